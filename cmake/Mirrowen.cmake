@@ -1,0 +1,56 @@
+# Build helpers shared by every layer, location, app and test program.
+#
+# A layer's sources are found per folder, so adding a behaviour touches no list. Each layer is an OBJECT library:
+# registrations are static objects that a static archive would let the linker drop.
+
+option(MW_UNITY "Compile the files of a folder in batches" ON)
+option(MW_WERROR "Treat warnings as errors" ON)
+
+find_program(MW_CCACHE ccache)
+if(MW_CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${MW_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${MW_CCACHE})
+endif()
+find_program(MW_MOLD mold)
+if(MW_MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+function(mw_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+  if(MW_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# mw_layer(NAME <target> DIR <folder under src> [DEPS targets...] [LIBS libraries...])
+function(mw_layer)
+  cmake_parse_arguments(L "" "NAME;DIR" "DEPS;LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${L_DIR}/*.cpp)
+  add_library(${L_NAME} OBJECT ${sources})
+  target_include_directories(${L_NAME} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${L_NAME} PUBLIC ${L_DEPS} PRIVATE ${L_LIBS})
+  mw_warnings(${L_NAME})
+  set_target_properties(${L_NAME} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  if(MW_UNITY)
+    set_target_properties(${L_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 20 UNITY_BUILD_MODE BATCH)
+  endif()
+endfunction()
+
+# mw_test_program(NAME <target> DIR <folder under tests> DEPS layers...)
+# One process per test: ctest runs each case of the program on its own.
+function(mw_test_program)
+  cmake_parse_arguments(T "" "NAME;DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${T_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${T_NAME} ${sources})
+  target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} mw_testing GTest::gtest GTest::gmock)
+  mw_warnings(${T_NAME})
+  if(MW_UNITY)
+    set_target_properties(${T_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 20 UNITY_BUILD_MODE BATCH)
+  endif()
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "MW_CONTENT=${CMAKE_SOURCE_DIR}/content")
+endfunction()
