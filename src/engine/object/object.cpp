@@ -1,0 +1,93 @@
+#include "engine/object/object.hpp"
+
+#include <unordered_map>
+
+#include "engine/object/object_table.hpp"
+#include "engine/reflect/type_info.hpp"
+
+namespace Mirrowen::Engine {
+
+namespace {
+std::unordered_map<ObjectId, Object*>& IdMap() {
+    static std::unordered_map<ObjectId, Object*> map;
+    return map;
+}
+}  // namespace
+
+ObjectTable& ObjectTable::Get() {
+    static ObjectTable table;
+    return table;
+}
+
+ObjectTable::ObjectTable() { slots_.emplace_back(); }  // slot 0 is the empty reference
+
+void ObjectTable::Add(Object* object) {
+    std::uint32_t index;
+    if (freeHead_) {
+        index = freeHead_;
+        freeHead_ = slots_[index].nextFree;
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    slots_[index].object = object;
+    object->slot_ = index;
+    if (nextId_ == -1 || nextId_ == 0) nextId_ = 1;
+    object->id_ = nextId_++;
+    IdMap()[object->id_] = object;
+    ++live_;
+}
+
+void ObjectTable::Remove(Object* object) {
+    Slot& s = slots_[object->slot_];
+    s.object = nullptr;
+    ++s.generation;
+    s.nextFree = freeHead_;
+    freeHead_ = object->slot_;
+    IdMap().erase(object->id_);
+    --live_;
+}
+
+Object* ObjectTable::Find(ObjectId id) const {
+    auto it = IdMap().find(id);
+    return it == IdMap().end() ? nullptr : it->second;
+}
+
+Object::Object() { ObjectTable::Get().Add(this); }
+
+Object::~Object() { ObjectTable::Get().Remove(this); }
+
+const TypeInfo& Object::Type() const {
+    if (!type_) type_ = &TypeRegistry::Get().Of(typeid(*this));
+    return *type_;
+}
+
+Object* Object::FindById(ObjectId id) {
+    Object* o = ObjectTable::Get().Find(id);
+    return o && !o->destroyed_ ? o : nullptr;
+}
+
+RefBase::RefBase(const Object* object) {
+    if (!object) return;
+    slot_ = object->slot_;
+    generation_ = ObjectTable::Get().At(slot_).generation;
+}
+
+Object* RefBase::Resident() const {
+    if (slot_ == 0) return nullptr;
+    const ObjectTable& t = ObjectTable::Get();
+    if (slot_ >= t.Size()) return nullptr;
+    const ObjectTable::Slot& s = t.At(slot_);
+    return s.generation == generation_ ? s.object : nullptr;
+}
+
+Object* RefBase::Live() const {
+    Object* o = Resident();
+    return o && !o->destroyed_ ? o : nullptr;
+}
+
+void RefBase::ThrowMissing(bool empty) {
+    throw MissingReference(empty ? "the reference is empty" : "the object it refers to has been destroyed");
+}
+
+}  // namespace Mirrowen::Engine

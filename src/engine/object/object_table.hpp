@@ -1,0 +1,37 @@
+// The table behind every Ref: slots with generations, and ids that find objects.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/object/object.hpp"
+
+namespace Mirrowen::Engine {
+
+class ObjectTable {
+public:
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+        std::uint32_t nextFree = 0;
+    };
+
+    static ObjectTable& Get();
+
+    void Add(Object* object);
+    // Called as the memory goes: every Ref to the slot becomes empty.
+    void Remove(Object* object);
+    Object* Find(ObjectId id) const;
+    const Slot& At(std::uint32_t slot) const { return slots_[slot]; }
+    std::uint32_t Size() const { return static_cast<std::uint32_t>(slots_.size()); }
+    std::size_t LiveCount() const { return live_; }
+
+private:
+    ObjectTable();
+    std::vector<Slot> slots_;
+    std::uint32_t freeHead_ = 0;
+    std::size_t live_ = 0;
+    ObjectId nextId_ = 1;
+};
+
+}  // namespace Mirrowen::Engine

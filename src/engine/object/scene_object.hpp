@@ -1,0 +1,161 @@
+// A scene object: a named node of a scene with a transform, components, a layer, a tag and an active flag.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/object/component.hpp"
+#include "engine/object/object.hpp"
+#include "engine/object/transform.hpp"
+#include "engine/reflect/type_info.hpp"
+
+namespace Mirrowen::Engine {
+
+class Scene;
+class TypeInfo;
+
+class SceneObject final : public Object {
+public:
+    // Made in the active scene (or none, for templates), at the root, active.
+    explicit SceneObject(std::string name = "New Object");
+    ~SceneObject() override;
+    static SceneObject* Create(std::string name, Scene* scene = nullptr);
+    // A copy of a template or live tree: its name gains "(Clone)", inner references point into the copy, outer ones
+    // are kept. Listeners and routines are not copied. Hooks run inside the call.
+    static SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr);
+
+    Transform& GetTransform() const { return *transform_; }
+    Scene* GetScene() const { return scene_; }
+    // The object's path from its root, joined by '/'.
+    std::string Path() const;
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    // Runs the enable (and pending creation) hooks, or the disable hooks, of the whole hierarchy inside the call.
+    void SetActive(bool active);
+
+    int Layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer & 31; }
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    bool IsStatic() const { return static_; }
+    void SetStatic(bool s) { static_ = s; }
+
+    // Components in order, the transform first.
+    std::span<Component* const> Components() const { return components_; }
+    // Adds a component and, before it, any it requires that are missing. Hooks run inside the call.
+    template <class T>
+    T& Add() {
+        return static_cast<T&>(Add(TypeOf<T>()));
+    }
+    Component& Add(const TypeInfo& type);
+
+    // Look-ups by C++ type (exact, base or interface): this object, then depth first below or upward.
+    template <class T>
+    Ref<T> Get() const;
+    template <class T>
+    Ref<T> GetInChildren(bool includeInactive = false) const;
+    template <class T>
+    Ref<T> GetInParent(bool includeInactive = false) const;
+    template <class T>
+    std::vector<Ref<T>> GetAll() const;
+    template <class T>
+    std::vector<Ref<T>> GetAllInChildren(bool includeInactive = false) const;
+    // By registered type, name included: "MWSocket".
+    Component* Get(const TypeInfo& type) const;
+
+    // Scene-wide searches skip inactive objects unless asked.
+    static SceneObject* Find(std::string_view nameOrPath);
+    static SceneObject* FindWithTag(std::string_view tag);
+
+    // Calls a registered operation by name on every component; upward: on the parents too. No receiver is fine.
+    void SendMessage(std::string_view operation, const void* argument = nullptr, bool upwards = false) const;
+
+private:
+    friend class World;
+    friend class Scene;
+    friend class Transform;
+    friend class Component;
+    void Attach(Component* c, const TypeInfo& type);
+    void UpdateActive(bool parentActive);
+    template <class T, class F>
+    static void Walk(const SceneObject* o, bool includeInactive, F&& f);
+    template <class T>
+    static T* First(const SceneObject* o);
+
+    Transform* transform_ = nullptr;
+    std::vector<Component*> components_;
+    Scene* scene_ = nullptr;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool static_ = false;
+};
+
+template <class T>
+T* SceneObject::First(const SceneObject* o) {
+    for (Component* c : o->components_)
+        if (auto* t = dynamic_cast<T*>(c); t && !c->IsDestroyed()) return t;
+    return nullptr;
+}
+
+template <class T>
+Ref<T> SceneObject::Get() const {
+    return Ref<T>(First<T>(this));
+}
+
+template <class T>
+Ref<T> SceneObject::GetInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return {};
+    if (T* t = First<T>(this)) return Ref<T>(t);
+    for (Transform* child : transform_->Children())
+        if (Ref<T> r = child->Owner().GetInChildren<T>(includeInactive)) return r;
+    return {};
+}
+
+template <class T>
+Ref<T> SceneObject::GetInParent(bool includeInactive) const {
+    for (const SceneObject* o = this; o; o = o->transform_->Parent() ? &o->transform_->Parent()->Owner() : nullptr)
+        if (includeInactive || o->activeInHierarchy_)
+            if (T* t = First<T>(o)) return Ref<T>(t);
+    return {};
+}
+
+template <class T>
+std::vector<Ref<T>> SceneObject::GetAll() const {
+    std::vector<Ref<T>> out;
+    for (Component* c : components_)
+        if (auto* t = dynamic_cast<T*>(c); t && !c->IsDestroyed()) out.emplace_back(t);
+    return out;
+}
+
+template <class T>
+std::vector<Ref<T>> SceneObject::GetAllInChildren(bool includeInactive) const {
+    std::vector<Ref<T>> out;
+    auto visit = [&](auto& self, const SceneObject* o) -> void {
+        if (!includeInactive && !o->activeInHierarchy_) return;
+        for (Component* c : o->components_)
+            if (auto* t = dynamic_cast<T*>(c); t && !c->IsDestroyed()) out.emplace_back(t);
+        for (Transform* child : o->transform_->Children()) self(self, &child->Owner());
+    };
+    visit(visit, this);
+    return out;
+}
+
+template <class T>
+Ref<T> Component::Get() const {
+    return owner_->Get<T>();
+}
+template <class T>
+Ref<T> Component::GetInChildren(bool includeInactive) const {
+    return owner_->GetInChildren<T>(includeInactive);
+}
+template <class T>
+Ref<T> Component::GetInParent(bool includeInactive) const {
+    return owner_->GetInParent<T>(includeInactive);
+}
+
+}  // namespace Mirrowen::Engine

@@ -1,0 +1,224 @@
+#include "engine/object/transform.hpp"
+
+#include <stdexcept>
+
+#include "engine/math/scalar.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/object/world.hpp"
+
+namespace Mirrowen::Engine {
+
+namespace {
+float SafeInverse(float s) { return s == 0 ? 0 : 1 / s; }
+Vec3 SafeDivide(Vec3 a, Vec3 b) { return {a.x * SafeInverse(b.x), a.y * SafeInverse(b.y), a.z * SafeInverse(b.z)}; }
+}  // namespace
+
+void Transform::Touch() {
+    changed_ = true;
+    if (dirty_) return;  // its descendants are dirty already
+    dirty_ = true;
+    ++version_;
+    for (Transform* c : children_) c->Touch();
+}
+
+void Transform::SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    Touch();
+}
+
+void Transform::SetLocalRotation(Quat q) {
+    localRotation_ = q;
+    eulerValid_ = false;
+    Touch();
+}
+
+Vec3 Transform::LocalEulerAngles() const {
+    if (eulerValid_)
+        return {NormalizeAngle(localEuler_.x), NormalizeAngle(localEuler_.y), NormalizeAngle(localEuler_.z)};
+    return localRotation_.EulerAngles();
+}
+
+void Transform::SetLocalEulerAngles(Vec3 d) {
+    localRotation_ = Quat::Euler(d);
+    localEuler_ = d;
+    eulerValid_ = true;
+    Touch();
+}
+
+void Transform::SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    Touch();
+}
+
+const Mat4& Transform::LocalToWorld() const {
+    if (dirty_) {
+        const Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
+        world_ = parent_ ? parent_->LocalToWorld() * local : local;
+        dirty_ = false;
+    }
+    return world_;
+}
+
+std::uint32_t Transform::Version() const {
+    LocalToWorld();  // a version once read stands for a clean pose
+    return version_;
+}
+
+Vec3 Transform::Position() const { return LocalToWorld().Translation(); }
+
+Vec3 Transform::TransformPoint(Vec3 local) const { return LocalToWorld().MultiplyPoint(local); }
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    // Level by level, so that a zero scale anywhere maps to 0 on that axis instead of inverting a singular matrix.
+    const Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+    return SafeDivide(localRotation_.Inverse() * (inParent - localPosition_), localScale_);
+}
+
+void Transform::SetPosition(Vec3 p) {
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+}
+
+Quat Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+
+void Transform::SetRotation(Quat q) {
+    SetLocalRotation(parent_ ? parent_->Rotation().Inverse() * q : q);
+}
+
+Vec3 Transform::LossyScale() const { return parent_ ? Scale(parent_->LossyScale(), localScale_) : localScale_; }
+
+void Transform::SetRight(Vec3 direction) {
+    const Vec3 d = direction.Normalized();
+    if (d.SqrMagnitude() == 0) return;
+    // The turn from the current right axis to the wanted one.
+    const Vec3 r = Right();
+    const Vec3 axis = Cross(r, d);
+    const float dot = Clamp(Dot(r, d), -1.f, 1.f);
+    if (axis.SqrMagnitude() < 1e-12f) {
+        if (dot < 0) SetRotation(Quat::AngleAxis(180, Up()) * Rotation());
+        return;
+    }
+    SetRotation(Quat::AngleAxis(std::acos(dot) * Rad2Deg, axis) * Rotation());
+}
+
+void Transform::LookAt(Vec3 worldPoint, Vec3 up) { SetRotation(Quat::LookRotation(worldPoint - Position(), up)); }
+
+void Transform::Rotate(Vec3 degrees, bool worldSpace) {
+    const Quat q = Quat::Euler(degrees);
+    if (worldSpace) SetRotation(q * Rotation());
+    else SetLocalRotation(localRotation_ * q);
+}
+
+void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
+    const Quat q = Quat::AngleAxis(degrees, axis);
+    SetPosition(point + q * (Position() - point));
+    SetRotation(q * Rotation());
+}
+
+void Transform::Translate(Vec3 delta, bool worldSpace) {
+    if (worldSpace) SetPosition(Position() + delta);
+    else SetPosition(Position() + TransformDirection(delta));
+}
+
+Transform* Transform::Root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t;
+}
+
+Transform* Transform::Child(int index) const {
+    if (index < 0 || index >= ChildCount())
+        throw std::out_of_range("child " + std::to_string(index) + " of " + Owner().Path() + ", which has " +
+                                std::to_string(ChildCount()));
+    return children_[static_cast<std::size_t>(index)];
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == ancestor) return true;
+    return false;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* at = this;
+    while (!path.empty() && at) {
+        const auto slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (Transform* c : at->children_)
+            if (c->Owner().Name() == part) {
+                next = c;
+                break;
+            }
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(at);
+}
+
+int Transform::SiblingIndex() const {
+    if (parent_) {
+        for (std::size_t i = 0; i < parent_->children_.size(); ++i)
+            if (parent_->children_[i] == this) return static_cast<int>(i);
+        return 0;
+    }
+    if (Scene* s = GetScene())
+        for (std::size_t i = 0; i < s->roots_.size(); ++i)
+            if (s->roots_[i] == &Owner()) return static_cast<int>(i);
+    return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto move = [&](auto& list, auto* item) {
+        auto it = std::find(list.begin(), list.end(), item);
+        if (it == list.end()) return;
+        list.erase(it);
+        const auto at = static_cast<std::size_t>(Clamp(index, 0, static_cast<int>(list.size())));
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), item);
+    };
+    if (parent_) move(parent_->children_, this);
+    else if (Scene* s = GetScene()) move(s->roots_, &Owner());
+    changed_ = true;
+}
+
+void Transform::Detach() {
+    if (parent_) {
+        std::erase(parent_->children_, this);
+        parent_ = nullptr;
+    } else if (Scene* s = GetScene()) {
+        std::erase(s->roots_, &Owner());
+    }
+}
+
+bool Transform::SetParent(Transform* parent, bool keepWorldPose) {
+    if (parent == parent_) return true;
+    if (parent && parent->IsChildOf(this)) return false;
+    const Vec3 worldPos = Position();
+    const Quat worldRot = Rotation();
+    const Vec3 worldScale = LossyScale();
+    const bool wasActive = Owner().ActiveInHierarchy();
+    Detach();
+    SceneObject& self = Owner();
+    if (parent) {
+        parent->children_.push_back(this);
+        parent_ = parent;
+        if (self.scene_ != parent->Owner().scene_) self.scene_ = parent->Owner().scene_;
+    } else if (self.scene_) {
+        self.scene_->roots_.push_back(&self);
+    }
+    if (keepWorldPose) {
+        localPosition_ = parent ? parent->InverseTransformPoint(worldPos) : worldPos;
+        localRotation_ = parent ? parent->Rotation().Inverse() * worldRot : worldRot;
+        eulerValid_ = false;
+        // Zero and negative scales survive: an axis the new parent flattens keeps the object's own scale.
+        const Vec3 ps = parent ? parent->LossyScale() : Vec3::One();
+        for (int i = 0; i < 3; ++i) localScale_[i] = ps[i] == 0 ? localScale_[i] : worldScale[i] / ps[i];
+    }
+    dirty_ = false;
+    Touch();
+    // Objects below the new parent take part in its hierarchy's activity.
+    const bool parentActive = !parent || parent->Owner().ActiveInHierarchy();
+    if (self.scene_ && wasActive != (parentActive && self.activeSelf_)) self.UpdateActive(parentActive);
+    return true;
+}
+
+}  // namespace Mirrowen::Engine

@@ -1,0 +1,93 @@
+// Transforms: 3D position, rotation and scale, in a parent's space.
+//
+// Local values read back exactly as set. Angles are degrees and read back in [0, 360). Reparenting keeps the world
+// pose and appends last; the same parent changes nothing and a cycle is refused. World values are worked out when
+// read, so everything that reads them (bounds, queries, drawing) sees a change at once.
+#pragma once
+
+#include <vector>
+
+#include "engine/math/vec.hpp"
+#include "engine/object/component.hpp"
+
+namespace Mirrowen::Engine {
+
+class Transform : public Component {
+public:
+    Vec3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p);
+    Quat LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(Quat q);
+    Vec3 LocalEulerAngles() const;
+    void SetLocalEulerAngles(Vec3 degrees);
+    Vec3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s);
+
+    Vec3 Position() const;
+    void SetPosition(Vec3 p);
+    Quat Rotation() const;
+    void SetRotation(Quat q);
+    Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::Euler(degrees)); }
+    // The product of the scales up the chain, signs kept.
+    Vec3 LossyScale() const;
+
+    Vec3 Right() const { return Rotation() * Vec3::Right(); }
+    Vec3 Up() const { return Rotation() * Vec3::Up(); }
+    Vec3 Forward() const { return Rotation() * Vec3::Forward(); }
+    // Turns the object so that its right axis points along a direction.
+    void SetRight(Vec3 direction);
+    void LookAt(Vec3 worldPoint, Vec3 up = Vec3::Up());
+    void Rotate(Vec3 degrees, bool worldSpace = false);
+    void RotateAround(Vec3 point, Vec3 axis, float degrees);
+    void Translate(Vec3 delta, bool worldSpace = false);
+
+    const Mat4& LocalToWorld() const;
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
+    Vec3 TransformVector(Vec3 local) const { return LocalToWorld().MultiplyVector(local); }
+    // Safe with zero scales: a zero axis maps to 0.
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    Vec3 InverseTransformDirection(Vec3 world) const { return Rotation().Inverse() * world; }
+
+    Transform* Parent() const { return parent_; }
+    // Keeps the world pose unless told otherwise; false when refused (a cycle).
+    bool SetParent(Transform* parent, bool keepWorldPose = true);
+    Transform* Root();
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    Transform* Child(int index) const;  // throws when out of range
+    const std::vector<Transform*>& Children() const { return children_; }
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+    bool IsChildOf(const Transform* ancestor) const;
+    // A descendant by relative path ("Door/Handle"), or null.
+    Transform* Find(std::string_view path) const;
+
+    // Set on any change of this transform or an ancestor; code clears it.
+    bool HasChanged() const { return changed_; }
+    void SetHasChanged(bool changed) { changed_ = changed; }
+    // Grows whenever the world pose may have changed; physics compares it to what it last saw.
+    std::uint32_t Version() const;
+
+private:
+    friend class SceneObject;
+    friend class World;
+    void Touch();
+    void Detach();
+
+    Vec3 localPosition_;
+    Quat localRotation_;
+    Vec3 localScale_ = Vec3::One();
+    Vec3 localEuler_;  // as last set, so that it reads back exactly
+    bool eulerValid_ = true;
+    bool changed_ = true;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    mutable Mat4 world_;
+    mutable bool dirty_ = true;
+    mutable std::uint32_t version_ = 1;
+};
+
+}  // namespace Mirrowen::Engine

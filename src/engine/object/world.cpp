@@ -1,0 +1,433 @@
+#include "engine/object/world.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/log/log.hpp"
+#include "engine/object/object_table.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/reflect/type_info.hpp"
+
+namespace Mirrowen::Engine {
+
+namespace {
+World* current = nullptr;
+enum List { FrameList = 0, LateList = 1, StepList = 2 };
+constexpr std::uint8_t IdleBit[3] = {1, 2, 4};
+}  // namespace
+
+const Clock& Now() {
+    static const Clock stopped;
+    return current ? current->GetClock() : stopped;
+}
+
+World::World() {
+    if (current) throw std::logic_error("one world at a time");
+    current = this;
+    active_ = &CreateScene("Main");
+}
+
+World::~World() {
+    scheduler_.Clear();
+    for (auto& s : scenes_) {
+        std::vector<SceneObject*> roots = s->roots_;
+        for (SceneObject* r : roots)
+            if (!r->IsDestroyed()) DestroyTree(*r);
+    }
+    for (Object* o : graveyard_) Free(o);
+    for (Object* o : nextGraveyard_) Free(o);
+    graveyard_.clear();
+    nextGraveyard_.clear();
+    // Whatever else is left (templates, assets) goes with the world.
+    // Scene objects take their components with them.
+    ObjectTable& table = ObjectTable::Get();
+    for (std::uint32_t i = 1; i < table.Size(); ++i)
+        if (auto* o = dynamic_cast<SceneObject*>(table.At(i).object)) delete o;
+    for (std::uint32_t i = 1; i < table.Size(); ++i)
+        if (Object* o = table.At(i).object) delete o;
+    current = nullptr;
+}
+
+World& World::Current() {
+    if (!current) throw std::logic_error("no world is running");
+    return *current;
+}
+
+bool World::Exists() { return current != nullptr; }
+
+Scene& World::CreateScene(std::string name, std::string path, int buildIndex) {
+    auto& s = scenes_.emplace_back(std::make_unique<Scene>());
+    s->name_ = std::move(name);
+    s->path_ = std::move(path);
+    s->buildIndex_ = buildIndex;
+    s->handle_ = nextSceneHandle_++;
+    return *s;
+}
+
+Scene& World::PersistentScene() {
+    if (!persistent_) persistent_ = &CreateScene("DontDestroyOnLoad");
+    return *persistent_;
+}
+
+std::vector<Scene*> World::Scenes() const {
+    std::vector<Scene*> out;
+    for (auto& s : scenes_) out.push_back(s.get());
+    return out;
+}
+
+Scene* World::FindScene(std::string_view name) const {
+    for (auto& s : scenes_)
+        if (s->name_ == name) return s.get();
+    return nullptr;
+}
+
+void World::UnloadScene(Scene& scene) {
+    std::vector<SceneObject*> roots = scene.roots_;
+    for (SceneObject* r : roots)
+        if (!r->IsDestroyed()) DestroyTree(*r);
+    scene.loaded_ = false;
+    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == &scene; });
+    if (active_ == &scene) active_ = nullptr;
+    if (persistent_ == &scene) persistent_ = nullptr;
+    if (it != scenes_.end()) scenes_.erase(it);
+    if (!active_)
+        for (auto& s : scenes_)
+            if (s.get() != persistent_) {
+                active_ = s.get();
+                break;
+            }
+}
+
+void World::MoveToScene(SceneObject& root, Scene& scene) {
+    if (root.GetTransform().Parent()) root.GetTransform().SetParent(nullptr);
+    if (root.scene_) std::erase(root.scene_->roots_, &root);
+    auto place = [&](auto& self, SceneObject* o) -> void {
+        o->scene_ = &scene;
+        for (Transform* c : o->GetTransform().Children()) self(self, &c->Owner());
+    };
+    place(place, &root);
+    scene.roots_.push_back(&root);
+}
+
+int World::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
+    handlers_.push_back({phase, nextToken_, std::move(handler)});
+    return nextToken_++;
+}
+
+void World::RemovePhaseHandler(int token) {
+    std::erase_if(handlers_, [&](const Handler& h) { return h.token == token; });
+}
+
+void World::RunHandlers(FramePhase phase) {
+    phase_ = phase;
+    for (std::size_t i = 0; i < handlers_.size(); ++i)
+        if (handlers_[i].phase == phase) Guarded(nullptr, "engine service", [&] { handlers_[i].run(); });
+}
+
+// Lists.
+
+void World::Register(Object&) {}
+
+void World::Track(Behaviour& b) {
+    const std::uint8_t idle = b.Type().idleHooks;
+    for (int l = 0; l < 3; ++l) {
+        if ((idle & IdleBit[l]) || b.listIndex_[l] >= 0) continue;
+        b.listIndex_[l] = static_cast<int>(lists_[l].size());
+        lists_[l].push_back(&b);
+    }
+}
+
+void World::Untrack(Behaviour& b) {
+    for (int l = 0; l < 3; ++l) {
+        if (b.listIndex_[l] < 0) continue;
+        lists_[l][static_cast<std::size_t>(b.listIndex_[l])] = nullptr;
+        b.listIndex_[l] = -1;
+        listDirty_[l] = true;
+    }
+    std::replace(startQueue_.begin(), startQueue_.end(), &b, static_cast<Behaviour*>(nullptr));
+    b.startQueued_ = false;
+}
+
+void World::QueueStart(Behaviour& b) {
+    if (b.startQueued_ || b.started_) return;
+    b.startQueued_ = true;
+    startQueue_.push_back(&b);
+}
+
+void World::Compact(int l) {
+    if (!listDirty_[l] || listRunning_[l]) return;
+    auto& list = lists_[l];
+    std::size_t out = 0;
+    for (Behaviour* b : list)
+        if (b) {
+            b->listIndex_[l] = static_cast<int>(out);
+            list[out++] = b;
+        }
+    list.resize(out);
+    listDirty_[l] = false;
+}
+
+void World::RunList(int l) {
+    ++listRunning_[l];
+    auto& list = lists_[l];
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = list[i];
+        if (!b || !b->started_ || b->IsDestroyed()) continue;
+        try {
+            switch (l) {
+                case FrameList: b->EachFrame(); break;
+                case LateList: b->LateInFrame(); break;
+                default: b->EachPhysicsStep(); break;
+            }
+        } catch (...) {
+            ReportException(b, l == FrameList ? "EachFrame" : l == LateList ? "LateInFrame" : "EachPhysicsStep");
+        }
+        // A class that does not override the hook has told its type so during the call.
+        if (list[i] == b && (b->Type().idleHooks & IdleBit[l])) {
+            list[i] = nullptr;
+            b->listIndex_[l] = -1;
+            listDirty_[l] = true;
+        }
+    }
+    --listRunning_[l];
+    Compact(l);
+}
+
+void World::RunStarts() {
+    phase_ = FramePhase::Start;
+    // Starts queued by other starts run in the same pass.
+    while (!startQueue_.empty()) {
+        std::vector<Behaviour*> batch;
+        batch.swap(startQueue_);
+        std::stable_sort(batch.begin(), batch.end(), [](Behaviour* a, Behaviour* b) {
+            if (!a || !b) return a != nullptr && b == nullptr;
+            return a->Type().StartOrder() < b->Type().StartOrder();
+        });
+        for (Behaviour* b : batch) {
+            if (!b || !b->startQueued_) continue;
+            b->startQueued_ = false;
+            b->EnsureStarted();
+        }
+    }
+}
+
+void World::RunPhysics() {
+    physicsAccumulator_ += clock_.deltaTime;
+    // A little slack, so that float noise never drops a step the time has earned.
+    while (clock_.fixedDeltaTime > 0 && physicsAccumulator_ + 1e-6 >= clock_.fixedDeltaTime) {
+        physicsAccumulator_ -= clock_.fixedDeltaTime;
+        clock_.fixedTime += clock_.fixedDeltaTime;
+        clock_.inPhysicsStep = true;
+        phase_ = FramePhase::PhysicsStep;
+        RunList(StepList);
+        RunHandlers(FramePhase::PhysicsStep);
+        scheduler_.SetTick(clock_.frameCount * 16 + 2, clock_.frameCount);
+        scheduler_.RunPhase(WaitPhase::PhysicsStep, clock_.frameCount * 16 + 2);
+        clock_.inPhysicsStep = false;
+    }
+}
+
+void World::Step() { Step(clock_.frameDelta); }
+
+void World::Step(float seconds) {
+    ++clock_.frameCount;
+    clock_.unscaledDeltaTime = seconds;
+    clock_.deltaTime = seconds * clock_.timeScale;
+    clock_.time += clock_.deltaTime;
+    clock_.unscaledTime += seconds;
+    clock_.realTime += seconds;
+    const std::uint64_t base = clock_.frameCount * 16;
+
+    scheduler_.SetTick(base, clock_.frameCount);
+    RunHandlers(FramePhase::Input);
+    RunStarts();
+    RunPhysics();
+
+    phase_ = FramePhase::Frame;
+    scheduler_.SetTick(base + 4, clock_.frameCount);
+    RunList(FrameList);
+    RunHandlers(FramePhase::Frame);
+    RunHandlers(FramePhase::TimedCalls);
+    scheduler_.SetTick(base + 6, clock_.frameCount);
+    phase_ = FramePhase::Tasks;
+    scheduler_.RunPhase(WaitPhase::Frame, base + 6);
+    RunHandlers(FramePhase::Tasks);
+    RunHandlers(FramePhase::Tweens);
+    RunHandlers(FramePhase::Animation);
+    phase_ = FramePhase::Late;
+    scheduler_.SetTick(base + 9, clock_.frameCount);
+    RunList(LateList);
+    RunHandlers(FramePhase::Late);
+    RunHandlers(FramePhase::Draw);
+    phase_ = FramePhase::EndOfFrame;
+    scheduler_.SetTick(base + 12, clock_.frameCount);
+    scheduler_.RunPhase(WaitPhase::EndOfFrame, base + 12);
+    RunHandlers(FramePhase::EndOfFrame);
+    RunDestruction();
+    scheduler_.SetTick(base + 15, clock_.frameCount);
+    phase_ = FramePhase::Input;
+}
+
+// Destruction.
+
+void World::Destroy(Object& object, float delay) {
+    if (object.IsDestroyPending()) return;
+    if (delay > 0) {
+        delayed_.push_back({RefBase(&object), clock_.time + delay});
+        return;
+    }
+    object.destroyPending_ = true;
+    pendingDestroy_.emplace_back(&object);
+}
+
+void World::DestroyImmediate(Object& object) {
+    if (object.IsDestroyed()) return;
+    DestroyNow(object);
+}
+
+void World::DestroyNow(Object& object) {
+    if (object.destroyed_) return;
+    if (auto* o = dynamic_cast<SceneObject*>(&object)) return DestroyTree(*o);
+    if (auto* c = dynamic_cast<Component*>(&object)) {
+        if (dynamic_cast<Transform*>(c) && c->owner_) return DestroyTree(*c->owner_);
+        return DestroyComponent(*c);
+    }
+    object.destroyed_ = true;
+    graveyard_.push_back(&object);
+}
+
+void World::DestroyComponent(Component& c) {
+    c.destroyPending_ = true;
+    StopAllRoutines(c);
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        if (b->live_) {
+            b->live_ = false;
+            Untrack(*b);
+            Guarded(b, "WhenDisabled", [&] { b->WhenDisabled(); });
+        }
+        Untrack(*b);
+        if (b->created_) Guarded(b, "WhenDestroyed", [&] { b->WhenDestroyed(); });
+    }
+    c.destroyed_ = true;
+    if (c.owner_) std::erase(c.owner_->components_, &c);
+    graveyard_.push_back(&c);
+}
+
+void World::DestroyTree(SceneObject& root) {
+    if (root.destroyed_) return;
+    // Every object of the tree is pending first, so hooks see their siblings but saves skip them all.
+    std::vector<SceneObject*> tree;
+    auto gather = [&](auto& self, SceneObject* o) -> void {
+        o->destroyPending_ = true;
+        tree.push_back(o);
+        for (Transform* c : o->transform_->Children()) self(self, &c->Owner());
+    };
+    gather(gather, &root);
+    // Disable hooks (which may spawn objects), then destroy hooks, while the tree still stands.
+    for (SceneObject* o : tree)
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i];
+            StopAllRoutines(*c);
+            if (auto* b = dynamic_cast<Behaviour*>(c); b && b->live_) {
+                b->live_ = false;
+                Untrack(*b);
+                Guarded(b, "WhenDisabled", [&] { b->WhenDisabled(); });
+            }
+        }
+    for (SceneObject* o : tree)
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i];
+            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+                Untrack(*b);
+                if (b->created_ && !b->destroyed_) Guarded(b, "WhenDestroyed", [&] { b->WhenDestroyed(); });
+            }
+        }
+    root.transform_->Detach();
+    for (SceneObject* o : tree) {
+        o->activeInHierarchy_ = false;
+        for (Component* c : o->components_) {
+            c->destroyed_ = true;
+            graveyard_.push_back(c);
+        }
+        o->destroyed_ = true;
+        graveyard_.push_back(o);
+    }
+}
+
+void World::RunDestruction() {
+    for (std::size_t i = 0; i < delayed_.size();) {
+        if (delayed_[i].at <= clock_.time) {
+            if (Object* o = delayed_[i].object.Live()) Destroy(*o);
+            delayed_.erase(delayed_.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+    // Objects whose destruction was asked for this frame go now; their memory lasts to the end of the next.
+    const std::size_t freeable = graveyard_.size();
+    std::vector<RefBase> pending;
+    pending.swap(pendingDestroy_);
+    for (RefBase& r : pending)
+        if (Object* o = r.Resident(); o && !o->destroyed_) DestroyNow(*o);
+    std::vector<Object*> keep;
+    for (std::size_t i = 0; i < graveyard_.size(); ++i) {
+        Object* o = graveyard_[i];
+        if (i < freeable && o->retained_ <= 0) Free(o);
+        else keep.push_back(o);
+    }
+    graveyard_.swap(keep);
+}
+
+void World::Free(Object* object) {
+    // Scene objects free their components; components of a freed object are freed with it.
+    if (auto* o = dynamic_cast<SceneObject*>(object)) {
+        for (Component* c : o->components_) c->owner_ = nullptr;
+        o->components_.clear();
+    }
+    if (auto* c = dynamic_cast<Component*>(object)) {
+        if (c->owner_) std::erase(c->owner_->components_, c);
+        c->owner_ = nullptr;
+    }
+    delete object;
+}
+
+std::size_t World::ObjectCount() const { return ObjectTable::Get().LiveCount(); }
+
+// Pause and focus.
+
+namespace {
+template <class F>
+void ForEachBehaviour(World& w, F&& f) {
+    std::vector<RefBase> all;
+    for (Scene* s : w.Scenes())
+        for (SceneObject* root : s->Roots()) {
+            auto visit = [&](auto& self, SceneObject* o) -> void {
+                for (Component* c : o->Components())
+                    if (dynamic_cast<Behaviour*>(c)) all.emplace_back(c);
+                for (Transform* t : o->GetTransform().Children()) self(self, &t->Owner());
+            };
+            visit(visit, root);
+        }
+    for (RefBase& r : all)
+        if (auto* b = static_cast<Behaviour*>(r.Live()); b && b->IsActiveAndEnabled()) f(*b);
+}
+}  // namespace
+
+void World::SetPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    ForEachBehaviour(*this, [&](Behaviour& b) {
+        Guarded(&b, "WhenPaused", [&] { b.WhenPaused(paused); });
+    });
+}
+
+void World::SetFocused(bool focused) {
+    if (focused_ == focused) return;
+    focused_ = focused;
+    ForEachBehaviour(*this, [&](Behaviour& b) {
+        Guarded(&b, "WhenFocused", [&] { b.WhenFocused(focused); });
+    });
+}
+
+}  // namespace Mirrowen::Engine

@@ -1,0 +1,158 @@
+// The world: every loaded scene, the frame, and the lists that drive hooks and destruction.
+//
+// A frame runs: input, starts, physics steps (step hooks, solver, contacts, step waits), frame hooks, timed calls,
+// routines and tasks, tweens, animation, late hooks, drawing, end-of-frame waits, destruction. Engine services
+// (physics, tweens, drawing...) join the frame through phase handlers.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/object/object.hpp"
+#include "engine/time/clock.hpp"
+#include "engine/time/scheduler.hpp"
+
+namespace Mirrowen::Engine {
+
+class Behaviour;
+class Component;
+class SceneObject;
+class Transform;
+
+enum class FramePhase : std::uint8_t {
+    Input,
+    Start,
+    PhysicsStep,  // once per physics step, after the step hooks: the solver and contacts
+    Frame,        // after the frame hooks
+    TimedCalls,
+    Tasks,
+    Tweens,
+    Animation,
+    Late,         // after the late hooks
+    Draw,
+    EndOfFrame,
+    Count
+};
+
+class Scene {
+public:
+    const std::string& Name() const { return name_; }
+    int BuildIndex() const { return buildIndex_; }
+    const std::string& Path() const { return path_; }
+    bool IsLoaded() const { return loaded_; }
+    const std::vector<SceneObject*>& Roots() const { return roots_; }
+    std::uint32_t Handle() const { return handle_; }
+
+private:
+    friend class World;
+    friend class SceneObject;
+    friend class Transform;
+    std::string name_, path_;
+    int buildIndex_ = -1;
+    bool loaded_ = true;
+    std::uint32_t handle_ = 0;
+    std::vector<SceneObject*> roots_;
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    static World& Current();
+    static bool Exists();
+
+    Clock& GetClock() { return clock_; }
+    Scheduler& Routines() { return scheduler_; }
+
+    // One frame of the clock's frame length (1/60 s), or of a given length.
+    void Step();
+    void Step(float seconds);
+    FramePhase Phase() const { return phase_; }
+
+    // Engine services join the frame here; handlers run in the order added.
+    int AddPhaseHandler(FramePhase phase, std::function<void()> handler);
+    void RemovePhaseHandler(int token);
+
+    // Scenes. The first is made with the world, named "Main", and is active.
+    Scene& CreateScene(std::string name, std::string path = {}, int buildIndex = -1);
+    Scene* ActiveScene() const { return active_; }
+    void SetActiveScene(Scene& scene) { active_ = &scene; }
+    // Objects kept across loads live here.
+    Scene& PersistentScene();
+    std::vector<Scene*> Scenes() const;
+    Scene* FindScene(std::string_view name) const;
+    // Destroys every object of a scene at once and forgets it.
+    void UnloadScene(Scene& scene);
+    void MoveToScene(SceneObject& root, Scene& scene);
+    void KeepAcrossLoads(SceneObject& object) { MoveToScene(object, PersistentScene()); }
+
+    // Destruction at frame end (the default), after a delay, or at once with its hooks inside the call.
+    void Destroy(Object& object, float delay = 0);
+    void DestroyImmediate(Object& object);
+
+    // Pause and focus reach every behaviour of every scene.
+    void SetPaused(bool paused);
+    void SetFocused(bool focused);
+    bool IsPaused() const { return paused_; }
+
+    // Called by components as they come and go.
+    void Track(Behaviour& b);
+    void Untrack(Behaviour& b);
+    void QueueStart(Behaviour& b);
+    void Register(Object& object);
+
+    std::size_t ObjectCount() const;
+
+private:
+    friend class SceneObject;
+    void RunStarts();
+    void RunPhysics();
+    void RunList(int list);
+    void RunHandlers(FramePhase phase);
+    void RunDestruction();
+    void DestroyNow(Object& object);
+    void DestroyTree(SceneObject& object);
+    void DestroyComponent(Component& c);
+    void Free(Object* object);
+    void Compact(int list);
+
+    Clock clock_;
+    Scheduler scheduler_;
+    FramePhase phase_ = FramePhase::Input;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* active_ = nullptr;
+    Scene* persistent_ = nullptr;
+    std::uint32_t nextSceneHandle_ = 1;
+
+    std::vector<Behaviour*> lists_[3];  // frame, late, physics step
+    bool listDirty_[3] = {};
+    int listRunning_[3] = {};
+    std::vector<Behaviour*> startQueue_;
+    struct Delayed {
+        RefBase object;
+        double at;
+    };
+    std::vector<Delayed> delayed_;
+    std::vector<RefBase> pendingDestroy_;
+    std::vector<Object*> graveyard_;  // destroyed; memory goes at the end of the frame
+    std::vector<Object*> nextGraveyard_;
+    struct Handler {
+        FramePhase phase;
+        int token;
+        std::function<void()> run;
+    };
+    std::vector<Handler> handlers_;
+    int nextToken_ = 1;
+    double physicsAccumulator_ = 0;
+    bool paused_ = false;
+    bool focused_ = true;
+};
+
+// Shorthands for the running world.
+inline void Destroy(Object& object, float delay = 0) { World::Current().Destroy(object, delay); }
+inline void DestroyImmediate(Object& object) { World::Current().DestroyImmediate(object); }
+
+}  // namespace Mirrowen::Engine

@@ -1,0 +1,192 @@
+// Routines: C++20 coroutines that wait across frames, hosted by a component.
+//
+//   Routine Fade() {
+//       co_await Over(fadeTime, [&](float t) { glow->SetAlpha(Lerp(from, 1.f, t)); });
+//       co_await Seconds(2);
+//   }
+//   fade.Restart(this, Fade());
+//
+// A routine runs to its first wait inside the start call. No wait returns at once: 0 s costs a frame. Routines
+// resume in start order. Deactivating or destroying the host kills its routines; disabling does not. A routine
+// stopped while it runs goes on to its next wait. Routines take their arguments by value; a capturing lambda is
+// never itself a coroutine.
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/time/clock.hpp"
+
+namespace Mirrowen::Engine {
+
+class Component;
+class Object;
+struct RoutineState;
+
+// Where in the frame a wait is looked at.
+enum class WaitPhase : std::uint8_t { Frame, PhysicsStep, EndOfFrame };
+
+// What a suspended routine waits for: a phase, and a test polled there. A null test is ready at the first chance.
+struct WaitSpec {
+    WaitPhase phase = WaitPhase::Frame;
+    bool (*ready)(void* context) = nullptr;
+    void* context = nullptr;
+    bool nextFrame = true;  // not before the next frame
+};
+
+class Routine {
+public:
+    struct promise_type {
+        RoutineState* state = nullptr;
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() noexcept {}
+        void unhandled_exception() noexcept;
+    };
+
+    Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+    Routine& operator=(Routine&& o) noexcept;
+    Routine(const Routine&) = delete;
+    ~Routine();
+
+    // Waits for a routine started on the waiter's host.
+    struct ChildAwaiter;
+    ChildAwaiter operator co_await() &&;
+
+private:
+    friend class Scheduler;
+    explicit Routine(std::coroutine_handle<promise_type> h) : handle_(h) {}
+    std::coroutine_handle<promise_type> handle_;
+};
+
+// A started routine. Reads as none once it has finished or been stopped, even if it never waited.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    bool IsRunning() const;
+    explicit operator bool() const { return IsRunning(); }
+    void Stop() const;
+    bool operator==(const RoutineHandle&) const = default;
+
+private:
+    friend class Scheduler;
+    RoutineHandle(std::uint32_t slot, std::uint32_t generation) : slot_(slot), generation_(generation) {}
+    std::uint32_t slot_ = 0, generation_ = 0;
+};
+
+// Starts a routine on a host; none starts on an inactive object (that logs a warning and returns none).
+RoutineHandle StartRoutine(Component& host, Routine routine, std::string_view name = {});
+// Stops by name or every routine of a host.
+void StopRoutine(Component& host, std::string_view name);
+void StopAllRoutines(Component& host);
+
+// A place for one routine: restarting it stops the one before.
+class RoutineSlot {
+public:
+    void Restart(Component* host, Routine routine);
+    void Stop();
+    bool IsRunning() const { return handle_.IsRunning(); }
+    RoutineHandle Handle() const { return handle_; }
+
+private:
+    RoutineHandle handle_;
+};
+
+// Suspends until a wait is over. The scheduler resumes it.
+struct Wait {
+    WaitSpec spec;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
+    void await_resume() const noexcept {}
+};
+
+inline Wait NextFrame() { return {}; }
+inline Wait EndOfFrame() { return {{WaitPhase::EndOfFrame, nullptr, nullptr, false}}; }
+inline Wait PhysicsStep() { return {{WaitPhase::PhysicsStep, nullptr, nullptr, false}}; }
+
+// Waits a number of seconds of scaled (or unscaled) game time.
+struct SecondsAwaiter {
+    double until;
+    bool unscaled;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h);
+    void await_resume() const noexcept {}
+};
+inline SecondsAwaiter Seconds(float s) { return {Now().time + s, false}; }
+inline SecondsAwaiter UnscaledSeconds(float s) { return {Now().unscaledTime + s, true}; }
+
+// Waits until a test holds, polled once a frame.
+template <class Test>
+struct UntilAwaiter {
+    Test test;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+        Wait{{WaitPhase::Frame, [](void* self) { return static_cast<bool>(static_cast<UntilAwaiter*>(self)->test()); },
+              this}}
+            .await_suspend(h);
+    }
+    void await_resume() const noexcept {}
+};
+template <class Test>
+UntilAwaiter<Test> Until(Test test) {
+    return {std::move(test)};
+}
+
+// Calls step(t) once a frame with t rising to exactly 1 over a number of seconds, then goes on.
+template <class Step>
+struct OverAwaiter {
+    float duration;
+    Step step;
+    double start = 0;
+    bool unscaled = false;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+        start = unscaled ? Now().unscaledTime : Now().time;
+        Wait{{WaitPhase::Frame,
+              [](void* p) {
+                  auto* self = static_cast<OverAwaiter*>(p);
+                  const double now = self->unscaled ? Now().unscaledTime : Now().time;
+                  const float t = self->duration > 0 ? static_cast<float>((now - self->start) / self->duration) : 1.f;
+                  const float clamped = t < 1.f ? (t > 0.f ? t : 0.f) : 1.f;
+                  self->step(clamped);
+                  return clamped >= 1.f;
+              },
+              this}}
+            .await_suspend(h);
+    }
+    void await_resume() const noexcept {}
+};
+template <class Step>
+OverAwaiter<Step> Over(float seconds, Step step) {
+    return {seconds, std::move(step)};
+}
+template <class Step>
+OverAwaiter<Step> OverUnscaled(float seconds, Step step) {
+    return {seconds, std::move(step), 0, true};
+}
+// An angle blend the short way round, for turning over time: step gets the angle.
+float ShortestAngleAt(float from, float to, float t);
+
+struct Routine::ChildAwaiter {
+    Routine child;
+    RoutineHandle started;
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(std::coroutine_handle<promise_type> h);
+    void await_resume() const noexcept {}
+};
+inline Routine::ChildAwaiter Routine::operator co_await() && { return {std::move(*this), {}}; }
+
+// Waits for a routine already started elsewhere.
+struct HandleAwaiter {
+    RoutineHandle handle;
+    bool await_ready() const noexcept { return !handle.IsRunning(); }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
+    void await_resume() const noexcept {}
+};
+inline HandleAwaiter operator co_await(RoutineHandle h) { return {h}; }
+
+}  // namespace Mirrowen::Engine

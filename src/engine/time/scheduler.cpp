@@ -1,0 +1,245 @@
+#include "engine/time/scheduler.hpp"
+
+#include "engine/log/log.hpp"
+#include "engine/math/scalar.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/object/world.hpp"
+
+namespace Mirrowen::Engine {
+
+Scheduler& Scheduler::Current() { return World::Current().Routines(); }
+
+// Routine.
+
+Routine& Routine::operator=(Routine&& o) noexcept {
+    if (this != &o) {
+        if (handle_) handle_.destroy();
+        handle_ = std::exchange(o.handle_, {});
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (handle_) handle_.destroy();  // never started
+}
+
+void Routine::promise_type::unhandled_exception() noexcept {
+    ReportException(state ? state->host.Resident() : nullptr, state && !state->name.empty() ? state->name : "routine");
+}
+
+bool RoutineHandle::IsRunning() const { return World::Exists() && Scheduler::Current().IsRunning(*this); }
+
+void RoutineHandle::Stop() const {
+    if (World::Exists()) Scheduler::Current().Stop(*this);
+}
+
+RoutineHandle StartRoutine(Component& host, Routine routine, std::string_view name) {
+    return Scheduler::Current().Start(host, std::move(routine), name);
+}
+
+void StopRoutine(Component& host, std::string_view name) { Scheduler::Current().StopHost(host, name, false); }
+
+void StopAllRoutines(Component& host) {
+    if (World::Exists()) Scheduler::Current().StopHost(host);
+}
+
+void RoutineSlot::Restart(Component* host, Routine routine) {
+    handle_.Stop();
+    handle_ = {};
+    if (host) Scheduler::Current().Start(*host, std::move(routine), {}, &handle_);
+}
+
+void RoutineSlot::Stop() {
+    handle_.Stop();
+    handle_ = {};
+}
+
+void Wait::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+    Scheduler::Current().Park(h.promise().state, spec);
+}
+
+void SecondsAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+    Wait{{WaitPhase::Frame,
+          [](void* p) {
+              auto* self = static_cast<SecondsAwaiter*>(p);
+              return (self->unscaled ? Now().unscaledTime : Now().time) >= self->until;
+          },
+          this}}
+        .await_suspend(h);
+}
+
+bool Routine::ChildAwaiter::await_suspend(std::coroutine_handle<promise_type> h) {
+    Scheduler& s = Scheduler::Current();
+    RoutineState* parent = h.promise().state;
+    auto* host = static_cast<Component*>(parent->host.Live());
+    if (!host) return false;
+    started = s.Start(*host, std::move(child), {});
+    RoutineState* c = s.StateOf(started);
+    if (!c) return false;  // finished without waiting: go straight on
+    c->waiter = parent;
+    parent->awaiting = c;
+    s.Park(parent, {WaitPhase::Frame, [](void*) { return false; }, nullptr, false});
+    return true;
+}
+
+void HandleAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+    Scheduler& s = Scheduler::Current();
+    RoutineState* parent = h.promise().state;
+    RoutineState* c = s.StateOf(handle);
+    s.Park(parent, {WaitPhase::Frame, [](void*) { return false; }, nullptr, false});
+    if (c && !c->waiter) {
+        c->waiter = parent;
+        parent->awaiting = c;
+    } else {
+        // Another routine already waits for it: poll instead.
+        parent->wait = {WaitPhase::Frame,
+                        [](void* p) { return !static_cast<const HandleAwaiter*>(p)->handle.IsRunning(); },
+                        const_cast<HandleAwaiter*>(this), false};
+    }
+}
+
+float ShortestAngleAt(float from, float to, float t) { return LerpAngle(from, to, t); }
+
+// Scheduler.
+
+RoutineState* Scheduler::Allocate() {
+    if (free_.empty()) {
+        pool_.push_back(std::make_unique<RoutineState>());
+        free_.push_back(static_cast<std::uint32_t>(pool_.size() - 1));
+    }
+    const std::uint32_t i = free_.back();
+    free_.pop_back();
+    RoutineState* s = pool_[i].get();
+    const std::uint32_t gen = s->generation;
+    *s = RoutineState{};
+    s->generation = gen;
+    s->index = i + 1;
+    s->inUse = true;
+    return s;
+}
+
+RoutineHandle Scheduler::HandleOf(const RoutineState* state) const {
+    return state ? RoutineHandle{state->index, state->generation} : RoutineHandle{};
+}
+
+RoutineState* Scheduler::StateOf(RoutineHandle h) const {
+    if (h.slot_ == 0 || h.slot_ > pool_.size()) return nullptr;
+    RoutineState* s = pool_[h.slot_ - 1].get();
+    return s->inUse && s->generation == h.generation_ && !s->stopRequested ? s : nullptr;
+}
+
+bool Scheduler::IsRunning(RoutineHandle h) const { return StateOf(h) != nullptr; }
+
+RoutineHandle Scheduler::Start(Component& host, Routine routine, std::string_view name, RoutineHandle* publish) {
+    if (!routine.handle_) return {};
+    if (!host.Owner().ActiveInHierarchy() || host.IsDestroyPending()) {
+        LogWarning("a routine cannot start on {}: the object is inactive", Describe(&host));
+        return {};
+    }
+    RoutineState* s = Allocate();
+    s->handle = std::exchange(routine.handle_, {});
+    s->handle.promise().state = s;
+    s->host = RefBase(&host);
+    s->hostPointer = &host;
+    s->name = std::string(name);
+    order_.push_back(s);
+    ++live_;
+    // Its handle is taken before it runs: a routine that finishes in its first step reads as none at once.
+    const RoutineHandle handle = HandleOf(s);
+    if (publish) *publish = handle;
+    Resume(s);
+    return handle;
+}
+
+void Scheduler::Park(RoutineState* s, const WaitSpec& wait) {
+    s->wait = wait;
+    s->parkTick = tick_;
+    s->parkFrame = frame_;
+    s->parked = true;
+}
+
+void Scheduler::Resume(RoutineState* s) {
+    s->parked = false;
+    s->running = true;
+    s->handle.resume();
+    s->running = false;
+    if (s->handle.done() || s->stopRequested || !s->parked) {
+        Finish(s);
+    }
+}
+
+void Scheduler::Finish(RoutineState* s) {
+    if (!s->inUse) return;
+    RoutineState* waiter = s->waiter;
+    if (s->awaiting) s->awaiting->waiter = nullptr;  // an awaited routine outlives its waiter
+    s->handle.destroy();
+    s->inUse = false;
+    ++s->generation;
+    std::replace(order_.begin(), order_.end(), s, static_cast<RoutineState*>(nullptr));
+    dirty_ = true;
+    --live_;
+    free_.push_back(s->index - 1);
+    if (waiter && waiter->inUse && waiter->awaiting == s) {
+        waiter->awaiting = nullptr;
+        if (!waiter->running && waiter->parked) Resume(waiter);
+    }
+}
+
+void Scheduler::Kill(RoutineState* s) {
+    if (!s->inUse) return;
+    if (s->running) {
+        s->stopRequested = true;  // it goes on to its next wait, then ends
+        return;
+    }
+    s->waiter = nullptr;  // a killed routine wakes nobody
+    Finish(s);
+}
+
+void Scheduler::Stop(RoutineHandle h) {
+    if (RoutineState* s = StateOf(h)) Kill(s);
+}
+
+void Scheduler::StopHost(const Component& host, std::string_view name, bool all) {
+    if (!live_) return;
+    for (RoutineState* s : order_)
+        if (s && s->hostPointer == &host && (all || s->name == name)) Kill(s);
+}
+
+void Scheduler::RunPhase(WaitPhase phase, std::uint64_t tick) {
+    tick_ = tick;
+    ++passes_;
+    const std::size_t n = order_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        RoutineState* s = order_[i];
+        if (!s || !s->parked || s->running || s->wait.phase != phase || s->awaiting) continue;
+        if (s->parkTick >= tick) continue;  // waits begun in this pass are for later
+        if (s->wait.nextFrame && s->parkFrame >= frame_) continue;
+        bool ready = true;
+        if (s->wait.ready) {
+            try {
+                ready = s->wait.ready(s->wait.context);
+            } catch (...) {
+                ReportException(s->host.Resident(), s->name.empty() ? "routine" : s->name);
+                Kill(s);
+                continue;
+            }
+        }
+        if (ready && s->inUse && order_[i] == s) Resume(s);
+    }
+    if (--passes_ == 0 && dirty_) {
+        std::erase(order_, nullptr);
+        dirty_ = false;
+    }
+}
+
+void Scheduler::Clear() {
+    for (RoutineState* s : order_)
+        if (s && s->inUse) {
+            s->handle.destroy();
+            s->inUse = false;
+        }
+    order_.clear();
+    live_ = 0;
+}
+
+}  // namespace Mirrowen::Engine

@@ -1,0 +1,71 @@
+// The routine scheduler behind StartRoutine: one list in start order, looked at in each wait phase.
+// Resuming allocates nothing.
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/object/object.hpp"
+#include "engine/time/routine.hpp"
+
+namespace Mirrowen::Engine {
+
+struct RoutineState {
+    std::coroutine_handle<Routine::promise_type> handle;
+    RefBase host;
+    Component* hostPointer = nullptr;
+    std::string name;
+    WaitSpec wait;
+    std::uint64_t parkTick = 0;
+    std::uint64_t parkFrame = 0;
+    std::uint32_t generation = 1;
+    std::uint32_t index = 0;  // its place in the pool, from 1
+    RoutineState* waiter = nullptr;    // a routine waiting for this one
+    RoutineState* awaiting = nullptr;  // the routine this one waits for
+    bool inUse = false;
+    bool running = false;
+    bool parked = false;
+    bool stopRequested = false;
+    bool wake = false;  // the awaited routine finished
+};
+
+class Scheduler {
+public:
+    static Scheduler& Current();
+
+    // `publish` receives the handle before the routine's first step, so that the routine can stop itself by it.
+    RoutineHandle Start(Component& host, Routine routine, std::string_view name, RoutineHandle* publish = nullptr);
+    void Park(RoutineState* state, const WaitSpec& wait);
+    // Resumes every routine whose wait is over in this phase, in start order.
+    void RunPhase(WaitPhase phase, std::uint64_t tick);
+    void Stop(RoutineHandle handle);
+    void StopHost(const Component& host, std::string_view name = {}, bool all = true);
+    bool IsRunning(RoutineHandle handle) const;
+    RoutineState* StateOf(RoutineHandle handle) const;
+    RoutineHandle HandleOf(const RoutineState* state) const;
+    std::size_t Count() const { return live_; }
+    void Clear();
+    void SetTick(std::uint64_t tick, std::uint64_t frame) {
+        tick_ = tick;
+        frame_ = frame;
+    }
+
+private:
+    RoutineState* Allocate();
+    void Resume(RoutineState* s);
+    void Finish(RoutineState* s);
+    void Kill(RoutineState* s);
+
+    std::vector<std::unique_ptr<RoutineState>> pool_;
+    std::vector<std::uint32_t> free_;
+    std::vector<RoutineState*> order_;  // start order; null where one ended
+    std::size_t live_ = 0;
+    bool dirty_ = false;
+    int passes_ = 0;
+    std::uint64_t tick_ = 0, frame_ = 0;
+};
+
+}  // namespace Mirrowen::Engine

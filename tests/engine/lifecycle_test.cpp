@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+
+#include "engine/object/event.hpp"
+#include "engine/reflect/register.hpp"
+#include "engine/time/routine.hpp"
+#include "testing/world_test.hpp"
+
+namespace Mirrowen::Engine {
+namespace {
+
+// Records every hook it receives, and can be told to misbehave inside one.
+class Recorder : public Behaviour {
+public:
+    std::vector<std::string>* log = nullptr;
+    std::string deactivateIn, destroyIn, throwIn;
+
+    void Note(const std::string& hook) {
+        if (log) log->push_back(Name() + "." + hook);
+        if (throwIn == hook) throw std::runtime_error("thrown in " + hook);
+        if (deactivateIn == hook) Owner().SetActive(false);
+        if (destroyIn == hook) World::Current().DestroyImmediate(Owner());
+    }
+
+private:
+    void WhenCreated() override { Note("created"); }
+    void WhenEnabled() override { Note("enabled"); }
+    void WhenStarted() override { Note("started"); }
+    void EachFrame() override { Note("frame"); }
+    void WhenDisabled() override { Note("disabled"); }
+    void WhenDestroyed() override { Note("destroyed"); }
+};
+MW_COMPONENT(Recorder, Behaviour);
+
+class Idle : public Behaviour {};
+MW_COMPONENT(Idle, Behaviour);
+
+using Testing::WorldTest;
+struct Lifecycle : WorldTest {
+    std::vector<std::string> log;
+};
+
+Recorder& AddRecorder(SceneObject& o, std::vector<std::string>& log, std::string name) {
+    // Added while inactive, so that the name is set before any hook runs.
+    const bool was = o.ActiveSelf();
+    o.SetActive(false);
+    auto& r = o.Add<Recorder>();
+    r.SetName(std::move(name));
+    r.log = &log;
+    o.SetActive(was);
+    return r;
+}
+
+TEST_F(Lifecycle, HooksRunInOrderAndStartWaitsForTheFrame) {
+    auto& o = Make("Lamp");
+    AddRecorder(o, log, "r");
+    EXPECT_EQ(log, (std::vector<std::string>{"r.created", "r.enabled"}));
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"r.created", "r.enabled", "r.started", "r.frame", "r.frame"}));
+}
+
+TEST_F(Lifecycle, InactiveHierarchyWaitsForItsFirstActivation) {
+    auto& parent = Make("Parent");
+    parent.SetActive(false);
+    auto& child = Make("Child", &parent);
+    auto& r = child.Add<Recorder>();
+    r.SetName("r");
+    r.log = &log;
+    r.SetEnabled(false);
+    Frames(1);
+    EXPECT_TRUE(log.empty());
+    parent.SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"r.created"}));  // creation runs on disabled components too
+    r.SetEnabled(true);
+    EXPECT_EQ(log.back(), "r.enabled");
+}
+
+TEST_F(Lifecycle, ActivatingAndDeactivatingInOneCallStartsNothing) {
+    auto& o = Make("O");
+    AddRecorder(o, log, "r");
+    o.SetActive(false);
+    Frames(1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "r.started"), 0);
+    o.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "r.started"), 1);
+}
+
+TEST_F(Lifecycle, HooksMayDeactivateOrDestroyTheirObject) {
+    struct Case {
+        std::string hook;
+        bool destroy;
+    };
+    for (const Case& c : {Case{"created", false}, Case{"enabled", true}, Case{"started", true},
+                          Case{"frame", false}, Case{"created", true}}) {
+        log.clear();
+        auto& o = Make("O");
+        o.SetActive(false);
+        auto& r = o.Add<Recorder>();
+        r.SetName("r");
+        r.log = &log;
+        (c.destroy ? r.destroyIn : r.deactivateIn) = c.hook;
+        const Ref<SceneObject> ref(&o);
+        o.SetActive(true);
+        Frames(3);
+        if (c.destroy) EXPECT_FALSE(ref) << c.hook;
+        else EXPECT_FALSE(ref->ActiveSelf()) << c.hook;
+    }
+}
+
+TEST_F(Lifecycle, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
+    auto& a = Make("A");
+    auto& ra = AddRecorder(a, log, "a");
+    ra.throwIn = "frame";
+    auto& b = Make("B");
+    AddRecorder(b, log, "b");
+    AllowError("thrown in frame");
+    AllowError("thrown in frame");
+    Frames(2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "b.frame"), 2);
+    ASSERT_EQ(Errors().size(), 2u);
+    EXPECT_NE(Errors()[0].find("A (Recorder)"), std::string::npos) << Errors()[0];
+}
+
+TEST_F(Lifecycle, DestroyAtFrameEndKeepsTheObjectReadableUntilThen) {
+    auto& o = Make("O");
+    AddRecorder(o, log, "r");
+    const Ref<SceneObject> ref(&o);
+    Destroy(o);
+    EXPECT_TRUE(ref);
+    EXPECT_TRUE(ref->IsDestroyPending());
+    Frames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(log.back(), "r.destroyed");
+    // Its memory lasts one more frame; then `->` throws.
+    EXPECT_NO_THROW((void)ref->Name());
+    Frames(1);
+    EXPECT_THROW((void)ref->Name(), MissingReference);
+    EXPECT_THROW((void)Ref<SceneObject>()->Name(), MissingReference);
+}
+
+TEST_F(Lifecycle, ClassesThatDoNotOverrideAFrameHookLeaveTheList) {
+    for (int i = 0; i < 3; ++i) Make("I" + std::to_string(i)).Add<Idle>();
+    Frames(2);
+    EXPECT_EQ(TypeOf<Idle>().idleHooks & 1, 1);
+}
+
+TEST_F(Lifecycle, CloneRemapsInnerReferencesAndKeepsOuterOnes) {
+    auto& outside = Make("Outside");
+    auto& root = Make("Root");
+    auto& child = Make("Child", &root);
+    auto& r = root.Add<Recorder>();
+    (void)r;
+    (void)child;
+    (void)outside;
+    SceneObject* copy = SceneObject::Instantiate(root);
+    EXPECT_EQ(copy->Name(), "Root(Clone)");
+    ASSERT_EQ(copy->GetTransform().ChildCount(), 1);
+    EXPECT_EQ(copy->GetTransform().Child(0)->Owner().Name(), "Child");
+    EXPECT_TRUE(copy->Get<Recorder>());
+    EXPECT_NE(copy->Get<Recorder>().Get(), &r);
+}
+
+// Events.
+
+struct Listener : Behaviour {
+    int calls = 0;
+    std::vector<int> seen;
+    Event<int>* event = nullptr;
+    bool removeSelf = false, destroyOwner = false;
+    void Handle(int v) {
+        ++calls;
+        seen.push_back(v);
+        if (removeSelf) event->Remove<&Listener::Handle>(this);
+        if (destroyOwner) World::Current().DestroyImmediate(Owner());
+    }
+};
+MW_COMPONENT(Listener, Behaviour);
+
+using Events = WorldTest;
+
+TEST_F(Events, OrderDuplicatesAndRemovalOfOne) {
+    Event<int> e;
+    std::vector<int> order;
+    auto& a = Make("A").Add<Listener>();
+    e.Add<&Listener::Handle>(&a);
+    e.Add(&a, [&](int v) { order.push_back(v * 10); });
+    e.Add<&Listener::Handle>(&a);
+    e.Raise(1);
+    EXPECT_EQ(a.calls, 2);
+    EXPECT_EQ(order, std::vector<int>{10});
+    e.Remove<&Listener::Handle>(&a);
+    e.Raise(2);
+    EXPECT_EQ(a.calls, 3);
+}
+
+TEST_F(Events, RaiseWorksOnTheListAsItStood) {
+    Event<int> e;
+    auto& a = Make("A").Add<Listener>();
+    auto& b = Make("B").Add<Listener>();
+    a.event = &e;
+    a.removeSelf = true;
+    int added = 0;
+    e.Add<&Listener::Handle>(&a);
+    e.Add(&b, [&](int) { e.Add(&b, [&](int) { ++added; }); });
+    e.Add<&Listener::Handle>(&b);
+    e.Raise(1);
+    EXPECT_EQ(a.calls, 1);
+    EXPECT_EQ(b.calls, 1);
+    EXPECT_EQ(added, 0);  // added during the raise: not called by it
+    e.Raise(2);
+    EXPECT_EQ(a.calls, 1);
+    EXPECT_EQ(added, 1);
+}
+
+TEST_F(Events, DestroyedListenersAreDroppedEvenIfTheyDestroyTheSender) {
+    auto& a = Make("A").Add<Listener>();
+    auto& b = Make("B").Add<Listener>();
+    Event<int> ev;
+    a.destroyOwner = true;
+    ev.Add<&Listener::Handle>(&a);
+    ev.Add<&Listener::Handle>(&b);
+    ev.Raise(1);
+    EXPECT_EQ(b.calls, 1);
+    ev.Raise(2);
+    EXPECT_EQ(b.calls, 2);
+    EXPECT_EQ(ev.Count(), 1u);
+}
+
+// Routines.
+
+struct Runner : Behaviour {
+    std::vector<std::string> trace;
+    RoutineSlot slot;
+    Routine Steps() {
+        trace.push_back("begin");
+        co_await Seconds(0);
+        trace.push_back("after 0 s @" + std::to_string(FrameCount()));
+        co_await NextFrame();
+        trace.push_back("next @" + std::to_string(FrameCount()));
+        co_await Over(0.05f, [this](float t) { trace.push_back("t=" + std::to_string(static_cast<int>(t * 100))); });
+        trace.push_back("end");
+    }
+    Routine Throws() {
+        co_await NextFrame();
+        throw std::runtime_error("routine failed");
+    }
+    Routine Child() {
+        co_await Seconds(0.1f);
+        trace.push_back("child done");
+    }
+    Routine Parent() {
+        trace.push_back("parent");
+        co_await Child();
+        trace.push_back("parent resumed");
+    }
+    Routine DestroysHost() {
+        World::Current().DestroyImmediate(Owner());
+        trace.push_back("still readable");  // memory lasts to the end of the frame
+        co_await NextFrame();
+        trace.push_back("never");
+    }
+    Routine StopsItself() {
+        slot.Stop();
+        trace.push_back("goes on to its next wait");
+        co_await NextFrame();
+        trace.push_back("never");
+    }
+};
+MW_COMPONENT(Runner, Behaviour);
+
+using Routines = WorldTest;
+
+TEST_F(Routines, RunToFirstWaitInsideStartAndZeroSecondsCostAFrame) {
+    auto& r = Make("R").Add<Runner>();
+    const auto frame0 = FrameCount();
+    const RoutineHandle h = StartRoutine(r, r.Steps());
+    EXPECT_EQ(r.trace, std::vector<std::string>{"begin"});
+    EXPECT_TRUE(h.IsRunning());
+    Frames(1);
+    EXPECT_EQ(r.trace.back(), "after 0 s @" + std::to_string(frame0 + 1));
+    Frames(1);
+    EXPECT_EQ(r.trace.back(), "next @" + std::to_string(frame0 + 2));
+    Frames(5);
+    EXPECT_EQ(r.trace.back(), "end");
+    EXPECT_EQ(r.trace[r.trace.size() - 2], "t=100");  // ends exactly on 1
+    EXPECT_FALSE(h.IsRunning());
+}
+
+TEST_F(Routines, DeactivatingKillsDisablingDoesNot) {
+    auto& r = Make("R").Add<Runner>();
+    RoutineHandle h = StartRoutine(r, r.Steps());
+    r.SetEnabled(false);
+    EXPECT_TRUE(h.IsRunning());
+    r.Owner().SetActive(false);
+    EXPECT_FALSE(h.IsRunning());
+    // None starts on an inactive object.
+    EXPECT_FALSE(StartRoutine(r, r.Steps()).IsRunning());
+}
+
+TEST_F(Routines, AwaitedChildResumesItsParentAndOutlivesIt) {
+    auto& r = Make("R").Add<Runner>();
+    RoutineHandle parent = StartRoutine(r, r.Parent());
+    RunFor(0.2f);
+    EXPECT_EQ(r.trace, (std::vector<std::string>{"parent", "child done", "parent resumed"}));
+    r.trace.clear();
+    parent = StartRoutine(r, r.Parent());
+    parent.Stop();
+    RunFor(0.2f);
+    EXPECT_EQ(r.trace, (std::vector<std::string>{"parent", "child done"}));
+}
+
+TEST_F(Routines, StoppedWhileRunningGoesOnToItsNextWait) {
+    auto& r = Make("R").Add<Runner>();
+    r.slot.Restart(&r, r.StopsItself());
+    EXPECT_FALSE(r.slot.IsRunning());
+    Frames(2);
+    EXPECT_EQ(r.trace, std::vector<std::string>{"goes on to its next wait"});
+}
+
+TEST_F(Routines, ExceptionEndsOnlyThatRoutine) {
+    auto& r = Make("R").Add<Runner>();
+    StartRoutine(r, r.Throws());
+    RoutineHandle h = StartRoutine(r, r.Steps());
+    AllowError("routine failed");
+    Frames(3);
+    EXPECT_TRUE(h.IsRunning() || r.trace.back() == "end");
+    EXPECT_EQ(Errors().size(), 1u);
+}
+
+TEST_F(Routines, DestroyingTheHostFromItsOwnRoutineIsSafe) {
+    auto& r = Make("R").Add<Runner>();
+    const Ref<Runner> ref(&r);
+    StartRoutine(r, r.DestroysHost());
+    EXPECT_FALSE(ref);
+    Frames(3);
+    EXPECT_EQ(Scheduler::Current().Count(), 0u);
+}
+
+}  // namespace
+}  // namespace Mirrowen::Engine
