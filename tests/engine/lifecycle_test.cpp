@@ -15,10 +15,14 @@ public:
     std::string deactivateIn, destroyIn, throwIn;
 
     void Note(const std::string& hook) {
-        if (log) log->push_back(Name() + "." + hook);
-        if (throwIn == hook) throw std::runtime_error("thrown in " + hook);
-        if (deactivateIn == hook) Owner().SetActive(false);
-        if (destroyIn == hook) World::Current().DestroyImmediate(Owner());
+        if (log)
+            log->push_back(Name() + "." + hook);
+        if (throwIn == hook)
+            throw std::runtime_error("thrown in " + hook);
+        if (deactivateIn == hook)
+            Owner().SetActive(false);
+        if (destroyIn == hook)
+            World::Current().DestroyImmediate(Owner());
     }
 
 private:
@@ -69,7 +73,7 @@ TEST_F(Lifecycle, InactiveHierarchyWaitsForItsFirstActivation) {
     Frames(1);
     EXPECT_TRUE(log.empty());
     parent.SetActive(true);
-    EXPECT_EQ(log, (std::vector<std::string>{"r.created"}));  // creation runs on disabled components too
+    EXPECT_EQ(log, (std::vector<std::string>{"r.created"})); // creation runs on disabled components too
     r.SetEnabled(true);
     EXPECT_EQ(log.back(), "r.enabled");
 }
@@ -90,8 +94,8 @@ TEST_F(Lifecycle, HooksMayDeactivateOrDestroyTheirObject) {
         std::string hook;
         bool destroy;
     };
-    for (const Case& c : {Case{"created", false}, Case{"enabled", true}, Case{"started", true},
-                          Case{"frame", false}, Case{"created", true}}) {
+    for (const Case& c : {Case{"created", false}, Case{"enabled", true}, Case{"started", true}, Case{"frame", false},
+                          Case{"created", true}}) {
         log.clear();
         auto& o = Make("O");
         o.SetActive(false);
@@ -102,8 +106,10 @@ TEST_F(Lifecycle, HooksMayDeactivateOrDestroyTheirObject) {
         const Ref<SceneObject> ref(&o);
         o.SetActive(true);
         Frames(3);
-        if (c.destroy) EXPECT_FALSE(ref) << c.hook;
-        else EXPECT_FALSE(ref->ActiveSelf()) << c.hook;
+        if (c.destroy)
+            EXPECT_FALSE(ref) << c.hook;
+        else
+            EXPECT_FALSE(ref->ActiveSelf()) << c.hook;
     }
 }
 
@@ -139,7 +145,8 @@ TEST_F(Lifecycle, DestroyAtFrameEndKeepsTheObjectReadableUntilThen) {
 }
 
 TEST_F(Lifecycle, ClassesThatDoNotOverrideAFrameHookLeaveTheList) {
-    for (int i = 0; i < 3; ++i) Make("I" + std::to_string(i)).Add<Idle>();
+    for (int i = 0; i < 3; ++i)
+        Make("I" + std::to_string(i)).Add<Idle>();
     Frames(2);
     EXPECT_EQ(TypeOf<Idle>().idleHooks & 1, 1);
 }
@@ -170,8 +177,10 @@ struct Listener : Behaviour {
     void Handle(int v) {
         ++calls;
         seen.push_back(v);
-        if (removeSelf) event->Remove<&Listener::Handle>(this);
-        if (destroyOwner) World::Current().DestroyImmediate(Owner());
+        if (removeSelf)
+            event->Remove<&Listener::Handle>(this);
+        if (destroyOwner)
+            World::Current().DestroyImmediate(Owner());
     }
 };
 MW_COMPONENT(Listener, Behaviour);
@@ -206,7 +215,7 @@ TEST_F(Events, RaiseWorksOnTheListAsItStood) {
     e.Raise(1);
     EXPECT_EQ(a.calls, 1);
     EXPECT_EQ(b.calls, 1);
-    EXPECT_EQ(added, 0);  // added during the raise: not called by it
+    EXPECT_EQ(added, 0); // added during the raise: not called by it
     e.Raise(2);
     EXPECT_EQ(a.calls, 1);
     EXPECT_EQ(added, 1);
@@ -255,7 +264,7 @@ struct Runner : Behaviour {
     }
     Routine DestroysHost() {
         World::Current().DestroyImmediate(Owner());
-        trace.push_back("still readable");  // memory lasts to the end of the frame
+        trace.push_back("still readable"); // memory lasts to the end of the frame
         co_await NextFrame();
         trace.push_back("never");
     }
@@ -282,7 +291,7 @@ TEST_F(Routines, RunToFirstWaitInsideStartAndZeroSecondsCostAFrame) {
     EXPECT_EQ(r.trace.back(), "next @" + std::to_string(frame0 + 2));
     Frames(5);
     EXPECT_EQ(r.trace.back(), "end");
-    EXPECT_EQ(r.trace[r.trace.size() - 2], "t=100");  // ends exactly on 1
+    EXPECT_EQ(r.trace[r.trace.size() - 2], "t=100"); // ends exactly on 1
     EXPECT_FALSE(h.IsRunning());
 }
 
@@ -336,5 +345,5 @@ TEST_F(Routines, DestroyingTheHostFromItsOwnRoutineIsSafe) {
     EXPECT_EQ(Scheduler::Current().Count(), 0u);
 }
 
-}  // namespace
-}  // namespace Mirrowen::Engine
+} // namespace
+} // namespace Mirrowen::Engine

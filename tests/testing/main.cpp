@@ -7,6 +7,7 @@
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    if (!std::getenv("MW_VERBOSE")) Mirrowen::Engine::SetConsoleLogLevel(Mirrowen::Engine::LogLevel::Warning);
+    if (!std::getenv("MW_VERBOSE"))
+        Mirrowen::Engine::SetConsoleLogLevel(Mirrowen::Engine::LogLevel::Warning);
     return RUN_ALL_TESTS();
 }

@@ -8,39 +8,51 @@ using namespace Engine;
 
 WorldTest::WorldTest() {
     listener_ = AddLogListener([this](const LogEntry& e) {
-        if (e.level != LogLevel::Error) return;
+        if (e.level != LogLevel::Error)
+            return;
         const std::string text(e.text);
         errors_.push_back(text);
         auto it = std::find_if(allowed_.begin(), allowed_.end(),
                                [&](const std::string& a) { return text.find(a) != std::string::npos; });
-        if (it != allowed_.end()) allowed_.erase(it);
-        else unexpected_.push_back(text);
+        if (it != allowed_.end())
+            allowed_.erase(it);
+        else
+            unexpected_.push_back(text);
     });
 }
 
-WorldTest::~WorldTest() { RemoveLogListener(listener_); }
+WorldTest::~WorldTest() {
+    RemoveLogListener(listener_);
+}
 
 void WorldTest::TearDown() {
     // Hooks of what is left run now, while the test's fixture members still stand.
-    for (Scene* s : world.Scenes()) world.UnloadScene(*s);
-    for (const std::string& e : unexpected_) ADD_FAILURE() << "unexpected error in the log: " << e;
+    for (Scene* s : world.Scenes())
+        world.UnloadScene(*s);
+    for (const std::string& e : unexpected_)
+        ADD_FAILURE() << "unexpected error in the log: " << e;
 }
 
 void WorldTest::Frames(int count) {
-    for (int i = 0; i < count; ++i) world.Step();
+    for (int i = 0; i < count; ++i)
+        world.Step();
 }
 
 void WorldTest::RunFor(float seconds) {
     const double until = world.GetClock().time + seconds - 1e-6;
-    while (world.GetClock().time < until) world.Step();
+    while (world.GetClock().time < until)
+        world.Step();
 }
 
 SceneObject& WorldTest::Make(std::string name, SceneObject* parent) {
     SceneObject* o = SceneObject::Create(std::move(name));
-    if (parent) o->GetTransform().SetParent(&parent->GetTransform(), false);
+    if (parent)
+        o->GetTransform().SetParent(&parent->GetTransform(), false);
     return *o;
 }
 
-void WorldTest::AllowError(std::string text) { allowed_.push_back(std::move(text)); }
+void WorldTest::AllowError(std::string text) {
+    allowed_.push_back(std::move(text));
+}
 
-}  // namespace Mirrowen::Testing
+} // namespace Mirrowen::Testing

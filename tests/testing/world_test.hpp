@@ -37,4 +37,4 @@ private:
     std::vector<std::string> errors_, unexpected_, allowed_;
 };
 
-}  // namespace Mirrowen::Testing
+} // namespace Mirrowen::Testing

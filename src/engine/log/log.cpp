@@ -27,15 +27,19 @@ LogState& State() {
 }
 spdlog::level::level_enum ToSpd(LogLevel l) {
     switch (l) {
-        case LogLevel::Debug: return spdlog::level::debug;
-        case LogLevel::Info: return spdlog::level::info;
-        case LogLevel::Warning: return spdlog::level::warn;
-        case LogLevel::Error: return spdlog::level::err;
+    case LogLevel::Debug:
+        return spdlog::level::debug;
+    case LogLevel::Info:
+        return spdlog::level::info;
+    case LogLevel::Warning:
+        return spdlog::level::warn;
+    case LogLevel::Error:
+        return spdlog::level::err;
     }
     return spdlog::level::info;
 }
 thread_local int reentry = 0;
-}  // namespace
+} // namespace
 
 void Log(LogLevel level, std::string_view text, const Object* context) {
     LogState& s = State();
@@ -45,11 +49,14 @@ void Log(LogLevel level, std::string_view text, const Object* context) {
         text = described;
     }
     std::lock_guard lock(s.mutex);
-    if (level >= s.console) s.out->log(ToSpd(level), "{}", text);
-    if (reentry) return;  // a listener that logs is not told of its own message
+    if (level >= s.console)
+        s.out->log(ToSpd(level), "{}", text);
+    if (reentry)
+        return; // a listener that logs is not told of its own message
     ++reentry;
     const LogEntry entry{level, text, context};
-    for (auto& [token, listener] : s.listeners) listener(entry);
+    for (auto& [token, listener] : s.listeners)
+        listener(entry);
     --reentry;
 }
 
@@ -74,7 +81,8 @@ void SetConsoleLogLevel(LogLevel level) {
 }
 
 std::string Describe(const Object* object) {
-    if (!object) return "none";
+    if (!object)
+        return "none";
     std::string path;
     if (auto* c = dynamic_cast<const Component*>(object))
         path = c->Path();
@@ -95,4 +103,4 @@ void ReportException(const Object* context, std::string_view where) noexcept {
     }
 }
 
-}  // namespace Mirrowen::Engine
+} // namespace Mirrowen::Engine

@@ -17,7 +17,7 @@ enum class LogLevel { Debug, Info, Warning, Error };
 struct LogEntry {
     LogLevel level;
     std::string_view text;
-    const Object* context;  // may be null; valid only during the call
+    const Object* context; // may be null; valid only during the call
 };
 
 using LogListener = std::function<void(const LogEntry&)>;
@@ -33,13 +33,21 @@ void SetConsoleLogLevel(LogLevel level);
 std::string Describe(const Object* object);
 
 template <class... A>
-void LogInfo(fmt::format_string<A...> f, A&&... a) { Log(LogLevel::Info, fmt::format(f, std::forward<A>(a)...)); }
+void LogInfo(fmt::format_string<A...> f, A&&... a) {
+    Log(LogLevel::Info, fmt::format(f, std::forward<A>(a)...));
+}
 template <class... A>
-void LogWarning(fmt::format_string<A...> f, A&&... a) { Log(LogLevel::Warning, fmt::format(f, std::forward<A>(a)...)); }
+void LogWarning(fmt::format_string<A...> f, A&&... a) {
+    Log(LogLevel::Warning, fmt::format(f, std::forward<A>(a)...));
+}
 template <class... A>
-void LogError(fmt::format_string<A...> f, A&&... a) { Log(LogLevel::Error, fmt::format(f, std::forward<A>(a)...)); }
+void LogError(fmt::format_string<A...> f, A&&... a) {
+    Log(LogLevel::Error, fmt::format(f, std::forward<A>(a)...));
+}
 template <class... A>
-void LogDebug(fmt::format_string<A...> f, A&&... a) { Log(LogLevel::Debug, fmt::format(f, std::forward<A>(a)...)); }
+void LogDebug(fmt::format_string<A...> f, A&&... a) {
+    Log(LogLevel::Debug, fmt::format(f, std::forward<A>(a)...));
+}
 
 // Runs a hook, routine step or handler. An exception is logged with the object's path and class; the caller goes on.
 void ReportException(const Object* context, std::string_view where) noexcept;
@@ -53,4 +61,4 @@ void Guarded(const Object* context, std::string_view where, F&& f) noexcept {
     }
 }
 
-}  // namespace Mirrowen::Engine
+} // namespace Mirrowen::Engine

@@ -8,15 +8,29 @@
 
 namespace Mirrowen::Engine {
 
-constexpr float Clamp01(float t) { return t < 0 ? 0 : t > 1 ? 1 : t; }
+constexpr float Clamp01(float t) {
+    return t < 0 ? 0 : t > 1 ? 1 : t;
+}
 template <class T>
-constexpr T Clamp(T v, T lo, T hi) { return v < lo ? lo : v > hi ? hi : v; }
+constexpr T Clamp(T v, T lo, T hi) {
+    return v < lo ? lo : v > hi ? hi : v;
+}
 
-constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * Clamp01(t); }
-constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * Clamp01(t); }
-constexpr Color Lerp(Color a, Color b, float t) { return a + (b - a) * Clamp01(t); }
+constexpr float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+constexpr float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+constexpr Color Lerp(Color a, Color b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 float InverseLerp(float a, float b, float v);
 
 // Wraps t into [0, length).
@@ -36,6 +50,8 @@ Vec3 Slerp(Vec3 a, Vec3 b, float t);
 Quat Slerp(Quat a, Quat b, float t);
 
 // A wrapping index: Wrap(-1, 3) is 2.
-constexpr int WrapIndex(int i, int count) { return count <= 0 ? 0 : ((i % count) + count) % count; }
+constexpr int WrapIndex(int i, int count) {
+    return count <= 0 ? 0 : ((i % count) + count) % count;
+}
 
-}  // namespace Mirrowen::Engine
+} // namespace Mirrowen::Engine

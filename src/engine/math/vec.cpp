@@ -31,9 +31,11 @@ Quat Quat::AngleAxis(float degrees, Vec3 axis) {
 
 Quat Quat::LookRotation(Vec3 forward, Vec3 up) {
     const Vec3 f = forward.Normalized();
-    if (f.SqrMagnitude() == 0) return Identity();
+    if (f.SqrMagnitude() == 0)
+        return Identity();
     Vec3 r = Cross(up, f).Normalized();
-    if (r.SqrMagnitude() == 0) r = Vec3::Right();
+    if (r.SqrMagnitude() == 0)
+        r = Vec3::Right();
     const Vec3 u = Cross(f, r);
     // Rotation matrix columns r, u, f to quaternion.
     const float trace = r.x + u.y + f.z;
@@ -135,7 +137,8 @@ Mat4 Mat4::operator*(const Mat4& o) const {
     for (int c = 0; c < 4; ++c)
         for (int row = 0; row < 4; ++row) {
             float sum = 0;
-            for (int k = 0; k < 4; ++k) sum += At(row, k) * o.At(k, c);
+            for (int k = 0; k < 4; ++k)
+                sum += At(row, k) * o.At(k, c);
             r.At(row, c) = sum;
         }
     return r;
@@ -151,10 +154,13 @@ Vec3 Mat4::MultiplyVector(Vec3 v) const {
             m[2] * v.x + m[6] * v.y + m[10] * v.z};
 }
 
-float InverseLerp(float a, float b, float v) { return a == b ? 0 : Clamp01((v - a) / (b - a)); }
+float InverseLerp(float a, float b, float v) {
+    return a == b ? 0 : Clamp01((v - a) / (b - a));
+}
 
 float Repeat(float t, float length) {
-    if (length == 0) return 0;
+    if (length == 0)
+        return 0;
     return Clamp(t - std::floor(t / length) * length, 0.f, length);
 }
 
@@ -165,14 +171,18 @@ float PingPong(float t, float length) {
 
 float DeltaAngle(float from, float to) {
     float d = Repeat(to - from, 360);
-    if (d > 180) d -= 360;
+    if (d > 180)
+        d -= 360;
     return d;
 }
 
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
 float MoveTowards(float current, float target, float maxDelta) {
-    if (std::fabs(target - current) <= maxDelta) return target;
+    if (std::fabs(target - current) <= maxDelta)
+        return target;
     return current + std::copysign(maxDelta, target - current);
 }
 
@@ -183,21 +193,25 @@ float SmoothStep(float from, float to, float t) {
 }
 
 float NormalizeAngle(float d) {
-    if (!std::isfinite(d)) return d;
+    if (!std::isfinite(d))
+        return d;
     float r = std::fmod(d, 360.f);
-    if (r < 0) r += 360;
+    if (r < 0)
+        r += 360;
     return r >= 360 ? 0 : r;
 }
 
 Vec3 Slerp(Vec3 a, Vec3 b, float t) {
     t = Clamp01(t);
     const float la = a.Magnitude(), lb = b.Magnitude();
-    if (la < 1e-6f || lb < 1e-6f) return Lerp(a, b, t);
+    if (la < 1e-6f || lb < 1e-6f)
+        return Lerp(a, b, t);
     const Vec3 na = a / la, nb = b / lb;
     const float dot = Clamp(Dot(na, nb), -1.f, 1.f);
     const float theta = std::acos(dot) * t;
     Vec3 rel = nb - na * dot;
-    if (rel.SqrMagnitude() < 1e-12f) return Lerp(a, b, t);
+    if (rel.SqrMagnitude() < 1e-12f)
+        return Lerp(a, b, t);
     rel = rel.Normalized();
     return (na * std::cos(theta) + rel * std::sin(theta)) * LerpUnclamped(la, lb, t);
 }
@@ -217,4 +231,4 @@ Quat Slerp(Quat a, Quat b, float t) {
     return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
 }
 
-}  // namespace Mirrowen::Engine
+} // namespace Mirrowen::Engine

@@ -40,10 +40,18 @@ struct Vec2 {
     static constexpr Vec2 Up() { return {0, 1}; }
     static constexpr Vec2 Right() { return {1, 0}; }
 };
-constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
-constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-inline float Distance(Vec2 a, Vec2 b) { return (a - b).Magnitude(); }
-constexpr Vec2 Scale(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+constexpr Vec2 operator*(float s, Vec2 v) {
+    return v * s;
+}
+constexpr float Dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+inline float Distance(Vec2 a, Vec2 b) {
+    return (a - b).Magnitude();
+}
+constexpr Vec2 Scale(Vec2 a, Vec2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
 
 struct Vec3 {
     float x = 0, y = 0, z = 0;
@@ -76,11 +84,21 @@ struct Vec3 {
     static constexpr Vec3 Up() { return {0, 1, 0}; }
     static constexpr Vec3 Right() { return {1, 0, 0}; }
 };
-constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
-constexpr float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-constexpr Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-constexpr Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-inline float Distance(Vec3 a, Vec3 b) { return (a - b).Magnitude(); }
+constexpr Vec3 operator*(float s, Vec3 v) {
+    return v * s;
+}
+constexpr float Dot(Vec3 a, Vec3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+constexpr Vec3 Cross(Vec3 a, Vec3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+constexpr Vec3 Scale(Vec3 a, Vec3 b) {
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
+inline float Distance(Vec3 a, Vec3 b) {
+    return (a - b).Magnitude();
+}
 
 struct Vec4 {
     float x = 0, y = 0, z = 0, w = 0;
@@ -100,7 +118,7 @@ struct Quat {
     static Quat AngleAxis(float degrees, Vec3 axis);
     static Quat LookRotation(Vec3 forward, Vec3 up = Vec3::Up());
 
-    Vec3 EulerAngles() const;  // each in [0, 360)
+    Vec3 EulerAngles() const; // each in [0, 360)
     Quat Inverse() const { return {-x, -y, -z, w}; }
     Quat Normalized() const;
     constexpr Quat operator*(Quat o) const {
@@ -108,7 +126,7 @@ struct Quat {
                 w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
     }
     Vec3 operator*(Vec3 v) const;
-    bool operator==(Quat o) const;  // the same rotation, within float noise
+    bool operator==(Quat o) const; // the same rotation, within float noise
 };
 float Angle(Quat a, Quat b);
 
@@ -188,4 +206,4 @@ struct Mat4 {
     float At(int row, int col) const { return m[col * 4 + row]; }
 };
 
-}  // namespace Mirrowen::Engine
+} // namespace Mirrowen::Engine

@@ -44,7 +44,7 @@ private:
     friend class World;
     friend class Behaviour;
     SceneObject* owner_ = nullptr;
-    bool created_ = false;  // the creation hook has run
+    bool created_ = false; // the creation hook has run
 };
 
 // The hooks that behaviours override. A class is on a per-frame list only if it overrides that hook.
@@ -83,8 +83,8 @@ private:
     bool enabled_ = true;
     bool started_ = false;
     bool startQueued_ = false;
-    bool live_ = false;  // the enable hook ran and the disable hook has not
+    bool live_ = false; // the enable hook ran and the disable hook has not
     int listIndex_[3] = {-1, -1, -1};
 };
 
-}  // namespace Mirrowen::Engine
+} // namespace Mirrowen::Engine

@@ -10,4 +10,4 @@ MW_REGISTER(Component, Object) {}
 MW_REGISTER(Behaviour, Component) {}
 MW_REGISTER(Transform, Component) {}
 
-}  // namespace Mirrowen::Engine
+} // namespace Mirrowen::Engine

@@ -7,29 +7,35 @@ namespace Mirrowen::Engine {
 
 EventBase::~EventBase() {
     for (Entry& e : entries_)
-        if (e.dispose) e.dispose(e.self);
+        if (e.dispose)
+            e.dispose(e.self);
 }
 
 std::size_t EventBase::Count() const {
     std::size_t n = 0;
     for (const Entry& e : entries_)
-        if (!e.removed && (!e.hasOwner || e.owner.Live())) ++n;
+        if (!e.removed && (!e.hasOwner || e.owner.Live()))
+            ++n;
     return n;
 }
 
 void EventBase::RemoveAll() {
     for (Entry& e : entries_)
-        if (!e.bound) e.removed = true;
+        if (!e.bound)
+            e.removed = true;
     dirty_ = true;
-    if (!raising_) Compact();
+    if (!raising_)
+        Compact();
 }
 
 void EventBase::RemoveAllOf(const Object* subscriber) {
     const RefBase who(subscriber);
     for (Entry& e : entries_)
-        if (e.hasOwner && e.owner == who) e.removed = true;
+        if (e.hasOwner && e.owner == who)
+            e.removed = true;
     dirty_ = true;
-    if (!raising_) Compact();
+    if (!raising_)
+        Compact();
 }
 
 void EventBase::AddBound(Object* target, const OperationInfo& operation, std::shared_ptr<void> constant) {
@@ -48,14 +54,16 @@ bool EventBase::RemoveLast(const void* self, AnyFn thunk) {
         if (!it->removed && it->self == self && it->thunk == thunk) {
             it->removed = true;
             dirty_ = true;
-            if (!raising_) Compact();
+            if (!raising_)
+                Compact();
             return true;
         }
     return false;
 }
 
 bool EventBase::Callable(Entry& e) {
-    if (e.removed) return false;
+    if (e.removed)
+        return false;
     if (e.hasOwner && !e.owner.Live()) {
         e.removed = true;
         dirty_ = true;
@@ -68,7 +76,8 @@ void EventBase::InvokeBound(Entry& e) noexcept {
     Object* target = e.owner.Live();
     const OperationInfo* op = e.operation;
     try {
-        if (op->argument && !e.constant) return;  // a bound operation that needs an argument it was not given
+        if (op->argument && !e.constant)
+            return; // a bound operation that needs an argument it was not given
         op->invoke(op->declaringType->Cast(target), e.constant.get());
     } catch (...) {
         ReportException(target, "event handler " + op->name);
@@ -78,8 +87,10 @@ void EventBase::InvokeBound(Entry& e) noexcept {
 void EventBase::Compact() {
     dirty_ = false;
     std::erase_if(entries_, [](Entry& e) {
-        if (!e.removed && (!e.hasOwner || e.owner.Live())) return false;
-        if (e.dispose) e.dispose(e.self);
+        if (!e.removed && (!e.hasOwner || e.owner.Live()))
+            return false;
+        if (e.dispose)
+            e.dispose(e.self);
         return true;
     });
 }
@@ -88,4 +99,4 @@ void EventBase::Report(const Entry& e) noexcept {
     ReportException(e.hasOwner ? e.owner.Live() : nullptr, "event handler");
 }
 
-}  // namespace Mirrowen::Engine
+} // namespace Mirrowen::Engine

@@ -23,7 +23,7 @@ const ValueType& ValueTypeOf();
 class EventBase {
 public:
     EventBase() = default;
-    EventBase(const EventBase&) {}  // listeners are never copied with their object
+    EventBase(const EventBase&) {} // listeners are never copied with their object
     EventBase& operator=(const EventBase&) { return *this; }
     ~EventBase();
 
@@ -41,11 +41,11 @@ public:
 protected:
     using AnyFn = void (*)();
     struct Entry {
-        RefBase owner;          // empty for handlers that no object owns
-        void* self = nullptr;   // subscriber, or the closure
-        AnyFn thunk = nullptr;  // typed as Event<A...>::Thunk
-        void (*dispose)(void*) = nullptr;  // frees an owned closure
-        const OperationInfo* operation = nullptr;  // scene-bound listeners
+        RefBase owner;                            // empty for handlers that no object owns
+        void* self = nullptr;                     // subscriber, or the closure
+        AnyFn thunk = nullptr;                    // typed as Event<A...>::Thunk
+        void (*dispose)(void*) = nullptr;         // frees an owned closure
+        const OperationInfo* operation = nullptr; // scene-bound listeners
         std::shared_ptr<void> constant;
         bool hasOwner = false;
         bool removed = false;
@@ -59,7 +59,8 @@ protected:
     void InvokeBound(Entry& e) noexcept;
     void BeginRaise() { ++raising_; }
     void EndRaise() {
-        if (--raising_ == 0 && dirty_) Compact();
+        if (--raising_ == 0 && dirty_)
+            Compact();
     }
     void Compact();
     static void Report(const Entry& e) noexcept;
@@ -103,7 +104,7 @@ public:
 
     // Subscribes a closure owned by an object: it goes when the object does, or with RemoveAllOf(owner).
     template <class F>
-        requires std::is_invocable_v<F&, A...>
+    requires std::is_invocable_v<F&, A...>
     void Add(Object* owner, F&& closure) {
         using Fn = std::decay_t<F>;
         Entry e;
@@ -120,7 +121,8 @@ public:
     void Raise(A... args) {
         BeginRaise();
         const std::size_t n = entries_.size();
-        for (std::size_t i = 0; i < n; ++i) Call(i, args...);
+        for (std::size_t i = 0; i < n; ++i)
+            Call(i, args...);
         EndRaise();
     }
     void operator()(A... args) { Raise(args...); }
@@ -128,7 +130,8 @@ public:
     // Handlers one by one: the count as it stands, and a call of one entry (skipped when it is gone).
     std::size_t Size() const { return entries_.size(); }
     void Invoke(std::size_t index, A... args) {
-        if (index >= entries_.size()) return;
+        if (index >= entries_.size())
+            return;
         BeginRaise();
         Call(index, args...);
         EndRaise();
@@ -139,8 +142,10 @@ public:
 private:
     void Call(std::size_t i, A&... args) {
         Entry& e = entries_[i];
-        if (!Callable(e)) return;
-        if (e.bound) return InvokeBound(e);
+        if (!Callable(e))
+            return;
+        if (e.bound)
+            return InvokeBound(e);
         const Thunk thunk = reinterpret_cast<Thunk>(e.thunk);
         void* self = e.self;
         try {
@@ -161,4 +166,4 @@ private:
     }
 };
 
-}  // namespace Mirrowen::Engine
+} // namespace Mirrowen::Engine

@@ -12,14 +12,16 @@ std::unordered_map<ObjectId, Object*>& IdMap() {
     static std::unordered_map<ObjectId, Object*> map;
     return map;
 }
-}  // namespace
+} // namespace
 
 ObjectTable& ObjectTable::Get() {
     static ObjectTable table;
     return table;
 }
 
-ObjectTable::ObjectTable() { slots_.emplace_back(); }  // slot 0 is the empty reference
+ObjectTable::ObjectTable() {
+    slots_.emplace_back();
+} // slot 0 is the empty reference
 
 void ObjectTable::Add(Object* object) {
     std::uint32_t index;
@@ -32,7 +34,8 @@ void ObjectTable::Add(Object* object) {
     }
     slots_[index].object = object;
     object->slot_ = index;
-    if (nextId_ == -1 || nextId_ == 0) nextId_ = 1;
+    if (nextId_ == -1 || nextId_ == 0)
+        nextId_ = 1;
     object->id_ = nextId_++;
     IdMap()[object->id_] = object;
     ++live_;
@@ -53,12 +56,17 @@ Object* ObjectTable::Find(ObjectId id) const {
     return it == IdMap().end() ? nullptr : it->second;
 }
 
-Object::Object() { ObjectTable::Get().Add(this); }
+Object::Object() {
+    ObjectTable::Get().Add(this);
+}
 
-Object::~Object() { ObjectTable::Get().Remove(this); }
+Object::~Object() {
+    ObjectTable::Get().Remove(this);
+}
 
 const TypeInfo& Object::Type() const {
-    if (!type_) type_ = &TypeRegistry::Get().Of(typeid(*this));
+    if (!type_)
+        type_ = &TypeRegistry::Get().Of(typeid(*this));
     return *type_;
 }
 
@@ -68,15 +76,18 @@ Object* Object::FindById(ObjectId id) {
 }
 
 RefBase::RefBase(const Object* object) {
-    if (!object) return;
+    if (!object)
+        return;
     slot_ = object->slot_;
     generation_ = ObjectTable::Get().At(slot_).generation;
 }
 
 Object* RefBase::Resident() const {
-    if (slot_ == 0) return nullptr;
+    if (slot_ == 0)
+        return nullptr;
     const ObjectTable& t = ObjectTable::Get();
-    if (slot_ >= t.Size()) return nullptr;
+    if (slot_ >= t.Size())
+        return nullptr;
     const ObjectTable::Slot& s = t.At(slot_);
     return s.generation == generation_ ? s.object : nullptr;
 }
@@ -90,4 +101,4 @@ void RefBase::ThrowMissing(bool empty) {
     throw MissingReference(empty ? "the reference is empty" : "the object it refers to has been destroyed");
 }
 
-}  // namespace Mirrowen::Engine
+} // namespace Mirrowen::Engine

@@ -100,20 +100,22 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* object) : RefBase(object) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : RefBase(other) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : RefBase(other) {}
 
     // Null once the target is destroyed.
     T* Get() const { return static_cast<T*>(Live()); }
     T* operator->() const { return &**this; }
     T& operator*() const {
         Object* o = Resident();
-        if (!o) ThrowMissing(IsEmpty());
+        if (!o)
+            ThrowMissing(IsEmpty());
         return *static_cast<T*>(o);
     }
     // A checked downcast: empty when the target is not a U.
     template <class U>
-    Ref<U> As() const { return Ref<U>(dynamic_cast<U*>(Live())); }
+    Ref<U> As() const {
+        return Ref<U>(dynamic_cast<U*>(Live()));
+    }
     bool operator==(const Ref& o) const = default;
     bool operator==(const T* o) const { return Get() == o; }
 };
@@ -121,4 +123,4 @@ public:
 template <class T>
 Ref(T*) -> Ref<T>;
 
-}  // namespace Mirrowen::Engine
+} // namespace Mirrowen::Engine

@@ -34,4 +34,4 @@ private:
     ObjectId nextId_ = 1;
 };
 
-}  // namespace Mirrowen::Engine
+} // namespace Mirrowen::Engine

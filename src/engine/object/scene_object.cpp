@@ -29,7 +29,8 @@ SceneObject::~SceneObject() {
 
 SceneObject* SceneObject::Create(std::string name, Scene* scene) {
     auto* o = new SceneObject(std::move(name));
-    if (!scene && World::Exists()) scene = World::Current().ActiveScene();
+    if (!scene && World::Exists())
+        scene = World::Current().ActiveScene();
     if (scene) {
         o->scene_ = scene;
         scene->roots_.push_back(o);
@@ -40,12 +41,14 @@ SceneObject* SceneObject::Create(std::string name, Scene* scene) {
 
 std::string SceneObject::Path() const {
     std::string path = Name();
-    for (const Transform* t = transform_->Parent(); t; t = t->Parent()) path = t->Owner().Name() + "/" + path;
+    for (const Transform* t = transform_->Parent(); t; t = t->Parent())
+        path = t->Owner().Name() + "/" + path;
     return path;
 }
 
 void SceneObject::SetActive(bool active) {
-    if (activeSelf_ == active) return;
+    if (activeSelf_ == active)
+        return;
     activeSelf_ = active;
     const Transform* p = transform_->Parent();
     UpdateActive(p ? p->Owner().activeInHierarchy_ : true);
@@ -53,43 +56,52 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::UpdateActive(bool parentActive) {
     const bool now = scene_ && parentActive && activeSelf_ && !IsDestroyed();
-    if (now == activeInHierarchy_) return;
+    if (now == activeInHierarchy_)
+        return;
     // Gather the hierarchy's components whose state changes, in order, and then run their hooks: a hook may
     // change the hierarchy, so the walk is done first.
     std::vector<RefBase> changed;
     auto gather = [&](auto& self, SceneObject* o, bool active) -> void {
         const bool target = active && o->activeSelf_ && o->scene_;
-        if (target == o->activeInHierarchy_) return;
+        if (target == o->activeInHierarchy_)
+            return;
         o->activeInHierarchy_ = target;
-        for (Component* c : o->components_) changed.emplace_back(c);
-        for (Transform* child : o->transform_->Children()) self(self, &child->Owner(), target);
+        for (Component* c : o->components_)
+            changed.emplace_back(c);
+        for (Transform* child : o->transform_->Children())
+            self(self, &child->Owner(), target);
     };
     gather(gather, this, parentActive);
     World& world = World::Current();
     if (now) {
         std::vector<Component*> order;
         for (RefBase& r : changed)
-            if (auto* c = static_cast<Component*>(r.Live())) order.push_back(c);
+            if (auto* c = static_cast<Component*>(r.Live()))
+                order.push_back(c);
         std::stable_sort(order.begin(), order.end(),
                          [](Component* a, Component* b) { return a->Type().CreateOrder() < b->Type().CreateOrder(); });
         for (Component* c : order) {
-            if (c->IsDestroyPending() || !c->owner_->activeInHierarchy_) continue;
+            if (c->IsDestroyPending() || !c->owner_->activeInHierarchy_)
+                continue;
             auto* b = dynamic_cast<Behaviour*>(c);
             if (!c->created_) {
                 c->created_ = true;
-                if (b) Guarded(b, "WhenCreated", [&] { b->WhenCreated(); });
+                if (b)
+                    Guarded(b, "WhenCreated", [&] { b->WhenCreated(); });
             }
             if (b && b->enabled_ && !b->live_ && b->owner_->activeInHierarchy_ && !b->IsDestroyPending()) {
                 b->live_ = true;
                 world.Track(*b);
-                if (!b->started_) world.QueueStart(*b);
+                if (!b->started_)
+                    world.QueueStart(*b);
                 Guarded(b, "WhenEnabled", [&] { b->WhenEnabled(); });
             }
         }
     } else {
         for (RefBase& r : changed) {
             auto* c = static_cast<Component*>(r.Live());
-            if (!c) continue;
+            if (!c)
+                continue;
             StopAllRoutines(*c);
             auto* b = dynamic_cast<Behaviour*>(c);
             if (b && b->live_) {
@@ -104,9 +116,11 @@ void SceneObject::UpdateActive(bool parentActive) {
 Component& SceneObject::Add(const TypeInfo& type) {
     if (type.Kind() != TypeKind::Component && type.Kind() != TypeKind::Behaviour)
         throw std::invalid_argument(type.Name() + " is not a component");
-    if (type.IsA<Transform>()) return *transform_;
+    if (type.IsA<Transform>())
+        return *transform_;
     for (const TypeInfo* required : type.RequiredComponents())
-        if (!Get(*required)) Add(*required);
+        if (!Get(*required))
+            Add(*required);
     Object* made = type.Create();
     auto* c = dynamic_cast<Component*>(made);
     if (!c) {
@@ -120,45 +134,55 @@ Component& SceneObject::Add(const TypeInfo& type) {
 void SceneObject::Attach(Component* c, const TypeInfo&) {
     c->owner_ = this;
     components_.push_back(c);
-    if (!activeInHierarchy_) return;
+    if (!activeInHierarchy_)
+        return;
     auto* b = dynamic_cast<Behaviour*>(c);
     c->created_ = true;
-    if (b) Guarded(b, "WhenCreated", [&] { b->WhenCreated(); });
+    if (b)
+        Guarded(b, "WhenCreated", [&] { b->WhenCreated(); });
     if (b && b->enabled_ && activeInHierarchy_ && !b->IsDestroyPending() && !b->live_) {
         b->live_ = true;
         World::Current().Track(*b);
-        if (!b->started_) World::Current().QueueStart(*b);
+        if (!b->started_)
+            World::Current().QueueStart(*b);
         Guarded(b, "WhenEnabled", [&] { b->WhenEnabled(); });
     }
 }
 
 Component* SceneObject::Get(const TypeInfo& type) const {
     for (Component* c : components_)
-        if (!c->IsDestroyed() && c->Type().IsA(type)) return c;
+        if (!c->IsDestroyed() && c->Type().IsA(type))
+            return c;
     return nullptr;
 }
 
 namespace {
 SceneObject* FindIn(SceneObject* o, std::string_view name) {
-    if (!o->ActiveInHierarchy()) return nullptr;
-    if (o->Name() == name) return o;
+    if (!o->ActiveInHierarchy())
+        return nullptr;
+    if (o->Name() == name)
+        return o;
     for (Transform* c : o->GetTransform().Children())
-        if (SceneObject* f = FindIn(&c->Owner(), name)) return f;
+        if (SceneObject* f = FindIn(&c->Owner(), name))
+            return f;
     return nullptr;
 }
-}  // namespace
+} // namespace
 
 SceneObject* SceneObject::Find(std::string_view nameOrPath) {
     World& w = World::Current();
     const auto slash = nameOrPath.find('/');
     for (Scene* s : w.Scenes()) {
         for (SceneObject* root : s->Roots()) {
-            if (root->IsDestroyed()) continue;
+            if (root->IsDestroyed())
+                continue;
             if (slash == std::string_view::npos) {
-                if (SceneObject* f = FindIn(root, nameOrPath)) return f;
+                if (SceneObject* f = FindIn(root, nameOrPath))
+                    return f;
             } else if (root->Name() == nameOrPath.substr(0, slash) && root->ActiveInHierarchy()) {
                 Transform* t = root->GetTransform().Find(nameOrPath.substr(slash + 1));
-                if (t && t->Owner().ActiveInHierarchy()) return &t->Owner();
+                if (t && t->Owner().ActiveInHierarchy())
+                    return &t->Owner();
             }
         }
     }
@@ -170,15 +194,18 @@ SceneObject* SceneObject::FindWithTag(std::string_view tag) {
         for (SceneObject* root : s->Roots()) {
             SceneObject* found = nullptr;
             auto visit = [&](auto& self, SceneObject* o) -> void {
-                if (found || !o->ActiveInHierarchy()) return;
+                if (found || !o->ActiveInHierarchy())
+                    return;
                 if (o->CompareTag(tag)) {
                     found = o;
                     return;
                 }
-                for (Transform* c : o->GetTransform().Children()) self(self, &c->Owner());
+                for (Transform* c : o->GetTransform().Children())
+                    self(self, &c->Owner());
             };
             visit(visit, root);
-            if (found) return found;
+            if (found)
+                return found;
         }
     return nullptr;
 }
@@ -190,16 +217,19 @@ void SceneObject::SendMessage(std::string_view operation, const void* argument, 
         std::vector<RefBase> receivers(o->components_.begin(), o->components_.end());
         for (RefBase& r : receivers) {
             Object* c = r.Live();
-            if (!c) continue;
+            if (!c)
+                continue;
             const OperationInfo* op = c->Type().FindOperation(operation);
-            if (!op || (op->argument && !argument)) continue;
+            if (!op || (op->argument && !argument))
+                continue;
             try {
                 op->invoke(op->declaringType->Cast(c), argument);
             } catch (...) {
                 ReportException(c, std::string(operation));
             }
         }
-        if (!upwards) break;
+        if (!upwards)
+            break;
     }
 }
 
@@ -207,7 +237,8 @@ void SceneObject::SendMessage(std::string_view operation, const void* argument, 
 
 void CopyStoredFields(const Object& from, Object& to) {
     for (const FieldInfo* f : from.Type().Fields())
-        if (f->IsStored() && f->type->copy) f->type->copy(f->In(&to), f->In(&from));
+        if (f->IsStored() && f->type->copy)
+            f->type->copy(f->In(&to), f->In(&from));
 }
 
 SceneObject* SceneObject::Instantiate(const SceneObject& original, Transform* parent) {
@@ -230,7 +261,8 @@ SceneObject* SceneObject::Instantiate(const SceneObject& original, Transform* pa
         t.localEuler_ = from.transform_->localEuler_;
         t.eulerValid_ = from.transform_->eulerValid_;
         for (Component* c : from.components_) {
-            if (c == from.transform_ || c->IsDestroyed()) continue;
+            if (c == from.transform_ || c->IsDestroyed())
+                continue;
             Object* o = c->Type().Create();
             auto* nc = dynamic_cast<Component*>(o);
             if (!nc) {
@@ -240,14 +272,16 @@ SceneObject* SceneObject::Instantiate(const SceneObject& original, Transform* pa
             CopyStoredFields(*c, *nc);
             nc->SetName(c->Name());
             nc->SetHideFlags(c->HideFlags());
-            if (auto* b = dynamic_cast<Behaviour*>(c)) static_cast<Behaviour*>(nc)->enabled_ = b->enabled_;
+            if (auto* b = dynamic_cast<Behaviour*>(c))
+                static_cast<Behaviour*>(nc)->enabled_ = b->enabled_;
             nc->owner_ = to;
             to->components_.push_back(nc);
             map[c] = nc;
             made.push_back(nc);
         }
         for (Transform* child : from.transform_->Children()) {
-            if (child->Owner().IsDestroyed()) continue;
+            if (child->Owner().IsDestroyed())
+                continue;
             SceneObject* nc = self(self, child->Owner());
             nc->transform_->parent_ = &t;
             t.children_.push_back(nc->transform_);
@@ -261,12 +295,14 @@ SceneObject* SceneObject::Instantiate(const SceneObject& original, Transform* pa
         for (const FieldInfo* f : c->Type().Fields())
             if (f->IsStored())
                 ForEachRef(*f->type, f->In(c), [&](RefBase& ref) {
-                    if (auto it = map.find(ref.Resident()); it != map.end()) ref = RefBase(it->second);
+                    if (auto it = map.find(ref.Resident()); it != map.end())
+                        ref = RefBase(it->second);
                 });
     Scene* scene = parent ? parent->Owner().scene_ : (World::Exists() ? World::Current().ActiveScene() : nullptr);
     auto place = [&](auto& self, SceneObject* o) -> void {
         o->scene_ = scene;
-        for (Transform* child : o->transform_->children_) self(self, &child->Owner());
+        for (Transform* child : o->transform_->children_)
+            self(self, &child->Owner());
     };
     place(place, root);
     root->transform_->Touch();
@@ -280,4 +316,4 @@ SceneObject* SceneObject::Instantiate(const SceneObject& original, Transform* pa
     return root;
 }
 
-}  // namespace Mirrowen::Engine
+} // namespace Mirrowen::Engine

@@ -98,7 +98,8 @@ private:
 template <class T>
 T* SceneObject::First(const SceneObject* o) {
     for (Component* c : o->components_)
-        if (auto* t = dynamic_cast<T*>(c); t && !c->IsDestroyed()) return t;
+        if (auto* t = dynamic_cast<T*>(c); t && !c->IsDestroyed())
+            return t;
     return nullptr;
 }
 
@@ -109,10 +110,13 @@ Ref<T> SceneObject::Get() const {
 
 template <class T>
 Ref<T> SceneObject::GetInChildren(bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy_) return {};
-    if (T* t = First<T>(this)) return Ref<T>(t);
+    if (!includeInactive && !activeInHierarchy_)
+        return {};
+    if (T* t = First<T>(this))
+        return Ref<T>(t);
     for (Transform* child : transform_->Children())
-        if (Ref<T> r = child->Owner().GetInChildren<T>(includeInactive)) return r;
+        if (Ref<T> r = child->Owner().GetInChildren<T>(includeInactive))
+            return r;
     return {};
 }
 
@@ -120,7 +124,8 @@ template <class T>
 Ref<T> SceneObject::GetInParent(bool includeInactive) const {
     for (const SceneObject* o = this; o; o = o->transform_->Parent() ? &o->transform_->Parent()->Owner() : nullptr)
         if (includeInactive || o->activeInHierarchy_)
-            if (T* t = First<T>(o)) return Ref<T>(t);
+            if (T* t = First<T>(o))
+                return Ref<T>(t);
     return {};
 }
 
@@ -128,7 +133,8 @@ template <class T>
 std::vector<Ref<T>> SceneObject::GetAll() const {
     std::vector<Ref<T>> out;
     for (Component* c : components_)
-        if (auto* t = dynamic_cast<T*>(c); t && !c->IsDestroyed()) out.emplace_back(t);
+        if (auto* t = dynamic_cast<T*>(c); t && !c->IsDestroyed())
+            out.emplace_back(t);
     return out;
 }
 
@@ -136,10 +142,13 @@ template <class T>
 std::vector<Ref<T>> SceneObject::GetAllInChildren(bool includeInactive) const {
     std::vector<Ref<T>> out;
     auto visit = [&](auto& self, const SceneObject* o) -> void {
-        if (!includeInactive && !o->activeInHierarchy_) return;
+        if (!includeInactive && !o->activeInHierarchy_)
+            return;
         for (Component* c : o->components_)
-            if (auto* t = dynamic_cast<T*>(c); t && !c->IsDestroyed()) out.emplace_back(t);
-        for (Transform* child : o->transform_->Children()) self(self, &child->Owner());
+            if (auto* t = dynamic_cast<T*>(c); t && !c->IsDestroyed())
+                out.emplace_back(t);
+        for (Transform* child : o->transform_->Children())
+            self(self, &child->Owner());
     };
     visit(visit, this);
     return out;
@@ -158,4 +167,4 @@ Ref<T> Component::GetInParent(bool includeInactive) const {
     return owner_->GetInParent<T>(includeInactive);
 }
 
-}  // namespace Mirrowen::Engine
+} // namespace Mirrowen::Engine

@@ -9,16 +9,22 @@
 namespace Mirrowen::Engine {
 
 namespace {
-float SafeInverse(float s) { return s == 0 ? 0 : 1 / s; }
-Vec3 SafeDivide(Vec3 a, Vec3 b) { return {a.x * SafeInverse(b.x), a.y * SafeInverse(b.y), a.z * SafeInverse(b.z)}; }
-}  // namespace
+float SafeInverse(float s) {
+    return s == 0 ? 0 : 1 / s;
+}
+Vec3 SafeDivide(Vec3 a, Vec3 b) {
+    return {a.x * SafeInverse(b.x), a.y * SafeInverse(b.y), a.z * SafeInverse(b.z)};
+}
+} // namespace
 
 void Transform::Touch() {
     changed_ = true;
-    if (dirty_) return;  // its descendants are dirty already
+    if (dirty_)
+        return; // its descendants are dirty already
     dirty_ = true;
     ++version_;
-    for (Transform* c : children_) c->Touch();
+    for (Transform* c : children_)
+        c->Touch();
 }
 
 void Transform::SetLocalPosition(Vec3 p) {
@@ -60,13 +66,17 @@ const Mat4& Transform::LocalToWorld() const {
 }
 
 std::uint32_t Transform::Version() const {
-    LocalToWorld();  // a version once read stands for a clean pose
+    LocalToWorld(); // a version once read stands for a clean pose
     return version_;
 }
 
-Vec3 Transform::Position() const { return LocalToWorld().Translation(); }
+Vec3 Transform::Position() const {
+    return LocalToWorld().Translation();
+}
 
-Vec3 Transform::TransformPoint(Vec3 local) const { return LocalToWorld().MultiplyPoint(local); }
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    return LocalToWorld().MultiplyPoint(local);
+}
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     // Level by level, so that a zero scale anywhere maps to 0 on that axis instead of inverting a singular matrix.
@@ -78,34 +88,44 @@ void Transform::SetPosition(Vec3 p) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
-Quat Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+Quat Transform::Rotation() const {
+    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+}
 
 void Transform::SetRotation(Quat q) {
     SetLocalRotation(parent_ ? parent_->Rotation().Inverse() * q : q);
 }
 
-Vec3 Transform::LossyScale() const { return parent_ ? Scale(parent_->LossyScale(), localScale_) : localScale_; }
+Vec3 Transform::LossyScale() const {
+    return parent_ ? Scale(parent_->LossyScale(), localScale_) : localScale_;
+}
 
 void Transform::SetRight(Vec3 direction) {
     const Vec3 d = direction.Normalized();
-    if (d.SqrMagnitude() == 0) return;
+    if (d.SqrMagnitude() == 0)
+        return;
     // The turn from the current right axis to the wanted one.
     const Vec3 r = Right();
     const Vec3 axis = Cross(r, d);
     const float dot = Clamp(Dot(r, d), -1.f, 1.f);
     if (axis.SqrMagnitude() < 1e-12f) {
-        if (dot < 0) SetRotation(Quat::AngleAxis(180, Up()) * Rotation());
+        if (dot < 0)
+            SetRotation(Quat::AngleAxis(180, Up()) * Rotation());
         return;
     }
     SetRotation(Quat::AngleAxis(std::acos(dot) * Rad2Deg, axis) * Rotation());
 }
 
-void Transform::LookAt(Vec3 worldPoint, Vec3 up) { SetRotation(Quat::LookRotation(worldPoint - Position(), up)); }
+void Transform::LookAt(Vec3 worldPoint, Vec3 up) {
+    SetRotation(Quat::LookRotation(worldPoint - Position(), up));
+}
 
 void Transform::Rotate(Vec3 degrees, bool worldSpace) {
     const Quat q = Quat::Euler(degrees);
-    if (worldSpace) SetRotation(q * Rotation());
-    else SetLocalRotation(localRotation_ * q);
+    if (worldSpace)
+        SetRotation(q * Rotation());
+    else
+        SetLocalRotation(localRotation_ * q);
 }
 
 void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
@@ -115,13 +135,16 @@ void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
 }
 
 void Transform::Translate(Vec3 delta, bool worldSpace) {
-    if (worldSpace) SetPosition(Position() + delta);
-    else SetPosition(Position() + TransformDirection(delta));
+    if (worldSpace)
+        SetPosition(Position() + delta);
+    else
+        SetPosition(Position() + TransformDirection(delta));
 }
 
 Transform* Transform::Root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return t;
 }
 
@@ -134,7 +157,8 @@ Transform* Transform::Child(int index) const {
 
 bool Transform::IsChildOf(const Transform* ancestor) const {
     for (const Transform* t = this; t; t = t->parent_)
-        if (t == ancestor) return true;
+        if (t == ancestor)
+            return true;
     return false;
 }
 
@@ -158,25 +182,30 @@ Transform* Transform::Find(std::string_view path) const {
 int Transform::SiblingIndex() const {
     if (parent_) {
         for (std::size_t i = 0; i < parent_->children_.size(); ++i)
-            if (parent_->children_[i] == this) return static_cast<int>(i);
+            if (parent_->children_[i] == this)
+                return static_cast<int>(i);
         return 0;
     }
     if (Scene* s = GetScene())
         for (std::size_t i = 0; i < s->roots_.size(); ++i)
-            if (s->roots_[i] == &Owner()) return static_cast<int>(i);
+            if (s->roots_[i] == &Owner())
+                return static_cast<int>(i);
     return 0;
 }
 
 void Transform::SetSiblingIndex(int index) {
     auto move = [&](auto& list, auto* item) {
         auto it = std::find(list.begin(), list.end(), item);
-        if (it == list.end()) return;
+        if (it == list.end())
+            return;
         list.erase(it);
         const auto at = static_cast<std::size_t>(Clamp(index, 0, static_cast<int>(list.size())));
         list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), item);
     };
-    if (parent_) move(parent_->children_, this);
-    else if (Scene* s = GetScene()) move(s->roots_, &Owner());
+    if (parent_)
+        move(parent_->children_, this);
+    else if (Scene* s = GetScene())
+        move(s->roots_, &Owner());
     changed_ = true;
 }
 
@@ -190,8 +219,10 @@ void Transform::Detach() {
 }
 
 bool Transform::SetParent(Transform* parent, bool keepWorldPose) {
-    if (parent == parent_) return true;
-    if (parent && parent->IsChildOf(this)) return false;
+    if (parent == parent_)
+        return true;
+    if (parent && parent->IsChildOf(this))
+        return false;
     const Vec3 worldPos = Position();
     const Quat worldRot = Rotation();
     const Vec3 worldScale = LossyScale();
@@ -201,7 +232,8 @@ bool Transform::SetParent(Transform* parent, bool keepWorldPose) {
     if (parent) {
         parent->children_.push_back(this);
         parent_ = parent;
-        if (self.scene_ != parent->Owner().scene_) self.scene_ = parent->Owner().scene_;
+        if (self.scene_ != parent->Owner().scene_)
+            self.scene_ = parent->Owner().scene_;
     } else if (self.scene_) {
         self.scene_->roots_.push_back(&self);
     }
@@ -211,14 +243,16 @@ bool Transform::SetParent(Transform* parent, bool keepWorldPose) {
         eulerValid_ = false;
         // Zero and negative scales survive: an axis the new parent flattens keeps the object's own scale.
         const Vec3 ps = parent ? parent->LossyScale() : Vec3::One();
-        for (int i = 0; i < 3; ++i) localScale_[i] = ps[i] == 0 ? localScale_[i] : worldScale[i] / ps[i];
+        for (int i = 0; i < 3; ++i)
+            localScale_[i] = ps[i] == 0 ? localScale_[i] : worldScale[i] / ps[i];
     }
     dirty_ = false;
     Touch();
     // Objects below the new parent take part in its hierarchy's activity.
     const bool parentActive = !parent || parent->Owner().ActiveInHierarchy();
-    if (self.scene_ && wasActive != (parentActive && self.activeSelf_)) self.UpdateActive(parentActive);
+    if (self.scene_ && wasActive != (parentActive && self.activeSelf_))
+        self.UpdateActive(parentActive);
     return true;
 }
 
-}  // namespace Mirrowen::Engine
+} // namespace Mirrowen::Engine

@@ -55,7 +55,7 @@ public:
     bool SetParent(Transform* parent, bool keepWorldPose = true);
     Transform* Root();
     int ChildCount() const { return static_cast<int>(children_.size()); }
-    Transform* Child(int index) const;  // throws when out of range
+    Transform* Child(int index) const; // throws when out of range
     const std::vector<Transform*>& Children() const { return children_; }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
@@ -80,7 +80,7 @@ private:
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::One();
-    Vec3 localEuler_;  // as last set, so that it reads back exactly
+    Vec3 localEuler_; // as last set, so that it reads back exactly
     bool eulerValid_ = true;
     bool changed_ = true;
     Transform* parent_ = nullptr;
@@ -90,4 +90,4 @@ private:
     mutable std::uint32_t version_ = 1;
 };
 
-}  // namespace Mirrowen::Engine
+} // namespace Mirrowen::Engine

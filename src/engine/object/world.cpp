@@ -14,7 +14,7 @@ namespace {
 World* current = nullptr;
 enum List { FrameList = 0, LateList = 1, StepList = 2 };
 constexpr std::uint8_t IdleBit[3] = {1, 2, 4};
-}  // namespace
+} // namespace
 
 const Clock& Now() {
     static const Clock stopped;
@@ -22,7 +22,8 @@ const Clock& Now() {
 }
 
 World::World() {
-    if (current) throw std::logic_error("one world at a time");
+    if (current)
+        throw std::logic_error("one world at a time");
     current = this;
     active_ = &CreateScene("Main");
 }
@@ -32,28 +33,36 @@ World::~World() {
     for (auto& s : scenes_) {
         std::vector<SceneObject*> roots = s->roots_;
         for (SceneObject* r : roots)
-            if (!r->IsDestroyed()) DestroyTree(*r);
+            if (!r->IsDestroyed())
+                DestroyTree(*r);
     }
-    for (Object* o : graveyard_) Free(o);
-    for (Object* o : nextGraveyard_) Free(o);
+    for (Object* o : graveyard_)
+        Free(o);
+    for (Object* o : nextGraveyard_)
+        Free(o);
     graveyard_.clear();
     nextGraveyard_.clear();
     // Whatever else is left (templates, assets) goes with the world.
     // Scene objects take their components with them.
     ObjectTable& table = ObjectTable::Get();
     for (std::uint32_t i = 1; i < table.Size(); ++i)
-        if (auto* o = dynamic_cast<SceneObject*>(table.At(i).object)) delete o;
+        if (auto* o = dynamic_cast<SceneObject*>(table.At(i).object))
+            delete o;
     for (std::uint32_t i = 1; i < table.Size(); ++i)
-        if (Object* o = table.At(i).object) delete o;
+        if (Object* o = table.At(i).object)
+            delete o;
     current = nullptr;
 }
 
 World& World::Current() {
-    if (!current) throw std::logic_error("no world is running");
+    if (!current)
+        throw std::logic_error("no world is running");
     return *current;
 }
 
-bool World::Exists() { return current != nullptr; }
+bool World::Exists() {
+    return current != nullptr;
+}
 
 Scene& World::CreateScene(std::string name, std::string path, int buildIndex) {
     auto& s = scenes_.emplace_back(std::make_unique<Scene>());
@@ -65,31 +74,38 @@ Scene& World::CreateScene(std::string name, std::string path, int buildIndex) {
 }
 
 Scene& World::PersistentScene() {
-    if (!persistent_) persistent_ = &CreateScene("DontDestroyOnLoad");
+    if (!persistent_)
+        persistent_ = &CreateScene("DontDestroyOnLoad");
     return *persistent_;
 }
 
 std::vector<Scene*> World::Scenes() const {
     std::vector<Scene*> out;
-    for (auto& s : scenes_) out.push_back(s.get());
+    for (auto& s : scenes_)
+        out.push_back(s.get());
     return out;
 }
 
 Scene* World::FindScene(std::string_view name) const {
     for (auto& s : scenes_)
-        if (s->name_ == name) return s.get();
+        if (s->name_ == name)
+            return s.get();
     return nullptr;
 }
 
 void World::UnloadScene(Scene& scene) {
     std::vector<SceneObject*> roots = scene.roots_;
     for (SceneObject* r : roots)
-        if (!r->IsDestroyed()) DestroyTree(*r);
+        if (!r->IsDestroyed())
+            DestroyTree(*r);
     scene.loaded_ = false;
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == &scene; });
-    if (active_ == &scene) active_ = nullptr;
-    if (persistent_ == &scene) persistent_ = nullptr;
-    if (it != scenes_.end()) scenes_.erase(it);
+    if (active_ == &scene)
+        active_ = nullptr;
+    if (persistent_ == &scene)
+        persistent_ = nullptr;
+    if (it != scenes_.end())
+        scenes_.erase(it);
     if (!active_)
         for (auto& s : scenes_)
             if (s.get() != persistent_) {
@@ -99,11 +115,14 @@ void World::UnloadScene(Scene& scene) {
 }
 
 void World::MoveToScene(SceneObject& root, Scene& scene) {
-    if (root.GetTransform().Parent()) root.GetTransform().SetParent(nullptr);
-    if (root.scene_) std::erase(root.scene_->roots_, &root);
+    if (root.GetTransform().Parent())
+        root.GetTransform().SetParent(nullptr);
+    if (root.scene_)
+        std::erase(root.scene_->roots_, &root);
     auto place = [&](auto& self, SceneObject* o) -> void {
         o->scene_ = &scene;
-        for (Transform* c : o->GetTransform().Children()) self(self, &c->Owner());
+        for (Transform* c : o->GetTransform().Children())
+            self(self, &c->Owner());
     };
     place(place, &root);
     scene.roots_.push_back(&root);
@@ -121,7 +140,8 @@ void World::RemovePhaseHandler(int token) {
 void World::RunHandlers(FramePhase phase) {
     phase_ = phase;
     for (std::size_t i = 0; i < handlers_.size(); ++i)
-        if (handlers_[i].phase == phase) Guarded(nullptr, "engine service", [&] { handlers_[i].run(); });
+        if (handlers_[i].phase == phase)
+            Guarded(nullptr, "engine service", [&] { handlers_[i].run(); });
 }
 
 // Lists.
@@ -131,7 +151,8 @@ void World::Register(Object&) {}
 void World::Track(Behaviour& b) {
     const std::uint8_t idle = b.Type().idleHooks;
     for (int l = 0; l < 3; ++l) {
-        if ((idle & IdleBit[l]) || b.listIndex_[l] >= 0) continue;
+        if ((idle & IdleBit[l]) || b.listIndex_[l] >= 0)
+            continue;
         b.listIndex_[l] = static_cast<int>(lists_[l].size());
         lists_[l].push_back(&b);
     }
@@ -139,7 +160,8 @@ void World::Track(Behaviour& b) {
 
 void World::Untrack(Behaviour& b) {
     for (int l = 0; l < 3; ++l) {
-        if (b.listIndex_[l] < 0) continue;
+        if (b.listIndex_[l] < 0)
+            continue;
         lists_[l][static_cast<std::size_t>(b.listIndex_[l])] = nullptr;
         b.listIndex_[l] = -1;
         listDirty_[l] = true;
@@ -149,13 +171,15 @@ void World::Untrack(Behaviour& b) {
 }
 
 void World::QueueStart(Behaviour& b) {
-    if (b.startQueued_ || b.started_) return;
+    if (b.startQueued_ || b.started_)
+        return;
     b.startQueued_ = true;
     startQueue_.push_back(&b);
 }
 
 void World::Compact(int l) {
-    if (!listDirty_[l] || listRunning_[l]) return;
+    if (!listDirty_[l] || listRunning_[l])
+        return;
     auto& list = lists_[l];
     std::size_t out = 0;
     for (Behaviour* b : list)
@@ -173,12 +197,19 @@ void World::RunList(int l) {
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = list[i];
-        if (!b || !b->started_ || b->IsDestroyed()) continue;
+        if (!b || !b->started_ || b->IsDestroyed())
+            continue;
         try {
             switch (l) {
-                case FrameList: b->EachFrame(); break;
-                case LateList: b->LateInFrame(); break;
-                default: b->EachPhysicsStep(); break;
+            case FrameList:
+                b->EachFrame();
+                break;
+            case LateList:
+                b->LateInFrame();
+                break;
+            default:
+                b->EachPhysicsStep();
+                break;
             }
         } catch (...) {
             ReportException(b, l == FrameList ? "EachFrame" : l == LateList ? "LateInFrame" : "EachPhysicsStep");
@@ -201,11 +232,13 @@ void World::RunStarts() {
         std::vector<Behaviour*> batch;
         batch.swap(startQueue_);
         std::stable_sort(batch.begin(), batch.end(), [](Behaviour* a, Behaviour* b) {
-            if (!a || !b) return a != nullptr && b == nullptr;
+            if (!a || !b)
+                return a != nullptr && b == nullptr;
             return a->Type().StartOrder() < b->Type().StartOrder();
         });
         for (Behaviour* b : batch) {
-            if (!b || !b->startQueued_) continue;
+            if (!b || !b->startQueued_)
+                continue;
             b->startQueued_ = false;
             b->EnsureStarted();
         }
@@ -228,7 +261,9 @@ void World::RunPhysics() {
     }
 }
 
-void World::Step() { Step(clock_.frameDelta); }
+void World::Step() {
+    Step(clock_.frameDelta);
+}
 
 void World::Step(float seconds) {
     ++clock_.frameCount;
@@ -272,7 +307,8 @@ void World::Step(float seconds) {
 // Destruction.
 
 void World::Destroy(Object& object, float delay) {
-    if (object.IsDestroyPending()) return;
+    if (object.IsDestroyPending())
+        return;
     if (delay > 0) {
         delayed_.push_back({RefBase(&object), clock_.time + delay});
         return;
@@ -282,15 +318,19 @@ void World::Destroy(Object& object, float delay) {
 }
 
 void World::DestroyImmediate(Object& object) {
-    if (object.IsDestroyed()) return;
+    if (object.IsDestroyed())
+        return;
     DestroyNow(object);
 }
 
 void World::DestroyNow(Object& object) {
-    if (object.destroyed_) return;
-    if (auto* o = dynamic_cast<SceneObject*>(&object)) return DestroyTree(*o);
+    if (object.destroyed_)
+        return;
+    if (auto* o = dynamic_cast<SceneObject*>(&object))
+        return DestroyTree(*o);
     if (auto* c = dynamic_cast<Component*>(&object)) {
-        if (dynamic_cast<Transform*>(c) && c->owner_) return DestroyTree(*c->owner_);
+        if (dynamic_cast<Transform*>(c) && c->owner_)
+            return DestroyTree(*c->owner_);
         return DestroyComponent(*c);
     }
     object.destroyed_ = true;
@@ -307,21 +347,25 @@ void World::DestroyComponent(Component& c) {
             Guarded(b, "WhenDisabled", [&] { b->WhenDisabled(); });
         }
         Untrack(*b);
-        if (b->created_) Guarded(b, "WhenDestroyed", [&] { b->WhenDestroyed(); });
+        if (b->created_)
+            Guarded(b, "WhenDestroyed", [&] { b->WhenDestroyed(); });
     }
     c.destroyed_ = true;
-    if (c.owner_) std::erase(c.owner_->components_, &c);
+    if (c.owner_)
+        std::erase(c.owner_->components_, &c);
     graveyard_.push_back(&c);
 }
 
 void World::DestroyTree(SceneObject& root) {
-    if (root.destroyed_) return;
+    if (root.destroyed_)
+        return;
     // Every object of the tree is pending first, so hooks see their siblings but saves skip them all.
     std::vector<SceneObject*> tree;
     auto gather = [&](auto& self, SceneObject* o) -> void {
         o->destroyPending_ = true;
         tree.push_back(o);
-        for (Transform* c : o->transform_->Children()) self(self, &c->Owner());
+        for (Transform* c : o->transform_->Children())
+            self(self, &c->Owner());
     };
     gather(gather, &root);
     // Disable hooks (which may spawn objects), then destroy hooks, while the tree still stands.
@@ -340,7 +384,8 @@ void World::DestroyTree(SceneObject& root) {
             Component* c = o->components_[i];
             if (auto* b = dynamic_cast<Behaviour*>(c)) {
                 Untrack(*b);
-                if (b->created_ && !b->destroyed_) Guarded(b, "WhenDestroyed", [&] { b->WhenDestroyed(); });
+                if (b->created_ && !b->destroyed_)
+                    Guarded(b, "WhenDestroyed", [&] { b->WhenDestroyed(); });
             }
         }
     root.transform_->Detach();
@@ -358,7 +403,8 @@ void World::DestroyTree(SceneObject& root) {
 void World::RunDestruction() {
     for (std::size_t i = 0; i < delayed_.size();) {
         if (delayed_[i].at <= clock_.time) {
-            if (Object* o = delayed_[i].object.Live()) Destroy(*o);
+            if (Object* o = delayed_[i].object.Live())
+                Destroy(*o);
             delayed_.erase(delayed_.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
             ++i;
@@ -369,12 +415,15 @@ void World::RunDestruction() {
     std::vector<RefBase> pending;
     pending.swap(pendingDestroy_);
     for (RefBase& r : pending)
-        if (Object* o = r.Resident(); o && !o->destroyed_) DestroyNow(*o);
+        if (Object* o = r.Resident(); o && !o->destroyed_)
+            DestroyNow(*o);
     std::vector<Object*> keep;
     for (std::size_t i = 0; i < graveyard_.size(); ++i) {
         Object* o = graveyard_[i];
-        if (i < freeable && o->retained_ <= 0) Free(o);
-        else keep.push_back(o);
+        if (i < freeable && o->retained_ <= 0)
+            Free(o);
+        else
+            keep.push_back(o);
     }
     graveyard_.swap(keep);
 }
@@ -382,17 +431,21 @@ void World::RunDestruction() {
 void World::Free(Object* object) {
     // Scene objects free their components; components of a freed object are freed with it.
     if (auto* o = dynamic_cast<SceneObject*>(object)) {
-        for (Component* c : o->components_) c->owner_ = nullptr;
+        for (Component* c : o->components_)
+            c->owner_ = nullptr;
         o->components_.clear();
     }
     if (auto* c = dynamic_cast<Component*>(object)) {
-        if (c->owner_) std::erase(c->owner_->components_, c);
+        if (c->owner_)
+            std::erase(c->owner_->components_, c);
         c->owner_ = nullptr;
     }
     delete object;
 }
 
-std::size_t World::ObjectCount() const { return ObjectTable::Get().LiveCount(); }
+std::size_t World::ObjectCount() const {
+    return ObjectTable::Get().LiveCount();
+}
 
 // Pause and focus.
 
@@ -404,30 +457,31 @@ void ForEachBehaviour(World& w, F&& f) {
         for (SceneObject* root : s->Roots()) {
             auto visit = [&](auto& self, SceneObject* o) -> void {
                 for (Component* c : o->Components())
-                    if (dynamic_cast<Behaviour*>(c)) all.emplace_back(c);
-                for (Transform* t : o->GetTransform().Children()) self(self, &t->Owner());
+                    if (dynamic_cast<Behaviour*>(c))
+                        all.emplace_back(c);
+                for (Transform* t : o->GetTransform().Children())
+                    self(self, &t->Owner());
             };
             visit(visit, root);
         }
     for (RefBase& r : all)
-        if (auto* b = static_cast<Behaviour*>(r.Live()); b && b->IsActiveAndEnabled()) f(*b);
+        if (auto* b = static_cast<Behaviour*>(r.Live()); b && b->IsActiveAndEnabled())
+            f(*b);
 }
-}  // namespace
+} // namespace
 
 void World::SetPaused(bool paused) {
-    if (paused_ == paused) return;
+    if (paused_ == paused)
+        return;
     paused_ = paused;
-    ForEachBehaviour(*this, [&](Behaviour& b) {
-        Guarded(&b, "WhenPaused", [&] { b.WhenPaused(paused); });
-    });
+    ForEachBehaviour(*this, [&](Behaviour& b) { Guarded(&b, "WhenPaused", [&] { b.WhenPaused(paused); }); });
 }
 
 void World::SetFocused(bool focused) {
-    if (focused_ == focused) return;
+    if (focused_ == focused)
+        return;
     focused_ = focused;
-    ForEachBehaviour(*this, [&](Behaviour& b) {
-        Guarded(&b, "WhenFocused", [&] { b.WhenFocused(focused); });
-    });
+    ForEachBehaviour(*this, [&](Behaviour& b) { Guarded(&b, "WhenFocused", [&] { b.WhenFocused(focused); }); });
 }
 
-}  // namespace Mirrowen::Engine
+} // namespace Mirrowen::Engine

@@ -24,13 +24,13 @@ class Transform;
 enum class FramePhase : std::uint8_t {
     Input,
     Start,
-    PhysicsStep,  // once per physics step, after the step hooks: the solver and contacts
-    Frame,        // after the frame hooks
+    PhysicsStep, // once per physics step, after the step hooks: the solver and contacts
+    Frame,       // after the frame hooks
     TimedCalls,
     Tasks,
     Tweens,
     Animation,
-    Late,         // after the late hooks
+    Late, // after the late hooks
     Draw,
     EndOfFrame,
     Count
@@ -127,7 +127,7 @@ private:
     Scene* persistent_ = nullptr;
     std::uint32_t nextSceneHandle_ = 1;
 
-    std::vector<Behaviour*> lists_[3];  // frame, late, physics step
+    std::vector<Behaviour*> lists_[3]; // frame, late, physics step
     bool listDirty_[3] = {};
     int listRunning_[3] = {};
     std::vector<Behaviour*> startQueue_;
@@ -137,7 +137,7 @@ private:
     };
     std::vector<Delayed> delayed_;
     std::vector<RefBase> pendingDestroy_;
-    std::vector<Object*> graveyard_;  // destroyed; memory goes at the end of the frame
+    std::vector<Object*> graveyard_; // destroyed; memory goes at the end of the frame
     std::vector<Object*> nextGraveyard_;
     struct Handler {
         FramePhase phase;
@@ -152,7 +152,11 @@ private:
 };
 
 // Shorthands for the running world.
-inline void Destroy(Object& object, float delay = 0) { World::Current().Destroy(object, delay); }
-inline void DestroyImmediate(Object& object) { World::Current().DestroyImmediate(object); }
+inline void Destroy(Object& object, float delay = 0) {
+    World::Current().Destroy(object, delay);
+}
+inline void DestroyImmediate(Object& object) {
+    World::Current().DestroyImmediate(object);
+}
 
-}  // namespace Mirrowen::Engine
+} // namespace Mirrowen::Engine

@@ -64,7 +64,7 @@ struct MethodOf<R (C::*)(A) const> {
     using Class = C;
     using Arg = std::remove_cvref_t<A>;
 };
-}  // namespace Detail
+} // namespace Detail
 
 // The untyped half of TypeBuilder, kept out of the headers' inline code.
 class TypeBuilderBase {
@@ -72,13 +72,13 @@ public:
     // Adjusts the field added last.
     TypeBuilderBase& Was(std::initializer_list<std::string_view> formerNames);
     TypeBuilderBase& Was(std::string_view formerName) { return Was({formerName}); }
-    TypeBuilderBase& Private();    // a private field that copies and saves take
-    TypeBuilderBase& NotStored();  // a public field that copies and saves skip
-    TypeBuilderBase& Internal();   // a private field that copies and saves skip
+    TypeBuilderBase& Private();   // a private field that copies and saves take
+    TypeBuilderBase& NotStored(); // a public field that copies and saves skip
+    TypeBuilderBase& Internal();  // a private field that copies and saves skip
     void Mark(std::uint32_t marks);
     void CreateOrder(int order);
     void StartOrder(int order);
-    void FullName(std::string_view dotted);  // for nested types: "Mirrowen.Core.Outer+Inner"
+    void FullName(std::string_view dotted); // for nested types: "Mirrowen.Core.Outer+Inner"
 
     static void Init(TypeInfo& info, std::string dotted, std::type_index base, TypeKind kind, std::uint32_t marks,
                      Object* (*create)(), void* (*cast)(Object*), const ValueType* value);
@@ -122,9 +122,8 @@ public:
         if constexpr (std::is_void_v<A>) {
             AddOperation(name, nullptr, typeid(C), [](void* p, const void*) { (static_cast<T*>(p)->*Method)(); });
         } else {
-            AddOperation(name, &ValueTypeOf<A>(), typeid(C), [](void* p, const void* a) {
-                (static_cast<T*>(p)->*Method)(*static_cast<const A*>(a));
-            });
+            AddOperation(name, &ValueTypeOf<A>(), typeid(C),
+                         [](void* p, const void* a) { (static_cast<T*>(p)->*Method)(*static_cast<const A*>(a)); });
         }
         return *this;
     }
@@ -145,7 +144,8 @@ public:
     void Values(std::initializer_list<std::pair<std::string_view, T>> values, bool flags = false) {
         EnumInfo e;
         e.flags = flags;
-        for (auto& [n, v] : values) e.values.emplace_back(std::string(n), static_cast<std::int64_t>(v));
+        for (auto& [n, v] : values)
+            e.values.emplace_back(std::string(n), static_cast<std::int64_t>(v));
         SetEnum(std::move(e));
     }
 };
@@ -158,20 +158,20 @@ template <class T, class Base>
 struct Registrar {
     explicit Registrar(void (*describe)(TypeBuilder<T>&)) {
         TypeInfo& info = TypeRegistry::Get().Add(typeid(T));
-        constexpr TypeKind kind = std::is_enum_v<T>            ? TypeKind::Enum
-                                  : std::is_base_of_v<Object, T> ? TypeKind::Object  // refined from the base chain
+        constexpr TypeKind kind = std::is_enum_v<T>              ? TypeKind::Enum
+                                  : std::is_base_of_v<Object, T> ? TypeKind::Object // refined from the base chain
                                   : std::is_polymorphic_v<T>     ? TypeKind::PlainClass
                                                                  : TypeKind::Struct;
         Object* (*create)() = nullptr;
         void* (*cast)(Object*) = nullptr;
         if constexpr (std::is_base_of_v<Object, T>) {
-            if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) create = []() -> Object* {
-                    return new T();
-                };
+            if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+                create = []() -> Object* { return new T(); };
             cast = [](Object* o) -> void* { return static_cast<T*>(o); };
         }
         const ValueType* value = nullptr;
-        if constexpr (!std::is_enum_v<T> && !std::is_base_of_v<Object, T>) value = &ValueTypeOf<T>();
+        if constexpr (!std::is_enum_v<T> && !std::is_base_of_v<Object, T>)
+            value = &ValueTypeOf<T>();
         BeginRegistration(info, Detail::CppName<T>(), typeid(Base), kind,
                           std::is_abstract_v<T> ? TypeMarks::Abstract : TypeMarks::None, create, cast, value);
         TypeBuilder<T> builder(info);
@@ -181,7 +181,7 @@ struct Registrar {
 
 struct NoBase {};
 
-}  // namespace Mirrowen::Engine
+} // namespace Mirrowen::Engine
 
 #define MW_CAT_(a, b) a##b
 #define MW_CAT(a, b) MW_CAT_(a, b)
@@ -189,10 +189,10 @@ struct NoBase {};
 // Lets the registration reach private members; write it inside the class, and register in the class's namespace.
 #define MW_REFLECTED(Type) friend void MwDescribe(::Mirrowen::Engine::TypeBuilder<Type>& type)
 
-#define MW_REGISTER_(Type, Base, N)                                                                     \
-    void MwDescribe(::Mirrowen::Engine::TypeBuilder<Type>& type);                                       \
-    static const ::Mirrowen::Engine::Registrar<Type, Base> MW_CAT(mwRegistrar, N){                      \
-        [](::Mirrowen::Engine::TypeBuilder<Type>& builder) { MwDescribe(builder); }};                   \
+#define MW_REGISTER_(Type, Base, N)                                                                                    \
+    void MwDescribe(::Mirrowen::Engine::TypeBuilder<Type>& type);                                                      \
+    static const ::Mirrowen::Engine::Registrar<Type, Base> MW_CAT(mwRegistrar, N){                                     \
+        [](::Mirrowen::Engine::TypeBuilder<Type>& builder) { MwDescribe(builder); }};                                  \
     void MwDescribe([[maybe_unused]] ::Mirrowen::Engine::TypeBuilder<Type>& type)
 
 // A registration block, written in the type's namespace after the class.
@@ -200,45 +200,113 @@ struct NoBase {};
 
 // Field lists: MW_FIELDS(Type, a, b, c) expands to type.Field<&Type::a>("a"); ...
 #define MW_FE_0(T, ...)
-#define MW_FE_1(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(MW_FE_2(T, __VA_ARGS__))
-#define MW_FE_2(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(MW_FE_3(T, __VA_ARGS__))
-#define MW_FE_3(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(MW_FE_4(T, __VA_ARGS__))
-#define MW_FE_4(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(MW_FE_5(T, __VA_ARGS__))
-#define MW_FE_5(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(MW_FE_6(T, __VA_ARGS__))
-#define MW_FE_6(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(MW_FE_7(T, __VA_ARGS__))
-#define MW_FE_7(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(MW_FE_8(T, __VA_ARGS__))
-#define MW_FE_8(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(MW_FE_9(T, __VA_ARGS__))
-#define MW_FE_9(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(MW_FE_10(T, __VA_ARGS__))
-#define MW_FE_10(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(MW_FE_11(T, __VA_ARGS__))
-#define MW_FE_11(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(MW_FE_12(T, __VA_ARGS__))
-#define MW_FE_12(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(MW_FE_13(T, __VA_ARGS__))
-#define MW_FE_13(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(MW_FE_14(T, __VA_ARGS__))
-#define MW_FE_14(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(MW_FE_15(T, __VA_ARGS__))
-#define MW_FE_15(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(MW_FE_16(T, __VA_ARGS__))
-#define MW_FE_16(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(MW_FE_17(T, __VA_ARGS__))
-#define MW_FE_17(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(MW_FE_18(T, __VA_ARGS__))
-#define MW_FE_18(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(MW_FE_19(T, __VA_ARGS__))
-#define MW_FE_19(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(MW_FE_20(T, __VA_ARGS__))
-#define MW_FE_20(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(MW_FE_21(T, __VA_ARGS__))
-#define MW_FE_21(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(MW_FE_22(T, __VA_ARGS__))
-#define MW_FE_22(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(MW_FE_23(T, __VA_ARGS__))
-#define MW_FE_23(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(MW_FE_24(T, __VA_ARGS__))
-#define MW_FE_24(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(MW_FE_25(T, __VA_ARGS__))
-#define MW_FE_25(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(MW_FE_26(T, __VA_ARGS__))
-#define MW_FE_26(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(MW_FE_27(T, __VA_ARGS__))
-#define MW_FE_27(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(MW_FE_28(T, __VA_ARGS__))
-#define MW_FE_28(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(MW_FE_29(T, __VA_ARGS__))
-#define MW_FE_29(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(MW_FE_30(T, __VA_ARGS__))
-#define MW_FE_30(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(MW_FE_31(T, __VA_ARGS__))
-#define MW_FE_31(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(MW_FE_32(T, __VA_ARGS__))
-#define MW_FE_32(T, f, ...) type.Field<&T::f>(#f); __VA_OPT__(static_assert(false, "more than 32 fields: use two MW_FIELDS lines");)
+#define MW_FE_1(T, f, ...)                                                                                             \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(MW_FE_2(T, __VA_ARGS__))
+#define MW_FE_2(T, f, ...)                                                                                             \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(MW_FE_3(T, __VA_ARGS__))
+#define MW_FE_3(T, f, ...)                                                                                             \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(MW_FE_4(T, __VA_ARGS__))
+#define MW_FE_4(T, f, ...)                                                                                             \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(MW_FE_5(T, __VA_ARGS__))
+#define MW_FE_5(T, f, ...)                                                                                             \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(MW_FE_6(T, __VA_ARGS__))
+#define MW_FE_6(T, f, ...)                                                                                             \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(MW_FE_7(T, __VA_ARGS__))
+#define MW_FE_7(T, f, ...)                                                                                             \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(MW_FE_8(T, __VA_ARGS__))
+#define MW_FE_8(T, f, ...)                                                                                             \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(MW_FE_9(T, __VA_ARGS__))
+#define MW_FE_9(T, f, ...)                                                                                             \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(MW_FE_10(T, __VA_ARGS__))
+#define MW_FE_10(T, f, ...)                                                                                            \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(MW_FE_11(T, __VA_ARGS__))
+#define MW_FE_11(T, f, ...)                                                                                            \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(MW_FE_12(T, __VA_ARGS__))
+#define MW_FE_12(T, f, ...)                                                                                            \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(MW_FE_13(T, __VA_ARGS__))
+#define MW_FE_13(T, f, ...)                                                                                            \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(MW_FE_14(T, __VA_ARGS__))
+#define MW_FE_14(T, f, ...)                                                                                            \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(MW_FE_15(T, __VA_ARGS__))
+#define MW_FE_15(T, f, ...)                                                                                            \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(MW_FE_16(T, __VA_ARGS__))
+#define MW_FE_16(T, f, ...)                                                                                            \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(MW_FE_17(T, __VA_ARGS__))
+#define MW_FE_17(T, f, ...)                                                                                            \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(MW_FE_18(T, __VA_ARGS__))
+#define MW_FE_18(T, f, ...)                                                                                            \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(MW_FE_19(T, __VA_ARGS__))
+#define MW_FE_19(T, f, ...)                                                                                            \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(MW_FE_20(T, __VA_ARGS__))
+#define MW_FE_20(T, f, ...)                                                                                            \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(MW_FE_21(T, __VA_ARGS__))
+#define MW_FE_21(T, f, ...)                                                                                            \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(MW_FE_22(T, __VA_ARGS__))
+#define MW_FE_22(T, f, ...)                                                                                            \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(MW_FE_23(T, __VA_ARGS__))
+#define MW_FE_23(T, f, ...)                                                                                            \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(MW_FE_24(T, __VA_ARGS__))
+#define MW_FE_24(T, f, ...)                                                                                            \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(MW_FE_25(T, __VA_ARGS__))
+#define MW_FE_25(T, f, ...)                                                                                            \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(MW_FE_26(T, __VA_ARGS__))
+#define MW_FE_26(T, f, ...)                                                                                            \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(MW_FE_27(T, __VA_ARGS__))
+#define MW_FE_27(T, f, ...)                                                                                            \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(MW_FE_28(T, __VA_ARGS__))
+#define MW_FE_28(T, f, ...)                                                                                            \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(MW_FE_29(T, __VA_ARGS__))
+#define MW_FE_29(T, f, ...)                                                                                            \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(MW_FE_30(T, __VA_ARGS__))
+#define MW_FE_30(T, f, ...)                                                                                            \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(MW_FE_31(T, __VA_ARGS__))
+#define MW_FE_31(T, f, ...)                                                                                            \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(MW_FE_32(T, __VA_ARGS__))
+#define MW_FE_32(T, f, ...)                                                                                            \
+    type.Field<&T::f>(#f);                                                                                             \
+    __VA_OPT__(static_assert(false, "more than 32 fields: use two MW_FIELDS lines");)
 #define MW_FIELDS(Type, ...) __VA_OPT__(MW_FE_1(Type, __VA_ARGS__))
 
 // A component, data asset, struct or class with only fields to register.
-#define MW_COMPONENT(Type, Base, ...) \
-    MW_REGISTER(Type, Base) { MW_FIELDS(Type, __VA_ARGS__) }
-#define MW_STRUCT(Type, ...) \
-    MW_REGISTER(Type, ::Mirrowen::Engine::NoBase) { MW_FIELDS(Type, __VA_ARGS__) }
+#define MW_COMPONENT(Type, Base, ...)                                                                                  \
+    MW_REGISTER(Type, Base) {                                                                                          \
+        MW_FIELDS(Type, __VA_ARGS__)                                                                                   \
+    }
+#define MW_STRUCT(Type, ...)                                                                                           \
+    MW_REGISTER(Type, ::Mirrowen::Engine::NoBase) {                                                                    \
+        MW_FIELDS(Type, __VA_ARGS__)                                                                                   \
+    }
 
 // An enumeration with its names: MW_ENUM(SpriteLayer, S_INTERACTIVE, S_DRAGGABLE, Default);
 #define MW_EV_1(T, v, ...) {#v, T::v}, __VA_OPT__(MW_EV_2(T, __VA_ARGS__))
@@ -265,5 +333,7 @@ struct NoBase {};
 #define MW_EV_22(T, v, ...) {#v, T::v}, __VA_OPT__(MW_EV_23(T, __VA_ARGS__))
 #define MW_EV_23(T, v, ...) {#v, T::v}, __VA_OPT__(MW_EV_24(T, __VA_ARGS__))
 #define MW_EV_24(T, v, ...) {#v, T::v}, __VA_OPT__(static_assert(false, "more than 24 values: use type.Values");)
-#define MW_ENUM(Type, ...) \
-    MW_REGISTER(Type, ::Mirrowen::Engine::NoBase) { type.Values({MW_EV_1(Type, __VA_ARGS__)}); }
+#define MW_ENUM(Type, ...)                                                                                             \
+    MW_REGISTER(Type, ::Mirrowen::Engine::NoBase) {                                                                    \
+        type.Values({MW_EV_1(Type, __VA_ARGS__)});                                                                     \
+    }

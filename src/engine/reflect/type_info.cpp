@@ -14,7 +14,8 @@ namespace Mirrowen::Engine {
 namespace {
 std::size_t EditDistance(std::string_view a, std::string_view b) {
     std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
     for (std::size_t i = 1; i <= a.size(); ++i) {
         std::size_t prev = row[0]++;
         for (std::size_t j = 1; j <= b.size(); ++j) {
@@ -27,7 +28,7 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
     }
     return row[b.size()];
 }
-}  // namespace
+} // namespace
 
 std::string NearestName(std::string_view name, const std::vector<std::string_view>& candidates) {
     std::string_view best;
@@ -39,40 +40,50 @@ std::string NearestName(std::string_view name, const std::vector<std::string_vie
             best = c;
         }
     }
-    if (best.empty() || bestDistance > std::max<std::size_t>(2, name.size() / 2)) return {};
+    if (best.empty() || bestDistance > std::max<std::size_t>(2, name.size() / 2))
+        return {};
     return std::string(best);
 }
 
-void* FieldInfo::In(Object* object) const { return address(declaringType->Cast(object)); }
+void* FieldInfo::In(Object* object) const {
+    return address(declaringType->Cast(object));
+}
 
-std::string TypeInfo::QualifiedName() const { return module_ + ":" + fullName_; }
+std::string TypeInfo::QualifiedName() const {
+    return module_ + ":" + fullName_;
+}
 
 bool TypeInfo::IsA(const TypeInfo& other) const {
     for (const TypeInfo* t = this; t; t = t->base_)
-        if (t == &other) return true;
+        if (t == &other)
+            return true;
     return false;
 }
 
 const FieldInfo* TypeInfo::FindField(std::string_view name) const {
     for (const FieldInfo* f : allFields_)
-        if (f->name == name) return f;
+        if (f->name == name)
+            return f;
     for (const FieldInfo* f : allFields_)
         for (const std::string& former : f->formerNames)
-            if (former == name) return f;
+            if (former == name)
+                return f;
     return nullptr;
 }
 
 const OperationInfo* TypeInfo::FindOperation(std::string_view name) const {
     for (const TypeInfo* t = this; t; t = t->base_)
         for (const OperationInfo& o : t->operations_)
-            if (o.name == name) return &o;
+            if (o.name == name)
+                return &o;
     return nullptr;
 }
 
 const EventInfo* TypeInfo::FindEvent(std::string_view name) const {
     for (const TypeInfo* t = this; t; t = t->base_)
         for (const EventInfo& e : t->events_)
-            if (e.name == name) return &e;
+            if (e.name == name)
+                return &e;
     return nullptr;
 }
 
@@ -86,7 +97,8 @@ std::int32_t TypeRegistry::HashName(std::string_view module, std::string_view fu
     std::uint32_t h = 23;
     auto add = [&](std::string_view s) {
         for (unsigned char c : s)
-            if (c != '.' && c != '+') h = h * 31u + c;
+            if (c != '.' && c != '+')
+                h = h * 31u + c;
     };
     add(module);
     add(fullName);
@@ -95,7 +107,8 @@ std::int32_t TypeRegistry::HashName(std::string_view module, std::string_view fu
 
 TypeInfo& TypeRegistry::Add(std::type_index id) {
     for (auto& t : types_)
-        if (t->id_ == id) return *t;
+        if (t->id_ == id)
+            return *t;
     auto& t = types_.emplace_back(std::make_unique<TypeInfo>());
     t->id_ = id;
     resolved_ = false;
@@ -103,19 +116,24 @@ TypeInfo& TypeRegistry::Add(std::type_index id) {
 }
 
 void TypeRegistry::Resolve() {
-    if (resolved_) return;
+    if (resolved_)
+        return;
     resolved_ = true;
     std::unordered_map<std::type_index, TypeInfo*> byId;
-    for (auto& t : types_) byId[t->id_] = t.get();
+    for (auto& t : types_)
+        byId[t->id_] = t.get();
     std::unordered_map<std::int32_t, const TypeInfo*> hashes;
     for (auto& t : types_) {
         auto base = byId.find(t->baseId_);
         t->base_ = base == byId.end() ? nullptr : base->second;
-        for (FieldInfo& f : t->fields_) f.declaringType = t.get();
+        for (FieldInfo& f : t->fields_)
+            f.declaringType = t.get();
         t->required_.clear();
         for (auto& r : t->requiredIds_)
-            if (auto it = byId.find(r); it != byId.end()) t->required_.push_back(it->second);
-        if (t->hash_ == 0) throw std::logic_error(fmt::format("type {} hashes to 0: rename it", t->fullName_));
+            if (auto it = byId.find(r); it != byId.end())
+                t->required_.push_back(it->second);
+        if (t->hash_ == 0)
+            throw std::logic_error(fmt::format("type {} hashes to 0: rename it", t->fullName_));
         if (auto [it, fresh] = hashes.emplace(t->hash_, t.get()); !fresh)
             throw std::logic_error(
                 fmt::format("types {} and {} have the same hash", it->second->fullName_, t->fullName_));
@@ -143,31 +161,37 @@ void TypeRegistry::Resolve() {
             }
         }
         std::vector<const TypeInfo*> chain;
-        for (const TypeInfo* b = t.get(); b; b = b->base_) chain.push_back(b);
+        for (const TypeInfo* b = t.get(); b; b = b->base_)
+            chain.push_back(b);
         t->allFields_.clear();
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-            for (const FieldInfo& f : (*it)->fields_) t->allFields_.push_back(&f);
+            for (const FieldInfo& f : (*it)->fields_)
+                t->allFields_.push_back(&f);
             if (*it != t.get())
                 for (const TypeInfo* r : (*it)->required_)
                     if (std::find(t->required_.begin(), t->required_.end(), r) == t->required_.end())
                         t->required_.push_back(r);
         }
-        if (t->required_.size() > 3) t->required_.resize(3);
+        if (t->required_.size() > 3)
+            t->required_.resize(3);
     }
     sorted_.clear();
-    for (auto& t : types_) sorted_.push_back(t.get());
+    for (auto& t : types_)
+        sorted_.push_back(t.get());
     std::sort(sorted_.begin(), sorted_.end(), [](auto* a, auto* b) { return a->fullName_ < b->fullName_; });
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index id) {
     Resolve();
     for (auto& t : types_)
-        if (t->id_ == id) return t.get();
+        if (t->id_ == id)
+            return t.get();
     return nullptr;
 }
 
 const TypeInfo& TypeRegistry::Of(std::type_index id) {
-    if (const TypeInfo* t = Find(id)) return *t;
+    if (const TypeInfo* t = Find(id))
+        return *t;
     throw std::logic_error(fmt::format("type {} is not registered", id.name()));
 }
 
@@ -176,13 +200,15 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) {
     if (auto colon = name.find(':'); colon != std::string_view::npos) {
         const std::string_view module = name.substr(0, colon), full = name.substr(colon + 1);
         for (auto* t : sorted_)
-            if (t->module_ == module && t->fullName_ == full) return t;
+            if (t->module_ == module && t->fullName_ == full)
+                return t;
         return nullptr;
     }
     const TypeInfo* bySimple = nullptr;
     int simpleCount = 0;
     for (auto* t : sorted_) {
-        if (t->fullName_ == name) return t;
+        if (t->fullName_ == name)
+            return t;
         if (t->name_ == name) {
             bySimple = t;
             ++simpleCount;
@@ -194,7 +220,8 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) {
 const TypeInfo* TypeRegistry::FindByHash(std::int32_t hash) {
     Resolve();
     for (auto* t : sorted_)
-        if (t->hash_ == hash) return t;
+        if (t->hash_ == hash)
+            return t;
     return nullptr;
 }
 
@@ -214,7 +241,8 @@ std::string TypeRegistry::Nearest(std::string_view name, TypeKind kind) {
 
 std::string_view EnumInfo::NameOf(std::int64_t value) const {
     for (auto& [n, v] : values)
-        if (v == value) return n;
+        if (v == value)
+            return n;
     return {};
 }
 
@@ -228,23 +256,36 @@ bool EnumInfo::ValueOf(std::string_view name, std::int64_t& value) const {
 }
 
 std::int64_t ReadInteger(const ValueType& type, const void* at) {
-    const bool isSigned = type.kind == ValueKind::Enum ? type.enumSigned
-                                                       : type.kind == ValueKind::Int8 || type.kind == ValueKind::Int16 ||
-                                                             type.kind == ValueKind::Int32 || type.kind == ValueKind::Int64;
+    const bool isSigned = type.kind == ValueKind::Enum
+                              ? type.enumSigned
+                              : type.kind == ValueKind::Int8 || type.kind == ValueKind::Int16 ||
+                                    type.kind == ValueKind::Int32 || type.kind == ValueKind::Int64;
     switch (type.size) {
-        case 1: return isSigned ? *static_cast<const std::int8_t*>(at) : *static_cast<const std::uint8_t*>(at);
-        case 2: return isSigned ? *static_cast<const std::int16_t*>(at) : *static_cast<const std::uint16_t*>(at);
-        case 4: return isSigned ? *static_cast<const std::int32_t*>(at) : *static_cast<const std::uint32_t*>(at);
-        default: return *static_cast<const std::int64_t*>(at);
+    case 1:
+        return isSigned ? *static_cast<const std::int8_t*>(at) : *static_cast<const std::uint8_t*>(at);
+    case 2:
+        return isSigned ? *static_cast<const std::int16_t*>(at) : *static_cast<const std::uint16_t*>(at);
+    case 4:
+        return isSigned ? *static_cast<const std::int32_t*>(at) : *static_cast<const std::uint32_t*>(at);
+    default:
+        return *static_cast<const std::int64_t*>(at);
     }
 }
 
 void WriteInteger(const ValueType& type, void* at, std::int64_t v) {
     switch (type.size) {
-        case 1: *static_cast<std::uint8_t*>(at) = static_cast<std::uint8_t>(v); break;
-        case 2: *static_cast<std::uint16_t*>(at) = static_cast<std::uint16_t>(v); break;
-        case 4: *static_cast<std::uint32_t*>(at) = static_cast<std::uint32_t>(v); break;
-        default: *static_cast<std::int64_t*>(at) = v; break;
+    case 1:
+        *static_cast<std::uint8_t*>(at) = static_cast<std::uint8_t>(v);
+        break;
+    case 2:
+        *static_cast<std::uint16_t*>(at) = static_cast<std::uint16_t>(v);
+        break;
+    case 4:
+        *static_cast<std::uint32_t*>(at) = static_cast<std::uint32_t>(v);
+        break;
+    default:
+        *static_cast<std::int64_t*>(at) = v;
+        break;
     }
 }
 
@@ -264,8 +305,8 @@ void BeginRegistration(TypeInfo& info, std::string_view cppName, std::type_index
     TypeBuilderBase::Init(info, std::move(dotted), base, kind, marks, create, cast, value);
 }
 
-void TypeBuilderBase::Init(TypeInfo& info, std::string dotted, std::type_index base, TypeKind kind,
-                           std::uint32_t marks, Object* (*create)(), void* (*cast)(Object*), const ValueType* value) {
+void TypeBuilderBase::Init(TypeInfo& info, std::string dotted, std::type_index base, TypeKind kind, std::uint32_t marks,
+                           Object* (*create)(), void* (*cast)(Object*), const ValueType* value) {
     info.fullName_ = std::move(dotted);
     info.module_ = info.fullName_.starts_with("Mirrowen.Engine.") ? "Engine" : "Game";
     const auto dot = info.fullName_.find_last_of(".+");
@@ -281,28 +322,38 @@ void TypeBuilderBase::Init(TypeInfo& info, std::string dotted, std::type_index b
 
 TypeBuilderBase& TypeBuilderBase::Was(std::initializer_list<std::string_view> names) {
     if (!info_.fields_.empty())
-        for (auto n : names) info_.fields_.back().formerNames.emplace_back(n);
+        for (auto n : names)
+            info_.fields_.back().formerNames.emplace_back(n);
     return *this;
 }
 
 TypeBuilderBase& TypeBuilderBase::Private() {
-    if (!info_.fields_.empty()) info_.fields_.back().access = FieldAccess::PrivateOptIn;
+    if (!info_.fields_.empty())
+        info_.fields_.back().access = FieldAccess::PrivateOptIn;
     return *this;
 }
 
 TypeBuilderBase& TypeBuilderBase::NotStored() {
-    if (!info_.fields_.empty()) info_.fields_.back().access = FieldAccess::PublicOptOut;
+    if (!info_.fields_.empty())
+        info_.fields_.back().access = FieldAccess::PublicOptOut;
     return *this;
 }
 
 TypeBuilderBase& TypeBuilderBase::Internal() {
-    if (!info_.fields_.empty()) info_.fields_.back().access = FieldAccess::Private;
+    if (!info_.fields_.empty())
+        info_.fields_.back().access = FieldAccess::Private;
     return *this;
 }
 
-void TypeBuilderBase::Mark(std::uint32_t marks) { info_.marks_ |= marks; }
-void TypeBuilderBase::CreateOrder(int order) { info_.createOrder_ = order; }
-void TypeBuilderBase::StartOrder(int order) { info_.startOrder_ = order; }
+void TypeBuilderBase::Mark(std::uint32_t marks) {
+    info_.marks_ |= marks;
+}
+void TypeBuilderBase::CreateOrder(int order) {
+    info_.createOrder_ = order;
+}
+void TypeBuilderBase::StartOrder(int order) {
+    info_.startOrder_ = order;
+}
 
 void TypeBuilderBase::FullName(std::string_view dotted) {
     Init(info_, std::string(dotted), info_.baseId_, info_.kind_, info_.marks_, info_.create_, info_.cast_,
@@ -327,7 +378,9 @@ void TypeBuilderBase::AddEvent(std::string_view name, std::vector<const ValueTyp
     info_.events_.push_back({std::string(name), std::move(args), &info_, get});
 }
 
-void TypeBuilderBase::AddRequired(std::type_index id) { info_.requiredIds_.push_back(id); }
+void TypeBuilderBase::AddRequired(std::type_index id) {
+    info_.requiredIds_.push_back(id);
+}
 
 void TypeBuilderBase::SetEnum(EnumInfo e) {
     e.name = info_.name_;
@@ -335,4 +388,4 @@ void TypeBuilderBase::SetEnum(EnumInfo e) {
     info_.enum_ = enums.emplace_back(std::make_unique<EnumInfo>(std::move(e))).get();
 }
 
-}  // namespace Mirrowen::Engine
+} // namespace Mirrowen::Engine

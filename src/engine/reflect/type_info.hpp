@@ -6,8 +6,8 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,7 +51,7 @@ struct FieldInfo {
 // An operation that scenes, clips, tweens and machines call by name, with at most one argument.
 struct OperationInfo {
     std::string name;
-    const ValueType* argument = nullptr;  // null: takes none
+    const ValueType* argument = nullptr; // null: takes none
     const TypeInfo* declaringType = nullptr;
     void (*invoke)(void* declaring, const void* argument) = nullptr;
 };
@@ -165,6 +165,8 @@ const TypeInfo& TypeOf() {
 }
 
 template <class T>
-bool TypeInfo::IsA() const { return IsA(TypeOf<T>()); }
+bool TypeInfo::IsA() const {
+    return IsA(TypeOf<T>());
+}
 
-}  // namespace Mirrowen::Engine
+} // namespace Mirrowen::Engine

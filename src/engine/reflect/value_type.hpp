@@ -25,9 +25,9 @@ enum class ValueKind : std::uint8_t {
     Char16,
     Float,
     Double,
-    String,    // std::string, UTF-8 in memory
-    DateTime,  // Engine::DateTime
-    Enum,      // an enumeration at its own width
+    String,   // std::string, UTF-8 in memory
+    DateTime, // Engine::DateTime
+    Enum,     // an enumeration at its own width
     Vec2,
     Vec3,
     Vec4,
@@ -35,17 +35,17 @@ enum class ValueKind : std::uint8_t {
     Color,
     Color32,
     LayerMask,
-    Curve,     // AnimationCurve
+    Curve, // AnimationCurve
     Keyframe,
     Bounds,
     Rect,
     RectOffset,
-    Struct,    // a registered plain struct, held by value
-    Object,    // a registered plain class, held by std::unique_ptr (may be absent)
-    List,      // std::vector<T>
-    Optional,  // std::optional<T>: absent is told from empty
-    Ref,       // Ref<T> to an engine object, component or asset
-    Event,     // an Event<...>; not stored, but found by name
+    Struct,   // a registered plain struct, held by value
+    Object,   // a registered plain class, held by std::unique_ptr (may be absent)
+    List,     // std::vector<T>
+    Optional, // std::optional<T>: absent is told from empty
+    Ref,      // Ref<T> to an engine object, component or asset
+    Event,    // an Event<...>; not stored, but found by name
 };
 
 struct ValueType {
@@ -53,10 +53,10 @@ struct ValueType {
     std::uint32_t size;
     std::uint32_t align;
     const char* cppName;
-    const ValueType* element = nullptr;   // List, Optional
-    const TypeInfo* (*target)() = nullptr;  // Ref, Struct, Object; Enum's type
+    const ValueType* element = nullptr;    // List, Optional
+    const TypeInfo* (*target)() = nullptr; // Ref, Struct, Object; Enum's type
     const EnumInfo* (*enumeration)() = nullptr;
-    std::uint8_t enumWidth = 0;  // bytes of an enumeration's underlying type
+    std::uint8_t enumWidth = 0; // bytes of an enumeration's underlying type
     bool enumSigned = false;
 
     // Storage operations on a value at an address.
@@ -91,4 +91,4 @@ struct EnumInfo {
 std::int64_t ReadInteger(const ValueType& type, const void* at);
 void WriteInteger(const ValueType& type, void* at, std::int64_t value);
 
-}  // namespace Mirrowen::Engine
+} // namespace Mirrowen::Engine

@@ -24,17 +24,24 @@ struct ValueTraits {
 
 namespace Detail {
 template <class T>
-void Construct(void* at) { new (at) T(); }
+void Construct(void* at) {
+    new (at) T();
+}
 template <class T>
-void Destroy(void* at) { static_cast<T*>(at)->~T(); }
+void Destroy(void* at) {
+    static_cast<T*>(at)->~T();
+}
 template <class T>
 void Copy(void* to, const void* from) {
-    if constexpr (std::is_copy_assignable_v<T>) *static_cast<T*>(to) = *static_cast<const T*>(from);
+    if constexpr (std::is_copy_assignable_v<T>)
+        *static_cast<T*>(to) = *static_cast<const T*>(from);
 }
 template <class T>
 bool Equal(const void* a, const void* b) {
-    if constexpr (requires(const T& x) { x == x; }) return *static_cast<const T*>(a) == *static_cast<const T*>(b);
-    else return false;
+    if constexpr (requires(const T& x) { x == x; })
+        return *static_cast<const T*>(a) == *static_cast<const T*>(b);
+    else
+        return false;
 }
 
 template <class T>
@@ -46,7 +53,7 @@ ValueType Basic(ValueKind kind) {
     v.equal = &Equal<T>;
     return v;
 }
-}  // namespace Detail
+} // namespace Detail
 
 template <class T>
 const ValueType& ValueTypeOf() {
@@ -54,10 +61,10 @@ const ValueType& ValueTypeOf() {
     return type;
 }
 
-#define MW_SCALAR_TRAIT(T, K)                                                \
-    template <>                                                              \
-    struct ValueTraits<T> {                                                  \
-        static ValueType Make() { return Detail::Basic<T>(ValueKind::K); } \
+#define MW_SCALAR_TRAIT(T, K)                                                                                          \
+    template <>                                                                                                        \
+    struct ValueTraits<T> {                                                                                            \
+        static ValueType Make() { return Detail::Basic<T>(ValueKind::K); }                                             \
     };
 MW_SCALAR_TRAIT(bool, Bool)
 MW_SCALAR_TRAIT(std::int8_t, Int8)
@@ -84,7 +91,7 @@ MW_SCALAR_TRAIT(Rect, Rect)
 MW_SCALAR_TRAIT(RectOffset, RectOffset)
 
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct ValueTraits<T> {
     static ValueType Make() {
         ValueType v = Detail::Basic<T>(ValueKind::Enum);
@@ -108,8 +115,10 @@ struct ValueTraits<std::vector<T>> {
         v.count = [](const void* at) { return static_cast<const V*>(at)->size(); };
         v.resize = [](void* at, std::size_t n) { static_cast<V*>(at)->resize(n); };
         v.element_at = [](void* at, std::size_t i) -> void* {
-            if constexpr (std::is_same_v<T, bool>) return nullptr;  // std::vector<bool> has no element addresses
-            else return &static_cast<V*>(at)->at(i);
+            if constexpr (std::is_same_v<T, bool>)
+                return nullptr; // std::vector<bool> has no element addresses
+            else
+                return &static_cast<V*>(at)->at(i);
         };
         return v;
     }
@@ -156,9 +165,12 @@ struct ValueTraits<std::unique_ptr<T>> {
         v.equal = [](const void* a, const void* b) {
             auto& x = *static_cast<const V*>(a);
             auto& y = *static_cast<const V*>(b);
-            if (!x || !y) return !x && !y;
-            if constexpr (requires { *x == *y; }) return *x == *y;
-            else return false;
+            if (!x || !y)
+                return !x && !y;
+            if constexpr (requires { *x == *y; })
+                return *x == *y;
+            else
+                return false;
         };
         v.element = &ValueTypeOf<T>();
         v.has = [](const void* at) { return static_cast<bool>(*static_cast<const V*>(at)); };
@@ -172,7 +184,7 @@ struct ValueTraits<std::unique_ptr<T>> {
 
 // Events are found by name but never stored.
 template <class T>
-    requires std::is_base_of_v<EventBase, T>
+requires std::is_base_of_v<EventBase, T>
 struct ValueTraits<T> {
     static ValueType Make() { return {ValueKind::Event, sizeof(T), alignof(T), typeid(T).name()}; }
 };
@@ -185,4 +197,4 @@ ValueType ValueTraits<T>::Make() {
     return v;
 }
 
-}  // namespace Mirrowen::Engine
+} // namespace Mirrowen::Engine

@@ -3,13 +3,15 @@
 namespace Mirrowen::Engine {
 
 void Stopwatch::Start() {
-    if (running_) return;
+    if (running_)
+        return;
     running_ = true;
     startedAt_ = Now().realTime;
 }
 
 void Stopwatch::Stop() {
-    if (!running_) return;
+    if (!running_)
+        return;
     banked_ += Now().realTime - startedAt_;
     running_ = false;
 }
@@ -19,6 +21,8 @@ void Stopwatch::Reset() {
     running_ = false;
 }
 
-double Stopwatch::ElapsedSeconds() const { return banked_ + (running_ ? Now().realTime - startedAt_ : 0); }
+double Stopwatch::ElapsedSeconds() const {
+    return banked_ + (running_ ? Now().realTime - startedAt_ : 0);
+}
 
-}  // namespace Mirrowen::Engine
+} // namespace Mirrowen::Engine

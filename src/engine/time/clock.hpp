@@ -7,15 +7,15 @@
 namespace Mirrowen::Engine {
 
 struct Clock {
-    double time = 0;           // scaled game time
-    double unscaledTime = 0;   // game time that ignores the time scale
-    double realTime = 0;       // the wall clock since start; tests drive it like the rest
-    double fixedTime = 0;      // game time of the last physics step
+    double time = 0;         // scaled game time
+    double unscaledTime = 0; // game time that ignores the time scale
+    double realTime = 0;     // the wall clock since start; tests drive it like the rest
+    double fixedTime = 0;    // game time of the last physics step
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     float fixedDeltaTime = 0.03f;
-    float frameDelta = 1.f / 60;  // the length of a frame
+    float frameDelta = 1.f / 60; // the length of a frame
     int targetFrameRate = 60;
     std::uint64_t frameCount = 0;
     bool inPhysicsStep = false;
@@ -23,11 +23,21 @@ struct Clock {
 
 // The clock of the running world.
 const Clock& Now();
-inline float Time() { return static_cast<float>(Now().time); }
-inline float UnscaledTime() { return static_cast<float>(Now().unscaledTime); }
-inline float RealTime() { return static_cast<float>(Now().realTime); }
-inline float DeltaTime() { return Now().inPhysicsStep ? Now().fixedDeltaTime : Now().deltaTime; }
-inline std::uint64_t FrameCount() { return Now().frameCount; }
+inline float Time() {
+    return static_cast<float>(Now().time);
+}
+inline float UnscaledTime() {
+    return static_cast<float>(Now().unscaledTime);
+}
+inline float RealTime() {
+    return static_cast<float>(Now().realTime);
+}
+inline float DeltaTime() {
+    return Now().inPhysicsStep ? Now().fixedDeltaTime : Now().deltaTime;
+}
+inline std::uint64_t FrameCount() {
+    return Now().frameCount;
+}
 
 // Measures game-independent elapsed time.
 class Stopwatch {
@@ -47,4 +57,4 @@ private:
     bool running_ = false;
 };
 
-}  // namespace Mirrowen::Engine
+} // namespace Mirrowen::Engine

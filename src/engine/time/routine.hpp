@@ -34,7 +34,7 @@ struct WaitSpec {
     WaitPhase phase = WaitPhase::Frame;
     bool (*ready)(void* context) = nullptr;
     void* context = nullptr;
-    bool nextFrame = true;  // not before the next frame
+    bool nextFrame = true; // not before the next frame
 };
 
 class Routine {
@@ -104,9 +104,15 @@ struct Wait {
     void await_resume() const noexcept {}
 };
 
-inline Wait NextFrame() { return {}; }
-inline Wait EndOfFrame() { return {{WaitPhase::EndOfFrame, nullptr, nullptr, false}}; }
-inline Wait PhysicsStep() { return {{WaitPhase::PhysicsStep, nullptr, nullptr, false}}; }
+inline Wait NextFrame() {
+    return {};
+}
+inline Wait EndOfFrame() {
+    return {{WaitPhase::EndOfFrame, nullptr, nullptr, false}};
+}
+inline Wait PhysicsStep() {
+    return {{WaitPhase::PhysicsStep, nullptr, nullptr, false}};
+}
 
 // Waits a number of seconds of scaled (or unscaled) game time.
 struct SecondsAwaiter {
@@ -116,8 +122,12 @@ struct SecondsAwaiter {
     void await_suspend(std::coroutine_handle<Routine::promise_type> h);
     void await_resume() const noexcept {}
 };
-inline SecondsAwaiter Seconds(float s) { return {Now().time + s, false}; }
-inline SecondsAwaiter UnscaledSeconds(float s) { return {Now().unscaledTime + s, true}; }
+inline SecondsAwaiter Seconds(float s) {
+    return {Now().time + s, false};
+}
+inline SecondsAwaiter UnscaledSeconds(float s) {
+    return {Now().unscaledTime + s, true};
+}
 
 // Waits until a test holds, polled once a frame.
 template <class Test>
@@ -178,7 +188,9 @@ struct Routine::ChildAwaiter {
     bool await_suspend(std::coroutine_handle<promise_type> h);
     void await_resume() const noexcept {}
 };
-inline Routine::ChildAwaiter Routine::operator co_await() && { return {std::move(*this), {}}; }
+inline Routine::ChildAwaiter Routine::operator co_await() && {
+    return {std::move(*this), {}};
+}
 
 // Waits for a routine already started elsewhere.
 struct HandleAwaiter {
@@ -187,6 +199,8 @@ struct HandleAwaiter {
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
     void await_resume() const noexcept {}
 };
-inline HandleAwaiter operator co_await(RoutineHandle h) { return {h}; }
+inline HandleAwaiter operator co_await(RoutineHandle h) {
+    return {h};
+}
 
-}  // namespace Mirrowen::Engine
+} // namespace Mirrowen::Engine

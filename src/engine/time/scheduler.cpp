@@ -7,46 +7,57 @@
 
 namespace Mirrowen::Engine {
 
-Scheduler& Scheduler::Current() { return World::Current().Routines(); }
+Scheduler& Scheduler::Current() {
+    return World::Current().Routines();
+}
 
 // Routine.
 
 Routine& Routine::operator=(Routine&& o) noexcept {
     if (this != &o) {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
         handle_ = std::exchange(o.handle_, {});
     }
     return *this;
 }
 
 Routine::~Routine() {
-    if (handle_) handle_.destroy();  // never started
+    if (handle_)
+        handle_.destroy(); // never started
 }
 
 void Routine::promise_type::unhandled_exception() noexcept {
     ReportException(state ? state->host.Resident() : nullptr, state && !state->name.empty() ? state->name : "routine");
 }
 
-bool RoutineHandle::IsRunning() const { return World::Exists() && Scheduler::Current().IsRunning(*this); }
+bool RoutineHandle::IsRunning() const {
+    return World::Exists() && Scheduler::Current().IsRunning(*this);
+}
 
 void RoutineHandle::Stop() const {
-    if (World::Exists()) Scheduler::Current().Stop(*this);
+    if (World::Exists())
+        Scheduler::Current().Stop(*this);
 }
 
 RoutineHandle StartRoutine(Component& host, Routine routine, std::string_view name) {
     return Scheduler::Current().Start(host, std::move(routine), name);
 }
 
-void StopRoutine(Component& host, std::string_view name) { Scheduler::Current().StopHost(host, name, false); }
+void StopRoutine(Component& host, std::string_view name) {
+    Scheduler::Current().StopHost(host, name, false);
+}
 
 void StopAllRoutines(Component& host) {
-    if (World::Exists()) Scheduler::Current().StopHost(host);
+    if (World::Exists())
+        Scheduler::Current().StopHost(host);
 }
 
 void RoutineSlot::Restart(Component* host, Routine routine) {
     handle_.Stop();
     handle_ = {};
-    if (host) Scheduler::Current().Start(*host, std::move(routine), {}, &handle_);
+    if (host)
+        Scheduler::Current().Start(*host, std::move(routine), {}, &handle_);
 }
 
 void RoutineSlot::Stop() {
@@ -72,10 +83,12 @@ bool Routine::ChildAwaiter::await_suspend(std::coroutine_handle<promise_type> h)
     Scheduler& s = Scheduler::Current();
     RoutineState* parent = h.promise().state;
     auto* host = static_cast<Component*>(parent->host.Live());
-    if (!host) return false;
+    if (!host)
+        return false;
     started = s.Start(*host, std::move(child), {});
     RoutineState* c = s.StateOf(started);
-    if (!c) return false;  // finished without waiting: go straight on
+    if (!c)
+        return false; // finished without waiting: go straight on
     c->waiter = parent;
     parent->awaiting = c;
     s.Park(parent, {WaitPhase::Frame, [](void*) { return false; }, nullptr, false});
@@ -98,7 +111,9 @@ void HandleAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h
     }
 }
 
-float ShortestAngleAt(float from, float to, float t) { return LerpAngle(from, to, t); }
+float ShortestAngleAt(float from, float to, float t) {
+    return LerpAngle(from, to, t);
+}
 
 // Scheduler.
 
@@ -123,15 +138,19 @@ RoutineHandle Scheduler::HandleOf(const RoutineState* state) const {
 }
 
 RoutineState* Scheduler::StateOf(RoutineHandle h) const {
-    if (h.slot_ == 0 || h.slot_ > pool_.size()) return nullptr;
+    if (h.slot_ == 0 || h.slot_ > pool_.size())
+        return nullptr;
     RoutineState* s = pool_[h.slot_ - 1].get();
     return s->inUse && s->generation == h.generation_ && !s->stopRequested ? s : nullptr;
 }
 
-bool Scheduler::IsRunning(RoutineHandle h) const { return StateOf(h) != nullptr; }
+bool Scheduler::IsRunning(RoutineHandle h) const {
+    return StateOf(h) != nullptr;
+}
 
 RoutineHandle Scheduler::Start(Component& host, Routine routine, std::string_view name, RoutineHandle* publish) {
-    if (!routine.handle_) return {};
+    if (!routine.handle_)
+        return {};
     if (!host.Owner().ActiveInHierarchy() || host.IsDestroyPending()) {
         LogWarning("a routine cannot start on {}: the object is inactive", Describe(&host));
         return {};
@@ -146,7 +165,8 @@ RoutineHandle Scheduler::Start(Component& host, Routine routine, std::string_vie
     ++live_;
     // Its handle is taken before it runs: a routine that finishes in its first step reads as none at once.
     const RoutineHandle handle = HandleOf(s);
-    if (publish) *publish = handle;
+    if (publish)
+        *publish = handle;
     Resume(s);
     return handle;
 }
@@ -169,9 +189,11 @@ void Scheduler::Resume(RoutineState* s) {
 }
 
 void Scheduler::Finish(RoutineState* s) {
-    if (!s->inUse) return;
+    if (!s->inUse)
+        return;
     RoutineState* waiter = s->waiter;
-    if (s->awaiting) s->awaiting->waiter = nullptr;  // an awaited routine outlives its waiter
+    if (s->awaiting)
+        s->awaiting->waiter = nullptr; // an awaited routine outlives its waiter
     s->handle.destroy();
     s->inUse = false;
     ++s->generation;
@@ -181,28 +203,33 @@ void Scheduler::Finish(RoutineState* s) {
     free_.push_back(s->index - 1);
     if (waiter && waiter->inUse && waiter->awaiting == s) {
         waiter->awaiting = nullptr;
-        if (!waiter->running && waiter->parked) Resume(waiter);
+        if (!waiter->running && waiter->parked)
+            Resume(waiter);
     }
 }
 
 void Scheduler::Kill(RoutineState* s) {
-    if (!s->inUse) return;
+    if (!s->inUse)
+        return;
     if (s->running) {
-        s->stopRequested = true;  // it goes on to its next wait, then ends
+        s->stopRequested = true; // it goes on to its next wait, then ends
         return;
     }
-    s->waiter = nullptr;  // a killed routine wakes nobody
+    s->waiter = nullptr; // a killed routine wakes nobody
     Finish(s);
 }
 
 void Scheduler::Stop(RoutineHandle h) {
-    if (RoutineState* s = StateOf(h)) Kill(s);
+    if (RoutineState* s = StateOf(h))
+        Kill(s);
 }
 
 void Scheduler::StopHost(const Component& host, std::string_view name, bool all) {
-    if (!live_) return;
+    if (!live_)
+        return;
     for (RoutineState* s : order_)
-        if (s && s->hostPointer == &host && (all || s->name == name)) Kill(s);
+        if (s && s->hostPointer == &host && (all || s->name == name))
+            Kill(s);
 }
 
 void Scheduler::RunPhase(WaitPhase phase, std::uint64_t tick) {
@@ -211,9 +238,12 @@ void Scheduler::RunPhase(WaitPhase phase, std::uint64_t tick) {
     const std::size_t n = order_.size();
     for (std::size_t i = 0; i < n; ++i) {
         RoutineState* s = order_[i];
-        if (!s || !s->parked || s->running || s->wait.phase != phase || s->awaiting) continue;
-        if (s->parkTick >= tick) continue;  // waits begun in this pass are for later
-        if (s->wait.nextFrame && s->parkFrame >= frame_) continue;
+        if (!s || !s->parked || s->running || s->wait.phase != phase || s->awaiting)
+            continue;
+        if (s->parkTick >= tick)
+            continue; // waits begun in this pass are for later
+        if (s->wait.nextFrame && s->parkFrame >= frame_)
+            continue;
         bool ready = true;
         if (s->wait.ready) {
             try {
@@ -224,7 +254,8 @@ void Scheduler::RunPhase(WaitPhase phase, std::uint64_t tick) {
                 continue;
             }
         }
-        if (ready && s->inUse && order_[i] == s) Resume(s);
+        if (ready && s->inUse && order_[i] == s)
+            Resume(s);
     }
     if (--passes_ == 0 && dirty_) {
         std::erase(order_, nullptr);
@@ -242,4 +273,4 @@ void Scheduler::Clear() {
     live_ = 0;
 }
 
-}  // namespace Mirrowen::Engine
+} // namespace Mirrowen::Engine

@@ -22,14 +22,14 @@ struct RoutineState {
     std::uint64_t parkTick = 0;
     std::uint64_t parkFrame = 0;
     std::uint32_t generation = 1;
-    std::uint32_t index = 0;  // its place in the pool, from 1
-    RoutineState* waiter = nullptr;    // a routine waiting for this one
-    RoutineState* awaiting = nullptr;  // the routine this one waits for
+    std::uint32_t index = 0;          // its place in the pool, from 1
+    RoutineState* waiter = nullptr;   // a routine waiting for this one
+    RoutineState* awaiting = nullptr; // the routine this one waits for
     bool inUse = false;
     bool running = false;
     bool parked = false;
     bool stopRequested = false;
-    bool wake = false;  // the awaited routine finished
+    bool wake = false; // the awaited routine finished
 };
 
 class Scheduler {
@@ -61,11 +61,11 @@ private:
 
     std::vector<std::unique_ptr<RoutineState>> pool_;
     std::vector<std::uint32_t> free_;
-    std::vector<RoutineState*> order_;  // start order; null where one ended
+    std::vector<RoutineState*> order_; // start order; null where one ended
     std::size_t live_ = 0;
     bool dirty_ = false;
     int passes_ = 0;
     std::uint64_t tick_ = 0, frame_ = 0;
 };
 
-}  // namespace Mirrowen::Engine
+} // namespace Mirrowen::Engine
