@@ -184,6 +184,9 @@ void AudioSource::WhenEnabled() {
 
 void AudioSource::WhenDisabled() {
     Stop();
+    // Silent at once, also when the source is being destroyed.
+    if (tracked_)
+        AudioSystem::Get().Forget(*this);
 }
 
 } // namespace Mirrowen::Engine

@@ -99,6 +99,16 @@ void AudioSystem::Track(AudioSource& source) {
     entries_.push_back({Ref<AudioSource>(&source)});
 }
 
+void AudioSystem::Forget(AudioSource& source) {
+    source.tracked_ = false;
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+        if (it->source == &source) {
+            Release(*it);
+            entries_.erase(it);
+            return;
+        }
+}
+
 void AudioSystem::Release(Entry& e) {
     if (e.voice)
         backend_->DestroyVoice(e.voice);

@@ -55,6 +55,7 @@ private:
     friend class AudioSource;
     friend class AudioListener;
     void Track(AudioSource& source);
+    void Forget(AudioSource& source);
     void SetListener(AudioListener* listener, bool enabled);
 
     struct Entry {

@@ -60,6 +60,9 @@ constexpr std::size_t AheadFrames = 8;
 } // namespace
 
 VideoDecoder::VideoDecoder(std::filesystem::path file, bool looping) : file_(std::move(file)), looping_(looping) {
+    // The library's own messages would repeat what Fail() reports with the path.
+    static const bool quiet = (av_log_set_level(AV_LOG_FATAL), true);
+    (void)quiet;
     worker_ = std::thread([this] { Run(); });
 }
 
@@ -81,8 +84,12 @@ bool VideoDecoder::TakeSound(std::vector<float>& samples, int& channels, int& fr
     return !samples.empty();
 }
 
-bool VideoDecoder::TakePicture(double time, Picture& out) {
-    std::lock_guard lock(mutex_);
+bool VideoDecoder::TakePicture(double time, Picture& out, double patience) {
+    std::unique_lock lock(mutex_);
+    // The due picture is known once a later one is decoded, or the worker is done.
+    filled_.wait_for(lock, std::chrono::duration<double>(patience), [&] {
+        return finished_ || quit_ || queue_.size() >= AheadFrames || (!queue_.empty() && queue_.back().time > time);
+    });
     bool took = false;
     while (!queue_.empty() && queue_.front().time <= time) {
         out = std::move(queue_.front());
@@ -199,6 +206,7 @@ void VideoDecoder::Run() {
         std::unique_lock lock(mutex_);
         room_.wait(lock, [&] { return quit_ || queue_.size() < AheadFrames; });
         queue_.push_back(std::move(p));
+        filled_.notify_all();
         ++made;
         ++madeInLap;
         if (made == 1) {
@@ -237,7 +245,9 @@ void VideoDecoder::Run() {
         av_seek_frame(format.p, -1, 0, AVSEEK_FLAG_BACKWARD);
         avcodec_flush_buffers(picture.p);
     }
+    std::lock_guard lock(mutex_);
     finished_ = true;
+    filled_.notify_all();
 }
 
 } // namespace Mirrowen::Engine

@@ -40,8 +40,10 @@ public:
     // The sound track, interleaved float samples; empty without one. Taken once.
     bool TakeSound(std::vector<float>& samples, int& channels, int& frequency);
 
-    // The newest picture due at `time`, when it is newer than the one the caller has; older ones are dropped.
-    bool TakePicture(double time, Picture& out);
+    // The newest picture due at `time`, when it is newer than the one the caller has; older ones are dropped. When
+    // the worker is behind, waits for it up to `patience` seconds, so that a game running faster than the wall clock
+    // (tests, the driver) sees every picture.
+    bool TakePicture(double time, Picture& out, double patience = 0.25);
 
 private:
     void Run();
@@ -56,7 +58,8 @@ private:
     double length_ = 0;
 
     std::mutex mutex_;
-    std::condition_variable room_; // the worker waits here while the queue is full
+    std::condition_variable room_;   // the worker waits here while the queue is full
+    std::condition_variable filled_; // and the player here while it is empty
     std::deque<Picture> queue_;
     std::vector<float> sound_;
     int soundChannels_ = 0, soundFrequency_ = 0;
