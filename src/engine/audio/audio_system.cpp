@@ -137,6 +137,8 @@ VoiceSettings AudioSystem::SettingsFor(const AudioSource& s) const {
     if (const AudioMixerGroup* group = s.outputAudioMixerGroup_.Get())
         gain *= group->EffectiveVolume();
     gain *= volume_ * LerpUnclamped(1, s.Attenuation(distance), blend);
+    if (s.pitch_ <= 0)
+        gain = 0; // the position holds, so nothing is heard
 
     // The flat part is panned; the placed part comes from where the source is, narrowed by its spread.
     const float pan = Clamp(s.panStereo_, -1.f, 1.f) * 1.5707964f;

@@ -1,6 +1,7 @@
 #include "engine/video/video_player.hpp"
 
 #include "engine/log/log.hpp"
+#include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/video/video_decoder.hpp"
@@ -62,7 +63,8 @@ void VideoPlayer::BecomePrepared() {
     std::vector<float> samples;
     int channels = 0, frequency = 0;
     if (decoder_->TakeSound(samples, channels, frequency)) {
-        sound_ = Ref<AudioClip>(AudioClip::Create("Video sound " + Name(), std::move(samples), channels, frequency));
+        sound_ =
+            Ref<AudioClip>(AudioClip::Create("Video sound " + Owner().Name(), std::move(samples), channels, frequency));
         if (AudioSource* out = audioOutput_.Get()) {
             out->SetClip(sound_);
             out->SetLoop(isLooping_);

@@ -39,6 +39,7 @@ public:
     // The file to play: a path, absolute or from the working folder. A new one stops the player.
     const std::string& Url() const { return url_; }
     void SetUrl(std::string url);
+    // Read when preparing.
     bool IsLooping() const { return isLooping_; }
     void SetLooping(bool looping) { isLooping_ = looping; }
     bool PlayOnAwake() const { return playOnAwake_; }

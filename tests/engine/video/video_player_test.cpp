@@ -62,6 +62,7 @@ TEST_F(Video, DecodesTheMadeClipInStepWithTheGameClock) {
     VideoFrame first = p.CurrentFrame();
     EXPECT_EQ(first.number, 1u);
     EXPECT_EQ(first.pixels.size(), 160u * 120 * 4);
+    const std::vector<std::uint8_t> firstPixels(first.pixels.begin(), first.pixels.end());
     // The sound track plays through the source, as long as the picture.
     ASSERT_TRUE(sound->Clip());
     EXPECT_NEAR(sound->Clip()->Length(), 2, 0.05);
@@ -74,7 +75,8 @@ TEST_F(Video, DecodesTheMadeClipInStepWithTheGameClock) {
     // 25 pictures a second; the worker keeps a few ahead, so none is missed here.
     EXPECT_NEAR(static_cast<double>(p.FrameNumber()), 1 + 25, 1.5);
     EXPECT_NEAR(p.CurrentFrame().time, 1, 0.05);
-    EXPECT_NE(std::vector<std::uint8_t>(first.pixels.begin(), first.pixels.end()).size(), 0u);
+    const VideoFrame now = p.CurrentFrame();
+    EXPECT_NE(std::vector<std::uint8_t>(now.pixels.begin(), now.pixels.end()), firstPixels); // the picture moves
 
     p.Pause();
     const auto held = p.FrameNumber();
