@@ -64,8 +64,7 @@ ContentReport CheckContent(const std::filesystem::path& content) {
         return a.file != b.file ? a.file < b.file : a.line < b.line;
     });
     for (const TypeInfo* t : TypeRegistry::Get().All())
-        if (t->Kind() == TypeKind::Behaviour && t->Module() == "Game" && !t->IsAbstract() &&
-            !reader.UsedClasses().contains(t))
+        if (t->Kind() == TypeKind::Behaviour && !t->IsAbstract() && !reader.UsedClasses().contains(t))
             report.unusedBehaviours.push_back(t->FullName());
     return report;
 }

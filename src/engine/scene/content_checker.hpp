@@ -13,7 +13,7 @@ namespace Mirrowen::Engine {
 struct ContentReport {
     ContentIssues issues;
     int files = 0;
-    // Registered game behaviours that no scene or template names.
+    // Registered behaviours that no scene or template names.
     std::vector<std::string> unusedBehaviours;
 };
 
