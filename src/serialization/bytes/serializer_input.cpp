@@ -155,6 +155,11 @@ bool SerializerInput::BeginReadSize(struct EndObject& end, std::int32_t& length)
     return true;
 }
 
+void SerializerInput::EndObject(struct EndObject end) {
+    if (StreamPosition() > end.position) throw DamagedDataError("Block content runs past its size");
+    SetPosition(end.position);
+}
+
 void SerializerInput::SetPosition(std::int64_t position) {
     if (position < 0) throw DamagedDataError("Negative position");
     if (Buffered()) {

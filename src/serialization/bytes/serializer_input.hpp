@@ -68,8 +68,9 @@ public:
     // Reads a size field. False for a null block (nothing follows); otherwise end is where the block ends.
     bool BeginReadSize(EndObject& end);
     bool BeginReadSize(EndObject& end, std::int32_t& length);
-    // Continues reading at the end of a block, passing over whatever of it was not read.
-    void EndObject(EndObject end) { SetPosition(end.position); }
+    // Continues reading at the end of a block, passing over whatever of it was not read. Having read past the end
+    // means the block's contents contradict its size: damage.
+    void EndObject(EndObject end);
     void SetPosition(std::int64_t position);
     // Gives back the bytes read ahead, so that the stream stands just after the last byte consumed.
     void FinishRead();
