@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <type_traits>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -52,26 +52,24 @@ public:
     }
     bool ContainsKey(std::int32_t key) const { return Find(key) >= 0; }
 
-    // Visits the stored pairs in slot order; the first form stops when the function answers true.
-    void Foreach(const std::function<bool(std::int32_t, TValue&)>& onElement) {
+    // Visits the stored pairs in slot order. onElement takes (key, value) or (value); when it answers bool, true
+    // stops the walk.
+    template <class F>
+    void Foreach(F&& onElement) {
         std::int32_t seen = 0;
         for (std::size_t i = 0; i < keys_.size() && seen < count_; ++i) {
             if (keys_[i] == 0) continue;
             ++seen;
-            if (onElement(keys_[i], values_[i])) return;
+            if constexpr (std::is_invocable_v<F&, std::int32_t, TValue&>) {
+                if constexpr (std::is_same_v<std::invoke_result_t<F&, std::int32_t, TValue&>, bool>) {
+                    if (onElement(keys_[i], values_[i])) return;
+                } else {
+                    onElement(keys_[i], values_[i]);
+                }
+            } else {
+                onElement(values_[i]);
+            }
         }
-    }
-    void Foreach(const std::function<void(std::int32_t, TValue&)>& onElement) {
-        Foreach([&](std::int32_t key, TValue& value) {
-            onElement(key, value);
-            return false;
-        });
-    }
-    void Foreach(const std::function<void(TValue&)>& onElement) {
-        Foreach([&](std::int32_t, TValue& value) {
-            onElement(value);
-            return false;
-        });
     }
     // The stored values in slot order.
     std::vector<TValue> Values() const {
