@@ -23,8 +23,8 @@ struct ScriptLine {
     std::string Where() const { return file + ":" + std::to_string(line); }
 };
 
-// The game the script plays, and what it has seen.
-struct Session {
+// The game a script plays, and what it has seen.
+struct Game {
     Engine::World world;
     std::filesystem::path content, dataDir;
     std::uint64_t seed = 0;
@@ -40,7 +40,7 @@ struct Command {
     // Checks the arguments before anything runs: empty, or what is wrong. May be null.
     std::string (*check)(const ScriptLine& line);
     // Runs the line: empty, or why the expectation failed.
-    std::string (*run)(Session& session, const ScriptLine& line);
+    std::string (*run)(Game& game, const ScriptLine& line);
 };
 
 struct CommandGroup {
@@ -51,6 +51,6 @@ const Command* FindCommand(std::string_view name);
 std::vector<std::string_view> CommandNames();
 
 // An object by the unique end of its path ("Fridge/Door"), inactive ones too. Null with a reason otherwise.
-Engine::SceneObject* FindByPathEnd(Session& session, std::string_view path, std::string& why);
+Engine::SceneObject* FindByPathEnd(Game& game, std::string_view path, std::string& why);
 
 } // namespace Mirrowen::Drive

@@ -78,25 +78,25 @@ int Play(const std::string& scriptPath, const std::filesystem::path& content, st
         temporary.path = dataDir = pattern;
     }
 
-    Session session;
-    session.content = content;
-    session.dataDir = dataDir;
-    session.seed = seed;
+    Game game;
+    game.content = content;
+    game.dataDir = dataDir;
+    game.seed = seed;
     const int listener = AddLogListener([&](const LogEntry& e) {
         if (e.level != LogLevel::Error)
             return;
         const std::string entry(e.text);
-        for (const std::string& a : session.allowed)
+        for (const std::string& a : game.allowed)
             if (entry.find(a) != std::string::npos)
                 return;
-        session.unexpected.push_back(entry);
+        game.unexpected.push_back(entry);
     });
     struct Unlisten {
         int token;
         ~Unlisten() { RemoveLogListener(token); }
     } unlisten{listener};
 
-    session.loader = std::make_unique<SceneLoader>(session.world, content);
+    game.loader = std::make_unique<SceneLoader>(game.world, content);
     if (sceneFile.empty() && std::filesystem::exists(content / "boot.yaml"))
         sceneFile = (content / "boot.yaml").string();
     if (!sceneFile.empty()) {
@@ -106,8 +106,8 @@ int Play(const std::string& scriptPath, const std::filesystem::path& content, st
             return 2;
         }
         SceneLoad boot =
-            session.loader->LoadText(std::filesystem::path(sceneFile).filename().string(), sceneText, LoadMode::Single);
-        session.world.Step();
+            game.loader->LoadText(std::filesystem::path(sceneFile).filename().string(), sceneText, LoadMode::Single);
+        game.world.Step();
         if (!boot.Issues().empty()) {
             for (const ContentIssue& issue : boot.Issues())
                 std::cerr << issue.Text() << '\n';
@@ -116,11 +116,11 @@ int Play(const std::string& scriptPath, const std::filesystem::path& content, st
     }
 
     std::string failure;
-    const bool ok = PlayScript(session, lines, failure);
-    if (ok && !session.unexpected.empty())
-        failure = "an error in the log: " + session.unexpected.front();
-    for (Scene* s : session.world.Scenes())
-        session.world.UnloadScene(*s);
+    const bool ok = PlayScript(game, lines, failure);
+    if (ok && !game.unexpected.empty())
+        failure = "an error in the log: " + game.unexpected.front();
+    for (Scene* s : game.world.Scenes())
+        game.world.UnloadScene(*s);
     Assets::UnloadAll();
     if (!failure.empty()) {
         std::cerr << failure << '\n';

@@ -61,7 +61,7 @@ std::vector<std::string_view> CommandNames() {
     return names;
 }
 
-Engine::SceneObject* FindByPathEnd(Session& session, std::string_view path, std::string& why) {
+Engine::SceneObject* FindByPathEnd(Game& game, std::string_view path, std::string& why) {
     std::vector<Engine::SceneObject*> found;
     auto visit = [&](auto& self, Engine::SceneObject* o) -> void {
         if (o->IsDestroyPending())
@@ -73,7 +73,7 @@ Engine::SceneObject* FindByPathEnd(Session& session, std::string_view path, std:
         for (Engine::Transform* c : o->GetTransform().Children())
             self(self, &c->Owner());
     };
-    for (Engine::Scene* s : session.world.Scenes())
+    for (Engine::Scene* s : game.world.Scenes())
         for (Engine::SceneObject* r : s->Roots())
             visit(visit, r);
     if (found.size() == 1)
@@ -127,15 +127,15 @@ std::vector<ScriptLine> ParseScript(const std::string& text, const std::string& 
     return lines;
 }
 
-bool PlayScript(Session& session, const std::vector<ScriptLine>& lines, std::string& failure) {
+bool PlayScript(Game& game, const std::vector<ScriptLine>& lines, std::string& failure) {
     for (const ScriptLine& line : lines) {
-        const std::string result = FindCommand(line.words[0])->run(session, line);
+        const std::string result = FindCommand(line.words[0])->run(game, line);
         if (!result.empty()) {
             failure = line.Where() + ": " + result;
             return false;
         }
-        if (!session.unexpected.empty()) {
-            failure = line.Where() + ": an error in the log: " + session.unexpected.front();
+        if (!game.unexpected.empty()) {
+            failure = line.Where() + ": an error in the log: " + game.unexpected.front();
             return false;
         }
     }

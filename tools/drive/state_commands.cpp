@@ -98,9 +98,9 @@ std::string ExpectField(SceneObject& o, const std::string& what, const std::stri
     return result;
 }
 
-std::string Expect(Session& session, const ScriptLine& line) {
+std::string Expect(Game& game, const ScriptLine& line) {
     std::string why;
-    SceneObject* o = FindByPathEnd(session, line.words[1], why);
+    SceneObject* o = FindByPathEnd(game, line.words[1], why);
     if (!o)
         return why;
     const std::string& what = line.words[2];
@@ -131,7 +131,7 @@ nlohmann::ordered_json DumpObject(const SceneObject& o) {
     return j;
 }
 
-std::string Dump(Session& session, const ScriptLine& line) {
+std::string Dump(Game& game, const ScriptLine& line) {
     nlohmann::ordered_json all = nlohmann::ordered_json::array();
     auto visit = [&](auto& self, const SceneObject& o) -> void {
         if (o.IsDestroyPending())
@@ -140,7 +140,7 @@ std::string Dump(Session& session, const ScriptLine& line) {
         for (const Transform* c : o.GetTransform().Children())
             self(self, c->Owner());
     };
-    for (Scene* s : session.world.Scenes())
+    for (Scene* s : game.world.Scenes())
         for (const SceneObject* r : s->Roots())
             visit(visit, *r);
     std::ofstream out(line.words[1]);
@@ -148,8 +148,8 @@ std::string Dump(Session& session, const ScriptLine& line) {
     return out ? "" : "cannot write " + line.words[1];
 }
 
-std::string Allow(Session& session, const ScriptLine& line) {
-    session.allowed.push_back(line.words[1]);
+std::string Allow(Game& game, const ScriptLine& line) {
+    game.allowed.push_back(line.words[1]);
     return {};
 }
 

@@ -18,26 +18,26 @@ std::string CheckWait(const ScriptLine& line) {
 }
 
 // Whole frames until the time has passed; a paused game lets the time go by without frames.
-std::string Wait(Session& session, const ScriptLine& line) {
+std::string Wait(Game& game, const ScriptLine& line) {
     float s = 0;
     Seconds(line.words[1], s);
-    if (session.paused)
+    if (game.paused)
         return {};
-    const int frames = static_cast<int>(std::ceil(s / session.world.GetClock().frameDelta - 1e-4));
-    for (int i = 0; i < frames && session.unexpected.empty(); ++i)
-        session.world.Step();
+    const int frames = static_cast<int>(std::ceil(s / game.world.GetClock().frameDelta - 1e-4));
+    for (int i = 0; i < frames && game.unexpected.empty(); ++i)
+        game.world.Step();
     return {};
 }
 
-std::string Pause(Session& session, const ScriptLine&) {
-    session.paused = true;
-    session.world.SetPaused(true);
+std::string Pause(Game& game, const ScriptLine&) {
+    game.paused = true;
+    game.world.SetPaused(true);
     return {};
 }
 
-std::string Resume(Session& session, const ScriptLine&) {
-    session.paused = false;
-    session.world.SetPaused(false);
+std::string Resume(Game& game, const ScriptLine&) {
+    game.paused = false;
+    game.world.SetPaused(false);
     return {};
 }
 
