@@ -70,7 +70,8 @@ int AnimationCurve::AddKey(const Keyframe& key) {
         std::lower_bound(keys_.begin(), keys_.end(), key.time, [](const Keyframe& k, float t) { return k.time < t; });
     if (it != keys_.end() && it->time == key.time)
         return -1;
-    return static_cast<int>(keys_.insert(it, key) - keys_.begin());
+    const auto placed = keys_.insert(it, key);
+    return static_cast<int>(placed - keys_.begin());
 }
 
 void AnimationCurve::RemoveKey(int index) {
