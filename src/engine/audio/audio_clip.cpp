@@ -4,6 +4,7 @@
 
 #include "engine/log/log.hpp"
 #include "engine/reflect/register.hpp"
+#include "engine/scene/assets.hpp"
 
 namespace Mirrowen::Engine {
 
@@ -42,7 +43,43 @@ bool Decode(const std::filesystem::path& path, std::vector<float>& samples, SF_I
     return true;
 }
 
+// A scene's `sounds/hum`: a sound file in the content folder, or the one the build made from `sounds/hum.recipe`.
+Object* LoadClipAsset(const TypeInfo&, const std::filesystem::path& content, std::string_view name,
+                      std::string& error) {
+    std::error_code ec;
+    for (const char* extension : {".wav", ".ogg", ".flac"}) {
+        const auto file = content / (std::string(name) + extension);
+        if (std::filesystem::is_regular_file(file, ec)) {
+            AudioClip* clip = AudioClip::Load(file);
+            if (!clip)
+                error = "the sound " + file.string() + " is damaged";
+            return clip;
+        }
+    }
+    if (std::filesystem::is_regular_file(content / (std::string(name) + ".recipe"), ec)) {
+        const auto made = AudioClip::MadeContentFolder() / (std::string(name) + ".wav");
+        if (std::filesystem::is_regular_file(made, ec)) {
+            AudioClip* clip = AudioClip::Load(made);
+            if (!clip)
+                error = "the sound " + made.string() + " is damaged";
+            return clip;
+        }
+        error = "the recipe " + std::string(name) + ".recipe has not been made into " + made.string() +
+                ": build the project";
+        return nullptr;
+    }
+    error = "no sound " + std::string(name) + " (.wav, .ogg, .flac or .recipe)";
+    return nullptr;
+}
+const AssetLoaderRegistration clipLoader{typeid(AudioClip), &LoadClipAsset};
+
 } // namespace
+
+std::filesystem::path AudioClip::MadeContentFolder() {
+    std::error_code ec;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path("content") : program.parent_path().parent_path() / "content";
+}
 
 AudioClip* AudioClip::Create(std::string name, int frames, int channels, int frequency) {
     if (frames <= 0 || channels <= 0 || frequency <= 0) {

@@ -22,6 +22,8 @@ public:
     static AudioClip* Create(std::string name, std::vector<float> samples, int channels, int frequency);
     // Decodes a WAV, OGG or FLAC file. A missing or damaged file logs an error naming its path and gives null.
     static AudioClip* Load(const std::filesystem::path& file);
+    // Where the build puts the sounds it makes from recipes: the `content` folder beside the programs' `bin`.
+    static std::filesystem::path MadeContentFolder();
 
     int Frames() const { return frames_; }
     int Channels() const { return channels_; }

@@ -4,7 +4,7 @@
 
 namespace Mirrowen::Engine {
 
-MW_REGISTER(AudioMixerGroup, Object) {
+MW_REGISTER(AudioMixerGroup, DataAsset) {
     type.Field<&AudioMixerGroup::volume_>("volume");
     type.Field<&AudioMixerGroup::parent_>("parent");
 }

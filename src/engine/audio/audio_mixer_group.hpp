@@ -1,13 +1,17 @@
-// A mixer group: a named volume that the sources sent to it share, nested under an optional parent group. An asset:
-// it belongs to no scene.
+// A mixer group: a named volume that the sources sent to it share, nested under an optional parent group. A data
+// asset, so content keeps one per file:
+//
+//   # content/mixers/music.yaml
+//   AudioMixerGroup: {volume: 0.6, parent: mixers/master}
 #pragma once
 
 #include "engine/object/object.hpp"
 #include "engine/reflect/register.hpp"
+#include "engine/scene/data_asset.hpp"
 
 namespace Mirrowen::Engine {
 
-class AudioMixerGroup final : public Object {
+class AudioMixerGroup final : public DataAsset {
 public:
     // 0..1; values outside are clamped.
     float Volume() const { return volume_; }

@@ -185,8 +185,8 @@ void AudioSource::WhenEnabled() {
 void AudioSource::WhenDisabled() {
     Stop();
     // Silent at once, also when the source is being destroyed.
-    if (tracked_)
-        AudioSystem::Get().Forget(*this);
+    if (AudioSystem* system = tracked_ ? AudioSystem::Find() : nullptr)
+        system->Forget(*this);
 }
 
 } // namespace Mirrowen::Engine

@@ -23,6 +23,8 @@ OutputChoice& Choice() {
     return choice;
 }
 
+AudioSystem* running = nullptr;
+
 constexpr int LoopbackHz = 44100;
 // How far the device may drift from the game's play position before it is put right, in seconds.
 constexpr float DriftLimit = 0.15f;
@@ -57,15 +59,26 @@ AudioSystem::AudioSystem(World& world) : world_(world) {
         output_ = AudioOutput::None;
     }
     phaseToken_ = world_.AddPhaseHandler(FramePhase::Late, [this] { Sync(); });
+    running = this;
 }
 
 AudioSystem::~AudioSystem() {
-    for (Entry& e : entries_)
+    world_.RemovePhaseHandler(phaseToken_);
+    for (Entry& e : entries_) {
         Release(e);
+        if (AudioSource* s = e.source.Get())
+            s->tracked_ = false;
+    }
+    if (running == this)
+        running = nullptr;
 }
 
 AudioSystem& AudioSystem::Get() {
     return World::Current().Service<AudioSystem>();
+}
+
+AudioSystem* AudioSystem::Find() {
+    return running;
 }
 
 void AudioSystem::SetVolume(float volume) {
@@ -82,7 +95,8 @@ void AudioListener::WhenEnabled() {
     AudioSystem::Get().SetListener(this, true);
 }
 void AudioListener::WhenDisabled() {
-    AudioSystem::Get().SetListener(this, false);
+    if (AudioSystem* system = AudioSystem::Find())
+        system->SetListener(this, false);
 }
 
 void AudioSystem::SetListener(AudioListener* listener, bool enabled) {

@@ -21,12 +21,15 @@ enum class AudioOutput : std::uint8_t {
     None,     // silent
 };
 
-class AudioSystem final : public WorldService {
+class AudioSystem final {
 public:
     explicit AudioSystem(World& world);
-    ~AudioSystem() override;
+    ~AudioSystem();
+    AudioSystem(const AudioSystem&) = delete;
     // The running world's system, made on first use.
     static AudioSystem& Get();
+    // The system if there is one; it ends before the world's objects, whose hooks then find none.
+    static AudioSystem* Find();
 
     // The output that systems made from now on open; a device may be named. Device by default.
     static void UseOutput(AudioOutput output, std::string deviceName = {});

@@ -1,5 +1,8 @@
 #include <fstream>
 
+#include "engine/audio/audio_mixer_group.hpp"
+#include "engine/scene/assets.hpp"
+
 #include "engine/audio/audio_test_support.hpp"
 
 namespace Mirrowen::Engine {
@@ -90,6 +93,31 @@ TEST_F(ClipData, ADamagedOrMissingSoundNamesItsPath) {
         EXPECT_FALSE(AudioClip::Load(file)) << file;
     }
     EXPECT_EQ(Errors().size(), 3u);
+}
+
+} // namespace
+} // namespace Mirrowen::Engine
+
+namespace Mirrowen::Engine {
+namespace {
+
+TEST_F(ClipData, ScenesReachRecipeSoundsAndMixerGroupsByPath) {
+    const char* content = std::getenv("MW_CONTENT");
+    ASSERT_TRUE(content);
+    std::string error;
+    auto* chime = dynamic_cast<AudioClip*>(Assets::Load(TypeOf<AudioClip>(), content, "sounds/chime", error));
+    ASSERT_TRUE(chime) << error;
+    EXPECT_NEAR(chime->Length(), 1.22f, 0.01f);
+    EXPECT_FALSE(Assets::Load(TypeOf<AudioClip>(), content, "sounds/no_such_sound", error));
+    EXPECT_NE(error.find("no sound sounds/no_such_sound"), std::string::npos) << error;
+
+    const auto dir = std::filesystem::temp_directory_path() / "mw-mixer-content";
+    std::filesystem::create_directories(dir / "mixers");
+    std::ofstream(dir / "mixers" / "music.yaml") << "AudioMixerGroup: {volume: 0.6}\n";
+    auto* music = dynamic_cast<AudioMixerGroup*>(Assets::Load(TypeOf<AudioMixerGroup>(), dir, "mixers/music", error));
+    ASSERT_TRUE(music) << error;
+    EXPECT_FLOAT_EQ(music->EffectiveVolume(), 0.6f);
+    Assets::UnloadAll();
 }
 
 } // namespace

@@ -45,6 +45,7 @@ struct Loopback : AudioTest<AudioOutput::Loopback> {
 
 TEST_F(Loopback, PansTowardsTheSourceSide) {
     const Heard right = Listen({5, 0, 0}), left = Listen({-5, 0, 0}), ahead = Listen({0, 0, 5});
+    RecordProperty("right_over_left_db", std::to_string(10 * std::log10(right.right / right.left)));
     EXPECT_GT(right.right, 4 * right.left);
     EXPECT_GT(left.left, 4 * left.right);
     EXPECT_NEAR(ahead.left / ahead.right, 1, 0.05);
@@ -77,6 +78,7 @@ TEST_F(Loopback, LoudnessFallsWithDistanceIncludingDepth) {
         const double near = Listen(c.direction).Total();
         ASSERT_GT(near, 0);
         const double heard = Listen(c.direction * c.distance).Total() / near; // energy: the square of the gain
+        RecordProperty("energy_at_" + std::to_string(c.distance), std::to_string(heard));
         EXPECT_NEAR(heard, c.gain * c.gain, 0.01) << c.direction.x << "," << c.direction.y << " at " << c.distance;
     }
     // Muted, it is silent and keeps its place.
