@@ -28,6 +28,17 @@ World::World() {
     active_ = &CreateScene("Main");
 }
 
+WorldService* World::FindService(const void* key) const {
+    for (const auto& [k, s] : services_)
+        if (k == key)
+            return s.get();
+    return nullptr;
+}
+
+void World::AddService(const void* key, std::unique_ptr<WorldService> service) {
+    services_.emplace_back(key, std::move(service));
+}
+
 World::~World() {
     scheduler_.Clear();
     for (auto& s : scenes_) {

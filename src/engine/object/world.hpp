@@ -56,6 +56,13 @@ private:
     std::vector<SceneObject*> roots_;
 };
 
+// An engine service that lives as long as its world (tweens, particles...): made on first use, destroyed after the
+// world's objects, so that their destroy hooks can still reach it.
+class WorldService {
+public:
+    virtual ~WorldService() = default;
+};
+
 class World {
 public:
     World();
@@ -75,6 +82,18 @@ public:
     // Engine services join the frame here; handlers run in the order added.
     int AddPhaseHandler(FramePhase phase, std::function<void()> handler);
     void RemovePhaseHandler(int token);
+
+    // The world's one instance of a service type, made on first use.
+    template <class T>
+    T& Service() {
+        static const char key = 0;
+        if (WorldService* s = FindService(&key))
+            return static_cast<T&>(*s);
+        auto made = std::make_unique<T>(*this);
+        T& ref = *made;
+        AddService(&key, std::move(made));
+        return ref;
+    }
 
     // Scenes. The first is made with the world, named "Main", and is active.
     Scene& CreateScene(std::string name, std::string path = {}, int buildIndex = -1);
@@ -108,6 +127,8 @@ public:
 
 private:
     friend class SceneObject;
+    WorldService* FindService(const void* key) const;
+    void AddService(const void* key, std::unique_ptr<WorldService> service);
     void RunStarts();
     void RunPhysics();
     void RunList(int list);
@@ -149,6 +170,8 @@ private:
     double physicsAccumulator_ = 0;
     bool paused_ = false;
     bool focused_ = true;
+    // Freed after the destructor has destroyed every object.
+    std::vector<std::pair<const void*, std::unique_ptr<WorldService>>> services_;
 };
 
 // Shorthands for the running world.
