@@ -362,7 +362,8 @@ void TweenRunner::Apply(TweenData& d, float t) {
     const float p = d.forward ? eased : 1 - eased;
     const float last = d.progress;
     d.progress = p;
-    auto* object = dynamic_cast<SceneObject*>(d.target.Live());
+    // Object tweens without a setter always target a scene object.
+    auto* object = d.set || d.kind == TweenKind::Call ? nullptr : static_cast<SceneObject*>(d.target.Live());
     const int dims = d.dimensions;
 
     if (IsPunch(d.kind) || IsShake(d.kind)) {
