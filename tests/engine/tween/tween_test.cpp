@@ -37,6 +37,17 @@ MW_REGISTER(TweenReceiver, Behaviour) {
     type.Operation<&TweenReceiver::Say>("Say");
 }
 
+// Stands in for an interface rectangle.
+class TweenRect : public Behaviour {
+public:
+    Vec2 AnchoredPosition() const { return anchored; }
+    void SetAnchoredPosition(Vec2 v) { anchored = v; }
+    Vec2 SizeDelta() const { return size; }
+    void SetSizeDelta(Vec2 v) { size = v; }
+    Vec2 anchored, size{100, 100};
+};
+MW_COMPONENT(TweenRect, Behaviour);
+
 struct Tweens : Testing::WorldTest {
     SceneObject& box = Make("Box");
     Transform& t = box.GetTransform();
@@ -329,6 +340,34 @@ TEST_F(Tweens, PropertyTweensKillOrCompleteByTarget) {
     RunFor(1.1f);
     EXPECT_EQ(completed, 2);
     EXPECT_EQ(t.LocalPosition().y, 2.f);
+}
+
+TEST_F(Tweens, InterfaceRectanglesTweenTheirAnchoredPositionAndSize) {
+    auto& rect = box.Add<TweenRect>();
+    PropertyTween::AnchoredPosition(rect, {10, -5}, 0.1f);
+    PropertyTween::Size(rect, {140, 140}, 0.1f);
+    RunFor(0.2f);
+    EXPECT_EQ(rect.anchored, (Vec2{10, -5}));
+    EXPECT_EQ(rect.size, (Vec2{140, 140}));
+}
+
+TEST_F(Tweens, SingleControlPausesCompletesOrStopsOneTween) {
+    int completed = 0;
+    Tween loop = Tween::Move(box, {1, 0, 0}, 1).Loop().OnComplete([&] { ++completed; });
+    Tween other = Tween::Scale(box, {2, 2, 2}, 1);
+    Tween::Pause(box);
+    EXPECT_TRUE(loop.IsPaused() && other.IsPaused());
+    Tween::Resume(box);
+    Frames(2);
+    loop.Complete(); // a looping tween ends after the pass it jumps through
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(loop.IsActive());
+    EXPECT_EQ(t.Position().x, 1.f);
+    other.Stop();
+    other.Complete(); // on an ended tween: nothing
+    EXPECT_NE(t.LocalScale(), (Vec3{2, 2, 2}));
+    Tween ended = other.Ease(Ease::Linear).Delay(1); // settings on an ended tween are harmless too
+    EXPECT_FALSE(ended.IsActive());
 }
 
 TEST_F(Tweens, PropertyDefaultEaseIsQuadraticOut) {
