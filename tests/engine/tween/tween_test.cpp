@@ -400,6 +400,9 @@ TEST(Eases, EveryCurveMeetsItsEnds) {
         EXPECT_EQ(Evaluate(static_cast<Ease>(e), 1), 1.f);
         EXPECT_TRUE(std::isfinite(Evaluate(static_cast<Ease>(e), 0.37f)));
     }
+    std::int64_t named = 0;
+    ASSERT_TRUE(TypeOf<Ease>().Enumeration()->ValueOf("OutBack", named)); // scenes name them
+    EXPECT_EQ(static_cast<Ease>(named), Ease::OutBack);
     EXPECT_FLOAT_EQ(Evaluate(Ease::InQuad, 0.5f), 0.25f);
     EXPECT_FLOAT_EQ(Evaluate(Ease::OutQuad, 0.5f), 0.75f);
     EXPECT_FLOAT_EQ(Evaluate(Ease::InOutCubic, 0.5f), 0.5f);
