@@ -16,7 +16,7 @@ MW_REGISTER(Animator, Behaviour) {
 namespace {
 
 // Steps every enabled animator of a world in the animation phase, in the order they were enabled.
-class AnimatorRunner : public WorldService {
+class AnimatorRunner {
 public:
     explicit AnimatorRunner(World& world) : world_(world) {
         world.AddPhaseHandler(FramePhase::Animation, [this] { Update(); });

@@ -56,13 +56,6 @@ private:
     std::vector<SceneObject*> roots_;
 };
 
-// An engine service that lives as long as its world (tweens, particles...): made on first use, destroyed after the
-// world's objects, so that their destroy hooks can still reach it.
-class WorldService {
-public:
-    virtual ~WorldService() = default;
-};
-
 class World {
 public:
     World();
@@ -74,6 +67,11 @@ public:
     Clock& GetClock() { return clock_; }
     Scheduler& Routines() { return scheduler_; }
 
+    // An engine service that lives as long as the world (timed calls, tasks, the global scheduler), made from the
+    // world on first use. Services end first when the world does, while every object still stands.
+    template <class T>
+    T& Service();
+
     // One frame of the clock's frame length (1/60 s), or of a given length.
     void Step();
     void Step(float seconds);
@@ -82,18 +80,6 @@ public:
     // Engine services join the frame here; handlers run in the order added.
     int AddPhaseHandler(FramePhase phase, std::function<void()> handler);
     void RemovePhaseHandler(int token);
-
-    // The world's one instance of a service type, made on first use.
-    template <class T>
-    T& Service() {
-        static const char key = 0;
-        if (WorldService* s = FindService(&key))
-            return static_cast<T&>(*s);
-        auto made = std::make_unique<T>(*this);
-        T& ref = *made;
-        AddService(&key, std::move(made));
-        return ref;
-    }
 
     // Scenes. The first is made with the world, named "Main", and is active.
     Scene& CreateScene(std::string name, std::string path = {}, int buildIndex = -1);
@@ -127,8 +113,6 @@ public:
 
 private:
     friend class SceneObject;
-    WorldService* FindService(const void* key) const;
-    void AddService(const void* key, std::unique_ptr<WorldService> service);
     void RunStarts();
     void RunPhysics();
     void RunList(int list);
@@ -140,6 +124,11 @@ private:
     void Free(Object* object);
     void Compact(int list);
 
+    struct ServiceSlot {
+        const void* key;
+        std::unique_ptr<void, void (*)(void*)> service;
+    };
+    std::vector<ServiceSlot> services_;
     Clock clock_;
     Scheduler scheduler_;
     FramePhase phase_ = FramePhase::Input;
@@ -170,9 +159,18 @@ private:
     double physicsAccumulator_ = 0;
     bool paused_ = false;
     bool focused_ = true;
-    // Freed after the destructor has destroyed every object.
-    std::vector<std::pair<const void*, std::unique_ptr<WorldService>>> services_;
 };
+
+template <class T>
+T& World::Service() {
+    static const char key = 0;
+    for (ServiceSlot& s : services_)
+        if (s.key == &key)
+            return *static_cast<T*>(s.service.get());
+    T* made = new T(*this);
+    services_.push_back({&key, {made, [](void* p) { delete static_cast<T*>(p); }}});
+    return *made;
+}
 
 // Shorthands for the running world.
 inline void Destroy(Object& object, float delay = 0) {

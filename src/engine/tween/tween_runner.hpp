@@ -86,10 +86,11 @@ struct TweenData {
     TweenCall startCall, updateCall, completeCall;
 };
 
-class TweenRunner : public WorldService {
+class TweenRunner {
 public:
     explicit TweenRunner(World& world);
-    ~TweenRunner() override;
+    ~TweenRunner();
+    TweenRunner(const TweenRunner&) = delete;
     static TweenRunner& Of() { return World::Current().Service<TweenRunner>(); }
 
     Tween Add(TweenFamily family, TweenKind kind, Object& target, float seconds);
