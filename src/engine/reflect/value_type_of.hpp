@@ -160,7 +160,8 @@ struct ValueTraits<std::unique_ptr<T>> {
         v.destroy = &Detail::Destroy<V>;
         v.copy = [](void* to, const void* from) {
             auto& src = *static_cast<const V*>(from);
-            *static_cast<V*>(to) = src ? std::make_unique<T>(*src) : nullptr;
+            if constexpr (std::is_copy_constructible_v<T>)
+                *static_cast<V*>(to) = src ? std::make_unique<T>(*src) : nullptr;
         };
         v.equal = [](const void* a, const void* b) {
             auto& x = *static_cast<const V*>(a);
