@@ -72,7 +72,7 @@ MW_REGISTER(LampV2, Engine::NoBase) {
     type.Field<&LampV2::wide>("wide").Was("renamedWide");
 }
 
-struct Fixture : ::testing::Test {
+struct ObjectSerializerTest : ::testing::Test {
     std::unique_ptr<TaggedSerializer> serializer = TaggedSerializer::CreateDefault();
 
     template <class T>
@@ -95,7 +95,7 @@ struct Fixture : ::testing::Test {
 const Bytes kPairBytes = {0x12, 0, 0, 0,    0x02, 0x2A, 0x03, 0,    0, 0x0D, 0x2B,
                           0x03, 0, 0, 0x06, 0x02, 0x78, 0,    0x05, 0, 0,    0};
 
-TEST_F(Fixture, FieldBlocksHaveTheirExactBytes) {
+TEST_F(ObjectSerializerTest, FieldBlocksHaveTheirExactBytes) {
     EXPECT_EQ(Store(Pair{5, "x"}), kPairBytes);
 
     auto held = std::make_unique<PairClass>();
@@ -112,7 +112,7 @@ TEST_F(Fixture, FieldBlocksHaveTheirExactBytes) {
     EXPECT_EQ(sorted[15], 2) << "values follow in entry order";
 }
 
-TEST_F(Fixture, ValuesRoundTripAndFillInPlace) {
+TEST_F(ObjectSerializerTest, ValuesRoundTripAndFillInPlace) {
     Pair pair;
     Load(kPairBytes, pair);
     EXPECT_EQ(pair.b, 5);
@@ -139,7 +139,7 @@ TEST_F(Fixture, ValuesRoundTripAndFillInPlace) {
     EXPECT_EQ(pair.b, 5);
 }
 
-TEST_F(Fixture, OldDataIsReadByANewerVersion) {
+TEST_F(ObjectSerializerTest, OldDataIsReadByANewerVersion) {
     LampV1 old;
     old.count = 4;
     old.title = "nightlight";
@@ -167,7 +167,7 @@ TEST_F(Fixture, OldDataIsReadByANewerVersion) {
     EXPECT_TRUE(back.title.empty()) << "the newer version stores it as \"label\"";
 }
 
-TEST_F(Fixture, EnumerationsAreTheirUnderlyingInteger) {
+TEST_F(ObjectSerializerTest, EnumerationsAreTheirUnderlyingInteger) {
     LampV2 lamp;
     lamp.mood = Mood::Giggly;
     DataSerializer* s = serializer->Get<Mood>();
@@ -189,7 +189,7 @@ std::unique_ptr<Node> Chain(int length) {
     return head;
 }
 
-TEST_F(Fixture, NestingOfOneClassIsBounded) {
+TEST_F(ObjectSerializerTest, NestingOfOneClassIsBounded) {
     auto deep = Chain(31);
     std::unique_ptr<Node> back;
     Load(Store(deep), back);
@@ -218,7 +218,7 @@ Bytes HostileChain(int depth) {
     return inner;
 }
 
-TEST_F(Fixture, DamagedBlocksRaiseTheDamageError) {
+TEST_F(ObjectSerializerTest, DamagedBlocksRaiseTheDamageError) {
     std::unique_ptr<Node> ok;
     Load(HostileChain(40), ok);
     ASSERT_TRUE(ok);
@@ -249,7 +249,7 @@ TEST_F(Fixture, DamagedBlocksRaiseTheDamageError) {
     }
 }
 
-TEST_F(Fixture, OnlyRegisteredTypesAreServed) {
+TEST_F(ObjectSerializerTest, OnlyRegisteredTypesAreServed) {
     struct Unregistered {
         int x;
     };
@@ -260,7 +260,7 @@ TEST_F(Fixture, OnlyRegisteredTypesAreServed) {
 }
 
 // Every registered struct and class: written, read into a fresh value, written again, the same bytes.
-TEST_F(Fixture, EveryRegisteredTypeRoundTrips) {
+TEST_F(ObjectSerializerTest, EveryRegisteredTypeRoundTrips) {
     int checked = 0;
     for (const Engine::TypeInfo* type : Engine::TypeRegistry::Get().All()) {
         const ValueType* value = type->Value();
