@@ -212,7 +212,6 @@ TEST(LeafSerializersTest, OnlyServedShapesGetASerializer) {
     LeafSerializers leaves;
     struct Plain {
         int x;
-        bool operator==(const Plain&) const = default;
     };
     EXPECT_EQ(leaves.Get<Plain>(), nullptr);
     EXPECT_EQ(leaves.Get<std::vector<Plain>>(), nullptr);
