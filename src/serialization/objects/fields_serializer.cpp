@@ -58,17 +58,20 @@ void FieldsSerializer::ReadEntry(std::size_t index, void* object, SerializerInpu
 
 void FieldsSerializer::Read(void* object, SerializerInput& input, void* context) const {
     const std::size_t n = input.ReadByte();
-    // The stored entries are copied out: reading the values may refill the input's buffer.
-    std::array<std::uint8_t, kMaxEntries * 5> stored;
     const auto bytes = static_cast<std::int32_t>(n * 5);
-    input.ReadBytes(std::span(stored.data(), n * 5), bytes);
-    const std::span<const std::uint8_t> storedEntries(stored.data(), n * 5);
-
-    if (SameHeader(storedEntries)) {
+    input.EnsureNext(bytes);
+    const std::span<const std::uint8_t> inBuffer =
+        input.Buffer().subspan(static_cast<std::size_t>(input.PositionInBuffer()), n * 5);
+    if (SameHeader(inBuffer)) {
+        input.Skip(bytes);
         for (std::size_t i = 0; i < entries_.size(); ++i)
             ReadEntry(i, object, input, context);
         return;
     }
+    // The stored entries are copied out: reading the values may refill the input's buffer.
+    std::array<std::uint8_t, kMaxEntries * 5> stored;
+    std::copy(inBuffer.begin(), inBuffer.end(), stored.begin());
+    input.Skip(bytes);
     if (n == 0)
         return;
 
