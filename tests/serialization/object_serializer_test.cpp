@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/reflect/register.hpp"
+#include "serialization/bytes/leaf_serializers.hpp"
+#include "serialization/objects/providers.hpp"
 #include "serialization/objects/tagged_serializer.hpp"
 
 namespace Mirrowen::TaggedSerialization::ObjectTests {
@@ -71,6 +73,29 @@ MW_REGISTER(LampV2, Engine::NoBase) {
     type.Field<&LampV2::label>("label").Was("title");
     type.Field<&LampV2::wide>("wide").Was("renamedWide");
 }
+
+// "Aa" and "BB" have the same name hash.
+struct Clash {
+    std::int32_t Aa = 0, BB = 0;
+};
+MW_STRUCT(Clash, Aa, BB);
+
+struct Tree {
+    std::string name;
+    std::vector<Tree> children;
+    bool operator==(const Tree&) const = default;
+};
+MW_STRUCT(Tree, name, children);
+
+// A date-time stored where an older version kept a 64-bit integer of the same name.
+struct StampV1 {
+    std::int64_t when = 0;
+};
+MW_STRUCT(StampV1, when);
+struct StampV2 {
+    StoredDateTime when;
+};
+MW_STRUCT(StampV2, when);
 
 struct ObjectSerializerTest : ::testing::Test {
     std::unique_ptr<TaggedSerializer> serializer = TaggedSerializer::CreateDefault();
@@ -259,6 +284,62 @@ TEST_F(ObjectSerializerTest, OnlyRegisteredTypesAreServed) {
     EXPECT_EQ(serializer->Get<Engine::Vec2>(), nullptr) << "value codes are not registered here";
 }
 
+TEST_F(ObjectSerializerTest, NestedValuesAndSurrogateFieldsRoundTrip) {
+    const Tree tree{"room", {{"shelf", {{"bear", {}}}}, {"bed", {}}}};
+    Tree back;
+    Load(Store(tree), back);
+    EXPECT_EQ(back, tree);
+
+    StampV2 stamp;
+    Load(Store(StampV1{638000000000000000}), stamp);
+    EXPECT_EQ(stamp.when.ticks, 638000000000000000) << "a date-time is stored as its 64-bit integer";
+}
+
+// Counts the lookups that reach it, and serves nothing.
+struct CountingProvider final : ISerializationProvider {
+    int asked = 0;
+    std::unique_ptr<DataSerializer> TryGet(TaggedSerializer&, const ValueType&) override {
+        ++asked;
+        return nullptr;
+    }
+};
+
+TEST(TaggedSerializerTest, LookupsAreCachedUntilCleared) {
+    auto providers = GetDefaultProviders(std::make_shared<LogErrorLogger>());
+    providers.insert(providers.begin(), std::make_unique<CountingProvider>());
+    TaggedSerializer serializer(std::make_shared<DefaultSerializationPolicy>(), std::move(providers),
+                                std::make_shared<DataTypesDatabase>(), std::make_shared<LogErrorLogger>());
+    auto& counting = *serializer.TryGetProvider<CountingProvider>();
+    struct Unserved {};
+    EXPECT_EQ(serializer.Get<Unserved>(), nullptr);
+    EXPECT_EQ(serializer.Get<Unserved>(), nullptr);
+    EXPECT_EQ(counting.asked, 1) << "a negative answer is kept too";
+    serializer.Clear();
+    EXPECT_EQ(serializer.Get<Unserved>(), nullptr);
+    EXPECT_EQ(counting.asked, 2);
+
+    // A lookup that skips a provider, outside the cache: the plain struct serializer of a registered struct.
+    auto plain =
+        serializer.TryGetNonCachedSerializationMethods(ValueTypeOf<Pair>(), [](const ISerializationProvider& p) {
+            return !dynamic_cast<const CountingProvider*>(&p);
+        });
+    ASSERT_TRUE(plain);
+    EXPECT_TRUE(plain->Initialized());
+    EXPECT_NE(plain.get(), serializer.Get<Pair>());
+    EXPECT_NE(serializer.TryGetProvider<StructSerializationProvider>(), nullptr);
+}
+
+TEST_F(ObjectSerializerTest, BadFieldListsFailTheirPreparationOnly) {
+    try {
+        serializer->Get<Clash>();
+        FAIL() << "a hash collision is an error";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Field hash collision!"), std::string::npos);
+    }
+    EXPECT_EQ(serializer->Get<Clash>(), nullptr) << "a failed preparation is not handed out later";
+    EXPECT_NE(serializer->Get<Pair>(), nullptr);
+}
+
 // Every registered struct and class: written, read into a fresh value, written again, the same bytes.
 TEST_F(ObjectSerializerTest, EveryRegisteredTypeRoundTrips) {
     int checked = 0;
@@ -266,6 +347,8 @@ TEST_F(ObjectSerializerTest, EveryRegisteredTypeRoundTrips) {
         const ValueType* value = type->Value();
         if (!value || !value->construct || !serializer->SerializationPolicy().ShouldSerialize(*type))
             continue;
+        if (type == &Engine::TypeOf<Clash>())
+            continue; // made to fail its preparation
         DataSerializer* s = serializer->Get(*value);
         ASSERT_NE(s, nullptr) << type->FullName();
         auto make = [&] {
