@@ -305,7 +305,7 @@ struct CountingProvider final : ISerializationProvider {
 };
 
 TEST(TaggedSerializerTest, LookupsAreCachedUntilCleared) {
-    auto providers = GetDefaultProviders(std::make_shared<LogErrorLogger>());
+    auto providers = GetDefaultProviders();
     providers.insert(providers.begin(), std::make_unique<CountingProvider>());
     TaggedSerializer serializer(std::make_shared<DefaultSerializationPolicy>(), std::move(providers),
                                 std::make_shared<DataTypesDatabase>(), std::make_shared<LogErrorLogger>());

@@ -14,7 +14,7 @@ namespace Mirrowen::TaggedSerialization {
 class CustomSerializerProvider final : public ISerializationProvider {
 public:
     // Fails when one type is registered twice.
-    explicit CustomSerializerProvider(std::shared_ptr<ILogger> logger);
+    CustomSerializerProvider();
     std::unique_ptr<DataSerializer> TryGet(TaggedSerializer& serializer, const ValueType& type) override;
 
 private:

@@ -17,9 +17,9 @@ std::vector<CustomSerializerRegistration>& CustomSerializerRegistrations() {
     return registrations;
 }
 
-std::vector<std::unique_ptr<ISerializationProvider>> GetDefaultProviders(std::shared_ptr<ILogger> logger) {
+std::vector<std::unique_ptr<ISerializationProvider>> GetDefaultProviders() {
     std::vector<std::unique_ptr<ISerializationProvider>> providers;
-    providers.push_back(std::make_unique<CustomSerializerProvider>(std::move(logger)));
+    providers.push_back(std::make_unique<CustomSerializerProvider>());
     providers.push_back(std::make_unique<EnumSerializationProvider>());
     providers.push_back(std::make_unique<ListSerializationProvider>());
     providers.push_back(std::make_unique<ClassSerializationProvider>());
@@ -29,7 +29,7 @@ std::vector<std::unique_ptr<ISerializationProvider>> GetDefaultProviders(std::sh
 
 // ---- providers
 
-CustomSerializerProvider::CustomSerializerProvider(std::shared_ptr<ILogger>) {
+CustomSerializerProvider::CustomSerializerProvider() {
     serializers_.reserve(512);
     auto add = [&](const CustomSerializerRegistration& r) {
         if (!serializers_.emplace(r.serializedType, r.create).second)
@@ -120,9 +120,9 @@ TaggedSerializer::TaggedSerializer(std::shared_ptr<const ISerializationPolicy> p
 
 std::unique_ptr<TaggedSerializer> TaggedSerializer::CreateDefault(std::shared_ptr<DataTypesDatabase> dataTypes) {
     auto logger = std::make_shared<LogErrorLogger>();
-    return std::make_unique<TaggedSerializer>(
-        std::make_shared<DefaultSerializationPolicy>(), GetDefaultProviders(logger),
-        dataTypes ? std::move(dataTypes) : std::make_shared<DataTypesDatabase>(), logger);
+    return std::make_unique<TaggedSerializer>(std::make_shared<DefaultSerializationPolicy>(), GetDefaultProviders(),
+                                              dataTypes ? std::move(dataTypes) : std::make_shared<DataTypesDatabase>(),
+                                              logger);
 }
 
 bool TaggedSerializer::Prepare(const ValueType& type, DataSerializer& serializer) {

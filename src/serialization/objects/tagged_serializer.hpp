@@ -34,7 +34,7 @@ public:
 
 // The default list: custom serializers of exact types (leaves and the engine's value types among them), then
 // enumerations, lists, plain classes held by std::unique_ptr, registered structs held by value.
-std::vector<std::unique_ptr<ISerializationProvider>> GetDefaultProviders(std::shared_ptr<ILogger> logger);
+std::vector<std::unique_ptr<ISerializationProvider>> GetDefaultProviders();
 
 class TaggedSerializer final : public ISerializerLookup {
 public:
