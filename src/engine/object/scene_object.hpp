@@ -73,7 +73,9 @@ public:
 
     // Calls a registered operation by name on every component; upward: on the parents too. No receiver is fine, and
     // an operation whose argument is of another type is not a receiver.
-    void SendMessage(std::string_view operation, bool upwards = false) const { Send(operation, nullptr, nullptr, upwards); }
+    void SendMessage(std::string_view operation, bool upwards = false) const {
+        Send(operation, nullptr, nullptr, upwards);
+    }
     template <class T>
     void SendMessage(std::string_view operation, const T& argument, bool upwards = false) const {
         Send(operation, &ValueTypeOf<T>(), &argument, upwards);
