@@ -30,6 +30,11 @@ MW_REGISTER(AudioSource, Behaviour) {
     type.Field<&AudioSource::maxDistance_>("maxDistance");
     type.Field<&AudioSource::clip_>("clip");
     type.Field<&AudioSource::outputAudioMixerGroup_>("outputAudioMixerGroup");
+    type.Operation<&AudioSource::PlayFromStart>("Play");
+    type.Operation<&AudioSource::Play>("PlayDelayed");
+    type.Operation<&AudioSource::Stop>("Stop");
+    type.Operation<&AudioSource::Pause>("Pause");
+    type.Operation<&AudioSource::UnPause>("UnPause");
 }
 
 double AudioSource::Now() const {

@@ -95,6 +95,8 @@ protected:
 private:
     MW_REFLECTED(AudioSource);
     friend class AudioSystem;
+    // Play without an argument, for scenes and machines that call it by name.
+    void PlayFromStart() { Play(); }
     double Now() const;
     // Seconds into the clip, unwrapped: a loop may be past its length.
     double RawPosition() const;

@@ -33,6 +33,14 @@ TEST_F(SourceClock, PlayRestartsAndEndsWithTheClip) {
     EXPECT_EQ(s.Time(), 0);
 }
 
+TEST_F(SourceClock, ScenesAndMachinesPlayAndStopByName) {
+    AudioSource& s = Source(MakeTone(0.5f));
+    s.Owner().SendMessage("Play");
+    EXPECT_TRUE(s.IsPlaying());
+    s.Owner().SendMessage("Stop");
+    EXPECT_FALSE(s.IsPlaying());
+}
+
 TEST_F(SourceClock, ADelayCountsAsPlayingBeforeTheClipStarts) {
     AudioSource& s = Source(MakeTone(0.5f));
     s.Play(0.5f);
