@@ -1,0 +1,141 @@
+// The pictures in content/art are drawn by hand for the game's SVG loader, which knows only plain shapes and
+// gradients and draws anything else as nothing. These checks load every picture through that loader and hold the
+// house rules: known elements only, colours from the one palette, the room sizes, and nothing too small to touch.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace Mirrowen::Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ArtFolder() {
+    const char* content = std::getenv("MW_CONTENT");
+    return fs::path(content ? content : "content") / "art";
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<fs::path> Pictures() {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::recursive_directory_iterator(ArtFolder()))
+        if (entry.is_regular_file() && entry.path().extension() == ".svg")
+            found.push_back(entry.path());
+    return found;
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::set<std::string> PaletteColours() {
+    std::set<std::string> colours;
+    const std::string text = ReadFile(ArtFolder() / "palette.yaml");
+    const std::regex entry(R"re(^[a-z]+:\s*"(#[0-9A-Fa-f]{6})")re", std::regex::multiline);
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), entry); it != std::sregex_iterator(); ++it)
+        colours.insert(Lower((*it)[1]));
+    return colours;
+}
+
+struct Size {
+    int width = 0, height = 0;
+};
+
+Size DeclaredSize(const std::string& svg) {
+    std::smatch m;
+    const std::regex root(R"re(<svg[^>]*\swidth="(\d+)"[^>]*\sheight="(\d+)")re");
+    if (!std::regex_search(svg, m, root))
+        return {};
+    return {std::stoi(m[1]), std::stoi(m[2])};
+}
+
+// Room pictures fill the camera's height; the shelf strip runs under every room.
+Size RequiredSize(const fs::path& relative) {
+    if (relative.filename() == "background.svg")
+        return {1536, 768};
+    if (relative == fs::path("house/shelf.svg"))
+        return {1536, 160};
+    return {};
+}
+
+TEST(Art, EveryPictureLoadsAtItsSizeAndIsNotEmpty) {
+    const std::vector<fs::path> pictures = Pictures();
+    ASSERT_GE(pictures.size(), 30u) << "no pictures under " << ArtFolder();
+    for (const fs::path& path : pictures) {
+        const fs::path relative = fs::relative(path, ArtFolder());
+        SCOPED_TRACE(relative.string());
+        const Size declared = DeclaredSize(ReadFile(path));
+        ASSERT_GT(declared.width, 0) << "the root has no width and height in pixels";
+        if (const Size required = RequiredSize(relative); required.width > 0) {
+            EXPECT_EQ(declared.width, required.width);
+            EXPECT_EQ(declared.height, required.height);
+        }
+        // A finger covers about half a world unit; anything smaller cannot be picked up by a small child. The parts of
+        // a figure (a folder with an assembled picture) are touched as the whole figure.
+        if (!fs::exists(path.parent_path() / "assembled.svg")) {
+            EXPECT_GE(std::min(declared.width, declared.height), 50);
+        }
+
+        SDL_Surface* loaded = IMG_Load(path.string().c_str());
+        ASSERT_NE(loaded, nullptr) << IMG_GetError();
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(rgba, nullptr);
+        EXPECT_EQ(rgba->w, declared.width);
+        EXPECT_EQ(rgba->h, declared.height);
+        long opaque = 0;
+        for (int y = 0; y < rgba->h; ++y) {
+            const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+            for (int x = 0; x < rgba->w; ++x)
+                opaque += row[x * 4 + 3] > 128 ? 1 : 0;
+        }
+        const double covered = static_cast<double>(opaque) / (rgba->w * rgba->h);
+        SDL_FreeSurface(rgba);
+        EXPECT_GT(covered, 0.2) << "most of the picture is empty: a shape the loader cannot draw?";
+        if (RequiredSize(relative).width > 0) {
+            EXPECT_GT(covered, 0.999) << "a room picture must cover its whole area";
+        }
+    }
+}
+
+TEST(Art, PicturesUseOnlyDrawableElementsAndThePalette) {
+    const std::set<std::string> palette = PaletteColours();
+    ASSERT_GE(palette.size(), 10u);
+    const std::set<std::string> drawable = {"svg",     "defs",    "g",    "path",           "rect",           "circle",
+                                            "ellipse", "polygon", "line", "linearGradient", "radialGradient", "stop"};
+    const std::regex element(R"re(<([A-Za-z]+))re");
+    const std::regex colour(R"re("(#[0-9A-Fa-f]+|rgb\([^"]*)")re");
+    const std::regex named(R"re((fill|stroke|stop-color)="([a-z]+)")re");
+    for (const fs::path& path : Pictures()) {
+        SCOPED_TRACE(fs::relative(path, ArtFolder()).string());
+        const std::string svg = ReadFile(path);
+        for (auto it = std::sregex_iterator(svg.begin(), svg.end(), element); it != std::sregex_iterator(); ++it)
+            EXPECT_TRUE(drawable.contains((*it)[1])) << "<" << (*it)[1] << "> is not drawn by the loader";
+        for (auto it = std::sregex_iterator(svg.begin(), svg.end(), colour); it != std::sregex_iterator(); ++it)
+            EXPECT_TRUE(palette.contains(Lower((*it)[1]))) << (*it)[1] << " is not in the palette";
+        for (auto it = std::sregex_iterator(svg.begin(), svg.end(), named); it != std::sregex_iterator(); ++it)
+            EXPECT_EQ((*it)[2], "none") << "colour by name: " << it->str();
+        EXPECT_EQ(svg.find("href"), std::string::npos) << "a picture stands alone";
+    }
+}
+
+} // namespace
+} // namespace Mirrowen::Engine
