@@ -123,6 +123,8 @@ TEST(Art, PicturesUseOnlyDrawableElementsAndThePalette) {
                                             "ellipse", "polygon", "line", "linearGradient", "radialGradient", "stop"};
     const std::regex element(R"re(<([A-Za-z]+))re");
     const std::regex colour(R"re("(#[0-9A-Fa-f]+|rgb\([^"]*)")re");
+    const std::regex gradient(R"re(<(linear|radial)Gradient\b[^>]*>)re");
+    const std::regex bare(R"re(\b(x1|y1|x2|y2|cx|cy|r|fx|fy)="[-0-9.]+")re");
     const std::regex named(R"re((fill|stroke|stop-color)="([a-z]+)")re");
     for (const fs::path& path : Pictures()) {
         SCOPED_TRACE(fs::relative(path, ArtFolder()).string());
@@ -134,6 +136,11 @@ TEST(Art, PicturesUseOnlyDrawableElementsAndThePalette) {
         for (auto it = std::sregex_iterator(svg.begin(), svg.end(), named); it != std::sregex_iterator(); ++it)
             EXPECT_EQ((*it)[2], "none") << "colour by name: " << it->str();
         EXPECT_EQ(svg.find("href"), std::string::npos) << "a picture stands alone";
+        // The loader reads a bare number in a gradient as pixels, not as a fraction of the shape: 0 to 1 would
+        // paint the whole shape in the last colour.
+        for (auto it = std::sregex_iterator(svg.begin(), svg.end(), gradient); it != std::sregex_iterator(); ++it)
+            EXPECT_TRUE(!std::regex_search(it->str(), bare) || it->str().find("userSpaceOnUse") != std::string::npos)
+                << "gradient without percentages: " << it->str();
     }
 }
 
