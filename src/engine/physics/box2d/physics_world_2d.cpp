@@ -727,15 +727,18 @@ void PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
 
 namespace {
 
-Collision2D View(Collider2D* self, Collider2D* other, const TouchPair& pair, Vec2 relLowFirst, b2World* world) {
+Collision2D View(Ref<Collider2D> selfRef, Ref<Collider2D> otherRef, const TouchPair& pair, Vec2 relLowFirst,
+                 b2World* world) {
     Collision2D c;
-    c.collider = Ref<Collider2D>(other);
-    c.otherCollider = Ref<Collider2D>(self);
+    c.collider = otherRef;
+    c.otherCollider = selfRef;
+    Collider2D* self = selfRef.Get();
+    Collider2D* other = otherRef.Get();
     if (other)
         c.rigidbody = other->AttachedRigidbody();
     if (self)
         c.otherRigidbody = self->AttachedRigidbody();
-    const bool selfLow = self && pair.a.Get() == self;
+    const bool selfLow = selfRef == pair.a;
     c.relativeVelocity = selfLow ? relLowFirst : -relLowFirst;
     if (!world || !self || !other || !self->BackendRecord() || !other->BackendRecord())
         return c;
@@ -785,11 +788,11 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
             for (int side = 0; side < 2; ++side) {
                 Collider2D* self = static_cast<Collider2D*>((side == 0 ? p.a : p.b).Resident());
                 Collider2D* other = static_cast<Collider2D*>((side == 0 ? p.b : p.a).Resident());
-                if (!self || !other)
+                if (!self || (trigger && !other)) // a trigger hook needs the other collider itself
                     continue;
                 Pending e{kind, trigger, side == 0 ? p.a : p.b, side == 0 ? p.b : p.a, {}};
                 if (!trigger)
-                    e.collision = View(self, other, p, rel, kind == ContactDelivery::Exit ? nullptr : &world);
+                    e.collision = View(e.self, e.other, p, rel, kind == ContactDelivery::Exit ? nullptr : &world);
                 pending.push_back(std::move(e));
             }
         };
@@ -821,7 +824,7 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
     for (Pending& e : pending) {
         Collider2D* self = e.self.Get();
         Collider2D* other = static_cast<Collider2D*>(e.other.Resident());
-        if (!self || !other)
+        if (!self || (e.trigger && !other))
             continue;
         Receivers(*self, receivers);
         for (Ref<Behaviour>& r : receivers) {
@@ -852,7 +855,12 @@ void PhysicsWorld2D::Step() {
     if (!Physics2D::AutoSimulation())
         return;
     Sync();
-    world.SetGravity(ToB2(Physics2D::Gravity()));
+    if (const b2Vec2 g = ToB2(Physics2D::Gravity()); g != world.GetGravity()) {
+        world.SetGravity(g); // and what rests under the old gravity feels the new one
+        for (auto& b : bodies)
+            if (b->body->GetType() == b2_dynamicBody)
+                b->body->SetAwake(true);
+    }
     for (auto& b : bodies) {
         b->heldPos = FromB2(b->body->GetPosition());
         const std::uint8_t frozen = b->rb->Constraints();

@@ -64,13 +64,13 @@ struct FixtureProxy {
 };
 
 float PieceDistance(const b2DistanceProxy& a, const b2Transform& xa, const b2DistanceProxy& b, const b2Transform& xb,
-                    Vec2* pa = nullptr, Vec2* pb = nullptr) {
+                    Vec2* pa = nullptr, Vec2* pb = nullptr, bool withRadii = true) {
     b2DistanceInput in;
     in.proxyA = a;
     in.proxyB = b;
     in.transformA = xa;
     in.transformB = xb;
-    in.useRadii = true;
+    in.useRadii = withRadii;
     b2SimplexCache cache;
     cache.count = 0;
     b2DistanceOutput out;
@@ -279,14 +279,18 @@ void ShapeCast(const ShapePiece& shape, Vec2 origin, Vec2 dir, float distance, L
         b2ShapeCastOutput o;
         if (!b2ShapeCast(&o, &in))
             continue;
-        const float d = o.lambda * reach;
+        // Box2D stops a little off the touch: find the touch from the core shapes' gap there.
+        float d = o.lambda * reach;
         const b2Transform at{ToB2(dir * d), b2Rot(0)};
         Vec2 pa, pb;
-        PieceDistance(fp.proxy, fp.xf, qp, at, &pa, &pb);
-        const Vec2 n = pb - pa;
+        const float core = PieceDistance(fp.proxy, fp.xf, qp, at, &pa, &pb, false);
+        const Vec2 n = core > 1e-7f ? (pb - pa) / core : -dir; // from the hit collider towards the cast shape
+        const float rate = -Dot(dir, n);
+        if (rate > 0.05f)
+            d = std::max(0.f, d + (core - fp.proxy.m_radius - qp.m_radius) / rate);
         h.distance = d;
-        h.point = pa;
-        h.normal = n.SqrMagnitude() > 1e-12f ? n.Normalized() : -dir;
+        h.point = pa + n * fp.proxy.m_radius;
+        h.normal = n;
         h.centroid = origin + dir * d;
         h.fraction = std::isfinite(distance) ? d / distance : 0;
         Keep(hits, h);

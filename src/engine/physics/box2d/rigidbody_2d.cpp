@@ -35,6 +35,8 @@ void Rigidbody2D::Apply() {
     if (b->GetType() != type)
         b->SetType(type);
     b->SetFixedRotation(FreezeRotation());
+    if (FreezeRotation())
+        b->SetAngularVelocity(0); // Box2D would keep turning a body whose rotation is fixed
     b->SetBullet(collisionDetectionMode_ == CollisionDetectionMode2D::Continuous);
     b->SetSleepingAllowed(sleepMode_ != RigidbodySleepMode2D::NeverSleep);
     b->SetLinearDamping(std::isfinite(drag_) ? std::max(drag_, 0.f) : 0);
@@ -116,7 +118,7 @@ float Rigidbody2D::AngularVelocity() const {
     return record_ ? record_->body->GetAngularVelocity() * Rad2Deg : 0;
 }
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
-    if (record_ && std::isfinite(degreesPerSecond))
+    if (record_ && std::isfinite(degreesPerSecond) && !FreezeRotation())
         record_->body->SetAngularVelocity(degreesPerSecond * Deg2Rad);
 }
 
