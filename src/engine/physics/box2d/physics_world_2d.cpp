@@ -39,8 +39,9 @@ ColliderRecord* RecordOf(const b2Fixture* f) {
 struct Pending {
     ContactDelivery::Kind kind;
     bool trigger;
+    bool mirrored; // the higher id's side: the pair's view turned round
     Ref<Collider2D> self, other;
-    Collision2D collision;
+    int view; // into the step's collision views
 };
 
 // Receivers of a collider's contacts: its object, and its body's object when that is another.
@@ -538,13 +539,15 @@ void PhysicsWorld2D::Sync() {
         const std::uint32_t v = t.Version();
         if (!c.dirty && v == c.seen)
             continue;
-        if (v != c.seen)
-            Attach(c); // it may have been moved under another body
+        // Moved under another body? Not while it sits on its body's own object.
+        if (v != c.seen && !(c.body && &c.body->rb->GetTransform() == &t))
+            Attach(c);
         c.seen = v;
         const Affine2 world = Affine2::FromMatrix(t.LocalToWorld());
         if (c.body) {
             const b2Transform& xf = c.body->body->GetTransform();
-            const Affine2 rel = Affine2::Pose(FromB2(xf.p), xf.q.GetAngle()).Inverse() * world;
+            const Affine2 pose{{xf.q.c, xf.q.s}, {-xf.q.s, xf.q.c}, FromB2(xf.p)};
+            const Affine2 rel = pose.Inverse() * world;
             if (c.dirty || !rel.NearlyEquals(c.built, 1e-5f))
                 Rebuild(c, rel);
         } else {
@@ -671,18 +674,28 @@ void PhysicsWorld2D::WriteBack() {
 
 void PhysicsWorld2D::FindContacts(std::vector<TouchPair>& out) {
     out.clear();
-    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
-        if (!c->IsTouching() || !c->IsEnabled())
-            continue;
-        const ColliderRecord* a = RecordOf(c->GetFixtureA());
-        const ColliderRecord* b = RecordOf(c->GetFixtureB());
-        if (a->id < b->id)
-            out.push_back({PairKey(a->id, b->id), Ref<Collider2D>(a->collider), Ref<Collider2D>(b->collider)});
-        else
-            out.push_back({PairKey(a->id, b->id), Ref<Collider2D>(b->collider), Ref<Collider2D>(a->collider)});
+    struct Found {
+        std::uint64_t key;
+        b2Contact* contact;
+    };
+    std::vector<Found> found;
+    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext())
+        if (c->IsTouching() && c->IsEnabled())
+            found.push_back({PairKey(RecordOf(c->GetFixtureA())->id, RecordOf(c->GetFixtureB())->id), c});
+    std::stable_sort(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.key < y.key; });
+    stepContacts.clear();
+    for (const Found& f : found) {
+        if (out.empty() || out.back().key != f.key) {
+            const ColliderRecord* a = RecordOf(f.contact->GetFixtureA());
+            const ColliderRecord* b = RecordOf(f.contact->GetFixtureB());
+            if (a->id > b->id)
+                std::swap(a, b);
+            out.push_back({f.key, Ref<Collider2D>(a->collider), Ref<Collider2D>(b->collider),
+                           static_cast<int>(stepContacts.size()), 0});
+        }
+        stepContacts.push_back(f.contact);
+        ++out.back().count;
     }
-    std::stable_sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end(), [](auto& x, auto& y) { return x.key == y.key; }), out.end());
 }
 
 void PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
@@ -727,74 +740,97 @@ void PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
 
 namespace {
 
-Collision2D View(Ref<Collider2D> selfRef, Ref<Collider2D> otherRef, const TouchPair& pair, Vec2 relLowFirst,
-                 b2World* world) {
+Ref<Rigidbody2D> BodyOf(const Ref<Collider2D>& c) {
+    Collider2D* live = c.Get();
+    if (!live)
+        return {};
+    if (const ColliderRecord* r = live->BackendRecord())
+        return r->body ? Ref<Rigidbody2D>(r->body->rb) : Ref<Rigidbody2D>{};
+    return live->AttachedRigidbody();
+}
+
+// The lower-id side's view of a pair; the other side's is its mirror.
+Collision2D View(const TouchPair& p, Vec2 relative, std::span<b2Contact* const> contacts) {
     Collision2D c;
-    c.collider = otherRef;
-    c.otherCollider = selfRef;
-    Collider2D* self = selfRef.Get();
-    Collider2D* other = otherRef.Get();
-    if (other)
-        c.rigidbody = other->AttachedRigidbody();
-    if (self)
-        c.otherRigidbody = self->AttachedRigidbody();
-    const bool selfLow = selfRef == pair.a;
-    c.relativeVelocity = selfLow ? relLowFirst : -relLowFirst;
-    if (!world || !self || !other || !self->BackendRecord() || !other->BackendRecord())
-        return c;
-    const ColliderRecord* s = self->BackendRecord();
-    for (b2Fixture* f : s->fixtures)
-        for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next) {
-            b2Contact* k = e->contact;
-            const bool mine = k->GetFixtureA() == f || k->GetFixtureB() == f;
-            if (!mine || !k->IsTouching() || !k->IsEnabled())
-                continue;
-            b2Fixture* g = k->GetFixtureA() == f ? k->GetFixtureB() : k->GetFixtureA();
-            if (RecordOf(g) != other->BackendRecord())
-                continue;
-            b2WorldManifold wm;
-            k->GetWorldManifold(&wm);
-            // Box2D's normal runs from A to B; ours from the other collider towards this one.
-            const Vec2 n = k->GetFixtureA() == f ? -FromB2(wm.normal) : FromB2(wm.normal);
-            for (int i = 0; i < k->GetManifold()->pointCount && c.contactCount < 8; ++i) {
-                ContactPoint2D& p = c.points[static_cast<std::size_t>(c.contactCount++)];
-                p.point = FromB2(wm.points[i]);
-                p.normal = n;
-                p.separation = wm.separations[i];
-                p.normalImpulse = k->GetManifold()->points[i].normalImpulse;
-            }
+    c.collider = p.b;
+    c.otherCollider = p.a;
+    c.rigidbody = BodyOf(p.b);
+    c.otherRigidbody = BodyOf(p.a);
+    c.relativeVelocity = relative;
+    for (b2Contact* k : contacts) {
+        b2WorldManifold wm;
+        k->GetWorldManifold(&wm);
+        // Box2D's normal runs from fixture A to B; ours from the other collider towards this one.
+        const bool selfIsA = RecordOf(k->GetFixtureA())->collider == p.a.Get();
+        const Vec2 n = selfIsA ? -FromB2(wm.normal) : FromB2(wm.normal);
+        for (int i = 0; i < k->GetManifold()->pointCount && c.contactCount < 8; ++i) {
+            ContactPoint2D& cp = c.points[static_cast<std::size_t>(c.contactCount++)];
+            cp.point = FromB2(wm.points[i]);
+            cp.normal = n;
+            cp.separation = wm.separations[i];
+            cp.normalImpulse = k->GetManifold()->points[i].normalImpulse;
         }
+    }
+    return c;
+}
+
+Collision2D Mirror(const Collision2D& v) {
+    Collision2D c = v;
+    std::swap(c.collider, c.otherCollider);
+    std::swap(c.rigidbody, c.otherRigidbody);
+    c.relativeVelocity = -v.relativeVelocity;
+    for (int i = 0; i < c.contactCount; ++i)
+        c.points[static_cast<std::size_t>(i)].normal = -c.points[static_cast<std::size_t>(i)].normal;
     return c;
 }
 
 } // namespace
 
+const std::vector<Ref<Behaviour>>& PhysicsWorld2D::ReceiversOf(Collider2D& c, std::vector<Ref<Behaviour>>& scratch) {
+    ColliderRecord* r = c.BackendRecord();
+    if (!r) {
+        Receivers(c, scratch);
+        return scratch;
+    }
+    if (r->receiversStep != steps) {
+        r->receiversStep = steps;
+        Receivers(c, r->receivers);
+    }
+    return r->receivers;
+}
+
 void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<TouchPair>& nowTriggers) {
     std::vector<Pending> pending;
+    std::vector<Collision2D> views;
+    pending.reserve(2 * (nowSolid.size() + nowTriggers.size()) + 8);
+    views.reserve(nowSolid.size() + 8);
     auto diff = [&](const std::vector<TouchPair>& before, const std::vector<TouchPair>& now, bool trigger) {
         auto add = [&](ContactDelivery::Kind kind, const TouchPair& p) {
+            if (trigger) {
+                for (int side = 0; side < 2; ++side) // a trigger hook needs the other collider itself
+                    if ((side == 0 ? p.a : p.b) && (side == 0 ? p.b : p.a).Resident())
+                        pending.push_back({kind, true, false, side == 0 ? p.a : p.b, side == 0 ? p.b : p.a, -1});
+                return;
+            }
             Vec2 rel;
-            if (!trigger) {
-                if (auto it = meetingVelocity.find(p.key);
-                    it != meetingVelocity.end() && kind == ContactDelivery::Enter)
-                    rel = it->second;
-                else if (Collider2D* a = p.a.Get(), *b = p.b.Get();
-                         a && b && a->BackendRecord() && b->BackendRecord()) {
-                    const b2Body* ba = a->BackendRecord()->Frame();
-                    const b2Body* bb = b->BackendRecord()->Frame();
-                    rel = FromB2(bb->GetLinearVelocity() - ba->GetLinearVelocity());
-                }
+            if (auto it = kind == ContactDelivery::Enter ? meetingVelocity.find(p.key) : meetingVelocity.end();
+                it != meetingVelocity.end()) {
+                rel = it->second;
+            } else if (Collider2D* a = p.a.Get(), *b = p.b.Get(); a && b && a->BackendRecord() && b->BackendRecord()) {
+                rel = FromB2(b->BackendRecord()->Frame()->GetLinearVelocity() -
+                             a->BackendRecord()->Frame()->GetLinearVelocity());
             }
-            for (int side = 0; side < 2; ++side) {
-                Collider2D* self = static_cast<Collider2D*>((side == 0 ? p.a : p.b).Resident());
-                Collider2D* other = static_cast<Collider2D*>((side == 0 ? p.b : p.a).Resident());
-                if (!self || (trigger && !other)) // a trigger hook needs the other collider itself
-                    continue;
-                Pending e{kind, trigger, side == 0 ? p.a : p.b, side == 0 ? p.b : p.a, {}};
-                if (!trigger)
-                    e.collision = View(e.self, e.other, p, rel, kind == ContactDelivery::Exit ? nullptr : &world);
-                pending.push_back(std::move(e));
-            }
+            const std::span<b2Contact* const> contacts =
+                kind == ContactDelivery::Exit
+                    ? std::span<b2Contact* const>{}
+                    : std::span<b2Contact* const>(stepContacts)
+                          .subspan(static_cast<std::size_t>(p.first), static_cast<std::size_t>(p.count));
+            const int view = static_cast<int>(views.size());
+            views.push_back(View(p, rel, contacts));
+            if (p.a)
+                pending.push_back({kind, false, false, p.a, p.b, view});
+            if (p.b)
+                pending.push_back({kind, false, true, p.b, p.a, view});
         };
         std::size_t i = 0, j = 0;
         while (i < before.size() || j < now.size()) {
@@ -820,21 +856,27 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
         return;
 
     // Handlers may change or destroy anything: each call checks what is still there.
-    std::vector<Ref<Behaviour>> receivers;
+    ++steps;
+    std::vector<Ref<Behaviour>> scratch;
+    Collision2D turned;
     for (Pending& e : pending) {
         Collider2D* self = e.self.Get();
-        Collider2D* other = static_cast<Collider2D*>(e.other.Resident());
+        Collider2D* other = e.trigger ? static_cast<Collider2D*>(e.other.Resident()) : nullptr;
         if (!self || (e.trigger && !other))
             continue;
-        Receivers(*self, receivers);
-        for (Ref<Behaviour>& r : receivers) {
+        const Collision2D* collision = nullptr;
+        if (!e.trigger) {
+            const Collision2D& v = views[static_cast<std::size_t>(e.view)];
+            collision = e.mirrored ? &(turned = Mirror(v)) : &v;
+        }
+        for (const Ref<Behaviour>& r : ReceiversOf(*self, scratch)) {
             Behaviour* b = r.Get();
             if (!b || !e.self)
                 continue;
             if (e.trigger)
                 ContactDelivery::Trigger(*b, e.kind, *other);
             else
-                ContactDelivery::Collision(*b, e.kind, e.collision);
+                ContactDelivery::Collision(*b, e.kind, *collision);
         }
         if (!(self = e.self.Get()))
             continue;
@@ -847,7 +889,7 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
             (e.kind == ContactDelivery::Enter  ? self->OnCollisionEnter
              : e.kind == ContactDelivery::Stay ? self->OnCollisionStay
                                                : self->OnCollisionExit)
-                .Raise(e.collision);
+                .Raise(*collision);
     }
 }
 

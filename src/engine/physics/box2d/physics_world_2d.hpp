@@ -36,6 +36,8 @@ struct ColliderRecord {
     std::vector<ShapePiece> pieces; // in the frame of the body the fixtures are on, exact radii
     Affine2 built;                  // the collider-to-frame map the pieces came from
     std::uint32_t seen = 0;
+    std::vector<Ref<Behaviour>> receivers; // of its contacts, gathered once a step
+    std::uint64_t receiversStep = 0;
     bool dirty = true;
     b2Body* Frame() const { return body ? body->body : own; }
 };
@@ -49,6 +51,7 @@ struct JointRecord {
 struct TouchPair {
     std::uint64_t key = 0;
     Ref<Collider2D> a, b;
+    int first = 0, count = 0; // its Box2D contacts in the step's list, while that lasts
     bool operator<(const TouchPair& o) const { return key < o.key; }
 };
 
@@ -116,6 +119,8 @@ struct PhysicsWorld2D final : b2ContactListener, b2ContactFilter, b2DestructionL
     std::vector<TouchPair> solid, triggers;                    // as of the last step, sorted
     std::unordered_map<std::uint64_t, Vec2> meetingVelocity;   // relative velocity as a pair first touched
     std::unordered_map<const b2Contact*, bool> passingThrough; // one-way platform contacts from the wrong side
+    std::vector<b2Contact*> stepContacts;                      // grouped by pair
+    std::uint64_t steps = 0;
     std::uint32_t lastChange = ~0u;
     std::uint32_t random = 0x2545F491u;
     bool dirty = true;
@@ -134,6 +139,7 @@ private:
     void FindContacts(std::vector<TouchPair>& out);
     void Deliver(std::vector<TouchPair>& nowSolid, std::vector<TouchPair>& nowTriggers);
     float Variation(float amount);
+    const std::vector<Ref<Behaviour>>& ReceiversOf(Collider2D& c, std::vector<Ref<Behaviour>>& scratch);
 };
 
 } // namespace Mirrowen::Engine
