@@ -24,6 +24,13 @@ TEST_F(Contacts, BeginStayExitReachBothSides) {
     EXPECT_GT(boxLog.Count("stay:Floor"), 10);
     EXPECT_TRUE(box.Get<BoxCollider2D>()->IsTouching(floor));
     EXPECT_TRUE(box.Get<BoxCollider2D>()->IsTouchingLayers());
+    // Once the box sleeps the stays stop, yet the contact lasts.
+    RunFor(1);
+    ASSERT_TRUE(box.IsSleeping());
+    const int stays = boxLog.Count("stay:Floor");
+    RunFor(1);
+    EXPECT_EQ(boxLog.Count("stay:Floor"), stays);
+    EXPECT_TRUE(box.Get<BoxCollider2D>()->IsTouching(floor));
 
     // Disabling a collider ends its contacts.
     floor.SetEnabled(false);

@@ -139,6 +139,35 @@ TEST_F(Simulation, DrawnPoseLiesBetweenTheLastTwoSteps) {
     EXPECT_EQ(b.DrawnPosition(), b.GetTransform().Position().XY());
 }
 
+TEST_F(Simulation, DeactivationRemovesAndReparentingMovesColliders) {
+    Physics2D::SetGravity({0, 0});
+    Rigidbody2D& a = Body("A", {0, 0});
+    Rigidbody2D& b = Body("B", {5, 0});
+    auto& part = Make("Part", &a.Owner());
+    part.GetTransform().SetLocalPosition({0, 2, 0});
+    auto& circle = part.Add<CircleCollider2D>();
+    EXPECT_EQ(circle.AttachedRigidbody().Get(), &a);
+    a.SetVelocity({1, 0});
+    RunFor(0.3f);
+    EXPECT_NEAR(part.GetTransform().Position().x, 0.3f, 1e-3f); // carried by A
+
+    part.GetTransform().SetParent(&b.GetTransform());
+    EXPECT_EQ(circle.AttachedRigidbody().Get(), &b);
+    EXPECT_EQ(Physics2D::OverlapPoint(part.GetTransform().Position().XY()).Get(), &circle);
+    b.SetVelocity({0, 1});
+    RunFor(0.3f);
+    EXPECT_NEAR(part.GetTransform().Position().y, 2.3f, 1e-3f); // now carried by B
+
+    b.Owner().SetActive(false);
+    EXPECT_FALSE(Physics2D::OverlapPoint({5, 0.3f}));
+    RunFor(0.3f);
+    EXPECT_NEAR(b.GetTransform().Position().y, 0.3f, 1e-4f); // an inactive body stands still
+    b.Owner().SetActive(true);
+    EXPECT_TRUE(Physics2D::OverlapPoint({5, 0.3f}));
+    RunFor(0.3f);
+    EXPECT_NEAR(b.GetTransform().Position().y, 0.3f, 1e-4f); // it comes back at rest
+}
+
 TEST_F(Simulation, AutomaticMassFollowsTheArea) {
     Rigidbody2D& b = Body("B", {0, 0});
     b.Get<BoxCollider2D>()->SetSize({2, 3});

@@ -749,6 +749,12 @@ Ref<Rigidbody2D> BodyOf(const Ref<Collider2D>& c) {
     return live->AttachedRigidbody();
 }
 
+bool Awake(const Ref<Collider2D>& c) {
+    const Collider2D* live = c.Get();
+    const ColliderRecord* r = live ? live->BackendRecord() : nullptr;
+    return r && r->Frame()->IsAwake();
+}
+
 // The lower-id side's view of a pair; the other side's is its mirror.
 Collision2D View(const TouchPair& p, Vec2 relative, std::span<b2Contact* const> contacts) {
     Collision2D c;
@@ -806,6 +812,8 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
     views.reserve(nowSolid.size() + 8);
     auto diff = [&](const std::vector<TouchPair>& before, const std::vector<TouchPair>& now, bool trigger) {
         auto add = [&](ContactDelivery::Kind kind, const TouchPair& p) {
+            if (kind == ContactDelivery::Stay && !Awake(p.a) && !Awake(p.b))
+                return; // nothing moves: a resting pile says nothing until it wakes
             if (trigger) {
                 for (int side = 0; side < 2; ++side) // a trigger hook needs the other collider itself
                     if ((side == 0 ? p.a : p.b) && (side == 0 ? p.b : p.a).Resident())

@@ -14,7 +14,7 @@ void Rigidbody2D::WhenEnabled() {
 
 void Rigidbody2D::WhenDisabled() {
     // A body has no enabled flag of its own: only leaving the active hierarchy removes it.
-    if (!IsDestroyPending() && Owner().ActiveInHierarchy())
+    if (!IsDestroyPending() && !Owner().IsDestroyPending() && Owner().ActiveInHierarchy())
         return;
     if (PhysicsWorld2D* w = PhysicsWorld2D::Find())
         w->RemoveBody(*this);
