@@ -26,6 +26,9 @@ enum class ForceMode2D : std::uint8_t { Force = 0, Impulse = 1 };
 
 class Rigidbody2D final : public Behaviour {
 public:
+    // A body cannot be switched off; Simulated is the switch.
+    void SetEnabled(bool) = delete;
+
     RigidbodyType2D BodyType() const { return bodyType_; }
     void SetBodyType(RigidbodyType2D type);
     bool IsKinematic() const { return bodyType_ == RigidbodyType2D::Kinematic; }
