@@ -16,8 +16,16 @@ namespace Mirrowen::Engine {
 class World;
 
 struct InputEvent {
-    enum class Kind : std::uint8_t { FingerDown, FingerMove, FingerUp, FingerCancel, MouseMove, MouseDown, MouseUp,
-                                     BackKey };
+    enum class Kind : std::uint8_t {
+        FingerDown,
+        FingerMove,
+        FingerUp,
+        FingerCancel,
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        BackKey
+    };
     Kind kind;
     long long finger = 0; // the source's own finger number
     Vec2 position;        // pixels, y up

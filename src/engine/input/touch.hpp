@@ -9,12 +9,12 @@ namespace Mirrowen::Engine {
 enum class TouchPhase : std::uint8_t { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Cancelled = 4 };
 
 struct Touch {
-    int fingerId = 0;      // 0 and up, the lowest free when the finger went down
+    int fingerId = 0; // 0 and up, the lowest free when the finger went down
     TouchPhase phase = TouchPhase::Began;
-    Vec2 position;         // pixels, y up
-    Vec2 deltaPosition;    // since the last frame
-    float deltaTime = 0;   // seconds since the finger's previous sample
-    Vec2 rawPosition;      // where it went down
+    Vec2 position;       // pixels, y up
+    Vec2 deltaPosition;  // since the last frame
+    float deltaTime = 0; // seconds since the finger's previous sample
+    Vec2 rawPosition;    // where it went down
 };
 
 } // namespace Mirrowen::Engine

@@ -95,9 +95,8 @@ void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const
         if (!out.batches.empty()) {
             DrawBatch& last = out.batches.back();
             if (batch.kind == DrawBatch::Kind::Draw && last.kind == DrawBatch::Kind::Draw &&
-                last.texture == batch.texture && last.material == batch.material &&
-                last.overrides == batch.overrides && last.stencil == batch.stencil &&
-                last.first + last.count == batch.first) {
+                last.texture == batch.texture && last.material == batch.material && last.overrides == batch.overrides &&
+                last.stencil == batch.stencil && last.first + last.count == batch.first) {
                 last.count += batch.count;
                 return;
             }
@@ -127,8 +126,8 @@ void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const
                     mg.Clear();
                     m->BuildGeometry(mg);
                     if (!mg.indices.empty())
-                        append(mg, {DrawBatch::Kind::WriteStencil, mg.GetTexture(), nullptr, nullptr,
-                                    StencilTest::Off, m->alphaCutoff});
+                        append(mg, {DrawBatch::Kind::WriteStencil, mg.GetTexture(), nullptr, nullptr, StencilTest::Off,
+                                    m->alphaCutoff});
                 }
                 stencilHolds = wanted;
             }

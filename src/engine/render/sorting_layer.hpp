@@ -9,8 +9,8 @@ namespace Mirrowen::Engine {
 
 namespace SortingLayers {
 inline constexpr std::int32_t Default = 0;
-inline constexpr std::int32_t Interactive = 1001; // "S_INTERACTIVE"
-inline constexpr std::int32_t Draggable = 1002;   // "S_DRAGGABLE"
+inline constexpr std::int32_t Interactive = 1001;  // "S_INTERACTIVE"
+inline constexpr std::int32_t Draggable = 1002;    // "S_DRAGGABLE"
 inline constexpr std::int32_t DraggableTop = 1003; // "L_DRAGGABLE"
 } // namespace SortingLayers
 

@@ -21,10 +21,10 @@ public:
 
     Ref<Texture> GetTexture() const { return texture_; }
     Rect TextureRect() const { return rect_; }
-    Vec2 Pivot() const { return pivot_; }      // fraction of the rectangle
+    Vec2 Pivot() const { return pivot_; } // fraction of the rectangle
     Vec2 PivotPixels() const { return {pivot_.x * rect_.width, pivot_.y * rect_.height}; }
     float PixelsPerUnit() const { return pixelsPerUnit_; }
-    Vec4 Border() const { return border_; }    // x left, y bottom, z right, w top; pixels
+    Vec4 Border() const { return border_; } // x left, y bottom, z right, w top; pixels
     // In the sprite's own space, world units, around the pivot.
     Bounds GetBounds() const;
     Vec2 Size() const { return {rect_.width / pixelsPerUnit_, rect_.height / pixelsPerUnit_}; }

@@ -33,9 +33,9 @@ void SpriteMask::BuildGeometry(Geometry& out) const {
     const Sprite* s = sprite.Get();
     if (!s || !s->GetTexture())
         return;
-    BuildSpriteQuads({s, SpriteRect(*s), SpriteDrawMode::Simple, false, false, {255, 255, 255, 255},
-                      &GetTransform().LocalToWorld()},
-                     out);
+    BuildSpriteQuads(
+        {s, SpriteRect(*s), SpriteDrawMode::Simple, false, false, {255, 255, 255, 255}, &GetTransform().LocalToWorld()},
+        out);
 }
 
 MW_COMPONENT(SpriteMask, Renderer, sprite, alphaCutoff, isCustomRangeActive, frontSortingLayerID, frontSortingOrder,

@@ -15,8 +15,8 @@ struct Axis {
     float tile; // world length of one repeat of the middle part; 0 when it stretches
 };
 
-Axis MakeAxis(float min, float max, float uvMin, float uvMax, float borderLo, float borderHi, float ppu,
-              float texSize, bool tiled) {
+Axis MakeAxis(float min, float max, float uvMin, float uvMax, float borderLo, float borderHi, float ppu, float texSize,
+              bool tiled) {
     Axis a{};
     float lo = borderLo / ppu, hi = borderHi / ppu;
     const float length = max - min;

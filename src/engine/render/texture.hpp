@@ -32,9 +32,15 @@ public:
     int Height() const { return height_; }
     TextureFormat Format() const { return format_; }
     TextureWrap Wrap() const { return wrap_; }
-    void SetWrap(TextureWrap wrap) { wrap_ = wrap; ++version_; }
+    void SetWrap(TextureWrap wrap) {
+        wrap_ = wrap;
+        ++version_;
+    }
     TextureFilter Filter() const { return filter_; }
-    void SetFilter(TextureFilter filter) { filter_ = filter; ++version_; }
+    void SetFilter(TextureFilter filter) {
+        filter_ = filter;
+        ++version_;
+    }
     int MipmapCount() const { return 1; }
     bool IsReadable() const { return readable_; }
 

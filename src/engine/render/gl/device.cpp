@@ -299,8 +299,8 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
         return;
     }
     glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Vertex)),
-                 list.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Vertex)), list.vertices.data(),
+                 GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)),
                  list.indices.data(), GL_STREAM_DRAW);
@@ -344,8 +344,8 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
             if (Ref<Texture> t = b.overrides->GetTexture(MaterialProperties::MainTex))
                 texture = t.Get();
         }
-        glUniform4f(p.color, std::clamp(tint.r, 0.f, 1.f), std::clamp(tint.g, 0.f, 1.f),
-                    std::clamp(tint.b, 0.f, 1.f), std::clamp(tint.a, 0.f, 1.f));
+        glUniform4f(p.color, std::clamp(tint.r, 0.f, 1.f), std::clamp(tint.g, 0.f, 1.f), std::clamp(tint.b, 0.f, 1.f),
+                    std::clamp(tint.a, 0.f, 1.f));
         glUniform1f(p.cutoff, b.alphaCutoff);
         glUniform1f(p.level, level);
         glActiveTexture(GL_TEXTURE0);

@@ -24,8 +24,8 @@ void FromSurface(SDL_Surface* surface, Texture& texture) {
     std::vector<Color32> px(static_cast<std::size_t>(rgba->w) * rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const Color32*>(static_cast<const void*>(static_cast<const std::uint8_t*>(
-                                                          rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch));
+        const auto* row = static_cast<const Color32*>(static_cast<const void*>(
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch));
         std::copy(row, row + rgba->w, px.begin() + static_cast<std::ptrdiff_t>(rgba->h - 1 - y) * rgba->w);
     }
     SDL_UnlockSurface(rgba);

@@ -89,7 +89,7 @@ bool RasterizeText(const TextRasterRequest& r, Texture& out) {
     if (!f)
         return false;
     TTF_SetFontStyle(f, (r.bold ? TTF_STYLE_BOLD : 0) | (r.italic ? TTF_STYLE_ITALIC : 0));
-    TTF_SetFontWrappedAlign(f, r.alignment == 1 ? TTF_WRAPPED_ALIGN_CENTER
+    TTF_SetFontWrappedAlign(f, r.alignment == 1   ? TTF_WRAPPED_ALIGN_CENTER
                                : r.alignment == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                                   : TTF_WRAPPED_ALIGN_LEFT);
     const std::string text = r.text.empty() ? std::string(" ") : r.text;

@@ -63,8 +63,8 @@ bool Window::Open(const WindowOptions& o, std::string& error) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    W().window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
-                                  flags);
+    W().window =
+        SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
     if (!W().window) {
         error = SDL_GetError();
         return false;
@@ -141,7 +141,7 @@ WindowEvents Window::Pump() {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             const Vec2 p{e.tfinger.x * W().pixelWidth, (1 - e.tfinger.y) * W().pixelHeight};
-            const auto kind = e.type == SDL_FINGERDOWN   ? InputEvent::Kind::FingerDown
+            const auto kind = e.type == SDL_FINGERDOWN ? InputEvent::Kind::FingerDown
                               : e.type == SDL_FINGERUP ? InputEvent::Kind::FingerUp
                                                        : InputEvent::Kind::FingerMove;
             Input::Push({kind, static_cast<long long>(e.tfinger.fingerId), p});
@@ -154,8 +154,8 @@ WindowEvents Window::Pump() {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                Input::Push({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp,
-                             0, ToPixels(e.button.x, e.button.y)});
+                Input::Push({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp, 0,
+                             ToPixels(e.button.x, e.button.y)});
             break;
         case SDL_KEYDOWN:
             if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
