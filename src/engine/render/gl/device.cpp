@@ -275,18 +275,22 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
     FreeReleased();
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(viewport[0], viewport[1], viewport[2], viewport[3]);
+    // Clearing a part of the target needs the scissor; the whole of it is quicker without.
+    const bool part =
+        viewport[0] != 0 || viewport[1] != 0 || viewport[2] != target.width || viewport[3] != target.height;
+    if (part) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(viewport[0], viewport[1], viewport[2], viewport[3]);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glStencilMask(0xFF);
     if (clear) {
         glClearColor(std::clamp(clear->r, 0.f, 1.f), std::clamp(clear->g, 0.f, 1.f), std::clamp(clear->b, 0.f, 1.f),
                      std::clamp(clear->a, 0.f, 1.f));
-        glClearStencil(0);
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    } else {
-        glClearStencil(0);
-        glClear(GL_STENCIL_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
+    // The stencil is cleared where masks begin (a ClearStencil batch), not for every view.
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     if (blend)

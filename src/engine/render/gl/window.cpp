@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
+
 #include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
 #include "engine/render/camera.hpp"
@@ -42,6 +44,11 @@ Vec2 ToPixels(int x, int y) {
 bool Window::Open(const WindowOptions& o, std::string& error) {
     if (W().window)
         return true;
+    const char* forced = std::getenv("SDL_VIDEODRIVER");
+    if (!forced && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return false;
+    }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
