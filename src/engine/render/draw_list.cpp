@@ -84,6 +84,7 @@ void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const
     out.world = world;
     Geometry g;
     std::vector<const SpriteMask*> stencilHolds, wanted;
+    bool stencilKnown = false; // what the stencil holds before the first mask is drawn is not known
     auto append = [&](const Geometry& geo, DrawBatch batch) {
         const auto base = static_cast<std::uint32_t>(out.vertices.size());
         out.vertices.insert(out.vertices.end(), geo.vertices.begin(), geo.vertices.end());
@@ -119,7 +120,8 @@ void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const
             for (Renderer* m : masks)
                 if (auto* mask = static_cast<SpriteMask*>(m); mask->Covers(layer, order))
                     wanted.push_back(mask);
-            if (wanted != stencilHolds) {
+            if (!stencilKnown || wanted != stencilHolds) {
+                stencilKnown = true;
                 out.batches.push_back({DrawBatch::Kind::ClearStencil});
                 Geometry mg;
                 for (const SpriteMask* m : wanted) {
