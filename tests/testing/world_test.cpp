@@ -1,6 +1,10 @@
 #include "testing/world_test.hpp"
 
 #include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/scene/scene_reader.hpp"
 
 namespace Mirrowen::Testing {
 
@@ -49,6 +53,40 @@ SceneObject& WorldTest::Make(std::string name, SceneObject* parent) {
     if (parent)
         o->GetTransform().SetParent(&parent->GetTransform(), false);
     return *o;
+}
+
+Scene& WorldTest::LoadScene(std::string_view yaml, std::string name) {
+    if (!reader_) {
+        const char* content = std::getenv("MW_CONTENT");
+        reader_ = std::make_unique<SceneReader>(content ? content : "content");
+    }
+    Scene& scene = world.CreateScene(name);
+    world.SetActiveScene(scene);
+    reader_->ClearIssues();
+    const SceneReader::Built built = reader_->ReadText(yaml, name, &scene);
+    for (const ContentIssue& issue : reader_->Issues())
+        Log(LogLevel::Error, issue.Text());
+    SceneReader::Activate(built);
+    return scene;
+}
+
+void WorldTest::UseContent(const std::string& folder) {
+    reader_ = std::make_unique<SceneReader>(folder);
+}
+
+SceneObject& WorldTest::Find(std::string_view path) {
+    const auto slash = path.find('/');
+    const std::string_view root = path.substr(0, slash);
+    for (Scene* s : world.Scenes())
+        for (SceneObject* r : s->Roots()) {
+            if (r->Name() != root || r->IsDestroyPending())
+                continue;
+            if (slash == std::string_view::npos)
+                return *r;
+            if (Transform* t = r->GetTransform().Find(path.substr(slash + 1)))
+                return t->Owner();
+        }
+    throw std::runtime_error("no object " + std::string(path));
 }
 
 void WorldTest::AllowError(std::string text) {

@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/log/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
+
+namespace Mirrowen::Engine {
+class SceneReader;
+}
 
 namespace Mirrowen::Testing {
 
@@ -24,6 +30,14 @@ protected:
     // Runs whole frames until at least this much game time has passed.
     void RunFor(float seconds);
     Engine::SceneObject& Make(std::string name, Engine::SceneObject* parent = nullptr);
+    // Builds a scene from inline YAML, as a load would, and makes it the active one; hooks run inside the call and
+    // starts come with the next frame. Templates come from the shipped content folder. Mistakes in the text are
+    // logged as errors, so they fail the test unless allowed.
+    Engine::Scene& LoadScene(std::string_view yaml, std::string name = "inline.yaml");
+    // Reads templates and assets from another content folder from now on.
+    void UseContent(const std::string& folder);
+    // An object by its path from a root ("Lamp/Glow"), inactive ones too; throws when there is none.
+    Engine::SceneObject& Find(std::string_view path);
 
     // An error whose text contains this is expected once; it does not fail the test.
     void AllowError(std::string text);
@@ -33,6 +47,7 @@ protected:
     Engine::World world;
 
 private:
+    std::unique_ptr<Engine::SceneReader> reader_;
     int listener_ = 0;
     std::vector<std::string> errors_, unexpected_, allowed_;
 };

@@ -60,7 +60,7 @@ public:
     void EnsureStarted();
     bool HasStarted() const { return started_; }
 
-    // Stops every routine and timed call hosted here.
+    // Stops every routine hosted here; its timed calls go on.
     void StopAllRoutines();
 
 protected:

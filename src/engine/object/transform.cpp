@@ -232,8 +232,16 @@ bool Transform::SetParent(Transform* parent, bool keepWorldPose) {
     if (parent) {
         parent->children_.push_back(this);
         parent_ = parent;
-        if (self.scene_ != parent->Owner().scene_)
-            self.scene_ = parent->Owner().scene_;
+        if (self.scene_ != parent->Owner().scene_) {
+            // The whole subtree moves to the parent's scene.
+            Scene* scene = parent->Owner().scene_;
+            auto place = [&](auto& again, SceneObject* o) -> void {
+                o->scene_ = scene;
+                for (Transform* c : o->transform_->children_)
+                    again(again, &c->Owner());
+            };
+            place(place, &self);
+        }
     } else if (self.scene_) {
         self.scene_->roots_.push_back(&self);
     }

@@ -7,6 +7,7 @@
 #include "engine/object/object_table.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/reflect/type_info.hpp"
+#include "engine/time/main_thread.hpp"
 
 namespace Mirrowen::Engine {
 
@@ -25,10 +26,13 @@ World::World() {
     if (current)
         throw std::logic_error("one world at a time");
     current = this;
+    MarkMainThread();
     active_ = &CreateScene("Main");
 }
 
 World::~World() {
+    while (!services_.empty())
+        services_.pop_back();
     scheduler_.Clear();
     for (auto& s : scenes_) {
         std::vector<SceneObject*> roots = s->roots_;
@@ -287,6 +291,7 @@ void World::Step(float seconds) {
     scheduler_.SetTick(base + 6, clock_.frameCount);
     phase_ = FramePhase::Tasks;
     scheduler_.RunPhase(WaitPhase::Frame, base + 6);
+    RunMainThreadPosts();
     RunHandlers(FramePhase::Tasks);
     RunHandlers(FramePhase::Tweens);
     RunHandlers(FramePhase::Animation);

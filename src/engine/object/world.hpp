@@ -67,6 +67,11 @@ public:
     Clock& GetClock() { return clock_; }
     Scheduler& Routines() { return scheduler_; }
 
+    // An engine service that lives as long as the world (timed calls, tasks, the global scheduler), made from the
+    // world on first use. Services end first when the world does, while every object still stands.
+    template <class T>
+    T& Service();
+
     // One frame of the clock's frame length (1/60 s), or of a given length.
     void Step();
     void Step(float seconds);
@@ -119,6 +124,11 @@ private:
     void Free(Object* object);
     void Compact(int list);
 
+    struct ServiceSlot {
+        const void* key;
+        std::unique_ptr<void, void (*)(void*)> service;
+    };
+    std::vector<ServiceSlot> services_;
     Clock clock_;
     Scheduler scheduler_;
     FramePhase phase_ = FramePhase::Input;
@@ -150,6 +160,17 @@ private:
     bool paused_ = false;
     bool focused_ = true;
 };
+
+template <class T>
+T& World::Service() {
+    static const char key = 0;
+    for (ServiceSlot& s : services_)
+        if (s.key == &key)
+            return *static_cast<T*>(s.service.get());
+    T* made = new T(*this);
+    services_.push_back({&key, {made, [](void* p) { delete static_cast<T*>(p); }}});
+    return *made;
+}
 
 // Shorthands for the running world.
 inline void Destroy(Object& object, float delay = 0) {

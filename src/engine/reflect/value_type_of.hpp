@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/device/date_time.hpp"
+#include "engine/math/animation_curve.hpp"
 #include "engine/math/vec.hpp"
 #include "engine/object/object.hpp"
 #include "engine/reflect/type_info.hpp"
@@ -89,6 +91,9 @@ MW_SCALAR_TRAIT(LayerMask, LayerMask)
 MW_SCALAR_TRAIT(Bounds, Bounds)
 MW_SCALAR_TRAIT(Rect, Rect)
 MW_SCALAR_TRAIT(RectOffset, RectOffset)
+MW_SCALAR_TRAIT(Keyframe, Keyframe)
+MW_SCALAR_TRAIT(AnimationCurve, Curve)
+MW_SCALAR_TRAIT(DateTime, DateTime)
 
 template <class T>
 requires std::is_enum_v<T>

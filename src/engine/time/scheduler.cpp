@@ -41,7 +41,7 @@ void RoutineHandle::Stop() const {
 }
 
 RoutineHandle StartRoutine(Component& host, Routine routine, std::string_view name) {
-    return Scheduler::Current().Start(host, std::move(routine), name);
+    return Scheduler::Current().Start(&host, std::move(routine), name);
 }
 
 void StopRoutine(Component& host, std::string_view name) {
@@ -57,7 +57,7 @@ void RoutineSlot::Restart(Component* host, Routine routine) {
     handle_.Stop();
     handle_ = {};
     if (host)
-        Scheduler::Current().Start(*host, std::move(routine), {}, &handle_);
+        Scheduler::Current().Start(host, std::move(routine), {}, &handle_);
 }
 
 void RoutineSlot::Stop() {
@@ -83,9 +83,9 @@ bool Routine::ChildAwaiter::await_suspend(std::coroutine_handle<promise_type> h)
     Scheduler& s = Scheduler::Current();
     RoutineState* parent = h.promise().state;
     auto* host = static_cast<Component*>(parent->host.Live());
-    if (!host)
+    if (parent->hostPointer && !host)
         return false;
-    started = s.Start(*host, std::move(child), {});
+    started = s.Start(host, std::move(child), {}, nullptr, parent->late);
     RoutineState* c = s.StateOf(started);
     if (!c)
         return false; // finished without waiting: go straight on
@@ -148,18 +148,20 @@ bool Scheduler::IsRunning(RoutineHandle h) const {
     return StateOf(h) != nullptr;
 }
 
-RoutineHandle Scheduler::Start(Component& host, Routine routine, std::string_view name, RoutineHandle* publish) {
+RoutineHandle Scheduler::Start(Component* host, Routine routine, std::string_view name, RoutineHandle* publish,
+                               bool late) {
     if (!routine.handle_)
         return {};
-    if (!host.Owner().ActiveInHierarchy() || host.IsDestroyPending()) {
-        LogWarning("a routine cannot start on {}: the object is inactive", Describe(&host));
+    if (host && (!host->Owner().ActiveInHierarchy() || host->IsDestroyPending())) {
+        LogWarning("a routine cannot start on {}: the object is inactive", Describe(host));
         return {};
     }
     RoutineState* s = Allocate();
     s->handle = std::exchange(routine.handle_, {});
     s->handle.promise().state = s;
-    s->host = RefBase(&host);
-    s->hostPointer = &host;
+    s->host = RefBase(host);
+    s->hostPointer = host;
+    s->late = late;
     s->name = std::string(name);
     order_.push_back(s);
     ++live_;
@@ -167,6 +169,11 @@ RoutineHandle Scheduler::Start(Component& host, Routine routine, std::string_vie
     const RoutineHandle handle = HandleOf(s);
     if (publish)
         *publish = handle;
+    if (running_ && running_->stopRequested) {
+        // A routine restarting itself: the new one runs beside it, not inside it, so the stack stays flat.
+        deferred_.push_back(s);
+        return handle;
+    }
     Resume(s);
     return handle;
 }
@@ -179,10 +186,23 @@ void Scheduler::Park(RoutineState* s, const WaitSpec& wait) {
 }
 
 void Scheduler::Resume(RoutineState* s) {
+    const std::size_t mark = deferred_.size();
+    Step(s);
+    while (deferred_.size() > mark) {
+        RoutineState* d = deferred_[mark];
+        deferred_.erase(deferred_.begin() + static_cast<std::ptrdiff_t>(mark));
+        if (d->inUse)
+            Step(d);
+    }
+}
+
+void Scheduler::Step(RoutineState* s) {
+    RoutineState* outer = std::exchange(running_, s);
     s->parked = false;
     s->running = true;
     s->handle.resume();
     s->running = false;
+    running_ = outer;
     if (s->handle.done() || s->stopRequested || !s->parked) {
         Finish(s);
     }
@@ -232,13 +252,15 @@ void Scheduler::StopHost(const Component& host, std::string_view name, bool all)
             Kill(s);
 }
 
-void Scheduler::RunPhase(WaitPhase phase, std::uint64_t tick) {
+void Scheduler::RunPhase(WaitPhase phase, std::uint64_t tick, bool late) {
     tick_ = tick;
     ++passes_;
     const std::size_t n = order_.size();
     for (std::size_t i = 0; i < n; ++i) {
         RoutineState* s = order_[i];
         if (!s || !s->parked || s->running || s->wait.phase != phase || s->awaiting)
+            continue;
+        if (phase == WaitPhase::Frame && s->late != late)
             continue;
         if (s->parkTick >= tick)
             continue; // waits begun in this pass are for later
@@ -270,6 +292,7 @@ void Scheduler::Clear() {
             s->inUse = false;
         }
     order_.clear();
+    deferred_.clear();
     live_ = 0;
 }
 

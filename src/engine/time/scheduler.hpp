@@ -1,5 +1,5 @@
 // The routine scheduler behind StartRoutine: one list in start order, looked at in each wait phase.
-// Resuming allocates nothing.
+// Resuming allocates nothing. Routines without a host belong to the global scheduler; they end only when stopped.
 #pragma once
 
 #include <coroutine>
@@ -16,7 +16,7 @@ namespace Mirrowen::Engine {
 struct RoutineState {
     std::coroutine_handle<Routine::promise_type> handle;
     RefBase host;
-    Component* hostPointer = nullptr;
+    Component* hostPointer = nullptr; // null: an ownerless routine
     std::string name;
     WaitSpec wait;
     std::uint64_t parkTick = 0;
@@ -30,6 +30,7 @@ struct RoutineState {
     bool parked = false;
     bool stopRequested = false;
     bool wake = false; // the awaited routine finished
+    bool late = false; // its frame waits are looked at in the late phase
 };
 
 class Scheduler {
@@ -37,16 +38,20 @@ public:
     static Scheduler& Current();
 
     // `publish` receives the handle before the routine's first step, so that the routine can stop itself by it.
-    RoutineHandle Start(Component& host, Routine routine, std::string_view name, RoutineHandle* publish = nullptr);
+    // A null host starts an ownerless routine; `late` moves its frame waits to the late phase.
+    RoutineHandle Start(Component* host, Routine routine, std::string_view name, RoutineHandle* publish = nullptr,
+                        bool late = false);
     void Park(RoutineState* state, const WaitSpec& wait);
-    // Resumes every routine whose wait is over in this phase, in start order.
-    void RunPhase(WaitPhase phase, std::uint64_t tick);
+    // Resumes every routine whose wait is over in this phase, in start order. Frame waits of late routines are
+    // looked at only when `late` is set.
+    void RunPhase(WaitPhase phase, std::uint64_t tick, bool late = false);
     void Stop(RoutineHandle handle);
     void StopHost(const Component& host, std::string_view name = {}, bool all = true);
     bool IsRunning(RoutineHandle handle) const;
     RoutineState* StateOf(RoutineHandle handle) const;
     RoutineHandle HandleOf(const RoutineState* state) const;
     std::size_t Count() const { return live_; }
+    std::uint64_t Tick() const { return tick_; }
     void Clear();
     void SetTick(std::uint64_t tick, std::uint64_t frame) {
         tick_ = tick;
@@ -56,12 +61,16 @@ public:
 private:
     RoutineState* Allocate();
     void Resume(RoutineState* s);
+    void Step(RoutineState* s);
     void Finish(RoutineState* s);
     void Kill(RoutineState* s);
 
     std::vector<std::unique_ptr<RoutineState>> pool_;
     std::vector<std::uint32_t> free_;
     std::vector<RoutineState*> order_; // start order; null where one ended
+    // Routines started by a stopped routine while it runs: they take their first step once it has yielded.
+    std::vector<RoutineState*> deferred_;
+    RoutineState* running_ = nullptr;
     std::size_t live_ = 0;
     bool dirty_ = false;
     int passes_ = 0;

@@ -1,0 +1,67 @@
+// One frame of a scene: 200 behaviours running routines among many idle objects. What sleeps must be free, so
+// frame/20000 should cost about what frame/2000 does.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/object/event.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/object/world.hpp"
+#include "engine/reflect/register.hpp"
+#include "engine/time/routine.hpp"
+
+namespace Mirrowen::Engine {
+namespace {
+
+class Spinner : public Behaviour {
+public:
+    Event<float> OnTurn;
+    float angle = 0;
+    void Turn(float by) { angle += by; }
+
+private:
+    void WhenStarted() override {
+        OnTurn.Add<&Spinner::Turn>(this);
+        StartRoutine(*this, Spin());
+    }
+    void EachFrame() override { OnTurn.Raise(DeltaTime()); }
+    Routine Spin() {
+        for (;;) {
+            co_await NextFrame();
+            co_await Seconds(0.1f);
+        }
+    }
+};
+MW_COMPONENT(Spinner, Behaviour);
+
+constexpr int Busy = 200;
+
+void BuildScene(int objects) {
+    for (int i = 0; i < Busy; ++i)
+        SceneObject::Create("Spinner")->Add<Spinner>();
+    // Idle objects: plain ones for now. Sprites and colliders join them here once they exist, since most of a room
+    // is art that neither moves nor thinks.
+    SceneObject* prop = nullptr;
+    for (int i = Busy; i < objects; ++i) {
+        SceneObject* o = SceneObject::Create(i % 4 ? "Part" : "Prop");
+        if (i % 4)
+            o->GetTransform().SetParent(&prop->GetTransform(), false);
+        else
+            prop = o;
+    }
+}
+
+void Frame(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    auto world = std::make_unique<World>();
+    BuildScene(objects);
+    for (int i = 0; i < 10; ++i)
+        world->Step();
+    for (auto _ : state)
+        world->Step();
+    state.counters["objects"] = objects;
+}
+BENCHMARK(Frame)->Name("frame")->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace Mirrowen::Engine

@@ -1,0 +1,152 @@
+#include "engine/scene/scene_loader.hpp"
+
+#include "engine/log/log.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/object/world.hpp"
+#include "engine/scene/scene_reader.hpp"
+
+namespace Mirrowen::Engine {
+
+struct SceneLoad::State {
+    enum class Kind : std::uint8_t { Load, LoadText, Unload } kind = Kind::Load;
+    std::string name, text;
+    LoadMode mode = LoadMode::Single;
+    bool allowActivation = true;
+    bool built = false, done = false;
+    float progress = 0;
+    std::uint32_t sceneHandle = 0;
+    World* world = nullptr;
+    SceneReader::Built objects;
+    ContentIssues issues;
+};
+
+float SceneLoad::Progress() const {
+    return state_ ? state_->progress : 1.f;
+}
+
+bool SceneLoad::IsDone(const State& s) {
+    return s.done;
+}
+
+bool SceneLoad::IsDone() const {
+    return !state_ || state_->done;
+}
+
+Scene* SceneLoad::GetScene() const {
+    if (!state_ || !state_->sceneHandle || !World::Exists())
+        return nullptr;
+    for (Scene* s : World::Current().Scenes())
+        if (s->Handle() == state_->sceneHandle)
+            return s;
+    return nullptr;
+}
+
+const ContentIssues& SceneLoad::Issues() const {
+    static const ContentIssues none;
+    return state_ ? state_->issues : none;
+}
+
+void SceneLoad::SetAllowActivation(bool allow) {
+    if (state_)
+        state_->allowActivation = allow;
+}
+
+bool SceneLoad::AllowActivation() const {
+    return !state_ || state_->allowActivation;
+}
+
+SceneLoader::SceneLoader(World& world, std::filesystem::path content)
+    : world_(world), reader_(std::make_unique<SceneReader>(std::move(content))) {
+    inputToken_ = world_.AddPhaseHandler(FramePhase::Input, [this] { RunQueue(); });
+    frameToken_ = world_.AddPhaseHandler(FramePhase::Frame, [this] { FinishStarted(); });
+}
+
+SceneLoader::~SceneLoader() {
+    world_.RemovePhaseHandler(inputToken_);
+    world_.RemovePhaseHandler(frameToken_);
+}
+
+SceneReader& SceneLoader::Reader() {
+    return *reader_;
+}
+
+SceneLoad SceneLoader::Load(std::string name, LoadMode mode, bool allowActivation) {
+    auto s = std::make_shared<SceneLoad::State>();
+    s->name = std::move(name);
+    s->mode = mode;
+    s->allowActivation = allowActivation;
+    queue_.push_back(s);
+    return SceneLoad(s);
+}
+
+SceneLoad SceneLoader::LoadText(std::string name, std::string text, LoadMode mode) {
+    auto s = std::make_shared<SceneLoad::State>();
+    s->kind = SceneLoad::State::Kind::LoadText;
+    s->name = std::move(name);
+    s->text = std::move(text);
+    s->mode = mode;
+    queue_.push_back(s);
+    return SceneLoad(s);
+}
+
+SceneLoad SceneLoader::Unload(Scene& scene) {
+    auto s = std::make_shared<SceneLoad::State>();
+    s->kind = SceneLoad::State::Kind::Unload;
+    s->sceneHandle = scene.Handle();
+    queue_.push_back(s);
+    return SceneLoad(s);
+}
+
+void SceneLoader::RunQueue() {
+    // In order; a held load holds back those queued after it.
+    while (!queue_.empty()) {
+        auto s = queue_.front();
+        using Kind = SceneLoad::State::Kind;
+        if (s->kind == Kind::Unload) {
+            if (Scene* scene = SceneLoad(s).GetScene())
+                world_.UnloadScene(*scene);
+            s->progress = 1;
+            s->done = true;
+            queue_.erase(queue_.begin());
+            continue;
+        }
+        if (!s->built) {
+            s->built = true;
+            if (s->mode == LoadMode::Single) {
+                Scene* keep = world_.FindScene("DontDestroyOnLoad");
+                for (Scene* old : world_.Scenes())
+                    if (old != keep)
+                        world_.UnloadScene(*old);
+            }
+            Scene& scene = world_.CreateScene(s->name, s->kind == Kind::Load ? s->name + ".yaml" : std::string());
+            s->sceneHandle = scene.Handle();
+            if (s->mode == LoadMode::Single || !world_.ActiveScene())
+                world_.SetActiveScene(scene);
+            reader_->ClearIssues();
+            s->objects = s->kind == Kind::Load ? reader_->ReadFile(s->name, &scene)
+                                               : reader_->ReadText(s->text, s->name, &scene);
+            s->issues = reader_->Issues();
+            reader_->ClearIssues();
+            for (const ContentIssue& issue : s->issues)
+                Log(LogLevel::Error, issue.Text());
+            s->progress = 0.9f;
+        }
+        if (!s->allowActivation)
+            return;
+        SceneReader::Activate(s->objects);
+        s->objects = {};
+        starting_.push_back(s);
+        queue_.erase(queue_.begin());
+    }
+}
+
+void SceneLoader::FinishStarted() {
+    // The start phase has run since activation, so the new components have started.
+    for (auto& s : starting_) {
+        s->progress = 1;
+        s->done = true;
+    }
+    starting_.clear();
+}
+
+} // namespace Mirrowen::Engine

@@ -1,0 +1,137 @@
+#include "engine/time/main_thread.hpp"
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <vector>
+
+#include "engine/log/log.hpp"
+
+namespace Mirrowen::Engine {
+
+namespace {
+struct PostQueue {
+    std::mutex mutex;
+    std::vector<std::function<void()>> pending, running;
+    std::thread::id main = std::this_thread::get_id();
+};
+PostQueue& Posts() {
+    static PostQueue queue;
+    return queue;
+}
+} // namespace
+
+void PostToMainThread(std::function<void()> job) {
+    PostQueue& q = Posts();
+    std::lock_guard lock(q.mutex);
+    q.pending.push_back(std::move(job));
+}
+
+bool IsMainThread() {
+    PostQueue& q = Posts();
+    std::lock_guard lock(q.mutex);
+    return q.main == std::this_thread::get_id();
+}
+
+void MarkMainThread() {
+    PostQueue& q = Posts();
+    std::lock_guard lock(q.mutex);
+    q.main = std::this_thread::get_id();
+}
+
+void RunMainThreadPosts() {
+    PostQueue& q = Posts();
+    {
+        std::lock_guard lock(q.mutex);
+        if (q.pending.empty())
+            return;
+        q.running.swap(q.pending);
+    }
+    // Both lists keep their capacity, so a steady stream of posts allocates nothing here.
+    for (std::function<void()>& job : q.running)
+        Guarded(nullptr, "posted job", job);
+    q.running.clear();
+}
+
+void SleepMainThread(std::chrono::milliseconds time) {
+    std::this_thread::sleep_for(time);
+}
+
+LowPriorityThread::LowPriorityThread(std::function<void()> work)
+    : thread_([work = std::move(work)] {
+          // Per-thread niceness on Linux: the thread's own id as the "process".
+          setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+          Guarded(nullptr, "low-priority thread", work);
+      }) {}
+
+LowPriorityThread& LowPriorityThread::operator=(LowPriorityThread&& other) noexcept {
+    if (this != &other) {
+        Join();
+        thread_ = std::move(other.thread_);
+    }
+    return *this;
+}
+
+void LowPriorityThread::Join() {
+    if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id())
+        thread_.join();
+}
+
+namespace {
+class WorkerPool {
+public:
+    WorkerPool() {
+        const unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+        for (unsigned i = 0; i < n; ++i)
+            threads_.emplace_back([this] { Work(); });
+    }
+    ~WorkerPool() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_)
+            t.join();
+    }
+    void Push(std::function<void()> job) {
+        {
+            std::lock_guard lock(mutex_);
+            jobs_.push_back(std::move(job));
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void Work() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
+                if (jobs_.empty())
+                    return;
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            Guarded(nullptr, "worker job", job);
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> jobs_;
+    std::vector<std::thread> threads_;
+    bool stopping_ = false;
+};
+} // namespace
+
+void RunOnWorkerThread(std::function<void()> job) {
+    static WorkerPool pool;
+    pool.Push(std::move(job));
+}
+
+} // namespace Mirrowen::Engine

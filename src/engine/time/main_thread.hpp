@@ -1,0 +1,43 @@
+// The main thread and the ways other threads reach it.
+//
+// Engine objects belong to the main thread (the one that made the world). Other threads hand work back through
+// PostToMainThread; the frame runs what was posted after resuming routines, in the order posted.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace Mirrowen::Engine {
+
+// Any thread: runs `job` on the main thread in the next frame (or in this one, before the frame's task phase).
+void PostToMainThread(std::function<void()> job);
+bool IsMainThread();
+// Runs what was posted so far; the frame calls it.
+void RunMainThreadPosts();
+// Makes the calling thread the main thread; the world does it when it is made.
+void MarkMainThread();
+
+// Blocks the main thread for a while, for the few places that must wait for a worker (saving before quitting).
+void SleepMainThread(std::chrono::milliseconds time);
+
+// A thread at low priority that is joined when it goes, so that work it does is never cut short.
+class LowPriorityThread {
+public:
+    LowPriorityThread() = default;
+    explicit LowPriorityThread(std::function<void()> work);
+    LowPriorityThread(LowPriorityThread&&) noexcept = default;
+    LowPriorityThread& operator=(LowPriorityThread&& other) noexcept;
+    ~LowPriorityThread() { Join(); }
+
+    bool Joinable() const { return thread_.joinable(); }
+    void Join();
+
+private:
+    std::thread thread_;
+};
+
+// Runs jobs on a small pool of worker threads, started on first use and joined at exit.
+void RunOnWorkerThread(std::function<void()> job);
+
+} // namespace Mirrowen::Engine

@@ -1,0 +1,141 @@
+#include "engine/time/timed_calls.hpp"
+
+#include "engine/log/log.hpp"
+#include "engine/object/component.hpp"
+#include "engine/object/world.hpp"
+#include "engine/reflect/type_info.hpp"
+
+namespace Mirrowen::Engine {
+
+namespace {
+// Repeating calls catch up when frames are longer than their rate, but never spin.
+constexpr int MaxCatchUp = 16;
+
+const OperationInfo* FindCallable(Component& host, std::string_view operation) {
+    const OperationInfo* op = host.Type().FindOperation(operation);
+    if (!op)
+        LogWarning("cannot call \"{}\" on {}: it has no such operation", operation, Describe(&host));
+    else if (op->argument) {
+        LogWarning("cannot call \"{}\" on {} later: it takes an argument", operation, Describe(&host));
+        return nullptr;
+    }
+    return op;
+}
+} // namespace
+
+TimedCalls::TimedCalls(World& world) {
+    world.AddPhaseHandler(FramePhase::TimedCalls, [this] { Fire(); });
+}
+
+void TimedCalls::Add(Component& host, std::string_view name, const OperationInfo* operation, std::function<void()> call,
+                     float delay, float rate) {
+    if (host.IsDestroyPending())
+        return;
+    Call c;
+    c.host = RefBase(&host);
+    c.name = std::string(name);
+    c.operation = operation;
+    if (call)
+        c.call = std::make_shared<std::function<void()>>(std::move(call));
+    c.at = Now().time + std::max(delay, 0.f);
+    c.rate = rate;
+    c.order = nextOrder_++;
+    calls_.push_back(std::move(c));
+}
+
+void TimedCalls::Cancel(const Component& host, std::string_view name, bool all) {
+    const RefBase who(&host);
+    for (Call& c : calls_)
+        if (c.host == who && (all || c.name == name))
+            c.cancelled = true;
+    if (!firing_)
+        std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
+}
+
+bool TimedCalls::Has(const Component& host, std::string_view name, bool any) const {
+    const RefBase who(&host);
+    for (const Call& c : calls_)
+        if (!c.cancelled && c.host == who && (any || c.name == name) && c.host.Live())
+            return true;
+    return false;
+}
+
+void TimedCalls::Fire() {
+    if (calls_.empty())
+        return;
+    const double now = Now().time;
+    firing_ = true;
+    // Calls due now go earliest first, then in the order asked; calls added meanwhile wait for the next pass.
+    for (;;) {
+        Call* next = nullptr;
+        for (Call& c : calls_)
+            if (!c.cancelled && c.at <= now &&
+                (!next || c.at < next->at || (c.at == next->at && c.order < next->order)))
+                next = &c;
+        if (!next)
+            break;
+        Object* host = next->host.Live();
+        if (!host) {
+            next->cancelled = true;
+            continue;
+        }
+        // Entries are only appended while firing, so the index stays good through the call.
+        const std::size_t index = static_cast<std::size_t>(next - calls_.data());
+        if (next->rate > 0) {
+            next->at += next->rate;
+            if (next->at <= now - MaxCatchUp * static_cast<double>(next->rate))
+                next->at = now + next->rate;
+        } else {
+            next->cancelled = true;
+        }
+        // The call may add to the list (moving it), so what it needs is taken out of the entry first.
+        const OperationInfo* op = next->operation;
+        const std::shared_ptr<std::function<void()>> call = next->call;
+        try {
+            if (op)
+                op->invoke(op->declaringType->Cast(host), nullptr);
+            else if (call)
+                (*call)();
+        } catch (...) {
+            ReportException(host, calls_[index].name);
+        }
+    }
+    firing_ = false;
+    std::erase_if(calls_, [](const Call& c) { return c.cancelled || !c.host.Live(); });
+}
+
+void Invoke(Component& host, std::string_view operation, float delay) {
+    if (const OperationInfo* op = FindCallable(host, operation))
+        World::Current().Service<TimedCalls>().Add(host, operation, op, {}, delay, 0);
+}
+
+void InvokeRepeating(Component& host, std::string_view operation, float delay, float rate) {
+    if (const OperationInfo* op = FindCallable(host, operation))
+        World::Current().Service<TimedCalls>().Add(host, operation, op, {}, delay, rate);
+}
+
+void Invoke(Component& host, std::string_view name, float delay, std::function<void()> call) {
+    World::Current().Service<TimedCalls>().Add(host, name, nullptr, std::move(call), delay, 0);
+}
+
+void InvokeRepeating(Component& host, std::string_view name, float delay, float rate, std::function<void()> call) {
+    World::Current().Service<TimedCalls>().Add(host, name, nullptr, std::move(call), delay, rate);
+}
+
+void CancelInvoke(Component& host, std::string_view name) {
+    World::Current().Service<TimedCalls>().Cancel(host, name, false);
+}
+
+void CancelInvoke(Component& host) {
+    World::Current().Service<TimedCalls>().Cancel(host, {}, true);
+}
+
+bool IsInvoking(const Component& host, std::string_view name) {
+    return World::Current().Service<TimedCalls>().Has(host, name, false);
+}
+
+bool IsInvoking(const Component& host) {
+    return World::Current().Service<TimedCalls>().Has(host, {}, true);
+}
+
+} // namespace Mirrowen::Engine

@@ -1,0 +1,67 @@
+// Timed calls: an operation called by name (or a closure) on a component after a delay, once or repeating.
+//
+//   Invoke(*this, "Close", 2.f);                 // a registered operation, in 2 s of game time
+//   InvokeRepeating(*this, "Blink", 0.f, 0.5f);  // now-ish, then every 0.5 s
+//   CancelInvoke(*this, "Blink");
+//
+// Calls stack: asking twice calls twice. They are not routines: stopping a component's routines leaves them, and
+// they fire on inactive objects too. They end with their component. Delays are in scaled game time, so a time scale
+// of 0 holds them; a delay of 0 fires in this frame's timed-call phase, or the next frame's once that has passed.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/object/object.hpp"
+
+namespace Mirrowen::Engine {
+
+class Component;
+class World;
+struct OperationInfo;
+
+// The registered operation must take no argument; an unknown one logs a warning and schedules nothing.
+void Invoke(Component& host, std::string_view operation, float delay);
+void InvokeRepeating(Component& host, std::string_view operation, float delay, float rate);
+// A closure under a name, so that it can be cancelled by that name like the rest.
+void Invoke(Component& host, std::string_view name, float delay, std::function<void()> call);
+void InvokeRepeating(Component& host, std::string_view name, float delay, float rate, std::function<void()> call);
+void CancelInvoke(Component& host, std::string_view name);
+void CancelInvoke(Component& host);
+bool IsInvoking(const Component& host, std::string_view name);
+bool IsInvoking(const Component& host);
+
+// The world's list of pending timed calls; fired in the frame's timed-call phase, earliest first.
+class TimedCalls {
+public:
+    explicit TimedCalls(World& world);
+
+    void Add(Component& host, std::string_view name, const OperationInfo* operation, std::function<void()> call,
+             float delay, float rate);
+    void Cancel(const Component& host, std::string_view name, bool all);
+    bool Has(const Component& host, std::string_view name, bool any) const;
+    std::size_t Count() const { return calls_.size(); }
+
+private:
+    struct Call {
+        RefBase host;
+        std::string name;
+        const OperationInfo* operation = nullptr;
+        std::shared_ptr<std::function<void()>> call;
+        double at = 0;
+        float rate = 0; // above 0: repeating
+        std::uint64_t order = 0;
+        bool cancelled = false;
+    };
+    void Fire();
+
+    std::vector<Call> calls_;
+    std::uint64_t nextOrder_ = 0;
+    bool firing_ = false;
+};
+
+} // namespace Mirrowen::Engine

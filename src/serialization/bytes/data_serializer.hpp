@@ -1,0 +1,78 @@
+// A data serializer reads and writes one value at a given storage slot and reports the data-type code stored
+// beside it. The slot is the address of the value itself: a number, a std::string, a std::vector, a std::optional.
+#pragma once
+
+#include <string_view>
+
+#include "serialization/bytes/data_types.hpp"
+#include "serialization/bytes/serializer_input.hpp"
+#include "serialization/bytes/serializer_output.hpp"
+#include "serialization/bytes/value_shape.hpp"
+
+namespace Mirrowen::TaggedSerialization {
+
+class DataSerializer;
+
+// What a data serializer may ask of the serializer instance it belongs to: the codes, the serializers of element
+// types, and the logger. The full serializer implements it; LeafSerializers serves the leaf types on its own.
+class ISerializerLookup {
+public:
+    virtual ~ISerializerLookup() = default;
+    virtual const DataTypesDatabase& DataTypes() const = 0;
+    // The serializer for a shape, created on first need but not yet initialised; none when nothing serves it.
+    virtual DataSerializer* FindSerializer(const ValueShape& shape) = 0;
+    virtual void LogError(std::string_view message) = 0;
+};
+
+class DataSerializer {
+public:
+    virtual ~DataSerializer() = default;
+    virtual DataType GetDataType() const = 0;
+    virtual void Write(const void* slot, SerializerOutput& output, void* context) = 0;
+    // Fills existing storage where it can.
+    virtual void Read(void* slot, SerializerInput& input, void* context) = 0;
+
+    // One-time set-up: copies the codes out of the database. False when a code is missing, and the serializer
+    // then does not serve its type.
+    bool RootInitialize(ISerializerLookup& lookup) {
+        if (!initialized_) {
+            initialized_ = true;
+            usable_ = TryInitialize(lookup);
+        }
+        return usable_;
+    }
+    bool Initialized() const { return initialized_ && usable_; }
+
+protected:
+    virtual bool TryInitialize(ISerializerLookup& lookup) = 0;
+
+private:
+    bool initialized_ = false;
+    bool usable_ = false;
+};
+
+// A typed handle over an initialised data serializer.
+template <class T>
+class TypedDataSerializer {
+public:
+    explicit TypedDataSerializer(DataSerializer& serializer) : serializer_(&serializer) {
+        if (!serializer.Initialized())
+            throw std::logic_error("data serializer not initialized!");
+    }
+    void Serialize(const T& value, SerializerOutput& output, void* context = nullptr) {
+        serializer_->Write(&value, output, context);
+    }
+    T Deserialize(SerializerInput& input, void* context = nullptr) {
+        T value{};
+        serializer_->Read(&value, input, context);
+        return value;
+    }
+    void Deserialize(T& value, SerializerInput& input, void* context = nullptr) {
+        serializer_->Read(&value, input, context);
+    }
+
+private:
+    DataSerializer* serializer_;
+};
+
+} // namespace Mirrowen::TaggedSerialization

@@ -1,0 +1,453 @@
+#include "serialization/bytes/leaf_serializers.hpp"
+
+#include <ctime>
+#include <stdexcept>
+
+#include <spdlog/spdlog.h>
+
+namespace Mirrowen::TaggedSerialization {
+
+namespace {
+
+// Reads the frame shared by every array and list block. Returns false for an absent block; otherwise count is the
+// stored element count and sameCode whether the stored element code matches. Counts are believed only as far as
+// the block's bytes can hold one element per byte.
+bool BeginListRead(SerializerInput& input, EndObject& end, std::int32_t& count, bool& sameCode, DataType elementCode) {
+    if (!input.BeginReadSize(end))
+        return false;
+    count = input.Read7BitEncodedInt();
+    if (count < 0)
+        throw DamagedDataError("Negative element count");
+    if (count > end.position - input.StreamPosition())
+        throw DamagedDataError(kReadPastStream);
+    sameCode = count > 0 && input.ReadByte() == elementCode;
+    return true;
+}
+
+void WriteEmptyList(SerializerOutput& output) {
+    output.WriteInt(1);
+    output.WriteByte(0);
+}
+
+template <class List, bool Optional>
+List* PresentList(void* slot) {
+    if constexpr (Optional) {
+        auto& holder = *static_cast<std::optional<List>*>(slot);
+        if (!holder)
+            holder.emplace();
+        return &*holder;
+    } else {
+        return static_cast<List*>(slot);
+    }
+}
+
+template <class List, bool Optional>
+void MakeAbsent(void* slot) {
+    if constexpr (Optional)
+        static_cast<std::optional<List>*>(slot)->reset();
+    else
+        static_cast<List*>(slot)->clear();
+}
+
+template <class List, bool Optional>
+const List* ListIn(const void* slot) {
+    if constexpr (Optional) {
+        const auto& holder = *static_cast<const std::optional<List>*>(slot);
+        return holder ? &*holder : nullptr;
+    } else {
+        return static_cast<const List*>(slot);
+    }
+}
+
+} // namespace
+
+// ---- strings
+
+template <bool Optional>
+void BasicStringSerializer<Optional>::Write(const void* slot, SerializerOutput& output, void*) {
+    const std::string* text = ListIn<std::string, Optional>(slot);
+    if (text)
+        output.WriteString(std::string_view(*text));
+    else
+        output.WriteAbsentString();
+}
+
+template <bool Optional>
+void BasicStringSerializer<Optional>::Read(void* slot, SerializerInput& input, void*) {
+    auto text = input.ReadString();
+    if constexpr (Optional)
+        *static_cast<std::optional<std::string>*>(slot) = std::move(text);
+    else
+        *static_cast<std::string*>(slot) = text ? std::move(*text) : std::string();
+}
+
+template <bool Optional>
+bool BasicStringSerializer<Optional>::TryInitialize(ISerializerLookup& lookup) {
+    const auto* logic = lookup.DataTypes().TryGet<StringDataTypeLogic>();
+    dataType_ = logic ? logic->Value() : DataTypeNone;
+    return logic != nullptr;
+}
+
+template class BasicStringSerializer<false>;
+template class BasicStringSerializer<true>;
+
+// ---- date-times
+
+namespace {
+
+constexpr std::int64_t kTicksMask = 0x3FFFFFFFFFFFFFFF;
+constexpr std::int64_t kTicksPerSecond = 10'000'000;
+constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
+
+// The local zone's offset from UTC, in ticks, at an instant given in UTC ticks.
+std::int64_t LocalOffsetTicks(std::int64_t utcTicks) {
+    const auto seconds = static_cast<std::time_t>((utcTicks - kUnixEpochTicks) / kTicksPerSecond);
+    std::tm local{};
+    if (!::localtime_r(&seconds, &local))
+        return 0;
+    return static_cast<std::int64_t>(local.tm_gmtoff) * kTicksPerSecond;
+}
+
+} // namespace
+
+std::int64_t ToBinary(StoredDateTime value) {
+    std::int64_t ticks = value.ticks & kTicksMask;
+    if (value.kind == DateTimeKind::Local) {
+        // Stored as UTC, so that a reader in another zone sees the same instant.
+        ticks -= LocalOffsetTicks(ticks - LocalOffsetTicks(ticks));
+        ticks &= kTicksMask;
+    }
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(ticks) |
+                                     (static_cast<std::uint64_t>(value.kind) << 62));
+}
+
+StoredDateTime FromBinary(std::int64_t binary) {
+    const auto kind = static_cast<DateTimeKind>((static_cast<std::uint64_t>(binary) >> 62) & 3);
+    std::int64_t ticks = binary & kTicksMask;
+    if (kind == DateTimeKind::Local)
+        ticks += LocalOffsetTicks(ticks);
+    // The fourth kind value has no meaning; it reads as a plain time.
+    return {ticks, static_cast<std::uint8_t>(kind) > 2 ? DateTimeKind::Unspecified : kind};
+}
+
+void DateTimeSerializer::Write(const void* slot, SerializerOutput& output, void*) {
+    output.WriteInt64(ToBinary(*static_cast<const StoredDateTime*>(slot)));
+}
+
+void DateTimeSerializer::Read(void* slot, SerializerInput& input, void*) {
+    *static_cast<StoredDateTime*>(slot) = FromBinary(input.ReadInt64());
+}
+
+bool DateTimeSerializer::TryInitialize(ISerializerLookup& lookup) {
+    const auto* logic = lookup.DataTypes().TryGet<Int64DataTypeLogic>();
+    dataType_ = logic ? logic->Value() : DataTypeNone;
+    return logic != nullptr;
+}
+
+// ---- typed lists
+
+namespace {
+
+template <class E>
+struct ElementLogicOf;
+template <>
+struct ElementLogicOf<bool> {
+    using Type = BooleanDataTypeLogic;
+};
+template <>
+struct ElementLogicOf<std::uint8_t> {
+    using Type = ByteDataTypeLogic;
+};
+template <>
+struct ElementLogicOf<std::int32_t> {
+    using Type = Int32DataTypeLogic;
+};
+template <>
+struct ElementLogicOf<std::string> {
+    using Type = StringDataTypeLogic;
+};
+
+} // namespace
+
+template <class E, bool Optional>
+void TypedListSerializer<E, Optional>::Write(const void* slot, SerializerOutput& output, void*) {
+    const auto* list = ListIn<std::vector<E>, Optional>(slot);
+    if (!list)
+        return output.WriteNull();
+    if (list->empty())
+        return WriteEmptyList(output);
+    if (list->size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max() / 4))
+        throw std::length_error("List too long to store");
+    const auto n = static_cast<std::int32_t>(list->size());
+    const auto tracker = output.BeginSizeTrack();
+    if constexpr (std::is_same_v<E, std::int32_t>)
+        output.EnsureNext(4 * n + 6);
+    else if constexpr (std::is_same_v<E, std::string>)
+        output.EnsureNext(6);
+    else
+        output.EnsureNext(n + 6);
+    output.Write7BitEncodedIntUnchecked(n);
+    output.WriteByteUnchecked(elementDataType_);
+    if constexpr (std::is_same_v<E, bool>) {
+        for (const bool v : *list)
+            output.WriteByteUnchecked(v ? 1 : 0);
+    } else if constexpr (std::is_same_v<E, std::uint8_t>) {
+        output.WriteBytesUnchecked(*list);
+    } else if constexpr (std::is_same_v<E, std::int32_t>) {
+        for (const std::int32_t v : *list)
+            output.WriteIntUnchecked(v);
+    } else {
+        for (const auto& text : *list)
+            output.WriteString(std::string_view(text));
+    }
+    output.WriteSizeTrack(tracker);
+}
+
+template <class E, bool Optional>
+void TypedListSerializer<E, Optional>::Read(void* slot, SerializerInput& input, void*) {
+    EndObject end;
+    std::int32_t n = 0;
+    bool sameCode = false;
+    if (!BeginListRead(input, end, n, sameCode, elementDataType_))
+        return MakeAbsent<std::vector<E>, Optional>(slot);
+    auto& list = *PresentList<std::vector<E>, Optional>(slot);
+    list.clear();
+    list.resize(static_cast<std::size_t>(n));
+    if (sameCode) {
+        if constexpr (std::is_same_v<E, bool>) {
+            input.EnsureNext(n);
+            for (auto&& v : list)
+                v = input.ReadByteUnchecked() != 0;
+        } else if constexpr (std::is_same_v<E, std::uint8_t>) {
+            input.ReadBytes(list, n);
+        } else if constexpr (std::is_same_v<E, std::int32_t>) {
+            if (n > std::numeric_limits<std::int32_t>::max() / 4)
+                throw DamagedDataError(kReadPastStream);
+            input.EnsureNext(4 * n);
+            for (auto& v : list)
+                v = input.ReadIntUnchecked();
+        } else {
+            for (auto& text : list) {
+                auto stored = input.ReadString();
+                text = stored ? std::move(*stored) : std::string();
+            }
+        }
+    }
+    input.EndObject(end);
+}
+
+template <class E, bool Optional>
+bool TypedListSerializer<E, Optional>::TryInitialize(ISerializerLookup& lookup) {
+    const auto* element = lookup.DataTypes().TryGet<typename ElementLogicOf<E>::Type>();
+    const auto* array = lookup.DataTypes().TryGet<ArrayDataTypeLogic>();
+    elementDataType_ = element ? element->Value() : DataTypeNone;
+    dataType_ = array ? array->Value() : DataTypeNone;
+    return element && array;
+}
+
+template class TypedListSerializer<bool, false>;
+template class TypedListSerializer<bool, true>;
+template class TypedListSerializer<std::uint8_t, false>;
+template class TypedListSerializer<std::uint8_t, true>;
+template class TypedListSerializer<std::int32_t, false>;
+template class TypedListSerializer<std::int32_t, true>;
+template class TypedListSerializer<std::string, false>;
+template class TypedListSerializer<std::string, true>;
+
+// ---- any other list
+
+ListDataSerializer::ListDataSerializer(const ValueShape& shape, DataSerializer& elementSerializer)
+    : shape_(shape),
+      listShape_(shape.kind == ShapeKind::Optional ? *shape.element : shape),
+      elementSerializer_(elementSerializer) {
+    if (listShape_.kind != ShapeKind::List || !listShape_.element_at)
+        throw std::invalid_argument("ListDataSerializer needs a list with addressable elements");
+}
+
+void ListDataSerializer::Write(const void* slot, SerializerOutput& output, void* context) {
+    auto* at = const_cast<void*>(slot);
+    if (shape_.kind == ShapeKind::Optional) {
+        if (!shape_.has(at))
+            return output.WriteNull();
+        at = shape_.value_at(at);
+    }
+    const std::size_t n = listShape_.count(at);
+    if (n == 0)
+        return WriteEmptyList(output);
+    if (n > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw std::length_error("List too long to store");
+    const auto tracker = output.BeginSizeTrack();
+    output.EnsureNext(6);
+    output.Write7BitEncodedIntUnchecked(static_cast<std::int32_t>(n));
+    output.WriteByteUnchecked(elementDataType_);
+    for (std::size_t i = 0; i < n; ++i)
+        elementSerializer_.Write(listShape_.element_at(at, i), output, context);
+    output.WriteSizeTrack(tracker);
+}
+
+void ListDataSerializer::Read(void* slot, SerializerInput& input, void* context) {
+    EndObject end;
+    std::int32_t n = 0;
+    bool sameCode = false;
+    if (!BeginListRead(input, end, n, sameCode, elementDataType_)) {
+        if (shape_.kind == ShapeKind::Optional)
+            shape_.reset(slot);
+        else
+            listShape_.resize(slot, 0);
+        return;
+    }
+    void* at = slot;
+    if (shape_.kind == ShapeKind::Optional) {
+        if (!shape_.has(slot))
+            shape_.emplace(slot);
+        at = shape_.value_at(slot);
+    }
+    // Elements that are kept are read in place; with another element code they are cleared instead.
+    if (!sameCode)
+        listShape_.resize(at, 0);
+    listShape_.resize(at, static_cast<std::size_t>(n));
+    if (sameCode)
+        for (std::int32_t i = 0; i < n; ++i)
+            elementSerializer_.Read(listShape_.element_at(at, static_cast<std::size_t>(i)), input, context);
+    input.EndObject(end);
+}
+
+bool ListDataSerializer::TryInitialize(ISerializerLookup& lookup) {
+    const auto* array = lookup.DataTypes().TryGet<ArrayDataTypeLogic>();
+    if (!array)
+        return false;
+    dataType_ = array->Value();
+    if (!elementSerializer_.RootInitialize(lookup))
+        return false;
+    elementDataType_ = elementSerializer_.GetDataType();
+    if (elementDataType_ == DataTypeNone)
+        lookup.LogError("Element data type is none, something went wrong!");
+    return true;
+}
+
+// ---- the lookup
+
+LeafSerializers::LeafSerializers() : LeafSerializers(std::make_shared<DataTypesDatabase>()) {}
+
+LeafSerializers::LeafSerializers(std::shared_ptr<DataTypesDatabase> dataTypes) : dataTypes_(std::move(dataTypes)) {}
+
+void LeafSerializers::LogError(std::string_view message) {
+    spdlog::error("{}", message);
+}
+
+DataSerializer* LeafSerializers::Keep(const ValueShape& shape, std::unique_ptr<DataSerializer> serializer) {
+    auto* kept = serializer.get();
+    cache_[&shape] = std::move(serializer);
+    return kept;
+}
+
+DataSerializer* LeafSerializers::FindSerializer(const ValueShape& shape) {
+    if (auto found = cache_.find(&shape); found != cache_.end())
+        return found->second.get();
+    if (auto made = Make(shape))
+        return Keep(shape, std::move(made));
+    return FindOther(shape);
+}
+
+DataSerializer* LeafSerializers::Get(const ValueShape& shape) {
+    auto* serializer = FindSerializer(shape);
+    return serializer && serializer->RootInitialize(*this) ? serializer : nullptr;
+}
+
+namespace {
+
+std::unique_ptr<DataSerializer> MakeInteger(std::uint8_t width, bool isSigned) {
+    switch (width) {
+    case 1:
+        return isSigned ? std::unique_ptr<DataSerializer>(new SByteSerializer) : std::make_unique<ByteSerializer>();
+    case 2:
+        return isSigned ? std::unique_ptr<DataSerializer>(new Int16Serializer) : std::make_unique<UInt16Serializer>();
+    case 4:
+        return isSigned ? std::unique_ptr<DataSerializer>(new IntSerializer) : std::make_unique<UIntSerializer>();
+    case 8:
+        return isSigned ? std::unique_ptr<DataSerializer>(new Int64Serializer) : std::make_unique<UInt64Serializer>();
+    default:
+        return nullptr;
+    }
+}
+
+template <bool Optional>
+std::unique_ptr<DataSerializer> MakeTypedList(ShapeKind element) {
+    switch (element) {
+    case ShapeKind::Bool:
+        return std::make_unique<TypedListSerializer<bool, Optional>>();
+    case ShapeKind::UInt8:
+        return std::make_unique<TypedListSerializer<std::uint8_t, Optional>>();
+    case ShapeKind::Int32:
+        return std::make_unique<TypedListSerializer<std::int32_t, Optional>>();
+    case ShapeKind::String:
+        return std::make_unique<TypedListSerializer<std::string, Optional>>();
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<DataSerializer> LeafSerializers::Make(const ValueShape& shape) {
+    switch (shape.kind) {
+    case ShapeKind::Bool:
+        return std::make_unique<BoolSerializer>();
+    case ShapeKind::Int8:
+        return std::make_unique<SByteSerializer>();
+    case ShapeKind::UInt8:
+        return std::make_unique<ByteSerializer>();
+    case ShapeKind::Int16:
+        return std::make_unique<Int16Serializer>();
+    case ShapeKind::UInt16:
+        return std::make_unique<UInt16Serializer>();
+    case ShapeKind::Int32:
+        return std::make_unique<IntSerializer>();
+    case ShapeKind::UInt32:
+        return std::make_unique<UIntSerializer>();
+    case ShapeKind::Int64:
+        return std::make_unique<Int64Serializer>();
+    case ShapeKind::UInt64:
+        return std::make_unique<UInt64Serializer>();
+    case ShapeKind::Char16:
+        return std::make_unique<CharSerializer>();
+    case ShapeKind::Float:
+        return std::make_unique<FloatSerializer>();
+    case ShapeKind::Double:
+        return std::make_unique<DoubleSerializer>();
+    case ShapeKind::String:
+        return std::make_unique<StringSerializer>();
+    case ShapeKind::DateTime:
+        return std::make_unique<DateTimeSerializer>();
+    case ShapeKind::Enum:
+        return MakeInteger(shape.enumWidth, shape.enumSigned);
+    case ShapeKind::List: {
+        if (auto typed = MakeTypedList<false>(shape.element->kind))
+            return typed;
+        if (!shape.element_at)
+            return nullptr;
+        auto* element = FindSerializer(*shape.element);
+        return element ? std::make_unique<ListDataSerializer>(shape, *element) : nullptr;
+    }
+    case ShapeKind::Optional: {
+        const ValueShape& inner = *shape.element;
+        if (inner.kind == ShapeKind::String)
+            return std::make_unique<OptionalStringSerializer>();
+        if (inner.kind != ShapeKind::List)
+            return nullptr; // only strings and lists can be absent
+        if (auto typed = MakeTypedList<true>(inner.element->kind))
+            return typed;
+        if (!inner.element_at)
+            return nullptr;
+        auto* element = FindSerializer(*inner.element);
+        return element ? std::make_unique<ListDataSerializer>(shape, *element) : nullptr;
+    }
+    case ShapeKind::Other:
+        if (&shape == &ShapeOf<StoredDateTime>())
+            return std::make_unique<DateTimeSerializer>();
+        return nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace Mirrowen::TaggedSerialization

@@ -1,0 +1,99 @@
+#include "storage/file_interface_extensions.hpp"
+
+#include <limits>
+
+#include <fmt/format.h>
+
+namespace Mirrowen::FileInterface {
+
+namespace {
+
+void RequireBelowRoot(const IFileInterface& files, const std::string& path) {
+    if (!path.starts_with(files.RootPath()))
+        throw BadPathError();
+}
+
+} // namespace
+
+std::vector<std::uint8_t> ReadAllBytes(IFileInterface& files, const std::string& path) {
+    RequireBelowRoot(files, path);
+    auto stream = files.OpenFile(path);
+    const std::int64_t length = stream->Length();
+    if (length > std::numeric_limits<std::int32_t>::max())
+        throw StorageError(fmt::format("File too large to read whole: '{}'", path));
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const std::size_t got = stream->Read(std::span(bytes).subspan(filled));
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    return bytes;
+}
+
+std::string ReadAllText(IFileInterface& files, const std::string& path) {
+    RequireBelowRoot(files, path);
+    const auto bytes = ReadAllBytes(files, path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::vector<std::string> ReadAllLines(IFileInterface& files, const std::string& path) {
+    const std::string text = ReadAllText(files, path);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n')
+            continue;
+        lines.push_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+std::string TemporaryPathFor(const std::string& path) {
+    return path + ".tmp";
+}
+
+void WriteAllBytes(IFileInterface& files, const std::string& path, std::span<const std::uint8_t> bytes) {
+    RequireBelowRoot(files, path);
+    const std::string temporary = TemporaryPathFor(path);
+    try {
+        auto stream = files.CreateFile(temporary);
+        stream->SetPosition(0);
+        stream->Write(bytes);
+        stream->Sync();
+    } catch (...) {
+        try {
+            files.DeleteFile(temporary);
+        } catch (...) {
+            // The first failure is the one worth reporting; a stale temporary is overwritten next time.
+        }
+        throw;
+    }
+    files.ReplaceFile(temporary, path);
+}
+
+void WriteAllText(IFileInterface& files, const std::string& path, std::string_view text) {
+    RequireBelowRoot(files, path);
+    WriteAllBytes(files, path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+void WriteAllLines(IFileInterface& files, const std::string& path, std::span<const std::string> lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            text += '\n';
+        text += lines[i];
+    }
+    WriteAllText(files, path, text);
+}
+
+std::unique_ptr<Stream> OpenOrCreateFile(IFileInterface& files, const std::string& path) {
+    return files.FileExists(path) ? files.OpenFile(path) : files.CreateFile(path);
+}
+
+} // namespace Mirrowen::FileInterface

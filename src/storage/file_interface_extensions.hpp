@@ -1,0 +1,39 @@
+// Whole-file reads and writes on any storage interface. Every operation but OpenOrCreateFile first checks that the
+// path lies below the interface's root ("Using bad path") and touches nothing otherwise. Texts are UTF-8.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "storage/file_interface.hpp"
+
+namespace Mirrowen::FileInterface {
+
+// A path outside the interface's root.
+class BadPathError : public StorageError {
+public:
+    BadPathError() : StorageError("Using bad path") {}
+};
+
+std::vector<std::uint8_t> ReadAllBytes(IFileInterface& files, const std::string& path);
+std::string ReadAllText(IFileInterface& files, const std::string& path);
+// Splits at "\r\n", "\r" and "\n"; empty pieces stay, so a final line break gives a last empty line.
+std::vector<std::string> ReadAllLines(IFileInterface& files, const std::string& path);
+
+// Writes the bytes beside the target, syncs them and then puts them in place of the target, so that a crash or
+// a kill at any moment leaves either the old or the new whole file.
+void WriteAllBytes(IFileInterface& files, const std::string& path, std::span<const std::uint8_t> bytes);
+void WriteAllText(IFileInterface& files, const std::string& path, std::string_view text);
+// Joins the lines with "\n", with no line break after the last.
+void WriteAllLines(IFileInterface& files, const std::string& path, std::span<const std::string> lines);
+
+std::unique_ptr<Stream> OpenOrCreateFile(IFileInterface& files, const std::string& path);
+
+// The name beside a target that WriteAllBytes writes first.
+std::string TemporaryPathFor(const std::string& path);
+
+} // namespace Mirrowen::FileInterface

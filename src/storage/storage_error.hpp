@@ -1,0 +1,28 @@
+// The errors of the storage layer. They tell a failing file system or service apart from damaged data, which the
+// serializer reports with an error kind of its own.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace Mirrowen::FileInterface {
+
+// A file or folder operation failed: missing file, no permission, a full disk, a lock held elsewhere.
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// An existing file was expected at the path.
+class FileNotFoundError : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
+// An object was used after it was disposed.
+class ObjectDisposedError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+} // namespace Mirrowen::FileInterface

@@ -1,0 +1,163 @@
+// The game's state: expectations about objects, a dump of everything, and errors the script expects.
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+
+#include "drive.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/reflect/json.hpp"
+#include "engine/scene/text_tree.hpp"
+#include "engine/scene/value_reader.hpp"
+
+namespace Mirrowen::Drive {
+namespace {
+
+using namespace Engine;
+
+// How close `near` has to be, in world units.
+constexpr float NearEnough = 0.1f;
+
+bool ParsePoint(const std::string& word, Vec2& p) {
+    const auto comma = word.find(',');
+    if (comma == std::string::npos)
+        return false;
+    auto number = [](std::string_view s, float& out) {
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+        return ec == std::errc() && end == s.data() + s.size();
+    };
+    return number(std::string_view(word).substr(0, comma), p.x) &&
+           number(std::string_view(word).substr(comma + 1), p.y);
+}
+
+std::string CheckExpect(const ScriptLine& line) {
+    const std::string& what = line.words[2];
+    const std::size_t n = line.words.size();
+    if (what == "active" || what == "inactive")
+        return n == 3 ? "" : "expect PATH " + what + " takes nothing more";
+    if (what == "near") {
+        Vec2 p;
+        return n == 4 && ParsePoint(line.words[3], p) ? "" : "expect PATH near takes x,y";
+    }
+    const auto dot = what.find('.');
+    if (dot != std::string::npos && dot > 0 && dot + 1 < what.size())
+        return n == 4 ? "" : "expect PATH " + what + " takes a value";
+    return "expect takes PATH active, inactive, near x,y or Class.field VALUE; not " + what;
+}
+
+// Compares a field with a value written as in a scene; floats within a small tolerance.
+bool SameValue(const ValueType& type, const void* a, const void* b) {
+    auto close = [](double x, double y) {
+        return x == y || (std::isnan(x) && std::isnan(y)) || std::fabs(x - y) <= 1e-4 * std::max(1.0, std::fabs(y));
+    };
+    if (type.kind == ValueKind::Float)
+        return close(*static_cast<const float*>(a), *static_cast<const float*>(b));
+    if (type.kind == ValueKind::Double)
+        return close(*static_cast<const double*>(a), *static_cast<const double*>(b));
+    return type.equal && type.equal(a, b);
+}
+
+std::string ExpectField(SceneObject& o, const std::string& what, const std::string& valueText) {
+    const auto dot = what.find('.');
+    const std::string className = what.substr(0, dot), fieldName = what.substr(dot + 1);
+    const TypeInfo* type = TypeRegistry::Get().Find(className);
+    Component* c = type ? o.Get(*type) : nullptr;
+    if (!c)
+        return o.Path() + " has no " + className;
+    const FieldInfo* f = c->Type().FindField(fieldName);
+    if (!f)
+        return className + " has no field " + fieldName;
+    const ValueType& vt = *f->type;
+    ContentIssues issues;
+    TextNode node;
+    try {
+        node = ParseText(valueText, InternFileName("expected value"));
+    } catch (const ContentError& e) {
+        return "cannot read the value " + valueText + ": " + e.Issue().message;
+    }
+    std::vector<std::max_align_t> storage((vt.size + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t) + 1);
+    void* expected = storage.data();
+    vt.construct(expected);
+    ValueReader reader(issues, [&](const TextNode& n, const ValueType&, RefBase& at, const ValuePlace&) {
+        std::string why;
+        if (n.IsNull())
+            return;
+        if (SceneObject* target = SceneObject::Find(n.text))
+            at = RefBase(target);
+        else
+            issues.push_back({"", 0, "no object " + n.text});
+    });
+    reader.Read(node, vt, expected, ValuePlace{nullptr, what});
+    std::string result;
+    if (!issues.empty())
+        result = "cannot read the value " + valueText + ": " + issues[0].message;
+    else if (!SameValue(vt, f->In(c), expected))
+        result = "expected " + what + " " + valueText + ", but it is " + ValueToJson(f->In(c), vt);
+    vt.destroy(expected);
+    return result;
+}
+
+std::string Expect(Game& game, const ScriptLine& line) {
+    std::string why;
+    SceneObject* o = FindByPathEnd(game, line.words[1], why);
+    if (!o)
+        return why;
+    const std::string& what = line.words[2];
+    if (what == "active" || what == "inactive") {
+        const bool want = what == "active";
+        if (o->ActiveInHierarchy() == want)
+            return {};
+        return "expected " + o->Path() + " " + what + ", but it is " + (want ? "inactive" : "active");
+    }
+    if (what == "near") {
+        Vec2 p;
+        ParsePoint(line.words[3], p);
+        const Vec3 at = o->GetTransform().Position();
+        if (Distance(at.XY(), p) <= NearEnough)
+            return {};
+        return fmt::format("expected {} near {},{}, but it is at {},{}", o->Path(), p.x, p.y, at.x, at.y);
+    }
+    return ExpectField(*o, what, line.words[3]);
+}
+
+nlohmann::ordered_json DumpObject(const SceneObject& o) {
+    const Vec3 p = o.GetTransform().Position();
+    nlohmann::ordered_json j{{"path", o.Path()}, {"active", o.ActiveInHierarchy()}, {"position", {p.x, p.y, p.z}}};
+    auto& components = j["components"] = nlohmann::ordered_json::array();
+    for (const Component* c : o.Components())
+        if (!c->IsDestroyPending())
+            components.push_back({{"class", c->Type().Name()}, {"fields", nlohmann::ordered_json::parse(ToJson(*c))}});
+    return j;
+}
+
+std::string Dump(Game& game, const ScriptLine& line) {
+    nlohmann::ordered_json all = nlohmann::ordered_json::array();
+    auto visit = [&](auto& self, const SceneObject& o) -> void {
+        if (o.IsDestroyPending())
+            return;
+        all.push_back(DumpObject(o));
+        for (const Transform* c : o.GetTransform().Children())
+            self(self, c->Owner());
+    };
+    for (Scene* s : game.world.Scenes())
+        for (const SceneObject* r : s->Roots())
+            visit(visit, *r);
+    std::ofstream out(line.words[1]);
+    out << all.dump(2) << '\n';
+    return out ? "" : "cannot write " + line.words[1];
+}
+
+std::string Allow(Game& game, const ScriptLine& line) {
+    game.allowed.push_back(line.words[1]);
+    return {};
+}
+
+const CommandGroup stateCommands{
+    {"expect", 2, 3, &CheckExpect, &Expect},
+    {"dump", 1, 1, nullptr, &Dump},
+    {"allow", 1, 1, nullptr, &Allow},
+};
+
+} // namespace
+} // namespace Mirrowen::Drive
