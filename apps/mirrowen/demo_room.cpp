@@ -11,6 +11,7 @@
 #include "engine/render/graphics.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "engine/render/sorting_layer.hpp"
+#include "engine/render/sprite_atlas.hpp"
 #include "engine/render/sprite_loading.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/clock.hpp"
@@ -119,13 +120,13 @@ constexpr const char* WallSvg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" wi
 <defs><linearGradient id="w" x1="0" y1="0" x2="0" y2="1">
 <stop offset="0" stop-color="#ffe3b8"/><stop offset="1" stop-color="#ffd29a"/></linearGradient></defs>
 <rect width="1600" height="768" fill="url(#w)"/>
-<rect x="1010" y="110" width="300" height="260" rx="36" fill="#fff6e6"/>
-<rect x="1030" y="130" width="260" height="220" rx="26" fill="#9fd8f0"/>
-<circle cx="1230" cy="185" r="34" fill="#fff3a6"/>
-<ellipse cx="1110" cy="300" rx="70" ry="26" fill="#ffffff"/>
-<rect x="1152" y="130" width="16" height="220" fill="#fff6e6"/>
-<rect x="200" y="160" width="190" height="150" rx="24" fill="#f59e7a"/>
-<circle cx="295" cy="235" r="44" fill="#ffd25e"/>
+<rect x="890" y="110" width="300" height="260" rx="36" fill="#fff6e6"/>
+<rect x="910" y="130" width="260" height="220" rx="26" fill="#9fd8f0"/>
+<circle cx="1110" cy="185" r="34" fill="#fff3a6"/>
+<ellipse cx="990" cy="300" rx="70" ry="26" fill="#ffffff"/>
+<rect x="1032" y="130" width="16" height="220" fill="#fff6e6"/>
+<rect x="380" y="160" width="190" height="150" rx="24" fill="#f59e7a"/>
+<circle cx="475" cy="235" r="44" fill="#ffd25e"/>
 <rect x="0" y="520" width="1600" height="22" fill="#f0b97e"/>
 </svg>)svg";
 
@@ -179,6 +180,7 @@ void BuildDemoRoom() {
                             {"Car", "emoji:🚗", {2.3f, 1.0f}},
                             {"Duck", "emoji:🦆", {-4.1f, 1.8f}},
                             {"Ball", "emoji:⚽", {4.1f, 1.5f}}};
+    std::vector<Sprite*> pictures{shadow};
     for (const ToyInfo& t : toys) {
         SceneObject* toy = SceneObject::Create(t.name);
         toy->GetTransform().SetPosition({t.at, 0});
@@ -186,9 +188,12 @@ void BuildDemoRoom() {
         group.SetSortingLayerId(SortingLayers::Draggable);
         // Emoji are 1.28 units; a little larger suits a child's finger.
         Picture(*toy, "Shadow", shadow, {0, -0.85f, 0}, 0, 1.35f);
-        Picture(*toy, "Picture", LoadSprite(t.emoji), {0, 0, 0}, 1, 1.35f);
+        pictures.push_back(LoadSprite(t.emoji));
+        Picture(*toy, "Picture", pictures.back(), {0, 0, 0}, 1, 1.35f);
         hand.toys.push_back(toy);
     }
+    // The toys and their shadows draw from one texture, so a shelf of them costs one draw.
+    SpriteAtlas::Pack(pictures);
 }
 
 } // namespace Mirrowen::App

@@ -6,19 +6,6 @@
 
 namespace Mirrowen::Engine {
 
-float WidthCurve::Evaluate(float t) const {
-    if (keys.empty())
-        return 1;
-    if (t <= keys.front().x)
-        return keys.front().y;
-    for (std::size_t i = 1; i < keys.size(); ++i)
-        if (t <= keys[i].x) {
-            const Vec2 a = keys[i - 1], b = keys[i];
-            return b.x > a.x ? a.y + (b.y - a.y) * (t - a.x) / (b.x - a.x) : b.y;
-        }
-    return keys.back().y;
-}
-
 namespace {
 Vertex V(Vec3 p, Color32 c) {
     return {p.x, p.y, p.z, 0.5f, 0.5f, c};
@@ -26,18 +13,15 @@ Vertex V(Vec3 p, Color32 c) {
 
 void Disc(Vec3 centre, float radius, Color32 c, int segments, Geometry& out) {
     const std::uint32_t mid = out.AddVertex(V(centre, c));
-    std::uint32_t first = 0, prev = 0;
+    std::uint32_t prev = 0;
     for (int i = 0; i <= segments; ++i) {
         const float a = 2 * Pi * static_cast<float>(i) / static_cast<float>(segments);
         const std::uint32_t v =
             out.AddVertex(V({centre.x + std::cos(a) * radius, centre.y + std::sin(a) * radius, centre.z}, c));
-        if (i == 0)
-            first = v;
-        else
+        if (i > 0)
             out.AddIndices(mid, prev, v);
         prev = v;
     }
-    (void)first;
 }
 } // namespace
 
@@ -86,8 +70,8 @@ Bounds LineRenderer::WorldBounds() const {
         return {GetTransform().Position(), {}};
     Bounds b{pts.front(), {}};
     float widest = 0;
-    for (const Vec2& k : widthCurve.keys)
-        widest = std::max(widest, k.y);
+    for (const Keyframe& k : widthCurve.Keys())
+        widest = std::max(widest, k.value);
     const float half = widest * widthMultiplier / 2;
     for (const Vec3& p : pts) {
         b.Encapsulate(p + Vec3(half, half, 0));
@@ -115,7 +99,6 @@ void LineRenderer::BuildGeometry(Geometry& out) const {
     BuildPolyline(pts, widths, colors, {numCornerVertices, numCapVertices}, out);
 }
 
-MW_STRUCT(WidthCurve, keys);
 MW_COMPONENT(LineRenderer, Renderer, positions, useWorldSpace, loop, widthMultiplier, widthCurve, startColor, endColor,
              numCornerVertices, numCapVertices);
 

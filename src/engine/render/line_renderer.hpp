@@ -4,17 +4,10 @@
 
 #include <vector>
 
+#include "engine/math/animation_curve.hpp"
 #include "engine/render/renderer.hpp"
 
 namespace Mirrowen::Engine {
-
-// Width along a line: keys of (position 0..1, width), straight between keys, flat beyond the ends.
-struct WidthCurve {
-    std::vector<Vec2> keys{{0, 1}, {1, 1}};
-    float Evaluate(float t) const;
-    static WidthCurve Linear(float start, float end) { return {{{0, start}, {1, end}}}; }
-    bool operator==(const WidthCurve&) const = default;
-};
 
 class LineRenderer : public Renderer {
 public:
@@ -22,7 +15,7 @@ public:
     bool useWorldSpace = true;
     bool loop = false;
     float widthMultiplier = 1;
-    WidthCurve widthCurve;
+    AnimationCurve widthCurve = AnimationCurve::Constant(0, 1, 1); // width along the line, 0 start to 1 end
     Color startColor = Color::White();
     Color endColor = Color::White();
     int numCornerVertices = 0;
@@ -35,7 +28,7 @@ public:
     void SetPositions(std::vector<Vec3> p) { positions = std::move(p); }
     void SetWidth(float start, float end) {
         widthMultiplier = 1;
-        widthCurve = WidthCurve::Linear(start, end);
+        widthCurve = AnimationCurve::Linear(0, start, 1, end);
     }
 
     Bounds WorldBounds() const override;

@@ -32,6 +32,12 @@ public:
     Vec2 UvMin() const;
     Vec2 UvMax() const;
 
+    // Shows the same picture from another texture (an atlas); size, pivot and border are kept.
+    void MoveTo(Ref<Texture> texture, Rect rect) {
+        texture_ = texture;
+        rect_ = rect;
+    }
+
 private:
     Ref<Texture> texture_;
     Rect rect_;

@@ -14,7 +14,7 @@ public:
     float minVertexDistance = 0.1f;
     bool emitting = true;
     float widthMultiplier = 1;
-    WidthCurve widthCurve;
+    AnimationCurve widthCurve = AnimationCurve::Constant(0, 1, 1); // width by age, 0 newest to 1 oldest
     Color startColor = Color::White();
     Color endColor = Color::White().WithAlpha(0);
     int numCornerVertices = 0;

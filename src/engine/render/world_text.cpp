@@ -1,5 +1,6 @@
 #include "engine/render/world_text.hpp"
 
+#include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"

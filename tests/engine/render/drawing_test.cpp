@@ -6,6 +6,7 @@
 #include "engine/render/graphics.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "engine/render/sorting_layer.hpp"
+#include "engine/render/sprite_atlas.hpp"
 #include "engine/render/sprite_mask.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "testing/world_test.hpp"
@@ -220,6 +221,25 @@ TEST_F(Drawing, SpritesOfOneTextureShareADrawCall) {
     }
     Graphics::TakeDrawCallCount();
     camera->Render();
+    EXPECT_EQ(Graphics::TakeDrawCallCount(), 1);
+}
+
+TEST_F(Drawing, SpritesPackedOnAnAtlasDrawAsBeforeInOneCall) {
+    auto& a = Square("A", Red, {-0.5f, 0, 0});
+    auto& b = Square("B", Blue, {0.5f, 0, 0});
+    b.SetSortingOrder(1);
+    Graphics::TakeDrawCallCount();
+    camera->Render();
+    EXPECT_EQ(Graphics::TakeDrawCallCount(), 2);
+    Sprite* sprites[] = {a.sprite.Get(), b.sprite.Get()};
+    Texture* atlas = SpriteAtlas::Pack(sprites);
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(a.sprite->GetTexture().Get(), atlas);
+    EXPECT_EQ(b.sprite->GetTexture().Get(), atlas);
+    Redraw();
+    EXPECT_EQ(At(10, 50), Red);
+    EXPECT_EQ(At(90, 50), Blue);
+    EXPECT_EQ(At(49, 50), Red) << "no bleeding from the neighbour at the edge";
     EXPECT_EQ(Graphics::TakeDrawCallCount(), 1);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/log/log.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/gl/backend.hpp"
+#include "engine/render/graphics.hpp"
 #include "engine/render/screen.hpp"
 
 namespace Mirrowen::Engine {
@@ -179,7 +180,15 @@ void Window::Present() {
     if (!W().window || W().minimized)
         return;
     UpdateSize();
-    DrawCamerasOnto({0, W().pixelWidth, W().pixelHeight}, Camera::AllEnabled());
+    // Cameras with a render target draw into it; the others onto the window.
+    std::vector<Camera*> onScreen;
+    for (Camera* c : Camera::AllEnabled()) {
+        if (RenderTarget* t = c->targetTexture.Get())
+            Graphics::RenderCamera(*c, *t);
+        else
+            onScreen.push_back(c);
+    }
+    DrawCamerasOnto({0, W().pixelWidth, W().pixelHeight}, onScreen);
     SDL_GL_SwapWindow(W().window);
 }
 
