@@ -243,6 +243,46 @@ TEST_F(Drawing, SpritesPackedOnAnAtlasDrawAsBeforeInOneCall) {
     EXPECT_EQ(Graphics::TakeDrawCallCount(), 1);
 }
 
+TEST_F(Drawing, MaterialsAreSharedSwappableAndOverriddenPerRenderer) {
+    auto& a = Square("A", {255, 255, 255, 255}, {-0.5f, 0, 0});
+    auto& b = Square("B", {255, 255, 255, 255}, {0.5f, 0, 0});
+    Ref<Material> shared = Material::Create();
+    shared->SetColor("_Color", {0, 1, 0, 1});
+    shared->EnableKeyword("SOFT_EDGES"); // a keyword the shader does not use changes nothing
+    a.SetSharedMaterial(shared);
+    b.SetSharedMaterial(shared);
+    EXPECT_EQ(At(10, 50), Green);
+    EXPECT_EQ(At(90, 50), Green);
+
+    b.Overrides().SetColor(MaterialProperties::Color, {0, 0, 1, 1});
+    shared->SetColor("_Color", {1, 0, 0, 1});
+    Redraw();
+    EXPECT_EQ(At(10, 50), Red) << "a change to the shared material reaches every renderer";
+    EXPECT_EQ(At(90, 50), Blue) << "but not a value that a renderer overrides";
+
+    // The level shader cuts the picture above a height (0 bottom, 1 top).
+    Ref<Material> liquid = Material::Create("Sprites/Level");
+    liquid->SetFloat("_Level", 0.5f);
+    a.SetSharedMaterial(liquid);
+    Redraw();
+    EXPECT_EQ(At(10, 40).r, 255);
+    EXPECT_EQ(At(10, 60), Black);
+}
+
+TEST_F(Drawing, RenderTargetsKeepWhatIsDrawnIntoThem) {
+    target->Clear({0, 0, 0, 1});
+    target->DrawQuad({0, 0, 50, 100}, {1, 0, 0, 1});
+    target->DrawQuad({0, 0, 100, 50}, {0, 0, 1, 0.5f});
+    target->DrawQuad({75, 75, 25, 25}, {0, 1, 0, 0.25f}, false);
+    const auto px = target->ReadPixels();
+    auto at = [&](int x, int y) { return px[static_cast<std::size_t>(y) * 100 + x]; };
+    EXPECT_EQ(at(25, 75), Red);
+    EXPECT_NEAR(at(25, 25).r, 128, 2) << "blended: half red, half blue";
+    EXPECT_NEAR(at(25, 25).b, 128, 2);
+    EXPECT_NEAR(at(90, 90).a, 64, 1) << "unblended: the alpha is written as it is";
+    EXPECT_EQ(at(90, 90).g, 255);
+}
+
 TEST_F(Drawing, CamerasConvertBetweenScreenViewportAndWorld) {
     camera->GetTransform().SetPosition({3, 3.84f, -10});
     camera->orthographicSize = 3.84f;
