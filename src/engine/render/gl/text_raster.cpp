@@ -22,15 +22,27 @@ bool Ready() {
     return ok;
 }
 
+// Open fonts, kept for the process and closed at its end.
+struct OpenFonts {
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    ~OpenFonts() {
+        for (auto& [key, f] : fonts)
+            if (f)
+                TTF_CloseFont(f);
+        if (TTF_WasInit())
+            TTF_Quit();
+    }
+};
+
 TTF_Font* Open(const std::string& path, int size) {
-    static std::map<std::pair<std::string, int>, TTF_Font*> open;
+    static OpenFonts open;
     auto key = std::pair(path, size);
-    if (auto it = open.find(key); it != open.end())
+    if (auto it = open.fonts.find(key); it != open.fonts.end())
         return it->second;
     TTF_Font* f = TTF_OpenFont(path.c_str(), size);
     if (!f)
         LogError("font '{}' cannot be opened: {}", path, TTF_GetError());
-    open[key] = f;
+    open.fonts[key] = f;
     return f;
 }
 
