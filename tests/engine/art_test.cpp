@@ -1,10 +1,7 @@
-// The pictures in content/art are drawn by hand for the game's SVG loader, which knows only plain shapes and
+// The pictures in content/art are drawn by hand for the engine's picture loader, which knows only plain shapes and
 // gradients and draws anything else as nothing. These checks load every picture through that loader and hold the
 // house rules: known elements only, colours from the one palette, the room sizes, and nothing too small to touch.
 #include <gtest/gtest.h>
-
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +11,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "engine/render/texture.hpp"
+#include "testing/world_test.hpp"
 
 namespace Mirrowen::Engine {
 namespace {
@@ -76,7 +76,10 @@ Size RequiredSize(const fs::path& relative) {
     return {};
 }
 
-TEST(Art, EveryPictureLoadsAtItsSizeAndIsNotEmpty) {
+using Art = Testing::WorldTest;
+
+TEST_F(Art, EveryPictureLoadsAtItsSizeAndIsNotEmpty) {
+    Texture* texture = Texture::Create(1, 1);
     const std::vector<fs::path> pictures = Pictures();
     ASSERT_GE(pictures.size(), 30u) << "no pictures under " << ArtFolder();
     for (const fs::path& path : pictures) {
@@ -94,21 +97,13 @@ TEST(Art, EveryPictureLoadsAtItsSizeAndIsNotEmpty) {
             EXPECT_GE(std::min(declared.width, declared.height), 50);
         }
 
-        SDL_Surface* loaded = IMG_Load(path.string().c_str());
-        ASSERT_NE(loaded, nullptr) << IMG_GetError();
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        ASSERT_NE(rgba, nullptr);
-        EXPECT_EQ(rgba->w, declared.width);
-        EXPECT_EQ(rgba->h, declared.height);
+        ASSERT_TRUE(texture->LoadFile(path.string()));
+        EXPECT_EQ(texture->Width(), declared.width);
+        EXPECT_EQ(texture->Height(), declared.height);
         long opaque = 0;
-        for (int y = 0; y < rgba->h; ++y) {
-            const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-            for (int x = 0; x < rgba->w; ++x)
-                opaque += row[x * 4 + 3] > 128 ? 1 : 0;
-        }
-        const double covered = static_cast<double>(opaque) / (rgba->w * rgba->h);
-        SDL_FreeSurface(rgba);
+        for (const Color32& pixel : texture->Pixels())
+            opaque += pixel.a > 128 ? 1 : 0;
+        const double covered = static_cast<double>(opaque) / (texture->Width() * texture->Height());
         EXPECT_GT(covered, 0.2) << "most of the picture is empty: a shape the loader cannot draw?";
         if (RequiredSize(relative).width > 0) {
             EXPECT_GT(covered, 0.999) << "a room picture must cover its whole area";
@@ -116,7 +111,7 @@ TEST(Art, EveryPictureLoadsAtItsSizeAndIsNotEmpty) {
     }
 }
 
-TEST(Art, PicturesUseOnlyDrawableElementsAndThePalette) {
+TEST_F(Art, PicturesUseOnlyDrawableElementsAndThePalette) {
     const std::set<std::string> palette = PaletteColours();
     ASSERT_GE(palette.size(), 10u);
     const std::set<std::string> drawable = {"svg",     "defs",    "g",    "path",           "rect",           "circle",
