@@ -1,5 +1,6 @@
 #include "engine/object/component.hpp"
 
+#include "engine/log/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
 #include "engine/time/routine.hpp"

@@ -210,7 +210,7 @@ SceneObject* SceneObject::FindWithTag(std::string_view tag) {
     return nullptr;
 }
 
-void SceneObject::SendMessage(std::string_view operation, const void* argument, bool upwards) const {
+void SceneObject::Send(std::string_view operation, const ValueType* type, const void* argument, bool upwards) const {
     for (const SceneObject* o = this; o;
          o = upwards && o->transform_->Parent() ? &o->transform_->Parent()->Owner() : nullptr) {
         // Copied first: a receiver may add or remove components.
@@ -220,7 +220,7 @@ void SceneObject::SendMessage(std::string_view operation, const void* argument, 
             if (!c)
                 continue;
             const OperationInfo* op = c->Type().FindOperation(operation);
-            if (!op || (op->argument && !argument))
+            if (!op || (op->argument && (op->argument != type || !argument)))
                 continue;
             try {
                 op->invoke(op->declaringType->Cast(c), argument);

@@ -9,6 +9,7 @@
 #include "engine/object/object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/reflect/type_info.hpp"
+#include "engine/reflect/value_type_of.hpp"
 
 namespace Mirrowen::Engine {
 
@@ -70,8 +71,17 @@ public:
     static SceneObject* Find(std::string_view nameOrPath);
     static SceneObject* FindWithTag(std::string_view tag);
 
-    // Calls a registered operation by name on every component; upward: on the parents too. No receiver is fine.
-    void SendMessage(std::string_view operation, const void* argument = nullptr, bool upwards = false) const;
+    // Calls a registered operation by name on every component; upward: on the parents too. No receiver is fine, and
+    // an operation whose argument is of another type is not a receiver.
+    void SendMessage(std::string_view operation, bool upwards = false) const {
+        Send(operation, nullptr, nullptr, upwards);
+    }
+    template <class T>
+    void SendMessage(std::string_view operation, const T& argument, bool upwards = false) const {
+        Send(operation, &ValueTypeOf<T>(), &argument, upwards);
+    }
+    // The untyped form: the argument's value type must be the operation's.
+    void Send(std::string_view operation, const ValueType* type, const void* argument, bool upwards) const;
 
 private:
     friend class World;

@@ -38,9 +38,20 @@ void Copy(void* to, const void* from) {
     if constexpr (std::is_copy_assignable_v<T>)
         *static_cast<T*>(to) = *static_cast<const T*>(from);
 }
+// Whether values compare with ==; a vector or optional only as far as its elements do (their own operator== is
+// declared for any element type).
+template <class T>
+    struct Comparable : std::bool_constant < requires(const T& x) {
+    x == x;
+} > {};
+template <class T>
+struct Comparable<std::vector<T>> : Comparable<T> {};
+template <class T>
+struct Comparable<std::optional<T>> : Comparable<T> {};
+
 template <class T>
 bool Equal(const void* a, const void* b) {
-    if constexpr (requires(const T& x) { x == x; })
+    if constexpr (Comparable<T>::value)
         return *static_cast<const T*>(a) == *static_cast<const T*>(b);
     else
         return false;
@@ -165,7 +176,8 @@ struct ValueTraits<std::unique_ptr<T>> {
         v.destroy = &Detail::Destroy<V>;
         v.copy = [](void* to, const void* from) {
             auto& src = *static_cast<const V*>(from);
-            *static_cast<V*>(to) = src ? std::make_unique<T>(*src) : nullptr;
+            if constexpr (std::is_copy_constructible_v<T>)
+                *static_cast<V*>(to) = src ? std::make_unique<T>(*src) : nullptr;
         };
         v.equal = [](const void* a, const void* b) {
             auto& x = *static_cast<const V*>(a);

@@ -1,15 +1,23 @@
 // A data serializer reads and writes one value at a given storage slot and reports the data-type code stored
-// beside it. The slot is the address of the value itself: a number, a std::string, a std::vector, a std::optional.
+// beside it. The slot is the address of the value itself: a number, a std::string, a std::vector, a std::optional,
+// a struct, or the std::unique_ptr that holds a class instance (which a serializer may fill, replace or clear).
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <typeinfo>
 
+#include "engine/reflect/value_type_of.hpp"
 #include "serialization/bytes/data_types.hpp"
 #include "serialization/bytes/serializer_input.hpp"
 #include "serialization/bytes/serializer_output.hpp"
-#include "serialization/bytes/value_shape.hpp"
 
 namespace Mirrowen::TaggedSerialization {
+
+// A value's type is the engine's: one ValueType per C++ type, so its address is the type's identity.
+using Engine::ValueKind;
+using Engine::ValueType;
+using Engine::ValueTypeOf;
 
 class DataSerializer;
 
@@ -20,7 +28,7 @@ public:
     virtual ~ISerializerLookup() = default;
     virtual const DataTypesDatabase& DataTypes() const = 0;
     // The serializer for a shape, created on first need but not yet initialised; none when nothing serves it.
-    virtual DataSerializer* FindSerializer(const ValueShape& shape) = 0;
+    virtual DataSerializer* FindSerializer(const ValueType& shape) = 0;
     virtual void LogError(std::string_view message) = 0;
 };
 
@@ -36,8 +44,18 @@ public:
     // then does not serve its type.
     bool RootInitialize(ISerializerLookup& lookup) {
         if (!initialized_) {
+            // Marked usable before the set-up runs, so that a type reached again through its own fields finds
+            // its serializer in place instead of recursing.
             initialized_ = true;
-            usable_ = TryInitialize(lookup);
+            usable_ = true;
+            try {
+                usable_ = TryInitialize(lookup);
+            } catch (...) {
+                usable_ = false;
+                throw;
+            }
+            if (usable_ && GetDataType() == DataTypeNone)
+                lookup.LogError(std::string("Data type is none ") + typeid(*this).name() + ", something went wrong!");
         }
         return usable_;
     }

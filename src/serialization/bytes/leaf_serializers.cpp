@@ -256,20 +256,20 @@ template class TypedListSerializer<std::string, true>;
 
 // ---- any other list
 
-ListDataSerializer::ListDataSerializer(const ValueShape& shape, DataSerializer& elementSerializer)
+ListDataSerializer::ListDataSerializer(const ValueType& shape, DataSerializer& elementSerializer)
     : shape_(shape),
-      listShape_(shape.kind == ShapeKind::Optional ? *shape.element : shape),
+      listShape_(shape.kind == ValueKind::Optional ? *shape.element : shape),
       elementSerializer_(elementSerializer) {
-    if (listShape_.kind != ShapeKind::List || !listShape_.element_at)
+    if (listShape_.kind != ValueKind::List || !listShape_.element_at)
         throw std::invalid_argument("ListDataSerializer needs a list with addressable elements");
 }
 
 void ListDataSerializer::Write(const void* slot, SerializerOutput& output, void* context) {
     auto* at = const_cast<void*>(slot);
-    if (shape_.kind == ShapeKind::Optional) {
+    if (shape_.kind == ValueKind::Optional) {
         if (!shape_.has(at))
             return output.WriteNull();
-        at = shape_.value_at(at);
+        at = shape_.element_at(at, 0);
     }
     const std::size_t n = listShape_.count(at);
     if (n == 0)
@@ -290,17 +290,17 @@ void ListDataSerializer::Read(void* slot, SerializerInput& input, void* context)
     std::int32_t n = 0;
     bool sameCode = false;
     if (!BeginListRead(input, end, n, sameCode, elementDataType_)) {
-        if (shape_.kind == ShapeKind::Optional)
+        if (shape_.kind == ValueKind::Optional)
             shape_.reset(slot);
         else
             listShape_.resize(slot, 0);
         return;
     }
     void* at = slot;
-    if (shape_.kind == ShapeKind::Optional) {
+    if (shape_.kind == ValueKind::Optional) {
         if (!shape_.has(slot))
             shape_.emplace(slot);
-        at = shape_.value_at(slot);
+        at = shape_.element_at(slot, 0);
     }
     // Elements that are kept are read in place; with another element code they are cleared instead.
     if (!sameCode)
@@ -335,21 +335,21 @@ void LeafSerializers::LogError(std::string_view message) {
     spdlog::error("{}", message);
 }
 
-DataSerializer* LeafSerializers::Keep(const ValueShape& shape, std::unique_ptr<DataSerializer> serializer) {
+DataSerializer* LeafSerializers::Keep(const ValueType& shape, std::unique_ptr<DataSerializer> serializer) {
     auto* kept = serializer.get();
     cache_[&shape] = std::move(serializer);
     return kept;
 }
 
-DataSerializer* LeafSerializers::FindSerializer(const ValueShape& shape) {
+DataSerializer* LeafSerializers::FindSerializer(const ValueType& shape) {
     if (auto found = cache_.find(&shape); found != cache_.end())
         return found->second.get();
     if (auto made = Make(shape))
         return Keep(shape, std::move(made));
-    return FindOther(shape);
+    return nullptr;
 }
 
-DataSerializer* LeafSerializers::Get(const ValueShape& shape) {
+DataSerializer* LeafSerializers::Get(const ValueType& shape) {
     auto* serializer = FindSerializer(shape);
     return serializer && serializer->RootInitialize(*this) ? serializer : nullptr;
 }
@@ -372,15 +372,15 @@ std::unique_ptr<DataSerializer> MakeInteger(std::uint8_t width, bool isSigned) {
 }
 
 template <bool Optional>
-std::unique_ptr<DataSerializer> MakeTypedList(ShapeKind element) {
+std::unique_ptr<DataSerializer> MakeTypedList(ValueKind element) {
     switch (element) {
-    case ShapeKind::Bool:
+    case ValueKind::Bool:
         return std::make_unique<TypedListSerializer<bool, Optional>>();
-    case ShapeKind::UInt8:
+    case ValueKind::UInt8:
         return std::make_unique<TypedListSerializer<std::uint8_t, Optional>>();
-    case ShapeKind::Int32:
+    case ValueKind::Int32:
         return std::make_unique<TypedListSerializer<std::int32_t, Optional>>();
-    case ShapeKind::String:
+    case ValueKind::String:
         return std::make_unique<TypedListSerializer<std::string, Optional>>();
     default:
         return nullptr;
@@ -389,65 +389,69 @@ std::unique_ptr<DataSerializer> MakeTypedList(ShapeKind element) {
 
 } // namespace
 
-std::unique_ptr<DataSerializer> LeafSerializers::Make(const ValueShape& shape) {
+std::unique_ptr<DataSerializer> MakeExactLeafSerializer(const ValueType& shape) {
     switch (shape.kind) {
-    case ShapeKind::Bool:
+    case ValueKind::Bool:
         return std::make_unique<BoolSerializer>();
-    case ShapeKind::Int8:
+    case ValueKind::Int8:
         return std::make_unique<SByteSerializer>();
-    case ShapeKind::UInt8:
+    case ValueKind::UInt8:
         return std::make_unique<ByteSerializer>();
-    case ShapeKind::Int16:
+    case ValueKind::Int16:
         return std::make_unique<Int16Serializer>();
-    case ShapeKind::UInt16:
+    case ValueKind::UInt16:
         return std::make_unique<UInt16Serializer>();
-    case ShapeKind::Int32:
+    case ValueKind::Int32:
         return std::make_unique<IntSerializer>();
-    case ShapeKind::UInt32:
+    case ValueKind::UInt32:
         return std::make_unique<UIntSerializer>();
-    case ShapeKind::Int64:
+    case ValueKind::Int64:
         return std::make_unique<Int64Serializer>();
-    case ShapeKind::UInt64:
+    case ValueKind::UInt64:
         return std::make_unique<UInt64Serializer>();
-    case ShapeKind::Char16:
+    case ValueKind::Char16:
         return std::make_unique<CharSerializer>();
-    case ShapeKind::Float:
+    case ValueKind::Float:
         return std::make_unique<FloatSerializer>();
-    case ShapeKind::Double:
+    case ValueKind::Double:
         return std::make_unique<DoubleSerializer>();
-    case ShapeKind::String:
+    case ValueKind::String:
         return std::make_unique<StringSerializer>();
-    case ShapeKind::DateTime:
-        return std::make_unique<DateTimeSerializer>();
-    case ShapeKind::Enum:
-        return MakeInteger(shape.enumWidth, shape.enumSigned);
-    case ShapeKind::List: {
-        if (auto typed = MakeTypedList<false>(shape.element->kind))
-            return typed;
-        if (!shape.element_at)
-            return nullptr;
-        auto* element = FindSerializer(*shape.element);
-        return element ? std::make_unique<ListDataSerializer>(shape, *element) : nullptr;
-    }
-    case ShapeKind::Optional: {
-        const ValueShape& inner = *shape.element;
-        if (inner.kind == ShapeKind::String)
+    case ValueKind::List:
+        return MakeTypedList<false>(shape.element->kind);
+    case ValueKind::Optional:
+        if (shape.element->kind == ValueKind::String)
             return std::make_unique<OptionalStringSerializer>();
-        if (inner.kind != ShapeKind::List)
-            return nullptr; // only strings and lists can be absent
-        if (auto typed = MakeTypedList<true>(inner.element->kind))
-            return typed;
-        if (!inner.element_at)
-            return nullptr;
-        auto* element = FindSerializer(*inner.element);
-        return element ? std::make_unique<ListDataSerializer>(shape, *element) : nullptr;
-    }
-    case ShapeKind::Other:
-        if (&shape == &ShapeOf<StoredDateTime>())
+        if (shape.element->kind == ValueKind::List)
+            return MakeTypedList<true>(shape.element->element->kind);
+        return nullptr;
+    default:
+        if (&shape == &ValueTypeOf<StoredDateTime>())
             return std::make_unique<DateTimeSerializer>();
         return nullptr;
     }
-    return nullptr;
+}
+
+std::unique_ptr<DataSerializer> MakeEnumSerializer(const ValueType& shape) {
+    return shape.kind == ValueKind::Enum ? MakeInteger(shape.enumWidth, shape.enumSigned) : nullptr;
+}
+
+std::unique_ptr<DataSerializer> MakeListSerializer(const ValueType& shape, ISerializerLookup& lookup) {
+    const ValueType* list = &shape;
+    if (shape.kind == ValueKind::Optional)
+        list = shape.element; // only lists and strings can be absent
+    if (list->kind != ValueKind::List || !list->element_at || list->element->kind == ValueKind::Bool)
+        return nullptr;
+    auto* element = lookup.FindSerializer(*list->element);
+    return element ? std::make_unique<ListDataSerializer>(shape, *element) : nullptr;
+}
+
+std::unique_ptr<DataSerializer> LeafSerializers::Make(const ValueType& shape) {
+    if (auto exact = MakeExactLeafSerializer(shape))
+        return exact;
+    if (auto list = MakeListSerializer(shape, *this))
+        return list;
+    return MakeEnumSerializer(shape);
 }
 
 } // namespace Mirrowen::TaggedSerialization

@@ -168,7 +168,7 @@ using StringArraySerializer = StringListSerializer;
 // the std::vector, or of a std::optional holding one.
 class ListDataSerializer final : public DataSerializer {
 public:
-    ListDataSerializer(const ValueShape& shape, DataSerializer& elementSerializer);
+    ListDataSerializer(const ValueType& shape, DataSerializer& elementSerializer);
     DataType GetDataType() const override { return dataType_; }
     void Write(const void* slot, SerializerOutput& output, void* context) override;
     void Read(void* slot, SerializerInput& input, void* context) override;
@@ -177,16 +177,26 @@ protected:
     bool TryInitialize(ISerializerLookup& lookup) override;
 
 private:
-    const ValueShape& shape_;
-    const ValueShape& listShape_;
+    const ValueType& shape_;
+    const ValueType& listShape_;
     DataSerializer& elementSerializer_;
     DataType dataType_ = DataTypeNone;
     DataType elementDataType_ = DataTypeNone;
 };
 using ArrayDataSerializer = ListDataSerializer;
 
-// Serves the leaf shapes, in this order: the exact types above, then any other list whose elements are served,
-// then enumerations as their underlying integer. Serializers are made on first need and kept per shape.
+// The factories of the leaf serializers, shared with the object serializer's providers. Each answers a new serializer
+// that is not yet initialised, or none when the shape is not its kind.
+// Numbers, characters, booleans, strings, date-times and the fast-path lists, by exact type.
+std::unique_ptr<DataSerializer> MakeExactLeafSerializer(const ValueType& shape);
+// An enumeration, as its underlying integer.
+std::unique_ptr<DataSerializer> MakeEnumSerializer(const ValueType& shape);
+// Any other list (or absent-able list) whose element type the lookup serves.
+std::unique_ptr<DataSerializer> MakeListSerializer(const ValueType& shape, ISerializerLookup& lookup);
+
+// A lookup of its own for the leaf shapes alone, in this order: the exact types above, then any other list whose
+// elements are served, then enumerations as their underlying integer. Serializers are made on first need and kept per
+// shape.
 class LeafSerializers : public ISerializerLookup {
 public:
     LeafSerializers();
@@ -194,26 +204,22 @@ public:
 
     const DataTypesDatabase& DataTypes() const override { return *dataTypes_; }
     DataTypesDatabase& MutableDataTypes() { return *dataTypes_; }
-    DataSerializer* FindSerializer(const ValueShape& shape) override;
+    DataSerializer* FindSerializer(const ValueType& shape) override;
     void LogError(std::string_view message) override;
 
     // The initialised serializer for a shape, or none when nothing can serve it.
-    DataSerializer* Get(const ValueShape& shape);
+    DataSerializer* Get(const ValueType& shape);
     template <class T>
     DataSerializer* Get() {
-        return Get(ShapeOf<T>());
+        return Get(ValueTypeOf<T>());
     }
 
-protected:
-    // The serializer for a shape that this class does not serve itself; none by default.
-    virtual DataSerializer* FindOther(const ValueShape&) { return nullptr; }
-    DataSerializer* Keep(const ValueShape& shape, std::unique_ptr<DataSerializer> serializer);
-
 private:
-    std::unique_ptr<DataSerializer> Make(const ValueShape& shape);
+    DataSerializer* Keep(const ValueType& shape, std::unique_ptr<DataSerializer> serializer);
+    std::unique_ptr<DataSerializer> Make(const ValueType& shape);
 
     std::shared_ptr<DataTypesDatabase> dataTypes_;
-    std::unordered_map<const ValueShape*, std::unique_ptr<DataSerializer>> cache_;
+    std::unordered_map<const ValueType*, std::unique_ptr<DataSerializer>> cache_;
 };
 
 } // namespace Mirrowen::TaggedSerialization

@@ -84,26 +84,46 @@ std::int32_t SerializerInput::Read7BitEncodedInt() {
     throw DamagedDataError(kBadVarint);
 }
 
-std::optional<std::u16string> SerializerInput::ReadStringUtf16() {
+std::int32_t SerializerInput::BeginString() {
     const auto n = static_cast<std::uint32_t>(Read7BitEncodedInt());
     if (n == 0)
-        return std::nullopt;
+        return -1;
     const std::uint32_t units = n - 1;
     if (units > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max() / 2) ||
         2 * static_cast<std::int64_t>(units) > Remaining())
         ThrowPastEnd();
     EnsureNext(static_cast<std::int32_t>(2 * units));
-    std::u16string text(units, u'\0');
+    return static_cast<std::int32_t>(units);
+}
+
+std::optional<std::u16string> SerializerInput::ReadStringUtf16() {
+    const std::int32_t units = BeginString();
+    if (units < 0)
+        return std::nullopt;
+    std::u16string text(static_cast<std::size_t>(units), u'\0');
     std::memcpy(text.data(), buffer_.data() + position_, 2 * static_cast<std::size_t>(units));
-    position_ += static_cast<std::int32_t>(2 * units);
+    position_ += 2 * units;
     return text;
 }
 
 std::optional<std::string> SerializerInput::ReadString() {
-    auto units = ReadStringUtf16();
-    if (!units)
+    const std::int32_t units = BeginString();
+    if (units < 0)
         return std::nullopt;
-    return Utf16ToUtf8(*units);
+    // Most stored text is ASCII, whose units are its bytes; anything else goes through the full conversion.
+    const std::uint8_t* at = buffer_.data() + position_;
+    std::string text(static_cast<std::size_t>(units), '\0');
+    for (std::int32_t i = 0; i < units; ++i) {
+        if (at[2 * i] >= 0x80 || at[2 * i + 1] != 0) {
+            std::u16string wide(static_cast<std::size_t>(units), u'\0');
+            std::memcpy(wide.data(), at, 2 * static_cast<std::size_t>(units));
+            text = Utf16ToUtf8(wide);
+            break;
+        }
+        text[static_cast<std::size_t>(i)] = static_cast<char>(at[2 * i]);
+    }
+    position_ += 2 * units;
+    return text;
 }
 
 std::vector<std::uint8_t> SerializerInput::ReadBytes(std::int32_t count) {

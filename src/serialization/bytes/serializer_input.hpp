@@ -81,9 +81,15 @@ public:
 private:
     template <class T>
     T ReadFixed() {
-        EnsureNext(sizeof(T));
-        return TakeUnchecked<T>();
+        if (!Buffered() || position_ + static_cast<std::int64_t>(sizeof(T)) > availBytes_)
+            EnsureNext(sizeof(T));
+        T value;
+        std::memcpy(&value, buffer_.data() + position_, sizeof(T));
+        position_ += static_cast<std::int32_t>(sizeof(T));
+        return value;
     }
+    // Reads a string's length and makes its units available; -1 for an absent string.
+    std::int32_t BeginString();
     template <class T>
     T TakeUnchecked() {
         if (position_ < 0 || position_ + static_cast<std::int64_t>(sizeof(T)) > availBytes_)

@@ -81,8 +81,10 @@ public:
 private:
     template <class T>
     void WriteFixed(T value) {
-        EnsureNext(sizeof(T));
-        PutUnchecked(value);
+        if (static_cast<std::size_t>(position_) + sizeof(T) > buffer_.size())
+            EnsureNext(sizeof(T));
+        std::memcpy(buffer_.data() + position_, &value, sizeof(T));
+        position_ += static_cast<std::int32_t>(sizeof(T));
     }
     template <class T>
     void PutUnchecked(T value) {

@@ -1,0 +1,66 @@
+// A canvas: the root of a tree of widgets, and how that tree meets the screen.
+//
+// An overlay canvas draws over everything, and its world positions are screen pixels (y up, origin lower left).
+// A camera canvas stands in front of the game camera, so that its widgets cover the screen but sort among sprites;
+// a world canvas is placed like any object. For the first two the canvas sets its own rectangle to the screen's
+// size divided by its scale, which is constant or worked out from a reference resolution by matching width and
+// height, expanding or shrinking. Drawing follows the canvas's enabled flag; touches follow the enabled flag of its
+// CanvasHitTester, a component of its own.
+#pragma once
+
+#include <vector>
+
+#include "engine/math/vec.hpp"
+#include "engine/object/component.hpp"
+
+namespace Mirrowen::Engine {
+
+class SceneObject;
+
+// What the canvases need to know of the screen and of the game camera (orthographic). The app sets it each frame.
+struct ScreenView {
+    Vec2 size{1280, 720}; // pixels
+    Vec3 cameraPosition{0, 3.84f, -10};
+    float cameraHalfHeight = 3.84f; // world units from the screen's centre to its top
+};
+
+enum class CanvasMode : std::int32_t { Overlay, Camera, World };
+enum class CanvasScaling : std::int32_t { ConstantPixelSize, ScaleWithScreenSize };
+enum class ScreenMatch : std::int32_t { MatchWidthOrHeight, Expand, Shrink };
+
+class Canvas : public Behaviour {
+public:
+    CanvasMode mode = CanvasMode::Overlay;
+    CanvasScaling scaling = CanvasScaling::ConstantPixelSize;
+    float scaleFactor = 1;              // ConstantPixelSize
+    Vec2 referenceResolution{800, 600}; // ScaleWithScreenSize
+    ScreenMatch screenMatch = ScreenMatch::MatchWidthOrHeight;
+    float matchWidthOrHeight = 0; // 0 matches the width, 1 the height
+    float planeDistance = 10;     // Camera: how far in front of the camera
+    int sortingOrder = 0;         // higher is drawn, and touched, first
+
+    static void SetScreen(const ScreenView& view);
+    static const ScreenView& Screen();
+
+    // Canvas units per screen pixel's worth of scale: the factor the widgets are drawn at.
+    float ScaleFactor() const;
+    // Where a screen point lies in the world on the canvas's plane.
+    Vec3 ScreenToWorld(Vec2 screen) const;
+    // Places the canvas on the screen and lays out its widgets.
+    void Refresh();
+
+    // The outermost canvas at or above an object.
+    static Ref<Canvas> RootOf(const SceneObject& object);
+    // Enabled canvases in active objects: overlays first, then by sorting order, highest first.
+    static std::vector<Ref<Canvas>> InTouchOrder();
+    static void RefreshAll();
+
+private:
+    void WhenEnabled() override;
+    void LateInFrame() override;
+};
+
+// The switch that lets a canvas take touches.
+class CanvasHitTester : public Behaviour {};
+
+} // namespace Mirrowen::Engine

@@ -1,0 +1,67 @@
+#include "engine/ui/graphic.hpp"
+
+#include <algorithm>
+
+#include "engine/object/scene_object.hpp"
+#include "engine/reflect/register.hpp"
+#include "engine/time/clock.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+namespace Mirrowen::Engine {
+
+MW_REGISTER(Graphic, Behaviour) {
+    MW_FIELDS(Graphic, color, raycastTarget)
+    type.Requires<RectTransform>();
+}
+
+namespace {
+PictureSizeReader pictureSizeReader = nullptr;
+} // namespace
+
+void SetPictureSizeReader(PictureSizeReader reader) {
+    pictureSizeReader = reader;
+}
+
+Vec2 PictureSize(const Object* picture) {
+    return picture && pictureSizeReader ? pictureSizeReader(*picture) : Vec2(-1, -1);
+}
+
+void Graphic::FadeAlpha(float alpha, float seconds) {
+    fadeFrom_ = fade_;
+    fadeTo_ = alpha;
+    fadeSeconds_ = seconds;
+    fadeStart_ = Now().unscaledTime;
+    if (seconds <= 0)
+        fade_ = alpha;
+}
+
+void Graphic::EachFrame() {
+    if (fade_ == fadeTo_)
+        return;
+    const float t = std::clamp(static_cast<float>((Now().unscaledTime - fadeStart_) / fadeSeconds_), 0.f, 1.f);
+    fade_ = t >= 1 ? fadeTo_ : fadeFrom_ + (fadeTo_ - fadeFrom_) * t;
+}
+
+float Graphic::Opacity() const {
+    return color.a * fade_ * CanvasGroup::AlphaAt(Owner());
+}
+
+bool Graphic::IsHidden() const {
+    for (const Transform* t = &GetTransform(); t; t = t->Parent()) {
+        const Vec3 s = t->LocalScale();
+        if (s.x == 0 || s.y == 0)
+            return true;
+    }
+    return false;
+}
+
+bool Graphic::TakesTouchAt(Vec2 screen) const {
+    if (!raycastTarget || !IsActiveAndEnabled() || IsHidden() || !CanvasGroup::BlocksAt(Owner()))
+        return false;
+    Ref<RectTransform> r = Get<RectTransform>();
+    return r && r->ContainsScreenPoint(screen);
+}
+
+} // namespace Mirrowen::Engine

@@ -1,0 +1,197 @@
+#include "engine/ui/rect_transform.hpp"
+
+#include "engine/object/scene_object.hpp"
+#include "engine/ui/canvas.hpp"
+
+namespace Mirrowen::Engine {
+
+MW_REGISTER(RectTransform, Component) {
+    type.Field<&RectTransform::anchorMin_>("anchorMin").Private();
+    type.Field<&RectTransform::anchorMax_>("anchorMax").Private();
+    type.Field<&RectTransform::pivot_>("pivot").Private();
+    type.Field<&RectTransform::anchoredPosition_>("anchoredPosition").Private();
+    type.Field<&RectTransform::sizeDelta_>("sizeDelta").Private();
+    type.Event<&RectTransform::SizeChanged>("SizeChanged");
+    type.Event<&RectTransform::ParentChanged>("ParentChanged");
+}
+
+namespace {
+Vec2 Lerp2(Vec2 a, Vec2 b, Vec2 t) {
+    return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
+}
+} // namespace
+
+Ref<RectTransform> RectTransform::ParentRect() const {
+    const Transform* p = GetTransform().Parent();
+    return p ? p->Owner().Get<RectTransform>() : Ref<RectTransform>();
+}
+
+Vec2 RectTransform::ParentSize() {
+    Ref<RectTransform> p = ParentRect();
+    return p ? p->Size() : Vec2();
+}
+
+Vec2 RectTransform::AnchorReference() {
+    Ref<RectTransform> p = ParentRect();
+    if (!p)
+        return {};
+    const Rect r = p->LocalRect();
+    return r.Min() + Scale(Lerp2(anchorMin_, anchorMax_, pivot_), Vec2(r.width, r.height));
+}
+
+void RectTransform::Sync() {
+    Transform& t = GetTransform();
+    const RefBase parent(t.Parent());
+    if (synced_ && !(parent == parent_)) {
+        parent_ = parent;
+        anchoredPosition_ = t.LocalPosition().XY() - AnchorReference();
+        Apply();
+        ParentChanged.Raise();
+        return;
+    }
+    parent_ = parent;
+    if (synced_ && !(t.LocalPosition() == written_))
+        anchoredPosition_ = t.LocalPosition().XY() - AnchorReference();
+    Apply();
+}
+
+void RectTransform::SyncTree() {
+    Sync();
+    for (Transform* c : GetTransform().Children())
+        if (Ref<RectTransform> r = c->Owner().Get<RectTransform>())
+            r->SyncTree();
+}
+
+void RectTransform::Apply() {
+    synced_ = true;
+    Transform& t = GetTransform();
+    const Vec2 p = AnchorReference() + anchoredPosition_;
+    const Vec3 local(p, t.LocalPosition().z);
+    if (!(t.LocalPosition() == local))
+        t.SetLocalPosition(local);
+    written_ = t.LocalPosition();
+    const Vec2 size = Scale(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
+    if (!(size == size_)) {
+        size_ = size;
+        ApplyChildren();
+        SizeChanged.Raise();
+    }
+}
+
+void RectTransform::ApplyChildren() {
+    for (Transform* c : GetTransform().Children())
+        if (Ref<RectTransform> r = c->Owner().Get<RectTransform>())
+            r->Sync();
+}
+
+void RectTransform::SetAnchorMin(Vec2 v) {
+    Sync();
+    anchorMin_ = v;
+    Apply();
+}
+void RectTransform::SetAnchorMax(Vec2 v) {
+    Sync();
+    anchorMax_ = v;
+    Apply();
+}
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    Sync();
+    anchorMin_ = min;
+    anchorMax_ = max;
+    Apply();
+}
+void RectTransform::SetPivot(Vec2 v) {
+    Sync();
+    pivot_ = v;
+    Apply();
+}
+Vec2 RectTransform::AnchoredPosition() {
+    Sync();
+    return anchoredPosition_;
+}
+void RectTransform::SetAnchoredPosition(Vec2 v) {
+    Sync();
+    anchoredPosition_ = v;
+    Apply();
+}
+void RectTransform::SetSizeDelta(Vec2 v) {
+    Sync();
+    sizeDelta_ = v;
+    Apply();
+}
+
+Vec2 RectTransform::Size() {
+    Sync();
+    return size_;
+}
+
+void RectTransform::SetSize(Vec2 size) {
+    Sync();
+    sizeDelta_ = size - Scale(ParentSize(), anchorMax_ - anchorMin_);
+    Apply();
+}
+
+Vec2 RectTransform::OffsetMin() {
+    Sync();
+    return anchoredPosition_ - Scale(sizeDelta_, pivot_);
+}
+
+Vec2 RectTransform::OffsetMax() {
+    Sync();
+    return anchoredPosition_ + Scale(sizeDelta_, Vec2::One() - pivot_);
+}
+
+void RectTransform::SetOffsetMin(Vec2 v) {
+    const Vec2 change = v - OffsetMin();
+    sizeDelta_ -= change;
+    anchoredPosition_ += Scale(change, Vec2::One() - pivot_);
+    Apply();
+}
+
+void RectTransform::SetOffsetMax(Vec2 v) {
+    const Vec2 change = v - OffsetMax();
+    sizeDelta_ += change;
+    anchoredPosition_ += Scale(change, pivot_);
+    Apply();
+}
+
+Rect RectTransform::LocalRect() {
+    const Vec2 s = Size();
+    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+}
+
+void RectTransform::WorldCorners(Vec3 out[4]) {
+    const Rect r = LocalRect();
+    const Transform& t = GetTransform();
+    out[0] = t.TransformPoint({r.x, r.y, 0});
+    out[1] = t.TransformPoint({r.x, r.y + r.height, 0});
+    out[2] = t.TransformPoint({r.x + r.width, r.y + r.height, 0});
+    out[3] = t.TransformPoint({r.x + r.width, r.y, 0});
+}
+
+void RectTransform::SetWorldPosition(Vec3 p) {
+    Sync();
+    GetTransform().SetPosition(p);
+    Sync();
+}
+
+bool RectTransform::ScreenToLocal(Vec2 screen, Vec2& local) {
+    Sync();
+    const Vec3 s = GetTransform().LossyScale();
+    if (s.x == 0 || s.y == 0)
+        return false;
+    Ref<Canvas> canvas = Canvas::RootOf(Owner());
+    const Vec3 world = canvas ? canvas->ScreenToWorld(screen) : Vec3(screen);
+    local = GetTransform().InverseTransformPoint(world).XY();
+    return true;
+}
+
+bool RectTransform::ContainsScreenPoint(Vec2 screen) {
+    Vec2 local;
+    if (!ScreenToLocal(screen, local))
+        return false;
+    const Rect r = LocalRect();
+    return local.x >= r.x && local.x <= r.x + r.width && local.y >= r.y && local.y <= r.y + r.height;
+}
+
+} // namespace Mirrowen::Engine

@@ -1,0 +1,82 @@
+// The rectangle of an interface widget, laid out in its parent widget's rectangle. It sits beside the object's
+// Transform and drives that Transform's local position (x, y; z is left alone), so that everything reading positions
+// sees widgets where they are.
+//
+// Units are the canvas's units (pixels divided by the canvas's scale). The rectangle's size is the parent's size
+// times (anchorMax - anchorMin) plus sizeDelta; the pivot, in 0..1 of the rectangle, sits at the anchors' reference
+// point plus anchoredPosition. A widget with no widget above it lays out in an empty rectangle at its parent's origin.
+//
+// A position written to the Transform directly (a tween, a reparenting that keeps the world pose) is taken back
+// into anchoredPosition when the widget is next read or at the canvas's next pass, which is also when a change of
+// parent is noticed and ParentChanged raised. SizeChanged is raised within the call that changes a size, for the
+// widget and for those below it.
+#pragma once
+
+#include "engine/math/vec.hpp"
+#include "engine/object/component.hpp"
+#include "engine/object/event.hpp"
+#include "engine/reflect/register.hpp"
+
+namespace Mirrowen::Engine {
+
+class RectTransform : public Component {
+public:
+    Vec2 AnchorMin() const { return anchorMin_; }
+    void SetAnchorMin(Vec2 v);
+    Vec2 AnchorMax() const { return anchorMax_; }
+    void SetAnchorMax(Vec2 v);
+    // Both anchors at once.
+    void SetAnchors(Vec2 min, Vec2 max);
+    Vec2 Pivot() const { return pivot_; }
+    void SetPivot(Vec2 v);
+    Vec2 AnchoredPosition();
+    void SetAnchoredPosition(Vec2 v);
+    Vec2 SizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(Vec2 v);
+    // The edges' distances from their anchors: lower left and upper right.
+    Vec2 OffsetMin();
+    void SetOffsetMin(Vec2 v);
+    Vec2 OffsetMax();
+    void SetOffsetMax(Vec2 v);
+    // The rectangle's size; setting it keeps the anchors and changes sizeDelta.
+    Vec2 Size();
+    void SetSize(Vec2 size);
+
+    // The rectangle in local space, the pivot at the origin.
+    Rect LocalRect();
+    // Lower left, upper left, upper right, lower right, in world space.
+    void WorldCorners(Vec3 out[4]);
+    void SetWorldPosition(Vec3 p);
+    // A screen point (pixels, y up) in local space; false when the widget is flattened (an x or y scale of 0).
+    bool ScreenToLocal(Vec2 screen, Vec2& local);
+    // Whether the screen point lies inside the rectangle.
+    bool ContainsScreenPoint(Vec2 screen);
+
+    // The widget above, if any.
+    Ref<RectTransform> ParentRect() const;
+    // Takes in changes made through the Transform and lays out again; what every read does first.
+    void Sync();
+    // Sync for this widget and every one below it.
+    void SyncTree();
+
+    Event<> SizeChanged;
+    Event<> ParentChanged;
+
+private:
+    MW_REFLECTED(RectTransform);
+    Vec2 AnchorReference();
+    Vec2 ParentSize();
+    void Apply();
+    void ApplyChildren();
+
+    Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
+    Vec2 anchoredPosition_;
+    Vec2 sizeDelta_{100, 100};
+
+    bool synced_ = false;
+    RefBase parent_;
+    Vec3 written_;
+    Vec2 size_;
+};
+
+} // namespace Mirrowen::Engine

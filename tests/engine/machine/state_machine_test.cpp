@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+
+#include "engine/machine/actions.hpp"
+#include "engine/machine/machine_check.hpp"
+#include "engine/machine/state_machine.hpp"
+#include "engine/reflect/register.hpp"
+#include "testing/world_test.hpp"
+
+namespace Mirrowen::Engine {
+namespace {
+
+// Writes each step it receives to a shared list, and can send an event or finish when entered.
+class NoteAction : public MachineAction {
+public:
+    std::vector<std::string>* log = nullptr;
+    std::string sendOnEnter;
+    bool finishOnEnter = false;
+
+private:
+    void Note(const std::string& step) {
+        if (log)
+            log->push_back(state + "." + Name() + "." + step);
+    }
+    void Prepare() override { Note("prepare"); }
+    void Enter() override {
+        Note("enter");
+        if (finishOnEnter)
+            Finish();
+        SendEvent(sendOnEnter);
+    }
+    void Exit() override { Note("exit"); }
+    void Reset() override { Note("reset"); }
+};
+MW_COMPONENT(NoteAction, MachineAction);
+
+// A receiver for operations called by name.
+class Counter : public Behaviour {
+public:
+    int plays = 0, total = 0;
+    void Play() { ++plays; }
+    void Add(int n) { total += n; }
+};
+MW_REGISTER(Counter, Behaviour) {
+    type.Operation<&Counter::Play>("Play");
+    type.Operation<&Counter::Add>("Add");
+}
+
+MachineState State(std::string name, std::vector<MachineTransition> transitions = {}) {
+    return {std::move(name), std::move(transitions)};
+}
+
+struct Machines : Testing::WorldTest {
+    std::vector<std::string> log;
+
+    // The object stays inactive while it is built, as a scene builds it.
+    StateMachine& Build(SceneObject& o, std::vector<MachineState> states) {
+        o.SetActive(false);
+        auto& m = o.Add<StateMachine>();
+        m.states = std::move(states);
+        return m;
+    }
+    NoteAction& Note(SceneObject& o, std::string state, std::string name) {
+        auto& a = o.Add<NoteAction>();
+        a.state = std::move(state);
+        a.SetName(std::move(name));
+        a.log = &log;
+        return a;
+    }
+};
+
+TEST_F(Machines, EventsAreHandledInsideTheCallInOrder) {
+    auto& o = Make("Cup");
+    auto& m = Build(o, {State("Idle", {{"Fill", "Full"}}), State("Full", {{"Pour", "Empty"}}), State("Empty")});
+    Note(o, "Full", "a").sendOnEnter = "Pour"; // queued behind nothing, so handled before SendEvent returns
+    Note(o, "Full", "b");                      // cut short: the state is left before it starts
+    Note(o, "Empty", "c");
+    o.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(m.ActiveStateName(), "Idle");
+    log.clear();
+    m.SendEvent("Fill");
+    EXPECT_EQ(m.ActiveStateName(), "Empty");
+    EXPECT_EQ(log, (std::vector<std::string>{"Full.a.enter", "Full.a.exit", "Empty.c.enter"}));
+    m.SendEvent("NoSuchEvent");
+    m.SendEvent("Fill");
+    EXPECT_EQ(m.ActiveStateName(), "Empty");
+}
+
+TEST_F(Machines, AnEventSentEveryFrameIsHandledEveryFrame) {
+    auto& o = Make("Lamp");
+    auto& m = Build(o, {State("Off", {{"Tap", "On"}}), State("On", {{"Tap", "Off"}})});
+    o.SetActive(true);
+    int entered = 0;
+    m.StateEntered.Add(&o, [&](std::string) { ++entered; });
+    for (int i = 0; i < 9; ++i) {
+        m.SendEvent("Tap");
+        Frames(1);
+    }
+    EXPECT_EQ(entered, 10); // the start state, then one per tap
+    EXPECT_EQ(m.ActiveStateName(), "On");
+}
+
+TEST_F(Machines, EventsBeforeTheFirstFrameStartTheMachineFirst) {
+    auto& o = Make("Door");
+    auto& m = Build(o, {State("Shut", {{"Open", "Open"}}), State("Open")});
+    m.startState = "Shut";
+    o.SetActive(true);
+    EXPECT_EQ(m.ActiveStateName(), "");
+    m.SendEvent("Open");
+    EXPECT_EQ(m.ActiveStateName(), "Open");
+}
+
+TEST_F(Machines, DoneFollowsWhenEveryActionHasFinished) {
+    auto& o = Make("Bell");
+    auto& m = Build(o, {State("Ringing", {{"Done", "Quiet"}}), State("Quiet")});
+    auto& wait = o.Add<WaitAction>();
+    wait.state = "Ringing";
+    wait.seconds = 0.5f;
+    Note(o, "Ringing", "n").finishOnEnter = true;
+    o.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(m.ActiveStateName(), "Ringing");
+    RunFor(0.45f);
+    EXPECT_EQ(m.ActiveStateName(), "Ringing");
+    RunFor(0.1f);
+    EXPECT_EQ(m.ActiveStateName(), "Quiet");
+}
+
+TEST_F(Machines, ReEnablingRestartsFromTheStartState) {
+    auto& o = Make("Toy");
+    auto& m = Build(o, {State("A", {{"Go", "B"}}), State("B")});
+    Note(o, "B", "n");
+    o.SetActive(true);
+    Frames(1);
+    m.SendEvent("Go");
+    log.clear();
+    for (bool viaObject : {false, true}) {
+        m.SendEvent("Go");
+        ASSERT_EQ(m.ActiveStateName(), "B");
+        log.clear();
+        if (viaObject)
+            o.SetActive(false);
+        else
+            m.SetEnabled(false);
+        EXPECT_EQ(m.ActiveStateName(), "");
+        m.SendEvent("Go"); // a stopped machine hears nothing
+        if (viaObject)
+            o.SetActive(true);
+        else
+            m.SetEnabled(true);
+        EXPECT_EQ(m.ActiveStateName(), "A") << viaObject;
+        EXPECT_EQ(log, (std::vector<std::string>{"B.n.exit", "B.n.reset"})) << viaObject;
+    }
+}
+
+TEST_F(Machines, ForcedStatesAndLookUps) {
+    auto& parent = Make("Shelf");
+    auto& machine = Build(parent, {State("Closed"), State("Open")});
+    machine.machineName = "Lid";
+    auto& child = Make("Book", &parent);
+    parent.SetActive(true);
+    EXPECT_EQ(StateMachine::FindInParents(child, "Lid").Get(), &machine);
+    EXPECT_FALSE(StateMachine::FindInParents(child, "Other"));
+    EXPECT_TRUE(machine.SetState("Open"));
+    EXPECT_EQ(machine.ActiveStateName(), "Open");
+    EXPECT_FALSE(machine.SetState("Ajar"));
+    EXPECT_EQ(machine.ActiveStateName(), "Open");
+}
+
+TEST_F(Machines, ALoopOfInstantTransitionsIsStoppedAndLogged) {
+    auto& o = Make("Spinner");
+    auto& m = Build(o, {State("A", {{"Done", "B"}}), State("B", {{"Done", "A"}})});
+    AllowError("states entered in one call");
+    o.SetActive(true);
+    m.SendEvent("Anything");
+    EXPECT_TRUE(m.IsRunning());
+    Frames(1);
+}
+
+TEST_F(Machines, VariablesAreTypedAndMayBeUnset) {
+    auto& o = Make("Pot");
+    auto& m = Build(o, {});
+    m.variables = {{.name = "count", .kind = VariableKind::Integer, .integer = 3},
+                   {.name = "hot", .kind = VariableKind::Bool},
+                   {.name = "where", .kind = VariableKind::Vector},
+                   {.name = "lid", .kind = VariableKind::Object, .objectType = "Transform"}};
+    o.SetActive(true);
+    EXPECT_EQ(m.GetInt("count"), 3);
+    EXPECT_FALSE(m.GetBool("hot"));
+    EXPECT_FALSE(m.FindVariable("hot")->IsSet());
+    EXPECT_FALSE(m.GetInt("hot")); // another kind
+    EXPECT_FALSE(m.GetInt("missing"));
+    EXPECT_TRUE(m.SetBool("hot", false));
+    EXPECT_EQ(m.GetBool("hot"), false);
+    EXPECT_FALSE(m.SetFloat("count", 1.5f)); // the kind stays
+    EXPECT_EQ(m.GetInt("count"), 3);
+    EXPECT_TRUE(m.SetVector("where", {1, 2, 3}));
+    EXPECT_EQ(*m.GetVector("where"), Vec3(1, 2, 3));
+    EXPECT_FALSE(m.SetObject("lid", Ref<Object>(&m))); // not a transform
+    EXPECT_TRUE(m.SetObject("lid", Ref<Object>(&o.GetTransform())));
+    EXPECT_TRUE(m.ClearVariable("count"));
+    EXPECT_FALSE(m.GetInt("count"));
+}
+
+TEST_F(Machines, BuiltInActionsSetCallMoveAndActivate) {
+    auto& o = Make("Oven");
+    auto& door = Make("Door", &o);
+    auto& counter = o.Add<Counter>();
+    auto& m = Build(o, {State("Idle", {{"Bake", "Baking"}}), State("Baking")});
+    m.variables = {{.name = "heat", .kind = VariableKind::Integer, .integer = 1},
+                   {.name = "step", .kind = VariableKind::Integer, .integer = 5}};
+    auto& set = o.Add<SetVariableAction>();
+    set.state = "Baking";
+    set.variable = "heat";
+    set.value.integer = 200;
+    auto& call = o.Add<CallOperationAction>();
+    call.state = "Baking";
+    call.operation = "Add";
+    call.argumentVariable = "step";
+    auto& sound = o.Add<PlaySoundAction>();
+    sound.state = "Baking";
+    sound.source = &counter;
+    auto& shut = o.Add<ActivateAction>();
+    shut.state = "Baking";
+    shut.target = &door;
+    shut.active = false;
+    shut.undoOnExit = true;
+    auto& move = o.Add<MoveAction>();
+    move.state = "Baking";
+    move.target = &door;
+    move.to = {0, 2, 0};
+    move.relative = true;
+    move.seconds = 1;
+    o.SetActive(true);
+    Frames(1);
+    m.SendEvent("Bake");
+    EXPECT_EQ(m.GetInt("heat"), 200);
+    EXPECT_EQ(counter.total, 5);
+    EXPECT_EQ(counter.plays, 1);
+    EXPECT_FALSE(door.ActiveSelf());
+    RunFor(0.5f);
+    EXPECT_NEAR(door.GetTransform().Position().y, 1, 0.05f);
+    RunFor(0.6f);
+    EXPECT_EQ(door.GetTransform().Position(), Vec3(0, 2, 0));
+    EXPECT_TRUE(move.Finished());
+    m.SetState("Idle");
+    EXPECT_TRUE(door.ActiveSelf());
+}
+
+TEST_F(Machines, ACloneCopiesVariablesStatesAndActions) {
+    auto& o = Make("Toy");
+    auto& inner = Make("Light", &o);
+    auto& m = Build(o, {State("Off", {{"On", "On"}}), State("On")});
+    m.variables = {{.name = "taps", .kind = VariableKind::Integer, .integer = 0},
+                   {.name = "light", .kind = VariableKind::SceneObject}};
+    auto& act = o.Add<ActivateAction>();
+    act.state = "On";
+    act.target = &inner;
+    act.active = false;
+    o.SetActive(true);
+    Frames(1);
+    m.SetInt("taps", 4);
+    m.SetSceneObject("light", &inner);
+    SceneObject* copy = SceneObject::Instantiate(o);
+    Ref<StateMachine> cm = StateMachine::Find(*copy);
+    ASSERT_TRUE(cm);
+    SceneObject& copyLight = copy->GetTransform().Child(0)->Owner();
+    EXPECT_EQ(cm->GetInt("taps"), 4);
+    EXPECT_EQ(cm->GetSceneObject("light").Get(), &copyLight);
+    EXPECT_EQ(cm->states, m.states);
+    Frames(1);
+    cm->SendEvent("On");
+    EXPECT_FALSE(copyLight.ActiveSelf());
+    EXPECT_TRUE(inner.ActiveSelf());
+    EXPECT_EQ(m.ActiveStateName(), "Off");
+}
+
+TEST_F(Machines, TheCheckReportsNamesThatDoNotResolve) {
+    auto& o = Make("Cup");
+    o.Add<Counter>();
+    auto& m = Build(o, {State("Empty", {{"Fill", "Ful"}}), State("Full")});
+    m.startState = "Emtpy";
+    m.variables = {{.name = "level", .kind = VariableKind::Float},
+                   {.name = "holder", .kind = VariableKind::Object, .objectType = "NoSuchType"}};
+    m.anyState = {{"Spill", "Empty"}};
+    auto& set = o.Add<SetVariableAction>();
+    set.state = "Full";
+    set.variable = "levl";
+    auto& send = o.Add<SendEventAction>();
+    send.state = "Fulll";
+    send.event = "Spil";
+    auto& call = o.Add<CallOperationAction>();
+    call.state = "Full";
+    call.operation = "Pley";
+    struct Expect {
+        const Object* component;
+        std::string field, text;
+    };
+    const std::vector<Expect> expected = {
+        {&m, "startState", "unknown state \"Emtpy\"; did you mean \"Empty\"?"},
+        {&m, "states[0].transitions[0].to", "unknown state \"Ful\"; did you mean \"Full\"?"},
+        {&m, "variables[1].objectType", "unknown type \"NoSuchType\""},
+        {&set, "variable", "unknown variable \"levl\"; did you mean \"level\"?"},
+        {&send, "state", "unknown state \"Fulll\"; did you mean \"Full\"?"},
+        {&send, "event", "unknown event \"Spil\"; did you mean \"Spill\"?"},
+        {&call, "operation", "unknown operation \"Pley\"; did you mean \"Play\"?"},
+    };
+    const std::vector<MachineProblem> problems = CheckMachine(m);
+    ASSERT_EQ(problems.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(problems[i].component, expected[i].component) << i;
+        EXPECT_EQ(problems[i].field, expected[i].field) << i;
+        EXPECT_EQ(problems[i].message.substr(0, expected[i].text.size()), expected[i].text) << problems[i].message;
+    }
+}
+
+} // namespace
+} // namespace Mirrowen::Engine

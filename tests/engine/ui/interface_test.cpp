@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include "engine/object/world.hpp"
+#include "engine/reflect/register.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/layout_group.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "testing/world_test.hpp"
+
+namespace Mirrowen::Engine {
+namespace {
+
+using Phase = InterfaceTouch::Phase;
+
+// Writes the pointer events it receives, with their pointer ids.
+class PointerLog : public Behaviour,
+                   public PointerDownHandler,
+                   public PointerUpHandler,
+                   public PointerClickHandler,
+                   public PointerExitHandler,
+                   public DragHandler {
+public:
+    std::vector<std::string>* log = nullptr;
+    void Note(const char* what, const PointerEventData& e) {
+        log->push_back(Owner().Name() + " " + what + " " + std::to_string(e.pointerId));
+    }
+    void WhenPointerDown(const PointerEventData& e) override { Note("down", e); }
+    void WhenPointerUp(const PointerEventData& e) override { Note("up", e); }
+    void WhenPointerClick(const PointerEventData& e) override { Note("click", e); }
+    void WhenPointerExit(const PointerEventData& e) override { Note("exit", e); }
+    void WhenBeginDrag(const PointerEventData& e) override { Note("begin", e); }
+    void WhenDrag(const PointerEventData& e) override { Note("drag", e); }
+    void WhenEndDrag(const PointerEventData& e) override { Note("end", e); }
+};
+MW_COMPONENT(PointerLog, Behaviour);
+
+struct Interface : Testing::WorldTest {
+    EventSystem events;
+    std::vector<std::string> log;
+
+    Interface() { Canvas::SetScreen({}); }
+
+    Canvas& MakeCanvas(Vec2 screen) {
+        Canvas::SetScreen({.size = screen});
+        auto& o = Make("Canvas");
+        auto& c = o.Add<Canvas>();
+        o.Add<CanvasHitTester>();
+        return c;
+    }
+    // A widget with an image, placed by its anchors, pivot, position and size.
+    RectTransform& Widget(std::string name, SceneObject& parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot,
+                          Vec2 position, Vec2 sizeDelta, bool image = true) {
+        auto& o = Make(std::move(name), &parent);
+        auto& r = o.Add<RectTransform>();
+        r.SetAnchors(anchorMin, anchorMax);
+        r.SetPivot(pivot);
+        r.SetSizeDelta(sizeDelta);
+        r.SetAnchoredPosition(position);
+        if (image)
+            o.Add<Image>();
+        return r;
+    }
+    PointerLog& Logged(RectTransform& r) {
+        auto& l = r.Owner().Add<PointerLog>();
+        l.log = &log;
+        return l;
+    }
+    void Touch(int id, Phase phase, Vec2 at) {
+        const InterfaceTouch t{id, phase, at};
+        events.Process({&t, 1});
+    }
+};
+
+Vec2 XY(Vec3 v) {
+    return v.XY();
+}
+// Within float noise at thousands of pixels.
+::testing::AssertionResult Near(Vec2 a, Vec2 b) {
+    if (std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << a.x << "," << a.y << " is not " << b.x << "," << b.y;
+}
+
+TEST_F(Interface, RectanglesFollowTheScreenAt4By3And21By9) {
+    struct Case {
+        Vec2 screen;
+        ScreenMatch match;
+        float scale;
+    };
+    // Reference 1280x720, matched half way between width and height, or expanded, or shrunk.
+    for (const Case& c :
+         {Case{{1024, 768}, ScreenMatch::MatchWidthOrHeight, 0.9238f}, Case{{1024, 768}, ScreenMatch::Expand, 0.8f},
+          Case{{1024, 768}, ScreenMatch::Shrink, 1.0667f}, Case{{2520, 1080}, ScreenMatch::MatchWidthOrHeight, 1.7183f},
+          Case{{2520, 1080}, ScreenMatch::Expand, 1.5f}, Case{{2520, 1080}, ScreenMatch::Shrink, 1.9688f}}) {
+        Canvas& canvas = MakeCanvas(c.screen);
+        canvas.scaling = CanvasScaling::ScaleWithScreenSize;
+        canvas.referenceResolution = {1280, 720};
+        canvas.screenMatch = c.match;
+        canvas.matchWidthOrHeight = 0.5f;
+        canvas.Refresh();
+        EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-3f);
+        auto& root = *canvas.Get<RectTransform>();
+        EXPECT_EQ(root.Size(), c.screen / canvas.ScaleFactor());
+
+        // Stretched to the edges with a 10-unit margin: the corners are the screen's, 10 scaled units in.
+        Vec3 corners[4];
+        Widget("Panel", canvas.Owner(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-20, -20}).WorldCorners(corners);
+        const float m = 10 * canvas.ScaleFactor();
+        EXPECT_TRUE(Near(XY(corners[0]), Vec2(m, m)));
+        EXPECT_TRUE(Near(XY(corners[2]), Vec2(c.screen.x - m, c.screen.y - m)));
+
+        // Held at the top right by its own top right corner.
+        auto& badge = Widget("Badge", canvas.Owner(), {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50});
+        badge.WorldCorners(corners);
+        EXPECT_TRUE(Near(XY(corners[2]), Vec2(c.screen.x - m, c.screen.y - m)));
+        EXPECT_TRUE(Near(XY(corners[0]), Vec2(c.screen.x - m - 100 * canvas.ScaleFactor(),
+                                              c.screen.y - m - 50 * canvas.ScaleFactor())));
+        World::Current().DestroyImmediate(canvas.Owner());
+    }
+}
+
+TEST_F(Interface, SizesFollowTheParentAndReparentingKeepsTheWorldPosition) {
+    Canvas& canvas = MakeCanvas({1000, 500});
+    auto& panel = Widget("Panel", canvas.Owner(), {0, 0}, {0.5f, 1}, {0, 0}, {}, {});
+    auto& fill = Widget("Fill", panel.Owner(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+    int resized = 0, moved = 0;
+    fill.SizeChanged.Add(&fill, [&] { ++resized; });
+    fill.ParentChanged.Add(&fill, [&] { ++moved; });
+    EXPECT_EQ(fill.Size(), Vec2(500, 500));
+    panel.SetAnchorMax({0.2f, 1});
+    EXPECT_EQ(resized, 1);
+    EXPECT_EQ(fill.Size(), Vec2(200, 500));
+
+    const Vec3 before = fill.GetTransform().Position();
+    fill.GetTransform().SetParent(&canvas.GetTransform());
+    EXPECT_EQ(fill.AnchoredPosition(), before.XY() - Vec2(500, 250) - Vec2(0, 0));
+    EXPECT_EQ(moved, 1);
+    EXPECT_EQ(fill.GetTransform().Position(), before);
+    // A tween or code that writes the Transform is taken in.
+    fill.GetTransform().SetLocalPosition({5, 6, 0});
+    EXPECT_EQ(fill.AnchoredPosition(), Vec2(5, 6) - (Vec2(500, 250) - Vec2(500, 250)));
+}
+
+TEST_F(Interface, RowsAndColumnsFlowFromSizesAndADisabledLayoutLeavesThem) {
+    Canvas& canvas = MakeCanvas({1000, 500});
+    struct Case {
+        bool row;
+        bool expand;
+        std::vector<Vec2> lowerLefts; // of each child, in canvas pixels
+    };
+    // With expansion the 110 free units are shared out, 36.67 to each slot.
+    // A 300x200 box at the lower left, padding 5, spacing 10, children 50x20, 80x40 and 30x30, from the top left.
+    for (const Case& c :
+         {Case{true, false, {{5, 175}, {65, 155}, {155, 165}}}, Case{false, false, {{5, 175}, {5, 125}, {5, 85}}},
+          Case{true, true, {{5, 175}, {101.6667f, 155}, {228.3333f, 165}}}}) {
+        auto& box = Widget("Box", canvas.Owner(), {0, 0}, {0, 0}, {0, 0}, {}, {300, 200}, false);
+        LayoutGroup& layout = c.row ? static_cast<LayoutGroup&>(box.Owner().Add<RowLayout>())
+                                    : static_cast<LayoutGroup&>(box.Owner().Add<ColumnLayout>());
+        layout.padding = {5, 5, 5, 5};
+        layout.spacing = 10;
+        layout.expandWidth = layout.expandHeight = c.expand;
+        std::vector<RectTransform*> kids;
+        for (Vec2 s : {Vec2(50, 20), Vec2(80, 40), Vec2(30, 30)})
+            kids.push_back(&Widget("Kid", box.Owner(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, s));
+        Frames(1);
+        for (std::size_t i = 0; i < kids.size(); ++i) {
+            Vec3 corners[4];
+            kids[i]->WorldCorners(corners);
+            EXPECT_TRUE(Near(XY(corners[0]), c.lowerLefts[i])) << c.row << c.expand << i;
+        }
+        layout.SetEnabled(false);
+        kids[0]->SetAnchoredPosition({1, 1});
+        Frames(1);
+        EXPECT_EQ(kids[0]->AnchoredPosition(), Vec2(1, 1));
+        World::Current().DestroyImmediate(box.Owner());
+    }
+}
+
+TEST_F(Interface, AFlattenedWidgetIsNotTouched) {
+    Canvas& canvas = MakeCanvas({800, 600});
+    auto& back = Widget("Back", canvas.Owner(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+    auto& button = Widget("Button", canvas.Owner(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 100});
+    const Vec2 centre{400, 300};
+    struct Case {
+        Vec3 scale;
+        const char* hit;
+    };
+    for (const Case& c :
+         {Case{{1, 1, 1}, "Button"}, Case{{0, 1, 1}, "Back"}, Case{{1, 0, 1}, "Back"}, Case{{1, 1, 0}, "Button"}}) {
+        button.GetTransform().SetLocalScale(c.scale);
+        ASSERT_TRUE(events.Hit(centre)) << c.hit;
+        EXPECT_EQ(events.Hit(centre)->Name(), c.hit);
+    }
+    canvas.Get<CanvasHitTester>()->SetEnabled(false);
+    EXPECT_FALSE(events.Hit(centre));
+    canvas.Get<CanvasHitTester>()->SetEnabled(true);
+    back.Get<Image>()->raycastTarget = false;
+    back.Owner().Add<CanvasGroup>().blocksRaycasts = false;
+    button.GetTransform().SetLocalScale({0, 1, 1});
+    EXPECT_FALSE(events.Hit(centre));
+}
+
+TEST_F(Interface, PointerEventsCarryTheirIds) {
+    Canvas& canvas = MakeCanvas({800, 600});
+    auto& left = Widget("Left", canvas.Owner(), {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100});
+    auto& right = Widget("Right", canvas.Owner(), {0, 0}, {0, 0}, {0, 0}, {200, 0}, {100, 100});
+    Logged(left);
+    Logged(right);
+    auto& button = right.Owner().Add<Button>();
+    int clicks = 0;
+    button.OnClick.Add(&button, [&] { ++clicks; });
+    Touch(3, Phase::Began, {50, 50});
+    Touch(7, Phase::Began, {250, 50});
+    Touch(3, Phase::Moved, {52, 52}); // below the drag threshold
+    Touch(3, Phase::Ended, {52, 52});
+    Touch(7, Phase::Moved, {150, 50}); // slides off, and is lifted elsewhere: no click
+    Touch(7, Phase::Ended, {150, 50});
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"Left down 3", "Right down 7", "Left up 3", "Left click 3", "Left exit 3",
+                                        "Right exit 7", "Right begin 7", "Right drag 7", "Right up 7", "Right end 7"}));
+    EXPECT_EQ(clicks, 0);
+    log.clear();
+    Touch(-1, Phase::Began, {250, 50});
+    Touch(-1, Phase::Ended, {250, 50});
+    EXPECT_EQ(clicks, 1);
+    button.interactable = false;
+    Touch(-1, Phase::Began, {250, 50});
+    Touch(-1, Phase::Ended, {250, 50});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Interface, ADragSurvivesReparenting) {
+    Canvas& canvas = MakeCanvas({800, 600});
+    auto& shelf = Widget("Shelf", canvas.Owner(), {0, 0}, {1, 0}, {0.5f, 0}, {}, {0, 200});
+    auto& card = Widget("Card", shelf.Owner(), {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100});
+    Logged(card);
+    Touch(1, Phase::Began, {50, 50});
+    Touch(1, Phase::Moved, {70, 50});
+    card.GetTransform().SetParent(&canvas.GetTransform()); // lifted off the shelf while held
+    Touch(1, Phase::Moved, {300, 400});
+    Touch(1, Phase::Ended, {300, 400});
+    EXPECT_EQ(log, (std::vector<std::string>{"Card down 1", "Card begin 1", "Card drag 1", "Card exit 1", "Card drag 1",
+                                             "Card up 1", "Card end 1"}));
+}
+
+// Asks in its frame hook whether the finger is over the interface.
+class Asker : public Behaviour {
+public:
+    std::vector<bool> answers;
+    void EachFrame() override { answers.push_back(EventSystem::Current()->IsOverInterface(0)); }
+};
+MW_COMPONENT(Asker, Behaviour);
+
+TEST_F(Interface, TheFingerIsOverTheInterfaceInItsFirstFrame) {
+    Canvas& canvas = MakeCanvas({800, 600});
+    Widget("Button", canvas.Owner(), {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100});
+    auto& asker = Make("Asker").Add<Asker>();
+    Frames(1);
+    std::vector<InterfaceTouch> script = {
+        {0, Phase::Began, {50, 50}}, {0, Phase::Moved, {500, 50}}, {0, Phase::Ended, {500, 50}}};
+    std::size_t next = 0;
+    // As the input service does: the interface sees the frame's touches first, in the input phase.
+    world.AddPhaseHandler(FramePhase::Input, [&] {
+        if (next < script.size())
+            events.Process({&script[next++], 1});
+    });
+    asker.answers.clear();
+    Frames(3);
+    EXPECT_EQ(asker.answers, (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(events.TookTouch(0));
+}
+
+TEST_F(Interface, ImageFillIsClampedAndFadesRunOnUnscaledTime) {
+    Canvas& canvas = MakeCanvas({800, 600});
+    auto& image = *Widget("Picture", canvas.Owner(), {0, 0}, {0, 0}, {0, 0}, {}, {10, 10}).Get<Image>();
+    for (auto [in, out] : {std::pair{-0.5f, 0.f}, {0.25f, 0.25f}, {3.f, 1.f}}) {
+        image.SetFillAmount(in);
+        EXPECT_EQ(image.FillAmount(), out);
+    }
+    canvas.Owner().Add<CanvasGroup>().alpha = 0.5f;
+    world.GetClock().timeScale = 0;
+    image.FadeAlpha(0, 0.5f);
+    Frames(15);
+    EXPECT_NEAR(image.FadedAlpha(), 0.5f, 0.05f);
+    Frames(20);
+    EXPECT_EQ(image.FadedAlpha(), 0);
+    image.FadeAlpha(1, 0);
+    EXPECT_EQ(image.Opacity(), 0.5f);
+    SetPictureSizeReader([](const Object&) { return Vec2(64, 32); });
+    image.sprite = &image;
+    image.SetNativeSize();
+    EXPECT_EQ(image.Get<RectTransform>()->Size(), Vec2(64, 32));
+    SetPictureSizeReader(nullptr);
+}
+
+} // namespace
+} // namespace Mirrowen::Engine
