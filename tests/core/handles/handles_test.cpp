@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/core_test.hpp"
+#include "core/content_fixture.hpp"
 #include "core/handles/handle_execute_action.hpp"
 #include "core/handles/hide_handles.hpp"
 #include "core/handles/ref_counter.hpp"
@@ -21,7 +21,7 @@ protected:
 };
 MW_COMPONENT(CountingAction, HandleExecuteAction);
 
-struct Handles : Testing::CoreTest {
+struct Handles : Testing::ContentTest {
     Handles() { WriteContent("data/counter.yaml", "ScriptableHandle: {}\n"); }
     ScriptableHandle& Shared(const char* path = "/Holder") {
         return *Find(path + 1).Get<GameObjectEnableRefCounter>()->_scriptableRefCounter;

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <thread>
 
-#include "core/core_test.hpp"
+#include "core/content_fixture.hpp"
 #include "core/values/scriptable_value.hpp"
 #include "core/values/scriptable_value_saver.hpp"
 #include "engine/reflect/register.hpp"
@@ -24,7 +24,7 @@ private:
 };
 MW_COMPONENT(EarlyChange, Engine::Behaviour, target, text);
 
-struct Values : Testing::CoreTest {
+struct Values : Testing::ContentTest {
     Values() {
         WriteContent("data/count.yaml", "ScriptableIntValue: {_value: 1, _defaultValue: 1}\n");
         WriteContent("data/ratio.yaml", "ScriptableFloatValue: {}\n");

@@ -1,4 +1,4 @@
-// The fixture of the core's tests: a world, a content folder of its own for data assets, and a persistent folder of
+// A fixture with a content folder of its own for data assets, and a persistent folder of
 // its own for files, both removed at the end.
 #pragma once
 
@@ -13,9 +13,9 @@
 
 namespace Mirrowen::Core::Testing {
 
-class CoreTest : public Mirrowen::Testing::WorldTest {
+class ContentTest : public Mirrowen::Testing::WorldTest {
 protected:
-    CoreTest() {
+    ContentTest() {
         root_ = std::filesystem::temp_directory_path() /
                 ("mw-core-" + std::to_string(std::random_device{}()) + "-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root_ / "content");
@@ -23,7 +23,7 @@ protected:
         Engine::Folders::SetDataFolder(root_ / "data");
         UseContent((root_ / "content").string());
     }
-    ~CoreTest() override {
+    ~ContentTest() override {
         Engine::Folders::SetDataFolder({});
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
