@@ -1,6 +1,7 @@
 #include "core/handles/handle_execute_action.hpp"
 
 #include "engine/object/world.hpp"
+#include "engine/physics/physics_2d.hpp"
 #include "engine/reflect/register.hpp"
 
 namespace Mirrowen::Core {
@@ -10,6 +11,7 @@ MW_REGISTER(HandleExecuteAction, Engine::Behaviour) {
     type.Field<&HandleExecuteAction::_done>("_done").Internal();
 }
 MW_COMPONENT(HandleFramerateIncrease, HandleExecuteAction, _framerate);
+MW_COMPONENT(HandleDisablePhysics, HandleExecuteAction);
 
 void HandleExecuteAction::WhenStarted() {
     RefCounter& counter = _handle->Counter();
@@ -40,6 +42,20 @@ void HandleFramerateIncrease::Do() {
 
 void HandleFramerateIncrease::Undo() {
     Engine::World::Current().GetClock().targetFrameRate = _framerate;
+}
+
+void HandleDisablePhysics::Do() {
+    Engine::Physics2D::SetAutoSimulation(false);
+}
+
+void HandleDisablePhysics::Undo() {
+    Engine::Physics2D::SetAutoSimulation(true);
+}
+
+void HandleDisablePhysics::WhenDestroyed() {
+    HandleExecuteAction::WhenDestroyed();
+    if (IsApplied())
+        Undo();
 }
 
 } // namespace Mirrowen::Core

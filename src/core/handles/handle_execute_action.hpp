@@ -35,4 +35,13 @@ protected:
     void Undo() override;
 };
 
+// Stops the engine stepping 2D physics by itself while held. Destroyed while applied, it gives the stepping back, so
+// that physics never stays stopped for the run.
+class HandleDisablePhysics : public HandleExecuteAction {
+protected:
+    void Do() override;
+    void Undo() override;
+    void WhenDestroyed() override;
+};
+
 } // namespace Mirrowen::Core

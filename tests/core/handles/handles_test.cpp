@@ -4,6 +4,7 @@
 #include "core/handles/handle_execute_action.hpp"
 #include "core/handles/hide_handles.hpp"
 #include "core/handles/ref_counter.hpp"
+#include "engine/physics/physics_2d.hpp"
 #include "engine/reflect/register.hpp"
 
 namespace Mirrowen::Core {
@@ -108,6 +109,19 @@ TEST_F(Handles, AnEffectAppliesWhileAnyHandleIsHeldAndStartsFromTheCurrentCount)
     RefCounter::Handle c = shared.GetHandle();
     EXPECT_EQ(late.does, 2);
     c.Dispose();
+}
+
+TEST_F(Handles, PhysicsStopsWhileHeldAndComesBackWhenTheEffectIsDestroyed) {
+    LoadScene(R"(
+- {name: Holder, GameObjectEnableRefCounter: {_scriptableRefCounter: data/counter}, active: false}
+- {name: Pause, HandleDisablePhysics: {_handle: data/counter}}
+)");
+    RefCounter::Handle held = Shared().GetHandle();
+    Frames(1);
+    EXPECT_FALSE(Engine::Physics2D::AutoSimulation());
+    world.DestroyImmediate(Find("Pause"));
+    EXPECT_TRUE(Engine::Physics2D::AutoSimulation());
+    held.Dispose();
 }
 
 TEST_F(Handles, AnEnabledObjectHoldsAHandleFromTheEndOfItsFrameUntilDisabled) {
