@@ -20,7 +20,10 @@ void Note(const std::string& what) {
 }
 
 // A manager that writes its hooks, and plays the camera manager's part in pausing and resuming.
-class RecordingManager : public ManagerSingleton<RecordingManager>, public ICameraRooms {
+class RecordingManager : public ManagerSingleton<RecordingManager>,
+                         public ICameraRooms,
+                         public IGiftSounds,
+                         public ILastRoom {
 public:
     int order = 0;
     int Order() const override { return order; }
@@ -31,6 +34,8 @@ public:
     void HandleDisable() override { Note(Name() + ".disable"); }
     void ShowFirstRoomNow() override { Note(Name() + ".first room"); }
     void SendRoomChangedEvent() override { Note(Name() + ".room changed"); }
+    void PlayGiftSound(const std::string& sound) override { Note(Name() + ".sound " + sound); }
+    void ForgetLastRoom() override { Note(Name() + ".forget room"); }
 };
 MW_COMPONENT(RecordingManager, Engine::DataAsset, order);
 
@@ -188,6 +193,19 @@ TEST_F(GameManagerTest, TimedEventsAreDueFromTheirLastCallAndRemovalIsDeferredTo
     EXPECT_EQ(timers.Count(), 1u);
     ASSERT_EQ(ticker.at.size(), 1u); // the second copy, at once
     EXPECT_LT(ticker.at[0], 0.f);
+}
+
+TEST_F(GameManagerTest, AResetDeletesTheSavesAndReloadsTheActiveScene) {
+    MWGameManager& game = Game("[data/camera]");
+    std::string reloaded;
+    GameServices::reloadScene = [&](const std::string& name) { reloaded = name; };
+    game.onBeforeReset.Add(nullptr, [&](Ref<MWBehaviour>) { Note("before reset"); });
+    Take();
+    MWGameManager::Reset();
+    GameServices::reloadScene = nullptr;
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"before reset", "camera.sound Reset", "delete saves", "camera.forget room"}));
+    EXPECT_EQ(reloaded, "inline.yaml");
 }
 
 TEST_F(GameManagerTest, AnEmptySaveFolderNameIsAnError) {

@@ -145,6 +145,10 @@ TEST_F(Values, ADelayedSaveCoversEveryChangeOfItsWait) {
     saver._delayedSave = 2;
     Frames(1);
     auto& count = Value<ScriptableIntValue>("data/count");
+    count.ForceNotifyValueChanged();
+    count.SetValue(count.Value());
+    RunFor(3.f);
+    EXPECT_FALSE(std::filesystem::exists(File())); // no change, no save
     for (int v : {2, 3, 4}) {
         count.SetValue(v);
         RunFor(0.3f);
