@@ -11,6 +11,7 @@
 #include "core/camera/mw_camera_bounds.hpp"
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/objects/carried_object.hpp"
+#include "core/objects/sharing_hooks.hpp"
 #include "core/runtime/mw_game_manager.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/collider_2d.hpp"
@@ -83,6 +84,7 @@ protected:
                 Engine::DestroyImmediate(*asset);
         MWCameraManager::Instance = nullptr;
         MWGeneralGameManager::Instance = nullptr;
+        MWSharingHooks::sharingEnabled = true; // the game manager turned saving off for its run
     }
     static RoomInformations Room(std::string name, float left, float right) {
         RoomInformations r;
