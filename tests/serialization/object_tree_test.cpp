@@ -11,6 +11,7 @@
 #include "engine/scene/data_asset.hpp"
 #include "serialization/bytes/damaged_data_error.hpp"
 #include "serialization/trees/object_trees.hpp"
+#include "serialization/trees/tree_dump.hpp"
 #include "testing/world_test.hpp"
 
 namespace Mirrowen::TaggedSerialization::TreeTests {
@@ -339,7 +340,12 @@ TEST_F(ObjectTreeTest, AnEntryOfUnknownTypeIsSkippedAndTheRestRead) {
     // A second entry under the root's id: the root is the first.
     Entry(entries, a.Id(), SceneObjectHash, SceneObjectBody(u"Other", a.GetTransform().Id()));
     AllowError("Deserializer for 12345 not found, skipping object!");
-    SceneObject* copy = Read(Tree({a.Id()}, entries)).at(0);
+    const Bytes tree = Tree({a.Id()}, entries);
+    EXPECT_EQ(DumpTree(tree), fmt::format("roots: {0}\n{0} Engine:Mirrowen.Engine.SceneObject (9 bytes)\n77 #12345 (3 "
+                                          "bytes)\n{1} Engine:Mirrowen.Engine.Transform (14 bytes)\n{0} "
+                                          "Engine:Mirrowen.Engine.SceneObject (17 bytes)\n",
+                                          a.Id(), a.GetTransform().Id()));
+    SceneObject* copy = Read(tree).at(0);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->Name(), "P");
     EXPECT_EQ(copy->GetTransform().LocalPosition(), Vec3(2, 0, 0));
