@@ -10,6 +10,7 @@
 #include "engine/reflect/register.hpp"
 #include "engine/scene/data_asset.hpp"
 #include "serialization/bytes/damaged_data_error.hpp"
+#include "serialization/trees/callback_class_provider.hpp"
 #include "serialization/trees/object_trees.hpp"
 #include "serialization/trees/scene_object_serializers.hpp"
 #include "serialization/trees/tree_dump.hpp"
@@ -101,14 +102,24 @@ MW_REGISTER(Scratch, Engine::Component) {
     type.Mark(Engine::TypeMarks::Ignored);
 }
 
+class Memo : public ISerializationCallbacks {
+public:
+    std::int32_t written = 0, read = 0;
+    void BeforeSerialize() override { ++written; }
+    void AfterDeserialize() override { ++read; }
+};
+MW_STRUCT(Memo, written);
+MW_SERIALIZATION_CALLBACKS(Memo);
+
 class Tally : public Engine::Behaviour, public ISerializationCallbacks {
 public:
     std::int32_t count = 0, stored = 0;
     bool rebuilt = false;
+    std::unique_ptr<Memo> memo;
     void BeforeSerialize() override { stored = count; }
     void AfterDeserialize() override { rebuilt = true; }
 };
-MW_COMPONENT(Tally, Engine::Behaviour, stored);
+MW_COMPONENT(Tally, Engine::Behaviour, stored, memo);
 
 // Hands out runtime ids for a fixed set of objects.
 class FakeAssets final : public IAssetDatabase {
@@ -410,7 +421,9 @@ TEST_F(ObjectTreeTest, AHandWrittenSerializerKeepsItsMembersUnderTheirKeysAndApp
 TEST_F(ObjectTreeTest, IgnoredComponentsAreLoggedAndLeftOutAndCallbacksRunAroundFields) {
     SceneObject& o = Make("Box");
     o.Add<Scratch>();
-    o.Add<Tally>().count = 4;
+    Tally& tally = o.Add<Tally>();
+    tally.count = 4;
+    tally.memo = std::make_unique<Memo>();
     AllowError("Cannot serialize");
     SceneObject* copy = Read(Write({&o})).at(0);
     ASSERT_NE(copy, nullptr);
@@ -418,6 +431,9 @@ TEST_F(ObjectTreeTest, IgnoredComponentsAreLoggedAndLeftOutAndCallbacksRunAround
     ASSERT_TRUE(copy->Get<Tally>());
     EXPECT_EQ(copy->Get<Tally>()->stored, 4);
     EXPECT_TRUE(copy->Get<Tally>()->rebuilt);
+    ASSERT_TRUE(copy->Get<Tally>()->memo);
+    EXPECT_EQ(copy->Get<Tally>()->memo->written, 1) << "its before-write step ran before its fields were written";
+    EXPECT_EQ(copy->Get<Tally>()->memo->read, 1);
 }
 
 TEST_F(ObjectTreeTest, ObjectsOutsideTheTreeComeBackAsTheAssetDatabaseKnowsThem) {
