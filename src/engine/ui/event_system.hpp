@@ -14,6 +14,7 @@
 #include "engine/math/vec.hpp"
 #include "engine/object/object.hpp"
 #include "engine/ui/interface_touch.hpp"
+#include "engine/ui/pointer_events.hpp"
 
 namespace Mirrowen::Engine {
 
