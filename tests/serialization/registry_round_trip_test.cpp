@@ -10,6 +10,7 @@
 #include "engine/reflect/register.hpp"
 #include "engine/scene/data_asset.hpp"
 #include "serialization/trees/object_trees.hpp"
+#include "serialization/trees/scene_object_serializers.hpp"
 #include "testing/world_test.hpp"
 
 namespace Mirrowen::TaggedSerialization::RoundTripTests {
@@ -128,8 +129,10 @@ TEST_F(RegistryRoundTrip, EveryComponentSurvivesWriteReadWrite) {
 TEST_F(RegistryRoundTrip, EveryDataAssetSurvivesWriteReadWrite) {
     int tested = 0;
     for (const TypeInfo* type : Engine::TypeRegistry::Get().All()) {
+        // Mixer groups, fonts and controllers are only ever referred to as local assets.
         if (type->Kind() != Engine::TypeKind::DataAsset || type->IsAbstract() ||
-            (type->Marks() & Engine::TypeMarks::Ignored))
+            (type->Marks() & Engine::TypeMarks::Ignored) ||
+            trees.Datas().FindProvider<NonSerializableObjectsProvider>()->CanProvide(*type))
             continue;
         auto* asset = dynamic_cast<Engine::DataAsset*>(type->Create());
         if (!asset)
