@@ -1,5 +1,5 @@
-// A scene's own small directory: the objects that serve the whole scene (data assets or components, such as the
-// boot scene's resource loader provider) and a list of tags, held by one SceneMetaBehaviour on a root object. Code
+// A scene's own small directory: the data assets that serve the whole scene (such as the boot scene's resource
+// loader provider) and a list of tags, held by one SceneMetaBehaviour on a root object. Code
 // asks the scene of an object it knows for its attached object of a type instead of keeping a reference to it.
 // Lookups never fail: without metadata or a match they answer false and nothing.
 #pragma once
@@ -12,19 +12,20 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
+#include "engine/scene/data_asset.hpp"
 
 namespace Mirrowen::Core {
 
 class SceneMetaBehaviour : public Engine::Behaviour {
 public:
-    const std::vector<Engine::Ref<Engine::Object>>& Objects() const { return _objects; }
+    const std::vector<Engine::Ref<Engine::DataAsset>>& Objects() const { return _objects; }
     const std::vector<std::string>& Tags() const { return _tags; }
 
     // In list order; T may be a class or an interface.
     template <class T>
     std::vector<T*> GetAttachedObjects() const {
         std::vector<T*> out;
-        for (const Engine::Ref<Engine::Object>& o : _objects)
+        for (const Engine::Ref<Engine::DataAsset>& o : _objects)
             if (auto* t = dynamic_cast<T*>(o.Get()))
                 out.push_back(t);
         return out;
@@ -32,7 +33,7 @@ public:
     // The first attached T.
     template <class T>
     bool TryGetAttachedObject(T*& result) const {
-        for (const Engine::Ref<Engine::Object>& o : _objects)
+        for (const Engine::Ref<Engine::DataAsset>& o : _objects)
             if (auto* t = dynamic_cast<T*>(o.Get())) {
                 result = t;
                 return true;
@@ -45,7 +46,7 @@ public:
 
 private:
     MW_REFLECTED(SceneMetaBehaviour);
-    std::vector<Engine::Ref<Engine::Object>> _objects;
+    std::vector<Engine::Ref<Engine::DataAsset>> _objects;
     std::vector<std::string> _tags;
 };
 
