@@ -18,6 +18,7 @@
 #include "core/camera/mw_general_game_manager.hpp"
 #include "core/runtime/game_services.hpp"
 #include "core/runtime/mw_game_manager.hpp"
+#include "core/sound/room_mute.hpp"
 #include "engine/math/vec.hpp"
 #include "engine/object/event.hpp"
 
@@ -31,7 +32,7 @@ namespace Mirrowen::Core {
 
 class MWCameraBounds;
 
-class MWCameraManager : public ManagerSingleton<MWCameraManager>, public ICameraRooms {
+class MWCameraManager : public ManagerSingleton<MWCameraManager>, public ICameraRooms, public IRoomMuteCamera {
 public:
     // A finger that holds an object. The object is a live component that implements IInput.
     struct InputData {
@@ -88,7 +89,9 @@ public:
     // The finger that holds obj lets go of it, unless it rests in a socket.
     void DropDraggable(Engine::Component& obj);
     // Every finger lets go; both finger tables end empty.
-    void DropAllObjects();
+    void DropAllObjects() override;
+    // The room the camera shows, for the room mute.
+    Engine::Ref<Engine::Behaviour> CurrentMutableRoom() override;
 
     std::span<const HeldFinger> InputsWithObjects() const { return inputsWithObjects; }
     std::vector<int>& InputsWithoutObjects() { return inputsWithoutObjects; }

@@ -6,6 +6,7 @@
 #include "core/camera/mw_camera_bounds.hpp"
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/objects/sharing_hooks.hpp"
+#include "core/rooms/mw_room.hpp"
 #include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
 #include "engine/render/camera.hpp"
@@ -55,6 +56,11 @@ float MWCameraManager::HalfCameraWidth() const {
 
 MWGeneralGameManager* MWCameraManager::General() const {
     return MWGeneralGameManager::Instance.Get();
+}
+
+Engine::Ref<Engine::Behaviour> MWCameraManager::CurrentMutableRoom() {
+    RoomInformations* room = CurrentRoom();
+    return room ? Engine::Ref<Engine::Behaviour>(room->room.Get()) : Engine::Ref<Engine::Behaviour>();
 }
 
 RoomInformations* MWCameraManager::CurrentRoom() const {

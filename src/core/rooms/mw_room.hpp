@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "core/camera/mw_general_game_manager.hpp"
+#include "core/sound/room_mute.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 
 namespace Mirrowen::Core {
 
-class MWRoom : public MWBehaviour {
+class MWRoom : public MWBehaviour, public IMutableRoom {
 public:
     struct BackgroundAudioInterpolation {
         // A clip and the range of the camera's relative position in the room (0 left edge, 1 right edge) in which
@@ -57,7 +58,7 @@ public:
     bool IsInThisRoom(const RoomInformations* room = nullptr) const;
     void UpdateBackgroundMusic(float percent);
     bool Mute() const;
-    void SetMute(bool mute);
+    void SetMute(bool mute) override;
     // Called by the saving service once the room's saved state has been applied.
     void NotifyLoaded() { LoadedSave.Raise(Ref<MWRoom>(this)); }
     bool ForceLoad() const { return _forceLoad; }

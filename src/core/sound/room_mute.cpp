@@ -1,4 +1,5 @@
 #include "core/sound/room_mute.hpp"
+#include "core/camera/mw_camera_manager.hpp"
 
 #include <algorithm>
 
@@ -9,7 +10,10 @@
 namespace Mirrowen::Core {
 namespace {
 
+// The game's camera manager; without one, a component of the scene that stands in for it.
 IRoomMuteCamera* FindCamera() {
+    if (MWCameraManager* manager = MWCameraManager::Instance.Get())
+        return manager;
     for (const Engine::Ref<Engine::Behaviour>& b : MWUtilities::FindAllComponentsOfType<Engine::Behaviour>())
         if (auto* camera = dynamic_cast<IRoomMuteCamera*>(b.Get()))
             return camera;
