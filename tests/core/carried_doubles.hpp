@@ -6,16 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "core/objects/carried_object.hpp"
 #include "core/objects/mw_sprites.hpp"
 #include "core/objects/require_order_and_layer_update.hpp"
-#include "core/physics/carried_object.hpp"
+#include "core/physics/draggable.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/sensitive/i_sensitive.hpp"
 #include "engine/reflect/register.hpp"
 
 namespace Mirrowen::Core::Testing {
 
-class TestCarried : public IRequireOrderAndLayerUpdate, public ICarriedObject, public IInput {
+class TestCarried : public IRequireOrderAndLayerUpdate, public IDraggable, public ICarriedObject, public IInput {
 public:
     std::vector<std::string> socketTags, hoverTags;
     bool falling = false;
@@ -42,6 +43,7 @@ public:
     }
     bool IgnoreDropOverDragables() const override { return falling; }
     float ExpectedHeight() const override { return expectedHeight; }
+    bool HaveASocketParent() const override { return false; }
     void BeginDrop() override { ++drops; }
 
     void PointerDown(Vec2) override {}
@@ -72,12 +74,12 @@ public:
         const Ref<Engine::Collider2D> drag = const_cast<MWPhysics&>(physics).DraggableCollider();
         return drag && drag->GetBounds().Size().x <= maxWidth;
     }
-    bool Receive(ICarriedObject& d, const MWSocketTag&) override {
+    bool Receive(IDraggable& d, const MWSocketTag&) override {
         onBefore.Raise(Ref<MWBehaviour>(this), d.AsDraggable());
         received.push_back(d.AsBehaviour().Owner().Name());
         return true;
     }
-    void Discard(ICarriedObject& d) override { discarded.push_back(d.AsBehaviour().Owner().Name()); }
+    void Discard(IDraggable& d) override { discarded.push_back(d.AsBehaviour().Owner().Name()); }
     DelegateDraggable& OnBeforeReceivedObject() override { return onBefore; }
     bool GoToAnchorX() const override { return goToAnchorX; }
     bool GoToAnchorY() const override { return goToAnchorY; }

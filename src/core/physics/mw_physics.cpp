@@ -5,7 +5,7 @@
 
 #include "core/objects/camera_hooks.hpp"
 #include "core/objects/sharing_hooks.hpp"
-#include "core/physics/carried_object.hpp"
+#include "core/physics/draggable.hpp"
 #include "core/physics/mw_placement_collider.hpp"
 #include "core/pools/components_iterator.hpp"
 #include "core/utilities/mw_utilities.hpp"

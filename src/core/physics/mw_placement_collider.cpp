@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "core/objects/carried_object.hpp"
 #include "core/objects/require_order_and_layer_update.hpp"
-#include "core/physics/carried_object.hpp"
+#include "core/physics/draggable.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/sensitive/i_sensitive.hpp"
 #include "core/utilities/mw_utilities.hpp"
@@ -69,7 +70,7 @@ void MWPlacementCollider::WhenCollisionEnter(const Engine::Collision2D& collisio
     ISocketReceiver* socket = OnCollisionSocket();
     const Engine::Collider2D* other = collision.collider.Get();
     // Only a carried object can go into the socket; anything else still counts as a collision.
-    if (ICarriedObject* d = socket && other ? CarriedOn(other->Owner()) : nullptr) {
+    if (IDraggable* d = socket && other ? CarriedOn(other->Owner()) : nullptr) {
         std::optional<MWSocketTag> tag = d->ContainsSocketTag(socket->SocketTag());
         if (!tag && forceAddToSocket)
             tag = MWSocketTag(socket->SocketTag(), {0, 0}, 0, false);
@@ -85,7 +86,7 @@ void MWPlacementCollider::UpdateOrdering() {
     const bool trigger = surface && surface->IsTrigger();
     const int count = NumOfChilds();
     for (int i = 0; i < count && i < NumOfChilds(); ++i) {
-        ICarriedObject* d = CarriedIn(GetTransform().Child(i)->Owner());
+        IDraggable* d = CarriedIn(GetTransform().Child(i)->Owner());
         auto* sorted = d ? dynamic_cast<IRequireOrderAndLayerUpdate*>(&d->AsBehaviour()) : nullptr;
         if (!sorted)
             continue;
@@ -112,10 +113,10 @@ void MWPlacementCollider::DisableCollider() {
         c->SetEnabled(false);
     std::vector<Ref<MWBehaviour>> falling;
     for (Engine::Transform* child : GetTransform().Children())
-        if (ICarriedObject* d = CarriedOn(child->Owner()))
+        if (IDraggable* d = CarriedOn(child->Owner()))
             falling.emplace_back(&d->AsBehaviour());
     for (const Ref<MWBehaviour>& f : falling)
-        if (ICarriedObject* d = f ? CarriedOn(f->Owner()) : nullptr)
+        if (auto* d = dynamic_cast<ICarriedObject*>(f.Get()))
             d->BeginDrop();
 }
 

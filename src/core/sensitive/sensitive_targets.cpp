@@ -4,7 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "core/physics/carried_object.hpp"
+#include "core/physics/draggable.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "core/utilities/physics_layer.hpp"
@@ -20,13 +20,13 @@ bool MWSensitiveTargetBase::ShouldValidate(const ISensitive& region) const {
 
 std::vector<Ref<MWDraggableObject>> MWSensitiveTargetBase::DraggablesList() const {
     std::vector<Ref<MWDraggableObject>> list;
-    for (ICarriedObject* d : MWUtilities::FindInterfaces<ICarriedObject>(Owner()))
+    for (IDraggable* d : MWUtilities::FindInterfaces<IDraggable>(Owner()))
         list.push_back(d->AsDraggable());
     auto visit = [&](auto& self, const Engine::SceneObject& o) -> void {
         for (Engine::Transform* child : o.GetTransform().Children()) {
             if (!child->Owner().ActiveInHierarchy())
                 continue;
-            for (ICarriedObject* d : MWUtilities::FindInterfaces<ICarriedObject>(child->Owner()))
+            for (IDraggable* d : MWUtilities::FindInterfaces<IDraggable>(child->Owner()))
                 list.push_back(d->AsDraggable());
             self(self, child->Owner());
         }
@@ -43,7 +43,7 @@ bool MWSensitiveTargetBase::IsDraggableInRadius(Ref<MWDraggableObject> draggable
         return false;
     if (radius == 0)
         return true;
-    ICarriedObject* d = CarriedBy(draggable);
+    IDraggable* d = CarriedBy(draggable);
     const Ref<MWPhysics> physics = d ? d->Physics() : nullptr;
     if (!physics)
         return false;
@@ -87,7 +87,7 @@ bool MWSensitiveTargetBase::Intersects(Vec2 c, Vec2 s, Vec2 b) const {
 }
 
 bool MWSimpleSensitiveTarget::ValidateDraggable(Ref<MWDraggableObject> draggable, Vec2 pointerPosition) {
-    ICarriedObject* d = CarriedBy(draggable);
+    IDraggable* d = CarriedBy(draggable);
     if (!d)
         return false;
     Ref<MWIdentifier> id;
@@ -96,7 +96,7 @@ bool MWSimpleSensitiveTarget::ValidateDraggable(Ref<MWDraggableObject> draggable
 }
 
 bool MWTaggedSensitiveTarget::ValidateDraggable(Ref<MWDraggableObject> draggable, Vec2 pointerPosition) {
-    ICarriedObject* d = CarriedBy(draggable);
+    IDraggable* d = CarriedBy(draggable);
     if (!d)
         return false;
     if (IsComppatibleWith(SensitiveTarget::Hover) && d->ContainsHoverTag(tagName) &&
@@ -125,7 +125,7 @@ void MWTaggedSensitiveTarget::DiscardBeforeReceive(Ref<MWBehaviour>, Ref<MWDragg
         return;
     for (const Ref<MWDraggableObject>& held : DraggablesList())
         if (!(static_cast<const Engine::RefBase&>(held) == static_cast<const Engine::RefBase&>(incoming)))
-            if (ICarriedObject* d = CarriedBy(held))
+            if (IDraggable* d = CarriedBy(held))
                 socket->Discard(*d);
 }
 

@@ -25,7 +25,7 @@ namespace Mirrowen::Core {
 
 using Engine::Ref;
 class MWIdentifier;
-class ICarriedObject;
+class IDraggable;
 class ISocketReceiver;
 
 class MWUtilities {
@@ -59,7 +59,7 @@ public:
 
     // --- Places an object the way its tag for the socket says: anchor, turn, mirroring. Without a matching tag it
     // is logged and only loses its drag collider when asked.
-    static void SocketTagTransform(ISocketReceiver* socket, ICarriedObject* draggable, bool disableDragCollider);
+    static void SocketTagTransform(ISocketReceiver* socket, IDraggable* draggable, bool disableDragCollider);
 
     // --- Components by interface: the first component of the object that implements I, for use at once.
     template <class I>

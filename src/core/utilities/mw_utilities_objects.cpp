@@ -4,7 +4,7 @@
 
 #include "core/objects/camera_hooks.hpp"
 #include "core/objects/mw_sprites.hpp"
-#include "core/physics/carried_object.hpp"
+#include "core/physics/draggable.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/pools/components_iterator.hpp"
 #include "core/utilities/mw_utilities.hpp"
@@ -148,7 +148,7 @@ Engine::Mesh* MWUtilities::SpriteToMesh(const Engine::Sprite& sprite) {
     return mesh;
 }
 
-void MWUtilities::SocketTagTransform(ISocketReceiver* socket, ICarriedObject* draggable, bool disableDragCollider) {
+void MWUtilities::SocketTagTransform(ISocketReceiver* socket, IDraggable* draggable, bool disableDragCollider) {
     if (!socket || !draggable)
         return;
     MWBehaviour& d = draggable->AsBehaviour();

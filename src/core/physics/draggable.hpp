@@ -1,6 +1,6 @@
 // What the physics body, the placement surfaces, the sensitive regions and the socket placement ask of a carried
-// object and of a socket. The draggable object implements ICarriedObject and the socket implements ISocketReceiver,
-// so that these parts do not depend on how either is built.
+// object and of a socket. The draggable object implements IDraggable (beside ICarriedObject, which the camera
+// manager uses) and the socket implements ISocketReceiver, so that these parts do not depend on how either is built.
 #pragma once
 
 #include <optional>
@@ -13,9 +13,9 @@ namespace Mirrowen::Core {
 class MWPhysics;
 class MWSprites;
 
-class ICarriedObject {
+class IDraggable {
 public:
-    virtual ~ICarriedObject() = default;
+    virtual ~IDraggable() = default;
     // The object itself, as the events name it.
     virtual Ref<MWDraggableObject> AsDraggable() = 0;
     virtual MWBehaviour& AsBehaviour() = 0;
@@ -27,8 +27,6 @@ public:
     // While it falls through surfaces to a lower one: the height it will land at, used for sorting meanwhile.
     virtual bool IgnoreDropOverDragables() const = 0;
     virtual float ExpectedHeight() const = 0;
-    // Lets go of whatever it rests on and starts to fall.
-    virtual void BeginDrop() = 0;
 };
 
 class ISocketReceiver {
@@ -37,8 +35,8 @@ public:
     virtual const SensitiveType& SocketTag() const = 0;
     // Whether the object's drag collider fits into the socket.
     virtual bool IsFitting(const MWPhysics& physics) = 0;
-    virtual bool Receive(ICarriedObject& draggable, const MWSocketTag& tag) = 0;
-    virtual void Discard(ICarriedObject& draggable) = 0;
+    virtual bool Receive(IDraggable& draggable, const MWSocketTag& tag) = 0;
+    virtual void Discard(IDraggable& draggable) = 0;
     // Raised before an object is received, with the incoming object.
     virtual MWBehaviour::DelegateDraggable& OnBeforeReceivedObject() = 0;
     // How an item is placed at its tag's anchor: x, y, and y measured from the item's base instead of its pivot.
@@ -48,10 +46,10 @@ public:
 };
 
 // The carried object on an object (the first component that is one), for use at once.
-ICarriedObject* CarriedOn(const Engine::SceneObject& o);
+IDraggable* CarriedOn(const Engine::SceneObject& o);
 // The carried object on an object or below it (active objects only), hierarchy order.
-ICarriedObject* CarriedIn(const Engine::SceneObject& o);
+IDraggable* CarriedIn(const Engine::SceneObject& o);
 // The carried object behind an event's reference.
-ICarriedObject* CarriedBy(const Engine::RefBase& draggable);
+IDraggable* CarriedBy(const Engine::RefBase& draggable);
 
 } // namespace Mirrowen::Core
