@@ -87,12 +87,8 @@ void FeedCanvasScreen(int width, int height) {
         view.cameraPosition = main->GetTransform().Position();
         view.cameraHalfHeight = main->orthographicSize;
     }
-    const ScreenView& was = Canvas::Screen();
-    const bool same = was.size == view.size && was.cameraPosition == view.cameraPosition &&
-                      was.cameraHalfHeight == view.cameraHalfHeight;
     Canvas::SetScreen(view);
-    if (!same)
-        Canvas::RefreshAll();
+    Canvas::RefreshAll();
 }
 
 std::vector<Renderer*> OverlayOrder() {
