@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "engine/object/transform.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/scene/data_asset.hpp"
 #include "serialization/trees/object_trees.hpp"
+#include "serialization/trees/scene_object_serializers.hpp"
 #include "testing/world_test.hpp"
 
 namespace Mirrowen::TaggedSerialization::RoundTripTests {
@@ -106,8 +108,8 @@ TEST_F(RegistryRoundTrip, EveryComponentSurvivesWriteReadWrite) {
         const bool component =
             type->Kind() == Engine::TypeKind::Component || type->Kind() == Engine::TypeKind::Behaviour;
         if (!component || type->IsAbstract() || (type->Marks() & Engine::TypeMarks::Ignored) ||
-            type == &Engine::TypeOf<Engine::Transform>())
-            continue;
+            type == &Engine::TypeOf<Engine::Transform>() || type == &Engine::TypeOf<Engine::ParticleSystem>())
+            continue; // particle systems are deliberately not kept
         // Made outside any scene: no hook runs.
         auto* original = new Engine::SceneObject("Probe");
         try {
@@ -128,8 +130,9 @@ TEST_F(RegistryRoundTrip, EveryComponentSurvivesWriteReadWrite) {
 TEST_F(RegistryRoundTrip, EveryDataAssetSurvivesWriteReadWrite) {
     int tested = 0;
     for (const TypeInfo* type : Engine::TypeRegistry::Get().All()) {
+        // Shared kinds that trees only refer to (mixer groups, fonts, controllers) have no body of their own.
         if (type->Kind() != Engine::TypeKind::DataAsset || type->IsAbstract() ||
-            (type->Marks() & Engine::TypeMarks::Ignored))
+            (type->Marks() & Engine::TypeMarks::Ignored) || NonSerializableObjectsProvider().CanProvide(*type))
             continue;
         auto* asset = dynamic_cast<Engine::DataAsset*>(type->Create());
         if (!asset)
