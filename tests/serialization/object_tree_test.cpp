@@ -10,7 +10,10 @@
 #include "engine/reflect/register.hpp"
 #include "engine/scene/data_asset.hpp"
 #include "serialization/bytes/damaged_data_error.hpp"
+#include "serialization/trees/callback_class_provider.hpp"
 #include "serialization/trees/object_trees.hpp"
+#include "serialization/trees/scene_object_serializers.hpp"
+#include "serialization/trees/tree_dump.hpp"
 #include "testing/world_test.hpp"
 
 namespace Mirrowen::TaggedSerialization::TreeTests {
@@ -62,6 +65,78 @@ MW_REGISTER(Socket, Engine::Component) {
     type.Requires<Bulb>();
 }
 
+// A component whose state a hand-written serializer keeps under fixed keys; setters note their order.
+class Dial : public Engine::Component {
+public:
+    float Turn() const { return turn_; }
+    void SetTurn(float t) {
+        turn_ = t;
+        applied.push_back("turn");
+    }
+    std::int32_t Clicks() const { return clicks_; }
+    void SetClicks(std::int32_t c) {
+        clicks_ = c;
+        applied.push_back("clicks");
+    }
+    std::vector<std::string> applied;
+
+private:
+    float turn_ = 0;
+    std::int32_t clicks_ = 0;
+};
+MW_COMPONENT(Dial, Engine::Component);
+
+class DialSerializer final : public KestrumObjectSerializer<Dial> {
+    void LocalInit(MemberAdder<Dial>& adder) override {
+        adder.AddField<std::int32_t>(
+            2, [](Dial& d, std::int32_t v) { d.SetClicks(v); }, [](const Dial& d) { return d.Clicks(); });
+        adder.AddField<float>(
+            1, [](Dial& d, float v) { d.SetTurn(v); }, [](const Dial& d) { return d.Turn(); });
+    }
+};
+MW_OBJECT_SERIALIZER(DialSerializer);
+
+// Never written: a hierarchy holding one logs it and leaves it out.
+class Scratch : public Engine::Component {};
+MW_REGISTER(Scratch, Engine::Component) {
+    type.Mark(Engine::TypeMarks::Ignored);
+}
+
+class Memo : public ISerializationCallbacks {
+public:
+    std::int32_t written = 0, read = 0;
+    void BeforeSerialize() override { ++written; }
+    void AfterDeserialize() override { ++read; }
+};
+MW_STRUCT(Memo, written);
+MW_SERIALIZATION_CALLBACKS(Memo);
+
+class Tally : public Engine::Behaviour, public ISerializationCallbacks {
+public:
+    std::int32_t count = 0, stored = 0;
+    bool rebuilt = false;
+    std::unique_ptr<Memo> memo;
+    void BeforeSerialize() override { stored = count; }
+    void AfterDeserialize() override { rebuilt = true; }
+};
+MW_COMPONENT(Tally, Engine::Behaviour, stored, memo);
+
+// Hands out runtime ids for a fixed set of objects.
+class FakeAssets final : public IAssetDatabase {
+public:
+    std::vector<Engine::Object*> assets;
+    std::int32_t GetUniqueIdForAsset(Engine::ObjectId id) const override {
+        for (std::size_t i = 0; i < assets.size(); ++i)
+            if (assets[i]->Id() == id)
+                return static_cast<std::int32_t>(i + 1);
+        return 0;
+    }
+    Engine::Object* GetLocalAsset(std::int32_t runtimeId) const override {
+        return runtimeId > 0 && runtimeId <= static_cast<std::int32_t>(assets.size()) ? assets[runtimeId - 1] : nullptr;
+    }
+    void SetInstanceId(std::int32_t, Engine::ObjectId) override {}
+};
+
 // The hash an independent reader computes: UTF-16 units of module then full name, '.' and '+' left out.
 std::int32_t ReaderHash(std::u16string_view module, std::u16string_view fullName) {
     std::uint32_t h = 23;
@@ -102,6 +177,7 @@ Bytes Tree(std::vector<std::int32_t> roots, const Bytes& entries) {
 
 const std::int32_t SceneObjectHash = ReaderHash(u"Engine", u"Mirrowen.Engine.SceneObject");
 const std::int32_t TransformHash = ReaderHash(u"Engine", u"Mirrowen.Engine.Transform");
+const std::int32_t DialHash = ReaderHash(u"Game", u"Mirrowen.TaggedSerialization.TreeTests.Dial");
 const std::int32_t PointerHash = ReaderHash(u"Game", u"Mirrowen.TaggedSerialization.TreeTests.Pointer");
 
 // A scene object body with the default tag, no hide flags, active: flags 0, name, layer 0, transform reference.
@@ -316,6 +392,69 @@ TEST_F(ObjectTreeTest, AComponentTheEngineAddedIsFilledRatherThanAddedTwice) {
     EXPECT_EQ(copy->Get<Socket>()->slot, 2);
 }
 
+TEST_F(ObjectTreeTest, AHandWrittenSerializerKeepsItsMembersUnderTheirKeysAndAppliesThemInKeyOrder) {
+    SceneObject& o = Make("Radio");
+    Dial& dial = o.Add<Dial>();
+    dial.SetTurn(0.5f);
+    dial.SetClicks(3);
+    Bytes body{0};
+    Int(body, o.Id());
+    Append(body, {2, 1, 0, 0, 0, 11, 2, 0, 0, 0, 6});
+    Float(body, 0.5f);
+    Int(body, 3);
+    Bytes entries;
+    Entry(entries, o.Id(), SceneObjectHash, SceneObjectBody(u"Radio", o.GetTransform().Id()));
+    Entry(entries, o.GetTransform().Id(), TransformHash, TransformBody(o.Id(), {}, 0, 0));
+    Entry(entries, dial.Id(), DialHash, body);
+    const Bytes expected = Tree({o.Id()}, entries);
+    EXPECT_EQ(Write({&o}), expected);
+
+    SceneObject* copy = Read(expected).at(0);
+    ASSERT_NE(copy, nullptr);
+    Ref<Dial> read = copy->Get<Dial>();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Turn(), 0.5f);
+    EXPECT_EQ(read->Clicks(), 3);
+    EXPECT_EQ(read->applied, (std::vector<std::string>{"turn", "clicks"}));
+}
+
+TEST_F(ObjectTreeTest, IgnoredComponentsAreLoggedAndLeftOutAndCallbacksRunAroundFields) {
+    SceneObject& o = Make("Box");
+    o.Add<Scratch>();
+    Tally& tally = o.Add<Tally>();
+    tally.count = 4;
+    tally.memo = std::make_unique<Memo>();
+    AllowError("Cannot serialize");
+    SceneObject* copy = Read(Write({&o})).at(0);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->Get<Scratch>());
+    ASSERT_TRUE(copy->Get<Tally>());
+    EXPECT_EQ(copy->Get<Tally>()->stored, 4);
+    EXPECT_TRUE(copy->Get<Tally>()->rebuilt);
+    ASSERT_TRUE(copy->Get<Tally>()->memo);
+    EXPECT_EQ(copy->Get<Tally>()->memo->written, 1) << "its before-write step ran before its fields were written";
+    EXPECT_EQ(copy->Get<Tally>()->memo->read, 1);
+}
+
+TEST_F(ObjectTreeTest, ObjectsOutsideTheTreeComeBackAsTheAssetDatabaseKnowsThem) {
+    SceneObject& room = Make("Room");
+    SceneObject& outside = Make("Outside");
+    Lamp& far = outside.Add<Lamp>();
+    Palette known;
+    Lamp& lamp = room.Add<Lamp>();
+    lamp.twin = &far;
+    lamp.target = &outside;
+    lamp.palette = &known;
+    FakeAssets assets;
+    assets.assets = {&far, &known};
+    SceneObject* copy = trees.Read(trees.Write(std::vector<SceneObject*>{&room}, &assets), nullptr, &assets).at(0);
+    ASSERT_NE(copy, nullptr);
+    Ref<Lamp> read = copy->Get<Lamp>();
+    EXPECT_EQ(read->twin.Get(), &far);
+    EXPECT_FALSE(read->target) << "the database has no id for it";
+    EXPECT_EQ(read->palette.Get(), &known) << "a data asset the database holds is reused";
+}
+
 TEST_F(ObjectTreeTest, TwoTreesWithOneCacheAreEachComplete) {
     SceneObject& a = Make("A");
     SceneObject& b = Make("B");
@@ -339,7 +478,12 @@ TEST_F(ObjectTreeTest, AnEntryOfUnknownTypeIsSkippedAndTheRestRead) {
     // A second entry under the root's id: the root is the first.
     Entry(entries, a.Id(), SceneObjectHash, SceneObjectBody(u"Other", a.GetTransform().Id()));
     AllowError("Deserializer for 12345 not found, skipping object!");
-    SceneObject* copy = Read(Tree({a.Id()}, entries)).at(0);
+    const Bytes tree = Tree({a.Id()}, entries);
+    EXPECT_EQ(DumpTree(tree), fmt::format("roots: {0}\n{0} Engine:Mirrowen.Engine.SceneObject (9 bytes)\n77 #12345 (3 "
+                                          "bytes)\n{1} Engine:Mirrowen.Engine.Transform (14 bytes)\n{0} "
+                                          "Engine:Mirrowen.Engine.SceneObject (17 bytes)\n",
+                                          a.Id(), a.GetTransform().Id()));
+    SceneObject* copy = Read(tree).at(0);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->Name(), "P");
     EXPECT_EQ(copy->GetTransform().LocalPosition(), Vec3(2, 0, 0));

@@ -130,9 +130,10 @@ TEST_F(RegistryRoundTrip, EveryComponentSurvivesWriteReadWrite) {
 TEST_F(RegistryRoundTrip, EveryDataAssetSurvivesWriteReadWrite) {
     int tested = 0;
     for (const TypeInfo* type : Engine::TypeRegistry::Get().All()) {
-        // Shared kinds that trees only refer to (mixer groups, fonts, controllers) have no body of their own.
+        // Mixer groups, fonts and controllers are only ever referred to as local assets.
         if (type->Kind() != Engine::TypeKind::DataAsset || type->IsAbstract() ||
-            (type->Marks() & Engine::TypeMarks::Ignored) || NonSerializableObjectsProvider().CanProvide(*type))
+            (type->Marks() & Engine::TypeMarks::Ignored) ||
+            trees.Datas().FindProvider<NonSerializableObjectsProvider>()->CanProvide(*type))
             continue;
         auto* asset = dynamic_cast<Engine::DataAsset*>(type->Create());
         if (!asset)

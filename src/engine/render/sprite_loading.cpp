@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "engine/log/log.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/scene/assets.hpp"
 
 namespace Mirrowen::Engine {
 
@@ -42,5 +44,32 @@ Sprite* LoadSprite(std::string_view source, float pixelsPerUnit) {
     s->SetName(path.stem().string());
     return s;
 }
+
+namespace {
+// Scenes name sprites by their path in the content folder without the ending ("art/house/kitchen/fridge"), or as
+// "emoji:🍎".
+Object* LoadSpriteAsset(const TypeInfo&, const std::filesystem::path& content, std::string_view name,
+                        std::string& error) {
+    if (name.starts_with("emoji:")) {
+        Sprite* s = LoadSprite(name);
+        if (!s)
+            error = "no emoji " + std::string(name.substr(6));
+        return s;
+    }
+    std::error_code ec;
+    for (const char* ending : {".svg", ".png", ".jpg"}) {
+        const auto file = content / (std::string(name) + ending);
+        if (!std::filesystem::is_regular_file(file, ec))
+            continue;
+        Sprite* s = LoadSprite(file.string());
+        if (!s)
+            error = "the picture " + file.string() + " is damaged";
+        return s;
+    }
+    error = "no picture " + std::string(name) + " (.svg, .png or .jpg)";
+    return nullptr;
+}
+const AssetLoaderRegistration spriteLoader{typeid(Sprite), &LoadSpriteAsset};
+} // namespace
 
 } // namespace Mirrowen::Engine

@@ -3,6 +3,7 @@
 #include "engine/log/log.hpp"
 #include "serialization/objects/providers.hpp"
 #include "serialization/objects/value_serializers.hpp"
+#include "serialization/trees/callback_class_provider.hpp"
 #include "serialization/trees/object_ref_provider.hpp"
 
 namespace Mirrowen::TaggedSerialization {
@@ -30,8 +31,12 @@ std::unique_ptr<TaggedSerializer> CreateTreeSerializer(std::shared_ptr<const ISe
     RegisterTreeDataTypes(*dataTypes);
     std::vector<std::unique_ptr<ISerializationProvider>> providers;
     providers.push_back(std::make_unique<ObjectRefProvider>());
-    for (auto& p : GetDefaultProviders())
+    for (auto& p : GetDefaultProviders()) {
+        // Classes with callbacks go before the plain class form.
+        if (dynamic_cast<ClassSerializationProvider*>(p.get()))
+            providers.push_back(std::make_unique<CallbackClassSerializationProvider>());
         providers.push_back(std::move(p));
+    }
     if (!policy)
         policy = std::make_shared<KestrumSerializationPolicy>();
     return std::make_unique<TaggedSerializer>(std::move(policy), std::move(providers), std::move(dataTypes),

@@ -1,7 +1,8 @@
 // The serializer set-up that object trees are written and read with, and a small facade over it.
 //
 // Codes: the base ones (1 to 15), the value codes (16 to 23), then the object reference (24). Providers: object
-// references first, then the default ones. The policy is the registry's, narrowed by an optional field filter.
+// references first, then the default ones, with classes that have serialization callbacks before plain classes.
+// The policy is the registry's, narrowed by an optional field filter.
 #pragma once
 
 #include <functional>
