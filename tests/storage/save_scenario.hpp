@@ -42,8 +42,10 @@ inline void WriteLocal(const fs::path& path, const std::string& text) {
 // Room files rewritten, one appended to in place, one deleted, a new folder with a new file.
 struct SaveScenario {
     static void SeedOld(const std::string& root) {
-        fs::remove_all(root);
+        // The root itself stays: a service holds it open.
         fs::create_directories(root);
+        for (const auto& entry : fs::directory_iterator(root))
+            fs::remove_all(entry.path());
         WriteLocal(fs::path(root) / "kitchen.roominfo", "old kitchen");
         WriteLocal(fs::path(root) / "SharedObjects/Game.objects", "old objects");
         WriteLocal(fs::path(root) / "Restore/given.prefab", "old restore");
