@@ -11,6 +11,8 @@ class SceneObject;
 class Transform;
 class Scene;
 class TypeInfo;
+class Collider2D;
+struct Collision2D;
 
 class Component : public Object {
 public:
@@ -76,10 +78,18 @@ protected:
     virtual void WhenDestroyed() {}
     virtual void WhenPaused(bool /*paused*/) {}
     virtual void WhenFocused(bool /*focused*/) {}
+    // 2D contacts and triggers of this object's colliders (or of those on its body), after the physics step.
+    virtual void WhenCollisionEnter(const Collision2D& /*collision*/) {}
+    virtual void WhenCollisionStay(const Collision2D& /*collision*/) {}
+    virtual void WhenCollisionExit(const Collision2D& /*collision*/) {}
+    virtual void WhenTriggerEnter(Collider2D& /*other*/) {}
+    virtual void WhenTriggerStay(Collider2D& /*other*/) {}
+    virtual void WhenTriggerExit(Collider2D& /*other*/) {}
 
 private:
     friend class World;
     friend class SceneObject;
+    friend struct ContactDelivery;
     bool enabled_ = true;
     bool started_ = false;
     bool startQueued_ = false;

@@ -23,6 +23,7 @@ void Transform::Touch() {
         return; // its descendants are dirty already
     dirty_ = true;
     ++version_;
+    ++changeCount_;
     for (Transform* c : children_)
         c->Touch();
 }

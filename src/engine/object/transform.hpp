@@ -70,6 +70,8 @@ public:
     void SetHasChanged(bool changed) { changed_ = changed; }
     // Grows whenever the world pose may have changed; physics compares it to what it last saw.
     std::uint32_t Version() const;
+    // Grows whenever any transform's Version does, so that physics can skip its sync when nothing moved.
+    static std::uint32_t ChangeCount() { return changeCount_; }
 
 private:
     friend class SceneObject;
@@ -88,6 +90,7 @@ private:
     mutable Mat4 world_;
     mutable bool dirty_ = true;
     mutable std::uint32_t version_ = 1;
+    static inline std::uint32_t changeCount_ = 0;
 };
 
 } // namespace Mirrowen::Engine

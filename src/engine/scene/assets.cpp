@@ -28,7 +28,8 @@ void Assets::AddLoader(std::type_index type, AssetLoadFunction load) {
 
 Object* Assets::Load(const TypeInfo& wanted, const std::filesystem::path& content, std::string_view name,
                      std::string& error) {
-    if (!StaysInside(name)) {
+    // "emoji:🍎" names a picture drawn from the emoji font, not a file.
+    if (!name.starts_with("emoji:") && !StaysInside(name)) {
         error = "path leaves the content folder: " + std::string(name);
         return nullptr;
     }

@@ -1,0 +1,122 @@
+// The game in a window: fixed 1/60 s steps, drawn at the display's rate.
+#include <CLI/CLI.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <thread>
+
+#include "demo_room.hpp"
+#include "engine/input/input.hpp"
+#include "engine/log/log.hpp"
+#include "engine/object/world.hpp"
+#include "engine/render/window.hpp"
+
+namespace {
+
+std::atomic<bool> stopAsked{false};
+
+void AskToStop(int) {
+    stopAsked = true;
+}
+
+// $XDG_DATA_HOME/mirrowen, else ~/.local/share/mirrowen.
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "mirrowen";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "mirrowen";
+    return std::filesystem::current_path() / "mirrowen-data";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace Mirrowen;
+    CLI::App cli{"Mirrowen: toy rooms to play in."};
+    std::string location = "house", dataDir, content, size = "1280x720";
+    bool fullscreen = false;
+    cli.set_version_flag("--version", std::string("mirrowen ") + MW_VERSION);
+    cli.add_option("--location", location, "The location to open")->capture_default_str();
+    cli.add_option("--data-dir", dataDir, "Where saves and settings live (default: the XDG data folder)");
+    cli.add_option("--content", content, "The content folder to play");
+    cli.add_option("--size", size, "Window size, WIDTHxHEIGHT")
+        ->capture_default_str()
+        ->check(CLI::Validator(
+            [](std::string& s) {
+                return std::regex_match(s, std::regex("[1-9][0-9]*x[1-9][0-9]*"))
+                           ? std::string()
+                           : "expected WIDTHxHEIGHT, as 1280x720";
+            },
+            "WIDTHxHEIGHT"));
+    cli.add_flag("--fullscreen", fullscreen, "Fill the screen");
+    CLI11_PARSE(cli, argc, argv);
+
+    const std::filesystem::path data = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
+    std::error_code ec;
+    std::filesystem::create_directories(data, ec);
+    if (ec) {
+        fmt::print(stderr, "mirrowen: cannot use the data folder {}: {}\n", data.string(), ec.message());
+        return 1;
+    }
+
+    Engine::WindowOptions options;
+    options.width = std::stoi(size.substr(0, size.find('x')));
+    options.height = std::stoi(size.substr(size.find('x') + 1));
+    options.fullscreen = fullscreen;
+
+    Engine::World world;
+    Engine::Input::Attach(world);
+    std::string error;
+    if (!Engine::Window::Open(options, error)) {
+        fmt::print(stderr, "mirrowen: cannot open a window: {}\n", error);
+        return 1;
+    }
+    std::signal(SIGTERM, AskToStop);
+    std::signal(SIGINT, AskToStop);
+
+    App::BuildDemoRoom();
+
+    using Clock = std::chrono::steady_clock;
+    const double step = 1.0 / 60;
+    double banked = 0;
+    auto last = Clock::now();
+    for (;;) {
+        const Engine::WindowEvents events = Engine::Window::Pump();
+        if (events.minimized)
+            world.SetPaused(true);
+        if (events.restored) {
+            world.SetPaused(false);
+            last = Clock::now(); // the time away is not played
+        }
+        if (events.closeRequested || stopAsked) {
+            // The game saves on pause, so quitting pauses first.
+            world.SetPaused(true);
+            break;
+        }
+        if (Engine::Window::IsMinimized()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            continue;
+        }
+        const auto now = Clock::now();
+        // A long stall (a dragged window, a debugger) is not caught up on.
+        banked += std::min(std::chrono::duration<double>(now - last).count(), 0.25);
+        last = now;
+        while (banked >= step) {
+            world.Step();
+            banked -= step;
+        }
+        const auto drawStart = Clock::now();
+        Engine::Window::Present();
+        // Where the display does not pace the swap, do not draw much faster than it could show.
+        const auto spent = Clock::now() - drawStart;
+        if (spent < std::chrono::milliseconds(4))
+            std::this_thread::sleep_for(std::chrono::milliseconds(4) - spent);
+    }
+    Engine::LogInfo("paused; quitting");
+    Engine::Window::Close();
+    return 0;
+}

@@ -1,0 +1,90 @@
+// One physics step of a busy room: 500 awake boxes piled in a bin. "ours" runs the engine's whole step (transforms
+// synced in and out, contacts found and delivered to a hook on every box); "box2d" steps the same world bare.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include "engine/object/scene_object.hpp"
+#include "engine/object/transform.hpp"
+#include "engine/object/world.hpp"
+#include "engine/physics/collider_2d.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
+#include "engine/reflect/register.hpp"
+
+namespace Mirrowen::Engine {
+namespace {
+
+constexpr int Columns = 25, Rows = 20, Warmup = 60;
+constexpr float Size = 0.5f, Gap = 0.6f, Step = 0.03f;
+
+Vec2 Slot(int i) {
+    return {(i % Columns - Columns / 2) * Gap, 1 + (i / Columns) * Gap};
+}
+
+// The bin: a floor and two walls, as (centre, half size).
+constexpr struct {
+    Vec2 centre, half;
+} bin[] = {{{0, -0.5f}, {10, 0.5f}}, {{-8.5f, 5}, {0.5f, 10}}, {{8.5f, 5}, {0.5f, 10}}};
+
+class Bump : public Behaviour {
+public:
+    int contacts = 0;
+
+protected:
+    void WhenCollisionEnter(const Collision2D&) override { ++contacts; }
+    void WhenCollisionStay(const Collision2D&) override { ++contacts; }
+};
+MW_COMPONENT(Bump, Behaviour);
+
+void Ours(benchmark::State& state) {
+    World world;
+    for (auto& w : bin) {
+        auto* o = SceneObject::Create("Wall");
+        o->GetTransform().SetPosition(Vec3(w.centre));
+        o->Add<BoxCollider2D>().SetSize(w.half * 2);
+    }
+    for (int i = 0; i < Columns * Rows; ++i) {
+        auto* o = SceneObject::Create("Box");
+        o->GetTransform().SetPosition(Vec3(Slot(i)));
+        auto& rb = o->Add<Rigidbody2D>();
+        rb.SetSleepMode(RigidbodySleepMode2D::NeverSleep);
+        o->Add<BoxCollider2D>().SetSize({Size, Size});
+        o->Add<Bump>();
+    }
+    for (int i = 0; i < Warmup; ++i)
+        world.Step(Step);
+    for (auto _ : state)
+        world.Step(Step);
+}
+BENCHMARK(Ours)->Name("physics/ours")->Unit(benchmark::kMicrosecond);
+
+void Bare(benchmark::State& state) {
+    b2World world({0, -9.81f});
+    for (auto& w : bin) {
+        b2BodyDef def;
+        def.position.Set(w.centre.x, w.centre.y);
+        b2PolygonShape shape;
+        shape.SetAsBox(w.half.x, w.half.y);
+        world.CreateBody(&def)->CreateFixture(&shape, 1);
+    }
+    for (int i = 0; i < Columns * Rows; ++i) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position.Set(Slot(i).x, Slot(i).y);
+        def.allowSleep = false;
+        b2PolygonShape shape;
+        shape.SetAsBox(Size / 2, Size / 2);
+        b2FixtureDef fd;
+        fd.shape = &shape;
+        fd.density = 1 / (Size * Size); // mass 1, as the engine's default
+        fd.friction = 0.4f;
+        world.CreateBody(&def)->CreateFixture(&fd);
+    }
+    for (int i = 0; i < Warmup; ++i)
+        world.Step(Step, 8, 3);
+    for (auto _ : state)
+        world.Step(Step, 8, 3);
+}
+BENCHMARK(Bare)->Name("physics/box2d")->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace Mirrowen::Engine

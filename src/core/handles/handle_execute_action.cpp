@@ -1,0 +1,61 @@
+#include "core/handles/handle_execute_action.hpp"
+
+#include "engine/object/world.hpp"
+#include "engine/physics/physics_2d.hpp"
+#include "engine/reflect/register.hpp"
+
+namespace Mirrowen::Core {
+
+MW_REGISTER(HandleExecuteAction, Engine::Behaviour) {
+    type.Field<&HandleExecuteAction::_handle>("_handle");
+    type.Field<&HandleExecuteAction::_done>("_done").Internal();
+}
+MW_COMPONENT(HandleFramerateIncrease, HandleExecuteAction, _framerate);
+MW_COMPONENT(HandleDisablePhysics, HandleExecuteAction);
+
+void HandleExecuteAction::WhenStarted() {
+    RefCounter& counter = _handle->Counter();
+    counter.CountChanged.Add<&HandleExecuteAction::OnCountChanged>(this);
+    OnCountChanged(&counter, counter.RefCount());
+}
+
+void HandleExecuteAction::WhenDestroyed() {
+    if (ScriptableHandle* h = _handle.Get())
+        h->Counter().CountChanged.Remove<&HandleExecuteAction::OnCountChanged>(this);
+}
+
+void HandleExecuteAction::OnCountChanged(RefCounter*, std::uint32_t count) {
+    if (count != 0 && !_done) {
+        Do();
+        _done = true;
+    } else if (count == 0 && _done) {
+        Undo();
+        _done = false;
+    }
+}
+
+void HandleFramerateIncrease::Do() {
+    Engine::Clock& clock = Engine::World::Current().GetClock();
+    _framerate = clock.targetFrameRate;
+    clock.targetFrameRate = 999;
+}
+
+void HandleFramerateIncrease::Undo() {
+    Engine::World::Current().GetClock().targetFrameRate = _framerate;
+}
+
+void HandleDisablePhysics::Do() {
+    Engine::Physics2D::SetAutoSimulation(false);
+}
+
+void HandleDisablePhysics::Undo() {
+    Engine::Physics2D::SetAutoSimulation(true);
+}
+
+void HandleDisablePhysics::WhenDestroyed() {
+    HandleExecuteAction::WhenDestroyed();
+    if (IsApplied())
+        Undo();
+}
+
+} // namespace Mirrowen::Core

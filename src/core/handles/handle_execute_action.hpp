@@ -1,0 +1,47 @@
+// Components that apply an effect while a shared counter is above zero: Do when the count leaves zero, Undo when it
+// comes back. Started while the count is already above zero, they apply at once.
+#pragma once
+
+#include "core/handles/ref_counter.hpp"
+#include "engine/object/component.hpp"
+
+namespace Mirrowen::Core {
+
+class HandleExecuteAction : public Engine::Behaviour {
+public:
+    Engine::Ref<ScriptableHandle> _handle; // required
+    bool IsApplied() const { return _done; }
+
+protected:
+    void WhenStarted() override;
+    // Stops listening; an effect applied at this moment stays applied unless the subclass undoes it.
+    void WhenDestroyed() override;
+    virtual void Do() = 0;
+    virtual void Undo() = 0;
+
+private:
+    MW_REFLECTED(HandleExecuteAction);
+    void OnCountChanged(RefCounter* counter, std::uint32_t count);
+    bool _done = false;
+};
+
+// Raises the target frame rate to 999 while held, and puts back the rate it found.
+class HandleFramerateIncrease : public HandleExecuteAction {
+public:
+    int _framerate = 0;
+
+protected:
+    void Do() override;
+    void Undo() override;
+};
+
+// Stops the engine stepping 2D physics by itself while held. Destroyed while applied, it gives the stepping back, so
+// that physics never stays stopped for the run.
+class HandleDisablePhysics : public HandleExecuteAction {
+protected:
+    void Do() override;
+    void Undo() override;
+    void WhenDestroyed() override;
+};
+
+} // namespace Mirrowen::Core

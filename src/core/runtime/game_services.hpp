@@ -1,0 +1,54 @@
+// What the game manager needs of the layers above core, declared here and provided from above: the sharing service
+// (saving and restoring the rooms) and the reload of a scene are installed by the saving layer and the app; the
+// camera, sound and save managers are among the game manager's managers and are found there by these interfaces.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Mirrowen::Core {
+
+// The service that saves and restores the state of the active scene. Each call runs to its end on the main thread.
+class ISharingService {
+public:
+    virtual ~ISharingService() = default;
+    // Prepares the service for this game's save folder.
+    virtual void SetupSharing() = 0;
+    virtual void Save() = 0;
+    // Raises the load hooks and restores the saved state; it may reload the scene instead.
+    virtual void Load() = 0;
+    virtual void DeleteAllSavesOfGames() = 0;
+};
+
+// The camera manager's part in pausing and resuming.
+class ICameraRooms {
+public:
+    virtual ~ICameraRooms() = default;
+    // Puts the camera at once in the middle of the first room of the rooms table.
+    virtual void ShowFirstRoomNow() = 0;
+    // Tells the room-changed listeners of the current room again.
+    virtual void SendRoomChangedEvent() = 0;
+};
+
+// The sound manager's gift sounds, by name.
+class IGiftSounds {
+public:
+    virtual ~IGiftSounds() = default;
+    virtual void PlayGiftSound(const std::string& name) = 0;
+};
+
+// The save manager's memory of the last room shown.
+class ILastRoom {
+public:
+    virtual ~ILastRoom() = default;
+    virtual void ForgetLastRoom() = 0;
+};
+
+namespace GameServices {
+// Empty until the saving layer installs it; the game manager then neither saves nor loads.
+inline ISharingService* sharing = nullptr;
+// Loads a scene by name in place of the current ones; installed by the app.
+inline std::function<void(const std::string& sceneName)> reloadScene;
+} // namespace GameServices
+
+} // namespace Mirrowen::Core

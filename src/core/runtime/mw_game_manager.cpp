@@ -1,0 +1,209 @@
+#include "core/runtime/mw_game_manager.hpp"
+
+#include <algorithm>
+
+#include "core/objects/sharing_hooks.hpp"
+#include "core/platform/fennick_utils.hpp"
+#include "core/runtime/game_services.hpp"
+#include "engine/device/device.hpp"
+#include "engine/log/log.hpp"
+#include "engine/object/world.hpp"
+#include "engine/reflect/register.hpp"
+#include "engine/tween/tween.hpp"
+
+namespace Mirrowen::Core {
+
+MW_REGISTER(MWGameManager, MWBehaviour) {
+    type.Fields<&MWGameManager::fullscreen, &MWGameManager::loadObject, &MWGameManager::managers,
+                &MWGameManager::enableSharing, &MWGameManager::listenToFocusUnfocus>(
+        "fullscreen", "loadObject", "managers", "enableSharing", "listenToFocusUnfocus");
+    type.Field<&MWGameManager::IsPaused>("IsPaused").NotStored();
+    type.Event<&MWGameManager::focused>("focused");
+    type.Event<&MWGameManager::unfocused>("unfocused");
+    type.Event<&MWGameManager::onBeforeReset>("onBeforeReset");
+    type.Operation<&MWGameManager::ApplicationPause>("ApplicationPause");
+    type.Operation<&MWGameManager::ResetGame>("ResetGame");
+}
+
+// The dispatcher.
+
+void MWGameManager::TimedEventsDispatcher::Remove(const void* target, const void* method) {
+    for (std::size_t i = 0; i < events.size(); ++i)
+        if (events[i]->target == target && events[i]->method == method) {
+            const int index = static_cast<int>(i);
+            if (std::find(toRemove.begin(), toRemove.end(), index) == toRemove.end())
+                toRemove.push_back(index);
+            return;
+        }
+}
+
+MWGameManager::TimedEventsDispatcher::TimedEvent*
+MWGameManager::TimedEventsDispatcher::FindFirst(const void* target, const void* method) const {
+    for (const auto& e : events)
+        if (e->target == target && e->method == method)
+            return e.get();
+    return nullptr;
+}
+
+void MWGameManager::TimedEventsDispatcher::Poll(float now) {
+    if (!toRemove.empty()) {
+        std::sort(toRemove.begin(), toRemove.end(), std::greater<>());
+        for (int index : toRemove)
+            events.erase(events.begin() + index);
+        toRemove.clear();
+    }
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const std::shared_ptr<TimedEvent> e = events[i]; // a callback may add events
+        if (e->lastTime > now)
+            continue;
+        e->lastTime = now + e->delayBetwenCalls;
+        if (e->Called && (!e->hasOwner || e->owner.Live()))
+            e->Called(*e);
+    }
+}
+
+// The game manager.
+
+IManager* MWGameManager::ManagerAt(std::size_t i) const {
+    auto* manager = dynamic_cast<IManager*>(managers[i].Get());
+    if (!manager)
+        Engine::LogError("{} is not a manager", Engine::Describe(managers[i].Get()));
+    return manager;
+}
+
+void MWGameManager::WhenCreated() {
+    BehaviourSingleton::WhenCreated();
+    applicationEvents_ = &ApplicationEvents::Instance();
+    applicationEvents_->Pause.Add<&MWGameManager::OnPause>(100, this);
+    applicationEvents_->Unpause.Add<&MWGameManager::OnUnpause>(100, this);
+    if (Engine::SceneObject* overlay = loadObject.Get())
+        overlay->SetActive(false);
+    if (FennickUtils::IsLowEndDevice() || Engine::Device::FreeSpaceMB() <= 99) {
+        Engine::LogInfo("Low disk space, disabling sharing!");
+        enableSharing = false;
+    }
+    MWSharingHooks::sharingEnabled = enableSharing;
+    for (std::size_t i = managers.size(); i-- > 0;)
+        if (!managers[i]) {
+            Engine::LogError("Please reselect the manager in inspector to update references!");
+            managers.erase(managers.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    std::stable_sort(managers.begin(), managers.end(), [](const auto& a, const auto& b) {
+        auto* x = dynamic_cast<IManager*>(a.Get());
+        auto* y = dynamic_cast<IManager*>(b.Get());
+        return (x ? x->Order() : 0) < (y ? y->Order() : 0);
+    });
+    for (std::size_t i = 0; i < managers.size(); ++i)
+        if (IManager* m = ManagerAt(i))
+            m->HandleAwake();
+    if (enableSharing && GameServices::sharing)
+        GameServices::sharing->SetupSharing();
+}
+
+void MWGameManager::WhenStarted() {
+    Engine::StartRoutine(*this, StartSequence(), "StartSequence");
+}
+
+Engine::Routine MWGameManager::StartSequence() {
+    for (std::size_t i = 0; i < managers.size(); ++i)
+        if (IManager* m = ManagerAt(i))
+            m->HandleStart();
+    while (!FuncExtensions::AllTrue(CanLoad))
+        co_await Engine::NextFrame();
+    gameStarted_ = true;
+    IsPaused = true;
+    ApplicationUnpause();
+}
+
+void MWGameManager::EachFrame() {
+    for (std::size_t i = 0; i < managers.size(); ++i)
+        if (IManager* m = ManagerAt(i))
+            m->HandleUpdate();
+    eventsDispatcher.Poll(Engine::Time());
+}
+
+void MWGameManager::LateInFrame() {
+    for (std::size_t i = 0; i < managers.size(); ++i)
+        if (IManager* m = ManagerAt(i))
+            m->HandleLateUpdate();
+}
+
+void MWGameManager::WhenDisabled() {
+    for (std::size_t i = 0; i < managers.size(); ++i)
+        if (IManager* m = ManagerAt(i))
+            m->HandleDisable();
+}
+
+void MWGameManager::WhenDestroyed() {
+    BehaviourSingleton::WhenDestroyed();
+    if (ApplicationEvents* events = applicationEvents_.Get()) {
+        events->Pause.Remove<&MWGameManager::OnPause>(this);
+        events->Unpause.Remove<&MWGameManager::OnUnpause>(this);
+    }
+}
+
+void MWGameManager::OnPause(bool&) {
+    ApplicationPause();
+}
+
+void MWGameManager::OnUnpause(bool&) {
+    ApplicationUnpause();
+}
+
+void MWGameManager::ApplicationPause() {
+    if (!listenToFocusUnfocus || loadingData.IsRunning() || !gameStarted_ || IsPaused)
+        return;
+    unfocused.Raise(Ref<MWBehaviour>(this));
+    if (Engine::SceneObject* overlay = loadObject.Get(); overlay && enableSharing)
+        overlay->SetActive(true);
+    if (ICameraRooms* camera = Peer<ICameraRooms>())
+        camera->ShowFirstRoomNow();
+    if (enableSharing && GameServices::sharing)
+        GameServices::sharing->Save();
+    IsPaused = true;
+}
+
+void MWGameManager::ApplicationUnpause() {
+    if (!listenToFocusUnfocus || loadingData.IsRunning() || !gameStarted_ || !IsPaused)
+        return;
+    focused.Raise(Ref<MWBehaviour>(this));
+    loadingData.Restart(this, LoadSequence());
+    IsPaused = false;
+}
+
+Engine::Routine MWGameManager::LoadSequence() {
+    if (enableSharing) {
+        if (Engine::SceneObject* overlay = loadObject.Get())
+            overlay->SetActive(true);
+        co_await Engine::EndOfFrame();
+        co_await Engine::NextFrame();
+        co_await Engine::NextFrame();
+        if (GameServices::sharing)
+            GameServices::sharing->Load();
+        if (Engine::SceneObject* overlay = loadObject.Get())
+            overlay->SetActive(false);
+    }
+    if (ICameraRooms* camera = Peer<ICameraRooms>())
+        camera->SendRoomChangedEvent();
+}
+
+void MWGameManager::ResetGame() {
+    onBeforeReset.Raise(Ref<MWBehaviour>(this));
+    Engine::Tween::StopAll();
+    if (IGiftSounds* sounds = Peer<IGiftSounds>())
+        sounds->PlayGiftSound("Reset");
+    if (enableSharing && GameServices::sharing)
+        GameServices::sharing->DeleteAllSavesOfGames();
+    if (ILastRoom* save = Peer<ILastRoom>())
+        save->ForgetLastRoom();
+    if (GameServices::reloadScene)
+        if (Engine::Scene* scene = Engine::World::Current().ActiveScene())
+            GameServices::reloadScene(scene->Name());
+}
+
+void MWGameManager::Reset() {
+    if (Ref<MWGameManager> manager = Instance())
+        manager->ResetGame();
+}
+
+} // namespace Mirrowen::Core

@@ -1,0 +1,70 @@
+// Input of the running world: the touches of this frame, the pointer, the back key.
+//
+// Sources (the window, the driver, tests) push raw events at any time between frames; the input phase of the next
+// frame turns them into touches. A touch never begins and ends in one frame: a finger that goes down and up between
+// two frames is reported as began in one frame and ended in the next. The mouse is reported as a touch too while its
+// first button is held; where an operation takes a finger id, -1 means the pointer (ResolveFinger).
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/input/touch.hpp"
+
+namespace Mirrowen::Engine {
+
+class World;
+
+struct InputEvent {
+    enum class Kind : std::uint8_t {
+        FingerDown,
+        FingerMove,
+        FingerUp,
+        FingerCancel,
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        BackKey
+    };
+    Kind kind;
+    long long finger = 0; // the source's own finger number
+    Vec2 position;        // pixels, y up
+};
+
+class Input {
+public:
+    // Joins the world's frame at its input phase. Called once per world; the window and the driver do it.
+    static void Attach(World& world);
+    static void Push(const InputEvent& event);
+
+    static std::span<const Touch> Touches();
+    static int TouchCount();
+    static const Touch& GetTouch(int index); // throws when out of range
+    // The touch of a finger id this frame, or null. -1 is the pointer.
+    static const Touch* FindTouch(int fingerId);
+    // The finger id a touch operation means: -1 becomes the pointer's touch (or stays -1 when the mouse is up).
+    static int ResolveFinger(int fingerId);
+
+    static Vec2 MousePosition();
+    // Button 0 only (the first button).
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    // True in the frame after the back key went down.
+    static bool BackKeyDown();
+
+    // Forgets every finger and queued event (a new world).
+    static void Reset();
+};
+
+// Sends touches the way a hand would: for the driver and tests. Finger numbers are the caller's own.
+class TouchScript {
+public:
+    static void Down(long long finger, Vec2 pixels) { Input::Push({InputEvent::Kind::FingerDown, finger, pixels}); }
+    static void Move(long long finger, Vec2 pixels) { Input::Push({InputEvent::Kind::FingerMove, finger, pixels}); }
+    static void Up(long long finger, Vec2 pixels) { Input::Push({InputEvent::Kind::FingerUp, finger, pixels}); }
+    static void Cancel(long long finger) { Input::Push({InputEvent::Kind::FingerCancel, finger, {}}); }
+    static void Back() { Input::Push({InputEvent::Kind::BackKey, 0, {}}); }
+};
+
+} // namespace Mirrowen::Engine

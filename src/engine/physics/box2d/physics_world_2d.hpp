@@ -1,0 +1,145 @@
+// The backend's world: one b2World per engine world, the records that mirror live components, and the work of a
+// step. Only the backend's own sources include this.
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/collider_2d.hpp"
+#include "engine/physics/joint_2d.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
+#include "engine/physics/shape_geometry.hpp"
+
+namespace Mirrowen::Engine {
+
+class Transform;
+
+struct BodyRecord {
+    Rigidbody2D* rb = nullptr; // registered by its enable hook and dropped by its disable hook
+    b2Body* body = nullptr;
+    std::uint32_t seen = 0; // the transform version the body last matched
+    Vec2 prevPos, currPos;
+    float prevAngle = 0, currAngle = 0; // radians
+    Vec2 heldPos;                       // before the step, for frozen axes
+    bool massDirty = true;
+};
+
+struct ColliderRecord {
+    Collider2D* collider = nullptr;
+    ObjectId id = 0;
+    BodyRecord* body = nullptr; // the body it joined; null for a standalone collider
+    b2Body* own = nullptr;      // a standalone collider's static body
+    std::vector<b2Fixture*> fixtures;
+    std::vector<ShapePiece> pieces; // in the frame of the body the fixtures are on, exact radii
+    Affine2 built;                  // the collider-to-frame map the pieces came from
+    std::uint32_t seen = 0;
+    std::vector<Ref<Behaviour>> receivers; // of its contacts, gathered once a step
+    std::uint64_t receiversStep = 0;
+    bool dirty = true;
+    b2Body* Frame() const { return body ? body->body : own; }
+};
+
+struct JointRecord {
+    Joint2D* joint = nullptr;
+    b2Joint* b2 = nullptr;
+};
+
+// A touching pair of colliders, the lower id first.
+struct TouchPair {
+    std::uint64_t key = 0;
+    Ref<Collider2D> a, b;
+    int first = 0, count = 0; // its Box2D contacts in the step's list, while that lasts
+    bool operator<(const TouchPair& o) const { return key < o.key; }
+};
+
+inline std::uint64_t PairKey(ObjectId a, ObjectId b) {
+    const auto x = static_cast<std::uint32_t>(a < b ? a : b), y = static_cast<std::uint32_t>(a < b ? b : a);
+    return (std::uint64_t{x} << 32) | y;
+}
+
+// The 2D pose physics gives a transform: its world position and the turn of its x axis about z.
+Vec2 FramePosition(const Transform& t);
+float FrameAngle(const Transform& t); // radians
+b2Vec2 ToB2(Vec2 v);
+Vec2 FromB2(b2Vec2 v);
+
+// A piece as a Box2D shape, with its exact radius.
+struct PieceShape {
+    b2CircleShape circle;
+    b2PolygonShape polygon;
+    b2EdgeShape edge;
+    const b2Shape* shape = nullptr;
+    void Set(const ShapePiece& piece);
+};
+
+struct PhysicsWorld2D final : b2ContactListener, b2ContactFilter, b2DestructionListener {
+    PhysicsWorld2D();
+    ~PhysicsWorld2D() override;
+
+    // The running world's physics: null when there is none yet.
+    static PhysicsWorld2D* Find();
+    static PhysicsWorld2D& Get();
+
+    void AddBody(Rigidbody2D& rb);
+    void RemoveBody(Rigidbody2D& rb);
+    void AddCollider(Collider2D& c);
+    void RemoveCollider(Collider2D& c);
+    void AddJoint(Joint2D& j);
+    void RemoveJoint(Joint2D& j);
+    void UpdateMass(BodyRecord& b);
+    void MarkDirty() { dirty = true; }
+
+    // Brings Box2D up to the transforms and settings as they stand now.
+    void Sync();
+    void Step();
+
+    bool IsTouching(ObjectId a, ObjectId b) const;
+    bool IsTouchingLayers(ObjectId id, LayerMask mask) const;
+    bool Ignored(ObjectId a, ObjectId b) const;
+    // The fixture's piece with its exact radius, for queries.
+    const ShapePiece* PieceOf(const b2Fixture* f) const;
+
+    // Box2D callbacks.
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+    void SayGoodbye(b2Joint* joint) override;
+    void SayGoodbye(b2Fixture*) override {}
+
+    b2World world;
+    b2Body* ground = nullptr; // what joints without a connected body hold on to
+    std::vector<std::unique_ptr<BodyRecord>> bodies;
+    std::vector<std::unique_ptr<ColliderRecord>> colliders;
+    std::vector<Joint2D*> joints;                              // registered by their enable hooks
+    std::vector<std::uint64_t> ignored;                        // sorted pair keys
+    std::vector<TouchPair> solid, triggers;                    // as of the last step, sorted
+    std::unordered_map<std::uint64_t, Vec2> meetingVelocity;   // relative velocity as a pair first touched
+    std::unordered_map<const b2Contact*, bool> passingThrough; // one-way platform contacts from the wrong side
+    std::vector<b2Contact*> stepContacts;                      // grouped by pair
+    std::uint64_t steps = 0;
+    std::uint32_t lastChange = ~0u;
+    std::uint32_t random = 0x2545F491u;
+    bool dirty = true;
+    bool reattach = true;
+
+private:
+    void Attach(ColliderRecord& c);
+    void Rebuild(ColliderRecord& c, const Affine2& rel);
+    void DestroyFixtures(ColliderRecord& c);
+    void BuildJoint(Joint2D& j);
+    void DestroyJoint(Joint2D& j);
+    void WriteBack();
+    void ApplyEffectors();
+    void BreakJoints();
+    void FindTriggers(std::vector<TouchPair>& out);
+    void FindContacts(std::vector<TouchPair>& out);
+    void Deliver(std::vector<TouchPair>& nowSolid, std::vector<TouchPair>& nowTriggers);
+    float Variation(float amount);
+    const std::vector<Ref<Behaviour>>& ReceiversOf(Collider2D& c, std::vector<Ref<Behaviour>>& scratch);
+};
+
+} // namespace Mirrowen::Engine

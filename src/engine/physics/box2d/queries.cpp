@@ -1,0 +1,578 @@
+#include <algorithm>
+#include <cmath>
+
+#include <box2d/b2_collision.h>
+#include <box2d/b2_distance.h>
+
+#include "engine/object/scene_object.hpp"
+#include "engine/physics/box2d/physics_world_2d.hpp"
+#include "engine/physics/physics_2d.hpp"
+
+namespace Mirrowen::Engine {
+namespace {
+
+struct Settings {
+    Vec2 gravity{0, -9.81f};
+    int velocityIterations = 8;
+    int positionIterations = 3;
+    bool queriesHitTriggers = true;
+    bool queriesStartInColliders = true;
+    bool autoSimulation = true;
+} settings;
+
+// Beyond this an endless cast is cut: farther than anything in a room.
+constexpr float LongestCast = 100000;
+const b2Transform noTurn{b2Vec2_zero, b2Rot(0)};
+
+ColliderRecord* FixtureRecord(const b2Fixture* f) {
+    return reinterpret_cast<ColliderRecord*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
+
+PhysicsWorld2D* Ready() {
+    PhysicsWorld2D* w = PhysicsWorld2D::Find();
+    if (w)
+        w->Sync();
+    return w;
+}
+
+bool Passes(const ColliderRecord& c, LayerMask mask) {
+    return mask.Has(c.collider->Owner().Layer()) && (settings.queriesHitTriggers || !c.collider->IsTrigger());
+}
+
+struct Gather final : b2QueryCallback {
+    std::vector<b2Fixture*> found;
+    bool ReportFixture(b2Fixture* f) override {
+        found.push_back(f);
+        return true;
+    }
+};
+
+b2AABB Box(const Aabb2& b) {
+    return {ToB2(b.min), ToB2(b.max)};
+}
+
+// The proxy of a fixture's piece with its exact radius, and its transform.
+struct FixtureProxy {
+    PieceShape shape;
+    b2DistanceProxy proxy;
+    b2Transform xf;
+    FixtureProxy(const PhysicsWorld2D& w, const b2Fixture* f) {
+        shape.Set(*w.PieceOf(f));
+        proxy.Set(shape.shape, 0);
+        xf = f->GetBody()->GetTransform();
+    }
+};
+
+float PieceDistance(const b2DistanceProxy& a, const b2Transform& xa, const b2DistanceProxy& b, const b2Transform& xb,
+                    Vec2* pa = nullptr, Vec2* pb = nullptr, bool withRadii = true) {
+    b2DistanceInput in;
+    in.proxyA = a;
+    in.proxyB = b;
+    in.transformA = xa;
+    in.transformB = xb;
+    in.useRadii = withRadii;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput out;
+    b2Distance(&out, &cache, &in);
+    if (pa)
+        *pa = FromB2(out.pointA);
+    if (pb)
+        *pb = FromB2(out.pointB);
+    return out.distance;
+}
+
+constexpr float Touching = 1e-5f;
+
+// Colliders whose fixtures overlap any of the given world pieces, sorted by id.
+int OverlapPieces(std::span<const ShapePiece> pieces, std::span<Ref<Collider2D>> out, LayerMask mask,
+                  const Collider2D* except) {
+    PhysicsWorld2D* w = Ready();
+    if (!w || pieces.empty())
+        return 0;
+    Gather g;
+    w->world.QueryAABB(&g, Box(PiecesBounds(pieces)));
+    std::vector<ColliderRecord*> hits;
+    for (const ShapePiece& p : pieces) {
+        PieceShape qs;
+        qs.Set(p);
+        b2DistanceProxy qp;
+        qp.Set(qs.shape, 0);
+        for (b2Fixture* f : g.found) {
+            ColliderRecord* c = FixtureRecord(f);
+            if (c->collider == except || !Passes(*c, mask) || std::find(hits.begin(), hits.end(), c) != hits.end())
+                continue;
+            FixtureProxy fp(*w, f);
+            if (PieceDistance(qp, noTurn, fp.proxy, fp.xf) < Touching)
+                hits.push_back(c);
+        }
+    }
+    std::sort(hits.begin(), hits.end(), [](auto* a, auto* b) { return a->id < b->id; });
+    const std::size_t n = std::min({hits.size(), out.size(), std::size_t{Physics2D::MaxHits}});
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] = Ref<Collider2D>(hits[i]->collider);
+    return static_cast<int>(n);
+}
+
+template <class F>
+Ref<Collider2D> First(F&& query) {
+    Ref<Collider2D> one[1];
+    return query(std::span<Ref<Collider2D>>(one)) ? one[0] : Ref<Collider2D>{};
+}
+
+ShapePiece CirclePiece(Vec2 c, float r) {
+    ShapePiece p;
+    p.kind = ShapePiece::Kind::Circle;
+    p.points[0] = c;
+    p.count = 1;
+    p.radius = std::max(r, 0.f);
+    return p;
+}
+
+bool BoxPiece(Vec2 c, Vec2 size, float angle, ShapePiece& out) {
+    std::vector<ShapePiece> v;
+    if (!BoxPieces({}, size, 0, Affine2::Pose(c, angle * Deg2Rad), v))
+        return false;
+    out = v[0];
+    return true;
+}
+
+void SortHits(std::vector<RaycastHit2D>& hits) {
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.collider->Id() < b.collider->Id();
+    });
+}
+
+int Copy(std::vector<RaycastHit2D>& hits, std::span<RaycastHit2D> out) {
+    SortHits(hits);
+    const std::size_t n = std::min({hits.size(), out.size(), std::size_t{Physics2D::MaxHits}});
+    std::copy_n(hits.begin(), n, out.begin());
+    return static_cast<int>(n);
+}
+
+// Keeps one hit per collider, the nearest.
+void Keep(std::vector<RaycastHit2D>& hits, const RaycastHit2D& h) {
+    for (RaycastHit2D& o : hits)
+        if (o.collider == h.collider) {
+            if (h.distance < o.distance)
+                o = h;
+            return;
+        }
+    hits.push_back(h);
+}
+
+// A zero cast: what holds the start point (or overlaps the start shape), at distance 0.
+void ZeroCast(std::span<const ShapePiece> shape, Vec2 origin, LayerMask mask, std::vector<RaycastHit2D>& hits) {
+    Ref<Collider2D> found[Physics2D::MaxHits];
+    const int n = OverlapPieces(shape, found, mask, nullptr);
+    for (int i = 0; i < n; ++i) {
+        RaycastHit2D h;
+        h.collider = found[i];
+        h.point = origin;
+        h.centroid = origin;
+        hits.push_back(h);
+    }
+}
+
+void Ray(Vec2 origin, Vec2 dir, float distance, LayerMask mask, std::vector<RaycastHit2D>& hits) {
+    PhysicsWorld2D* w = Ready();
+    if (!w || !origin.IsFinite() || !dir.IsFinite() || std::isnan(distance))
+        return;
+    const float len = dir.Magnitude();
+    if (len < 1e-12f || distance <= 0) {
+        const ShapePiece p = CirclePiece(origin, 0);
+        ZeroCast({&p, 1}, origin, mask, hits);
+        return;
+    }
+    dir = dir / len;
+    const float reach = std::min(distance, LongestCast);
+    struct Cast final : b2RayCastCallback {
+        std::vector<std::pair<b2Fixture*, float>> found;
+        float ReportFixture(b2Fixture* f, const b2Vec2&, const b2Vec2&, float fraction) override {
+            found.emplace_back(f, fraction);
+            return 1;
+        }
+    } cast;
+    const Vec2 end = origin + dir * reach;
+    w->world.RayCast(&cast, ToB2(origin), ToB2(end));
+    for (auto [f, fraction] : cast.found) {
+        ColliderRecord* c = FixtureRecord(f);
+        if (!Passes(*c, mask))
+            continue;
+        // Again from just before the hit, for a point as exact as a short ray gives.
+        const Vec2 near = origin + dir * std::max(0.f, fraction * reach - 1);
+        b2RayCastInput in{ToB2(near), ToB2(near + dir * (fraction * reach - Distance(near, origin) + 1)), 1};
+        b2RayCastOutput o;
+        float d = fraction * reach;
+        Vec2 normal;
+        if (f->RayCast(&o, in, 0)) {
+            d = Distance(near, origin) + o.fraction * Distance(FromB2(in.p1), FromB2(in.p2));
+            normal = FromB2(o.normal);
+        }
+        RaycastHit2D h;
+        h.collider = Ref<Collider2D>(c->collider);
+        h.distance = d;
+        h.point = origin + dir * d;
+        h.centroid = h.point;
+        h.normal = normal;
+        h.fraction = distance > 0 && std::isfinite(distance) ? d / distance : 0;
+        Keep(hits, h);
+    }
+    if (settings.queriesStartInColliders) {
+        Gather g;
+        w->world.QueryAABB(&g, b2AABB{ToB2(origin), ToB2(origin)});
+        for (b2Fixture* f : g.found) {
+            ColliderRecord* c = FixtureRecord(f);
+            if (!Passes(*c, mask) || !f->TestPoint(ToB2(origin)))
+                continue;
+            RaycastHit2D h;
+            h.collider = Ref<Collider2D>(c->collider);
+            h.point = h.centroid = origin;
+            h.normal = -dir;
+            Keep(hits, h);
+        }
+    }
+}
+
+void ShapeCast(const ShapePiece& shape, Vec2 origin, Vec2 dir, float distance, LayerMask mask,
+               std::vector<RaycastHit2D>& hits) {
+    PhysicsWorld2D* w = Ready();
+    if (!w || !dir.IsFinite() || std::isnan(distance))
+        return;
+    const float len = dir.Magnitude();
+    if (len < 1e-12f || distance <= 0) {
+        ZeroCast({&shape, 1}, origin, mask, hits);
+        return;
+    }
+    dir = dir / len;
+    const float reach = std::min(distance, LongestCast);
+    PieceShape qs;
+    qs.Set(shape);
+    b2DistanceProxy qp;
+    qp.Set(qs.shape, 0);
+    Aabb2 swept = PiecesBounds({&shape, 1});
+    swept.Add(swept.min + dir * reach, 0);
+    swept.Add(swept.max + dir * reach, 0);
+    Gather g;
+    w->world.QueryAABB(&g, Box(swept));
+    for (b2Fixture* f : g.found) {
+        ColliderRecord* c = FixtureRecord(f);
+        if (!Passes(*c, mask))
+            continue;
+        FixtureProxy fp(*w, f);
+        RaycastHit2D h;
+        h.collider = Ref<Collider2D>(c->collider);
+        if (PieceDistance(qp, noTurn, fp.proxy, fp.xf) < Touching) {
+            if (!settings.queriesStartInColliders)
+                continue;
+            h.point = h.centroid = origin;
+            h.normal = -dir;
+            Keep(hits, h);
+            continue;
+        }
+        b2ShapeCastInput in;
+        in.proxyA = fp.proxy;
+        in.transformA = fp.xf;
+        in.proxyB = qp;
+        in.transformB = noTurn;
+        in.translationB = ToB2(dir * reach);
+        b2ShapeCastOutput o;
+        if (!b2ShapeCast(&o, &in))
+            continue;
+        // Box2D stops a little off the touch: find the touch from the core shapes' gap there.
+        float d = o.lambda * reach;
+        const b2Transform at{ToB2(dir * d), b2Rot(0)};
+        Vec2 pa, pb;
+        const float core = PieceDistance(fp.proxy, fp.xf, qp, at, &pa, &pb, false);
+        const Vec2 n = core > 1e-7f ? (pb - pa) / core : -dir; // from the hit collider towards the cast shape
+        const float rate = -Dot(dir, n);
+        if (rate > 0.05f)
+            d = std::max(0.f, d + (core - fp.proxy.m_radius - qp.m_radius) / rate);
+        h.distance = d;
+        h.point = pa + n * fp.proxy.m_radius;
+        h.normal = n;
+        h.centroid = origin + dir * d;
+        h.fraction = std::isfinite(distance) ? d / distance : 0;
+        Keep(hits, h);
+    }
+}
+
+RaycastHit2D Nearest(std::vector<RaycastHit2D>& hits) {
+    if (hits.empty())
+        return {};
+    SortHits(hits);
+    return hits.front();
+}
+
+} // namespace
+
+Vec2 Physics2D::Gravity() {
+    return settings.gravity;
+}
+void Physics2D::SetGravity(Vec2 g) {
+    if (g.IsFinite())
+        settings.gravity = g;
+}
+int Physics2D::VelocityIterations() {
+    return settings.velocityIterations;
+}
+void Physics2D::SetVelocityIterations(int n) {
+    settings.velocityIterations = std::max(n, 1);
+}
+int Physics2D::PositionIterations() {
+    return settings.positionIterations;
+}
+void Physics2D::SetPositionIterations(int n) {
+    settings.positionIterations = std::max(n, 1);
+}
+bool Physics2D::QueriesHitTriggers() {
+    return settings.queriesHitTriggers;
+}
+void Physics2D::SetQueriesHitTriggers(bool hit) {
+    settings.queriesHitTriggers = hit;
+}
+bool Physics2D::QueriesStartInColliders() {
+    return settings.queriesStartInColliders;
+}
+void Physics2D::SetQueriesStartInColliders(bool report) {
+    settings.queriesStartInColliders = report;
+}
+bool Physics2D::AutoSimulation() {
+    return settings.autoSimulation;
+}
+void Physics2D::SetAutoSimulation(bool on) {
+    settings.autoSimulation = on;
+}
+
+void Physics2D::IgnoreCollision(const Collider2D& a, const Collider2D& b, bool ignore) {
+    PhysicsWorld2D& w = PhysicsWorld2D::Get();
+    const std::uint64_t key = PairKey(a.Id(), b.Id());
+    auto it = std::lower_bound(w.ignored.begin(), w.ignored.end(), key);
+    const bool present = it != w.ignored.end() && *it == key;
+    if (ignore == present)
+        return;
+    if (ignore)
+        w.ignored.insert(it, key);
+    else
+        w.ignored.erase(it);
+    // Box2D looks at its contacts again.
+    for (const Collider2D* c : {&a, &b})
+        if (c->record_)
+            for (b2Fixture* f : c->record_->fixtures)
+                f->Refilter();
+}
+
+bool Physics2D::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) {
+    PhysicsWorld2D* w = PhysicsWorld2D::Find();
+    return w && w->Ignored(a.Id(), b.Id());
+}
+
+Ref<Collider2D> Physics2D::OverlapPoint(Vec2 point, LayerMask mask) {
+    return First([&](std::span<Ref<Collider2D>> o) { return OverlapPoint(point, o, mask); });
+}
+int Physics2D::OverlapPoint(Vec2 point, std::span<Ref<Collider2D>> out, LayerMask mask) {
+    if (!point.IsFinite())
+        return 0;
+    const ShapePiece p = CirclePiece(point, 0);
+    return OverlapPieces({&p, 1}, out, mask, nullptr);
+}
+Ref<Collider2D> Physics2D::OverlapCircle(Vec2 c, float r, LayerMask mask) {
+    return First([&](std::span<Ref<Collider2D>> o) { return OverlapCircle(c, r, o, mask); });
+}
+int Physics2D::OverlapCircle(Vec2 c, float r, std::span<Ref<Collider2D>> out, LayerMask mask) {
+    if (!c.IsFinite() || !std::isfinite(r))
+        return 0;
+    const ShapePiece p = CirclePiece(c, r);
+    return OverlapPieces({&p, 1}, out, mask, nullptr);
+}
+Ref<Collider2D> Physics2D::OverlapBox(Vec2 c, Vec2 size, float angle, LayerMask mask) {
+    return First([&](std::span<Ref<Collider2D>> o) { return OverlapBox(c, size, angle, o, mask); });
+}
+int Physics2D::OverlapBox(Vec2 c, Vec2 size, float angle, std::span<Ref<Collider2D>> out, LayerMask mask) {
+    ShapePiece p;
+    if (!BoxPiece(c, size, angle, p))
+        return c.IsFinite() && size.IsFinite() ? OverlapPoint(c, out, mask) : 0;
+    return OverlapPieces({&p, 1}, out, mask, nullptr);
+}
+int Physics2D::OverlapCollider(const Collider2D& collider, std::span<Ref<Collider2D>> out, LayerMask mask) {
+    std::vector<ShapePiece> pieces;
+    collider.WorldPieces(pieces);
+    return OverlapPieces(pieces, out, mask, &collider);
+}
+
+RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 dir, float distance, LayerMask mask) {
+    std::vector<RaycastHit2D> hits;
+    Ray(origin, dir, distance, mask, hits);
+    return Nearest(hits);
+}
+int Physics2D::Raycast(Vec2 origin, Vec2 dir, std::span<RaycastHit2D> out, float distance, LayerMask mask) {
+    std::vector<RaycastHit2D> hits;
+    Ray(origin, dir, distance, mask, hits);
+    return Copy(hits, out);
+}
+RaycastHit2D Physics2D::Linecast(Vec2 start, Vec2 end, LayerMask mask) {
+    return Raycast(start, end - start, Engine::Distance(start, end), mask);
+}
+int Physics2D::Linecast(Vec2 start, Vec2 end, std::span<RaycastHit2D> out, LayerMask mask) {
+    return Raycast(start, end - start, out, Engine::Distance(start, end), mask);
+}
+RaycastHit2D Physics2D::CircleCast(Vec2 origin, float r, Vec2 dir, float distance, LayerMask mask) {
+    std::vector<RaycastHit2D> hits;
+    if (origin.IsFinite() && std::isfinite(r))
+        ShapeCast(CirclePiece(origin, r), origin, dir, distance, mask, hits);
+    return Nearest(hits);
+}
+int Physics2D::CircleCast(Vec2 origin, float r, Vec2 dir, std::span<RaycastHit2D> out, float distance, LayerMask mask) {
+    std::vector<RaycastHit2D> hits;
+    if (origin.IsFinite() && std::isfinite(r))
+        ShapeCast(CirclePiece(origin, r), origin, dir, distance, mask, hits);
+    return Copy(hits, out);
+}
+RaycastHit2D Physics2D::BoxCast(Vec2 origin, Vec2 size, float angle, Vec2 dir, float distance, LayerMask mask) {
+    std::vector<RaycastHit2D> hits;
+    if (ShapePiece p; BoxPiece(origin, size, angle, p))
+        ShapeCast(p, origin, dir, distance, mask, hits);
+    else if (origin.IsFinite() && size.IsFinite())
+        Ray(origin, dir, distance, mask, hits);
+    return Nearest(hits);
+}
+int Physics2D::BoxCast(Vec2 origin, Vec2 size, float angle, Vec2 dir, std::span<RaycastHit2D> out, float distance,
+                       LayerMask mask) {
+    std::vector<RaycastHit2D> hits;
+    if (ShapePiece p; BoxPiece(origin, size, angle, p))
+        ShapeCast(p, origin, dir, distance, mask, hits);
+    else if (origin.IsFinite() && size.IsFinite())
+        Ray(origin, dir, distance, mask, hits);
+    return Copy(hits, out);
+}
+
+Vec2 Physics2D::ClosestPoint(Vec2 point, const Collider2D& collider) {
+    if (collider.OverlapPoint(point))
+        return point;
+    std::vector<ShapePiece> pieces;
+    collider.WorldPieces(pieces);
+    const ShapePiece p = CirclePiece(point, 0);
+    PieceShape ps;
+    ps.Set(p);
+    b2DistanceProxy pp;
+    pp.Set(ps.shape, 0);
+    float best = INFINITY;
+    Vec2 nearest = point;
+    for (const ShapePiece& piece : pieces) {
+        PieceShape s;
+        s.Set(piece);
+        b2DistanceProxy sp;
+        sp.Set(s.shape, 0);
+        Vec2 pa, pb;
+        const float d = PieceDistance(pp, noTurn, sp, noTurn, &pa, &pb);
+        if (d < best)
+            best = d, nearest = pb;
+    }
+    return nearest;
+}
+
+namespace {
+
+// The manifold of two overlapping pieces, A's normal outwards, or false when Box2D has no test for the pair.
+bool Overlap(const PieceShape& a, const PieceShape& b, b2WorldManifold& wm, int& count) {
+    b2Manifold m;
+    using K = b2Shape::Type;
+    const K ka = a.shape->GetType(), kb = b.shape->GetType();
+    auto circle = [](const PieceShape& s) { return &s.circle; };
+    auto poly = [](const PieceShape& s) { return &s.polygon; };
+    auto edge = [](const PieceShape& s) { return &s.edge; };
+    bool flip = false;
+    if (ka == K::e_circle && kb == K::e_circle)
+        b2CollideCircles(&m, circle(a), noTurn, circle(b), noTurn);
+    else if (ka == K::e_polygon && kb == K::e_circle)
+        b2CollidePolygonAndCircle(&m, poly(a), noTurn, circle(b), noTurn);
+    else if (ka == K::e_circle && kb == K::e_polygon)
+        b2CollidePolygonAndCircle(&m, poly(b), noTurn, circle(a), noTurn), flip = true;
+    else if (ka == K::e_polygon && kb == K::e_polygon)
+        b2CollidePolygons(&m, poly(a), noTurn, poly(b), noTurn);
+    else if (ka == K::e_edge && kb == K::e_circle)
+        b2CollideEdgeAndCircle(&m, edge(a), noTurn, circle(b), noTurn);
+    else if (ka == K::e_circle && kb == K::e_edge)
+        b2CollideEdgeAndCircle(&m, edge(b), noTurn, circle(a), noTurn), flip = true;
+    else if (ka == K::e_edge && kb == K::e_polygon)
+        b2CollideEdgeAndPolygon(&m, edge(a), noTurn, poly(b), noTurn);
+    else if (ka == K::e_polygon && kb == K::e_edge)
+        b2CollideEdgeAndPolygon(&m, edge(b), noTurn, poly(a), noTurn), flip = true;
+    else
+        return false;
+    if (m.pointCount == 0)
+        return false;
+    const b2Shape* first = flip ? b.shape : a.shape;
+    const b2Shape* second = flip ? a.shape : b.shape;
+    wm.Initialize(&m, noTurn, first->m_radius, noTurn, second->m_radius);
+    if (flip)
+        wm.normal = -wm.normal;
+    count = m.pointCount;
+    return true;
+}
+
+} // namespace
+
+ColliderDistance2D Physics2D::Distance(const Collider2D& a, const Collider2D& b) {
+    ColliderDistance2D result;
+    if (!a.IsActiveAndEnabled() || !b.IsActiveAndEnabled())
+        return result;
+    std::vector<ShapePiece> pa, pb;
+    a.WorldPieces(pa);
+    b.WorldPieces(pb);
+    float best = INFINITY;
+    for (const ShapePiece& x : pa)
+        for (const ShapePiece& y : pb) {
+            PieceShape sx, sy;
+            sx.Set(x);
+            sy.Set(y);
+            b2DistanceProxy px, py;
+            px.Set(sx.shape, 0);
+            py.Set(sy.shape, 0);
+            Vec2 wa, wb;
+            float d = PieceDistance(px, noTurn, py, noTurn, &wa, &wb);
+            Vec2 n = wb - wa;
+            if (d > Touching) {
+                n = n / d;
+            } else {
+                b2WorldManifold wm;
+                int count = 0;
+                if (Overlap(sx, sy, wm, count)) {
+                    n = FromB2(wm.normal);
+                    int deepest = 0;
+                    for (int i = 1; i < count; ++i)
+                        if (wm.separations[i] < wm.separations[deepest])
+                            deepest = i;
+                    d = std::min(0.f, wm.separations[deepest]);
+                    const Vec2 mid = FromB2(wm.points[deepest]);
+                    wa = mid - n * (0.5f * d);
+                    wb = mid + n * (0.5f * d);
+                } else {
+                    d = 0;
+                    n = {};
+                }
+            }
+            if (d < best) {
+                best = d;
+                result.pointA = wa;
+                result.pointB = wb;
+                result.normal = n;
+                result.distance = d;
+                result.isOverlapped = d < Touching;
+                result.isValid = true;
+            }
+        }
+    return result;
+}
+
+bool Physics2D::IsTouching(const Collider2D& a, const Collider2D& b) {
+    PhysicsWorld2D* w = PhysicsWorld2D::Find();
+    return w && a.record_ && b.record_ && w->IsTouching(a.Id(), b.Id());
+}
+
+bool Physics2D::IsTouchingLayers(const Collider2D& c, LayerMask mask) {
+    PhysicsWorld2D* w = PhysicsWorld2D::Find();
+    return w && c.record_ && w->IsTouchingLayers(c.Id(), mask);
+}
+
+} // namespace Mirrowen::Engine

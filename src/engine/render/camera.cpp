@@ -1,0 +1,115 @@
+#include "engine/render/camera.hpp"
+
+#include "engine/log/log.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/object/world.hpp"
+#include "engine/reflect/register.hpp"
+#include "engine/render/graphics.hpp"
+#include "engine/render/screen.hpp"
+
+namespace Mirrowen::Engine {
+
+std::vector<Camera*> Camera::AllEnabled() {
+    std::vector<Camera*> out;
+    if (!World::Exists())
+        return out;
+    for (Scene* s : World::Current().Scenes())
+        for (SceneObject* root : s->Roots())
+            for (const Ref<Camera>& c : root->GetAllInChildren<Camera>())
+                if (c && c->IsActiveAndEnabled())
+                    out.push_back(c.Get());
+    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    return out;
+}
+
+Ref<Camera> Camera::Main() {
+    for (Camera* c : AllEnabled())
+        if (c->Owner().CompareTag("MainCamera"))
+            return c;
+    return {};
+}
+
+int Camera::TargetWidth() const {
+    if (overrideWidth_ > 0)
+        return overrideWidth_;
+    if (RenderTarget* t = targetTexture.Get())
+        return t->Width();
+    return Screen::Width();
+}
+
+int Camera::TargetHeight() const {
+    if (overrideHeight_ > 0)
+        return overrideHeight_;
+    if (RenderTarget* t = targetTexture.Get())
+        return t->Height();
+    return Screen::Height();
+}
+
+int Camera::PixelWidth() const {
+    return std::max(1, static_cast<int>(std::lround(TargetWidth() * rect.width)));
+}
+
+int Camera::PixelHeight() const {
+    return std::max(1, static_cast<int>(std::lround(TargetHeight() * rect.height)));
+}
+
+float Camera::Aspect() const {
+    return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight());
+}
+
+Rect Camera::WorldRect() const {
+    const Vec3 p = GetTransform().Position();
+    const float h = orthographicSize, w = orthographicSize * Aspect();
+    return {p.x - w, p.y - h, 2 * w, 2 * h};
+}
+
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
+    const Rect r = WorldRect();
+    const float camZ = GetTransform().Position().z;
+    return {(world.x - r.x) / r.width, (world.y - r.y) / r.height, world.z - camZ};
+}
+
+Vec3 Camera::ViewportToWorldPoint(Vec3 v) const {
+    const Rect r = WorldRect();
+    return {r.x + v.x * r.width, r.y + v.y * r.height, GetTransform().Position().z + v.z};
+}
+
+Vec3 Camera::ScreenToViewportPoint(Vec3 s) const {
+    const float x0 = rect.x * TargetWidth(), y0 = rect.y * TargetHeight();
+    return {(s.x - x0) / PixelWidth(), (s.y - y0) / PixelHeight(), s.z};
+}
+
+Vec3 Camera::ViewportToScreenPoint(Vec3 v) const {
+    const float x0 = rect.x * TargetWidth(), y0 = rect.y * TargetHeight();
+    return {x0 + v.x * PixelWidth(), y0 + v.y * PixelHeight(), v.z};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    const Vec3 v = ScreenToViewportPoint(screen);
+    const Vec3 w = ViewportToWorldPoint({v.x, v.y, 0});
+    return {w.x, w.y, screen.z};
+}
+
+void Camera::Render() {
+    if (!targetTexture) {
+        LogError("{}: Render needs a target texture", Describe(this));
+        return;
+    }
+    Graphics::RenderCamera(*this, *targetTexture);
+}
+
+MW_ENUM(CameraClear, SolidColor, DepthOnly, Nothing);
+MW_REGISTER(Camera, Behaviour) {
+    MW_FIELDS(Camera, orthographicSize, depth, cullingMask, clearFlags, backgroundColor, rect, nearClipPlane,
+              farClipPlane, targetTexture);
+    type.Event<&Camera::OnBeforeDrawing>("OnBeforeDrawing");
+    type.Event<&Camera::OnImageDone>("OnImageDone");
+    type.Operation<&Camera::Render>("Render");
+}
+MW_REGISTER(RenderTarget, Object) {}
+
+} // namespace Mirrowen::Engine

@@ -1,0 +1,70 @@
+// Cameras: orthographic views of the world.
+//
+// The size is half the visible height in world units (3.84 shows the play area, y 0 to 7.68, from y 3.84); the
+// width follows the viewport's aspect. The viewport is a fraction of the screen or of the render target. Cameras
+// draw in order of depth, lowest first, each only the objects whose layer is in its mask. Depth along z does not
+// clip: a camera sees every z.
+#pragma once
+
+#include "engine/math/vec.hpp"
+#include "engine/object/component.hpp"
+#include "engine/object/event.hpp"
+#include "engine/render/render_target.hpp"
+
+namespace Mirrowen::Engine {
+
+// The numbers files store.
+enum class CameraClear : std::uint8_t { SolidColor = 2, DepthOnly = 3, Nothing = 4 };
+
+class Camera : public Behaviour {
+public:
+    float orthographicSize = 3.84f;
+    float depth = 0;
+    LayerMask cullingMask = LayerMask::Everything();
+    CameraClear clearFlags = CameraClear::SolidColor;
+    Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
+    Rect rect{0, 0, 1, 1};
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000;
+    Ref<RenderTarget> targetTexture;
+
+    // The enabled camera tagged "MainCamera" (the first of the lowest depth), or none.
+    static Ref<Camera> Main();
+    // Enabled cameras in an active hierarchy, lowest depth first.
+    static std::vector<Camera*> AllEnabled();
+
+    // Pixel size of the viewport on its target.
+    int PixelWidth() const;
+    int PixelHeight() const;
+    float Aspect() const;
+    // The world rectangle it shows.
+    Rect WorldRect() const;
+
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    Vec3 ScreenToWorldPoint(Vec3 screen) const; // keeps the given z as the world z
+    Vec3 WorldToViewportPoint(Vec3 world) const;
+    Vec3 ViewportToWorldPoint(Vec3 viewport) const;
+    Vec3 ScreenToViewportPoint(Vec3 screen) const;
+    Vec3 ViewportToScreenPoint(Vec3 viewport) const;
+
+    // Draws now into its target texture (which must be set); the result can be read in the same call.
+    void Render();
+
+    // Raised just before it draws, and after its image is complete.
+    Event<Ref<Camera>> OnBeforeDrawing;
+    Event<Ref<Camera>> OnImageDone;
+
+    // The size of the target it draws on: the render target, or the given screen.
+    int TargetWidth() const;
+    int TargetHeight() const;
+    // Draws onto a target of this size instead (a shot of a window-less game).
+    void SetTargetSizeOverride(int width, int height) {
+        overrideWidth_ = width;
+        overrideHeight_ = height;
+    }
+
+private:
+    int overrideWidth_ = 0, overrideHeight_ = 0;
+};
+
+} // namespace Mirrowen::Engine

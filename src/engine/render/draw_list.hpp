@@ -1,0 +1,44 @@
+// The drawing of one view, ready for the backend: vertices, indices and batches in back-to-front order. Consecutive
+// renderers with the same picture, material, overrides and mask state share a batch.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/geometry.hpp"
+#include "engine/render/material.hpp"
+
+namespace Mirrowen::Engine {
+
+class Camera;
+class Renderer;
+
+enum class StencilTest : std::uint8_t { Off, Inside, Outside };
+
+struct DrawBatch {
+    enum class Kind : std::uint8_t { Draw, ClearStencil, WriteStencil };
+    Kind kind = Kind::Draw;
+    const Texture* texture = nullptr;
+    const Material* material = nullptr;
+    const MaterialValues* overrides = nullptr; // null when the renderer overrides nothing
+    StencilTest stencil = StencilTest::Off;
+    float alphaCutoff = 0;
+    std::uint32_t first = 0, count = 0; // indices
+};
+
+struct DrawList {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<DrawBatch> batches;
+    Rect world; // what the view shows
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+        batches.clear();
+    }
+};
+
+// Sorts renderers back to front: sorting groups, sorting layer, order, larger z first.
+void SortBackToFront(std::vector<Renderer*>& renderers);
+void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const> masks, Rect world, DrawList& out);
+
+} // namespace Mirrowen::Engine

@@ -1,0 +1,26 @@
+// The drawing backend's own entry points, shared by its files: the one GL context of the process, and a window's.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include "engine/render/draw_list.hpp"
+
+namespace Mirrowen::Engine::Gl {
+
+// Makes the context current, making an off-screen one when no window gave one. False when none can be had.
+bool EnsureContext();
+// A window's context becomes the process's context.
+void AdoptWindowContext(SDL_Window* window, SDL_GLContext context);
+void ForgetWindowContext();
+
+struct Target {
+    unsigned framebuffer = 0; // 0: the window
+    int width = 0, height = 0;
+};
+
+// Sets the viewport (pixels) and clears as asked, then draws the list.
+void Execute(const DrawList& list, const Target& target, const int viewport[4], const Color* clear, bool blend = true);
+int TakeDrawCalls();
+unsigned FramebufferOf(const RenderTarget& target);
+
+} // namespace Mirrowen::Engine::Gl

@@ -1,0 +1,529 @@
+// The GL ES 2 backend: one context for the process, shader programs by name and keywords, texture uploads, render
+// targets with a stencil buffer, and the execution of draw lists.
+#include <GLES2/gl2.h>
+
+#include <cstdlib>
+#include <map>
+#include <unordered_map>
+
+#include "engine/log/log.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/gl/backend.hpp"
+#include "engine/render/graphics.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/sprite_mask.hpp"
+
+namespace Mirrowen::Engine::Gl {
+
+namespace {
+
+const char* VertexSource = R"(
+attribute vec3 aPos;
+attribute vec2 aUv;
+attribute vec4 aColor;
+uniform vec4 uView;
+varying vec2 vUv;
+varying vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4((aPos.xy - uView.xy) / uView.zw * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* FragmentSource = R"(
+precision mediump float;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform float uCutoff;
+uniform float uLevel;
+varying vec2 vUv;
+varying vec4 vColor;
+void main() {
+#ifdef PLAIN_COLOR
+    vec4 c = vColor * uColor;
+#else
+    vec4 c = texture2D(uTex, vUv) * vColor * uColor;
+#endif
+#ifdef LEVEL
+    if (vUv.y > uLevel) discard;
+#endif
+#ifdef MASK
+    if (c.a <= uCutoff) discard;
+#endif
+    gl_FragColor = c;
+}
+)";
+
+struct Program {
+    GLuint id = 0;
+    GLint view = -1, tex = -1, color = -1, cutoff = -1, level = -1;
+};
+
+struct State {
+    bool tried = false, ok = false;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool ownWindow = false;
+    std::map<std::string, Program> programs;
+    GLuint vbo = 0, ibo = 0, white = 0;
+    std::unordered_map<std::uint32_t, GLuint> framebuffers; // by render target handle
+    int drawCalls = 0;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+GLuint Compile(GLenum kind, const std::string& source) {
+    GLuint sh = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(sh, 1, &text, nullptr);
+    glCompileShader(sh);
+    GLint ok = 0;
+    glGetShaderiv(sh, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024];
+        glGetShaderInfoLog(sh, sizeof log, nullptr, log);
+        LogError("a shader did not compile: {}", log);
+    }
+    return sh;
+}
+
+const Program& ProgramFor(std::string_view shader, const std::set<std::string>* keywords, bool mask) {
+    std::string defines;
+    if (shader == "Unlit/Color")
+        defines += "#define PLAIN_COLOR\n";
+    else if (shader == "Sprites/Level")
+        defines += "#define LEVEL\n";
+    if (mask)
+        defines += "#define MASK\n";
+    if (keywords)
+        for (const std::string& k : *keywords)
+            defines += "#define " + k + "\n";
+    auto [it, fresh] = S().programs.try_emplace(defines);
+    if (!fresh)
+        return it->second;
+    Program& p = it->second;
+    p.id = glCreateProgram();
+    GLuint vs = Compile(GL_VERTEX_SHADER, VertexSource);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, defines + FragmentSource);
+    glAttachShader(p.id, vs);
+    glAttachShader(p.id, fs);
+    glBindAttribLocation(p.id, 0, "aPos");
+    glBindAttribLocation(p.id, 1, "aUv");
+    glBindAttribLocation(p.id, 2, "aColor");
+    glLinkProgram(p.id);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    p.view = glGetUniformLocation(p.id, "uView");
+    p.tex = glGetUniformLocation(p.id, "uTex");
+    p.color = glGetUniformLocation(p.id, "uColor");
+    p.cutoff = glGetUniformLocation(p.id, "uCutoff");
+    p.level = glGetUniformLocation(p.id, "uLevel");
+    return p;
+}
+
+void FreeReleased() {
+    for (std::uint32_t h : Texture::TakeReleasedHandles()) {
+        GLuint t = h;
+        glDeleteTextures(1, &t);
+    }
+}
+
+GLuint Upload(const Texture* t) {
+    if (!t)
+        return S().white;
+    if (!t->NeedsUpload())
+        return t->GpuHandle();
+    GLuint id = t->GpuHandle();
+    if (!id)
+        glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    const GLint filter = t->Filter() == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    const GLint wrap = t->Wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    if (t->IsReadable()) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t->Width(), t->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     t->Pixels().data());
+    }
+    t->SetGpuHandle(id, t->Version());
+    t->Uploaded();
+    return id;
+}
+
+bool MakeOffscreen() {
+    // Without a display SDL's off-screen driver gives a real GL context (Mesa's software driver).
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (!std::getenv("SDL_VIDEODRIVER"))
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            LogError("no drawing context: {}", SDL_GetError());
+            return false;
+        }
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    S().window = SDL_CreateWindow("Mirrowen", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!S().window) {
+        LogError("no drawing context: {}", SDL_GetError());
+        return false;
+    }
+    S().context = SDL_GL_CreateContext(S().window);
+    if (!S().context) {
+        LogError("no drawing context: {}", SDL_GetError());
+        SDL_DestroyWindow(S().window);
+        S().window = nullptr;
+        return false;
+    }
+    S().ownWindow = true;
+    return true;
+}
+
+void SetUp() {
+    glGenBuffers(1, &S().vbo);
+    glGenBuffers(1, &S().ibo);
+    glGenTextures(1, &S().white);
+    glBindTexture(GL_TEXTURE_2D, S().white);
+    const std::uint8_t px[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+} // namespace
+
+bool EnsureContext() {
+    State& s = S();
+    if (s.ok) {
+        SDL_GL_MakeCurrent(s.window, s.context);
+        return true;
+    }
+    if (s.tried)
+        return false;
+    s.tried = true;
+    if (!MakeOffscreen())
+        return false;
+    SetUp();
+    s.ok = true;
+    return true;
+}
+
+void AdoptWindowContext(SDL_Window* window, SDL_GLContext context) {
+    State& s = S();
+    if (s.ok && s.ownWindow) {
+        // Uploads of the off-screen context do not carry over: start afresh in the window's.
+        SDL_GL_DeleteContext(s.context);
+        SDL_DestroyWindow(s.window);
+        s.programs.clear();
+        s.framebuffers.clear();
+    }
+    s.window = window;
+    s.context = context;
+    s.ownWindow = false;
+    s.tried = s.ok = true;
+    SDL_GL_MakeCurrent(window, context);
+    SetUp();
+}
+
+void ForgetWindowContext() {
+    State& s = S();
+    s = State{};
+}
+
+unsigned FramebufferOf(const RenderTarget& target) {
+    State& s = S();
+    if (target.GpuHandle()) {
+        auto it = s.framebuffers.find(target.GpuHandle());
+        if (it != s.framebuffers.end())
+            return it->second;
+    }
+    GLuint tex = 0, fb = 0, stencil = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, target.Width(), target.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenRenderbuffers(1, &stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, target.Width(), target.Height());
+    glGenFramebuffers(1, &fb);
+    glBindFramebuffer(GL_FRAMEBUFFER, fb);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        LogError("a render target of {} x {} could not be made", target.Width(), target.Height());
+    glClearColor(0, 0, 0, 0);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    target.SetGpuHandle(tex);
+    s.framebuffers[tex] = fb;
+    return fb;
+}
+
+void Execute(const DrawList& list, const Target& target, const int viewport[4], const Color* clear, bool blend) {
+    State& s = S();
+    FreeReleased();
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    // Clearing a part of the target needs the scissor; the whole of it is quicker without.
+    const bool part =
+        viewport[0] != 0 || viewport[1] != 0 || viewport[2] != target.width || viewport[3] != target.height;
+    if (part) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(viewport[0], viewport[1], viewport[2], viewport[3]);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    glStencilMask(0xFF);
+    if (clear) {
+        glClearColor(std::clamp(clear->r, 0.f, 1.f), std::clamp(clear->g, 0.f, 1.f), std::clamp(clear->b, 0.f, 1.f),
+                     std::clamp(clear->a, 0.f, 1.f));
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    // The stencil is cleared where masks begin (a ClearStencil batch), not for every view.
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    if (blend)
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (list.batches.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Vertex)), list.vertices.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)),
+                 list.indices.data(), GL_STREAM_DRAW);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    const Program* current = nullptr;
+    for (const DrawBatch& b : list.batches) {
+        if (b.kind == DrawBatch::Kind::ClearStencil) {
+            glDisable(GL_STENCIL_TEST);
+            glStencilMask(0xFF);
+            glClear(GL_STENCIL_BUFFER_BIT);
+            continue;
+        }
+        const bool mask = b.kind == DrawBatch::Kind::WriteStencil;
+        const Program& p = mask ? ProgramFor("Sprites/Default", nullptr, true)
+                                : ProgramFor(b.material->Shader(), &b.material->Keywords(), false);
+        if (&p != current) {
+            glUseProgram(p.id);
+            glUniform4f(p.view, list.world.x, list.world.y, list.world.width, list.world.height);
+            glUniform1i(p.tex, 0);
+            current = &p;
+        }
+        Color tint = Color::White();
+        const Texture* texture = b.texture;
+        float level = 1;
+        if (b.material) {
+            const MaterialValues& v = b.material->Values();
+            tint = v.GetColor(MaterialProperties::Color, tint);
+            level = v.GetFloat(MaterialProperties::Level, level);
+            if (Ref<Texture> t = v.GetTexture(MaterialProperties::MainTex))
+                texture = t.Get();
+        }
+        if (b.overrides) {
+            tint = b.overrides->GetColor(MaterialProperties::Color, tint);
+            level = b.overrides->GetFloat(MaterialProperties::Level, level);
+            if (Ref<Texture> t = b.overrides->GetTexture(MaterialProperties::MainTex))
+                texture = t.Get();
+        }
+        glUniform4f(p.color, std::clamp(tint.r, 0.f, 1.f), std::clamp(tint.g, 0.f, 1.f), std::clamp(tint.b, 0.f, 1.f),
+                    std::clamp(tint.a, 0.f, 1.f));
+        glUniform1f(p.cutoff, b.alphaCutoff);
+        glUniform1f(p.level, level);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, Upload(texture));
+        if (mask) {
+            glEnable(GL_STENCIL_TEST);
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            glStencilMask(0xFF);
+            glStencilFunc(GL_ALWAYS, 1, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        } else {
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glStencilMask(0);
+            if (b.stencil == StencilTest::Off) {
+                glDisable(GL_STENCIL_TEST);
+            } else {
+                glEnable(GL_STENCIL_TEST);
+                glStencilFunc(b.stencil == StencilTest::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 0xFF);
+                glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+            }
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.first) * sizeof(std::uint32_t)));
+        ++s.drawCalls;
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+int TakeDrawCalls() {
+    const int n = S().drawCalls;
+    S().drawCalls = 0;
+    return n;
+}
+
+} // namespace Mirrowen::Engine::Gl
+
+namespace Mirrowen::Engine {
+
+namespace {
+void DrawCameraInto(Camera& camera, const Gl::Target& target) {
+    camera.OnBeforeDrawing.Raise(&camera);
+    std::vector<Renderer*> order = Graphics::ResolvedOrder(camera);
+    std::vector<Renderer*> masks;
+    for (Renderer* r : Renderer::Live())
+        if (r->IsMask() && r->IsVisibleTo(camera))
+            masks.push_back(r);
+    static DrawList list;
+    BuildDrawList(order, masks, camera.WorldRect(), list);
+    const int vp[4] = {static_cast<int>(std::lround(camera.rect.x * target.width)),
+                       static_cast<int>(std::lround(camera.rect.y * target.height)), camera.PixelWidth(),
+                       camera.PixelHeight()};
+    const Color* clear = camera.clearFlags == CameraClear::SolidColor ? &camera.backgroundColor : nullptr;
+    Gl::Execute(list, target, vp, clear);
+    camera.OnImageDone.Raise(&camera);
+}
+} // namespace
+
+// Used by the window's file as well.
+void DrawCamerasOnto(const Gl::Target& target, std::vector<Camera*> cameras) {
+    for (Camera* c : cameras) {
+        c->SetTargetSizeOverride(target.width, target.height);
+        DrawCameraInto(*c, target);
+        c->SetTargetSizeOverride(0, 0);
+    }
+}
+
+bool Graphics::Available() {
+    return Gl::EnsureContext();
+}
+
+void Graphics::RenderCamera(Camera& camera, RenderTarget& target) {
+    if (!Gl::EnsureContext())
+        return;
+    const Gl::Target t{Gl::FramebufferOf(target), target.Width(), target.Height()};
+    camera.SetTargetSizeOverride(target.Width(), target.Height());
+    DrawCameraInto(camera, t);
+    camera.SetTargetSizeOverride(0, 0);
+}
+
+void Graphics::RenderAllCameras(RenderTarget& target) {
+    if (!Gl::EnsureContext())
+        return;
+    const Gl::Target t{Gl::FramebufferOf(target), target.Width(), target.Height()};
+    DrawCamerasOnto(t, Camera::AllEnabled());
+}
+
+void Graphics::DrawRenderers(std::span<Renderer* const> inOrder, Rect world, RenderTarget& target) {
+    if (!Gl::EnsureContext())
+        return;
+    std::vector<Renderer*> masks;
+    for (Renderer* r : Renderer::Live())
+        if (r->IsMask())
+            masks.push_back(r);
+    DrawList list;
+    BuildDrawList(inOrder, masks, world, list);
+    const Gl::Target t{Gl::FramebufferOf(target), target.Width(), target.Height()};
+    const int vp[4] = {0, 0, target.Width(), target.Height()};
+    const Color clear = Color::Clear();
+    Gl::Execute(list, t, vp, &clear);
+}
+
+void Graphics::Finish() {
+    if (Gl::EnsureContext())
+        glFinish();
+}
+
+int Graphics::TakeDrawCallCount() {
+    return Gl::TakeDrawCalls();
+}
+
+RenderTarget::RenderTarget(int width, int height) : width_(std::max(1, width)), height_(std::max(1, height)) {}
+
+RenderTarget::~RenderTarget() {
+    if (gpu_ && Gl::EnsureContext()) {
+        auto& fbs = Gl::S().framebuffers;
+        if (auto it = fbs.find(gpu_); it != fbs.end()) {
+            GLuint fb = it->second, tex = gpu_;
+            glDeleteFramebuffers(1, &fb);
+            glDeleteTextures(1, &tex);
+            fbs.erase(it);
+        }
+    }
+}
+
+RenderTarget* RenderTarget::Create(int width, int height) {
+    return new RenderTarget(width, height);
+}
+
+void RenderTarget::Clear(Color color) {
+    if (!Gl::EnsureContext())
+        return;
+    glBindFramebuffer(GL_FRAMEBUFFER, Gl::FramebufferOf(*this));
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void RenderTarget::DrawQuad(Rect px, Color color, bool blended) {
+    if (!Gl::EnsureContext())
+        return;
+    DrawList list;
+    list.world = {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+    Geometry g;
+    const Color32 c = ClampedColor32(color);
+    g.Quad({px.x, px.y, 0, 0, 0, c}, {px.x + px.width, px.y, 0, 1, 0, c},
+           {px.x + px.width, px.y + px.height, 0, 1, 1, c}, {px.x, px.y + px.height, 0, 0, 1, c});
+    list.vertices = g.vertices;
+    list.indices = g.indices;
+    static Ref<Material> plain;
+    if (!plain)
+        plain = Material::Create("Unlit/Color");
+    list.batches.push_back({DrawBatch::Kind::Draw, nullptr, plain.Get(), nullptr, StencilTest::Off, 0, 0,
+                            static_cast<std::uint32_t>(g.indices.size())});
+    const int vp[4] = {0, 0, width_, height_};
+    // Unblended, the colour replaces what is there, alpha included.
+    Gl::Execute(list, {Gl::FramebufferOf(*this), width_, height_}, vp, nullptr, blended);
+}
+
+std::vector<Color32> RenderTarget::ReadPixels() const {
+    std::vector<Color32> out(static_cast<std::size_t>(width_) * height_);
+    if (!Gl::EnsureContext())
+        return out;
+    glBindFramebuffer(GL_FRAMEBUFFER, Gl::FramebufferOf(*this));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+    return out;
+}
+
+void RenderTarget::CopyTo(Texture& texture) const {
+    const std::vector<Color32> px = ReadPixels();
+    texture.Reinitialize(width_, height_);
+    texture.SetPixels(px);
+    texture.Apply();
+}
+
+} // namespace Mirrowen::Engine

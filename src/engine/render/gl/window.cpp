@@ -1,0 +1,195 @@
+#include "engine/render/window.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+
+#include "engine/input/input.hpp"
+#include "engine/log/log.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/gl/backend.hpp"
+#include "engine/render/graphics.hpp"
+#include "engine/render/screen.hpp"
+
+namespace Mirrowen::Engine {
+
+void DrawCamerasOnto(const Gl::Target& target, std::vector<Camera*> cameras);
+
+namespace {
+struct WindowState {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool minimized = false;
+    int pixelWidth = 0, pixelHeight = 0;
+};
+WindowState& W() {
+    static WindowState w;
+    return w;
+}
+
+void UpdateSize() {
+    SDL_GL_GetDrawableSize(W().window, &W().pixelWidth, &W().pixelHeight);
+    Screen::SetSize(W().pixelWidth, W().pixelHeight);
+}
+
+// SDL's window coordinates have y down and may differ from pixels on dense displays.
+Vec2 ToPixels(int x, int y) {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(W().window, &ww, &wh);
+    const float sx = static_cast<float>(W().pixelWidth) / std::max(ww, 1);
+    const float sy = static_cast<float>(W().pixelHeight) / std::max(wh, 1);
+    return {x * sx, W().pixelHeight - y * sy};
+}
+} // namespace
+
+bool Window::Open(const WindowOptions& o, std::string& error) {
+    if (W().window)
+        return true;
+    const char* forced = std::getenv("SDL_VIDEODRIVER");
+    if (!forced && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        error = "no display (the video driver is '" + driver + "')";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    W().window =
+        SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    if (!W().window) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(W().window, 320, 240);
+    W().context = SDL_GL_CreateContext(W().window);
+    if (!W().context) {
+        error = std::string("no OpenGL ES 2 context: ") + SDL_GetError();
+        SDL_DestroyWindow(W().window);
+        W().window = nullptr;
+        return false;
+    }
+    Gl::AdoptWindowContext(W().window, W().context);
+    // Wait for the display's refresh; the game's steps are fixed whatever the rate.
+    if (SDL_GL_SetSwapInterval(-1) != 0)
+        SDL_GL_SetSwapInterval(1);
+    UpdateSize();
+    return true;
+}
+
+bool Window::IsOpen() {
+    return W().window != nullptr;
+}
+
+bool Window::IsMinimized() {
+    return W().minimized;
+}
+
+void Window::Close() {
+    if (!W().window)
+        return;
+    SDL_GL_DeleteContext(W().context);
+    SDL_DestroyWindow(W().window);
+    Gl::ForgetWindowContext();
+    W() = WindowState{};
+}
+
+WindowEvents Window::Pump() {
+    WindowEvents out;
+    if (!W().window)
+        return out;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            out.closeRequested = true;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_CLOSE:
+                out.closeRequested = true;
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
+                if (!W().minimized)
+                    out.minimized = true;
+                W().minimized = true;
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+                if (W().minimized)
+                    out.restored = true;
+                W().minimized = false;
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                UpdateSize();
+                break;
+            default:
+                break;
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const Vec2 p{e.tfinger.x * W().pixelWidth, (1 - e.tfinger.y) * W().pixelHeight};
+            const auto kind = e.type == SDL_FINGERDOWN ? InputEvent::Kind::FingerDown
+                              : e.type == SDL_FINGERUP ? InputEvent::Kind::FingerUp
+                                                       : InputEvent::Kind::FingerMove;
+            Input::Push({kind, static_cast<long long>(e.tfinger.fingerId), p});
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                Input::Push({InputEvent::Kind::MouseMove, 0, ToPixels(e.motion.x, e.motion.y)});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                Input::Push({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp, 0,
+                             ToPixels(e.button.x, e.button.y)});
+            break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                Input::Push({InputEvent::Kind::BackKey, 0, {}});
+            break;
+        default:
+            break;
+        }
+    }
+    return out;
+}
+
+void Window::Present() {
+    if (!W().window || W().minimized)
+        return;
+    UpdateSize();
+    // Cameras with a render target draw into it; the others onto the window.
+    std::vector<Camera*> onScreen;
+    for (Camera* c : Camera::AllEnabled()) {
+        if (RenderTarget* t = c->targetTexture.Get())
+            Graphics::RenderCamera(*c, *t);
+        else
+            onScreen.push_back(c);
+    }
+    DrawCamerasOnto({0, W().pixelWidth, W().pixelHeight}, onScreen);
+    SDL_GL_SwapWindow(W().window);
+}
+
+} // namespace Mirrowen::Engine

@@ -1,0 +1,46 @@
+// Drawing: cameras onto the window or into render targets, off screen at once when asked.
+//
+// Nothing is drawn unless something asks for pixels: a window, a camera rendering into a target, or a shot. The
+// graphics context is made on first need (without a display, an off-screen one) and lasts for the process.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/math/vec.hpp"
+
+namespace Mirrowen::Engine {
+
+class Camera;
+class Renderer;
+class RenderTarget;
+class World;
+
+class Graphics {
+public:
+    // Whether a drawing context exists or could be made; logs why not, once.
+    static bool Available();
+    // Draws one camera into a target now; readable in the same call.
+    static void RenderCamera(Camera& camera, RenderTarget& target);
+    // Draws every enabled camera, lowest depth first, into a target of their common size.
+    static void RenderAllCameras(RenderTarget& target);
+    // Draws renderers in the order given (for instance a recorded, resolved order) over a world rectangle.
+    static void DrawRenderers(std::span<Renderer* const> inOrder, Rect world, RenderTarget& target);
+    // The renderers a camera draws, back to front.
+    static std::vector<Renderer*> ResolvedOrder(const Camera& camera);
+    // Waits until every draw so far is finished.
+    static void Finish();
+    // Draw calls issued since the last call; for benchmarks and tests of batching.
+    static int TakeDrawCallCount();
+};
+
+// Draws a camera, or every camera of the world, at this size without a display and writes a PNG file. False, with
+// an error logged, when there is no drawing context or the file cannot be written.
+bool TakeShot(Camera& camera, const std::string& path, int width, int height);
+bool TakeShot(World& world, const std::string& path, int width, int height);
+
+// Writes pixels (bottom row first) as a PNG file.
+bool WritePng(const std::string& path, int width, int height, std::span<const Color32> pixels);
+
+} // namespace Mirrowen::Engine

@@ -1,0 +1,94 @@
+// Materials: how a renderer's pixels are made. A shader found by name, its keywords, a queue, and values by stable
+// property id. Renderers share a material; a renderer can override single values for itself (MaterialOverrides)
+// without touching what others draw.
+//
+// Shaders known by name: "Sprites/Default" (texture times colour), "Sprites/Level" (also cut above the float
+// "_Level", 0 bottom to 1 top, for liquids), "Unlit/Color" (the colour alone).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/math/vec.hpp"
+#include "engine/object/object.hpp"
+#include "engine/render/texture.hpp"
+
+namespace Mirrowen::Engine {
+
+// A stable id for a property name, the same in every run.
+std::int32_t PropertyToId(std::string_view name);
+
+// Values by property id; a renderer's own overrides use the same shape.
+class MaterialValues {
+public:
+    void SetColor(std::int32_t id, Color c) { colors_[id] = c; }
+    void SetFloat(std::int32_t id, float f) { floats_[id] = f; }
+    void SetTexture(std::int32_t id, Ref<Texture> t) { textures_[id] = t; }
+    bool HasColor(std::int32_t id) const { return colors_.count(id) != 0; }
+    bool HasFloat(std::int32_t id) const { return floats_.count(id) != 0; }
+    bool HasTexture(std::int32_t id) const { return textures_.count(id) != 0; }
+    Color GetColor(std::int32_t id, Color fallback = Color::White()) const;
+    float GetFloat(std::int32_t id, float fallback = 0) const;
+    Ref<Texture> GetTexture(std::int32_t id) const;
+    bool IsEmpty() const { return colors_.empty() && floats_.empty() && textures_.empty(); }
+    void Clear();
+    bool operator==(const MaterialValues& o) const;
+    const std::map<std::int32_t, Color>& Colors() const { return colors_; }
+    const std::map<std::int32_t, float>& Floats() const { return floats_; }
+
+private:
+    std::map<std::int32_t, Color> colors_;
+    std::map<std::int32_t, float> floats_;
+    std::map<std::int32_t, Ref<Texture>> textures_;
+};
+
+class Material : public Object {
+public:
+    explicit Material(std::string shader = "Sprites/Default");
+    static Material* Create(std::string shader = "Sprites/Default");
+    // A copy with the same shader, keywords, queue and values.
+    static Material* Create(const Material& original);
+    // The material every sprite renderer has until given another.
+    static Material* DefaultSprite();
+
+    const std::string& Shader() const { return shader_; }
+    void SetShader(std::string name) { shader_ = std::move(name); }
+    int RenderQueue() const { return queue_; }
+    void SetRenderQueue(int queue) { queue_ = queue; }
+
+    void EnableKeyword(const std::string& k) { keywords_.insert(k); }
+    void DisableKeyword(const std::string& k) { keywords_.erase(k); }
+    bool IsKeywordEnabled(const std::string& k) const { return keywords_.count(k) != 0; }
+    const std::set<std::string>& Keywords() const { return keywords_; }
+
+    void SetColor(std::string_view name, Color c) { values_.SetColor(PropertyToId(name), c); }
+    void SetColor(std::int32_t id, Color c) { values_.SetColor(id, c); }
+    Color GetColor(std::string_view name) const { return values_.GetColor(PropertyToId(name)); }
+    Color GetColor(std::int32_t id) const { return values_.GetColor(id); }
+    void SetFloat(std::string_view name, float f) { values_.SetFloat(PropertyToId(name), f); }
+    void SetFloat(std::int32_t id, float f) { values_.SetFloat(id, f); }
+    float GetFloat(std::string_view name) const { return values_.GetFloat(PropertyToId(name)); }
+    float GetFloat(std::int32_t id) const { return values_.GetFloat(id); }
+    void SetTexture(std::string_view name, Ref<Texture> t) { values_.SetTexture(PropertyToId(name), t); }
+    void SetTexture(std::int32_t id, Ref<Texture> t) { values_.SetTexture(id, t); }
+    Ref<Texture> GetTexture(std::string_view name) const { return values_.GetTexture(PropertyToId(name)); }
+    bool HasProperty(std::string_view name) const;
+    const MaterialValues& Values() const { return values_; }
+
+private:
+    std::string shader_;
+    int queue_ = 3000;
+    std::set<std::string> keywords_;
+    MaterialValues values_;
+};
+
+namespace MaterialProperties {
+extern const std::int32_t Color;   // "_Color": multiplies every pixel
+extern const std::int32_t MainTex; // "_MainTex": replaces the renderer's own picture
+extern const std::int32_t Level;   // "_Level": where "Sprites/Level" cuts, 0..1
+} // namespace MaterialProperties
+
+} // namespace Mirrowen::Engine

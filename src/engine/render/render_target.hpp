@@ -1,0 +1,38 @@
+// A picture on the graphics side that cameras draw into. It persists between draws, so code can draw coloured
+// quads into it over time, and read it back or copy it into a texture in the same call.
+#pragma once
+
+#include <vector>
+
+#include "engine/math/vec.hpp"
+#include "engine/render/texture.hpp"
+
+namespace Mirrowen::Engine {
+
+class RenderTarget : public Object {
+public:
+    RenderTarget(int width, int height);
+    ~RenderTarget() override;
+    static RenderTarget* Create(int width, int height);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    void Clear(Color color);
+    // A filled rectangle in pixels from the lower left. Unblended writes the colour, alpha included, as it is.
+    void DrawQuad(Rect pixels, Color color, bool blended = true);
+    // All pixels, bottom row first, as they stand now.
+    std::vector<Color32> ReadPixels() const;
+    // Resizes the texture to this size and fills it; the texture is readable and uploaded afterwards.
+    void CopyTo(Texture& texture) const;
+
+    // For the drawing backend.
+    std::uint32_t GpuHandle() const { return gpu_; }
+    void SetGpuHandle(std::uint32_t h) const { gpu_ = h; }
+
+private:
+    int width_, height_;
+    mutable std::uint32_t gpu_ = 0;
+};
+
+} // namespace Mirrowen::Engine

@@ -1,0 +1,75 @@
+#include "engine/render/renderer.hpp"
+
+#include "engine/object/scene_object.hpp"
+#include "engine/reflect/register.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sorting_layer.hpp"
+
+namespace Mirrowen::Engine {
+
+namespace {
+std::vector<Renderer*>& LiveList() {
+    static std::vector<Renderer*> list;
+    return list;
+}
+std::uint64_t nextSequence = 1;
+} // namespace
+
+const std::vector<Renderer*>& Renderer::Live() {
+    return LiveList();
+}
+
+void Renderer::WhenEnabled() {
+    sequence_ = nextSequence++;
+    LiveList().push_back(this);
+}
+
+void Renderer::WhenDisabled() {
+    std::erase(LiveList(), this);
+}
+
+std::string_view Renderer::SortingLayerName() const {
+    return SortingLayer::IdToName(sortingLayerID);
+}
+
+void Renderer::SetSortingLayerName(std::string_view name) {
+    sortingLayerID = SortingLayer::NameToId(name);
+}
+
+void Renderer::SetSortingOrder(int order) {
+    sortingOrder = ClampOrder(order);
+}
+
+Material& Renderer::OwnMaterial() {
+    if (!own_) {
+        Material* base = sharedMaterial ? sharedMaterial.Get() : Material::DefaultSprite();
+        own_ = Material::Create(*base);
+        own_->SetName(base->Name() + " (Instance)");
+        sharedMaterial = own_;
+    }
+    return *own_;
+}
+
+bool Renderer::IsVisibleTo(const Camera& camera) const {
+    if (!IsActiveAndEnabled() || !camera.cullingMask.Has(Owner().Layer()))
+        return false;
+    const Bounds b = WorldBounds();
+    const Rect view = camera.WorldRect();
+    const Vec3 min = b.Min(), max = b.Max();
+    return max.x >= view.x && min.x <= view.x + view.width && max.y >= view.y && min.y <= view.y + view.height;
+}
+
+bool Renderer::IsVisible() const {
+    for (Camera* c : Camera::AllEnabled())
+        if (IsVisibleTo(*c))
+            return true;
+    return false;
+}
+
+MW_REGISTER(Renderer, Behaviour) {
+    type.Field<&Renderer::sortingLayerID>("sortingLayerID");
+    type.Field<&Renderer::sortingOrder>("sortingOrder");
+    type.Field<&Renderer::sharedMaterial>("sharedMaterial");
+}
+
+} // namespace Mirrowen::Engine

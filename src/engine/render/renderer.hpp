@@ -1,0 +1,67 @@
+// The base of everything that draws: sprites, masks, lines, trails, meshes and world text.
+//
+// All renderers sort together: by sorting layer, then order, then the smaller world z in front; an enabled sorting
+// group above a renderer makes its renderers sort as one at the group's place. Orders are clamped to -32768..32767.
+// Bounds are worked out when read, so they are always current.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/math/vec.hpp"
+#include "engine/object/component.hpp"
+#include "engine/render/geometry.hpp"
+#include "engine/render/material.hpp"
+
+namespace Mirrowen::Engine {
+
+class Camera;
+
+class Renderer : public Behaviour {
+public:
+    std::int32_t SortingLayerId() const { return sortingLayerID; }
+    void SetSortingLayerId(std::int32_t id) { sortingLayerID = id; }
+    std::string_view SortingLayerName() const;
+    void SetSortingLayerName(std::string_view name);
+    int SortingOrder() const { return sortingOrder; }
+    void SetSortingOrder(int order);
+
+    // The shared material; setting one swaps it for this renderer only.
+    Ref<Material> SharedMaterial() const { return sharedMaterial; }
+    void SetSharedMaterial(Ref<Material> m) { sharedMaterial = m; }
+    // A copy of the shared material made for this renderer alone, on first use.
+    Material& OwnMaterial();
+    // Values that win over the material's for this renderer only.
+    MaterialValues& Overrides() { return overrides_; }
+    const MaterialValues& Overrides() const { return overrides_; }
+
+    // World-space box around what it draws; empty (zero size at the position) when it draws nothing.
+    virtual Bounds WorldBounds() const = 0;
+    // Enabled, active, on a layer the camera draws, and inside its view.
+    bool IsVisibleTo(const Camera& camera) const;
+    bool IsVisible() const; // to any enabled camera
+
+    // Triangles in world space for this frame; empty when there is nothing to draw.
+    virtual void BuildGeometry(Geometry& out) const = 0;
+    // Masks write the stencil instead of colour.
+    virtual bool IsMask() const { return false; }
+
+    // Every enabled renderer in an active hierarchy, in the order they were enabled.
+    static const std::vector<Renderer*>& Live();
+    std::uint64_t EnableSequence() const { return sequence_; }
+
+    std::int32_t sortingLayerID = 0;
+    int sortingOrder = 0;
+    Ref<Material> sharedMaterial;
+
+protected:
+    Renderer() = default;
+    void WhenEnabled() final;
+    void WhenDisabled() final;
+
+private:
+    MaterialValues overrides_;
+    Ref<Material> own_;
+    std::uint64_t sequence_ = 0;
+};
+
+} // namespace Mirrowen::Engine

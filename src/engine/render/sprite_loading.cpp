@@ -1,0 +1,75 @@
+#include "engine/render/sprite_loading.hpp"
+
+#include <filesystem>
+
+#include "engine/log/log.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/scene/assets.hpp"
+
+namespace Mirrowen::Engine {
+
+namespace {
+constexpr float SvgScale = 2;
+}
+
+Sprite* SpriteFromSvg(std::string_view svg, std::string name, float pixelsPerUnit) {
+    auto* t = new Texture();
+    t->SetName(name);
+    const auto* b = reinterpret_cast<const std::uint8_t*>(svg.data());
+    if (!t->LoadImage({b, svg.size()}, SvgScale))
+        return nullptr;
+    Sprite* s = Sprite::Create(t, pixelsPerUnit * SvgScale);
+    s->SetName(std::move(name));
+    return s;
+}
+
+Sprite* LoadSprite(std::string_view source, float pixelsPerUnit) {
+    constexpr std::string_view emoji = "emoji:";
+    if (source.starts_with(emoji)) {
+        auto* t = new Texture();
+        t->SetName(std::string(source));
+        if (!RasterizeEmoji(source.substr(emoji.size()), *t))
+            return nullptr;
+        Sprite* s = Sprite::Create(t, pixelsPerUnit);
+        s->SetName(std::string(source));
+        return s;
+    }
+    const std::filesystem::path path(source);
+    const bool svg = path.extension() == ".svg";
+    auto* t = new Texture();
+    t->SetName(path.stem().string());
+    if (!t->LoadFile(path.string(), svg ? SvgScale : 1))
+        return nullptr;
+    Sprite* s = Sprite::Create(t, svg ? pixelsPerUnit * SvgScale : pixelsPerUnit);
+    s->SetName(path.stem().string());
+    return s;
+}
+
+namespace {
+// Scenes name sprites by their path in the content folder without the ending ("art/house/kitchen/fridge"), or as
+// "emoji:🍎".
+Object* LoadSpriteAsset(const TypeInfo&, const std::filesystem::path& content, std::string_view name,
+                        std::string& error) {
+    if (name.starts_with("emoji:")) {
+        Sprite* s = LoadSprite(name);
+        if (!s)
+            error = "no emoji " + std::string(name.substr(6));
+        return s;
+    }
+    std::error_code ec;
+    for (const char* ending : {".svg", ".png", ".jpg"}) {
+        const auto file = content / (std::string(name) + ending);
+        if (!std::filesystem::is_regular_file(file, ec))
+            continue;
+        Sprite* s = LoadSprite(file.string());
+        if (!s)
+            error = "the picture " + file.string() + " is damaged";
+        return s;
+    }
+    error = "no picture " + std::string(name) + " (.svg, .png or .jpg)";
+    return nullptr;
+}
+const AssetLoaderRegistration spriteLoader{typeid(Sprite), &LoadSpriteAsset};
+} // namespace
+
+} // namespace Mirrowen::Engine

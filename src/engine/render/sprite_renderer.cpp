@@ -1,0 +1,138 @@
+#include "engine/render/sprite_renderer.hpp"
+
+#include "engine/object/transform.hpp"
+#include "engine/reflect/register.hpp"
+#include "engine/render/sprite_geometry.hpp"
+
+namespace Mirrowen::Engine {
+
+namespace {
+// Cut positions of one axis of a sliced or tiled sprite: the border keeps its size unless the drawn size is too
+// small for both borders, in which case both shrink alike.
+struct Axis {
+    float pos[4];
+    float uv[4];
+    float tile; // world length of one repeat of the middle part; 0 when it stretches
+};
+
+Axis MakeAxis(float min, float max, float uvMin, float uvMax, float borderLo, float borderHi, float ppu, float texSize,
+              bool tiled) {
+    Axis a{};
+    float lo = borderLo / ppu, hi = borderHi / ppu;
+    const float length = max - min;
+    if (lo + hi > length && lo + hi > 0) {
+        const float k = length / (lo + hi);
+        lo *= k;
+        hi *= k;
+    }
+    a.pos[0] = min;
+    a.pos[1] = min + lo;
+    a.pos[2] = max - hi;
+    a.pos[3] = max;
+    a.uv[0] = uvMin;
+    a.uv[1] = uvMin + borderLo / texSize;
+    a.uv[2] = uvMax - borderHi / texSize;
+    a.uv[3] = uvMax;
+    a.tile = tiled ? (a.uv[2] - a.uv[1]) * texSize / ppu : 0;
+    return a;
+}
+
+Vertex At(const Mat4& m, float x, float y, float u, float v, Color32 c) {
+    const Vec3 p = m.MultiplyPoint({x, y, 0});
+    return {p.x, p.y, p.z, u, v, c};
+}
+} // namespace
+
+Bounds WorldBoundsOf(const Mat4& m, Rect r) {
+    Bounds b{m.MultiplyPoint({r.x, r.y, 0}), {}};
+    b.Encapsulate(m.MultiplyPoint({r.x + r.width, r.y, 0}));
+    b.Encapsulate(m.MultiplyPoint({r.x + r.width, r.y + r.height, 0}));
+    b.Encapsulate(m.MultiplyPoint({r.x, r.y + r.height, 0}));
+    return b;
+}
+
+void BuildSpriteQuads(const SpriteQuadsInput& in, Geometry& out) {
+    const Sprite& s = *in.sprite;
+    const Texture* tex = s.GetTexture().Get();
+    out.SetTexture(tex);
+    const Mat4& m = *in.toWorld;
+    const Vec2 uv0 = s.UvMin(), uv1 = s.UvMax();
+    // Flipping mirrors about the pivot, which is the local origin.
+    const float fx = in.flipX ? -1.f : 1.f, fy = in.flipY ? -1.f : 1.f;
+    auto quad = [&](float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1) {
+        out.Quad(At(m, x0 * fx, y0 * fy, u0, v0, in.color), At(m, x1 * fx, y0 * fy, u1, v0, in.color),
+                 At(m, x1 * fx, y1 * fy, u1, v1, in.color), At(m, x0 * fx, y1 * fy, u0, v1, in.color));
+    };
+    const Rect r = in.local;
+    if (in.mode == SpriteDrawMode::Simple) {
+        quad(r.x, r.y, r.x + r.width, r.y + r.height, uv0.x, uv0.y, uv1.x, uv1.y);
+        return;
+    }
+    const Vec4 b = s.Border();
+    const bool tiled = in.mode == SpriteDrawMode::Tiled;
+    const float texW = tex && tex->Width() ? static_cast<float>(tex->Width()) : 1.f;
+    const float texH = tex && tex->Height() ? static_cast<float>(tex->Height()) : 1.f;
+    const Axis ax = MakeAxis(r.x, r.x + r.width, uv0.x, uv1.x, b.x, b.z, s.PixelsPerUnit(), texW, tiled);
+    const Axis ay = MakeAxis(r.y, r.y + r.height, uv0.y, uv1.y, b.y, b.w, s.PixelsPerUnit(), texH, tiled);
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            const float x0 = ax.pos[i], x1 = ax.pos[i + 1], y0 = ay.pos[j], y1 = ay.pos[j + 1];
+            if (x1 <= x0 || y1 <= y0)
+                continue;
+            // The middle row and column repeat when tiled; the last repeat is cut, its picture with it.
+            const float stepX = (i == 1 && ax.tile > 0) ? ax.tile : x1 - x0;
+            const float stepY = (j == 1 && ay.tile > 0) ? ay.tile : y1 - y0;
+            for (float y = y0; y < y1 - 1e-6f; y += stepY) {
+                const float yEnd = std::min(y + stepY, y1);
+                const float vEnd = ay.uv[j] + (ay.uv[j + 1] - ay.uv[j]) * (yEnd - y) / stepY;
+                for (float x = x0; x < x1 - 1e-6f; x += stepX) {
+                    const float xEnd = std::min(x + stepX, x1);
+                    const float uEnd = ax.uv[i] + (ax.uv[i + 1] - ax.uv[i]) * (xEnd - x) / stepX;
+                    quad(x, y, xEnd, yEnd, ax.uv[i], ay.uv[j], uEnd, vEnd);
+                }
+            }
+        }
+    }
+}
+
+void SpriteRenderer::SetSprite(Ref<Sprite> s) {
+    sprite = s;
+    if (Sprite* p = s.Get())
+        size = p->Size();
+}
+
+Rect SpriteRenderer::LocalRect() const {
+    const Sprite* s = sprite.Get();
+    if (!s)
+        return {};
+    const Vec2 full = drawMode == SpriteDrawMode::Simple ? s->Size() : size;
+    const Vec2 pivot = s->Pivot();
+    return {-pivot.x * full.x, -pivot.y * full.y, full.x, full.y};
+}
+
+Bounds SpriteRenderer::WorldBounds() const {
+    if (!sprite)
+        return {GetTransform().Position(), {}};
+    Rect r = LocalRect();
+    if (flipX)
+        r.x = -(r.x + r.width);
+    if (flipY)
+        r.y = -(r.y + r.height);
+    return WorldBoundsOf(GetTransform().LocalToWorld(), r);
+}
+
+void SpriteRenderer::BuildGeometry(Geometry& out) const {
+    const Sprite* s = sprite.Get();
+    if (!s || !s->GetTexture())
+        return;
+    BuildSpriteQuads({s, LocalRect(), drawMode, flipX, flipY, ClampedColor32(color), &GetTransform().LocalToWorld()},
+                     out);
+}
+
+MW_ENUM(SpriteDrawMode, Simple, Sliced, Tiled);
+MW_ENUM(SpriteTileMode, Continuous, Adaptive);
+MW_ENUM(SpriteMaskInteraction, None, VisibleInsideMask, VisibleOutsideMask);
+MW_COMPONENT(SpriteRenderer, Renderer, sprite, color, flipX, flipY, drawMode, size, tileMode, adaptiveModeThreshold,
+             maskInteraction);
+
+} // namespace Mirrowen::Engine

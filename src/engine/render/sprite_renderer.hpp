@@ -1,0 +1,43 @@
+// Draws a sprite at its object's transform: tinted, flipped, and in simple, sliced (nine parts, the border kept) or
+// tiled form. In the sliced and tiled forms `size` (world units) is the drawn size. The colour is stored as given
+// and clamped when drawn.
+#pragma once
+
+#include "engine/render/renderer.hpp"
+#include "engine/render/sprite.hpp"
+
+namespace Mirrowen::Engine {
+
+// The numbers files store.
+enum class SpriteDrawMode : std::uint8_t { Simple = 0, Sliced = 1, Tiled = 2 };
+enum class SpriteTileMode : std::uint8_t { Continuous = 0, Adaptive = 1 };
+enum class SpriteMaskInteraction : std::uint8_t { None = 0, VisibleInsideMask = 1, VisibleOutsideMask = 2 };
+
+class SpriteRenderer : public Renderer {
+public:
+    Ref<Sprite> sprite;
+    Color color = Color::White();
+    bool flipX = false, flipY = false;
+    SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+    Vec2 size{1, 1};
+    SpriteTileMode tileMode = SpriteTileMode::Continuous;
+    float adaptiveModeThreshold = 0.5f;
+    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+
+    Ref<Sprite> GetSprite() const { return sprite; }
+    // Also sets `size` to the sprite's own size, as a newly shown picture expects.
+    void SetSprite(Ref<Sprite> s);
+    Color GetColor() const { return color; }
+    void SetColor(Color c) { color = c; }
+    float Alpha() const { return color.a; }
+    void SetAlpha(float a) { color.a = a; }
+
+    Bounds WorldBounds() const override;
+    void BuildGeometry(Geometry& out) const override;
+
+private:
+    // Drawn rectangle in local space, before flipping.
+    Rect LocalRect() const;
+};
+
+} // namespace Mirrowen::Engine

@@ -1,0 +1,116 @@
+#include "engine/render/texture.hpp"
+
+#include <mutex>
+
+#include "engine/log/log.hpp"
+#include "engine/object/world.hpp"
+#include "engine/reflect/register.hpp"
+
+namespace Mirrowen::Engine {
+
+namespace {
+std::vector<std::uint32_t>& Released() {
+    static std::vector<std::uint32_t> handles;
+    return handles;
+}
+} // namespace
+
+Texture::Texture(int width, int height, TextureFormat format) : format_(format) {
+    Reinitialize(width, height);
+}
+
+Texture::~Texture() {
+    if (gpu_)
+        Released().push_back(gpu_);
+}
+
+Texture* Texture::Create(int width, int height, TextureFormat format) {
+    return new Texture(width, height, format);
+}
+
+std::vector<std::uint32_t> Texture::TakeReleasedHandles() {
+    std::vector<std::uint32_t> out;
+    out.swap(Released());
+    return out;
+}
+
+void Texture::Reinitialize(int width, int height) {
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    pixels_.assign(static_cast<std::size_t>(width_) * height_, Color32{0, 0, 0, 0});
+    readable_ = true;
+    ++version_;
+}
+
+Color32 Texture::GetPixel(int x, int y) const {
+    if (!readable_) {
+        LogError("texture '{}' is not readable: its pixels went with the upload", Name());
+        return {};
+    }
+    if (width_ == 0 || height_ == 0)
+        return {};
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    return pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+void Texture::SetPixel(int x, int y, Color32 c) {
+    if (!readable_) {
+        LogError("texture '{}' is not readable: its pixels cannot be set", Name());
+        return;
+    }
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return;
+    pixels_[static_cast<std::size_t>(y) * width_ + x] = c;
+}
+
+std::span<const Color32> Texture::Pixels() const {
+    if (!readable_) {
+        LogError("texture '{}' is not readable: its pixels went with the upload", Name());
+        return {};
+    }
+    return pixels_;
+}
+
+void Texture::SetPixels(std::span<const Color32> pixels) {
+    if (pixels.size() != pixels_.size())
+        throw std::invalid_argument(
+            fmt::format("texture '{}' takes {} pixels, not {}", Name(), pixels_.size(), pixels.size()));
+    readable_ = true;
+    std::copy(pixels.begin(), pixels.end(), pixels_.begin());
+}
+
+std::vector<std::uint8_t> Texture::RawData() const {
+    std::vector<std::uint8_t> out;
+    if (!readable_)
+        return out;
+    out.resize(pixels_.size() * 4);
+    for (std::size_t i = 0; i < pixels_.size(); ++i) {
+        out[i * 4] = pixels_[i].r;
+        out[i * 4 + 1] = pixels_[i].g;
+        out[i * 4 + 2] = pixels_[i].b;
+        out[i * 4 + 3] = pixels_[i].a;
+    }
+    return out;
+}
+
+void Texture::Apply(bool noLongerReadable) {
+    ++version_;
+    dropAfterUpload_ = noLongerReadable;
+}
+
+void Texture::Uploaded() const {
+    if (dropAfterUpload_) {
+        pixels_.clear();
+        pixels_.shrink_to_fit();
+        readable_ = false;
+        dropAfterUpload_ = false;
+    }
+}
+
+MW_REGISTER(Texture, Object) {}
+MW_ENUM(TextureFormat, Alpha8, RGB24, RGBA32);
+MW_ENUM(TextureWrap, Repeat, Clamp);
+MW_ENUM(TextureFilter, Point, Bilinear);
+
+} // namespace Mirrowen::Engine

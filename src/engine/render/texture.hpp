@@ -1,0 +1,93 @@
+// Textures: pictures in memory, drawn once uploaded.
+//
+// Pixels are RGBA, 8 bits a channel, rows from the bottom (the lower-left pixel is (0, 0)). Changes made with the
+// pixel setters reach the screen only after Apply(), which uploads them. A texture that is not readable has given
+// its pixels up after the upload; reading them then logs an error and gives nothing. A texture may be destroyed while
+// renderers still point at it: they stop drawing it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/math/vec.hpp"
+#include "engine/object/object.hpp"
+
+namespace Mirrowen::Engine {
+
+// One-byte numbers, as files store them.
+enum class TextureFormat : std::uint8_t { Alpha8 = 1, RGB24 = 3, RGBA32 = 4 };
+enum class TextureWrap : std::uint8_t { Repeat = 0, Clamp = 1 };
+enum class TextureFilter : std::uint8_t { Point = 0, Bilinear = 1 };
+
+class Texture : public Object {
+public:
+    Texture() = default;
+    Texture(int width, int height, TextureFormat format = TextureFormat::RGBA32);
+    ~Texture() override;
+    static Texture* Create(int width, int height, TextureFormat format = TextureFormat::RGBA32);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    TextureFormat Format() const { return format_; }
+    TextureWrap Wrap() const { return wrap_; }
+    void SetWrap(TextureWrap wrap) {
+        wrap_ = wrap;
+        ++version_;
+    }
+    TextureFilter Filter() const { return filter_; }
+    void SetFilter(TextureFilter filter) {
+        filter_ = filter;
+        ++version_;
+    }
+    int MipmapCount() const { return 1; }
+    bool IsReadable() const { return readable_; }
+
+    // Resizes and clears to transparent black.
+    void Reinitialize(int width, int height);
+    Color32 GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color32 c);
+    // All pixels, bottom row first; empty when not readable.
+    std::span<const Color32> Pixels() const;
+    void SetPixels(std::span<const Color32> pixels);
+    // The stored bytes (four a pixel, bottom row first).
+    std::vector<std::uint8_t> RawData() const;
+
+    // Uploads the pixels before the next draw. With noLongerReadable the memory copy is dropped once uploaded.
+    void Apply(bool noLongerReadable = false);
+
+    // Decodes PNG or JPEG bytes (or SVG, rasterised at scale) into this texture; false, with an error logged, when
+    // the bytes are not a picture.
+    bool LoadImage(std::span<const std::uint8_t> bytes, float svgScale = 1);
+    bool LoadFile(const std::string& path, float svgScale = 1);
+    // Encodes the pixels; empty when not readable.
+    std::vector<std::uint8_t> EncodeToJpg(int quality = 75) const;
+    std::vector<std::uint8_t> EncodeToPng() const;
+
+    // For the drawing backend: the uploaded copy and whether it is current.
+    std::uint32_t GpuHandle() const { return gpu_; }
+    void SetGpuHandle(std::uint32_t handle, std::uint32_t version) const {
+        gpu_ = handle;
+        gpuVersion_ = version;
+    }
+    std::uint32_t Version() const { return version_; }
+    bool NeedsUpload() const { return gpu_ == 0 || gpuVersion_ != version_; }
+    // Called once uploaded: drops the memory copy of a texture that asked for it.
+    void Uploaded() const;
+    // Hands the backend the textures that went away, so it can free their uploads.
+    static std::vector<std::uint32_t> TakeReleasedHandles();
+
+private:
+    int width_ = 0, height_ = 0;
+    TextureFormat format_ = TextureFormat::RGBA32;
+    TextureWrap wrap_ = TextureWrap::Clamp;
+    TextureFilter filter_ = TextureFilter::Bilinear;
+    mutable std::vector<Color32> pixels_;
+    mutable bool readable_ = true;
+    mutable bool dropAfterUpload_ = false;
+    std::uint32_t version_ = 1;
+    mutable std::uint32_t gpu_ = 0, gpuVersion_ = 0;
+};
+
+} // namespace Mirrowen::Engine

@@ -1,0 +1,35 @@
+// The game's window: resizable or full screen, drawn at the display's rate, its touches, mouse and keys handed to
+// Input. One at a time.
+#pragma once
+
+#include <string>
+
+namespace Mirrowen::Engine {
+
+struct WindowOptions {
+    std::string title = "Mirrowen";
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+};
+
+// What the window saw since the last pump.
+struct WindowEvents {
+    bool closeRequested = false;
+    bool minimized = false; // changed to hidden
+    bool restored = false;  // shown again
+};
+
+class Window {
+public:
+    // False with the reason when no window can be opened (no display, no GL ES 2).
+    static bool Open(const WindowOptions& options, std::string& error);
+    static bool IsOpen();
+    static void Close();
+    // Takes the window's events; input goes to Input, the size to Screen.
+    static WindowEvents Pump();
+    // Draws every enabled camera into the window and shows it (waits for the display's refresh).
+    static void Present();
+    static bool IsMinimized();
+};
+
+} // namespace Mirrowen::Engine

@@ -1,0 +1,78 @@
+#include "engine/render/world_text.hpp"
+
+#include "engine/object/scene_object.hpp"
+#include "engine/object/transform.hpp"
+#include "engine/object/world.hpp"
+#include "engine/reflect/register.hpp"
+#include "engine/render/sprite_geometry.hpp"
+#include "engine/render/text_raster.hpp"
+
+namespace Mirrowen::Engine {
+
+const Texture* WorldText::Picture() const {
+    const Font* f = font ? font.Get() : Font::Default();
+    const std::string key = fmt::format("{}|{}|{}|{}|{}", f->FilePath(), fontSize, static_cast<int>(fontStyle),
+                                        static_cast<int>(alignment), text);
+    if (picture_ && key == drawnKey_)
+        return picture_.Get();
+    if (!picture_) {
+        picture_ = Texture::Create(1, 1);
+        picture_->SetName(Owner().Name() + " text");
+        picture_->SetHideFlags(HideFlags::HideAndDontSave);
+    }
+    drawnKey_ = key;
+    TextRasterRequest r{f->FilePath(),
+                        fontSize,
+                        fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic,
+                        fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic,
+                        static_cast<int>(alignment),
+                        text};
+    if (!RasterizeText(r, *picture_))
+        picture_->Reinitialize(1, 1);
+    return picture_.Get();
+}
+
+Rect WorldText::LocalRect() const {
+    const Texture* t = Picture();
+    const float k = characterSize / 100.f;
+    const float w = t->Width() * k, h = t->Height() * k;
+    const int a = static_cast<int>(anchor);
+    const float fx = (a % 3) * 0.5f, fy = 1 - (a / 3) * 0.5f;
+    return {-fx * w, -fy * h, w, h};
+}
+
+Bounds WorldText::WorldBounds() const {
+    if (text.empty())
+        return {GetTransform().Position(), {}};
+    return WorldBoundsOf(GetTransform().LocalToWorld(), LocalRect());
+}
+
+void WorldText::BuildGeometry(Geometry& out) const {
+    if (text.empty())
+        return;
+    const Texture* t = Picture();
+    const Rect r = LocalRect();
+    const Mat4& m = GetTransform().LocalToWorld();
+    const Color32 c = ClampedColor32(color);
+    auto at = [&](float x, float y, float u, float v) {
+        const Vec3 p = m.MultiplyPoint({x, y, offsetZ});
+        return Vertex{p.x, p.y, p.z, u, v, c};
+    };
+    out.SetTexture(t);
+    out.Quad(at(r.x, r.y, 0, 0), at(r.x + r.width, r.y, 1, 0), at(r.x + r.width, r.y + r.height, 1, 1),
+             at(r.x, r.y + r.height, 0, 1));
+}
+
+void WorldText::WhenDestroyed() {
+    if (picture_)
+        World::Current().Destroy(*picture_);
+}
+
+MW_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter,
+        LowerRight);
+MW_ENUM(TextAlignment, Left, Center, Right);
+MW_ENUM(FontStyle, Normal, Bold, Italic, BoldAndItalic);
+MW_COMPONENT(WorldText, Renderer, text, offsetZ, characterSize, lineSpacing, anchor, alignment, tabSize, fontSize,
+             fontStyle, richText, font, color);
+
+} // namespace Mirrowen::Engine

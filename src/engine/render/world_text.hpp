@@ -1,0 +1,56 @@
+// Text standing in the world, drawn through the text shaper (so any script the font holds joins correctly).
+//
+// At characterSize 1 a line of fontSize pixels is fontSize / 100 world units tall, like a sprite at 100 pixels per
+// unit. The anchor says which point of the text block sits at the object's position.
+#pragma once
+
+#include <string>
+
+#include "engine/render/font.hpp"
+#include "engine/render/renderer.hpp"
+
+namespace Mirrowen::Engine {
+
+// The numbers files store.
+enum class TextAnchor : std::uint8_t {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+enum class TextAlignment : std::uint8_t { Left, Center, Right };
+enum class FontStyle : std::uint8_t { Normal, Bold, Italic, BoldAndItalic };
+
+class WorldText : public Renderer {
+public:
+    std::string text;
+    float offsetZ = 0;
+    float characterSize = 1;
+    float lineSpacing = 1;
+    TextAnchor anchor = TextAnchor::MiddleCenter;
+    TextAlignment alignment = TextAlignment::Center;
+    float tabSize = 4;
+    int fontSize = 48;
+    FontStyle fontStyle = FontStyle::Normal;
+    bool richText = false;
+    Ref<Font> font;
+    Color color = Color::White();
+
+    Bounds WorldBounds() const override;
+    void BuildGeometry(Geometry& out) const override;
+
+private:
+    void WhenDestroyed() override;
+    // Draws the text again when what it shows has changed.
+    const Texture* Picture() const;
+    Rect LocalRect() const;
+    mutable Ref<Texture> picture_;
+    mutable std::string drawnKey_;
+};
+
+} // namespace Mirrowen::Engine

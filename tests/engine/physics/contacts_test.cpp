@@ -1,0 +1,159 @@
+// Contacts and triggers reach both objects after the step, survive handlers that destroy and reparent, and respect
+// ignored pairs.
+#include <gtest/gtest.h>
+
+#include "engine/object/transform.hpp"
+#include "physics_fixture.hpp"
+
+namespace Mirrowen::Engine::PhysicsTesting {
+namespace {
+
+using Contacts = PhysicsTest;
+
+TEST_F(Contacts, BeginStayExitReachBothSides) {
+    auto& floor = Floor();
+    auto& floorLog = floor.Owner().Add<ContactLog>();
+    Rigidbody2D& box = Body("Box", {0, 1});
+    auto& boxLog = box.Owner().Add<ContactLog>();
+    int raised = 0;
+    box.Get<BoxCollider2D>()->OnCollisionEnter.Add(&box.Owner(), [&](const Collision2D&) { ++raised; });
+    RunFor(1.5f);
+    EXPECT_EQ(boxLog.Count("enter:Floor"), 1);
+    EXPECT_EQ(floorLog.Count("enter:Box"), 1);
+    EXPECT_EQ(raised, 1);
+    EXPECT_GT(boxLog.Count("stay:Floor"), 10);
+    EXPECT_TRUE(box.Get<BoxCollider2D>()->IsTouching(floor));
+    EXPECT_TRUE(box.Get<BoxCollider2D>()->IsTouchingLayers());
+    // Once the box sleeps the stays stop, yet the contact lasts.
+    RunFor(1);
+    ASSERT_TRUE(box.IsSleeping());
+    const int stays = boxLog.Count("stay:Floor");
+    RunFor(1);
+    EXPECT_EQ(boxLog.Count("stay:Floor"), stays);
+    EXPECT_TRUE(box.Get<BoxCollider2D>()->IsTouching(floor));
+
+    // Disabling a collider ends its contacts.
+    floor.SetEnabled(false);
+    EXPECT_FALSE(box.Get<BoxCollider2D>()->IsTouching(floor));
+    Frames(2);
+    EXPECT_EQ(boxLog.Count("exit:Floor"), 1);
+    EXPECT_EQ(floorLog.Count("exit:Box"), 1);
+}
+
+TEST_F(Contacts, ReachTheBodysObjectFromAChildCollider) {
+    Floor();
+    auto& root = Make("Cart");
+    root.GetTransform().SetPosition({0, 1, 0});
+    root.Add<Rigidbody2D>();
+    auto& wheel = Make("Wheel", &root);
+    wheel.Add<CircleCollider2D>().SetRadius(0.25f);
+    auto& rootLog = root.Add<ContactLog>();
+    auto& wheelLog = wheel.Add<ContactLog>();
+    RunFor(1);
+    EXPECT_EQ(rootLog.Count("enter:Floor"), 1);
+    EXPECT_EQ(wheelLog.Count("enter:Floor"), 1);
+}
+
+TEST_F(Contacts, HandlersMayDestroyAndReparent) {
+    for (const char* what : {"destroy self", "destroy floor", "reparent", "destroy now"}) {
+        auto& floor = Floor();
+        auto& floorLog = floor.Owner().Add<ContactLog>();
+        Rigidbody2D& box = Body("Box", {0, 1});
+        Ref<SceneObject> boxRef(&box.Owner());
+        auto& log = box.Owner().Add<ContactLog>();
+        const std::string w = what;
+        log.onEnter = [&, w](ContactLog& self, const Collision2D& c) {
+            if (w == "destroy self")
+                World::Current().Destroy(self.Owner());
+            else if (w == "destroy floor")
+                World::Current().DestroyImmediate(c.collider->Owner());
+            else if (w == "reparent")
+                self.GetTransform().SetParent(&c.collider->GetTransform());
+            else
+                World::Current().DestroyImmediate(self.Owner());
+        };
+        RunFor(1.5f);
+        if (w == "reparent") {
+            ASSERT_TRUE(boxRef);
+            EXPECT_EQ(box.GetTransform().Parent(), &floor.GetTransform());
+            EXPECT_NEAR(box.GetTransform().Position().y, 0.5f, 0.03f);
+            EXPECT_EQ(log.Count("enter:Floor"), 1);
+        } else if (w == "destroy floor") {
+            EXPECT_TRUE(boxRef);
+            EXPECT_LT(box.GetTransform().Position().y, -1); // the floor went: it falls on
+        } else {
+            EXPECT_FALSE(boxRef) << w;
+            EXPECT_EQ(floorLog.Count("enter:Box"), 1) << w;
+            // The exit still comes, naming a collider that is gone.
+            EXPECT_EQ(floorLog.Count("exit:Box") + floorLog.Count("exit:?"), 1) << w;
+        }
+        for (Scene* s : world.Scenes())
+            for (SceneObject* r : std::vector<SceneObject*>(s->Roots()))
+                world.DestroyImmediate(*r);
+        Frames(1);
+    }
+}
+
+TEST_F(Contacts, TriggersFireBetweenObjectsMovedOnlyByTransform) {
+    // A sensor with no body, and a kinematic body carried by a tween-like script that sets the position.
+    auto& zone = Static<CircleCollider2D>("Zone", {0, 0});
+    zone.SetIsTrigger(true);
+    auto& zoneLog = zone.Owner().Add<ContactLog>();
+    Rigidbody2D& cart = Body("Cart", {-3, 0}, RigidbodyType2D::Kinematic);
+    auto& cartLog = cart.Owner().Add<ContactLog>();
+    for (int i = 0; i <= 60; ++i) {
+        cart.GetTransform().SetPosition({-3 + i * 0.1f, 0, 0});
+        Frames(1);
+    }
+    EXPECT_EQ(zoneLog.Count("trigger-enter:Cart"), 1);
+    EXPECT_EQ(cartLog.Count("trigger-enter:Zone"), 1);
+    EXPECT_GT(zoneLog.Count("trigger-stay:Cart"), 3);
+    EXPECT_EQ(zoneLog.Count("trigger-exit:Cart"), 1);
+    EXPECT_EQ(cartLog.log.front(), "trigger-enter:Zone");
+    EXPECT_EQ(cartLog.log.back(), "trigger-exit:Zone");
+
+    // Two standalone colliders never trigger each other; a parent moved by hand carries a child into the zone.
+    auto& loose = Static("Loose", {0, 0});
+    auto& looseLog = loose.Owner().Add<ContactLog>();
+    Frames(3);
+    EXPECT_TRUE(looseLog.log.empty());
+    cart.GetTransform().SetPosition({0, 0, 0});
+    Frames(2);
+    EXPECT_EQ(cartLog.Count("trigger-enter:Zone"), 2);
+    zone.SetEnabled(false); // disabling raises the exit
+    Frames(2);
+    EXPECT_EQ(cartLog.Count("trigger-exit:Zone"), 2);
+}
+
+TEST_F(Contacts, IgnoredPairsPassThroughUntilRestored) {
+    auto& floor = Floor();
+    Rigidbody2D& box = Body("Box", {0, 1});
+    auto& collider = *box.Get<BoxCollider2D>();
+    Physics2D::IgnoreCollision(collider, collider); // a self pair is allowed and changes nothing
+    Physics2D::IgnoreCollision(collider, floor);
+    EXPECT_TRUE(Physics2D::GetIgnoreCollision(floor, collider));
+    RunFor(0.5f);
+    EXPECT_LT(box.GetTransform().Position().y, 0);
+
+    // Restored while overlapping: the floor pushes it back up out of the floor's top.
+    box.GetTransform().SetPosition({0, 0.3f, 0});
+    box.SetVelocity({0, 0});
+    Physics2D::IgnoreCollision(collider, floor, false);
+    EXPECT_FALSE(Physics2D::GetIgnoreCollision(floor, collider));
+    RunFor(1.5f);
+    EXPECT_NEAR(box.GetTransform().Position().y, 0.5f, 0.05f);
+
+    // Ignored pairs stop triggers too.
+    auto& zone = Static<CircleCollider2D>("Zone", {0, 0.5f});
+    zone.SetIsTrigger(true);
+    auto& log = box.Owner().Add<ContactLog>();
+    Physics2D::IgnoreCollision(collider, zone);
+    Frames(3);
+    EXPECT_EQ(log.Count("trigger-enter:Zone"), 0);
+    Physics2D::IgnoreCollision(collider, zone, false);
+    Frames(3);
+    EXPECT_EQ(log.Count("trigger-enter:Zone"), 1);
+}
+
+} // namespace
+} // namespace Mirrowen::Engine::PhysicsTesting

@@ -1,0 +1,199 @@
+// Queries see the scene as it stands, shapes are mapped through their parents, and casts follow the global switches.
+#include <gtest/gtest.h>
+
+#include "engine/object/transform.hpp"
+#include "engine/physics/layers.hpp"
+#include "physics_fixture.hpp"
+
+namespace Mirrowen::Engine::PhysicsTesting {
+namespace {
+
+using Queries = PhysicsTest;
+
+TEST_F(Queries, SeeTransformShapeLayerAndEnabledChangesAtOnce) {
+    BoxCollider2D& box = Static("Box", {0, 0});
+    Frames(1);
+    EXPECT_TRUE(Physics2D::OverlapPoint({0, 0}));
+
+    box.GetTransform().SetPosition({5, 0, 0});
+    EXPECT_FALSE(Physics2D::OverlapPoint({0, 0}));
+    EXPECT_EQ(Physics2D::OverlapPoint({5, 0}).Get(), &box);
+    EXPECT_EQ(box.GetBounds().center, (Vec3{5, 0, 0}));
+
+    box.SetSize({4, 1});
+    EXPECT_TRUE(Physics2D::OverlapPoint({6.9f, 0}));
+    EXPECT_EQ(box.GetBounds().extents, (Vec3{2, 0.5f, 0}));
+
+    box.Owner().SetLayer(Layers::Unhittable);
+    EXPECT_FALSE(Physics2D::OverlapPoint({5, 0}));                                     // skipped by default
+    EXPECT_TRUE(Physics2D::OverlapPoint({5, 0}, LayerMask{1u << Layers::Unhittable})); // unless asked for
+    box.Owner().SetLayer(Layers::Floor);
+    EXPECT_FALSE(Physics2D::OverlapPoint({5, 0}, LayerMaskOf({"L_SHELF"})));
+    EXPECT_TRUE(Physics2D::OverlapPoint({5, 0}, LayerMaskOf({"L_SHELF", "L_FLOOR"})));
+
+    box.SetEnabled(false);
+    EXPECT_FALSE(Physics2D::OverlapPoint({5, 0}));
+    EXPECT_EQ(box.GetBounds(), Bounds{});
+    box.SetEnabled(true);
+    EXPECT_TRUE(Physics2D::OverlapPoint({5, 0}));
+}
+
+TEST_F(Queries, ShapesFollowScaledRotatedAndMirroredParents) {
+    struct Case {
+        Vec3 scale;
+        float turn;   // degrees about z
+        Vec2 inside;  // a world point in the child's box
+        Vec2 outside; // where the box would be without the parent's mapping
+    };
+    // The child box (size 1) sits at local (2, 0) under the parent at the origin.
+    const Case cases[] = {
+        {{2, 1, 1}, 0, {4, 0}, {2.2f, 0.6f}},
+        {{-1, 1, 1}, 0, {-2, 0}, {2, 0}},
+        {{1, -1, 0}, 90, {0, 2}, {2, 0}}, // turned a quarter; a z scale of 0 changes nothing in 2D
+        {{-2, 0.5f, 1}, 0, {-4.9f, 0.2f}, {-4, 0.3f}},
+    };
+    for (const Case& c : cases) {
+        auto& parent = Make("Parent");
+        parent.GetTransform().SetLocalScale(c.scale);
+        parent.GetTransform().SetLocalEulerAngles({0, 0, c.turn});
+        auto& box = Static("Child", {0, 0}, &parent);
+        box.GetTransform().SetLocalPosition({2, 0, 0});
+        EXPECT_EQ(Physics2D::OverlapPoint(c.inside).Get(), &box) << c.scale.x << "," << c.scale.y;
+        EXPECT_FALSE(Physics2D::OverlapPoint(c.outside)) << c.scale.x << "," << c.scale.y;
+        EXPECT_TRUE(box.GetBounds().Contains(Vec3(c.inside)));
+        world.DestroyImmediate(parent);
+    }
+}
+
+TEST_F(Queries, ConcavePolygonsAreHitOnlyWhereTheyAre) {
+    // A U: two posts on a base, open at the top between x 1 and 2.
+    auto& u = Static<PolygonCollider2D>("U", {0, 0});
+    u.SetPoints({{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}});
+    EXPECT_TRUE(Physics2D::OverlapPoint({0.5f, 2.5f}));
+    EXPECT_TRUE(Physics2D::OverlapPoint({2.5f, 2.5f}));
+    EXPECT_TRUE(Physics2D::OverlapPoint({1.5f, 0.5f}));
+    EXPECT_FALSE(Physics2D::OverlapPoint({1.5f, 2}));
+    // A ray down the gap lands on the base's top, not on the hull.
+    RaycastHit2D hit = Physics2D::Raycast({1.5f, 5}, {0, -1});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit.point.y, 1, 1e-4f);
+    EXPECT_NEAR(hit.distance, 4, 1e-4f);
+    EXPECT_EQ(hit.normal, (Vec2{0, 1}));
+    // Across the gap: hits the right post's inner wall.
+    hit = Physics2D::Raycast({1.2f, 2}, {1, 0});
+    EXPECT_NEAR(hit.point.x, 2, 1e-4f);
+    EXPECT_FALSE(Physics2D::OverlapCircle({1.5f, 2.5f}, 0.4f));
+    EXPECT_TRUE(Physics2D::OverlapCircle({1.5f, 2.5f}, 0.6f));
+    // A long outline of any length, mirrored, still stands.
+    std::vector<Vec2> star;
+    for (int i = 0; i < 40; ++i) {
+        const float a = i * 2 * Pi / 40, r = i % 2 ? 1.f : 2.f;
+        star.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    auto& s = Static<PolygonCollider2D>("Star", {10, 0});
+    s.GetTransform().SetLocalScale({-1, 1, 1});
+    s.SetPoints(star);
+    EXPECT_TRUE(Physics2D::OverlapPoint({10, 0}));
+    EXPECT_TRUE(Physics2D::OverlapPoint({10 - 1.9f, 0}));
+    EXPECT_FALSE(Physics2D::OverlapPoint({10 + 1.9f * std::cos(Pi / 40), 1.9f * std::sin(Pi / 40)}));
+}
+
+TEST_F(Queries, CastsStartingInsideZeroCastsAndMisses) {
+    BoxCollider2D& box = Static("Box", {0, 0});
+    box.SetSize({2, 2});
+    Static("Far", {5, 0});
+
+    RaycastHit2D hit = Physics2D::Raycast({0, 0}, {1, 0});
+    EXPECT_EQ(hit.collider.Get(), &box);
+    EXPECT_EQ(hit.distance, 0);
+    EXPECT_EQ(hit.point, (Vec2{0, 0}));
+    RaycastHit2D all[8];
+    ASSERT_EQ(Physics2D::Raycast({0, 0}, {1, 0}, all), 2);
+    EXPECT_EQ(all[1].collider->Owner().Name(), "Far");
+    EXPECT_NEAR(all[1].distance, 4.5f, 1e-4f);
+
+    Physics2D::SetQueriesStartInColliders(false);
+    EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}).collider->Owner().Name(), "Far");
+    EXPECT_EQ(Physics2D::CircleCast({0, 0}, 0.2f, {1, 0}).collider->Owner().Name(), "Far");
+    Physics2D::SetQueriesStartInColliders(true);
+    EXPECT_EQ(Physics2D::BoxCast({0, 0}, {0.5f, 0.5f}, 0, {1, 0}).collider.Get(), &box);
+
+    // Zero length or direction: an overlap test at the start.
+    EXPECT_EQ(Physics2D::Raycast({5, 0}, {0, 0}).collider->Owner().Name(), "Far");
+    EXPECT_EQ(Physics2D::Linecast({5, 0}, {5, 0}).collider->Owner().Name(), "Far");
+    EXPECT_EQ(Physics2D::CircleCast({3, 0}, 0.5f, {1, 0}, 0).collider, Ref<Collider2D>{});
+
+    // A miss reports nothing at (0, 0).
+    hit = Physics2D::Raycast({0, 10}, {0, 1});
+    EXPECT_FALSE(hit);
+    EXPECT_EQ(hit.point, (Vec2{0, 0}));
+    // Limited and endless lengths.
+    EXPECT_FALSE(Physics2D::Raycast({-20, 0}, {1, 0}, 18));
+    EXPECT_TRUE(Physics2D::Raycast({-20, 0}, {1, 0}, 19.5f));
+    hit = Physics2D::Raycast({-9000, 0}, {1, 0});
+    EXPECT_NEAR(hit.distance, 8999, 1e-2f);
+}
+
+TEST_F(Queries, ShapeCastsReportTheFirstTouch) {
+    Static("Wall", {5, 0});
+    RaycastHit2D hit = Physics2D::CircleCast({0, 0}, 0.5f, {1, 0}, 10);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit.distance, 4, 0.01f);
+    EXPECT_NEAR(hit.point.x, 4.5f, 0.01f);
+    EXPECT_EQ(hit.normal, (Vec2{-1, 0}));
+    EXPECT_NEAR(hit.centroid.x, 4, 0.01f);
+    // A box dropped onto the wall's top, square and turned: its centre stops half its height above.
+    for (auto [angle, half] : {std::pair{0.f, 0.5f}, std::pair{45.f, 0.7071f}}) {
+        hit = Physics2D::BoxCast({5, 5}, {1, 1}, angle, {0, -1});
+        ASSERT_TRUE(hit) << angle;
+        EXPECT_NEAR(hit.centroid.y, 0.5f + half, 0.01f) << angle;
+        EXPECT_NEAR(hit.distance, 4.5f - half, 0.01f) << angle;
+        EXPECT_EQ(hit.normal, (Vec2{0, 1})) << angle;
+    }
+    EXPECT_FALSE(Physics2D::BoxCast({0, 3}, {1, 1}, 0, {1, 0}, 20));
+}
+
+TEST_F(Queries, TriggersAndStableOrder) {
+    auto& a = Static("A", {0, 0});
+    auto& b = Static("B", {0.5f, 0});
+    auto& t = Static<CircleCollider2D>("T", {0.2f, 0});
+    t.SetIsTrigger(true);
+    Ref<Collider2D> hits[Physics2D::MaxHits];
+    ASSERT_EQ(Physics2D::OverlapPoint({0.25f, 0}, hits), 3);
+    EXPECT_EQ(hits[0].Get(), &a);
+    EXPECT_EQ(hits[1].Get(), &b);
+    EXPECT_EQ(hits[2].Get(), &t);
+    Physics2D::SetQueriesHitTriggers(false);
+    EXPECT_EQ(Physics2D::OverlapPoint({0.25f, 0}, hits), 2);
+    Physics2D::SetQueriesHitTriggers(true);
+    EXPECT_EQ(Physics2D::OverlapBox({0.25f, 0}, {0.1f, 0.1f}, 45, std::span(hits, 1)), 1); // capped by the room
+}
+
+TEST_F(Queries, ContainmentClosestPointAndSignedDistance) {
+    BoxCollider2D& a = Static("A", {0, 0});
+    BoxCollider2D& b = Static("B", {3, 0});
+    EXPECT_TRUE(a.OverlapPoint({0.4f, 0.4f}));
+    EXPECT_FALSE(a.OverlapPoint({0.6f, 0}));
+    EXPECT_EQ(a.ClosestPoint({0.2f, 0.1f}), (Vec2{0.2f, 0.1f}));
+    EXPECT_EQ(a.ClosestPoint({2, 0.2f}), (Vec2{0.5f, 0.2f}));
+
+    ColliderDistance2D d = a.Distance(b);
+    ASSERT_TRUE(d.isValid);
+    EXPECT_FALSE(d.isOverlapped);
+    EXPECT_NEAR(d.distance, 2, 1e-4f);
+    EXPECT_EQ(d.normal, (Vec2{1, 0}));
+    EXPECT_NEAR(d.pointA.x, 0.5f, 1e-4f);
+    EXPECT_NEAR(d.pointB.x, 2.5f, 1e-4f);
+
+    b.GetTransform().SetPosition({0.75f, 0, 0}); // a quarter deep
+    d = a.Distance(b);
+    EXPECT_TRUE(d.isOverlapped);
+    EXPECT_NEAR(d.distance, -0.25f, 1e-3f);
+    EXPECT_EQ(d.normal, (Vec2{1, 0}));
+    // Moving A by distance * normal makes them just touch.
+    a.GetTransform().SetPosition(Vec3(d.normal * d.distance));
+    EXPECT_NEAR(a.Distance(b).distance, 0, 1e-3f);
+}
+
+} // namespace
+} // namespace Mirrowen::Engine::PhysicsTesting

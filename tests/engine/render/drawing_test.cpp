@@ -1,0 +1,323 @@
+// Pixels: draw off screen, read back in the same call, look at points.
+#include <gtest/gtest.h>
+
+#include "engine/object/scene_object.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/graphics.hpp"
+#include "engine/render/sorting_group.hpp"
+#include "engine/render/sorting_layer.hpp"
+#include "engine/render/sprite_atlas.hpp"
+#include "engine/render/sprite_mask.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "testing/world_test.hpp"
+
+namespace Mirrowen::Engine {
+namespace {
+
+// A camera of 2 x 2 world units at 100 x 100 pixels around the origin: a pixel is 0.02 units.
+struct Drawing : Testing::WorldTest {
+    Drawing() {
+        auto& c = Make("Camera");
+        c.GetTransform().SetPosition({0, 0, -10});
+        camera = &c.Add<Camera>();
+        camera->orthographicSize = 1;
+        camera->backgroundColor = Color::Black();
+        target = RenderTarget::Create(100, 100);
+        camera->targetTexture = target;
+    }
+
+    Ref<Sprite> Solid(Color32 c, int w = 100, int h = 100, Vec4 border = {}) {
+        auto* t = Texture::Create(w, h);
+        std::vector<Color32> px(static_cast<std::size_t>(w) * h, c);
+        t->SetPixels(px);
+        t->Apply();
+        return Sprite::Create(t, {0, 0, float(w), float(h)}, {0.5f, 0.5f}, 100, border);
+    }
+
+    SpriteRenderer& Square(std::string name, Color32 c, Vec3 at, SceneObject* parent = nullptr) {
+        auto& o = Make(std::move(name), parent);
+        o.GetTransform().SetPosition(at);
+        auto& r = o.Add<SpriteRenderer>();
+        r.SetSprite(Solid(c));
+        return r;
+    }
+
+    Color32 At(int x, int y) {
+        if (pixels.empty()) {
+            camera->Render();
+            pixels = target->ReadPixels();
+        }
+        return pixels[static_cast<std::size_t>(y) * 100 + x];
+    }
+    void Redraw() { pixels.clear(); }
+
+    Camera* camera;
+    Ref<RenderTarget> target;
+    std::vector<Color32> pixels;
+};
+
+constexpr Color32 Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255}, Black{0, 0, 0, 255};
+
+TEST_F(Drawing, ClearsAndDrawsWhereTheSpriteIs) {
+    Square("A", Red, {0.5f, 0.5f, 0});
+    EXPECT_EQ(At(75, 75), Red); // upper right quarter: y is up
+    EXPECT_EQ(At(25, 25), Black);
+}
+
+TEST_F(Drawing, OrderFollowsLayerThenOrderThenZ) {
+    struct Case {
+        const char* what;
+        std::int32_t layerA, layerB;
+        int orderA, orderB;
+        float zA, zB;
+        Color32 front;
+    };
+    const Case cases[] = {
+        {"a later layer wins over order", SortingLayers::Draggable, SortingLayers::Default, -5, 100, 0, 0, Red},
+        {"a higher order wins over z", 0, 0, 2, 1, 5, -5, Red},
+        {"the smaller z is in front", 0, 0, 0, 0, 1, -1, Green},
+        {"orders clamp, they do not wrap", 0, 0, 40000, 32767, 0, -1, Green},
+    };
+    auto& a = Square("A", Red, {0, 0, 0});
+    auto& b = Square("B", Green, {0, 0, 0});
+    for (const Case& c : cases) {
+        a.SetSortingLayerId(c.layerA);
+        b.SetSortingLayerId(c.layerB);
+        a.SetSortingOrder(c.orderA);
+        b.SetSortingOrder(c.orderB);
+        a.GetTransform().SetPosition({0, 0, c.zA});
+        b.GetTransform().SetPosition({0, 0, c.zB});
+        Redraw();
+        EXPECT_EQ(At(50, 50), c.front) << c.what;
+    }
+    EXPECT_EQ(a.SortingOrder(), 32767);
+}
+
+TEST_F(Drawing, SortingGroupsNestAndADisabledOneStepsAside) {
+    // Outer group at order 1 holds a red sprite of order -100; a green loose sprite at order 0 is behind it all.
+    auto& outer = Make("Outer");
+    auto& group = outer.Add<SortingGroup>();
+    group.SetSortingOrder(1);
+    auto& red = Square("Red", Red, {0, 0, 0}, &outer);
+    red.SetSortingOrder(-100);
+    auto& inner = Make("Inner", &outer);
+    auto& innerGroup = inner.Add<SortingGroup>();
+    innerGroup.SetSortingOrder(-200);
+    auto& blue = Square("Blue", Blue, {0.5f, 0, 0}, &inner);
+    blue.SetSortingOrder(50);
+    Square("Green", Green, {0, 0, 0}).SetSortingOrder(0);
+
+    EXPECT_EQ(At(40, 50), Red) << "the group sorts as one at order 1";
+    EXPECT_EQ(At(70, 50), Red) << "inside, the inner group (-200) is behind red (-100)";
+
+    innerGroup.SetEnabled(false);
+    Redraw();
+    EXPECT_EQ(At(70, 50), Blue) << "a disabled group lets blue (50) sort in the outer one";
+
+    group.SetEnabled(false);
+    Redraw();
+    EXPECT_EQ(At(40, 50), Green) << "without groups red (-100) is behind green (0)";
+}
+
+TEST_F(Drawing, MasksShowInsideOrOutsideAndRespectTheirRange) {
+    // A mask over the right half of the view; the square covers the middle half.
+    auto& m = Make("Mask");
+    m.GetTransform().SetPosition({0.5f, 0, 0});
+    auto& mask = m.Add<SpriteMask>();
+    mask.sprite = Solid(Red, 100, 200);
+    auto& inside = Square("Inside", Red, {0, 0, 0});
+    inside.maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    EXPECT_EQ(At(60, 50), Red);
+    EXPECT_EQ(At(40, 50), Black);
+
+    inside.maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
+    Redraw();
+    EXPECT_EQ(At(60, 50), Black);
+    EXPECT_EQ(At(40, 50), Red);
+
+    // Outside its range a mask does not act, so nothing counts as inside it.
+    inside.maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    inside.SetSortingOrder(10);
+    mask.isCustomRangeActive = true;
+    mask.backSortingOrder = 0;
+    mask.frontSortingOrder = 5;
+    Redraw();
+    EXPECT_EQ(At(60, 50), Black);
+    mask.frontSortingOrder = 10;
+    Redraw();
+    EXPECT_EQ(At(60, 50), Red);
+}
+
+TEST_F(Drawing, SlicedSpritesKeepTheirCornersAndTiledOnesRepeat) {
+    // 10 x 10 texture: a 2-pixel green border around red; drawn at 10 pixels per unit... via a sprite of ppu 10.
+    auto* t = Texture::Create(10, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            t->SetPixel(x, y, (x < 2 || y < 2 || x >= 8 || y >= 8) ? Green : Red);
+    t->SetFilter(TextureFilter::Point);
+    t->Apply();
+    auto& o = Make("Panel");
+    auto& r = o.Add<SpriteRenderer>();
+    r.sprite = Sprite::Create(t, {0, 0, 10, 10}, {0.5f, 0.5f}, 10, {2, 2, 2, 2});
+    r.drawMode = SpriteDrawMode::Sliced;
+    r.size = {2, 2}; // the whole view; the border stays 0.2 units = 10 pixels
+    EXPECT_EQ(At(5, 5), Green);
+    EXPECT_EQ(At(95, 95), Green);
+    EXPECT_EQ(At(15, 50), Red) << "just inside the border";
+    EXPECT_EQ(At(50, 50), Red);
+    EXPECT_EQ(r.WorldBounds().Size(), Vec3(2, 2, 0));
+
+    // Tiled without a border: a 1-unit sprite repeats across 2 units, so the centre of the view is a tile's edge.
+    r.sprite = Sprite::Create(t, {0, 0, 10, 10}, {0.5f, 0.5f}, 10);
+    r.drawMode = SpriteDrawMode::Tiled;
+    Redraw();
+    EXPECT_EQ(At(25, 25), Red);
+    EXPECT_EQ(At(48, 25), Green) << "the first tile's right edge";
+    EXPECT_EQ(At(52, 25), Green) << "the second tile's left edge";
+}
+
+TEST_F(Drawing, ColoursClampWhenDrawnAndFlipMirrorsAboutThePivot) {
+    auto& r = Square("A", {255, 255, 255, 255}, {0, 0, 0});
+    r.SetColor({2, -1, 0.5f, 1});
+    EXPECT_EQ(r.GetColor().r, 2.f);
+    const Color32 c = At(50, 50);
+    EXPECT_EQ(c.r, 255);
+    EXPECT_EQ(c.g, 0);
+    EXPECT_NEAR(c.b, 128, 1);
+
+    // A sprite whose pivot is its left edge draws right of the object, and left of it when flipped.
+    r.sprite = Sprite::Create(r.sprite->GetTexture(), {0, 0, 100, 100}, {0, 0.5f}, 200);
+    r.SetColor(Color::White());
+    Redraw();
+    EXPECT_EQ(At(60, 50).g, 255);
+    EXPECT_EQ(At(40, 50), Black);
+    r.flipX = true;
+    Redraw();
+    EXPECT_EQ(At(40, 50).g, 255);
+    EXPECT_EQ(At(60, 50), Black);
+    EXPECT_LT(r.WorldBounds().Max().x, 0.01f);
+}
+
+TEST_F(Drawing, ReadBackSeesChangesMadeInTheSameFrame) {
+    auto& r = Square("A", Red, {0, 0, 0});
+    EXPECT_EQ(At(50, 50), Red);
+    r.SetColor({0, 0, 0, 1});
+    r.sprite = Solid(Blue);
+    r.SetColor(Color::White());
+    Redraw();
+    EXPECT_EQ(At(50, 50), Blue) << "same frame, second render";
+    // Copy into a texture and draw that.
+    auto* copy = Texture::Create(1, 1);
+    target->CopyTo(*copy);
+    EXPECT_EQ(copy->GetPixel(50, 50), Blue);
+}
+
+TEST_F(Drawing, SpritesOfOneTextureShareADrawCall) {
+    Ref<Sprite> s = Solid(Red);
+    for (int i = 0; i < 20; ++i) {
+        auto& o = Make("S" + std::to_string(i));
+        o.GetTransform().SetPosition({i * 0.05f - 0.5f, 0, 0});
+        o.Add<SpriteRenderer>().SetSprite(s);
+    }
+    Graphics::TakeDrawCallCount();
+    camera->Render();
+    EXPECT_EQ(Graphics::TakeDrawCallCount(), 1);
+}
+
+TEST_F(Drawing, SpritesPackedOnAnAtlasDrawAsBeforeInOneCall) {
+    auto& a = Square("A", Red, {-0.5f, 0, 0});
+    auto& b = Square("B", Blue, {0.5f, 0, 0});
+    b.SetSortingOrder(1);
+    Graphics::TakeDrawCallCount();
+    camera->Render();
+    EXPECT_EQ(Graphics::TakeDrawCallCount(), 2);
+    Sprite* sprites[] = {a.sprite.Get(), b.sprite.Get()};
+    Texture* atlas = SpriteAtlas::Pack(sprites);
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(a.sprite->GetTexture().Get(), atlas);
+    EXPECT_EQ(b.sprite->GetTexture().Get(), atlas);
+    Redraw();
+    EXPECT_EQ(At(10, 50), Red);
+    EXPECT_EQ(At(90, 50), Blue);
+    EXPECT_EQ(At(49, 50), Red) << "no bleeding from the neighbour at the edge";
+    EXPECT_EQ(Graphics::TakeDrawCallCount(), 1);
+}
+
+TEST_F(Drawing, MaterialsAreSharedSwappableAndOverriddenPerRenderer) {
+    auto& a = Square("A", {255, 255, 255, 255}, {-0.5f, 0, 0});
+    auto& b = Square("B", {255, 255, 255, 255}, {0.5f, 0, 0});
+    Ref<Material> shared = Material::Create();
+    shared->SetColor("_Color", {0, 1, 0, 1});
+    shared->EnableKeyword("SOFT_EDGES"); // a keyword the shader does not use changes nothing
+    a.SetSharedMaterial(shared);
+    b.SetSharedMaterial(shared);
+    EXPECT_EQ(At(10, 50), Green);
+    EXPECT_EQ(At(90, 50), Green);
+
+    b.Overrides().SetColor(MaterialProperties::Color, {0, 0, 1, 1});
+    shared->SetColor("_Color", {1, 0, 0, 1});
+    Redraw();
+    EXPECT_EQ(At(10, 50), Red) << "a change to the shared material reaches every renderer";
+    EXPECT_EQ(At(90, 50), Blue) << "but not a value that a renderer overrides";
+
+    // The level shader cuts the picture above a height (0 bottom, 1 top).
+    Ref<Material> liquid = Material::Create("Sprites/Level");
+    liquid->SetFloat("_Level", 0.5f);
+    a.SetSharedMaterial(liquid);
+    Redraw();
+    EXPECT_EQ(At(10, 40).r, 255);
+    EXPECT_EQ(At(10, 60), Black);
+}
+
+TEST_F(Drawing, RenderTargetsKeepWhatIsDrawnIntoThem) {
+    target->Clear({0, 0, 0, 1});
+    target->DrawQuad({0, 0, 50, 100}, {1, 0, 0, 1});
+    target->DrawQuad({0, 0, 100, 50}, {0, 0, 1, 0.5f});
+    target->DrawQuad({75, 75, 25, 25}, {0, 1, 0, 0.25f}, false);
+    const auto px = target->ReadPixels();
+    auto at = [&](int x, int y) { return px[static_cast<std::size_t>(y) * 100 + x]; };
+    EXPECT_EQ(at(25, 75), Red);
+    EXPECT_NEAR(at(25, 25).r, 128, 2) << "blended: half red, half blue";
+    EXPECT_NEAR(at(25, 25).b, 128, 2);
+    EXPECT_NEAR(at(90, 90).a, 64, 1) << "unblended: the alpha is written as it is";
+    EXPECT_EQ(at(90, 90).g, 255);
+}
+
+TEST_F(Drawing, CamerasConvertBetweenScreenViewportAndWorld) {
+    camera->GetTransform().SetPosition({3, 3.84f, -10});
+    camera->orthographicSize = 3.84f;
+    camera->rect = {0.5f, 0, 0.5f, 1}; // right half of a 200 x 100 target
+    target = RenderTarget::Create(200, 100);
+    camera->targetTexture = target;
+    EXPECT_EQ(camera->Aspect(), 1.f);
+    EXPECT_EQ(camera->WorldToViewportPoint({3, 3.84f, 0}), Vec3(0.5f, 0.5f, 10));
+    EXPECT_EQ(camera->WorldToScreenPoint({3, 3.84f, 0}), Vec3(150, 50, 10));
+    EXPECT_EQ(camera->ScreenToWorldPoint({100, 0, 0}), Vec3(3 - 3.84f, 0, 0));
+    EXPECT_EQ(camera->ScreenToViewportPoint({125, 25, 0}), Vec3(0.25f, 0.25f, 0));
+}
+
+TEST_F(Drawing, BoundsFollowTheTransformAndVisibilityTheCamera) {
+    auto& r = Square("A", Red, {0, 0, 0});
+    EXPECT_TRUE(r.IsVisibleTo(*camera));
+    r.GetTransform().SetPosition({5, 0, 0});
+    EXPECT_EQ(r.WorldBounds().center, Vec3(5, 0, 0));
+    EXPECT_FALSE(r.IsVisibleTo(*camera));
+    r.GetTransform().SetPosition({0, 0, 0});
+    r.Owner().SetLayer(3);
+    camera->cullingMask = LayerMask{~(1u << 3)};
+    EXPECT_FALSE(r.IsVisibleTo(*camera));
+}
+
+TEST_F(Drawing, AShotWritesAPng) {
+    Square("A", Green, {0, 0, 0});
+    const std::string path = ::testing::TempDir() + "shot.png";
+    ASSERT_TRUE(TakeShot(world, path, 64, 32));
+    auto* t = Texture::Create(1, 1);
+    ASSERT_TRUE(t->LoadFile(path));
+    EXPECT_EQ(t->Width(), 64);
+    EXPECT_EQ(t->GetPixel(32, 16), Green);
+    EXPECT_EQ(t->GetPixel(0, 0), Black);
+}
+
+} // namespace
+} // namespace Mirrowen::Engine

@@ -1,0 +1,157 @@
+// Lines, trails, meshes, text and loaded pictures, read back as pixels.
+#include <gtest/gtest.h>
+
+#include "engine/object/scene_object.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/sprite_loading.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/trail_renderer.hpp"
+#include "engine/render/world_text.hpp"
+#include "testing/world_test.hpp"
+
+namespace Mirrowen::Engine {
+namespace {
+
+// 2 x 2 world units at 100 x 100 pixels around the origin.
+struct DrawnShapes : Testing::WorldTest {
+    DrawnShapes() {
+        auto& c = Make("Camera");
+        camera = &c.Add<Camera>();
+        camera->orthographicSize = 1;
+        camera->backgroundColor = Color::Black();
+        target = RenderTarget::Create(100, 100);
+        camera->targetTexture = target;
+    }
+    std::vector<Color32> Draw() {
+        camera->Render();
+        return target->ReadPixels();
+    }
+    static Color32 At(const std::vector<Color32>& px, int x, int y) {
+        return px[static_cast<std::size_t>(y) * 100 + x];
+    }
+    Camera* camera;
+    Ref<RenderTarget> target;
+};
+
+TEST_F(DrawnShapes, LinesBlendTheirColoursAndRoundTheirEnds) {
+    auto& o = Make("Line");
+    auto& line = o.Add<LineRenderer>();
+    line.SetPositions({{-0.8f, 0, 0}, {0.8f, 0, 0}});
+    line.SetWidth(0.2f, 0.2f);
+    line.startColor = {1, 0, 0, 1};
+    line.endColor = {0, 0, 1, 1};
+    auto px = Draw();
+    EXPECT_GT(At(px, 12, 50).r, 200);
+    EXPECT_GT(At(px, 88, 50).b, 200);
+    EXPECT_EQ(At(px, 50, 60).a, 255) << "0.1 above the centre is inside a 0.2 wide line";
+    EXPECT_EQ(At(px, 50, 70).r + At(px, 50, 70).b, 0) << "0.4 above it is not";
+    EXPECT_EQ(At(px, 7, 50).r, 0) << "no cap: the line stops at its end";
+    line.numCapVertices = 4;
+    px = Draw();
+    EXPECT_GT(At(px, 7, 50).r, 200) << "a round cap reaches past the end";
+
+    // Local points follow the object.
+    line.useWorldSpace = false;
+    o.GetTransform().SetPosition({0, 0.5f, 0});
+    px = Draw();
+    EXPECT_GT(At(px, 50, 75).r + At(px, 50, 75).b, 200);
+    EXPECT_EQ(line.WorldBounds().center.y, 0.5f);
+}
+
+TEST_F(DrawnShapes, TrailsFollowTheObjectForTheirLifetimeAndClear) {
+    auto& o = Make("Comet");
+    auto& trail = o.Add<TrailRenderer>();
+    trail.time = 0.5f;
+    trail.widthMultiplier = 0.2f;
+    trail.endColor = Color::White();
+    for (int i = 0; i < 10; ++i) {
+        o.GetTransform().SetPosition({-0.8f + i * 0.15f, 0, 0});
+        Frames();
+    }
+    EXPECT_EQ(trail.PositionCount(), 10);
+    EXPECT_GT(At(Draw(), 30, 50).r, 200);
+    RunFor(0.6f);
+    EXPECT_EQ(trail.PositionCount(), 1) << "only the resting point is younger than the lifetime";
+    trail.Clear();
+    EXPECT_EQ(trail.PositionCount(), 0);
+}
+
+TEST_F(DrawnShapes, MeshesDrawWithTheirMaterialsPicture) {
+    auto& o = Make("Quad");
+    o.Add<MeshFilter>().mesh = Mesh::Quad(1, 1);
+    auto& r = o.Add<MeshRenderer>();
+    auto* tex = Texture::Create(2, 2);
+    tex->SetPixels(std::vector<Color32>(4, Color32{0, 255, 0, 255}));
+    tex->Apply();
+    r.OwnMaterial().SetTexture("_MainTex", tex);
+    auto px = Draw();
+    EXPECT_EQ(At(px, 50, 50), (Color32{0, 255, 0, 255}));
+    // An override for this renderer alone tints it.
+    r.Overrides().SetColor(MaterialProperties::Color, {0, 0.5f, 0, 1});
+    px = Draw();
+    EXPECT_NEAR(At(px, 50, 50).g, 128, 1);
+    EXPECT_EQ(At(px, 10, 10), (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(DrawnShapes, WorldTextDrawsLettersAtItsAnchor) {
+    auto& o = Make("Label");
+    auto& text = o.Add<WorldText>();
+    text.text = "Hello";
+    text.fontSize = 40;
+    text.anchor = TextAnchor::LowerLeft;
+    const Bounds b = text.WorldBounds();
+    EXPECT_NEAR(b.Min().x, 0, 1e-5);
+    EXPECT_NEAR(b.Min().y, 0, 1e-5);
+    EXPECT_GT(b.Size().y, 0.3f);
+    const auto px = Draw();
+    int lit = 0, litBelow = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            (y >= 50 ? lit : litBelow) += At(px, x, y).r > 128;
+    EXPECT_GT(lit, 30);
+    EXPECT_EQ(litBelow, 0);
+}
+
+TEST_F(DrawnShapes, EmojiAndSvgBecomeNamedSprites) {
+    Sprite* apple = LoadSprite("emoji:🍎");
+    ASSERT_NE(apple, nullptr);
+    EXPECT_EQ(apple->Name(), "emoji:🍎");
+    EXPECT_EQ(apple->GetTexture()->Width(), 128);
+    EXPECT_EQ(apple->Size(), Vec2(1.28f, 1.28f));
+    const Color32 middle = apple->GetTexture()->GetPixel(64, 64);
+    EXPECT_GT(middle.r, 150) << "a red apple";
+    EXPECT_EQ(apple->GetTexture()->GetPixel(0, 127).a, 0) << "transparent around it";
+
+    Sprite* box = SpriteFromSvg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="20"><rect x="0" y="0" width="50" height="10" fill="#0000ff"/></svg>)",
+        "box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Size(), Vec2(0.5f, 0.2f)) << "twice the pixels at twice the pixels per unit";
+    EXPECT_EQ(box->GetTexture()->GetPixel(10, 30).b, 255) << "the top rows are the rectangle: y is up";
+    EXPECT_EQ(box->GetTexture()->GetPixel(10, 5).a, 0);
+}
+
+TEST_F(DrawnShapes, TexturesEncodeAndForgetTheirPixelsWhenAsked) {
+    auto* t = Texture::Create(8, 4);
+    t->SetPixels(std::vector<Color32>(32, Color32{200, 100, 50, 255}));
+    t->SetPixel(0, 0, {0, 0, 0, 255});
+    const auto jpg = t->EncodeToJpg(90);
+    ASSERT_GT(jpg.size(), 100u);
+    auto* back = Texture::Create(1, 1);
+    ASSERT_TRUE(back->LoadImage(jpg));
+    EXPECT_EQ(back->Width(), 8);
+    EXPECT_NEAR(back->GetPixel(6, 3).r, 200, 12);
+
+    t->Apply(true);
+    auto& o = Make("S");
+    o.Add<SpriteRenderer>().SetSprite(Sprite::Create(t));
+    Draw();
+    EXPECT_FALSE(t->IsReadable());
+    AllowError("not readable");
+    EXPECT_TRUE(t->Pixels().empty());
+}
+
+} // namespace
+} // namespace Mirrowen::Engine
