@@ -313,9 +313,20 @@ void FileServiceServer::Serve() {
         const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
         if (client < 0)
             continue;
+        threads_.remove_if([](ClientThread& entry) {
+            if (!entry.done->load())
+                return false;
+            entry.thread.join();
+            return true;
+        });
         std::lock_guard lock(clientsMutex_);
         clients_.push_back(client);
-        threads_.emplace_back([this, client] { Answer(client); });
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        threads_.push_back({std::thread([this, client, done] {
+                                Answer(client);
+                                done->store(true);
+                            }),
+                            done});
     }
     ::unlink(socketPath_.c_str());
     {
@@ -323,8 +334,8 @@ void FileServiceServer::Serve() {
         for (int client : clients_)
             ::shutdown(client, SHUT_RDWR);
     }
-    for (auto& thread : threads_)
-        thread.join();
+    for (auto& entry : threads_)
+        entry.thread.join();
     threads_.clear();
 }
 

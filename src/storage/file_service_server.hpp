@@ -4,6 +4,8 @@
 #pragma once
 
 #include <atomic>
+#include <list>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -39,8 +41,12 @@ private:
     int wake_[2] = {-1, -1};
     std::string socketPath_;
     std::mutex clientsMutex_;
+    struct ClientThread {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
     std::vector<int> clients_;
-    std::vector<std::thread> threads_;
+    std::list<ClientThread> threads_; // finished ones are joined as new clients come
 };
 
 } // namespace Mirrowen::FileInterface::FileService

@@ -144,6 +144,15 @@ TEST_F(FileServiceTest, BindingEndsWithTheService) {
     ::close(listener);
 }
 
+TEST_F(FileServiceTest, BindsOnAWorkerUntilStopped) {
+    std::stop_source stop;
+    auto connected = FileInterfaceConnection::TryCreateAsync(service.Package(), stop.get_token()).get();
+    ASSERT_TRUE(connected);
+    EXPECT_TRUE(connected->FileInterface()->DirectoryExists("Root"));
+    stop.request_stop();
+    EXPECT_EQ(FileInterfaceConnection::TryCreateAsync(service.Package(), stop.get_token()).get(), nullptr);
+}
+
 TEST_F(FileServiceTest, DisposedOnAnotherThreadDuringUse) {
     auto connection = Connect();
     ASSERT_TRUE(connection);
