@@ -48,7 +48,7 @@ std::string Lower(std::string text) {
 
 std::set<std::string> PaletteColours() {
     std::set<std::string> colours;
-    const std::string text = ReadFile(ArtFolder() / "palette.yaml");
+    const std::string text = ReadFile(ArtFolder() / "palette.txt");
     const std::regex entry(R"re(^[a-z]+:\s*"(#[0-9A-Fa-f]{6})")re", std::regex::multiline);
     for (auto it = std::sregex_iterator(text.begin(), text.end(), entry); it != std::sregex_iterator(); ++it)
         colours.insert(Lower((*it)[1]));

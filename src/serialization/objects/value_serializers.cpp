@@ -109,7 +109,8 @@ public:
             throw DamagedDataError("Bad element count");
         // Elements start all zero (not at their defaults) and stay so when stored under another code.
         list->resize(static_cast<std::size_t>(count));
-        std::memset(static_cast<void*>(list->data()), 0, list->size() * sizeof(T));
+        if (count > 0)
+            std::memset(static_cast<void*>(list->data()), 0, list->size() * sizeof(T));
         if (count > 0 && input.ReadByte() == elementDataType_) {
             const auto bytes = static_cast<std::int32_t>(list->size() * sizeof(T));
             input.ReadBytes({reinterpret_cast<std::uint8_t*>(list->data()), list->size() * sizeof(T)}, bytes);
