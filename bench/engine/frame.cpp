@@ -7,7 +7,11 @@
 #include "engine/object/event.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
+#include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/sprite_loading.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/time/routine.hpp"
 
 namespace Mirrowen::Engine {
@@ -39,15 +43,20 @@ constexpr int Busy = 200;
 void BuildScene(int objects) {
     for (int i = 0; i < Busy; ++i)
         SceneObject::Create("Spinner")->Add<Spinner>();
-    // Idle objects: plain ones for now. Sprites and colliders join them here once they exist, since most of a room
-    // is art that neither moves nor thinks.
+    // Idle objects, out of view: props with a sprite and a collider, and their parts, since most of a room is art
+    // that neither moves nor thinks.
+    const Ref<Sprite> picture = LoadSprite("emoji:🧸");
     SceneObject* prop = nullptr;
     for (int i = Busy; i < objects; ++i) {
         SceneObject* o = SceneObject::Create(i % 4 ? "Part" : "Prop");
-        if (i % 4)
+        if (i % 4) {
             o->GetTransform().SetParent(&prop->GetTransform(), false);
-        else
+        } else {
             prop = o;
+            o->GetTransform().SetPosition({1000.f + static_cast<float>(i), 500, 0});
+            o->Add<BoxCollider2D>().SetSize({1, 1});
+        }
+        o->Add<SpriteRenderer>().SetSprite(picture);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/objects/mw_identifier.hpp"
 #include "core/pools/mw_pool_manager.hpp"
 #include "core/utilities/mw_utilities.hpp"
+#include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
 
 namespace Mirrowen::Core {
@@ -125,6 +126,18 @@ void MWBehaviour::RotateAround(Vec2 pivot, float angle) {
 Vec2 MWBehaviour::WorldToLocal(Vec2 pos) const {
     const Vec3 p = GetTransform().InverseTransformPoint({pos.x, pos.y, 0});
     return {p.x, p.y};
+}
+
+void MWBehaviour::SetCollider(bool enabled) {
+    MWUtilities::ComponentSetActive<Engine::Collider2D>(&Owner(), enabled);
+}
+
+void MWBehaviour::SetColliders(bool enabled) {
+    SetColliders(enabled, [](Engine::Collider2D&) { return true; });
+}
+
+void MWBehaviour::SetColliders(bool enabled, const std::function<bool(Engine::Collider2D&)>& shouldSet) {
+    MWUtilities::ComponentsSetActive<Engine::Collider2D>(&Owner(), enabled, shouldSet);
 }
 
 void MWBehaviour::DestroyMe(bool animateBack) {

@@ -3,11 +3,18 @@
 // one sanctioned way to take an object out of play.
 #pragma once
 
+#include <functional>
+
 #include "engine/math/vec.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/event.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
+
+namespace Mirrowen::Engine {
+struct Collision2D;
+class Collider2D;
+} // namespace Mirrowen::Engine
 
 namespace Mirrowen::Core {
 
@@ -28,6 +35,8 @@ public:
     using DelegatePosition = Engine::Event<Ref<MWBehaviour>, Vec2>;
     using DelegateSocket = Engine::Event<Ref<MWBehaviour>, Ref<MWSocket>>;
     using DelegateHovering = Engine::Event<Ref<MWBehaviour>, Ref<MWHovering>>;
+    using DelegateCollision = Engine::Event<Ref<MWBehaviour>, const Engine::Collision2D&>;
+    using DelegateCollider = Engine::Event<Ref<MWBehaviour>, Ref<Engine::Collider2D>>;
     using DelegateDraggable = Engine::Event<Ref<MWBehaviour>, Ref<MWDraggableObject>>;
     using DelegateObject = Engine::Event<Ref<MWBehaviour>, Ref<MWBehaviour>>;
     using DelegatePositionedDraggable = Engine::Event<Ref<MWBehaviour>, Ref<MWDraggableObject>, Vec2>;
@@ -99,6 +108,12 @@ public:
     // Turns about the z axis through the pivot (at the object's world z) so that the local rotation ends at angle.
     void RotateAround(Vec2 pivot, float angle);
     Vec2 WorldToLocal(Vec2 pos) const;
+
+    // The first 2D collider of this object; every one of them (that shouldSet accepts), in component order. Colliders
+    // of children are left alone.
+    void SetCollider(bool enabled);
+    void SetColliders(bool enabled);
+    void SetColliders(bool enabled, const std::function<bool(Engine::Collider2D&)>& shouldSet);
 
     void DestroyMe() { DestroyMe(true); }
     // Releases what holds the object, frees it from its parent at scale 1, raises OnDestroyEvent and hands it to the

@@ -5,6 +5,7 @@
 
 #include "core/objects/mw_behaviour.hpp"
 #include "core/utilities/mw_utilities.hpp"
+#include "engine/scene/data_asset.hpp"
 
 namespace Mirrowen::Core {
 

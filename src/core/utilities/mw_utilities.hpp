@@ -9,14 +9,24 @@
 #include <string_view>
 #include <vector>
 
+#include "core/geometry/rectangle.hpp"
 #include "engine/math/random.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
+
+namespace Mirrowen::Engine {
+class SortingGroup;
+class SpriteRenderer;
+class Sprite;
+class Mesh;
+} // namespace Mirrowen::Engine
 
 namespace Mirrowen::Core {
 
 using Engine::Ref;
 class MWIdentifier;
+class IDraggable;
+class ISocketReceiver;
 
 class MWUtilities {
 public:
@@ -25,6 +35,31 @@ public:
     static Ref<MWIdentifier> GetIdentifier(const Engine::SceneObject& o);
     static bool GetIdentifier(const Engine::Component& c, Ref<MWIdentifier>& out);
     static bool GetIdentifier(const Engine::SceneObject& o, Ref<MWIdentifier>& out);
+
+    // --- Depth order. The sorting order of a world height on a scale of 31000: lower objects in front, anything
+    // below y 0 (the bottom-menu strip) at 31000, falling to 0 at twice the game camera's orthographic size.
+    static int GetOrderByY(float y);
+    // Puts the group on "S_INTERACTIVE" at this order; nothing is sorted.
+    static void QuickSort(Engine::SortingGroup* group, int order);
+
+    // --- The pointer's screen position in the world, through the main camera (which must exist).
+    static Engine::Vec2 PointerWorldPosition();
+
+    // --- Bounds. What an object's sprites cover, measured as if it stood free at scale 1 where it is, turned as it
+    // is; the object's parent, scale and sibling index are put back afterwards. No renderers give (0, 0, 0, 0); a
+    // fully filtered set gives a width and height of -infinity and a centre that is not a number, so callers test
+    // for finite values. Left out: the "L_IGNOREBOUNDS" layer, layer 1, no sprite, and (in this form only) the tag
+    // "IgnoreBounds", disabled renderers and those that shouldIgnore accepts. A custom renderer is measured alone.
+    static Rectangle CalculateBoundsFromRenderers(Engine::SceneObject& o, Engine::SpriteRenderer* customSpriteRenderer,
+                                                  const std::function<bool(Engine::SpriteRenderer&)>& shouldIgnore);
+    // The same over a pooled list, for objects measured every frame; only the layer and sprite filters apply.
+    static Rectangle CalculateBoundsFromRenderers(Engine::Component& c, Engine::SpriteRenderer* customSpriteRenderer);
+    // A new mesh of the sprite's outline, z 0, with its texture coordinates.
+    static Engine::Mesh* SpriteToMesh(const Engine::Sprite& sprite);
+
+    // --- Places an object the way its tag for the socket says: anchor, turn, mirroring. Without a matching tag it
+    // is logged and only loses its drag collider when asked.
+    static void SocketTagTransform(ISocketReceiver* socket, IDraggable* draggable, bool disableDragCollider);
 
     // --- Components by interface: the first component of the object that implements I, for use at once.
     template <class I>

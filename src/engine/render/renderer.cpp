@@ -21,11 +21,19 @@ const std::vector<Renderer*>& Renderer::Live() {
 
 void Renderer::WhenEnabled() {
     sequence_ = nextSequence++;
+    liveIndex_ = LiveList().size();
     LiveList().push_back(this);
 }
 
+// Drawing sorts by layer, order, depth and then the enable sequence, so the list's own order does not matter, and a
+// renderer leaves it at once, which keeps unloading a large room linear.
 void Renderer::WhenDisabled() {
-    std::erase(LiveList(), this);
+    auto& list = LiveList();
+    if (liveIndex_ >= list.size() || list[liveIndex_] != this)
+        return;
+    list[liveIndex_] = list.back();
+    list[liveIndex_]->liveIndex_ = liveIndex_;
+    list.pop_back();
 }
 
 std::string_view Renderer::SortingLayerName() const {

@@ -75,6 +75,7 @@ private:
     MaterialValues overrides_;
     Ref<Material> own_;
     std::uint64_t sequence_ = 0;
+    std::size_t liveIndex_ = 0; // its place in the list of live renderers
 };
 
 } // namespace Mirrowen::Engine

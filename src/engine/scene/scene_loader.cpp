@@ -55,13 +55,30 @@ bool SceneLoad::AllowActivation() const {
     return !state_ || state_->allowActivation;
 }
 
+namespace {
+std::vector<SceneLoader*> loaders;
+}
+
+SceneLoader* SceneLoader::Current() {
+    return loaders.empty() ? nullptr : loaders.back();
+}
+
+bool SceneLoader::Exists(std::string_view name) const {
+    if (name.empty())
+        return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(reader_->Content() / (std::string(name) + ".yaml"), ec);
+}
+
 SceneLoader::SceneLoader(World& world, std::filesystem::path content)
     : world_(world), reader_(std::make_unique<SceneReader>(std::move(content))) {
+    loaders.push_back(this);
     inputToken_ = world_.AddPhaseHandler(FramePhase::Input, [this] { RunQueue(); });
     frameToken_ = world_.AddPhaseHandler(FramePhase::Frame, [this] { FinishStarted(); });
 }
 
 SceneLoader::~SceneLoader() {
+    std::erase(loaders, this);
     world_.RemovePhaseHandler(inputToken_);
     world_.RemovePhaseHandler(frameToken_);
 }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/content_issue.hpp"
 #include "engine/time/routine.hpp"
@@ -65,6 +66,11 @@ public:
     SceneLoad Unload(Scene& scene);
 
     SceneReader& Reader();
+    // Whether Load would find a scene file of this name.
+    bool Exists(std::string_view name) const;
+
+    // The loader made last and not yet gone, through which game code loads scenes; null without one.
+    static SceneLoader* Current();
 
 private:
     void RunQueue();

@@ -214,7 +214,7 @@ void PhysicsWorld2D::AddCollider(Collider2D& c) {
     c.record_ = rec.get();
     colliders.push_back(std::move(rec));
     Attach(*c.record_);
-    dirty = true;
+    MarkDirty();
 }
 
 void PhysicsWorld2D::RemoveCollider(Collider2D& c) {
@@ -222,13 +222,11 @@ void PhysicsWorld2D::RemoveCollider(Collider2D& c) {
     if (!rec)
         return;
     DestroyFixtures(*rec);
-    if (rec->own)
-        world.DestroyBody(rec->own);
     if (rec->body)
         rec->body->massDirty = true;
     c.record_ = nullptr;
     std::erase_if(colliders, [&](auto& r) { return r.get() == rec; });
-    dirty = true;
+    MarkDirty();
 }
 
 void PhysicsWorld2D::DestroyFixtures(ColliderRecord& c) {
@@ -239,7 +237,8 @@ void PhysicsWorld2D::DestroyFixtures(ColliderRecord& c) {
     c.pieces.clear();
 }
 
-// Joins the collider to the nearest body above it, or gives it a static body of its own.
+// Joins the collider to the nearest body above it, or to the one static ground body, its shape then given in world
+// space. One body for all that stands still keeps the solver's walk over bodies short, whatever the room holds.
 void PhysicsWorld2D::Attach(ColliderRecord& c) {
     Ref<Rigidbody2D> rb = c.collider->AttachedRigidbody();
     BodyRecord* want = rb ? rb->record_ : nullptr;
@@ -249,17 +248,7 @@ void PhysicsWorld2D::Attach(ColliderRecord& c) {
     if (c.body)
         c.body->massDirty = true;
     c.body = want;
-    if (want && c.own) {
-        world.DestroyBody(c.own);
-        c.own = nullptr;
-    }
-    if (!want && !c.own) {
-        const Transform& t = c.collider->GetTransform();
-        b2BodyDef def;
-        def.position = ToB2(FramePosition(t));
-        def.angle = FrameAngle(t);
-        c.own = world.CreateBody(&def);
-    }
+    c.own = want ? nullptr : ground;
     c.dirty = true;
 }
 
@@ -551,12 +540,8 @@ void PhysicsWorld2D::Sync() {
             if (c.dirty || !rel.NearlyEquals(c.built, 1e-5f))
                 Rebuild(c, rel);
         } else {
-            const Vec2 p = FramePosition(t);
-            const float a = FrameAngle(t);
-            const Affine2 rel = Affine2::Pose(p, a).Inverse() * world;
-            c.own->SetTransform(ToB2(p), a);
-            if (c.dirty || !rel.NearlyEquals(c.built, 1e-5f))
-                Rebuild(c, rel);
+            if (c.dirty || !world.NearlyEquals(c.built, 1e-5f))
+                Rebuild(c, world);
         }
     }
     for (auto& b : bodies)
@@ -707,7 +692,14 @@ void PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
             return true;
         }
     } q;
-    for (auto& cp : colliders) {
+    if (triggerListDirty) {
+        triggerListDirty = false;
+        triggerColliders.clear();
+        for (auto& cp : colliders)
+            if (cp->collider->IsTrigger())
+                triggerColliders.push_back(cp.get());
+    }
+    for (ColliderRecord* cp : triggerColliders) {
         ColliderRecord& c = *cp;
         if (!c.collider->IsTrigger() || c.fixtures.empty() || !c.Frame()->IsEnabled())
             continue;

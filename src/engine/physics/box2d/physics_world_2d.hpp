@@ -90,7 +90,10 @@ struct PhysicsWorld2D final : b2ContactListener, b2ContactFilter, b2DestructionL
     void AddJoint(Joint2D& j);
     void RemoveJoint(Joint2D& j);
     void UpdateMass(BodyRecord& b);
-    void MarkDirty() { dirty = true; }
+    void MarkDirty() {
+        dirty = true;
+        triggerListDirty = true;
+    }
 
     // Brings Box2D up to the transforms and settings as they stand now.
     void Sync();
@@ -114,6 +117,8 @@ struct PhysicsWorld2D final : b2ContactListener, b2ContactFilter, b2DestructionL
     b2Body* ground = nullptr; // what joints without a connected body hold on to
     std::vector<std::unique_ptr<BodyRecord>> bodies;
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
+    std::vector<ColliderRecord*> triggerColliders; // the colliders that are triggers, so a step passes over the rest
+    bool triggerListDirty = true;
     std::vector<Joint2D*> joints;                              // registered by their enable hooks
     std::vector<std::uint64_t> ignored;                        // sorted pair keys
     std::vector<TouchPair> solid, triggers;                    // as of the last step, sorted

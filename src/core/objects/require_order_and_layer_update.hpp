@@ -1,0 +1,37 @@
+// The base of objects drawn by a sorting group of their own that keep its layer and order in step with where they
+// are: carried objects, tappable objects and sensitive regions.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/objects/mw_behaviour.hpp"
+#include "engine/reflect/register.hpp"
+#include "engine/render/sorting_group.hpp"
+
+namespace Mirrowen::Core {
+
+// The sorting layers by name, back to front of what rests in a room: resting objects, held objects, the default.
+enum class SpriteLayer : std::uint8_t { S_INTERACTIVE, S_DRAGGABLE, Default };
+
+class IRequireOrderAndLayerUpdate : public MWBehaviour {
+public:
+    // The object's sorting group, added to the object on first use when it has none.
+    Ref<Engine::SortingGroup> SortingGroup();
+    int SortingOrder() { return SortingGroup()->SortingOrder(); }
+    void SetSortingOrder(int order) { SortingGroup()->SetSortingOrder(order); }
+    std::int32_t SortingLayerID() { return SortingGroup()->SortingLayerId(); }
+    void SetSortingLayerID(std::int32_t id) { SortingGroup()->SetSortingLayerId(id); }
+
+    // The engine's layer id of each SpriteLayer, in the enumeration's order.
+    static const std::array<std::int32_t, 3>& SortingLayerIdentifiers();
+
+    void UpdateSorting(int sortingOrder, SpriteLayer sortingLayer);
+    void UpdateSorting(int sortingOrder, std::int32_t sortingID);
+
+private:
+    MW_REFLECTED(IRequireOrderAndLayerUpdate);
+    Ref<Engine::SortingGroup> sortingGroup_;
+};
+
+} // namespace Mirrowen::Core

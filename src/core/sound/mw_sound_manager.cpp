@@ -1,0 +1,257 @@
+#include "core/sound/mw_sound_manager.hpp"
+
+#include <algorithm>
+
+#include "core/runtime/mw_game_manager.hpp"
+#include "core/utilities/mw_utilities.hpp"
+#include "engine/math/random.hpp"
+#include "engine/reflect/register.hpp"
+#include "engine/render/camera.hpp"
+
+namespace Mirrowen::Core {
+
+void MWSoundManager::HandleAwake() {
+    lockZToCamera.clear();
+    controllers.clear();
+    ManagerSingleton<MWSoundManager>::HandleAwake();
+}
+
+void MWSoundManager::HandleLateUpdate() {
+    // The camera bounds sit on the game camera, so its depth is theirs.
+    Ref<Engine::Camera> camera = Engine::Camera::Main();
+    if (!camera)
+        return;
+    const float z = camera->GetTransform().Position().z;
+    for (std::size_t i = 0; i < lockZToCamera.size();) {
+        Ref<MWAudioController>& c = lockZToCamera[i];
+        if (!c) {
+            lockZToCamera.erase(lockZToCamera.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        c->SetWorldPositionZ(z);
+        ++i;
+    }
+}
+
+Engine::Transform* MWSoundManager::Home() const {
+    Ref<MWGameManager> game = MWGameManager::Instance();
+    return game ? &game->GetTransform() : nullptr;
+}
+
+const std::vector<Ref<MWAudioController>>* MWSoundManager::Pool(const Engine::AudioClip& clip) const {
+    auto it = controllers.find(clip.Id());
+    return it == controllers.end() ? nullptr : &it->second;
+}
+
+std::vector<Ref<MWAudioController>>* MWSoundManager::CleanPool(const Engine::AudioClip& clip) {
+    auto it = controllers.find(clip.Id());
+    if (it == controllers.end())
+        return nullptr;
+    std::erase_if(it->second, [](const Ref<MWAudioController>& c) { return !c; });
+    return &it->second;
+}
+
+Ref<MWAudioController> MWSoundManager::Create(Engine::AudioClip& clip) {
+    Engine::Transform* home = Home();
+    if (!instanceExample) {
+        Engine::SceneObject* example = Engine::SceneObject::Create("instanceExample");
+        auto& source = example->Add<Engine::AudioSource>();
+        source.SetDopplerLevel(0);
+        source.SetPlayOnAwake(false);
+        example->Add<MWAudioController>();
+        if (home)
+            example->GetTransform().SetParent(home, false);
+        instanceExample = Ref<Engine::SceneObject>(example);
+    }
+    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(*instanceExample, home);
+    copy->SetName("sound_" + clip.Name());
+    Ref<MWAudioController> controller = copy->Get<MWAudioController>();
+    if (Ref<Engine::AudioSource> source = controller->Source())
+        source->SetClip(Ref<Engine::AudioClip>(&clip));
+    return controller;
+}
+
+Ref<MWAudioController> MWSoundManager::Take(Ref<Engine::AudioClip> clip) {
+    if (!clip)
+        return {};
+    std::vector<Ref<MWAudioController>>* pool = CleanPool(*clip);
+    if (!pool) {
+        Ref<MWAudioController> made = Create(*clip);
+        controllers[clip->Id()].push_back(made);
+        return made;
+    }
+    // Free means the source is silent: a controller waiting out a delay, or one lent out unlocked, counts as free.
+    for (Ref<MWAudioController>& c : *pool)
+        if (!c->IsPlaying())
+            return c;
+    Ref<MWAudioController> made = Create(*clip);
+    pool->push_back(made);
+    return made;
+}
+
+void MWSoundManager::PlaceAtListenerDepth(MWAudioController& c) {
+    if (Ref<Engine::AudioListener> l = Listener())
+        c.SetWorldPositionZ(l->GetTransform().Position().z);
+}
+
+Ref<MWAudioController> MWSoundManager::Play(Ref<Engine::AudioClip> clip, float volume, float delay, bool loop,
+                                            bool is3D, Engine::Transform* target, bool fadeIn, bool fadeOut,
+                                            float distance) {
+    Ref<MWAudioController> c = Take(clip);
+    if (!c)
+        return {};
+    c->SetParent(Home());
+    c->SetIs3D(is3D);
+    if (is3D && target) {
+        c->SetMaxDistance(30);
+        c->SetRolloff(2);
+        c->SetParent(target);
+        PlaceAtListenerDepth(*c);
+        c->SetDistance(distance);
+        c->SetSpread(0.25f);
+    }
+    c->SetLoop(loop);
+    c->SetVolume(volume);
+    if (fadeIn == fadeOut)
+        c->Play(delay);
+    else if (fadeIn)
+        c->FadeIn(1);
+    else
+        c->FadeOut(1);
+    return c;
+}
+
+Ref<MWAudioController> MWSoundManager::Play(GeneralConsumingSound kind, float volume, float delay, bool loop, bool is3D,
+                                            Engine::Transform* target, bool fadeIn, bool fadeOut, float distance) {
+    static const char* const names[] = {"Default", "Bite", "Drink", "Custom"};
+    const auto index = static_cast<std::size_t>(kind);
+    const SoundData* entry = index < 4 ? GetFoodSoundData(consumingSounds, names[index]) : nullptr;
+    if (!entry)
+        return {};
+    return Play(entry->audio, volume < 0 ? entry->volume : volume, delay, loop, is3D, target, fadeIn, fadeOut,
+                distance);
+}
+
+Ref<MWAudioController> MWSoundManager::Play(GeneralDropSoundClipsType kind, float volume, float delay, bool loop,
+                                            bool is3D, Engine::Transform* target, bool fadeIn, bool fadeOut,
+                                            float distance) {
+    const DropData* entry = GetDropData(kind);
+    if (!entry)
+        return {};
+    return Play(entry->clip, volume < 0 ? entry->volume : volume, delay, loop, is3D, target, fadeIn, fadeOut, distance);
+}
+
+Ref<MWAudioController> MWSoundManager::Get(Ref<Engine::AudioClip> clip, float volume, float /*delay*/, bool loop,
+                                           bool is3D, Engine::Transform* target, float distance) {
+    Ref<MWAudioController> c = Take(clip);
+    if (!c)
+        return {};
+    c->SetParent(Home());
+    if (is3D && target) {
+        c->SetIs3D(true);
+        c->SetMaxDistance(25);
+        c->SetRolloff(2);
+        c->SetParent(target);
+        PlaceAtListenerDepth(*c);
+        c->SetDistance(distance);
+    }
+    c->SetLoop(loop);
+    c->SetVolume(volume);
+    return c;
+}
+
+Ref<MWAudioController> MWSoundManager::AllocForCustomUse(Ref<Engine::AudioClip> clip, bool lockController, bool is3D,
+                                                         Engine::Transform* target) {
+    Ref<MWAudioController> c = Take(clip);
+    if (!c)
+        return {};
+    if (lockController)
+        if (std::vector<Ref<MWAudioController>>* pool = CleanPool(*clip))
+            std::erase(*pool, c);
+    if (is3D) {
+        c->SetIs3D(true);
+        c->SetDistance(1);
+        c->SetMaxDistance(25);
+        c->SetRolloff(2);
+        c->SetParent(target);
+        PlaceAtListenerDepth(*c);
+    }
+    return c;
+}
+
+void MWSoundManager::PlayGiftSound(const std::string& name) {
+    for (const SoundData& entry : giftSounds)
+        if (entry.name == name) {
+            if (Ref<MWAudioController> c = Play(entry.audio, entry.volume))
+                c->SetIs3D(false);
+            return;
+        }
+}
+
+const DropData* MWSoundManager::GetDropData(GeneralDropSoundClipsType kind) const {
+    for (const DropData& d : dropSounds)
+        if (d.type == kind)
+            return &d;
+    return nullptr;
+}
+
+const SoundData* MWSoundManager::GetFoodSoundData(const std::vector<SoundData>& sounds, const std::string& name) {
+    std::vector<const SoundData*> named;
+    for (const SoundData& s : sounds)
+        if (s.name == name)
+            named.push_back(&s);
+    if (named.empty())
+        return nullptr;
+    return named[static_cast<std::size_t>(Engine::GameRandom().Range(0, static_cast<int>(named.size())))];
+}
+
+bool MWSoundManager::IsControllerWithIDPlaying(Ref<Engine::AudioClip> clip, std::int32_t playID) {
+    if (!clip)
+        return false;
+    if (std::vector<Ref<MWAudioController>>* pool = CleanPool(*clip))
+        for (Ref<MWAudioController>& c : *pool)
+            if (c->PlayID() == playID)
+                return c->IsPlaying();
+    return false;
+}
+
+void MWSoundManager::StopControllerWithIDPlaying(Ref<Engine::AudioClip> clip, std::int32_t playID) {
+    if (!clip)
+        return;
+    if (std::vector<Ref<MWAudioController>>* pool = CleanPool(*clip))
+        for (Ref<MWAudioController>& c : *pool)
+            if (c->PlayID() == playID && c->IsPlaying())
+                c->Stop();
+}
+
+Ref<Engine::AudioListener> MWSoundManager::Listener() {
+    if (!listener) {
+        std::vector<Ref<Engine::AudioListener>> all = MWUtilities::FindAllComponentsOfType<Engine::AudioListener>();
+        if (!all.empty())
+            listener = all.front();
+    }
+    return listener;
+}
+
+bool MWSoundManager::IsLockedToCamera(const MWAudioController& c) const {
+    return std::any_of(lockZToCamera.begin(), lockZToCamera.end(),
+                       [&](const Ref<MWAudioController>& e) { return e.Get() == &c; });
+}
+
+void MWSoundManager::SetLockedToCamera(MWAudioController& c, bool lock) {
+    if (!lock) {
+        std::erase_if(lockZToCamera, [&](const Ref<MWAudioController>& e) { return e.Get() == &c; });
+        return;
+    }
+    if (!IsLockedToCamera(c))
+        lockZToCamera.emplace_back(&c);
+}
+
+MW_ENUM(GeneralDropSoundClipsType, Default, Glass, Heavy, Wood, Clothes, Paper, Foods, Plastic, NecklaceEasymetal,
+        Metal, None, Diamond, LightMetal, Ball, Bandage);
+MW_ENUM(GeneralConsumingSound, Default, Bite, Drink, Custom);
+MW_STRUCT(DropData, type, clip, volume);
+MW_STRUCT(SoundData, name, audio, volume);
+MW_COMPONENT(MWSoundManager, Engine::DataAsset, thisIsFennick, dropSounds, consumingSounds, giftSounds);
+
+} // namespace Mirrowen::Core

@@ -1,0 +1,180 @@
+// The object utilities that touch drawing and physics: depth order, the pointer, bounds and socket placement.
+#include <cmath>
+#include <limits>
+
+#include "core/objects/camera_hooks.hpp"
+#include "core/objects/mw_sprites.hpp"
+#include "core/physics/draggable.hpp"
+#include "core/physics/mw_physics.hpp"
+#include "core/pools/components_iterator.hpp"
+#include "core/utilities/mw_utilities.hpp"
+#include "engine/input/input.hpp"
+#include "engine/log/log.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/sorting_group.hpp"
+#include "engine/render/sprite_renderer.hpp"
+
+namespace Mirrowen::Core {
+
+namespace {
+
+// Puts an object free at scale 1 for a measure and back where it was afterwards.
+class FreeAtUnitScale {
+public:
+    explicit FreeAtUnitScale(Engine::Transform& t)
+        : t_(t), parent_(t.Parent()), scale_(t.LocalScale()), sibling_(t.SiblingIndex()) {
+        t_.SetParent(nullptr, true);
+        t_.SetLocalScale({1, 1, 1});
+    }
+    ~FreeAtUnitScale() {
+        t_.SetParent(parent_, true);
+        t_.SetLocalScale(scale_);
+        t_.SetSiblingIndex(sibling_);
+    }
+    FreeAtUnitScale(const FreeAtUnitScale&) = delete;
+    FreeAtUnitScale& operator=(const FreeAtUnitScale&) = delete;
+
+private:
+    Engine::Transform& t_;
+    Engine::Transform* parent_;
+    Vec3 scale_;
+    int sibling_;
+};
+
+struct BoundsSum {
+    float minX = std::numeric_limits<float>::infinity(), minY = std::numeric_limits<float>::infinity();
+    float maxX = -std::numeric_limits<float>::infinity(), maxY = -std::numeric_limits<float>::infinity();
+
+    // The renderer's own position always counts, even when its sprite lies away from it.
+    void Add(const Engine::SpriteRenderer& r) {
+        const Engine::Transform& t = r.GetTransform();
+        const Vec3 at = t.Position();
+        float x0 = at.x, x1 = at.x, y0 = at.y, y1 = at.y;
+        const Engine::Bounds b = r.sprite->GetBounds();
+        const Vec3 lo = b.Min(), hi = b.Max();
+        for (const Engine::Vec2 v :
+             {Engine::Vec2{lo.x, lo.y}, Engine::Vec2{hi.x, lo.y}, Engine::Vec2{hi.x, hi.y}, Engine::Vec2{lo.x, hi.y}}) {
+            const Vec3 w = t.TransformPoint({r.flipX ? -v.x : v.x, r.flipY ? -v.y : v.y, 0});
+            x0 = std::min(x0, w.x);
+            x1 = std::max(x1, w.x);
+            y0 = std::min(y0, w.y);
+            y1 = std::max(y1, w.y);
+        }
+        minX = std::min(minX, x0);
+        minY = std::min(minY, y0);
+        maxX = std::max(maxX, x1);
+        maxY = std::max(maxY, y1);
+    }
+    Rectangle Result() const {
+        const float w = maxX - minX, h = maxY - minY;
+        return Rectangle(minX + w / 2, minY + h / 2, w, h);
+    }
+};
+
+bool LeftOutByLayer(const Engine::SpriteRenderer& r) {
+    const int layer = r.Owner().Layer();
+    return layer == Engine::NameToLayer("L_IGNOREBOUNDS") || layer == 1 || !r.sprite;
+}
+
+} // namespace
+
+int MWUtilities::GetOrderByY(float y) {
+    if (y < 0)
+        return 31000;
+    const float s = MWCameraHooks::GameCamera()->orthographicSize;
+    const float v = (1.0f - (y + 0.001f) / (s + s)) * 31000.0f;
+    if (!(v > -2147483648.0f && v < 2147483648.0f))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+
+void MWUtilities::QuickSort(Engine::SortingGroup* group, int order) {
+    if (!group)
+        return;
+    group->SetSortingLayerName("S_INTERACTIVE");
+    group->SetSortingOrder(order);
+}
+
+Engine::Vec2 MWUtilities::PointerWorldPosition() {
+    const Engine::Vec2 screen = Engine::Input::MousePosition();
+    const Vec3 w = (*Engine::Camera::Main()).ScreenToWorldPoint({screen.x, screen.y, 0});
+    return {w.x, w.y};
+}
+
+Rectangle MWUtilities::CalculateBoundsFromRenderers(Engine::SceneObject& o, Engine::SpriteRenderer* custom,
+                                                    const std::function<bool(Engine::SpriteRenderer&)>& shouldIgnore) {
+    const auto renderers = o.GetAllInChildren<Engine::SpriteRenderer>(false);
+    if (renderers.empty())
+        return {};
+    FreeAtUnitScale free(o.GetTransform());
+    BoundsSum sum;
+    if (custom) {
+        sum.Add(*custom);
+        return sum.Result();
+    }
+    for (const Ref<Engine::SpriteRenderer>& r : renderers) {
+        if (LeftOutByLayer(*r) || r->Owner().CompareTag("IgnoreBounds") || !r->Enabled() ||
+            (shouldIgnore && shouldIgnore(*r)))
+            continue;
+        sum.Add(*r);
+    }
+    return sum.Result();
+}
+
+Rectangle MWUtilities::CalculateBoundsFromRenderers(Engine::Component& c, Engine::SpriteRenderer* custom) {
+    FreeAtUnitScale free(c.GetTransform());
+    BoundsSum sum;
+    if (custom) {
+        sum.Add(*custom);
+        return sum.Result();
+    }
+    ComponentsIterator<Engine::SpriteRenderer> renderers(c, true, false, false);
+    if (renderers.GetCount() == 0)
+        return {};
+    for (int i = 0; i < renderers.GetCount(); ++i)
+        if (!LeftOutByLayer(*renderers[i]))
+            sum.Add(*renderers[i]);
+    return sum.Result();
+}
+
+Engine::Mesh* MWUtilities::SpriteToMesh(const Engine::Sprite& sprite) {
+    Engine::Mesh* mesh = Engine::Mesh::Create();
+    const Engine::Bounds b = sprite.GetBounds();
+    const Vec3 lo = b.Min(), hi = b.Max();
+    const Engine::Vec2 uv0 = sprite.UvMin(), uv1 = sprite.UvMax();
+    mesh->vertices = {{lo.x, lo.y, 0}, {hi.x, lo.y, 0}, {hi.x, hi.y, 0}, {lo.x, hi.y, 0}};
+    mesh->uv = {{uv0.x, uv0.y}, {uv1.x, uv0.y}, {uv1.x, uv1.y}, {uv0.x, uv1.y}};
+    mesh->triangles = {0, 2, 1, 0, 3, 2};
+    return mesh;
+}
+
+void MWUtilities::SocketTagTransform(ISocketReceiver* socket, IDraggable* draggable, bool disableDragCollider) {
+    if (!socket || !draggable)
+        return;
+    MWBehaviour& d = draggable->AsBehaviour();
+    const std::optional<MWSocketTag> tag = draggable->ContainsSocketTag(socket->SocketTag());
+    if (!tag)
+        Engine::Log(Engine::LogLevel::Info,
+                    "Something gone horribly wrong with MWUtilities.SocketTagTransform(socket, draggable) on " +
+                        d.Owner().Name(),
+                    &d.Owner());
+    const Ref<MWPhysics> physics = draggable->Physics();
+    if (disableDragCollider && physics)
+        if (const Ref<Engine::Collider2D> drag = physics->DraggableCollider())
+            drag->SetEnabled(false);
+    if (!tag)
+        return;
+    float ox = tag->offset.x, oy = tag->offset.y;
+    if (socket->CalcFromBase() && physics)
+        if (const Ref<Engine::Collider2D> support = physics->SupportCollider()) {
+            const Engine::Bounds b = support->GetBounds();
+            oy += d.WorldPositionY() - (b.center.y - b.extents.y);
+        }
+    d.SetLocalPosition(
+        {socket->GoToAnchorX() ? ox : d.LocalPositionX(), socket->GoToAnchorY() ? oy : d.LocalPositionY()});
+    d.SetLocalRotation(tag->rotate);
+    if (const Ref<MWSprites> sprites = draggable->Sprites())
+        sprites->SetMirror(tag->flipping);
+}
+
+} // namespace Mirrowen::Core

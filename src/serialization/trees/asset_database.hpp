@@ -1,0 +1,22 @@
+// What the object trees need of the runtime asset database: objects outside a saved hierarchy are stored as the
+// runtime id of a local asset (the 1-based index of its entry; 0 is none).
+#pragma once
+
+#include <cstdint>
+
+#include "engine/object/object.hpp"
+
+namespace Mirrowen::TaggedSerialization {
+
+class IAssetDatabase {
+public:
+    virtual ~IAssetDatabase() = default;
+    // The runtime id of a loaded object by its instance id; 0 when it has none.
+    virtual std::int32_t GetUniqueIdForAsset(Engine::ObjectId instanceId) const = 0;
+    // The local asset with a runtime id; none for 0 or an unknown id.
+    virtual Engine::Object* GetLocalAsset(std::int32_t runtimeId) const = 0;
+    // Records that the object with this instance id now stands for a runtime id; ignored when the id names no entry.
+    virtual void SetInstanceId(std::int32_t runtimeId, Engine::ObjectId instanceId) = 0;
+};
+
+} // namespace Mirrowen::TaggedSerialization
