@@ -8,6 +8,7 @@ void IFileInterface::ReplaceFile(const std::string& source, const std::string& d
         auto to = CreateFile(destination);
         from->CopyTo(*to);
         to->Sync();
+        to->Close();
     }
     DeleteFile(source);
 }

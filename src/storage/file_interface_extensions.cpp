@@ -17,7 +17,7 @@ void RequireBelowRoot(const IFileInterface& files, const std::string& path) {
 
 std::vector<std::uint8_t> ReadAllBytes(IFileInterface& files, const std::string& path) {
     RequireBelowRoot(files, path);
-    auto stream = files.OpenFile(path);
+    auto stream = files.OpenFileReadOnly(path);
     const std::int64_t length = stream->Length();
     if (length > std::numeric_limits<std::int32_t>::max())
         throw StorageError(fmt::format("File too large to read whole: '{}'", path));
@@ -29,6 +29,7 @@ std::vector<std::uint8_t> ReadAllBytes(IFileInterface& files, const std::string&
             break;
         filled += got;
     }
+    bytes.resize(filled);
     return bytes;
 }
 
@@ -66,6 +67,7 @@ void WriteAllBytes(IFileInterface& files, const std::string& path, std::span<con
         stream->SetPosition(0);
         stream->Write(bytes);
         stream->Sync();
+        stream->Close();
     } catch (...) {
         try {
             files.DeleteFile(temporary);

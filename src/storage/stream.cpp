@@ -103,9 +103,28 @@ FileStream::~FileStream() {
         ::close(fd_);
 }
 
+int FileStream::Open() const {
+    if (fd_ < 0)
+        throw ObjectDisposedError("Already disposed!");
+    return fd_;
+}
+
+void FileStream::Flush() {
+    Open(); // nothing is buffered on this side: every write went straight to the descriptor
+}
+
+void FileStream::Close() {
+    if (fd_ < 0)
+        return;
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 && errno != EINTR)
+        ThrowFileError("Cannot close", path_, errno);
+}
+
 std::size_t FileStream::Read(std::span<std::uint8_t> into) {
     for (;;) {
-        const ssize_t got = ::read(fd_, into.data(), into.size());
+        const ssize_t got = ::read(Open(), into.data(), into.size());
         if (got >= 0)
             return static_cast<std::size_t>(got);
         if (errno != EINTR)
@@ -116,33 +135,35 @@ std::size_t FileStream::Read(std::span<std::uint8_t> into) {
 void FileStream::Write(std::span<const std::uint8_t> bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t put = ::write(fd_, bytes.data() + done, bytes.size() - done);
+        const ssize_t put = ::write(Open(), bytes.data() + done, bytes.size() - done);
         if (put < 0) {
             if (errno == EINTR)
                 continue;
             ThrowFileError("Cannot write", path_, errno);
         }
+        if (put == 0)
+            ThrowFileError("Cannot write", path_, ENOSPC);
         done += static_cast<std::size_t>(put);
     }
 }
 
 std::int64_t FileStream::Seek(std::int64_t offset, SeekOrigin origin) {
     const int whence = origin == SeekOrigin::Begin ? SEEK_SET : origin == SeekOrigin::Current ? SEEK_CUR : SEEK_END;
-    const off_t to = ::lseek(fd_, static_cast<off_t>(offset), whence);
+    const off_t to = ::lseek(Open(), static_cast<off_t>(offset), whence);
     if (to < 0)
         ThrowFileError("Cannot seek", path_, errno);
     return to;
 }
 
 std::int64_t FileStream::Position() const {
-    const off_t at = ::lseek(fd_, 0, SEEK_CUR);
+    const off_t at = ::lseek(Open(), 0, SEEK_CUR);
     if (at < 0)
         ThrowFileError("Cannot tell position", path_, errno);
     return at;
 }
 
 std::int64_t FileStream::Length() const {
-    const off_t at = ::lseek(fd_, 0, SEEK_CUR);
+    const off_t at = ::lseek(Open(), 0, SEEK_CUR);
     const off_t end = ::lseek(fd_, 0, SEEK_END);
     if (at < 0 || end < 0 || ::lseek(fd_, at, SEEK_SET) < 0)
         ThrowFileError("Cannot measure", path_, errno);
@@ -150,12 +171,12 @@ std::int64_t FileStream::Length() const {
 }
 
 void FileStream::SetLength(std::int64_t length) {
-    if (::ftruncate(fd_, static_cast<off_t>(length)) != 0)
+    if (::ftruncate(Open(), static_cast<off_t>(length)) != 0)
         ThrowFileError("Cannot set length of", path_, errno);
 }
 
 void FileStream::Sync() {
-    if (::fsync(fd_) != 0)
+    if (::fsync(Open()) != 0)
         ThrowFileError("Cannot sync", path_, errno);
 }
 

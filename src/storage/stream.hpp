@@ -32,6 +32,9 @@ public:
     virtual void Flush() = 0;
     // Flushes and waits until the bytes are on the device, so that a following rename publishes complete data.
     virtual void Sync() { Flush(); }
+    // Flushes and closes now, reporting a failure that destruction would have to swallow. Any later operation is
+    // an ObjectDisposedError; a second Close does nothing.
+    virtual void Close() { Flush(); }
 
     // Copies everything from the position to the end into another stream.
     void CopyTo(Stream& destination, std::size_t bufferSize = 81920);
@@ -84,13 +87,15 @@ public:
     std::int64_t Position() const override;
     std::int64_t Length() const override;
     void SetLength(std::int64_t length) override;
-    void Flush() override {}
+    void Flush() override;
     void Sync() override;
+    void Close() override;
 
     int Descriptor() const { return fd_; }
 
 private:
     explicit FileStream(int fd) : fd_(fd) {}
+    int Open() const;
     int fd_ = -1;
     std::string path_;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/object/transform.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/scene/data_asset.hpp"
 #include "serialization/trees/object_trees.hpp"
@@ -107,8 +108,8 @@ TEST_F(RegistryRoundTrip, EveryComponentSurvivesWriteReadWrite) {
         const bool component =
             type->Kind() == Engine::TypeKind::Component || type->Kind() == Engine::TypeKind::Behaviour;
         if (!component || type->IsAbstract() || (type->Marks() & Engine::TypeMarks::Ignored) ||
-            type == &Engine::TypeOf<Engine::Transform>())
-            continue;
+            type == &Engine::TypeOf<Engine::Transform>() || type == &Engine::TypeOf<Engine::ParticleSystem>())
+            continue; // particle systems are deliberately not kept
         // Made outside any scene: no hook runs.
         auto* original = new Engine::SceneObject("Probe");
         try {

@@ -67,6 +67,12 @@ public:
     void SetDopplerLevel(float level) { dopplerLevel_ = level; }
     float ReverbZoneMix() const { return reverbZoneMix_; }
     void SetReverbZoneMix(float mix) { reverbZoneMix_ = mix; }
+    bool BypassEffects() const { return bypassEffects_; }
+    void SetBypassEffects(bool bypass) { bypassEffects_ = bypass; }
+    bool BypassListenerEffects() const { return bypassListenerEffects_; }
+    void SetBypassListenerEffects(bool bypass) { bypassListenerEffects_ = bypass; }
+    bool BypassReverbZones() const { return bypassReverbZones_; }
+    void SetBypassReverbZones(bool bypass) { bypassReverbZones_ = bypass; }
 
     // Starts the clip from its beginning, after `delay` seconds of game time. Nothing happens without a clip or on a
     // source that is not active and enabled.

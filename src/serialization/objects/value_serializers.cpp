@@ -5,6 +5,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "engine/math/animation_curve.hpp"
 #include "engine/math/vec.hpp"
 #include "serialization/objects/custom_serializers.hpp"
 
@@ -156,6 +157,68 @@ protected:
     }
 };
 
+// A curve key: its six floats, then the weighted mode byte (25 bytes; not the in-memory layout, which is padded).
+class KeyframeSerializer final : public CustomDataSerializer {
+public:
+    DataType GetDataType() const override { return dataType_; }
+    bool Accepts(TaggedSerializer& serializer) override { return TryInitialize(serializer); }
+    void Write(const void* value, SerializerOutput& output, void*) override {
+        const auto& k = *static_cast<const Keyframe*>(value);
+        for (float f : {k.time, k.value, k.inTangent, k.outTangent, k.inWeight, k.outWeight})
+            output.WriteFloat(f);
+        output.WriteByte(static_cast<std::uint8_t>(k.weightedMode));
+    }
+    void Read(void* value, SerializerInput& input, void*) override {
+        auto& k = *static_cast<Keyframe*>(value);
+        for (float* f : {&k.time, &k.value, &k.inTangent, &k.outTangent, &k.inWeight, &k.outWeight})
+            *f = input.ReadFloat();
+        const std::uint8_t mode = input.ReadByte();
+        k.weightedMode = mode <= 3 ? static_cast<WeightedMode>(mode) : WeightedMode::None;
+    }
+
+protected:
+    bool TryInitialize(ISerializerLookup& lookup) override {
+        const auto* logic = lookup.DataTypes().TryGet<KeyframeTypeLogic>();
+        dataType_ = logic ? logic->Value() : DataTypeNone;
+        return logic != nullptr;
+    }
+
+private:
+    DataType dataType_ = DataTypeNone;
+};
+
+// A curve: key 1 its keys (an array-like member, added to the curve one by one, so keys it already has stay),
+// keys 3 and 4 the wrap modes before and after. Key 2 is not used.
+class AnimationCurveSerializer final : public CustomStructSerializer<AnimationCurve> {
+protected:
+    void LocalInit(MemberAdder<AnimationCurve>& adder) override {
+        using C = AnimationCurve;
+        adder.AddArrayField<Keyframe>(
+            1, [](const C& c) { return c.Length(); },
+            [](const C& c, std::int32_t i) { return c.Keys()[static_cast<std::size_t>(i)]; }, [](C&, std::int32_t) {},
+            [](C& c, std::int32_t, Keyframe& k) { c.AddKey(k); });
+        adder.AddField<std::uint8_t>(
+            3, [](C& c, std::uint8_t m) { c.SetPreWrapMode(Wrap(m)); },
+            [](const C& c) { return static_cast<std::uint8_t>(c.PreWrapMode()); });
+        adder.AddField<std::uint8_t>(
+            4, [](C& c, std::uint8_t m) { c.SetPostWrapMode(Wrap(m)); },
+            [](const C& c) { return static_cast<std::uint8_t>(c.PostWrapMode()); });
+    }
+
+private:
+    static WrapMode Wrap(std::uint8_t m) {
+        switch (m) {
+        case 1:
+        case 2:
+        case 4:
+        case 8:
+            return static_cast<WrapMode>(m);
+        default:
+            return WrapMode::Default;
+        }
+    }
+};
+
 template <class S>
 CustomSerializerRegistration Entry(const ValueType& type) {
     return {&type, []() -> std::unique_ptr<CustomDataSerializer> { return std::make_unique<S>(); }};
@@ -182,6 +245,8 @@ const std::vector<CustomSerializerRegistration>& ValueTypeSerializerRegistration
         l.push_back(Entry<RawValueSerializer<LayerMask, LayerMaskTypeLogic>>(ValueTypeOf<LayerMask>()));
         l.push_back(Entry<BoundsSerializer>(ValueTypeOf<Bounds>()));
         l.push_back(Entry<RectOffsetSerializer>(ValueTypeOf<RectOffset>()));
+        l.push_back(Entry<KeyframeSerializer>(ValueTypeOf<Keyframe>()));
+        l.push_back(Entry<AnimationCurveSerializer>(ValueTypeOf<AnimationCurve>()));
         return l;
     }();
     return list;

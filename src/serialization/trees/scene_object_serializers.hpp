@@ -149,6 +149,9 @@ public:
 
 protected:
     virtual void LocalInit(MemberAdder<T>& adder) = 0;
+    // Whether the disabled bit of the body carries the enabled switch. Components that cannot be switched off, and
+    // renderers, whose switch is a member of their block, neither write nor read it.
+    virtual bool KeepsEnabledInFlags() const { return true; }
 
 private:
     ComponentProvider* provider_ = nullptr;
@@ -169,7 +172,7 @@ void KestrumObjectSerializer<T>::SetupInstanceDelegate(IAssetDatabase* assets, E
         return WriteReferenceForm(assets, object, output);
     auto& component = static_cast<T&>(object);
     std::uint8_t flags = ComponentSerializationFlags::None;
-    if (const auto* b = dynamic_cast<const Engine::Behaviour*>(&component); b && !b->Enabled())
+    if (const auto* b = dynamic_cast<const Engine::Behaviour*>(&component); b && !b->Enabled() && KeepsEnabledInFlags())
         flags |= ComponentSerializationFlags::IsDisabled;
     output.WriteByte(flags);
     refs_->WriteReference(&component.Owner(), output);
@@ -196,10 +199,29 @@ void KestrumObjectSerializer<T>::GetInstanceDelegate(IAssetDatabase* assets, Ser
     if (!made)
         return;
     result = made;
-    if (auto* b = dynamic_cast<Engine::Behaviour*>(made); b && (flags & ComponentSerializationFlags::IsDisabled))
+    if (auto* b = dynamic_cast<Engine::Behaviour*>(made);
+        b && (flags & ComponentSerializationFlags::IsDisabled) && KeepsEnabledInFlags())
         b->SetEnabled(false);
     block_.Read(static_cast<T*>(made), input, nullptr);
 }
+
+// Stands for a component type that is deliberately not kept: writing and reading log that and keep nothing, so the
+// tree has the entry with an empty body and the loaded object comes back without the component.
+template <class T>
+class NotImplementedKestrumSerializer : public CustomObjectSerializer {
+public:
+    const Engine::TypeInfo& SerializedType() const override { return Engine::TypeOf<T>(); }
+    void Initialize(ComponentProvider&, TaggedSerializer&) override {}
+    void SetupInstanceDelegate(IAssetDatabase*, Engine::Object&, std::int32_t, SerializerOutput&, bool) override {
+        Report();
+    }
+    void GetInstanceDelegate(IAssetDatabase*, SerializerInput&, Engine::Object*&) override { Report(); }
+
+private:
+    void Report() const {
+        Engine::LogInfo("Trying to serialize {} which is not supported!", SerializedType().FullName());
+    }
+};
 
 template <class Serializer>
 struct CustomObjectSerializerRegistrar {

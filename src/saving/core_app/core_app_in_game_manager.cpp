@@ -1,0 +1,65 @@
+// In the game scene: keeps the storage in step with the core app's service, every frame and on each return to the
+// app, and loads the scene again when the storage under it changed. It must be created before the game manager, so
+// that a change of storage at creation comes before the settings are read and sharing is set up.
+#include "core/runtime/application_events.hpp"
+#include "core/runtime/game_services.hpp"
+#include "core/values/scriptable_value.hpp"
+#include "engine/log/log.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/object/world.hpp"
+#include "engine/reflect/register.hpp"
+#include "saving/core_app/core_app_platform.hpp"
+
+namespace Mirrowen::Saving {
+
+using FileInterface::CoreAppConnection;
+
+class CoreAppInGameManager : public Engine::Behaviour {
+public:
+    Engine::Ref<Core::ScriptableStringValue> coreAppIdentifier;
+    Engine::Ref<Core::ScriptableStringValue> versionPrefix; // kept with the scene; the loading scene applies it
+
+private:
+    FileInterface::CoreAppPlatform Platform() const {
+        return CurrentCoreAppPlatform(coreAppIdentifier ? coreAppIdentifier->Value() : std::string());
+    }
+
+    void WhenCreated() override {
+        const auto platform = Platform();
+        if (!CoreAppConnection::InGameShouldTryConnect(platform)) {
+            Engine::LogInfo("CORE Destroying CoreAppInGameManager");
+            Engine::Destroy(*this);
+            return;
+        }
+        Core::ApplicationEvents::Instance().Unpause.Add<&CoreAppInGameManager::ApplicationFocus>(98, this);
+        _subscribed = true;
+        CoreAppConnection::InGameCreated(platform);
+    }
+
+    void WhenDestroyed() override {
+        if (_subscribed)
+            Core::ApplicationEvents::Instance().Unpause.Remove<&CoreAppInGameManager::ApplicationFocus>(this);
+    }
+
+    void EachFrame() override {
+        if (CoreAppConnection::FrameStep(Platform()))
+            Reload();
+    }
+
+    void ApplicationFocus(bool& stopNextCallbacks) {
+        if (CoreAppConnection::ApplicationFocus(Platform())) {
+            Reload();
+            stopNextCallbacks = true;
+        }
+    }
+
+    void Reload() {
+        if (Core::GameServices::reloadScene && GetScene())
+            Core::GameServices::reloadScene(GetScene()->Name());
+    }
+
+    bool _subscribed = false;
+};
+MW_COMPONENT(CoreAppInGameManager, Engine::Behaviour, coreAppIdentifier, versionPrefix);
+
+} // namespace Mirrowen::Saving

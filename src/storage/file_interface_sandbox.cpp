@@ -1,0 +1,474 @@
+#include "storage/file_interface_sandbox.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <unordered_set>
+
+#include <fmt/format.h>
+
+#include "storage/file_interface_extensions.hpp"
+
+namespace Mirrowen::FileInterface {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void CheckPath(const std::string& path) {
+    if (path.empty())
+        throw std::invalid_argument("path is empty");
+}
+
+std::string NewGuid() {
+    static std::mt19937_64 random{std::random_device{}()};
+    const std::uint64_t high = random();
+    const std::uint64_t low = random();
+    const std::string hex = fmt::format("{:016x}{:016x}", high, low);
+    return fmt::format("{}-{}-{}-{}-{}", hex.substr(0, 8), hex.substr(8, 4), hex.substr(12, 4), hex.substr(16, 4),
+                       hex.substr(20, 12));
+}
+
+bool IsBelow(const std::string& path, const std::string& folder, SearchOption option) {
+    if (path.size() <= folder.size() + 1 || !path.starts_with(folder) || path[folder.size()] != '/')
+        return false;
+    return option == SearchOption::AllDirectories || path.find('/', folder.size() + 1) == std::string::npos;
+}
+
+// Marks its staged file as failed when a write, a move or a flush through it fails, even when the caller swallows
+// the error, so that a half-written file is never committed.
+class StagedStream final : public Stream {
+public:
+    StagedStream(std::unique_ptr<Stream> inner, std::shared_ptr<bool> failed)
+        : inner_(std::move(inner)), failed_(std::move(failed)) {}
+
+    std::size_t Read(std::span<std::uint8_t> into) override { return inner_->Read(into); }
+    void Write(std::span<const std::uint8_t> bytes) override {
+        Guard([&] { inner_->Write(bytes); });
+    }
+    std::int64_t Seek(std::int64_t offset, SeekOrigin origin) override {
+        std::int64_t to = 0;
+        Guard([&] { to = inner_->Seek(offset, origin); });
+        return to;
+    }
+    std::int64_t Position() const override { return inner_->Position(); }
+    std::int64_t Length() const override { return inner_->Length(); }
+    void SetLength(std::int64_t length) override {
+        Guard([&] { inner_->SetLength(length); });
+    }
+    void Flush() override {
+        Guard([&] { inner_->Flush(); });
+    }
+    void Sync() override {
+        Guard([&] { inner_->Sync(); });
+    }
+    void Close() override {
+        Guard([&] { inner_->Close(); });
+    }
+
+private:
+    template <class F>
+    void Guard(F&& work) {
+        try {
+            work();
+        } catch (...) {
+            *failed_ = true;
+            throw;
+        }
+    }
+
+    std::unique_ptr<Stream> inner_;
+    std::shared_ptr<bool> failed_;
+};
+
+// The journal is a short text: a header, the state, one line per action and an end mark.
+//   begin:  "folder P" for each folder the commit makes, "pending P" for each target written beside itself
+//   commit: "pending P" (rename P.pending onto P), "delete P", "rmdir P"
+struct Journal {
+    bool committed = false;
+    std::vector<std::string> folders, pending, deletes, rmdirs;
+
+    std::string Text() const {
+        std::string text = "mirrowen save journal 1\n";
+        text += committed ? "commit\n" : "begin\n";
+        const auto add = [&](const char* kind, const std::vector<std::string>& paths) {
+            for (const auto& path : paths) {
+                if (path.find('\n') != std::string::npos)
+                    throw StorageError(fmt::format("Cannot save a path with a line break: '{}'", path));
+                text += fmt::format("{} {}\n", kind, path);
+            }
+        };
+        add("folder", folders);
+        add("pending", pending);
+        add("delete", deletes);
+        add("rmdir", rmdirs);
+        return text + "end\n";
+    }
+
+    static Journal Parse(const std::string& text, const std::string& where) {
+        std::istringstream in(text);
+        std::string line;
+        Journal journal;
+        const auto damaged = [&] { return StorageError(fmt::format("Damaged save journal '{}'", where)); };
+        if (!std::getline(in, line) || line != "mirrowen save journal 1" || !std::getline(in, line))
+            throw damaged();
+        if (line != "begin" && line != "commit")
+            throw damaged();
+        journal.committed = line == "commit";
+        bool ended = false;
+        while (std::getline(in, line)) {
+            if (line == "end") {
+                ended = true;
+                break;
+            }
+            const auto space = line.find(' ');
+            if (space == std::string::npos)
+                throw damaged();
+            const std::string kind = line.substr(0, space), path = line.substr(space + 1);
+            if (kind == "folder")
+                journal.folders.push_back(path);
+            else if (kind == "pending")
+                journal.pending.push_back(path);
+            else if (kind == "delete")
+                journal.deletes.push_back(path);
+            else if (kind == "rmdir")
+                journal.rmdirs.push_back(path);
+            else
+                throw damaged();
+        }
+        if (!ended)
+            throw damaged();
+        return journal;
+    }
+};
+
+std::string DefaultJournal(const IFileInterface& files, const std::string& journalPath) {
+    return journalPath.empty() ? files.RootPath() + "/save.journal" : journalPath;
+}
+
+bool IsEmptyFolder(IFileInterface& files, const std::string& folder) {
+    return files.GetFiles(folder, std::nullopt, SearchOption::TopDirectoryOnly).empty() &&
+           files.GetDirectories(folder, std::nullopt, SearchOption::TopDirectoryOnly).empty();
+}
+
+} // namespace
+
+FileInterfaceSandbox::FileInterfaceSandbox(std::shared_ptr<IFileInterface> wrapped, std::string stagingFolder,
+                                           std::string journalPath)
+    : wrapped_(std::move(wrapped)),
+      stagingFolder_(std::move(stagingFolder)),
+      journalPath_(DefaultJournal(*wrapped_, journalPath)) {
+    std::error_code error;
+    if (!fs::is_directory(stagingFolder_, error)) {
+        fs::create_directories(stagingFolder_, error);
+        if (error)
+            throw StorageError(fmt::format("Cannot create '{}': {}", stagingFolder_, error.message()));
+    } else {
+        // Copies left by a save that failed before its commit.
+        for (auto it = fs::recursive_directory_iterator(stagingFolder_, error);
+             !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+            if (!it->is_directory(error))
+                fs::remove(it->path(), error);
+        }
+    }
+    Recover(*wrapped_, journalPath_);
+}
+
+void FileInterfaceSandbox::CreateDirectories() {
+    for (const auto& folder : wrapped_->GetDirectories(RootPath(), std::nullopt, SearchOption::AllDirectories))
+        fs::create_directories(MirrorOf(folder));
+}
+
+std::string FileInterfaceSandbox::Relative(const std::string& path) const {
+    CheckPath(path);
+    const std::string& root = RootPath();
+    if (path.size() <= root.size() + 1 || !path.starts_with(root) || path[root.size()] != '/')
+        throw std::invalid_argument(fmt::format("'{}' is not below the root '{}'", path, root));
+    return path.substr(root.size() + 1);
+}
+
+std::string FileInterfaceSandbox::NewStagedPath(const std::string& path) const {
+    const std::string relative = Relative(path);
+    const auto slash = relative.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : relative.substr(0, slash + 1);
+    const fs::path staged = fs::path(stagingFolder_) / (folder + NewGuid());
+    fs::create_directories(staged.parent_path());
+    return staged.string();
+}
+
+std::string FileInterfaceSandbox::MirrorOf(const std::string& path) const {
+    return (fs::path(stagingFolder_) / Relative(path)).string();
+}
+
+FileInterfaceSandbox::Staged* FileInterfaceSandbox::Find(const std::string& path) {
+    const auto it = files_.find(path);
+    return it == files_.end() ? nullptr : &it->second;
+}
+
+FileInterfaceSandbox::Staged& FileInterfaceSandbox::Record(const std::string& path) {
+    auto [it, added] = files_.try_emplace(path);
+    if (added)
+        fileOrder_.push_back(path);
+    return it->second;
+}
+
+std::unique_ptr<Stream> FileInterfaceSandbox::Watch(std::unique_ptr<Stream> stream, const Staged& staged) const {
+    return std::make_unique<StagedStream>(std::move(stream), staged.failed);
+}
+
+std::unique_ptr<Stream> FileInterfaceSandbox::CreateFile(const std::string& path) {
+    Relative(path);
+    Staged* staged = Find(path);
+    const std::string copy = staged && !staged->copy.empty() ? staged->copy : NewStagedPath(path);
+    auto stream = std::make_unique<FileStream>(copy, FileStream::Mode::CreateTruncate);
+    Staged& entry = Record(path);
+    entry.copy = copy;
+    *entry.failed = false; // emptied: whatever failed before is gone
+    return Watch(std::move(stream), entry);
+}
+
+std::unique_ptr<ILockFile> FileInterfaceSandbox::CreateLockFile(const std::string& path) {
+    CheckPath(path);
+    throw StorageError("Sandbox does not support locks");
+}
+
+std::unique_ptr<Stream> FileInterfaceSandbox::OpenFile(const std::string& path) {
+    Relative(path);
+    if (Staged* staged = Find(path)) {
+        if (staged->copy.empty())
+            throw FileNotFoundError(path + " does not exist");
+        return Watch(std::make_unique<FileStream>(staged->copy, FileStream::Mode::OpenReadWrite), *staged);
+    }
+    const std::string copy = NewStagedPath(path);
+    std::unique_ptr<FileStream> stream;
+    try {
+        auto original = wrapped_->OpenFileReadOnly(path);
+        stream = std::make_unique<FileStream>(copy, FileStream::Mode::CreateTruncate);
+        original->CopyTo(*stream);
+        original->Close();
+        stream->SetPosition(0);
+    } catch (...) {
+        stream.reset();
+        std::error_code ignored;
+        fs::remove(copy, ignored);
+        throw;
+    }
+    Staged& entry = Record(path);
+    entry.copy = copy;
+    return Watch(std::move(stream), entry);
+}
+
+std::unique_ptr<Stream> FileInterfaceSandbox::OpenFileReadOnly(const std::string& path) {
+    CheckPath(path);
+    if (Staged* staged = Find(path)) {
+        if (staged->copy.empty())
+            throw FileNotFoundError(path + " does not exist");
+        return std::make_unique<FileStream>(staged->copy, FileStream::Mode::OpenReadOnly);
+    }
+    return wrapped_->OpenFileReadOnly(path);
+}
+
+void FileInterfaceSandbox::DeleteFile(const std::string& path) {
+    CheckPath(path);
+    Staged& entry = Record(path);
+    if (!entry.copy.empty()) {
+        std::error_code ignored;
+        fs::remove(entry.copy, ignored);
+    }
+    entry.copy.clear();
+    *entry.failed = false;
+}
+
+bool FileInterfaceSandbox::FileExists(const std::string& path) {
+    CheckPath(path);
+    if (const Staged* staged = Find(path))
+        return !staged->copy.empty();
+    return wrapped_->FileExists(path);
+}
+
+void FileInterfaceSandbox::CreateDirectory(const std::string& path) {
+    const std::string mirror = MirrorOf(path);
+    const auto it = folders_.find(path);
+    if (it != folders_.end() && it->second)
+        return;
+    std::error_code error;
+    fs::create_directories(mirror, error);
+    if (error)
+        throw StorageError(fmt::format("Cannot create folder '{}': {}", path, error.message()));
+    if (it == folders_.end())
+        folderOrder_.push_back(path);
+    folders_[path] = true;
+}
+
+void FileInterfaceSandbox::DeleteDirectory(const std::string& path) {
+    CheckPath(path);
+    const auto it = folders_.find(path);
+    if (it == folders_.end() || !it->second)
+        return;
+    std::error_code error;
+    fs::remove(MirrorOf(path), error);
+    if (error)
+        throw StorageError(fmt::format("Cannot delete folder '{}': {}", path, error.message()));
+    it->second = false;
+}
+
+bool FileInterfaceSandbox::DirectoryExists(const std::string& path) {
+    CheckPath(path);
+    const auto it = folders_.find(path);
+    if (it != folders_.end())
+        return it->second;
+    return wrapped_->DirectoryExists(path);
+}
+
+std::vector<std::string> FileInterfaceSandbox::GetFiles(const std::string& path,
+                                                        const std::optional<std::string>& filter, SearchOption option) {
+    CheckPath(path);
+    std::vector<std::string> found;
+    std::unordered_set<std::string> seen;
+    if (wrapped_->DirectoryExists(path)) {
+        for (auto& file : wrapped_->GetFiles(path, filter, option)) {
+            const Staged* staged = Find(file);
+            if ((staged && staged->copy.empty()) || !seen.insert(file).second)
+                continue;
+            found.push_back(std::move(file));
+        }
+    }
+    for (const auto& file : fileOrder_) {
+        if (files_.at(file).copy.empty() || !IsBelow(file, path, option) || (filter && !file.ends_with(*filter)))
+            continue;
+        if (seen.insert(file).second)
+            found.push_back(file);
+    }
+    return found;
+}
+
+std::vector<std::string> FileInterfaceSandbox::GetDirectories(const std::string& path,
+                                                              const std::optional<std::string>& filter,
+                                                              SearchOption option) {
+    CheckPath(path);
+    std::vector<std::string> found;
+    std::unordered_set<std::string> seen;
+    if (wrapped_->DirectoryExists(path)) {
+        for (auto& folder : wrapped_->GetDirectories(path, filter, option)) {
+            const auto it = folders_.find(folder);
+            if ((it != folders_.end() && !it->second) || !seen.insert(folder).second)
+                continue;
+            found.push_back(std::move(folder));
+        }
+    }
+    for (const auto& folder : folderOrder_) {
+        if (!folders_.at(folder) || !IsBelow(folder, path, option) ||
+            (filter && folder.find(*filter) == std::string::npos))
+            continue;
+        if (seen.insert(folder).second)
+            found.push_back(folder);
+    }
+    return found;
+}
+
+void FileInterfaceSandbox::Finish() {
+    for (const auto& path : fileOrder_) {
+        if (*files_.at(path).failed)
+            throw StorageError(fmt::format("The save of '{}' failed to write; nothing was committed", path));
+    }
+    if (fileOrder_.empty() && folderOrder_.empty())
+        return;
+
+    Journal journal;
+    for (const auto& folder : folderOrder_) {
+        // Missing parents are made too, and are undone with the folder; they come first.
+        std::vector<std::string> missing;
+        for (std::string at = folder; folders_.at(folder) && at.size() > RootPath().size() + 1;
+             at = at.substr(0, at.rfind('/'))) {
+            if (std::find(journal.folders.begin(), journal.folders.end(), at) != journal.folders.end() ||
+                wrapped_->DirectoryExists(at))
+                break;
+            missing.push_back(at);
+        }
+        journal.folders.insert(journal.folders.end(), missing.rbegin(), missing.rend());
+    }
+    for (const auto& path : fileOrder_) {
+        if (!files_.at(path).copy.empty())
+            journal.pending.push_back(path);
+    }
+    WriteAllText(*wrapped_, journalPath_, journal.Text());
+    try {
+        for (const auto& folder : journal.folders)
+            wrapped_->CreateDirectory(folder);
+        for (const auto& path : journal.pending) {
+            FileStream copy(files_.at(path).copy, FileStream::Mode::OpenReadOnly);
+            auto target = wrapped_->CreateFile(PendingPathFor(path));
+            copy.CopyTo(*target);
+            target->Sync();
+            target->Close();
+        }
+    } catch (...) {
+        try {
+            Recover(*wrapped_, journalPath_);
+        } catch (...) {
+            // The journal stays and the next holder of the save lock undoes the rest.
+        }
+        throw;
+    }
+
+    // From the moment the committed journal is in place the save is made; applying it is what Recover does.
+    journal.committed = true;
+    for (const auto& path : fileOrder_) {
+        if (files_.at(path).copy.empty())
+            journal.deletes.push_back(path);
+    }
+    for (const auto& folder : folderOrder_) {
+        if (!folders_.at(folder))
+            journal.rmdirs.push_back(folder);
+    }
+    WriteAllText(*wrapped_, journalPath_, journal.Text());
+    Recover(*wrapped_, journalPath_);
+
+    for (const auto& path : fileOrder_) {
+        std::error_code ignored;
+        if (!files_.at(path).copy.empty())
+            fs::remove(files_.at(path).copy, ignored);
+    }
+    fileOrder_.clear();
+    files_.clear();
+    folderOrder_.clear();
+    folders_.clear();
+}
+
+void FileInterfaceSandbox::Recover(IFileInterface& files, const std::string& journalPath) {
+    const std::string path = DefaultJournal(files, journalPath);
+    const std::string unpublished = TemporaryPathFor(path);
+    if (files.FileExists(unpublished))
+        files.DeleteFile(unpublished);
+    if (!files.FileExists(path))
+        return;
+    const Journal journal = Journal::Parse(ReadAllText(files, path), path);
+    if (journal.committed) {
+        for (const auto& target : journal.pending) {
+            if (files.FileExists(PendingPathFor(target)))
+                files.ReplaceFile(PendingPathFor(target), target);
+        }
+        for (const auto& target : journal.deletes) {
+            if (files.FileExists(target))
+                files.DeleteFile(target);
+        }
+        for (const auto& folder : journal.rmdirs) {
+            if (files.DirectoryExists(folder))
+                files.DeleteDirectory(folder);
+        }
+    } else {
+        for (const auto& target : journal.pending) {
+            if (files.FileExists(PendingPathFor(target)))
+                files.DeleteFile(PendingPathFor(target));
+        }
+        for (auto it = journal.folders.rbegin(); it != journal.folders.rend(); ++it) {
+            if (files.DirectoryExists(*it) && IsEmptyFolder(files, *it))
+                files.DeleteDirectory(*it);
+        }
+    }
+    files.DeleteFile(path);
+}
+
+} // namespace Mirrowen::FileInterface

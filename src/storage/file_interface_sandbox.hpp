@@ -1,0 +1,91 @@
+// A storage interface over another one that holds back every write and delete of a save until Finish, which
+// commits them as a whole: afterwards the wrapped storage shows either every change or none, even when the
+// process is killed, the disk fills up or the file service goes away in the middle.
+//
+// Changes are staged as local files in a private folder. Finish first writes each changed file beside its target
+// (the target's name with ".pending" after it) and syncs it, then publishes a journal of renames and deletes with
+// one atomic replace, applies it and deletes it. A journal left behind by a failure is finished by Recover, which
+// whoever takes the save lock calls before reading or writing the saves; the sandbox's constructor calls it too.
+//
+// Used from one thread, within one save, while the caller holds the save lock.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "storage/file_interface.hpp"
+
+namespace Mirrowen::FileInterface {
+
+class FileInterfaceSandbox final : public IFileInterface {
+public:
+    // stagingFolder is a private local folder (created when missing, emptied of files otherwise). The journal lies
+    // at journalPath, by default "save.journal" in the wrapped interface's root.
+    FileInterfaceSandbox(std::shared_ptr<IFileInterface> wrapped, std::string stagingFolder,
+                         std::string journalPath = {});
+
+    // Mirrors every folder of the wrapped storage into the staging folder.
+    void CreateDirectories();
+
+    const std::string& RootPath() const override { return wrapped_->RootPath(); }
+    std::unique_ptr<Stream> CreateFile(const std::string& path) override;
+    // "Sandbox does not support locks": lock holders lock before the sandbox is installed.
+    std::unique_ptr<ILockFile> CreateLockFile(const std::string& path) override;
+    // Stages a copy of the wrapped file on first use; later opens reach that copy.
+    std::unique_ptr<Stream> OpenFile(const std::string& path) override;
+    // The staged copy when there is one, else the wrapped file itself, read only.
+    std::unique_ptr<Stream> OpenFileReadOnly(const std::string& path) override;
+    void DeleteFile(const std::string& path) override;
+    bool FileExists(const std::string& path) override;
+    void CreateDirectory(const std::string& path) override;
+    // Only a folder that this sandbox created is deleted (and only when empty); others are left alone.
+    void DeleteDirectory(const std::string& path) override;
+    bool DirectoryExists(const std::string& path) override;
+    // The wrapped entries minus those deleted here, plus files and folders that exist only here. A file filter
+    // keeps paths that end with it, a folder filter paths that contain it.
+    std::vector<std::string> GetFiles(const std::string& path, const std::optional<std::string>& filter,
+                                      SearchOption option) override;
+    std::vector<std::string> GetDirectories(const std::string& path, const std::optional<std::string>& filter,
+                                            SearchOption option) override;
+    std::string TypeName() const override { return "FileInterfaceSandbox"; }
+    std::string ToString() const override { return TypeName() + "(" + wrapped_->ToString() + ")"; }
+
+    // Commits every staged change, or fails. It fails before touching the wrapped storage when a staged stream
+    // had a failed write. After a failure the wrapped storage shows the old state, or a journal that Recover
+    // completes to the new one; the staged changes are kept so that the sandbox can be dropped.
+    void Finish();
+
+    // Completes or rolls back what a failed commit left in the storage: a published journal is applied to the
+    // end, an unpublished one undone (its temporaries and the folders it made removed). Does nothing when no
+    // journal exists. Safe to repeat after a failure of its own.
+    static void Recover(IFileInterface& files, const std::string& journalPath = {});
+
+    // The name beside a target under which Finish writes the target's new contents.
+    static std::string PendingPathFor(const std::string& path) { return path + ".pending"; }
+
+private:
+    struct Staged {
+        std::string copy; // the local staged file; empty when the sandbox deleted the path
+        std::shared_ptr<bool> failed = std::make_shared<bool>(false);
+    };
+
+    std::string Relative(const std::string& path) const;
+    std::string NewStagedPath(const std::string& path) const;
+    std::string MirrorOf(const std::string& path) const;
+    Staged* Find(const std::string& path);
+    Staged& Record(const std::string& path);
+    std::unique_ptr<Stream> Watch(std::unique_ptr<Stream> stream, const Staged& staged) const;
+
+    std::shared_ptr<IFileInterface> wrapped_;
+    std::string stagingFolder_;
+    std::string journalPath_;
+    // In order of first touch, which is the commit order.
+    std::vector<std::string> fileOrder_;
+    std::unordered_map<std::string, Staged> files_;
+    std::vector<std::string> folderOrder_;
+    std::unordered_map<std::string, bool> folders_; // true: created here; false: deleted again
+};
+
+} // namespace Mirrowen::FileInterface

@@ -1,0 +1,153 @@
+// A storage interface for tests that forwards to another one and breaks at its Nth call: every operation of the
+// interface and of the streams it hands out counts as one call.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "storage/file_interface.hpp"
+
+namespace Mirrowen::FileInterface::Testing {
+
+struct FailurePlan {
+    enum class Kind {
+        Once,       // the Nth call fails and the storage works again (a full disk that was cleared)
+        FromThenOn, // the Nth and every later call fail (the process was killed, the service is gone)
+        Hook,       // the hook runs before the Nth call, which then goes ahead (the hook kills something real)
+    };
+    Kind kind = Kind::Once;
+    int failAt = 0; // 1-based; 0 never fails
+    std::function<void()> hook;
+    int calls = 0;
+
+    // Counts a call and throws when the plan says it fails.
+    void Count() {
+        ++calls;
+        if (failAt == 0 || calls < failAt)
+            return;
+        if (kind == Kind::Hook) {
+            if (calls == failAt && hook)
+                hook();
+            return;
+        }
+        if (kind == Kind::FromThenOn || calls == failAt)
+            throw StorageError("Injected failure at storage call " + std::to_string(calls));
+    }
+    bool Failing() const { return kind != Kind::Hook && failAt != 0 && calls >= failAt; }
+};
+
+class FailingStream final : public Stream {
+public:
+    FailingStream(std::unique_ptr<Stream> inner, std::shared_ptr<FailurePlan> plan)
+        : inner_(std::move(inner)), plan_(std::move(plan)) {}
+
+    std::size_t Read(std::span<std::uint8_t> into) override {
+        plan_->Count();
+        return inner_->Read(into);
+    }
+    void Write(std::span<const std::uint8_t> bytes) override {
+        try {
+            plan_->Count();
+        } catch (...) {
+            inner_->Write(bytes.first(bytes.size() / 2)); // a torn write: part of it reached the file
+            throw;
+        }
+        inner_->Write(bytes);
+    }
+    std::int64_t Seek(std::int64_t offset, SeekOrigin origin) override {
+        plan_->Count();
+        return inner_->Seek(offset, origin);
+    }
+    std::int64_t Position() const override { return inner_->Position(); }
+    std::int64_t Length() const override { return inner_->Length(); }
+    void SetLength(std::int64_t length) override {
+        plan_->Count();
+        inner_->SetLength(length);
+    }
+    void Flush() override {
+        plan_->Count();
+        inner_->Flush();
+    }
+    void Sync() override {
+        plan_->Count();
+        inner_->Sync();
+    }
+    void Close() override {
+        plan_->Count();
+        inner_->Close();
+    }
+
+private:
+    std::unique_ptr<Stream> inner_;
+    std::shared_ptr<FailurePlan> plan_;
+};
+
+class FailingFileInterface final : public IFileInterface {
+public:
+    FailingFileInterface(std::shared_ptr<IFileInterface> inner, std::shared_ptr<FailurePlan> plan)
+        : inner_(std::move(inner)), plan_(std::move(plan)) {}
+
+    const std::string& RootPath() const override { return inner_->RootPath(); }
+    std::unique_ptr<Stream> CreateFile(const std::string& path) override {
+        plan_->Count();
+        return Wrap(inner_->CreateFile(path));
+    }
+    std::unique_ptr<ILockFile> CreateLockFile(const std::string& path) override {
+        plan_->Count();
+        return inner_->CreateLockFile(path);
+    }
+    std::unique_ptr<Stream> OpenFile(const std::string& path) override {
+        plan_->Count();
+        return Wrap(inner_->OpenFile(path));
+    }
+    std::unique_ptr<Stream> OpenFileReadOnly(const std::string& path) override {
+        plan_->Count();
+        return Wrap(inner_->OpenFileReadOnly(path));
+    }
+    void DeleteFile(const std::string& path) override {
+        plan_->Count();
+        inner_->DeleteFile(path);
+    }
+    bool FileExists(const std::string& path) override {
+        plan_->Count();
+        return inner_->FileExists(path);
+    }
+    void CreateDirectory(const std::string& path) override {
+        plan_->Count();
+        inner_->CreateDirectory(path);
+    }
+    void DeleteDirectory(const std::string& path) override {
+        plan_->Count();
+        inner_->DeleteDirectory(path);
+    }
+    bool DirectoryExists(const std::string& path) override {
+        plan_->Count();
+        return inner_->DirectoryExists(path);
+    }
+    std::vector<std::string> GetFiles(const std::string& path, const std::optional<std::string>& filter,
+                                      SearchOption option) override {
+        plan_->Count();
+        return inner_->GetFiles(path, filter, option);
+    }
+    std::vector<std::string> GetDirectories(const std::string& path, const std::optional<std::string>& filter,
+                                            SearchOption option) override {
+        plan_->Count();
+        return inner_->GetDirectories(path, filter, option);
+    }
+    void ReplaceFile(const std::string& source, const std::string& destination) override {
+        plan_->Count();
+        inner_->ReplaceFile(source, destination);
+    }
+    std::string TypeName() const override { return "FailingFileInterface"; }
+
+private:
+    std::unique_ptr<Stream> Wrap(std::unique_ptr<Stream> stream) {
+        return std::make_unique<FailingStream>(std::move(stream), plan_);
+    }
+
+    std::shared_ptr<IFileInterface> inner_;
+    std::shared_ptr<FailurePlan> plan_;
+};
+
+} // namespace Mirrowen::FileInterface::Testing

@@ -1,0 +1,161 @@
+// The save sandbox: what it stages, and that a commit broken at any storage call leaves the old or the new save.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include "storage/failing_file_interface.hpp"
+#include "storage/file_interface_extensions.hpp"
+#include "storage/save_scenario.hpp"
+#include "storage/simple_file_interface.hpp"
+
+namespace Mirrowen::FileInterface {
+namespace {
+
+using namespace Testing;
+
+class SandboxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base = fs::temp_directory_path() / ("mw_sandbox_" + std::to_string(::getpid()));
+        root = (base / "root").string();
+        staging = (base / "SANDBOX").string();
+        fs::remove_all(base);
+        fs::create_directories(root);
+        local = std::make_shared<SimpleFileInterface>(root);
+    }
+    void TearDown() override { fs::remove_all(base); }
+    std::string At(const std::string& name) const { return root + "/" + name; }
+
+    fs::path base;
+    std::string root, staging;
+    std::shared_ptr<SimpleFileInterface> local;
+};
+
+TEST_F(SandboxTest, StagesUntilFinish) {
+    WriteLocal(At("a.data"), "a");
+    WriteLocal(At("b.data"), "b");
+    WriteLocal(At("Room/Room"), "room");
+    FileInterfaceSandbox sandbox(local, staging);
+    sandbox.CreateDirectories();
+
+    sandbox.DeleteFile(At("a.data"));
+    EXPECT_FALSE(sandbox.FileExists(At("a.data")));
+    EXPECT_TRUE(local->FileExists(At("a.data")));
+    EXPECT_THROW(sandbox.OpenFile(At("a.data")), FileNotFoundError);
+
+    WriteAllText(sandbox, At("b.data"), "deleted then made again"); // through a temporary and a replace
+    {
+        auto first = sandbox.OpenFile(At("Room/Room")); // a folder named like the file
+        first->Seek(0, SeekOrigin::End);
+        first->Write(std::vector<std::uint8_t>{'!'});
+    }
+    EXPECT_EQ(ReadAllText(sandbox, At("Room/Room")), "room!");
+    EXPECT_EQ(ReadAllText(*local, At("Room/Room")), "room");
+    EXPECT_EQ(sandbox.GetFiles(root, ".data", SearchOption::TopDirectoryOnly), std::vector<std::string>{At("b.data")});
+
+    sandbox.CreateDirectory(At("New/Deep"));
+    sandbox.CreateDirectory(At("Gone"));
+    sandbox.DeleteDirectory(At("Gone")); // never reaches the real storage
+    sandbox.DeleteDirectory(At("Room")); // not made here: left alone
+    EXPECT_TRUE(sandbox.DirectoryExists(At("New/Deep")));
+    EXPECT_FALSE(local->DirectoryExists(At("New")));
+    sandbox.Finish();
+
+    EXPECT_EQ(Snapshot(root), (FolderState{{"b.data", "deleted then made again"},
+                                           {"Room/", ""},
+                                           {"Room/Room", "room!"},
+                                           {"New/", ""},
+                                           {"New/Deep/", ""}}));
+    for (const auto& [path, contents] : Snapshot(staging))
+        EXPECT_TRUE(path.ends_with("/")) << path << " was left staged";
+}
+
+TEST_F(SandboxTest, ReadsTouchNothing) {
+    WriteLocal(At("settings.json"), "{}");
+    auto plan = std::make_shared<FailurePlan>();
+    FileInterfaceSandbox sandbox(std::make_shared<FailingFileInterface>(local, plan), staging);
+    auto read = sandbox.OpenFileReadOnly(At("settings.json"));
+    EXPECT_THROW(read->Write(std::vector<std::uint8_t>{'x'}), StorageError);
+    EXPECT_EQ(ReadAllText(sandbox, At("settings.json")), "{}");
+    const int before = plan->calls;
+    sandbox.Finish();
+    EXPECT_EQ(plan->calls, before);
+    EXPECT_THROW(sandbox.CreateLockFile(At("x.lock")), StorageError);
+    EXPECT_THROW(sandbox.CreateFile(root), std::invalid_argument);
+    EXPECT_THROW(sandbox.CreateFile(""), std::invalid_argument);
+}
+
+TEST_F(SandboxTest, ConstructorEmptiesAnEarlierStaging) {
+    WriteLocal(fs::path(staging) / "Old/left-over", "x");
+    FileInterfaceSandbox sandbox(local, staging);
+    EXPECT_EQ(Snapshot(staging), (FolderState{{"Old/", ""}}));
+}
+
+// A write that failed and was swallowed (here: the file-size limit cuts it short) stops the commit untouched.
+TEST_F(SandboxTest, SwallowedWriteFailureCommitsNothing) {
+    WriteLocal(At("Save.json"), "old settings");
+    FileInterfaceSandbox sandbox(local, staging);
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    try {
+        sandbox.CreateFile(At("Save.json"))->Write(std::vector<std::uint8_t>(1000, 'n'));
+        ADD_FAILURE() << "the write went past the limit";
+    } catch (const StorageError&) {}
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_THROW(sandbox.Finish(), StorageError);
+    EXPECT_EQ(Snapshot(root), (FolderState{{"Save.json", "old settings"}}));
+}
+
+// Every storage call of a save fails in turn, once (a full disk) or for good (a kill): afterwards, once the next
+// holder of the lock has recovered, the save is wholly old or wholly new, and a save that met a failure says so.
+TEST_F(SandboxTest, FailureAtEachCallLeavesOldOrNew) {
+    for (const auto kind : {FailurePlan::Kind::Once, FailurePlan::Kind::FromThenOn}) {
+        for (int failAt = 1;; ++failAt) {
+            SCOPED_TRACE(::testing::Message() << "kind " << int(kind) << ", failing call " << failAt);
+            SaveScenario::SeedOld(root);
+            auto plan = std::make_shared<FailurePlan>(FailurePlan{.kind = kind, .failAt = failAt});
+            bool failed = false;
+            try {
+                SaveScenario::Save(std::make_shared<FailingFileInterface>(local, plan), staging);
+            } catch (const StorageError&) {
+                failed = true;
+            }
+            EXPECT_EQ(failed, plan->calls >= failAt);
+            FileInterfaceSandbox::Recover(*local);
+            const FolderState after = Snapshot(root);
+            if (!failed || after != SaveScenario::Old()) {
+                EXPECT_EQ(after, SaveScenario::New());
+            }
+            if (!failed) {
+                EXPECT_GT(failAt, 30) << "the save made fewer storage calls than expected";
+                break;
+            }
+            ASSERT_LT(failAt, 200);
+        }
+    }
+}
+
+TEST_F(SandboxTest, LocalStreamsReportShortWrites) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 10;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_THROW(WriteAllText(*local, At("big"), std::string(100, 'x')), StorageError);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_FALSE(local->FileExists(At("big")));
+    EXPECT_FALSE(local->FileExists(TemporaryPathFor(At("big"))));
+    auto stream = local->CreateFile(At("closed"));
+    stream->Close();
+    stream->Close();
+    EXPECT_THROW(stream->Write(std::vector<std::uint8_t>{1}), ObjectDisposedError);
+}
+
+} // namespace
+} // namespace Mirrowen::FileInterface
