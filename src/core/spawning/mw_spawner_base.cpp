@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/objects/mw_draggable_object.hpp"
 #include "core/physics/draggable.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/pools/mw_pool_manager.hpp"
@@ -15,6 +16,7 @@ namespace Mirrowen::Core {
 using namespace Engine;
 
 MW_REGISTER(MWSpawnerBase, MWBehaviour) {
+    type.Event<&MWSpawnerBase::OnDraggableSpawned>("OnDraggableSpawned");
     type.Event<&MWSpawnerBase::OnDraggableAdded>("OnDraggableAdded");
     type.Event<&MWSpawnerBase::OnRanOutOfItems>("OnRanOutOfItems");
     type.Event<&MWSpawnerBase::OnHaveItemsAgain>("OnHaveItemsAgain");
