@@ -20,6 +20,7 @@
 #include "engine/object/component.hpp"
 #include "engine/object/event.hpp"
 #include "engine/reflect/register.hpp"
+#include "engine/render/texture.hpp"
 
 namespace Mirrowen::Engine {
 
@@ -47,6 +48,10 @@ public:
     // The source the sound track plays through; none plays the picture only.
     Ref<AudioSource> AudioOutput() const { return audioOutput_; }
     void SetAudioOutput(Ref<AudioSource> source) { audioOutput_ = source; }
+    // The texture every new picture is copied into (resized to the clip), for a raw image, a sprite or a mesh to
+    // show; none leaves drawing to FrameReady's subscribers.
+    Ref<Texture> TargetTexture() const { return targetTexture_; }
+    void SetTargetTexture(Ref<Texture> texture) { targetTexture_ = texture; }
 
     // Starts opening and decoding on a worker thread; Prepared is raised once it is done.
     void Prepare();
@@ -90,11 +95,13 @@ private:
     double Elapsed() const; // unwrapped: counts earlier laps
     void Release();
     void BecomePrepared();
+    void ShowFrame();
 
     std::string url_;
     bool playOnAwake_ = true;
     bool isLooping_ = false;
     Ref<AudioSource> audioOutput_;
+    Ref<Texture> targetTexture_;
 
     std::shared_ptr<VideoDecoder> decoder_;
     Ref<AudioClip> sound_;
