@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/log/log.hpp"
+#include "engine/object/scene_object.hpp"
 
 namespace Mirrowen::Core {
 
