@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "engine/log/log.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/reflect/register.hpp"
 
 namespace Mirrowen::Core {
 
