@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "drive.hpp"
+#include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/scene/assets.hpp"
@@ -96,6 +97,7 @@ int Play(const std::string& scriptPath, const std::filesystem::path& content, st
         ~Unlisten() { RemoveLogListener(token); }
     } unlisten{listener};
 
+    Input::Attach(game.world);
     game.loader = std::make_unique<SceneLoader>(game.world, content);
     if (sceneFile.empty() && std::filesystem::exists(content / "boot.yaml"))
         sceneFile = (content / "boot.yaml").string();

@@ -11,6 +11,8 @@ namespace Mirrowen::Engine {
 
 MW_REGISTER(Animator, Behaviour) {
     MW_FIELDS(Animator, controller, speed)
+    type.Operation<&Animator::SetTrigger>("SetTrigger");
+    type.Operation<&Animator::ResetTrigger>("ResetTrigger");
 }
 
 namespace {

@@ -1,10 +1,14 @@
 #include "engine/input/input.hpp"
 
+#include <memory>
 #include <stdexcept>
 
 #include "engine/log/log.hpp"
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/render/widget_renderer.hpp"
+#include "engine/ui/event_system.hpp"
 
 namespace Mirrowen::Engine {
 
@@ -28,6 +32,8 @@ struct State {
     bool button = false, buttonDown = false, buttonUp = false, back = false;
     int pointerFinger = -1;
     World* attached = nullptr;
+    std::unique_ptr<EventSystem> events; // made on attaching when the game has none of its own
+    std::vector<Touch> worldTouches;
 };
 
 State& S() {
@@ -86,6 +92,30 @@ void End(long long source, Vec2 at, bool cancelled, double now) {
     } else {
         f->touch.phase = phase;
     }
+}
+
+InterfaceTouch::Phase InterfacePhase(TouchPhase p) {
+    return static_cast<InterfaceTouch::Phase>(static_cast<std::uint8_t>(p));
+}
+
+// The interface takes its touches before anything else of the frame runs, so that the world can leave them alone.
+void FeedInterface() {
+    State& s = S();
+    FeedCanvasScreen(Screen::Width(), Screen::Height());
+    EventSystem* events = EventSystem::Current();
+    s.worldTouches.clear();
+    if (!events) {
+        s.worldTouches = s.touches;
+        return;
+    }
+    std::vector<InterfaceTouch> touches;
+    touches.reserve(s.touches.size());
+    for (const Touch& t : s.touches)
+        touches.push_back({t.fingerId, InterfacePhase(t.phase), t.position});
+    events->Process(touches);
+    for (const Touch& t : s.touches)
+        if (!events->TookTouch(t.fingerId))
+            s.worldTouches.push_back(t);
 }
 
 void RunInputPhase() {
@@ -165,12 +195,15 @@ void RunInputPhase() {
         }
         s.touches.push_back(f.touch);
     }
+    FeedInterface();
 }
 } // namespace
 
 void Input::Attach(World& world) {
     Reset();
     S().attached = &world;
+    if (!EventSystem::Current())
+        S().events = std::make_unique<EventSystem>();
     world.AddPhaseHandler(FramePhase::Input, [] { RunInputPhase(); });
 }
 
@@ -202,6 +235,16 @@ const Touch* Input::FindTouch(int fingerId) {
 
 int Input::ResolveFinger(int fingerId) {
     return fingerId == -1 ? S().pointerFinger : fingerId;
+}
+
+std::span<const Touch> Input::WorldTouches() {
+    return S().worldTouches;
+}
+
+bool Input::IsOverInterface(int fingerId) {
+    const EventSystem* events = EventSystem::Current();
+    fingerId = ResolveFinger(fingerId);
+    return events && fingerId >= 0 && events->IsOverInterface(fingerId);
 }
 
 Vec2 Input::MousePosition() {

@@ -4,6 +4,9 @@
 // frame turns them into touches. A touch never begins and ends in one frame: a finger that goes down and up between
 // two frames is reported as began in one frame and ended in the next. The mouse is reported as a touch too while its
 // first button is held; where an operation takes a finger id, -1 means the pointer (ResolveFinger).
+//
+// At the end of the input phase the interface's event system (the game's own, or one made on attaching) takes the
+// touches that come down over a widget; the world reads WorldTouches, which leaves them out.
 #pragma once
 
 #include <span>
@@ -42,6 +45,11 @@ public:
     static const Touch& GetTouch(int index); // throws when out of range
     // The touch of a finger id this frame, or null. -1 is the pointer.
     static const Touch* FindTouch(int fingerId);
+    // This frame's touches that the interface did not take: those that came down over no widget.
+    static std::span<const Touch> WorldTouches();
+    // Whether the finger (-1: the pointer) is over a widget that takes touches; true already in the frame it
+    // comes down, since the interface sees the touches before any hook of the frame.
+    static bool IsOverInterface(int fingerId);
     // The finger id a touch operation means: -1 becomes the pointer's touch (or stays -1 when the mouse is up).
     static int ResolveFinger(int fingerId);
 

@@ -121,6 +121,11 @@ public:
         using A = typename F::Arg;
         if constexpr (std::is_void_v<A>) {
             AddOperation(name, nullptr, typeid(C), [](void* p, const void*) { (static_cast<T*>(p)->*Method)(); });
+        } else if constexpr (std::is_same_v<std::remove_cvref_t<A>, std::string_view>) {
+            // A text argument arrives as a std::string, as stored texts are.
+            AddOperation(name, &ValueTypeOf<std::string>(), typeid(C), [](void* p, const void* a) {
+                (static_cast<T*>(p)->*Method)(std::string_view(*static_cast<const std::string*>(a)));
+            });
         } else {
             AddOperation(name, &ValueTypeOf<A>(), typeid(C),
                          [](void* p, const void* a) { (static_cast<T*>(p)->*Method)(*static_cast<const A*>(a)); });

@@ -19,7 +19,7 @@ struct Level {
 };
 struct Keyed {
     Renderer* r;
-    std::array<Level, 8> levels;
+    std::array<Level, 9> levels; // up to 7 groups, then a block and the renderer
     int count;
 };
 
@@ -38,6 +38,11 @@ void KeysOf(Renderer* r, Keyed& k) {
         k.levels[k.count++] = {SortingLayer::Value(groups[i]->sortingLayerID), groups[i]->SortingOrder(),
                                groups[i]->GetTransform().Position().z,
                                static_cast<std::uint64_t>(static_cast<std::uint32_t>(groups[i]->Id()))};
+    if (Renderer::SortBlock b; r->InSortBlock(b)) {
+        k.levels[k.count++] = {SortingLayer::Value(b.layerId), b.order, b.z, (1ull << 39) + b.id};
+        k.levels[k.count++] = {0, b.place, 0, (1ull << 40) + r->EnableSequence()};
+        return;
+    }
     k.levels[k.count++] = {SortingLayer::Value(r->sortingLayerID), r->SortingOrder(), r->GetTransform().Position().z,
                            (1ull << 40) + r->EnableSequence()};
 }

@@ -9,7 +9,7 @@ namespace Mirrowen::Engine {
 std::vector<Renderer*> Graphics::ResolvedOrder(const Camera& camera) {
     std::vector<Renderer*> out;
     for (Renderer* r : Renderer::Live())
-        if (!r->IsMask() && r->IsVisibleTo(camera))
+        if (!r->IsMask() && r->DrawnByCameras() && r->IsVisibleTo(camera))
             out.push_back(r);
     SortBackToFront(out);
     return out;

@@ -45,6 +45,19 @@ public:
     // Masks write the stencil instead of colour.
     virtual bool IsMask() const { return false; }
 
+    // Renderers drawn as one block in an order of their own (the widgets of a canvas, in hierarchy order) sort
+    // at the block's layer, order and z, and then by their place in it.
+    struct SortBlock {
+        std::int32_t layerId = 0;
+        int order = 0;
+        float z = 0;
+        std::uint64_t id = 0; // tells blocks of equal keys apart
+        int place = 0;
+    };
+    virtual bool InSortBlock(SortBlock& /*block*/) const { return false; }
+    // False for what is drawn in screen pixels over every camera's picture (an overlay canvas).
+    virtual bool DrawnByCameras() const { return true; }
+
     // Every enabled renderer in an active hierarchy, in the order they were enabled.
     static const std::vector<Renderer*>& Live();
     std::uint64_t EnableSequence() const { return sequence_; }

@@ -5,6 +5,7 @@
 
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/tween/color_target.hpp"
 
 namespace Mirrowen::Engine {
 
@@ -13,7 +14,7 @@ enum class SpriteDrawMode : std::uint8_t { Simple = 0, Sliced = 1, Tiled = 2 };
 enum class SpriteTileMode : std::uint8_t { Continuous = 0, Adaptive = 1 };
 enum class SpriteMaskInteraction : std::uint8_t { None = 0, VisibleInsideMask = 1, VisibleOutsideMask = 2 };
 
-class SpriteRenderer : public Renderer {
+class SpriteRenderer : public Renderer, public IColorTarget {
 public:
     Ref<Sprite> sprite;
     Color color = Color::White();
@@ -27,8 +28,8 @@ public:
     Ref<Sprite> GetSprite() const { return sprite; }
     // Also sets `size` to the sprite's own size, as a newly shown picture expects.
     void SetSprite(Ref<Sprite> s);
-    Color GetColor() const { return color; }
-    void SetColor(Color c) { color = c; }
+    Color GetColor() const override { return color; }
+    void SetColor(Color c) override { color = c; }
     float Alpha() const { return color.a; }
     void SetAlpha(float a) { color.a = a; }
 

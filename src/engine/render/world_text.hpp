@@ -8,6 +8,7 @@
 
 #include "engine/render/font.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/tween/color_target.hpp"
 
 namespace Mirrowen::Engine {
 
@@ -26,7 +27,7 @@ enum class TextAnchor : std::uint8_t {
 enum class TextAlignment : std::uint8_t { Left, Center, Right };
 enum class FontStyle : std::uint8_t { Normal, Bold, Italic, BoldAndItalic };
 
-class WorldText : public Renderer {
+class WorldText : public Renderer, public IColorTarget {
 public:
     std::string text;
     float offsetZ = 0;
@@ -40,6 +41,9 @@ public:
     bool richText = false;
     Ref<Font> font;
     Color color = Color::White();
+
+    Color GetColor() const override { return color; }
+    void SetColor(Color c) override { color = c; }
 
     Bounds WorldBounds() const override;
     void BuildGeometry(Geometry& out) const override;

@@ -1,4 +1,4 @@
-// What fades and colour tweens drive: anything that draws with a tint. Renderers implement it.
+// What fades and colour tweens drive: anything that draws with a tint (sprites, world text, interface graphics).
 #pragma once
 
 #include "engine/math/vec.hpp"
@@ -7,8 +7,8 @@ namespace Mirrowen::Engine {
 
 class IColorTarget {
 public:
-    virtual Engine::Color Color() const = 0;
-    virtual void SetColor(Engine::Color color) = 0;
+    virtual Color GetColor() const = 0;
+    virtual void SetColor(Color color) = 0;
 
 protected:
     ~IColorTarget() = default;

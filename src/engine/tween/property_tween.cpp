@@ -98,11 +98,11 @@ Tween PropertyTween::Alpha(Component& renderer, float to, float seconds) {
     return Make(
         renderer, 1,
         [r] {
-            return TweenValue{ColorTargetOf(*r).Color().a, 0, 0, 0};
+            return TweenValue{ColorTargetOf(*r).GetColor().a, 0, 0, 0};
         },
         [r](const TweenValue& v) {
             IColorTarget& c = ColorTargetOf(*r);
-            c.SetColor(c.Color().WithAlpha(v[0]));
+            c.SetColor(c.GetColor().WithAlpha(v[0]));
         },
         {to, 0, 0, 0}, seconds);
 }
@@ -113,7 +113,7 @@ Tween PropertyTween::Colour(Component& renderer, Color to, float seconds) {
     return Make(
         renderer, 4,
         [r] {
-            const Color c = ColorTargetOf(*r).Color();
+            const Color c = ColorTargetOf(*r).GetColor();
             return TweenValue{c.r, c.g, c.b, c.a};
         },
         [r](const TweenValue& v) {

@@ -51,11 +51,11 @@ TweenValue Read(const TweenData& d, SceneObject& o) {
         return ValueOf(d.local ? t.LocalEulerAngles() : t.EulerAngles());
     case TweenKind::Fade: {
         IColorTarget* c = FirstColorTarget(o, d.children);
-        return {c ? c->Color().a : 1.f, 0, 0, 0};
+        return {c ? c->GetColor().a : 1.f, 0, 0, 0};
     }
     case TweenKind::Colour: {
         IColorTarget* c = FirstColorTarget(o, d.children);
-        return ValueOf(c ? c->Color() : Color::White());
+        return ValueOf(c ? c->GetColor() : Color::White());
     }
     default:
         return {};
@@ -82,7 +82,7 @@ void Write(const TweenData& d, SceneObject& o, const TweenValue& v) {
         d.local ? t.SetLocalEulerAngles(Vec3Of(v)) : t.SetEulerAngles(Vec3Of(v));
         break;
     case TweenKind::Fade:
-        EachColorTarget(o, d.children, [&](IColorTarget& c) { c.SetColor(c.Color().WithAlpha(v[0])); });
+        EachColorTarget(o, d.children, [&](IColorTarget& c) { c.SetColor(c.GetColor().WithAlpha(v[0])); });
         break;
     case TweenKind::Colour:
         EachColorTarget(o, d.children, [&](IColorTarget& c) { c.SetColor(ColorOf(v)); });

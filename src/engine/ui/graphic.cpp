@@ -4,6 +4,7 @@
 
 #include "engine/object/scene_object.hpp"
 #include "engine/reflect/register.hpp"
+#include "engine/render/widget_renderer.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -14,6 +15,7 @@ namespace Mirrowen::Engine {
 MW_REGISTER(Graphic, Behaviour) {
     MW_FIELDS(Graphic, color, raycastTarget)
     type.Requires<RectTransform>();
+    type.Requires<WidgetRenderer>();
 }
 
 namespace {

@@ -5,15 +5,19 @@
 
 #include "engine/math/vec.hpp"
 #include "engine/object/component.hpp"
+#include "engine/tween/color_target.hpp"
 
 namespace Mirrowen::Engine {
 
 class RectTransform;
 
-class Graphic : public Behaviour {
+class Graphic : public Behaviour, public IColorTarget {
 public:
     Color color = Color::White();
     bool raycastTarget = true;
+
+    Color GetColor() const override { return color; }
+    void SetColor(Color c) override { color = c; }
 
     // Fades the drawn alpha (not the colour's) to a value over unscaled seconds.
     void FadeAlpha(float alpha, float seconds);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/math/vec.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/ui/graphic.hpp"
 
 namespace Mirrowen::Engine {

@@ -1,5 +1,7 @@
 #include "engine/video/video_player.hpp"
 
+#include <cstring>
+
 #include "engine/log/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
@@ -13,6 +15,7 @@ MW_REGISTER(VideoPlayer, Behaviour) {
     type.Field<&VideoPlayer::playOnAwake_>("playOnAwake");
     type.Field<&VideoPlayer::isLooping_>("isLooping");
     type.Field<&VideoPlayer::audioOutput_>("audioOutput");
+    type.Field<&VideoPlayer::targetTexture_>("targetTexture");
     type.Operation<&VideoPlayer::Play>("Play");
     type.Operation<&VideoPlayer::Pause>("Pause");
     type.Operation<&VideoPlayer::Stop>("Stop");
@@ -47,12 +50,14 @@ void VideoPlayer::SetUrl(std::string url) {
     if (url == url_)
         return;
     Stop();
+    failed_ = false;
     url_ = std::move(url);
 }
 
 void VideoPlayer::Prepare() {
     if (decoder_ || url_.empty())
         return;
+    failed_ = false;
     decoder_ = std::make_shared<VideoDecoder>(url_, isLooping_);
 }
 
@@ -79,8 +84,10 @@ void VideoPlayer::BecomePrepared() {
     }
     const Ref<VideoPlayer> self(this);
     Prepared.Raise(self);
-    if (!pixels_.empty())
+    if (!pixels_.empty()) {
+        ShowFrame();
         FrameReady.Raise(self);
+    }
     if (wantsPlay_ && prepared_) {
         wantsPlay_ = false;
         Play();
@@ -145,14 +152,30 @@ void VideoPlayer::Release() {
     prepared_ = wantsPlay_ = playing_ = paused_ = false;
 }
 
+void VideoPlayer::ShowFrame() {
+    Texture* t = targetTexture_.Get();
+    if (!t || width_ <= 0 || height_ <= 0 || pixels_.size() < static_cast<std::size_t>(width_) * height_ * 4)
+        return;
+    if (t->Width() != width_ || t->Height() != height_)
+        t->Reinitialize(width_, height_);
+    std::vector<Color32> px(static_cast<std::size_t>(width_) * height_);
+    std::memcpy(px.data(), pixels_.data(), px.size() * sizeof(Color32));
+    t->SetPixels(px);
+    t->Apply();
+}
+
 void VideoPlayer::EachFrame() {
     if (!decoder_)
         return;
     if (!prepared_) {
         if (decoder_->GetState() == VideoDecoder::State::Ready)
             BecomePrepared();
-        else if (decoder_->GetState() == VideoDecoder::State::Failed)
+        else if (decoder_->GetState() == VideoDecoder::State::Failed) {
             decoder_.reset(); // already reported with its path; a new url or Prepare tries again
+            wantsPlay_ = false;
+            failed_ = true;
+            ErrorReceived.Raise(Ref<VideoPlayer>(this));
+        }
         return;
     }
     if (!playing_ || paused_)
@@ -163,6 +186,7 @@ void VideoPlayer::EachFrame() {
         pixels_.swap(next.rgba);
         frameTime_ = next.time;
         ++frameNumber_;
+        ShowFrame();
         FrameReady.Raise(Ref<VideoPlayer>(this));
     }
     const bool lapOver = length_ > 0 ? t >= (lapsDone_ + 1) * length_ : decoder_->Finished() && t > frameTime_ + 0.1;

@@ -20,6 +20,7 @@
 #include "engine/object/component.hpp"
 #include "engine/object/event.hpp"
 #include "engine/reflect/register.hpp"
+#include "engine/render/texture.hpp"
 
 namespace Mirrowen::Engine {
 
@@ -47,6 +48,10 @@ public:
     // The source the sound track plays through; none plays the picture only.
     Ref<AudioSource> AudioOutput() const { return audioOutput_; }
     void SetAudioOutput(Ref<AudioSource> source) { audioOutput_ = source; }
+    // The texture every new picture is copied into (resized to the clip), for a raw image, a sprite or a mesh to
+    // show; none leaves drawing to FrameReady's subscribers.
+    Ref<Texture> TargetTexture() const { return targetTexture_; }
+    void SetTargetTexture(Ref<Texture> texture) { targetTexture_ = texture; }
 
     // Starts opening and decoding on a worker thread; Prepared is raised once it is done.
     void Prepare();
@@ -58,6 +63,8 @@ public:
     void Stop();
     bool IsPlaying() const { return playing_ && !paused_; }
     bool IsPaused() const { return playing_ && paused_; }
+    // The last preparation failed (the file is missing or damaged); cleared by a new url or Prepare.
+    bool HasFailed() const { return failed_; }
 
     // Known once prepared; 0 before.
     int Width() const { return width_; }
@@ -73,6 +80,8 @@ public:
     Event<Ref<VideoPlayer>> FrameReady;
     // At the end of the clip, and of every lap of a loop.
     Event<Ref<VideoPlayer>> LoopPointReached;
+    // The file could not be opened or decoded (the error is logged with its path).
+    Event<Ref<VideoPlayer>> ErrorReceived;
 
 protected:
     void WhenEnabled() override;
@@ -86,11 +95,13 @@ private:
     double Elapsed() const; // unwrapped: counts earlier laps
     void Release();
     void BecomePrepared();
+    void ShowFrame();
 
     std::string url_;
     bool playOnAwake_ = true;
     bool isLooping_ = false;
     Ref<AudioSource> audioOutput_;
+    Ref<Texture> targetTexture_;
 
     std::shared_ptr<VideoDecoder> decoder_;
     Ref<AudioClip> sound_;
@@ -105,6 +116,7 @@ private:
     bool wantsPlay_ = false;
     bool playing_ = false;
     bool paused_ = false;
+    bool failed_ = false;
 };
 
 } // namespace Mirrowen::Engine

@@ -4,6 +4,7 @@
 
 #include "content_fixture.hpp"
 #include "engine/reflect/json.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/scene/assets.hpp"
 #include "engine/scene/content_checker.hpp"
 #include "engine/scene/scene_loader.hpp"

@@ -12,12 +12,12 @@
 namespace Mirrowen::Engine {
 namespace {
 
-// Stands in for a renderer: a colour that fades and colour tweens drive.
+// A tint that draws nothing: fades and colour tweens on it are read back without pixels.
 class TweenTint : public Behaviour, public IColorTarget {
 public:
-    Engine::Color Color() const override { return color; }
-    void SetColor(Engine::Color c) override { color = c; }
-    Engine::Color color = Color::White();
+    Color GetColor() const override { return color; }
+    void SetColor(Color c) override { color = c; }
+    Color color = Color::White();
 };
 MW_COMPONENT(TweenTint, Behaviour);
 

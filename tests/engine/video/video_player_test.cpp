@@ -5,6 +5,11 @@
 #include <thread>
 
 #include "engine/audio/audio_system.hpp"
+#include "engine/render/graphics.hpp"
+#include "engine/render/render_target.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/video/video_player.hpp"
 #include "testing/world_test.hpp"
 
@@ -93,6 +98,53 @@ TEST_F(Video, DecodesTheMadeClipInStepWithTheGameClock) {
     EXPECT_FALSE(p.IsPlaying());
     EXPECT_FALSE(sound->IsPlaying());
     EXPECT_NEAR(static_cast<double>(p.FrameNumber()), 50, 1.5);
+}
+
+TEST_F(Video, PicturesArriveInATargetTextureThatARawImageShows) {
+    VideoPlayer& p = Player(TestVideo());
+    auto* shown = Texture::Create(1, 1);
+    p.SetTargetTexture(shown);
+    p.Prepare();
+    ASSERT_TRUE(FramesUntil([&] { return p.IsPrepared(); }));
+    ASSERT_EQ(shown->Width(), 160);
+    ASSERT_EQ(shown->Height(), 120);
+    auto sameAsFrame = [&] {
+        const VideoFrame f = p.CurrentFrame();
+        for (int y = 0; y < 120; y += 17)
+            for (int x = 0; x < 160; x += 23) {
+                const std::size_t i = (static_cast<std::size_t>(y) * 160 + x) * 4;
+                const Color32 c = shown->GetPixel(x, y);
+                if (c.r != f.pixels[i] || c.g != f.pixels[i + 1] || c.b != f.pixels[i + 2])
+                    return false;
+            }
+        return true;
+    };
+    EXPECT_TRUE(sameAsFrame());
+    p.Play();
+    RunFor(0.5f);
+    EXPECT_GT(p.FrameNumber(), 5u);
+    EXPECT_TRUE(sameAsFrame()) << "every new picture is copied in";
+
+    // On a canvas, the texture is what a raw image draws.
+    auto& canvasObject = Make("Canvas");
+    canvasObject.Add<RectTransform>();
+    canvasObject.Add<Canvas>();
+    auto& screen = Make("Screen picture", &canvasObject);
+    auto& rect = screen.Add<RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    screen.Add<RawImage>().texture = Ref<Object>(shown);
+    Frames(1);
+    RenderTarget target(160, 120);
+    Graphics::RenderAllCameras(target);
+    const std::vector<Color32> drawn = target.ReadPixels();
+    int close = 0;
+    for (int y = 5; y < 120; y += 20)
+        for (int x = 5; x < 160; x += 20) {
+            const Color32 a = drawn[static_cast<std::size_t>(y) * 160 + x], b = shown->GetPixel(x, y);
+            close += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 12;
+        }
+    EXPECT_GE(close, 40) << "of 48 points";
 }
 
 TEST_F(Video, ALoopReportsEachLapAndGoesOn) {

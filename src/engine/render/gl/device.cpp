@@ -11,7 +11,9 @@
 #include "engine/render/gl/backend.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/render/sprite_mask.hpp"
+#include "engine/render/widget_renderer.hpp"
 
 namespace Mirrowen::Engine::Gl {
 
@@ -410,12 +412,23 @@ void DrawCameraInto(Camera& camera, const Gl::Target& target) {
 } // namespace
 
 // Used by the window's file as well.
+// Overlay canvases are laid out for the target's size and drawn over the cameras' picture.
 void DrawCamerasOnto(const Gl::Target& target, std::vector<Camera*> cameras) {
+    FeedCanvasScreen(target.width, target.height);
     for (Camera* c : cameras) {
         c->SetTargetSizeOverride(target.width, target.height);
         DrawCameraInto(*c, target);
         c->SetTargetSizeOverride(0, 0);
     }
+    if (const std::vector<Renderer*> overlay = OverlayOrder(); !overlay.empty()) {
+        static DrawList list;
+        const Rect pixels{0, 0, static_cast<float>(target.width), static_cast<float>(target.height)};
+        BuildDrawList(overlay, {}, pixels, list);
+        const int vp[4] = {0, 0, target.width, target.height};
+        Gl::Execute(list, target, vp, nullptr);
+    }
+    if (target.width != Screen::Width() || target.height != Screen::Height())
+        FeedCanvasScreen(Screen::Width(), Screen::Height());
 }
 
 bool Graphics::Available() {

@@ -1,0 +1,204 @@
+#include "engine/render/widget_renderer.hpp"
+
+#include <algorithm>
+
+#include "engine/object/scene_object.hpp"
+#include "engine/object/world.hpp"
+#include "engine/reflect/register.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/font.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/sprite_geometry.hpp"
+#include "engine/render/text_raster.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+
+namespace Mirrowen::Engine {
+
+MW_COMPONENT(WidgetRenderer, Renderer);
+
+namespace {
+
+const Font& FontOf(const Text& t) {
+    if (const auto* f = dynamic_cast<const Font*>(t.font.Get()))
+        return *f;
+    return *Font::Default();
+}
+
+TextRasterRequest RequestFor(const Text& t, int pixelSize) {
+    const int a = static_cast<int>(t.alignment) % 3;
+    return {FontOf(t).FilePath(), std::max(1, pixelSize), false, false, a, t.text};
+}
+
+// What the toolkit asks of the renderer: picture sizes for native sizes, and text sizes for layouts.
+Vec2 PictureSizeOf(const Object& picture) {
+    if (const auto* s = dynamic_cast<const Sprite*>(&picture))
+        return {s->TextureRect().width, s->TextureRect().height};
+    if (const auto* t = dynamic_cast<const Texture*>(&picture))
+        return {static_cast<float>(t->Width()), static_cast<float>(t->Height())};
+    return {-1, -1};
+}
+
+Vec2 MeasureText(const Text& t) {
+    if (t.text.empty())
+        return {0, static_cast<float>(t.fontSize)};
+    Texture* scratch = Texture::Create(1, 1);
+    Vec2 size{-1, -1};
+    if (RasterizeText(RequestFor(t, t.fontSize), *scratch))
+        size = {static_cast<float>(scratch->Width()), static_cast<float>(scratch->Height())};
+    DestroyImmediate(*scratch);
+    return size;
+}
+
+[[maybe_unused]] const bool hooksInstalled = [] {
+    SetPictureSizeReader(&PictureSizeOf);
+    Text::SetMeasurer(&MeasureText);
+    return true;
+}();
+
+// The pre-order index of an object below a root.
+int PlaceBelow(const Transform& root, const Transform& target) {
+    int n = 0;
+    bool found = false;
+    auto walk = [&](auto& self, const Transform& t) -> void {
+        if (found)
+            return;
+        if (&t == &target) {
+            found = true;
+            return;
+        }
+        ++n;
+        for (const Transform* child : t.Children())
+            self(self, *child);
+    };
+    walk(walk, root);
+    return n;
+}
+
+} // namespace
+
+void FeedCanvasScreen(int width, int height) {
+    ScreenView view;
+    view.size = {static_cast<float>(width), static_cast<float>(height)};
+    if (Ref<Camera> main = Camera::Main()) {
+        view.cameraPosition = main->GetTransform().Position();
+        view.cameraHalfHeight = main->orthographicSize;
+    }
+    Canvas::SetScreen(view);
+    Canvas::RefreshAll();
+}
+
+std::vector<Renderer*> OverlayOrder() {
+    std::vector<Renderer*> out;
+    for (Renderer* r : Renderer::Live())
+        if (!r->DrawnByCameras() && r->IsActiveAndEnabled())
+            out.push_back(r);
+    SortBackToFront(out);
+    return out;
+}
+
+bool WidgetRenderer::DrawnByCameras() const {
+    const Ref<Canvas> c = Canvas::RootOf(Owner());
+    return !c || c->mode != CanvasMode::Overlay;
+}
+
+bool WidgetRenderer::InSortBlock(SortBlock& block) const {
+    const Ref<Canvas> c = Canvas::RootOf(Owner());
+    if (!c)
+        return false;
+    block.layerId = 0;
+    block.order = c->sortingOrder;
+    block.z = c->mode == CanvasMode::Overlay ? 0 : c->GetTransform().Position().z;
+    block.id = static_cast<std::uint32_t>(c->Id());
+    block.place = PlaceBelow(c->GetTransform(), GetTransform());
+    return true;
+}
+
+Bounds WidgetRenderer::WorldBounds() const {
+    Ref<RectTransform> rect = Get<RectTransform>();
+    if (!rect)
+        return {GetTransform().Position(), {}};
+    return WorldBoundsOf(GetTransform().LocalToWorld(), rect->LocalRect());
+}
+
+const Texture* WidgetRenderer::TextPicture(float scale) const {
+    const auto* t = Get<Text>().Get();
+    const int pixels = static_cast<int>(std::lround(static_cast<float>(t->fontSize) * scale));
+    const TextRasterRequest request = RequestFor(*t, pixels);
+    const std::string key = fmt::format("{}|{}|{}|{}", request.fontPath, pixels, request.alignment, request.text);
+    if (text_ && key == textKey_)
+        return text_.Get();
+    if (!text_) {
+        text_ = Texture::Create(1, 1);
+        text_->SetName(Owner().Name() + " text");
+        text_->SetHideFlags(HideFlags::HideAndDontSave);
+    }
+    textKey_ = key;
+    if (!RasterizeText(request, *text_))
+        text_->Reinitialize(1, 1);
+    return text_.Get();
+}
+
+void WidgetRenderer::BuildGeometry(Geometry& out) const {
+    const Ref<Graphic> graphic = Get<Graphic>();
+    const Ref<Canvas> canvas = Canvas::RootOf(Owner());
+    Ref<RectTransform> rectTransform = Get<RectTransform>();
+    if (!graphic || !graphic->IsActiveAndEnabled() || graphic->IsHidden() || !canvas || !canvas->IsActiveAndEnabled() ||
+        !rectTransform)
+        return;
+    const float opacity = graphic->Opacity();
+    if (opacity <= 0)
+        return;
+    const Color32 color = ClampedColor32(graphic->color.WithAlpha(opacity));
+    const Mat4& m = GetTransform().LocalToWorld();
+    const Rect r = rectTransform->LocalRect();
+    auto quad = [&](Rect at, Vec2 uvMin, Vec2 uvMax) {
+        auto v = [&](float x, float y, float u, float w) {
+            const Vec3 p = m.MultiplyPoint({x, y, 0});
+            return Vertex{p.x, p.y, p.z, u, w, color};
+        };
+        out.Quad(v(at.x, at.y, uvMin.x, uvMin.y), v(at.x + at.width, at.y, uvMax.x, uvMin.y),
+                 v(at.x + at.width, at.y + at.height, uvMax.x, uvMax.y), v(at.x, at.y + at.height, uvMin.x, uvMax.y));
+    };
+
+    if (const auto* image = dynamic_cast<const Image*>(graphic.Get())) {
+        const auto* sprite = dynamic_cast<const Sprite*>(image->sprite.Get());
+        Vec2 uvMin{0, 0}, uvMax{1, 1};
+        if (sprite) {
+            out.SetTexture(sprite->GetTexture().Get());
+            uvMin = sprite->UvMin();
+            uvMax = sprite->UvMax();
+        }
+        // A filled image shows its left part, the picture unstretched.
+        const float fill = image->FillAmount();
+        if (fill <= 0)
+            return;
+        quad({r.x, r.y, r.width * fill, r.height}, uvMin, {uvMin.x + (uvMax.x - uvMin.x) * fill, uvMax.y});
+    } else if (const auto* raw = dynamic_cast<const RawImage*>(graphic.Get())) {
+        out.SetTexture(dynamic_cast<const Texture*>(raw->texture.Get()));
+        const Rect uv = raw->uvRect;
+        quad(r, {uv.x, uv.y}, {uv.x + uv.width, uv.y + uv.height});
+    } else if (const auto* text = dynamic_cast<const Text*>(graphic.Get())) {
+        if (text->text.empty())
+            return;
+        const float scale = std::max(canvas->ScaleFactor(), 1e-3f);
+        const Texture* picture = TextPicture(scale);
+        if (picture->Width() <= 1 && picture->Height() <= 1)
+            return;
+        out.SetTexture(picture);
+        const float w = static_cast<float>(picture->Width()) / scale, h = static_cast<float>(picture->Height()) / scale;
+        const int a = static_cast<int>(text->alignment);
+        const float fx = static_cast<float>(a % 3) * 0.5f, fy = 1 - static_cast<float>(a / 3) * 0.5f;
+        quad({r.x + (r.width - w) * fx, r.y + (r.height - h) * fy, w, h}, {0, 0}, {1, 1});
+    }
+}
+
+void WidgetRenderer::WhenDestroyed() {
+    if (text_)
+        World::Current().Destroy(*text_);
+}
+
+} // namespace Mirrowen::Engine

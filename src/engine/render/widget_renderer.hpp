@@ -1,0 +1,37 @@
+// Draws the interface graphic on its object: an image (its sprite, colour and fill), a raw image (its texture) or a
+// text (set by the text rasteriser). Every graphic has one; it draws with the graphic's colour at the graphic's
+// opacity (colour, fade and the canvas groups above), nothing when the graphic is hidden or its canvas disabled.
+//
+// Widgets of an overlay canvas are drawn in screen pixels after every camera, over the world; those of camera and
+// world canvases sort among sprites at the canvas's order and z. Within a canvas they are drawn in hierarchy order,
+// so a child covers its parent and a later sibling an earlier one.
+#pragma once
+
+#include <string>
+
+#include "engine/render/renderer.hpp"
+#include "engine/render/texture.hpp"
+
+namespace Mirrowen::Engine {
+
+class WidgetRenderer : public Renderer {
+public:
+    Bounds WorldBounds() const override;
+    void BuildGeometry(Geometry& out) const override;
+    bool InSortBlock(SortBlock& block) const override;
+    bool DrawnByCameras() const override;
+
+private:
+    void WhenDestroyed() override;
+    const Texture* TextPicture(float scale) const;
+    mutable Ref<Texture> text_;
+    mutable std::string textKey_;
+};
+
+// Lays the canvases out for a screen of this size seen by the main camera (Canvas::SetScreen), as every frame
+// does at its start and every drawing onto a target of another size does before it draws.
+void FeedCanvasScreen(int width, int height);
+// The widgets of the overlay canvases, back to front; they are drawn over a rectangle of screen pixels.
+std::vector<Renderer*> OverlayOrder();
+
+} // namespace Mirrowen::Engine
