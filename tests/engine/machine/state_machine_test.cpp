@@ -113,6 +113,22 @@ TEST_F(Machines, EventsBeforeTheFirstFrameStartTheMachineFirst) {
     EXPECT_EQ(m.ActiveStateName(), "Open");
 }
 
+// At run time a name that leads nowhere is logged or ignored, never taken: the machine goes on where it is.
+TEST_F(Machines, NamesThatLeadNowhereChangeNothing) {
+    auto& o = Make("Jar");
+    auto& m = Build(o, {State("Shut", {{"Open", "Opne"}, {"Tip", "Open"}}), State("Open")});
+    m.startState = "Shutt";
+    o.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(m.ActiveStateName(), "Shut"); // an unknown start state starts in the first
+    m.SendEvent("Open");                    // its transition leads to no state
+    m.SendEvent("Nobody");                  // no transition takes it
+    EXPECT_FALSE(m.SetState("open"));       // names are case-sensitive
+    EXPECT_EQ(m.ActiveStateName(), "Shut");
+    m.SendEvent("Tip");
+    EXPECT_EQ(m.ActiveStateName(), "Open");
+}
+
 TEST_F(Machines, DoneFollowsWhenEveryActionHasFinished) {
     auto& o = Make("Bell");
     auto& m = Build(o, {State("Ringing", {{"Done", "Quiet"}}), State("Quiet")});
