@@ -130,7 +130,7 @@ TEST_F(RegistryRoundTrip, EveryComponentSurvivesWriteReadWrite) {
 }
 
 // The registry-wide pass above sees machines and actions only as they are made; this one fills them in: states,
-// transitions, variables (one referring into the saved hierarchy, one unset) and tween actions.
+// transitions, variables of each value kind (one referring into the saved hierarchy, two unset) and actions.
 TEST_F(RegistryRoundTrip, AFilledMachineAndItsActionsSurvive) {
     using namespace Engine;
     auto* original = new SceneObject("Jar");
@@ -143,7 +143,13 @@ TEST_F(RegistryRoundTrip, AFilledMachineAndItsActionsSurvive) {
     m.anyState = {{"Reset", "Shut"}};
     m.variables = {{.name = "word", .kind = VariableKind::Text, .text = "hello"},
                    {.name = "lid", .kind = VariableKind::SceneObject, .sceneObject = lid},
-                   {.name = "title", .kind = VariableKind::Text}};
+                   {.name = "title", .kind = VariableKind::Text},
+                   {.name = "count", .kind = VariableKind::Integer, .set = true, .integer = -7},
+                   {.name = "open", .kind = VariableKind::Bool, .set = true, .boolean = true},
+                   {.name = "speed", .kind = VariableKind::Float, .set = true, .number = 2.5f},
+                   {.name = "aim", .kind = VariableKind::Vector, .set = true, .vector = {1, -2, 3}},
+                   {.name = "tint", .kind = VariableKind::Colour, .set = true, .colour = {0.5f, 0.25f, 1, 0.75f}},
+                   {.name = "score", .kind = VariableKind::Integer}};
     auto& move = original->Add<MoveAction>();
     move.state = "Open";
     move.target = lid;
@@ -159,7 +165,7 @@ TEST_F(RegistryRoundTrip, AFilledMachineAndItsActionsSurvive) {
     auto& call = original->Add<CallOperationAction>();
     call.state = "Open";
     call.operation = "Ring";
-    call.argument = {.kind = VariableKind::Text, .text = "loud"};
+    call.argument = {.kind = VariableKind::Integer, .set = true, .integer = 40};
 
     Bytes second;
     WriteReadWrite(*original, second); // references hold ids, so the copy is compared field by field
@@ -170,8 +176,14 @@ TEST_F(RegistryRoundTrip, AFilledMachineAndItsActionsSurvive) {
     EXPECT_EQ(cm->startState, "Shut");
     EXPECT_EQ(cm->states, m.states);
     EXPECT_EQ(cm->anyState, m.anyState);
-    ASSERT_EQ(cm->variables.size(), 3u);
+    ASSERT_EQ(cm->variables.size(), m.variables.size());
     EXPECT_EQ(cm->GetText("word"), "hello");
+    EXPECT_EQ(cm->GetInt("count"), -7);
+    EXPECT_EQ(cm->GetBool("open"), true);
+    EXPECT_EQ(cm->GetFloat("speed"), 2.5f);
+    EXPECT_EQ(cm->GetVector("aim"), Vec3(1, -2, 3));
+    EXPECT_EQ(cm->GetColour("tint"), Color(0.5f, 0.25f, 1, 0.75f));
+    EXPECT_FALSE(cm->FindVariable("score")->IsSet());
     EXPECT_EQ(cm->GetSceneObject("lid").Get(), &copy.GetTransform().Child(0)->Owner());
     EXPECT_FALSE(cm->FindVariable("title")->IsSet());
     const Ref<MoveAction> cmove = copy.Get<MoveAction>();
@@ -186,6 +198,7 @@ TEST_F(RegistryRoundTrip, AFilledMachineAndItsActionsSurvive) {
     EXPECT_EQ(cpunch->kind, PunchKind::Rotation);
     EXPECT_EQ(cpunch->amount, Vec3(0, 0, 15));
     EXPECT_EQ(ccall->argument, call.argument);
+    EXPECT_TRUE(ccall->argument.Holds(VariableKind::Integer));
     world.DestroyImmediate(*original);
 }
 

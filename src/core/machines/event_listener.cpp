@@ -28,30 +28,27 @@ T At(const void* p) {
 bool Assign(MachineVariable& v, const ValueType& type, const void* p) {
     switch (type.kind) {
     case ValueKind::Bool:
-        if (v.kind != VariableKind::Bool)
-            return false;
-        v.boolean = At<bool>(p);
-        return true;
+        return v.SetBoolean(At<bool>(p));
     case ValueKind::Int8:
-        return v.kind == VariableKind::Integer && (v.integer = At<std::int8_t>(p), true);
+        return v.SetInteger(At<std::int8_t>(p));
     case ValueKind::UInt8:
-        return v.kind == VariableKind::Integer && (v.integer = At<std::uint8_t>(p), true);
+        return v.SetInteger(At<std::uint8_t>(p));
     case ValueKind::Int16:
-        return v.kind == VariableKind::Integer && (v.integer = At<std::int16_t>(p), true);
+        return v.SetInteger(At<std::int16_t>(p));
     case ValueKind::UInt16:
-        return v.kind == VariableKind::Integer && (v.integer = At<std::uint16_t>(p), true);
+        return v.SetInteger(At<std::uint16_t>(p));
     case ValueKind::Int32:
-        return v.kind == VariableKind::Integer && (v.integer = At<std::int32_t>(p), true);
+        return v.SetInteger(At<std::int32_t>(p));
     case ValueKind::Float:
-        return v.kind == VariableKind::Float && (v.number = At<float>(p), true);
+        return v.SetNumber(At<float>(p));
     case ValueKind::String:
         return v.kind == VariableKind::Text && (v.text = *static_cast<const std::string*>(p), true);
     case ValueKind::Vec2:
-        return v.kind == VariableKind::Vector && (v.vector = Vec3(At<Vec2>(p), 0), true);
+        return v.SetVector(Vec3(At<Vec2>(p), 0));
     case ValueKind::Vec3:
-        return v.kind == VariableKind::Vector && (v.vector = At<Vec3>(p), true);
+        return v.SetVector(At<Vec3>(p));
     case ValueKind::Color:
-        return v.kind == VariableKind::Colour && (v.colour = At<Color>(p), true);
+        return v.SetColour(At<Color>(p));
     case ValueKind::Ref: {
         Object* o = static_cast<const RefBase*>(p)->Live();
         if (!o)

@@ -16,21 +16,21 @@ bool Convert(const MachineVariable& v, const ValueType& type, std::vector<unsign
     };
     switch (type.kind) {
     case ValueKind::Int32:
-        if (v.integer)
-            return put(*v.integer);
-        return v.number ? put(static_cast<std::int32_t>(*v.number)) : false;
+        if (v.Holds(VariableKind::Integer))
+            return put(v.integer);
+        return v.Holds(VariableKind::Float) ? put(static_cast<std::int32_t>(v.number)) : false;
     case ValueKind::Bool:
-        return v.boolean ? put(*v.boolean) : false;
+        return v.Holds(VariableKind::Bool) ? put(v.boolean) : false;
     case ValueKind::Float:
-        if (v.number)
-            return put(*v.number);
-        return v.integer ? put(static_cast<float>(*v.integer)) : false;
+        if (v.Holds(VariableKind::Float))
+            return put(v.number);
+        return v.Holds(VariableKind::Integer) ? put(static_cast<float>(v.integer)) : false;
     case ValueKind::Vec3:
-        return v.vector ? put(*v.vector) : false;
+        return v.Holds(VariableKind::Vector) ? put(v.vector) : false;
     case ValueKind::Vec2:
-        return v.vector ? put(v.vector->XY()) : false;
+        return v.Holds(VariableKind::Vector) ? put(v.vector.XY()) : false;
     case ValueKind::Color:
-        return v.colour ? put(*v.colour) : false;
+        return v.Holds(VariableKind::Colour) ? put(v.colour) : false;
     case ValueKind::Ref: {
         Object* o = v.sceneObject ? static_cast<Object*>(v.sceneObject.Get()) : v.object.Get();
         const TypeInfo* wanted = type.target ? type.target() : nullptr;

@@ -9,7 +9,8 @@
 namespace Mirrowen::Engine {
 
 MW_ENUM(VariableKind, Integer, Bool, Float, Text, Vector, Colour, SceneObject, Object);
-MW_STRUCT(MachineVariable, name, kind, objectType, integer, boolean, number, text, vector, colour, sceneObject, object);
+MW_STRUCT(MachineVariable, name, kind, objectType, set, integer, boolean, number, text, vector, colour, sceneObject,
+          object);
 MW_STRUCT(MachineTransition, event, to);
 MW_STRUCT(MachineState, name, transitions);
 
@@ -22,17 +23,13 @@ std::string_view KindName(VariableKind kind) {
 bool MachineVariable::IsSet() const {
     switch (kind) {
     case VariableKind::Integer:
-        return integer.has_value();
     case VariableKind::Bool:
-        return boolean.has_value();
     case VariableKind::Float:
-        return number.has_value();
+    case VariableKind::Vector:
+    case VariableKind::Colour:
+        return set;
     case VariableKind::Text:
         return text.has_value();
-    case VariableKind::Vector:
-        return vector.has_value();
-    case VariableKind::Colour:
-        return colour.has_value();
     case VariableKind::SceneObject:
         return static_cast<bool>(sceneObject);
     case VariableKind::Object:
@@ -42,47 +39,60 @@ bool MachineVariable::IsSet() const {
 }
 
 void MachineVariable::Clear() {
-    integer.reset();
-    boolean.reset();
-    number.reset();
+    set = false;
+    integer = 0;
+    boolean = false;
+    number = 0;
     text.reset();
-    vector.reset();
-    colour.reset();
+    vector = {};
+    colour = {};
     sceneObject.Reset();
     object.Reset();
+}
+
+namespace {
+template <class T>
+bool Put(MachineVariable& v, VariableKind kind, T MachineVariable::*field, T value) {
+    if (v.kind != kind)
+        return false;
+    v.*field = value;
+    v.set = true;
+    return true;
+}
+} // namespace
+
+bool MachineVariable::SetInteger(std::int32_t value) {
+    return Put(*this, VariableKind::Integer, &MachineVariable::integer, value);
+}
+bool MachineVariable::SetBoolean(bool value) {
+    return Put(*this, VariableKind::Bool, &MachineVariable::boolean, value);
+}
+bool MachineVariable::SetNumber(float value) {
+    return Put(*this, VariableKind::Float, &MachineVariable::number, value);
+}
+bool MachineVariable::SetVector(Vec3 value) {
+    return Put(*this, VariableKind::Vector, &MachineVariable::vector, value);
+}
+bool MachineVariable::SetColour(Color value) {
+    return Put(*this, VariableKind::Colour, &MachineVariable::colour, value);
 }
 
 bool MachineVariable::TakeValueFrom(const MachineVariable& o) {
     switch (kind) {
     case VariableKind::Integer:
-        if (!o.integer)
-            return false;
-        integer = o.integer;
-        return true;
+        return o.Holds(kind) && SetInteger(o.integer);
     case VariableKind::Bool:
-        if (!o.boolean)
-            return false;
-        boolean = o.boolean;
-        return true;
+        return o.Holds(kind) && SetBoolean(o.boolean);
     case VariableKind::Float:
-        if (!o.number)
-            return false;
-        number = o.number;
-        return true;
+        return o.Holds(kind) && SetNumber(o.number);
+    case VariableKind::Vector:
+        return o.Holds(kind) && SetVector(o.vector);
+    case VariableKind::Colour:
+        return o.Holds(kind) && SetColour(o.colour);
     case VariableKind::Text:
         if (!o.text)
             return false;
         text = o.text;
-        return true;
-    case VariableKind::Vector:
-        if (!o.vector)
-            return false;
-        vector = o.vector;
-        return true;
-    case VariableKind::Colour:
-        if (!o.colour)
-            return false;
-        colour = o.colour;
         return true;
     case VariableKind::SceneObject:
         if (o.sceneObject.IsEmpty())

@@ -1,8 +1,11 @@
 // A state machine's variable: named, typed, and unset until given a value.
 //
-// Each kind keeps its value in a field of its own, so that a scene writes `{name: count, kind: Integer, integer: 3}`
-// and a variable declared without a value reads as unset. Object variables carry the registered type their value
-// must have ("Engine:Mirrowen.Engine.Transform" or a simple name).
+// Each kind keeps its value in a field of its own, so that a scene writes
+// `{name: count, kind: Integer, integer: 3, set: true}` and a variable declared without a value reads as unset.
+// The number, bool, vector and colour kinds are told set by `set`, a plain stored flag beside their plain fields, so
+// that saves keep them; the text kind is unset while `text` is absent, the object kinds while they hold nothing.
+// Object variables carry the registered type their value must have ("Engine:Mirrowen.Engine.Transform" or a simple
+// name).
 #pragma once
 
 #include <cstdint>
@@ -22,12 +25,13 @@ struct MachineVariable {
     std::string name;
     VariableKind kind = VariableKind::Integer;
     std::string objectType; // Object kind: the declared type of the value; empty accepts any object
-    std::optional<std::int32_t> integer;
-    std::optional<bool> boolean;
-    std::optional<float> number;
+    bool set = false;       // whether the integer, boolean, number, vector or colour of its kind holds a value
+    std::int32_t integer = 0;
+    bool boolean = false;
+    float number = 0;
     std::optional<std::string> text;
-    std::optional<Vec3> vector;
-    std::optional<Color> colour;
+    Vec3 vector;
+    Color colour;
     Ref<SceneObject> sceneObject;
     Ref<Object> object;
 
@@ -35,7 +39,15 @@ struct MachineVariable {
 
     // Whether the field of its kind holds a value (a live object, for the two object kinds).
     bool IsSet() const;
+    // Whether it is of this kind and set.
+    bool Holds(VariableKind k) const { return kind == k && IsSet(); }
     void Clear();
+    // Gives the field of its kind a value and marks it set; false, and nothing changes, for another kind.
+    bool SetInteger(std::int32_t value);
+    bool SetBoolean(bool value);
+    bool SetNumber(float value);
+    bool SetVector(Vec3 value);
+    bool SetColour(Color value);
     // Takes the value of the other's field for this variable's kind; false, and nothing changes, when that is unset.
     bool TakeValueFrom(const MachineVariable& other);
     // Whether an object may be held by an Object variable of the declared type.

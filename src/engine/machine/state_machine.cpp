@@ -295,25 +295,30 @@ T Read(const StateMachine& m, std::string_view name, VariableKind kind, M member
     const MachineVariable* v = m.FindVariable(name);
     return v && v->kind == kind ? v->*member : T{};
 }
+template <class T>
+std::optional<T> ReadSet(const StateMachine& m, std::string_view name, VariableKind kind, T MachineVariable::*member) {
+    const MachineVariable* v = m.FindVariable(name);
+    return v && v->Holds(kind) ? std::optional<T>(v->*member) : std::nullopt;
+}
 } // namespace
 
 std::optional<std::int32_t> StateMachine::GetInt(std::string_view n) const {
-    return Read<std::optional<std::int32_t>>(*this, n, VariableKind::Integer, &MachineVariable::integer);
+    return ReadSet(*this, n, VariableKind::Integer, &MachineVariable::integer);
 }
 std::optional<bool> StateMachine::GetBool(std::string_view n) const {
-    return Read<std::optional<bool>>(*this, n, VariableKind::Bool, &MachineVariable::boolean);
+    return ReadSet(*this, n, VariableKind::Bool, &MachineVariable::boolean);
 }
 std::optional<float> StateMachine::GetFloat(std::string_view n) const {
-    return Read<std::optional<float>>(*this, n, VariableKind::Float, &MachineVariable::number);
+    return ReadSet(*this, n, VariableKind::Float, &MachineVariable::number);
 }
 std::optional<std::string> StateMachine::GetText(std::string_view n) const {
     return Read<std::optional<std::string>>(*this, n, VariableKind::Text, &MachineVariable::text);
 }
 std::optional<Vec3> StateMachine::GetVector(std::string_view n) const {
-    return Read<std::optional<Vec3>>(*this, n, VariableKind::Vector, &MachineVariable::vector);
+    return ReadSet(*this, n, VariableKind::Vector, &MachineVariable::vector);
 }
 std::optional<Color> StateMachine::GetColour(std::string_view n) const {
-    return Read<std::optional<Color>>(*this, n, VariableKind::Colour, &MachineVariable::colour);
+    return ReadSet(*this, n, VariableKind::Colour, &MachineVariable::colour);
 }
 Ref<SceneObject> StateMachine::GetSceneObject(std::string_view n) const {
     return Read<Ref<SceneObject>>(*this, n, VariableKind::SceneObject, &MachineVariable::sceneObject);
@@ -327,16 +332,16 @@ Ref<Object> StateMachine::GetObject(std::string_view n) const {
         MachineVariable* v = Writable(n, VariableKind::Kind);                                                          \
         if (!v)                                                                                                        \
             return false;                                                                                              \
-        v->member = std::move(value);                                                                                  \
+        v->member;                                                                                                     \
         return true;                                                                                                   \
     }
-MW_MACHINE_SETTER(SetInt, std::int32_t, Integer, integer)
-MW_MACHINE_SETTER(SetBool, bool, Bool, boolean)
-MW_MACHINE_SETTER(SetFloat, float, Float, number)
-MW_MACHINE_SETTER(SetText, std::string, Text, text)
-MW_MACHINE_SETTER(SetVector, Vec3, Vector, vector)
-MW_MACHINE_SETTER(SetColour, Color, Colour, colour)
-MW_MACHINE_SETTER(SetSceneObject, Ref<SceneObject>, SceneObject, sceneObject)
+MW_MACHINE_SETTER(SetInt, std::int32_t, Integer, SetInteger(value))
+MW_MACHINE_SETTER(SetBool, bool, Bool, SetBoolean(value))
+MW_MACHINE_SETTER(SetFloat, float, Float, SetNumber(value))
+MW_MACHINE_SETTER(SetText, std::string, Text, text = std::move(value))
+MW_MACHINE_SETTER(SetVector, Vec3, Vector, SetVector(value))
+MW_MACHINE_SETTER(SetColour, Color, Colour, SetColour(value))
+MW_MACHINE_SETTER(SetSceneObject, Ref<SceneObject>, SceneObject, sceneObject = std::move(value))
 #undef MW_MACHINE_SETTER
 
 bool StateMachine::SetObject(std::string_view n, Ref<Object> value) {

@@ -23,7 +23,7 @@ TEST_F(DraggableDistance, EachHoldFrameSendsHowFarThePointIs) {
                 {"Same", {{"Back", "Watching"}}}};
     MachineVariable held{.name = "toy", .kind = VariableKind::Object};
     MachineVariable threshold{.name = "threshold", .kind = VariableKind::Float};
-    threshold.number = 1;
+    threshold.SetNumber(1);
     m.variables = {held, threshold};
     auto& a = o.Add<DraggableDistanceFromPointer>();
     a.state = "Watching";

@@ -31,7 +31,8 @@ MachineVariable Var(std::string name, VariableKind kind) {
 }
 MachineVariable Int(std::string name, std::optional<int> value) {
     MachineVariable v = Var(std::move(name), VariableKind::Integer);
-    v.integer = value;
+    if (value)
+        v.SetInteger(*value);
     return v;
 }
 
@@ -116,7 +117,7 @@ TEST_F(MachineActions, TheFirstMachineToAnswerAGetFillsIt) {
     auto answerer = [&](const char* name, int a, float b) -> StateMachine& {
         auto& o = Make(name);
         MachineVariable fb = Var("b", VariableKind::Float);
-        fb.number = b;
+        fb.SetNumber(b);
         auto& m = Build(o, {{"Idle", {{"Ask", "Answer"}}}, {"Answer", {{"Done", "Idle"}}}}, {Int("a", a), fb});
         auto& set = o.Add<FsmVarTransfer>();
         set.state = "Answer";

@@ -199,7 +199,7 @@ TEST_F(Machines, ALoopOfInstantTransitionsIsStoppedAndLogged) {
 TEST_F(Machines, VariablesAreTypedAndMayBeUnset) {
     auto& o = Make("Pot");
     auto& m = Build(o, {});
-    m.variables = {{.name = "count", .kind = VariableKind::Integer, .integer = 3},
+    m.variables = {{.name = "count", .kind = VariableKind::Integer, .set = true, .integer = 3},
                    {.name = "hot", .kind = VariableKind::Bool},
                    {.name = "where", .kind = VariableKind::Vector},
                    {.name = "lid", .kind = VariableKind::Object, .objectType = "Transform"}};
@@ -226,12 +226,12 @@ TEST_F(Machines, BuiltInActionsSetCallMoveAndActivate) {
     auto& door = Make("Door", &o);
     auto& counter = o.Add<Counter>();
     auto& m = Build(o, {State("Idle", {{"Bake", "Baking"}}), State("Baking")});
-    m.variables = {{.name = "heat", .kind = VariableKind::Integer, .integer = 1},
-                   {.name = "step", .kind = VariableKind::Integer, .integer = 5}};
+    m.variables = {{.name = "heat", .kind = VariableKind::Integer, .set = true, .integer = 1},
+                   {.name = "step", .kind = VariableKind::Integer, .set = true, .integer = 5}};
     auto& set = o.Add<SetVariableAction>();
     set.state = "Baking";
     set.variable = "heat";
-    set.value.integer = 200;
+    set.value.SetInteger(200);
     auto& call = o.Add<CallOperationAction>();
     call.state = "Baking";
     call.operation = "Add";
@@ -380,7 +380,7 @@ TEST_F(Machines, ACloneCopiesVariablesStatesAndActions) {
     auto& o = Make("Toy");
     auto& inner = Make("Light", &o);
     auto& m = Build(o, {State("Off", {{"On", "On"}}), State("On")});
-    m.variables = {{.name = "taps", .kind = VariableKind::Integer, .integer = 0},
+    m.variables = {{.name = "taps", .kind = VariableKind::Integer, .set = true, .integer = 0},
                    {.name = "light", .kind = VariableKind::SceneObject}};
     auto& act = o.Add<ActivateAction>();
     act.state = "On";
