@@ -47,10 +47,21 @@ public:
     std::span<const std::uint8_t> Header() const { return header_; }
 
 private:
+    // An entry as writing and the straight-through read walk it. Raw values (see RawForm) are copied between the
+    // object and the byte buffer directly, with room made once for each run of them.
+    struct Step {
+        void* (*address)(void* object);
+        DataSerializer* serializer;
+        RawForm raw;
+        std::int32_t run; // on a raw entry after a non-raw one: the bytes of its run
+    };
+
     void ReadEntry(std::size_t index, void* object, SerializerInput& input, void* context) const;
 
     std::vector<std::uint8_t> header_{0};
     std::vector<BlockEntry> entries_;
+    std::vector<Step> steps_;
+    std::int32_t leadingRun_ = 0; // the bytes of the raw entries before the first non-raw one
     const DataTypesDatabase* dataTypes_ = nullptr;
 };
 
