@@ -39,6 +39,8 @@ void MemoryStream::Write(std::span<const std::uint8_t> bytes) {
     const auto end = static_cast<std::size_t>(position_) + bytes.size();
     if (static_cast<std::size_t>(position_) == bytes_.size()) {
         // Appending, the common case: the new bytes are copied in once, with no zero fill first.
+        if (end > bytes_.capacity())
+            bytes_.reserve(std::max(end, 4 * bytes_.capacity()));
         bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
         position_ = static_cast<std::int64_t>(end);
         return;

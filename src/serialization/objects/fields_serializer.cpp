@@ -14,6 +14,12 @@ namespace {
 constexpr std::size_t kMaxEntries = 255;
 constexpr std::uint8_t kSkip = 255; // no entry index reaches it
 
+void* ValueIn(void* object, std::ptrdiff_t offset, void* (*address)(void*)) {
+    if (offset >= 0)
+        return static_cast<std::byte*>(object) + offset;
+    return address ? address(object) : object;
+}
+
 std::int32_t RawSize(RawForm raw) {
     switch (raw) {
     case RawForm::None:
@@ -102,7 +108,7 @@ FieldsSerializer::FieldsSerializer(std::vector<BlockEntry> entries, const DataTy
     steps_.reserve(entries_.size());
     std::int32_t* run = &leadingRun_;
     for (const BlockEntry& e : entries_) {
-        Step& step = steps_.emplace_back(Step{e.address, e.serializer, e.serializer->Raw(), 0});
+        Step& step = steps_.emplace_back(Step{e.offset, e.address, e.serializer, e.serializer->Raw(), 0});
         if (step.raw == RawForm::None) {
             run = nullptr;
             continue;
@@ -124,7 +130,7 @@ void FieldsSerializer::Write(const void* object, SerializerOutput& output, void*
     std::memcpy(to, header_.data(), header_.size());
     to += headerSize;
     for (const Step& s : steps_) {
-        void* value = s.address ? s.address(at) : at;
+        void* value = ValueIn(at, s.offset, s.address);
         if (s.raw == RawForm::None) {
             s.serializer->Write(value, output, context);
             continue;
@@ -149,7 +155,7 @@ void FieldsSerializer::Read(void* object, SerializerInput& input, void* context)
     if (SameHeader(inBuffer)) {
         const std::uint8_t* from = input.Take(bytes + leadingRun_) + bytes;
         for (const Step& s : steps_) {
-            void* value = s.address ? s.address(object) : object;
+            void* value = ValueIn(object, s.offset, s.address);
             if (s.raw == RawForm::None) {
                 s.serializer->Read(value, input, context);
                 continue;

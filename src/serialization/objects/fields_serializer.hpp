@@ -12,6 +12,7 @@
 // straight through.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -28,6 +29,9 @@ struct BlockEntry {
     DataSerializer* serializer = nullptr;    // prepared
     // The entry's value inside the object; none when the serializer takes the object's address itself.
     void* (*address)(void* object) = nullptr;
+    // Where the value lies inside the object when that is the same for every instance, sparing the call to
+    // address; -1 when it is not known.
+    std::ptrdiff_t offset = -1;
     std::string owner, name; // declaring type and field, for error messages
 };
 
@@ -50,6 +54,7 @@ private:
     // An entry as writing and the straight-through read walk it. Raw values (see RawForm) are copied between the
     // object and the byte buffer directly, with room made once for each run of them.
     struct Step {
+        std::ptrdiff_t offset;
         void* (*address)(void* object);
         DataSerializer* serializer;
         RawForm raw;
