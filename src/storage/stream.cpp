@@ -38,7 +38,8 @@ void MemoryStream::Write(std::span<const std::uint8_t> bytes) {
         return;
     const auto end = static_cast<std::size_t>(position_) + bytes.size();
     if (static_cast<std::size_t>(position_) == bytes_.size()) {
-        // Appending, the common case: the new bytes are copied in once, with no zero fill first.
+        // Appending, the common case: the new bytes are copied in once, with no zero fill first. Growing fourfold
+        // keeps a large save to a few moves of what was written before.
         if (end > bytes_.capacity())
             bytes_.reserve(std::max(end, 4 * bytes_.capacity()));
         bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());

@@ -74,6 +74,9 @@ void SerializerInput::EnsureNext(std::int32_t count) {
 }
 
 std::int32_t SerializerInput::Read7BitEncodedInt() {
+    // Counts and lengths are mostly below 128: one byte, already in the buffer.
+    if (Buffered() && position_ < availBytes_ && buffer_[static_cast<std::size_t>(position_)] < 0x80)
+        return buffer_[static_cast<std::size_t>(position_++)];
     std::uint32_t value = 0;
     for (int shift = 0; shift < 35; shift += 7) {
         const std::uint8_t b = ReadByte();
