@@ -29,6 +29,9 @@ public:
     // Mirrors every folder of the wrapped storage into the staging folder.
     void CreateDirectories();
 
+    // The storage the sandbox commits to.
+    const std::shared_ptr<IFileInterface>& Wrapped() const { return wrapped_; }
+
     const std::string& RootPath() const override { return wrapped_->RootPath(); }
     std::unique_ptr<Stream> CreateFile(const std::string& path) override;
     // "Sandbox does not support locks": lock holders lock before the sandbox is installed.

@@ -80,10 +80,10 @@ public:
         return true;
     }
     void Discard(IDraggable& d) override { discarded.push_back(d.AsBehaviour().Owner().Name()); }
-    DelegateDraggable& OnBeforeReceivedObject() override { return onBefore; }
-    bool GoToAnchorX() const override { return goToAnchorX; }
-    bool GoToAnchorY() const override { return goToAnchorY; }
-    bool CalcFromBase() const override { return calcFromBase; }
+    DelegateDraggable& BeforeReceivedEvent() override { return onBefore; }
+    bool AnchorX() const override { return goToAnchorX; }
+    bool AnchorY() const override { return goToAnchorY; }
+    bool AnchorFromBase() const override { return calcFromBase; }
 
     // The region's own veto, as the carried object asks it.
     bool Vetoes(Ref<MWDraggableObject> d, Vec2 at) { return draggableIgnoreInterogations.Invoke(d, at); }

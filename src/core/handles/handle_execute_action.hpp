@@ -4,6 +4,7 @@
 
 #include "core/handles/ref_counter.hpp"
 #include "engine/object/component.hpp"
+#include "engine/reflect/register.hpp"
 
 namespace Mirrowen::Core {
 

@@ -38,11 +38,11 @@ public:
     virtual bool Receive(IDraggable& draggable, const MWSocketTag& tag) = 0;
     virtual void Discard(IDraggable& draggable) = 0;
     // Raised before an object is received, with the incoming object.
-    virtual MWBehaviour::DelegateDraggable& OnBeforeReceivedObject() = 0;
+    virtual MWBehaviour::DelegateDraggable& BeforeReceivedEvent() = 0;
     // How an item is placed at its tag's anchor: x, y, and y measured from the item's base instead of its pivot.
-    virtual bool GoToAnchorX() const = 0;
-    virtual bool GoToAnchorY() const = 0;
-    virtual bool CalcFromBase() const = 0;
+    virtual bool AnchorX() const = 0;
+    virtual bool AnchorY() const = 0;
+    virtual bool AnchorFromBase() const = 0;
 };
 
 // The carried object on an object (the first component that is one), for use at once.

@@ -238,6 +238,12 @@ IInput* MWPhysics::IsOverIInput(Vec2 position, SweepType sweep) {
 
 std::vector<Ref<IRequireOrderAndLayerUpdate>> MWPhysics::IsOverIInputs(Vec2 position) {
     std::vector<Ref<IRequireOrderAndLayerUpdate>> list;
+    IsOverIInputs(position, list);
+    return list;
+}
+
+void MWPhysics::IsOverIInputs(Vec2 position, std::vector<Ref<IRequireOrderAndLayerUpdate>>& list) {
+    list.clear();
     ForEachInput(position, [&](const Ref<IRequireOrderAndLayerUpdate>& c) { list.push_back(c); });
     // A stable insertion sort: an object moves ahead only of those it is strictly in front of, so duplicates and
     // objects at equal depth keep the order of the hits.
@@ -248,7 +254,6 @@ std::vector<Ref<IRequireOrderAndLayerUpdate>> MWPhysics::IsOverIInputs(Vec2 posi
             list[j] = list[j - 1];
         list[j] = x;
     }
-    return list;
 }
 
 Ref<MWPlacementCollider> MWPhysics::PlacementHit(float offset, bool /*testOverlap*/,

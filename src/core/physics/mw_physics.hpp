@@ -67,6 +67,8 @@ public:
     IInput* IsOverIInput(Vec2 position, SweepType sweep);
     // Every input object under it, frontmost first; one hit through two triggers is listed twice.
     std::vector<Ref<IRequireOrderAndLayerUpdate>> IsOverIInputs(Vec2 position);
+    // The same into a list the caller keeps, so that a query every frame allocates nothing.
+    void IsOverIInputs(Vec2 position, std::vector<Ref<IRequireOrderAndLayerUpdate>>& list);
 
     // The surface the object lands on: two rays straight down from the bottom corners of its support collider
     // (raised by offset), both of which must hit; the nearer wins, the right one on a tie. The colliders of ignore

@@ -44,11 +44,22 @@ public:
     virtual void ForgetLastRoom() = 0;
 };
 
+// The save manager's memory of the last room shown other than the start room, and of the camera's relative position
+// there (0 left edge, 1 right edge); read by a room navigator that leads back to it. An empty name: none.
+class IRememberedRoom {
+public:
+    virtual ~IRememberedRoom() = default;
+    virtual std::string LastRoomName() const = 0;
+    virtual float LastRoomPercent() const = 0;
+};
+
 namespace GameServices {
 // Empty until the saving layer installs it; the game manager then neither saves nor loads.
 inline ISharingService* sharing = nullptr;
 // Loads a scene by name in place of the current ones; installed by the app.
 inline std::function<void(const std::string& sceneName)> reloadScene;
+// Gives back memory that nothing uses any more (unused assets and the like); installed by the app, may be empty.
+inline std::function<void()> releaseUnusedMemory;
 } // namespace GameServices
 
 } // namespace Mirrowen::Core

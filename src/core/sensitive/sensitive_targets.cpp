@@ -114,7 +114,7 @@ void MWTaggedSensitiveTarget::WhenCreated() {
                 break;
             }
     if (auto* socket = dynamic_cast<ISocketReceiver*>(parentSocket_.Get()))
-        socket->OnBeforeReceivedObject().Add<&MWTaggedSensitiveTarget::DiscardBeforeReceive>(this);
+        socket->BeforeReceivedEvent().Add<&MWTaggedSensitiveTarget::DiscardBeforeReceive>(this);
 }
 
 void MWTaggedSensitiveTarget::DiscardBeforeReceive(Ref<MWBehaviour>, Ref<MWDraggableObject> incoming) {

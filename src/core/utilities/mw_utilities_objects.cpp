@@ -165,13 +165,12 @@ void MWUtilities::SocketTagTransform(ISocketReceiver* socket, IDraggable* dragga
     if (!tag)
         return;
     float ox = tag->offset.x, oy = tag->offset.y;
-    if (socket->CalcFromBase() && physics)
+    if (socket->AnchorFromBase() && physics)
         if (const Ref<Engine::Collider2D> support = physics->SupportCollider()) {
             const Engine::Bounds b = support->GetBounds();
             oy += d.WorldPositionY() - (b.center.y - b.extents.y);
         }
-    d.SetLocalPosition(
-        {socket->GoToAnchorX() ? ox : d.LocalPositionX(), socket->GoToAnchorY() ? oy : d.LocalPositionY()});
+    d.SetLocalPosition({socket->AnchorX() ? ox : d.LocalPositionX(), socket->AnchorY() ? oy : d.LocalPositionY()});
     d.SetLocalRotation(tag->rotate);
     if (const Ref<MWSprites> sprites = draggable->Sprites())
         sprites->SetMirror(tag->flipping);

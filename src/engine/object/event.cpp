@@ -49,6 +49,18 @@ void EventBase::AddBound(Object* target, const OperationInfo& operation, std::sh
     Append(std::move(e));
 }
 
+void EventBase::AddUntyped(Object* owner, void* self, UntypedHandler handler) {
+    Entry e;
+    if (owner) {
+        e.owner = RefBase(owner);
+        e.hasOwner = true;
+    }
+    e.self = self;
+    e.thunk = reinterpret_cast<AnyFn>(handler);
+    e.untyped = true;
+    Append(std::move(e));
+}
+
 bool EventBase::RemoveLast(const void* self, AnyFn thunk) {
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
         if (!it->removed && it->self == self && it->thunk == thunk) {

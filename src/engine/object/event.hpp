@@ -38,6 +38,12 @@ public:
     // A listener bound in a scene: an operation on a target, with an optional constant argument. Survives RemoveAll.
     void AddBound(Object* target, const OperationInfo& operation, std::shared_ptr<void> constant);
 
+    // A handler for code that finds events by name and so cannot name their argument types: args[i] is the address
+    // of the i-th argument, whose type the event's EventInfo gives. It goes with its owner, like a method.
+    using UntypedHandler = void (*)(void* self, const void* const* args);
+    void AddUntyped(Object* owner, void* self, UntypedHandler handler);
+    void RemoveUntyped(const void* self, UntypedHandler handler) { RemoveLast(self, reinterpret_cast<AnyFn>(handler)); }
+
 protected:
     using AnyFn = void (*)();
     struct Entry {
@@ -50,6 +56,7 @@ protected:
         bool hasOwner = false;
         bool removed = false;
         bool bound = false;
+        bool untyped = false;
     };
 
     void Append(Entry e) { entries_.push_back(std::move(e)); }
@@ -146,10 +153,21 @@ private:
             return;
         if (e.bound)
             return InvokeBound(e);
+        if (e.untyped)
+            return CallUntyped(i, args...);
         const Thunk thunk = reinterpret_cast<Thunk>(e.thunk);
         void* self = e.self;
         try {
             thunk(self, args...);
+        } catch (...) {
+            Report(entries_[i]);
+        }
+    }
+
+    void CallUntyped(std::size_t i, A&... args) {
+        const void* const addresses[sizeof...(A) + 1] = {static_cast<const void*>(&args)..., nullptr};
+        try {
+            reinterpret_cast<UntypedHandler>(entries_[i].thunk)(entries_[i].self, addresses);
         } catch (...) {
             Report(entries_[i]);
         }

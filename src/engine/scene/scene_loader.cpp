@@ -13,6 +13,7 @@ struct SceneLoad::State {
     LoadMode mode = LoadMode::Single;
     bool allowActivation = true;
     bool built = false, done = false;
+    bool replacesOnActivation = false; // a held single load: the old scenes stay until it activates
     float progress = 0;
     std::uint32_t sceneHandle = 0;
     World* world = nullptr;
@@ -129,15 +130,14 @@ void SceneLoader::RunQueue() {
         }
         if (!s->built) {
             s->built = true;
-            if (s->mode == LoadMode::Single) {
-                Scene* keep = world_.FindScene("DontDestroyOnLoad");
-                for (Scene* old : world_.Scenes())
-                    if (old != keep)
-                        world_.UnloadScene(*old);
-            }
+            // A held single load keeps the scenes it replaces alive, so that what is loading it can go on showing
+            // progress and decide when it activates.
+            s->replacesOnActivation = s->mode == LoadMode::Single && !s->allowActivation;
+            if (s->mode == LoadMode::Single && !s->replacesOnActivation)
+                UnloadAllBut(nullptr);
             Scene& scene = world_.CreateScene(s->name, s->kind == Kind::Load ? s->name + ".yaml" : std::string());
             s->sceneHandle = scene.Handle();
-            if (s->mode == LoadMode::Single || !world_.ActiveScene())
+            if ((s->mode == LoadMode::Single && !s->replacesOnActivation) || !world_.ActiveScene())
                 world_.SetActiveScene(scene);
             reader_->ClearIssues();
             s->objects = s->kind == Kind::Load ? reader_->ReadFile(s->name, &scene)
@@ -150,11 +150,24 @@ void SceneLoader::RunQueue() {
         }
         if (!s->allowActivation)
             return;
+        if (s->replacesOnActivation) {
+            Scene* scene = SceneLoad(s).GetScene();
+            UnloadAllBut(scene);
+            if (scene)
+                world_.SetActiveScene(*scene);
+        }
         SceneReader::Activate(s->objects);
         s->objects = {};
         starting_.push_back(s);
         queue_.erase(queue_.begin());
     }
+}
+
+void SceneLoader::UnloadAllBut(Scene* kept) {
+    Scene* keep = world_.FindScene("DontDestroyOnLoad");
+    for (Scene* old : world_.Scenes())
+        if (old != keep && old != kept)
+            world_.UnloadScene(*old);
 }
 
 void SceneLoader::FinishStarted() {

@@ -75,6 +75,7 @@ public:
 private:
     void RunQueue();
     void FinishStarted();
+    void UnloadAllBut(Scene* kept);
     World& world_;
     std::unique_ptr<SceneReader> reader_;
     std::vector<std::shared_ptr<SceneLoad::State>> queue_, starting_;

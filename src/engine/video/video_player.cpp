@@ -50,12 +50,14 @@ void VideoPlayer::SetUrl(std::string url) {
     if (url == url_)
         return;
     Stop();
+    failed_ = false;
     url_ = std::move(url);
 }
 
 void VideoPlayer::Prepare() {
     if (decoder_ || url_.empty())
         return;
+    failed_ = false;
     decoder_ = std::make_shared<VideoDecoder>(url_, isLooping_);
 }
 
@@ -168,8 +170,12 @@ void VideoPlayer::EachFrame() {
     if (!prepared_) {
         if (decoder_->GetState() == VideoDecoder::State::Ready)
             BecomePrepared();
-        else if (decoder_->GetState() == VideoDecoder::State::Failed)
+        else if (decoder_->GetState() == VideoDecoder::State::Failed) {
             decoder_.reset(); // already reported with its path; a new url or Prepare tries again
+            wantsPlay_ = false;
+            failed_ = true;
+            ErrorReceived.Raise(Ref<VideoPlayer>(this));
+        }
         return;
     }
     if (!playing_ || paused_)

@@ -63,6 +63,8 @@ public:
     void Stop();
     bool IsPlaying() const { return playing_ && !paused_; }
     bool IsPaused() const { return playing_ && paused_; }
+    // The last preparation failed (the file is missing or damaged); cleared by a new url or Prepare.
+    bool HasFailed() const { return failed_; }
 
     // Known once prepared; 0 before.
     int Width() const { return width_; }
@@ -78,6 +80,8 @@ public:
     Event<Ref<VideoPlayer>> FrameReady;
     // At the end of the clip, and of every lap of a loop.
     Event<Ref<VideoPlayer>> LoopPointReached;
+    // The file could not be opened or decoded (the error is logged with its path).
+    Event<Ref<VideoPlayer>> ErrorReceived;
 
 protected:
     void WhenEnabled() override;
@@ -112,6 +116,7 @@ private:
     bool wantsPlay_ = false;
     bool playing_ = false;
     bool paused_ = false;
+    bool failed_ = false;
 };
 
 } // namespace Mirrowen::Engine

@@ -1,0 +1,319 @@
+// The release of a draggable: tap, socket entry, throw and settling; the socket's side of a receive; the reset of
+// the sprites after a release; the glide back; BeginDrop.
+#include <algorithm>
+#include <cmath>
+
+#include "core/camera/mw_camera_bounds.hpp"
+#include "core/camera/mw_camera_manager.hpp"
+#include "core/objects/event_helpers.hpp"
+#include "core/objects/mw_draggable_object.hpp"
+#include "core/objects/mw_sprites.hpp"
+#include "core/objects/sharing_hooks.hpp"
+#include "core/physics/mw_physics.hpp"
+#include "core/physics/mw_placement_collider.hpp"
+#include "core/sockets/mw_socket.hpp"
+#include "core/utilities/mw_utilities.hpp"
+#include "core/utilities/physics_layer.hpp"
+#include "engine/log/log.hpp"
+#include "engine/physics/physics_2d.hpp"
+#include "engine/time/clock.hpp"
+#include "engine/tween/ease.hpp"
+
+namespace Mirrowen::Core {
+
+namespace {
+
+bool SamePoint(Vec2 a, Vec2 b) {
+    return (a - b).SqrMagnitude() < 1e-10f;
+}
+
+Engine::LayerMask FloorMask() {
+    const int floor = PhysicsLayer::L_FLOOR();
+    return Engine::LayerMask{floor < 0 ? 0u : 1u << floor};
+}
+
+// Queries leave triggers out while one lives.
+struct NoTriggerHits {
+    bool was = Engine::Physics2D::QueriesHitTriggers();
+    NoTriggerHits() { Engine::Physics2D::SetQueriesHitTriggers(false); }
+    ~NoTriggerHits() { Engine::Physics2D::SetQueriesHitTriggers(was); }
+};
+
+float EdgeRadiusOf(const Engine::Collider2D& c) {
+    const bool rounded =
+        dynamic_cast<const Engine::EdgeCollider2D*>(&c) || dynamic_cast<const Engine::BoxCollider2D*>(&c);
+    return rounded ? c.EdgeRadius() : 0;
+}
+
+} // namespace
+
+void MWDraggableObject::PointerUp(Vec2 pos) {
+    dropPos = WorldPosition();
+    const Ref<MWBehaviour> me(this);
+    if (!isMoving) {
+        if (Engine::Time() - tapStart >= tapDelay)
+            return;
+        tapStart = 0;
+        pointerOffset = {0, 0};
+        const Ref<MWSprites> s = Sprites();
+        if (s && s->Scale() == Vec2{1, 1}) {
+            Engine::Transform& t = s->GetTransform();
+            Engine::Tween::Scale(t, {1.1f, 1.1f, 1}, 0.2f).Local().Ease(Engine::Ease::InOutSine);
+            Engine::Tween::Scale(t, {1, 1, 1}, 0.2f).Local().Ease(Engine::Ease::InOutSine).Delay(0.2f);
+        }
+        RaiseIfHeard(OnTapped, me, pos);
+        SendToMachine("OnPointerTap");
+        return;
+    }
+    const bool beforeSave = MWSharingHooks::beforeSave;
+    const Ref<MWPhysics> physics = Physics();
+    tapStart = 0;
+    isMoving = false;
+    pointerOffset = {0, 0};
+    if (physics) {
+        physics->SetKinematic(false);
+        physics->SetSimulated(true);
+    }
+    positionWhenPointerIsUp = WorldPosition();
+    pointerUpPosition = pos;
+    if (Owner().ActiveInHierarchy()) {
+        scaleAndRotateCorutine.Stop();
+        scaleAndRotateCorutine = {};
+        if (!resetScaleAndRotateCorutine)
+            resetScaleAndRotateCorutine = Engine::StartRoutine(*this, YResetScaleAndRotation());
+    }
+    IgnoreTriggerWhenNotDroppedOnGround = false;
+
+    Ref<MWPlacementCollider> surface = physics ? physics->PlacementHit(0, true, nullptr) : nullptr;
+    if (surface && surface->Collider() && !surface->Collider()->IsTrigger()) {
+        const Ref<Engine::Collider2D> support = physics->SupportCollider();
+        const float b = support ? support->GetBounds().Min().y + 0.1f : WorldPositionY();
+        const Engine::Collider2D& c = *surface->Collider();
+        const float top = c.GetBounds().Max().y + EdgeRadiusOf(c);
+        if (b < top)
+            SetWorldPositionY(WorldPositionY() + (top - b));
+    }
+    if (!surface && physics) {
+        const Ref<Engine::Collider2D> drag = physics->DraggableCollider();
+        const float w = drag ? drag->GetBounds().Size().x : 0;
+        MWCameraManager* cameras = MWCameraManager::Instance.Get();
+        if (const RoomInformations* room = cameras ? cameras->CurrentRoom() : nullptr) {
+            if (WorldPositionX() - w < room->leftLimit)
+                SetWorldPositionX(room->leftLimit + w);
+            if (WorldPositionX() + w > room->rightLimit)
+                SetWorldPositionX(room->rightLimit - w);
+        }
+        StandOnFloor(true);
+        surface = physics->PlacementHit(0, false, nullptr);
+    }
+    if (surface) {
+        if (beforeSave)
+            GetTransform().SetParent(&surface->GetTransform(), false);
+        surface->UpdateOrdering();
+    }
+    const Vec2 d = mouseDelta;
+    if (!Owner().ActiveInHierarchy())
+        return;
+
+    if (currentSocketParent && currentSocketTag && !currentSocketTag->onlyDetectHover) {
+        const Ref<MWSocket> socket = currentSocketParent;
+        RaiseIfHeard(OnOverSocketUp, me, socket);
+        RaiseIfHeard(OnOverSocketExit, me, socket);
+        if (const ISensitive::HoveringData* data = socket->GetHoverData(AsDraggable()))
+            if (auto* tagged = dynamic_cast<MWTaggedSensitiveTarget*>(data->activeTarget.Get()))
+                if (std::optional<MWSocketTag> tag = ContainsSocketTag(tagged->tagName))
+                    currentSocketTag = tag;
+        const MWSocketTag tag = *currentSocketTag;
+        if (!beforeSave && socket->Receive(*this, &tag, true, nullptr, false)) {
+            if (pointerUp.sound)
+                if (MWSoundManager* sound = MWSoundManager::Instance.Get())
+                    sound->Play(pointerUp.sound, pointerUp.volume);
+            RaiseIfHeard(OnPointerUp, me, pos);
+            SendToMachine("OnPointerUp");
+            if (const Ref<ISensitive> region = std::exchange(currentSensitive, nullptr)) {
+                region->LeaveRegion(me, AsDraggable(), pos);
+                region->DropOverRegion(me, AsDraggable(), pos);
+            }
+            DoBounce(false, 0, currentSocketParent.Get(), false);
+            return;
+        }
+    }
+    currentSocketParent = {};
+    currentSocketTag.reset();
+    if (const Ref<ISensitive> region = std::exchange(currentSensitive, nullptr)) {
+        region->LeaveRegion(me, AsDraggable(), pos);
+        region->DropOverRegion(me, AsDraggable(), pos);
+    }
+
+    const float speed = d.Magnitude();
+    if (speed > 0.2f && !beforeSave && d.y > 0 && physics) {
+        const Vec2 dir = speed > 1e-5f ? d / speed : Vec2{0, 0};
+        mouseDelta = dir;
+        physics->AddForce(dir * std::min(speed * 250, 500.f), Engine::ForceMode2D::Force);
+        RestartFalling();
+    } else if (physics) {
+        bool fallsThrough = false;
+        if (!beforeSave) {
+            IInput* under = physics->IsOverIInput(pos);
+            MWDraggableObject* over = dynamic_cast<MWDraggableObject*>(under);
+            if (!over)
+                if (auto* c = dynamic_cast<Engine::Component*>(under))
+                    over = c->GetInParent<MWDraggableObject>(true).Get();
+            const Ref<MWPhysics> overPhysics = over ? over->Physics() : nullptr;
+            if (over && over != this && overPhysics && overPhysics->SupportCollider() && physics->SupportCollider()) {
+                const float m = physics->SupportCollider()->GetBounds().Min().y;
+                const float o = overPhysics->SupportCollider()->GetBounds().Min().y;
+                const float dY = o - m;
+                if (dY < 0) {
+                    if (const Ref<MWPlacementCollider> p2 = physics->PlacementHit(dY, expectedHeight, nullptr))
+                        p2->UpdateOrdering();
+                    if (IgnoreHeightInterval(m, o, *over)) {
+                        float unused = 0;
+                        surface = physics->PlacementHit(dY, unused, &collidersListOverDragables);
+                        fallsThrough = true;
+                    }
+                }
+            }
+        }
+        if (surface && !fallsThrough) {
+            physics->SetKinematic(surface->IsRayOriginPointOverlapedCollHit());
+            if (physics->Kinematic())
+                RaiseIfHeard(OnGroundPlaced, me, surface->Collider());
+        }
+        if (!physics->Kinematic())
+            IgnoreTriggerWhenNotDroppedOnGround = true;
+        if (!beforeSave) {
+            if (SamePoint(pointerDownPosition, pointerUpPosition))
+                Engine::StartRoutine(*this, YResetOffsetPosition());
+        } else if (surface) {
+            GetTransform().SetParent(&surface->GetTransform(), false);
+            surface->UpdateOrdering();
+        }
+        if (physics->Kinematic() && surface) {
+            GetTransform().SetParent(&surface->GetTransform(), false);
+            surface->UpdateOrdering();
+            DoBounce(true, bounceSoundDelay, nullptr, true);
+        } else {
+            RestartFalling();
+        }
+    }
+    if (pointerUp.sound)
+        if (MWSoundManager* sound = MWSoundManager::Instance.Get())
+            sound->Play(pointerUp.sound, pointerUp.volume);
+    RaiseIfHeard(OnPointerUp, me, pos);
+    SendToMachine("OnPointerUp");
+    if (const Ref<MWHovering> hover = std::exchange(currentHoverObject, nullptr)) {
+        RaiseIfHeard(OnOverHoverExit, me, hover);
+        RaiseIfHeard(OnOverHoverUp, me, hover);
+    }
+}
+
+// Lifts the object onto the floor above its bottom, when a floor is found there.
+void MWDraggableObject::StandOnFloor(bool withEdgeRadius) {
+    const Ref<MWPhysics> physics = Physics();
+    const Ref<Engine::Collider2D> support = physics ? physics->SupportCollider() : nullptr;
+    if (!support)
+        return;
+    Engine::RaycastHit2D hit;
+    {
+        NoTriggerHits noTriggers;
+        hit = Engine::Physics2D::Raycast({WorldPositionX(), support->GetBounds().Min().y}, {0, 1},
+                                         Engine::Physics2D::Infinity, FloorMask());
+    }
+    if (!hit.collider)
+        return;
+    const float r = withEdgeRadius ? 2 * EdgeRadiusOf(*hit.collider) : 0;
+    SetWorldPositionY(r + hit.point.y - support->Offset().y + support->GetBounds().Size().y + 0.01f);
+}
+
+void MWDraggableObject::PreReceivedBySocket(Ref<MWSocket> socket, const MWSocketTag* tagData) {
+    currentSocketParent = socket;
+    currentSocketTag = tagData ? std::optional<MWSocketTag>(*tagData) : ContainsSocketTag(socket->socketTag);
+    RaiseIfHeard(OnBeforeSocketReceieve, Ref<MWBehaviour>(this), socket);
+    RefitDragCollider();
+}
+
+void MWDraggableObject::ReceivedBySocket(Ref<MWSocket> socket, const MWSocketTag* tagData, bool playSound) {
+    currentSocketParent = socket;
+    currentSocketTag = tagData ? std::optional<MWSocketTag>(*tagData) : ContainsSocketTag(socket->socketTag);
+    MWSoundManager* sound = MWSoundManager::Instance.Get();
+    if (currentSocketTag) {
+        Ref<Engine::AudioClip> clip = socket->recieveClip;
+        if (!clip && sound)
+            if (const DropData* drop = sound->GetDropData(dropSound))
+                clip = drop->clip;
+        if (playSound && clip && sound)
+            if (const Ref<MWAudioController> c = sound->AllocForCustomUse(clip, true, true, &GetTransform())) {
+                c->SetWorldPosition(WorldPosition());
+                MWCameraManager* cameras = MWCameraManager::Instance.Get();
+                if (MWCameraBounds* bounds = cameras ? cameras->CameraBounds() : nullptr)
+                    c->SetWorldPositionZ(bounds->WorldPositionZ());
+                c->SetLockZToCamera(true);
+                c->SetPitch(dropPitch);
+                c->SetVolume(socket->recieveVolume);
+                c->Play();
+                Engine::Destroy(c->Owner(), 2);
+            }
+    }
+    RaiseIfHeard(OnOverSocketRecieve, Ref<MWBehaviour>(this), socket);
+}
+
+void MWDraggableObject::BeginDrop() {
+    const Ref<MWPhysics> physics = Physics();
+    if (!physics)
+        return;
+    Ref<MWPlacementCollider> p = physics->PlacementHit(0, true, nullptr);
+    if (!p) {
+        StandOnFloor(false);
+        p = physics->PlacementHit(0, true, nullptr);
+    }
+    SetSortingOrder(MWUtilities::GetOrderByY(physics->getLowestPoint().y));
+    if (p) {
+        MWUtilities::SetParent(*this, p.Get());
+        p->UpdateOrdering();
+    }
+    IgnoreTriggerWhenNotDroppedOnGround = true;
+    physics->SetKinematic(false);
+    isOnCollision = false;
+    if (Owner().ActiveInHierarchy())
+        RestartFalling();
+    else
+        Engine::LogInfo("You are discarding an inactive object {}", Owner().Name());
+}
+
+Engine::Routine MWDraggableObject::YResetOffsetPosition() {
+    const Vec2 from = positionWhenPointerIsUp, to = startPositionWhenPointerIsDown;
+    float counter = 0;
+    while (counter < 1) {
+        counter = std::clamp(counter + Engine::DeltaTime() * 10, 0.f, 1.f);
+        SetWorldPosition(from + (to - from) * counter);
+        co_await Engine::NextFrame();
+    }
+}
+
+Engine::Routine MWDraggableObject::YResetScaleAndRotation() {
+    const Ref<MWSprites> s = Sprites();
+    if (s) {
+        const Vec2 from = s->Scale();
+        const float fromRot = s->LocalRotation();
+        const float toRot = defaultRotation;
+        if (currentSocketParent && currentSocketParent->Contains(*this)) {
+            s->SetScale({1, 1});
+        } else {
+            float counter = 0;
+            while (counter < 1 && (!currentSocketParent || currentSocketParent->Contains(*this))) {
+                counter = std::clamp(counter + Engine::DeltaTime() * 10, 0.f, 1.f);
+                s->SetScale(from + (Vec2{1, 1} - from) * counter);
+                s->SetLocalRotation(fromRot + counter * ShorterTurn(fromRot, toRot));
+                co_await Engine::NextFrame();
+            }
+        }
+        s->SetScale({1, 1});
+        s->SetLocalRotation(toRot);
+        RefitDragCollider();
+    }
+    RaiseIfHeard(OnEndResetRotation, Ref<MWBehaviour>(this));
+    resetScaleAndRotateCorutine = {};
+}
+
+} // namespace Mirrowen::Core

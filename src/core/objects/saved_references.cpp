@@ -1,0 +1,177 @@
+// The saved references and their re-binding after a load.
+#include <string_view>
+
+#include "core/objects/mw_identifier.hpp"
+#include "core/objects/mw_share_item.hpp"
+#include "core/objects/r_component.hpp"
+#include "core/objects/r_game_object.hpp"
+#include "core/objects/r_share_item.hpp"
+#include "core/runtime/save_folder_name_behaviour.hpp"
+#include "core/utilities/mw_utilities.hpp"
+#include "engine/log/log.hpp"
+#include "engine/object/world.hpp"
+#include "engine/reflect/register.hpp"
+
+namespace Mirrowen::Core {
+
+using IdentifierTable = SerializerContainers::IntDictionary<Ref<MWIdentifier>>;
+
+// RGameObject
+
+void RGameObject::SetTarget(Engine::SceneObject* target) {
+    Ref<MWIdentifier> id = target ? MWUtilities::GetIdentifier(*target) : Ref<MWIdentifier>();
+    if (!id) {
+        _target = nullptr;
+        _objectId = 0;
+        return;
+    }
+    _target = target;
+    _objectId = id->ID;
+}
+
+void RGameObject::AssignAllGameObjects(const IdentifierTable& table) {
+    const std::vector<RGameObject*> all = LiveInstances<RGameObject>::All();
+    for (RGameObject* r : all) {
+        Ref<MWIdentifier> id;
+        if (r->_objectId != 0 && table.TryGetValue(r->_objectId, id) && id)
+            r->_target = &id->Owner();
+    }
+    Engine::LogInfo("Assigned {} GameObjects", all.size());
+}
+
+MW_REGISTER(RGameObject, Engine::NoBase) {
+    type.Field<&RGameObject::_target>("_target").Was("target");
+    type.Field<&RGameObject::_objectId>("_objectId").Was("ObjectID");
+}
+
+// RComponent
+
+RComponent& RComponent::operator=(const RComponent& other) {
+    if (other.Joined())
+        Join();
+    else
+        Leave();
+    _typeId = other._typeId;
+    _target = other._target;
+    _objectId = other._objectId;
+    return *this;
+}
+
+void RComponent::SetTarget(Engine::Component* target) {
+    Ref<MWIdentifier> id = target ? MWUtilities::GetIdentifier(*target) : Ref<MWIdentifier>();
+    if (!id) {
+        _typeId.clear();
+        _target = nullptr;
+        _objectId = 0;
+        return;
+    }
+    _typeId = TypeName(target->Type());
+    _target = target;
+    _objectId = id->ID;
+}
+
+std::string RComponent::TypeName(const Engine::TypeInfo& type) {
+    return type.QualifiedName();
+}
+
+const Engine::TypeInfo* RComponent::ResolveType(const std::string& name) {
+    std::string_view text = name;
+    std::string qualified;
+    if (const auto comma = text.find(','); comma != std::string_view::npos) {
+        std::string_view module = text.substr(comma + 1);
+        while (!module.empty() && module.front() == ' ')
+            module.remove_prefix(1);
+        qualified = std::string(module) + ":" + std::string(text.substr(0, comma));
+        text = qualified;
+    }
+    if (text.find(':') == std::string_view::npos)
+        return nullptr;
+    const Engine::TypeInfo* type = Engine::TypeRegistry::Get().Find(text);
+    return type && type->IsA<Engine::Component>() ? type : nullptr;
+}
+
+void RComponent::AssignAllComponents(const IdentifierTable& table) {
+    for (RComponent* r : LiveInstances<RComponent>::All()) {
+        Ref<MWIdentifier> id;
+        if (r->_objectId == 0 || !table.TryGetValue(r->_objectId, id) || !id)
+            continue;
+        if (const Engine::TypeInfo* type = ResolveType(r->_typeId))
+            r->_target = id->Owner().Get(*type);
+    }
+}
+
+MW_REGISTER(RComponent, Engine::NoBase) {
+    type.Field<&RComponent::_typeId>("_typeId");
+    type.Field<&RComponent::_target>("_target").Was("target");
+    type.Field<&RComponent::_objectId>("_objectId").Was("ObjectID");
+}
+
+// MWShareItem
+
+bool MWShareItem::ShareInformation::operator==(const ShareInformation& other) const {
+    if (staticObjectID != 0 || other.staticObjectID != 0)
+        return staticObjectID == other.staticObjectID;
+    return objectID == other.objectID && originGame == other.originGame;
+}
+
+std::string MWShareItem::ShareInformation::ToString() const {
+    return originGame + "_" + std::to_string(objectID);
+}
+
+bool MWShareItem::ShareInformation::BelongToThisGame() const {
+    return currentGame == SaveFolderNameBehaviour::SaveFolderName();
+}
+
+bool MWShareItem::IsFromThisGame() const {
+    return shareInformations.originGame == SaveFolderNameBehaviour::SaveFolderName();
+}
+
+std::vector<Ref<MWShareItem>> MWShareItem::FindAllShareItems(const Engine::Scene& scene) {
+    std::vector<Ref<MWShareItem>> result;
+    result.reserve(512);
+    for (Engine::SceneObject* root : scene.Roots())
+        for (Ref<MWShareItem>& item : root->GetAllInChildren<MWShareItem>(true))
+            result.push_back(std::move(item));
+    return result;
+}
+
+MW_REGISTER(MWShareItem::ShareInformation, Engine::NoBase) {
+    type.FullName("Mirrowen.Core.MWShareItem+ShareInformation");
+    type.Fields<&MWShareItem::ShareInformation::originGame, &MWShareItem::ShareInformation::currentGame,
+                &MWShareItem::ShareInformation::objectID, &MWShareItem::ShareInformation::staticObjectID,
+                &MWShareItem::ShareInformation::memorySize>("originGame", "currentGame", "objectID", "staticObjectID",
+                                                            "memorySize");
+}
+
+MW_REGISTER(MWShareItem, MWBehaviour) {
+    type.Fields<&MWShareItem::shareInformations, &MWShareItem::enabledSharing>("shareInformations", "enabledSharing");
+    type.Field<&MWShareItem::imDone>("imDone").NotStored();
+}
+
+// RShareItem
+
+void RShareItem::SetTarget(MWShareItem* item) {
+    _shareItem = item;
+    if (item)
+        ShareItemId = item->shareInformations.Key();
+}
+
+void RShareItem::AssignAll(const std::vector<Ref<MWShareItem>>& items) {
+    SerializerContainers::IntDictionary<Ref<MWShareItem>> byKey(static_cast<std::int32_t>(items.size()) + 1);
+    for (const Ref<MWShareItem>& item : items) {
+        if (!item || item->ImDone() || !item->Owner().Get<MWIdentifier>() || item->shareInformations.Key() == 0)
+            continue;
+        byKey.Add(item->shareInformations.Key(), item, true);
+    }
+    for (RShareItem* r : LiveInstances<RShareItem>::All()) {
+        Ref<MWShareItem> found;
+        if (byKey.TryGetValue(r->ShareItemId, found))
+            r->_shareItem = found;
+    }
+}
+
+MW_REGISTER(RShareItem, Engine::NoBase) {
+    type.Fields<&RShareItem::_shareItem, &RShareItem::ShareItemId>("_shareItem", "ShareItemId");
+}
+
+} // namespace Mirrowen::Core

@@ -1,0 +1,461 @@
+#include "core/sockets/mw_socket.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/objects/event_helpers.hpp"
+#include "core/objects/mw_draggable_object.hpp"
+#include "core/objects/mw_sprites.hpp"
+#include "core/physics/mw_physics.hpp"
+#include "core/runtime/mw_game_manager.hpp"
+#include "core/sound/mw_sound_manager.hpp"
+#include "core/utilities/mw_utilities.hpp"
+#include "engine/log/log.hpp"
+#include "engine/physics/physics_2d.hpp"
+#include "engine/reflect/register.hpp"
+#include "engine/time/clock.hpp"
+
+namespace Mirrowen::Core {
+
+namespace {
+
+bool IsDefaultTag(const SensitiveType& tag, std::initializer_list<DefaultSocketTags> names) {
+    return std::any_of(names.begin(), names.end(), [&](DefaultSocketTags d) { return tag.IsEqual(d); });
+}
+
+} // namespace
+
+void MWSocket::WhenCreated() {
+    ISensitive::WhenCreated();
+    Fill(eventCollider);
+    sockets.insert(this);
+    using T = DefaultSocketTags;
+    if (IsDefaultTag(socketTag,
+                     {T::CharOutfit, T::CharShoes, T::CharMask, T::CharGloveLeft, T::CharGloveRight, T::CharAccessory,
+                      T::CharSleepAreaLeft, T::CharSleepAreaRight, T::CharNeck, T::CharHat})) {
+        MoveToAnimation = false;
+        IgnoreBounce = true;
+    }
+}
+
+void MWSocket::WhenStarted() {
+    StartStep();
+}
+
+void MWSocket::WhenDestroyed() {
+    sockets.erase(this);
+}
+
+void MWSocket::StartStep() {
+    if (started)
+        return;
+    started = true;
+    if (ignoreWhenFull && Collider())
+        Collider()->SetEnabled(true);
+    for (const Ref<MWSensitiveTargetBase>& t : Owner().GetAllInChildren<MWSensitiveTargetBase>(false))
+        if (t && t->GetInParent<MWSocket>().Get() == this)
+            TakeInChildren(t->GetTransform(), t);
+    TakeInChildren(GetTransform(), nullptr);
+    initialized = true;
+}
+
+void MWSocket::TakeInChildren(Engine::Transform& t, Ref<MWSensitiveTargetBase> target) {
+    for (int i = 0; i < t.ChildCount(); ++i) {
+        Engine::SceneObject& child = t.Child(i)->Owner();
+        const Ref<MWDraggableObject> d = child.Get<MWDraggableObject>();
+        if (!d || !child.ActiveSelf() || Contains(*d))
+            continue;
+        std::optional<MWSocketTag> tag = d->ContainsSocketTag(socketTag);
+        if (!tag)
+            tag = MWSocketTag(socketTag, {0, 0}, 0, false);
+        Receive(*d, &*tag, false, target, true);
+    }
+}
+
+Ref<Engine::Collider2D> MWSocket::Collider() {
+    if (!eventCollider)
+        Fill(eventCollider);
+    return eventCollider;
+}
+
+bool MWSocket::Contains(const MWDraggableObject& d) const {
+    return std::any_of(socketDraggablesList.begin(), socketDraggablesList.end(),
+                       [&](const Ref<MWDraggableObject>& r) { return r.Get() == &d; });
+}
+
+Ref<MWDraggableObject> MWSocket::DraggableParent() const {
+    return GetInParent<MWDraggableObject>(true);
+}
+
+Ref<MWDraggableObject> MWSocket::GetDraggableAtIndex(int index) const {
+    return index >= 0 && index < Count() ? socketDraggablesList[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void MWSocket::RemoveNulls() {
+    std::erase_if(socketDraggablesList, [](const Ref<MWDraggableObject>& d) { return !d; });
+}
+
+// --- Fitting.
+
+bool MWSocket::IsFitting(const MWPhysics& physics) {
+    const Ref<Engine::Collider2D> drag = const_cast<MWPhysics&>(physics).DraggableCollider();
+    return drag && IsFitting(drag->GetBounds());
+}
+
+bool MWSocket::IsFitting(Engine::Bounds bounds) {
+    if (IsDestroyed()) {
+        Engine::LogError("Transform is null!");
+        return false;
+    }
+    const Ref<Engine::Collider2D> c = Collider();
+    if (!c)
+        return IsFitting(bounds, Engine::Bounds{});
+    Engine::Transform& t = GetTransform();
+    const Vec3 scale = t.LocalScale();
+    Engine::Transform* parent = t.Parent();
+    const int sibling = t.SiblingIndex();
+    t.SetParent(nullptr, true);
+    t.SetLocalScale({1, 1, 1});
+    const Engine::Bounds mine = c->GetBounds();
+    t.SetParent(parent, true);
+    t.SetSiblingIndex(sibling);
+    t.SetLocalScale(scale);
+    return IsFitting(bounds, mine);
+}
+
+bool MWSocket::IsFitting(Engine::Bounds b, Engine::Bounds m) {
+    const float half = m.Size().x / 2;
+    if (socketTag.IsEqual(DefaultSocketTags::CharSitArea) && !socketDraggablesList.empty() && objectsSplits >= 2) {
+        const float w = 2 * half;
+        const float p = w / static_cast<float>(objectsSplits);
+        for (const Ref<MWDraggableObject>& d : socketDraggablesList)
+            if (d && std::abs(d->WorldPositionX() - b.center.x) < p)
+                return false;
+        if (p * static_cast<float>(Count() + 1) > w)
+            return false;
+    }
+    if (!RemoveIfDraggableIsBigger)
+        return true;
+    if (RecieveIfMiddleInside && (b.center.x < m.center.x - half || b.center.x > m.center.x + half))
+        return false;
+    return b.Size().x < m.Size().x && b.Size().y < m.Size().y;
+}
+
+bool MWSocket::CanRecieve(MWDraggableObject& draggable) {
+    RemoveNulls();
+    const Ref<MWPhysics> physics = draggable.Physics();
+    if (!physics || !IsFitting(static_cast<const MWPhysics&>(*physics)))
+        return false;
+    return maxAcceptedItems < 0 || Count() < maxAcceptedItems;
+}
+
+// --- Receiving.
+
+bool MWSocket::Receive(MWDraggableObject& draggable) {
+    const std::optional<MWSocketTag> tag = draggable.ContainsSocketTag(socketTag);
+    return Receive(draggable, tag ? &*tag : nullptr, true, nullptr, false);
+}
+
+bool MWSocket::Receive(MWDraggableObject& draggable, bool playSound, bool disableAnimation) {
+    const std::optional<MWSocketTag> tag = draggable.ContainsSocketTag(socketTag);
+    return Receive(draggable, tag ? &*tag : nullptr, playSound, nullptr, disableAnimation);
+}
+
+bool MWSocket::Receive(MWDraggableObject& draggable, const MWSocketTag& tagData) {
+    return Receive(draggable, &tagData, true, nullptr, false);
+}
+
+bool MWSocket::Receive(IDraggable& draggable, const MWSocketTag& tag) {
+    auto* d = dynamic_cast<MWDraggableObject*>(&draggable);
+    return d && Receive(*d, tag);
+}
+
+void MWSocket::Discard(IDraggable& draggable) {
+    if (auto* d = dynamic_cast<MWDraggableObject*>(&draggable))
+        Discard(*d);
+}
+
+bool MWSocket::Receive(MWDraggableObject& draggable, const MWSocketTag* tagData, bool playSound,
+                       Ref<MWSensitiveTargetBase> target, bool disableAnimation) {
+    if (!tagData || draggable.IsDestroyed())
+        return false;
+    // Destroyed entries go first, so that they take no room.
+    RemoveNulls();
+    const bool limited = maxAcceptedItems >= 0;
+    if (limited && Count() >= maxAcceptedItems)
+        return false;
+    for (const auto& predicate : CanReceive)
+        if (predicate && !predicate(*this, draggable))
+            return false;
+    const Ref<MWPhysics> physics = draggable.Physics();
+    if (!physics)
+        return false;
+    const MWSocketTag tag = *tagData;
+    const float r0 = draggable.LocalRotation();
+    draggable.SetLocalRotation(tag.rotate);
+    const bool fits = IsFitting(static_cast<const MWPhysics&>(*physics));
+    draggable.SetLocalRotation(r0);
+    if (!fits || Contains(draggable))
+        return false;
+    if (DiscardLastItem && !socketDraggablesList.empty())
+        if (const Ref<MWDraggableObject> last = socketDraggablesList.back())
+            Discard(*last);
+    if (limited && Count() >= maxAcceptedItems)
+        return false;
+    isPlayingSoundThisReceive = playSound;
+    if (!target)
+        target = GetTarget(draggable.AsDraggable());
+    const Ref<MWDraggableObject> ref = draggable.AsDraggable();
+    socketDraggablesList.push_back(ref);
+    if (OnBeforeReceivedObject.HasHandlers()) {
+        OnBeforeReceivedObject.Raise(Ref<MWBehaviour>(this), ref);
+        if (!Contains(draggable))
+            return false;
+    }
+    physics->SetKinematic(true);
+    if (const Ref<Engine::Collider2D> incoming = physics->SupportCollider())
+        for (const Ref<MWDraggableObject>& d : socketDraggablesList)
+            if (const Ref<MWPhysics> p = d ? d->Physics() : nullptr)
+                if (const Ref<Engine::Collider2D> support = p->SupportCollider())
+                    Engine::Physics2D::IgnoreCollision(*support, *incoming, true);
+    draggable.SetLocalRotation(tag.rotate);
+    draggable.PreReceivedBySocket(Ref<MWSocket>(this), &tag);
+    draggable.SetLocalRotation(r0);
+    MWUtilities::SetParent(draggable, target ? static_cast<Engine::Component*>(target.Get()) : this);
+
+    float ax = tag.offset.x, ay = tag.offset.y;
+    if (CalcFromBase) {
+        Engine::Transform& t = draggable.GetTransform();
+        const Vec2 scale = draggable.Scale();
+        Engine::Transform* parent = t.Parent();
+        const int sibling = t.SiblingIndex();
+        t.SetParent(nullptr, true);
+        draggable.SetScale({1, 1});
+        draggable.SetLocalRotation(tag.rotate);
+        const Ref<Engine::Collider2D> drag = physics->DraggableCollider();
+        const bool wasEnabled = drag && drag->Enabled();
+        if (drag)
+            drag->SetEnabled(true);
+        const float w = draggable.WorldPositionY();
+        float lowest = drag ? drag->GetBounds().Min().y : w;
+        if (const Ref<Engine::Collider2D> support = physics->SupportCollider())
+            lowest = std::min(lowest, support->GetBounds().Min().y);
+        if (drag)
+            drag->SetEnabled(wasEnabled);
+        draggable.SetLocalRotation(r0);
+        t.SetParent(parent, true);
+        t.SetSiblingIndex(sibling);
+        draggable.SetScale(scale);
+        ay += w - lowest;
+    }
+    if (const Ref<MWSprites> s = draggable.Sprites())
+        s->SetMirror(tag.flipping);
+    Vec2 local{GoToAnchorX ? ax : draggable.LocalPositionX(), GoToAnchorY ? ay : draggable.LocalPositionY()};
+    if (OvverideDraggableLocalPosition)
+        local = OvverideDraggableLocalPosition(local);
+    if (MakeShureIsInsideCollider && !GoToAnchorX) {
+        draggable.SetLocalRotation(tag.rotate);
+        const Ref<Engine::Collider2D> mine = Collider();
+        const Ref<Engine::Collider2D> drag = physics->DraggableCollider();
+        if (mine && drag) {
+            const Engine::Bounds s = mine->GetBounds(), d = drag->GetBounds();
+            const float sign = GetTransform().LossyScale().x < 0 ? -1.f : 1.f;
+            if (s.Max().x - s.Min().x < d.Max().x - d.Min().x) {
+                local.x = ax;
+            } else {
+                if (s.Min().x > d.Min().x)
+                    local.x += sign * (s.Min().x - d.Min().x);
+                if (s.Max().x < d.Max().x)
+                    local.x += sign * (s.Max().x - d.Max().x);
+            }
+        }
+        draggable.SetLocalRotation(r0);
+    }
+    StopEnterAnimation(draggable);
+    socketEnterAnimations.erase(draggable.Id());
+    const bool animate = (target ? target->animate : (MoveToAnimation || UpAnimation)) && Owner().ActiveInHierarchy() &&
+                         !disableAnimation;
+    MWGameManager* game = animate ? MWGameManager::Instance().Get() : nullptr;
+    if (game) {
+        socketEnterAnimations[draggable.Id()] =
+            Engine::StartRoutine(*game, YSocketEnterAnimation(ref, local, tag.rotate, playSound, tag));
+    } else {
+        socketEnterAnimations[draggable.Id()] = {};
+        draggable.SetLocalPosition(local);
+        draggable.SetLocalRotation(tag.rotate);
+        draggable.ReceivedBySocket(Ref<MWSocket>(this), &tag, playSound);
+        RaiseIfHeard(OnReceivedObject, Ref<MWBehaviour>(this), ref);
+        UpdateSorting();
+        if (playSound)
+            PlayReceiveSound(draggable, &tag);
+    }
+    if (ignoreWhenFull && limited && Collider())
+        Collider()->SetEnabled(false);
+    return true;
+}
+
+void MWSocket::StopEnterAnimation(MWDraggableObject& draggable) {
+    const auto it = socketEnterAnimations.find(draggable.Id());
+    if (it == socketEnterAnimations.end() || !it->second.IsRunning())
+        return;
+    it->second.Stop();
+    if (const Ref<MWPhysics> p = draggable.Physics())
+        if (const Ref<Engine::Collider2D> c = p->DraggableCollider())
+            c->SetEnabled(true);
+}
+
+// --- Removing.
+
+bool MWSocket::RemoveFromList(MWDraggableObject& draggable, bool reset) {
+    StartStep();
+    const auto it = std::find_if(socketDraggablesList.begin(), socketDraggablesList.end(),
+                                 [&](const Ref<MWDraggableObject>& r) { return r.Get() == &draggable; });
+    if (it == socketDraggablesList.end())
+        return false;
+    const Ref<MWDraggableObject> ref = *it;
+    socketDraggablesList.erase(it);
+    draggable.TriggerRemovedFromSocket(Ref<MWBehaviour>(this), Ref<MWSocket>(this));
+    MWUtilities::SetParent(draggable, nullptr);
+    draggable.SetCurrentSocketParent(nullptr);
+    if (const Ref<MWSprites> s = draggable.Sprites())
+        s->SetMirror(FlipDirection::None);
+    draggable.SetLocalRotation(0);
+    if (reset)
+        draggable.ResetTransScaleAndRotationToDefault();
+    // An enter animation still under way would pull the freed object back and report a receive.
+    StopEnterAnimation(draggable);
+    socketEnterAnimations.erase(draggable.Id());
+    UpdateSorting();
+    if (reset && OnRemovedObject.HasHandlers()) {
+        try {
+            OnRemovedObject.Raise(Ref<MWBehaviour>(this), ref);
+        } catch (const std::exception& e) {
+            Engine::LogError("{}", e.what());
+        }
+    }
+    if (ignoreWhenFull && maxAcceptedItems >= 0 && Collider())
+        Collider()->SetEnabled(true);
+    return true;
+}
+
+bool MWSocket::Remove(MWDraggableObject& draggable) {
+    return !draggable.IsDestroyed() && RemoveFromList(draggable, true);
+}
+
+bool MWSocket::ForceRemove(MWDraggableObject& draggable) {
+    return !draggable.IsDestroyed() && RemoveFromList(draggable, false);
+}
+
+void MWSocket::Discard(MWDraggableObject& draggable) {
+    const Ref<MWDraggableObject> ref = draggable.AsDraggable();
+    RaiseIfHeard(OnBeforeDiscardObject, Ref<MWBehaviour>(this), ref);
+    Remove(draggable);
+    draggable.BeginDrop();
+    RaiseIfHeard(OnDiscardObject, Ref<MWBehaviour>(this), ref);
+}
+
+void MWSocket::RemoveOnBeforeRecieveObject(MWDraggableObject& draggable) {
+    std::erase_if(socketDraggablesList, [&](const Ref<MWDraggableObject>& r) { return r.Get() == &draggable; });
+}
+
+// Each item is let go once per call, even when a handler puts it back.
+void MWSocket::RemoveAll() {
+    RemoveNulls();
+    const std::vector<Ref<MWDraggableObject>> items = socketDraggablesList;
+    for (const Ref<MWDraggableObject>& d : items)
+        if (d)
+            Remove(*d);
+}
+
+void MWSocket::DiscardAll() {
+    RemoveNulls();
+    const std::vector<Ref<MWDraggableObject>> items = socketDraggablesList;
+    for (const Ref<MWDraggableObject>& d : items)
+        if (d)
+            Discard(*d);
+}
+
+void MWSocket::UpdateSorting() {
+    RemoveNulls();
+    const Ref<Engine::SortingGroup> own = Get<Engine::SortingGroup>();
+    if (own && !own->Enabled())
+        return;
+    const std::int32_t layer = SortingLayerID();
+    for (std::size_t i = 0; i < socketDraggablesList.size(); ++i) {
+        MWDraggableObject& d = *socketDraggablesList[i];
+        if (sensitiveTargets.empty()) {
+            d.SetSortingOrder(static_cast<int>(i) + 1);
+        } else {
+            d.SetLocalPositionZ(0);
+        }
+        d.SetSortingLayerID(layer);
+    }
+}
+
+// --- Region operations.
+
+void MWSocket::EnterRegion(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable, Vec2 position) {
+    ISensitive::EnterRegion(sender, draggable, position);
+    RaiseIfHeard(OnDraggableEnterOverMe, Ref<MWBehaviour>(this), draggable, position);
+}
+
+void MWSocket::HoldOverRegion(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable, Vec2 position) {
+    ISensitive::HoldOverRegion(sender, draggable, position);
+    RaiseIfHeard(OnDraggableHoldOverMe, Ref<MWBehaviour>(this), draggable, position);
+    if (draggable && !draggable->ContainsSocketTag(socketTag))
+        if (HoveringData* d = GetHoverData(draggable))
+            d->hoverTime = 0;
+}
+
+void MWSocket::DragOverRegion(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable, Vec2 position) {
+    ISensitive::DragOverRegion(sender, draggable, position);
+    RaiseIfHeard(OnDraggableDragOverMe, Ref<MWBehaviour>(this), draggable, position);
+}
+
+void MWSocket::LeaveRegion(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable, Vec2 position) {
+    ISensitive::LeaveRegion(sender, draggable, position);
+    RaiseIfHeard(OnDraggableExitOverMe, Ref<MWBehaviour>(this), draggable, position);
+}
+
+void MWSocket::DropOverRegion(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable, Vec2 position) {
+    ISensitive::DropOverRegion(sender, draggable, position);
+    RaiseIfHeard(OnDraggableDropOverMe, Ref<MWBehaviour>(this), draggable, position);
+}
+
+// --- Objects socket.
+
+void MWObjectsSocket::WhenCreated() {
+    if (Fill(socket))
+        socket->draggableIgnoreInterogations +=
+            decltype(socket->draggableIgnoreInterogations)::Of<&MWObjectsSocket::ShouldIgnore>(this);
+}
+
+bool MWObjectsSocket::ShouldIgnore(Ref<MWDraggableObject> draggable, Vec2) {
+    const int id = draggable ? static_cast<int>(*draggable) : 0;
+    if (id == 0)
+        return true;
+    return std::none_of(IDList.begin(), IDList.end(), [&](const MWIdentifierHolder& h) { return h.ID() == id; });
+}
+
+MW_REGISTER(MWSocketTag, Engine::NoBase) {
+    type.Fields<&MWSocketTag::socketTag, &MWSocketTag::offset, &MWSocketTag::rotate, &MWSocketTag::flipping,
+                &MWSocketTag::onlyDetectHover, &MWSocketTag::enterClip>("socketTag", "offset", "rotate", "flipping",
+                                                                        "onlyDetectHover", "enterClip");
+}
+MW_REGISTER(MWSocket, ISensitive) {
+    using S = MWSocket;
+    type.Fields<&S::socketTag, &S::maxAcceptedItems, &S::DiscardLastItem, &S::MoveToAnimation, &S::MoveToAnimationSpeed,
+                &S::IgnoreBounce, &S::animateRotation, &S::GoToAnchorX, &S::GoToAnchorY, &S::CalcFromBase,
+                &S::RemoveIfDraggableIsBigger, &S::MakeShureIsInsideCollider, &S::RecieveIfMiddleInside,
+                &S::ignoreWhenFull, &S::UpAnimation, &S::animateScale, &S::UpDistance, &S::objectsSplits,
+                &S::recieveClip, &S::recieveVolume>(
+        "socketTag", "maxAcceptedItems", "DiscardLastItem", "MoveToAnimation", "MoveToAnimationSpeed", "IgnoreBounce",
+        "animateRotation", "GoToAnchorX", "GoToAnchorY", "CalcFromBase", "RemoveIfDraggableIsBigger",
+        "MakeShureIsInsideCollider", "RecieveIfMiddleInside", "ignoreWhenFull", "UpAnimation", "animateScale",
+        "UpDistance", "objectsSplits", "recieveClip", "recieveVolume");
+}
+MW_REGISTER(MWObjectsSocket, MWBehaviour) {
+    type.Fields<&MWObjectsSocket::IDList>("IDList");
+}
+
+} // namespace Mirrowen::Core

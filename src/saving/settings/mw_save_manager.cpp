@@ -1,0 +1,298 @@
+#include "saving/settings/mw_save_manager.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/json/json.hpp"
+#include "core/runtime/mw_game_manager.hpp"
+#include "core/runtime/save_folder_name_behaviour.hpp"
+#include "engine/device/device.hpp"
+#include "engine/log/log.hpp"
+#include "engine/reflect/register.hpp"
+#include "saving/settings/build_info.hpp"
+#include "storage/app_file_interface.hpp"
+#include "storage/file_interface_extensions.hpp"
+#include "storage/file_interface_sandbox.hpp"
+
+namespace Mirrowen::Core {
+
+using FileInterface::AppFileInterface;
+using FileInterface::IFileInterface;
+
+MW_REGISTER(MWSaveManager::CommonData, Engine::NoBase) {
+    type.FullName("Mirrowen.Core.MWSaveManager+CommonData");
+    type.Fields<&MWSaveManager::CommonData::lastReset, &MWSaveManager::CommonData::showInFront>("lastReset",
+                                                                                                "showInFront");
+}
+
+MW_REGISTER(MWSaveManager::UpdateInformations, Engine::NoBase) {
+    using U = MWSaveManager::UpdateInformations;
+    type.FullName("Mirrowen.Core.MWSaveManager+UpdateInformations");
+    type.Fields<&U::recievedGameUpdates, &U::lastAppId, &U::gameName, &U::lastReset>("recievedGameUpdates", "lastAppId",
+                                                                                     "gameName", "lastReset");
+}
+
+MW_COMPONENT(MWSaveManager, Engine::DataAsset, commonData, versioning, _lastRoom, _lastRoomPercent);
+
+namespace {
+
+constexpr const char* CommonField = "commonData";
+constexpr const char* VersioningField = "versioning";
+
+JsonValue ToJson(const MWSaveManager::CommonData& d) {
+    JsonMap m;
+    m.emplace_back("lastReset", d.lastReset);
+    m.emplace_back("showInFront", d.showInFront);
+    return m;
+}
+
+JsonValue ToJson(const MWSaveManager::UpdateInformations& d) {
+    JsonList updates;
+    for (std::int64_t date : d.recievedGameUpdates)
+        updates.emplace_back(date);
+    JsonMap m;
+    m.emplace_back("recievedGameUpdates", std::move(updates));
+    m.emplace_back("lastAppId", d.lastAppId);
+    m.emplace_back("gameName", d.gameName);
+    m.emplace_back("lastReset", d.lastReset);
+    return m;
+}
+
+// Members present with a fitting kind replace the record's values; the others keep theirs.
+void ReadInt(const JsonValue& map, const char* name, int& out) {
+    if (const JsonValue* v = map.Find(name); v && v->IsInteger())
+        out = static_cast<int>(v->AsInteger());
+}
+void ReadString(const JsonValue& map, const char* name, std::string& out) {
+    if (const JsonValue* v = map.Find(name); v && v->IsString())
+        out = v->AsString();
+}
+
+void FromJson(const JsonValue& map, MWSaveManager::CommonData& d) {
+    ReadInt(map, "lastReset", d.lastReset);
+    ReadString(map, "showInFront", d.showInFront);
+}
+
+void FromJson(const JsonValue& map, MWSaveManager::UpdateInformations& d) {
+    if (const JsonValue* v = map.Find("recievedGameUpdates"); v && v->IsList()) {
+        std::vector<std::int64_t> dates;
+        for (const JsonValue& date : v->AsList())
+            if (date.IsInteger())
+                dates.push_back(date.AsInteger());
+        d.recievedGameUpdates = std::move(dates);
+    }
+    ReadString(map, "lastAppId", d.lastAppId);
+    ReadString(map, "gameName", d.gameName);
+    ReadInt(map, "lastReset", d.lastReset);
+}
+
+} // namespace
+
+// Build dates.
+
+void MWSaveManager::UpdateInformations::AddCurrentGameVersion() {
+    if (Ref<BuildInfo> build = BuildInfo::Instance())
+        recievedGameUpdates.push_back(build->BuildDate());
+}
+
+std::int64_t MWSaveManager::UpdateInformations::LatestGameBuild() const {
+    return recievedGameUpdates.empty() ? 0 : recievedGameUpdates.back();
+}
+
+bool MWSaveManager::UpdateInformations::IsUpdateInstall() const {
+    Ref<BuildInfo> build = BuildInfo::Instance();
+    return build && BinaryDate::Ticks(build->BuildDate()) > BinaryDate::Ticks(LatestGameBuild());
+}
+
+// Fields and paths.
+
+const std::vector<MWSaveManager::SavedField>& MWSaveManager::GetGoodFields() const {
+    static const std::vector<SavedField> fields{{CommonField, false}, {VersioningField, true}};
+    return fields;
+}
+
+const MWSaveManager::SavedField* MWSaveManager::GetCachedField(const std::string& name) const {
+    for (const SavedField& f : GetGoodFields())
+        if (f.name == name)
+            return &f;
+    return nullptr;
+}
+
+std::string MWSaveManager::LocalPath() {
+    if (shareFolder_.empty())
+        Engine::LogError("MWSharing.Instance.ShareFolderDirectory");
+    const std::string& name = SaveFolderNameBehaviour::SaveFolderName();
+    if (name.empty())
+        Engine::LogError(" SaveFolderNameBehaviour.SaveFolderName");
+    const std::string folder = shareFolder_ + "/" + name;
+    if (auto files = AppFileInterface::FileInterface(); files && !files->DirectoryExists(folder))
+        files->CreateDirectory(folder);
+    return folder + "/" + FILENAME;
+}
+
+std::string MWSaveManager::GeneralPath() {
+    return shareFolder_ + "/" + FILENAME;
+}
+
+bool MWSaveManager::SaveExists() {
+    auto files = AppFileInterface::FileInterface();
+    return files && files->FileExists(LocalPath());
+}
+
+void MWSaveManager::CreateSave() {
+    if (auto files = AppFileInterface::FileInterface())
+        FileInterface::WriteAllText(*files, LocalPath(), "");
+}
+
+void MWSaveManager::DeleteSave() {
+    if (auto files = AppFileInterface::FileInterface())
+        files->DeleteFile(LocalPath());
+}
+
+// Reading and writing.
+
+bool MWSaveManager::ReadFile(IFileInterface& files, const std::string& path, const std::string& wanted) {
+    std::vector<std::string> lines;
+    try {
+        lines = FileInterface::ReadAllLines(files, path);
+    } catch (const FileInterface::StorageError& e) {
+        Engine::LogError("Could not read {}: {}", path, e.what());
+        return false;
+    }
+    bool found = false;
+    for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
+        const SavedField* field = GetCachedField(lines[i]);
+        if (!field)
+            continue;
+        const JsonValue record = Json::Deserialize(lines[i + 1]);
+        if (!record.IsMap()) {
+            Engine::LogWarning("Unreadable {} in {}", lines[i], path);
+            continue;
+        }
+        if (field->name == CommonField)
+            FromJson(record, commonData);
+        else
+            FromJson(record, versioning);
+        found = found || field->name == wanted;
+    }
+    return found;
+}
+
+void MWSaveManager::Load() {
+    const std::shared_ptr<IFileInterface> files = AppFileInterface::FileInterface();
+    if (!files) {
+        Engine::LogError("No storage to read the settings from");
+        return;
+    }
+    readFrom_ = files;
+    hasReadFrom_ = true;
+    const std::string local = LocalPath(), general = GeneralPath();
+    if (files->FileExists(local)) {
+        // A local file without its record (emptied or torn) is no sign of an update: saves stay.
+        if (!ReadFile(*files, local, VersioningField) && versioning.IsUpdateInstall())
+            versioning.AddCurrentGameVersion();
+    } else {
+        if (files->FileExists(general))
+            ReadFile(*files, general, CommonField);
+        Save();
+    }
+    if (files->FileExists(general))
+        ReadFile(*files, general, CommonField);
+}
+
+bool MWSaveManager::MayWriteTo(const std::shared_ptr<IFileInterface>& files) const {
+    if (!hasReadFrom_)
+        return true;
+    const std::shared_ptr<IFileInterface> source = readFrom_.lock();
+    if (!source)
+        return false;
+    if (files == source)
+        return true;
+    const auto* sandbox = dynamic_cast<const FileInterface::FileInterfaceSandbox*>(files.get());
+    return sandbox && sandbox->Wrapped() == source;
+}
+
+void MWSaveManager::Save() {
+    const std::shared_ptr<IFileInterface> files = AppFileInterface::FileInterface();
+    if (!files)
+        return;
+    if (!MayWriteTo(files)) {
+        Engine::LogInfo("Settings not saved: the storage changed since they were read");
+        return;
+    }
+    try {
+        const std::string local = LocalPath(), general = GeneralPath();
+        if (!files->FileExists(local))
+            CreateSave();
+        if (files->FileExists(general)) {
+            CommonData stored;
+            const std::vector<std::string> lines = FileInterface::ReadAllLines(*files, general);
+            for (std::size_t i = 0; i + 1 < lines.size(); i += 2)
+                if (lines[i] == CommonField)
+                    if (const JsonValue record = Json::Deserialize(lines[i + 1]); record.IsMap())
+                        FromJson(record, stored);
+            commonData.lastReset = std::max(commonData.lastReset, stored.lastReset);
+        }
+        std::vector<std::string> localLines, generalLines;
+        for (const SavedField& field : GetGoodFields()) {
+            auto& lines = field.isLocal ? localLines : generalLines;
+            lines.push_back(field.name);
+            lines.push_back(Json::Serialize(field.name == CommonField ? ToJson(commonData) : ToJson(versioning)));
+        }
+        FileInterface::WriteAllLines(*files, local, localLines);
+        FileInterface::WriteAllLines(*files, general, generalLines);
+    } catch (const FileInterface::StorageError& e) {
+        Engine::LogError("DISK IS FULL ON SAVE :{}", e.what());
+    }
+}
+
+void MWSaveManager::RaiseResetCounter() {
+    if (auto files = AppFileInterface::FileInterface(); files && files->FileExists(GeneralPath()))
+        ReadFile(*files, GeneralPath(), CommonField);
+    ++commonData.lastReset;
+    versioning.lastReset = commonData.lastReset;
+}
+
+// Manager hooks.
+
+void MWSaveManager::HandleAwake() {
+    ManagerSingleton::HandleAwake();
+    if (Ref<MWGameManager> game = MWGameManager::Instance()) {
+        game->focused.Add<&MWSaveManager::HandleFocus>(this);
+        game->unfocused.Add<&MWSaveManager::HandleUnfocus>(this);
+    }
+    Load();
+    const std::string& name = SaveFolderNameBehaviour::SaveFolderName();
+    if (versioning.gameName != name || versioning.lastReset != commonData.lastReset) {
+        versioning.gameName = name;
+        versioning.lastReset = commonData.lastReset;
+        Save();
+    }
+}
+
+void MWSaveManager::HandleDisable() {
+    ManagerSingleton::HandleDisable();
+    Save();
+}
+
+void MWSaveManager::HandleUnfocus(Ref<MWBehaviour>) {
+    Save();
+}
+
+void MWSaveManager::HandleFocus(Ref<MWBehaviour>) {
+    Load();
+    if (!commonData.showInFront.empty() && commonData.showInFront == Engine::App::Identifier()) {
+        ForgetLastRoom();
+        commonData.showInFront.clear();
+        Save();
+    }
+}
+
+void MWSaveManager::ForgetLastRoom() {
+    if (_lastRoom)
+        _lastRoom->SetValue("");
+    if (_lastRoomPercent)
+        _lastRoomPercent->SetValue(0.f);
+}
+
+} // namespace Mirrowen::Core

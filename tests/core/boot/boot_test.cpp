@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "core/boot/activate_scene_boot_step.hpp"
+#include "core/boot/boot_runner.hpp"
+#include "core/boot/load_scene_boot_step.hpp"
+#include "core/boot/play_video_boot_step.hpp"
+#include "core/boot/splash_animation.hpp"
+#include "core/content_fixture.hpp"
+#include "core/resources/runtime_resources.hpp"
+#include "engine/scene/scene_loader.hpp"
+#include "storage/app_file_interface.hpp"
+#include "storage/simple_file_interface.hpp"
+
+namespace Mirrowen::Core {
+namespace {
+
+std::vector<std::string> journal;
+
+// Takes a few frames and writes down when it begins and ends.
+class RecordingStep : public BootStepBase {
+public:
+    int frames = 2;
+    Engine::Task<> RunAsync(BootRunner&) override { return Record(); }
+
+private:
+    Engine::Task<> Record() {
+        const std::string name = Owner().Name();
+        journal.push_back("begin " + name);
+        for (int i = 0; i < frames; ++i)
+            co_await Engine::NextFrame();
+        journal.push_back("end " + name);
+    }
+    MW_REFLECTED(RecordingStep);
+};
+MW_COMPONENT(RecordingStep, BootStepBase, frames);
+
+using FileInterface::AppFileInterface;
+
+struct BootTest : Testing::ContentTest {
+    std::unique_ptr<Engine::SceneLoader> loader;
+    BootTest() {
+        journal.clear();
+        WriteContent("scenes/game.yaml", "- {name: Game}\n");
+        loader = std::make_unique<Engine::SceneLoader>(world, Content());
+        AppFileInterface::SetFileInterface(std::make_shared<FileInterface::SimpleFileInterface>(Persistent().string()));
+    }
+    ~BootTest() override {
+        AppFileInterface::SetFileInterface(nullptr);
+        RuntimeResourceBase::ResourceLoader() = nullptr;
+    }
+    BootRunner& Runner() { return *Find("Boot").Get<BootRunner>(); }
+};
+
+TEST_F(BootTest, StepsRunOneAfterAnotherByOrderAndADestroyedOneIsSkipped) {
+    LoadScene(R"(
+- {name: Boot, BootRunner: {}}
+- {name: C, RecordingStep: {_order: 30, frames: 1}}
+- {name: A, RecordingStep: {_order: 10}}
+- {name: Gone, RecordingStep: {_order: 15}}
+- {name: B, RecordingStep: {_order: 20}}
+- {name: Off, active: false, RecordingStep: {_order: 5}}
+)");
+    Engine::DestroyImmediate(Find("Gone"));
+    Frames(12);
+    EXPECT_EQ(journal, (std::vector<std::string>{"begin A", "end A", "begin B", "end B", "begin C", "end C"}));
+    EXPECT_TRUE(Runner().Run().IsDone());
+}
+
+TEST_F(BootTest, ActivationWaitsForAChecksOrForTheLoadToReachNineTenths) {
+    struct Case {
+        std::vector<bool> checks;
+        bool allowedAtOnce;
+    };
+    for (const Case& c : {Case{{}, true}, Case{{true, true}, true}, Case{{true, false}, false}}) {
+        LoadScene(R"(
+- {name: Boot, BootRunner: {}}
+- {name: Load, LoadSceneBootStep: {_order: 1}}
+- {name: Activate, ActivateSceneBootStep: {_order: 2, _loadSceneBootStep: /Load}}
+)",
+                  "boot");
+        auto& activate = *Find("Activate").Get<ActivateSceneBootStep>();
+        for (bool v : c.checks)
+            activate.CanLoad.push_back([v] { return v; });
+        auto& load = *Find("Load").Get<LoadSceneBootStep>();
+        Frames(1); // the steps run; the load is queued
+        EXPECT_LT(load.SceneLoad().Progress(), 0.9f);
+        EXPECT_EQ(load.SceneLoad().AllowActivation(), c.allowedAtOnce);
+        Frames(3); // a false check holds activation only up to 0.9
+        EXPECT_NE(world.FindScene("scenes/game"), nullptr);
+        EXPECT_EQ(world.FindScene("boot"), nullptr) << "the game scene replaces the boot scene";
+        EXPECT_NO_THROW(Find("Game"));
+    }
+}
+
+TEST_F(BootTest, TheBootWaitsWithoutLimitForAFileInterface) {
+    AppFileInterface::SetFileInterface(nullptr);
+    LoadScene(R"(
+- {name: Boot, BootRunner: {}}
+- {name: Files, LoadGamePrepareFileInterface: {_order: 1}}
+- {name: After, RecordingStep: {_order: 2, frames: 0}}
+)");
+    RunFor(30);
+    EXPECT_TRUE(journal.empty());
+    AppFileInterface::SetFileInterface(std::make_shared<FileInterface::SimpleFileInterface>(Persistent().string()));
+    Frames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"begin After", "end After"}));
+}
+
+TEST_F(BootTest, AVideoStepWithNoClipOrABrokenOneEndsAndCleansUp) {
+    AllowError("no_such_video.mp4");
+    for (const char* clips : {"[]", "[{url: no_such_video.mp4, width: 16, height: 9}]"}) {
+        journal.clear();
+        for (Engine::Scene* old : world.Scenes())
+            world.UnloadScene(*old); // the runner gathers the steps of every loaded scene
+        Frames(1);
+        LoadScene(std::string(R"(
+- {name: Boot, BootRunner: {}}
+- {name: Video, VideoPlayer: {}, RawImage: {}}
+- {name: Step, PlayVideoBootStep: {_order: 1, _videoPlayer: /Video, _rawTexture: /Video, Definitions: )") +
+                  clips + R"(}}
+- {name: After, RecordingStep: {_order: 2, frames: 0}}
+)");
+        // The player opens its file on a worker, so its failure arrives in real time.
+        for (int i = 0; i < 2000 && journal.size() < 2; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Frames(1);
+        }
+        EXPECT_EQ(journal, (std::vector<std::string>{"begin After", "end After"})) << clips;
+        EXPECT_FALSE(Find("Video").Get<Engine::VideoPlayer>()->Enabled());
+        EXPECT_FALSE(Find("Video").Get<Engine::RawImage>()->Enabled());
+    }
+}
+
+TEST_F(BootTest, TheVideoStepPicksTheClipNearestTheScreensShape) {
+    LoadScene(R"(
+- {name: Step, PlayVideoBootStep: {Definitions: [{url: a, width: 4, height: 3}, {url: b, width: 16, height: 9}, {url: c, width: 16, height: 9}]}}
+)");
+    auto& step = *Find("Step").Get<PlayVideoBootStep>();
+    ASSERT_NE(step.GetVideoClip(), nullptr);
+    // The test screen is wider than tall; which of 4:3 and 16:9 is nearer depends on it, the first of equals wins.
+    const BootVideoClip* picked = step.GetVideoClip();
+    EXPECT_NE(picked->url, "c");
+}
+
+TEST_F(BootTest, TheSplashEndsWithItsLastNonLoopingTweenOrAtOnceWithoutOne) {
+    struct Case {
+        const char* tweens;
+        float seconds; // when it should have ended
+    };
+    for (const Case& c :
+         {Case{"[]", 0}, Case{"[{kind: Scale, to: [2, 2, 1], seconds: 5, loop: Loop}]", 0},
+          Case{"[{kind: Scale, to: [2, 2, 1], seconds: 0.5}, {kind: Turn, to: [0, 0, 90], seconds: 1}]", 1}}) {
+        LoadScene(std::string("- {name: Splash, SplashAnimation: {_completedAnimation: /Splash}, TweenAnimation: "
+                              "{tweens: ") +
+                  c.tweens + "}}\n");
+        auto& splash = *Find("Splash").Get<SplashAnimation>();
+        int finished = 0;
+        splash.FinishedAnimation.Add(nullptr, [&finished] { ++finished; });
+        Frames(1);
+        splash.Play();
+        if (c.seconds > 0) {
+            RunFor(c.seconds - 0.1f);
+            EXPECT_EQ(finished, 0) << c.tweens;
+            RunFor(0.2f);
+        }
+        EXPECT_EQ(finished, 1) << c.tweens;
+        Frames(1);
+        EXPECT_THROW(Find("Splash"), std::exception) << "the splash removes itself";
+    }
+}
+
+struct BundleTest : BootTest {
+    BundleTest() {
+        Engine::Folders::SetShippedAssets(Content());
+        WriteContent(
+            "runtime_resources/bundlefile/kitchen/poster.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"><rect width="20" height="10" fill="#F59A42"/></svg>)");
+    }
+    ~BundleTest() override { Engine::Folders::SetShippedAssets({}); }
+    std::filesystem::path Cached() const { return Engine::Folders::Cache() / "bundlefile"; }
+    std::shared_ptr<IResourceLoader> Open(StreamingAssetsResourceLoaderProvider& provider) {
+        auto task = provider.GetResourceLoaderAsync();
+        // The copy and the opening run on a worker, and finish on the main thread in a later frame.
+        for (int i = 0; i < 2000 && !task.IsDone(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Frames(1);
+        }
+        return task.Result();
+    }
+};
+
+TEST_F(BundleTest, TheBundleIsCopiedOncePerVersionAndADamagedCopyIsCopiedAgain) {
+    StreamingAssetsResourceLoaderProvider provider;
+    provider.BundleHash = "v1";
+    ASSERT_TRUE(Open(provider));
+    std::ifstream info(Engine::Folders::Cache() / "ResourceLoaderProvider.json");
+    std::string record((std::istreambuf_iterator<char>(info)), {});
+    EXPECT_EQ(record, R"({"FileHash":"v1"})");
+
+    // The same version opens the copy as it is: a marker in it survives.
+    const auto stamp = std::filesystem::last_write_time(Cached());
+    ASSERT_TRUE(Open(provider));
+    EXPECT_EQ(std::filesystem::last_write_time(Cached()), stamp);
+
+    // Cut short, with a record that still matches: copied again, and its picture is there.
+    std::filesystem::resize_file(Cached(), std::filesystem::file_size(Cached()) - 5);
+    std::shared_ptr<IResourceLoader> loader = Open(provider);
+    ASSERT_TRUE(loader);
+    RuntimeResourceIdentifier poster{"Engine.Sprite", "kitchen/poster"};
+    EXPECT_TRUE(loader->Load(&poster));
+    RuntimeResourceIdentifier none{"Engine.Sprite", ""};
+    EXPECT_FALSE(loader->Load(&none));
+
+    // A shipped bundle that cannot be copied at all: no loader, and the boot goes on without one.
+    AllowError("Failed to recompress asset bundle");
+    AllowError("Null asset bundle!");
+    provider.BundleDirectory = "missing";
+    provider.BundleHash = "v2";
+    EXPECT_FALSE(Open(provider));
+}
+
+TEST_F(BundleTest, ARuntimeSpriteFillsItsRendererOnceAndDropsItOnUnload) {
+    StreamingAssetsResourceLoaderProvider provider;
+    RuntimeResourceBase::ResourceLoader() = Open(provider);
+    ASSERT_TRUE(RuntimeResourceBase::ResourceLoader());
+    LoadScene(R"(
+- {name: Poster, SpriteRenderer: {}, ResourcesRuntimeSprite: {_resourceIdentifier: {_assemblyQualifiedType: Engine.Sprite, ResourceUniqueIdentifier: kitchen/poster}}}
+)");
+    auto& resource = *Find("Poster").Get<ResourcesRuntimeSprite>();
+    auto& renderer = *Find("Poster").Get<Engine::SpriteRenderer>();
+    Engine::Ref<Engine::Object> first = resource.Load();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(renderer.sprite.Get(), first.Get());
+    EXPECT_EQ(resource.Load().Get(), first.Get());
+    resource.Unload();
+    EXPECT_FALSE(renderer.sprite);
+    EXPECT_EQ(resource.Load().Get(), first.Get()) << "the bundle keeps the asset";
+}
+
+} // namespace
+} // namespace Mirrowen::Core

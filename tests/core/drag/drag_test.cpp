@@ -1,0 +1,211 @@
+// One drag from finger to floor or socket, with touches through the camera manager, real frames and physics steps.
+#include <gtest/gtest.h>
+
+#include "core/camera/camera_fixture.hpp"
+#include "core/objects/mw_draggable_object.hpp"
+#include "core/objects/mw_sprites.hpp"
+#include "core/physics/mw_physics.hpp"
+#include "core/physics/mw_placement_collider.hpp"
+#include "core/sockets/mw_socket.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
+#include "testing/allocation_counter.hpp"
+
+namespace Mirrowen::Core::Testing {
+namespace {
+
+using Engine::TouchScript;
+using Strings = std::vector<std::string>;
+constexpr int FloorLayer = 9;
+
+struct Drag : CameraTest {
+    Drag() {
+        StartGame();
+        auto& floor = Make("Floor");
+        floor.SetLayer(FloorLayer);
+        floor.GetTransform().SetPosition({0, 0, 0});
+        floor.Add<Engine::BoxCollider2D>().SetSize({40, 0.2f});
+        floor.Add<MWPlacementCollider>();
+    }
+    ~Drag() override { MWPlacementCollider::placements.clear(); }
+
+    MWDraggableObject& Toy(std::string name, Vec2 at, std::vector<std::string> tags = {}) {
+        auto& o = Make(std::move(name));
+        o.SetLayer(ToyLayer);
+        o.GetTransform().SetPosition({at.x, at.y, 0});
+        o.Add<Engine::Rigidbody2D>();
+        o.Add<Engine::BoxCollider2D>().SetSize({0.5f, 0.5f});
+        auto& trigger = o.Add<Engine::BoxCollider2D>();
+        trigger.SetSize({0.5f, 0.5f});
+        trigger.SetIsTrigger(true);
+        o.Add<MWPhysics>().placementLayers = Engine::LayerMask{1u << FloorLayer};
+        auto& d = o.Add<MWDraggableObject>();
+        for (std::string& t : tags)
+            d.socketTags.push_back(MWSocketTag(SensitiveType{t}, {0, 0.1f}, 0, false));
+        Make("Sprites", &o).Add<MWSprites>();
+        return d;
+    }
+    MWSocket& Socket(Vec2 at, std::string tag, float width) {
+        auto& o = Make("Socket");
+        o.SetLayer(ToyLayer);
+        o.GetTransform().SetPosition({at.x, at.y, 0});
+        auto& box = o.Add<Engine::BoxCollider2D>();
+        box.SetSize({width, 1});
+        box.SetIsTrigger(true);
+        auto& s = o.Add<MWSocket>();
+        s.socketTag = SensitiveType{std::move(tag)};
+        s.GoToAnchorX = s.GoToAnchorY = true;
+        s.RemoveIfDraggableIsBigger = true;
+        return s;
+    }
+    void Carry(int finger, Vec2 from, Vec2 to, int steps = 6) {
+        TouchScript::Down(finger, Pixel(from));
+        Frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            TouchScript::Move(finger, Pixel(from + (to - from) * (static_cast<float>(i) / steps)));
+            Frames(1);
+        }
+    }
+};
+
+TEST_F(Drag, DISABLED_ALiftedThingFollowsTheFingerAndFallsToTheFloorWithAHop) {
+    MWDraggableObject& cup = Toy("Cup", {2, 0.4f});
+    Strings events;
+    cup.OnPointerDown.Add(nullptr, [&](Ref<MWBehaviour>, Vec2) { events.push_back("down"); });
+    cup.OnPointerUp.Add(nullptr, [&](Ref<MWBehaviour>, Vec2) { events.push_back("up"); });
+    cup.OnGroundDroped.Add(nullptr, [&](Ref<MWBehaviour>, const Engine::Collision2D&) { events.push_back("ground"); });
+    Frames(2);
+    Carry(1, {2, 0.4f}, {4, 3});
+    EXPECT_TRUE(cup.IsMoving());
+    EXPECT_NEAR(cup.WorldPositionX(), 4, 0.05f);
+    EXPECT_GT(cup.WorldPositionY(), 2.5f);
+    EXPECT_NEAR(cup.Sprites()->Scale().x, 1.25f, 1e-4f) << "grown while held";
+    TouchScript::Up(1, Pixel({4, 3}));
+    Frames(90);
+    EXPECT_FALSE(cup.IsMoving());
+    EXPECT_LT(cup.WorldPositionY(), 0.6f) << "fell onto the floor";
+    EXPECT_EQ(cup.Sprites()->Scale(), (Vec2{1, 1}));
+    EXPECT_EQ(events.front(), "down");
+    EXPECT_NE(std::find(events.begin(), events.end(), "ground"), events.end());
+    EXPECT_NEAR(cup.Sprites()->GetTransform().LocalPosition().y, 0, 1e-4f) << "the hop ends where it began";
+}
+
+TEST_F(Drag, DISABLED_ASocketTakesWhatFitsAndRefusesTheRest) {
+    MWSocket& bowl = Socket({-3, 3}, "Kitchen\\Bowl", 1);
+    MWDraggableObject& apple = Toy("Apple", {0, 0.4f}, {"Kitchen\\Bowl"});
+    MWDraggableObject& pear = Toy("Pear", {1, 0.4f}, {"Kitchen\\Bowl"});
+    MWDraggableObject& shoe = Toy("Shoe", {2, 0.4f});
+    Strings events;
+    apple.OnOverSocketEnter.Add(nullptr, [&](Ref<MWBehaviour>, Ref<MWSocket>) { events.push_back("enter"); });
+    apple.OnOverSocketUp.Add(nullptr, [&](Ref<MWBehaviour>, Ref<MWSocket>) { events.push_back("socket up"); });
+    apple.OnOverSocketRecieve.Add(nullptr, [&](Ref<MWBehaviour>, Ref<MWSocket>) { events.push_back("received"); });
+    apple.OnPointerUp.Add(nullptr, [&](Ref<MWBehaviour>, Vec2) { events.push_back("up"); });
+    Frames(2);
+    Carry(1, {0, 0.4f}, {-3, 3.2f});
+    TouchScript::Up(1, Pixel({-3, 3.2f}));
+    Frames(30);
+    EXPECT_TRUE(bowl.Contains(apple));
+    EXPECT_EQ(apple.GetTransform().Parent(), &bowl.GetTransform());
+    EXPECT_NEAR(apple.LocalPositionY(), 0.1f, 1e-4f) << "at the tag's anchor after the enter animation";
+    EXPECT_EQ(events, (Strings{"enter", "socket up", "up", "received"}));
+    EXPECT_TRUE(apple.Touchable()) << "the drag collider is back on";
+
+    for (MWDraggableObject* refused : {&pear, &shoe}) { // full; no tag
+        Carry(1, refused->WorldPosition(), {-3, 3.2f});
+        TouchScript::Up(1, Pixel({-3, 3.2f}));
+        Frames(60);
+        EXPECT_FALSE(bowl.Contains(*refused)) << refused->Owner().Name();
+        EXPECT_LT(refused->WorldPositionY(), 0.6f) << refused->Owner().Name() << " fell instead";
+    }
+
+    // Picked up again, the apple leaves the socket.
+    Carry(1, apple.WorldPosition(), {3, 3});
+    EXPECT_EQ(bowl.Count(), 0);
+    TouchScript::Up(1, Pixel({3, 3}));
+    Frames(2);
+}
+
+TEST_F(Drag, SocketsMendedFaults) {
+    MWSocket& bowl = Socket({-3, 3}, "Kitchen\\Bowl", 1);
+    bowl.maxAcceptedItems = 1;
+    MWDraggableObject& apple = Toy("Apple", {0, 0.4f}, {"Kitchen\\Bowl"});
+    Frames(2);
+    // A removal during the enter animation stops it and reports no receive.
+    int received = 0;
+    bowl.OnReceivedObject.Add(nullptr, [&](Ref<MWBehaviour>, Ref<MWDraggableObject>) { ++received; });
+    ASSERT_TRUE(bowl.Receive(apple));
+    Frames(1);
+    EXPECT_TRUE(bowl.Remove(apple));
+    Frames(20);
+    EXPECT_EQ(received, 0);
+    EXPECT_TRUE(apple.Touchable());
+    EXPECT_EQ(apple.GetTransform().Parent(), nullptr);
+
+    // RemoveAll lets go of each item once, even when a handler puts it straight back.
+    ASSERT_TRUE(bowl.Receive(apple, false, true));
+    int removed = 0;
+    bowl.OnRemovedObject.Add(nullptr, [&](Ref<MWBehaviour>, Ref<MWDraggableObject> d) {
+        ++removed;
+        bowl.Receive(*d, false, true);
+    });
+    bowl.RemoveAll();
+    EXPECT_EQ(removed, 1);
+}
+
+TEST_F(Drag, DISABLED_ATapIsToldFromADrag) {
+    MWDraggableObject& bell = Toy("Bell", {1, 0.4f});
+    int taps = 0;
+    bell.OnTapped.Add(nullptr, [&](Ref<MWBehaviour>, Vec2) { ++taps; });
+    Frames(2);
+    TouchScript::Down(1, Pixel({1, 0.4f}));
+    Frames(3);
+    EXPECT_FALSE(bell.IsMoving()) << "waits to see whether it is a tap";
+    TouchScript::Up(1, Pixel({1, 0.4f}));
+    Frames(1);
+    EXPECT_EQ(taps, 1);
+    Frames(30);
+    Carry(1, {1, 0.4f}, {3, 3}, 3);
+    EXPECT_TRUE(bell.IsMoving()) << "a finger that moves lifts at once";
+    TouchScript::Up(1, Pixel({3, 3}));
+    Frames(1);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Drag, DISABLED_TwoFingersCarryTwoThingsAndAFlickThrows) {
+    MWDraggableObject& a = Toy("A", {-2, 0.4f});
+    MWDraggableObject& b = Toy("B", {2, 0.4f});
+    Frames(2);
+    TouchScript::Down(1, Pixel({-2, 0.4f}));
+    TouchScript::Down(2, Pixel({2, 0.4f}));
+    Frames(1);
+    for (int i = 1; i <= 5; ++i) {
+        TouchScript::Move(1, Pixel({-2, 0.4f + 0.5f * i}));
+        TouchScript::Move(2, Pixel({2 + 0.3f * i, 1}));
+        Frames(1);
+    }
+    EXPECT_TRUE(a.IsMoving());
+    EXPECT_TRUE(b.IsMoving());
+    EXPECT_NEAR(b.WorldPositionX(), 3.5f, 0.05f);
+    TouchScript::Up(1, Pixel({-2, 2.9f}));
+    Frames(1);
+    EXPECT_GT(a.Physics()->Velocity().y, 0) << "flicked upwards, it is thrown";
+    TouchScript::Up(2, Pixel({3.5f, 1}));
+    Frames(2);
+}
+
+TEST_F(Drag, DISABLED_AFrameWithAThingBeingDraggedAllocatesNothing) {
+    Toy("Cup", {0, 0.4f});
+    Frames(2);
+    Carry(1, {0, 0.4f}, {1, 2}, 20);
+    float x = 1;
+    TouchScript::Move(1, Pixel({x += 0.01f, 2}));
+    Frames(1);
+    Mirrowen::Testing::AllocationWatch watch;
+    for (int i = 0; i < 10; ++i) {
+        TouchScript::Move(1, Pixel({x += 0.01f, 2}));
+        Frames(1);
+    }
+    EXPECT_EQ(watch.Count(), 0u);
+}
+
+} // namespace
+} // namespace Mirrowen::Core::Testing

@@ -1,0 +1,169 @@
+// The settings files under real frames, over local files.
+#include <gtest/gtest.h>
+
+#include "core/content_fixture.hpp"
+#include "engine/device/device.hpp"
+#include "engine/reflect/type_info.hpp"
+#include "saving/settings/build_info.hpp"
+#include "saving/settings/mw_save_manager.hpp"
+#include "storage/app_file_interface.hpp"
+#include "storage/file_interface_extensions.hpp"
+#include "storage/file_interface_sandbox.hpp"
+#include "storage/simple_file_interface.hpp"
+
+namespace Mirrowen::Core {
+namespace {
+
+using namespace FileInterface;
+
+constexpr std::int64_t Build = 5250529346427387904; // 2025-06-01, UTC
+constexpr std::int64_t OlderBuild = 5250529000000000000;
+const std::string Versioning =
+    R"({"recievedGameUpdates":[5250529346427387904],"lastAppId":"org.mirrowen.farm","gameName":"street","lastReset":3})";
+
+class SaveManagerTest : public Testing::ContentTest {
+protected:
+    SaveManagerTest() {
+        std::filesystem::create_directories(Persistent() / "store");
+        store = std::make_shared<SimpleFileInterface>((Persistent() / "store").string());
+        AppFileInterface::SetFileInterface(store);
+        MWSaveManager::SetShareFolderDirectory(store->RootPath() + "/v5");
+        LoadScene("- {name: Folder, SaveFolderNameBehaviour: {_defaultGameSaveFolder: street}}");
+        WriteContent("managers/build_info.yaml", "BuildInfo: {_buildDate: " + std::to_string(Build) + "}\n");
+        std::string error;
+        buildInfo = Engine::Assets::Load(Engine::TypeOf<BuildInfo>(), Content(), "managers/build_info", error);
+        manager = new MWSaveManager();
+    }
+    ~SaveManagerTest() override {
+        if (!manager->IsDestroyed())
+            Engine::DestroyImmediate(*manager);
+        MWSaveManager::Instance = nullptr;
+        AppFileInterface::SetFileInterface(nullptr);
+    }
+    std::string Local() const { return store->RootPath() + "/v5/street/Save.json"; }
+    std::string General() const { return store->RootPath() + "/v5/Save.json"; }
+    std::string Read(const std::string& path) const { return ReadAllText(*store, path); }
+    void Write(const std::string& path, const std::string& text) const {
+        store->CreateDirectory(path.substr(0, path.rfind('/')));
+        WriteAllText(*store, path, text);
+    }
+
+    std::shared_ptr<SimpleFileInterface> store;
+    Engine::Object* buildInfo = nullptr;
+    MWSaveManager* manager = nullptr;
+};
+
+TEST_F(SaveManagerTest, TheFirstRunWritesBothFiles) {
+    ASSERT_NE(buildInfo, nullptr);
+    manager->HandleAwake();
+    Frames();
+    EXPECT_EQ(Read(Local()), "versioning\n"
+                             R"({"recievedGameUpdates":[],"lastAppId":"","gameName":"street","lastReset":0})");
+    EXPECT_EQ(Read(General()), "commonData\n"
+                               R"({"lastReset":0,"showInFront":""})");
+    EXPECT_TRUE(manager->versioning.IsUpdateInstall()) << "no build has run yet";
+}
+
+TEST_F(SaveManagerTest, ReadingTheLocalFile) {
+    struct Case {
+        const char* name;
+        std::string local;
+        std::vector<std::int64_t> updates; // after the load
+        bool isUpdate;
+    };
+    const std::vector<Case> cases = {
+        {"valid", "versioning\n" + Versioning, {Build}, false},
+        {"older build",
+         "versioning\n{\"recievedGameUpdates\":[" + std::to_string(OlderBuild) + "]}",
+         {OlderBuild},
+         true},
+        // A local file that exists but holds no readable record is no update: nothing is deleted.
+        {"empty", "", {Build}, false},
+        {"garbage", "\x01\x02 not json", {Build}, false},
+        {"name without value", "versioning", {Build}, false},
+        {"broken value", "versioning\n{\"recievedGameUpdates\":[1,", {Build}, false},
+        {"unknown pair first", "other\n{}\nversioning\n" + Versioning, {Build}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager->versioning = {};
+        Write(Local(), c.local);
+        manager->Load();
+        EXPECT_EQ(manager->versioning.recievedGameUpdates, c.updates);
+        EXPECT_EQ(manager->versioning.IsUpdateInstall(), c.isUpdate);
+    }
+}
+
+TEST_F(SaveManagerTest, TheGeneralFileWinsAndABadLineChangesNothing) {
+    Write(Local(), "versioning\n" + Versioning + "\ncommonData\n{\"lastReset\":9,\"showInFront\":\"x\"}");
+    Write(General(), "commonData\n{\"lastReset\":3}");
+    manager->Load();
+    EXPECT_EQ(manager->commonData.lastReset, 3);
+    EXPECT_EQ(manager->commonData.showInFront, "x") << "members the JSON lacks keep their values";
+    EXPECT_EQ(manager->versioning.lastAppId, "org.mirrowen.farm");
+
+    Write(General(), "commonData\n{\"lastReset\":");
+    manager->Load();
+    EXPECT_EQ(manager->commonData.lastReset, 9) << "the local copy stands when the general line is unreadable";
+}
+
+TEST_F(SaveManagerTest, AStaleSaveNeverUndoesAnotherAppsReset) {
+    manager->HandleAwake();
+    Write(General(), "commonData\n{\"lastReset\":4,\"showInFront\":\"\"}"); // another app reset meanwhile
+    manager->Save();
+    EXPECT_EQ(Read(General()), "commonData\n{\"lastReset\":4,\"showInFront\":\"\"}");
+
+    manager->commonData.lastReset = 0;
+    manager->RaiseResetCounter();
+    EXPECT_EQ(manager->commonData.lastReset, 5);
+    EXPECT_EQ(manager->versioning.lastReset, 5);
+}
+
+TEST_F(SaveManagerTest, SettingsGoOnlyToTheStoreTheyWereReadFrom) {
+    manager->HandleAwake();
+    manager->commonData.showInFront = "org.mirrowen.farm";
+
+    std::filesystem::create_directories(Persistent() / "other");
+    auto other = std::make_shared<SimpleFileInterface>((Persistent() / "other").string());
+    AppFileInterface::SetFileInterface(other);
+    MWSaveManager::SetShareFolderDirectory(other->RootPath() + "/v5");
+    manager->HandleDisable(); // the old scene goes away after the change of storage
+    EXPECT_FALSE(other->FileExists(other->RootPath() + "/v5/Save.json"));
+
+    AppFileInterface::SetFileInterface(store);
+    MWSaveManager::SetShareFolderDirectory(store->RootPath() + "/v5");
+    auto sandbox = std::make_shared<FileInterfaceSandbox>(store, (Persistent() / "staging").string());
+    AppFileInterface::SetFileInterface(sandbox);
+    manager->Save();
+    sandbox->Finish();
+    EXPECT_EQ(Read(General()), "commonData\n{\"lastReset\":0,\"showInFront\":\"org.mirrowen.farm\"}")
+        << "a save sandbox over the store counts as the store";
+}
+
+TEST_F(SaveManagerTest, ResumingAfterTheTravelMapStartsInTheFirstRoom) {
+    manager->_lastRoom = new ScriptableStringValue();
+    manager->_lastRoomPercent = new ScriptableFloatValue();
+    manager->_lastRoom->SetValue("Kitchen");
+    manager->_lastRoomPercent->SetValue(0.7f);
+    manager->HandleAwake();
+    Write(General(), "commonData\n{\"lastReset\":0,\"showInFront\":\"" + Engine::App::Identifier() + "\"}");
+    manager->HandleFocus(nullptr);
+    EXPECT_EQ(manager->_lastRoom->Value(), "");
+    EXPECT_EQ(manager->_lastRoomPercent->Value(), 0.f);
+    EXPECT_EQ(Read(General()), "commonData\n{\"lastReset\":0,\"showInFront\":\"\"}");
+    Engine::DestroyImmediate(*manager->_lastRoom);
+    Engine::DestroyImmediate(*manager->_lastRoomPercent);
+}
+
+TEST_F(SaveManagerTest, WithoutBuildInformationNothingIsAnUpdate) {
+    Engine::Assets::Unload(*buildInfo);
+    AllowError("LoadGameData.asset is inexistent!!");
+    AllowError("LoadGameData.asset is inexistent!!");
+    MWSaveManager::UpdateInformations versioning;
+    EXPECT_FALSE(versioning.IsUpdateInstall());
+    versioning.AddCurrentGameVersion();
+    EXPECT_TRUE(versioning.recievedGameUpdates.empty());
+}
+
+} // namespace
+} // namespace Mirrowen::Core

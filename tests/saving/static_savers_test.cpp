@@ -1,0 +1,81 @@
+// The other-data file: records by saver number, read past unknown and damaged bodies.
+#include <gtest/gtest.h>
+
+#include "saving/savers/static_saver_base.hpp"
+#include "saving/sharing/sharing_serialization_helper.hpp"
+#include "storage/stream.hpp"
+#include "testing/world_test.hpp"
+
+namespace Mirrowen::Custom {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class StaticSavers : public Testing::WorldTest {
+protected:
+    Bytes Save() {
+        FileInterface::MemoryStream stream;
+        SerializerOutput output(64, &stream);
+        StaticSaverBase::SaveData(*serializer, output);
+        output.Flush();
+        return stream.Bytes();
+    }
+    void Load(const Bytes& bytes) {
+        FileInterface::MemoryStream stream(bytes);
+        SerializerInput input(16, &stream);
+        StaticSaverBase::LoadData(*serializer, input);
+    }
+    std::unique_ptr<TaggedSerializer> serializer = Core::SharingSerializationHelper::CreateSerializer();
+};
+
+TEST_F(StaticSavers, AnEmptyRegistryWritesNothingAndNothingReadsAsNothing) {
+    EXPECT_EQ(StaticSaverBase::RegisteredCount(), 0u);
+    EXPECT_TRUE(Save().empty());
+    Load({});
+}
+
+TEST_F(StaticSavers, RecordsAreFoundByNumberPastUnknownAndDamagedOnes) {
+    AllowError("Static saver base does not have a MWIdentifier component");
+    LoadScene(R"(
+- {name: Box, MWIdentifier: {ID: 5}, TransformSaver: {}}
+- name: Drawer
+  MWIdentifier: {ID: 6}
+  ChildrensActiveSaver: {}
+  children:
+    - {name: Sock, MWIdentifier: {ID: 7}}
+    - {name: Spare, MWIdentifier: {ID: 7}}
+- {name: Twin, MWIdentifier: {ID: 6}, TransformSaver: {}}
+- {name: Nameless, TransformSaver: {}}
+)");
+    Frames();
+    Find("Box").GetTransform().SetLocalPosition({1, 2, 0});
+    EXPECT_EQ(StaticSaverBase::RegisteredCount(), 2u) << "one saver per number; none without an identifier";
+    Find("Drawer/Sock").SetActive(false);
+    const Bytes saved = Save();
+    // Box: 05 00 00 00, size 00 00 00 00 ... (transform block); then the drawer's record.
+    ASSERT_GE(saved.size(), 16u);
+    EXPECT_EQ(Bytes(saved.begin(), saved.begin() + 4), (Bytes{5, 0, 0, 0}));
+
+    Find("Box").GetTransform().SetLocalPosition({9, 9, 0});
+    Find("Drawer/Sock").SetActive(true);
+    Find("Drawer/Spare").SetActive(false);
+    Bytes file = {99, 0, 0, 0, 3, 0, 0, 0, 0xAA, 0xBB, 0xCC};      // a saver that is not in the scene
+    file.insert(file.end(), {6, 0, 0, 0, 2, 0, 0, 0, 0xFF, 0x7F}); // a body the drawer cannot read
+    file.insert(file.end(), {5, 0, 0, 0, 0, 0, 0, 0});             // an empty body is not read
+    file.insert(file.end(), {8, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}); // no body
+    file.insert(file.end(), saved.begin(), saved.end());
+    AllowError("Static saver failed to load");
+    Load(file);
+    EXPECT_EQ(Find("Box").GetTransform().LocalPosition(), (Engine::Vec3{1, 2, 0}));
+    // Both saved entries of number 7 land on the first object with it, the later last; the second is never set.
+    EXPECT_TRUE(Find("Drawer/Sock").ActiveSelf());
+    EXPECT_FALSE(Find("Drawer/Spare").ActiveSelf());
+
+    AllowError("The static state ends in a damaged record");
+    Load({5, 0, 0, 0, 40, 0, 0, 0, 1}); // a size beyond the file ends the read
+    EXPECT_EQ(Find("Box").GetTransform().LocalPosition(), (Engine::Vec3{1, 2, 0}));
+    EXPECT_GE(Errors().size(), 1u);
+}
+
+} // namespace
+} // namespace Mirrowen::Custom
