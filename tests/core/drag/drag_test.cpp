@@ -29,7 +29,9 @@ struct Drag : CameraTest {
     ~Drag() override { MWPlacementCollider::placements.clear(); }
 
     MWDraggableObject& Toy(std::string name, Vec2 at, std::vector<std::string> tags = {}) {
+        // Built inactive and woken once its settings stand, as a scene builds it.
         auto& o = Make(std::move(name));
+        o.SetActive(false);
         o.SetLayer(ToyLayer);
         o.GetTransform().SetPosition({at.x, at.y, 0});
         o.Add<Engine::Rigidbody2D>();
@@ -42,6 +44,7 @@ struct Drag : CameraTest {
         for (std::string& t : tags)
             d.socketTags.push_back(MWSocketTag(SensitiveType{t}, {0, 0.1f}, 0, false));
         Make("Sprites", &o).Add<MWSprites>();
+        o.SetActive(true);
         return d;
     }
     MWSocket& Socket(Vec2 at, std::string tag, float width) {
@@ -67,7 +70,7 @@ struct Drag : CameraTest {
     }
 };
 
-TEST_F(Drag, DISABLED_ALiftedThingFollowsTheFingerAndFallsToTheFloorWithAHop) {
+TEST_F(Drag, ALiftedThingFollowsTheFingerAndFallsToTheFloorWithAHop) {
     MWDraggableObject& cup = Toy("Cup", {2, 0.4f});
     Strings events;
     cup.OnPointerDown.Add(nullptr, [&](Ref<MWBehaviour>, Vec2) { events.push_back("down"); });
@@ -151,7 +154,7 @@ TEST_F(Drag, SocketsMendedFaults) {
     EXPECT_EQ(removed, 1);
 }
 
-TEST_F(Drag, DISABLED_ATapIsToldFromADrag) {
+TEST_F(Drag, ATapIsToldFromADrag) {
     MWDraggableObject& bell = Toy("Bell", {1, 0.4f});
     int taps = 0;
     bell.OnTapped.Add(nullptr, [&](Ref<MWBehaviour>, Vec2) { ++taps; });
