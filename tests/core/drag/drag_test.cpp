@@ -173,7 +173,7 @@ TEST_F(Drag, ATapIsToldFromADrag) {
     EXPECT_EQ(taps, 1);
 }
 
-TEST_F(Drag, DISABLED_TwoFingersCarryTwoThingsAndAFlickThrows) {
+TEST_F(Drag, TwoFingersCarryTwoThingsAndAFlickThrows) {
     MWDraggableObject& a = Toy("A", {-2, 0.4f});
     MWDraggableObject& b = Toy("B", {2, 0.4f});
     Frames(2);
@@ -189,7 +189,7 @@ TEST_F(Drag, DISABLED_TwoFingersCarryTwoThingsAndAFlickThrows) {
     EXPECT_TRUE(b.IsMoving());
     EXPECT_NEAR(b.WorldPositionX(), 3.5f, 0.05f);
     TouchScript::Up(1, Pixel({-2, 2.9f}));
-    Frames(1);
+    Frames(2); // the throw's force acts at the next physics step, which comes after the frame's touches
     EXPECT_GT(a.Physics()->Velocity().y, 0) << "flicked upwards, it is thrown";
     TouchScript::Up(2, Pixel({3.5f, 1}));
     Frames(2);
