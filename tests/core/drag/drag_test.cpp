@@ -92,7 +92,7 @@ TEST_F(Drag, ALiftedThingFollowsTheFingerAndFallsToTheFloorWithAHop) {
     EXPECT_NEAR(cup.Sprites()->GetTransform().LocalPosition().y, 0, 1e-4f) << "the hop ends where it began";
 }
 
-TEST_F(Drag, DISABLED_ASocketTakesWhatFitsAndRefusesTheRest) {
+TEST_F(Drag, ASocketTakesWhatFitsAndRefusesTheRest) {
     MWSocket& bowl = Socket({-3, 3}, "Kitchen\\Bowl", 1);
     MWDraggableObject& apple = Toy("Apple", {0, 0.4f}, {"Kitchen\\Bowl"});
     MWDraggableObject& pear = Toy("Pear", {1, 0.4f}, {"Kitchen\\Bowl"});
@@ -112,9 +112,12 @@ TEST_F(Drag, DISABLED_ASocketTakesWhatFitsAndRefusesTheRest) {
     EXPECT_EQ(events, (Strings{"enter", "socket up", "up", "received"}));
     EXPECT_TRUE(apple.Touchable()) << "the drag collider is back on";
 
-    for (MWDraggableObject* refused : {&pear, &shoe}) { // full; no tag
-        Carry(1, refused->WorldPosition(), {-3, 3.2f});
-        TouchScript::Up(1, Pixel({-3, 3.2f}));
+    // Full; no tag. Each is held still before it is let go, so that it drops rather than being thrown, and over
+    // a rim of the bowl, clear of the apple: carried things rest on one another.
+    for (auto [refused, x] : {std::pair{&pear, -3.55f}, std::pair{&shoe, -2.45f}}) {
+        Carry(1, refused->WorldPosition(), {x, 3.2f});
+        Frames(5);
+        TouchScript::Up(1, Pixel({x, 3.2f}));
         Frames(60);
         EXPECT_FALSE(bowl.Contains(*refused)) << refused->Owner().Name();
         EXPECT_LT(refused->WorldPositionY(), 0.6f) << refused->Owner().Name() << " fell instead";
