@@ -3,6 +3,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <stdexcept>
 
 namespace Mirrowen::FileInterface {
@@ -25,8 +26,11 @@ public:
         : stream_(std::move(stream)), fileName_(std::move(fileName)) {}
 
     void Lock() override {
-        if (::flock(Stream().Descriptor(), LOCK_EX | LOCK_NB) != 0)
+        if (::flock(Stream().Descriptor(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK)
+                throw LockHeldError("Cannot lock file");
             throw StorageError("Cannot lock file");
+        }
     }
     void Unlock() override { ::flock(Stream().Descriptor(), LOCK_UN); }
     void Dispose() override {

@@ -2,6 +2,8 @@
 
 #include <sys/file.h>
 
+#include <cerrno>
+
 #include "storage/storage_error.hpp"
 
 namespace Mirrowen::FileInterface {
@@ -14,8 +16,11 @@ NativeLockFile::NativeLockFile(const std::string& path, const char* mode) : file
 void NativeLockFile::Lock() {
     if (!file_)
         throw ObjectDisposedError("Already disposed!");
-    if (::flock(::fileno(file_), LOCK_EX | LOCK_NB) != 0)
+    if (::flock(::fileno(file_), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK)
+            throw LockHeldError("Cannot lock file");
         throw StorageError("Cannot lock file");
+    }
 }
 
 void NativeLockFile::Unlock() {

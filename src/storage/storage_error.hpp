@@ -13,6 +13,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A lock file is held by another holder right now; the one storage failure that waiting can cure.
+class LockHeldError : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
 // An existing file was expected at the path.
 class FileNotFoundError : public StorageError {
 public:

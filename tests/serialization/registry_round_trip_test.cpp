@@ -6,6 +6,8 @@
 #include <map>
 #include <vector>
 
+#include "engine/machine/actions.hpp"
+#include "engine/machine/state_machine.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/reflect/register.hpp"
@@ -125,6 +127,66 @@ TEST_F(RegistryRoundTrip, EveryComponentSurvivesWriteReadWrite) {
         ++tested;
     }
     EXPECT_GT(tested, 10);
+}
+
+// The registry-wide pass above sees machines and actions only as they are made; this one fills them in: states,
+// transitions, variables (one referring into the saved hierarchy, one unset) and tween actions.
+TEST_F(RegistryRoundTrip, AFilledMachineAndItsActionsSurvive) {
+    using namespace Engine;
+    auto* original = new SceneObject("Jar");
+    auto* lid = new SceneObject("Lid");
+    lid->GetTransform().SetParent(&original->GetTransform(), false);
+    auto& m = original->Add<StateMachine>();
+    m.machineName = "Jar";
+    m.startState = "Shut";
+    m.states = {{"Shut", {{"Tap", "Open"}}}, {"Open", {{"Done", "Shut"}}}};
+    m.anyState = {{"Reset", "Shut"}};
+    m.variables = {{.name = "word", .kind = VariableKind::Text, .text = "hello"},
+                   {.name = "lid", .kind = VariableKind::SceneObject, .sceneObject = lid},
+                   {.name = "title", .kind = VariableKind::Text}};
+    auto& move = original->Add<MoveAction>();
+    move.state = "Open";
+    move.target = lid;
+    move.to = {0, 1, 0};
+    move.relative = true;
+    move.seconds = 0.4f;
+    move.ease = Ease::OutBack;
+    move.doneEvent = "Done";
+    auto& punch = original->Add<PunchAction>();
+    punch.state = "Open";
+    punch.kind = PunchKind::Rotation;
+    punch.amount = {0, 0, 15};
+    auto& call = original->Add<CallOperationAction>();
+    call.state = "Open";
+    call.operation = "Ring";
+    call.argument = {.kind = VariableKind::Text, .text = "loud"};
+
+    Bytes second;
+    WriteReadWrite(*original, second); // references hold ids, so the copy is compared field by field
+    ASSERT_EQ(holder.GetTransform().ChildCount(), 1);
+    SceneObject& copy = holder.GetTransform().Child(0)->Owner();
+    Ref<StateMachine> cm = StateMachine::Find(copy, "Jar");
+    ASSERT_TRUE(cm);
+    EXPECT_EQ(cm->startState, "Shut");
+    EXPECT_EQ(cm->states, m.states);
+    EXPECT_EQ(cm->anyState, m.anyState);
+    ASSERT_EQ(cm->variables.size(), 3u);
+    EXPECT_EQ(cm->GetText("word"), "hello");
+    EXPECT_EQ(cm->GetSceneObject("lid").Get(), &copy.GetTransform().Child(0)->Owner());
+    EXPECT_FALSE(cm->FindVariable("title")->IsSet());
+    const Ref<MoveAction> cmove = copy.Get<MoveAction>();
+    const Ref<PunchAction> cpunch = copy.Get<PunchAction>();
+    const Ref<CallOperationAction> ccall = copy.Get<CallOperationAction>();
+    ASSERT_TRUE(cmove && cpunch && ccall);
+    EXPECT_EQ(cmove->target.Get(), &copy.GetTransform().Child(0)->Owner());
+    EXPECT_EQ(cmove->ease, Ease::OutBack);
+    EXPECT_EQ(cmove->to, Vec3(0, 1, 0));
+    EXPECT_EQ(cmove->seconds, 0.4f);
+    EXPECT_EQ(cmove->doneEvent, "Done");
+    EXPECT_EQ(cpunch->kind, PunchKind::Rotation);
+    EXPECT_EQ(cpunch->amount, Vec3(0, 0, 15));
+    EXPECT_EQ(ccall->argument, call.argument);
+    world.DestroyImmediate(*original);
 }
 
 TEST_F(RegistryRoundTrip, EveryDataAssetSurvivesWriteReadWrite) {

@@ -2,11 +2,14 @@
 // event name sends nothing.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/machine/machine_action.hpp"
 #include "engine/machine/machine_variable.hpp"
 #include "engine/math/vec.hpp"
+#include "engine/tween/ease.hpp"
+#include "engine/tween/tween.hpp"
 
 namespace Mirrowen::Engine {
 
@@ -41,24 +44,70 @@ private:
     void Exit() override;
 };
 
-// Moves an object to a position (or by an offset) in a time, linearly; finishes and sends `doneEvent` on arrival.
-class MoveAction : public MachineAction {
+// The base of the actions that drive an object with an object tween: it runs for `seconds` with `ease`, finishes and
+// sends `doneEvent` at its end. Leaving the state stops the tween where it is; 0 s lands at once, inside the entry.
+// Being object tweens, they replace a running tween of their kind on the object; one that is itself replaced or
+// stopped (Tween::StopAll) by other code does not finish.
+class TweenAction : public MachineAction {
 public:
     Ref<SceneObject> target; // empty: the machine's own object
-    Vec3 to;
-    bool relative = false; // `to` is an offset from where the object stands on entry
-    bool local = false;    // local position rather than world
-    float seconds = 0;     // 0: at once
+    float seconds = 0;
+    Engine::Ease ease = Engine::Ease::Linear;
     std::string doneEvent;
 
     void Check(const StateMachine& machine, std::vector<MachineProblem>& problems) const override;
 
+protected:
+    TweenAction() = default;
+    // Starts the tween on the object; `seconds` is above 0.
+    virtual Tween Begin(SceneObject& o) = 0;
+    // Puts the object where the tween would end, for a 0 s action.
+    virtual void Land(SceneObject& o) = 0;
+
 private:
     void Enter() override;
-    void Frame() override;
-    void Place(Vec3 p) const;
-    Vec3 from_, dest_;
-    double startedAt_ = 0;
+    void Exit() override;
+    void Arrived();
+    Tween tween_;
+};
+
+// Moves an object to a position, or by an offset from where it stands on entry.
+class MoveAction : public TweenAction {
+public:
+    Vec3 to;
+    bool relative = false; // `to` is an offset (in the parent's axes when local, the world's otherwise)
+    bool local = false;    // local position rather than world
+
+private:
+    Tween Begin(SceneObject& o) override;
+    void Land(SceneObject& o) override;
+    Vec3 Destination(const SceneObject& o) const;
+};
+
+// Scales an object to a local scale, or by factors of the scale it has on entry.
+class ScaleAction : public TweenAction {
+public:
+    Vec3 to{1, 1, 1};
+    bool relative = false; // `to` multiplies the scale on entry
+
+private:
+    Tween Begin(SceneObject& o) override;
+    void Land(SceneObject& o) override;
+};
+
+// Knocks an object by an amount and springs it back: a bounce on a tap, a wobble, a nudge.
+enum class PunchKind : std::uint8_t { Scale, Position, Rotation };
+
+class PunchAction : public TweenAction {
+public:
+    PunchKind kind = PunchKind::Scale;
+    Vec3 amount{0.2f, 0.2f, 0}; // added scale, units, or degrees at the peak
+
+    PunchAction() { seconds = 0.5f; }
+
+private:
+    Tween Begin(SceneObject& o) override;
+    void Land(SceneObject&) override {} // a punch ends where it began
 };
 
 // Plays a sound by calling the registered operation "Play" of a component (an audio source).

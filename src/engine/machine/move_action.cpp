@@ -1,52 +1,25 @@
-#include <algorithm>
-
 #include "engine/machine/actions.hpp"
-#include "engine/machine/machine_check.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/reflect/register.hpp"
-#include "engine/time/clock.hpp"
 
 namespace Mirrowen::Engine {
 
-MW_COMPONENT(MoveAction, MachineAction, target, to, relative, local, seconds, doneEvent);
+MW_COMPONENT(MoveAction, TweenAction, to, relative, local);
 
-void MoveAction::Place(Vec3 p) const {
-    SceneObject* o = target.IsEmpty() ? &Owner() : target.Get();
-    if (!o)
-        return;
+Vec3 MoveAction::Destination(const SceneObject& o) const {
+    const Transform& t = o.GetTransform();
+    return relative ? (local ? t.LocalPosition() : t.Position()) + to : to;
+}
+
+Tween MoveAction::Begin(SceneObject& o) {
+    return Tween::Move(o, Destination(o), seconds).Local(local);
+}
+
+void MoveAction::Land(SceneObject& o) {
     if (local)
-        o->GetTransform().SetLocalPosition(p);
+        o.GetTransform().SetLocalPosition(Destination(o));
     else
-        o->GetTransform().SetPosition(p);
-}
-
-void MoveAction::Enter() {
-    SceneObject* o = target.IsEmpty() ? &Owner() : target.Get();
-    if (!o) {
-        Finish();
-        return;
-    }
-    from_ = local ? o->GetTransform().LocalPosition() : o->GetTransform().Position();
-    dest_ = relative ? from_ + to : to;
-    startedAt_ = Now().time;
-    if (seconds <= 0) {
-        Place(dest_);
-        Finish();
-        SendEvent(doneEvent);
-    }
-}
-
-void MoveAction::Frame() {
-    const float t = std::clamp(static_cast<float>((Now().time - startedAt_) / seconds), 0.f, 1.f);
-    Place(t >= 1 ? dest_ : from_ + (dest_ - from_) * t);
-    if (t >= 1) {
-        Finish();
-        SendEvent(doneEvent);
-    }
-}
-
-void MoveAction::Check(const StateMachine& m, std::vector<MachineProblem>& problems) const {
-    CheckEvent(m, this, "doneEvent", doneEvent, problems);
+        o.GetTransform().SetPosition(Destination(o));
 }
 
 } // namespace Mirrowen::Engine

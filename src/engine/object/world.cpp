@@ -170,15 +170,14 @@ void World::Untrack(Behaviour& b) {
         b.listIndex_[l] = -1;
         listDirty_[l] = true;
     }
-    std::replace(startQueue_.begin(), startQueue_.end(), &b, static_cast<Behaviour*>(nullptr));
-    b.startQueued_ = false;
+    b.startQueued_ = false; // its entry in the start queue is passed over
 }
 
 void World::QueueStart(Behaviour& b) {
     if (b.startQueued_ || b.started_)
         return;
     b.startQueued_ = true;
-    startQueue_.push_back(&b);
+    startQueue_.emplace_back(&b);
 }
 
 void World::Compact(int l) {
@@ -234,14 +233,14 @@ void World::RunStarts() {
     // Starts queued by other starts run in the same pass.
     while (!startQueue_.empty()) {
         std::vector<Behaviour*> batch;
-        batch.swap(startQueue_);
-        std::stable_sort(batch.begin(), batch.end(), [](Behaviour* a, Behaviour* b) {
-            if (!a || !b)
-                return a != nullptr && b == nullptr;
-            return a->Type().StartOrder() < b->Type().StartOrder();
-        });
+        for (const RefBase& r : startQueue_)
+            if (auto* b = static_cast<Behaviour*>(r.Live()); b && b->startQueued_)
+                batch.push_back(b);
+        startQueue_.clear();
+        std::stable_sort(batch.begin(), batch.end(),
+                         [](Behaviour* a, Behaviour* b) { return a->Type().StartOrder() < b->Type().StartOrder(); });
         for (Behaviour* b : batch) {
-            if (!b || !b->startQueued_)
+            if (!b->startQueued_ || b->IsDestroyed())
                 continue;
             b->startQueued_ = false;
             b->EnsureStarted();

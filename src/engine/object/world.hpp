@@ -146,7 +146,7 @@ private:
     std::vector<Behaviour*> lists_[3]; // frame, late, physics step
     bool listDirty_[3] = {};
     int listRunning_[3] = {};
-    std::vector<Behaviour*> startQueue_;
+    std::vector<RefBase> startQueue_; // weak: a behaviour destroyed before its start simply drops out
     struct Delayed {
         RefBase object;
         double at;

@@ -178,15 +178,28 @@ void TypeRegistry::Resolve() {
     sorted_.clear();
     for (auto& t : types_)
         sorted_.push_back(t.get());
+    byName_.clear();
+    byId_.clear();
+    byHash_.clear();
+    for (auto& t : types_) {
+        byId_[t->id_] = t.get();
+        byHash_[t->hash_] = t.get();
+        byName_[t->QualifiedName()] = t.get();
+        byName_[t->fullName_] = t.get();
+    }
+    for (auto& t : types_) {
+        // A simple name stands for its type only while no other type has it too.
+        auto [it, fresh] = byName_.emplace(t->name_, t.get());
+        if (!fresh && it->second != t.get() && it->second->fullName_ != t->name_)
+            it->second = nullptr;
+    }
     std::sort(sorted_.begin(), sorted_.end(), [](auto* a, auto* b) { return a->fullName_ < b->fullName_; });
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index id) {
     Resolve();
-    for (auto& t : types_)
-        if (t->id_ == id)
-            return t.get();
-    return nullptr;
+    auto it = byId_.find(id);
+    return it == byId_.end() ? nullptr : it->second;
 }
 
 const TypeInfo& TypeRegistry::Of(std::type_index id) {
@@ -197,32 +210,14 @@ const TypeInfo& TypeRegistry::Of(std::type_index id) {
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) {
     Resolve();
-    if (auto colon = name.find(':'); colon != std::string_view::npos) {
-        const std::string_view module = name.substr(0, colon), full = name.substr(colon + 1);
-        for (auto* t : sorted_)
-            if (t->module_ == module && t->fullName_ == full)
-                return t;
-        return nullptr;
-    }
-    const TypeInfo* bySimple = nullptr;
-    int simpleCount = 0;
-    for (auto* t : sorted_) {
-        if (t->fullName_ == name)
-            return t;
-        if (t->name_ == name) {
-            bySimple = t;
-            ++simpleCount;
-        }
-    }
-    return simpleCount == 1 ? bySimple : nullptr;
+    auto it = byName_.find(std::string(name));
+    return it == byName_.end() ? nullptr : it->second;
 }
 
 const TypeInfo* TypeRegistry::FindByHash(std::int32_t hash) {
     Resolve();
-    for (auto* t : sorted_)
-        if (t->hash_ == hash)
-            return t;
-    return nullptr;
+    auto it = byHash_.find(hash);
+    return it == byHash_.end() ? nullptr : it->second;
 }
 
 std::span<const TypeInfo* const> TypeRegistry::All() {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/reflect/value_type.hpp"
@@ -152,6 +153,11 @@ private:
     void Resolve();
     std::vector<std::unique_ptr<TypeInfo>> types_;
     std::vector<const TypeInfo*> sorted_;
+    // Scenes name a type in every component key: by "Module:Full.Name", full name, or simple name (null when two
+    // types share it).
+    std::unordered_map<std::string, const TypeInfo*> byName_;
+    std::unordered_map<std::type_index, const TypeInfo*> byId_;
+    std::unordered_map<std::int32_t, const TypeInfo*> byHash_;
     bool resolved_ = false;
 };
 

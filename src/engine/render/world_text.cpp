@@ -1,5 +1,7 @@
 #include "engine/render/world_text.hpp"
 
+#include <fmt/format.h>
+
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/object/world.hpp"

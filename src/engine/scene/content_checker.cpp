@@ -1,6 +1,13 @@
 #include "engine/scene/content_checker.hpp"
 
 #include <algorithm>
+#include <functional>
+#include <set>
+
+#include "engine/animation/animator.hpp"
+#include "engine/animation/animator_check.hpp"
+#include "engine/machine/machine_check.hpp"
+#include "engine/machine/state_machine.hpp"
 
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
@@ -16,12 +23,42 @@ bool IsDataAssetText(const TextNode& root) {
     return root.IsMap() && root.PairCount() == 1 && !root.Key(0).text.empty() && root.Key(0).text[0] >= 'A' &&
            root.Key(0).text[0] <= 'Z';
 }
+// Runs the checks that need the built objects (machines and animators, whose names refer to each other and to the
+// operations of the components beside them) and puts each problem at the line of its field.
+void CheckBuilt(const std::vector<SceneObject*>& roots, const SceneReader& reader, ContentIssues& issues) {
+    auto add = [&](const Object& component, const std::string& field, const std::string& message) {
+        const TextNode* source = reader.SourceOf(static_cast<const Component&>(component));
+        if (!source)
+            return;
+        const TextNode& at = NodeAtFieldPath(*source, field);
+        if (at.IsScalar() && !at.quoted && at.text.starts_with('$'))
+            return; // a template's parameter, checked where it is given
+        issues.push_back(
+            {at.FileName(), static_cast<int>(at.line), component.Type().Name() + "." + field + ": " + message});
+    };
+    std::function<void(const SceneObject&)> visit = [&](const SceneObject& o) {
+        for (const Component* c : o.Components()) {
+            if (const auto* m = dynamic_cast<const StateMachine*>(c))
+                for (const MachineProblem& p : CheckMachine(*m))
+                    add(*p.component, p.field, p.message);
+            else if (const auto* a = dynamic_cast<const Animator*>(c))
+                for (const AnimatorProblem& p : CheckAnimator(*a))
+                    add(*a, p.field, p.message);
+        }
+        for (const Transform* child : o.GetTransform().Children())
+            visit(child->Owner());
+    };
+    for (const SceneObject* root : roots)
+        visit(*root);
+}
 } // namespace
 
 ContentReport CheckContent(const std::filesystem::path& content) {
     ContentReport report;
     World& world = World::Current();
     SceneReader reader(content);
+    reader.KeepSources(true);
+    ContentIssues built; // the checks of built objects; a template used twice tells its mistake once
     std::vector<std::filesystem::path> files;
     std::error_code ec;
     for (auto it = std::filesystem::recursive_directory_iterator(content, ec);
@@ -35,8 +72,11 @@ ContentReport CheckContent(const std::filesystem::path& content) {
         const std::string relative = file.generic_string();
         std::string name = relative.substr(0, relative.size() - 5);
         if (relative.starts_with("templates/")) {
-            if (SceneObject* t = reader.ReadTemplate(name.substr(10)))
+            if (SceneObject* t = reader.ReadTemplate(name.substr(10))) {
+                CheckBuilt({t}, reader, built);
                 world.DestroyImmediate(*t);
+            }
+            reader.ForgetSources();
             continue;
         }
         TextNode root;
@@ -51,7 +91,8 @@ ContentReport CheckContent(const std::filesystem::path& content) {
         } else if (root.IsList() || root.IsNull()) {
             // Built into a scene of its own and held inactive, so that no hook runs; then thrown away whole.
             Scene& scene = world.CreateScene("check:" + name, relative);
-            reader.ReadFile(name, &scene);
+            CheckBuilt(reader.ReadFile(name, &scene).roots, reader, built);
+            reader.ForgetSources();
             world.UnloadScene(scene);
         } else {
             report.issues.push_back(
@@ -60,6 +101,10 @@ ContentReport CheckContent(const std::filesystem::path& content) {
         }
     }
     report.issues.insert(report.issues.begin(), reader.Issues().begin(), reader.Issues().end());
+    std::set<std::string> seen;
+    for (ContentIssue& issue : built)
+        if (seen.insert(issue.Text()).second)
+            report.issues.push_back(std::move(issue));
     std::stable_sort(report.issues.begin(), report.issues.end(), [](const ContentIssue& a, const ContentIssue& b) {
         return a.file != b.file ? a.file < b.file : a.line < b.line;
     });

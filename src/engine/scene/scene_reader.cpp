@@ -109,6 +109,8 @@ struct SceneReader::Impl {
     std::unordered_map<std::string, const TypeInfo*> classes;
     std::set<const TypeInfo*> used;
     std::vector<std::string> stack; // templates being expanded, for telling a loop
+    bool keepSources = false;
+    std::unordered_map<const Component*, TextNode> sources;
 
     struct PendingRef {
         RefBase* at;
@@ -462,6 +464,8 @@ struct SceneReader::Impl {
             const bool behaviour = dynamic_cast<Behaviour*>(c) != nullptr;
             const ValuePlace place{nullptr, type->Name(), several ? static_cast<long>(i) : -1};
             values.ReadFields(fields, *type, c, nullptr, place, behaviour ? &enabled : nullptr);
+            if (keepSources)
+                sources[c] = fields;
             if (enabled)
                 static_cast<Behaviour*>(c)->SetEnabled(*enabled);
         }
@@ -650,6 +654,19 @@ SceneObject* SceneReader::ReadTemplate(std::string_view name) {
     Built built = impl_->BuildAll(list, nullptr);
     impl_->values.SetParametersPass(false);
     return built.roots.empty() ? nullptr : built.roots[0];
+}
+
+void SceneReader::KeepSources(bool keep) {
+    impl_->keepSources = keep;
+}
+
+const TextNode* SceneReader::SourceOf(const Component& component) const {
+    const auto it = impl_->sources.find(&component);
+    return it == impl_->sources.end() ? nullptr : &it->second;
+}
+
+void SceneReader::ForgetSources() {
+    impl_->sources.clear();
 }
 
 const ContentIssues& SceneReader::Issues() const {

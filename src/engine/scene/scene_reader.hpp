@@ -20,7 +20,9 @@
 
 namespace Mirrowen::Engine {
 
+class Component;
 class Scene;
+struct TextNode;
 class SceneObject;
 class TypeInfo;
 class DataAsset;
@@ -49,6 +51,12 @@ public:
     std::vector<std::string> TemplateNames();
     // Builds a template on its own, as an inactive object of no scene; null when it cannot be read.
     SceneObject* ReadTemplate(std::string_view name);
+
+    // Keeps, for every component read from now on, the text of its fields, for checks that run on what was built.
+    void KeepSources(bool keep);
+    // The fields a component was read from (after templates and parameters), or null.
+    const TextNode* SourceOf(const Component& component) const;
+    void ForgetSources();
 
     const ContentIssues& Issues() const;
     void ClearIssues();

@@ -54,6 +54,34 @@ TextNode* TextNode::Get(std::string_view key) {
     return const_cast<TextNode*>(static_cast<const TextNode*>(this)->Get(key));
 }
 
+const TextNode& NodeAtFieldPath(const TextNode& fields, std::string_view path) {
+    const TextNode* at = &fields;
+    while (!path.empty()) {
+        const std::size_t end = path.find_first_of(".[");
+        const std::string_view name = path.substr(0, end);
+        path = end == std::string_view::npos ? std::string_view() : path.substr(end);
+        if (!name.empty()) {
+            const TextNode* next = at->IsMap() ? at->Get(name) : nullptr;
+            if (!next)
+                return *at;
+            at = next;
+        }
+        if (path.starts_with('[')) {
+            const std::size_t close = path.find(']');
+            std::size_t index = 0;
+            for (const char c : path.substr(1, close - 1))
+                index = index * 10 + static_cast<std::size_t>(c - '0');
+            path = close == std::string_view::npos ? std::string_view() : path.substr(close + 1);
+            if (!at->IsList() || index >= at->items.size())
+                return *at;
+            at = &at->items[index];
+        }
+        if (path.starts_with('.'))
+            path.remove_prefix(1);
+    }
+    return *at;
+}
+
 std::string TextNode::Describe() const {
     switch (kind) {
     case Kind::Map:

@@ -39,6 +39,10 @@ struct TextNode {
     std::string Describe() const;
 };
 
+// The node a registered field path names within a component's fields ("states[1].transitions[0].to"), or the
+// deepest node on the way that the text writes, so that a mistake about a field left out points at its owner.
+const TextNode& NodeAtFieldPath(const TextNode& fields, std::string_view path);
+
 // The first document of a YAML text; an empty text is a null scalar. Throws ContentError when it is malformed.
 TextNode ParseText(std::string_view text, std::uint32_t file);
 // Throws ContentError when the file cannot be read or is malformed.

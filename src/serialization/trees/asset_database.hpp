@@ -17,6 +17,14 @@ public:
     virtual Engine::Object* GetLocalAsset(std::int32_t runtimeId) const = 0;
     // Records that the object with this instance id now stands for a runtime id; ignored when the id names no entry.
     virtual void SetInstanceId(std::int32_t runtimeId, Engine::ObjectId instanceId) = 0;
+
+    // The object last produced or bound for a runtime id, while it lives; none otherwise.
+    virtual Engine::Object* GetCachedObject(std::int32_t) { return nullptr; }
+    // The copy decoded from the stored content of an entry, made once and then reused; none for an entry without
+    // content, or in a database that stores none.
+    virtual Engine::Object* GetCachedDiskAsset(std::int32_t) { return nullptr; }
+    // A fresh decoded copy each call, recorded nowhere; the caller owns it.
+    virtual Engine::Object* ReadDiskAsset(std::int32_t) { return nullptr; }
 };
 
 } // namespace Mirrowen::TaggedSerialization

@@ -1,5 +1,7 @@
 #include "serialization/trees/serialization_datas.hpp"
 
+#include "serialization/assets/asset_providers.hpp"
+
 #include <algorithm>
 
 #include "engine/object/object.hpp"
@@ -14,6 +16,9 @@ std::vector<std::unique_ptr<InstanceProvider>> SerializationDatas::GetProviders(
     providers.push_back(std::make_unique<GameObjectProvider>());
     providers.push_back(std::make_unique<NonSerializableObjectsProvider>());
     providers.push_back(std::make_unique<ScriptableObjectProvider>());
+    providers.push_back(std::make_unique<SpriteProvider>());
+    providers.push_back(std::make_unique<Texture2DProvider>());
+    providers.push_back(std::make_unique<AudioClipProvider>());
     return providers;
 }
 

@@ -179,6 +179,31 @@ TEST_F(Animation, ExitTimeEndsAStateOnItsOwn) {
     EXPECT_EQ(animator.StateName(), "idle");
 }
 
+// At run time names that lead nowhere are skipped: an unknown default plays the first state, a transition to a
+// missing state or on a missing parameter is never taken, and an event nobody receives is fine.
+TEST_F(Animation, NamesThatLeadNowhereAreSkipped) {
+    animator.SetController(ReadAnimatorController(R"(
+defaultState: shut
+parameters: [{name: go, kind: Trigger}]
+states:
+  - name: rest
+    clip: {length: 1, loop: true, events: [{time: 0.1, operation: NobodyHasThis}]}
+    transitions:
+      - {to: nowhere, conditions: [{parameter: go}]}
+      - {to: spin, conditions: [{parameter: gone}]}
+      - {to: spin, hasExitTime: true, exitTime: 3}
+  - name: spin
+)"));
+    EXPECT_EQ(animator.StateName(), "rest");
+    animator.SetTrigger("go");
+    RunFor(1);
+    EXPECT_EQ(animator.StateName(), "rest");
+    RunFor(2.1f);
+    EXPECT_EQ(animator.StateName(), "spin");
+    EXPECT_FALSE(animator.Play("Spin"));
+    EXPECT_EQ(animator.StateName(), "spin");
+}
+
 TEST(AnimationFiles, MistakesNameTheLineAndTheNearestField) {
     try {
         ReadAnimationClip("name: x\nlenght: 2\n");

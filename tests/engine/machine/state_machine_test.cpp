@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/machine/actions.hpp"
 #include "engine/machine/machine_check.hpp"
 #include "engine/machine/state_machine.hpp"
 #include "engine/reflect/register.hpp"
+#include "engine/tween/tween.hpp"
 #include "testing/world_test.hpp"
 
 namespace Mirrowen::Engine {
@@ -107,6 +110,22 @@ TEST_F(Machines, EventsBeforeTheFirstFrameStartTheMachineFirst) {
     o.SetActive(true);
     EXPECT_EQ(m.ActiveStateName(), "");
     m.SendEvent("Open");
+    EXPECT_EQ(m.ActiveStateName(), "Open");
+}
+
+// At run time a name that leads nowhere is logged or ignored, never taken: the machine goes on where it is.
+TEST_F(Machines, NamesThatLeadNowhereChangeNothing) {
+    auto& o = Make("Jar");
+    auto& m = Build(o, {State("Shut", {{"Open", "Opne"}, {"Tip", "Open"}}), State("Open")});
+    m.startState = "Shutt";
+    o.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(m.ActiveStateName(), "Shut"); // an unknown start state starts in the first
+    m.SendEvent("Open");                    // its transition leads to no state
+    m.SendEvent("Nobody");                  // no transition takes it
+    EXPECT_FALSE(m.SetState("open"));       // names are case-sensitive
+    EXPECT_EQ(m.ActiveStateName(), "Shut");
+    m.SendEvent("Tip");
     EXPECT_EQ(m.ActiveStateName(), "Open");
 }
 
@@ -245,6 +264,116 @@ TEST_F(Machines, BuiltInActionsSetCallMoveAndActivate) {
     EXPECT_TRUE(move.Finished());
     m.SetState("Idle");
     EXPECT_TRUE(door.ActiveSelf());
+}
+
+// Move, scale and punch run as object tweens with their ease, end exactly on the target and then send their event.
+TEST_F(Machines, TweenActionsEaseLandAndSendTheirEvent) {
+    struct Case {
+        const char* name;
+        std::function<TweenAction&(SceneObject&)> add;
+        std::function<Vec3(const Transform&)> read;
+        Vec3 half, end;
+    };
+    const float outQuad = Evaluate(Ease::OutQuad, 0.5f);
+    const std::vector<Case> cases = {
+        {"move by",
+         [](SceneObject& o) -> TweenAction& {
+             auto& a = o.Add<MoveAction>();
+             a.to = {4, 0, 0};
+             a.relative = true;
+             return a;
+         },
+         [](const Transform& t) { return t.Position(); },
+         {1 + 4 * outQuad, 0, 0},
+         {5, 0, 0}},
+        {"scale by",
+         [](SceneObject& o) -> TweenAction& {
+             auto& a = o.Add<ScaleAction>();
+             a.to = {3, 3, 1};
+             a.relative = true;
+             return a;
+         },
+         [](const Transform& t) { return t.LocalScale(); },
+         {1 + 2 * outQuad, 1 + 2 * outQuad, 1},
+         {3, 3, 1}},
+        {"punch scale",
+         [](SceneObject& o) -> TweenAction& {
+             auto& a = o.Add<PunchAction>();
+             a.amount = {0.5f, 0.5f, 0};
+             return a;
+         },
+         nullptr,
+         {},
+         {1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        auto& o = Make(c.name);
+        auto& toy = Make("Teddy");
+        toy.GetTransform().SetPosition({1, 0, 0});
+        auto& m = Build(o, {State("Still", {{"Tap", "Busy"}}), State("Busy", {{"Landed", "Still"}})});
+        TweenAction& a = c.add(o);
+        a.state = "Busy";
+        a.target = &toy;
+        a.seconds = 1;
+        a.ease = Ease::OutQuad;
+        a.doneEvent = "Landed";
+        o.SetActive(true);
+        Frames(1);
+        m.SendEvent("Tap");
+        float peak = 0; // a punch swings out and back, so its half-way value says little
+        for (int i = 0; i < 10; ++i) {
+            RunFor(0.05f);
+            peak = std::max(peak, toy.GetTransform().LocalScale().x);
+        }
+        if (c.read) {
+            const Vec3 v = c.read(toy.GetTransform());
+            EXPECT_NEAR(v.x, c.half.x, 0.05f) << c.name;
+            EXPECT_NEAR(v.y, c.half.y, 0.05f) << c.name;
+        } else {
+            EXPECT_GT(peak, 1.2f) << c.name;
+        }
+        EXPECT_EQ(m.ActiveStateName(), "Busy") << c.name;
+        RunFor(0.6f);
+        EXPECT_EQ(m.ActiveStateName(), "Still") << c.name;
+        EXPECT_EQ(c.read ? c.read(toy.GetTransform()) : toy.GetTransform().LocalScale(), c.end) << c.name;
+    }
+}
+
+// Leaving the state stops the tween where it is; stopping every tween, or destroying the target, from a callback
+// leaves the action unfinished and the machine sound.
+TEST_F(Machines, ATweenActionStopsWithItsStateAndSurvivesItsTween) {
+    auto& o = Make("Cart");
+    auto& toy = Make("Box");
+    auto& m = Build(o, {State("Rest", {{"Go", "Rolling"}}), State("Rolling", {{"Halt", "Rest"}})});
+    auto& move = o.Add<MoveAction>();
+    move.state = "Rolling";
+    move.target = &toy;
+    move.to = {10, 0, 0};
+    move.seconds = 1;
+    o.SetActive(true);
+    Frames(1);
+    m.SendEvent("Go");
+    RunFor(0.3f);
+    m.SendEvent("Halt");
+    const Vec3 stopped = toy.GetTransform().Position();
+    EXPECT_GT(stopped.x, 2);
+    RunFor(1);
+    EXPECT_EQ(toy.GetTransform().Position(), stopped);
+    EXPECT_EQ(Tween::Count(toy), 0);
+
+    m.SendEvent("Go");
+    Tween::Value(o, 0.f, 1.f, 0.2f, [](float) {}).OnComplete([] { Tween::StopAll(); });
+    RunFor(1.2f);
+    EXPECT_EQ(m.ActiveStateName(), "Rolling");
+    EXPECT_FALSE(move.Finished());
+    m.SendEvent("Halt");
+
+    m.SendEvent("Go");
+    Tween::Value(o, 0.f, 1.f, 0.2f, [](float) {}).OnComplete([&] { world.Destroy(toy); });
+    RunFor(1.2f);
+    EXPECT_EQ(m.ActiveStateName(), "Rolling");
+    m.SendEvent("Halt");
+    EXPECT_EQ(m.ActiveStateName(), "Rest");
 }
 
 TEST_F(Machines, ACloneCopiesVariablesStatesAndActions) {

@@ -1,0 +1,394 @@
+#include "serialization/assets/runtime_asset_database.hpp"
+
+#include <fmt/format.h>
+
+#include <thread>
+
+#include "engine/log/log.hpp"
+#include "serialization/assets/audio_clip_encoder.hpp"
+#include "serialization/assets/texture_encoder.hpp"
+#include "serialization/bytes/damaged_data_error.hpp"
+
+namespace Mirrowen::TaggedSerialization {
+
+using FileInterface::LockHeldError;
+using FileInterface::SeekOrigin;
+using FileInterface::StorageError;
+
+namespace {
+
+constexpr std::int64_t kCountSize = 4;
+constexpr std::int64_t kEmptyEntrySize = 5;
+constexpr std::int64_t kHeaderSize = 9;
+
+bool Alive(Engine::ObjectId id, Engine::Object*& object) {
+    object = id != 0 ? Engine::Object::FindById(id) : nullptr;
+    return object && !object->IsDestroyed();
+}
+
+void PutInt(std::uint8_t* at, std::int32_t value) {
+    for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
+}
+
+} // namespace
+
+RuntimeAssetDatabase::RuntimeAssetDatabase(std::string databaseFile, std::string lockFile, FileInterfaceSource files)
+    : databaseFile_(std::move(databaseFile)), lockFile_(std::move(lockFile)), files_(std::move(files)) {
+    instanceToIdentifier_.reserve(512);
+    runtimeToLocal_.reserve(512);
+}
+
+RuntimeAssetDatabase::~RuntimeAssetDatabase() {
+    try {
+        UnlockDatabaseFile();
+    } catch (const std::exception& e) {
+        Engine::LogError("Closing the asset database failed: {}", e.what());
+    }
+}
+
+bool RuntimeAssetDatabase::TryLockDatabaseFile() {
+    if (stream_) {
+        Engine::LogInfo("Database already locked!");
+        return true;
+    }
+    FileInterface::IFileInterface* files = files_ ? files_() : nullptr;
+    if (!files)
+        throw StorageError("No storage interface is installed for the asset database");
+    std::unique_ptr<FileInterface::ILockFile> lock = files->CreateLockFile(lockFile_);
+    try {
+        lock->Lock();
+    } catch (const LockHeldError&) {
+        try {
+            lock->Dispose();
+        } catch (...) {
+            // the lock was never ours; a failing close changes nothing
+        }
+        return false;
+    }
+    try {
+        stream_ = files->FileExists(databaseFile_) ? files->OpenFile(databaseFile_) : files->CreateFile(databaseFile_);
+    } catch (...) {
+        lock.reset();
+        throw;
+    }
+    lock_ = std::move(lock);
+    current_ = false;
+    Engine::LogInfo("Locked database file!");
+    return true;
+}
+
+bool RuntimeAssetDatabase::LockDatabaseFile(std::chrono::milliseconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!TryLockDatabaseFile()) {
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    }
+    return true;
+}
+
+void RuntimeAssetDatabase::UnlockDatabaseFile() {
+    if (!stream_)
+        return;
+    std::unique_ptr<FileInterface::Stream> stream = std::move(stream_);
+    std::unique_ptr<FileInterface::ILockFile> lock = std::move(lock_);
+    input_.SetStream(nullptr);
+    output_.SetStream(nullptr);
+    current_ = false;
+    // The lock goes with `lock` whatever the close does.
+    stream->Close();
+}
+
+FileInterface::Stream& RuntimeAssetDatabase::Data() {
+    if (!stream_)
+        throw std::logic_error("The asset database is not locked");
+    return *stream_;
+}
+
+void RuntimeAssetDatabase::DropBindings() {
+    instanceToIdentifier_.clear();
+    runtimeToLocal_.clear();
+    for (AssetMetadata& entry : metadata_)
+        entry.LoadedInstanceID = 0;
+}
+
+void RuntimeAssetDatabase::WriteCount(std::int32_t count) {
+    FileInterface::Stream& data = Data();
+    std::uint8_t bytes[4];
+    PutInt(bytes, count);
+    data.SetPosition(0);
+    data.Write(bytes);
+    data.Sync();
+}
+
+void RuntimeAssetDatabase::LoadChanges() {
+    FileInterface::Stream& data = Data();
+    const std::int64_t length = data.Length();
+    const std::vector<AssetMetadata> known = std::move(metadata_);
+    metadata_.clear();
+    entriesEnd_ = kCountSize;
+    if (length < kCountSize) {
+        data.SetLength(0);
+        WriteCount(0);
+    } else {
+        try {
+            input_.SetStream(&data);
+            input_.SetPosition(0);
+            const std::int32_t count = input_.ReadInt();
+            if (count < 0 || count > (length - kCountSize) / kEmptyEntrySize)
+                throw DamagedDataError(fmt::format("Asset database counts {} entries in {} bytes", count, length));
+            std::vector<AssetMetadata> entries(static_cast<std::size_t>(count));
+            std::int64_t position = kCountSize;
+            for (AssetMetadata& entry : entries) {
+                const std::uint8_t type = input_.ReadByte();
+                entry.AssetHashCode = input_.ReadInt();
+                if (type > static_cast<std::uint8_t>(AssetEntryType::AudioClip))
+                    throw DamagedDataError(fmt::format("Asset database entry of unknown type {}", type));
+                if (entry.AssetHashCode == 0)
+                    throw DamagedDataError("Asset database entry with the hash 0");
+                entry.TypeId = static_cast<AssetEntryType>(type);
+                if (entry.TypeId == AssetEntryType::Empty) {
+                    position += kEmptyEntrySize;
+                } else {
+                    entry.DataSize = input_.ReadInt();
+                    position += kHeaderSize;
+                    if (entry.DataSize < 0 || entry.DataSize > length - position)
+                        throw DamagedDataError(fmt::format("Asset database entry of {} bytes", entry.DataSize));
+                }
+                entry.StreamPosition = position;
+                position += entry.DataSize;
+                if (entry.DataSize > 0)
+                    input_.SetPosition(position);
+            }
+            input_.SetStream(nullptr);
+            metadata_ = std::move(entries);
+            entriesEnd_ = position;
+        } catch (const DamagedDataError&) {
+            input_.SetStream(nullptr);
+            damaged_ = true;
+            current_ = false;
+            DropBindings();
+            throw;
+        }
+    }
+    damaged_ = false;
+    current_ = true;
+
+    bool replaced = metadata_.size() < known.size();
+    for (std::size_t i = 0; i < known.size() && i < metadata_.size() && !replaced; ++i)
+        replaced = !known[i].SameEntry(metadata_[i]);
+    if (replaced) {
+        DropBindings();
+        StoreReplaced.Raise();
+        return;
+    }
+    for (std::size_t i = 0; i < known.size(); ++i)
+        metadata_[i].LoadedInstanceID = known[i].LoadedInstanceID;
+}
+
+void RuntimeAssetDatabase::EnsureCurrent() {
+    Data();
+    if (!current_)
+        LoadChanges();
+}
+
+AssetMetadata RuntimeAssetDatabase::Append(Engine::Object& asset, std::int32_t hash) {
+    FileInterface::Stream& data = Data();
+    const std::int64_t start = entriesEnd_;
+    AssetMetadata entry;
+    entry.AssetHashCode = hash;
+    try {
+        // Whatever lies past the counted entries is a cut-off append: it goes first.
+        data.SetLength(start);
+        data.SetPosition(start);
+        std::uint8_t header[kHeaderSize] = {};
+        auto* texture = dynamic_cast<Engine::Texture*>(&asset);
+        auto* clip = dynamic_cast<Engine::AudioClip*>(&asset);
+        bool encoded = false;
+        if ((texture && TextureEncoder::CanSerialize(*texture)) || (clip && AudioClipEncoder::CanSerialize(*clip))) {
+            data.Write(header);
+            output_.SetStream(&data);
+            if (texture) {
+                TextureEncoder::Serialize(*texture, output_);
+                encoded = true;
+            } else {
+                encoded = AudioClipEncoder::Serialize(*clip, output_);
+            }
+            output_.Flush();
+            output_.SetStream(nullptr);
+            const std::int64_t size = data.Length() - start - kHeaderSize;
+            if (!encoded || size > INT32_MAX) {
+                encoded = false;
+                data.SetLength(start);
+            } else {
+                entry.TypeId = texture ? AssetEntryType::Texture : AssetEntryType::AudioClip;
+                entry.DataSize = static_cast<std::int32_t>(size);
+                entry.StreamPosition = start + kHeaderSize;
+                header[0] = static_cast<std::uint8_t>(entry.TypeId);
+                PutInt(header + 1, hash);
+                PutInt(header + 5, entry.DataSize);
+                data.SetPosition(start);
+                data.Write(header);
+            }
+        }
+        if (!encoded) {
+            header[0] = static_cast<std::uint8_t>(AssetEntryType::Empty);
+            PutInt(header + 1, hash);
+            data.SetPosition(start);
+            data.Write(std::span(header, kEmptyEntrySize));
+            entry.StreamPosition = start + kEmptyEntrySize;
+        }
+        // The entry is on disk before the count names it.
+        data.Sync();
+        WriteCount(EntryCount() + 1);
+    } catch (...) {
+        output_.Clear(); // what a failed flush left must not reach the next append
+        output_.SetStream(nullptr);
+        try {
+            data.SetLength(start);
+            WriteCount(EntryCount());
+        } catch (...) {
+            // the count on disk still names only complete entries; the tail is cut by the next append
+        }
+        throw;
+    }
+    entriesEnd_ = entry.StreamPosition + entry.DataSize;
+    metadata_.push_back(entry);
+    return entry;
+}
+
+void RuntimeAssetDatabase::LoadContainerDatas(const ResourcesContainer& container) {
+    EnsureCurrent();
+    if (damaged_)
+        throw DamagedDataError("The asset database file is damaged");
+    std::unordered_map<std::int32_t, std::int32_t> byHash;
+    byHash.reserve(metadata_.size() * 2 + 1);
+    for (std::size_t i = 0; i < metadata_.size(); ++i)
+        byHash[metadata_[i].AssetHashCode] = static_cast<std::int32_t>(i + 1);
+    for (const ContainerEntry& item : container.Entries()) {
+        Engine::Object* asset = item.Asset.Get();
+        if (!asset)
+            continue;
+        std::int32_t runtimeId = 0;
+        if (auto found = byHash.find(item.Hash); found != byHash.end()) {
+            runtimeId = found->second;
+        } else {
+            Append(*asset, item.Hash);
+            runtimeId = EntryCount();
+            byHash[item.Hash] = runtimeId;
+        }
+        runtimeToLocal_[runtimeId] = asset->Id();
+        instanceToIdentifier_[asset->Id()] = runtimeId;
+    }
+}
+
+void RuntimeAssetDatabase::CleanCacheData() {
+    std::erase_if(instanceToIdentifier_, [&](const auto& pair) {
+        Engine::Object* object = nullptr;
+        if (Alive(pair.first, object))
+            return false;
+        const auto local = runtimeToLocal_.find(pair.second);
+        return local == runtimeToLocal_.end() || local->second != pair.first;
+    });
+}
+
+void RuntimeAssetDatabase::DeleteExistingDataAndReset() {
+    if (!stream_) {
+        Engine::LogError("Could not DeleteExistingDataAndReset because not locked!");
+        return;
+    }
+    stream_->SetLength(0);
+    DropBindings();
+    metadata_.clear();
+    entriesEnd_ = kCountSize;
+    WriteCount(0);
+    damaged_ = false;
+    current_ = true;
+}
+
+AssetMetadata* RuntimeAssetDatabase::Entry(std::int32_t runtimeId) const {
+    if (runtimeId < 1 || runtimeId > static_cast<std::int32_t>(metadata_.size()))
+        return nullptr;
+    return &metadata_[static_cast<std::size_t>(runtimeId - 1)];
+}
+
+std::int32_t RuntimeAssetDatabase::GetUniqueIdForAsset(Engine::ObjectId instanceId) const {
+    const auto found = instanceToIdentifier_.find(instanceId);
+    return found == instanceToIdentifier_.end() ? 0 : found->second;
+}
+
+Engine::Object* RuntimeAssetDatabase::GetCachedObject(std::int32_t runtimeId) {
+    AssetMetadata* entry = Entry(runtimeId);
+    if (!entry || entry->LoadedInstanceID == 0)
+        return nullptr;
+    Engine::Object* object = nullptr;
+    if (Alive(entry->LoadedInstanceID, object))
+        return object;
+    entry->LoadedInstanceID = 0;
+    return nullptr;
+}
+
+Engine::Object* RuntimeAssetDatabase::GetLocalAsset(std::int32_t runtimeId) const {
+    auto* self = const_cast<RuntimeAssetDatabase*>(this);
+    if (Engine::Object* cached = self->GetCachedObject(runtimeId))
+        return cached;
+    AssetMetadata* entry = Entry(runtimeId);
+    const auto local = runtimeToLocal_.find(runtimeId);
+    Engine::Object* object = nullptr;
+    if (!entry || local == runtimeToLocal_.end() || !Alive(local->second, object))
+        return nullptr;
+    entry->LoadedInstanceID = local->second;
+    return object;
+}
+
+Engine::Object* RuntimeAssetDatabase::Decode(const AssetMetadata& entry) {
+    if (entry.TypeId == AssetEntryType::Empty)
+        return nullptr;
+    FileInterface::Stream& data = Data();
+    input_.SetStream(&data);
+    input_.SetPosition(entry.StreamPosition);
+    Engine::Object* made = nullptr;
+    try {
+        if (entry.TypeId == AssetEntryType::Texture)
+            made = TextureEncoder::Deserialize(input_, entry.DataSize);
+        else
+            made = AudioClipEncoder::Deserialize(input_, entry.DataSize);
+    } catch (...) {
+        input_.SetStream(nullptr);
+        throw;
+    }
+    input_.SetStream(nullptr);
+    return made;
+}
+
+Engine::Object* RuntimeAssetDatabase::GetCachedDiskAsset(std::int32_t runtimeId) {
+    EnsureCurrent();
+    if (Engine::Object* cached = GetCachedObject(runtimeId))
+        return cached;
+    AssetMetadata* entry = Entry(runtimeId);
+    if (!entry)
+        return nullptr;
+    Engine::Object* made = Decode(*entry);
+    if (made) {
+        instanceToIdentifier_[made->Id()] = runtimeId;
+        entry->LoadedInstanceID = made->Id();
+    }
+    return made;
+}
+
+Engine::Object* RuntimeAssetDatabase::ReadDiskAsset(std::int32_t runtimeId) {
+    EnsureCurrent();
+    const AssetMetadata* entry = Entry(runtimeId);
+    return entry ? Decode(*entry) : nullptr;
+}
+
+void RuntimeAssetDatabase::CacheObject(Engine::ObjectId instanceId, std::int32_t runtimeId) {
+    AssetMetadata* entry = Entry(runtimeId);
+    if (!entry || instanceId == 0)
+        return;
+    instanceToIdentifier_[instanceId] = runtimeId;
+    entry->LoadedInstanceID = instanceId;
+}
+
+} // namespace Mirrowen::TaggedSerialization

@@ -1,0 +1,134 @@
+// The asset database that every app of the family shares: one file that gives each shipped asset an entry, so that
+// saved objects can refer to textures, sprites, clips and materials by a runtime id (the 1-based index of the
+// entry; 0 is none). Textures and clips whose content can be read are stored with it, so an app that does not ship
+// one can rebuild it. A lock file beside the data file makes one app at a time its owner.
+//
+//   data file   int32 entry count, then the entries back to back in runtime-id order
+//   entry       type byte (0 empty, 1 texture, 2 audio clip), int32 asset hash (never 0),
+//               for types 1 and 2: int32 data length N and N bytes of the encoded asset
+//
+// An entry is written and synced before the count is raised over it, and never moved afterwards; bytes past the
+// last counted entry are the remains of an append that was cut off, and the next append writes over them.
+//
+// Every byte of the file may be damaged, since other apps write it: a count, type, hash or length that cannot be
+// right raises DamagedDataError, a storage failure stays a StorageError. All calls come from the main thread.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/object/event.hpp"
+#include "serialization/assets/resources_container.hpp"
+#include "serialization/bytes/serializer_input.hpp"
+#include "serialization/bytes/serializer_output.hpp"
+#include "serialization/trees/asset_database.hpp"
+#include "storage/file_interface.hpp"
+
+namespace Mirrowen::TaggedSerialization {
+
+enum class AssetEntryType : std::uint8_t { Empty = 0, Texture = 1, AudioClip = 2 };
+
+// What the database knows of one entry.
+struct AssetMetadata {
+    std::int32_t DataSize = 0; // N; 0 for an empty entry
+    std::int32_t AssetHashCode = 0;
+    Engine::ObjectId LoadedInstanceID = 0; // the object last produced or bound for it; 0 none
+    std::int64_t StreamPosition = 0;       // where the data starts (just past the header)
+    AssetEntryType TypeId = AssetEntryType::Empty;
+
+    bool SameEntry(const AssetMetadata& o) const {
+        return DataSize == o.DataSize && AssetHashCode == o.AssetHashCode && StreamPosition == o.StreamPosition &&
+               TypeId == o.TypeId;
+    }
+};
+
+class RuntimeAssetDatabase final : public IAssetDatabase {
+public:
+    // The storage interface installed at the moment the lock is taken; none when there is none.
+    using FileInterfaceSource = std::function<FileInterface::IFileInterface*()>;
+
+    // Opens nothing yet.
+    RuntimeAssetDatabase(std::string databaseFile, std::string lockFile, FileInterfaceSource files);
+    ~RuntimeAssetDatabase() override;
+    RuntimeAssetDatabase(const RuntimeAssetDatabase&) = delete;
+    RuntimeAssetDatabase& operator=(const RuntimeAssetDatabase&) = delete;
+
+    // Takes the lock and opens (or creates) the data file. False only while another holder has the lock; any other
+    // failure (no interface, a read-only or full disk, a service gone) is a StorageError, so a caller that retries
+    // on false never spins on a fault that waiting cannot cure. Taking it again while held logs and gives true; one
+    // unlock releases it.
+    bool TryLockDatabaseFile();
+    // Retries every 15 ms while the lock is held elsewhere, up to `limit`; false when the limit passed.
+    bool LockDatabaseFile(std::chrono::milliseconds limit);
+    // Closes the data file and releases the lock. The entry count is already on disk: every append and emptying
+    // writes it itself, so a stale count is never written back over another app's entries.
+    void UnlockDatabaseFile();
+    bool IsLocked() const { return stream_ != nullptr; }
+
+    // Brings the entry table up to date with the file; requires the lock. Reads exactly the counted entries. When a
+    // known entry is gone or differs (another app emptied and refilled the file), every binding is dropped and
+    // StoreReplaced is raised after the table is current, so that the game reloads what it shows. A damaged file
+    // empties the table and raises DamagedDataError; appending is then refused until a good read or an emptying.
+    void LoadChanges();
+    // Binds every asset of the container to its entry, appending entries for hashes that the file lacks; requires
+    // the lock, and reads the changes first when this lock cycle has not. A failed append is cut off again and leaves
+    // no binding.
+    void LoadContainerDatas(const ResourcesContainer& container);
+    // Forgets which entries the app's own assets are.
+    void ResetLocalContainerDatas() { runtimeToLocal_.clear(); }
+    // Drops the bindings of objects that are gone, keeping those of the app's own assets.
+    void CleanCacheData();
+    // Empties the file to a zero count and forgets every entry and binding; requires the lock.
+    void DeleteExistingDataAndReset();
+
+    std::int32_t EntryCount() const { return static_cast<std::int32_t>(metadata_.size()); }
+    const std::vector<AssetMetadata>& Metadata() const { return metadata_; }
+
+    // ---- lookups (IAssetDatabase); a runtime id below 1 or past the entries gives none
+    std::int32_t GetUniqueIdForAsset(Engine::ObjectId instanceId) const override;
+    Engine::Object* GetCachedObject(std::int32_t runtimeId) override;
+    // The object for the entry, else the app's own asset bound to it.
+    Engine::Object* GetLocalAsset(std::int32_t runtimeId) const override;
+    Engine::Object* GetCachedLocalAsset(std::int32_t runtimeId) { return GetLocalAsset(runtimeId); }
+    // These two decode and require the lock (reading the changes first when this cycle has not); an entry whose content
+    // is damaged is logged and gives none.
+    Engine::Object* GetCachedDiskAsset(std::int32_t runtimeId) override;
+    Engine::Object* ReadDiskAsset(std::int32_t runtimeId) override;
+    // Records that the object stands for the entry; ignored when the id names no entry.
+    void CacheObject(Engine::ObjectId instanceId, std::int32_t runtimeId);
+    void SetInstanceId(std::int32_t runtimeId, Engine::ObjectId instanceId) override {
+        CacheObject(instanceId, runtimeId);
+    }
+
+    // Raised by LoadChanges when the file no longer holds the entries this instance knew.
+    Engine::Event<> StoreReplaced;
+
+private:
+    FileInterface::Stream& Data();
+    AssetMetadata* Entry(std::int32_t runtimeId) const;
+    void DropBindings();
+    void EnsureCurrent();
+    void WriteCount(std::int32_t count);
+    AssetMetadata Append(Engine::Object& asset, std::int32_t hash);
+    Engine::Object* Decode(const AssetMetadata& entry);
+
+    std::string databaseFile_, lockFile_;
+    FileInterfaceSource files_;
+    std::unordered_map<Engine::ObjectId, std::int32_t> instanceToIdentifier_;
+    std::unordered_map<std::int32_t, Engine::ObjectId> runtimeToLocal_;
+    std::unique_ptr<FileInterface::ILockFile> lock_;
+    std::unique_ptr<FileInterface::Stream> stream_;
+    mutable std::vector<AssetMetadata> metadata_;
+    std::int64_t entriesEnd_ = 4; // just past the last counted entry
+    bool damaged_ = false;
+    bool current_ = false; // LoadChanges ran in this lock cycle
+    SerializerInput input_{8192};
+    SerializerOutput output_{8192};
+};
+
+} // namespace Mirrowen::TaggedSerialization
