@@ -67,7 +67,7 @@ std::vector<std::uint8_t> WriteOurs() {
     SerializerOutput out(64 * 1024, &stream);
     Ours().Serialize(out, Records());
     out.Flush();
-    return stream.Bytes();
+    return stream.TakeBytes(); // handed over, as the cereal string is moved out below
 }
 
 void BM_WriteOurs(benchmark::State& state) {

@@ -37,6 +37,15 @@ void MemoryStream::Write(std::span<const std::uint8_t> bytes) {
     if (bytes.empty())
         return;
     const auto end = static_cast<std::size_t>(position_) + bytes.size();
+    if (static_cast<std::size_t>(position_) == bytes_.size()) {
+        // Appending, the common case: the new bytes are copied in once, with no zero fill first. Growing fourfold
+        // keeps a large save to a few moves of what was written before.
+        if (end > bytes_.capacity())
+            bytes_.reserve(std::max(end, 4 * bytes_.capacity()));
+        bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+        position_ = static_cast<std::int64_t>(end);
+        return;
+    }
     if (end > bytes_.size())
         bytes_.resize(end);
     std::memcpy(bytes_.data() + position_, bytes.data(), bytes.size());

@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Mirrowen::FileInterface {
@@ -55,6 +56,11 @@ public:
     void Flush() override {}
 
     const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+    // Hands over the bytes without a copy; the stream is left empty at position 0.
+    std::vector<std::uint8_t> TakeBytes() {
+        position_ = 0;
+        return std::move(bytes_);
+    }
     // How many times the position was moved by Seek; lets tests see whether a reader or writer seeks.
     int SeekCount() const { return seeks_; }
 

@@ -97,6 +97,27 @@ struct StampV2 {
 };
 MW_STRUCT(StampV2, when);
 
+// Every fixed width, split by a string and a list, so that values straddle the 16-byte buffers of the test.
+struct Mixed {
+    bool on = false;
+    std::int8_t small = 0;
+    std::uint16_t mid = 0;
+    std::int64_t big = 0;
+    double ratio = 0;
+    Mood mood = Mood::Calm;
+    std::string name;
+    float f = 0;
+    std::vector<std::int32_t> tags;
+    char16_t letter = u'a';
+    bool operator==(const Mixed&) const = default;
+};
+MW_STRUCT(Mixed, on, small, mid, big, ratio, mood, name, f, tags, letter);
+
+struct Flag {
+    bool on = false;
+};
+MW_STRUCT(Flag, on);
+
 struct ObjectSerializerTest : ::testing::Test {
     std::unique_ptr<TaggedSerializer> serializer = TaggedSerializer::CreateDefault();
 
@@ -377,6 +398,21 @@ TEST_F(ObjectSerializerTest, EveryRegisteredTypeRoundTrips) {
         ++checked;
     }
     EXPECT_GE(checked, 5);
+}
+
+TEST_F(ObjectSerializerTest, FixedWidthFieldsRoundTripAcrossBufferEdges) {
+    const Mixed mixed{true, -3, 65000, -1234567890123, 0.1, Mood::Giggly, "Ünïcode ok", -2.5f, {7, -8}, u'Z'};
+    const Bytes bytes = Store(mixed);
+    // size, count, 10 entries, then 1+1+2+8+8+2 fixed bytes, the string (varint, 10 units), f, the list, letter.
+    EXPECT_EQ(bytes.size(), 4u + 1 + 50 + 22 + 21 + 4 + 14 + 2);
+    Mixed back;
+    Load(bytes, back);
+    EXPECT_EQ(back, mixed);
+
+    // Any non-zero byte is true, and reads as the one true value.
+    Flag flag;
+    Load(Bytes{0x07, 0, 0, 0, 0x01, 0x36, 0x64, 0, 0, 0x04, 0x02}, flag);
+    EXPECT_EQ(static_cast<int>(flag.on), 1);
 }
 
 } // namespace Mirrowen::TaggedSerialization::ObjectTests

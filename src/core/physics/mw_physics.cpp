@@ -193,7 +193,9 @@ template <class F>
 void MWPhysics::ForEachInput(Vec2 position, F&& f) {
     RaycastPools::ColliderArray* hits = nullptr;
     auto borrowed = RaycastPools::Collider2DPool().Get(hits);
-    std::vector<const Engine::Collider2D*> own;
+    // Kept between queries, so that the query every hold frame allocates nothing; main thread only.
+    static std::vector<const Engine::Collider2D*> own;
+    own.clear();
     ListOwnColliders(own);
     const int n = Cast(*hits, position);
     struct Clear {

@@ -88,6 +88,12 @@ public:
     // Objects kept across loads live here.
     Scene& PersistentScene();
     std::vector<Scene*> Scenes() const;
+    // Visits the loaded scenes without a copy of the list; f must not load or unload scenes.
+    template <class F>
+    void ForEachScene(F&& f) const {
+        for (const auto& s : scenes_)
+            f(static_cast<const Scene&>(*s));
+    }
     Scene* FindScene(std::string_view name) const;
     // Destroys every object of a scene at once and forgets it.
     void UnloadScene(Scene& scene);

@@ -22,11 +22,34 @@ std::vector<Camera*> Camera::AllEnabled() {
     return out;
 }
 
+namespace {
+
+// The enabled camera tagged "MainCamera" of lowest depth, the first found on a tie; a walk that allocates nothing,
+// since the main camera is asked for many times a frame.
+void FindMain(const SceneObject& o, Camera*& best) {
+    if (!o.ActiveInHierarchy())
+        return;
+    if (o.CompareTag("MainCamera"))
+        for (Component* c : o.Components())
+            if (auto* camera = dynamic_cast<Camera*>(c); camera && !camera->IsDestroyed() &&
+                                                         camera->IsActiveAndEnabled() &&
+                                                         (!best || camera->depth < best->depth))
+                best = camera;
+    for (const Transform* t : o.GetTransform().Children())
+        FindMain(t->Owner(), best);
+}
+
+} // namespace
+
 Ref<Camera> Camera::Main() {
-    for (Camera* c : AllEnabled())
-        if (c->Owner().CompareTag("MainCamera"))
-            return c;
-    return {};
+    if (!World::Exists())
+        return {};
+    Camera* best = nullptr;
+    World::Current().ForEachScene([&](const Scene& s) {
+        for (const SceneObject* root : s.Roots())
+            FindMain(*root, best);
+    });
+    return best;
 }
 
 int Camera::TargetWidth() const {

@@ -32,9 +32,14 @@ public:
     virtual void LogError(std::string_view message) = 0;
 };
 
+// How a field block may move a value without calling its serializer: None, or the value's own bytes of the given
+// width (little-endian numbers and enumerations), or a boolean, which is one byte but reads any non-zero as true.
+enum class RawForm : std::uint8_t { None, Bool, Bytes1, Bytes2, Bytes4, Bytes8 };
+
 class DataSerializer {
 public:
     virtual ~DataSerializer() = default;
+    RawForm Raw() const { return raw_; }
     virtual DataType GetDataType() const = 0;
     virtual void Write(const void* slot, SerializerOutput& output, void* context) = 0;
     // Fills existing storage where it can.
@@ -63,8 +68,11 @@ public:
 
 protected:
     virtual bool TryInitialize(ISerializerLookup& lookup) = 0;
+    // Only for serializers whose Write and Read are exactly the raw form.
+    void SetRaw(RawForm raw) { raw_ = raw; }
 
 private:
+    RawForm raw_ = RawForm::None;
     bool initialized_ = false;
     bool usable_ = false;
 };

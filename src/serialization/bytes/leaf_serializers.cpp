@@ -1,5 +1,6 @@
 #include "serialization/bytes/leaf_serializers.hpp"
 
+#include <cstring>
 #include <ctime>
 #include <stdexcept>
 
@@ -74,11 +75,13 @@ void BasicStringSerializer<Optional>::Write(const void* slot, SerializerOutput& 
 
 template <bool Optional>
 void BasicStringSerializer<Optional>::Read(void* slot, SerializerInput& input, void*) {
-    auto text = input.ReadString();
-    if constexpr (Optional)
-        *static_cast<std::optional<std::string>*>(slot) = std::move(text);
-    else
-        *static_cast<std::string*>(slot) = text ? std::move(*text) : std::string();
+    if constexpr (Optional) {
+        *static_cast<std::optional<std::string>*>(slot) = input.ReadString();
+    } else {
+        auto& text = *static_cast<std::string*>(slot);
+        if (!input.ReadString(text))
+            text.clear();
+    }
 }
 
 template <bool Optional>
@@ -194,8 +197,8 @@ void TypedListSerializer<E, Optional>::Write(const void* slot, SerializerOutput&
     } else if constexpr (std::is_same_v<E, std::uint8_t>) {
         output.WriteBytesUnchecked(*list);
     } else if constexpr (std::is_same_v<E, std::int32_t>) {
-        for (const std::int32_t v : *list)
-            output.WriteIntUnchecked(v);
+        // Little-endian int32s are stored as they lie in memory.
+        std::memcpy(output.Claim(4 * n), list->data(), 4 * static_cast<std::size_t>(n));
     } else {
         for (const auto& text : *list)
             output.WriteString(std::string_view(text));
@@ -223,14 +226,11 @@ void TypedListSerializer<E, Optional>::Read(void* slot, SerializerInput& input, 
         } else if constexpr (std::is_same_v<E, std::int32_t>) {
             if (n > std::numeric_limits<std::int32_t>::max() / 4)
                 throw DamagedDataError(kReadPastStream);
-            input.EnsureNext(4 * n);
-            for (auto& v : list)
-                v = input.ReadIntUnchecked();
+            std::memcpy(list.data(), input.Take(4 * n), 4 * static_cast<std::size_t>(n));
         } else {
-            for (auto& text : list) {
-                auto stored = input.ReadString();
-                text = stored ? std::move(*stored) : std::string();
-            }
+            for (auto& text : list)
+                if (!input.ReadString(text))
+                    text.clear();
         }
     }
     input.EndObject(end);

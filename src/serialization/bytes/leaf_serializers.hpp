@@ -21,6 +21,15 @@ namespace Mirrowen::TaggedSerialization {
 template <class T, class Logic>
 class PrimitiveSerializer final : public DataSerializer {
 public:
+    PrimitiveSerializer() {
+        if constexpr (std::is_same_v<T, bool>)
+            SetRaw(RawForm::Bool);
+        else
+            SetRaw(sizeof(T) == 1   ? RawForm::Bytes1
+                   : sizeof(T) == 2 ? RawForm::Bytes2
+                   : sizeof(T) == 4 ? RawForm::Bytes4
+                                    : RawForm::Bytes8);
+    }
     DataType GetDataType() const override { return dataType_; }
     void Write(const void* slot, SerializerOutput& output, void*) override {
         T value;

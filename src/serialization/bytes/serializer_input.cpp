@@ -74,6 +74,9 @@ void SerializerInput::EnsureNext(std::int32_t count) {
 }
 
 std::int32_t SerializerInput::Read7BitEncodedInt() {
+    // Counts and lengths are mostly below 128: one byte, already in the buffer.
+    if (Buffered() && position_ < availBytes_ && buffer_[static_cast<std::size_t>(position_)] < 0x80)
+        return buffer_[static_cast<std::size_t>(position_++)];
     std::uint32_t value = 0;
     for (int shift = 0; shift < 35; shift += 7) {
         const std::uint8_t b = ReadByte();
@@ -107,23 +110,33 @@ std::optional<std::u16string> SerializerInput::ReadStringUtf16() {
 }
 
 std::optional<std::string> SerializerInput::ReadString() {
+    std::string text;
+    if (!ReadString(text))
+        return std::nullopt;
+    return text;
+}
+
+bool SerializerInput::ReadString(std::string& text) {
     const std::int32_t units = BeginString();
     if (units < 0)
-        return std::nullopt;
-    // Most stored text is ASCII, whose units are its bytes; anything else goes through the full conversion.
+        return false;
     const std::uint8_t* at = buffer_.data() + position_;
-    std::string text(static_cast<std::size_t>(units), '\0');
-    for (std::int32_t i = 0; i < units; ++i) {
-        if (at[2 * i] >= 0x80 || at[2 * i + 1] != 0) {
-            std::u16string wide(static_cast<std::size_t>(units), u'\0');
-            std::memcpy(wide.data(), at, 2 * static_cast<std::size_t>(units));
-            text = Utf16ToUtf8(wide);
-            break;
-        }
-        text[static_cast<std::size_t>(i)] = static_cast<char>(at[2 * i]);
-    }
+    const auto n = static_cast<std::size_t>(units);
     position_ += 2 * units;
-    return text;
+    // Most stored text is ASCII, whose units are its bytes; anything else goes through the full conversion.
+    std::uint8_t high = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        high |= static_cast<std::uint8_t>((at[2 * i] & 0x80) | at[2 * i + 1]);
+    if (high != 0) {
+        std::u16string wide(n, u'\0');
+        std::memcpy(wide.data(), at, 2 * n);
+        text = Utf16ToUtf8(wide);
+        return true;
+    }
+    text.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        text[i] = static_cast<char>(at[2 * i]);
+    return true;
 }
 
 std::vector<std::uint8_t> SerializerInput::ReadBytes(std::int32_t count) {

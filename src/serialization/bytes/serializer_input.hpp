@@ -50,6 +50,8 @@ public:
     std::optional<std::u16string> ReadStringUtf16();
     // The same string as UTF-8; lone surrogates become U+FFFD.
     std::optional<std::string> ReadString();
+    // Reads a present string into text, reusing its storage; false (text untouched) for an absent one.
+    bool ReadString(std::string& text);
     std::vector<std::uint8_t> ReadBytes(std::int32_t count);
     void ReadBytes(std::span<std::uint8_t> into, std::int32_t count);
     std::vector<bool> ReadBools(std::int32_t count);
@@ -62,6 +64,15 @@ public:
 
     // Guarantees that count unread bytes are in the buffer.
     void EnsureNext(std::int32_t count);
+    // Makes count bytes available and hands out where they stand, already counted as read; valid until the next
+    // read.
+    const std::uint8_t* Take(std::int32_t count) {
+        if (count < 0 || !Buffered() || position_ + static_cast<std::int64_t>(count) > availBytes_)
+            EnsureNext(count);
+        const std::uint8_t* at = buffer_.data() + position_;
+        position_ += count;
+        return at;
+    }
     // Passes over count bytes, reading through the buffer.
     void Skip(std::int32_t count);
 

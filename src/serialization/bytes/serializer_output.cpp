@@ -73,6 +73,22 @@ void SerializerOutput::WriteString(std::u16string_view units) {
 }
 
 void SerializerOutput::WriteString(std::string_view utf8) {
+    // Most text is ASCII, one unit per byte: widened in a loop the compiler vectorises.
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
+    std::uint8_t high = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i)
+        high |= bytes[i];
+    if (high < 0x80) {
+        EnsureNext(StringRoom(utf8.size()));
+        Write7BitEncodedIntUnchecked(static_cast<std::int32_t>(utf8.size() + 1));
+        std::uint8_t* to = buffer_.data() + position_;
+        for (std::size_t i = 0; i < utf8.size(); ++i) {
+            to[2 * i] = bytes[i];
+            to[2 * i + 1] = 0;
+        }
+        position_ += static_cast<std::int32_t>(2 * utf8.size());
+        return;
+    }
     std::size_t units = 0;
     ForEachUtf16Unit(utf8, [&](char16_t) { ++units; });
     EnsureNext(StringRoom(units));

@@ -68,6 +68,15 @@ public:
 
     // Guarantees room for count more bytes in the buffer, flushing or growing it.
     void EnsureNext(std::int32_t count);
+    // Makes room for count bytes and hands out where they go, already counted as written: the caller fills all of
+    // them before the next write.
+    std::uint8_t* Claim(std::int32_t count) {
+        if (static_cast<std::size_t>(position_) + static_cast<std::size_t>(count) > buffer_.size())
+            EnsureNext(count);
+        std::uint8_t* at = buffer_.data() + position_;
+        position_ += count;
+        return at;
+    }
     // Writes the pending bytes to the stream; does not flush the stream itself.
     void Flush();
     // Drops the pending bytes.

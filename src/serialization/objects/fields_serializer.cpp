@@ -13,6 +13,72 @@ namespace Mirrowen::TaggedSerialization {
 namespace {
 constexpr std::size_t kMaxEntries = 255;
 constexpr std::uint8_t kSkip = 255; // no entry index reaches it
+
+void* ValueIn(void* object, std::ptrdiff_t offset, void* (*address)(void*)) {
+    if (offset >= 0)
+        return static_cast<std::byte*>(object) + offset;
+    return address ? address(object) : object;
+}
+
+std::int32_t RawSize(RawForm raw) {
+    switch (raw) {
+    case RawForm::None:
+        return 0;
+    case RawForm::Bool:
+    case RawForm::Bytes1:
+        return 1;
+    case RawForm::Bytes2:
+        return 2;
+    case RawForm::Bytes4:
+        return 4;
+    case RawForm::Bytes8:
+        return 8;
+    }
+    return 0;
+}
+
+// Each width is its own fixed-size copy, which the compiler turns into a single move.
+std::uint8_t* PutRaw(std::uint8_t* to, const void* value, RawForm raw) {
+    switch (raw) {
+    case RawForm::Bool:
+    case RawForm::Bytes1:
+        std::memcpy(to, value, 1);
+        return to + 1;
+    case RawForm::Bytes2:
+        std::memcpy(to, value, 2);
+        return to + 2;
+    case RawForm::Bytes4:
+        std::memcpy(to, value, 4);
+        return to + 4;
+    case RawForm::Bytes8:
+    case RawForm::None:
+        break;
+    }
+    std::memcpy(to, value, 8);
+    return to + 8;
+}
+
+const std::uint8_t* GetRaw(const std::uint8_t* from, void* value, RawForm raw) {
+    switch (raw) {
+    case RawForm::Bool:
+        *static_cast<bool*>(value) = *from != 0;
+        return from + 1;
+    case RawForm::Bytes1:
+        std::memcpy(value, from, 1);
+        return from + 1;
+    case RawForm::Bytes2:
+        std::memcpy(value, from, 2);
+        return from + 2;
+    case RawForm::Bytes4:
+        std::memcpy(value, from, 4);
+        return from + 4;
+    case RawForm::Bytes8:
+    case RawForm::None:
+        break;
+    }
+    std::memcpy(value, from, 8);
+    return from + 8;
+}
 } // namespace
 
 FieldsSerializer::FieldsSerializer(std::vector<BlockEntry> entries, const DataTypesDatabase& dataTypes)
@@ -38,6 +104,19 @@ FieldsSerializer::FieldsSerializer(std::vector<BlockEntry> entries, const DataTy
             header_.push_back(static_cast<std::uint8_t>(key >> shift));
         header_.push_back(e.dataType);
     }
+
+    steps_.reserve(entries_.size());
+    std::int32_t* run = &leadingRun_;
+    for (const BlockEntry& e : entries_) {
+        Step& step = steps_.emplace_back(Step{e.offset, e.address, e.serializer, e.serializer->Raw(), 0});
+        if (step.raw == RawForm::None) {
+            run = nullptr;
+            continue;
+        }
+        if (!run)
+            run = &step.run;
+        *run += RawSize(step.raw);
+    }
 }
 
 bool FieldsSerializer::SameHeader(std::span<const std::uint8_t> entries) const {
@@ -45,10 +124,21 @@ bool FieldsSerializer::SameHeader(std::span<const std::uint8_t> entries) const {
 }
 
 void FieldsSerializer::Write(const void* object, SerializerOutput& output, void* context) const {
-    output.WriteBytes(header_);
     auto* at = const_cast<void*>(object);
-    for (const BlockEntry& e : entries_)
-        e.serializer->Write(e.address ? e.address(at) : at, output, context);
+    const auto headerSize = static_cast<std::int32_t>(header_.size());
+    std::uint8_t* to = output.Claim(headerSize + leadingRun_);
+    std::memcpy(to, header_.data(), header_.size());
+    to += headerSize;
+    for (const Step& s : steps_) {
+        void* value = ValueIn(at, s.offset, s.address);
+        if (s.raw == RawForm::None) {
+            s.serializer->Write(value, output, context);
+            continue;
+        }
+        if (s.run != 0)
+            to = output.Claim(s.run);
+        to = PutRaw(to, value, s.raw);
+    }
 }
 
 void FieldsSerializer::ReadEntry(std::size_t index, void* object, SerializerInput& input, void* context) const {
@@ -63,9 +153,17 @@ void FieldsSerializer::Read(void* object, SerializerInput& input, void* context)
     const std::span<const std::uint8_t> inBuffer =
         input.Buffer().subspan(static_cast<std::size_t>(input.PositionInBuffer()), n * 5);
     if (SameHeader(inBuffer)) {
-        input.Skip(bytes);
-        for (std::size_t i = 0; i < entries_.size(); ++i)
-            ReadEntry(i, object, input, context);
+        const std::uint8_t* from = input.Take(bytes + leadingRun_) + bytes;
+        for (const Step& s : steps_) {
+            void* value = ValueIn(object, s.offset, s.address);
+            if (s.raw == RawForm::None) {
+                s.serializer->Read(value, input, context);
+                continue;
+            }
+            if (s.run != 0)
+                from = input.Take(s.run);
+            from = GetRaw(from, value, s.raw);
+        }
         return;
     }
     // The stored entries are copied out: reading the values may refill the input's buffer.

@@ -12,6 +12,7 @@
 // straight through.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -28,6 +29,9 @@ struct BlockEntry {
     DataSerializer* serializer = nullptr;    // prepared
     // The entry's value inside the object; none when the serializer takes the object's address itself.
     void* (*address)(void* object) = nullptr;
+    // Where the value lies inside the object when that is the same for every instance, sparing the call to
+    // address; -1 when it is not known.
+    std::ptrdiff_t offset = -1;
     std::string owner, name; // declaring type and field, for error messages
 };
 
@@ -47,10 +51,22 @@ public:
     std::span<const std::uint8_t> Header() const { return header_; }
 
 private:
+    // An entry as writing and the straight-through read walk it. Raw values (see RawForm) are copied between the
+    // object and the byte buffer directly, with room made once for each run of them.
+    struct Step {
+        std::ptrdiff_t offset;
+        void* (*address)(void* object);
+        DataSerializer* serializer;
+        RawForm raw;
+        std::int32_t run; // on a raw entry after a non-raw one: the bytes of its run
+    };
+
     void ReadEntry(std::size_t index, void* object, SerializerInput& input, void* context) const;
 
     std::vector<std::uint8_t> header_{0};
     std::vector<BlockEntry> entries_;
+    std::vector<Step> steps_;
+    std::int32_t leadingRun_ = 0; // the bytes of the raw entries before the first non-raw one
     const DataTypesDatabase* dataTypes_ = nullptr;
 };
 

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cstddef>
+#include <new>
+
 #include "serialization/bytes/string_extensions.hpp"
 #include "serialization/objects/tagged_serializer.hpp"
 
@@ -22,7 +25,7 @@ ReadNestingGuard::~ReadNestingGuard() {
     --readDepth;
 }
 
-std::vector<BlockEntry> GetFields(const Engine::TypeInfo& type, TaggedSerializer& serializer) {
+std::vector<BlockEntry> GetFields(const Engine::TypeInfo& type, TaggedSerializer& serializer, const void* layout) {
     const ISerializationPolicy& policy = serializer.SerializationPolicy();
     std::vector<BlockEntry> entries;
     entries.reserve(32);
@@ -39,6 +42,10 @@ std::vector<BlockEntry> GetFields(const Engine::TypeInfo& type, TaggedSerializer
             e.alternateKeys.push_back(StringExtensions::GetInt32Hash(std::string_view(former)));
         e.serializer = value;
         e.address = field->address;
+        if (layout && field->declaringType == &type) {
+            auto* base = const_cast<void*>(layout);
+            e.offset = static_cast<std::byte*>(field->address(base)) - static_cast<std::byte*>(base);
+        }
         e.owner = field->declaringType ? field->declaringType->FullName() : type.FullName();
         e.name = field->name;
     }
@@ -91,8 +98,45 @@ StructDataSerializer::StructDataSerializer(const Engine::TypeInfo& type, DataTyp
                                            TaggedSerializer& serializer)
     : type_(type), serializer_(serializer), dataType_(objectCode) {}
 
+namespace {
+
+// A default instance of a struct, made only to measure where its fields lie.
+class LayoutProbe {
+public:
+    explicit LayoutProbe(const ValueType* value) {
+        if (!value || !value->construct || !value->destroy || value->size == 0)
+            return;
+        storage_ = ::operator new(value->size, std::align_val_t(value->align));
+        try {
+            value->construct(storage_);
+        } catch (...) {
+            ::operator delete(storage_, std::align_val_t(value->align));
+            storage_ = nullptr;
+            return;
+        }
+        value_ = value;
+    }
+    ~LayoutProbe() {
+        if (!value_)
+            return;
+        value_->destroy(storage_);
+        ::operator delete(storage_, std::align_val_t(value_->align));
+    }
+    LayoutProbe(const LayoutProbe&) = delete;
+    LayoutProbe& operator=(const LayoutProbe&) = delete;
+    const void* Instance() const { return value_ ? storage_ : nullptr; }
+
+private:
+    const ValueType* value_ = nullptr;
+    void* storage_ = nullptr;
+};
+
+} // namespace
+
 bool StructDataSerializer::TryInitialize(ISerializerLookup&) {
-    fieldsSerializer_ = FieldsSerializer(GetFields(type_, serializer_), serializer_.DataTypes());
+    // A struct is held by value, so every instance has the layout of a default one.
+    const LayoutProbe probe(type_.Value());
+    fieldsSerializer_ = FieldsSerializer(GetFields(type_, serializer_, probe.Instance()), serializer_.DataTypes());
     return true;
 }
 

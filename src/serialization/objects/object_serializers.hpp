@@ -19,8 +19,10 @@ namespace Mirrowen::TaggedSerialization {
 class TaggedSerializer;
 
 // The field block entries of a registered type, in key order: every stored field that the policy takes and that
-// some provider serves; the others are left out without a message.
-std::vector<BlockEntry> GetFields(const Engine::TypeInfo& type, TaggedSerializer& serializer);
+// some provider serves; the others are left out without a message. Given an instance whose layout every object
+// written and read shares, the type's own fields get their offsets from it.
+std::vector<BlockEntry> GetFields(const Engine::TypeInfo& type, TaggedSerializer& serializer,
+                                  const void* layout = nullptr);
 
 // Bounds the nesting of object blocks while reading, so that hostile bytes cannot exhaust the stack.
 class ReadNestingGuard {

@@ -29,7 +29,9 @@ struct Drag : CameraTest {
     ~Drag() override { MWPlacementCollider::placements.clear(); }
 
     MWDraggableObject& Toy(std::string name, Vec2 at, std::vector<std::string> tags = {}) {
+        // Built inactive and woken once its settings stand, as a scene builds it.
         auto& o = Make(std::move(name));
+        o.SetActive(false);
         o.SetLayer(ToyLayer);
         o.GetTransform().SetPosition({at.x, at.y, 0});
         o.Add<Engine::Rigidbody2D>();
@@ -42,6 +44,7 @@ struct Drag : CameraTest {
         for (std::string& t : tags)
             d.socketTags.push_back(MWSocketTag(SensitiveType{t}, {0, 0.1f}, 0, false));
         Make("Sprites", &o).Add<MWSprites>();
+        o.SetActive(true);
         return d;
     }
     MWSocket& Socket(Vec2 at, std::string tag, float width) {
@@ -67,7 +70,7 @@ struct Drag : CameraTest {
     }
 };
 
-TEST_F(Drag, DISABLED_ALiftedThingFollowsTheFingerAndFallsToTheFloorWithAHop) {
+TEST_F(Drag, ALiftedThingFollowsTheFingerAndFallsToTheFloorWithAHop) {
     MWDraggableObject& cup = Toy("Cup", {2, 0.4f});
     Strings events;
     cup.OnPointerDown.Add(nullptr, [&](Ref<MWBehaviour>, Vec2) { events.push_back("down"); });
@@ -89,7 +92,7 @@ TEST_F(Drag, DISABLED_ALiftedThingFollowsTheFingerAndFallsToTheFloorWithAHop) {
     EXPECT_NEAR(cup.Sprites()->GetTransform().LocalPosition().y, 0, 1e-4f) << "the hop ends where it began";
 }
 
-TEST_F(Drag, DISABLED_ASocketTakesWhatFitsAndRefusesTheRest) {
+TEST_F(Drag, ASocketTakesWhatFitsAndRefusesTheRest) {
     MWSocket& bowl = Socket({-3, 3}, "Kitchen\\Bowl", 1);
     MWDraggableObject& apple = Toy("Apple", {0, 0.4f}, {"Kitchen\\Bowl"});
     MWDraggableObject& pear = Toy("Pear", {1, 0.4f}, {"Kitchen\\Bowl"});
@@ -109,9 +112,12 @@ TEST_F(Drag, DISABLED_ASocketTakesWhatFitsAndRefusesTheRest) {
     EXPECT_EQ(events, (Strings{"enter", "socket up", "up", "received"}));
     EXPECT_TRUE(apple.Touchable()) << "the drag collider is back on";
 
-    for (MWDraggableObject* refused : {&pear, &shoe}) { // full; no tag
-        Carry(1, refused->WorldPosition(), {-3, 3.2f});
-        TouchScript::Up(1, Pixel({-3, 3.2f}));
+    // Full; no tag. Each is held still before it is let go, so that it drops rather than being thrown, and over
+    // a rim of the bowl, clear of the apple: carried things rest on one another.
+    for (auto [refused, x] : {std::pair{&pear, -3.55f}, std::pair{&shoe, -2.45f}}) {
+        Carry(1, refused->WorldPosition(), {x, 3.2f});
+        Frames(5);
+        TouchScript::Up(1, Pixel({x, 3.2f}));
         Frames(60);
         EXPECT_FALSE(bowl.Contains(*refused)) << refused->Owner().Name();
         EXPECT_LT(refused->WorldPositionY(), 0.6f) << refused->Owner().Name() << " fell instead";
@@ -151,7 +157,7 @@ TEST_F(Drag, SocketsMendedFaults) {
     EXPECT_EQ(removed, 1);
 }
 
-TEST_F(Drag, DISABLED_ATapIsToldFromADrag) {
+TEST_F(Drag, ATapIsToldFromADrag) {
     MWDraggableObject& bell = Toy("Bell", {1, 0.4f});
     int taps = 0;
     bell.OnTapped.Add(nullptr, [&](Ref<MWBehaviour>, Vec2) { ++taps; });
@@ -170,7 +176,7 @@ TEST_F(Drag, DISABLED_ATapIsToldFromADrag) {
     EXPECT_EQ(taps, 1);
 }
 
-TEST_F(Drag, DISABLED_TwoFingersCarryTwoThingsAndAFlickThrows) {
+TEST_F(Drag, TwoFingersCarryTwoThingsAndAFlickThrows) {
     MWDraggableObject& a = Toy("A", {-2, 0.4f});
     MWDraggableObject& b = Toy("B", {2, 0.4f});
     Frames(2);
@@ -186,7 +192,7 @@ TEST_F(Drag, DISABLED_TwoFingersCarryTwoThingsAndAFlickThrows) {
     EXPECT_TRUE(b.IsMoving());
     EXPECT_NEAR(b.WorldPositionX(), 3.5f, 0.05f);
     TouchScript::Up(1, Pixel({-2, 2.9f}));
-    Frames(1);
+    Frames(2); // the throw's force acts at the next physics step, which comes after the frame's touches
     EXPECT_GT(a.Physics()->Velocity().y, 0) << "flicked upwards, it is thrown";
     TouchScript::Up(2, Pixel({3.5f, 1}));
     Frames(2);
