@@ -98,7 +98,7 @@ private:
 
 // Suspends until a wait is over. The scheduler resumes it.
 struct Wait {
-    WaitSpec spec;
+    WaitSpec condition;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
     void await_resume() const noexcept {}

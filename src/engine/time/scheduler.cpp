@@ -66,7 +66,7 @@ void RoutineSlot::Stop() {
 }
 
 void Wait::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-    Scheduler::Current().Park(h.promise().state, spec);
+    Scheduler::Current().Park(h.promise().state, condition);
 }
 
 void SecondsAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) {

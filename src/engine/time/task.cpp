@@ -71,7 +71,7 @@ void TaskPromiseBase::unhandled_exception() noexcept {
 }
 
 TaskWait TaskPromiseBase::await_transform(Wait wait) {
-    if (wait.spec.phase != WaitPhase::Frame || wait.spec.ready)
+    if (wait.condition.phase != WaitPhase::Frame || wait.condition.ready)
         throw std::logic_error("tasks wait for frames, seconds, workers and other tasks");
     return {TaskWait::Frame, 0, this};
 }
