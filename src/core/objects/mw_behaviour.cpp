@@ -10,6 +10,14 @@
 
 namespace Mirrowen::Core {
 
+namespace {
+// The vector with one axis replaced, so that each one-axis setter keeps the other two.
+Vec3 WithAxis(Vec3 p, int axis, float value) {
+    p[axis] = value;
+    return p;
+}
+} // namespace
+
 Vec2 MWBehaviour::LocalPosition() const {
     const Vec3 p = LocalPosition3();
     return {p.x, p.y};
@@ -20,21 +28,15 @@ void MWBehaviour::SetLocalPosition(Vec2 p) {
 }
 
 void MWBehaviour::SetLocalPositionX(float v) {
-    Vec3 p = LocalPosition3();
-    p.x = v;
-    GetTransform().SetLocalPosition(p);
+    GetTransform().SetLocalPosition(WithAxis(LocalPosition3(), 0, v));
 }
 
 void MWBehaviour::SetLocalPositionY(float v) {
-    Vec3 p = LocalPosition3();
-    p.y = v;
-    GetTransform().SetLocalPosition(p);
+    GetTransform().SetLocalPosition(WithAxis(LocalPosition3(), 1, v));
 }
 
 void MWBehaviour::SetLocalPositionZ(float v) {
-    Vec3 p = LocalPosition3();
-    p.z = v;
-    GetTransform().SetLocalPosition(p);
+    GetTransform().SetLocalPosition(WithAxis(LocalPosition3(), 2, v));
 }
 
 Vec2 MWBehaviour::WorldPosition() const {
@@ -49,21 +51,15 @@ void MWBehaviour::SetWorldPosition(Vec2 p) {
 }
 
 void MWBehaviour::SetWorldPositionX(float v) {
-    Vec3 p = WorldPosition3();
-    p.x = v;
-    GetTransform().SetPosition(p);
+    GetTransform().SetPosition(WithAxis(WorldPosition3(), 0, v));
 }
 
 void MWBehaviour::SetWorldPositionY(float v) {
-    Vec3 p = WorldPosition3();
-    p.y = v;
-    GetTransform().SetPosition(p);
+    GetTransform().SetPosition(WithAxis(WorldPosition3(), 1, v));
 }
 
 void MWBehaviour::SetWorldPositionZ(float v) {
-    Vec3 p = WorldPosition3();
-    p.z = v;
-    GetTransform().SetPosition(p);
+    GetTransform().SetPosition(WithAxis(WorldPosition3(), 2, v));
 }
 
 float MWBehaviour::LocalToWorldX() const {
