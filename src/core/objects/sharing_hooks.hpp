@@ -7,12 +7,17 @@
 
 namespace Mirrowen::Core {
 
+class MWShareItem;
+
 class MWSharingHooks {
 public:
     // At the start of every save and every load, and when a load has been applied.
     static inline Engine::Event<> onBeforeSave;
     static inline Engine::Event<> onBeforeLoad;
     static inline Engine::Event<> onAfterLoad;
+    // With each share item brought back from the restore folder (a thing that travelled to another game of the
+    // family and came home). Subscribers add themselves once and are dropped with their object.
+    static inline Engine::Event<Engine::Ref<MWShareItem>> onLoadedFromRestore;
 
     // True only while the before-save handlers run: a release then neither enters sockets nor is thrown.
     static inline bool beforeSave = false;
