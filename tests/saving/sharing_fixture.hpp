@@ -18,6 +18,7 @@
 #include "core/objects/sharing_hooks.hpp"
 #include "core/rooms/mw_room.hpp"
 #include "core/runtime/game_services.hpp"
+#include "core/runtime/save_folder_name_behaviour.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/world.hpp"
 #include "engine/reflect/type_info.hpp"
@@ -25,6 +26,7 @@
 #include "saving/settings/mw_save_manager.hpp"
 #include "saving/sharing/mw_sharing.hpp"
 #include "storage/app_file_interface.hpp"
+#include "storage/failing_file_interface.hpp"
 #include "storage/simple_file_interface.hpp"
 
 namespace Mirrowen::Core::Testing {
@@ -59,11 +61,12 @@ protected:
     static constexpr std::int64_t Build = 5250529346427387904; // 2025-06-01, UTC
 
     SharingTest() {
-        fs::create_directories(Persistent() / "store");
+        realRoot = Persistent() / "store";
+        fs::create_directories(realRoot);
         WriteContent("managers/build_info.yaml", "BuildInfo: {_buildDate: " + std::to_string(Build) + "}\n");
         std::string error;
         Engine::Assets::Load(Engine::TypeOf<BuildInfo>(), Content(), "managers/build_info", error);
-        UseStore(std::make_shared<FileInterface::SimpleFileInterface>((Persistent() / "store").string()));
+        UseStore(std::make_shared<FileInterface::SimpleFileInterface>(realRoot.string()));
         GameServices::reloadScene = [this](const std::string&) { ++reloads; };
         logToken = Engine::AddLogListener([this](const Engine::LogEntry& e) { log.emplace_back(e.text); });
     }
@@ -109,8 +112,8 @@ protected:
                "        - {name: Ball, at: [3, 0], TestToy: {colour: 3}, " +
                item(2) +
                "}\n"
-               "        - {name: Doll, at: [4, 0], TestToy: {colour: 4}, TestDoll: {}, MWDraggableObject: {}, " +
-               item(3) + "}\n";
+               "        - {name: " +
+               game + "Doll, at: [4, 0], TestToy: {colour: 4}, TestDoll: {}, MWDraggableObject: {}, " + item(3) + "}\n";
     }
 
     // Starts a game, retrying once when its first load asked for a reload.
@@ -179,15 +182,137 @@ protected:
     // Every file below the store with its size.
     std::map<std::string, std::uintmax_t> Sizes() const {
         std::map<std::string, std::uintmax_t> sizes;
-        for (const auto& entry : fs::recursive_directory_iterator(store->RootPath()))
+        for (const auto& entry : fs::recursive_directory_iterator(realRoot))
             if (entry.is_regular_file())
-                sizes[entry.path().lexically_relative(store->RootPath()).string()] = entry.file_size();
+                sizes[entry.path().lexically_relative(realRoot).string()] = entry.file_size();
         return sizes;
     }
     bool Logged(const std::string& text) const {
         return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.find(text) != l.npos; });
     }
 
+    // Empties the store, keeping its folder (a service may hold it open).
+    void ClearStore() const {
+        for (const auto& entry : fs::directory_iterator(realRoot))
+            fs::remove_all(entry.path());
+    }
+    // The games that hold a live share item of this name, by the share item's holder.
+    int Holders(const std::string& name) {
+        int holders = 0;
+        if (scene)
+            for (const Ref<MWShareItem>& item : MWShareItem::FindAllShareItems(*scene))
+                if (item && !item->ImDone() && item->Owner().Name() == name &&
+                    item->shareInformations.currentGame == SaveFolderNameBehaviour::SaveFolderName())
+                    ++holders;
+        return holders;
+    }
+    // The child takes a doll offered from another game and sets it into a room of this one.
+    void TakeInto(const std::string& doll, const std::string& room) {
+        Engine::SceneObject* found = nullptr;
+        for (Engine::SceneObject* root : scene->Roots())
+            if (root->Name() == doll)
+                found = root;
+        ASSERT_NE(found, nullptr) << doll << " is not offered";
+        found->Get<MWShareItem>()->shareInformations.currentGame = SaveFolderNameBehaviour::SaveFolderName();
+        found->Get<TestDoll>()->inMenu = 0;
+        found->GetTransform().SetParent(&Find(room).GetTransform(), false);
+        found->GetTransform().SetLocalPosition({6, 0, 0});
+    }
+
+    // The states of both games before and after the farm took the house's doll and painted its cup.
+    struct PassStates {
+        std::string houseOld, farmOld, houseNew, farmNew;
+    };
+    void SeedHouse() {
+        ClearStore();
+        UseStore(base());
+        Start("house");
+        Quit();
+    }
+    void PlayFarm() {
+        TakeInto("houseDoll", "Kitchen/Saved");
+        Toy("Kitchen/Saved/Cup").colour = 9;
+    }
+    std::pair<std::string, std::string> BothStates() {
+        UseStore(base());
+        Start("house");
+        std::pair<std::string, std::string> states{State(), ""};
+        const int inHouse = Holders("houseDoll");
+        Quit(false);
+        Start("farm", 100);
+        states.second = State();
+        EXPECT_EQ(inHouse + Holders("houseDoll"), 1) << "the doll is held by exactly one game";
+        Quit(false);
+        return states;
+    }
+    PassStates ReferenceStates() {
+        PassStates s;
+        SeedHouse();
+        std::tie(s.houseOld, s.farmOld) = BothStates();
+        Start("farm", 100);
+        PlayFarm();
+        Quit();
+        std::tie(s.houseNew, s.farmNew) = BothStates();
+        EXPECT_NE(s.houseOld, s.houseNew);
+        EXPECT_NE(s.farmOld, s.farmNew);
+        return s;
+    }
+
+    // The farm's save fails at each storage call in turn (once, for good, or with the hook run before the call,
+    // which kills something real); afterwards both games are wholly old or wholly new, and a failed save has not
+    // said it saved.
+    void FailureSweep(const std::vector<FileInterface::Testing::FailurePlan::Kind>& kinds,
+                      const std::function<void()>& hook = {}, const std::function<void()>& afterHook = {}) {
+        using FileInterface::Testing::FailurePlan;
+        const PassStates reference = ReferenceStates();
+        for (const FailurePlan::Kind kind : kinds) {
+            int failAt = 1;
+            for (;; ++failAt) {
+                SCOPED_TRACE(::testing::Message() << "kind " << int(kind) << ", failing call " << failAt);
+                SeedHouse();
+                auto plan = std::make_shared<FailurePlan>();
+                UseStore(std::make_shared<FileInterface::Testing::FailingFileInterface>(base(), plan));
+                Start("farm", 100);
+                PlayFarm();
+                plan->kind = kind;
+                plan->failAt = failAt;
+                plan->hook = hook;
+                plan->calls = 0;
+                for (int i = 0; i < 20; ++i)
+                    AllowError("Injected failure");
+                const std::size_t logged = log.size();
+                bool failed = false;
+                try {
+                    Sharing().Save();
+                } catch (const std::exception&) {
+                    failed = true;
+                }
+                const bool reached = plan->calls >= failAt;
+                plan->failAt = 0;
+                if (failed) {
+                    for (std::size_t i = logged; i < log.size(); ++i)
+                        EXPECT_EQ(log[i].find("Saved in "), std::string::npos) << "a failed save said it saved";
+                }
+                Quit(false);
+                if (kind == FailurePlan::Kind::Hook && reached && afterHook)
+                    afterHook();
+                const auto [house, farm] = BothStates();
+                const bool old = house == reference.houseOld && farm == reference.farmOld;
+                const bool now = house == reference.houseNew && farm == reference.farmNew;
+                EXPECT_TRUE(old || now) << "house:\n" << house << "farm:\n" << farm;
+                if (!reached)
+                    break;
+                ASSERT_LT(failAt, 400);
+            }
+            EXPECT_GT(failAt, 30);
+        }
+    }
+
+    // The storage the games run on; local files unless a test serves them.
+    std::function<std::shared_ptr<FileInterface::IFileInterface>()> base = [this] {
+        return std::make_shared<FileInterface::SimpleFileInterface>(realRoot.string());
+    };
+    fs::path realRoot;
     std::shared_ptr<FileInterface::IFileInterface> store;
     Engine::Scene* scene = nullptr;
     MWSaveManager* settings = nullptr;

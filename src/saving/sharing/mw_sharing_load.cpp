@@ -435,7 +435,6 @@ std::vector<Engine::SceneObject*> MWSharing::LoadSharableObjects(std::vector<Ref
     std::vector<SharedCharacterRecord> records;
     for (const auto& [indexPath, fileRecords] : GetSharablesMetaData(true))
         records.insert(records.end(), fileRecords.begin(), fileRecords.end());
-    const bool listExists = files->FileExists(myGameSharableList_);
 
     ListOfSharedItems present(scene);
     Engine::Transform* home = nullptr;
@@ -446,8 +445,9 @@ std::vector<Engine::SceneObject*> MWSharing::LoadSharableObjects(std::vector<Ref
     SharingSerializationHelper& helper = Serialization();
     for (const SharedCharacterRecord& record : records) {
         const bool ours = record.infos.currentGame == name;
-        // A character already here is never brought twice; our own records count only until our first save.
-        if (present.ContainsPrefab(record.infos) || (ours && listExists))
+        // A character already here is never brought twice. One of ours that no room holds (it waited in the
+        // bottom menu when the game saved) comes back from our own file.
+        if (present.ContainsPrefab(record.infos))
             continue;
         auto found = opened.find(record.targetFile);
         if (found == opened.end()) {
