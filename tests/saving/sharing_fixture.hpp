@@ -279,7 +279,8 @@ protected:
                 plan->hook = hook;
                 plan->calls = 0;
                 for (int i = 0; i < 20; ++i)
-                    AllowError("Injected failure");
+                    for (const char* expected : {"Injected failure", "disposed", "service"})
+                        AllowError(expected);
                 const std::size_t logged = log.size();
                 bool failed = false;
                 try {

@@ -163,8 +163,13 @@ bool MWSharing::TakeLock() {
 }
 
 void MWSharing::ReleaseLock() {
-    if (database_ && database_->IsLocked())
-        database_->UnlockDatabaseFile();
+    // The lock goes whatever the close of the data file reports.
+    try {
+        if (database_ && database_->IsLocked())
+            database_->UnlockDatabaseFile();
+    } catch (const std::exception& e) {
+        Engine::LogWarning("The asset store closed with an error: {}", e.what());
+    }
 }
 
 // Save.
