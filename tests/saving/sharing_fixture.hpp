@@ -233,7 +233,7 @@ protected:
         TakeInto("houseDoll", "Kitchen/Saved");
         Toy("Kitchen/Saved/Cup").colour = 9;
     }
-    std::pair<std::string, std::string> BothStates() {
+    std::pair<std::string, std::string> BothStates(bool checkHolders = true) {
         UseStore(base());
         Start("house");
         std::pair<std::string, std::string> states{State(), ""};
@@ -241,7 +241,9 @@ protected:
         Quit(false);
         Start("farm", 100);
         states.second = State();
-        EXPECT_EQ(inHouse + Holders("houseDoll"), 1) << "the doll is held by exactly one game";
+        if (checkHolders) {
+            EXPECT_EQ(inHouse + Holders("houseDoll"), 1) << "the doll is held by exactly one game";
+        }
         Quit(false);
         return states;
     }

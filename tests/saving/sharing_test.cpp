@@ -1,6 +1,8 @@
 // The sharing service over local files: what the child leaves is there again, and things pass between games.
 #include "saving/sharing_fixture.hpp"
 
+#include <fstream>
+
 #include "engine/reflect/register.hpp"
 #include "storage/file_interface_extensions.hpp"
 
@@ -53,6 +55,79 @@ TEST_F(SharingTest, ADollTakenInAnotherGameIsThereAndNoLongerHere) {
 TEST_F(SharingTest, FailureAtEachCallOfASaveOverLocalFiles) {
     FailureSweep(
         {FileInterface::Testing::FailurePlan::Kind::Once, FileInterface::Testing::FailurePlan::Kind::FromThenOn});
+}
+
+// The lines of a state outside what one damaged file may change: its room when it is a room file (a character that
+// lived there comes back through the bottom menu), the offered characters when it is a shared-characters file.
+std::string Outside(const std::string& state, const std::string& game, const std::string& file) {
+    const fs::path path(file);
+    std::string kept;
+    std::istringstream lines(state);
+    for (std::string line; std::getline(lines, line);) {
+        const std::string object = line.substr(0, line.find(' '));
+        const bool offered = object.find('/') == std::string::npos;
+        if (path.extension() == ".roominfo" && path.parent_path().filename() == game &&
+            object.starts_with(path.stem().string() + "/"))
+            continue;
+        if ((file.ends_with(".objects") || file.ends_with(".objects.meta") || path.extension() == ".roominfo") &&
+            offered)
+            continue;
+        kept += line + "\n";
+    }
+    return kept;
+}
+
+// Each save file in turn is cut short or has bytes flipped: both games start, and what the file does not hold keeps
+// its state. A damaged asset store, on which every tree depends, resets the saves.
+TEST_F(SharingTest, DamagedFilesCostOnlyWhatTheyHeld) {
+    SeedHouse();
+    Start("house");
+    Toy("Garden/Saved/Ball").colour = 6;
+    Quit();
+    Start("farm", 100);
+    PlayFarm();
+    Toy("Garden/Saved/Ball").colour = 8;
+    Quit();
+    const auto [house, farm] = BothStates();
+    const fs::path backup = Persistent() / "backup";
+    fs::copy(realRoot, backup, fs::copy_options::recursive);
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(backup))
+        if (entry.is_regular_file() && entry.path().extension() != ".lock")
+            files.push_back(entry.path().lexically_relative(backup).string());
+    std::sort(files.begin(), files.end());
+    ASSERT_GE(files.size(), 12u);
+
+    enum class Damage { CutShort, FlipStart, FlipMiddle };
+    for (const std::string& file : files)
+        for (const Damage damage : {Damage::CutShort, Damage::FlipStart, Damage::FlipMiddle}) {
+            SCOPED_TRACE(file + " damage " + std::to_string(int(damage)));
+            ClearStore();
+            fs::copy(backup, realRoot, fs::copy_options::recursive);
+            std::string bytes;
+            {
+                std::ifstream in(realRoot / file, std::ios::binary);
+                bytes.assign(std::istreambuf_iterator<char>(in), {});
+            }
+            if (bytes.empty())
+                continue;
+            if (damage == Damage::CutShort)
+                bytes.resize(bytes.size() / 2);
+            const std::size_t at = damage == Damage::FlipStart ? 0 : bytes.size() / 2;
+            if (damage != Damage::CutShort)
+                for (std::size_t i = at; i < std::min(bytes.size(), at + 4); ++i)
+                    bytes[i] = static_cast<char>(bytes[i] ^ 0x5a);
+            std::ofstream(realRoot / file, std::ios::binary | std::ios::trunc) << bytes;
+
+            for (int i = 0; i < 100; ++i)
+                AllowError(""); // damage is reported; what counts is what survives it
+            // A damaged file may hold the doll itself, so only what lies outside it is compared.
+            const auto [houseAfter, farmAfter] = BothStates(false);
+            if (file.ends_with("assetsData.assets"))
+                continue;
+            EXPECT_EQ(Outside(houseAfter, "house", file), Outside(house, "house", file));
+            EXPECT_EQ(Outside(farmAfter, "farm", file), Outside(farm, "farm", file));
+        }
 }
 
 } // namespace

@@ -418,6 +418,13 @@ void MWSharing::CheckIfSharableBelongsToScene(const std::vector<Ref<MWShareItem>
         if (!list.IsEmpty())
             others.Add(list);
     }
+    // A character in another game's shared-characters file is that game's too, so one damaged list cannot make
+    // a character appear in two games.
+    const std::string name = GameName();
+    for (const auto& [indexPath, records] : GetSharablesMetaData(false))
+        for (const SharedCharacterRecord& record : records)
+            if (record.infos.currentGame != name)
+                others.Add(record.infos);
     if (others.IsEmpty())
         return;
     std::vector<Ref<MWShareItem>> claimed;
@@ -486,7 +493,8 @@ std::vector<Engine::SceneObject*> MWSharing::LoadSharableObjects(std::vector<Ref
         ISharedCharacter* character = root ? ISharedCharacter::Of(*root) : nullptr;
         Ref<MWShareItem> share = root ? root->Get<MWShareItem>() : Ref<MWShareItem>();
         Ref<MWDraggableObject> draggable = root ? root->Get<MWDraggableObject>() : Ref<MWDraggableObject>();
-        if (!character || !share || !draggable) {
+        // A record whose tree is not the character it names (a damaged offset) is damage too.
+        if (!character || !share || !draggable || !(share->shareInformations == record.infos)) {
             Engine::LogError("The character {} in {} is incomplete and skipped", record.infos.ToString(),
                              record.targetFile);
             for (Engine::SceneObject* r : roots)
