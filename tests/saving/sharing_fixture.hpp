@@ -147,6 +147,11 @@ protected:
         settings = nullptr;
     }
 
+public:
+    void StartGame(const std::string& game, int firstId) { Start(game, firstId); }
+    void QuitGame() { Quit(); }
+
+protected:
     Engine::SceneObject* Object(const std::string& path) {
         try {
             return &Find(path);

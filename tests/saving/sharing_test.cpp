@@ -1,6 +1,11 @@
 // The sharing service over local files: what the child leaves is there again, and things pass between games.
 #include "saving/sharing_fixture.hpp"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/reflect/register.hpp"
@@ -128,6 +133,65 @@ TEST_F(SharingTest, DamagedFilesCostOnlyWhatTheyHeld) {
             EXPECT_EQ(Outside(houseAfter, "house", file), Outside(house, "house", file));
             EXPECT_EQ(Outside(farmAfter, "farm", file), Outside(farm, "farm", file));
         }
+}
+
+// Plays rounds of one game: each start must show what the last round saved, then the child paints and it saves.
+// Answers the rounds that found something else.
+int PlayRounds(SharingTest& t, const std::string& game, int firstId, int rounds,
+               const std::function<void(int)>& paint, const std::function<std::string()>& state,
+               std::string& last) {
+    int lost = 0;
+    for (int round = 0; round < rounds; ++round) {
+        t.StartGame(game, firstId);
+        if (state() != last) {
+            ++lost;
+            std::fprintf(stderr, "%s round %d lost its state:\n%s\nexpected:\n%s\n", game.c_str(), round,
+                         state().c_str(), last.c_str());
+        }
+        paint(round);
+        last = state();
+        t.QuitGame();
+    }
+    return lost;
+}
+
+// Two game processes play at once over one shared folder: neither loses what it saved, and the doll stays where it
+// went.
+TEST_F(SharingTest, TwoProcessesPlayingAtOnceLoseNothing) {
+    SeedHouse();
+    Start("farm", 100);
+    PlayFarm();
+    Quit();
+    Start("house");
+    std::string house = State();
+    Quit(false);
+    Start("farm", 100);
+    std::string farm = State();
+    Quit(false);
+    const auto paint = [this](int round) {
+        Toy("Kitchen/Saved/Plate").colour = 10 + round;
+        Find("Garden/Saved/Ball").GetTransform().SetPosition({static_cast<float>(round), 1, 0});
+    };
+    const auto state = [this] { return State(); };
+    constexpr int Rounds = 15;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int lost = PlayRounds(*this, "farm", 100, Rounds, paint, state, farm);
+        std::ofstream(Persistent() / "farm-last.txt") << farm;
+        std::_Exit(lost == 0 ? 0 : 1);
+    }
+    EXPECT_EQ(PlayRounds(*this, "house", 1, Rounds, paint, state, house), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the farm lost its state";
+    {
+        std::ifstream in(Persistent() / "farm-last.txt");
+        farm.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const auto [houseAfter, farmAfter] = BothStates();
+    EXPECT_EQ(houseAfter, house);
+    EXPECT_EQ(farmAfter, farm);
 }
 
 } // namespace
