@@ -49,8 +49,9 @@ TEST_F(SharingServiceTest, PlayRestartAndTheStateIsTheSame) {
 }
 
 TEST_F(SharingServiceTest, FailureAtEachCallOfASaveOverTheService) {
-    FailureSweep({FailurePlan::Kind::Once, FailurePlan::Kind::FromThenOn, FailurePlan::Kind::Hook},
-                 [this] { service.Kill(); }, [this] { service.Start(); });
+    FailureSweep(
+        {FailurePlan::Kind::Once, FailurePlan::Kind::FromThenOn, FailurePlan::Kind::Hook}, [this] { service.Kill(); },
+        [this] { service.Start(); });
 }
 
 } // namespace

@@ -137,9 +137,8 @@ TEST_F(SharingTest, DamagedFilesCostOnlyWhatTheyHeld) {
 
 // Plays rounds of one game: each start must show what the last round saved, then the child paints and it saves.
 // Answers the rounds that found something else.
-int PlayRounds(SharingTest& t, const std::string& game, int firstId, int rounds,
-               const std::function<void(int)>& paint, const std::function<std::string()>& state,
-               std::string& last) {
+int PlayRounds(SharingTest& t, const std::string& game, int firstId, int rounds, const std::function<void(int)>& paint,
+               const std::function<std::string()>& state, std::string& last) {
     int lost = 0;
     for (int round = 0; round < rounds; ++round) {
         t.StartGame(game, firstId);
