@@ -6,11 +6,13 @@
 
 #include "core/boot/activate_scene_boot_step.hpp"
 #include "core/boot/boot_runner.hpp"
+#include "core/boot/load_game.hpp"
 #include "core/boot/load_scene_boot_step.hpp"
 #include "core/boot/play_video_boot_step.hpp"
 #include "core/boot/splash_animation.hpp"
 #include "core/content_fixture.hpp"
 #include "core/resources/runtime_resources.hpp"
+#include "core/scenes/build_scenes.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "storage/app_file_interface.hpp"
 #include "storage/simple_file_interface.hpp"
@@ -38,6 +40,22 @@ private:
 };
 MW_COMPONENT(RecordingStep, BootStepBase, frames);
 
+// A preparation of LoadGame that takes a few frames.
+class SlowPreparation : public PrepareLoadGameBase {
+public:
+    int frames = 3;
+    Engine::Task<> PrepareAsync(LoadGame&) override { return Wait(); }
+
+private:
+    Engine::Task<> Wait() {
+        for (int i = 0; i < frames; ++i)
+            co_await Engine::NextFrame();
+        journal.push_back("prepared " + Owner().Name());
+    }
+    MW_REFLECTED(SlowPreparation);
+};
+MW_COMPONENT(SlowPreparation, PrepareLoadGameBase, frames);
+
 using FileInterface::AppFileInterface;
 
 struct BootTest : Testing::ContentTest {
@@ -45,12 +63,14 @@ struct BootTest : Testing::ContentTest {
     BootTest() {
         journal.clear();
         WriteContent("scenes/game.yaml", "- {name: Game}\n");
+        BuildScenes::Set({"boot", "scenes/game"});
         loader = std::make_unique<Engine::SceneLoader>(world, Content());
         AppFileInterface::SetFileInterface(std::make_shared<FileInterface::SimpleFileInterface>(Persistent().string()));
     }
     ~BootTest() override {
         AppFileInterface::SetFileInterface(nullptr);
         RuntimeResourceBase::ResourceLoader() = nullptr;
+        BuildScenes::Set({});
     }
     BootRunner& Runner() { return *Find("Boot").Get<BootRunner>(); }
 };
@@ -94,6 +114,34 @@ TEST_F(BootTest, ActivationWaitsForAChecksOrForTheLoadToReachNineTenths) {
         EXPECT_EQ(world.FindScene("boot"), nullptr) << "the game scene replaces the boot scene";
         EXPECT_NO_THROW(Find("Game"));
     }
+}
+
+TEST_F(BootTest, LoadGameWaitsForItsPreparationsThenLoadsTheBuildsSceneOrTheOverride) {
+    WriteContent("scenes/other.yaml", "- {name: Other}\n");
+    BuildScenes::Set({"boot", "scenes/game", "scenes/other"});
+    struct Case {
+        std::string override, loaded;
+    };
+    for (const Case& c : {Case{"", "scenes/game"}, Case{"other", "scenes/other"}, Case{"missing", "scenes/game"}}) {
+        journal.clear();
+        LoadGame::OverrideScene() = c.override;
+        LoadScene(R"(
+- {name: Boot, LoadGame: {_prepareBehaviours: [/Slow, /Quick]}}
+- {name: Slow, SlowPreparation: {frames: 4}}
+- {name: Quick, SlowPreparation: {frames: 1}}
+)",
+                  "boot");
+        auto& load = *Find("Boot").Get<LoadGame>();
+        Frames(3);
+        EXPECT_FALSE(load.HasStartedLoad()) << "the slow preparation is not done";
+        Frames(8);
+        EXPECT_EQ(journal, (std::vector<std::string>{"prepared Quick", "prepared Slow"}));
+        EXPECT_NE(world.FindScene(c.loaded), nullptr) << c.override;
+        EXPECT_EQ(world.FindScene("boot"), nullptr);
+    }
+    LoadGame::OverrideScene().clear();
+    EXPECT_TRUE(LoadGame::SceneExists("other"));
+    EXPECT_FALSE(LoadGame::SceneExists("scenes"));
 }
 
 TEST_F(BootTest, TheBootWaitsWithoutLimitForAFileInterface) {
