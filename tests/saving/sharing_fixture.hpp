@@ -61,6 +61,7 @@ protected:
     static constexpr std::int64_t Build = 5250529346427387904; // 2025-06-01, UTC
 
     SharingTest() {
+        MWSharingHooks::sharingEnabled = true; // a game manager of an earlier test may have turned it off
         realRoot = Persistent() / "store";
         fs::create_directories(realRoot);
         WriteContent("managers/build_info.yaml", "BuildInfo: {_buildDate: " + std::to_string(Build) + "}\n");
