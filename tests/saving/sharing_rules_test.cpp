@@ -2,6 +2,8 @@
 // files of other games that it must read without trusting.
 #include <fstream>
 
+#include "core/runtime/mw_game_manager.hpp"
+#include "engine/device/device.hpp"
 #include "saving/sharing_fixture.hpp"
 #include "storage/file_interface_extensions.hpp"
 
@@ -206,6 +208,58 @@ TEST(SharedCharactersFile, IndexRecordsAreCheckedBeforeTheyAreTrusted) {
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].position, 0);
     EXPECT_EQ(kept[0].infos.objectID, 2);
+}
+
+// The game manager drives the service: the first load after start, a save at every pause, a load at every resume. A
+// pause whose save fails still completes, and the next pause saves.
+TEST_F(SharingTest, TheGameManagerSavesAtEveryPauseAndLoadsAtEveryResume) {
+    Engine::Device::SetMemoryMB(4096);
+    Engine::Device::SetSystemLevel(30);
+    Engine::Device::SetFreeSpaceMB(500);
+    WriteContent("data/save.yaml", "MWSaveManager: {}\n");
+    auto plan = std::make_shared<FailurePlan>();
+    UseStore(std::make_shared<FailingFileInterface>(base(), plan));
+    const auto play = [&] {
+        MWRoom::rooms.clear();
+        scene = &LoadScene(Scene("house") + "- {name: Overlay, active: false}\n"
+                                            "- {name: Game, MWGameManager: {managers: [data/save], loadObject: "
+                                            "/Overlay}}\n",
+                           "house.yaml");
+        Frames(6);
+    };
+    play();
+    ASSERT_TRUE(Sharing().LoadedFirstTime());
+    MWGameManager& game = *Find("Game").Get<MWGameManager>();
+    Toy("Kitchen/Saved/Cup").colour = 8;
+
+    plan->kind = FailurePlan::Kind::FromThenOn;
+    plan->calls = 0;
+    plan->failAt = 1;
+    for (int i = 0; i < 10; ++i)
+        AllowError("Injected failure");
+    world.SetPaused(true);
+    EXPECT_TRUE(game.IsPaused) << "a failed save still ends the pause";
+    EXPECT_TRUE(Logged("The game could not be saved"));
+    plan->failAt = 0;
+    world.SetPaused(false);
+    Frames(6);
+    EXPECT_FALSE(Find("Overlay").ActiveSelf());
+    world.SetPaused(true);
+    world.SetPaused(false);
+    Frames(6);
+    world.UnloadScene(*scene);
+    scene = nullptr;
+    MWSaveManager::Instance = nullptr;
+    Frames(1);
+
+    play();
+    EXPECT_EQ(Toy("Kitchen/Saved/Cup").colour, 8);
+    world.UnloadScene(*scene);
+    scene = nullptr;
+    MWSaveManager::Instance = nullptr;
+    Engine::Device::SetMemoryMB(std::nullopt);
+    Engine::Device::SetSystemLevel(std::nullopt);
+    Engine::Device::SetFreeSpaceMB(std::nullopt);
 }
 
 } // namespace
