@@ -46,15 +46,17 @@ protected:
         poses->HandleAwake();
         return *poses;
     }
-    // A floor over the whole view, and the scene's objects on it.
-    void Room(std::string_view yaml) {
+    // A floor over the whole view, what stands on it (its children, as YAML of the floor object), and the scene's
+    // other objects.
+    void Room(std::string_view yaml, std::string_view onFloor = {}) {
         std::string text = R"(
 - name: Floor
   layer: 9
   at: [0, -3.4]
-  BoxCollider2D: {size: [40, 0.6], offset: [0, -0.3], isTrigger: true}
+  BoxCollider2D: {size: [40, 0.6], offset: [0, -0.3]}
   MWPlacementCollider: {}
 )";
+        text += onFloor;
         text += yaml;
         LoadScene(text);
         Frames(2);

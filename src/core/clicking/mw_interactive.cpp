@@ -24,7 +24,8 @@ void MWInteractive::BindDraggable(bool bind) {
     on(d.OnPointerUp, &MWInteractive::OnPointerUp);
     on(d.OnPointerHold, &MWInteractive::OnPointerHold);
     on(d.OnPointerDrag, &MWInteractive::OnPointerDrag);
-    on(d.OnTapped, &MWInteractive::OnTapped);
+    if (WantsTaps() || !bind)
+        on(d.OnTapped, &MWInteractive::OnTapped);
     on(d.OnOverSocketUp, &MWInteractive::OnOverSocketUp);
     on(d.OnOverSocketRecieve, &MWInteractive::OnOverSocketRecieve);
     on(d.OnOverSocketHold, &MWInteractive::OnOverSocketHold);

@@ -32,7 +32,9 @@ protected:
     virtual void OnPointerDown(Ref<MWBehaviour>, Vec2) {}
     virtual void OnPointerHold(Ref<MWBehaviour>, Vec2) {}
     virtual void OnPointerDrag(Ref<MWBehaviour>, Vec2) {}
-    // Only on a draggable.
+    // Only on a draggable. A draggable that is listened to for taps waits a moment before it lifts, so OnTapped is
+    // bound only for behaviours that say they want it.
+    virtual bool WantsTaps() const { return false; }
     virtual void OnTapped(Ref<MWBehaviour>, Vec2) {}
     virtual void OnOverSocketUp(Ref<MWBehaviour>, Ref<MWSocket>) {}
     virtual void OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket>) {}

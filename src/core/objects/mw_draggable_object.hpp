@@ -93,7 +93,11 @@ public:
     // --- State.
     IInput* CurrentInput() const { return currentInput; }
     bool IsFalling() const { return fallingCorutine.IsRunning(); }
-    void ClearFallingCorutine() { fallingCorutine = {}; }
+    // Stops the fall where the object is, as an owner that takes it over (a pile it joins) does.
+    void ClearFallingCorutine() {
+        fallingCorutine.Stop();
+        fallingCorutine = {};
+    }
     Ref<MWPhysics> Physics() const override;
     Ref<MWSprites> Sprites() const override;
     Ref<MWPlacementCollider> CurrentPlacementParent() const { return currentPlacementParent; }

@@ -123,7 +123,10 @@ void MWEStackable::WhenStarted() {
     Parent_RefreshStack();
     Engine::StartRoutine(RoutineHost(*this), [](Ref<MWEStackable> self) -> Engine::Routine {
         co_await Engine::Seconds(0.5f);
-        if (self && !self->stack.empty() && !self->GetInParent<MWSocket>(true) && self->draggable)
+        // A pile resting on a surface stays kinematic: surfaces here hold things by their triggers, and a dynamic
+        // pile would fall through them.
+        if (self && !self->stack.empty() && !self->GetInParent<MWSocket>(true) &&
+            !self->GetInParent<Core::MWPlacementCollider>(true) && self->draggable)
             if (Ref<Core::MWPhysics> p = self->draggable->Physics())
                 p->SetKinematic(false);
     }(Ref<MWEStackable>(this)));
