@@ -284,9 +284,16 @@ bool MWDraggableObject::PointerHold(Vec2 pos, int index) {
         Vec2 at = target;
         if (bounds) {
             const Rectangle c = bounds->Rect();
-            const Rectangle r =
-                MWUtilities::CalculateBoundsFromRenderers(*this, physics ? physics->customBounds.Get() : nullptr);
+            // Renderers of the things it carries are left out. Without any renderer the object is its pivot.
+            const auto notMine = [](const void* self, Engine::SpriteRenderer& sr) {
+                return sr.GetInParent<MWDraggableObject>(true).Get() != self;
+            };
             const Vec2 p0 = WorldPosition();
+            Rectangle r = MWUtilities::CalculateBoundsFromRenderers(
+                *this, physics ? physics->customBounds.Get() : nullptr, notMine, this);
+            if (!std::isfinite(r.xMin()) || !std::isfinite(r.xMax()) || !std::isfinite(r.yMax()) ||
+                (r.width == 0 && r.height == 0))
+                r = Rectangle(p0.x, p0.y, 0, 0);
             const float left = c.xMin() + (p0.x - r.xMin());
             const float right = c.xMax() - (r.xMax() - p0.x);
             const float top = c.yMax() - (r.yMax() - p0.y);
@@ -468,7 +475,7 @@ void MWDraggableObject::PointerDrag(Vec2 pos, Vec2 delta) {
     if (currentHoverObject)
         RaiseIfHeard(OnOverHoverDrag, me, currentHoverObject);
     if (delta.Magnitude() > 0.035f)
-        tapStart = 0.1f;
+        tapStart = LongPast;
 }
 
 // --- Filters of the hold.

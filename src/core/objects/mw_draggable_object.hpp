@@ -137,7 +137,7 @@ public:
 
     // --- Release and the socket's side of a receive.
     // The pending tap is given up: the next hold lifts at once.
-    void IgnoreThisTap() { tapStart = 0.01f; }
+    void IgnoreThisTap() { tapStart = LongPast; }
     // The next release does not glide the object back.
     void IgnoreSamePositionCheck() { pointerDownPosition = {9999, 9999}; }
     void PreReceivedBySocket(Ref<MWSocket> socket, const MWSocketTag* tagData);
@@ -198,6 +198,8 @@ protected:
 private:
     MW_REFLECTED(MWDraggableObject);
     static constexpr float ChangeRoomTime = 1.0f;
+    // A press time that has always passed, even in the first moments of a run: a tap given up stays given up.
+    static constexpr float LongPast = -1e9f;
     static constexpr float DefaultYDragOffset = 0.2f;
     static constexpr float DefaultDraggableScale = 25;
     static constexpr float moveUpBounceTime = 0.15f;

@@ -126,7 +126,9 @@ Rectangle MWUtilities::CalculateBoundsFromRenderers(Engine::SceneObject& o, Engi
     return sum.Result();
 }
 
-Rectangle MWUtilities::CalculateBoundsFromRenderers(Engine::Component& c, Engine::SpriteRenderer* custom) {
+Rectangle MWUtilities::CalculateBoundsFromRenderers(Engine::Component& c, Engine::SpriteRenderer* custom,
+                                                    bool (*shouldIgnore)(const void*, Engine::SpriteRenderer&),
+                                                    const void* context) {
     FreeAtUnitScale free(c.GetTransform());
     BoundsSum sum;
     if (custom) {
@@ -137,7 +139,7 @@ Rectangle MWUtilities::CalculateBoundsFromRenderers(Engine::Component& c, Engine
     if (renderers.GetCount() == 0)
         return {};
     for (int i = 0; i < renderers.GetCount(); ++i)
-        if (!LeftOutByLayer(*renderers[i]))
+        if (!LeftOutByLayer(*renderers[i]) && !(shouldIgnore && shouldIgnore(context, *renderers[i])))
             sum.Add(*renderers[i]);
     return sum.Result();
 }
