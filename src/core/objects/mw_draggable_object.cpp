@@ -15,6 +15,7 @@
 #include "core/rooms/mw_room_navigator.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/utilities/mw_utilities.hpp"
+#include "core/utilities/physics_2d_extensions.hpp"
 #include "core/utilities/raycast_pools.hpp"
 #include "core/utilities/render_utilities.hpp"
 #include "engine/machine/state_machine.hpp"
@@ -332,15 +333,16 @@ void MWDraggableObject::Sense(Vec2 q, Vec2 target) {
                       [&](const Ref<IRequireOrderAndLayerUpdate>& i) { return !i || ShouldIgnoreInput(*s, *i); });
     Ref<IRequireOrderAndLayerUpdate> front = inputsUnder.empty() ? nullptr : inputsUnder.front();
     if (front && s) {
-        bool blocked = false;
-        const Vec2 at = s->WorldPosition();
+        // A region drawn within an input object under the point belongs to that object's inside: it is not sensed.
+        bool blocked = Physics2DExtensions::IsInsideAnyOf(
+            s->Owner(), inputsUnder, [](const Ref<IRequireOrderAndLayerUpdate>& i) -> const Engine::SceneObject* {
+                return i ? &i->Owner() : nullptr;
+            });
         for (const Ref<IRequireOrderAndLayerUpdate>& i : inputsUnder) {
-            for (const Ref<Engine::Collider2D>& c : i->Owner().GetAll<Engine::Collider2D>())
-                blocked = blocked || c->OverlapPoint(at);
-            if (auto* blocker = MWUtilities::FindInterface<ISensitiveBlocker>(i->Owner()))
-                blocked = blocked || blocker->ShouldBlockSensitive(*s);
             if (blocked)
                 break;
+            if (auto* blocker = MWUtilities::FindInterface<ISensitiveBlocker>(i->Owner()))
+                blocked = blocker->ShouldBlockSensitive(*s);
         }
         if (blocked)
             s = {};
