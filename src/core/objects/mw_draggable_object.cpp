@@ -334,10 +334,10 @@ void MWDraggableObject::Sense(Vec2 q, Vec2 target) {
     Ref<IRequireOrderAndLayerUpdate> front = inputsUnder.empty() ? nullptr : inputsUnder.front();
     if (front && s) {
         // A region drawn within an input object under the point belongs to that object's inside: it is not sensed.
-        bool blocked = Physics2DExtensions::IsInsideAnyOf(
-            s->Owner(), inputsUnder, [](const Ref<IRequireOrderAndLayerUpdate>& i) -> const Engine::SceneObject* {
-                return i ? &i->Owner() : nullptr;
-            });
+        bool blocked = false;
+        for (const Ref<IRequireOrderAndLayerUpdate>& i : inputsUnder)
+            if (!blocked && Physics2DExtensions::IsInsideGameObject(s->Owner(), i->Owner()))
+                blocked = true;
         for (const Ref<IRequireOrderAndLayerUpdate>& i : inputsUnder) {
             if (blocked)
                 break;

@@ -53,6 +53,7 @@ void MWDraggableObject::PointerUp(Vec2 pos) {
     const Ref<MWBehaviour> me(this);
     // A character let go in the bottom menu stays there; only its sprites are reset.
     if (IsCharacter() && InBottomMenu()) {
+        resetScaleAndRotateCorutine.Stop();
         resetScaleAndRotateCorutine = Engine::StartRoutine(*this, YResetScaleAndRotation());
         return;
     }

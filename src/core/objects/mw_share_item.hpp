@@ -1,7 +1,8 @@
 // The mark of a shareable object (characters, pets and what they can carry): who made it, which game of the family
 // holds it now, and its numbers in the shared lists. The room save stores it, and it may travel to the family's
-// other games. Once the first load is over, picking it up, or moving it into or out of a socket, stamps it (and
-// the share item holding that socket) as held by this game. ProperDestroy takes it out of the scene cleanly.
+// other games. Once the first load is over, picking it up, or moving it into or out of a socket, renews its
+// "current app" stamp (and that of the share item holding the socket) with this game. ProperDestroy takes it out of
+// the scene cleanly.
 #pragma once
 
 #include <string>

@@ -10,6 +10,7 @@
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
+#include "engine/physics/layers.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/sorting_group.hpp"

@@ -1,63 +1,67 @@
 #include "core/utilities/physics_2d_extensions.hpp"
 
-#include "core/pools/components_iterator.hpp"
-#include "engine/physics/collider_2d.hpp"
-#include "engine/physics/collision_2d.hpp"
-
 namespace Mirrowen::Core {
 
-namespace {
+using Engine::Collider2D;
 
-bool Counts(const Engine::Collider2D* c) {
+namespace {
+constexpr float Probe = 0.005f; // how far past the nearest points the two sides are probed
+
+bool Counts(const Collider2D* c) {
     return c && c->IsActiveAndEnabled();
 }
-
 } // namespace
 
-bool Physics2DExtensions::BoundsIsEncapsulated(const Engine::Bounds& outer, const Engine::Bounds& inner) {
-    const Vec3 lo = outer.Min(), hi = outer.Max();
-    auto inside = [&](Vec3 p) {
-        return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
-    };
-    return inside(inner.Min()) && inside(inner.Max());
+bool Physics2DExtensions::BoundsIsEncapsulated(const Engine::Bounds& encapsulator, const Engine::Bounds& encapsulated) {
+    return encapsulator.Contains(encapsulated.Min()) && encapsulator.Contains(encapsulated.Max());
 }
 
-bool Physics2DExtensions::IsInsideCollider(const Engine::Collider2D& a, const Engine::Collider2D& b) {
-    if (&a == &b || !BoundsIsEncapsulated(b.GetBounds(), a.GetBounds()))
+bool Physics2DExtensions::IsInsideCollider(const Collider2D& a, const Collider2D& b) {
+    if (&a == &b)
+        return false;
+    if (!BoundsIsEncapsulated(b.GetBounds(), a.GetBounds()))
         return false;
     const Engine::ColliderDistance2D d = a.Distance(b);
     if (!d.isValid || d.distance >= 0)
         return false;
-    const Vec2 n = -d.normal; // from B's nearest point towards A's
-    const bool aHoldsB = a.OverlapPoint(d.pointB - n * 0.005f);
-    const bool bHoldsA = b.OverlapPoint(d.pointA + n * 0.005f);
+    // The normal runs from A towards B; A is inside when exactly one side of the nearest points holds the other.
+    const bool aHoldsB = a.OverlapPoint(d.pointB - d.normal * Probe);
+    const bool bHoldsA = b.OverlapPoint(d.pointA + d.normal * Probe);
     return aHoldsB != bHoldsA;
 }
 
-bool Physics2DExtensions::IsColliderAInsideColliders(const Engine::Collider2D& a,
-                                                     const ComponentsIterator<Engine::Collider2D>& b) {
-    for (int i = 0; i < b.GetCount(); ++i)
-        if (Counts(b[i]) && IsInsideCollider(a, *b[i]))
+bool Physics2DExtensions::IsColliderAInsideColliders(const Collider2D& a,
+                                                     const ComponentsIterator<Collider2D>& colliders) {
+    for (int i = 0; i < colliders.GetCount(); ++i)
+        if (const Collider2D* b = colliders[i]; Counts(b) && IsInsideCollider(a, *b))
             return true;
     return false;
 }
 
-bool Physics2DExtensions::AreCollidersAInsideCollidersB(const ComponentsIterator<Engine::Collider2D>& a,
-                                                        const ComponentsIterator<Engine::Collider2D>& b) {
+bool Physics2DExtensions::AreCollidersAInsideCollidersB(const ComponentsIterator<Collider2D>& a,
+                                                        const ComponentsIterator<Collider2D>& b) {
     for (int i = 0; i < a.GetCount(); ++i)
-        if (Counts(a[i]) && !IsColliderAInsideColliders(*a[i], b))
+        if (const Collider2D* c = a[i]; Counts(c) && !IsColliderAInsideColliders(*c, b))
             return false;
     return true;
 }
 
 bool Physics2DExtensions::IsInsideGameObject(const Engine::SceneObject& a, const Engine::SceneObject& b) {
-    const ComponentsIterator<Engine::Collider2D> mine(a, true, false, false);
+    ComponentsIterator<Collider2D> mine(a, true, false, false);
     if (mine.GetCount() == 0)
         return false;
-    const ComponentsIterator<Engine::Collider2D> theirs(b, true, false, false);
+    ComponentsIterator<Collider2D> theirs(b, true, false, false);
     if (theirs.GetCount() == 0)
         return false;
     return AreCollidersAInsideCollidersB(mine, theirs);
+}
+
+bool Physics2DExtensions::IsInsideAnyOf(const Engine::SceneObject& a,
+                                        std::span<const Engine::Ref<Engine::SceneObject>> others) {
+    for (const Engine::Ref<Engine::SceneObject>& other : others)
+        if (other && IsInsideGameObject(a, *other))
+            return true;
+    return false;
 }
 
 } // namespace Mirrowen::Core
