@@ -9,8 +9,8 @@ namespace Mirrowen::Core::Testing {
 namespace {
 
 struct HoverSense : DragTest {
-    MWHovering& Region(std::string name, Vec2 at, std::string tag) {
-        auto& o = Make(std::move(name));
+    MWHovering& Region(std::string name, Vec2 at, std::string tag, Engine::SceneObject* parent = nullptr) {
+        auto& o = Make(std::move(name), parent);
         o.SetLayer(ToyLayer);
         o.GetTransform().SetPosition({at.x, at.y, 0});
         auto& box = o.Add<Engine::BoxCollider2D>();
@@ -84,6 +84,33 @@ TEST_F(HoverSense, ASocketInFrontOfTheRegionEndsTheHoverWithAnEnterOfNone) {
         << "the front region is now the socket, which is no hover region";
     TouchScript::Up(1, Pixel({2, 1.6f}));
     Frames(2);
+}
+
+TEST_F(HoverSense, AnInputDrawnInFrontHidesTheRegionUnlessBothBelongToOneThing) {
+    for (const bool sameThing : {false, true}) {
+        auto& tub = Make("Tub");
+        Region("Foam", {3, 2}, "Bath\\Foam", &tub);
+        // A tappable curtain drawn in front, over the brush's middle once it is carried to (2, 2).
+        auto& curtain = Make("Curtain", sameThing ? &tub : nullptr);
+        curtain.SetLayer(ToyLayer);
+        curtain.GetTransform().SetPosition({2.5f, 2, 0});
+        auto& box = curtain.Add<Engine::BoxCollider2D>();
+        box.SetSize({2, 1});
+        box.SetIsTrigger(true);
+        curtain.Add<MWClickableObject>().SetSortingOrder(10);
+        MWHoverDetect& detect = Brush();
+        int enters = 0;
+        detect.OnOverHoverEnter.Add(nullptr, [&](Ref<MWBehaviour>, Ref<MWHovering> h) { enters += h ? 1 : 0; });
+        Frames(2);
+        Carry(1, {0, 0.4f}, {2, 1.6f});
+        EXPECT_EQ(enters, sameThing ? 1 : 0) << (sameThing ? "one thing" : "an unrelated input in front");
+        TouchScript::Up(1, Pixel({2, 1.6f}));
+        Frames(2);
+        for (Engine::SceneObject* o : {&tub, &curtain, &detect.Owner()})
+            if (Ref<Engine::SceneObject>(o))
+                Engine::DestroyImmediate(*o);
+        Frames(1);
+    }
 }
 
 } // namespace
