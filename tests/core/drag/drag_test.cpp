@@ -1,10 +1,12 @@
 // One drag from finger to floor or socket, with touches through the camera manager, real frames and physics steps.
 #include <gtest/gtest.h>
 
+#include "core/clicking/mw_clickable_object.hpp"
 #include "core/drag/drag_fixture.hpp"
 #include "core/objects/mw_sprites.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/physics/mw_placement_collider.hpp"
+#include "core/sockets/mw_hovering.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "testing/allocation_counter.hpp"
 
@@ -139,6 +141,38 @@ TEST_F(Drag, TwoFingersCarryTwoThingsAndAFlickThrows) {
     EXPECT_GT(a.Physics()->Velocity().y, 0) << "flicked upwards, it is thrown";
     TouchScript::Up(2, Pixel({3.5f, 1}));
     Frames(2);
+}
+
+TEST_F(Drag, ARegionWhollyInsideATappableDrawnInFrontOfItIsNotSensed) {
+    for (const bool rugInFront : {true, false}) {
+        auto& stain = Make("Stain");
+        stain.SetLayer(ToyLayer);
+        stain.GetTransform().SetPosition({3, 2, 0});
+        auto& box = stain.Add<Engine::BoxCollider2D>();
+        box.SetSize({0.5f, 0.5f});
+        box.SetIsTrigger(true);
+        stain.Add<MWHovering>().hoverTag = SensitiveType{"Cleaning\\Stain"};
+        auto& rug = Make("Rug");
+        rug.SetLayer(ToyLayer);
+        rug.GetTransform().SetPosition({3, 2, 0});
+        auto& area = rug.Add<Engine::BoxCollider2D>();
+        area.SetSize({2, 2});
+        area.SetIsTrigger(true);
+        rug.Add<MWClickableObject>().SetSortingOrder(rugInFront ? 10 : -10);
+        MWDraggableObject& sponge = Toy("Sponge", {0, 0.4f}, {}, [](Engine::SceneObject&, MWDraggableObject& d) {
+            d.hoverTags.push_back({SensitiveType{"Cleaning\\Stain"}});
+        });
+        int enters = 0;
+        sponge.OnOverHoverEnter.Add(nullptr, [&](Ref<MWBehaviour>, Ref<MWHovering>) { ++enters; });
+        Frames(2);
+        Carry(1, {0, 0.4f}, {3, 1.8f}); // senses at (3, 2)
+        EXPECT_EQ(enters, rugInFront ? 0 : 1) << (rugInFront ? "covered by the rug" : "the rug lies behind");
+        TouchScript::Up(1, Pixel({3, 1.8f}));
+        Frames(2);
+        for (Engine::SceneObject* o : {&stain, &rug, &sponge.Owner()})
+            Engine::DestroyImmediate(*o);
+        Frames(1);
+    }
 }
 
 TEST_F(Drag, DISABLED_AFrameWithAThingBeingDraggedAllocatesNothing) {
