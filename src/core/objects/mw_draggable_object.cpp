@@ -334,16 +334,15 @@ void MWDraggableObject::Sense(Vec2 q, Vec2 target) {
     Ref<IRequireOrderAndLayerUpdate> front = inputsUnder.empty() ? nullptr : inputsUnder.front();
     if (front && s) {
         // A region drawn within an input object under the point belongs to that object's inside: it is not sensed.
-        bool blocked = false;
-        for (const Ref<IRequireOrderAndLayerUpdate>& i : inputsUnder)
-            if (!blocked && Physics2DExtensions::IsInsideGameObject(s->Owner(), i->Owner()))
-                blocked = true;
-        for (const Ref<IRequireOrderAndLayerUpdate>& i : inputsUnder) {
-            if (blocked)
-                break;
-            if (auto* blocker = MWUtilities::FindInterface<ISensitiveBlocker>(i->Owner()))
-                blocked = blocker->ShouldBlockSensitive(*s);
-        }
+        const auto covers = [&](const Ref<IRequireOrderAndLayerUpdate>& i) {
+            return Physics2DExtensions::IsInsideGameObject(s->Owner(), i->Owner());
+        };
+        const auto blocks = [&](const Ref<IRequireOrderAndLayerUpdate>& i) {
+            auto* blocker = MWUtilities::FindInterface<ISensitiveBlocker>(i->Owner());
+            return blocker && blocker->ShouldBlockSensitive(*s);
+        };
+        const bool blocked = std::any_of(inputsUnder.begin(), inputsUnder.end(), covers) ||
+                             std::any_of(inputsUnder.begin(), inputsUnder.end(), blocks);
         if (blocked)
             s = {};
         else if (RenderUtilities::IsAInFront(*s->SortingGroup(), *front->SortingGroup()))
