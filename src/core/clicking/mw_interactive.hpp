@@ -47,6 +47,7 @@ public:
     operator Ref<MWClickableObject>() { return GetObject<MWClickableObject>(); }
 
 protected:
+    // They bind and unbind the hooks: subclasses that override them call them.
     void WhenCreated() override;
     void WhenDestroyed() override;
 

@@ -29,6 +29,7 @@ public:
     operator Ref<MWSocket>();
 
 protected:
+    // They bind and unbind the hooks: subclasses that override them call them.
     void WhenCreated() override;
     void WhenDestroyed() override;
 
