@@ -53,7 +53,10 @@ public:
     using RoomDelegate = Engine::Event<const RoomInformations&>;
 
     Engine::LayerMask interactiveLayer; // where objects can be picked
-    float scrollSpeed = 0;              // strength of the edge scroll
+    // The scene's interactive layer, for the queries of the objects beneath the camera manager; the engine's
+    // interactive layer while no camera manager is awake.
+    static Engine::LayerMask InteractiveLayer();
+    float scrollSpeed = 0; // strength of the edge scroll
     // The slide's inertia in screen pixels per frame, signed.
     float LerpDelta = 0;
 
