@@ -244,7 +244,8 @@ Ref<MWEStackable> MWEStackable::AddToStack(bool refresh, bool playSound) {
         return nullptr;
     Ref<MWEStackable> parent = stackParent;
     GetTransform().SetParent(parent->stackHolder, true);
-    draggable->ClearFallingCorutine();
+    draggable->FallingCorutine().Stop();
+    draggable->SetFallingCorutine({});
     if (!stack.empty()) {
         const std::vector<Ref<MWEStackable>> mine = stack;
         for (const Ref<MWEStackable>& m : mine)
