@@ -60,6 +60,17 @@ TEST_F(SharingTest, ANewBuildResetsTheSavesOnce) {
     build->_buildDate = Build;
 }
 
+// Another app emptied and refilled the asset store: what this scene shows may name the wrong assets, so the next
+// resume reloads the scene, as after another app's save of this game.
+TEST_F(SharingTest, AReplacedAssetStoreReloadsTheScene) {
+    Start("house");
+    const int before = reloads;
+    Sharing().AssetDatabase()->StoreReplaced.Raise();
+    Sharing().Load();
+    EXPECT_EQ(reloads, before + 1);
+    EXPECT_FALSE(Sharing().LoadedFirstTime()) << "nothing is saved before the new scene has loaded";
+}
+
 // A load that meets a storage failure deletes nothing, reloads nothing and saves nothing over the good files; the
 // next resume reads them.
 TEST_F(SharingTest, AFailingStorageDeletesNothing) {
