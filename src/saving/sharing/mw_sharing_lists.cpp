@@ -98,9 +98,7 @@ bool MWSharing::SaveToRestoreFolder(MWShareItem& item) {
         return false;
     }
     const MWShareItem::ShareInformation identity = item.shareInformations;
-    const ShareInformation stored{identity.originGame, identity.currentGame, identity.objectID, identity.staticObjectID,
-                                  identity.memorySize};
-    const std::optional<std::string> fileName = stored.RestoreFileName();
+    const std::optional<std::string> fileName = identity.RestoreFileName();
     if (!fileName) {
         Engine::LogError("The origin \"{}\" cannot be a folder name; the object is not handed back",
                          identity.originGame);

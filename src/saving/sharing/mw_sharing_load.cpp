@@ -68,10 +68,8 @@ private:
 };
 
 void ProperDestroy(const Ref<MWShareItem>& item) {
-    if (!item || item->ImDone())
-        return;
-    item->imDone = true;
-    Engine::DestroyImmediate(item->Owner());
+    if (item && !item->ImDone())
+        item->ProperDestroy();
 }
 
 std::string ActiveSceneName() {
