@@ -37,10 +37,11 @@ void MWClickSpawner::WhenCreated() {
     MWSpawnerBase::WhenCreated();
     clickableObject = Get<MWClickableObject>();
     poolChildrens = SetUpPool();
+    setUp = true;
 }
 
 void MWClickSpawner::WhenStarted() {
-    if (!poolTransform)
+    if (!setUp)
         return; // creation failed, and said so
     if (clickableObject)
         clickableObject->OnPointerDown.Add<&MWClickSpawner::OnTapped>(this);

@@ -51,9 +51,12 @@ void MWConstantSpawner::WhenCreated() {
     OnHaveItemsAgain.Add<&MWConstantSpawner::RestartLoop>(this);
     if (DisablePoolItemsOnAwake)
         HidePool();
+    setUp = true;
 }
 
 void MWConstantSpawner::WhenStarted() {
+    if (!setUp)
+        return; // creation failed, and said so
     StartRoutine(*this, PrepareAtStart(), "PrepareAtStart");
 }
 
@@ -66,7 +69,11 @@ void MWConstantSpawner::WhenDisabled() {
     for (const Ref<Transform>& child : poolChildrens)
         if (child && child->Owner().Get<MWDraggableObject>())
             child->GetTransform().SetLocalScale({1, 1, child->LocalScale().z});
-    // Pop-ups of this spawner would die with it half grown.
+    EndOwnPopups();
+}
+
+// Pop-ups run on this spawner, and would die with it half grown.
+void MWConstantSpawner::EndOwnPopups() {
     for (auto it = popupAnimations.begin(); it != popupAnimations.end();) {
         if (it->second.host != Id()) {
             ++it;
@@ -81,6 +88,7 @@ void MWConstantSpawner::WhenDisabled() {
 
 void MWConstantSpawner::WhenDestroyed() {
     MWSpawnerBase::WhenDestroyed();
+    EndOwnPopups();
     MWSharingHooks::onBeforeSave.Remove<&MWConstantSpawner::OnBeforeSave>(this);
 }
 
@@ -240,13 +248,17 @@ bool MWConstantSpawner::IsPoppingUp(const MWDraggableObject& d) {
 }
 
 Routine MWConstantSpawner::PopupAnimation(Ref<MWDraggableObject> d) {
-    d->SetScale({0, 0});
+    // It grows from nothing, but is first written once grown by a step: an object of no size has no colliders.
+    Vec2 scale{0, 0};
     for (const Vec2 goal : {PopupPeak, Vec2{1, 1}}) {
         float speed = 0;
-        while (d && d->Scale() != goal && !d->IsMoving()) {
+        while (d && scale != goal && !d->IsMoving()) {
             speed += DeltaTime();
-            d->SetScale(MoveTowards(d->Scale(), goal, speed));
+            scale = MoveTowards(scale, goal, speed);
+            d->SetScale(scale);
             co_await NextFrame();
+            if (d)
+                scale = d->Scale();
         }
     }
     // Picked up half way, it is left at its full size rather than small or swollen.

@@ -69,6 +69,7 @@ private:
     // Every object popping up gets its default scale back: nothing is saved half grown.
     void OnBeforeSave();
     void HidePool();
+    void EndOwnPopups();
     bool PoolHasChildren() const;
 
     Engine::Routine PrepareAtStart();

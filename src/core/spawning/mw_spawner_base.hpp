@@ -60,6 +60,9 @@ protected:
     // The socket on target that takes d when d has a tag for it (received as asked); logs a tag mismatch.
     static void GiveToSocket(MWSocket& socket, Engine::Transform& target, MWDraggableObject& d, bool playSound);
 
+    // Set once creation went through; a spawner whose set-up failed stays idle.
+    bool setUp = false;
+
 private:
     Ref<MWBehaviour> Self() { return Ref<MWBehaviour>(this); }
     // Takes an object of its kinds back into the pool; false tells the pool manager it has been taken care of.
