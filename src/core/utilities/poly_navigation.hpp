@@ -9,6 +9,8 @@
 
 namespace Mirrowen::Core {
 
+using Engine::Vec2;
+
 class PolyNavigation {
 public:
     // How far towards vDestiny a point can go from vStart without leaving the area: the destination when the straight
