@@ -213,6 +213,30 @@ TEST_F(ClickSpawner, TheSaverPointsALostPoolAndTargetAtTheirObjectsAgain) {
     EXPECT_EQ(Find("Tray/Ball").GetTransform().LocalPosition(), (Vec3{0, 0, 0}));
 }
 
+TEST_F(ClickSpawner, TheToyBoxOfTheContentHandsOutItsToysAndTakesThemBack) {
+    LoadScene(R"(
+- name: Box
+  use: toys/spawner
+  at: [-3, 2]
+  children:
+    - name: Pool
+      children: [)" +
+              Toy("Ball", 5, "Toys\\Box") + "]\n");
+    Frames(2);
+    MWDraggableObject& ball = Draggable("Box/Pool/Ball");
+    EXPECT_FALSE(ball.Owner().ActiveSelf());
+    TouchScript::Down(1, Pixel(BoxAt));
+    Frames(1);
+    ASSERT_TRUE(Held(ball));
+    Move(1, BoxAt, {1, 3});
+    Move(1, {1, 3}, BoxAt + Vec2{0, 0.2f});
+    Frames(5);
+    TouchScript::Up(1, Pixel(BoxAt + Vec2{0, 0.2f}));
+    Frames(30);
+    EXPECT_FALSE(ball.Owner().ActiveSelf());
+    EXPECT_EQ(ball.GetTransform().Parent(), &Find("Box/Pool").GetTransform());
+}
+
 TEST_F(ClickSpawner, AFailedSetUpIsTold) {
     AllowError("prefabsTransform could not be auttomaticaly assigned");
     AllowError("There are no items to pool from!");
