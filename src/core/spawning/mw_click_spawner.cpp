@@ -113,7 +113,7 @@ bool MWClickSpawner::GeneratePrefab(Vec2 p, Ref<MWDraggableObject>& spawned) {
     o.GetTransform().SetLocalPosition({0, 0, 0});
     if (Ref<MWPhysics> physics = d->Physics())
         physics->SetKinematic(true);
-    if (spawnTarget.Get() != &GetTransform())
+    if (spawnTarget && spawnTarget.Get() != &GetTransform())
         if (Ref<MWSocket> socket = spawnTarget->Owner().Get<MWSocket>())
             GiveToSocket(*socket, *spawnTarget, *d, true);
     SortSpawned(*d, sortOrder, layer);

@@ -178,6 +178,11 @@ Transform* MWConstantSpawner::GetSpawnTarget() {
     return nullptr;
 }
 
+bool MWConstantSpawner::LastSpawnedIsBack() const {
+    return lastSpawned != -1 && poolTransform && MWPoolManager::Instance &&
+           MWPoolManager::Instance->GetObjectFromChild(lastSpawned, *poolTransform);
+}
+
 bool MWConstantSpawner::ShouldBreakWaiting() {
     return PoolHasChildren() && GetSpawnTarget();
 }
@@ -284,8 +289,7 @@ Routine MWConstantSpawner::SpawnLoop() {
     co_await NextFrame();
     if (!PoolHasChildren())
         co_await LongWait(LongSleep + static_cast<float>(GameRandom().Range(10, 20)));
-    while (spawnAfterOldDestroyed && spawnTargets.size() == 1 &&
-           (lastSpawned == -1 || !MWPoolManager::Instance->GetObjectFromChild(lastSpawned, *poolTransform)))
+    while (spawnAfterOldDestroyed && spawnTargets.size() == 1 && !LastSpawnedIsBack())
         co_await LongWait(LongSleep);
     std::vector<SceneObject*> candidates = PoolChildrenOfKinds(1);
     while (candidates.empty()) {

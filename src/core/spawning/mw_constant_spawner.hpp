@@ -62,6 +62,7 @@ private:
     // The free target to fill next, or none; in order mode it moves lastSpawnIndex onto it.
     Engine::Transform* GetSpawnTarget();
     bool ShouldBreakWaiting();
+    bool LastSpawnedIsBack() const;
     // A wait of seconds that ends as soon as there is something to give and somewhere to put it.
     MWWaitForSeconds LongWait(float seconds);
     bool FillAtEnabling() const;
