@@ -57,7 +57,7 @@ protected:
     std::vector<Ref<Engine::Transform>> SetUpPool();
     // Puts a spawned object at the given sorting, unless the spawner sits under sprites that sort what it holds.
     void SortSpawned(IRequireOrderAndLayerUpdate& spawned, int sortOrder, SpriteLayer layer) const;
-    // The socket on target that takes d when d has a tag for it (received as asked); logs a tag mismatch.
+    // The socket on target receives d when d has a tag for it; otherwise the mismatch is logged and d stays there.
     static void GiveToSocket(MWSocket& socket, Engine::Transform& target, MWDraggableObject& d, bool playSound);
 
     // Set once creation went through; a spawner whose set-up failed stays idle.
