@@ -124,6 +124,17 @@ TEST_F(ConstantSpawner, InOrderTheFirstFreeTargetIsFilledSocketsUpToTheirCapacit
     EXPECT_FALSE(shelf->GenerateNewItem()) << "the pool is empty";
 }
 
+TEST_F(ConstantSpawner, AtRandomEachEmptyTargetGetsOneThing) {
+    Shelf("spawnTargets: [./A, ./B, ./C], randomSpawnTarget: true, randomItem: true, TimeBetweenSpawnsStart: 0.2, "
+          "TimeBetweenSpawnsEnd: 0.4",
+          5, ThreeAnchors);
+    RunFor(3);
+    std::vector<std::string> filled = TakeEvents();
+    std::sort(filled.begin(), filled.end());
+    EXPECT_EQ(filled, (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(InPool(), 2);
+}
+
 TEST_F(ConstantSpawner, WithNothingToGiveItSleepsUntilSomethingComesBack) {
     Shelf("spawnTargets: [./A, ./B, ./C], TimeBetweenSpawnsStart: 0.5, TimeBetweenSpawnsEnd: 0.5", 2, ThreeAnchors);
     Frames(3);
