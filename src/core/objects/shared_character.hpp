@@ -1,14 +1,16 @@
 // The mark of a character: a figure that travels between the family's games. The sharing service keeps the
 // characters a game holds in that game's shared-characters file, which every game of the family reads, and offers
-// the other games' characters in the bottom menu. A component on the character's root object implements it.
+// the other games' characters in the bottom menu. The character controller on the character's root object
+// implements it, and so bears the character mark too.
 #pragma once
 
+#include "core/objects/character_marks.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/scene_object.hpp"
 
 namespace Mirrowen::Core {
 
-class ISharedCharacter {
+class ISharedCharacter : public ICharacterMark {
 public:
     virtual ~ISharedCharacter() = default;
 
