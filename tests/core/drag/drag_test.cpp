@@ -198,7 +198,7 @@ TEST_F(Drag, TwoFingersCarryTwoThingsAndAFlickThrows) {
     Frames(2);
 }
 
-TEST_F(Drag, DISABLED_AFrameWithAThingBeingDraggedAllocatesNothing) {
+TEST_F(Drag, AFrameWithAThingBeingDraggedAllocatesNothing) {
     Toy("Cup", {0, 0.4f});
     Frames(2);
     Carry(1, {0, 0.4f}, {1, 2}, 20);
