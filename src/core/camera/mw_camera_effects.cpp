@@ -82,17 +82,23 @@ void MWCameraEffects::FadeFunction(Engine::CameraImage& source) {
         tempTexture = Engine::RenderTarget::Create(source.Width(), source.Height());
         source.CopyTo(*tempTexture);
         transition = false;
+        steppedFrame = ~0ull;
     }
     if (!tempTexture)
         return;
     if (!material)
         material = Engine::Material::Create("Sprites/Default"); // drawn before it was started
 
+    // One step per game frame, however often the display draws: a second drawing in one frame (a fast display, a
+    // shot) shows the same moment again.
     float o = opacity;
-    if (o > 0)
-        o -= Engine::DeltaTime() / 5;
-    o = o <= 0 ? 0 : o / (1 + (1 - o) / 10);
-    opacity = o;
+    if (const std::uint64_t frame = Engine::FrameCount(); frame != steppedFrame) {
+        steppedFrame = frame;
+        if (o > 0)
+            o -= Engine::DeltaTime() / 5;
+        o = o <= 0 ? 0 : o / (1 + (1 - o) / 10);
+        opacity = o;
+    }
 
     // The picture grows about the centre, from covering the view exactly to 1.4 times its size.
     const float k = -(1 - o) / 5, K = 1 + (1 - o) / 5;

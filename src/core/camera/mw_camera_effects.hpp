@@ -3,10 +3,11 @@
 // to black), with every other interface overlay hidden until it is over. Sits on the game camera's object; one
 // instance, reached as Instance.
 //
-// A transition lasts about 1.1 s at 60 frames a second: the opacity falls by a fifth of the frame time each drawn
-// frame and then eases, so it is counted in drawn frames, not in seconds.
+// A transition lasts about 1.1 s at 60 frames a second: in each game frame that is drawn, the opacity falls by a
+// fifth of the frame time and then eases, so it is counted in frames, not in seconds.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -71,7 +72,8 @@ private:
     static inline Ref<MWCameraEffects> instance;
     Ref<Engine::Material> material;
     float opacity = 1;
-    bool transition = false; // the picture is to be taken at the next drawn frame
+    bool transition = false;            // the picture is to be taken at the next drawn frame
+    std::uint64_t steppedFrame = ~0ull; // the game frame the opacity last moved in
     Ref<Engine::RenderTarget> tempTexture;
     std::vector<Ref<MWUserInterface>> disabledInterfaces;
 };

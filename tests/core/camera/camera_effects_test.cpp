@@ -102,6 +102,8 @@ TEST_F(CameraEffects, TheNextDrawnPictureIsFrozenAndFadesOutOverTheLiveViewWhile
     EXPECT_TRUE(MWCameraEffects::IsTransitioning());
     ASSERT_TRUE(effects->TempTexture());
     EXPECT_NEAR(effects->Opacity(), o, 1e-6f);
+    Engine::Graphics::RenderCamera(*view, *target);
+    EXPECT_NEAR(effects->Opacity(), o, 1e-6f) << "a second drawing in one frame (a shot) shows the same moment";
 
     Paint(Blue, Blue); // the live view changes under the frozen picture
     int frames = 1;
