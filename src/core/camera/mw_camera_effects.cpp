@@ -41,6 +41,7 @@ void MWCameraEffects::WhenDisabled() {
 }
 
 void MWCameraEffects::WhenDestroyed() {
+    ShowOtherUI(); // a transition cut short must not leave the overlays hidden for good
     ReleasePicture();
     if (material)
         Engine::Destroy(*material);

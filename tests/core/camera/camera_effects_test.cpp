@@ -219,6 +219,12 @@ TEST_F(CameraEffects, OtherOverlaysAreHiddenWhileItRunsAndThoseAlreadyHiddenStay
     EXPECT_EQ(all(), (Strings{"inactive", "canvas on, touches on", "canvas off, touches on"})) << "its own overlay";
     effects->ShowOtherUI();
     EXPECT_EQ(all(), before);
+
+    MWCameraEffects::BeginTransition();
+    Frame(1);
+    ASSERT_NE(all(), before);
+    Engine::DestroyImmediate(*effects);
+    EXPECT_EQ(all(), before) << "a transition cut short shows them again";
 }
 
 } // namespace
