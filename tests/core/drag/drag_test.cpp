@@ -200,6 +200,7 @@ TEST_F(Drag, TwoFingersCarryTwoThingsAndAFlickThrows) {
 
 TEST_F(Drag, AFrameWithAThingBeingDraggedAllocatesNothing) {
     Toy("Cup", {0, 0.4f});
+    MWDraggableObject& ball = Toy("Ball", {-3, 0.4f}); // on the floor: the steps have contacts to find and compare
     Frames(2);
     Carry(1, {0, 0.4f}, {1, 2}, 20);
     float x = 1;
@@ -211,6 +212,7 @@ TEST_F(Drag, AFrameWithAThingBeingDraggedAllocatesNothing) {
         Frames(1);
     }
     EXPECT_EQ(watch.Count(), 0u);
+    EXPECT_TRUE(ball.Get<Engine::BoxCollider2D>()->IsTouchingLayers(Engine::LayerMask{1u << FloorLayer}));
 }
 
 } // namespace
