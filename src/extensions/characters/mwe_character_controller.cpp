@@ -572,9 +572,8 @@ bool MWECharacterController::ShouldIgnoreSocket(Ref<MWSocket> socket) {
     return false;
 }
 
-bool MWECharacterController::SocketIgnoreChecks(MWDraggableObject&) {
-    // Pets do not exist in this build yet, so nothing is refused; see the hand check.
-    return false;
+bool MWECharacterController::SocketIgnoreChecks(MWDraggableObject& draggable) {
+    return bodyType == CharacterBodyType::Baby && Core::IsAPet(draggable.Owner());
 }
 
 bool MWECharacterController::SocketIgnoreChecks_Hands(Ref<MWDraggableObject> draggable, Vec2) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/clicking/mw_interactive.hpp"
+#include "core/objects/character_marks.hpp"
 #include "core/sockets/mw_hovering.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/render/sprite.hpp"
@@ -34,7 +35,7 @@ using Engine::SpriteRenderer;
 using Engine::Vec2;
 using Engine::Vec3;
 
-class MWECharacterController : public Core::MWInteractive {
+class MWECharacterController : public Core::MWInteractive, public Core::ICharacterMark {
 public:
     // The renderers of the doll, and the switches between its poses and eye states. Mannequins use it too.
     struct CharacterVisualData {

@@ -1,11 +1,17 @@
 // A doll played with real touches: lifted, seated, laid in bed, stood up, and handed a toy.
 #include <gtest/gtest.h>
 
+#include "core/objects/character_marks.hpp"
 #include "core/sockets/mw_socket.hpp"
+#include "engine/reflect/register.hpp"
 #include "extensions/extensions_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {
+
+// Stands for a pet: whatever bears the pet mark.
+class Kitten : public Core::MWBehaviour, public Core::IPetMark {};
+MW_COMPONENT(Kitten, Core::MWBehaviour);
 
 class Doll : public ExtensionsTest {
 protected:
@@ -161,6 +167,27 @@ TEST_F(Doll, ABabyEntersNoChildsSockets) {
     EXPECT_FALSE(baby.ShouldIgnoreSocket(mum.socketData.rightHand));
     EXPECT_FALSE(girl->ShouldIgnoreSocket(mum.socketData.rightHand));
     EXPECT_FALSE(mum.ShouldIgnoreSocket(girl->socketData.rightHand));
+
+    // A pet put into a baby's hand by code falls out again; a grown-up keeps it.
+    LoadScene(R"(
+- name: Kitten
+  at: [3, 0]
+  layer: 8
+  Rigidbody2D: {bodyType: Kinematic}
+  BoxCollider2D: [{size: [0.5, 0.5]}, {size: [0.5, 0.5], isTrigger: true}]
+  MWPhysics: {placementLayers: [9]}
+  MWDraggableObject: {socketTags: [{socketTag: {name: Default\CharRightHand}}]}
+  Kitten: {}
+  children: [{name: Sprites, MWSprites: {}, children: [{name: Picture, SpriteRenderer: {sprite: "emoji:🐱"}}]}]
+)");
+    Frames(2);
+    auto& kitten = *Find("Kitten").Get<MWDraggableObject>();
+    baby.socketData.rightHand->Receive(kitten, false, true);
+    Frames(2);
+    EXPECT_FALSE(baby.socketData.rightHand->Contains(kitten));
+    mum.socketData.rightHand->Receive(kitten, false, true);
+    Frames(2);
+    EXPECT_TRUE(mum.socketData.rightHand->Contains(kitten));
     EXPECT_LT(baby.visualData.headRenderer->GetTransform().Position().y,
               mum.visualData.headRenderer->GetTransform().Position().y)
         << "the pose table places each body";
