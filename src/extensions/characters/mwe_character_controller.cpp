@@ -207,10 +207,13 @@ void MWECharacterController::WhenCreated() {
     if (draggableObject) {
         Ref<Core::MWPhysics> physics = draggableObject->Physics();
         Ref<Engine::Collider2D> trigger = physics ? physics->DraggableCollider() : nullptr;
-        if (trigger && dynamic_cast<Engine::BoxCollider2D*>(trigger.Get())) {
-            // The doll is touched by its outline, which the pose table gives per pose.
+        if (auto* box = dynamic_cast<Engine::BoxCollider2D*>(trigger.Get())) {
+            // The doll is touched by its outline, which the pose table gives per pose; until it does, the outline
+            // is the box it replaces.
+            const Vec2 half = box->Size() * 0.5f, at = box->Offset();
             Engine::DestroyImmediate(*trigger);
             auto& polygon = Owner().Add<Engine::PolygonCollider2D>();
+            polygon.SetPoints({at - half, {at.x + half.x, at.y - half.y}, at + half, {at.x - half.x, at.y + half.y}});
             polygon.SetIsTrigger(true);
             physics->SetDraggableCollider(Ref<Engine::Collider2D>(&polygon));
         }
