@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "core/objects/character_marks.hpp"
+#include "core/pools/mw_pool_manager.hpp"
 #include "core/sockets/mw_socket.hpp"
+#include "core/sound/mw_audio_controller.hpp"
+#include "core/sound/mw_sound_manager.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/reflect/register.hpp"
 #include "extensions/extensions_fixture.hpp"
 
@@ -191,6 +195,43 @@ TEST_F(Doll, ABabyEntersNoChildsSockets) {
     EXPECT_LT(baby.visualData.headRenderer->GetTransform().Position().y,
               mum.visualData.headRenderer->GetTransform().Position().y)
         << "the pose table places each body";
+}
+
+// Asleep, a doll snores: a girl with the girl's snore whatever her age, then a baby with the baby's; it stops when
+// the doll gets up.
+TEST_F(Doll, SnoresWithItsOwnSoundWhileAsleep) {
+    auto* sound = new Core::MWSoundManager();
+    sound->HandleAwake();
+    auto* pool = new Core::MWPoolManager();
+    auto clip = [](const char* name) {
+        return Ref<Engine::AudioClip>(Engine::AudioClip::Create(name, 44100, 1, 44100));
+    };
+    pool->sleepAudioGeneral = clip("snore");
+    pool->sleepAudioGirl = clip("snore_girl");
+    pool->sleepAudioBaby = clip("snore_baby");
+    pool->HandleAwake();
+    LoadScene(R"(
+- {name: Baby girl, use: characters/doll, with: {name: Baby girl, body: Baby, gender: Female}, at: [-1, -3.4]}
+- {name: Baby boy, use: characters/doll, with: {name: Baby boy, body: Baby, gender: Male}, at: [1, -3.4]}
+)");
+    Frames(2);
+    for (auto [name, snore] :
+         {std::pair{"Girl", "snore_girl"}, {"Baby girl", "snore_girl"}, {"Baby boy", "snore_baby"}}) {
+        SCOPED_TRACE(name);
+        auto& doll = *Find(name).Get<MWECharacterController>();
+        doll.ChangeState(CharState::Sleeping, false);
+        Ref<Core::MWAudioController> snoring = doll.SleepAudioController();
+        ASSERT_TRUE(snoring);
+        EXPECT_EQ(snoring->Source()->Clip()->Name(), snore);
+        EXPECT_TRUE(snoring->IsPlaying());
+        EXPECT_TRUE(snoring->Loop());
+        doll.ChangeToStanding();
+        EXPECT_FALSE(snoring->IsPlaying());
+    }
+    Engine::DestroyImmediate(*pool);
+    Engine::DestroyImmediate(*sound);
+    Core::MWPoolManager::Instance = nullptr;
+    Core::MWSoundManager::Instance = nullptr;
 }
 
 } // namespace
