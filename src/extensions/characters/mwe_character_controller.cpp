@@ -14,8 +14,10 @@
 #include "core/tags/mw_tags_definitions.hpp"
 #include "engine/log/log.hpp"
 #include "engine/math/random.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
+#include "engine/render/sorting_group.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/time/timed_calls.hpp"
 #include "extensions/characters/mwe_character_data_holder.hpp"
@@ -476,6 +478,52 @@ void MWECharacterController::StartSleepSound() {
     fadeOutSoundRoutine.Restart(this, snore->FadeOutWithDelay(3, 1));
 }
 
+// --- Shampoo.
+
+void MWECharacterController::addShampoo(Ref<Engine::SceneObject> bubbles, Ref<Engine::AudioClip> bubbleSound,
+                                        float resetAfter) {
+    if (!bubbles || !visualData.hairRenderer)
+        return;
+    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(*bubbles, &visualData.hairRenderer->GetTransform());
+    copy->GetTransform().SetLocalPosition({0, 0, 0});
+    copy->SetHideFlags(Engine::HideFlags::DontSave);
+    copy->SetActive(true); // templates are kept switched off
+    if (!_shampooAudio)
+        if (Ref<Core::MWSoundManager> sound = Core::MWSoundManager::Instance) {
+            _shampooAudio = sound->AllocForCustomUse(bubbleSound, false, true, &GetTransform());
+            if (_shampooAudio)
+                _shampooAudio->SetLoop(true);
+        }
+    if (_shampooAudio)
+        _shampooAudio->Play();
+    if (Ref<Engine::ParticleSystem> ps = copy->GetInChildren<Engine::ParticleSystem>(true))
+        resetAfter = std::min(resetAfter, ps->duration);
+    if (socketData.wig)
+        if (Ref<Engine::SortingGroup> wig = socketData.wig->Get<Engine::SortingGroup>())
+            if (Ref<Engine::SortingGroup> own = copy->Get<Engine::SortingGroup>())
+                own->SetSortingOrder(wig->SortingOrder() + 1);
+    Engine::Invoke(*this, "removeShampooPS", resetAfter);
+}
+
+void MWECharacterController::removeShampooPS() {
+    Engine::CancelInvoke(*this, "removeShampooPS");
+    if (visualData.hairRenderer)
+        if (Ref<Engine::ParticleSystem> ps = visualData.hairRenderer->GetInChildren<Engine::ParticleSystem>(true))
+            Engine::Destroy(*ps);
+    if (_shampooAudio)
+        _shampooAudio->Stop();
+}
+
+bool MWECharacterController::hasShampooPS() const {
+    if (!visualData.hairRenderer)
+        return false;
+    for (const Ref<Engine::ParticleSystem>& ps :
+         visualData.hairRenderer->Owner().GetAllInChildren<Engine::ParticleSystem>(false))
+        if (ps && ps->Enabled() && !ps->IsDestroyed())
+            return true;
+    return false;
+}
+
 // --- Pointer.
 
 void MWECharacterController::OnPointerDown(Ref<MWBehaviour>, Vec2) {
@@ -658,6 +706,7 @@ MW_REGISTER(MWECharacterController, Core::MWInteractive) {
     type.Operation<&C::ShowCharacter>("ShowCharacter");
     type.Operation<&C::OpenCharacterEyes>("OpenCharacterEyes");
     type.Operation<&C::CloseCharacterEyes>("CloseCharacterEyes");
+    type.Operation<&C::removeShampooPS>("removeShampooPS");
 }
 
 } // namespace Mirrowen::Extensions

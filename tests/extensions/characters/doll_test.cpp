@@ -197,6 +197,22 @@ TEST_F(Doll, ABabyEntersNoChildsSockets) {
         << "the pose table places each body";
 }
 
+TEST_F(Doll, ShampooBubblesLastNoLongerThanTheyBlow) {
+    LoadScene(R"(
+- name: Bubbles
+  active: false
+  ParticleSystem: {duration: 4, loop: false}
+)");
+    Ref<Engine::SceneObject> bubbles(&Find("Bubbles"));
+    EXPECT_FALSE(girl->hasShampooPS());
+    girl->addShampoo(bubbles, nullptr, 10);
+    EXPECT_TRUE(girl->hasShampooPS());
+    RunFor(3.8f);
+    EXPECT_TRUE(girl->hasShampooPS());
+    RunFor(0.4f);
+    EXPECT_FALSE(girl->hasShampooPS()) << "gone with the bubbles' own 4 s, not the 10 asked for";
+}
+
 // Asleep, a doll snores: a girl with the girl's snore whatever her age, then a baby with the baby's; it stops when
 // the doll gets up.
 TEST_F(Doll, SnoresWithItsOwnSoundWhileAsleep) {
