@@ -49,7 +49,7 @@ Engine::SceneObject* FirstChildObject(const Ref<MWSocket>& socket) {
 }
 
 template <auto Record, auto Field>
-Engine::Component* Part(MWECharacterController& doll) {
+Engine::Component* BodyPart(MWECharacterController& doll) {
     auto& ref = (doll.*Record).*Field;
     return ref ? static_cast<Engine::Component*>(ref.Get()) : nullptr;
 }
@@ -148,23 +148,23 @@ const std::vector<MWECharacterController::PoseSavedPart>& MWECharacterController
     using V = CharacterVisualData;
     using S = CharacterSocketData;
     static const std::vector<PoseSavedPart> parts{
-        {"visualData", "headRenderer", &Part<&C::visualData, &V::headRenderer>},
-        {"visualData", "rightShoe", &Part<&C::visualData, &V::rightShoe>},
-        {"visualData", "leftShoe", &Part<&C::visualData, &V::leftShoe>},
-        {"visualData", "bodyRenderer", &Part<&C::visualData, &V::bodyRenderer>},
-        {"socketData", "leftHand", &Part<&C::socketData, &S::leftHand>},
-        {"socketData", "rightHand", &Part<&C::socketData, &S::rightHand>},
-        {"socketData", "hat", &Part<&C::socketData, &S::hat>},
-        {"socketData", "mouth", &Part<&C::socketData, &S::mouth>},
-        {"socketData", "shoes", &Part<&C::socketData, &S::shoes>},
-        {"socketData", "outfit", &Part<&C::socketData, &S::outfit>},
-        {"socketData", "wig", &Part<&C::socketData, &S::wig>},
-        {"socketData", "neck", &Part<&C::socketData, &S::neck>},
-        {"socketData", "mask", &Part<&C::socketData, &S::mask>},
-        {"socketData", "glasses", &Part<&C::socketData, &S::glasses>},
-        {"socketData", "accesory", &Part<&C::socketData, &S::accesory>},
-        {"socketData", "gloveLeft", &Part<&C::socketData, &S::gloveLeft>},
-        {"socketData", "gloveRight", &Part<&C::socketData, &S::gloveRight>},
+        {"visualData", "headRenderer", &BodyPart<&C::visualData, &V::headRenderer>},
+        {"visualData", "rightShoe", &BodyPart<&C::visualData, &V::rightShoe>},
+        {"visualData", "leftShoe", &BodyPart<&C::visualData, &V::leftShoe>},
+        {"visualData", "bodyRenderer", &BodyPart<&C::visualData, &V::bodyRenderer>},
+        {"socketData", "leftHand", &BodyPart<&C::socketData, &S::leftHand>},
+        {"socketData", "rightHand", &BodyPart<&C::socketData, &S::rightHand>},
+        {"socketData", "hat", &BodyPart<&C::socketData, &S::hat>},
+        {"socketData", "mouth", &BodyPart<&C::socketData, &S::mouth>},
+        {"socketData", "shoes", &BodyPart<&C::socketData, &S::shoes>},
+        {"socketData", "outfit", &BodyPart<&C::socketData, &S::outfit>},
+        {"socketData", "wig", &BodyPart<&C::socketData, &S::wig>},
+        {"socketData", "neck", &BodyPart<&C::socketData, &S::neck>},
+        {"socketData", "mask", &BodyPart<&C::socketData, &S::mask>},
+        {"socketData", "glasses", &BodyPart<&C::socketData, &S::glasses>},
+        {"socketData", "accesory", &BodyPart<&C::socketData, &S::accesory>},
+        {"socketData", "gloveLeft", &BodyPart<&C::socketData, &S::gloveLeft>},
+        {"socketData", "gloveRight", &BodyPart<&C::socketData, &S::gloveRight>},
     };
     return parts;
 }
