@@ -284,5 +284,34 @@ TEST_F(Pets, PoseTableAppliesAndCaptures) {
     EXPECT_EQ(MWEPetController::GetGroupString(PetBodyType::Sloth), "Sloth");
 }
 
+// A shop's stand shows a coat as a dog wears it sitting; taken off, the coat drops folded at its own size.
+TEST_F(Pets, AMannequinShowsItsPoseAndLetsTheOutfitDrop) {
+    LoadScene(R"(
+- name: Stand
+  at: [2, -1]
+  MWEPetMannequin: {bodyType: Dog, outfitState: Sitting, socketData: {outfit: ./Outfit}}
+  children:
+    - {name: Outfit, use: pets/pet_socket, with: {tag: Pets\PetWearOutfit, size: [1.4, 0.8], order: 4}, scale: 0.8}
+)");
+    Frames(2);
+    auto& coat = *Find("Coat").Get<MWEPetWearable>();
+    auto& draggable = *coat.Get<MWDraggableObject>();
+    MWSocket& outfit = Socket("Stand/Outfit");
+    ASSERT_TRUE(outfit.Receive(draggable, false, true));
+    Frames(30);
+    auto worn = [&](const char* look) { return coat.GetTransform().Find(look)->Owner().ActiveSelf(); };
+    EXPECT_TRUE(coat.Mannequin());
+    EXPECT_TRUE(worn("Sprites/Sit"));
+    EXPECT_FALSE(worn("Sprites/Stand"));
+    EXPECT_FALSE(worn("Sprites/Folded"));
+
+    Carry(At(coat) + Vec2{0, 0.1f}, {-2, -1});
+    EXPECT_FALSE(outfit.Contains(draggable));
+    EXPECT_TRUE(worn("Sprites/Folded"));
+    EXPECT_FALSE(coat.Mannequin());
+    EXPECT_FLOAT_EQ(coat.GetTransform().LocalScale().x, 1);
+    EXPECT_LT(coat.WorldPosition().y, -2.5f) << "it dropped to the floor";
+}
+
 } // namespace
 } // namespace Mirrowen::Extensions::Testing
