@@ -27,9 +27,9 @@ void MWEClothItem::ReplaceAll(std::string& s, std::string_view from, std::string
 
 bool MWEClothItem::CheckSocket(ClothType type, const std::string& tag) {
     static const std::pair<const char*, ClothType> pairs[] = {
-        {"Default\\CharOutfit", ClothType::CLOTH},   {"Default\\CharHat", ClothType::HAT},
-        {"Default\\CharWig", ClothType::WIG},        {"Default\\CharNeck", ClothType::NECK},
-        {"Default\\CharMask", ClothType::MASK},      {"Default\\CharGloveLeft", ClothType::GLOVE},
+        {"Default\\CharOutfit", ClothType::CLOTH},     {"Default\\CharHat", ClothType::HAT},
+        {"Default\\CharWig", ClothType::WIG},          {"Default\\CharNeck", ClothType::NECK},
+        {"Default\\CharMask", ClothType::MASK},        {"Default\\CharGloveLeft", ClothType::GLOVE},
         {"Default\\CharGloveRight", ClothType::GLOVE}, {"Default\\CharGlasses", ClothType::GLASSES},
     };
     for (const auto& [name, kind] : pairs)

@@ -22,7 +22,6 @@ namespace {
 using SocketVeto = Core::ObjectInterogation<Ref<MWSocket>>;
 constexpr const char* OutfitTag = "Default\\CharOutfit";
 
-
 } // namespace
 
 // --- Sets.
@@ -58,10 +57,10 @@ void MWEClothing::WhenCreated() {
     babySet.sitting = babySet.standing;
     using B = CharacterBodyType;
     using G = CharacterGender;
-    charCompatible = {{B::Adult, G::Male, adultSet},     {B::Adult, G::Female, adultSet},
-                      {B::Teenager, G::Male, adultSet},  {B::Teenager, G::Female, adultSet},
-                      {B::Child, G::Male, childSet},     {B::Child, G::Female, childSet},
-                      {B::Baby, G::Male, babySet},       {B::Baby, G::Female, babySet}};
+    charCompatible = {{B::Adult, G::Male, adultSet},    {B::Adult, G::Female, adultSet},
+                      {B::Teenager, G::Male, adultSet}, {B::Teenager, G::Female, adultSet},
+                      {B::Child, G::Male, childSet},    {B::Child, G::Female, childSet},
+                      {B::Baby, G::Male, babySet},      {B::Baby, G::Female, babySet}};
     currentStateObjects = nullptr;
     type = ClothType::CLOTH;
     ChangeState(ClothStateType::Folded, false);
@@ -258,7 +257,8 @@ void MWEClothing::OnPointerDown(Ref<MWBehaviour>, Vec2) {
                 box->SetSize({box->Size().x * 1.1f, box->Size().y * 2});
     const Core::Rectangle bounds = Core::MWUtilities::CalculateBoundsFromRenderers(Owner(), nullptr, nullptr);
     if (draggableObject && std::isfinite(bounds.yMin()))
-        draggableObject->SetPointerOffset({draggableObject->PointerOffset().x, std::abs(WorldPositionY() - bounds.yMin())});
+        draggableObject->SetPointerOffset(
+            {draggableObject->PointerOffset().x, std::abs(WorldPositionY() - bounds.yMin())});
 }
 
 void MWEClothing::OnPointerUp(Ref<MWBehaviour>, Vec2) {
@@ -383,7 +383,7 @@ MW_REGISTER(MWEClothing::ClothCompatibility, Engine::NoBase) {
     type.FullName("Mirrowen.Extensions.MWEClothing+ClothCompatibility");
     using S = MWEClothing::ClothCompatibility;
     type.Fields<&S::characterType, &S::characterGender, &S::stateObjects>("characterType", "characterGender",
-                                                                         "stateObjects");
+                                                                          "stateObjects");
 }
 MW_REGISTER(MWEClothing, MWEClothItem) {
     using C = MWEClothing;

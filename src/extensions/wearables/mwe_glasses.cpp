@@ -30,7 +30,9 @@ void MWEGlasses::OnRemovedFromSocket(Ref<MWBehaviour> sender, Ref<MWSocket> sock
 
 void MWEGlasses::OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<MWSocket> socket) {
     MWEClothItem::OnOverSocketRecieve(sender, socket);
-    SetDragColliders(true, true);
+    // A worn pair can be picked off; its solid collider stays off on a doll, or what falls past the face would land
+    // on the glasses.
+    SetDragColliders(true, !CharacterOf(*socket));
 }
 
 MW_REGISTER(MWEGlasses, MWEClothItem) {}

@@ -286,7 +286,7 @@ void MWEGloves::OnRemovedFromSocket(Ref<MWBehaviour> sender, Ref<MWSocket> socke
 MW_REGISTER(MWEGloves, MWEClothItem) {
     using C = MWEGloves;
     type.Fields<&C::twoHanded, &C::disableHandSocket, &C::behindClothing, &C::isCopy>("twoHanded", "disableHandSocket",
-                                                                                    "behindClothing", "isCopy");
+                                                                                      "behindClothing", "isCopy");
 }
 
 } // namespace Mirrowen::Extensions

@@ -21,7 +21,6 @@ constexpr const char* ShoesTag = "Default\\CharShoes";
 // Half the distance between a doll's feet at body scale 1.
 constexpr float FootX = 0.18f;
 
-
 void Place(const Ref<SpriteRenderer>& r, Engine::Vec3 at, float degrees, float scale) {
     if (!r)
         return;
