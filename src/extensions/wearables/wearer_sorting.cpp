@@ -5,6 +5,7 @@
 #include "extensions/wearables/mwe_clothing.hpp"
 #include "extensions/wearables/mwe_gloves.hpp"
 #include "extensions/wearables/mwe_hat.hpp"
+#include "extensions/wearables/mwe_mask.hpp"
 #include "extensions/wearables/mwe_shoes.hpp"
 
 namespace Mirrowen::Extensions {
@@ -26,22 +27,28 @@ void SetOrder(const Ref<MWSocket>& socket, int order) {
 
 } // namespace
 
-void SortHatMaskAndWig(MWECharacterController& doll, MWEHat* hat) {
+void SortHatMaskAndWig(MWECharacterController& doll, MWEHat* hat, MWEMask* mask) {
     MWECharacterController::CharacterSocketData& sockets = doll.socketData;
     if (!hat)
         hat = Worn<MWEHat>(sockets.hat);
+    if (!mask)
+        mask = Worn<MWEMask>(sockets.mask);
     SetOrder(sockets.hat, hat && hat->forceMaskBack ? 700 : 500);
-    SetOrder(sockets.mask, 400);
+    SetOrder(sockets.mask, mask && mask->maskInFront ? 600 : 400);
     if (sockets.mouth)
-        sockets.mouth->Owner().SetActive(true);
+        sockets.mouth->Owner().SetActive(!(mask && mask->blockMouth));
     if (!hat || hat->HidesNothing())
         doll.visualData.NormalHair();
     else
         doll.visualData.SafeHair(!hat->HidesAllHair());
-    if (hat && !hat->HidesNothing())
+    if (hat && !hat->HidesNothing()) {
         doll.HideWig();
-    else
+    } else if (mask && !mask->keepHairAndWig) {
+        doll.visualData.SafeHair(true);
+        doll.HideWig();
+    } else {
         doll.ShowWig();
+    }
 }
 
 void SortShoesAndGloves(MWECharacterController& doll, MWEClothing* clothing, MWEShoes* shoe, MWEGloves* gloveL,

@@ -9,11 +9,12 @@ class MWECharacterController;
 class MWEClothing;
 class MWEGloves;
 class MWEHat;
+class MWEMask;
 class MWEShoes;
 
-// The hat socket in front of the mask socket or behind it, the hair the hat leaves showing, and whether the wig
-// shows under the hat.
-void SortHatMaskAndWig(MWECharacterController& doll, MWEHat* hat);
+// The hat socket in front of the mask socket or behind it, the hair the hat leaves showing, whether the wig shows
+// under the hat or the mask, and whether the mouth takes food behind the mask.
+void SortHatMaskAndWig(MWECharacterController& doll, MWEHat* hat, MWEMask* mask = nullptr);
 // Shoes at order 60 and gloves at 59, or 40 (behind the outfit at 50) when the outfit or the item asks for it.
 void SortShoesAndGloves(MWECharacterController& doll, MWEClothing* clothing, MWEShoes* shoe, MWEGloves* gloveL,
                         MWEGloves* gloveR);

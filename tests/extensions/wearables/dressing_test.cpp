@@ -41,9 +41,12 @@ protected:
 - {name: Overalls, use: wearables/overalls, at: [3.5, -1]}
 - {name: Mittens, use: wearables/red_mittens, at: [5, -1]}
 - {name: Sneakers, use: wearables/sneakers, at: [6.5, -1]}
+- {name: Hero mask, use: wearables/hero_mask, at: [2, 1]}
+- {name: Doctor mask, use: wearables/doctor_mask, at: [3.5, 1]}
 )");
         girl = Find("Girl").Get<MWECharacterController>().Get();
-        for (const char* name : {"Sun hat", "Crown", "Glasses", "Bow tie", "Dress", "Overalls", "Mittens", "Sneakers"})
+        for (const char* name : {"Sun hat", "Crown", "Glasses", "Bow tie", "Dress", "Overalls", "Mittens", "Sneakers",
+                                 "Hero mask", "Doctor mask"})
             pieces[name] = Find(name).Get<MWDraggableObject>().Get();
         dress = pieces["Dress"]->Get<MWEClothing>().Get();
     }
@@ -213,6 +216,29 @@ TEST_F(Dressing, AnOutfitFollowsThePose) {
     EXPECT_EQ(dress->ClothState(), MWEClothing::ClothStateType::Standing);
     EXPECT_TRUE(Shows("standing"));
     EXPECT_TRUE(s.outfit->Contains(*dress->DraggableObject()));
+}
+
+TEST_F(Dressing, AMaskTakesTheGlassesOffAndCanBlockTheMouth) {
+    auto& s = girl->socketData;
+    Wears("Glasses", s.glasses);
+    MWDraggableObject& glasses = Piece("Glasses");
+    Wears("Hero mask", s.mask);
+    EXPECT_FALSE(s.glasses->Contains(glasses)) << "the glasses fall off";
+    EXPECT_FALSE(s.glasses->Collider()->Enabled()) << "and cannot go back on over the mask";
+    EXPECT_TRUE(s.mouth->Owner().ActiveSelf());
+
+    // A doctor's mask in its place blocks the mouth; the glasses socket stays shut.
+    Wears("Doctor mask", s.mask);
+    EXPECT_FALSE(s.mouth->Owner().ActiveSelf());
+    EXPECT_FALSE(s.glasses->Collider()->Enabled());
+    EXPECT_FALSE(s.mask->Contains(Piece("Hero mask")));
+
+    // Off again, the glasses can be put on.
+    s.mask->Discard(Piece("Doctor mask"));
+    Frames(2);
+    EXPECT_TRUE(s.mouth->Owner().ActiveSelf());
+    EXPECT_TRUE(s.glasses->Collider()->Enabled());
+    Wears("Glasses", s.glasses);
 }
 
 TEST_F(Dressing, ABabyOutfitFitsOnlyBabies) {
