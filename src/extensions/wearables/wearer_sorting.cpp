@@ -7,6 +7,7 @@
 #include "extensions/wearables/mwe_hat.hpp"
 #include "extensions/wearables/mwe_mask.hpp"
 #include "extensions/wearables/mwe_shoes.hpp"
+#include "extensions/wearables/mwe_wig.hpp"
 
 namespace Mirrowen::Extensions {
 
@@ -27,28 +28,39 @@ void SetOrder(const Ref<MWSocket>& socket, int order) {
 
 } // namespace
 
-void SortHatMaskAndWig(MWECharacterController& doll, MWEHat* hat, MWEMask* mask) {
+void SortHatMaskAndWig(MWECharacterController& doll, MWEHat* hat, MWEMask* mask, MWEWig* wig) {
     MWECharacterController::CharacterSocketData& sockets = doll.socketData;
     if (!hat)
         hat = Worn<MWEHat>(sockets.hat);
     if (!mask)
         mask = Worn<MWEMask>(sockets.mask);
+    if (!wig)
+        wig = Worn<MWEWig>(sockets.wig);
     SetOrder(sockets.hat, hat && hat->forceMaskBack ? 700 : 500);
     SetOrder(sockets.mask, mask && mask->maskInFront ? 600 : 400);
     if (sockets.mouth)
         sockets.mouth->Owner().SetActive(!(mask && mask->blockMouth));
-    if (!hat || hat->HidesNothing())
+    // The hair under the hat, else under the wig.
+    if (hat ? hat->HidesNothing() : (!wig || wig->HidesNothing()))
         doll.visualData.NormalHair();
     else
-        doll.visualData.SafeHair(!hat->HidesAllHair());
+        doll.visualData.SafeHair(!(hat ? hat->HidesAllHair() : wig->HidesAllHair()));
+    bool show = true, forceSafeHair = false;
     if (hat && !hat->HidesNothing()) {
-        doll.HideWig();
-    } else if (mask && !mask->keepHairAndWig) {
-        doll.visualData.SafeHair(true);
-        doll.HideWig();
-    } else {
-        doll.ShowWig();
+        show = false;
+    } else if (mask) {
+        forceSafeHair = true;
+        show = mask->keepHairAndWig;
     }
+    if (hat && wig)
+        show = wig->actAsHairExtension;
+    if (show) {
+        doll.ShowWig();
+        return;
+    }
+    if (forceSafeHair)
+        doll.visualData.SafeHair(true);
+    doll.HideWig();
 }
 
 void SortShoesAndGloves(MWECharacterController& doll, MWEClothing* clothing, MWEShoes* shoe, MWEGloves* gloveL,

@@ -43,10 +43,12 @@ protected:
 - {name: Sneakers, use: wearables/sneakers, at: [6.5, -1]}
 - {name: Hero mask, use: wearables/hero_mask, at: [2, 1]}
 - {name: Doctor mask, use: wearables/doctor_mask, at: [3.5, 1]}
+- {name: Curly wig, use: wearables/curly_wig, at: [5, 1]}
+- {name: Braid, use: wearables/braid, at: [6.5, 1]}
 )");
         girl = Find("Girl").Get<MWECharacterController>().Get();
         for (const char* name : {"Sun hat", "Crown", "Glasses", "Bow tie", "Dress", "Overalls", "Mittens", "Sneakers",
-                                 "Hero mask", "Doctor mask"})
+                                 "Hero mask", "Doctor mask", "Curly wig", "Braid"})
             pieces[name] = Find(name).Get<MWDraggableObject>().Get();
         dress = pieces["Dress"]->Get<MWEClothing>().Get();
     }
@@ -72,12 +74,12 @@ protected:
     }
     // Carries a piece to a body socket: a carried piece senses from its bottom, which rides a little above the
     // finger.
-    void PutOn(const std::string& name, const Ref<MWSocket>& socket) {
+    void PutOn(const std::string& name, const Ref<MWSocket>& socket, float below = 0.15f) {
         MWDraggableObject& d = Piece(name);
-        Carry(Grip(d), At(socket) - Vec2{0, 0.15f});
+        Carry(Grip(d), At(socket) - Vec2{0, below});
     }
-    void Wears(const std::string& name, const Ref<MWSocket>& socket) {
-        PutOn(name, socket);
+    void Wears(const std::string& name, const Ref<MWSocket>& socket, float below = 0.15f) {
+        PutOn(name, socket, below);
         ASSERT_TRUE(socket->Contains(Piece(name))) << name << " is not worn";
     }
 
@@ -239,6 +241,31 @@ TEST_F(Dressing, AMaskTakesTheGlassesOffAndCanBlockTheMouth) {
     EXPECT_TRUE(s.mouth->Owner().ActiveSelf());
     EXPECT_TRUE(s.glasses->Collider()->Enabled());
     Wears("Glasses", s.glasses);
+}
+
+TEST_F(Dressing, AWigFlattensTheHairAndABraidTakesItsColour) {
+    auto& s = girl->socketData;
+    const auto& look = girl->visualData;
+    Wears("Curly wig", s.wig);
+    EXPECT_EQ(look.hairRenderer->GetSprite()->Name(), "hair_safe");
+    EXPECT_FALSE(look.hairRenderer2->Enabled()) << "the long hair behind goes too";
+
+    // A hat over an ordinary wig takes its place on the head.
+    Wears("Sun hat", s.hat);
+    EXPECT_FALSE(s.wig->Owner().ActiveSelf());
+    Carry(Grip(Piece("Sun hat")), {-6, 2});
+    EXPECT_TRUE(s.wig->Owner().ActiveSelf());
+
+    // The braid swapped in keeps the doll's own hair and takes its colour; off the doll it has its own again.
+    MWDraggableObject& braid = Piece("Braid");
+    const Engine::Color own = braid.GetInChildren<Engine::SpriteRenderer>(true)->GetColor();
+    // Carried, it turns across the finger, and rides higher than its turned height.
+    Wears("Braid", s.wig, 0.9f);
+    EXPECT_EQ(look.hairRenderer->GetSprite()->Name(), "hair_long_front");
+    EXPECT_EQ(braid.GetInChildren<Engine::SpriteRenderer>(true)->GetColor(), look.hairRenderer->GetColor());
+    s.wig->Discard(braid);
+    Frames(2);
+    EXPECT_EQ(braid.GetInChildren<Engine::SpriteRenderer>(true)->GetColor(), own);
 }
 
 TEST_F(Dressing, ABabyOutfitFitsOnlyBabies) {
