@@ -197,6 +197,8 @@ void MWEClothItem::GeneratePreview(Ref<MWSocket> socket) {
     std::string name = copy->Name();
     ReplaceAll(name, "(Clone)", "(Preview)");
     copy->SetName(name);
+    // Only ever shown while a finger carries the original: never saved.
+    copy->SetHideFlags(copy->HideFlags() | Engine::HideFlags::DontSave);
     copy->GetTransform().SetLocalPosition({0, 0, 0});
     copy->GetTransform().SetLocalRotation(Engine::Quat::Identity());
     temporaryCloth = copy->Get<MWEClothItem>();

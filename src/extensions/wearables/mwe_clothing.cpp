@@ -286,6 +286,8 @@ void MWEClothing::OnOverSocketEnter(Ref<MWBehaviour>, Ref<MWSocket> socket) {
     std::string name = copy->Name();
     MWEClothItem::ReplaceAll(name, "(Clone)", "(Preview)");
     copy->SetName(name);
+    // Only ever shown while a finger carries the original: never saved.
+    copy->SetHideFlags(copy->HideFlags() | Engine::HideFlags::DontSave);
     copy->GetTransform().SetLocalPosition({0, 0, 0});
     copy->GetTransform().SetLocalRotation(Engine::Quat::Identity());
     const Ref<MWEClothing> preview = copy->Get<MWEClothing>();

@@ -220,6 +220,8 @@ void MWEShoes::OnOverSocketEnter(Ref<MWBehaviour>, Ref<MWSocket> over) {
     std::string name = copy->Name();
     MWEClothItem::ReplaceAll(name, "Clone", "Preview");
     copy->SetName(name);
+    // Only ever shown while a finger carries the original: never saved.
+    copy->SetHideFlags(copy->HideFlags() | Engine::HideFlags::DontSave);
     copy->SetActive(false);
     const Ref<MWEShoes> preview = copy->Get<MWEShoes>();
     tempShoes = preview;
