@@ -9,7 +9,9 @@
 #include <iostream>
 #include <sstream>
 
+#include "core/scenes/build_scenes.hpp"
 #include "drive.hpp"
+#include "engine/device/files.hpp"
 #include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/scene_object.hpp"
@@ -54,8 +56,31 @@ struct TemporaryFolder {
     }
 };
 
+// Boots as the game does, through the boot scene, and plays on once the location's game scene has replaced it.
+// False with the reason when it does not come within a minute of play.
+bool Boot(Game& game, const std::string& location, std::string& why) {
+    const std::string scene = Core::BuildScenes::LocationScene(location);
+    if (!game.loader->Exists(scene)) {
+        why = "there is no location " + location + " (" + scene + ".yaml)";
+        return false;
+    }
+    SceneLoad boot = game.loader->Load("boot");
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        game.world.Step();
+        if (!boot.Issues().empty()) {
+            for (const ContentIssue& issue : boot.Issues())
+                why += issue.Text() + '\n';
+            return false;
+        }
+        if (Scene* loaded = game.world.FindScene(scene); loaded && !game.world.FindScene("boot"))
+            return true;
+    }
+    why = "the boot did not reach " + scene;
+    return false;
+}
+
 int Play(const std::string& scriptPath, const std::filesystem::path& content, std::string sceneFile, std::uint64_t seed,
-         std::string dataDir) {
+         std::string dataDir, const std::string& location) {
     std::string text;
     if (!ReadAll(scriptPath, text)) {
         std::cerr << scriptPath << ": cannot be read\n";
@@ -98,10 +123,17 @@ int Play(const std::string& scriptPath, const std::filesystem::path& content, st
     } unlisten{listener};
 
     Input::Attach(game.world);
+    Folders::SetDataFolder(dataDir);
+    Folders::SetShippedAssets(content);
     game.loader = std::make_unique<SceneLoader>(game.world, content);
-    if (sceneFile.empty() && std::filesystem::exists(content / "boot.yaml"))
-        sceneFile = (content / "boot.yaml").string();
-    if (!sceneFile.empty()) {
+    Core::BuildScenes::ForLocation(location);
+    if (sceneFile.empty() && std::filesystem::exists(content / "boot.yaml")) {
+        std::string why;
+        if (!Boot(game, location, why)) {
+            std::cerr << why << '\n';
+            return 2;
+        }
+    } else if (!sceneFile.empty()) {
         std::string sceneText;
         if (!ReadAll(sceneFile, sceneText)) {
             std::cerr << sceneFile << ": cannot be read\n";
@@ -144,11 +176,12 @@ int main(int argc, char** argv) {
     check->add_option("--content", content, "The content folder");
 
     CLI::App* play = app.add_subcommand("play", "Play a script of touches, waits and expectations.");
-    std::string script, scene, dataDir;
+    std::string script, scene, dataDir, location = "house";
     std::uint64_t seed = 1;
     play->add_option("SCRIPT", script, "The script (.play)")->required();
     play->add_option("--content", content, "The content folder");
-    play->add_option("--scene", scene, "The scene to boot (default: boot.yaml in the content folder)");
+    play->add_option("--location", location, "The location the boot opens")->capture_default_str();
+    play->add_option("--scene", scene, "A scene file to start from instead of booting (the script starts at once)");
     play->add_option("--seed", seed, "Seed of the game's randomness");
     play->add_option("--data-dir", dataDir, "The game's data folder (default: a fresh temporary one)");
     try {
@@ -159,5 +192,5 @@ int main(int argc, char** argv) {
     Engine::SetConsoleLogLevel(std::getenv("MW_VERBOSE") ? Engine::LogLevel::Debug : Engine::LogLevel::Warning);
     if (*check)
         return Drive::Check(content);
-    return Drive::Play(script, content, scene, seed, dataDir);
+    return Drive::Play(script, content, scene, seed, dataDir, location);
 }
