@@ -1,6 +1,8 @@
 #include "serialization/trees/machine_variable_serializer.hpp"
 
+#include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/object/scene_object.hpp"
@@ -21,6 +23,7 @@ struct Pending {
     std::int32_t number = 0;
     Engine::Ref<Engine::Object> owner;
     MachineVariable* variable = nullptr;
+    std::string name; // what the variable was called, so that storage reused for another is told apart
 };
 
 std::vector<Pending>& Queue(VariableKind kind) {
@@ -39,7 +42,10 @@ bool StillHolds(Engine::Object& owner, const MachineVariable* variable) {
             return true;
         if (field->type == &list) {
             const auto& all = *static_cast<const std::vector<MachineVariable>*>(at);
-            if (!all.empty() && variable >= all.data() && variable < all.data() + all.size())
+            const auto first = reinterpret_cast<std::uintptr_t>(all.data());
+            const auto mine = reinterpret_cast<std::uintptr_t>(variable);
+            if (mine >= first && mine < first + all.size() * sizeof(MachineVariable) &&
+                (mine - first) % sizeof(MachineVariable) == 0)
                 return true;
         }
     }
@@ -52,7 +58,7 @@ void Assign(VariableKind kind, const MachineVariableSerializer::FindIdentified& 
     pending.swap(Queue(kind));
     for (const Pending& p : pending) {
         Engine::Object* owner = p.owner.Get();
-        if (!owner || !StillHolds(*owner, p.variable) || p.variable->kind != kind)
+        if (!owner || !StillHolds(*owner, p.variable) || p.variable->kind != kind || p.variable->name != p.name)
             continue;
         if (Engine::SceneObject* found = find ? find(p.number) : nullptr)
             give(*p.variable, *found);
@@ -143,7 +149,7 @@ void MachineVariableSerializer::Read(void* slot, SerializerInput& input, void* c
     std::vector<Pending>& queue = Queue(v.kind);
     // Variables of objects destroyed since (a failed load's) go first.
     std::erase_if(queue, [](const Pending& p) { return !p.owner; });
-    queue.push_back({number, Engine::Ref(static_cast<Engine::Object*>(context)), &v});
+    queue.push_back({number, Engine::Ref(static_cast<Engine::Object*>(context)), &v, v.name});
 }
 
 MW_CUSTOM_SERIALIZER(Engine::MachineVariable, MachineVariableSerializer);
