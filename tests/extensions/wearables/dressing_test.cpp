@@ -45,10 +45,19 @@ protected:
 - {name: Doctor mask, use: wearables/doctor_mask, at: [3.5, 1]}
 - {name: Curly wig, use: wearables/curly_wig, at: [5, 1]}
 - {name: Braid, use: wearables/braid, at: [6.5, 1]}
+- name: Boots
+  use: wearables/boots
+  at: [-3, -1]
+  MWEShoesPositionHandler:
+    shoeModules:
+      - {bodyType: Child, state: Sitting, leftOffset: [0, 0.05], rightOffset: [0.02, 0]}
+      - {bodyType: Child, gender: Male, state: Sitting, leftOffset: [0, 0.05]}
+      - {bodyType: Adult, gender: Female, state: Sitting, leftOffset: [0, 1]}
+      - {bodyType: Child, state: Standing, rightRotation: 90}
 )");
         girl = Find("Girl").Get<MWECharacterController>().Get();
         for (const char* name : {"Sun hat", "Crown", "Glasses", "Bow tie", "Dress", "Overalls", "Mittens", "Sneakers",
-                                 "Hero mask", "Doctor mask", "Curly wig", "Braid"})
+                                 "Hero mask", "Doctor mask", "Curly wig", "Braid", "Boots"})
             pieces[name] = Find(name).Get<MWDraggableObject>().Get();
         dress = pieces["Dress"]->Get<MWEClothing>().Get();
     }
@@ -266,6 +275,26 @@ TEST_F(Dressing, AWigFlattensTheHairAndABraidTakesItsColour) {
     s.wig->Discard(braid);
     Frames(2);
     EXPECT_EQ(braid.GetInChildren<Engine::SpriteRenderer>(true)->GetColor(), own);
+}
+
+// Corrections for one body and pose add up; one for adults counts only for its gender, others for both.
+TEST_F(Dressing, ShoeCorrectionsFollowThePose) {
+    auto& s = girl->socketData;
+    MWEShoes& boots = *Piece("Boots").Get<MWEShoes>();
+    Wears("Boots", s.shoes);
+    Frames(2);
+    const auto place = [&](const Ref<Engine::SpriteRenderer>& r) { return r->GetTransform().LocalPosition(); };
+    const auto turn = [&](const Ref<Engine::SpriteRenderer>& r) {
+        return r->GetTransform().LocalRotation().EulerAngles().z;
+    };
+    EXPECT_NEAR(turn(boots.shoesStates.RightRenderer), 90, 0.1f) << "standing";
+    const Engine::Vec3 left = place(boots.shoesStates.LeftRenderer), right = place(boots.shoesStates.RightRenderer);
+
+    Carry(girl->WorldPosition() + Vec2{0, 1.4f}, Vec2{-5, -2.6f} + Vec2{0, 1.4f});
+    ASSERT_EQ(girl->charState(), CharState::Sitting);
+    EXPECT_NEAR(place(boots.shoesStates.LeftRenderer).y, left.y + 0.1f, 1e-4f) << "both child modules";
+    EXPECT_NEAR(place(boots.shoesStates.RightRenderer).x, right.x + 0.02f, 1e-4f);
+    EXPECT_NEAR(turn(boots.shoesStates.RightRenderer), 0, 0.1f) << "the pose table's turn, then no module's";
 }
 
 TEST_F(Dressing, ABabyOutfitFitsOnlyBabies) {
