@@ -3,6 +3,8 @@
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/physics/mw_physics.hpp"
+#include "core/sound/mw_audio_controller.hpp"
+#include "core/sound/mw_sound_manager.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/object/world.hpp"
 #include "engine/physics/collider_2d.hpp"
@@ -39,6 +41,9 @@ void MWEGloves::WhenCreated() {
 }
 
 void MWEGloves::WhenStarted() {
+    if (soundOnPlacementOnChar)
+        if (const Ref<Core::MWSoundManager> sound = Core::MWSoundManager::Instance)
+            _audioController = sound->AllocForCustomUse(soundOnPlacementOnChar, true, true, &GetTransform());
     if (Owner().Name().find("(Preview)") == std::string::npos)
         return;
     Engine::Transform* parent = GetTransform().Parent();
@@ -246,6 +251,8 @@ void MWEGloves::OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<MWSocket> socke
     }
     if (c)
         SortShoesAndGloves(*c, nullptr, nullptr, nullptr, nullptr);
+    if (_audioController)
+        _audioController->Play();
 }
 
 void MWEGloves::OnRemovedFromSocket(Ref<MWBehaviour> sender, Ref<MWSocket> socket) {
@@ -285,8 +292,8 @@ void MWEGloves::OnRemovedFromSocket(Ref<MWBehaviour> sender, Ref<MWSocket> socke
 
 MW_REGISTER(MWEGloves, MWEClothItem) {
     using C = MWEGloves;
-    type.Fields<&C::twoHanded, &C::disableHandSocket, &C::behindClothing, &C::isCopy>("twoHanded", "disableHandSocket",
-                                                                                      "behindClothing", "isCopy");
+    type.Fields<&C::twoHanded, &C::disableHandSocket, &C::behindClothing, &C::soundOnPlacementOnChar, &C::isCopy>(
+        "twoHanded", "disableHandSocket", "behindClothing", "soundOnPlacementOnChar", "isCopy");
 }
 
 } // namespace Mirrowen::Extensions

@@ -6,8 +6,13 @@
 
 #include <string>
 
+#include "engine/audio/audio_clip.hpp"
 #include "extensions/characters/character_kinds.hpp"
 #include "extensions/wearables/mwe_cloth_item.hpp"
+
+namespace Mirrowen::Core {
+class MWAudioController;
+}
 
 namespace Mirrowen::Extensions {
 
@@ -17,6 +22,8 @@ public:
     bool disableHandSocket = false;
     // Read by the sorting of gloves: drawn behind the outfit.
     bool behindClothing = false;
+    // Played when the glove is put on a glove socket.
+    Ref<Engine::AudioClip> soundOnPlacementOnChar;
     // The right-hand copy of a pair.
     bool isCopy = false;
 
@@ -54,6 +61,7 @@ private:
     Ref<MWEClothItem> temporaryCloth2;
     std::vector<Ref<SpriteRenderer>> originalRenderers2;
     bool _isOnLeftHand = false;
+    Ref<Core::MWAudioController> _audioController;
     Ref<MWECharacterController> listenedPose, listenedSockets;
 };
 
