@@ -74,6 +74,8 @@ constexpr long long OwnFinger = 100;
 // A drag: the finger glides to its goal over this many frames, then rests there before it lifts, so that the thing
 // is put down rather than thrown.
 constexpr int DragFrames = 30, RestFrames = 15;
+constexpr float NudgePixels = 8;
+constexpr int NudgeFrames = 3;
 
 bool Finger(const std::string& word, long long& finger) {
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), finger);
@@ -122,13 +124,19 @@ std::string Drag(Game& game, const ScriptLine& line) {
         return why;
     TouchScript::Down(OwnFinger, from);
     game.world.Step();
-    // The goal is looked up once the thing is lifted: the camera may have moved.
+    // A first small move lifts even a thing that waits to tell a tap; then the thing's middle is aimed at the goal,
+    // which is looked up only now, as the camera may have moved.
+    const Vec2 nudge = from + Vec2{0, NudgePixels};
+    Glide(game, OwnFinger, from, nudge, NudgeFrames);
     if (!ScreenPointOf(game, line.words[3], to, why)) {
-        TouchScript::Up(OwnFinger, from);
+        TouchScript::Up(OwnFinger, nudge);
         game.world.Step();
         return why;
     }
-    Glide(game, OwnFinger, from, to, DragFrames);
+    Vec2 held;
+    if (Vec2 p; !ParseWorldPoint(line.words[1], p) && ScreenPointOf(game, line.words[1], held, why))
+        to -= held - nudge;
+    Glide(game, OwnFinger, nudge, to, DragFrames);
     Steps(game, RestFrames);
     TouchScript::Up(OwnFinger, to);
     game.world.Step();
