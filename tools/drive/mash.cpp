@@ -286,11 +286,11 @@ int Mash(const std::string& self, Launch launch, const MashOptions& options) {
         run.frames = options.frames;
         run.random.seed(run.seed);
         run.keepReplay = !options.replay.empty();
-        run.replay =
-            run.keepReplay
-                ? options.replay
-                : (std::filesystem::temp_directory_path() / ("mirrowen-mash-" + std::to_string(run.seed) + ".play"))
-                      .string();
+        run.replay = run.keepReplay
+                         ? options.replay
+                         : (std::filesystem::temp_directory_path() /
+                            ("mirrowen-mash-" + std::to_string(run.seed) + "-" + std::to_string(::getpid()) + ".play"))
+                               .string();
     }
     TemporaryFolder temporary;
     if (!MakeDataDir(launch, temporary))
@@ -300,10 +300,13 @@ int Mash(const std::string& self, Launch launch, const MashOptions& options) {
         std::cerr << run.replay << ": cannot be written\n";
         return 2;
     }
-    if (!resuming)
+    if (!resuming) {
+        // Told before anything runs, so that even a crash leaves the way to play it again.
+        std::cerr << "mash: seed " << run.seed << ", " << run.frames << " frames; replay: " << run.replay << '\n';
         replay << "# mash --seed " << run.seed << " --frames " << run.frames << "; replay it with: mirrowen-drive play "
                << run.replay << " --seed " << run.seed
                << (launch.scene.empty() ? " --location " + launch.location : " --scene " + launch.scene) << '\n';
+    }
 
     Game game;
     game.launch = launch;
