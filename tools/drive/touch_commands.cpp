@@ -1,7 +1,9 @@
 // Touches: fingers that go down, move and lift, sent through the same input as the window's, one frame at a time.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
+#include "core/camera/mw_camera_manager.hpp"
 #include "drive.hpp"
 #include "engine/input/input.hpp"
 #include "engine/object/scene_object.hpp"
@@ -101,6 +103,16 @@ void Glide(Game& game, long long finger, Vec2 from, Vec2 to, int frames) {
     }
 }
 
+// The objects the fingers hold now.
+std::vector<Component*> Held() {
+    std::vector<Component*> held;
+    if (const Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get())
+        for (const Core::MWCameraManager::HeldFinger& f : cameras->InputsWithObjects())
+            if (Component* c = f.data.holder.Get())
+                held.push_back(c);
+    return held;
+}
+
 std::string Tap(Game& game, const ScriptLine& line) {
     Vec2 at;
     std::string why;
@@ -122,6 +134,7 @@ std::string Drag(Game& game, const ScriptLine& line) {
     std::string why;
     if (!ScreenPointOf(game, line.words[1], from, why))
         return why;
+    const std::vector<Component*> heldBefore = Held();
     TouchScript::Down(OwnFinger, from);
     game.world.Step();
     // A first small move lifts even a thing that waits to tell a tap; then the thing's middle is aimed at the goal,
@@ -133,9 +146,13 @@ std::string Drag(Game& game, const ScriptLine& line) {
         game.world.Step();
         return why;
     }
-    Vec2 held;
-    if (Vec2 p; !ParseWorldPoint(line.words[1], p) && ScreenPointOf(game, line.words[1], held, why))
-        to -= held - nudge;
+    // What the finger lifted, which need not be what was aimed at: the thing drawn in front is picked.
+    for (Component* c : Held())
+        if (std::find(heldBefore.begin(), heldBefore.end(), c) == heldBefore.end())
+            if (const Ref<Camera> camera = Camera::Main()) {
+                to -= camera->WorldToScreenPoint(MiddleOf(c->Owner())).XY() - nudge;
+                break;
+            }
     Glide(game, OwnFinger, nudge, to, DragFrames);
     Steps(game, RestFrames);
     TouchScript::Up(OwnFinger, to);
