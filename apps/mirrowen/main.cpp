@@ -9,11 +9,14 @@
 #include <regex>
 #include <thread>
 
-#include "demo_room.hpp"
+#include "core/scenes/build_scenes.hpp"
+#include "engine/device/files.hpp"
 #include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/world.hpp"
 #include "engine/render/window.hpp"
+#include "engine/scene/assets.hpp"
+#include "engine/scene/scene_loader.hpp"
 
 namespace {
 
@@ -37,12 +40,12 @@ std::filesystem::path DefaultDataDir() {
 int main(int argc, char** argv) {
     using namespace Mirrowen;
     CLI::App cli{"Mirrowen: toy rooms to play in."};
-    std::string location = "house", dataDir, content, size = "1280x720";
+    std::string location = "house", dataDir, content = "content", size = "1280x720";
     bool fullscreen = false;
     cli.set_version_flag("--version", std::string("mirrowen ") + MW_VERSION);
     cli.add_option("--location", location, "The location to open")->capture_default_str();
     cli.add_option("--data-dir", dataDir, "Where saves and settings live (default: the XDG data folder)");
-    cli.add_option("--content", content, "The content folder to play");
+    cli.add_option("--content", content, "The content folder to play")->capture_default_str();
     cli.add_option("--size", size, "Window size, WIDTHxHEIGHT")
         ->capture_default_str()
         ->check(CLI::Validator(
@@ -62,6 +65,8 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "mirrowen: cannot use the data folder {}: {}\n", data.string(), ec.message());
         return 1;
     }
+    Engine::Folders::SetDataFolder(data);
+    Engine::Folders::SetShippedAssets(content);
 
     Engine::WindowOptions options;
     options.width = std::stoi(size.substr(0, size.find('x')));
@@ -78,7 +83,19 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, AskToStop);
     std::signal(SIGINT, AskToStop);
 
-    App::BuildDemoRoom();
+    // The boot scene shows the loading screen, gets the storage ready and loads the location's game scene.
+    Engine::SceneLoader loader(world, content);
+    Core::BuildScenes::ForLocation(location);
+    if (!loader.Exists("boot")) {
+        fmt::print(stderr, "mirrowen: {} has no boot.yaml: is it the content folder?\n", content);
+        return 2;
+    }
+    if (!loader.Exists(Core::BuildScenes::LocationScene(location))) {
+        fmt::print(stderr, "mirrowen: there is no location {} ({}.yaml)\n", location,
+                   Core::BuildScenes::LocationScene(location));
+        return 2;
+    }
+    loader.Load("boot");
 
     using Clock = std::chrono::steady_clock;
     const double step = 1.0 / 60;
@@ -117,6 +134,9 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_for(std::chrono::milliseconds(4) - spent);
     }
     Engine::LogInfo("paused; quitting");
+    for (Engine::Scene* scene : world.Scenes())
+        world.UnloadScene(*scene);
+    Engine::Assets::UnloadAll();
     Engine::Window::Close();
     return 0;
 }

@@ -146,10 +146,13 @@ TEST_F(SaveManagerTest, ResumingAfterTheTravelMapStartsInTheFirstRoom) {
     manager->_lastRoom->SetValue("Kitchen");
     manager->_lastRoomPercent->SetValue(0.7f);
     manager->HandleAwake();
+    const IRememberedRoom& memory = *manager;
+    EXPECT_EQ(memory.LastRoomName(), "Kitchen");
+    EXPECT_FLOAT_EQ(memory.LastRoomPercent(), 0.7f);
     Write(General(), "commonData\n{\"lastReset\":0,\"showInFront\":\"" + Engine::App::Identifier() + "\"}");
     manager->HandleFocus(nullptr);
-    EXPECT_EQ(manager->_lastRoom->Value(), "");
-    EXPECT_EQ(manager->_lastRoomPercent->Value(), 0.f);
+    EXPECT_EQ(memory.LastRoomName(), "");
+    EXPECT_EQ(memory.LastRoomPercent(), 0.f);
     EXPECT_EQ(Read(General()), "commonData\n{\"lastReset\":0,\"showInFront\":\"\"}");
     Engine::DestroyImmediate(*manager->_lastRoom);
     Engine::DestroyImmediate(*manager->_lastRoomPercent);

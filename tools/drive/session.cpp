@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "core/objects/mw_draggable_object.hpp"
+#include "core/scenes/build_scenes.hpp"
 #include "drive.hpp"
 #include "engine/device/files.hpp"
 #include "engine/log/log.hpp"
@@ -24,6 +25,8 @@ namespace Mirrowen::Drive {
 using namespace Engine;
 
 namespace {
+
+constexpr int BootFrames = 60 * 60;
 
 template <class F>
 void EachObject(Game& game, F&& f) {
@@ -47,6 +50,25 @@ bool ReadFile(const std::filesystem::path& path, std::string& text) {
     s << in.rdbuf();
     text = s.str();
     return true;
+}
+
+// Plays on until the location's game scene has replaced the boot scene; false with the reason when that does not
+// happen within a minute of play.
+bool Boot(Game& game, const std::string& location, std::string& why) {
+    SceneLoad boot = game.loader->Load("boot");
+    for (int frame = 0; frame < BootFrames; ++frame) {
+        game.world.Step();
+        if (!boot.Issues().empty()) {
+            for (const ContentIssue& issue : boot.Issues())
+                why += issue.Text() + '\n';
+            why.pop_back();
+            return false;
+        }
+        if (game.world.FindScene(location) && !game.world.FindScene("boot"))
+            return true;
+    }
+    why = "the boot did not reach " + location;
+    return false;
 }
 
 } // namespace
@@ -101,14 +123,17 @@ bool StartGame(Game& game, std::string& why) {
         }
         load = game.loader->LoadText(std::filesystem::path(launch.scene).filename().string(), text, LoadMode::Single);
     } else {
-        // The boot scene when there is one; otherwise the location's game scene itself.
-        const std::string location = "locations/" + launch.location + "/" + launch.location;
-        const std::string first = game.loader->Exists("boot") ? "boot" : location;
-        if (!game.loader->Exists(first)) {
+        // As the game boots: the boot scene, which loads the location's game scene and gives way to it. Without a
+        // boot scene, the location's game scene itself.
+        Core::BuildScenes::ForLocation(launch.location);
+        const std::string location = Core::BuildScenes::LocationScene(launch.location);
+        if (!game.loader->Exists(location)) {
             why = "there is no location " + launch.location + " (" + location + ".yaml)";
             return false;
         }
-        load = game.loader->Load(first);
+        if (game.loader->Exists("boot"))
+            return Boot(game, location, why);
+        load = game.loader->Load(location);
     }
     game.world.Step();
     if (!load.Issues().empty()) {

@@ -1,6 +1,6 @@
 // Shows the loading screen and keeps it in step with the game scene's load until that reaches 0.9, which reads as
 // "100%". The fill goes to an interface image, and to a row of beads drawn in the world: the first of them light up
-// as the fill grows, the last one at a full bar.
+// as the fill grows, and all of them at "100%".
 #include <cmath>
 #include <string>
 #include <vector>
@@ -36,6 +36,10 @@ private:
     void SetFill(float fill) {
         if (_progressImage)
             _progressImage->SetFillAmount(fill);
+        SetBeads(fill);
+    }
+
+    void SetBeads(float fill) {
         const auto lit = static_cast<std::size_t>(std::floor(std::min(fill, 1.f) * float(_progressBeads.size())));
         for (std::size_t i = 0; i < _progressBeads.size(); ++i)
             if (_progressBeads[i])
@@ -58,6 +62,7 @@ private:
             SetText(std::to_string(static_cast<int>(p * 90 / 0.9f)) + "%");
             if (load.Progress() >= 0.9f) {
                 SetText("100%");
+                SetBeads(1);
                 co_return;
             }
             co_await Engine::NextFrame();

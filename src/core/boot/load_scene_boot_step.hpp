@@ -2,8 +2,6 @@
 // its progress and one of them lets it activate.
 #pragma once
 
-#include <string>
-
 #include "core/boot/boot_step_base.hpp"
 #include "engine/scene/scene_loader.hpp"
 
@@ -11,7 +9,7 @@ namespace Mirrowen::Core {
 
 class LoadSceneBootStep : public BootStepBase {
 public:
-    std::string SceneToLoad = "scenes/game"; // a content path
+    int SceneIndexToLoad = 1; // in the build's scenes: the game scene
 
     // The running load; empty before the step has run. Progress stops at 0.9 while activation is held back.
     Engine::SceneLoad& SceneLoad() { return _sceneLoad; }

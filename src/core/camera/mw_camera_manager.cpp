@@ -11,6 +11,7 @@
 #include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "engine/physics/layers.hpp"
 #include "engine/physics/physics_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/camera.hpp"
@@ -330,6 +331,11 @@ void MWCameraManager::DropAllObjects() {
 bool MWCameraManager::IsPointerOverInteractiveObj() const {
     const Vec2 p = ScreenToWorld(Engine::Input::MousePosition());
     return static_cast<bool>(Engine::Physics2D::Raycast(p, {}, Engine::Physics2D::Infinity, interactiveLayer).collider);
+}
+
+Engine::LayerMask MWCameraManager::InteractiveLayer() {
+    const Ref<MWCameraManager> cameras = Instance;
+    return cameras ? cameras->interactiveLayer : Engine::LayerMask{1u << Engine::Layers::Interactive};
 }
 
 } // namespace Mirrowen::Core

@@ -56,6 +56,9 @@ public:
     float scrollSpeed = 0;              // strength of the edge scroll
     // The slide's inertia in screen pixels per frame, signed.
     float LerpDelta = 0;
+    // The scene's interactive layer, for the queries of the objects beneath the camera manager; the engine's
+    // interactive layer while no camera manager is awake.
+    static Engine::LayerMask InteractiveLayer();
 
     ClickDelegate onPointerDown;          // world position, for every finger that goes down
     ClickDelegate onPointerUp;            // world position, for every finger that lifts

@@ -5,6 +5,7 @@
 
 #include "core/camera/mw_camera_bounds.hpp"
 #include "core/camera/mw_camera_manager.hpp"
+#include "core/objects/bottom_menu_hooks.hpp"
 #include "core/objects/event_helpers.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_identifier.hpp"
@@ -52,7 +53,7 @@ Engine::Routine MWDraggableObject::YFalling() {
     co_await Engine::EndOfFrame();
     for (;;) {
         const Ref<MWPhysics> physics = Physics();
-        if (isMoving || currentSocketParent || !physics || !physics->Simulated()) {
+        if (isMoving || _currentSocketParent || !physics || !physics->Simulated() || InBottomMenu()) {
             fallingCorutine = {};
             co_return;
         }
@@ -88,7 +89,7 @@ void MWDraggableObject::OnTrigger(Engine::Collider2D& c) {
     const Ref<MWPhysics> physics = Physics();
     if (!physics)
         return;
-    if (currentSocketParent && currentSocketTag && !currentSocketTag->onlyDetectHover)
+    if (_currentSocketParent && _currentSocketTagParent && !_currentSocketTagParent->onlyDetectHover)
         return;
     const Ref<Engine::Collider2D> support = physics->SupportCollider();
     if (!support || !support->Enabled() || physics->Kinematic())
@@ -118,7 +119,7 @@ void MWDraggableObject::OnTrigger(Engine::Collider2D& c) {
 }
 
 void MWDraggableObject::WhenCollisionEnter(const Engine::Collision2D& c) {
-    if (currentSocketParent)
+    if (_currentSocketParent)
         RaiseIfHeard(OnGroundDroped, Ref<MWBehaviour>(this), c);
     const Ref<MWPhysics> physics = Physics();
     if (physics) {
@@ -140,7 +141,7 @@ void MWDraggableObject::WhenCollisionEnter(const Engine::Collision2D& c) {
 void MWDraggableObject::WhenCollisionStay(const Engine::Collision2D& c) {
     if (c.contactCount == 0)
         return;
-    if (currentSocketParent && currentSocketTag && !currentSocketTag->onlyDetectHover)
+    if (_currentSocketParent && _currentSocketTagParent && !_currentSocketTagParent->onlyDetectHover)
         return;
     if (fallingCorutine.IsRunning()) {
         StopFalling();

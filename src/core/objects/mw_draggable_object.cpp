@@ -6,12 +6,16 @@
 
 #include "core/camera/mw_camera_bounds.hpp"
 #include "core/camera/mw_camera_manager.hpp"
+#include "core/objects/bottom_menu_hooks.hpp"
+#include "core/objects/character_marks.hpp"
 #include "core/objects/mw_identifier.hpp"
 #include "core/objects/mw_sprites.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/physics/mw_placement_collider.hpp"
+#include "core/rooms/mw_room_navigator.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/utilities/mw_utilities.hpp"
+#include "core/utilities/physics_2d_extensions.hpp"
 #include "core/utilities/raycast_pools.hpp"
 #include "core/utilities/render_utilities.hpp"
 #include "engine/machine/state_machine.hpp"
@@ -30,6 +34,10 @@ Vec2 LerpTo(Vec2 a, Vec2 b, float t) {
 // --- Creation and state.
 
 void MWDraggableObject::WhenCreated() {
+    if (IsACharacter(Owner()) || IsAPet(Owner())) {
+        draggableScale = 15;
+        draggableOffset = {0, 0};
+    }
     fsm = Engine::StateMachine::Find(Owner());
     if (startSocket == 0) {
         Ref<MWSocket> start;
@@ -118,8 +126,16 @@ const MWSocketTag* MWDraggableObject::ContainsTagType(const std::string& name) c
     return nullptr;
 }
 
+bool MWDraggableObject::InBottomMenu() const {
+    return IBottomMenu::Holds(Owner());
+}
+
+bool MWDraggableObject::IsCharacter() const {
+    return IsACharacter(Owner());
+}
+
 bool MWDraggableObject::HaveASocketParent() const {
-    return currentSocketParent && currentSocketParent->Contains(*this);
+    return _currentSocketParent && _currentSocketParent->Contains(*this);
 }
 
 void MWDraggableObject::TriggerRemovedFromSocket(Ref<MWBehaviour>, Ref<MWSocket> socket) {
@@ -163,6 +179,10 @@ void MWDraggableObject::PointerDown(Vec2 pos) {
                 pointerOffset.y = p->DraggableCollider()->GetBounds().Size().y / 2;
     }
     const float now = Engine::Time();
+    if (pos.y < 0 && InBottomMenu()) {
+        tapTimerInMenu = now + 0.1f;
+        return;
+    }
     if (!OnTapped.HasHandlers() && !fsm) {
         tapStart = now + tapDelay;
     } else if (tapDelay > 0 && tapStart == 0) {
@@ -186,12 +206,12 @@ void MWDraggableObject::Lift(Vec2 pos) {
     if (physics)
         physics->ResetDefaultValues();
     IgnoreTriggerWhenNotDroppedOnGround = false;
-    if (const Ref<MWSocket> socket = currentSocketParent) {
+    if (const Ref<MWSocket> socket = _currentSocketParent) {
         if (Ref<MWSprites> s = Sprites())
             s->SetLocalRotation(defaultRotation);
         SetLocalRotation(0);
         socket->Remove(*this);
-        currentSocketParent = {};
+        _currentSocketParent = {};
     }
     RestoreIgnoredCollidersFromInterval();
     MWUtilities::SetParent(*this, nullptr);
@@ -230,9 +250,20 @@ void MWDraggableObject::PlayPickUpSound() {
 // --- Carrying.
 
 bool MWDraggableObject::PointerHold(Vec2 pos, int index) {
+    // A finger resting on an object in the bottom menu swells it a little and scrolls the menu.
+    const float now = Engine::Time();
+    if (tapTimerInMenu > 0 && tapTimerInMenu < now) {
+        const float t = now - tapTimerInMenu;
+        if (t > 0.1f)
+            tapTimerInMenu = 0;
+        if (Ref<MWSprites> s = Sprites())
+            s->SetScale(t > 0.1f ? Vec2{1.06f, 1.06f} : LerpTo({1, 1}, {1.06f, 1.06f}, std::clamp(t * 10, 0.f, 1.f)));
+    }
+    if (pos.y < 0 && InBottomMenu())
+        return false;
     if (!isMoving) {
         if (tapDelay > 0) {
-            if (Engine::Time() - tapStart < tapDelay)
+            if (now - tapStart < tapDelay)
                 return true;
             PointerDown(pos);
             PlayPickUpSound();
@@ -254,9 +285,16 @@ bool MWDraggableObject::PointerHold(Vec2 pos, int index) {
         Vec2 at = target;
         if (bounds) {
             const Rectangle c = bounds->Rect();
-            const Rectangle r =
-                MWUtilities::CalculateBoundsFromRenderers(*this, physics ? physics->customBounds.Get() : nullptr);
+            // Renderers of the things it carries are left out. Without any renderer the object is its pivot.
+            const auto notMine = [](const void* self, Engine::SpriteRenderer& sr) {
+                return sr.GetInParent<MWDraggableObject>(true).Get() != self;
+            };
             const Vec2 p0 = WorldPosition();
+            Rectangle r = MWUtilities::CalculateBoundsFromRenderers(
+                *this, physics ? physics->customBounds.Get() : nullptr, notMine, this);
+            if (!std::isfinite(r.xMin()) || !std::isfinite(r.xMax()) || !std::isfinite(r.yMax()) ||
+                (r.width == 0 && r.height == 0))
+                r = Rectangle(p0.x, p0.y, 0, 0);
             const float left = c.xMin() + (p0.x - r.xMin());
             const float right = c.xMax() - (r.xMax() - p0.x);
             const float top = c.yMax() - (r.yMax() - p0.y);
@@ -280,7 +318,7 @@ float MWDraggableObject::GetObjectBottom() {
     return box ? box->GetBounds().Min().y : WorldPositionY();
 }
 
-void MWDraggableObject::Sense(Vec2 q, Vec2 /*target*/) {
+void MWDraggableObject::Sense(Vec2 q, Vec2 target) {
     const Ref<MWPhysics> physics = Physics();
     if (!physics)
         return;
@@ -295,16 +333,16 @@ void MWDraggableObject::Sense(Vec2 q, Vec2 /*target*/) {
                       [&](const Ref<IRequireOrderAndLayerUpdate>& i) { return !i || ShouldIgnoreInput(*s, *i); });
     Ref<IRequireOrderAndLayerUpdate> front = inputsUnder.empty() ? nullptr : inputsUnder.front();
     if (front && s) {
-        bool blocked = false;
-        const Vec2 at = s->WorldPosition();
-        for (const Ref<IRequireOrderAndLayerUpdate>& i : inputsUnder) {
-            for (const Ref<Engine::Collider2D>& c : i->Owner().GetAll<Engine::Collider2D>())
-                blocked = blocked || c->OverlapPoint(at);
-            if (auto* blocker = MWUtilities::FindInterface<ISensitiveBlocker>(i->Owner()))
-                blocked = blocked || blocker->ShouldBlockSensitive(*s);
-            if (blocked)
-                break;
-        }
+        // A region drawn within an input object under the point belongs to that object's inside: it is not sensed.
+        const auto covers = [&](const Ref<IRequireOrderAndLayerUpdate>& i) {
+            return Physics2DExtensions::IsInsideGameObject(s->Owner(), i->Owner());
+        };
+        const auto blocks = [&](const Ref<IRequireOrderAndLayerUpdate>& i) {
+            auto* blocker = MWUtilities::FindInterface<ISensitiveBlocker>(i->Owner());
+            return blocker && blocker->ShouldBlockSensitive(*s);
+        };
+        const bool blocked = std::any_of(inputsUnder.begin(), inputsUnder.end(), covers) ||
+                             std::any_of(inputsUnder.begin(), inputsUnder.end(), blocks);
         if (blocked)
             s = {};
         else if (RenderUtilities::IsAInFront(*s->SortingGroup(), *front->SortingGroup()))
@@ -330,7 +368,7 @@ void MWDraggableObject::Sense(Vec2 q, Vec2 /*target*/) {
             e = h;
     }
 
-    const Ref<MWSocket> s0 = currentSocketParent;
+    const Ref<MWSocket> s0 = _currentSocketParent;
     const Ref<MWBehaviour> me(this);
     const Ref<MWDraggableObject> self = AsDraggable();
     if (e && e != currentSensitive) {
@@ -354,6 +392,8 @@ void MWDraggableObject::Sense(Vec2 q, Vec2 /*target*/) {
     }
     currentHoverObject = h;
 
+    CheckNavigator(*physics, q, target);
+
     if (k) {
         if (socketIgnoreInterogations.Invoke(k)) {
             k = {};
@@ -375,20 +415,20 @@ void MWDraggableObject::Sense(Vec2 q, Vec2 /*target*/) {
     } else if (s0) {
         RaiseIfHeard(OnOverSocketExit, me, s0);
         s0->LeaveRegion(me, self, q);
-        if (currentSocketParent == s0)
-            currentSocketParent = {};
+        if (_currentSocketParent == s0)
+            _currentSocketParent = {};
     }
-    currentSocketTag.reset();
+    _currentSocketTagParent.reset();
     if (k)
-        currentSocketTag = ContainsSocketTag(k->socketTag);
-    if (currentSocketTag) {
-        if (currentSocketParent == s0)
-            currentSocketParent = k;
+        _currentSocketTagParent = ContainsSocketTag(k->socketTag);
+    if (_currentSocketTagParent) {
+        if (_currentSocketParent == s0)
+            _currentSocketParent = k;
     } else {
         if (s0)
             s0->LeaveRegion(me, self, q);
-        if (currentSocketParent == s0)
-            currentSocketParent = {};
+        if (_currentSocketParent == s0)
+            _currentSocketParent = {};
     }
 
     auto* input = front ? dynamic_cast<IInput*>(front.Get()) : nullptr;
@@ -396,17 +436,47 @@ void MWDraggableObject::Sense(Vec2 q, Vec2 /*target*/) {
     currentInputHolder = input ? Ref<Engine::Component>(front.Get()) : nullptr;
 }
 
+// Held over the same arrow for more than a second, the object takes the player to the arrow's room, and moves
+// along with the camera so that it stays under the finger. The timer starts again after each second, whether or
+// not the arrow or a veto let the room change.
+void MWDraggableObject::CheckNavigator(MWPhysics& physics, Vec2 q, Vec2 target) {
+    Ref<MWRoomNavigator> n;
+    if (auto* input = dynamic_cast<Engine::Component*>(physics.IsOverIInput(q, SweepType::RaycastFromPivot)))
+        n = input->Get<MWRoomNavigator>();
+    if (n != lastNavigator) {
+        timeOverNavigator = 0;
+        lastNavigator = n;
+        return;
+    }
+    if (!n)
+        return;
+    timeOverNavigator += Engine::DeltaTime();
+    if (timeOverNavigator <= ChangeRoomTime)
+        return;
+    timeOverNavigator = 0;
+    if (n->ignoreAutomaticRoomChange || roomIgnoreInterogations.Invoke(n->goToRoom))
+        return;
+    MWCameraManager* cameras = MWCameraManager::Instance.Get();
+    MWCameraBounds* bounds = cameras ? cameras->CameraBounds() : nullptr;
+    const float before = bounds ? bounds->WorldPositionX() : 0;
+    n->ChangeRoom(false, true);
+    const float after = bounds ? bounds->WorldPositionX() : 0;
+    SetWorldPosition({target.x + (after - before), target.y});
+}
+
 void MWDraggableObject::PointerDrag(Vec2 pos, Vec2 delta) {
+    if (pos.y < 0 && InBottomMenu())
+        return;
     const Ref<MWBehaviour> me(this);
     RaiseIfHeard(OnPointerDrag, me, pos);
     if (currentSensitive)
         currentSensitive->DragOverRegion(me, AsDraggable(), pos);
-    if (currentSocketParent)
-        RaiseIfHeard(OnOverSocketDrag, me, currentSocketParent);
+    if (_currentSocketParent)
+        RaiseIfHeard(OnOverSocketDrag, me, _currentSocketParent);
     if (currentHoverObject)
         RaiseIfHeard(OnOverHoverDrag, me, currentHoverObject);
     if (delta.Magnitude() > 0.035f)
-        tapStart = 0.1f;
+        tapStart = LongPast;
 }
 
 // --- Filters of the hold.
@@ -417,7 +487,7 @@ bool MWDraggableObject::ShouldIgnoreSensitive(ISensitive& region) {
     if (auto* socket = dynamic_cast<MWSocket*>(&region))
         return ShouldIgnoreSocket(*socket);
     if (auto* hover = dynamic_cast<MWHovering*>(&region))
-        return !FindHoverTag(hover->hoverTag);
+        return ShouldIgnoreHover(*hover);
     return false;
 }
 
@@ -434,6 +504,10 @@ bool MWDraggableObject::ShouldIgnoreInput(ISensitive& region, IRequireOrderAndLa
         return true;
     if (!RenderUtilities::IsAInFront(*input.SortingGroup(), *region.SortingGroup()))
         return true;
+    return CommonParent(region, input);
+}
+
+bool MWDraggableObject::CommonParent(ISensitive& region, IRequireOrderAndLayerUpdate& input) {
     Engine::Transform* parent = region.GetTransform().Parent();
     return parent && MWUtilities::IsChildOf(input, parent->Owner().GetTransform());
 }
@@ -551,7 +625,7 @@ void MWDraggableObject::AfterPopBack() {
 }
 
 void MWDraggableObject::ReleaseBeforeDestroy() {
-    if (const Ref<MWSocket> socket = currentSocketParent)
+    if (const Ref<MWSocket> socket = _currentSocketParent)
         socket->Remove(*this);
     if (MWCameraManager* cameras = MWCameraManager::Instance.Get())
         cameras->DropDraggable(*this);

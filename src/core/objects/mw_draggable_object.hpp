@@ -32,6 +32,7 @@ class MWPlacementCollider;
 class MWPhysics;
 class MWSprites;
 class ISensitive;
+class MWRoomNavigator;
 
 class MWDraggableObject : public IRequireOrderAndLayerUpdate,
                           public IInput,
@@ -67,6 +68,8 @@ public:
     float dropSoundVolume = 0;          // loudness of landing bounces: 1 at the lift, 0.3 less per contact
     bool canBeDestroyed = true;         // a trash can takes it without a tag for it
     ObjectInterogation<Ref<MWSocket>> socketIgnoreInterogations;
+    // No automatic room change, when held over an arrow, to a room for which a predicate is true.
+    ObjectInterogation<const RoomInformations&> roomIgnoreInterogations;
     short bonusOrderWhenHeld = 0;
     bool ignoreBounce = false; // no hop on landing outside a socket; the sound still plays
 
@@ -92,15 +95,17 @@ public:
 
     // --- State.
     IInput* CurrentInput() const { return currentInput; }
+    // The running fall routine; setting it only ever clears it, whatever is given.
+    Engine::RoutineHandle FallingCorutine() const { return fallingCorutine; }
+    void SetFallingCorutine(Engine::RoutineHandle) { fallingCorutine = {}; }
     bool IsFalling() const { return fallingCorutine.IsRunning(); }
-    void ClearFallingCorutine() { fallingCorutine = {}; }
     Ref<MWPhysics> Physics() const override;
     Ref<MWSprites> Sprites() const override;
     Ref<MWPlacementCollider> CurrentPlacementParent() const { return currentPlacementParent; }
     void SetCurrentPlacementParent(Ref<MWPlacementCollider> p) { currentPlacementParent = p; }
-    Ref<MWSocket> CurrentSocketParent() const { return currentSocketParent; }
-    void SetCurrentSocketParent(Ref<MWSocket> s) { currentSocketParent = s; }
-    const std::optional<MWSocketTag>& CurrentSocketTag() const { return currentSocketTag; }
+    Ref<MWSocket> CurrentSocketParent() const { return _currentSocketParent; }
+    void SetCurrentSocketParent(Ref<MWSocket> s) { _currentSocketParent = s; }
+    const std::optional<MWSocketTag>& CurrentSocketTag() const { return _currentSocketTagParent; }
     bool IsVisibleByCamera() const;
     bool IsMoving() const { return isMoving; }
     float TimeHoverSocket();
@@ -119,15 +124,20 @@ public:
     bool ContainsHoverTag(const SensitiveType& hoverType) const override { return FindHoverTag(hoverType); }
     const MWSocketTag* ContainsTagType(const std::string& name) const;
     bool HaveASocketParent() const override;
-    bool DoNotHaveASocketParent() const { return !currentSocketParent; }
+    bool DoNotHaveASocketParent() const { return !_currentSocketParent; }
     void ResetHoverTime() { SetTimeHoverSocket(0); }
     void TriggerRemovedFromSocket(Ref<MWBehaviour> sender, Ref<MWSocket> socket);
     void ResetTransScaleAndRotationToDefault();
+    // The region filter of the hold: its own regions, sockets it has no tag for or that veto it, hover regions
+    // it has no tag for.
     bool ShouldIgnoreSensitive(ISensitive& region);
+    bool ShouldIgnoreHover(MWHovering& hover) const { return !FindHoverTag(hover.hoverTag); }
+    // Whether the region has a parent and that parent is an ancestor of the input: the two belong to one thing.
+    static bool CommonParent(ISensitive& region, IRequireOrderAndLayerUpdate& input);
 
     // --- Release and the socket's side of a receive.
     // The pending tap is given up: the next hold lifts at once.
-    void IgnoreThisTap() { tapStart = 0.01f; }
+    void IgnoreThisTap() { tapStart = LongPast; }
     // The next release does not glide the object back.
     void IgnoreSamePositionCheck() { pointerDownPosition = {9999, 9999}; }
     void PreReceivedBySocket(Ref<MWSocket> socket, const MWSocketTag* tagData);
@@ -188,6 +198,8 @@ protected:
 private:
     MW_REFLECTED(MWDraggableObject);
     static constexpr float ChangeRoomTime = 1.0f;
+    // A press time that has always passed, even in the first moments of a run: a tap given up stays given up.
+    static constexpr float LongPast = -1e9f;
     static constexpr float DefaultYDragOffset = 0.2f;
     static constexpr float DefaultDraggableScale = 25;
     static constexpr float moveUpBounceTime = 0.15f;
@@ -205,6 +217,9 @@ private:
     float GetObjectBottom();
     bool ShouldIgnoreSocket(MWSocket& socket);
     bool ShouldIgnoreInput(ISensitive& region, IRequireOrderAndLayerUpdate& input);
+    void CheckNavigator(MWPhysics& physics, Vec2 q, Vec2 target);
+    bool InBottomMenu() const;
+    bool IsCharacter() const;
     void SendToMachine(const char* event);
     void RefitDragCollider();
     void RestartFalling();
@@ -231,9 +246,11 @@ private:
     mutable Ref<MWSprites> _sprites;
     std::vector<Ref<Engine::Collider2D>> collidersListOverDragables;
     Ref<MWPlacementCollider> currentPlacementParent;
-    Ref<MWSocket> currentSocketParent;
-    std::optional<MWSocketTag> currentSocketTag;
+    Ref<MWSocket> _currentSocketParent;
+    std::optional<MWSocketTag> _currentSocketTagParent;
     Engine::RoutineHandle fallingCorutine;
+    float timeOverNavigator = 0;
+    Ref<MWRoomNavigator> lastNavigator;
     Ref<ISensitive> currentSensitive;
     IInput* currentInput = nullptr;
     Ref<Engine::Component> currentInputHolder;

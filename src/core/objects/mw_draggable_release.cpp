@@ -5,6 +5,7 @@
 
 #include "core/camera/mw_camera_bounds.hpp"
 #include "core/camera/mw_camera_manager.hpp"
+#include "core/objects/bottom_menu_hooks.hpp"
 #include "core/objects/event_helpers.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
@@ -50,6 +51,12 @@ float EdgeRadiusOf(const Engine::Collider2D& c) {
 void MWDraggableObject::PointerUp(Vec2 pos) {
     dropPos = WorldPosition();
     const Ref<MWBehaviour> me(this);
+    // A character let go in the bottom menu stays there; only its sprites are reset.
+    if (IsCharacter() && InBottomMenu()) {
+        resetScaleAndRotateCorutine.Stop();
+        resetScaleAndRotateCorutine = Engine::StartRoutine(*this, YResetScaleAndRotation());
+        return;
+    }
     if (!isMoving) {
         if (Engine::Time() - tapStart >= tapDelay)
             return;
@@ -88,12 +95,16 @@ void MWDraggableObject::PointerUp(Vec2 pos) {
     if (surface && surface->Collider() && !surface->Collider()->IsTrigger()) {
         const Ref<Engine::Collider2D> support = physics->SupportCollider();
         const float b = support ? support->GetBounds().Min().y + 0.1f : WorldPositionY();
-        const Engine::Collider2D& c = *surface->Collider();
-        const float top = c.GetBounds().Max().y + EdgeRadiusOf(c);
-        if (b < top)
-            SetWorldPositionY(WorldPositionY() + (top - b));
+        if (!IsCharacter() || b > 0 || !IBottomMenu::ShelfOpen()) {
+            const Engine::Collider2D& c = *surface->Collider();
+            const float top = c.GetBounds().Max().y + EdgeRadiusOf(c);
+            if (b < top)
+                SetWorldPositionY(WorldPositionY() + (top - b));
+        }
     }
-    if (!surface && physics) {
+    if (!surface && physics && IsCharacter() && IBottomMenu::ShelfOpen()) {
+        IgnoreTriggerWhenNotDroppedOnGround = true; // the character is left to the menu
+    } else if (!surface && physics) {
         const Ref<Engine::Collider2D> drag = physics->DraggableCollider();
         const float w = drag ? drag->GetBounds().Size().x : 0;
         MWCameraManager* cameras = MWCameraManager::Instance.Get();
@@ -115,15 +126,15 @@ void MWDraggableObject::PointerUp(Vec2 pos) {
     if (!Owner().ActiveInHierarchy())
         return;
 
-    if (currentSocketParent && currentSocketTag && !currentSocketTag->onlyDetectHover) {
-        const Ref<MWSocket> socket = currentSocketParent;
+    if (_currentSocketParent && _currentSocketTagParent && !_currentSocketTagParent->onlyDetectHover) {
+        const Ref<MWSocket> socket = _currentSocketParent;
         RaiseIfHeard(OnOverSocketUp, me, socket);
         RaiseIfHeard(OnOverSocketExit, me, socket);
         if (const ISensitive::HoveringData* data = socket->GetHoverData(AsDraggable()))
             if (auto* tagged = dynamic_cast<MWTaggedSensitiveTarget*>(data->activeTarget.Get()))
                 if (std::optional<MWSocketTag> tag = ContainsSocketTag(tagged->tagName))
-                    currentSocketTag = tag;
-        const MWSocketTag tag = *currentSocketTag;
+                    _currentSocketTagParent = tag;
+        const MWSocketTag tag = *_currentSocketTagParent;
         if (!beforeSave && socket->Receive(*this, &tag, true, nullptr, false)) {
             if (pointerUp.sound)
                 if (MWSoundManager* sound = MWSoundManager::Instance.Get())
@@ -134,12 +145,12 @@ void MWDraggableObject::PointerUp(Vec2 pos) {
                 region->LeaveRegion(me, AsDraggable(), pos);
                 region->DropOverRegion(me, AsDraggable(), pos);
             }
-            DoBounce(false, 0, currentSocketParent.Get(), false);
+            DoBounce(false, 0, _currentSocketParent.Get(), false);
             return;
         }
     }
-    currentSocketParent = {};
-    currentSocketTag.reset();
+    _currentSocketParent = {};
+    _currentSocketTagParent.reset();
     if (const Ref<ISensitive> region = std::exchange(currentSensitive, nullptr)) {
         region->LeaveRegion(me, AsDraggable(), pos);
         region->DropOverRegion(me, AsDraggable(), pos);
@@ -159,6 +170,8 @@ void MWDraggableObject::PointerUp(Vec2 pos) {
             if (!over)
                 if (auto* c = dynamic_cast<Engine::Component*>(under))
                     over = c->GetInParent<MWDraggableObject>(true).Get();
+            if (over && IBottomMenu::Holds(over->Owner()))
+                over = nullptr;
             const Ref<MWPhysics> overPhysics = over ? over->Physics() : nullptr;
             if (over && over != this && overPhysics && overPhysics->SupportCollider() && physics->SupportCollider()) {
                 const float m = physics->SupportCollider()->GetBounds().Min().y;
@@ -227,17 +240,17 @@ void MWDraggableObject::StandOnFloor(bool withEdgeRadius) {
 }
 
 void MWDraggableObject::PreReceivedBySocket(Ref<MWSocket> socket, const MWSocketTag* tagData) {
-    currentSocketParent = socket;
-    currentSocketTag = tagData ? std::optional<MWSocketTag>(*tagData) : ContainsSocketTag(socket->socketTag);
+    _currentSocketParent = socket;
+    _currentSocketTagParent = tagData ? std::optional<MWSocketTag>(*tagData) : ContainsSocketTag(socket->socketTag);
     RaiseIfHeard(OnBeforeSocketReceieve, Ref<MWBehaviour>(this), socket);
     RefitDragCollider();
 }
 
 void MWDraggableObject::ReceivedBySocket(Ref<MWSocket> socket, const MWSocketTag* tagData, bool playSound) {
-    currentSocketParent = socket;
-    currentSocketTag = tagData ? std::optional<MWSocketTag>(*tagData) : ContainsSocketTag(socket->socketTag);
+    _currentSocketParent = socket;
+    _currentSocketTagParent = tagData ? std::optional<MWSocketTag>(*tagData) : ContainsSocketTag(socket->socketTag);
     MWSoundManager* sound = MWSoundManager::Instance.Get();
-    if (currentSocketTag) {
+    if (_currentSocketTagParent) {
         Ref<Engine::AudioClip> clip = socket->recieveClip;
         if (!clip && sound)
             if (const DropData* drop = sound->GetDropData(dropSound))
@@ -263,7 +276,7 @@ void MWDraggableObject::BeginDrop() {
     if (!physics)
         return;
     Ref<MWPlacementCollider> p = physics->PlacementHit(0, true, nullptr);
-    if (!p) {
+    if (!p && (!IsCharacter() || !IBottomMenu::ShelfOpen())) {
         StandOnFloor(false);
         p = physics->PlacementHit(0, true, nullptr);
     }
@@ -297,11 +310,11 @@ Engine::Routine MWDraggableObject::YResetScaleAndRotation() {
         const Vec2 from = s->Scale();
         const float fromRot = s->LocalRotation();
         const float toRot = defaultRotation;
-        if (currentSocketParent && currentSocketParent->Contains(*this)) {
+        if (_currentSocketParent && _currentSocketParent->Contains(*this)) {
             s->SetScale({1, 1});
         } else {
             float counter = 0;
-            while (counter < 1 && (!currentSocketParent || currentSocketParent->Contains(*this))) {
+            while (counter < 1 && (!_currentSocketParent || _currentSocketParent->Contains(*this))) {
                 counter = std::clamp(counter + Engine::DeltaTime() * 10, 0.f, 1.f);
                 s->SetScale(from + (Vec2{1, 1} - from) * counter);
                 s->SetLocalRotation(fromRot + counter * ShorterTurn(fromRot, toRot));

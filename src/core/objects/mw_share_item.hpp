@@ -1,11 +1,16 @@
-// The mark of a shareable object: who made it, which game holds it now, and its numbers in the shared lists. The
-// sharing service reads and stamps these records; saved references find share items again by their numbers.
+// The mark of a shareable object (characters, pets and what they can carry): who made it, which game of the family
+// holds it now, and its numbers in the shared lists. The room save stores it, and it may travel to the family's
+// other games. Once the first load is over, picking it up, or moving it into or out of a socket, renews its
+// "current app" stamp (and that of the share item holding the socket) with this game. ProperDestroy takes it out of
+// the scene cleanly.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "core/objects/mw_behaviour.hpp"
+#include "core/sharing/share_information.hpp"
+#include "engine/time/routine.hpp"
 
 namespace Mirrowen::Engine {
 class Scene;
@@ -15,22 +20,7 @@ namespace Mirrowen::Core {
 
 class MWShareItem : public MWBehaviour {
 public:
-    struct ShareInformation {
-        std::string originGame;
-        std::string currentGame;
-        int objectID = -1;      // -1 while the object is new to the shared lists
-        int staticObjectID = 0; // 0 when the object is not a fixed one of a scene
-        float memorySize = 0;
-
-        // By staticObjectID when either has one, else by objectID and originGame.
-        bool operator==(const ShareInformation& other) const;
-        // "originGame_objectID".
-        std::string ToString() const;
-        // Whether this game's save folder holds the object now.
-        bool BelongToThisGame() const;
-        // The number references know it by: staticObjectID, or objectID when that is 0.
-        int Key() const { return staticObjectID != 0 ? staticObjectID : objectID; }
-    };
+    using ShareInformation = Core::ShareInformation;
 
     ShareInformation shareInformations;
     bool enabledSharing = true; // whether the object may travel with a character
@@ -41,6 +31,23 @@ public:
 
     // Every share item under the scene's roots, inactive ones included: roots in scene order, each depth first.
     static std::vector<Ref<MWShareItem>> FindAllShareItems(const Engine::Scene& scene);
+
+    // Stamps this item and every share item below it, inactive ones included, as held by this game.
+    void UpdateCurrentGame();
+    // Takes the object out of the scene with what it carries: the first carried objects below it leave their
+    // sockets and go back to their start places, its identifiers go at once, the object at the end of the frame.
+    // A second call does nothing.
+    void ProperDestroy();
+
+protected:
+    void WhenStarted() override;
+    void WhenDestroyed() override;
+
+private:
+    MW_REFLECTED(MWShareItem);
+    Engine::Routine ListenOnceLoaded();
+    void Pressed(Ref<MWBehaviour> sender, Vec2 position);
+    void SocketChanged(Ref<MWBehaviour> sender, Ref<MWSocket> socket);
 };
 
 } // namespace Mirrowen::Core

@@ -6,7 +6,6 @@
 #include "core/objects/r_component.hpp"
 #include "core/objects/r_game_object.hpp"
 #include "core/objects/r_share_item.hpp"
-#include "core/runtime/save_folder_name_behaviour.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/world.hpp"
@@ -104,48 +103,6 @@ MW_REGISTER(RComponent, Engine::NoBase) {
     type.Field<&RComponent::_typeId>("_typeId");
     type.Field<&RComponent::_target>("_target").Was("target");
     type.Field<&RComponent::_objectId>("_objectId").Was("ObjectID");
-}
-
-// MWShareItem
-
-bool MWShareItem::ShareInformation::operator==(const ShareInformation& other) const {
-    if (staticObjectID != 0 || other.staticObjectID != 0)
-        return staticObjectID == other.staticObjectID;
-    return objectID == other.objectID && originGame == other.originGame;
-}
-
-std::string MWShareItem::ShareInformation::ToString() const {
-    return originGame + "_" + std::to_string(objectID);
-}
-
-bool MWShareItem::ShareInformation::BelongToThisGame() const {
-    return currentGame == SaveFolderNameBehaviour::SaveFolderName();
-}
-
-bool MWShareItem::IsFromThisGame() const {
-    return shareInformations.originGame == SaveFolderNameBehaviour::SaveFolderName();
-}
-
-std::vector<Ref<MWShareItem>> MWShareItem::FindAllShareItems(const Engine::Scene& scene) {
-    std::vector<Ref<MWShareItem>> result;
-    result.reserve(512);
-    for (Engine::SceneObject* root : scene.Roots())
-        for (Ref<MWShareItem>& item : root->GetAllInChildren<MWShareItem>(true))
-            result.push_back(std::move(item));
-    return result;
-}
-
-MW_REGISTER(MWShareItem::ShareInformation, Engine::NoBase) {
-    type.FullName("Mirrowen.Core.MWShareItem+ShareInformation");
-    type.Fields<&MWShareItem::ShareInformation::originGame, &MWShareItem::ShareInformation::currentGame,
-                &MWShareItem::ShareInformation::objectID, &MWShareItem::ShareInformation::staticObjectID,
-                &MWShareItem::ShareInformation::memorySize>("originGame", "currentGame", "objectID", "staticObjectID",
-                                                            "memorySize");
-}
-
-MW_REGISTER(MWShareItem, MWBehaviour) {
-    type.Fields<&MWShareItem::shareInformations, &MWShareItem::enabledSharing>("shareInformations", "enabledSharing");
-    type.Field<&MWShareItem::imDone>("imDone").NotStored();
 }
 
 // RShareItem

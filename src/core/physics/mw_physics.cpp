@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/objects/camera_hooks.hpp"
+#include "core/camera/mw_camera_manager.hpp"
 #include "core/objects/sharing_hooks.hpp"
 #include "core/physics/draggable.hpp"
 #include "core/physics/mw_placement_collider.hpp"
@@ -158,7 +158,7 @@ void MWPhysics::IgnoreColliders() {
 }
 
 int MWPhysics::Cast(std::span<Ref<Engine::Collider2D>> hits, Vec2 position) {
-    const Engine::LayerMask mask = MWCameraHooks::interactiveLayer;
+    const Engine::LayerMask mask = MWCameraManager::InteractiveLayer();
     const Vec2 at = WorldPosition();
     switch (sweepType) {
     case SweepType::PhysicsCast: {

@@ -228,7 +228,9 @@ void MWPoolManager::ObjectIntroAnimation::Complete() {
 }
 
 MW_REGISTER(MWPoolManager, Engine::DataAsset) {
-    type.Fields<&MWPoolManager::foodParticle, &MWPoolManager::cookParticle>("foodParticle", "cookParticle");
+    type.Fields<&MWPoolManager::sleepAudioGeneral, &MWPoolManager::sleepAudioGirl, &MWPoolManager::sleepAudioBaby,
+                &MWPoolManager::foodParticle, &MWPoolManager::cookParticle>(
+        "sleepAudioGeneral", "sleepAudioGirl", "sleepAudioBaby", "foodParticle", "cookParticle");
 }
 
 } // namespace Mirrowen::Core

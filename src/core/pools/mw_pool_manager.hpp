@@ -10,6 +10,7 @@
 #include "core/objects/mw_behaviour.hpp"
 #include "core/objects/mw_identifier.hpp"
 #include "core/singletons/manager_singleton.hpp"
+#include "engine/audio/audio_clip.hpp"
 
 namespace Mirrowen::Core {
 
@@ -40,6 +41,8 @@ public:
         bool hadTouch_ = false; // touchable when it was sent back, so it is made touchable again
     };
 
+    // Snores of sleeping characters: the general one, a girl's and a baby's.
+    Ref<Engine::AudioClip> sleepAudioGeneral, sleepAudioGirl, sleepAudioBaby;
     Ref<Engine::SceneObject> foodParticle;
     Ref<Engine::SceneObject> cookParticle;
 

@@ -9,6 +9,7 @@
 #include "engine/device/files.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/reflect/type_info.hpp"
 #include "engine/render/sprite.hpp"
 
 namespace Mirrowen::Core {
@@ -24,6 +25,33 @@ std::size_t RuntimeResourceIdentifier::Hash() const {
     if (!_assemblyQualifiedType.empty())
         h = std::hash<std::string>{}(_assemblyQualifiedType)*397;
     return h ^ std::hash<std::string>{}(ResourceUniqueIdentifier);
+}
+
+const Engine::TypeInfo* RuntimeResourceIdentifier::ResourceType() const {
+    if (_assemblyQualifiedType.empty())
+        return nullptr;
+    if (_resourceType && resolvedFrom_ == _assemblyQualifiedType)
+        return _resourceType;
+    Engine::TypeRegistry& types = Engine::TypeRegistry::Get();
+    const Engine::TypeInfo* type = types.Find(_assemblyQualifiedType);
+    for (const char* module : {"Engine:Mirrowen.", "Game:Mirrowen."})
+        if (!type)
+            type = types.Find(module + _assemblyQualifiedType);
+    _resourceType = type;
+    resolvedFrom_ = _assemblyQualifiedType;
+    return type;
+}
+
+void RuntimeResourceIdentifier::SetResourceType(const Engine::TypeInfo* type) {
+    _resourceType = type;
+    if (!type) {
+        _assemblyQualifiedType.clear();
+        resolvedFrom_.clear();
+        return;
+    }
+    const std::string& full = type->FullName();
+    _assemblyQualifiedType = full.starts_with("Mirrowen.") ? full.substr(9) : type->QualifiedName();
+    resolvedFrom_ = _assemblyQualifiedType;
 }
 
 std::string RuntimeResourceIdentifier::ToJson() const {

@@ -19,15 +19,38 @@ namespace Mirrowen::Core {
 
 using Engine::Ref;
 
-// An asset of the bundle: its type's stored name ("Engine.Sprite") and its name in the bundle.
+// An asset of the bundle: its type's name without the "Mirrowen." of its full name ("Engine.Sprite"), or its
+// qualified name, and its name in the bundle. Two identifiers are equal when both texts are.
 struct RuntimeResourceIdentifier {
     std::string _assemblyQualifiedType;
     std::string ResourceUniqueIdentifier;
 
+    RuntimeResourceIdentifier() = default;
+    RuntimeResourceIdentifier(std::string type, std::string uniqueId)
+        : _assemblyQualifiedType(std::move(type)), ResourceUniqueIdentifier(std::move(uniqueId)) {}
+
     bool HaveData() const { return !ResourceUniqueIdentifier.empty(); }
-    bool operator==(const RuntimeResourceIdentifier&) const = default;
+    // The registered type the name stands for, resolved on first use; none when it names no type.
+    const Engine::TypeInfo* ResourceType() const;
+    // Names that type ("Engine.Sprite"), or clears the name for none.
+    void SetResourceType(const Engine::TypeInfo* type);
+
+    bool operator==(const RuntimeResourceIdentifier& o) const {
+        return _assemblyQualifiedType == o._assemblyQualifiedType &&
+               ResourceUniqueIdentifier == o.ResourceUniqueIdentifier;
+    }
     std::size_t Hash() const;
     std::string ToJson() const;
+
+    // The key policy of a map by identifier: hash and equality as above.
+    struct Comparer {
+        std::size_t operator()(const RuntimeResourceIdentifier& r) const { return r.Hash(); }
+        bool operator()(const RuntimeResourceIdentifier& a, const RuntimeResourceIdentifier& b) const { return a == b; }
+    };
+
+private:
+    mutable const Engine::TypeInfo* _resourceType = nullptr;
+    mutable std::string resolvedFrom_; // the name _resourceType was resolved from
 };
 
 class IResourceLoader {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/camera/mw_camera_manager.hpp"
+#include "core/resources/room_runtime_resource_loader.hpp"
 #include "core/runtime/mw_game_manager.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/camera.hpp"
@@ -141,6 +142,8 @@ void MWRoom::WhenCreated() {
         *source = Ref<Engine::AudioSource>(&s);
     }
     Bind();
+    if (!Owner().Get<RoomRuntimeResourceLoader>())
+        Owner().Add<RoomRuntimeResourceLoader>().Room = Ref<MWRoom>(this);
 }
 
 void MWRoom::Bind() {

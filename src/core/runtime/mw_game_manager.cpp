@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/objects/mw_identifier.hpp"
+#include "core/objects/r_component.hpp"
+#include "core/objects/r_game_object.hpp"
 #include "core/objects/sharing_hooks.hpp"
 #include "core/platform/fennick_utils.hpp"
 #include "core/runtime/game_services.hpp"
@@ -105,6 +108,10 @@ void MWGameManager::WhenStarted() {
 }
 
 Engine::Routine MWGameManager::StartSequence() {
+    // Saved references to objects and components find their targets among the scene's identifiers.
+    const auto identifiers = MWIdentifier::GetIdentifierDictionary();
+    RGameObject::AssignAllGameObjects(identifiers);
+    RComponent::AssignAllComponents(identifiers);
     for (std::size_t i = 0; i < managers.size(); ++i)
         if (IManager* m = ManagerAt(i))
             m->HandleStart();

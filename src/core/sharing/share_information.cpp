@@ -5,7 +5,11 @@
 
 namespace Mirrowen::Core {
 
-MW_COMPONENT(ShareInformation, Engine::NoBase, originGame, currentGame, objectID, staticObjectID, memorySize);
+// Stored under the name of the share item's nested record, which it is.
+MW_REGISTER(ShareInformation, Engine::NoBase) {
+    type.FullName("Mirrowen.Core.MWShareItem+ShareInformation");
+    MW_FIELDS(ShareInformation, originGame, currentGame, objectID, staticObjectID, memorySize)
+}
 
 bool ShareInformation::BelongToThisGame() const {
     return currentGame == SaveFolderNameBehaviour::SaveFolderName();

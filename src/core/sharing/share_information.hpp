@@ -18,6 +18,8 @@ struct ShareInformation {
 
     bool BelongToThisGame() const; // held by this app now
     bool IsFromThisGame() const;   // made by this app
+    // The number saved references know the object by: staticObjectID, or objectID when that is 0.
+    int Key() const { return staticObjectID != 0 ? staticObjectID : objectID; }
     // originGame "_" objectID: the stem of the object's shared file name.
     std::string ToString() const;
     // The file name of the object in its origin's restore folder ("<ToString>.prefab"), or none when the origin,

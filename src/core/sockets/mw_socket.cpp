@@ -29,6 +29,10 @@ void MWSocket::WhenCreated() {
     ISensitive::WhenCreated();
     Fill(eventCollider);
     sockets.insert(this);
+    FilterMoveToAnimationWithTags();
+}
+
+void MWSocket::FilterMoveToAnimationWithTags() {
     using T = DefaultSocketTags;
     if (IsDefaultTag(socketTag,
                      {T::CharOutfit, T::CharShoes, T::CharMask, T::CharGloveLeft, T::CharGloveRight, T::CharAccessory,

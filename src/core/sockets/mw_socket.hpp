@@ -13,6 +13,7 @@
 #include "core/physics/draggable.hpp"
 #include "core/sensitive/i_sensitive.hpp"
 #include "core/sensitive/sensitive_targets.hpp"
+#include "core/sockets/i_response.hpp"
 #include "engine/time/routine.hpp"
 
 namespace Mirrowen::Core {
@@ -20,7 +21,7 @@ namespace Mirrowen::Core {
 class MWAudioController;
 class MWPhysics;
 
-class MWSocket : public ISensitive, public ISocketReceiver {
+class MWSocket : public ISensitive, public ISocketReceiver, public IResponse {
 public:
     using GetPosition = std::function<Vec2(Vec2)>;
 
@@ -134,6 +135,8 @@ protected:
 private:
     MW_REFLECTED(MWSocket);
     void StartStep();
+    // Clothes and beds take their items at once and without a hop.
+    void FilterMoveToAnimationWithTags();
     void TakeInChildren(Engine::Transform& t, Ref<MWSensitiveTargetBase> target);
     bool RemoveFromList(MWDraggableObject& draggable, bool reset);
     void UpdateSorting();

@@ -52,8 +52,11 @@ public:
     // "IgnoreBounds", disabled renderers and those that shouldIgnore accepts. A custom renderer is measured alone.
     static Rectangle CalculateBoundsFromRenderers(Engine::SceneObject& o, Engine::SpriteRenderer* customSpriteRenderer,
                                                   const std::function<bool(Engine::SpriteRenderer&)>& shouldIgnore);
-    // The same over a pooled list, for objects measured every frame; only the layer and sprite filters apply.
-    static Rectangle CalculateBoundsFromRenderers(Engine::Component& c, Engine::SpriteRenderer* customSpriteRenderer);
+    // The same over a pooled list, for objects measured every frame; only the layer and sprite filters apply, and
+    // shouldIgnore when given.
+    static Rectangle CalculateBoundsFromRenderers(Engine::Component& c, Engine::SpriteRenderer* customSpriteRenderer,
+                                                  bool (*shouldIgnore)(const void*, Engine::SpriteRenderer&) = nullptr,
+                                                  const void* context = nullptr);
     // A new mesh of the sprite's outline, z 0, with its texture coordinates.
     static Engine::Mesh* SpriteToMesh(const Engine::Sprite& sprite);
 

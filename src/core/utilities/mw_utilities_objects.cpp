@@ -2,7 +2,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/objects/camera_hooks.hpp"
+#include "core/camera/mw_camera_bounds.hpp"
 #include "core/objects/mw_sprites.hpp"
 #include "core/physics/draggable.hpp"
 #include "core/physics/mw_physics.hpp"
@@ -10,6 +10,8 @@
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
+#include "engine/physics/layers.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -81,7 +83,11 @@ bool LeftOutByLayer(const Engine::SpriteRenderer& r) {
 int MWUtilities::GetOrderByY(float y) {
     if (y < 0)
         return 31000;
-    const float s = MWCameraHooks::GameCamera()->orthographicSize;
+    const Ref<MWCameraBounds> bounds = MWCameraBounds::Instance();
+    Engine::Camera* camera = bounds ? bounds->GameCamera() : Engine::Camera::Main().Get();
+    if (!camera)
+        throw Engine::MissingReference("no game camera to sort by");
+    const float s = camera->orthographicSize;
     const float v = (1.0f - (y + 0.001f) / (s + s)) * 31000.0f;
     if (!(v > -2147483648.0f && v < 2147483648.0f))
         return std::numeric_limits<int>::min();
@@ -121,7 +127,9 @@ Rectangle MWUtilities::CalculateBoundsFromRenderers(Engine::SceneObject& o, Engi
     return sum.Result();
 }
 
-Rectangle MWUtilities::CalculateBoundsFromRenderers(Engine::Component& c, Engine::SpriteRenderer* custom) {
+Rectangle MWUtilities::CalculateBoundsFromRenderers(Engine::Component& c, Engine::SpriteRenderer* custom,
+                                                    bool (*shouldIgnore)(const void*, Engine::SpriteRenderer&),
+                                                    const void* context) {
     FreeAtUnitScale free(c.GetTransform());
     BoundsSum sum;
     if (custom) {
@@ -132,7 +140,7 @@ Rectangle MWUtilities::CalculateBoundsFromRenderers(Engine::Component& c, Engine
     if (renderers.GetCount() == 0)
         return {};
     for (int i = 0; i < renderers.GetCount(); ++i)
-        if (!LeftOutByLayer(*renderers[i]))
+        if (!LeftOutByLayer(*renderers[i]) && !(shouldIgnore && shouldIgnore(context, *renderers[i])))
             sum.Add(*renderers[i]);
     return sum.Result();
 }

@@ -126,7 +126,7 @@ std::optional<std::string> ToText(const JsonValue& v) {
 bool TrySetValue(ScriptableValueBase& holder, const JsonValue& value) {
     const ScriptableValueKind kind = holder.GetValueType();
     if (value.IsNone()) {
-        if (kind != ScriptableValueKind::String)
+        if (kind != ScriptableValueKind::String && kind != ScriptableValueKind::Sprite)
             return false;
         holder.SetUntypedValue(value);
         return true;
@@ -155,6 +155,8 @@ bool TrySetValue(ScriptableValueBase& holder, const JsonValue& value) {
             holder.SetUntypedValue(*s);
             return true;
         }
+        return false;
+    case ScriptableValueKind::Sprite:
         return false;
     }
     return false;

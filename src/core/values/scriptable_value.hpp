@@ -1,5 +1,6 @@
-// Scriptable values: one observable value (a flag, a number, a text) held in a data asset, so that every scene object,
-// manager and scene that refers to the same asset shares it and hears of its changes without knowing the others.
+// Scriptable values: one observable value (a flag, a number, a text, a picture) held in a data asset, so that every
+// scene object, manager and scene that refers to the same asset shares it and hears of its changes without knowing the
+// others.
 //
 // Setting a value to what it already holds notifies nobody. On a real change the typed listeners (ValueChanged) run
 // first and the untyped ones (BaseValueChanged, where savers listen) after them.
@@ -14,7 +15,7 @@
 
 namespace Mirrowen::Core {
 
-enum class ScriptableValueKind : std::uint8_t { Bool, Int, Float, String };
+enum class ScriptableValueKind : std::uint8_t { Bool, Int, Float, String, Sprite };
 
 class ScriptableValueBase : public Engine::DataAsset {
 public:
@@ -133,7 +134,8 @@ class ScriptableStringValue : public ScriptableValue<std::string> {};
 namespace ScriptableValueExtensions {
 // Sets the value from a plain value, converting between flags, numbers and texts where that is exact enough (an
 // integer into a real, a real into a rounded integer within range, a text that reads as a number). Returns whether
-// it was set; none sets a text to empty and fails for the other kinds.
+// it was set; none sets a text to empty and a picture to none, and fails for the other kinds. A picture takes no other
+// value.
 bool TrySetValue(ScriptableValueBase& holder, const JsonValue& value);
 } // namespace ScriptableValueExtensions
 

@@ -295,4 +295,12 @@ void MWSaveManager::ForgetLastRoom() {
         _lastRoomPercent->SetValue(0.f);
 }
 
+std::string MWSaveManager::LastRoomName() const {
+    return _lastRoom ? _lastRoom->Value() : std::string();
+}
+
+float MWSaveManager::LastRoomPercent() const {
+    return _lastRoomPercent ? _lastRoomPercent->Value() : 0.f;
+}
+
 } // namespace Mirrowen::Core

@@ -25,7 +25,7 @@
 
 namespace Mirrowen::Core {
 
-class MWSaveManager : public ManagerSingleton<MWSaveManager>, public ILastRoom {
+class MWSaveManager : public ManagerSingleton<MWSaveManager>, public ILastRoom, public IRememberedRoom {
 public:
     static constexpr const char* FILENAME = "Save.json";
 
@@ -59,9 +59,6 @@ public:
     Ref<ScriptableStringValue> _lastRoom;
     Ref<ScriptableFloatValue> _lastRoomPercent;
 
-    Ref<ScriptableStringValue> LastRoom() const { return _lastRoom; }
-    Ref<ScriptableFloatValue> LastRoomPercent() const { return _lastRoomPercent; }
-
     // The share folder S, set by the sharing service when it sets up; the files lie in S and S/<save folder>.
     static void SetShareFolderDirectory(std::string path) { shareFolder_ = std::move(path); }
     static const std::string& ShareFolderDirectory() { return shareFolder_; }
@@ -86,6 +83,9 @@ public:
     void HandleAwake() override;
     void HandleDisable() override;
     void ForgetLastRoom() override;
+    // The values of _lastRoom and _lastRoomPercent; empty and 0 without them.
+    std::string LastRoomName() const override;
+    float LastRoomPercent() const override;
     // The game manager's resume (before the sharing load) and pause (before the sharing save).
     void HandleFocus(Ref<MWBehaviour> sender);
     void HandleUnfocus(Ref<MWBehaviour> sender);

@@ -6,11 +6,17 @@
 
 #include "core/boot/activate_scene_boot_step.hpp"
 #include "core/boot/boot_runner.hpp"
+#include "core/boot/load_game.hpp"
 #include "core/boot/load_scene_boot_step.hpp"
 #include "core/boot/play_video_boot_step.hpp"
 #include "core/boot/splash_animation.hpp"
+#include "core/camera/mw_camera_manager.hpp"
+#include "core/camera/mw_general_game_manager.hpp"
 #include "core/content_fixture.hpp"
+#include "core/objects/sharing_hooks.hpp"
 #include "core/resources/runtime_resources.hpp"
+#include "core/scenes/build_scenes.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "storage/app_file_interface.hpp"
 #include "storage/simple_file_interface.hpp"
@@ -38,6 +44,22 @@ private:
 };
 MW_COMPONENT(RecordingStep, BootStepBase, frames);
 
+// A preparation of LoadGame that takes a few frames.
+class SlowPreparation : public PrepareLoadGameBase {
+public:
+    int frames = 3;
+    Engine::Task<> PrepareAsync(LoadGame&) override { return Wait(); }
+
+private:
+    Engine::Task<> Wait() {
+        for (int i = 0; i < frames; ++i)
+            co_await Engine::NextFrame();
+        journal.push_back("prepared " + Owner().Name());
+    }
+    MW_REFLECTED(SlowPreparation);
+};
+MW_COMPONENT(SlowPreparation, PrepareLoadGameBase, frames);
+
 using FileInterface::AppFileInterface;
 
 struct BootTest : Testing::ContentTest {
@@ -45,12 +67,14 @@ struct BootTest : Testing::ContentTest {
     BootTest() {
         journal.clear();
         WriteContent("scenes/game.yaml", "- {name: Game}\n");
+        BuildScenes::Set({"boot", "scenes/game"});
         loader = std::make_unique<Engine::SceneLoader>(world, Content());
         AppFileInterface::SetFileInterface(std::make_shared<FileInterface::SimpleFileInterface>(Persistent().string()));
     }
     ~BootTest() override {
         AppFileInterface::SetFileInterface(nullptr);
         RuntimeResourceBase::ResourceLoader() = nullptr;
+        BuildScenes::Set({});
     }
     BootRunner& Runner() { return *Find("Boot").Get<BootRunner>(); }
 };
@@ -94,6 +118,34 @@ TEST_F(BootTest, ActivationWaitsForAChecksOrForTheLoadToReachNineTenths) {
         EXPECT_EQ(world.FindScene("boot"), nullptr) << "the game scene replaces the boot scene";
         EXPECT_NO_THROW(Find("Game"));
     }
+}
+
+TEST_F(BootTest, LoadGameWaitsForItsPreparationsThenLoadsTheBuildsSceneOrTheOverride) {
+    WriteContent("scenes/other.yaml", "- {name: Other}\n");
+    BuildScenes::Set({"boot", "scenes/game", "scenes/other"});
+    struct Case {
+        std::string override, loaded;
+    };
+    for (const Case& c : {Case{"", "scenes/game"}, Case{"other", "scenes/other"}, Case{"missing", "scenes/game"}}) {
+        journal.clear();
+        LoadGame::OverrideScene() = c.override;
+        LoadScene(R"(
+- {name: Boot, LoadGame: {_prepareBehaviours: [/Slow, /Quick]}}
+- {name: Slow, SlowPreparation: {frames: 4}}
+- {name: Quick, SlowPreparation: {frames: 1}}
+)",
+                  "boot");
+        auto& load = *Find("Boot").Get<LoadGame>();
+        Frames(3);
+        EXPECT_FALSE(load.HasStartedLoad()) << "the slow preparation is not done";
+        Frames(8);
+        EXPECT_EQ(journal, (std::vector<std::string>{"prepared Quick", "prepared Slow"}));
+        EXPECT_NE(world.FindScene(c.loaded), nullptr) << c.override;
+        EXPECT_EQ(world.FindScene("boot"), nullptr);
+    }
+    LoadGame::OverrideScene().clear();
+    EXPECT_TRUE(LoadGame::SceneExists("other"));
+    EXPECT_FALSE(LoadGame::SceneExists("scenes"));
 }
 
 TEST_F(BootTest, TheBootWaitsWithoutLimitForAFileInterface) {
@@ -239,6 +291,65 @@ TEST_F(BundleTest, ARuntimeSpriteFillsItsRendererOnceAndDropsItOnUnload) {
     resource.Unload();
     EXPECT_FALSE(renderer.sprite);
     EXPECT_EQ(resource.Load().Get(), first.Get()) << "the bundle keeps the asset";
+}
+
+TEST_F(BundleTest, ARoomsPicturesAreHeldOnlyWhileItIsTheCurrentRoom) {
+    StreamingAssetsResourceLoaderProvider provider;
+    RuntimeResourceBase::ResourceLoader() = Open(provider);
+    WriteContent("data/camera.yaml", "MWCameraManager: {}\n");
+    WriteContent("data/general.yaml", R"(MWGeneralGameManager:
+  startRoom: {RoomName: Kitchen}
+  rooms: [{RoomName: Kitchen, leftLimit: -7, rightLimit: 7}, {RoomName: Garden, leftLimit: 8, rightLimit: 22}]
+)");
+    const std::string poster =
+        "{name: Poster, SpriteRenderer: {}, ResourcesRuntimeSprite: {_resourceIdentifier: {_assemblyQualifiedType: "
+        "Engine.Sprite, ResourceUniqueIdentifier: kitchen/poster}}}";
+    LoadScene(R"(
+- {name: Folder, SaveFolderNameBehaviour: {_defaultGameSaveFolder: meadow}}
+- {name: Game, MWGameManager: {enableSharing: false, managers: [data/camera, data/general]}}
+- {name: Main Camera, tag: MainCamera, at: [0, 3.84, -10], Camera: {}, MWCameraBounds: {}}
+- {name: Kitchen, MWRoom: {RoomTag: {RoomName: Kitchen}}, children: [)" +
+              poster + R"(]}
+- {name: Garden, MWRoom: {RoomTag: {RoomName: Garden}}, children: [)" +
+              poster + R"(]}
+)");
+    Frames(3);
+    auto shown = [this](const char* room) {
+        return static_cast<bool>(Find(std::string(room) + "/Poster").Get<Engine::SpriteRenderer>()->sprite);
+    };
+    EXPECT_TRUE(shown("Kitchen"));
+    EXPECT_FALSE(shown("Garden"));
+    MWCameraManager& camera = *MWCameraManager::Instance;
+    for (const char* room : {"Garden", "Kitchen"}) {
+        ASSERT_TRUE(camera.GoToRoom(room, 0.5f, 0));
+        Frames(1);
+        EXPECT_EQ(shown("Kitchen"), std::string(room) == "Kitchen") << room;
+        EXPECT_EQ(shown("Garden"), std::string(room) == "Garden") << room;
+    }
+    MWCameraManager::Instance = nullptr;
+    MWGeneralGameManager::Instance = nullptr;
+    MWSharingHooks::sharingEnabled = true;
+}
+
+TEST(RuntimeResourceIdentifier, EqualByBothTextsAndItsTypeResolvesFromTheShortOrTheQualifiedName) {
+    using Id = RuntimeResourceIdentifier;
+    const Id a{"Engine.Sprite", "kitchen/poster"}, same{"Engine.Sprite", "kitchen/poster"};
+    EXPECT_TRUE(a == same);
+    EXPECT_EQ(a.Hash(), same.Hash());
+    EXPECT_TRUE(Id::Comparer{}(a, same));
+    EXPECT_FALSE(a == (Id{"Engine.Sprite", "kitchen/clock"}));
+    EXPECT_FALSE(a == (Id{"Engine.Texture", "kitchen/poster"}));
+    const Engine::TypeInfo* sprite = Engine::TypeRegistry::Get().Find(std::type_index(typeid(Engine::Sprite)));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(a.ResourceType(), sprite);
+    EXPECT_EQ((Id{sprite->QualifiedName(), "x"}).ResourceType(), sprite);
+    EXPECT_EQ((Id{"Engine.Nothing", "x"}).ResourceType(), nullptr);
+    Id set;
+    set.SetResourceType(sprite);
+    EXPECT_EQ(set._assemblyQualifiedType, "Engine.Sprite");
+    set.SetResourceType(nullptr);
+    EXPECT_TRUE(set._assemblyQualifiedType.empty());
+    EXPECT_EQ(set.ResourceType(), nullptr);
 }
 
 } // namespace

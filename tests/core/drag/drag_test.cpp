@@ -1,74 +1,19 @@
 // One drag from finger to floor or socket, with touches through the camera manager, real frames and physics steps.
 #include <gtest/gtest.h>
 
-#include "core/camera/camera_fixture.hpp"
-#include "core/objects/mw_draggable_object.hpp"
+#include "core/clicking/mw_clickable_object.hpp"
+#include "core/drag/drag_fixture.hpp"
 #include "core/objects/mw_sprites.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/physics/mw_placement_collider.hpp"
-#include "core/sockets/mw_socket.hpp"
+#include "core/sockets/mw_hovering.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "testing/allocation_counter.hpp"
 
 namespace Mirrowen::Core::Testing {
 namespace {
 
-using Engine::TouchScript;
-using Strings = std::vector<std::string>;
-constexpr int FloorLayer = 9;
-
-struct Drag : CameraTest {
-    Drag() {
-        StartGame();
-        auto& floor = Make("Floor");
-        floor.SetLayer(FloorLayer);
-        floor.GetTransform().SetPosition({0, 0, 0});
-        floor.Add<Engine::BoxCollider2D>().SetSize({40, 0.2f});
-        floor.Add<MWPlacementCollider>();
-    }
-    ~Drag() override { MWPlacementCollider::placements.clear(); }
-
-    MWDraggableObject& Toy(std::string name, Vec2 at, std::vector<std::string> tags = {}) {
-        // Built inactive and woken once its settings stand, as a scene builds it.
-        auto& o = Make(std::move(name));
-        o.SetActive(false);
-        o.SetLayer(ToyLayer);
-        o.GetTransform().SetPosition({at.x, at.y, 0});
-        o.Add<Engine::Rigidbody2D>();
-        o.Add<Engine::BoxCollider2D>().SetSize({0.5f, 0.5f});
-        auto& trigger = o.Add<Engine::BoxCollider2D>();
-        trigger.SetSize({0.5f, 0.5f});
-        trigger.SetIsTrigger(true);
-        o.Add<MWPhysics>().placementLayers = Engine::LayerMask{1u << FloorLayer};
-        auto& d = o.Add<MWDraggableObject>();
-        for (std::string& t : tags)
-            d.socketTags.push_back(MWSocketTag(SensitiveType{t}, {0, 0.1f}, 0, false));
-        Make("Sprites", &o).Add<MWSprites>();
-        o.SetActive(true);
-        return d;
-    }
-    MWSocket& Socket(Vec2 at, std::string tag, float width) {
-        auto& o = Make("Socket");
-        o.SetLayer(ToyLayer);
-        o.GetTransform().SetPosition({at.x, at.y, 0});
-        auto& box = o.Add<Engine::BoxCollider2D>();
-        box.SetSize({width, 1});
-        box.SetIsTrigger(true);
-        auto& s = o.Add<MWSocket>();
-        s.socketTag = SensitiveType{std::move(tag)};
-        s.GoToAnchorX = s.GoToAnchorY = true;
-        s.RemoveIfDraggableIsBigger = true;
-        return s;
-    }
-    void Carry(int finger, Vec2 from, Vec2 to, int steps = 6) {
-        TouchScript::Down(finger, Pixel(from));
-        Frames(1);
-        for (int i = 1; i <= steps; ++i) {
-            TouchScript::Move(finger, Pixel(from + (to - from) * (static_cast<float>(i) / steps)));
-            Frames(1);
-        }
-    }
-};
+using Drag = DragTest;
 
 TEST_F(Drag, ALiftedThingFollowsTheFingerAndFallsToTheFloorWithAHop) {
     MWDraggableObject& cup = Toy("Cup", {2, 0.4f});
@@ -196,6 +141,38 @@ TEST_F(Drag, TwoFingersCarryTwoThingsAndAFlickThrows) {
     EXPECT_GT(a.Physics()->Velocity().y, 0) << "flicked upwards, it is thrown";
     TouchScript::Up(2, Pixel({3.5f, 1}));
     Frames(2);
+}
+
+TEST_F(Drag, ARegionWhollyInsideATappableDrawnInFrontOfItIsNotSensed) {
+    for (const bool rugInFront : {true, false}) {
+        auto& stain = Make("Stain");
+        stain.SetLayer(ToyLayer);
+        stain.GetTransform().SetPosition({3, 2, 0});
+        auto& box = stain.Add<Engine::BoxCollider2D>();
+        box.SetSize({0.5f, 0.5f});
+        box.SetIsTrigger(true);
+        stain.Add<MWHovering>().hoverTag = SensitiveType{"Cleaning\\Stain"};
+        auto& rug = Make("Rug");
+        rug.SetLayer(ToyLayer);
+        rug.GetTransform().SetPosition({3, 2, 0});
+        auto& area = rug.Add<Engine::BoxCollider2D>();
+        area.SetSize({2, 2});
+        area.SetIsTrigger(true);
+        rug.Add<MWClickableObject>().SetSortingOrder(rugInFront ? 10 : -10);
+        MWDraggableObject& sponge = Toy("Sponge", {0, 0.4f}, {}, [](Engine::SceneObject&, MWDraggableObject& d) {
+            d.hoverTags.push_back({SensitiveType{"Cleaning\\Stain"}});
+        });
+        int enters = 0;
+        sponge.OnOverHoverEnter.Add(nullptr, [&](Ref<MWBehaviour>, Ref<MWHovering>) { ++enters; });
+        Frames(2);
+        Carry(1, {0, 0.4f}, {3, 1.8f}); // senses at (3, 2)
+        EXPECT_EQ(enters, rugInFront ? 0 : 1) << (rugInFront ? "covered by the rug" : "the rug lies behind");
+        TouchScript::Up(1, Pixel({3, 1.8f}));
+        Frames(2);
+        for (Engine::SceneObject* o : {&stain, &rug, &sponge.Owner()})
+            Engine::DestroyImmediate(*o);
+        Frames(1);
+    }
 }
 
 TEST_F(Drag, DISABLED_AFrameWithAThingBeingDraggedAllocatesNothing) {

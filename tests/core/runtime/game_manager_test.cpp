@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/content_fixture.hpp"
+#include "core/objects/r_component.hpp"
+#include "core/objects/r_game_object.hpp"
 #include "core/runtime/game_services.hpp"
 #include "core/runtime/save_folder_name_behaviour.hpp"
 #include "core/singletons/manager_singleton.hpp"
@@ -10,6 +12,7 @@
 #include "engine/reflect/register.hpp"
 
 namespace Mirrowen::Core {
+
 namespace {
 
 std::vector<std::string>* hookLog = nullptr;
@@ -38,6 +41,14 @@ public:
     void ForgetLastRoom() override { Note(Name() + ".forget room"); }
 };
 MW_COMPONENT(RecordingManager, Engine::DataAsset, order);
+
+// Keeps saved references that a load would have filled with numbers only.
+class SavedPair : public Engine::Behaviour {
+public:
+    RComponent part;
+    RGameObject other;
+};
+MW_COMPONENT(SavedPair, Engine::Behaviour, part, other);
 
 class RecordingSharing : public ISharingService {
 public:
@@ -155,6 +166,20 @@ TEST_F(GameManagerTest, PauseAndResumeRunOnlyFromTheRightStateAndNeverDuringALoa
     Frames(4);
     const std::vector<std::string> seen = Take();
     EXPECT_EQ(std::count(seen.begin(), seen.end(), "load"), 1);
+}
+
+TEST_F(GameManagerTest, TheStartBindsSavedReferencesToTheScenesIdentifiersBeforeTheManagersStart) {
+    LoadScene(R"(
+- {name: Folder, SaveFolderNameBehaviour: {_defaultGameSaveFolder: house}}
+- {name: Lamp, MWIdentifier: {ID: 4}, SpriteRenderer: {}}
+- {name: Holder, SavedPair: {part: {_typeId: "Engine:Mirrowen.Engine.SpriteRenderer", _objectId: 4}, other: {_objectId: 4}}}
+- {name: Game, MWGameManager: {managers: [data/camera]}}
+)");
+    auto& holder = *Find("Holder").Get<SavedPair>();
+    EXPECT_FALSE(holder.other.IsAssigned());
+    Frames(1);
+    EXPECT_EQ(holder.other.Target().Get(), &Find("Lamp"));
+    EXPECT_EQ(holder.part.GetTarget<Engine::SpriteRenderer>().Get(), Find("Lamp").Get<Engine::SpriteRenderer>().Get());
 }
 
 TEST_F(GameManagerTest, EmptyManagerEntriesAreDroppedAtCreation) {

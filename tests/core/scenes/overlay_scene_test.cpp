@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/camera/mw_camera_manager.hpp"
+#include "core/camera/mw_general_game_manager.hpp"
+#include "core/objects/sharing_hooks.hpp"
+#include "core/rooms/mw_room.hpp"
 #include "core/scenes/scene_meta_behaviour.hpp"
 #include "core/scenes/supervisor_scene_loader.hpp"
 #include "core/sound/spine_fixture.hpp"
@@ -128,6 +132,65 @@ TEST_F(OverlayTest, APauseClosesTheOverlayUnlessTheGameIgnoresFocus) {
         Frames(2);
         EXPECT_EQ(world.FindScene("overlays/wheel") == nullptr, listening) << listening;
     }
+}
+
+// The same over a real location: the camera manager knows the current room, whose own music sources go silent while
+// the overlay loads, and the overlay is a scene file of its own.
+struct LocationOverlayTest : Testing::ContentTest {
+    std::unique_ptr<Engine::SceneLoader> loader;
+    LocationOverlayTest() {
+        GameServices::sharing = nullptr;
+        WriteContent("data/camera.yaml", "MWCameraManager: {interactiveLayer: 256}\n");
+        WriteContent("data/general.yaml", R"(MWGeneralGameManager:
+  startRoom: {RoomName: Kitchen}
+  rooms: [{RoomName: Kitchen, leftLimit: -7, rightLimit: 7}, {RoomName: Garden, leftLimit: 8, rightLimit: 22}]
+)");
+        WriteContent("locations/meadow/meadow.yaml", R"(
+- {name: Folder, SaveFolderNameBehaviour: {_defaultGameSaveFolder: meadow}}
+- {name: Game, MWGameManager: {enableSharing: false, managers: [data/camera, data/general]}}
+- {name: Main Camera, tag: MainCamera, at: [0, 3.84, -10], Camera: {}, MWCameraBounds: {}}
+- {name: Mute, RoomMuteBehaviour: {}}
+- {name: Supervisor, SupervisorSceneLoader: {}}
+- {name: Kitchen, MWRoom: {RoomTag: {RoomName: Kitchen}}}
+- {name: Garden, at: [15, 0], MWRoom: {RoomTag: {RoomName: Garden}}}
+)");
+        WriteContent("overlays/album.yaml", "- {name: Album, children: [{name: Page}]}\n");
+        loader = std::make_unique<Engine::SceneLoader>(world, Content());
+    }
+    ~LocationOverlayTest() override {
+        MWCameraManager::Instance = nullptr;
+        MWGeneralGameManager::Instance = nullptr;
+        MWSharingHooks::sharingEnabled = true;
+    }
+    MWRoom& Room(const char* name) { return *Find(name).Get<MWRoom>(); }
+};
+
+TEST_F(LocationOverlayTest, AnOverlaySceneLoadsOverTheMutedCurrentRoomAndUnloads) {
+    loader->Load("locations/meadow/meadow");
+    Frames(3); // loaded, started, and the game has started
+    ASSERT_TRUE(MWGameManager::Instance() && MWGameManager::Instance()->GameStarted());
+    auto& supervisor = *Find("Supervisor").Get<SupervisorSceneLoader>();
+    std::vector<std::string> loaded, unloaded;
+    supervisor.OnSceneLoaded.Add(&supervisor, [&](std::string n) { loaded.push_back(n); });
+    supervisor.OnSceneUnloaded.Add(&supervisor, [&](std::string n) { unloaded.push_back(n); });
+    EXPECT_FALSE(Room("Kitchen").Mute());
+
+    supervisor.StartSceneAdditive("overlays/album");
+    EXPECT_TRUE(Room("Kitchen").Mute()) << "the current room is muted while the overlay loads";
+    EXPECT_FALSE(Room("Garden").Mute());
+    Frames(2);
+    ASSERT_NE(world.FindScene("overlays/album"), nullptr);
+    EXPECT_NE(world.FindScene("locations/meadow/meadow"), nullptr) << "loaded on top, not in place";
+    EXPECT_NO_THROW(Find("Album/Page"));
+    EXPECT_EQ(loaded, std::vector<std::string>{"overlays/album"});
+    EXPECT_FALSE(Room("Kitchen").Mute());
+
+    supervisor.StopScene("overlays/album");
+    Frames(2);
+    EXPECT_EQ(world.FindScene("overlays/album"), nullptr);
+    EXPECT_EQ(unloaded, std::vector<std::string>{"overlays/album"});
+    EXPECT_NO_THROW(Find("Kitchen"));
+    EXPECT_FALSE(Room("Kitchen").Mute());
 }
 
 // A scene's metadata: only a root object's counts; the first attached match wins; tags are exact.

@@ -6,9 +6,14 @@
 #include <thread>
 
 #include "core/content_fixture.hpp"
+#include "core/values/scriptable_sprite_value.hpp"
 #include "core/values/scriptable_value.hpp"
 #include "core/values/scriptable_value_saver.hpp"
 #include "engine/reflect/register.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 
 namespace Mirrowen::Core {
 namespace {
@@ -121,6 +126,44 @@ TEST(ScriptableValue, PlainValuesConvertWhereTheyCan) {
         EXPECT_EQ(ScriptableValueExtensions::TrySetValue(*c.holder, c.in), c.set) << Json::Serialize(c.in);
         EXPECT_EQ(c.holder->GetValue(), c.out) << Json::Serialize(c.in);
     }
+}
+
+TEST_F(Values, BindersShowTheValueAndFollowItWhileEnabled) {
+    WriteContent("data/picture.yaml", "ScriptableSpriteValue: {}\n");
+    LoadScene(R"(
+- {name: Canvas, Canvas: {}, children: [{name: Icon, Image: {}, RawImage: {}, Text: {}}]}
+- {name: Toy, SpriteRenderer: {}}
+- name: Binders
+  SetImageSpriteBehaviour: {_scriptableValue: data/picture, _image: /Canvas/Icon}
+  SetRawImageSpriteBehaviour: {_scriptableValue: data/picture, _rawImage: /Canvas/Icon}
+  SetSpriteRendererSpriteBehaviour: {_scriptableValue: data/picture, _renderer: /Toy}
+  SetGlyphTextBehaviour: {_scriptableValue: data/name, _text: /Canvas/Icon}
+)");
+    auto* value = &Value<ScriptableSpriteValue>("data/picture");
+    Engine::SceneObject& icon = Find("Canvas/Icon");
+    EXPECT_EQ(icon.Get<Engine::Text>()->text, "start") << "shown at once";
+
+    Engine::Texture* texture = Engine::Texture::Create(4, 4);
+    Engine::Sprite* sprite = Engine::Sprite::Create(Ref<Engine::Texture>(texture));
+    value->SetValue(Ref<Engine::Sprite>(sprite));
+    EXPECT_EQ(icon.Get<Engine::Image>()->sprite.Get(), sprite);
+    EXPECT_EQ(icon.Get<Engine::RawImage>()->texture.Get(), texture) << "the raw image takes the whole texture";
+    EXPECT_EQ(Find("Toy").Get<Engine::SpriteRenderer>()->sprite.Get(), sprite);
+    EXPECT_EQ(value->GetValue().AsString(), sprite->Name());
+
+    // A picture's only plain value is none.
+    EXPECT_FALSE(ScriptableValueExtensions::TrySetValue(*value, JsonValue(std::string("apple"))));
+    EXPECT_TRUE(ScriptableValueExtensions::TrySetValue(*value, JsonValue()));
+    EXPECT_FALSE(icon.Get<Engine::RawImage>()->texture);
+    EXPECT_FALSE(Find("Toy").Get<Engine::SpriteRenderer>()->sprite);
+
+    Find("Binders").SetActive(false);
+    value->SetValue(Ref<Engine::Sprite>(sprite));
+    EXPECT_FALSE(Find("Toy").Get<Engine::SpriteRenderer>()->sprite) << "a disabled binder no longer follows";
+    Find("Binders").SetActive(true);
+    EXPECT_EQ(Find("Toy").Get<Engine::SpriteRenderer>()->sprite.Get(), sprite) << "and catches up when enabled";
+    Engine::DestroyImmediate(*sprite);
+    Engine::DestroyImmediate(*texture);
 }
 
 TEST_F(Values, AnAssetCanGoBackToItsDefaultEachTimeItIsLoaded) {

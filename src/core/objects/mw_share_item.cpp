@@ -1,0 +1,120 @@
+#include "core/objects/mw_share_item.hpp"
+
+#include "core/objects/mw_draggable_object.hpp"
+#include "core/objects/mw_identifier.hpp"
+#include "core/objects/sharing_hooks.hpp"
+#include "core/runtime/save_folder_name_behaviour.hpp"
+#include "core/sockets/mw_socket.hpp"
+#include "core/utilities/mw_utilities.hpp"
+#include "engine/object/world.hpp"
+#include "engine/reflect/register.hpp"
+
+namespace Mirrowen::Core {
+
+MW_REGISTER(MWShareItem, MWBehaviour) {
+    type.Fields<&MWShareItem::shareInformations, &MWShareItem::enabledSharing>("shareInformations", "enabledSharing");
+    type.Field<&MWShareItem::imDone>("imDone").NotStored();
+    type.Operation<&MWShareItem::UpdateCurrentGame>("UpdateCurrentGame");
+    type.Operation<&MWShareItem::ProperDestroy>("ProperDestroy");
+}
+
+namespace {
+
+// The first carried objects below t: a carried object ends the search on its branch.
+void FirstDraggablesBelow(Engine::Transform& t, std::vector<Ref<MWDraggableObject>>& out) {
+    for (int i = 0; i < t.ChildCount(); ++i) {
+        Engine::Transform& child = *t.Child(i);
+        if (const Ref<MWDraggableObject> d = child.Owner().Get<MWDraggableObject>())
+            out.push_back(d);
+        else
+            FirstDraggablesBelow(child, out);
+    }
+}
+
+} // namespace
+
+bool MWShareItem::IsFromThisGame() const {
+    return shareInformations.IsFromThisGame();
+}
+
+std::vector<Ref<MWShareItem>> MWShareItem::FindAllShareItems(const Engine::Scene& scene) {
+    std::vector<Ref<MWShareItem>> result;
+    result.reserve(512);
+    for (Engine::SceneObject* root : scene.Roots())
+        for (Ref<MWShareItem>& item : root->GetAllInChildren<MWShareItem>(true))
+            result.push_back(std::move(item));
+    return result;
+}
+
+void MWShareItem::WhenStarted() {
+    Engine::StartRoutine(*this, ListenOnceLoaded());
+}
+
+// Listening starts two frames after the restore is over, so that the placing of restored objects into their
+// sockets stamps nothing.
+Engine::Routine MWShareItem::ListenOnceLoaded() {
+    while (MWSharingHooks::isLoading)
+        co_await Engine::NextFrame();
+    co_await Engine::EndOfFrame();
+    co_await Engine::EndOfFrame();
+    if (const Ref<MWDraggableObject> d = Get<MWDraggableObject>()) {
+        d->OnPointerDown.Add<&MWShareItem::Pressed>(this);
+        d->OnRemovedFromSocket.Add<&MWShareItem::SocketChanged>(this);
+        d->OnOverSocketRecieve.Add<&MWShareItem::SocketChanged>(this);
+    }
+}
+
+void MWShareItem::Pressed(Ref<MWBehaviour>, Vec2) {
+    UpdateCurrentGame();
+}
+
+void MWShareItem::SocketChanged(Ref<MWBehaviour>, Ref<MWSocket> socket) {
+    if (MWSharingHooks::isLoading)
+        return;
+    if (socket)
+        if (const Ref<MWShareItem> holder = socket->GetInParent<MWShareItem>(true))
+            holder->UpdateCurrentGame();
+    UpdateCurrentGame();
+}
+
+void MWShareItem::UpdateCurrentGame() {
+    for (const Ref<MWShareItem>& item : Owner().GetAllInChildren<MWShareItem>(true))
+        item->shareInformations.currentGame = SaveFolderNameBehaviour::SaveFolderName();
+}
+
+void MWShareItem::ProperDestroy() {
+    if (IsDestroyed() || imDone)
+        return;
+    imDone = true;
+    if (!Owner().ActiveInHierarchy()) {
+        MWUtilities::FreeTransform(*this);
+        Owner().SetActive(true);
+    }
+    std::vector<Ref<MWDraggableObject>> carried;
+    FirstDraggablesBelow(GetTransform(), carried);
+    for (const Ref<MWDraggableObject>& d : carried) {
+        if (!d)
+            continue;
+        // Kept as it has always been: true when the parent holds no socket, so a carried object that sat in a
+        // socket goes back to its start place without being put into its start socket.
+        const Engine::Transform* parent = d->GetTransform().Parent();
+        const bool noSocketParent = !parent || !parent->Owner().Get<MWSocket>();
+        if (const Ref<MWSocket> socket = d->CurrentSocketParent(); socket && d->HaveASocketParent())
+            socket->Remove(*d);
+        d->ResetToInitialPosition(noSocketParent);
+    }
+    if (const Ref<MWDraggableObject> self = Get<MWDraggableObject>())
+        if (const Ref<MWSocket> socket = self->CurrentSocketParent(); socket && self->HaveASocketParent())
+            socket->Remove(*self);
+    MWUtilities::SetParent(*this, nullptr);
+    for (const Ref<MWIdentifier>& id : Owner().GetAllInChildren<MWIdentifier>(true))
+        if (id)
+            Engine::DestroyImmediate(*id);
+    Engine::Destroy(Owner());
+}
+
+void MWShareItem::WhenDestroyed() {
+    imDone = true;
+}
+
+} // namespace Mirrowen::Core

@@ -1,0 +1,71 @@
+// The base of behaviours that react to what a socket on their own scene object (or the one set in eventsObject)
+// receives, lets go of and senses: a bed that tucks in whoever it receives, a bin that rattles when fed. Each socket
+// event becomes one overridable hook, called only while the behaviour is enabled, with the socket as the sender.
+#pragma once
+
+#include <stdexcept>
+
+#include "core/objects/mw_behaviour.hpp"
+#include "engine/reflect/register.hpp"
+
+namespace Mirrowen::Core {
+
+class MWResponse : public MWBehaviour {
+public:
+    // The socket listened to: a component implementing IResponse; found on the object at creation when not set.
+    Ref<MWBehaviour> eventsObject;
+
+    // The socket as a T, looked up on the scene object first when none is bound yet; one of another type throws.
+    template <class T = MWBehaviour>
+    Ref<T> GetObject() {
+        if (!eventsObject)
+            FindResponse();
+        return As<T>(eventsObject);
+    }
+    template <class T>
+    void FillInteractiveObject(Ref<T>& out) const {
+        out = As<T>(eventsObject);
+    }
+    operator Ref<MWSocket>();
+
+protected:
+    // They bind and unbind the hooks: subclasses that override them call them.
+    void WhenCreated() override;
+    void WhenDestroyed() override;
+
+    virtual void OnBeforeDiscardObject(Ref<MWBehaviour>, Ref<MWDraggableObject>) {}
+    // A hook may refuse the object by taking it out of the socket's list.
+    virtual void OnBeforeReceivedObject(Ref<MWBehaviour>, Ref<MWDraggableObject>) {}
+    // The socket is being taken out of play.
+    virtual void OnBeforeDestroyEvent(Ref<MWBehaviour>) {}
+    virtual void OnDiscardObject(Ref<MWBehaviour>, Ref<MWDraggableObject>) {}
+    virtual void OnDraggableOverMe(Ref<MWBehaviour>, Ref<MWDraggableObject>, Vec2) {}
+    virtual void OnDraggableDropOverMe(Ref<MWBehaviour>, Ref<MWDraggableObject>, Vec2) {}
+    virtual void OnDraggableEnterOverMe(Ref<MWBehaviour>, Ref<MWDraggableObject>, Vec2) {}
+    virtual void OnDraggableExitOverMe(Ref<MWBehaviour>, Ref<MWDraggableObject>, Vec2) {}
+    virtual void OnDraggableHoldOverMe(Ref<MWBehaviour>, Ref<MWDraggableObject>, Vec2) {}
+    virtual void OnReceivedObject(Ref<MWBehaviour>, Ref<MWDraggableObject>) {}
+    virtual void OnRemovedObject(Ref<MWBehaviour>, Ref<MWDraggableObject>) {}
+
+private:
+    MW_REFLECTED(MWResponse);
+    void FindResponse();
+    template <bool Subscribe>
+    void Bind();
+    template <auto Hook, class... A>
+    void Relay(Ref<MWBehaviour> sender, A... a) {
+        if (Enabled())
+            (this->*Hook)(sender, a...);
+    }
+    template <class T>
+    static Ref<T> As(const Ref<MWBehaviour>& o) {
+        if (!o)
+            return {};
+        T* t = dynamic_cast<T*>(o.Get());
+        if (!t)
+            throw std::invalid_argument("the socket of " + o->Owner().Name() + " is of another type");
+        return Ref<T>(t);
+    }
+};
+
+} // namespace Mirrowen::Core

@@ -1,0 +1,661 @@
+#include "extensions/characters/mwe_character_controller.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/objects/mw_draggable_object.hpp"
+#include "core/objects/mw_share_item.hpp"
+#include "core/objects/mw_sprites.hpp"
+#include "core/physics/mw_physics.hpp"
+#include "core/pools/mw_pool_manager.hpp"
+#include "core/runtime/mw_game_manager.hpp"
+#include "core/sound/mw_audio_controller.hpp"
+#include "core/sound/mw_sound_manager.hpp"
+#include "core/tags/mw_tags_definitions.hpp"
+#include "engine/log/log.hpp"
+#include "engine/math/random.hpp"
+#include "engine/physics/collider_2d.hpp"
+#include "engine/reflect/register.hpp"
+#include "engine/time/clock.hpp"
+#include "engine/time/timed_calls.hpp"
+#include "extensions/characters/mwe_character_data_holder.hpp"
+
+namespace Mirrowen::Extensions {
+
+using Core::DefaultSocketTags;
+
+namespace {
+
+void SetObjectActive(const Ref<SpriteRenderer>& r, bool active) {
+    if (r)
+        r->Owner().SetActive(active);
+}
+
+template <class T>
+void SetColliderOf(const Ref<T>& region, bool enabled) {
+    if (!region)
+        return;
+    if (Ref<Engine::Collider2D> c = region->template Get<Engine::Collider2D>())
+        c->SetEnabled(enabled);
+}
+
+// The held item of a socket: its first child object.
+Engine::SceneObject* FirstChildObject(const Ref<MWSocket>& socket) {
+    if (!socket || socket->GetTransform().ChildCount() == 0)
+        return nullptr;
+    return &socket->GetTransform().Children().front()->Owner();
+}
+
+template <auto Record, auto Field>
+Engine::Component* Part(MWECharacterController& doll) {
+    auto& ref = (doll.*Record).*Field;
+    return ref ? static_cast<Engine::Component*>(ref.Get()) : nullptr;
+}
+
+} // namespace
+
+// --- The visual record.
+
+void MWECharacterController::CharacterVisualData::NormalHair() {
+    if (!hairRenderer)
+        return;
+    hairRenderer->SetSprite(hairSprite);
+    if (hairRenderer2)
+        hairRenderer2->SetEnabled(true);
+    for (Engine::Transform* child : hairRenderer->GetTransform().Children())
+        child->Owner().SetActive(true);
+}
+
+void MWECharacterController::CharacterVisualData::SafeHair(bool showSecondaryHair) {
+    if (!hairRenderer)
+        return;
+    hairRenderer->SetSprite(hairSafeSprite);
+    if (hairRenderer2)
+        hairRenderer2->SetEnabled(showSecondaryHair);
+    for (Engine::Transform* child : hairRenderer->GetTransform().Children())
+        child->Owner().SetActive(false);
+}
+
+void MWECharacterController::CharacterVisualData::CloseEyes() {
+    if (eyesLaughRenderer && eyesLaughRenderer->Enabled())
+        return;
+    if (eyesLaughRenderer)
+        eyesLaughRenderer->SetEnabled(false);
+    if (eyesCloseRenderer)
+        eyesCloseRenderer->SetEnabled(true);
+    if (eyesOpenRenderer)
+        eyesOpenRenderer->SetEnabled(false);
+}
+
+void MWECharacterController::CharacterVisualData::OpenEyes() {
+    if (eyesLaughRenderer && eyesLaughRenderer->Enabled())
+        return;
+    if (eyesLaughRenderer)
+        eyesLaughRenderer->SetEnabled(false);
+    if (eyesCloseRenderer)
+        eyesCloseRenderer->SetEnabled(false);
+    if (eyesOpenRenderer)
+        eyesOpenRenderer->SetEnabled(true);
+}
+
+void MWECharacterController::CharacterVisualData::LaughingEyes(bool laughing) {
+    if ((!laughing && eyesCloseRenderer && eyesCloseRenderer->Enabled()) || !eyesLaughRenderer)
+        return;
+    if (eyesCloseRenderer)
+        eyesCloseRenderer->SetEnabled(false);
+    if (eyesOpenRenderer)
+        eyesOpenRenderer->SetEnabled(!laughing);
+    eyesLaughRenderer->SetEnabled(laughing);
+}
+
+bool MWECharacterController::CharacterVisualData::AreEyesOpen() const {
+    return (eyesOpenRenderer && eyesOpenRenderer->Enabled()) || IsLaughing();
+}
+
+bool MWECharacterController::CharacterVisualData::IsLaughing() const {
+    return eyesLaughRenderer && eyesLaughRenderer->Enabled();
+}
+
+void MWECharacterController::CharacterVisualData::ChangeToStand() {
+    if (bodyRenderer) {
+        bodyRenderer->Owner().SetActive(true);
+        bodyRenderer->SetSprite(standSprite);
+    }
+    SetObjectActive(hairRenderer2, true);
+    OpenEyes();
+}
+
+void MWECharacterController::CharacterVisualData::ChangeToSit() {
+    if (bodyRenderer) {
+        bodyRenderer->Owner().SetActive(true);
+        bodyRenderer->SetSprite(sitSprite);
+    }
+    SetObjectActive(hairRenderer2, true);
+}
+
+void MWECharacterController::CharacterVisualData::ChangeToSleep() {
+    SetObjectActive(bodyRenderer, false);
+    SetObjectActive(hairRenderer2, false);
+    CloseEyes();
+}
+
+// --- Pose-saved parts.
+
+const std::vector<MWECharacterController::PoseSavedPart>& MWECharacterController::PoseSavedParts() {
+    using C = MWECharacterController;
+    using V = CharacterVisualData;
+    using S = CharacterSocketData;
+    static const std::vector<PoseSavedPart> parts{
+        {"visualData", "headRenderer", &Part<&C::visualData, &V::headRenderer>},
+        {"visualData", "rightShoe", &Part<&C::visualData, &V::rightShoe>},
+        {"visualData", "leftShoe", &Part<&C::visualData, &V::leftShoe>},
+        {"visualData", "bodyRenderer", &Part<&C::visualData, &V::bodyRenderer>},
+        {"socketData", "leftHand", &Part<&C::socketData, &S::leftHand>},
+        {"socketData", "rightHand", &Part<&C::socketData, &S::rightHand>},
+        {"socketData", "hat", &Part<&C::socketData, &S::hat>},
+        {"socketData", "mouth", &Part<&C::socketData, &S::mouth>},
+        {"socketData", "shoes", &Part<&C::socketData, &S::shoes>},
+        {"socketData", "outfit", &Part<&C::socketData, &S::outfit>},
+        {"socketData", "wig", &Part<&C::socketData, &S::wig>},
+        {"socketData", "neck", &Part<&C::socketData, &S::neck>},
+        {"socketData", "mask", &Part<&C::socketData, &S::mask>},
+        {"socketData", "glasses", &Part<&C::socketData, &S::glasses>},
+        {"socketData", "accesory", &Part<&C::socketData, &S::accesory>},
+        {"socketData", "gloveLeft", &Part<&C::socketData, &S::gloveLeft>},
+        {"socketData", "gloveRight", &Part<&C::socketData, &S::gloveRight>},
+    };
+    return parts;
+}
+
+Engine::Component* MWECharacterController::GetObjectFromPath(const std::vector<std::string>& path) {
+    if (path.size() != 2)
+        return nullptr;
+    for (const PoseSavedPart& part : PoseSavedParts())
+        if (path[0] == part.record && path[1] == part.field)
+            return part.get(*this);
+    return nullptr;
+}
+
+// --- Life.
+
+std::vector<Ref<MWSocket>> MWECharacterController::ReceivingSockets() const {
+    const CharacterSocketData& s = socketData;
+    return {s.accesory, s.glasses,   s.hat,      s.gloveLeft, s.gloveRight, s.mask,
+            s.neck,     s.rightHand, s.leftHand, s.wig,       s.outfit,     s.shoes};
+}
+
+void MWECharacterController::WhenCreated() {
+    MWInteractive::WhenCreated();
+    if (!Enabled())
+        return;
+    characters.push_back(Ref<MWECharacterController>(this));
+    visualData.NormalHair();
+    if (!visualData.eyesLaughRenderer || !visualData.hairRenderer2)
+        Engine::LogError("The character {} lacks its laughing eyes or its back hair: give it both.", Owner().Name());
+    Fill(draggableObject);
+    for (const Ref<MWSocket>& socket : ReceivingSockets())
+        if (socket)
+            socket->OnReceivedObject.Add<&MWECharacterController::SocketRecieve>(this);
+    using Veto = Core::ObjectInterogation<Ref<MWDraggableObject>, Vec2>;
+    for (const Ref<MWSocket>& hand : {socketData.leftHand, socketData.rightHand})
+        if (hand)
+            hand->draggableIgnoreInterogations += Veto::Of<&MWECharacterController::SocketIgnoreChecks_Hands>(this);
+    if (visualData.hairRenderer)
+        hairColor = visualData.hairRenderer->GetColor();
+    // The skin is taken like the hair, so that ChangeSkinColorBack has something to go back to.
+    skinColor = visualData.bodyRenderer ? visualData.bodyRenderer->GetColor() : Engine::Color::White();
+    if (draggableObject) {
+        Ref<Core::MWPhysics> physics = draggableObject->Physics();
+        Ref<Engine::Collider2D> trigger = physics ? physics->DraggableCollider() : nullptr;
+        if (trigger && dynamic_cast<Engine::BoxCollider2D*>(trigger.Get())) {
+            // The doll is touched by its outline, which the pose table gives per pose.
+            Engine::DestroyImmediate(*trigger);
+            auto& polygon = Owner().Add<Engine::PolygonCollider2D>();
+            polygon.SetIsTrigger(true);
+            physics->SetDraggableCollider(Ref<Engine::Collider2D>(&polygon));
+        }
+    }
+    ForceUpdatePositions();
+    if (draggableObject && draggableObject->Physics())
+        draggableObject->Physics()->UpdateSupportCollider();
+}
+
+void MWECharacterController::WhenEnabled() {
+    EnableBody();
+    ChangeState(CharState::Standing, false);
+    OpenEyes();
+}
+
+void MWECharacterController::WhenStarted() {
+    if (!draggableObject)
+        return;
+    draggableObject->SetTapDelay(0);
+    draggableObject->socketIgnoreInterogations +=
+        Core::ObjectInterogation<Ref<MWSocket>>::Of<&MWECharacterController::ShouldIgnoreSocket>(this);
+    Engine::StartRoutine(*this, [](Ref<MWECharacterController> self) -> Engine::Routine {
+        co_await Engine::Until([] {
+            Ref<Core::MWGameManager> game = Core::MWGameManager::Instance();
+            return game && game->GameStarted();
+        });
+        co_await Engine::EndOfFrame();
+        if (!self)
+            co_return;
+        self->ForceUpdatePositions();
+        self->GetTransform().SetLocalScale({1, 1, 1});
+    }(Ref<MWECharacterController>(this)));
+}
+
+void MWECharacterController::WhenDestroyed() {
+    MWInteractive::WhenDestroyed();
+    std::erase_if(characters, [this](const Ref<MWECharacterController>& c) { return !c || c.Get() == this; });
+    if (!Enabled() || !draggableObject)
+        return;
+    draggableObject->socketIgnoreInterogations -=
+        Core::ObjectInterogation<Ref<MWSocket>>::Of<&MWECharacterController::ShouldIgnoreSocket>(this);
+}
+
+// --- Pose.
+
+void MWECharacterController::ChangeState(CharState newState, bool force) {
+    if (!force && newState == _charState)
+        return;
+    const CharState old = _charState;
+    switch (newState) {
+    case CharState::Standing:
+        visualData.ChangeToStand();
+        if (old == CharState::Sleeping)
+            EnableBody();
+        StopSleepSound();
+        OnStand.Raise(Ref<MWBehaviour>(this));
+        break;
+    case CharState::Sleeping:
+        visualData.ChangeToSleep();
+        DisableBody();
+        StartSleepSound();
+        OnSleep.Raise(Ref<MWBehaviour>(this));
+        break;
+    case CharState::Sitting:
+        visualData.ChangeToSit();
+        if (old == CharState::Sleeping)
+            EnableBody();
+        StopSleepSound();
+        OnSit.Raise(Ref<MWBehaviour>(this));
+        break;
+    case CharState::None:
+        break;
+    }
+    _charState = newState;
+    if (Ref<MWECharacterDataHolder> data = MWECharacterDataHolder::Instance)
+        data->GetData(*this);
+    FaceLayout();
+    OnStateChanged.Raise(newState);
+    if (socketData.gloveLeft && socketData.leftHand) {
+        socketData.gloveLeft->GetTransform().SetLocalRotation(socketData.leftHand->GetTransform().LocalRotation());
+        socketData.gloveLeft->GetTransform().SetLocalPosition(socketData.leftHand->GetTransform().LocalPosition());
+    }
+    if (socketData.gloveRight && socketData.rightHand) {
+        socketData.gloveRight->GetTransform().SetLocalRotation(socketData.rightHand->GetTransform().LocalRotation());
+        socketData.gloveRight->GetTransform().SetLocalPosition(socketData.rightHand->GetTransform().LocalPosition());
+    }
+    if (newState == CharState::Standing)
+        RefitSupportAtRestScale();
+}
+
+void MWECharacterController::RefitSupportAtRestScale() {
+    if (!draggableObject)
+        return;
+    Ref<Core::MWSprites> sprites = draggableObject->Sprites();
+    Ref<Core::MWPhysics> physics = draggableObject->Physics();
+    if (!sprites || !physics)
+        return;
+    const Vec2 scale = sprites->Scale();
+    sprites->SetScale({1, 1});
+    physics->UpdateSupportCollider();
+    sprites->SetScale(scale);
+}
+
+void MWECharacterController::ForceUpdatePositions() {
+    if (Ref<MWECharacterDataHolder> data = MWECharacterDataHolder::Instance)
+        data->GetData(*this);
+    ChangeState(_charState, true);
+}
+
+void MWECharacterController::FaceLayout() {
+    if (socketData.mouth)
+        if (auto box = socketData.mouth->Get<Engine::BoxCollider2D>())
+            box->SetOffset({0, 0});
+    if (visualData.eyesOpenRenderer) {
+        if (Engine::Transform* eyes = visualData.eyesOpenRenderer->GetTransform().Parent()) {
+            const Vec3 at = eyes->Position();
+            for (const Ref<MWSocket>& s : {socketData.glasses, socketData.mask})
+                if (s) {
+                    const Vec3 p = s->GetTransform().Position();
+                    s->GetTransform().SetPosition({at.x, at.y, p.z});
+                }
+        }
+    }
+}
+
+void MWECharacterController::DisableBody() {
+    const CharacterSocketData& s = socketData;
+    if (bodyType != CharacterBodyType::Baby && s.mouth) {
+        for (const Ref<MWDraggableObject>& d : s.mouth->Owner().GetAllInChildren<MWDraggableObject>(true))
+            if (d && d.Get() != draggableObject.Get())
+                d->BeginDrop();
+        SetColliderOf(s.mouth, false);
+    }
+    for (const Ref<MWSocket>& socket : {s.leftHand, s.rightHand, s.hat, s.wig, s.mask, s.accesory, s.glasses, s.neck})
+        SetColliderOf(socket, false);
+    for (const Ref<MWSocket>& socket : {s.gloveLeft, s.gloveRight, s.outfit, s.shoes})
+        if (socket)
+            socket->Owner().SetActive(false);
+    for (const Ref<MWSocket>& socket : {s.accesory, s.leftHand, s.rightHand})
+        if (Engine::SceneObject* held = FirstChildObject(socket))
+            held->SetActive(false);
+}
+
+void MWECharacterController::EnableBody() {
+    const CharacterSocketData& s = socketData;
+    for (const Ref<MWSocket>& socket : {s.leftHand, s.rightHand, s.hat, s.wig, s.mask, s.accesory, s.glasses, s.neck})
+        SetColliderOf(socket, true);
+    SetColliderOf(s.mouth, true);
+    for (const Ref<MWSocket>& socket : {s.gloveLeft, s.gloveRight, s.outfit, s.shoes})
+        if (socket && !socket->Owner().ActiveSelf())
+            socket->Owner().SetActive(true);
+    for (const Ref<MWSocket>& socket : {s.accesory, s.leftHand, s.rightHand})
+        if (Engine::SceneObject* held = FirstChildObject(socket))
+            held->SetActive(true);
+}
+
+// --- Eyes.
+
+void MWECharacterController::OpenEyes() {
+    if (_charState != CharState::Sleeping && !lockEyesState)
+        visualData.OpenEyes();
+    Engine::Invoke(*this, "CloseEyes", static_cast<float>(Engine::GameRandom().Range(5, 10)));
+}
+
+void MWECharacterController::CloseEyes() {
+    if (!lockEyesState)
+        visualData.CloseEyes();
+    Engine::Invoke(*this, "OpenEyes", 0.2f);
+}
+
+void MWECharacterController::OpenCharacterEyes(bool lock) {
+    Engine::CancelInvoke(*this, "OpenEyes");
+    Engine::CancelInvoke(*this, "CloseEyes");
+    OpenEyes();
+    lockEyesState = lock;
+}
+
+void MWECharacterController::CloseCharacterEyes(bool lock) {
+    Engine::CancelInvoke(*this, "OpenEyes");
+    Engine::CancelInvoke(*this, "CloseEyes");
+    CloseEyes();
+    lockEyesState = lock;
+}
+
+// --- Hair, skin, showing.
+
+void MWECharacterController::HideWig() {
+    if (socketData.wig)
+        socketData.wig->Owner().SetActive(false);
+}
+void MWECharacterController::ShowWig() {
+    if (socketData.wig)
+        socketData.wig->Owner().SetActive(true);
+}
+
+void MWECharacterController::ChangeHairColor(Engine::Color color) {
+    if (visualData.hairRenderer)
+        visualData.hairRenderer->SetColor(color);
+}
+void MWECharacterController::ChangeBackHairColor() {
+    ChangeHairColor(hairColor);
+}
+
+void MWECharacterController::ChangeSkinColor(Engine::Color color) {
+    if (!visualData.bodyRenderer || !visualData.headRenderer)
+        return;
+    visualData.bodyRenderer->SetColor(color);
+    visualData.headRenderer->SetColor(color);
+}
+void MWECharacterController::ChangeSkinColorBack() {
+    ChangeSkinColor(skinColor);
+}
+
+void MWECharacterController::HideCharacter() {
+    forcedHidden = true;
+    Owner().SetActive(false);
+}
+void MWECharacterController::ShowCharacter() {
+    Owner().SetActive(true);
+    forcedHidden = false;
+}
+
+// --- Sound.
+
+Ref<Core::MWAudioController> MWECharacterController::SleepAudioController() {
+    if (sleepAudioController)
+        return sleepAudioController;
+    Ref<Core::MWSoundManager> sound = Core::MWSoundManager::Instance;
+    Ref<Core::MWPoolManager> pool = Core::MWPoolManager::Instance;
+    if (!sound || !pool)
+        return {};
+    Ref<Engine::AudioClip> clip = pool->sleepAudioGeneral;
+    if (gender == CharacterGender::Female)
+        clip = pool->sleepAudioGirl;
+    else if (bodyType == CharacterBodyType::Baby)
+        clip = pool->sleepAudioBaby;
+    sleepAudioController = sound->AllocForCustomUse(clip, true, true, &GetTransform());
+    if (sleepAudioController) {
+        sleepAudioController->SetLoop(true);
+        sleepAudioController->Owner().SetHideFlags(Engine::HideFlags::DontSave);
+    }
+    return sleepAudioController;
+}
+
+void MWECharacterController::StopSleepSound() {
+    if (!Owner().ActiveInHierarchy())
+        return;
+    if (sleepAudioController)
+        sleepAudioController->Stop();
+    fadeOutSoundRoutine.Stop();
+}
+
+void MWECharacterController::StartSleepSound() {
+    if (!Owner().ActiveInHierarchy())
+        return;
+    Ref<Core::MWAudioController> snore = SleepAudioController();
+    if (!snore)
+        return;
+    snore->Play();
+    fadeOutSoundRoutine.Restart(this, snore->FadeOutWithDelay(3, 1));
+}
+
+// --- Pointer.
+
+void MWECharacterController::OnPointerDown(Ref<MWBehaviour>, Vec2) {
+    ChangeState(CharState::Standing, false);
+    if (draggableObject && draggableObject->Physics())
+        draggableObject->Physics()->UpdateDragCollider(false, true);
+    OnPointerDownEvent.Raise(Ref<MWBehaviour>(this));
+    holdNotMoved = 0;
+    startPosition = WorldPosition();
+}
+
+void MWECharacterController::OnPointerHold(Ref<MWBehaviour>, Vec2) {
+    const Vec2 d = WorldPosition() - startPosition;
+    if (d.x * d.x + d.y * d.y < 1e-10f)
+        holdNotMoved += Engine::DeltaTime();
+    if (holdNotMoved > holdNotMoveTime) {
+        OnHoldNotMovedEvent.Raise(Ref<MWBehaviour>(this));
+        holdNotMoved = 0;
+        startPosition = {-9999, -9999};
+    }
+}
+
+void MWECharacterController::OnPointerUp(Ref<MWBehaviour>, Vec2) {
+    Ref<MWSocket> socket = draggableObject ? draggableObject->CurrentSocketParent() : nullptr;
+    if (socket && IsSeatOrBed(*socket) && socket->CanRecieve(*draggableObject))
+        ChangeState(CharState::Sitting, false);
+    else if (!socket)
+        ChangeState(CharState::Standing, false);
+    const float now = Engine::Time();
+    if (now - lastClick < clickInterval) {
+        if (OnDoubleClickEvent.Count() > 0) {
+            lastClick = now - 9999;
+            OnDoubleClickEvent.Raise(Ref<MWBehaviour>(this));
+        }
+    } else {
+        lastClick = now;
+    }
+    OnPointerUpEvent.Raise(Ref<MWBehaviour>(this));
+}
+
+// --- Sockets.
+
+bool MWECharacterController::IsSeatOrBed(const MWSocket& socket) {
+    return socket.socketTag.IsEqual(DefaultSocketTags::CharSitArea) ||
+           socket.socketTag.IsEqual(DefaultSocketTags::CharSleepAreaLeft) ||
+           socket.socketTag.IsEqual(DefaultSocketTags::CharSleepAreaRight);
+}
+
+void MWECharacterController::OnOverSocketEnter(Ref<MWBehaviour>, Ref<MWSocket> socket) {
+    if (socket && draggableObject && IsSeatOrBed(*socket) && socket->CanRecieve(*draggableObject))
+        ChangeState(CharState::Sitting, false);
+}
+
+void MWECharacterController::OnOverSocketUp(Ref<MWBehaviour>, Ref<MWSocket>) {
+    _lockedState = true;
+}
+
+void MWECharacterController::OnOverSocketExit(Ref<MWBehaviour>, Ref<MWSocket> socket) {
+    for (const Ref<MWSocket>& hand : {socketData.leftHand, socketData.rightHand})
+        if (hand)
+            hand->Owner().SetActive(true);
+    if (_lockedState) {
+        _lockedState = false;
+        return;
+    }
+    Ref<MWSocket> current = draggableObject ? draggableObject->CurrentSocketParent() : nullptr;
+    if (!current || current == socket)
+        ChangeState(CharState::Standing, false);
+}
+
+void MWECharacterController::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> socket) {
+    if (!socket)
+        return;
+    if (socket->socketTag.IsEqual(DefaultSocketTags::CharSitArea)) {
+        RefitSupportAtRestScale();
+        ChangeState(CharState::Sitting, false);
+        Ref<Core::MWPhysics> physics = draggableObject ? draggableObject->Physics() : nullptr;
+        Ref<Engine::Collider2D> trigger = physics ? physics->DraggableCollider() : nullptr;
+        const bool was = trigger && trigger->Enabled();
+        if (trigger)
+            trigger->SetEnabled(true);
+        socket->SortCharacters();
+        if (trigger)
+            trigger->SetEnabled(was);
+    } else if (socket->socketTag.IsEqual(DefaultSocketTags::CharSleepAreaLeft) ||
+               socket->socketTag.IsEqual(DefaultSocketTags::CharSleepAreaRight)) {
+        ChangeState(CharState::Sleeping, false);
+    }
+}
+
+bool MWECharacterController::ShouldIgnoreSocket(Ref<MWSocket> socket) {
+    if (!socket)
+        return false;
+    if (Ref<MWECharacterController> owner = socket->GetInParent<MWECharacterController>(true))
+        return bodyType == CharacterBodyType::Baby &&
+               (owner->bodyType == CharacterBodyType::Child || owner->bodyType == CharacterBodyType::Baby);
+    return false;
+}
+
+bool MWECharacterController::SocketIgnoreChecks(MWDraggableObject&) {
+    // Pets do not exist in this build yet, so nothing is refused; see the hand check.
+    return false;
+}
+
+bool MWECharacterController::SocketIgnoreChecks_Hands(Ref<MWDraggableObject> draggable, Vec2) {
+    return draggable && SocketIgnoreChecks(*draggable);
+}
+
+void MWECharacterController::SocketRecieve(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable) {
+    if (!draggable)
+        return;
+    Engine::SceneObject& object = draggable->Owner();
+    if ((object.HideFlags() & Engine::HideFlags::DontSave) == Engine::HideFlags::DontSave)
+        return;
+    Ref<Core::MWShareItem> share = draggable->Get<Core::MWShareItem>();
+    if (!share || !share->enabledSharing)
+        object.SetHideFlags(object.HideFlags() | Engine::HideFlags::DontSaveInBuild);
+    else
+        object.SetHideFlags(Engine::HideFlags::None);
+    if (SocketIgnoreChecks(*draggable))
+        if (auto* socket = dynamic_cast<MWSocket*>(sender.Get()))
+            socket->Discard(*draggable);
+}
+
+// --- Names.
+
+std::string MWECharacterController::GetGroupString(CharacterBodyType bodyType, CharacterGender gender) {
+    static const char* const types[] = {"Adult", "Teenager", "Child", "Baby"};
+    const int t = static_cast<int>(bodyType), g = static_cast<int>(gender);
+    if (t < 0 || t > 3 || g < 0 || g > 1)
+        throw std::invalid_argument("no shelf group for that body type and gender");
+    return std::string(types[t]) + (g == 0 ? "Male" : "Female");
+}
+
+Vec3 MWECharacterController::PersonalityShifter(Vec3 pos, float defaultValue, float offsetValue) {
+    return {0, defaultValue + offsetValue, pos.z};
+}
+
+// --- Registration.
+
+MW_REGISTER(MWECharacterController::CharacterVisualData, Engine::NoBase) {
+    type.FullName("Mirrowen.Extensions.MWECharacterController+CharacterVisualData");
+    using V = MWECharacterController::CharacterVisualData;
+    type.Field<&V::standSprite>("standSprite").NotStored();
+    type.Field<&V::sitSprite>("sitSprite").NotStored();
+    type.Fields<&V::hairSprite, &V::hairSafeSprite, &V::hairRenderer, &V::hairRenderer2, &V::headRenderer>(
+        "hairSprite", "hairSafeSprite", "hairRenderer", "hairRenderer2", "headRenderer");
+    type.Field<&V::rightShoe>("rightShoe").NotStored();
+    type.Field<&V::leftShoe>("leftShoe").NotStored();
+    type.Fields<&V::eyesCloseRenderer, &V::eyesOpenRenderer, &V::eyesLaughRenderer, &V::makeupRenderer,
+                &V::originalLipsColor, &V::originalHairColor, &V::isMakeupChanged, &V::isLipsColorChanged,
+                &V::isHairColorChanged, &V::bodyRenderer>(
+        "eyesCloseRenderer", "eyesOpenRenderer", "eyesLaughRenderer", "makeupRenderer", "originalLipsColor",
+        "originalHairColor", "isMakeupChanged", "isLipsColorChanged", "isHairColorChanged", "bodyRenderer");
+}
+MW_REGISTER(MWECharacterController::CharacterSocketData, Engine::NoBase) {
+    type.FullName("Mirrowen.Extensions.MWECharacterController+CharacterSocketData");
+    using S = MWECharacterController::CharacterSocketData;
+    type.Fields<&S::leftHand, &S::rightHand, &S::hat, &S::mouth, &S::shoes, &S::outfit, &S::wig>(
+        "leftHand", "rightHand", "hat", "mouth", "shoes", "outfit", "wig");
+    type.Fields<&S::neck, &S::mask, &S::glasses, &S::accesory, &S::gloveLeft, &S::gloveRight>(
+        "neck", "mask", "glasses", "accesory", "gloveLeft", "gloveRight");
+}
+MW_REGISTER(MWECharacterController, Core::MWInteractive) {
+    using C = MWECharacterController;
+    type.Fields<&C::bodyType, &C::gender, &C::visualData, &C::socketData, &C::addToMenu, &C::forcedHidden>(
+        "bodyType", "gender", "visualData", "socketData", "addToMenu", "forcedHidden");
+    type.Event<&C::OnSleep>("OnSleep");
+    type.Event<&C::OnSit>("OnSit");
+    type.Event<&C::OnStand>("OnStand");
+    type.Event<&C::OnPointerDownEvent>("OnPointerDownEvent");
+    type.Event<&C::OnPointerUpEvent>("OnPointerUpEvent");
+    type.Event<&C::OnDoubleClickEvent>("OnDoubleClickEvent");
+    type.Event<&C::OnHoldNotMovedEvent>("OnHoldNotMovedEvent");
+    type.Operation<&C::OpenEyes>("OpenEyes");
+    type.Operation<&C::CloseEyes>("CloseEyes");
+    type.Operation<&C::ChangeToStanding>("ChangeToStanding");
+    type.Operation<&C::ChangeToSit>("ChangeToSit");
+    type.Operation<&C::ForceUpdatePositions>("ForceUpdatePositions");
+    type.Operation<&C::HideCharacter>("HideCharacter");
+    type.Operation<&C::ShowCharacter>("ShowCharacter");
+    type.Operation<&C::OpenCharacterEyes>("OpenCharacterEyes");
+    type.Operation<&C::CloseCharacterEyes>("CloseCharacterEyes");
+}
+
+} // namespace Mirrowen::Extensions

@@ -1,0 +1,190 @@
+// The doll: the figure a child carries from room to room, seats on chairs, lays in beds, dresses and hands things to.
+// It sits on a draggable and follows its pointer and socket events. A doll has a body type and a gender, a pose, a
+// face whose eyes blink on their own, two hair layers, and thirteen body sockets (hands, mouth, hat, shoes, outfit,
+// wig, neck, mask, glasses, accessory and the two gloves) that hold what it carries and wears. Its sprites, touch
+// outline and the places of its parts per pose come from the pose table (MWECharacterDataHolder). Times are seconds
+// of game time.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/clicking/mw_interactive.hpp"
+#include "core/sockets/mw_hovering.hpp"
+#include "core/sockets/mw_socket.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/time/routine.hpp"
+#include "extensions/characters/character_kinds.hpp"
+
+namespace Mirrowen::Core {
+class MWAudioController;
+class MWDraggableObject;
+} // namespace Mirrowen::Core
+
+namespace Mirrowen::Extensions {
+
+using Core::MWBehaviour;
+using Core::MWDraggableObject;
+using Core::MWHovering;
+using Core::MWSocket;
+using Engine::Ref;
+using Engine::SpriteRenderer;
+using Engine::Vec2;
+using Engine::Vec3;
+
+class MWECharacterController : public Core::MWInteractive {
+public:
+    // The renderers of the doll, and the switches between its poses and eye states. Mannequins use it too.
+    struct CharacterVisualData {
+        Ref<Engine::Sprite> standSprite, sitSprite;      // from the pose table at run time; not stored
+        Ref<Engine::Sprite> hairSprite, hairSafeSprite;  // the hair, and the short one worn under hats and masks
+        Ref<SpriteRenderer> hairRenderer, hairRenderer2; // front hair and the back layer
+        Ref<SpriteRenderer> headRenderer;                // placed per pose
+        Ref<SpriteRenderer> rightShoe, leftShoe;         // set only while a pair of worn shoes is being placed
+        Ref<SpriteRenderer> eyesCloseRenderer, eyesOpenRenderer, eyesLaughRenderer; // one shows at a time
+        Ref<SpriteRenderer> makeupRenderer;
+        Engine::Color originalLipsColor{1, 0, 0, 1};
+        Engine::Color originalHairColor{0, 1, 1, 1};
+        bool isMakeupChanged = false, isLipsColorChanged = false, isHairColorChanged = false;
+        Ref<SpriteRenderer> bodyRenderer; // placed per pose
+
+        void NormalHair();
+        void SafeHair(bool showSecondaryHair);
+        void OpenEyes();
+        void CloseEyes();
+        void LaughingEyes(bool laughing);
+        bool AreEyesOpen() const;
+        bool IsLaughing() const;
+        void ChangeToStand();
+        void ChangeToSit();
+        void ChangeToSleep();
+    };
+
+    // The body sockets, all placed per pose. Their tags decide what each takes.
+    struct CharacterSocketData {
+        Ref<MWSocket> leftHand, rightHand, hat;
+        Ref<MWHovering> mouth;
+        Ref<MWSocket> shoes, outfit, wig, neck, mask, glasses, accesory, gloveLeft, gloveRight;
+    };
+
+    // One part of the doll whose local transform the pose table keeps per pose: the path of field names that leads
+    // to it from the doll ("visualData", "headRenderer"), and how to reach its component.
+    struct PoseSavedPart {
+        const char* record;
+        const char* field;
+        Engine::Component* (*get)(MWECharacterController&);
+    };
+    static const std::vector<PoseSavedPart>& PoseSavedParts();
+    // The part at the end of the path, or null when the path leads nowhere or to a missing component.
+    Engine::Component* GetObjectFromPath(const std::vector<std::string>& path);
+
+    // Every doll whose component was enabled when it was created, until it is destroyed.
+    static inline std::vector<Ref<MWECharacterController>> characters;
+
+    static constexpr float clickInterval = 0.3f;    // between two releases that make a double tap
+    static constexpr float holdNotMoveTime = 0.75f; // of holding still
+
+    // --- Events: the pose events come while charState still tells the old pose.
+    Engine::Event<CharState> OnStateChanged;
+    Delegate OnSleep, OnSit, OnStand;
+    Delegate OnPointerDownEvent, OnPointerUpEvent, OnDoubleClickEvent, OnHoldNotMovedEvent;
+
+    // --- Settings.
+    CharacterBodyType bodyType = CharacterBodyType::Adult;
+    CharacterGender gender = CharacterGender::Male;
+    CharacterVisualData visualData;
+    CharacterSocketData socketData;
+    bool addToMenu = true;
+    bool forcedHidden = false; // set by HideCharacter
+
+    // --- Pose.
+    CharState charState() const { return _charState; }
+    void ChangeState(CharState newState, bool force);
+    void ChangeToStanding() { ChangeState(CharState::Standing, true); }
+    void ChangeToSit() { ChangeState(CharState::Sitting, true); }
+    // Applies the pose table again, then the current pose.
+    void ForceUpdatePositions();
+    void EnableBody();
+    void DisableBody();
+
+    // --- Eyes. The blink cycle: open for 5 to 9 s, closed for 0.2 s; a sleeping doll keeps them closed.
+    void OpenEyes();
+    void CloseEyes();
+    // For wake-up scenes and alarms; the lock is stored after the attempt, so a doll locked one way is not moved
+    // the other way until it is unlocked.
+    void OpenCharacterEyes(bool lockEyesState);
+    void CloseCharacterEyes(bool lockEyesState);
+    bool EyesLocked() const { return lockEyesState; }
+
+    // --- Hair, skin and worn items.
+    void HideWig();
+    void ShowWig();
+    void ChangeHairColor(Engine::Color color);
+    void ChangeBackHairColor();
+    void ChangeSkinColor(Engine::Color color);
+    // Back to the skin the body had when the doll was made.
+    void ChangeSkinColorBack();
+
+    // --- Showing and hiding (a hidden doll is left alone by the shelf).
+    void HideCharacter();
+    void ShowCharacter();
+
+    // --- Sockets.
+    // The sockets a doll passes over: a baby enters no child's or baby's sockets; no doll enters a mannequin's.
+    bool ShouldIgnoreSocket(Ref<MWSocket> socket);
+    // A baby's hands take no pet.
+    bool SocketIgnoreChecks(MWDraggableObject& draggable);
+    bool SocketIgnoreChecks_Hands(Ref<MWDraggableObject> draggable, Vec2 position);
+    static bool IsSeatOrBed(const MWSocket& socket);
+
+    // --- Sound: the looping snore, made on first use.
+    Ref<Core::MWAudioController> SleepAudioController();
+    void SetSleepAudioController(Ref<Core::MWAudioController> c) { sleepAudioController = c; }
+
+    // "AdultMale", "BabyFemale"... the group a doll of that kind goes to on the shelf.
+    static std::string GetGroupString(CharacterBodyType bodyType, CharacterGender gender);
+    std::string GetGroupString() const { return GetGroupString(bodyType, gender); }
+    // (0, defaultValue + offsetValue, pos.z).
+    static Vec3 PersonalityShifter(Vec3 pos, float defaultValue, float offsetValue);
+
+    Ref<MWDraggableObject> DraggableObject() const { return draggableObject; }
+
+protected:
+    void WhenCreated() override;
+    void WhenEnabled() override;
+    void WhenStarted() override;
+    void WhenDestroyed() override;
+
+    void OnPointerUp(Ref<MWBehaviour> sender, Vec2 position) override;
+    void OnPointerDown(Ref<MWBehaviour> sender, Vec2 position) override;
+    void OnPointerHold(Ref<MWBehaviour> sender, Vec2 position) override;
+    void OnOverSocketUp(Ref<MWBehaviour> sender, Ref<MWSocket> socket) override;
+    void OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<MWSocket> socket) override;
+    void OnOverSocketExit(Ref<MWBehaviour> sender, Ref<MWSocket> socket) override;
+    void OnOverSocketEnter(Ref<MWBehaviour> sender, Ref<MWSocket> socket) override;
+
+private:
+    MW_REFLECTED(MWECharacterController);
+    void SocketRecieve(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
+    void FaceLayout();
+    void StopSleepSound();
+    void StartSleepSound();
+    void RefitSupportAtRestScale();
+    std::vector<Ref<MWSocket>> ReceivingSockets() const;
+
+    CharState _charState = CharState::Standing;
+    float lastClick = -9999;
+    float holdNotMoved = 0;
+    Vec2 startPosition;
+    Ref<MWDraggableObject> draggableObject;
+    Engine::Color hairColor;
+    Engine::Color skinColor;
+    Ref<Core::MWAudioController> sleepAudioController;
+    Engine::RoutineSlot fadeOutSoundRoutine;
+    bool _lockedState = false;
+    bool lockEyesState = false;
+};
+
+} // namespace Mirrowen::Extensions

@@ -1,0 +1,170 @@
+// A doll played with real touches: lifted, seated, laid in bed, stood up, and handed a toy.
+#include <gtest/gtest.h>
+
+#include "core/sockets/mw_socket.hpp"
+#include "extensions/extensions_fixture.hpp"
+
+namespace Mirrowen::Extensions::Testing {
+namespace {
+
+class Doll : public ExtensionsTest {
+protected:
+    Doll() {
+        WakePoses();
+        Room(R"(
+- {name: Girl, use: characters/girl, at: [-4, -3.4]}
+- name: Chair
+  at: [0, -2.6]
+  layer: 8
+  BoxCollider2D: {size: [1.4, 0.8], isTrigger: true}
+  MWSocket: {socketTag: {name: Default\CharSitArea}, GoToAnchorX: true, GoToAnchorY: true}
+- name: Bed
+  at: [4, -2.4]
+  layer: 8
+  BoxCollider2D: {size: [1.6, 1], isTrigger: true}
+  MWSocket: {socketTag: {name: Default\CharSleepAreaLeft}, GoToAnchorX: true, GoToAnchorY: true}
+- name: Ball
+  at: [-1, -3.1]
+  layer: 8
+  Rigidbody2D: {bodyType: Kinematic}
+  BoxCollider2D: [{size: [0.6, 0.6]}, {size: [0.6, 0.6], isTrigger: true}]
+  MWPhysics: {placementLayers: [9]}
+  MWDraggableObject: {socketTags: [{socketTag: {name: Default\CharLeftHand}}]}
+  children:
+    - {name: Sprites, MWSprites: {}, children: [{name: Picture, SpriteRenderer: {sprite: "emoji:⚽"}}]}
+)");
+        girl = Find("Girl").Get<MWECharacterController>().Get();
+    }
+    // Where a finger picks the doll up: its tummy.
+    Vec2 Grip() const { return girl->WorldPosition() + Vec2{0, 1.4f}; }
+    MWSocket& Socket(std::string_view path) { return *Find(path).Get<MWSocket>(); }
+
+    MWECharacterController* girl = nullptr;
+};
+
+TEST_F(Doll, IsSeatedLaidInBedAndStoodUpAgain) {
+    ASSERT_NE(girl, nullptr);
+    const auto& look = girl->visualData;
+    EXPECT_EQ(girl->charState(), CharState::Standing);
+    EXPECT_EQ(look.bodyRenderer->GetSprite()->Name(), "body_stand");
+    EXPECT_TRUE(look.AreEyesOpen());
+
+    std::vector<CharState> poses;
+    girl->OnStateChanged.Add(nullptr, [&](CharState s) { poses.push_back(s); });
+    Carry(Grip(), Vec2{0, -2.6f} + Vec2{0, 1.4f});
+    EXPECT_TRUE(Socket("Chair").Contains(*girl->DraggableObject()));
+    EXPECT_EQ(girl->charState(), CharState::Sitting);
+    EXPECT_EQ(look.bodyRenderer->GetSprite()->Name(), "body_sit");
+    EXPECT_NEAR(girl->socketData.shoes->GetTransform().LocalPosition().y, 0.3f, 1e-4f) << "the pose table moved it";
+
+    Carry(Grip(), Vec2{4, -2.4f} + Vec2{0, 1.4f});
+    EXPECT_TRUE(Socket("Bed").Contains(*girl->DraggableObject()));
+    EXPECT_EQ(girl->charState(), CharState::Sleeping);
+    EXPECT_FALSE(look.bodyRenderer->Owner().ActiveSelf()) << "under the blanket";
+    EXPECT_FALSE(look.hairRenderer2->Owner().ActiveSelf());
+    EXPECT_FALSE(look.AreEyesOpen());
+    RunFor(12);
+    EXPECT_FALSE(look.AreEyesOpen()) << "a sleeper's blinks keep the eyes shut";
+
+    // Lying down, only the head shows above the blanket: that is where a child takes it.
+    const Engine::Vec3 head = look.headRenderer->GetTransform().Position();
+    Carry({head.x, head.y}, {-3, 0});
+    EXPECT_EQ(girl->charState(), CharState::Standing);
+    EXPECT_TRUE(look.bodyRenderer->Owner().ActiveSelf());
+    EXPECT_EQ(look.bodyRenderer->GetSprite()->Name(), "body_stand");
+    EXPECT_TRUE(look.AreEyesOpen());
+    EXPECT_NE(std::find(poses.begin(), poses.end(), CharState::Sleeping), poses.end());
+}
+
+TEST_F(Doll, HoldsABallInItsHandAndKeepsItThroughTheNight) {
+    MWDraggableObject& ball = *Find("Ball").Get<MWDraggableObject>();
+    const Engine::Vec3 hand = girl->socketData.leftHand->GetTransform().Position();
+    // A carried thing rides half its height and a little more above the finger, and senses from its bottom.
+    Carry(ball.WorldPosition(), Vec2{hand.x, hand.y} - Vec2{0, 0.2f});
+    ASSERT_TRUE(girl->socketData.leftHand->Contains(ball));
+    EXPECT_EQ(ball.Owner().HideFlags() & Engine::HideFlags::DontSaveInBuild, Engine::HideFlags::DontSaveInBuild)
+        << "a held thing that does not travel is marked";
+
+    // The doll goes to bed with it: hidden under the blanket, and back in the hand in the morning.
+    Carry(Grip(), Vec2{4, -2.4f} + Vec2{0, 1.4f});
+    ASSERT_EQ(girl->charState(), CharState::Sleeping);
+    EXPECT_FALSE(ball.Owner().ActiveSelf());
+    const Engine::Vec3 head = girl->visualData.headRenderer->GetTransform().Position();
+    Carry({head.x, head.y}, {-3, 0});
+    EXPECT_TRUE(ball.Owner().ActiveSelf());
+    EXPECT_TRUE(girl->socketData.leftHand->Contains(ball));
+}
+
+// What the doll does by itself and on the finger's timing, without moving it.
+TEST_F(Doll, BlinksAndTellsDoubleTapsAndLongHolds) {
+    const auto& look = girl->visualData;
+    int closed = 0;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        Frames(1);
+        closed += look.AreEyesOpen() ? 0 : 1;
+    }
+    // Open 5 to 9 s, shut 0.2 s: two to four blinks in 20 s, 12 frames each.
+    EXPECT_GE(closed, 2 * 12);
+    EXPECT_LE(closed, 4 * 13);
+
+    girl->CloseCharacterEyes(true);
+    RunFor(10);
+    EXPECT_FALSE(look.AreEyesOpen()) << "locked shut";
+    girl->OpenCharacterEyes(false);
+    EXPECT_FALSE(look.AreEyesOpen()) << "the lock is stored after the attempt";
+    RunFor(9.5f);
+    EXPECT_TRUE(look.AreEyesOpen()) << "unlocked, the next blink opens them";
+
+    int doubles = 0, holds = 0;
+    girl->OnDoubleClickEvent.Add(nullptr, [&](Ref<MWBehaviour>) { ++doubles; });
+    girl->OnHoldNotMovedEvent.Add(nullptr, [&](Ref<MWBehaviour>) { ++holds; });
+    for (int i = 0; i < 3; ++i) {
+        TouchScript::Down(1, Pixel(Grip()));
+        Frames(3);
+        TouchScript::Up(1, Pixel(Grip()));
+        Frames(6);
+    }
+    EXPECT_EQ(doubles, 1) << "a third quick release starts afresh";
+    TouchScript::Down(1, Pixel(Grip()));
+    RunFor(2);
+    TouchScript::Up(1, Pixel(Grip()));
+    Frames(30);
+    EXPECT_EQ(holds, 1) << "once per press";
+}
+
+TEST_F(Doll, SkinAndHairGoBackToWhatTheyWere) {
+    const Engine::Color skin = girl->visualData.bodyRenderer->GetColor();
+    const Engine::Color hair = girl->visualData.hairRenderer->GetColor();
+    girl->ChangeSkinColor({0.2f, 0.9f, 0.2f, 1});
+    girl->ChangeHairColor({0.9f, 0.2f, 0.9f, 1});
+    girl->ChangeSkinColorBack();
+    girl->ChangeBackHairColor();
+    EXPECT_EQ(girl->visualData.bodyRenderer->GetColor(), skin) << "not the invisible (0, 0, 0, 0)";
+    EXPECT_EQ(girl->visualData.headRenderer->GetColor(), skin);
+    EXPECT_EQ(girl->visualData.hairRenderer->GetColor(), hair);
+    EXPECT_EQ(MWECharacterController::GetGroupString(CharacterBodyType::Baby, CharacterGender::Female), "BabyFemale");
+    EXPECT_THROW(MWECharacterController::GetGroupString(CharacterBodyType(7), CharacterGender::Male),
+                 std::invalid_argument);
+}
+
+// Babies keep out of children's and babies' hands; other dolls do not.
+TEST_F(Doll, ABabyEntersNoChildsSockets) {
+    LoadScene(R"(
+- {name: Baby, use: characters/doll, with: {name: Baby, body: Baby}, at: [-1, -3.4]}
+- {name: Mum, use: characters/doll, with: {name: Mum, body: Adult}, at: [1, -3.4]}
+)");
+    Frames(2);
+    auto& baby = *Find("Baby").Get<MWECharacterController>();
+    auto& mum = *Find("Mum").Get<MWECharacterController>();
+    EXPECT_TRUE(baby.ShouldIgnoreSocket(girl->socketData.rightHand));
+    EXPECT_TRUE(baby.ShouldIgnoreSocket(baby.socketData.rightHand));
+    EXPECT_FALSE(baby.ShouldIgnoreSocket(mum.socketData.rightHand));
+    EXPECT_FALSE(girl->ShouldIgnoreSocket(mum.socketData.rightHand));
+    EXPECT_FALSE(mum.ShouldIgnoreSocket(girl->socketData.rightHand));
+    EXPECT_LT(baby.visualData.headRenderer->GetTransform().Position().y,
+              mum.visualData.headRenderer->GetTransform().Position().y)
+        << "the pose table places each body";
+}
+
+} // namespace
+} // namespace Mirrowen::Extensions::Testing

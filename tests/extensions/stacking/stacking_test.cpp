@@ -1,0 +1,92 @@
+// Plates piled with real touches: dropped onto a pile they join it, the pile is carried as one, and a drag on its
+// top takes off the top plate only.
+#include <gtest/gtest.h>
+
+#include "extensions/extensions_fixture.hpp"
+#include "extensions/stacking/mwe_stackable.hpp"
+
+namespace Mirrowen::Extensions::Testing {
+namespace {
+
+class Stacking : public ExtensionsTest {
+protected:
+    // A plate of `id` standing at x.
+    static std::string Plate(const std::string& name, float x, const std::string& id = "plate",
+                             const std::string& extra = "") {
+        return "    - name: " + name + "\n      at: [" + std::to_string(x) + R"(, 0.15]
+      layer: 8
+      Rigidbody2D: {bodyType: Kinematic}
+      BoxCollider2D: [{size: [1.2, 0.3]}, {size: [1.2, 0.6], isTrigger: true}]
+      MWPhysics: {placementLayers: [9]}
+      MWDraggableObject: {}
+      MWEStackable: {ID: )" +
+               id + extra + R"(}
+      children:
+        - {name: Sprites, MWSprites: {}, children: [{name: Picture, scale: 0.6, SpriteRenderer: {sprite: art/house/kitchen/plate}}]}
+)";
+    }
+    MWEStackable& Item(std::string_view name) {
+        return *Find(std::string("Floor/") + std::string(name)).Get<MWEStackable>();
+    }
+    // Plates stand on the floor, as a scene puts them.
+    void Kitchen(const std::string& plates) { Room("", "  children:\n" + plates); }
+    // Lifts a plate by its rim and lets it go a little above the other plate, so that it falls onto it.
+    void DropOn(MWEStackable& item, MWEStackable& target, float above = 0.8f) {
+        Carry(item.WorldPosition(), target.WorldPosition() + Vec2{0.05f, above});
+    }
+};
+
+TEST_F(Stacking, PlatesPileUpAndThePileIsCarriedAsOne) {
+    Kitchen(Plate("A", -4) + Plate("B", -2) + Plate("C", 0) + Plate("Cup", 2, "cup"));
+    MWEStackable &a = Item("A"), &b = Item("B"), &c = Item("C"), &cup = Item("Cup");
+    std::vector<std::string> joined;
+    a.OnStack.Add(nullptr, [&](Ref<MWBehaviour> s) { joined.push_back(s->Owner().Name()); });
+
+    DropOn(b, a);
+    ASSERT_EQ(a.stack.size(), 1u);
+    EXPECT_EQ(b.stackParent.Get(), &a);
+    DropOn(c, a, 1.2f);
+    ASSERT_EQ(a.stack.size(), 2u);
+    EXPECT_EQ(joined, (std::vector<std::string>{"B", "C"}));
+    EXPECT_EQ(c.GetTransform().LocalPosition(), (Engine::Vec3{0, 0.6f, -0.02f}));
+    EXPECT_EQ(c.Get<MWDraggableObject>()->SortingOrder(), 1010);
+
+    DropOn(cup, a, 1.5f);
+    EXPECT_EQ(a.stack.size(), 2u) << "a cup is not a plate";
+
+    // Taken by its bottom plate, the pile goes along.
+    Carry(a.WorldPosition() + Vec2{-0.4f, -0.2f}, {3.6f, -1.2f});
+    EXPECT_NEAR(a.WorldPositionX(), 4, 0.1f);
+    EXPECT_NEAR(c.WorldPositionX(), 4, 0.1f);
+    EXPECT_NEAR(c.WorldPositionY() - a.WorldPositionY(), 0.6f, 1e-3f);
+
+    // A drag on the pile's top takes the top plate only; the pile keeps the rest.
+    Carry(c.WorldPosition(), {-3, -1});
+    EXPECT_EQ(a.stack.size(), 1u);
+    EXPECT_FALSE(c.stackParent);
+    EXPECT_NEAR(c.WorldPositionX(), -3, 0.1f);
+    EXPECT_NEAR(b.WorldPositionX(), 4, 0.1f);
+}
+
+TEST_F(Stacking, LimitsAndRefusals) {
+    Kitchen(Plate("A", -4, "plate", ", stackLimit: 3") + Plate("B", -2) + Plate("C", 0) + Plate("D", 2) +
+            Plate("Far", 4));
+    MWEStackable &a = Item("A"), &b = Item("B"), &c = Item("C"), &d = Item("D");
+    Frames(40);
+    // C carries a plate of its own: with one already on A, that would make four.
+    ASSERT_TRUE(d.AddToStackParent(Ref<MWEStackable>(&c), nullptr));
+    ASSERT_TRUE(b.AddToStackParent(Ref<MWEStackable>(&a), nullptr));
+    Frames(2);
+    EXPECT_FALSE(c.CheckStackability(Ref<MWEStackable>(&a), nullptr));
+
+    b.canStackOnTopOfThis = false;
+    Ref<MWEStackable> far(&Item("Far"));
+    EXPECT_FALSE(far->CheckStackability(Ref<MWEStackable>(&a), nullptr)) << "the top ends the pile";
+    b.canStackOnTopOfThis = true;
+    EXPECT_TRUE(far->CheckStackability(Ref<MWEStackable>(&a), nullptr));
+    a.canStack = false;
+    EXPECT_FALSE(far->CheckStackability(Ref<MWEStackable>(&a), nullptr));
+}
+
+} // namespace
+} // namespace Mirrowen::Extensions::Testing

@@ -1,0 +1,68 @@
+// The game's own boot scene, over a small location of the test's: it shows the loading screen, gets the storage
+// ready and hands over to the location's game scene.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/content_fixture.hpp"
+#include "core/runtime/mw_game_manager.hpp"
+#include "core/scenes/build_scenes.hpp"
+#include "engine/render/world_text.hpp"
+#include "engine/scene/scene_loader.hpp"
+#include "storage/app_file_interface.hpp"
+
+namespace Mirrowen::Core {
+namespace {
+
+namespace fs = std::filesystem;
+using FileInterface::AppFileInterface;
+
+struct BootSceneTest : Testing::ContentTest {
+    std::unique_ptr<Engine::SceneLoader> loader;
+    BootSceneTest() {
+        const char* shipped = std::getenv("MW_CONTENT");
+        const fs::path from = shipped ? fs::path(shipped) : fs::path("content");
+        fs::copy_file(from / "boot.yaml", Content() / "boot.yaml");
+        fs::create_directories(Content() / "art/ui");
+        fs::copy(from / "art/ui/boot", Content() / "art/ui/boot", fs::copy_options::recursive);
+        fs::create_directories(Content() / "sounds");
+        fs::copy_file(from / "sounds/chime.recipe", Content() / "sounds/chime.recipe");
+        WriteContent("locations/meadow/meadow.yaml", R"(
+- {name: Folder, SaveFolderNameBehaviour: {_defaultGameSaveFolder: meadow}}
+- {name: Game, MWGameManager: {enableSharing: false}}
+- {name: Toy, at: [1, 2]}
+)");
+        AppFileInterface::SetFileInterface(nullptr);
+        BuildScenes::ForLocation("meadow");
+        loader = std::make_unique<Engine::SceneLoader>(world, Content());
+    }
+    ~BootSceneTest() override {
+        AppFileInterface::SetFileInterface(nullptr);
+        BuildScenes::Set({});
+    }
+};
+
+TEST_F(BootSceneTest, TheLoadingScreenFillsWhileTheCloudsPartThenTheLocationTakesOver) {
+    loader->Load("boot");
+    Frames(3); // the boot scene starts, the location's load is built and held at 0.9
+    ASSERT_NE(world.FindScene("boot"), nullptr);
+    EXPECT_TRUE(AppFileInterface::FileInterface()) << "the boot installs local storage when there is no core app";
+    EXPECT_TRUE(Find("Progress").ActiveSelf());
+    EXPECT_EQ(Find("Progress/Label").Get<Engine::WorldText>()->text, "100%");
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(Find("Progress/Bead " + std::to_string(i)).ActiveSelf()) << i;
+    EXPECT_NO_THROW(Find("Splash")) << "the clouds still cover the house";
+
+    for (int frame = 0; frame < 600 && world.FindScene("boot"); ++frame)
+        Frames(1);
+    EXPECT_EQ(world.FindScene("boot"), nullptr);
+    ASSERT_NE(world.FindScene("locations/meadow/meadow"), nullptr);
+    EXPECT_NO_THROW(Find("Toy"));
+    Frames(2);
+    ASSERT_TRUE(MWGameManager::Instance());
+    EXPECT_TRUE(MWGameManager::Instance()->GameStarted());
+}
+
+} // namespace
+} // namespace Mirrowen::Core
