@@ -102,19 +102,17 @@ std::string ExpectField(SceneObject& o, const std::string& what, const std::stri
     return result;
 }
 
-// In a socket's list of things, or below the place in the hierarchy (on a surface, in a room).
+// In a socket's list of things, or below the place in the hierarchy (on a surface, in a room, in a pool).
 std::string ExpectIn(Game& game, SceneObject& o, const std::string& placePath) {
     std::string why;
     SceneObject* place = FindByPathEnd(game, placePath, why);
     if (!place)
         return why;
     const Ref<Core::MWDraggableObject> thing = o.Get<Core::MWDraggableObject>();
-    if (const Ref<Core::MWSocket> socket = place->Get<Core::MWSocket>(); socket && thing) {
-        if (socket->Contains(*thing))
-            return {};
-    } else if (o.GetTransform().IsChildOf(&place->GetTransform()) && &o != place) {
+    const Ref<Core::MWSocket> socket = place->Get<Core::MWSocket>();
+    if ((socket && thing && socket->Contains(*thing)) ||
+        (&o != place && o.GetTransform().IsChildOf(&place->GetTransform())))
         return {};
-    }
     const Transform* parent = o.GetTransform().Parent();
     return "expected " + o.Path() + " in " + place->Path() + ", but it is " +
            (parent ? "in " + parent->Owner().Path() : std::string("at the root"));
