@@ -45,6 +45,8 @@ struct Game {
     bool restartAsked = false;                 // the script asked for a restart: the process ends and starts again
     int resumeLine = 0;                        // the script line the new process starts at
     std::map<long long, Engine::Vec2> fingers; // the script's fingers that are down, and where (pixels)
+    bool restarted = false;                    // started again by a restart: the things are compared once loaded
+    int checksSinceStart = 0;                  // checks made while waiting for that
     std::vector<std::string> allowed;          // texts that excuse an error from the log
     std::vector<std::string> unexpected;       // errors nothing excused
 };
@@ -90,6 +92,11 @@ private:
 // Starts the game on the launch's data: boots, or loads the launch's scene. False with the reason when the content
 // is bad or the boot does not reach the location.
 bool StartGame(Game& game, std::string& why);
+// After a restart, once the game has started and loaded what it saved (its rooms): empty, or how the carried things
+// differ from those before the restart. Asked after every command, as the game goes on while it loads.
+std::string CheckRestart(Game& game);
+// The same at the end of a play: frames run until the comparison is made.
+std::string FinishRestartCheck(Game& game);
 // Closes the game as a player would: it goes to the background (and saves), then its scenes unload.
 void CloseGame(Game& game);
 // The names of every carried thing in the game, sorted, inactive ones too.

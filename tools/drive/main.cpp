@@ -104,9 +104,10 @@ int Play(const std::string& self, const std::string& scriptPath, Launch launch, 
         return 2;
     }
     std::string failure;
-    if (resumeAt > 0)
-        failure = CompareThings(launch.things, Things(game));
-    bool ok = failure.empty() && PlayScript(game, lines, first, failure);
+    game.restarted = resumeAt > 0;
+    bool ok = PlayScript(game, lines, first, failure);
+    if (ok && !game.restartAsked)
+        failure = FinishRestartCheck(game);
     if (ok && !game.unexpected.empty())
         failure = "an error in the log: " + game.unexpected.front();
     if (failure.empty() && game.restartAsked) {

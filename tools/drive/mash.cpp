@@ -45,6 +45,7 @@ struct Run {
     std::mt19937_64 random;
     std::set<std::string> rooms, lifted, socketed;
     int restarts = 0, pauses = 0, backs = 0, taps = 0, commands = 0;
+    int lines = 1; // lines of the replay so far, its first line a comment
 
     Json Save(const Launch& launch) const {
         std::ostringstream r;
@@ -64,6 +65,7 @@ struct Run {
                 {"backs", backs},
                 {"taps", taps},
                 {"commands", commands},
+                {"lines", lines},
                 {"content", launch.content.string()},
                 {"scene", launch.scene},
                 {"location", launch.location},
@@ -87,6 +89,7 @@ struct Run {
         backs = j["backs"];
         taps = j["taps"];
         commands = j["commands"];
+        lines = j["lines"];
         launch.content = j["content"].get<std::string>();
         launch.scene = j["scene"];
         launch.location = j["location"];
@@ -323,14 +326,12 @@ int Mash(const std::string& self, Launch launch, const MashOptions& options) {
         CloseGame(game);
         return 1;
     };
-    if (resuming)
-        if (std::string lost = CompareThings(launch.things, Things(game)); !lost.empty())
-            return fail(lost);
+    game.restarted = resuming;
 
     std::signal(SIGALRM, &Hung);
     Toddler toddler(game, run);
     while (run.played < run.frames) {
-        ScriptLine line{run.replay, 0, toddler.Next()};
+        ScriptLine line{run.replay, ++run.lines, toddler.Next()};
         std::string text;
         for (const std::string& w : line.words)
             text += (text.empty() ? "" : " ") + Quoted(w);
@@ -364,6 +365,8 @@ int Mash(const std::string& self, Launch launch, const MashOptions& options) {
             return 2;
         }
     }
+    if (const std::string lost = FinishRestartCheck(game); !lost.empty())
+        return fail(lost);
     const std::size_t things = Things(game).size();
     CloseGame(game);
     std::cout << fmt::format("mash: seed {}: {} frames, {} commands, {} restarts, {} pauses, {} back keys, {} taps; "

@@ -133,6 +133,8 @@ std::string PlayLine(Game& game, const ScriptLine& line) {
         result = "an error in the log: " + game.unexpected.front();
     if (result.empty())
         result = CheckPositions(game);
+    if (result.empty())
+        result = CheckRestart(game);
     return result.empty() ? result : line.Where() + ": " + result;
 }
 

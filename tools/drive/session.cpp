@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "core/objects/mw_draggable_object.hpp"
+#include "core/runtime/mw_game_manager.hpp"
 #include "core/scenes/build_scenes.hpp"
 #include "drive.hpp"
 #include "engine/device/files.hpp"
@@ -27,6 +28,8 @@ using namespace Engine;
 namespace {
 
 constexpr int BootFrames = 60 * 60;
+// How many commands a started game may take to start and to load its saved rooms.
+constexpr int SettleFrames = 600;
 
 template <class F>
 void EachObject(Game& game, F&& f) {
@@ -143,6 +146,26 @@ bool StartGame(Game& game, std::string& why) {
         return false;
     }
     return true;
+}
+
+std::string CheckRestart(Game& game) {
+    if (!game.restarted)
+        return {};
+    const Ref<Core::MWGameManager> manager = Core::MWGameManager::Instance();
+    const bool settled = !manager || (manager->GameStarted() && !manager->IsLoading());
+    if (!settled && ++game.checksSinceStart < SettleFrames)
+        return {};
+    game.restarted = false;
+    return CompareThings(game.launch.things, Things(game));
+}
+
+std::string FinishRestartCheck(Game& game) {
+    std::string failure;
+    while (game.restarted && failure.empty()) {
+        game.world.Step();
+        failure = CheckRestart(game);
+    }
+    return failure;
 }
 
 void CloseGame(Game& game) {
