@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "core/objects/mw_draggable_object.hpp"
+#include "core/platform/fennick_utils.hpp"
 #include "core/runtime/mw_game_manager.hpp"
 #include "core/scenes/build_scenes.hpp"
 #include "drive.hpp"
@@ -20,6 +21,7 @@
 #include "engine/log/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/scene/assets.hpp"
+#include "storage/core_app_connection.hpp"
 
 namespace Mirrowen::Drive {
 
@@ -119,6 +121,8 @@ bool StartGame(Game& game, std::string& why) {
     game.loader = std::make_unique<SceneLoader>(game.world, launch.content);
     SceneLoad load;
     if (!launch.scene.empty()) {
+        // No boot runs to install the storage, so the local one is installed as the boot would without a core app.
+        FileInterface::CoreAppConnection::InstallLocal(Core::FennickUtils::GetAndroidDirectory());
         std::string text;
         if (!ReadFile(launch.scene, text)) {
             why = launch.scene + ": cannot be read";
