@@ -1,0 +1,209 @@
+// A doll fed and given drinks with real touches: a cookie held to its mouth is eaten bite by bite, a bottle held
+// beside a cup pours into it, and the cup held to the mouth is drunk from in sips.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/objects/mw_sprites.hpp"
+#include "core/physics/mw_physics.hpp"
+#include "core/pools/mw_pool_manager.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "extensions/extensions_fixture.hpp"
+#include "extensions/food/mwe_food_item.hpp"
+#include "extensions/liquids/mwe_bottle.hpp"
+#include "extensions/liquids/mwe_cup.hpp"
+#include "extensions/liquids/mwe_water_sprite_controller.hpp"
+
+namespace Mirrowen::Extensions::Testing {
+namespace {
+
+class Feeding : public ExtensionsTest {
+protected:
+    Feeding() {
+        WakePoses();
+        Room(R"(
+- {name: Girl, use: characters/girl, at: [-4, -3.4]}
+- {name: Cookie, use: food/cookie, at: [-1, -3.4]}
+- {name: Pancake, use: food/pancake, at: [1, -3.4]}
+- {name: Milk, use: food/bottle, at: [3, -3.4], with: {colour: "#FFF6E6", level: 1}}
+- {name: Cup, use: food/cup, at: [5, -3.4], with: {colour: "#93CFEA", level: 0}}
+- name: Pan
+  at: [0, 1.5]
+  layer: 8
+  BoxCollider2D: {size: [1.6, 0.8], isTrigger: true}
+  MWHovering: {hoverTag: {name: Cooking\Pan}}
+)");
+        girl = Find("Girl").Get<MWECharacterController>().Get();
+    }
+    Vec2 Mouth() const { return girl->socketData.mouth->WorldPosition(); }
+    static std::string Look(MWBehaviour& b) {
+        return b.Get<MWDraggableObject>()->Sprites()->MainSprite()->GetSprite()->Name();
+    }
+    // A finger takes the thing by its middle, brings it so that its bottom edge is at `to`, and holds it there.
+    void HoldAt(MWBehaviour& thing, Vec2 grip, Vec2 to, float seconds) {
+        MWDraggableObject& d = *thing.Get<MWDraggableObject>();
+        const Vec2 from = thing.WorldPosition() + grip;
+        TouchScript::Down(1, Pixel(from));
+        Frames(1);
+        Vec2 finger = from;
+        for (int i = 1; i <= 8; ++i) {
+            finger = from + (to + grip - from) * (static_cast<float>(i) / 8);
+            TouchScript::Move(1, Pixel(finger));
+            Frames(1);
+        }
+        // The lift raises what is held above the finger: bring its bottom to the place.
+        for (int i = 0; i < 3; ++i) {
+            finger = finger + (to - d.WorldPosition());
+            TouchScript::Move(1, Pixel(finger));
+            Frames(2);
+        }
+        RunFor(seconds);
+        lastFinger = finger;
+    }
+    // Lets go where it is held, or first carries it to the side by `aside`.
+    void LetGo(Vec2 aside = {0, 0}) {
+        for (int i = 1; i <= 6 && (aside.x != 0 || aside.y != 0); ++i) {
+            TouchScript::Move(1, Pixel(lastFinger + aside * (static_cast<float>(i) / 6)));
+            Frames(1);
+        }
+        lastFinger = lastFinger + aside;
+        Frames(6);
+        TouchScript::Up(1, Pixel(lastFinger));
+        Frames(40);
+    }
+
+    MWECharacterController* girl = nullptr;
+    Vec2 lastFinger;
+};
+
+TEST_F(Feeding, ACookieIsEatenBiteByBiteAtTheMouth) {
+    MWEFoodItem& cookie = *Find("Cookie").Get<MWEFoodItem>();
+    EXPECT_EQ(cookie.currentState, 3) << "four looks: it starts whole";
+    EXPECT_EQ(Look(cookie), "cookie_0");
+    std::vector<float> eaten;
+    int consumed = 0;
+    cookie.OnStateChanged.Add(nullptr, [&](float share) { eaten.push_back(share); });
+    cookie.OnConsumed.Add(nullptr, [&](Ref<MWBehaviour>) { ++consumed; });
+
+    // Away from the mouth nothing is eaten, however long it is held.
+    HoldAt(cookie, {0, 0.8f}, {0, 1.2f}, 2);
+    EXPECT_EQ(cookie.currentState, 3);
+    LetGo();
+
+    // At the mouth, one bite at a time, at least half a second apart.
+    std::vector<std::pair<float, std::string>> bites;
+    cookie.OnStateChanged.Add(nullptr, [&](float) { bites.emplace_back(Engine::Time(), Look(cookie)); });
+    HoldAt(cookie, {0, 0.8f}, Mouth() - Vec2{0, 0.1f}, 2.5f);
+    ASSERT_EQ(bites.size(), 3u);
+    EXPECT_EQ(bites[0].second, "cookie_1");
+    EXPECT_EQ(bites[1].second, "cookie_2");
+    EXPECT_EQ(bites[2].second, "cookie_3");
+    EXPECT_GE(bites[1].first - bites[0].first, cookie.ConsumeDelay() - 0.02f);
+    EXPECT_GE(bites[2].first - bites[1].first, cookie.ConsumeDelay() - 0.02f);
+    EXPECT_EQ(eaten, (std::vector<float>{0.25f, 0.5f, 0.75f}));
+    EXPECT_EQ(consumed, 1) << "the last crumb";
+    EXPECT_LT(cookie.currentState, 0);
+    LetGo();
+}
+
+TEST_F(Feeding, ARawPancakeWaitsForThePanAndIsThenEatenInBites) {
+    MWEFoodItem& pancake = *Find("Pancake").Get<MWEFoodItem>();
+    int consumed = 0;
+    pancake.OnConsumed.Add(nullptr, [&](Ref<MWBehaviour>) { ++consumed; });
+
+    // Held over the pan it stays whole, so that the pan can still cook it.
+    HoldAt(pancake, {0, 0.5f}, {0, 1.2f}, 1);
+    EXPECT_EQ(pancake.currentState, 3);
+    pancake.CookFood(true);
+    EXPECT_TRUE(pancake.isCooked);
+    EXPECT_EQ(Look(pancake), "pancake_1") << "cooked, it shows its golden look";
+    LetGo();
+
+    HoldAt(pancake, {0, 0.5f}, Mouth() - Vec2{0, 0.1f}, 0.3f);
+    EXPECT_EQ(Look(pancake), "pancake_2");
+    EXPECT_EQ(consumed, 0);
+    RunFor(0.6f);
+    EXPECT_EQ(Look(pancake), "pancake_3");
+    RunFor(0.6f);
+    EXPECT_EQ(consumed, 1);
+    LetGo();
+
+    // Raw, a mouth swallows it whole in one bite.
+    pancake.Reset(0);
+    EXPECT_EQ(Look(pancake), "pancake_0");
+    HoldAt(pancake, {0, 0.5f}, Mouth() - Vec2{0, 0.1f}, 0.3f);
+    EXPECT_EQ(consumed, 2);
+    LetGo();
+}
+
+TEST_F(Feeding, MilkIsPouredIntoACupAndDrunk) {
+    MWEBottle& milk = *Find("Milk").Get<MWEBottle>();
+    MWECup& cup = *Find("Cup").Get<MWECup>();
+    ASSERT_TRUE(cup.IsEmpty());
+    // The bottle's mouth just right of the cup's middle, over its opening.
+    HoldAt(milk, {0, 1.2f}, cup.WorldPosition() + Vec2{0.1f, 0.4f}, 0.8f);
+    EXPECT_TRUE(milk.Pouring());
+    EXPECT_EQ(milk.Target().Get(), &cup);
+    EXPECT_GT(milk.Get<MWDraggableObject>()->Sprites()->LocalRotation(), 10) << "tilted towards the cup";
+    EXPECT_LT(milk.scale, 0.9f);
+    EXPECT_NEAR(cup.scale, 2 * (1 - milk.scale), 1e-3f) << "the cup gains twice what the bottle loses";
+    const Engine::Color drink = cup.Controller()->color();
+    EXPECT_NEAR(drink.b, 0.90f, 0.02f) << "the empty cup took the milk's colour";
+    EXPECT_NEAR(cup.Controller()->fill, cup.Level(), 1e-5f);
+    RunFor(2);
+    EXPECT_TRUE(cup.IsFilled());
+    EXPECT_FALSE(milk.Target()) << "a cup full of milk takes no more";
+    EXPECT_NEAR(milk.scale, 0.5f, 0.04f);
+    LetGo({-2.5f, 0});
+    EXPECT_FALSE(milk.Pouring());
+    EXPECT_NEAR(milk.Get<MWDraggableObject>()->Sprites()->LocalRotation(), 0, 0.01f) << "straight again";
+
+    // Held at the doll's mouth, the cup is drunk from a sip every half second.
+    const float before = cup.scale;
+    HoldAt(cup, {0, 0.7f}, Mouth() - Vec2{0, 0.1f}, 1.2f);
+    const float sips = (before - cup.scale) / cup.drinkLevel;
+    EXPECT_GE(sips, 1.99f);
+    EXPECT_NEAR(sips, std::round(sips), 1e-3f) << "in whole sips";
+    LetGo();
+}
+
+TEST_F(Feeding, AStepThatEmptiesExactlyStillCountsAsEmptying) {
+    MWEBottle& milk = *Find("Milk").Get<MWEBottle>();
+    int emptied = 0;
+    milk.onConsumed = [&] { ++emptied; };
+    milk.autoRefill = true;
+    milk.refillDelay = 0.5f;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(milk.Pour(0.25f));
+    EXPECT_EQ(emptied, 1);
+    EXPECT_FALSE(milk.Pour(0.25f)) << "nothing left";
+    EXPECT_EQ(emptied, 1);
+    // Out of sight, it is full again at the next check.
+    milk.SetWorldPosition({40, 0});
+    RunFor(0.7f);
+    EXPECT_EQ(milk.scale, 1);
+}
+
+TEST_F(Feeding, CookingCutShortByPoolingCanStartAgain) {
+    MWEFoodItem& bread = *Find("Cookie").Get<MWEFoodItem>();
+    bread.cookType = MWEFoodItem::CookType::CookWithColor;
+    bread.CookFood(false);
+    ASSERT_TRUE(bread.IsCooking());
+    Frames(5);
+    Ref<Engine::Collider2D> collider = bread.DraggableObject()->Physics()->DraggableCollider();
+    EXPECT_FALSE(collider->Enabled()) << "no touches while it cooks";
+    bread.DraggableObject()->DestroyMe();
+    Frames(2);
+    EXPECT_FALSE(bread.IsCooking());
+    EXPECT_FALSE(bread.isCooked) << "back whole and raw";
+    EXPECT_TRUE(collider->Enabled());
+    bread.Owner().SetActive(true);
+    bread.CookFood(false);
+    EXPECT_TRUE(bread.IsCooking());
+    RunFor(1.2f);
+    EXPECT_TRUE(bread.isCooked);
+    EXPECT_FALSE(bread.IsCooking());
+}
+
+} // namespace
+} // namespace Mirrowen::Extensions::Testing
