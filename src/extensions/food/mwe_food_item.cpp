@@ -70,7 +70,9 @@ void MWEFoodItem::WhenCreated() {
         _draggableObject->bonusOrderWhenHeld = 200;
     }
     if (isCooked) {
-        Tint(CookedColor);
+        // A food cooked by its picture already shows it; only colour-cooked food is browned again.
+        if (cookType == CookType::CookWithColor)
+            Tint(CookedColor);
         isCooking = false;
         OnCooked(Ref<MWBehaviour>(this));
     }

@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/extensions_fixture.hpp"
 #include "extensions/food/mwe_food_item.hpp"
+#include "extensions/food/mwe_food_item_from_tray.hpp"
 #include "extensions/liquids/mwe_bottle.hpp"
 #include "extensions/liquids/mwe_cup.hpp"
 #include "extensions/liquids/mwe_water_sprite_controller.hpp"
@@ -27,6 +28,11 @@ protected:
 - {name: Pancake, use: food/pancake, at: [1, -3.4]}
 - {name: Milk, use: food/bottle, at: [3, -3.4], with: {colour: "#FFF6E6", level: 1}}
 - {name: Cup, use: food/cup, at: [5, -3.4], with: {colour: "#93CFEA", level: 0}}
+- name: Juice
+  use: food/cookie
+  at: [-2.5, -3.4]
+  MWEFoodItemFromTray: {isLiquid: true, destroyDelay: 0.2, destroyLength: 0.2}
+  MWEFoodRefiller: {refillInterval: 1}
 - name: Pan
   at: [0, 1.5]
   layer: 8
@@ -203,6 +209,22 @@ TEST_F(Feeding, CookingCutShortByPoolingCanStartAgain) {
     RunFor(1.2f);
     EXPECT_TRUE(bread.isCooked);
     EXPECT_FALSE(bread.IsCooking());
+}
+
+TEST_F(Feeding, ATrayFoodLetGoVanishesOnceAndARefillerMakesFoodWholeAgain) {
+    MWEFoodItem& juice = *Find("Juice").Get<MWEFoodItem>();
+    int returned = 0;
+    juice.DraggableObject()->OnDestroyEvent.Add(nullptr, [&](Ref<MWBehaviour>) { ++returned; });
+    juice.ConsumeFood(true);
+    juice.ConsumeFood(true);
+    ASSERT_EQ(juice.currentState, 1);
+    RunFor(1.1f);
+    EXPECT_EQ(juice.currentState, 3) << "refilled after its interval";
+
+    HoldAt(juice, {0, 0.8f}, {-2.5f, -1}, 0.2f);
+    LetGo();
+    RunFor(1);
+    EXPECT_EQ(returned, 1) << "back to its pool once";
 }
 
 } // namespace
