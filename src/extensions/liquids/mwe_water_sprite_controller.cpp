@@ -9,12 +9,11 @@ namespace Mirrowen::Extensions {
 namespace {
 // One material for every liquid: the level and colour are each renderer's own values.
 Ref<Engine::Material> LevelMaterial() {
-    static Engine::Material* m = [] {
-        Engine::Material* made = Engine::Material::Create("Sprites/Level");
-        made->SetHideFlags(Engine::HideFlags::HideAndDontSave);
-        return made;
-    }();
-    return Ref<Engine::Material>(m);
+    // Made again when the world that held it has ended.
+    static Ref<Engine::Material> shared;
+    if (!shared)
+        shared = Ref<Engine::Material>(Engine::Material::Create("Sprites/Level"));
+    return shared;
 }
 } // namespace
 
