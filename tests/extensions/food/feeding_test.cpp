@@ -12,6 +12,7 @@
 #include "extensions/food/mwe_food_item.hpp"
 #include "extensions/food/mwe_food_item_from_tray.hpp"
 #include "extensions/liquids/mwe_bottle.hpp"
+#include "extensions/liquids/mwe_bowl.hpp"
 #include "extensions/liquids/mwe_cup.hpp"
 #include "extensions/liquids/mwe_water_sprite_controller.hpp"
 
@@ -33,6 +34,7 @@ protected:
   at: [-2.5, -3.4]
   MWEFoodItemFromTray: {isLiquid: true, destroyDelay: 0.2, destroyLength: 0.2}
   MWEFoodRefiller: {refillInterval: 1}
+- {name: Cereal, use: food/bowl, at: [-6, -3.4], with: {level: 0.6}}
 - name: Pan
   at: [0, 1.5]
   layer: 8
@@ -170,6 +172,31 @@ TEST_F(Feeding, MilkIsPouredIntoACupAndDrunk) {
     const float sips = (before - cup.scale) / cup.drinkLevel;
     EXPECT_GE(sips, 1.99f);
     EXPECT_NEAR(sips, std::round(sips), 1e-3f) << "in whole sips";
+    LetGo();
+}
+
+TEST_F(Feeding, CerealIsEatenFromTheBowlARingAndASipAtATime) {
+    MWEBowl& bowl = *Find("Cereal").Get<MWEBowl>();
+    ASSERT_EQ(bowl.Count(), 3);
+    const Ref<Engine::Sprite> ring = bowl.sprites.front()->GetSprite();
+    bowl.AddItem(ring);
+    bowl.AddItem(ring);
+    bowl.AddItem(ring);
+    EXPECT_EQ(bowl.Count(), 5) << "five rings at most";
+    EXPECT_TRUE(bowl.IsFull());
+
+    // A spoon takes 0.4 of the bowl: two rings and as much milk.
+    EXPECT_FALSE(bowl.GetItem(0));
+    EXPECT_TRUE(bowl.GetItem(0.4f));
+    EXPECT_EQ(bowl.Count(), 3);
+    EXPECT_NEAR(bowl.scale, 0.2f, 1e-5f);
+    Frames(1);
+
+    // At the mouth: a sip and a ring every half second; once the rings are gone it is still drunk from.
+    HoldAt(bowl, {0, 0.5f}, Mouth() - Vec2{0, 0.1f}, 1.2f);
+    EXPECT_EQ(bowl.Count(), 1);
+    EXPECT_NEAR(bowl.scale, 0, 1e-5f);
+    EXPECT_NEAR(bowl.Controller()->fill, 0, 1e-5f);
     LetGo();
 }
 
