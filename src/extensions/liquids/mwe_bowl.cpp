@@ -161,10 +161,10 @@ void MWEBowl::Drink() {
 
 MW_REGISTER(MWEBowl, MWELiquidItem) {
     using B = MWEBowl;
-    type.Fields<&B::showRadius, &B::xradius, &B::yradius, &B::offsetx, &B::offsety, &B::cerealCapacity,
-                &B::canTakeWith, &B::sprites, &B::spriteContainer, &B::eatingSound>(
-        "showRadius", "xradius", "yradius", "offsetx", "offsety", "cerealCapacity", "canTakeWith", "sprites",
-        "spriteContainer", "eatingSound");
+    type.Fields<&B::showRadius, &B::xradius, &B::yradius, &B::offsetx, &B::offsety, &B::cerealCapacity, &B::canTakeWith,
+                &B::sprites, &B::spriteContainer, &B::eatingSound>("showRadius", "xradius", "yradius", "offsetx",
+                                                                   "offsety", "cerealCapacity", "canTakeWith",
+                                                                   "sprites", "spriteContainer", "eatingSound");
 }
 
 } // namespace Mirrowen::Extensions
