@@ -374,6 +374,7 @@ void MWEFoodItem::PlayCookingParticleSystem() {
     else
         smoke->GetTransform().SetPosition(GetTransform().Position());
     smoke->GetTransform().SetParent(GetTransform().Parent(), true);
+    smoke->SetActive(true);
     Engine::Destroy(*smoke, 5);
 }
 

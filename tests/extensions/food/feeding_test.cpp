@@ -200,6 +200,47 @@ TEST_F(Feeding, CerealIsEatenFromTheBowlARingAndASipAtATime) {
     LetGo();
 }
 
+// Each bite throws crumbs of the food's colour from the mouth; cooking lets steam rise along the food's bottom.
+TEST_F(Feeding, BitesThrowCrumbsAndCookingSteams) {
+    LoadScene("- {use: food/crumbs}\n- {use: food/steam}\n");
+    auto* pool = new Core::MWPoolManager();
+    pool->foodParticle = Ref<Engine::SceneObject>(&Find("Crumbs"));
+    pool->cookParticle = Ref<Engine::SceneObject>(&Find("Steam"));
+    pool->HandleAwake();
+    auto bursts = [&](const char* name) {
+        std::vector<Engine::SceneObject*> found;
+        for (Engine::Scene* scene : Engine::World::Current().Scenes())
+            for (Engine::SceneObject* o : scene->Roots())
+                if (o->Name() == name && o->ActiveSelf())
+                    found.push_back(o);
+        return found;
+    };
+    MWEFoodItem& cookie = *Find("Cookie").Get<MWEFoodItem>();
+    cookie.eatParticleColor = {0.8f, 0.6f, 0.4f, 1};
+    HoldAt(cookie, {0, 0.8f}, Mouth() - Vec2{0, 0.1f}, 0.2f);
+    std::vector<Engine::SceneObject*> crumbs = bursts("Crumbs(Clone)");
+    ASSERT_EQ(crumbs.size(), 1u);
+    const auto& ps = *crumbs[0]->Get<Engine::ParticleSystem>();
+    EXPECT_GT(ps.ParticleCount(), 0);
+    EXPECT_NEAR(ps.startColor.r, 0.8f, 0.061f);
+    EXPECT_NEAR(crumbs[0]->GetTransform().Position().x, Mouth().x, 1e-3f);
+    LetGo();
+    EXPECT_TRUE(bursts("Crumbs(Clone)").empty()) << "gone after half a second";
+
+    MWEFoodItem& bread = *Find("Pancake").Get<MWEFoodItem>();
+    bread.cookType = MWEFoodItem::CookType::CookWithColor;
+    bread.CookFood(false);
+    Frames(2);
+    std::vector<Engine::SceneObject*> steam = bursts("Steam(Clone)");
+    ASSERT_EQ(steam.size(), 1u);
+    const Engine::Vec3 at = steam[0]->GetTransform().Position();
+    EXPECT_NEAR(at.x, bread.WorldPositionX(), 0.05f);
+    EXPECT_NEAR(at.y, bread.WorldPositionY(), 0.1f) << "along the food's bottom edge";
+    EXPECT_NEAR(steam[0]->Get<Engine::ParticleSystem>()->shapeLength, 1.6f, 0.1f) << "as wide as the food";
+    Engine::DestroyImmediate(*pool);
+    Core::MWPoolManager::Instance = nullptr;
+}
+
 TEST_F(Feeding, AStepThatEmptiesExactlyStillCountsAsEmptying) {
     MWEBottle& milk = *Find("Milk").Get<MWEBottle>();
     int emptied = 0;
