@@ -13,7 +13,9 @@
 #include "extensions/food/mwe_food_item_from_tray.hpp"
 #include "extensions/liquids/mwe_bottle.hpp"
 #include "extensions/liquids/mwe_bowl.hpp"
+#include "extensions/liquids/mwe_bowl_from_cave.hpp"
 #include "extensions/liquids/mwe_cup.hpp"
+#include "extensions/liquids/mwe_pet_water_bowl.hpp"
 #include "extensions/liquids/mwe_water_sprite_controller.hpp"
 
 namespace Mirrowen::Extensions::Testing {
@@ -239,6 +241,57 @@ TEST_F(Feeding, BitesThrowCrumbsAndCookingSteams) {
     EXPECT_NEAR(steam[0]->Get<Engine::ParticleSystem>()->shapeLength, 1.6f, 0.1f) << "as wide as the food";
     Engine::DestroyImmediate(*pool);
     Core::MWPoolManager::Instance = nullptr;
+}
+
+// The water bowl is drunk dry at the mouth and, let go, fills up slowly two seconds later; the cave bowl's contents
+// shrink away by 0.02 a frame while it is held there.
+TEST_F(Feeding, WaterBowlsAreDrunkFromAndTheOneThatRefillsDoesSoSlowly) {
+    for (const char* away : {"Cookie", "Pancake", "Juice"})
+        Find(away).SetActive(false);
+    LoadScene(R"(
+- name: Water
+  at: [-1, -3.4]
+  layer: 8
+  Rigidbody2D: {bodyType: Kinematic}
+  BoxCollider2D: [{size: [1, 0.2], offset: [0, 0.1]}, {size: [1.2, 0.6], offset: [0, 0.3], isTrigger: true}]
+  MWPhysics: {placementLayers: [9]}
+  MWDraggableObject: {hoverTags: [{hoverTag: {name: DefaultHover\CharMouth}}]}
+  MWEPetWaterBowl: {scale: 0.2, pourSpeed: 0.1, autoRefill: true, mouthSocket: {name: DefaultHover\CharMouth}}
+  children: [{name: Sprites, MWSprites: {}, children: [{name: Picture, at: [0, 0.3], SpriteRenderer: {sprite: "emoji:🥣"}}]}]
+- name: Cave bowl
+  at: [1.5, -3.4]
+  layer: 8
+  Rigidbody2D: {bodyType: Kinematic}
+  BoxCollider2D: [{size: [1, 0.2], offset: [0, 0.1]}, {size: [1.2, 0.6], offset: [0, 0.3], isTrigger: true}]
+  MWPhysics: {placementLayers: [9]}
+  MWDraggableObject: {hoverTags: [{hoverTag: {name: DefaultHover\CharMouth}}]}
+  MWEBowlFromCave: {mouth: {hoverTag: {name: DefaultHover\CharMouth}}, growThis: ./Sprites/Soup}
+  children: [{name: Sprites, MWSprites: {}, children: [{name: Soup, at: [0, 0.3], SpriteRenderer: {sprite: "emoji:🍲"}}]}]
+)");
+    Frames(2);
+    MWEPetWaterBowl& water = *Find("Water").Get<MWEPetWaterBowl>();
+    HoldAt(water, {0, 0.3f}, Mouth() - Vec2{0, 0.1f}, 1.3f);
+    EXPECT_TRUE(water.IsEmpty()) << "two sips of 0.1";
+    LetGo();
+    EXPECT_TRUE(water.IsFilling());
+    RunFor(1.2f);
+    EXPECT_LT(water.scale, 0.01f) << "it waits two seconds";
+    RunFor(2.5f);
+    EXPECT_FALSE(water.IsFilling());
+    EXPECT_GT(water.scale, 1);
+    EXPECT_LT(water.scale, 1.02f);
+
+    MWEBowlFromCave& cave = *Find("Cave bowl").Get<MWEBowlFromCave>();
+    Engine::Transform& soup = Find("Cave bowl/Sprites/Soup").GetTransform();
+    HoldAt(cave, {0, 0.3f}, Mouth() - Vec2{0, 0.1f}, 0);
+    ASSERT_TRUE(cave.Drinking());
+    const float before = soup.LocalScale().x;
+    Frames(10);
+    EXPECT_NEAR(before - soup.LocalScale().x, 0.2f, 1e-4f);
+    Frames(60);
+    EXPECT_LE(soup.LocalScale().x, 0);
+    EXPECT_FALSE(cave.Drinking());
+    LetGo();
 }
 
 TEST_F(Feeding, AStepThatEmptiesExactlyStillCountsAsEmptying) {
