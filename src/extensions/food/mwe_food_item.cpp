@@ -90,10 +90,7 @@ void MWEFoodItem::WhenDestroyed() {
     Core::MWSharingHooks::onBeforeSave.Remove<&MWEFoodItem::HandleBeforeSave>(this);
     if (_draggableObject)
         _draggableObject->OnDestroyEvent.Remove<&MWEFoodItem::HandleDestroy>(this);
-    if (plate) {
-        plate->draggableIgnoreInterogations -= Veto::Of<&MWEFoodItem::PlateVeto>(this);
-        plate->OnRemovedObject.Remove<&MWEFoodItem::HandleSocketRemove>(this);
-    }
+    FreePlate();
     MWInteractive::WhenDestroyed();
 }
 
@@ -381,10 +378,8 @@ void MWEFoodItem::PlayCookingParticleSystem() {
 void MWEFoodItem::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> socket) {
     if (!socket || socket->socketTag.name != PlateTag || !isOnlyFood || (eatOnlyIfCooked && !isCooked))
         return;
-    if (plate && plate != socket) {
-        plate->draggableIgnoreInterogations -= Veto::Of<&MWEFoodItem::PlateVeto>(this);
-        plate->OnRemovedObject.Remove<&MWEFoodItem::HandleSocketRemove>(this);
-    }
+    if (plate != socket)
+        FreePlate();
     plate = socket;
     socket->draggableIgnoreInterogations += Veto::Of<&MWEFoodItem::PlateVeto>(this);
     socket->OnRemovedObject.Remove<&MWEFoodItem::HandleSocketRemove>(this);
@@ -392,7 +387,8 @@ void MWEFoodItem::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> socket) {
 }
 
 bool MWEFoodItem::PlateVeto(Ref<MWDraggableObject> draggable, Vec2) {
-    return draggable && draggable->Get<MWEFoodItem>();
+    // The plate keeps asking about what it already holds: the food itself stays welcome.
+    return draggable && draggable != _draggableObject && draggable->Get<MWEFoodItem>();
 }
 
 void MWEFoodItem::HandleSocketRemove(Ref<MWBehaviour> sender, Ref<MWDraggableObject>) {
@@ -403,6 +399,20 @@ void MWEFoodItem::HandleSocketRemove(Ref<MWBehaviour> sender, Ref<MWDraggableObj
     socket->OnRemovedObject.Remove<&MWEFoodItem::HandleSocketRemove>(this);
     if (plate.Get() == socket)
         plate = {};
+}
+
+// A plate reports only the removals that reset what it held; a food lifted off it frees it as well.
+void MWEFoodItem::OnRemovedFromSocket(Ref<MWBehaviour>, Ref<MWSocket> socket) {
+    if (socket && socket == plate)
+        FreePlate();
+}
+
+void MWEFoodItem::FreePlate() {
+    if (!plate)
+        return;
+    plate->draggableIgnoreInterogations -= Veto::Of<&MWEFoodItem::PlateVeto>(this);
+    plate->OnRemovedObject.Remove<&MWEFoodItem::HandleSocketRemove>(this);
+    plate = {};
 }
 
 MW_ENUM(CulteryType, SPOON, FORK, KNIFE, BIGSPOON, BIGFORK, BIGKNIFE, SMALLSPOON, SMALLFORK, SMALLKNIFE, SLICER);

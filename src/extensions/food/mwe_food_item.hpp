@@ -121,6 +121,7 @@ protected:
     void WhenDestroyed() override;
     void OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<MWSocket> socket) override;
     void OnOverHoverHold(Ref<MWBehaviour> sender, Ref<MWHovering> hover) override;
+    void OnRemovedFromSocket(Ref<MWBehaviour> sender, Ref<MWSocket> socket) override;
 
 private:
     MW_REFLECTED(MWEFoodItem);
@@ -129,6 +130,7 @@ private:
     void HandleBeforeSave();
     void HandleSocketRemove(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
     bool PlateVeto(Ref<MWDraggableObject> draggable, Vec2 position);
+    void FreePlate();
     void SetCollider(bool on);
     void Tint(Engine::Color c);
     // Ends an interrupted colour routine as if it had run out, so the food can be cooked again after a reset.

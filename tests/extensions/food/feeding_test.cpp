@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "core/objects/mw_sprites.hpp"
+#include "core/objects/sharing_hooks.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/pools/mw_pool_manager.hpp"
+#include "core/sockets/mw_socket.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/extensions_fixture.hpp"
 #include "extensions/food/mwe_food_item.hpp"
@@ -292,6 +294,43 @@ TEST_F(Feeding, WaterBowlsAreDrunkFromAndTheOneThatRefillsDoesSoSlowly) {
     EXPECT_LE(soup.LocalScale().x, 0);
     EXPECT_FALSE(cave.Drinking());
     LetGo();
+}
+
+// A food that wants its plate to itself keeps other food off it until it is taken away.
+TEST_F(Feeding, APlateWithAFoodOfItsOwnTakesNoOther) {
+    LoadScene(R"(
+- name: Plate
+  at: [-2, 1]
+  layer: 8
+  BoxCollider2D: {size: [2, 0.8], isTrigger: true}
+  MWSocket: {socketTag: {name: Consumables\Plate}, maxAcceptedItems: 3, GoToAnchorX: true, GoToAnchorY: true}
+)");
+    Frames(2);
+    MWSocket& plate = *Find("Plate").Get<MWSocket>();
+    MWEFoodItem& cookie = *Find("Cookie").Get<MWEFoodItem>();
+    MWEFoodItem& pancake = *Find("Pancake").Get<MWEFoodItem>();
+    cookie.isOnlyFood = true;
+    pancake.CookFood(false);
+    // Taken by its middle, a thing is carried by that point (and a little higher): let go under the plate.
+    Carry(cookie.WorldPosition() + Vec2{0, 0.8f}, {-2, 0.05f});
+    ASSERT_TRUE(plate.Contains(*cookie.DraggableObject()));
+    Carry(pancake.WorldPosition() + Vec2{0, 0.5f}, {-2, 0.35f});
+    EXPECT_FALSE(plate.Contains(*pancake.DraggableObject()));
+    Carry(cookie.WorldPosition() + Vec2{0, 1.45f}, {-0.2f, -2}); // by its top: the pancake fell onto it
+    EXPECT_FALSE(plate.Contains(*cookie.DraggableObject()));
+    Carry(pancake.WorldPosition() + Vec2{0, 0.5f}, {-2, 0.35f});
+    EXPECT_TRUE(plate.Contains(*pancake.DraggableObject())) << "the plate is free again";
+}
+
+// A save while food cooks stores it touchable.
+TEST_F(Feeding, ASaveWhileCookingKeepsTheFoodTouchable) {
+    MWEFoodItem& bread = *Find("Cookie").Get<MWEFoodItem>();
+    bread.cookType = MWEFoodItem::CookType::CookWithColor;
+    bread.CookFood(false);
+    Ref<Engine::Collider2D> collider = bread.DraggableObject()->Physics()->DraggableCollider();
+    ASSERT_FALSE(collider->Enabled());
+    Core::MWSharingHooks::onBeforeSave();
+    EXPECT_TRUE(collider->Enabled());
 }
 
 TEST_F(Feeding, AStepThatEmptiesExactlyStillCountsAsEmptying) {
