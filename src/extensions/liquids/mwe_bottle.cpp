@@ -11,6 +11,8 @@
 #include "core/physics/mw_physics.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "core/sound/mw_sound_manager.hpp"
+#include "core/utilities/physics_2d_extensions.hpp"
+#include "core/utilities/render_utilities.hpp"
 #include "engine/log/log.hpp"
 #include "engine/physics/physics_2d.hpp"
 #include "engine/reflect/register.hpp"
@@ -21,6 +23,38 @@ namespace Mirrowen::Extensions {
 namespace {
 constexpr const char* BottleCharMouth = "DefaultHover\\CharMouth";
 constexpr const char* BottleAnimalMouth = "Animals\\AnimalMouth";
+// Whether something in front hides the container from the bottle: a thing standing inside it, unless it is part of
+// the same assembly as the container (both under the container's parent).
+bool Covered(MWELiquidItem& candidate, const std::vector<Ref<Core::IRequireOrderAndLayerUpdate>>& under,
+             const MWEBottle& bottle) {
+    Ref<MWDraggableObject> d = candidate.Draggable();
+    if (!d)
+        return false;
+    Ref<Engine::SortingGroup> group = d->SortingGroup();
+    Core::IRequireOrderAndLayerUpdate* first = nullptr;
+    for (const Ref<Core::IRequireOrderAndLayerUpdate>& input : under) {
+        if (!input || input->Owner().IsDestroyed() || &input->Owner() == &bottle.Owner())
+            continue;
+        if (input->GetTransform().IsChildOf(&d->GetTransform()))
+            continue;
+        Ref<Engine::SortingGroup> other = input->SortingGroup();
+        if (!group || !other || !Core::RenderUtilities::IsAInFront(*other, *group))
+            continue;
+        if (!Core::Physics2DExtensions::IsInsideGameObject(input->Owner(), d->Owner()))
+            continue;
+        if (auto* carried = dynamic_cast<Core::ICarriedObject*>(input.Get()); carried && carried->HaveASocketParent())
+            continue;
+        first = input.Get();
+        break;
+    }
+    if (!first)
+        return false;
+    const Engine::Transform* parent = d->GetTransform().Parent();
+    if (!parent)
+        return true;
+    return !first->GetTransform().IsChildOf(parent);
+}
+
 } // namespace
 
 std::string MWEBottle::PourTag() const {
@@ -141,6 +175,7 @@ Ref<MWELiquidItem> MWEBottle::GetClosest() {
     static std::array<Ref<Engine::Collider2D>, 32> hits;
     const int count = Engine::Physics2D::OverlapCollider(*own, hits, Core::MWCameraManager::InteractiveLayer());
     const Vec2 e = bottleEnd + WorldPosition();
+    physics->IsOverIInputs(WorldPosition(), inputsUnder);
     Ref<MWELiquidItem> best;
     float bestDistance = 0;
     for (int i = count; i-- > 0;) {
@@ -155,6 +190,8 @@ Ref<MWELiquidItem> MWEBottle::GetClosest() {
             continue;
         const std::string& tag = candidate->waterSocket->socketTag.name;
         if (tag != glassSocket.name && tag != bowlSocket.name)
+            continue;
+        if (Covered(*candidate, inputsUnder, *this))
             continue;
         float distance = 0;
         if (!c->OverlapPoint(e)) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "core/objects/require_order_and_layer_update.hpp"
 #include "core/tags/mw_tags_definitions.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/time/routine.hpp"
@@ -82,6 +83,8 @@ private:
     Ref<Core::MWAudioController> aud;
     Ref<MWELiquidItem> _liquid;
     Engine::RoutineSlot refillRoutine;
+    // Reused by every hold frame, so that aiming allocates nothing.
+    std::vector<Ref<Core::IRequireOrderAndLayerUpdate>> inputsUnder;
 };
 
 } // namespace Mirrowen::Extensions
