@@ -39,5 +39,121 @@ TEST_F(Shelf, AFigureDroppedOnTheOpenShelfIsFiledAndADragFetchesItBack) {
     EXPECT_GT(doll.WorldPositionY(), 0) << "back on the floor";
 }
 
+TEST_F(Shelf, DeleteModeThrowsAwayOnlyWhatThePlayerPutsOnTheOpenShelf) {
+    Core::MWDraggableObject& dropped = Figure("Dropped", {-2, 0.4f});
+    Core::MWDraggableObject& parked = Figure("Parked", {2, 0.4f}, "ChildMale");
+    const Ref<Engine::SceneObject> droppedRef(&dropped.Owner()), parkedRef(&parked.Owner());
+    Frames(2);
+    Open(BottomMenu::deleteGroup);
+    Place(1, dropped, {-1, -0.5f});
+    Frames(2);
+    EXPECT_EQ(droppedRef.Get(), nullptr) << "dropped in delete mode";
+    // A figure that files itself by its own group, as one leaving the view does, is kept; closing does not leave
+    // delete mode, so this holds with the shelf shut too.
+    shelf->HideMenu(true);
+    shelf->AddObjectToMenu("ChildMale", parked.Owner(), false, true);
+    Frames(2);
+    ASSERT_NE(parkedRef.Get(), nullptr);
+    EXPECT_TRUE(shelf->ContainsObject("ChildMale", parked.Owner()));
+    EXPECT_NEAR(parked.WorldPositionX(), shelf->hidePosition.x, 1e-3f) << "parked out of sight, not shown";
+    for (const auto& [name, list] : shelf->GetMenuData())
+        EXPECT_TRUE(name == "ChildMale" || list.empty()) << name;
+}
+
+TEST_F(Shelf, WhatAFigureHoldsRestsWhileItIsOnTheShelfAndIsSimulatedAgainWhenTakenOff) {
+    struct Case {
+        const char* how;
+        void (*takeOff)(BottomMenu&, Engine::SceneObject&);
+    };
+    const Case cases[] = {
+        {"fetched", [](BottomMenu& m, Engine::SceneObject& o) { m.RemoveIfInMenu("ChildFemale", o); }},
+        {"taken off before a save", [](BottomMenu& m, Engine::SceneObject& o) { m.RemoveObjectFromMenu("", o); }},
+    };
+    for (const Case& c : cases) {
+        Core::MWDraggableObject& doll = Figure(c.how, {2, 0.4f});
+        Core::MWDraggableObject& cup = Toy("Cup", {2, 1}, {}, {}, &doll.Owner());
+        Frames(2);
+        shelf->AddObjectToMenu("ChildFemale", doll.Owner(), false, true);
+        EXPECT_FALSE(cup.Physics()->Simulated()) << c.how;
+        EXPECT_TRUE(doll.Physics()->Simulated()) << c.how << ": the figure's own body is the shelf's to move";
+        c.takeOff(*shelf, doll.Owner());
+        EXPECT_FALSE(shelf->ContainsObjectSlowCheck(doll.Owner())) << c.how;
+        EXPECT_TRUE(cup.Physics()->Simulated()) << c.how;
+        Engine::DestroyImmediate(doll.Owner());
+    }
+}
+
+TEST_F(Shelf, GroupsFollowTheFiguresAndTheHiddenGroupIsMadeWhenMissing) {
+    Core::MWDraggableObject& girl = Figure("Girl", {-2, 0.4f});
+    Core::MWDraggableObject& boy = Figure("Boy", {0, 0.4f}, "ChildMale");
+    Core::MWDraggableObject& ghost = Figure("Ghost", {2, 0.4f}, "BabyMale");
+    Frames(2);
+    ASSERT_FALSE(shelf->GetMenuData().contains(BottomMenu::hiddenGroup));
+    shelf->AddCharacterToHiddenMenu(ghost.Owner());
+    EXPECT_TRUE(shelf->ContainsObject(BottomMenu::hiddenGroup, ghost.Owner()));
+    EXPECT_NEAR(ghost.WorldPositionY(), shelf->hidePosition.y, 1e-3f);
+
+    // Filed in the shown group by mistake, a figure goes to its own group at the next rebuild; the same figure
+    // added twice is listed twice until then.
+    shelf->SetActiveMenuGroup("ChildFemale");
+    shelf->AddObjectToMenu("", girl.Owner(), false, true);
+    shelf->AddObjectToMenu("", girl.Owner(), false, true);
+    shelf->AddObjectToMenu("", boy.Owner(), false, true);
+    EXPECT_EQ(shelf->GetMenuData().at("ChildFemale").size(), 3u);
+    Open("ChildMale");
+    EXPECT_EQ(shelf->GetMenuData().at("ChildFemale").size(), 1u);
+    EXPECT_EQ(shelf->GetMenuData().at("ChildMale").size(), 1u);
+    EXPECT_EQ(boy.GetTransform().Parent(), shelf->Row());
+    EXPECT_LT(girl.WorldPositionX(), -900) << "the other group is parked";
+
+    // Another kind's button swaps the shown group: the shelf closes, changes and opens again.
+    shelf->SwapGroups("ChildFemale");
+    Frames(3);
+    EXPECT_FALSE(shelf->IsVisible());
+    RunFor(1);
+    EXPECT_TRUE(shelf->IsVisible());
+    EXPECT_EQ(girl.GetTransform().Parent(), shelf->Row());
+}
+
+TEST_F(Shelf, WhatClosesTheShelfAndWhatKeepsItShut) {
+    Core::MWDraggableObject& cup = Toy("Cup", {3, 0.4f});
+    Frames(2);
+    const float restY = view->GetTransform().Position().y;
+    // A toy in hand: the opening ends at once.
+    Carry(1, {3, 0.4f}, {3, 2});
+    shelf->ShowMenu();
+    Frames(3);
+    EXPECT_FALSE(shelf->IsVisible());
+    TouchScript::Up(1, Pixel({3, 2}));
+    RunFor(1);
+
+    // A touch on the room closes it with the camera gliding back.
+    Open("ChildFemale");
+    TouchScript::Down(2, Pixel({-3, 2}));
+    Frames(1);
+    EXPECT_FALSE(shelf->IsVisible());
+    EXPECT_TRUE(shelf->IsClosing());
+    TouchScript::Up(2, Pixel({-3, 2}));
+    RunFor(0.5f);
+    EXPECT_FALSE(shelf->IsClosing());
+    EXPECT_NEAR(view->GetTransform().Position().y, restY, 1e-3f);
+
+    // Lifting a toy while it is open closes it; so does entering the start room, at once, and there it does not open.
+    Open("ChildFemale");
+    Carry(1, cup.WorldPosition(), {2, 2});
+    Frames(1);
+    EXPECT_FALSE(shelf->IsVisible());
+    TouchScript::Up(1, Pixel({2, 2}));
+    RunFor(1);
+    Open("ChildFemale");
+    camera->GoToRoom("Porch", 0.5f, 0);
+    Frames(1);
+    EXPECT_FALSE(shelf->IsVisible());
+    EXPECT_FALSE(shelf->IsClosing());
+    shelf->ShowMenu();
+    RunFor(0.5f);
+    EXPECT_FALSE(shelf->IsVisible());
+}
+
 } // namespace
 } // namespace Mirrowen::Menus::Testing
