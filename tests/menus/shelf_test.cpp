@@ -155,5 +155,43 @@ TEST_F(Shelf, WhatClosesTheShelfAndWhatKeepsItShut) {
     EXPECT_FALSE(shelf->IsVisible());
 }
 
+TEST_F(Shelf, TheRowSlidesUnderAFingerKeepsGoingAfterAFlingAndSpringsBackFromItsEnds) {
+    for (int i = 0; i < 8; ++i)
+        shelf->AddObjectToMenu("ChildFemale", Figure("Doll" + std::to_string(i), {-7.f + 2 * i, 0.4f}).Owner(), false,
+                               true);
+    Open("ChildFemale");
+    const float left = -view->orthographicSize * view->Aspect(), right = -left;
+    EXPECT_NEAR(shelf->Width(), 9, 1e-3f) << "eight slots two apart, with half a slot at each end";
+    EXPECT_NEAR(shelf->WorldPositionX(), 0, 1e-3f);
+
+    // Between two dolls, on the strip: the finger takes the row with it, one to one while the row covers the view.
+    auto swipe = [&](float to, int steps) {
+        TouchScript::Down(1, Pixel({0, -0.8f}));
+        Frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            TouchScript::Move(1, Pixel({to * i / steps, -0.8f}));
+            Frames(1);
+        }
+        TouchScript::Up(1, Pixel({to, -0.8f}));
+    };
+    swipe(-1, 4);
+    EXPECT_NEAR(shelf->WorldPositionX(), -1, 0.05f);
+    Frames(1);
+    EXPECT_LT(shelf->WorldPositionX(), -1.05f) << "a fling keeps it going";
+    RunFor(2);
+    EXPECT_EQ(shelf->OffsetX(), 0) << "and dies away";
+    EXPECT_GE(shelf->WorldPositionX() + shelf->Width(), right - 0.01f) << "no end inside the view";
+
+    // Pulled far past its end, the row lags the finger and springs back once let go.
+    const float before = shelf->WorldPositionX();
+    swipe(-6, 12);
+    const float pulled = before - shelf->WorldPositionX();
+    EXPECT_LT(pulled, 4) << "damped past the end";
+    EXPECT_LT(shelf->WorldPositionX() + shelf->Width(), right) << "its end shows";
+    RunFor(2);
+    EXPECT_NEAR(shelf->WorldPositionX() + shelf->Width(), right, 0.02f) << "sprung back to the view's edge";
+    EXPECT_LE(shelf->WorldPositionX() - shelf->WallsWidth(), left) << "the wall strip always covers the view";
+}
+
 } // namespace
 } // namespace Mirrowen::Menus::Testing
