@@ -1,0 +1,117 @@
+#include "menus/back/back_button_handler.hpp"
+
+#include <algorithm>
+
+#include "core/camera/mw_camera_manager.hpp"
+#include "core/rooms/mw_room.hpp"
+#include "core/runtime/mw_game_manager.hpp"
+#include "engine/device/device.hpp"
+#include "engine/input/input.hpp"
+#include "engine/object/world.hpp"
+
+namespace Mirrowen::Menus {
+
+MW_COMPONENT(BackButtonHandler, Engine::Behaviour);
+MW_COMPONENT(RoomBackButtonHandler, Core::MWBehaviour);
+MW_COMPONENT(DestroyOnBackButton, Core::MWBehaviour);
+MW_REGISTER(BackButtonInvokeEvent, Core::MWBehaviour) {
+    type.Field<&BackButtonInvokeEvent::Priority>("Priority");
+    type.Event<&BackButtonInvokeEvent::OnBack>("OnBack");
+}
+
+BackButtonHandler& BackButtonHandler::Handler() {
+    if (!instance_) {
+        Engine::World& world = Engine::World::Current();
+        Engine::SceneObject* o = Engine::SceneObject::Create("BackButtonHandler", &world.PersistentScene());
+        instance_ = Ref<BackButtonHandler>(&o->Add<BackButtonHandler>());
+    }
+    return *instance_;
+}
+
+void BackButtonHandler::AddHandler(IHandleBackButton& handler, int order) {
+    auto at = std::find_if(handlers.begin(), handlers.end(), [&](const auto& e) { return e.second > order; });
+    handlers.insert(at, {&handler, order});
+}
+
+void BackButtonHandler::RemoveHandler(const IHandleBackButton& handler) {
+    auto it = std::find_if(handlers.begin(), handlers.end(), [&](const auto& e) { return e.first == &handler; });
+    if (it != handlers.end())
+        handlers.erase(it);
+}
+
+void BackButtonHandler::EachFrame() {
+    if (!Engine::Input::BackKeyDown())
+        return;
+    // A handler may change the chain as it acts: the walk ends there.
+    for (auto it = handlers.rbegin(); it != handlers.rend(); ++it)
+        if (it->first->HandlesBack()) {
+            it->first->HandleBackButton();
+            return;
+        }
+}
+
+void BackButtonHandler::WhenDestroyed() {
+    if (instance_.Get() == this)
+        instance_.Reset();
+}
+
+// --- The handler kinds.
+
+void BackButtonHandlerBase::Join() {
+    if (!joined) {
+        BackButtonHandler::Handler().AddHandler(*this, BackOrder());
+        joined = true;
+    }
+}
+
+void BackButtonHandlerBase::Leave() {
+    if (joined) {
+        if (BackButtonHandler* chain = BackButtonHandler::Existing())
+            chain->RemoveHandler(*this);
+        joined = false;
+    }
+}
+
+void BackButtonHandlerBase::WhenStarted() {
+    if (!WhileEnabledOnly())
+        Join();
+}
+
+void BackButtonHandlerBase::WhenEnabled() {
+    if (WhileEnabledOnly())
+        Join();
+}
+
+void BackButtonHandlerBase::WhenDisabled() {
+    if (WhileEnabledOnly())
+        Leave();
+}
+
+void BackButtonHandlerBase::WhenDestroyed() {
+    Leave();
+}
+
+void RoomBackButtonHandler::HandleBackButton() {
+    Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get();
+    Core::MWGeneralGameManager* general = Core::MWGeneralGameManager::Instance.Get();
+    const Core::RoomInformations* current = cameras ? cameras->CurrentRoom() : nullptr;
+    if (!current)
+        return;
+    if (general && general->IsStartRoom(current)) {
+        if (Core::MWGameManager* game = Core::MWGameManager::Instance().Get())
+            game->ApplicationPause();
+        Engine::Platform::Current().Quit();
+        return;
+    }
+    for (const Ref<Core::MWRoom>& room : Core::MWRoom::rooms)
+        if (room && room->RoomTag.RoomName == current->RoomName) {
+            cameras->GoToRoom(room->PreviousRoom.RoomName, -0.1f, 0);
+            return;
+        }
+}
+
+void DestroyOnBackButton::HandleBackButton() {
+    Engine::Destroy(Owner());
+}
+
+} // namespace Mirrowen::Menus
