@@ -100,7 +100,8 @@ void BottomMenu::BuildWalls() {
     wallsWidth = pitch * numberOfWalls * 0.5f;
     if (!wall)
         return;
-    const Vec3 base = w->GetTransform().Position();
+    // Tiles hang from the top of the strip, whatever the pivot of their picture.
+    const Vec3 base = w->GetTransform().Position() - Vec3{0, wall->GetBounds().Max().y, 0};
     for (int i = 0; i < numberOfWalls; ++i) {
         SceneObject* tile = SceneObject::Create(std::to_string(i), Owner().GetScene());
         tile->GetTransform().SetParent(&w->GetTransform(), false);
