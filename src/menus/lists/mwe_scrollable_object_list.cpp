@@ -14,6 +14,9 @@
 
 namespace Mirrowen::Menus {
 
+MW_ENUM(enumTemplateUsage, None, Sequential, Random);
+MW_ENUM(enumSlideType, None, Horizontal, Vertical, HorizontalLerp, VerticalLerp);
+MW_ENUM(emumEffectType, None, Scale);
 MW_COMPONENT(MWEScrollableObjectList, MWBehaviour, objectsParent, rightButton, leftButton, templateUsage, templates,
              pause, colsPerPage, rowsPerPage, colsDistance, rowsDistance, showing, scrollEntirePage, speedMultiplier,
              currentPage, loop, persistentObjects, scrollAudio, scrollVolume, slideOffset, slideIn, slideOut,
