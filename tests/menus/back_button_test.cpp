@@ -76,6 +76,20 @@ TEST_F(BackKey, TheTopmostShownPopupTakesTheKeyThenTheRoomsWalkBack) {
     EXPECT_EQ(Room(), "Hall");
 }
 
+TEST_F(BackKey, AShownPopupIsClosedFirstAndAHiddenOneLetsTheRoomsWalk) {
+    camera->GoToRoom("Kitchen", 0.5f, 0);
+    auto& panel = Make("Message");
+    auto& popup = panel.Add<UIPopup>();
+    auto& handler = Make("Message back").Add<UIPopupBackHandler>();
+    handler.Popup = Ref<UIPopup>(&popup);
+    Frames(1);
+    Press();
+    EXPECT_FALSE(popup.Active());
+    EXPECT_EQ(Room(), "Kitchen");
+    Press();
+    EXPECT_EQ(Room(), "Hall");
+}
+
 TEST_F(BackKey, InTheStartRoomItSavesThroughThePauseAndQuits) {
     ASSERT_EQ(Room(), "Hall");
     int pauses = 0;

@@ -11,9 +11,9 @@ namespace Mirrowen::Menus::Testing {
 namespace {
 
 // It draws from the game's generator, which lives with the world.
-using Randomizer_ = Mirrowen::Testing::WorldTest;
+using Drawing = Mirrowen::Testing::WorldTest;
 
-TEST_F(Randomizer_, DrawsEachNumberOnceThenRefusesUntilReset) {
+TEST_F(Drawing, DrawsEachNumberOnceThenRefusesUntilReset) {
     Randomizer r(1, 8);
     std::set<int> seen;
     for (int i = 0; i < 8; ++i)

@@ -5,6 +5,8 @@
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/rooms/mw_room.hpp"
 #include "core/runtime/mw_game_manager.hpp"
+#include "core/scenes/supervisor_scene_loader.hpp"
+#include "core/utilities/mw_utilities.hpp"
 #include "engine/device/device.hpp"
 #include "engine/input/input.hpp"
 #include "engine/object/world.hpp"
@@ -18,6 +20,9 @@ MW_REGISTER(BackButtonInvokeEvent, Core::MWBehaviour) {
     type.Field<&BackButtonInvokeEvent::Priority>("Priority");
     type.Event<&BackButtonInvokeEvent::OnBack>("OnBack");
 }
+
+MW_COMPONENT(UIPopupBackHandler, Core::MWBehaviour, Popup, Priority);
+MW_COMPONENT(UnloadSceneOnBackButton, Core::MWBehaviour, _sceneLoader, sceneName, order);
 
 BackButtonHandler& BackButtonHandler::Handler() {
     if (!instance_) {
@@ -108,6 +113,17 @@ void RoomBackButtonHandler::HandleBackButton() {
             cameras->GoToRoom(room->PreviousRoom.RoomName, -0.1f, 0);
             return;
         }
+}
+
+void UnloadSceneOnBackButton::WhenStarted() {
+    if (!_sceneLoader)
+        _sceneLoader = Core::MWUtilities::FindComponent<Core::SupervisorSceneLoader>();
+    BackButtonHandlerBase::WhenStarted();
+}
+
+void UnloadSceneOnBackButton::HandleBackButton() {
+    if (_sceneLoader)
+        _sceneLoader->StopScene(sceneName);
 }
 
 void DestroyOnBackButton::HandleBackButton() {

@@ -4,11 +4,17 @@
 // so the key first closes the topmost pop-up, then an overlay, then walks back through the rooms.
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "core/objects/mw_behaviour.hpp"
 #include "engine/reflect/register.hpp"
+#include "menus/widgets/ui_widgets.hpp"
+
+namespace Mirrowen::Core {
+class SupervisorSceneLoader;
+}
 
 namespace Mirrowen::Menus {
 
@@ -102,6 +108,42 @@ protected:
 
 private:
     MW_REFLECTED(BackButtonInvokeEvent);
+};
+
+// A pop-up's handler: while enabled, the key closes the pop-up when it shows.
+class UIPopupBackHandler : public BackButtonHandlerBase {
+public:
+    Ref<UIPopup> Popup;
+    int Priority = 100;
+    bool HandlesBack() const override { return Popup && Popup->Active(); }
+    void HandleBackButton() override {
+        if (Popup)
+            Popup->Hide();
+    }
+
+protected:
+    int BackOrder() const override { return Priority; }
+    bool WhileEnabledOnly() const override { return true; }
+
+private:
+    MW_REFLECTED(UIPopupBackHandler);
+};
+
+// An overlay scene's handler: the key unloads the scene.
+class UnloadSceneOnBackButton : public BackButtonHandlerBase {
+public:
+    Ref<Core::SupervisorSceneLoader> _sceneLoader; // the scene's own when unset
+    std::string sceneName;
+    int order = 0;
+    bool HandlesBack() const override { return true; }
+    void HandleBackButton() override;
+
+protected:
+    int BackOrder() const override { return order; }
+    void WhenStarted() override;
+
+private:
+    MW_REFLECTED(UnloadSceneOnBackButton);
 };
 
 } // namespace Mirrowen::Menus
