@@ -59,5 +59,37 @@ TEST_F(ShelfButtons, TheArrowOpensTheFirstFilledGroupAndClosesAgainTheBinOpensDe
     EXPECT_EQ(shelf->CurrentMenuGroup(), "ChildMale") << "the arrow leaves delete mode";
 }
 
+TEST_F(ShelfButtons, AKindsButtonShowsOnlyWhileItsGroupExistsAndOpensSwapsOrClosesIt) {
+    auto& o = Make("Girls");
+    auto& girls = o.Add<MWSelectCharacterButton>();
+    girls.characterType = Extensions::CharacterBodyType::Child;
+    girls.characterGender = Extensions::CharacterGender::Female;
+    Core::MWDraggableObject& girl = Figure("Girl", {-2, 0.4f}, "ChildFemale");
+    Core::MWDraggableObject& boy = Figure("Boy", {2, 0.4f}, "ChildMale");
+    Frames(2);
+    camera->GoToRoom("Kitchen", 0.5f, 0);
+    Frames(1);
+    EXPECT_FALSE(o.ActiveSelf()) << "no girl on the shelf yet";
+    shelf->AddObjectToMenu("ChildFemale", girl.Owner(), false, true);
+    shelf->AddObjectToMenu("ChildMale", boy.Owner(), false, true);
+    camera->GoToRoom("Hall", 0.5f, 0);
+    Frames(1);
+    ASSERT_TRUE(o.ActiveSelf());
+
+    girls.WhenPointerClick({});
+    RunFor(0.6f);
+    EXPECT_TRUE(shelf->IsVisible());
+    EXPECT_EQ(shelf->CurrentMenuGroup(), "ChildFemale");
+    shelf->SwapGroups("ChildMale");
+    RunFor(1);
+    girls.WhenPointerClick({});
+    RunFor(1);
+    EXPECT_EQ(shelf->CurrentMenuGroup(), "ChildFemale") << "swapped back";
+    EXPECT_TRUE(shelf->IsVisible());
+    girls.WhenPointerClick({});
+    RunFor(0.6f);
+    EXPECT_FALSE(shelf->IsVisible()) << "its own group shown: closes";
+}
+
 } // namespace
 } // namespace Mirrowen::Menus::Testing

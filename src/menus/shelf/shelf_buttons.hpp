@@ -2,10 +2,12 @@
 // delete mode, where a figure the child drops on it is thrown away.
 #pragma once
 
+#include "core/camera/mw_general_game_manager.hpp"
 #include "engine/object/component.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/pointer_events.hpp"
+#include "extensions/characters/character_kinds.hpp"
 
 namespace Mirrowen::Menus {
 
@@ -35,6 +37,27 @@ public:
 
 private:
     MW_REFLECTED(MWDeleteCharacterButton);
+};
+
+// The button of one kind of figure, shown only while the shelf has a group of that kind: it opens that group, swaps
+// to it from another, or closes the shelf when it already shows it. Not in the start room.
+class MWSelectCharacterButton : public ShelfButtonBase {
+public:
+    Extensions::CharacterBodyType characterType = Extensions::CharacterBodyType::Adult;
+    Extensions::CharacterGender characterGender = Extensions::CharacterGender::Male;
+
+    std::string Group() const;
+    // Whether the shelf has a group of this kind.
+    bool Exists() const;
+    void WhenPointerClick(const Engine::PointerEventData& e) override;
+
+protected:
+    void WhenCreated() override;
+    void WhenDestroyed() override;
+
+private:
+    MW_REFLECTED(MWSelectCharacterButton);
+    void OnRoomChanged(const Core::RoomInformations& room);
 };
 
 } // namespace Mirrowen::Menus
