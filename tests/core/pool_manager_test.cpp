@@ -75,7 +75,9 @@ TEST_F(PoolManager, AnUnusedInstanceIsAnInactiveOneOfThisGame) {
 )");
     for (const char* unused : {"A", "B", "D", "E"})
         Find(unused).SetActive(false);
+    EXPECT_TRUE(pool.RequireSort());
     EXPECT_EQ(pool.GetObject(5), &Find("A"));
+    EXPECT_FALSE(pool.RequireSort());
     std::vector<int> ids;
     for (const auto& h : pool.Objects())
         ids.push_back(h.ID);

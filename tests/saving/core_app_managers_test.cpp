@@ -5,6 +5,8 @@
 #include "core/runtime/application_events.hpp"
 #include "core/runtime/game_services.hpp"
 #include "engine/device/device.hpp"
+#include "saving/settings/mw_save_manager.hpp"
+#include "saving/sharing/mw_sharing.hpp"
 #include "storage/app_file_interface.hpp"
 #include "storage/core_app_connection.hpp"
 #include "storage/service_process.hpp"
@@ -84,6 +86,17 @@ TEST_F(CoreAppManagersTest, GameFallsBackAndReloadsWhenTheServiceGoesAndComesBac
     Core::ApplicationEvents::Instance().Unpause.Invoke(); // back in the foreground
     EXPECT_EQ(reloads.size(), 2u);
     EXPECT_TRUE(UsingService());
+}
+
+// The loading scene names the share folder's version with its prefix before any storage is installed, so the
+// settings and saves of a prefixed build never mix with another's.
+TEST_F(CoreAppManagersTest, TheVersionPrefixNamesTheShareFolder) {
+    WriteContent("data/prefix.yaml", "ScriptableStringValue: {_value: beta}\n");
+    LoadScene("- {name: Loading, CoreAppLoadingManager: {coreAppIdentifier: data/core, versionPrefix: data/prefix}}");
+    Frames(2);
+    EXPECT_TRUE(UsingLocal());
+    EXPECT_TRUE(Core::MWSaveManager::ShareFolderDirectory().ends_with("/betav5"));
+    Core::MWSharing::SharingVersionPrefix.clear();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The other-data file: records by saver number, read past unknown and damaged bodies.
 #include <gtest/gtest.h>
 
+#include "engine/machine/state_machine.hpp"
 #include "saving/savers/static_saver_base.hpp"
 #include "saving/sharing/sharing_serialization_helper.hpp"
 #include "storage/stream.hpp"
@@ -75,6 +76,45 @@ TEST_F(StaticSavers, RecordsAreFoundByNumberPastUnknownAndDamagedOnes) {
     Load({5, 0, 0, 0, 40, 0, 0, 0, 1}); // a size beyond the file ends the read
     EXPECT_EQ(Find("Box").GetTransform().LocalPosition(), (Engine::Vec3{1, 2, 0}));
     EXPECT_GE(Errors().size(), 1u);
+}
+
+// The machine's state and the chosen kinds of variables come back by name; a variable or state that is gone, or a
+// kind that was not chosen, is left as it is.
+TEST_F(StaticSavers, AMachineKeepsItsStateAndChosenVariables) {
+    LoadScene(R"(
+- name: Lamp
+  MWIdentifier: {ID: 9}
+  StateMachine:
+    startState: Off
+    states: [{name: Off}, {name: On}]
+    variables:
+      - {name: clicks, kind: Integer, integer: 0, set: true}
+      - {name: bright, kind: Float, number: 0.5, set: true}
+      - {name: label, kind: Text, text: plain}
+      - {name: tint, kind: Colour, colour: [1, 1, 1, 1], set: true}
+  StatewrightSaver: {saveFloat: false}
+)");
+    Frames();
+    auto fsm = Engine::StateMachine::Find(Find("Lamp"));
+    fsm->SetState("On");
+    fsm->FindVariable("clicks")->SetInteger(4);
+    fsm->FindVariable("bright")->SetNumber(0.9f);
+    fsm->FindVariable("label")->text = "shiny";
+    fsm->FindVariable("tint")->SetColour({1, 0, 0, 1});
+    const Bytes saved = Save();
+
+    fsm->SetState("Off");
+    fsm->FindVariable("clicks")->SetInteger(0);
+    fsm->FindVariable("bright")->SetNumber(0.1f);
+    fsm->FindVariable("label")->text = "plain";
+    fsm->FindVariable("tint")->SetColour({1, 1, 1, 1});
+    fsm->FindVariable("tint")->name = "renamed";
+    Load(saved);
+    EXPECT_EQ(fsm->ActiveStateName(), "On");
+    EXPECT_EQ(fsm->FindVariable("clicks")->integer, 4);
+    EXPECT_FLOAT_EQ(fsm->FindVariable("bright")->number, 0.1f) << "numbers were not chosen";
+    EXPECT_EQ(fsm->FindVariable("label")->text, "shiny");
+    EXPECT_EQ(fsm->FindVariable("renamed")->colour.g, 1.f) << "no variable of that name is left";
 }
 
 } // namespace

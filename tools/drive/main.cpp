@@ -9,6 +9,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "core/platform/fennick_utils.hpp"
 #include "core/scenes/build_scenes.hpp"
 #include "drive.hpp"
 #include "engine/device/files.hpp"
@@ -19,6 +20,7 @@
 #include "engine/scene/content_checker.hpp"
 #include "engine/scene/scene_reader.hpp"
 #include "script.hpp"
+#include "storage/core_app_connection.hpp"
 
 namespace Mirrowen::Drive {
 namespace {
@@ -134,6 +136,8 @@ int Play(const std::string& scriptPath, const std::filesystem::path& content, st
             return 2;
         }
     } else if (!sceneFile.empty()) {
+        // No boot runs to install the storage, so the local one is installed as the boot would without a core app.
+        FileInterface::CoreAppConnection::InstallLocal(Core::FennickUtils::GetAndroidDirectory());
         std::string sceneText;
         if (!ReadAll(sceneFile, sceneText)) {
             std::cerr << sceneFile << ": cannot be read\n";

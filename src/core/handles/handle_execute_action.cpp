@@ -3,6 +3,7 @@
 #include "engine/object/world.hpp"
 #include "engine/physics/physics_2d.hpp"
 #include "engine/reflect/register.hpp"
+#include "engine/render/camera.hpp"
 
 namespace Mirrowen::Core {
 
@@ -12,6 +13,10 @@ MW_REGISTER(HandleExecuteAction, Engine::Behaviour) {
 }
 MW_COMPONENT(HandleFramerateIncrease, HandleExecuteAction, _framerate);
 MW_COMPONENT(HandleDisablePhysics, HandleExecuteAction);
+MW_REGISTER(HandleDisableCameraRendering, HandleExecuteAction) {
+    type.Field<&HandleDisableCameraRendering::_camera>("_camera");
+    type.Field<&HandleDisableCameraRendering::_mask>("_mask").Internal();
+}
 
 void HandleExecuteAction::WhenStarted() {
     RefCounter& counter = _handle->Counter();
@@ -42,6 +47,24 @@ void HandleFramerateIncrease::Do() {
 
 void HandleFramerateIncrease::Undo() {
     Engine::World::Current().GetClock().targetFrameRate = _framerate;
+}
+
+void HandleDisableCameraRendering::WhenStarted() {
+    if (!_camera)
+        _camera = Engine::Camera::Main();
+    if (_camera)
+        _mask = _camera->cullingMask;
+    HandleExecuteAction::WhenStarted();
+}
+
+void HandleDisableCameraRendering::Do() {
+    if (_camera)
+        _camera->cullingMask = Engine::LayerMask{0};
+}
+
+void HandleDisableCameraRendering::Undo() {
+    if (_camera)
+        _camera->cullingMask = _mask;
 }
 
 void HandleDisablePhysics::Do() {

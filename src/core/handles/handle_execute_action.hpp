@@ -3,8 +3,13 @@
 #pragma once
 
 #include "core/handles/ref_counter.hpp"
+#include "engine/math/vec.hpp"
 #include "engine/object/component.hpp"
 #include "engine/reflect/register.hpp"
+
+namespace Mirrowen::Engine {
+class Camera;
+}
 
 namespace Mirrowen::Core {
 
@@ -34,6 +39,21 @@ public:
 protected:
     void Do() override;
     void Undo() override;
+};
+
+// Makes a camera render nothing while held, and gives it back the layers it drew when the effect started.
+class HandleDisableCameraRendering : public HandleExecuteAction {
+public:
+    Engine::Ref<Engine::Camera> _camera; // the main camera when left empty
+
+protected:
+    void WhenStarted() override;
+    void Do() override;
+    void Undo() override;
+
+private:
+    MW_REFLECTED(HandleDisableCameraRendering);
+    Engine::LayerMask _mask; // the camera's layers at the start
 };
 
 // Stops the engine stepping 2D physics by itself while held. Destroyed while applied, it gives the stepping back, so

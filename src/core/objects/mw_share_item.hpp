@@ -10,6 +10,7 @@
 
 #include "core/objects/mw_behaviour.hpp"
 #include "core/sharing/share_information.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/time/routine.hpp"
 
 namespace Mirrowen::Engine {

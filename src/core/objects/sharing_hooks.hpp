@@ -13,6 +13,8 @@ class MWSharingHooks {
 public:
     // At the start of every save and every load, and when a load has been applied.
     static inline Engine::Event<> onBeforeSave;
+    // When a save has written everything, before it commits.
+    static inline Engine::Event<> onAfterSave;
     static inline Engine::Event<> onBeforeLoad;
     static inline Engine::Event<> onAfterLoad;
     // With each share item brought back from the restore folder (a thing that travelled to another game of the

@@ -50,17 +50,17 @@ public:
     // Replaces the entries by a new search.
     void Search(const Engine::SceneObject& o, bool recursive, bool includeInactive, bool reverse) {
         Borrow();
-        Detail::SearchComponents<T>(o, recursive, includeInactive, reverse, list_);
+        Detail::SearchComponents<T>(o, recursive, includeInactive, reverse, _internalList);
     }
     void Search(const Engine::Component& c, bool recursive, bool includeInactive, bool reverse) {
         Search(c.Owner(), recursive, includeInactive, reverse);
     }
 
-    T* operator[](int i) const { return dynamic_cast<T*>(list_.at(static_cast<std::size_t>(i))); }
-    int GetCount() const { return static_cast<int>(list_.size()); }
+    T* operator[](int i) const { return dynamic_cast<T*>(_internalList.at(static_cast<std::size_t>(i))); }
+    int GetCount() const { return static_cast<int>(_internalList.size()); }
     int IndexOf(const T* c) const {
-        for (std::size_t i = 0; i < list_.size(); ++i)
-            if (dynamic_cast<T*>(list_[i]) == c)
+        for (std::size_t i = 0; i < _internalList.size(); ++i)
+            if (dynamic_cast<T*>(_internalList[i]) == c)
                 return static_cast<int>(i);
         return -1;
     }
@@ -68,29 +68,29 @@ public:
     void Reverse() {
         if (!borrowed_)
             throw std::logic_error("Iterator was not created properly!");
-        std::reverse(list_.begin(), list_.end());
+        std::reverse(_internalList.begin(), _internalList.end());
     }
-    void Clear() { list_.clear(); }
+    void Clear() { _internalList.clear(); }
     // Gives the list back; the iterator counts 0 and may search again.
     void Dispose() {
         if (!borrowed_)
             return;
         borrowed_ = false;
-        ObjectListPool::Return(std::move(list_));
-        list_ = {};
+        ObjectListPool::Return(std::move(_internalList));
+        _internalList = {};
     }
 
     // Gathers the components of several objects into this iterator, one insert per object.
     class Inserter {
     public:
         Inserter(const Inserter&) = delete;
-        ~Inserter() { ObjectListPool::Return(std::move(buffer_)); }
+        ~Inserter() { ObjectListPool::Return(std::move(_buffer)); }
         void Insert(const Engine::SceneObject& o, bool recursive, bool includeInactive, bool reverse) {
-            Detail::SearchComponents<T>(o, recursive, includeInactive, reverse, buffer_);
-            target_.reserve(target_.size() + buffer_.size());
-            for (Engine::Object* c : buffer_)
+            Detail::SearchComponents<T>(o, recursive, includeInactive, reverse, _buffer);
+            _iterator.reserve(_iterator.size() + _buffer.size());
+            for (Engine::Object* c : _buffer)
                 if (c)
-                    target_.push_back(c);
+                    _iterator.push_back(c);
         }
         void Insert(const Engine::Component& c, bool recursive, bool includeInactive, bool reverse) {
             Insert(c.Owner(), recursive, includeInactive, reverse);
@@ -98,23 +98,23 @@ public:
 
     private:
         friend class ComponentsIterator;
-        explicit Inserter(ObjectListPool::List& target) : buffer_(ObjectListPool::Rent()), target_(target) {}
-        ObjectListPool::List buffer_;
-        ObjectListPool::List& target_;
+        explicit Inserter(ObjectListPool::List& target) : _buffer(ObjectListPool::Rent()), _iterator(target) {}
+        ObjectListPool::List _buffer;
+        ObjectListPool::List& _iterator;
     };
     Inserter GetInserter() {
         Borrow();
-        return Inserter(list_);
+        return Inserter(_internalList);
     }
 
 private:
     void Borrow() {
         if (borrowed_)
             return;
-        list_ = ObjectListPool::Rent();
+        _internalList = ObjectListPool::Rent();
         borrowed_ = true;
     }
-    ObjectListPool::List list_;
+    ObjectListPool::List _internalList;
     bool borrowed_ = false;
 };
 

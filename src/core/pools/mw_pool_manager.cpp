@@ -15,10 +15,6 @@ namespace {
 constexpr float WaitBeforeGrowing = 30.f; // seconds unseen at its place
 constexpr float HiddenScale = 0.0001f;
 
-int CompareById(const MWPoolManager::IdentifierHolder& a, const MWPoolManager::IdentifierHolder& b) {
-    return a.ID < b.ID ? -1 : (a.ID > b.ID ? 1 : 0);
-}
-
 void SetSpritesScale(Engine::Transform& sprites, float s) {
     sprites.SetLocalScale({s, s, sprites.LocalScale().z});
 }
@@ -28,7 +24,7 @@ void MWPoolManager::HandleAwake() {
     if (Instance)
         objects_.clear(); // the scene was loaded again
     ManagerSingleton::HandleAwake();
-    hooks_.clear();
+    onDestroyDraggable.clear();
     MWSharingHooks::onBeforeSave.Remove<&MWPoolManager::CompletePendingAnimations>(this);
     MWSharingHooks::onBeforeLoad.Remove<&MWPoolManager::CompletePendingAnimations>(this);
     MWSharingHooks::onBeforeSave.Add<&MWPoolManager::CompletePendingAnimations>(this);
@@ -37,24 +33,24 @@ void MWPoolManager::HandleAwake() {
 
 void MWPoolManager::AddItem(Ref<MWIdentifier> identifier) {
     objects_.push_back({identifier->ID, identifier});
-    requireSort_ = true;
+    requireSort = true;
 }
 
 void MWPoolManager::Sort(std::vector<IdentifierHolder>& list) {
     for (std::size_t i = 1; i < list.size(); ++i) {
         IdentifierHolder held = std::move(list[i]);
         std::size_t j = i;
-        for (; j > 0 && list[j - 1].ID > held.ID; --j)
+        for (; j > 0 && IdentifierHolderComparer{}(list[j - 1], held) > 0; --j)
             list[j] = std::move(list[j - 1]);
         list[j] = std::move(held);
     }
 }
 
 void MWPoolManager::SortIfNeeded() {
-    if (!requireSort_)
+    if (!requireSort)
         return;
     Sort(objects_);
-    requireSort_ = false;
+    requireSort = false;
 }
 
 void MWPoolManager::RemoveItem(const MWIdentifier* identifier) {
@@ -62,14 +58,13 @@ void MWPoolManager::RemoveItem(const MWIdentifier* identifier) {
     // The destroyed component's handle no longer resolves, so it is matched by its slot.
     const Engine::RefBase target(identifier);
     MWUtilities::BinarySearchRemove<IdentifierHolder>(
-        objects_, IdentifierHolder{identifier->ID, {}}, CompareById,
+        objects_, IdentifierHolder{identifier->ID, {}}, comparer,
         [&](const IdentifierHolder& h) { return static_cast<const Engine::RefBase&>(h.Identifier) == target; }, true);
 }
 
 Engine::SceneObject* MWPoolManager::GetObject(int objID) {
     SortIfNeeded();
-    for (const IdentifierHolder& h :
-         MWUtilities::BinarySearchRange(objects_, IdentifierHolder{objID, {}}, CompareById)) {
+    for (const IdentifierHolder& h : MWUtilities::BinarySearchRange(objects_, IdentifierHolder{objID, {}}, comparer)) {
         MWIdentifier* id = h.Identifier.Get();
         if (!id || id->Owner().ActiveSelf())
             continue;
@@ -121,12 +116,12 @@ Engine::SceneObject* MWPoolManager::GetObjectFromChild(int objectID, Engine::Tra
 
 void MWPoolManager::DestroyGameObject(MWBehaviour& obj, bool animateBack) {
     bool ok = true;
-    for (std::size_t i = 0; i < hooks_.size();) {
-        if (!hooks_[i].owner) {
-            hooks_.erase(hooks_.begin() + static_cast<std::ptrdiff_t>(i));
+    for (std::size_t i = 0; i < onDestroyDraggable.size();) {
+        if (!onDestroyDraggable[i].owner) {
+            onDestroyDraggable.erase(onDestroyDraggable.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        const Hook hook = hooks_[i++];
+        const Hook hook = onDestroyDraggable[i++];
         ok = hook.thunk(hook.self, obj) && ok;
     }
 
@@ -228,9 +223,9 @@ void MWPoolManager::ObjectIntroAnimation::Complete() {
 }
 
 MW_REGISTER(MWPoolManager, Engine::DataAsset) {
-    type.Fields<&MWPoolManager::sleepAudioGeneral, &MWPoolManager::sleepAudioGirl, &MWPoolManager::sleepAudioBaby,
-                &MWPoolManager::foodParticle, &MWPoolManager::cookParticle>(
-        "sleepAudioGeneral", "sleepAudioGirl", "sleepAudioBaby", "foodParticle", "cookParticle");
+    type.Fields<&MWPoolManager::foodParticle, &MWPoolManager::cookParticle, &MWPoolManager::sleepAudioGeneral,
+                &MWPoolManager::sleepAudioGirl, &MWPoolManager::sleepAudioBaby>(
+        "foodParticle", "cookParticle", "sleepAudioGeneral", "sleepAudioGirl", "sleepAudioBaby");
 }
 
 } // namespace Mirrowen::Core

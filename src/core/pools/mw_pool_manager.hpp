@@ -22,6 +22,12 @@ public:
         int ID = 0; // the identifier's number when it registered
         Ref<MWIdentifier> Identifier;
     };
+    // Orders holders by number: negative, zero or positive as a is below, equal to or above b.
+    struct IdentifierHolderComparer {
+        int operator()(const IdentifierHolder& a, const IdentifierHolder& b) const {
+            return a.ID < b.ID ? -1 : (a.ID > b.ID ? 1 : 0);
+        }
+    };
 
     // A pending pop-back: the object waits hidden at its place for 30 s, then grows to full size, faster and faster.
     class ObjectIntroAnimation {
@@ -41,10 +47,13 @@ public:
         bool hadTouch_ = false; // touchable when it was sent back, so it is made touchable again
     };
 
-    // Snores of sleeping characters: the general one, a girl's and a baby's.
-    Ref<Engine::AudioClip> sleepAudioGeneral, sleepAudioGirl, sleepAudioBaby;
+    // Shared assets: the particle effects food shows when eaten and cooked, and the sounds of a sleeping character
+    // (any, a girl, a baby).
     Ref<Engine::SceneObject> foodParticle;
     Ref<Engine::SceneObject> cookParticle;
+    Ref<Engine::AudioClip> sleepAudioGeneral;
+    Ref<Engine::AudioClip> sleepAudioGirl;
+    Ref<Engine::AudioClip> sleepAudioBaby;
 
     int Order() const override { return 60; }
     void HandleAwake() override;
@@ -65,13 +74,13 @@ public:
     // A destroy hook answers false when its owner took care of the object itself. Hooks go with their owner.
     template <auto Method, class C>
     void StartListenToDestroy(C* self) {
-        hooks_.push_back({Engine::RefBase(self), self, &HookThunk<Method, C>});
+        onDestroyDraggable.push_back({Engine::RefBase(self), self, &HookThunk<Method, C>});
     }
     template <auto Method, class C>
     void StopListenToDestroy(C* self) {
-        for (auto it = hooks_.begin(); it != hooks_.end(); ++it)
+        for (auto it = onDestroyDraggable.begin(); it != onDestroyDraggable.end(); ++it)
             if (it->self == self && it->thunk == &HookThunk<Method, C>) {
-                hooks_.erase(it);
+                onDestroyDraggable.erase(it);
                 return;
             }
     }
@@ -83,6 +92,8 @@ public:
     static void Sort(std::vector<IdentifierHolder>& list);
 
     const std::vector<IdentifierHolder>& Objects() const { return objects_; }
+    // Whether the registry waits to be sorted before its next look-up.
+    bool RequireSort() const { return requireSort; }
     const std::vector<ObjectIntroAnimation>& ObjectAnimations() const { return objectAnimations_; }
     // Shows every waiting object at full size at once; runs before every save and load.
     void CompletePendingAnimations();
@@ -99,10 +110,11 @@ private:
     }
     void SortIfNeeded();
 
-    std::vector<Hook> hooks_;
+    std::vector<Hook> onDestroyDraggable;
     std::vector<IdentifierHolder> objects_;
     std::vector<ObjectIntroAnimation> objectAnimations_;
-    bool requireSort_ = false;
+    bool requireSort = false; // set by every addition, cleared by each sort
+    IdentifierHolderComparer comparer;
 };
 
 } // namespace Mirrowen::Core

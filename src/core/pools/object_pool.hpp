@@ -18,38 +18,38 @@ template <class T>
 class PooledObjectHandle {
 public:
     PooledObjectHandle() = default;
-    PooledObjectHandle(ObjectPool<T>* pool, T item) : pool_(pool), item_(std::move(item)) {}
+    PooledObjectHandle(ObjectPool<T>* pool, T item) : _pool(pool), _item(std::move(item)) {}
     PooledObjectHandle(PooledObjectHandle&& o) noexcept
-        : pool_(std::exchange(o.pool_, nullptr)), item_(std::move(o.item_)) {}
+        : _pool(std::exchange(o._pool, nullptr)), _item(std::move(o._item)) {}
     PooledObjectHandle& operator=(PooledObjectHandle&& o) noexcept {
         if (this != &o) {
             Dispose();
-            pool_ = std::exchange(o.pool_, nullptr);
-            item_ = std::move(o.item_);
+            _pool = std::exchange(o._pool, nullptr);
+            _item = std::move(o._item);
         }
         return *this;
     }
     ~PooledObjectHandle() { Dispose(); }
 
     void Dispose() {
-        if (!pool_)
+        if (!_pool)
             return;
-        std::exchange(pool_, nullptr)->PutObject(std::move(item_));
-        item_ = T();
+        std::exchange(_pool, nullptr)->PutObject(std::move(_item));
+        _item = T();
     }
-    T& Item() { return item_; }
+    T& Item() { return _item; }
 
 private:
-    ObjectPool<T>* pool_ = nullptr;
-    T item_{};
+    ObjectPool<T>* _pool = nullptr;
+    T _item{};
 };
 
 template <class T>
 class ObjectPool {
 public:
     explicit ObjectPool(std::function<T()> objectGenerator, std::function<void(T&)> cleanObject = nullptr)
-        : generator_(std::move(objectGenerator)), clean_(std::move(cleanObject)) {
-        if (!generator_)
+        : _objectGenerator(std::move(objectGenerator)), _cleanObject(std::move(cleanObject)) {
+        if (!_objectGenerator)
             throw std::invalid_argument("objectGenerator");
         objects_.reserve(32);
     }
@@ -63,11 +63,11 @@ public:
                 return item;
             }
         }
-        return generator_();
+        return _objectGenerator();
     }
     void PutObject(T item) {
-        if (clean_)
-            clean_(item);
+        if (_cleanObject)
+            _cleanObject(item);
         std::lock_guard lock(mutex_);
         objects_.push_back(std::move(item));
     }
@@ -85,8 +85,8 @@ public:
     }
 
 private:
-    std::function<T()> generator_;
-    std::function<void(T&)> clean_;
+    std::function<T()> _objectGenerator;
+    std::function<void(T&)> _cleanObject;
     mutable std::mutex mutex_;
     std::vector<T> objects_;
 };

@@ -165,8 +165,14 @@ void MWGameManager::ApplicationPause() {
         overlay->SetActive(true);
     if (ICameraRooms* camera = Peer<ICameraRooms>())
         camera->ShowFirstRoomNow();
-    if (enableSharing && GameServices::sharing)
-        GameServices::sharing->Save();
+    if (enableSharing && GameServices::sharing) {
+        // A failed save keeps the previous one; the pause still completes, so the overlay goes at the resume.
+        try {
+            GameServices::sharing->Save();
+        } catch (const std::exception& e) {
+            Engine::LogError("The game could not be saved: {}", e.what());
+        }
+    }
     IsPaused = true;
 }
 

@@ -2,10 +2,18 @@
 
 #include <algorithm>
 
+#include <optional>
+#include <stdexcept>
+
 #include "core/objects/mw_draggable_object.hpp"
+#include "core/objects/mw_share_item.hpp"
+#include "core/objects/mw_sprites.hpp"
+#include "core/objects/sharing_hooks.hpp"
 #include "core/physics/draggable.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/pools/mw_pool_manager.hpp"
+#include "core/pools/returns_to_place.hpp"
+#include "core/sockets/mw_socket.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/log/log.hpp"
 #include "engine/physics/collider_2d.hpp"
@@ -25,13 +33,47 @@ MW_REGISTER(MWSpawnerBase, MWBehaviour) {
 }
 
 void MWSpawnerBase::WhenCreated() {
+    MWSharingHooks::onLoadedFromRestore.Add<&MWSpawnerBase::HandleRestored>(this);
     if (MWPoolManager::Instance)
         MWPoolManager::Instance->StartListenToDestroy<&MWSpawnerBase::HandleDestroy>(this);
 }
 
 void MWSpawnerBase::WhenDestroyed() {
+    MWSharingHooks::onLoadedFromRestore.Remove<&MWSpawnerBase::HandleRestored>(this);
     if (MWPoolManager::Instance)
         MWPoolManager::Instance->StopListenToDestroy<&MWSpawnerBase::HandleDestroy>(this);
+}
+
+std::vector<Ref<Transform>> MWSpawnerBase::SetUpPool() {
+    if (!poolTransform) {
+        if (GetTransform().ChildCount() == 0)
+            throw std::runtime_error("prefabsTransform could not be auttomaticaly assigned");
+        poolTransform = GetTransform().Children().front();
+    }
+    if (!poolTransform)
+        throw std::runtime_error("prefabsTransform was not assigned and could not be auttomaticaly assigned");
+    std::vector<Ref<Transform>> children;
+    for (Transform* child : poolTransform->Children())
+        children.emplace_back(child);
+    if (prefabsToSpawn.empty())
+        for (const Ref<Transform>& child : children)
+            if (Ref<MWIdentifier> id = child->Owner().Get<MWIdentifier>())
+                prefabsToSpawn.push_back(id->ID);
+    return children;
+}
+
+void MWSpawnerBase::SortSpawned(IRequireOrderAndLayerUpdate& spawned, int sortOrder, SpriteLayer layer) const {
+    if (!GetInParent<MWSprites>(true))
+        spawned.UpdateSorting(sortOrder, layer);
+}
+
+void MWSpawnerBase::GiveToSocket(MWSocket& socket, Transform& target, MWDraggableObject& d, bool playSound) {
+    if (const std::optional<MWSocketTag> tag = d.ContainsSocketTag(socket.socketTag))
+        socket.Receive(d, &*tag, playSound, nullptr, false);
+    else
+        Log(LogLevel::Warning,
+            target.Owner().Name() + " can not go in this socket because it dosen't have " + socket.socketTag.name,
+            &target);
 }
 
 bool MWSpawnerBase::Spawns(int id) const {
@@ -77,14 +119,7 @@ void MWSpawnerBase::ForceUpdateAvailItemsCount() {
     SetAvailItemsCount(GetAvailItems(items));
 }
 
-bool MWSpawnerBase::HandleDestroy(MWBehaviour& o) {
-    Ref<MWIdentifier> id;
-    if (!MWUtilities::GetIdentifier(o, id)) {
-        Log(LogLevel::Warning, "Could not find identifier on ", &o);
-        return true;
-    }
-    if (!Spawns(id->ID))
-        return true;
+void MWSpawnerBase::TakeIntoPool(MWBehaviour& o) {
     if (IDraggable* d = CarriedOn(o.Owner()))
         if (Ref<MWPhysics> physics = d->Physics()) {
             physics->SetSimulated(true);
@@ -93,13 +128,41 @@ bool MWSpawnerBase::HandleDestroy(MWBehaviour& o) {
             if (Ref<Collider2D> c = physics->DraggableCollider())
                 c->SetEnabled(true);
         }
-    // Counted before the object joins the pool, or a count of 0 would be recounted with it and never seen to end.
     const int before = AvailItemsCount();
     o.GetTransform().SetParent(poolTransform.Get());
     SetAvailItemsCount(before + 1);
+}
+
+bool MWSpawnerBase::HandleDestroy(MWBehaviour& o) {
+    Ref<MWIdentifier> id;
+    if (!MWUtilities::GetIdentifier(o, id)) {
+        Log(LogLevel::Warning, "Could not find identifier on ", &o);
+        return true;
+    }
+    if (!Spawns(id->ID))
+        return true;
+    TakeIntoPool(o);
     OnDraggableAdded.Raise(Ref<MWBehaviour>(this), Ref<MWBehaviour>(&o));
     o.Owner().SetActive(false);
     return false;
+}
+
+void MWSpawnerBase::HandleRestored(Ref<MWShareItem> item) {
+    if (!item || !Spawns(item->shareInformations.objectID))
+        return;
+    MWShareItem& s = *item;
+    TakeIntoPool(s);
+    // Sent back to its start place only where it can be woken; in a hidden pool it waits as it came.
+    s.Owner().SetActive(true);
+    if (s.Owner().ActiveInHierarchy())
+        if (IReturnsToPlace* d = MWUtilities::FindInterface<IReturnsToPlace>(s.Owner()))
+            d->ResetToInitialPosition(true);
+    s.Owner().SetActive(false);
+    std::vector<SceneObject*> items;
+    availItemsCount = GetAvailItems(items);
+    if (availItemsCount == 0)
+        availItemsCount = static_cast<int>(PoolChildrenOfKinds(0).size());
+    OnDraggableAdded.Raise(Ref<MWBehaviour>(this), Ref<MWBehaviour>(item));
 }
 
 } // namespace Mirrowen::Core

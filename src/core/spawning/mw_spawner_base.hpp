@@ -1,15 +1,19 @@
 // The common part of the spawners, which put pooled draggables into play: a toy box that hands out a toy per tap, a
 // shelf that keeps itself stocked. The objects exist in the scene, inactive, as children of the pool transform, each
 // with an identifier; spawning activates one and moves it out. When one is taken out of play (DestroyMe), the
-// spawner's destroy hook takes it back into the pool. The spawner keeps the count of objects left, with an event when
-// it runs out and one when it has objects again.
+// spawner's destroy hook takes it back into the pool; so does one of its kinds that comes home from another game of
+// the family. The spawner keeps the count of objects left, with an event when it runs out and one when it has
+// objects again.
 #pragma once
 
 #include <vector>
 
 #include "core/objects/mw_behaviour.hpp"
+#include "core/objects/require_order_and_layer_update.hpp"
 
 namespace Mirrowen::Core {
+
+class MWShareItem;
 
 class MWSpawnerBase : public MWBehaviour {
 public:
@@ -48,11 +52,25 @@ protected:
     bool Spawns(int id) const;
     // The pool's children of the spawner's kinds; maxCount 0 means all.
     std::vector<Engine::SceneObject*> PoolChildrenOfKinds(int maxCount) const;
+    // The pool is the first child when none is set; an empty kind list becomes the identifiers of the pool's
+    // children, in child order. Throws when there is no pool. Returns the pool's children.
+    std::vector<Ref<Engine::Transform>> SetUpPool();
+    // Puts a spawned object at the given sorting, unless the spawner sits under sprites that sort what it holds.
+    void SortSpawned(IRequireOrderAndLayerUpdate& spawned, int sortOrder, SpriteLayer layer) const;
+    // The socket on target receives d when d has a tag for it; otherwise the mismatch is logged and d stays there.
+    static void GiveToSocket(MWSocket& socket, Engine::Transform& target, MWDraggableObject& d, bool playSound);
+
+    // Set once creation went through; a spawner whose set-up failed stays idle.
+    bool setUp = false;
 
 private:
     Ref<MWBehaviour> Self() { return Ref<MWBehaviour>(this); }
     // Takes an object of its kinds back into the pool; false tells the pool manager it has been taken care of.
     bool HandleDestroy(MWBehaviour& o);
+    // Takes in an object of its kinds that came home from another game of the family.
+    void HandleRestored(Ref<MWShareItem> item);
+    // Into the pool, counted: the count is read first, or a pool that was empty would be recounted with the newcomer.
+    void TakeIntoPool(MWBehaviour& o);
 };
 
 } // namespace Mirrowen::Core

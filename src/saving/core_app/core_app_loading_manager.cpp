@@ -8,6 +8,7 @@
 #include "engine/reflect/register.hpp"
 #include "engine/time/routine.hpp"
 #include "saving/core_app/core_app_platform.hpp"
+#include "saving/sharing/mw_sharing.hpp"
 
 namespace Mirrowen::Saving {
 
@@ -26,6 +27,9 @@ private:
 
     void WhenStarted() override {
         _started = true;
+        // Before any storage is installed, so that the share folder is named with it from the start.
+        if (versionPrefix)
+            Core::MWSharing::SharingVersionPrefix = versionPrefix->Value();
         if (!CoreAppConnection::LoadingStart(Platform(), static_cast<bool>(batteryOptimizationPopUp)))
             _wait.Restart(this, WaitBatteryOptimization());
     }

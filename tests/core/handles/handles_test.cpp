@@ -6,6 +6,7 @@
 #include "core/handles/ref_counter.hpp"
 #include "engine/physics/physics_2d.hpp"
 #include "engine/reflect/register.hpp"
+#include "engine/render/camera.hpp"
 
 namespace Mirrowen::Core {
 namespace {
@@ -122,6 +123,35 @@ TEST_F(Handles, PhysicsStopsWhileHeldAndComesBackWhenTheEffectIsDestroyed) {
     world.DestroyImmediate(Find("Pause"));
     EXPECT_TRUE(Engine::Physics2D::AutoSimulation());
     held.Dispose();
+}
+
+TEST_F(Handles, ACameraRendersNothingWhileHeldAndGetsItsLayersBack) {
+    LoadScene(R"(
+- {name: Holder, GameObjectEnableRefCounter: {_scriptableRefCounter: data/counter}, active: false}
+- {name: Main, tag: MainCamera, Camera: {cullingMask: [0, 5]}}
+- {name: Other, Camera: {cullingMask: [3]}}
+- {name: Dark, HandleDisableCameraRendering: {_handle: data/counter}}
+- {name: DarkOther, HandleDisableCameraRendering: {_handle: data/counter, _camera: /Other}}
+)");
+    Engine::Camera& main = *Find("Main").Get<Engine::Camera>();
+    Engine::Camera& other = *Find("Other").Get<Engine::Camera>();
+    RefCounter::Handle held = Shared().GetHandle();
+    Frames(1);
+    EXPECT_EQ(main.cullingMask.value, 0u) << "the main camera when none is named";
+    EXPECT_EQ(other.cullingMask.value, 0u);
+    held.Dispose();
+    EXPECT_EQ(main.cullingMask.value, (1u << 0) | (1u << 5));
+    EXPECT_EQ(other.cullingMask.value, 1u << 3);
+}
+
+TEST_F(Handles, BuildSettingsForSymbolsAreSceneData) {
+    LoadScene(R"(
+- name: Debug panel
+  DestroyObjectWithSymbol: {_action: DestroyWhenValid, _toDestroy: [/Debug panel], _defineConstraints: [RELEASE]}
+)");
+    Frames(1);
+    EXPECT_TRUE(Find("Debug panel").ActiveSelf()) << "the running game leaves it be";
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(Handles, AnEnabledObjectHoldsAHandleFromTheEndOfItsFrameUntilDisabled) {

@@ -132,6 +132,10 @@ struct PhysicsWorld2D final : b2ContactListener, b2ContactFilter, b2DestructionL
     bool reattach = true;
 
 private:
+    // The lists a step fills afresh, kept from step to step so that steady steps reuse their memory.
+    struct StepLists;
+    std::unique_ptr<StepLists> lists_;
+
     void Attach(ColliderRecord& c);
     void Rebuild(ColliderRecord& c, const Affine2& rel);
     void DestroyFixtures(ColliderRecord& c);

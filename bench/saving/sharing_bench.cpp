@@ -1,0 +1,117 @@
+// Saving and loading rooms full of draggables, against building the same rooms from scene text.
+#include <benchmark/benchmark.h>
+#include <spdlog/spdlog.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/rooms/mw_room.hpp"
+#include "engine/device/files.hpp"
+#include "engine/log/log.hpp"
+#include "engine/object/world.hpp"
+#include "engine/scene/scene_reader.hpp"
+#include "saving/sharing/mw_sharing.hpp"
+#include "storage/app_file_interface.hpp"
+#include "storage/simple_file_interface.hpp"
+
+namespace Mirrowen::Core {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Ten rooms sharing the draggables out, each toy with its body, collider and share item.
+std::string Rooms(int count) {
+    std::string t = "- {name: Folder, SaveFolderNameBehaviour: {_defaultGameSaveFolder: bench}}\n";
+    for (int room = 0; room < 10; ++room) {
+        const std::string name = "Room" + std::to_string(room);
+        t += "- name: " + name + "\n  MWRoom: {RoomTag: {RoomName: " + name +
+             "}, SaveHierarchy: ./Saved}\n  children:\n    - name: Saved\n      children:\n";
+        for (int i = room; i < count; i += 10)
+            t += "        - {name: Toy" + std::to_string(i) + ", at: [" + std::to_string(i % 40) + ".5, " +
+                 std::to_string(i / 40) + "], Rigidbody2D: {}, BoxCollider2D: {size: [0.5, 0.5]}, " +
+                 "MWDraggableObject: {}, MWShareItem: {shareInformations: {originGame: bench, currentGame: bench, " +
+                 "objectID: " + std::to_string(i + 1) + "}}}\n";
+    }
+    return t;
+}
+
+// A world with the rooms built and loaded once, over local files in a folder of its own.
+struct Game {
+    explicit Game(int count) : root(fs::temp_directory_path() / ("mw-sharing-bench-" + std::to_string(::getpid()))) {
+        Engine::SetConsoleLogLevel(Engine::LogLevel::Warning);
+        spdlog::set_level(spdlog::level::warn);
+        fs::remove_all(root);
+        fs::create_directories(root / "store");
+        Engine::Folders::SetDataFolder(root / "data");
+        FileInterface::AppFileInterface::SetFileInterface(
+            std::make_shared<FileInterface::SimpleFileInterface>((root / "store").string()));
+        MWRoom::rooms.clear();
+        scene = &world.CreateScene("bench");
+        world.SetActiveScene(*scene);
+        Engine::SceneReader reader(".");
+        Engine::SceneReader::Activate(reader.ReadText(Rooms(count), "bench.yaml", scene));
+        world.Step();
+        MWSharing::Instance().resourceContainer = [this] { return &container; };
+        MWSharing::Instance().SetupSharing();
+        MWSharing::Instance().Load();
+        world.Step();
+    }
+    ~Game() {
+        world.UnloadScene(*scene);
+        MWRoom::rooms.clear();
+        FileInterface::AppFileInterface::SetFileInterface(nullptr);
+        Engine::Folders::SetDataFolder({});
+        MWSharing::Instance().resourceContainer = nullptr;
+        fs::remove_all(root);
+    }
+    fs::path root;
+    TaggedSerialization::ResourcesContainer container;
+    Engine::World world;
+    Engine::Scene* scene = nullptr;
+};
+
+void Save(benchmark::State& state) {
+    Game game(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        MWSharing::Instance().Save();
+}
+BENCHMARK(Save)->Name("save")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// A first load: every room's tree read back. The rooms' current contents are taken away untimed: their removal
+// is the physics world's cost, not the load's.
+void Load(benchmark::State& state) {
+    Game game(static_cast<int>(state.range(0)));
+    MWSharing::Instance().Save();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const Ref<MWRoom>& room : MWRoom::rooms)
+            if (room && room->SaveHierarchy) {
+                Engine::DestroyImmediate(*room->SaveHierarchy.Get());
+                room->SaveHierarchy = nullptr;
+            }
+        MWSharing::Instance().SetupSharing();
+        state.ResumeTiming();
+        MWSharing::Instance().Load();
+    }
+}
+BENCHMARK(Load)->Name("load")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The same rooms built from their scene text.
+void Build(benchmark::State& state) {
+    const std::string text = Rooms(static_cast<int>(state.range(0)));
+    Engine::World world;
+    Engine::SceneReader reader(".");
+    for (auto _ : state) {
+        Engine::Scene& scene = world.CreateScene("bench");
+        Engine::SceneReader::Activate(reader.ReadText(text, "bench.yaml", &scene));
+        state.PauseTiming();
+        world.UnloadScene(scene);
+        MWRoom::rooms.clear();
+        world.Step();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(Build)->Name("load/scene-text")->Arg(1000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace Mirrowen::Core

@@ -1,0 +1,424 @@
+// The service itself, its folders and lock, and the save.
+#include "saving/sharing/mw_sharing.hpp"
+#include "saving/sharing/sharing_detail.hpp"
+
+#include <chrono>
+#include <thread>
+
+#include "core/objects/mw_draggable_object.hpp"
+#include "core/objects/shared_character.hpp"
+#include "core/objects/sharing_hooks.hpp"
+#include "core/runtime/save_folder_name_behaviour.hpp"
+#include "core/sharing/share_information.hpp"
+#include "core/sockets/mw_socket.hpp"
+#include "engine/device/device.hpp"
+#include "engine/device/files.hpp"
+#include "engine/log/log.hpp"
+#include "engine/object/world.hpp"
+#include "saving/savers/static_saver_base.hpp"
+#include "saving/settings/mw_save_manager.hpp"
+#include "storage/app_file_interface.hpp"
+#include "storage/file_interface_extensions.hpp"
+#include "storage/file_interface_sandbox.hpp"
+
+namespace Mirrowen::Core {
+
+using FileInterface::AppFileInterface;
+using FileInterface::FileInterfaceSandbox;
+using FileInterface::IFileInterface;
+using FileInterface::StorageError;
+using namespace TaggedSerialization;
+using namespace SharingDetail;
+
+namespace {
+
+// The storage below a save's sandbox.
+std::shared_ptr<IFileInterface> Unwrapped(std::shared_ptr<IFileInterface> files) {
+    if (const auto* sandbox = dynamic_cast<const FileInterfaceSandbox*>(files.get()))
+        return sandbox->Wrapped();
+    return files;
+}
+
+std::weak_ptr<IFileInterface>& LastRealStorage() {
+    static std::weak_ptr<IFileInterface> last;
+    return last;
+}
+
+struct Installer {
+    Installer() { GameServices::sharing = &MWSharing::Instance(); }
+};
+const Installer installer;
+
+} // namespace
+
+MWSharing& MWSharing::Instance() {
+    static MWSharing* instance = [] {
+        auto* sharing = new MWSharing();
+        // A swap of storage (the service came or went) makes the next load a first one: the scene that is
+        // reloaded then reads the new storage, and nothing of the old scene is saved over it meanwhile.
+        AppFileInterface::AddFileInterfaceChanged([sharing](const std::shared_ptr<IFileInterface>& files) {
+            const std::shared_ptr<IFileInterface> real = Unwrapped(files);
+            if (!real)
+                return;
+            const std::shared_ptr<IFileInterface> last = LastRealStorage().lock();
+            if (last && last != real)
+                sharing->loadedFirstTime_ = false;
+            LastRealStorage() = real;
+            // The settings are read before the set-up, so they learn the share folder here.
+            MWSaveManager::SetShareFolderDirectory(real->RootPath() + "/" + SharingVersionPrefix + SharingVersion);
+        });
+        return sharing;
+    }();
+    return *instance;
+}
+
+SharingSerializationHelper& MWSharing::Serialization() {
+    static SharingSerializationHelper helper;
+    helper.InitializeSerializer();
+    return helper;
+}
+
+std::shared_ptr<IFileInterface> MWSharing::Files() const {
+    std::shared_ptr<IFileInterface> files = AppFileInterface::FileInterface();
+    if (!files)
+        throw StorageError("No storage interface is installed");
+    return files;
+}
+
+std::string MWSharing::GameName() const {
+    return SaveFolderNameBehaviour::SaveFolderName();
+}
+
+std::string MWSharing::ShareFolderDirectory() {
+    const std::shared_ptr<IFileInterface> files = AppFileInterface::FileInterface();
+    if (!files)
+        return shareFolder_;
+    if (shareFolderOf_.lock() == files)
+        return shareFolder_;
+    const std::string path = files->RootPath() + "/" + SharingVersionPrefix + SharingVersion;
+    if (!files->DirectoryExists(path))
+        files->CreateDirectory(path);
+    shareFolder_ = path;
+    shareFolderOf_ = files;
+    MWSaveManager::SetShareFolderDirectory(path);
+    return path;
+}
+
+void MWSharing::SetupSharing() {
+    reader_ = std::make_unique<SerializerInput>(8192);
+    writer_ = std::make_unique<SerializerOutput>(409600);
+    loadedFirstTime_ = false;
+    setUp_ = false;
+    restoredFilesRead_.clear();
+    Serialization();
+    try {
+        const std::shared_ptr<IFileInterface> files = Files();
+        const std::string share = ShareFolderDirectory();
+        const std::string name = GameName();
+        if (!ShareInformation::IsSafePathPart(name)) {
+            Engine::LogError("The save folder name \"{}\" cannot be a folder; sharing stays off", name);
+            return;
+        }
+        myGameDirectory_ = share + "/" + name;
+        if (!files->DirectoryExists(myGameDirectory_))
+            files->CreateDirectory(myGameDirectory_);
+        myGameSharableList_ = myGameDirectory_ + "/" + SharedListName;
+        othersGameSharableList_ = myGameDirectory_ + "/" + ImportedListName;
+        sharedContentPath_ = share + "/" + SharedObjectsFolder;
+        if (database_ && database_->IsLocked())
+            database_->UnlockDatabaseFile();
+        database_ =
+            std::make_unique<RuntimeAssetDatabase>(share + "/assetsData.assets", share + "/assetsData.lock",
+                                                   [] { return Unwrapped(AppFileInterface::FileInterface()).get(); });
+        database_->StoreReplaced.Add(&MWSharing::NoteStoreReplaced);
+        if (!files->DirectoryExists(sharedContentPath_))
+            files->CreateDirectory(sharedContentPath_);
+        restorePath_ = myGameDirectory_ + "/" + RestoreFolder;
+        if (!files->DirectoryExists(restorePath_))
+            files->CreateDirectory(restorePath_);
+        setUp_ = true;
+    } catch (const std::exception& e) {
+        Engine::LogError("Sharing could not be set up: {}", e.what());
+    }
+}
+
+void MWSharing::NoteStoreReplaced() {
+    Instance().storeReplaced_ = true;
+}
+
+bool MWSharing::TakeLock() {
+    if (!database_)
+        throw StorageError("Sharing is not set up");
+    if (database_->IsLocked())
+        return false;
+    while (!database_->TryLockDatabaseFile())
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    try {
+        FileInterfaceSandbox::Recover(*Unwrapped(Files()));
+    } catch (...) {
+        database_->UnlockDatabaseFile();
+        throw;
+    }
+    return true;
+}
+
+void MWSharing::ReleaseLock() {
+    // The lock goes whatever the close of the data file reports.
+    try {
+        if (database_ && database_->IsLocked())
+            database_->UnlockDatabaseFile();
+    } catch (const std::exception& e) {
+        Engine::LogWarning("The asset store closed with an error: {}", e.what());
+    }
+}
+
+// Save.
+
+void MWSharing::Save() {
+    if (!MWSharingHooks::sharingEnabled || !setUp_)
+        return;
+    if (!loadedFirstTime_) {
+        // Before the first load (or between a reset or reload and the new scene) the scene holds no saved state;
+        // writing it would replace good saves with a stale one.
+        Engine::LogInfo("Not saved: the saves have not been loaded into this scene");
+        return;
+    }
+    const auto start = Clock::now();
+    const bool took = TakeLock();
+    const std::shared_ptr<IFileInterface> original = Files();
+    try {
+        auto sandbox = std::make_shared<FileInterfaceSandbox>(
+            Unwrapped(original), (Engine::Folders::Persistent() / "save-staging").string());
+        sandbox->CreateDirectories();
+        AppFileInterface::SetFileInterface(sandbox);
+        Engine::Scene* active = Engine::World::Current().ActiveScene();
+        std::vector<Ref<MWShareItem>> scene;
+        if (active)
+            scene = MWShareItem::FindAllShareItems(*active);
+        for (const Ref<MWShareItem>& item : scene)
+            if (item)
+                if (ISharedCharacter* character = ISharedCharacter::Of(item->Owner()))
+                    character->PullOutFromMenu();
+        MWSharingHooks::beforeSave = true;
+        MWSharingHooks::onBeforeSave.Raise();
+        MWSharingHooks::beforeSave = false;
+        if (active)
+            scene = MWShareItem::FindAllShareItems(*active);
+        SaveUnderLock(scene, MWSaveManager::Instance.Get());
+        sandbox->Finish();
+    } catch (...) {
+        MWSharingHooks::beforeSave = false;
+        AppFileInterface::SetFileInterface(original);
+        if (took)
+            ReleaseLock();
+        throw;
+    }
+    AppFileInterface::SetFileInterface(original);
+    restoredFilesRead_.clear();
+    if (took)
+        ReleaseLock();
+    Engine::LogInfo("Saved in {} milliseconds.", MillisecondsSince(start));
+}
+
+void MWSharing::SaveUnderLock(std::vector<Ref<MWShareItem>>& scene, MWSaveManager* settings) {
+    SerializationCache cache(20480, SerializerContainers::Allocator::Temp);
+    try {
+        SaveSharableObjects(cache, scene);
+        SaveGameState(cache, scene);
+    } catch (...) {
+        cache.Dispose();
+        throw;
+    }
+    cache.Dispose();
+    SaveStatics();
+    DeletePrefabsInRestoreFolder();
+    MWSharingHooks::onAfterSave.Raise();
+    if (settings) {
+        settings->versioning.lastAppId = Engine::App::Identifier();
+        settings->Save();
+    }
+}
+
+void MWSharing::WriteTree(IFileInterface& files, const std::string& path, SerializationCache& cache,
+                          Engine::SceneObject& root) {
+    SharingSerializationHelper& helper = Serialization();
+    auto stream = files.CreateFile(path);
+    writer_->SetStream(stream.get());
+    try {
+        Engine::SceneObject* roots[] = {&root};
+        helper.SerializationTree().WriteObjects(
+            cache, database_.get(), *helper.Serializer().TryGetProvider<ObjectRefProvider>(), *writer_, roots);
+        writer_->Flush();
+    } catch (...) {
+        writer_->Clear();
+        writer_->SetStream(nullptr);
+        throw;
+    }
+    writer_->SetStream(nullptr);
+    stream->Close();
+}
+
+std::vector<Ref<MWShareItem>> MWSharing::SaveSharableObjects(SerializationCache& cache,
+                                                             std::vector<Ref<MWShareItem>>& scene) {
+    const auto start = Clock::now();
+    const std::string name = GameName();
+    std::vector<Ref<MWShareItem>> characters;
+    for (const Ref<MWShareItem>& item : scene)
+        if (item && ISharedCharacter::Of(item->Owner()))
+            characters.push_back(item);
+    for (std::size_t i = 0; i < characters.size();) {
+        MWShareItem& item = *characters[i];
+        ISharedCharacter& character = *ISharedCharacter::Of(item.Owner());
+        if (item.shareInformations.currentGame != name) {
+            // Only shown here: it stays with its game.
+            character.RemoveFromMenu();
+            Engine::DestroyImmediate(item.Owner());
+            characters.erase(characters.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (character.ForcedHidden()) {
+            characters.erase(characters.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        for (const Ref<MWShareItem>& part : item.Owner().GetAllInChildren<MWShareItem>(true)) {
+            Ref<MWDraggableObject> draggable = part->Owner().Get<MWDraggableObject>();
+            if (part.Get() != &item && !part->enabledSharing && draggable) {
+                // Things that may not travel are taken off before the character is written.
+                if (Ref<MWSocket> socket = draggable->CurrentSocketParent())
+                    socket->ForceRemove(*draggable);
+                draggable->BeginDrop();
+            } else {
+                part->shareInformations.currentGame = name;
+            }
+        }
+        ++i;
+    }
+    for (const Ref<MWShareItem>& item : scene)
+        if (item && !item->ImDone())
+            item->shareInformations.currentGame = name;
+
+    const ListOfSharedItems sceneList(scene), characterList(characters);
+    DeleteItemsFromSharable([&](const auto& identity) { return characterList.ContainsPrefab(identity); }, false);
+    DeleteItemFromLists([&](const auto& identity) { return sceneList.ContainsPrefab(identity); }, false);
+
+    const std::shared_ptr<IFileInterface> files = Files();
+    const std::string dataPath = sharedContentPath_ + "/" + name + SharedCharactersFile::DataExtension;
+    const std::string indexPath = sharedContentPath_ + "/" + name + SharedCharactersFile::IndexExtension;
+    SharingSerializationHelper& helper = Serialization();
+    ObjectRefProvider& refs = *helper.Serializer().TryGetProvider<ObjectRefProvider>();
+    std::vector<std::uint8_t> index;
+    auto data = files->CreateFile(dataPath);
+    writer_->SetStream(data.get());
+    try {
+        for (const Ref<MWShareItem>& item : characters) {
+            const std::int64_t offset = writer_->StreamPosition();
+            const SizeTracker size = writer_->BeginSizeTrack();
+            Engine::SceneObject* roots[] = {&item->Owner()};
+            helper.SerializationTree().WriteObjects(cache, database_.get(), refs, *writer_, roots);
+            writer_->WriteSizeTrack(size);
+            SharedCharactersFile::AppendIndexRecord(index, offset, item->shareInformations);
+        }
+        writer_->Flush();
+    } catch (...) {
+        writer_->Clear();
+        writer_->SetStream(nullptr);
+        throw;
+    }
+    writer_->SetStream(nullptr);
+    data->Close();
+    auto meta = files->CreateFile(indexPath);
+    meta->Write(index);
+    meta->Close();
+    Engine::LogInfo("Write shareables {} milliseconds!", MillisecondsSince(start));
+    return characters;
+}
+
+void MWSharing::SaveGameState(SerializationCache& cache, std::vector<Ref<MWShareItem>>& scene) {
+    const auto start = Clock::now();
+    UpdateOtherObjectsList(scene);
+    const std::shared_ptr<IFileInterface> files = Files();
+    ListOfSharedItems::Save(*files, Serialization().Serializer(), myGameSharableList_, ListOfSharedItems(scene));
+    const std::vector<Ref<MWRoom>> rooms = MWRoom::rooms;
+    for (const Ref<MWRoom>& room : rooms) {
+        if (!room || !room->SaveHierarchy)
+            continue;
+        const std::string& name = room->RoomTag.RoomName;
+        if (!ShareInformation::IsSafePathPart(name)) {
+            Engine::LogError("The room name \"{}\" cannot be a file name; the room is not saved", name);
+            continue;
+        }
+        if (beforeRoomSave.HasHandlers())
+            beforeRoomSave.Raise(room);
+        const std::string path =
+            (room->SharedRoom() ? ShareFolderDirectory() : myGameDirectory_) + "/" + name + RoomExtension;
+        WriteTree(*files, path, cache, *room->SaveHierarchy);
+        if (afterRoomSave.HasHandlers())
+            afterRoomSave.Raise(room, path);
+    }
+    Engine::LogInfo("Write rooms {} milliseconds!", MillisecondsSince(start));
+}
+
+void MWSharing::SaveStatics() {
+    const auto start = Clock::now();
+    const std::shared_ptr<IFileInterface> files = Files();
+    auto stream = files->CreateFile(myGameDirectory_ + "/" + StaticsName);
+    writer_->SetStream(stream.get());
+    try {
+        Custom::StaticSaverBase::SaveData(Serialization().Serializer(), *writer_);
+        writer_->Flush();
+    } catch (...) {
+        writer_->Clear();
+        writer_->SetStream(nullptr);
+        throw;
+    }
+    writer_->SetStream(nullptr);
+    stream->Close();
+    Engine::LogInfo("Save static data {} milliseconds!", MillisecondsSince(start));
+}
+
+// Index files and the compaction of other games' shared-characters files.
+
+std::vector<std::string> MWSharing::GetObjectMetas(const std::string& folder, bool includeOwn) {
+    std::vector<std::string> paths = Files()->GetFiles(folder, std::string(SharedCharactersFile::IndexExtension),
+                                                       FileInterface::SearchOption::TopDirectoryOnly);
+    if (!includeOwn) {
+        const std::string own = GameName() + SharedCharactersFile::IndexExtension;
+        std::erase_if(paths, [&](const std::string& p) { return LastComponent(p) == own; });
+    }
+    return paths;
+}
+
+std::vector<std::pair<std::string, std::vector<SharedCharacterRecord>>>
+MWSharing::GetSharablesMetaData(bool includeOwn) {
+    std::vector<std::pair<std::string, std::vector<SharedCharacterRecord>>> result;
+    const std::shared_ptr<IFileInterface> files = Files();
+    for (const std::string& path : GetObjectMetas(sharedContentPath_, includeOwn)) {
+        const std::vector<std::uint8_t> bytes = FileInterface::ReadAllBytes(*files, path);
+        result.emplace_back(path, SharedCharactersFile::DecodeIndex(bytes, path));
+    }
+    return result;
+}
+
+void MWSharing::DeleteItemsFromSharable(const std::function<bool(const MWShareItem::ShareInformation&)>& accept,
+                                        bool includeOwn) {
+    const std::shared_ptr<IFileInterface> files = Files();
+    for (auto& [indexPath, records] : GetSharablesMetaData(includeOwn)) {
+        const std::size_t before = records.size();
+        std::erase_if(records, [&](const SharedCharacterRecord& r) { return accept(r.infos); });
+        if (records.size() == before)
+            continue;
+        const std::string dataPath = SharedCharactersFile::DataFileOf(indexPath);
+        const std::vector<std::uint8_t> data =
+            files->FileExists(dataPath) ? FileInterface::ReadAllBytes(*files, dataPath) : std::vector<std::uint8_t>{};
+        std::vector<std::uint8_t> newData, newIndex;
+        SharedCharactersFile::Compact(data, records, indexPath, newData, newIndex);
+        auto index = files->CreateFile(indexPath);
+        index->Write(newIndex);
+        index->Close();
+        auto objects = files->CreateFile(dataPath);
+        objects->Write(newData);
+        objects->Close();
+    }
+}
+
+} // namespace Mirrowen::Core

@@ -1,0 +1,157 @@
+// The sharing service: writes the play world of the running location at every pause and puts it back at every
+// resume, and passes characters and objects between this game and the family's other games through one shared
+// folder. Each location is a game with a save folder of its own, so locations are each other's other games.
+//
+// Layout, below the share folder S = storage root / prefix + version ("v5"), G = S / this game's save folder:
+//   S/assetsData.assets, S/assetsData.lock   the asset store every game shares, and the one lock between games
+//   S/Save.json, G/Save.json                 the settings (see MWSaveManager)
+//   G/<room>.roominfo (S for shared rooms)    one object tree per room: its save hierarchy
+//   S/SharedObjects/<game>.objects(.meta)     the characters each game holds
+//   G/SharedGameObjectsList.json              every shareable object of this game's scene
+//   G/ImportedSharedGameObjectsList.json      those of them that came from other games
+//   G/Restore/<origin>_<id>.prefab            objects handed back to this game by the others
+//   G/Other.data                              the state of the fixed scene objects
+//
+// A save runs under the lock inside a sandbox that commits every file at once, so a kill, a full disk or a lost
+// service leaves the old save or the new one. A load under the same lock applies the saved state; a damaged file
+// is put aside as "<name>.bad" and the scene reloaded without it, a failing storage deletes nothing. Everything
+// runs on the main thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/objects/mw_share_item.hpp"
+#include "core/rooms/mw_room.hpp"
+#include "core/runtime/game_services.hpp"
+#include "saving/sharing/list_of_shared_items.hpp"
+#include "saving/sharing/shared_characters_file.hpp"
+#include "saving/sharing/sharing_serialization_helper.hpp"
+#include "serialization/assets/resources_container.hpp"
+#include "serialization/assets/runtime_asset_database.hpp"
+#include "storage/file_interface.hpp"
+
+namespace Mirrowen::Core {
+
+class MWSaveManager;
+
+class MWSharing final : public ISharingService {
+public:
+    static constexpr const char* SharedListName = "SharedGameObjectsList.json";
+    static constexpr const char* ImportedListName = "ImportedSharedGameObjectsList.json";
+    static constexpr const char* RoomExtension = ".roominfo";
+    static constexpr const char* StaticsName = "Other.data";
+    static constexpr const char* SharedObjectsFolder = "SharedObjects";
+    static constexpr const char* RestoreFolder = "Restore";
+    static constexpr const char* DamagedExtension = ".bad";
+
+    // The one service; installed as GameServices::sharing when the program starts.
+    static MWSharing& Instance();
+
+    // S is the storage root joined with prefix + version.
+    static inline std::string SharingVersionPrefix;
+    static inline std::string SharingVersion = "v5";
+
+    // S for the storage interface in use, created when missing; recomputed whenever another one is installed.
+    std::string ShareFolderDirectory();
+    const std::string& MyGameDirectory() const { return myGameDirectory_; }
+    const std::string& RestorePath() const { return restorePath_; }
+    const std::string& SharedContentPath() const { return sharedContentPath_; }
+
+    // ISharingService
+    void SetupSharing() override;
+    // Does nothing while sharing is off or before the first load has applied the saves. A failure commits
+    // nothing and is passed on; "Saved in {0} milliseconds." is logged only for a save that committed.
+    void Save() override;
+    void Load() override;
+    // The reset: every save of every game below S goes; settings, lock and asset files stay, and the asset store
+    // is emptied once every delete has worked. Raises the common reset counter, so the other games reload.
+    void DeleteAllSavesOfGames() override;
+
+    // Hands an object of another game back to it: writes its tree into that game's restore folder and gives the
+    // identity back to that game's list. False (logged, nothing written) for an unsafe or empty origin, or without
+    // set-up. The caller destroys the object afterwards. Takes the lock unless this process holds it already.
+    bool SaveToRestoreFolder(MWShareItem& item);
+
+    bool LoadedFirstTime() const { return loadedFirstTime_; }
+    TaggedSerialization::RuntimeAssetDatabase* AssetDatabase() const { return database_.get(); }
+    // The serializer of every file here, built on a thread of its own from the first call on.
+    static SharingSerializationHelper& Serialization();
+
+    // The app's shipped assets, bound to the asset store at the first load; none leaves asset references unbound.
+    std::function<const TaggedSerialization::ResourcesContainer*()> resourceContainer;
+    // Raised around each room's file in a save.
+    Engine::Event<Ref<MWRoom>> beforeRoomSave;
+    Engine::Event<Ref<MWRoom>, std::string> afterRoomSave;
+
+    // ---- the parts of a save and a load, public for the tests of each rule
+    std::vector<std::string> GetOtherGamesPath(bool includeOwn);
+    // Index files directly in the folder; without own, exactly this game's "<N>.objects.meta" is left out.
+    std::vector<std::string> GetObjectMetas(const std::string& folder, bool includeOwn);
+    std::vector<std::pair<std::string, std::vector<SharedCharacterRecord>>> GetSharablesMetaData(bool includeOwn);
+    void DeleteItemsFromSharable(const std::function<bool(const MWShareItem::ShareInformation&)>& accept,
+                                 bool includeOwn);
+    void DeleteItemFromLists(const std::function<bool(const MWShareItem::ShareInformation&)>& accept, bool includeOwn);
+    std::vector<std::string> GetPrefabsToRestore();
+
+private:
+    MWSharing() = default;
+    static void NoteStoreReplaced();
+
+    // The lock: retries every 15 ms while another game holds it; any other failure is a StorageError. Answers
+    // whether this call took it (false when this process held it already). After taking it a journal of a save
+    // that was cut off is finished or undone.
+    bool TakeLock();
+    void ReleaseLock();
+    std::shared_ptr<FileInterface::IFileInterface> Files() const;
+    std::string GameName() const;
+
+    // Save
+    void SaveUnderLock(std::vector<Ref<MWShareItem>>& scene, MWSaveManager* settings);
+    std::vector<Ref<MWShareItem>> SaveSharableObjects(TaggedSerialization::SerializationCache& cache,
+                                                      std::vector<Ref<MWShareItem>>& scene);
+    void SaveGameState(TaggedSerialization::SerializationCache& cache, std::vector<Ref<MWShareItem>>& scene);
+    void SaveStatics();
+    void UpdateOtherObjectsList(const std::vector<Ref<MWShareItem>>& scene);
+    void DeletePrefabsInRestoreFolder();
+    void WriteTree(FileInterface::IFileInterface& files, const std::string& path,
+                   TaggedSerialization::SerializationCache& cache, Engine::SceneObject& root);
+
+    // Load
+    enum class LoadEnd { Applied, Reloading };
+    LoadEnd LoadUnderLock(MWSaveManager* settings);
+    bool ShareFolderRecordsThisBuild();
+    void LoadContainer();
+    void LoadStatics();
+    void LoadGameState();
+    void LoadPrefabsFromRestore(std::vector<Ref<MWShareItem>>& scene);
+    void CheckIfSharableBelongsToScene(const std::vector<Ref<MWShareItem>>& scene);
+    std::vector<Engine::SceneObject*> LoadSharableObjects(std::vector<Ref<MWShareItem>>& scene);
+    // Reads one object tree from a file of this game; damage names the file.
+    std::vector<Engine::SceneObject*> ReadTree(FileInterface::Stream& stream, const std::string& path,
+                                               Engine::Transform* parent);
+    // Puts a damaged file of this game aside; false when that failed too.
+    bool SetAside(const std::string& path);
+    void Reload(MWSaveManager* settings);
+
+    // Lists
+    // A damaged list is logged and read as empty; a damaged file of this game is also put aside when asked.
+    ListOfSharedItems ReadListOrEmpty(const std::string& path, bool setAside);
+    void AddObjectsToSharableList(const std::string& gameFolder, const MWShareItem::ShareInformation& identity);
+
+    std::unique_ptr<TaggedSerialization::RuntimeAssetDatabase> database_;
+    std::string shareFolder_;
+    std::weak_ptr<FileInterface::IFileInterface> shareFolderOf_;
+    std::string myGameDirectory_, myGameSharableList_, othersGameSharableList_, sharedContentPath_, restorePath_;
+    std::unique_ptr<TaggedSerialization::SerializerInput> reader_;
+    std::unique_ptr<TaggedSerialization::SerializerOutput> writer_;
+    std::vector<std::string> restoredFilesRead_; // the restore files the last load read; the next save deletes them
+    bool loadedFirstTime_ = false;
+    bool storeReplaced_ = false;
+    bool setUp_ = false;
+};
+
+} // namespace Mirrowen::Core

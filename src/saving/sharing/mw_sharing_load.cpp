@@ -1,0 +1,526 @@
+// The load: the saved state back into the running scene, characters of the other games offered, references bound.
+#include <chrono>
+#include <map>
+
+#include "core/json/json.hpp"
+#include "core/objects/mw_draggable_object.hpp"
+#include "core/objects/mw_identifier.hpp"
+#include "core/objects/r_component.hpp"
+#include "core/objects/r_game_object.hpp"
+#include "core/objects/r_share_item.hpp"
+#include "core/objects/shared_character.hpp"
+#include "core/objects/sharing_hooks.hpp"
+#include "core/runtime/mw_game_manager.hpp"
+#include "core/runtime/save_folder_name_behaviour.hpp"
+#include "core/sharing/share_information.hpp"
+#include "engine/device/device.hpp"
+#include "engine/log/log.hpp"
+#include "engine/object/world.hpp"
+#include "saving/savers/static_saver_base.hpp"
+#include "saving/settings/build_info.hpp"
+#include "saving/settings/mw_save_manager.hpp"
+#include "saving/sharing/mw_sharing.hpp"
+#include "saving/sharing/sharing_detail.hpp"
+#include "serialization/assets/asset_providers.hpp"
+#include "serialization/assets/runtime_atlas.hpp"
+#include "serialization/bytes/damaged_data_error.hpp"
+#include "storage/file_interface_extensions.hpp"
+
+namespace Mirrowen::Core {
+
+using FileInterface::IFileInterface;
+using FileInterface::StorageError;
+using namespace TaggedSerialization;
+using namespace SharingDetail;
+
+namespace {
+
+// A file of this game whose content cannot be read.
+class DamagedSaveFile : public std::runtime_error {
+public:
+    DamagedSaveFile(std::string path, const std::string& why) : std::runtime_error(why), path(std::move(path)) {}
+    std::string path;
+};
+
+// The asset store, on which every saved tree depends, cannot be read.
+class DamagedStore : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Installs an atlas builder for the rooms' sprites and completes and removes it on every way out.
+class AtlasScope {
+public:
+    AtlasScope() : builder_(1024, 1024) { SpriteProvider::Builder() = &builder_; }
+    ~AtlasScope() {
+        SpriteProvider::Builder() = nullptr;
+        try {
+            builder_.Complete();
+        } catch (const std::exception& e) {
+            Engine::LogError("The sprites of the rooms could not be packed: {}", e.what());
+        }
+    }
+    AtlasScope(const AtlasScope&) = delete;
+    AtlasScope& operator=(const AtlasScope&) = delete;
+
+private:
+    AtlassBuilder builder_;
+};
+
+void ProperDestroy(const Ref<MWShareItem>& item) {
+    if (item && !item->ImDone())
+        item->ProperDestroy();
+}
+
+std::string ActiveSceneName() {
+    Engine::Scene* scene = Engine::World::Current().ActiveScene();
+    return scene ? scene->Name() : std::string();
+}
+
+} // namespace
+
+void MWSharing::Load() {
+    if (!MWSharingHooks::sharingEnabled || !setUp_) {
+        MWSharingHooks::onAfterLoad.Raise();
+        return;
+    }
+    MWSaveManager* settings = MWSaveManager::Instance.Get();
+    bool took = false, reload = false;
+    try {
+        took = TakeLock();
+        if (LoadUnderLock(settings) == LoadEnd::Reloading)
+            reload = true;
+        else
+            MWSharingHooks::onAfterLoad.Raise();
+    } catch (const DamagedSaveFile& e) {
+        Engine::LogError("The save file {} is damaged: {}", e.path, e.what());
+        // Only that file goes; the room starts as authored.
+        if (SetAside(e.path)) {
+            loadedFirstTime_ = false;
+            reload = true;
+        } else {
+            loadedFirstTime_ = false;
+            MWSharingHooks::onAfterLoad.Raise();
+        }
+    } catch (const DamagedStore& e) {
+        Engine::LogError("The asset store is damaged, every save is reset: {}", e.what());
+        try {
+            DeleteAllSavesOfGames();
+            reload = true;
+        } catch (const std::exception& again) {
+            Engine::LogError("The saves could not be reset: {}", again.what());
+            loadedFirstTime_ = false;
+            MWSharingHooks::onAfterLoad.Raise();
+        }
+    } catch (const std::exception& e) {
+        // Not the content's fault (a full disk, a lost service): nothing is deleted and nothing saved over the good
+        // files until a later load succeeds.
+        Engine::LogError("The saves could not be loaded and are kept; the next resume tries again: {}", e.what());
+        loadedFirstTime_ = false;
+        MWSharingHooks::onAfterLoad.Raise();
+    }
+    MWSharingHooks::isLoading = false;
+    if (took)
+        ReleaseLock();
+    if (reload) {
+        loadedFirstTime_ = false;
+        if (GameServices::reloadScene)
+            GameServices::reloadScene(ActiveSceneName());
+    }
+}
+
+MWSharing::LoadEnd MWSharing::LoadUnderLock(MWSaveManager* settings) {
+    auto stage = Clock::now();
+    try {
+        database_->LoadChanges();
+    } catch (const DamagedDataError& e) {
+        throw DamagedStore(e.what());
+    }
+    if (settings)
+        settings->Load();
+    if (Engine::Scene* active = Engine::World::Current().ActiveScene())
+        for (const Ref<MWShareItem>& item : MWShareItem::FindAllShareItems(*active))
+            if (item)
+                if (ISharedCharacter* character = ISharedCharacter::Of(item->Owner()))
+                    character->PullOutFromMenu();
+    Engine::LogInfo("Load : MWSaveManager.Instance.Load : {}", MillisecondsSince(stage));
+
+    const bool storeReplaced = storeReplaced_;
+    storeReplaced_ = false;
+    if (loadedFirstTime_ && settings) {
+        MWSaveManager::UpdateInformations& v = settings->versioning;
+        const bool otherAppSaved = !v.lastAppId.empty() && v.lastAppId != Engine::App::Identifier();
+        if (otherAppSaved || v.lastReset != settings->commonData.lastReset || storeReplaced) {
+            v.lastReset = settings->commonData.lastReset;
+            settings->Save();
+            loadedFirstTime_ = false;
+            return LoadEnd::Reloading;
+        }
+    } else if (loadedFirstTime_ && storeReplaced) {
+        loadedFirstTime_ = false;
+        return LoadEnd::Reloading;
+    }
+
+    MWSharingHooks::isLoading = true;
+    MWSharingHooks::onBeforeLoad.Raise();
+
+    if (!loadedFirstTime_ && settings && settings->versioning.IsUpdateInstall()) {
+        if (ShareFolderRecordsThisBuild()) {
+            // Another location of this build ran already and reset then: once per build is enough.
+            settings->versioning.AddCurrentGameVersion();
+            settings->Save();
+        } else {
+            Engine::LogInfo("Last version :{}", settings->versioning.LatestGameBuild());
+            if (Ref<BuildInfo> build = BuildInfo::Instance())
+                Engine::LogInfo("Current version :{}", build->BuildDate());
+            DeleteAllSavesOfGames();
+            settings->versioning.AddCurrentGameVersion();
+            settings->Save();
+            LoadContainer();
+            SpriteProvider::ClearCache();
+            loadedFirstTime_ = true;
+            return LoadEnd::Applied;
+        }
+    }
+
+    const auto loadStart = Clock::now();
+    if (!loadedFirstTime_) {
+        database_->ResetLocalContainerDatas();
+        stage = Clock::now();
+        LoadContainer();
+        Engine::LogInfo("Load : LoadContainer : {}", MillisecondsSince(stage));
+        SpriteProvider::ClearCache();
+        stage = Clock::now();
+        LoadStatics();
+        Engine::LogInfo("Load : LoadStatics : {}", MillisecondsSince(stage));
+    }
+    stage = Clock::now();
+    {
+        AtlasScope atlas;
+        LoadGameState();
+    }
+    Engine::LogInfo("Load : gameState : {}", MillisecondsSince(stage));
+    loadedFirstTime_ = true;
+
+    stage = Clock::now();
+    std::vector<Ref<MWShareItem>> scene;
+    if (Engine::Scene* active = Engine::World::Current().ActiveScene())
+        scene = MWShareItem::FindAllShareItems(*active);
+    LoadPrefabsFromRestore(scene);
+    CheckIfSharableBelongsToScene(scene);
+    LoadSharableObjects(scene);
+    Engine::LogInfo("Load : Loading : {}", MillisecondsSince(stage));
+
+    stage = Clock::now();
+    const auto table = MWIdentifier::GetIdentifierDictionary();
+    RGameObject::AssignAllGameObjects(table);
+    RComponent::AssignAllComponents(table);
+    RShareItem::AssignAll(scene);
+    Engine::LogInfo("Load : Assign GameObjects : {}", MillisecondsSince(stage));
+
+    for (const Ref<MWShareItem>& item : scene)
+        if (item)
+            if (ISharedCharacter* character = ISharedCharacter::Of(item->Owner()))
+                character->ResetVisibility();
+    stage = Clock::now();
+    if (GameServices::releaseUnusedMemory)
+        GameServices::releaseUnusedMemory();
+    database_->CleanCacheData();
+    Engine::LogInfo("Load :  Garbage Collect : {}", MillisecondsSince(stage));
+    Engine::LogInfo("Load:{}", std::chrono::duration<double>(Clock::now() - loadStart).count());
+    return LoadEnd::Applied;
+}
+
+bool MWSharing::ShareFolderRecordsThisBuild() {
+    Ref<BuildInfo> build = BuildInfo::Instance();
+    if (!build)
+        return false;
+    const std::int64_t current = BinaryDate::Ticks(build->BuildDate());
+    const std::shared_ptr<IFileInterface> files = Files();
+    for (const std::string& folder : GetOtherGamesPath(true)) {
+        const std::string path = folder + "/" + MWSaveManager::FILENAME;
+        try {
+            if (!files->FileExists(path))
+                continue;
+            const std::vector<std::string> lines = FileInterface::ReadAllLines(*files, path);
+            for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
+                if (lines[i] != "versioning")
+                    continue;
+                const JsonValue record = Json::Deserialize(lines[i + 1]);
+                const JsonValue* dates = record.IsMap() ? record.Find("recievedGameUpdates") : nullptr;
+                if (!dates || !dates->IsList())
+                    continue;
+                for (const JsonValue& date : dates->AsList())
+                    if (date.IsInteger() && BinaryDate::Ticks(date.AsInteger()) >= current)
+                        return true;
+            }
+        } catch (const std::exception& e) {
+            Engine::LogWarning("The settings {} could not be read: {}", path, e.what());
+        }
+    }
+    return false;
+}
+
+void MWSharing::LoadContainer() {
+    if (!resourceContainer) {
+        Engine::LogWarning("ResourceContainerProvider is not attached to scene!");
+        return;
+    }
+    const ResourcesContainer* container = resourceContainer();
+    if (!container) {
+        Engine::LogError("Asset is null!");
+        return;
+    }
+    database_->LoadContainerDatas(*container);
+    if (GameServices::releaseUnusedMemory)
+        GameServices::releaseUnusedMemory();
+}
+
+void MWSharing::LoadStatics() {
+    const std::shared_ptr<IFileInterface> files = Files();
+    const std::string path = myGameDirectory_ + "/" + StaticsName;
+    if (!files->FileExists(path))
+        return;
+    auto stream = files->OpenFileReadOnly(path);
+    reader_->SetStream(stream.get());
+    try {
+        Custom::StaticSaverBase::LoadData(Serialization().Serializer(), *reader_);
+    } catch (...) {
+        reader_->SetStream(nullptr);
+        throw;
+    }
+    reader_->FinishRead();
+    reader_->SetStream(nullptr);
+    stream->Close();
+}
+
+std::vector<Engine::SceneObject*> MWSharing::ReadTree(FileInterface::Stream& stream, const std::string& path,
+                                                      Engine::Transform* parent) {
+    SharingSerializationHelper& helper = Serialization();
+    reader_->SetStream(&stream);
+    std::vector<Engine::SceneObject*> roots;
+    try {
+        roots = helper.DeserializationTree().LoadObjects(
+            database_.get(), *helper.Serializer().TryGetProvider<ObjectRefProvider>(), *reader_, parent);
+    } catch (const StorageError&) {
+        reader_->SetStream(nullptr);
+        throw;
+    } catch (const std::exception& e) {
+        // Whatever else a tree's bytes make the reader fail with is the bytes' fault.
+        reader_->SetStream(nullptr);
+        throw DamagedSaveFile(path, e.what());
+    }
+    reader_->SetStream(nullptr);
+    if (roots.empty() || !roots[0]) {
+        for (Engine::SceneObject* root : roots)
+            if (root)
+                Engine::DestroyImmediate(*root);
+        throw DamagedSaveFile(path, "The file holds no object");
+    }
+    return roots;
+}
+
+bool MWSharing::SetAside(const std::string& path) {
+    try {
+        const std::shared_ptr<IFileInterface> files = Files();
+        const std::string aside = path + DamagedExtension;
+        if (files->FileExists(aside))
+            files->DeleteFile(aside);
+        files->ReplaceFile(path, aside);
+        Engine::LogWarning("The damaged file {} is kept as {}", path, aside);
+        return true;
+    } catch (const std::exception& e) {
+        Engine::LogError("The damaged file {} could not be put aside: {}", path, e.what());
+        return false;
+    }
+}
+
+void MWSharing::LoadGameState() {
+    const std::shared_ptr<IFileInterface> files = Files();
+    const std::vector<Ref<MWRoom>> rooms = MWRoom::rooms;
+    for (const Ref<MWRoom>& room : rooms) {
+        if (!room || (loadedFirstTime_ && !room->ForceLoad()))
+            continue;
+        const std::string& name = room->RoomTag.RoomName;
+        if (!ShareInformation::IsSafePathPart(name))
+            continue;
+        const std::string path =
+            (room->SharedRoom() ? ShareFolderDirectory() : myGameDirectory_) + "/" + name + RoomExtension;
+        if (!files->FileExists(path))
+            continue;
+        if (Engine::SceneObject* old = room->SaveHierarchy.Get())
+            Engine::DestroyImmediate(*old);
+        room->SaveHierarchy = nullptr;
+        auto stream = files->OpenFileReadOnly(path);
+        const std::vector<Engine::SceneObject*> roots = ReadTree(*stream, path, &room->Owner().GetTransform());
+        for (std::size_t i = 1; i < roots.size(); ++i)
+            if (roots[i])
+                Engine::DestroyImmediate(*roots[i]);
+        room->SaveHierarchy = Ref<Engine::SceneObject>(roots[0]);
+        roots[0]->GetTransform().SetLocalPosition({0, 0, 0});
+        stream->Close();
+        room->NotifyLoaded();
+    }
+}
+
+void MWSharing::LoadPrefabsFromRestore(std::vector<Ref<MWShareItem>>& scene) {
+    const std::shared_ptr<IFileInterface> files = Files();
+    const std::string name = GameName();
+    for (const std::string& path : GetPrefabsToRestore()) {
+        std::vector<Engine::SceneObject*> roots;
+        {
+            auto stream = files->OpenFileReadOnly(path);
+            try {
+                roots = ReadTree(*stream, path, nullptr);
+            } catch (const DamagedSaveFile& e) {
+                Engine::LogError("The restore file {} is damaged: {}", path, e.what());
+                SetAside(path);
+                continue;
+            }
+            stream->Close();
+        }
+        restoredFilesRead_.push_back(path);
+        Engine::SceneObject& root = *roots[0];
+        root.GetTransform().SetLocalScale({1, 1, 1});
+        const std::vector<Ref<MWShareItem>> restored = root.GetAllInChildren<MWShareItem>(true);
+        std::vector<Ref<MWShareItem>> duplicates;
+        const std::size_t count = scene.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const Ref<MWShareItem>& item = scene[i];
+            if (!item || std::find(restored.begin(), restored.end(), item) != restored.end())
+                continue;
+            for (const Ref<MWShareItem>& back : restored)
+                if (back->shareInformations == item->shareInformations)
+                    duplicates.push_back(item);
+        }
+        for (const Ref<MWShareItem>& duplicate : duplicates)
+            ProperDestroy(duplicate);
+        for (const Ref<MWShareItem>& back : restored)
+            back->shareInformations.currentGame = name;
+        if (ISharedCharacter* character = ISharedCharacter::Of(root))
+            character->ForceAddToMenu(true, false, false);
+        else if (Ref<MWDraggableObject> draggable = root.Get<MWDraggableObject>())
+            draggable->ResetToInitialPosition(true);
+        if (!restored.empty()) {
+            scene.insert(scene.end(), restored.begin(), restored.end());
+            MWSharingHooks::onLoadedFromRestore.Raise(restored.front());
+        }
+    }
+}
+
+void MWSharing::CheckIfSharableBelongsToScene(const std::vector<Ref<MWShareItem>>& scene) {
+    const ListOfSharedItems own = ReadListOrEmpty(myGameSharableList_, true);
+    ListOfSharedItems others;
+    for (const std::string& folder : GetOtherGamesPath(false)) {
+        const ListOfSharedItems list = ReadListOrEmpty(folder + "/" + SharedListName, false);
+        if (!list.IsEmpty())
+            others.Add(list);
+    }
+    // A character in another game's shared-characters file is that game's too, so one damaged list cannot make
+    // a character appear in two games.
+    const std::string name = GameName();
+    for (const auto& [indexPath, records] : GetSharablesMetaData(false))
+        for (const SharedCharacterRecord& record : records)
+            if (record.infos.currentGame != name)
+                others.Add(record.infos);
+    if (others.IsEmpty())
+        return;
+    std::vector<Ref<MWShareItem>> claimed;
+    for (const Ref<MWShareItem>& item : scene)
+        if (item && !own.ContainsPrefab(item->shareInformations) && others.ContainsPrefab(item->shareInformations))
+            claimed.push_back(item);
+    for (const Ref<MWShareItem>& item : claimed)
+        ProperDestroy(item);
+}
+
+std::vector<Engine::SceneObject*> MWSharing::LoadSharableObjects(std::vector<Ref<MWShareItem>>& scene) {
+    const std::shared_ptr<IFileInterface> files = Files();
+    const std::string name = GameName();
+    const std::string ownData = sharedContentPath_ + "/" + name + SharedCharactersFile::DataExtension;
+    std::vector<SharedCharacterRecord> records;
+    for (const auto& [indexPath, fileRecords] : GetSharablesMetaData(true))
+        records.insert(records.end(), fileRecords.begin(), fileRecords.end());
+
+    ListOfSharedItems present(scene);
+    Engine::Transform* home = nullptr;
+    if (Ref<MWGameManager> manager = MWGameManager::Instance())
+        home = &manager->Owner().GetTransform();
+    std::map<std::string, std::unique_ptr<FileInterface::Stream>> opened;
+    std::vector<Engine::SceneObject*> loaded;
+    SharingSerializationHelper& helper = Serialization();
+    for (const SharedCharacterRecord& record : records) {
+        const bool ours = record.infos.currentGame == name;
+        // A character already here is never brought twice. One of ours that no room holds (it waited in the
+        // bottom menu when the game saved) comes back from our own file.
+        if (present.ContainsPrefab(record.infos))
+            continue;
+        auto found = opened.find(record.targetFile);
+        if (found == opened.end()) {
+            if (!files->FileExists(record.targetFile)) {
+                Engine::LogError("Invalid target file, this should never happen. Aborting");
+                continue;
+            }
+            found = opened.emplace(record.targetFile, files->OpenFileReadOnly(record.targetFile)).first;
+        }
+        FileInterface::Stream& stream = *found->second;
+        std::vector<Engine::SceneObject*> roots;
+        try {
+            if (record.position > stream.Length())
+                throw DamagedDataError("The record lies past the end of its file");
+            stream.SetPosition(record.position);
+            reader_->SetStream(&stream);
+            EndObject end;
+            std::int32_t length = 0;
+            if (!reader_->BeginReadSize(end, length))
+                throw DamagedDataError("The record has no tree");
+            roots = helper.DeserializationTree().LoadObjects(
+                database_.get(), *helper.Serializer().TryGetProvider<ObjectRefProvider>(), *reader_, nullptr);
+            reader_->FinishRead();
+            reader_->SetStream(nullptr);
+        } catch (const StorageError&) {
+            reader_->SetStream(nullptr);
+            throw;
+        } catch (const std::exception& e) {
+            // Another game's file is that game's to mend: this record is skipped and the file left as it is.
+            reader_->SetStream(nullptr);
+            Engine::LogError("The character {} in {} is damaged and skipped: {}", record.infos.ToString(),
+                             record.targetFile, e.what());
+            continue;
+        }
+        Engine::SceneObject* root = roots.empty() ? nullptr : roots[0];
+        ISharedCharacter* character = root ? ISharedCharacter::Of(*root) : nullptr;
+        Ref<MWShareItem> share = root ? root->Get<MWShareItem>() : Ref<MWShareItem>();
+        Ref<MWDraggableObject> draggable = root ? root->Get<MWDraggableObject>() : Ref<MWDraggableObject>();
+        // A record whose tree is not the character it names (a damaged offset) is damage too.
+        if (!character || !share || !draggable || !(share->shareInformations == record.infos)) {
+            Engine::LogError("The character {} in {} is incomplete and skipped", record.infos.ToString(),
+                             record.targetFile);
+            for (Engine::SceneObject* r : roots)
+                if (r)
+                    Engine::DestroyImmediate(*r);
+            continue;
+        }
+        for (std::size_t i = 1; i < roots.size(); ++i)
+            if (roots[i])
+                Engine::DestroyImmediate(*roots[i]);
+        draggable->SetCurrentPlacementParent(nullptr);
+        root->GetTransform().SetParent(home, false);
+        root->GetTransform().SetPosition({0, -10, 0});
+        root->GetTransform().SetRotation(Engine::Quat());
+        if (character->ControllerEnabled()) {
+            character->ForceUpdatePositions();
+            if (character->AddToMenu())
+                character->ForceAddToMenu(false, true, false);
+        }
+        loaded.push_back(root);
+        if (record.targetFile == ownData && !ours)
+            share->shareInformations.currentGame = name;
+        for (const Ref<MWShareItem>& item : root->GetAllInChildren<MWShareItem>(false)) {
+            scene.push_back(item);
+            present.Add(item->shareInformations);
+        }
+    }
+    return loaded;
+}
+
+} // namespace Mirrowen::Core

@@ -1,0 +1,197 @@
+// The sharing service over local files: what the child leaves is there again, and things pass between games.
+#include "saving/sharing_fixture.hpp"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/reflect/register.hpp"
+#include "storage/file_interface_extensions.hpp"
+
+namespace Mirrowen::Core::Testing {
+
+MW_COMPONENT(TestToy, Engine::Behaviour, colour);
+MW_COMPONENT(TestDoll, Engine::Behaviour, hidden, addToMenu);
+
+namespace {
+
+TEST_F(SharingTest, PlayRestartAndTheStateIsTheSame) {
+    Start("house");
+    Toy("Kitchen/Saved/Cup").colour = 7;
+    Find("Kitchen/Saved/Plate").GetTransform().SetPosition({5, 1, 0});
+    Engine::DestroyImmediate(Find("Garden/Saved/Ball"));
+    Find("Garden/Saved/houseDoll").Get<TestDoll>()->ForceAddToMenu(false, true, false);
+    const std::string played = State();
+    Quit();
+    EXPECT_TRUE(Logged("Saved in "));
+
+    Start("house");
+    EXPECT_EQ(State(), played);
+    Quit();
+    const auto sizes = Sizes();
+    for (int i = 0; i < 10; ++i) {
+        Start("house");
+        ASSERT_EQ(State(), played) << "restart " << i;
+        Quit();
+    }
+    EXPECT_EQ(Sizes(), sizes);
+    EXPECT_EQ(reloads, 0);
+}
+
+// The house's doll is offered at the farm; the child takes it there, and from the farm's save on the farm holds it
+// and the house does not.
+TEST_F(SharingTest, ADollTakenInAnotherGameIsThereAndNoLongerHere) {
+    SeedHouse();
+    Start("farm", 100);
+    ASSERT_NE(Object("houseDoll"), nullptr);
+    EXPECT_EQ(Find("houseDoll").Get<TestDoll>()->inMenu, 1) << "it waits in the bottom menu";
+    EXPECT_EQ(Holders("houseDoll"), 0) << "only offered";
+    PlayFarm();
+    Quit();
+    const auto [house, farm] = BothStates();
+    EXPECT_EQ(house.find("Garden/Saved/houseDoll"), std::string::npos) << house;
+    EXPECT_NE(house.find("farmDoll @0,-10 colour 4 farm_103 in farm"), std::string::npos) << "offered: " << house;
+    EXPECT_NE(farm.find("Kitchen/Saved/houseDoll @6,0 colour 4 house_4 in farm"), std::string::npos) << farm;
+}
+
+TEST_F(SharingTest, FailureAtEachCallOfASaveOverLocalFiles) {
+    FailureSweep(
+        {FileInterface::Testing::FailurePlan::Kind::Once, FileInterface::Testing::FailurePlan::Kind::FromThenOn});
+}
+
+// The lines of a state outside what one damaged file may change: its room when it is a room file (a character that
+// lived there comes back through the bottom menu), the offered characters when it is a shared-characters file.
+std::string Outside(const std::string& state, const std::string& game, const std::string& file) {
+    const fs::path path(file);
+    std::string kept;
+    std::istringstream lines(state);
+    for (std::string line; std::getline(lines, line);) {
+        const std::string object = line.substr(0, line.find(' '));
+        const bool offered = object.find('/') == std::string::npos;
+        if (path.extension() == ".roominfo" && path.parent_path().filename() == game &&
+            object.starts_with(path.stem().string() + "/"))
+            continue;
+        if ((file.ends_with(".objects") || file.ends_with(".objects.meta") || path.extension() == ".roominfo") &&
+            offered)
+            continue;
+        kept += line + "\n";
+    }
+    return kept;
+}
+
+// Each save file in turn is cut short or has bytes flipped: both games start, and what the file does not hold keeps
+// its state. A damaged asset store, on which every tree depends, resets the saves.
+TEST_F(SharingTest, DamagedFilesCostOnlyWhatTheyHeld) {
+    SeedHouse();
+    Start("house");
+    Toy("Garden/Saved/Ball").colour = 6;
+    Quit();
+    Start("farm", 100);
+    PlayFarm();
+    Toy("Garden/Saved/Ball").colour = 8;
+    Quit();
+    const auto [house, farm] = BothStates();
+    const fs::path backup = Persistent() / "backup";
+    fs::copy(realRoot, backup, fs::copy_options::recursive);
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(backup))
+        if (entry.is_regular_file() && entry.path().extension() != ".lock")
+            files.push_back(entry.path().lexically_relative(backup).string());
+    std::sort(files.begin(), files.end());
+    ASSERT_GE(files.size(), 12u);
+
+    enum class Damage { CutShort, FlipStart, FlipMiddle };
+    for (const std::string& file : files)
+        for (const Damage damage : {Damage::CutShort, Damage::FlipStart, Damage::FlipMiddle}) {
+            SCOPED_TRACE(file + " damage " + std::to_string(int(damage)));
+            ClearStore();
+            fs::copy(backup, realRoot, fs::copy_options::recursive);
+            std::string bytes;
+            {
+                std::ifstream in(realRoot / file, std::ios::binary);
+                bytes.assign(std::istreambuf_iterator<char>(in), {});
+            }
+            if (bytes.empty())
+                continue;
+            if (damage == Damage::CutShort)
+                bytes.resize(bytes.size() / 2);
+            const std::size_t at = damage == Damage::FlipStart ? 0 : bytes.size() / 2;
+            if (damage != Damage::CutShort)
+                for (std::size_t i = at; i < std::min(bytes.size(), at + 4); ++i)
+                    bytes[i] = static_cast<char>(bytes[i] ^ 0x5a);
+            std::ofstream(realRoot / file, std::ios::binary | std::ios::trunc) << bytes;
+
+            for (int i = 0; i < 100; ++i)
+                AllowError(""); // damage is reported; what counts is what survives it
+            // A damaged file may hold the doll itself, so only what lies outside it is compared.
+            const auto [houseAfter, farmAfter] = BothStates(false);
+            if (file.ends_with("assetsData.assets"))
+                continue;
+            EXPECT_EQ(Outside(houseAfter, "house", file), Outside(house, "house", file));
+            EXPECT_EQ(Outside(farmAfter, "farm", file), Outside(farm, "farm", file));
+        }
+}
+
+// Plays rounds of one game: each start must show what the last round saved, then the child paints and it saves.
+// Answers the rounds that found something else.
+int PlayRounds(SharingTest& t, const std::string& game, int firstId, int rounds, const std::function<void(int)>& paint,
+               const std::function<std::string()>& state, std::string& last) {
+    int lost = 0;
+    for (int round = 0; round < rounds; ++round) {
+        t.StartGame(game, firstId);
+        if (state() != last) {
+            ++lost;
+            std::fprintf(stderr, "%s round %d lost its state:\n%s\nexpected:\n%s\n", game.c_str(), round,
+                         state().c_str(), last.c_str());
+        }
+        paint(round);
+        last = state();
+        t.QuitGame();
+    }
+    return lost;
+}
+
+// Two game processes play at once over one shared folder: neither loses what it saved, and the doll stays where it
+// went.
+TEST_F(SharingTest, TwoProcessesPlayingAtOnceLoseNothing) {
+    SeedHouse();
+    Start("farm", 100);
+    PlayFarm();
+    Quit();
+    Start("house");
+    std::string house = State();
+    Quit(false);
+    Start("farm", 100);
+    std::string farm = State();
+    Quit(false);
+    const auto paint = [this](int round) {
+        Toy("Kitchen/Saved/Plate").colour = 10 + round;
+        Find("Garden/Saved/Ball").GetTransform().SetPosition({static_cast<float>(round), 1, 0});
+    };
+    const auto state = [this] { return State(); };
+    constexpr int Rounds = 15;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int lost = PlayRounds(*this, "farm", 100, Rounds, paint, state, farm);
+        std::ofstream(Persistent() / "farm-last.txt") << farm;
+        std::_Exit(lost == 0 ? 0 : 1);
+    }
+    EXPECT_EQ(PlayRounds(*this, "house", 1, Rounds, paint, state, house), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the farm lost its state";
+    {
+        std::ifstream in(Persistent() / "farm-last.txt");
+        farm.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const auto [houseAfter, farmAfter] = BothStates();
+    EXPECT_EQ(houseAfter, house);
+    EXPECT_EQ(farmAfter, farm);
+}
+
+} // namespace
+} // namespace Mirrowen::Core::Testing
