@@ -4,6 +4,7 @@
 
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/rooms/mw_room.hpp"
+#include "core/runtime/game_services.hpp"
 #include "core/runtime/mw_game_manager.hpp"
 #include "core/scenes/supervisor_scene_loader.hpp"
 #include "core/utilities/mw_utilities.hpp"
@@ -22,6 +23,7 @@ MW_REGISTER(BackButtonInvokeEvent, Core::MWBehaviour) {
 }
 
 MW_COMPONENT(UIPopupBackHandler, Core::MWBehaviour, Popup, Priority);
+MW_COMPONENT(LoadSceneOnBackButton, Core::MWBehaviour, _sceneLoader, _sceneName, _asSingleMode, _includeSave, _order);
 MW_COMPONENT(UnloadSceneOnBackButton, Core::MWBehaviour, _sceneLoader, sceneName, order);
 
 BackButtonHandler& BackButtonHandler::Handler() {
@@ -113,6 +115,24 @@ void RoomBackButtonHandler::HandleBackButton() {
             cameras->GoToRoom(room->PreviousRoom.RoomName, -0.1f, 0);
             return;
         }
+}
+
+void LoadSceneOnBackButton::WhenStarted() {
+    if (!_sceneLoader)
+        _sceneLoader = Core::MWUtilities::FindComponent<Core::SupervisorSceneLoader>();
+    BackButtonHandlerBase::WhenStarted();
+}
+
+void LoadSceneOnBackButton::HandleBackButton() {
+    if (_includeSave && Core::GameServices::sharing)
+        Core::GameServices::sharing->Save();
+    if (!_sceneLoader)
+        return;
+    // The load goes on by itself; a failure is the loader's to tell.
+    if (_asSingleMode)
+        (void)_sceneLoader->StartSceneSingleAsync(_sceneName, false);
+    else
+        (void)_sceneLoader->StartSceneAdditiveAsync(_sceneName, false);
 }
 
 void UnloadSceneOnBackButton::WhenStarted() {

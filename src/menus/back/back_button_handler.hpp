@@ -129,6 +129,25 @@ private:
     MW_REFLECTED(UIPopupBackHandler);
 };
 
+// The key loads a scene, in place of all (single) or over them, after saving when asked; nothing waits for it.
+class LoadSceneOnBackButton : public BackButtonHandlerBase {
+public:
+    Ref<Core::SupervisorSceneLoader> _sceneLoader; // the scene's own when unset
+    std::string _sceneName;
+    bool _asSingleMode = false;
+    bool _includeSave = false;
+    int _order = 0;
+    bool HandlesBack() const override { return true; }
+    void HandleBackButton() override;
+
+protected:
+    int BackOrder() const override { return _order; }
+    void WhenStarted() override;
+
+private:
+    MW_REFLECTED(LoadSceneOnBackButton);
+};
+
 // An overlay scene's handler: the key unloads the scene.
 class UnloadSceneOnBackButton : public BackButtonHandlerBase {
 public:
