@@ -4,7 +4,9 @@
 #include "core/runtime/game_services.hpp"
 #include "core/sound/spine_fixture.hpp"
 #include "engine/input/input.hpp"
+#include "engine/ui/button.hpp"
 #include "menus/back/back_button_handler.hpp"
+#include "menus/interface/small_interface.hpp"
 
 // The game scene's stand-ins for a room and the camera, as the core's scene tests register them.
 namespace Mirrowen::Core::Testing {
@@ -54,6 +56,19 @@ TEST_F(BackScenes, TheKeyOpensTheOverlayAfterASaveAndTheOverlaysOwnHandlerCloses
     Press();
     EXPECT_EQ(world.FindScene("overlays/settings"), nullptr) << "its handler, of a higher order, came first";
     EXPECT_EQ(sharing.saves, 1);
+}
+
+TEST_F(BackScenes, TheBuilderButtonSavesAndOpensTheBuilderOnce) {
+    WriteContent("CharacterBuilder.yaml", "- {name: Builder}\n");
+    auto& o = Make("To the builder");
+    auto& button = o.Add<Engine::Button>();
+    o.Add<MWGoToCharacterBuilder>();
+    Frames(1);
+    button.OnClick.Raise();
+    button.OnClick.Raise();
+    Frames(4);
+    EXPECT_EQ(sharing.saves, 1) << "spent by the first click";
+    EXPECT_NE(world.FindScene("CharacterBuilder"), nullptr);
 }
 
 } // namespace

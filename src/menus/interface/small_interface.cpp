@@ -4,9 +4,13 @@
 
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/handles/hide_handles.hpp"
+#include "core/runtime/game_services.hpp"
 #include "core/runtime/mw_game_manager.hpp"
+#include "core/scenes/supervisor_scene_loader.hpp"
 #include "core/sound/mw_sound_manager.hpp"
+#include "core/utilities/mw_utilities.hpp"
 #include "engine/log/log.hpp"
+#include "engine/ui/button.hpp"
 
 namespace Mirrowen::Menus {
 
@@ -19,6 +23,12 @@ MW_REGISTER(MWInterfaceButton, Engine::Behaviour) {
     type.Event<&MWInterfaceButton::pointerClick>("pointerClick");
 }
 MW_COMPONENT(HideObjectBehaviour, Engine::Behaviour, HideIn);
+MW_COMPONENT(MWGoToCharacterBuilder, Core::MWBehaviour, button);
+MW_REGISTER(MainUIBackButtonBehaviour, Engine::Behaviour) {
+    type.Fields<&MainUIBackButtonBehaviour::charactersButton, &MainUIBackButtonBehaviour::backButton>(
+        "charactersButton", "backButton");
+    type.Event<&MainUIBackButtonBehaviour::OnUIBackButtonPressed>("OnUIBackButtonPressed");
+}
 
 void MWUserInterface::WhenCreated() {
     interfaces.emplace_back(this);
@@ -84,6 +94,47 @@ void HideObjectBehaviour::Apply(const Core::RoomInformations* room) {
         shown = general && start && game && game->GameStarted();
     }
     _refCountedHideBehaviour->SetActive(_handle, shown);
+}
+
+void MWGoToCharacterBuilder::WhenCreated() {
+    if (!button)
+        button = Owner().Get<Engine::Button>();
+    if (button)
+        button->OnClick.Add<&MWGoToCharacterBuilder::Clicked>(this);
+}
+
+void MWGoToCharacterBuilder::WhenDestroyed() {
+    if (button)
+        button->OnClick.Remove<&MWGoToCharacterBuilder::Clicked>(this);
+}
+
+void MWGoToCharacterBuilder::Clicked() {
+    button->OnClick.Remove<&MWGoToCharacterBuilder::Clicked>(this);
+    if (Core::GameServices::sharing)
+        Core::GameServices::sharing->Save();
+    Ref<Core::SupervisorSceneLoader> loader = Core::MWUtilities::FindComponent<Core::SupervisorSceneLoader>();
+    if (!loader) {
+        Engine::LogError("Scene not found");
+        return;
+    }
+    // The load goes on by itself and replaces this scene.
+    (void)loader->StartSceneSingleAsync(SceneName, false);
+}
+
+void MainUIBackButtonBehaviour::WhenStarted() {
+    if (backButton)
+        backButton->OnClick.Add<&MainUIBackButtonBehaviour::Clicked>(this);
+}
+
+void MainUIBackButtonBehaviour::WhenDestroyed() {
+    if (backButton)
+        backButton->OnClick.Remove<&MainUIBackButtonBehaviour::Clicked>(this);
+}
+
+void MainUIBackButtonBehaviour::Clicked() {
+    if (charactersButton)
+        charactersButton->SetActive(false);
+    OnUIBackButtonPressed.Raise();
 }
 
 } // namespace Mirrowen::Menus

@@ -2,6 +2,7 @@
 // interface button, and the hider of an object in the start room or in the play rooms.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/camera/mw_general_game_manager.hpp"
@@ -13,6 +14,10 @@
 
 namespace Mirrowen::Core {
 class RefCountedHideBehaviour;
+class SupervisorSceneLoader;
+} // namespace Mirrowen::Core
+namespace Mirrowen::Engine {
+class Button;
 }
 
 namespace Mirrowen::Menus {
@@ -70,6 +75,37 @@ private:
     Ref<Core::RefCountedHideBehaviour> _refCountedHideBehaviour;
     Core::RefCounter::Handle _handle;
     bool subscribed = false;
+};
+
+// Saves and opens the figure builder, once: its button is spent by the first click.
+class MWGoToCharacterBuilder : public Core::MWBehaviour {
+public:
+    static inline const std::string SceneName = "CharacterBuilder";
+    Ref<Engine::Button> button; // the interface button on its own object when unset
+
+protected:
+    void WhenCreated() override;
+    void WhenDestroyed() override;
+
+private:
+    MW_REFLECTED(MWGoToCharacterBuilder);
+    void Clicked();
+};
+
+// The main interface's on-screen back button: it puts the characters button away and tells its listeners.
+class MainUIBackButtonBehaviour : public Engine::Behaviour {
+public:
+    Ref<Engine::SceneObject> charactersButton;
+    Ref<Engine::Button> backButton;
+    Engine::Event<> OnUIBackButtonPressed;
+
+protected:
+    void WhenStarted() override;
+    void WhenDestroyed() override;
+
+private:
+    MW_REFLECTED(MainUIBackButtonBehaviour);
+    void Clicked();
 };
 
 } // namespace Mirrowen::Menus
