@@ -1,7 +1,10 @@
 // The start room's intro after each load, on a capable and on a weak device, under real frames.
 #include <gtest/gtest.h>
 
+#include "core/clicking/mw_clickable_object.hpp"
 #include "core/objects/sharing_hooks.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/animation/animator_controller.hpp"
 #include "engine/device/device.hpp"
 #include "engine/render/camera.hpp"
 #include "menus/interface/mwe_after_load_camera_animation.hpp"
@@ -107,6 +110,35 @@ TEST_F(Intro, ComingBackInTheTravelCarSkipsTheIntro) {
     EXPECT_TRUE(main->Get<Engine::Camera>()->Enabled());
     EXPECT_TRUE(play->ActiveSelf());
     EXPECT_NEAR(house->GetTransform().LocalPosition().y, -5.5f, 1e-3f);
+}
+
+TEST_F(Intro, TheTitleSequencePlaysThreeTitlesInTurnThenShowsThePlayButton) {
+    auto& play = Make("Play");
+    auto& button = play.Add<Core::MWClickableObject>();
+    auto& o = Make("Titles");
+    o.SetActive(false);
+    auto& menu = o.Add<RoomMainMenu>();
+    menu.btnPlay = Ref<Core::MWClickableObject>(&button);
+    for (int i = 0; i < 3; ++i) {
+        auto& title = Make("Title " + std::to_string(i)).Add<Engine::Animator>();
+        Engine::AnimatorController c;
+        c.name = "Title";
+        c.defaultState = "idle";
+        c.states = {{.name = "idle"}, {.name = "play"}};
+        title.SetController(c);
+        menu.titleAnimations.emplace_back(&title);
+    }
+    o.SetActive(true);
+    Frames(1);
+    EXPECT_FALSE(play.ActiveSelf());
+    EXPECT_EQ(menu.titleAnimations[0]->StateName(), "play");
+    EXPECT_NE(menu.titleAnimations[1]->StateName(), "play");
+    RunFor(1.1f);
+    EXPECT_EQ(menu.titleAnimations[1]->StateName(), "play");
+    EXPECT_FALSE(play.ActiveSelf());
+    RunFor(1);
+    EXPECT_EQ(menu.titleAnimations[2]->StateName(), "play");
+    EXPECT_TRUE(play.ActiveSelf());
 }
 
 } // namespace

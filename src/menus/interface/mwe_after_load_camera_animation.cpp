@@ -1,8 +1,10 @@
 #include "menus/interface/mwe_after_load_camera_animation.hpp"
 
+#include "core/clicking/mw_clickable_object.hpp"
 #include "core/objects/sharing_hooks.hpp"
 #include "core/platform/fennick_utils.hpp"
 #include "core/sound/mw_sound_manager.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/tween/tween.hpp"
 
@@ -13,6 +15,8 @@ using Engine::Tween;
 
 MW_COMPONENT(MWEAfterLoadCameraAnimation, MWBehaviour, _mainCamera, _animationCamera, _resetButton, _homeItem,
              _charactersItem, _logo, _tree, _charactersFinalY, _houseFinalY, _playButton);
+
+MW_COMPONENT(RoomMainMenu, MWBehaviour, titleAnimations, btnPlay);
 
 namespace {
 
@@ -168,6 +172,24 @@ Engine::Routine MWEAfterLoadCameraAnimation::ItemAnimations() {
     }
     co_await Engine::Seconds(2.5f - LogoScaleDelay);
     ShowButtons();
+}
+
+void RoomMainMenu::WhenStarted() {
+    Engine::StartRoutine(*this, Titles());
+}
+
+Engine::Routine RoomMainMenu::Titles() {
+    if (btnPlay)
+        btnPlay->Owner().SetActive(false);
+    co_await Engine::EndOfFrame();
+    const float waits[] = {1, 0.5f, 0.5f};
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (i < titleAnimations.size() && titleAnimations[i])
+            titleAnimations[i]->Play("play");
+        co_await Engine::Seconds(waits[i]);
+    }
+    if (btnPlay)
+        btnPlay->Owner().SetActive(true);
 }
 
 } // namespace Mirrowen::Menus

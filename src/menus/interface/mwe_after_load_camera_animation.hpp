@@ -5,13 +5,18 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "core/objects/mw_behaviour.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/routine.hpp"
 
 namespace Mirrowen::Engine {
+class Animator;
 class Camera;
+} // namespace Mirrowen::Engine
+namespace Mirrowen::Core {
+class MWClickableObject;
 }
 
 namespace Mirrowen::Menus {
@@ -63,6 +68,20 @@ private:
     Engine::Routine ItemAnimations();
 
     Engine::RoutineSlot intro;
+};
+
+// A simpler title sequence of a start room: three title animations in turn, then the play button.
+class RoomMainMenu : public MWBehaviour {
+public:
+    std::vector<Ref<Engine::Animator>> titleAnimations; // at least three
+    Ref<Core::MWClickableObject> btnPlay;
+
+protected:
+    void WhenStarted() override;
+
+private:
+    MW_REFLECTED(RoomMainMenu);
+    Engine::Routine Titles();
 };
 
 } // namespace Mirrowen::Menus
