@@ -2,6 +2,8 @@
 // mode, the inner physics of what is on it, and the sliding row.
 #include <gtest/gtest.h>
 
+#include "core/objects/mw_share_item.hpp"
+#include "core/objects/r_share_item.hpp"
 #include "menus/shelf_fixture.hpp"
 
 namespace Mirrowen::Menus::Testing {
@@ -113,6 +115,18 @@ TEST_F(Shelf, GroupsFollowTheFiguresAndTheHiddenGroupIsMadeWhenMissing) {
     RunFor(1);
     EXPECT_TRUE(shelf->IsVisible());
     EXPECT_EQ(girl.GetTransform().Parent(), shelf->Row());
+}
+
+TEST_F(Shelf, AFigureIsRestrictedWhenAReferenceNamesItsShareItem) {
+    Core::MWDraggableObject& kept = Figure("Kept", {-2, 0.4f}, "ChildMale");
+    Core::MWDraggableObject& free = Figure("Free", {2, 0.4f}, "ChildMale");
+    auto& item = kept.Owner().Add<Core::MWShareItem>();
+    free.Owner().Add<Core::MWShareItem>();
+    Frames(1);
+    std::vector<Core::RShareItem> restricted(2);
+    restricted[1].SetTarget(&item);
+    EXPECT_TRUE(BottomMenu::IsCharacterRestricted(kept.Owner(), restricted));
+    EXPECT_FALSE(BottomMenu::IsCharacterRestricted(free.Owner(), restricted));
 }
 
 TEST_F(Shelf, WhatClosesTheShelfAndWhatKeepsItShut) {

@@ -8,6 +8,8 @@
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/objects/character_marks.hpp"
 #include "core/objects/mw_draggable_object.hpp"
+#include "core/objects/mw_share_item.hpp"
+#include "core/objects/r_share_item.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/render/camera.hpp"
@@ -230,6 +232,13 @@ bool BottomMenu::ContainsObject(std::string_view group, const SceneObject& objec
             if (o.Get() == &object)
                 return true;
     return ContainsObjectSlowCheck(object);
+}
+
+bool BottomMenu::IsCharacterRestricted(const SceneObject& object, std::span<const Core::RShareItem> restricted) {
+    for (const Core::RShareItem& r : restricted)
+        if (const Core::MWShareItem* item = r.Target().Get(); item && &item->Owner() == &object)
+            return true;
+    return false;
 }
 
 void BottomMenu::AddToGroupInternal(SceneObject& object, std::string_view group) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ class SortingGroup;
 
 namespace Mirrowen::Core {
 class MWPhysics;
+class RShareItem;
 } // namespace Mirrowen::Core
 
 namespace Mirrowen::Menus {
@@ -82,6 +84,8 @@ public:
     // Without a rebuild.
     void SetCurrentMenuGroup(std::string group) { currentMenuGroup = std::move(group); }
     const std::map<std::string, std::vector<Ref<SceneObject>>, std::less<>>& GetMenuData() const { return menuObjects; }
+    // Whether one of the references names the share item on that object.
+    static bool IsCharacterRestricted(const SceneObject& object, std::span<const Core::RShareItem> restricted);
     // Makes the group the shown one and rebuilds the row; nothing when it already is.
     void SetActiveMenuGroup(const std::string& group);
 
