@@ -31,7 +31,7 @@ Engine::Component* PetPart(MWEPetController& pet) {
     return ref ? static_cast<Engine::Component*>(ref.Get()) : nullptr;
 }
 
-bool HasTag(const MWSocket* socket, std::initializer_list<const char*> names) {
+bool HasAnyTag(const MWSocket* socket, std::initializer_list<const char*> names) {
     if (!socket)
         return false;
     for (const char* n : names)
@@ -40,7 +40,8 @@ bool HasTag(const MWSocket* socket, std::initializer_list<const char*> names) {
     return false;
 }
 
-void ShowSprites(MWEPetController::Renderers& renderers, const MWEPetController::Sprites& sprites, const char* error) {
+void ShowPoseSprites(MWEPetController::Renderers& renderers, const MWEPetController::Sprites& sprites,
+                     const char* error) {
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         const Ref<SpriteRenderer>& r = renderers[i];
         if (!r)
@@ -59,12 +60,12 @@ void ShowSprites(MWEPetController::Renderers& renderers, const MWEPetController:
 // --- The visual record.
 
 void MWEPetController::PetVisualData::ChangeToStand() {
-    ShowSprites(bodyRenderers, standSprites, "Less StandSprites found than BodyRenderers");
+    ShowPoseSprites(bodyRenderers, standSprites, "Less StandSprites found than BodyRenderers");
     OpenEyes();
 }
 
 void MWEPetController::PetVisualData::ChangeToSit() {
-    ShowSprites(bodyRenderers, sitSprites, "Less SitSprites found than BodyRenderers");
+    ShowPoseSprites(bodyRenderers, sitSprites, "Less SitSprites found than BodyRenderers");
     OpenEyes();
 }
 
@@ -562,15 +563,15 @@ void MWEPetController::OnPointerUp(Ref<MWBehaviour>, Vec2) {
 // --- Sockets.
 
 bool MWEPetController::IsSittingSocket(const MWSocket* socket) {
-    return HasTag(socket,
-                  {"Default\\CharSitArea", "Default\\CharLeftHand", "Default\\CharRightHand", "Pets\\PetSitArea",
-                   "Pets\\PetSit_Dog", "Pets\\PetSit_Cat", "Pets\\PetSit_Hamster", "Pets\\PetSit_Bird"});
+    return HasAnyTag(socket,
+                     {"Default\\CharSitArea", "Default\\CharLeftHand", "Default\\CharRightHand", "Pets\\PetSitArea",
+                      "Pets\\PetSit_Dog", "Pets\\PetSit_Cat", "Pets\\PetSit_Hamster", "Pets\\PetSit_Bird"});
 }
 bool MWEPetController::IsSleepingSocket(const MWSocket* socket) {
-    return HasTag(socket, {"Default\\CharSleepAreaLeft", "Default\\CharSleepAreaRight"});
+    return HasAnyTag(socket, {"Default\\CharSleepAreaLeft", "Default\\CharSleepAreaRight"});
 }
 bool MWEPetController::IsHandSocket(const MWSocket* socket) {
-    return HasTag(socket, {"Default\\CharLeftHand", "Default\\CharRightHand"});
+    return HasAnyTag(socket, {"Default\\CharLeftHand", "Default\\CharRightHand"});
 }
 
 void MWEPetController::OnOverSocketEnter(Ref<MWBehaviour>, Ref<MWSocket> socket) {

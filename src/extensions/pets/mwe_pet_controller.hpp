@@ -29,6 +29,13 @@ class MWDraggableObject;
 
 namespace Mirrowen::Extensions {
 
+using Core::MWBehaviour;
+using Core::MWDraggableObject;
+using Core::MWSocket;
+using Engine::Ref;
+using Engine::Vec2;
+using Engine::Vec3;
+
 class MWECharacterController;
 
 class MWEPetController : public Core::MWInteractive, public Core::IPetMark {

@@ -25,6 +25,8 @@ class Transform;
 
 namespace Mirrowen::Extensions {
 
+using Engine::Ref;
+
 class MWEPetController;
 
 class MWEPetDataHolder : public Core::ManagerSingleton<MWEPetDataHolder> {

@@ -12,12 +12,12 @@ namespace Mirrowen::Extensions {
 
 namespace {
 
-constexpr const char* CollarTag = "Pets\\PetWearCollar";
-constexpr const char* OutfitTag = "Pets\\PetWearOutfit";
+constexpr const char* PetCollarTag = "Pets\\PetWearCollar";
+constexpr const char* PetOutfitTag = "Pets\\PetWearOutfit";
 
-using Veto = Core::ObjectInterogation<Ref<Core::MWSocket>>;
+using PetSocketVeto = Core::ObjectInterogation<Ref<Core::MWSocket>>;
 
-const char* StateName(CharState s) {
+const char* PetStateName(CharState s) {
     switch (s) {
     case CharState::Standing:
         return "Standing";
@@ -31,7 +31,7 @@ const char* StateName(CharState s) {
     return "None";
 }
 
-const char* StateName(MWEPetMannequin::OutfitState s) {
+const char* PetStateName(MWEPetMannequin::OutfitState s) {
     switch (s) {
     case MWEPetMannequin::OutfitState::Standing:
         return "Standing";
@@ -43,7 +43,7 @@ const char* StateName(MWEPetMannequin::OutfitState s) {
     return "Folded";
 }
 
-void ShowObject(const Ref<Engine::SceneObject>& o, bool show) {
+void ShowPetLook(const Ref<Engine::SceneObject>& o, bool show) {
     if (o)
         o->SetActive(show);
 }
@@ -54,14 +54,14 @@ void MWEPetWearable::WhenCreated() {
     MWInteractive::WhenCreated();
     Fill(draggable);
     if (draggable)
-        draggable->socketIgnoreInterogations += Veto::Of<&MWEPetWearable::ShouldIgnoreSocket>(this);
+        draggable->socketIgnoreInterogations += PetSocketVeto::Of<&MWEPetWearable::ShouldIgnoreSocket>(this);
 }
 
 void MWEPetWearable::WhenDestroyed() {
     MWInteractive::WhenDestroyed();
     StopListening();
     if (draggable)
-        draggable->socketIgnoreInterogations -= Veto::Of<&MWEPetWearable::ShouldIgnoreSocket>(this);
+        draggable->socketIgnoreInterogations -= PetSocketVeto::Of<&MWEPetWearable::ShouldIgnoreSocket>(this);
 }
 
 void MWEPetWearable::WhenStarted() {
@@ -108,8 +108,8 @@ bool MWEPetWearable::CheckBodyTypeAndState(PetBodyType bodyType, CharState state
                                                                               : state;
     if (pet && (bodyType != pet->bodyType || state != petState))
         return false;
-    if (manequin &&
-        (bodyType != manequin->bodyType || std::string_view(StateName(state)) != StateName(manequin->outfitState)))
+    if (manequin && (bodyType != manequin->bodyType ||
+                     std::string_view(PetStateName(state)) != PetStateName(manequin->outfitState)))
         return false;
     return true;
 }
@@ -124,7 +124,7 @@ bool MWEPetWearable::CheckState(CharState state) const {
 
 void MWEPetWearable::UpdateLook(bool doPhysics) {
     const bool attached = pet || manequin;
-    ShowObject(folded, !attached);
+    ShowPetLook(folded, !attached);
     Ref<Engine::SceneObject> last;
     for (const PetWearableVariants& v : worn) {
         if (v.wearableStand && v.wearableStand != last)
@@ -155,10 +155,10 @@ void MWEPetWearable::UpdateLook(bool doPhysics) {
 }
 
 void MWEPetWearable::UpdateLookToFolded() {
-    ShowObject(folded, true);
+    ShowPetLook(folded, true);
     for (const PetWearableVariants& v : worn) {
-        ShowObject(v.wearableStand, false);
-        ShowObject(v.wearableSit, false);
+        ShowPetLook(v.wearableStand, false);
+        ShowPetLook(v.wearableSit, false);
     }
     StartFadeIn();
 }
@@ -227,7 +227,7 @@ void MWEPetWearable::OnPointerDown(Ref<MWBehaviour>, Vec2) {
 }
 
 void MWEPetWearable::SetCollarSorting(const Ref<Core::MWSocket>& socket, bool on, bool onlyIfEmpty) {
-    if (!socket || socket->socketTag.name != CollarTag)
+    if (!socket || socket->socketTag.name != PetCollarTag)
         return;
     if (Ref<Engine::SortingGroup> g = socket->Get<Engine::SortingGroup>())
         if (!on || !onlyIfEmpty || socket->GetTransform().ChildCount() == 0)
@@ -270,7 +270,7 @@ void MWEPetWearable::OnOverSocketEnter(Ref<MWBehaviour>, Ref<Core::MWSocket> soc
         }
         Core::MWUtilities::SocketTagTransform(socket.Get(), d.Get(), true);
     }
-    if (socket->socketTag.name == CollarTag) {
+    if (socket->socketTag.name == PetCollarTag) {
         if (Ref<Engine::SortingGroup> g = socket->Get<Engine::SortingGroup>())
             g->SetEnabled(false);
         if (Ref<Engine::SortingGroup> g = copy->Get<Engine::SortingGroup>())
@@ -313,7 +313,8 @@ void MWEPetWearable::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<Core::MWSocket> s
         listenedPet = pet;
     }
     SetCollarSorting(socket, false, false);
-    if (socket->socketTag.name == OutfitTag && pet && socket->IsPlayingSoundThisReceive() && ShouldSendAnalyticsEvent)
+    if (socket->socketTag.name == PetOutfitTag && pet && socket->IsPlayingSoundThisReceive() &&
+        ShouldSendAnalyticsEvent)
         ShouldSendAnalyticsEvent(*this);
     UpdateLook(true);
 }
