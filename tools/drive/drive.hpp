@@ -27,6 +27,7 @@ struct ScriptLine {
 struct Game {
     Engine::World world;
     std::filesystem::path content, dataDir;
+    std::string location = "house"; // the location the boot opens
     std::uint64_t seed = 0;
     std::unique_ptr<Engine::SceneLoader> loader;
     bool paused = false;
@@ -46,6 +47,10 @@ struct Command {
 struct CommandGroup {
     CommandGroup(std::initializer_list<Command> commands);
 };
+
+// Loads the boot scene and plays frames until the location's game scene has replaced it; false with the reason when
+// the location is missing, the boot scene is faulty or the game scene does not come within a minute of play.
+bool Boot(Game& game, std::string& why);
 
 const Command* FindCommand(std::string_view name);
 std::vector<std::string_view> CommandNames();

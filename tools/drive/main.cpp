@@ -56,12 +56,14 @@ struct TemporaryFolder {
     }
 };
 
-// Boots as the game does, through the boot scene, and plays on once the location's game scene has replaced it.
-// False with the reason when it does not come within a minute of play.
-bool Boot(Game& game, const std::string& location, std::string& why) {
-    const std::string scene = Core::BuildScenes::LocationScene(location);
+} // namespace
+
+bool Boot(Game& game, std::string& why) {
+    using namespace Engine;
+    Core::BuildScenes::ForLocation(game.location);
+    const std::string scene = Core::BuildScenes::LocationScene(game.location);
     if (!game.loader->Exists(scene)) {
-        why = "there is no location " + location + " (" + scene + ".yaml)";
+        why = "there is no location " + game.location + " (" + scene + ".yaml)";
         return false;
     }
     SceneLoad boot = game.loader->Load("boot");
@@ -78,6 +80,8 @@ bool Boot(Game& game, const std::string& location, std::string& why) {
     why = "the boot did not reach " + scene;
     return false;
 }
+
+namespace {
 
 int Play(const std::string& scriptPath, const std::filesystem::path& content, std::string sceneFile, std::uint64_t seed,
          std::string dataDir, const std::string& location) {
@@ -108,6 +112,7 @@ int Play(const std::string& scriptPath, const std::filesystem::path& content, st
     game.content = content;
     game.dataDir = dataDir;
     game.seed = seed;
+    game.location = location;
     const int listener = AddLogListener([&](const LogEntry& e) {
         if (e.level != LogLevel::Error)
             return;
@@ -129,7 +134,7 @@ int Play(const std::string& scriptPath, const std::filesystem::path& content, st
     Core::BuildScenes::ForLocation(location);
     if (sceneFile.empty() && std::filesystem::exists(content / "boot.yaml")) {
         std::string why;
-        if (!Boot(game, location, why)) {
+        if (!Boot(game, why)) {
             std::cerr << why << '\n';
             return 2;
         }
