@@ -9,6 +9,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "core/runtime/game_services.hpp"
 #include "core/scenes/build_scenes.hpp"
 #include "drive.hpp"
 #include "engine/device/files.hpp"
@@ -131,6 +132,10 @@ int Play(const std::string& scriptPath, const std::filesystem::path& content, st
     Folders::SetDataFolder(dataDir);
     Folders::SetShippedAssets(content);
     game.loader = std::make_unique<SceneLoader>(game.world, content);
+    Core::GameServices::reloadScene = [&game](const std::string& scene) { game.loader->Load(scene); };
+    struct Forget {
+        ~Forget() { Core::GameServices::reloadScene = nullptr; }
+    } forget;
     Core::BuildScenes::ForLocation(location);
     if (sceneFile.empty() && std::filesystem::exists(content / "boot.yaml")) {
         std::string why;
