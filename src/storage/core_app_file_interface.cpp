@@ -33,9 +33,13 @@ public:
         }
     }
     void Unlock() override { ::flock(Stream().Descriptor(), LOCK_UN); }
+    // Unlocks before closing: the service may still hold its copy of the descriptor for a moment after handing it
+    // over, and a lock on a shared open file lasts until its last descriptor closes.
     void Dispose() override {
-        if (stream_)
+        if (stream_) {
+            ::flock(stream_->Descriptor(), LOCK_UN);
             stream_->Close();
+        }
         stream_.reset();
     }
 
