@@ -2,6 +2,7 @@
 // follows it, senses what lies under it and keeps its sorting, while the physics steps.
 #include <benchmark/benchmark.h>
 
+#include "allocations.hpp"
 #include "core/camera/mw_camera_bounds.hpp"
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/camera/mw_general_game_manager.hpp"
@@ -84,12 +85,15 @@ void DragFrame(benchmark::State& state) {
         world.Step();
     }
     float dx = 0.01f;
+    const std::uint64_t before = Bench::Allocations();
     for (auto _ : state) {
         dx = at.x > 3 ? -0.01f : at.x < 1 ? 0.01f : dx;
         at.x += dx;
         Engine::TouchScript::Move(1, pixel(at));
         world.Step();
     }
+    state.counters["allocs/frame"] =
+        static_cast<double>(Bench::Allocations() - before) / static_cast<double>(state.iterations());
     if (!cup.Get<MWDraggableObject>()->IsMoving())
         state.SkipWithError("the cup was not carried");
     Engine::TouchScript::Up(1, pixel(at));

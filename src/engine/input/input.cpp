@@ -26,6 +26,8 @@ struct Finger {
 
 struct State {
     std::vector<InputEvent> queue;
+    std::vector<InputEvent> handling; // the events of the frame being read, while new ones queue up
+    std::vector<InterfaceTouch> interfaceTouches;
     std::vector<Finger> fingers;
     std::vector<Touch> touches;
     Vec2 mouse;
@@ -108,11 +110,10 @@ void FeedInterface() {
         s.worldTouches = s.touches;
         return;
     }
-    std::vector<InterfaceTouch> touches;
-    touches.reserve(s.touches.size());
+    s.interfaceTouches.clear();
     for (const Touch& t : s.touches)
-        touches.push_back({t.fingerId, InterfacePhase(t.phase), t.position});
-    events->Process(touches);
+        s.interfaceTouches.push_back({t.fingerId, InterfacePhase(t.phase), t.position});
+    events->Process(s.interfaceTouches);
     for (const Touch& t : s.touches)
         if (!events->TookTouch(t.fingerId))
             s.worldTouches.push_back(t);
@@ -139,9 +140,8 @@ void RunInputPhase() {
     }
     const bool wasButton = s.button;
     s.back = false;
-    std::vector<InputEvent> queue;
-    queue.swap(s.queue);
-    for (const InputEvent& e : queue) {
+    s.handling.swap(s.queue);
+    for (const InputEvent& e : s.handling) {
         switch (e.kind) {
         case InputEvent::Kind::FingerDown:
             Begin(e.finger, e.position, now);
@@ -174,6 +174,7 @@ void RunInputPhase() {
             break;
         }
     }
+    s.handling.clear();
     s.buttonDown = s.button && !wasButton;
     s.buttonUp = !s.button && wasButton;
     if (!Find(MouseFinger)) {

@@ -10,7 +10,7 @@ float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
-float SignedArea(const std::vector<Vec2>& p) {
+float SignedArea(std::span<const Vec2> p) {
     float a = 0;
     for (std::size_t i = 0; i < p.size(); ++i)
         a += Cross(p[i], p[(i + 1) % p.size()]);
@@ -21,28 +21,36 @@ bool Finite(float v) {
     return std::isfinite(v);
 }
 
-// Drops repeated and collinear corners, and turns the polygon anticlockwise.
-std::vector<Vec2> Clean(std::vector<Vec2> p) {
+// Drops repeated and collinear corners and turns the polygon anticlockwise, in place; returns how many corners
+// are left at the front of p. Works in place so that the shapes of a frame's queries need no memory of their own.
+std::size_t Clean(std::span<Vec2> p) {
+    std::size_t n = p.size();
     bool changed = true;
-    while (changed && p.size() >= 3) {
+    while (changed && n >= 3) {
         changed = false;
-        for (std::size_t i = 0; i < p.size() && p.size() >= 3; ++i) {
-            const Vec2 a = p[(i + p.size() - 1) % p.size()], b = p[i], c = p[(i + 1) % p.size()];
+        for (std::size_t i = 0; i < n && n >= 3; ++i) {
+            const Vec2 a = p[(i + n - 1) % n], b = p[i], c = p[(i + 1) % n];
             const bool repeated = (b - a).SqrMagnitude() < MinPieceEdge * MinPieceEdge;
             const bool collinear = std::fabs(Cross(b - a, c - b)) < 1e-7f && Dot(b - a, c - b) > 0;
             if (repeated || collinear) {
-                p.erase(p.begin() + static_cast<std::ptrdiff_t>(i));
+                std::copy(p.begin() + static_cast<std::ptrdiff_t>(i + 1), p.begin() + static_cast<std::ptrdiff_t>(n),
+                          p.begin() + static_cast<std::ptrdiff_t>(i));
+                --n;
                 changed = true;
                 break;
             }
         }
     }
-    if (p.size() >= 3 && SignedArea(p) < 0)
-        std::reverse(p.begin(), p.end());
-    return p;
+    if (n >= 3 && SignedArea(p.first(n)) < 0)
+        std::reverse(p.begin(), p.begin() + static_cast<std::ptrdiff_t>(n));
+    return n;
 }
 
-bool IsConvex(const std::vector<Vec2>& p) {
+void Clean(std::vector<Vec2>& p) {
+    p.resize(Clean(std::span<Vec2>(p)));
+}
+
+bool IsConvex(std::span<const Vec2> p) {
     for (std::size_t i = 0; i < p.size(); ++i) {
         const Vec2 a = p[i], b = p[(i + 1) % p.size()], c = p[(i + 2) % p.size()];
         if (Cross(b - a, c - b) < -1e-7f)
@@ -56,18 +64,20 @@ bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
 }
 
 // A convex polygon fit for the solver: corners far enough apart and some area.
-bool AddPolygon(const std::vector<Vec2>& corners, float radius, std::vector<ShapePiece>& out) {
-    std::vector<Vec2> p = Clean(corners);
-    if (p.size() < 3 || p.size() > 8 || SignedArea(p) < MinPieceArea || !IsConvex(p))
+bool AddPolygon(std::span<const Vec2> corners, float radius, std::vector<ShapePiece>& out) {
+    ShapePiece piece;
+    if (corners.size() > piece.points.size())
+        return false;
+    std::copy(corners.begin(), corners.end(), piece.points.begin());
+    const std::span<const Vec2> p(piece.points.data(), Clean(std::span(piece.points.data(), corners.size())));
+    if (p.size() < 3 || SignedArea(p) < MinPieceArea || !IsConvex(p))
         return false;
     for (std::size_t i = 0; i < p.size(); ++i)
         for (std::size_t j = i + 1; j < p.size(); ++j)
             if ((p[i] - p[j]).SqrMagnitude() < MinPieceEdge * MinPieceEdge)
                 return false;
-    ShapePiece piece;
     piece.kind = ShapePiece::Kind::Polygon;
     piece.count = static_cast<int>(p.size());
-    std::copy(p.begin(), p.end(), piece.points.begin());
     piece.radius = radius;
     out.push_back(piece);
     return true;
@@ -108,7 +118,7 @@ Affine2 Affine2::FromMatrix(const Mat4& m) {
 
 std::vector<std::vector<Vec2>> ConvexPartition(std::vector<Vec2> polygon) {
     std::vector<std::vector<Vec2>> parts;
-    polygon = Clean(std::move(polygon));
+    Clean(polygon);
     if (polygon.size() < 3)
         return parts;
     if (polygon.size() <= 8 && IsConvex(polygon)) {
@@ -179,8 +189,8 @@ bool BoxPieces(Vec2 offset, Vec2 size, float edgeRadius, const Affine2& m, std::
     if (!offset.IsFinite() || !size.IsFinite() || !ValidRadius(edgeRadius))
         return false;
     const Vec2 h = size * 0.5f;
-    std::vector<Vec2> c = {m.Point(offset + Vec2{-h.x, -h.y}), m.Point(offset + Vec2{h.x, -h.y}),
-                           m.Point(offset + Vec2{h.x, h.y}), m.Point(offset + Vec2{-h.x, h.y})};
+    const std::array<Vec2, 4> c = {m.Point(offset + Vec2{-h.x, -h.y}), m.Point(offset + Vec2{h.x, -h.y}),
+                                   m.Point(offset + Vec2{h.x, h.y}), m.Point(offset + Vec2{-h.x, h.y})};
     for (Vec2 p : c)
         if (!p.IsFinite())
             return false;
@@ -215,8 +225,9 @@ bool CapsulePieces(Vec2 offset, Vec2 size, int direction, const Affine2& m, std:
         out.resize(before);
         return false;
     }
-    std::vector<Vec2> c = {m.Point(offset - axis * straight - side * r), m.Point(offset - axis * straight + side * r),
-                           m.Point(offset + axis * straight + side * r), m.Point(offset + axis * straight - side * r)};
+    const std::array<Vec2, 4> c = {
+        m.Point(offset - axis * straight - side * r), m.Point(offset - axis * straight + side * r),
+        m.Point(offset + axis * straight + side * r), m.Point(offset + axis * straight - side * r)};
     AddPolygon(c, 0, out); // a capsule squashed flat across still stands as its two ends
     return true;
 }
@@ -263,6 +274,22 @@ bool PolygonPieces(Vec2 offset, std::span<const Vec2> points, float edgeRadius, 
     for (auto& part : ConvexPartition(std::move(w)))
         AddPolygon(part, edgeRadius * m.MaxScale(), out); // slivers left by clipping are dropped
     return out.size() > before;
+}
+
+namespace {
+thread_local std::vector<std::vector<ShapePiece>> sparePieceLists;
+}
+
+PieceBuffer::PieceBuffer() {
+    if (!sparePieceLists.empty()) {
+        pieces_ = std::move(sparePieceLists.back());
+        sparePieceLists.pop_back();
+    }
+}
+
+PieceBuffer::~PieceBuffer() {
+    pieces_.clear();
+    sparePieceLists.push_back(std::move(pieces_));
 }
 
 void Aabb2::Add(Vec2 p, float r) {

@@ -58,6 +58,23 @@ bool PolygonPieces(Vec2 offset, std::span<const Vec2> points, float edgeRadius, 
 // Splits a simple polygon (anticlockwise, no repeated points) into convex polygons of up to eight corners.
 std::vector<std::vector<Vec2>> ConvexPartition(std::vector<Vec2> polygon);
 
+// A list of pieces for a moment's use, such as one query or one measure. Its memory comes from a pool of this
+// thread and goes back to it at the end of the scope, so steady frames reuse it, and uses inside one another each
+// get their own.
+class PieceBuffer {
+public:
+    PieceBuffer();
+    ~PieceBuffer();
+    PieceBuffer(const PieceBuffer&) = delete;
+    PieceBuffer& operator=(const PieceBuffer&) = delete;
+
+    std::vector<ShapePiece>& operator*() { return pieces_; }
+    std::vector<ShapePiece>* operator->() { return &pieces_; }
+
+private:
+    std::vector<ShapePiece> pieces_;
+};
+
 struct Aabb2 {
     Vec2 min, max;
     bool valid = false;

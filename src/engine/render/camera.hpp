@@ -13,6 +13,8 @@
 
 namespace Mirrowen::Engine {
 
+class CameraImage;
+
 // The numbers files store.
 enum class CameraClear : std::uint8_t { SolidColor = 2, DepthOnly = 3, Nothing = 4 };
 
@@ -50,9 +52,13 @@ public:
     // Draws now into its target texture (which must be set); the result can be read in the same call.
     void Render();
 
-    // Raised just before it draws, and after its image is complete.
+    // Raised just before it draws, and after its image is complete. While they run, DrawingImage() is the picture.
     Event<Ref<Camera>> OnBeforeDrawing;
     Event<Ref<Camera>> OnImageDone;
+    // The picture it is drawing, while OnBeforeDrawing and OnImageDone are raised; null at any other time.
+    CameraImage* DrawingImage() const { return image_; }
+    // For the drawing backend.
+    void SetDrawingImage(CameraImage* image) { image_ = image; }
 
     // The size of the target it draws on: the render target, or the given screen.
     int TargetWidth() const;
@@ -65,6 +71,7 @@ public:
 
 private:
     int overrideWidth_ = 0, overrideHeight_ = 0;
+    CameraImage* image_ = nullptr;
 };
 
 } // namespace Mirrowen::Engine

@@ -23,6 +23,7 @@ struct DrawBatch {
     StencilTest stencil = StencilTest::Off;
     float alphaCutoff = 0;
     std::uint32_t first = 0, count = 0; // indices
+    std::uint32_t picture = 0;          // a render target's picture (its GPU handle), drawn in place of any texture
 };
 
 struct DrawList {

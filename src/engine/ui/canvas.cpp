@@ -94,28 +94,59 @@ Ref<Canvas> Canvas::RootOf(const SceneObject& object) {
     return found;
 }
 
+namespace {
+
+// Root canvases in and below an active object, in hierarchy order: a walk that needs no list of its own.
+void CollectRootCanvases(const SceneObject& o, std::vector<Ref<Canvas>>& out) {
+    if (o.IsDestroyed() || !o.ActiveInHierarchy())
+        return;
+    for (Component* c : o.Components())
+        if (auto* canvas = dynamic_cast<Canvas*>(c);
+            canvas && !canvas->IsDestroyed() && canvas->IsActiveAndEnabled() && Canvas::RootOf(o).Get() == canvas)
+            out.emplace_back(canvas);
+    for (const Transform* t : o.GetTransform().Children())
+        CollectRootCanvases(t->Owner(), out);
+}
+
+bool TouchedBefore(const Canvas& a, const Canvas& b) {
+    const bool ao = a.mode == CanvasMode::Overlay, bo = b.mode == CanvasMode::Overlay;
+    if (ao != bo)
+        return ao;
+    return a.sortingOrder > b.sortingOrder;
+}
+
+// The list RefreshAll walks, kept so that a frame's refresh needs no memory of its own.
+std::vector<Ref<Canvas>> refreshing;
+
+} // namespace
+
+void Canvas::InTouchOrder(std::vector<Ref<Canvas>>& out) {
+    out.clear();
+    if (!World::Exists())
+        return;
+    World::Current().ForEachScene([&](const Scene& s) {
+        for (const SceneObject* root : s.Roots())
+            CollectRootCanvases(*root, out);
+    });
+    // A stable insertion sort: there are few canvases, and it needs no buffer.
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > 0 && TouchedBefore(*out[j], *out[j - 1]); --j)
+            std::swap(out[j], out[j - 1]);
+}
+
 std::vector<Ref<Canvas>> Canvas::InTouchOrder() {
     std::vector<Ref<Canvas>> out;
-    if (!World::Exists())
-        return out;
-    for (Scene* s : World::Current().Scenes())
-        for (SceneObject* root : s->Roots())
-            if (!root->IsDestroyed())
-                for (const Ref<Canvas>& c : root->GetAllInChildren<Canvas>())
-                    if (c->IsActiveAndEnabled() && RootOf(c->Owner()) == c)
-                        out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Ref<Canvas>& a, const Ref<Canvas>& b) {
-        const bool ao = a->mode == CanvasMode::Overlay, bo = b->mode == CanvasMode::Overlay;
-        if (ao != bo)
-            return ao;
-        return a->sortingOrder > b->sortingOrder;
-    });
+    InTouchOrder(out);
     return out;
 }
 
 void Canvas::RefreshAll() {
-    for (const Ref<Canvas>& c : InTouchOrder())
-        c->Refresh();
+    std::vector<Ref<Canvas>> canvases = std::move(refreshing); // a refresh inside a refresh gets a list of its own
+    InTouchOrder(canvases);
+    for (const Ref<Canvas>& c : canvases)
+        if (c)
+            c->Refresh();
+    refreshing = std::move(canvases);
 }
 
 void Canvas::WhenEnabled() {

@@ -53,6 +53,8 @@ public:
     static Ref<Canvas> RootOf(const SceneObject& object);
     // Enabled canvases in active objects: overlays first, then by sorting order, highest first.
     static std::vector<Ref<Canvas>> InTouchOrder();
+    // The same into a list of the caller's, emptied first, whose memory it reuses.
+    static void InTouchOrder(std::vector<Ref<Canvas>>& out);
     static void RefreshAll();
 
 private:

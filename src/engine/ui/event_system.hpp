@@ -13,6 +13,7 @@
 
 #include "engine/math/vec.hpp"
 #include "engine/object/object.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/interface_touch.hpp"
 #include "engine/ui/pointer_events.hpp"
 
@@ -56,6 +57,7 @@ private:
     void Hover(Pointer& p, Ref<SceneObject> hit);
 
     std::vector<Pointer> pointers_;
+    mutable std::vector<Ref<Canvas>> canvases_; // kept for Hit, which runs for every touch of every frame
 };
 
 } // namespace Mirrowen::Engine

@@ -14,8 +14,10 @@
 #include "core/tags/mw_tags_definitions.hpp"
 #include "engine/log/log.hpp"
 #include "engine/math/random.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
+#include "engine/render/sorting_group.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/time/timed_calls.hpp"
 #include "extensions/characters/mwe_character_data_holder.hpp"
@@ -47,7 +49,7 @@ Engine::SceneObject* FirstChildObject(const Ref<MWSocket>& socket) {
 }
 
 template <auto Record, auto Field>
-Engine::Component* Part(MWECharacterController& doll) {
+Engine::Component* BodyPart(MWECharacterController& doll) {
     auto& ref = (doll.*Record).*Field;
     return ref ? static_cast<Engine::Component*>(ref.Get()) : nullptr;
 }
@@ -146,23 +148,23 @@ const std::vector<MWECharacterController::PoseSavedPart>& MWECharacterController
     using V = CharacterVisualData;
     using S = CharacterSocketData;
     static const std::vector<PoseSavedPart> parts{
-        {"visualData", "headRenderer", &Part<&C::visualData, &V::headRenderer>},
-        {"visualData", "rightShoe", &Part<&C::visualData, &V::rightShoe>},
-        {"visualData", "leftShoe", &Part<&C::visualData, &V::leftShoe>},
-        {"visualData", "bodyRenderer", &Part<&C::visualData, &V::bodyRenderer>},
-        {"socketData", "leftHand", &Part<&C::socketData, &S::leftHand>},
-        {"socketData", "rightHand", &Part<&C::socketData, &S::rightHand>},
-        {"socketData", "hat", &Part<&C::socketData, &S::hat>},
-        {"socketData", "mouth", &Part<&C::socketData, &S::mouth>},
-        {"socketData", "shoes", &Part<&C::socketData, &S::shoes>},
-        {"socketData", "outfit", &Part<&C::socketData, &S::outfit>},
-        {"socketData", "wig", &Part<&C::socketData, &S::wig>},
-        {"socketData", "neck", &Part<&C::socketData, &S::neck>},
-        {"socketData", "mask", &Part<&C::socketData, &S::mask>},
-        {"socketData", "glasses", &Part<&C::socketData, &S::glasses>},
-        {"socketData", "accesory", &Part<&C::socketData, &S::accesory>},
-        {"socketData", "gloveLeft", &Part<&C::socketData, &S::gloveLeft>},
-        {"socketData", "gloveRight", &Part<&C::socketData, &S::gloveRight>},
+        {"visualData", "headRenderer", &BodyPart<&C::visualData, &V::headRenderer>},
+        {"visualData", "rightShoe", &BodyPart<&C::visualData, &V::rightShoe>},
+        {"visualData", "leftShoe", &BodyPart<&C::visualData, &V::leftShoe>},
+        {"visualData", "bodyRenderer", &BodyPart<&C::visualData, &V::bodyRenderer>},
+        {"socketData", "leftHand", &BodyPart<&C::socketData, &S::leftHand>},
+        {"socketData", "rightHand", &BodyPart<&C::socketData, &S::rightHand>},
+        {"socketData", "hat", &BodyPart<&C::socketData, &S::hat>},
+        {"socketData", "mouth", &BodyPart<&C::socketData, &S::mouth>},
+        {"socketData", "shoes", &BodyPart<&C::socketData, &S::shoes>},
+        {"socketData", "outfit", &BodyPart<&C::socketData, &S::outfit>},
+        {"socketData", "wig", &BodyPart<&C::socketData, &S::wig>},
+        {"socketData", "neck", &BodyPart<&C::socketData, &S::neck>},
+        {"socketData", "mask", &BodyPart<&C::socketData, &S::mask>},
+        {"socketData", "glasses", &BodyPart<&C::socketData, &S::glasses>},
+        {"socketData", "accesory", &BodyPart<&C::socketData, &S::accesory>},
+        {"socketData", "gloveLeft", &BodyPart<&C::socketData, &S::gloveLeft>},
+        {"socketData", "gloveRight", &BodyPart<&C::socketData, &S::gloveRight>},
     };
     return parts;
 }
@@ -207,10 +209,13 @@ void MWECharacterController::WhenCreated() {
     if (draggableObject) {
         Ref<Core::MWPhysics> physics = draggableObject->Physics();
         Ref<Engine::Collider2D> trigger = physics ? physics->DraggableCollider() : nullptr;
-        if (trigger && dynamic_cast<Engine::BoxCollider2D*>(trigger.Get())) {
-            // The doll is touched by its outline, which the pose table gives per pose.
+        if (auto* box = dynamic_cast<Engine::BoxCollider2D*>(trigger.Get())) {
+            // The doll is touched by its outline, which the pose table gives per pose; until it does, the outline
+            // is the box it replaces.
+            const Vec2 half = box->Size() * 0.5f, at = box->Offset();
             Engine::DestroyImmediate(*trigger);
             auto& polygon = Owner().Add<Engine::PolygonCollider2D>();
+            polygon.SetPoints({at - half, {at.x + half.x, at.y - half.y}, at + half, {at.x - half.x, at.y + half.y}});
             polygon.SetIsTrigger(true);
             physics->SetDraggableCollider(Ref<Engine::Collider2D>(&polygon));
         }
@@ -473,6 +478,52 @@ void MWECharacterController::StartSleepSound() {
     fadeOutSoundRoutine.Restart(this, snore->FadeOutWithDelay(3, 1));
 }
 
+// --- Shampoo.
+
+void MWECharacterController::addShampoo(Ref<Engine::SceneObject> bubbles, Ref<Engine::AudioClip> bubbleSound,
+                                        float resetAfter) {
+    if (!bubbles || !visualData.hairRenderer)
+        return;
+    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(*bubbles, &visualData.hairRenderer->GetTransform());
+    copy->GetTransform().SetLocalPosition({0, 0, 0});
+    copy->SetHideFlags(Engine::HideFlags::DontSave);
+    copy->SetActive(true); // templates are kept switched off
+    if (!_shampooAudio)
+        if (Ref<Core::MWSoundManager> sound = Core::MWSoundManager::Instance) {
+            _shampooAudio = sound->AllocForCustomUse(bubbleSound, false, true, &GetTransform());
+            if (_shampooAudio)
+                _shampooAudio->SetLoop(true);
+        }
+    if (_shampooAudio)
+        _shampooAudio->Play();
+    if (Ref<Engine::ParticleSystem> ps = copy->GetInChildren<Engine::ParticleSystem>(true))
+        resetAfter = std::min(resetAfter, ps->duration);
+    if (socketData.wig)
+        if (Ref<Engine::SortingGroup> wig = socketData.wig->Get<Engine::SortingGroup>())
+            if (Ref<Engine::SortingGroup> own = copy->Get<Engine::SortingGroup>())
+                own->SetSortingOrder(wig->SortingOrder() + 1);
+    Engine::Invoke(*this, "removeShampooPS", resetAfter);
+}
+
+void MWECharacterController::removeShampooPS() {
+    Engine::CancelInvoke(*this, "removeShampooPS");
+    if (visualData.hairRenderer)
+        if (Ref<Engine::ParticleSystem> ps = visualData.hairRenderer->GetInChildren<Engine::ParticleSystem>(true))
+            Engine::Destroy(*ps);
+    if (_shampooAudio)
+        _shampooAudio->Stop();
+}
+
+bool MWECharacterController::hasShampooPS() const {
+    if (!visualData.hairRenderer)
+        return false;
+    for (const Ref<Engine::ParticleSystem>& ps :
+         visualData.hairRenderer->Owner().GetAllInChildren<Engine::ParticleSystem>(false))
+        if (ps && ps->Enabled() && !ps->IsDestroyed())
+            return true;
+    return false;
+}
+
 // --- Pointer.
 
 void MWECharacterController::OnPointerDown(Ref<MWBehaviour>, Vec2) {
@@ -572,9 +623,8 @@ bool MWECharacterController::ShouldIgnoreSocket(Ref<MWSocket> socket) {
     return false;
 }
 
-bool MWECharacterController::SocketIgnoreChecks(MWDraggableObject&) {
-    // Pets do not exist in this build yet, so nothing is refused; see the hand check.
-    return false;
+bool MWECharacterController::SocketIgnoreChecks(MWDraggableObject& draggable) {
+    return bodyType == CharacterBodyType::Baby && Core::IsAPet(draggable.Owner());
 }
 
 bool MWECharacterController::SocketIgnoreChecks_Hands(Ref<MWDraggableObject> draggable, Vec2) {
@@ -656,6 +706,7 @@ MW_REGISTER(MWECharacterController, Core::MWInteractive) {
     type.Operation<&C::ShowCharacter>("ShowCharacter");
     type.Operation<&C::OpenCharacterEyes>("OpenCharacterEyes");
     type.Operation<&C::CloseCharacterEyes>("CloseCharacterEyes");
+    type.Operation<&C::removeShampooPS>("removeShampooPS");
 }
 
 } // namespace Mirrowen::Extensions

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "core/clicking/mw_interactive.hpp"
+#include "core/objects/character_marks.hpp"
 #include "core/sockets/mw_hovering.hpp"
 #include "core/sockets/mw_socket.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/routine.hpp"
@@ -34,7 +36,7 @@ using Engine::SpriteRenderer;
 using Engine::Vec2;
 using Engine::Vec3;
 
-class MWECharacterController : public Core::MWInteractive {
+class MWECharacterController : public Core::MWInteractive, public Core::ICharacterMark {
 public:
     // The renderers of the doll, and the switches between its poses and eye states. Mannequins use it too.
     struct CharacterVisualData {
@@ -127,6 +129,12 @@ public:
     // Back to the skin the body had when the doll was made.
     void ChangeSkinColorBack();
 
+    // --- Shampoo: bubbles on the hair with their sound, gone after resetAfter seconds (at most the bubbles' own
+    // duration). A second call adds a second set.
+    void addShampoo(Ref<Engine::SceneObject> bubbles, Ref<Engine::AudioClip> bubbleSound, float resetAfter);
+    void removeShampooPS();
+    bool hasShampooPS() const;
+
     // --- Showing and hiding (a hidden doll is left alone by the shelf).
     void HideCharacter();
     void ShowCharacter();
@@ -182,6 +190,7 @@ private:
     Engine::Color hairColor;
     Engine::Color skinColor;
     Ref<Core::MWAudioController> sleepAudioController;
+    Ref<Core::MWAudioController> _shampooAudio;
     Engine::RoutineSlot fadeOutSoundRoutine;
     bool _lockedState = false;
     bool lockEyesState = false;

@@ -175,8 +175,9 @@ TEST_F(Drag, ARegionWhollyInsideATappableDrawnInFrontOfItIsNotSensed) {
     }
 }
 
-TEST_F(Drag, DISABLED_AFrameWithAThingBeingDraggedAllocatesNothing) {
+TEST_F(Drag, AFrameWithAThingBeingDraggedAllocatesNothing) {
     Toy("Cup", {0, 0.4f});
+    MWDraggableObject& ball = Toy("Ball", {-3, 0.4f}); // on the floor: the steps have contacts to find and compare
     Frames(2);
     Carry(1, {0, 0.4f}, {1, 2}, 20);
     float x = 1;
@@ -188,6 +189,7 @@ TEST_F(Drag, DISABLED_AFrameWithAThingBeingDraggedAllocatesNothing) {
         Frames(1);
     }
     EXPECT_EQ(watch.Count(), 0u);
+    EXPECT_TRUE(ball.Get<Engine::BoxCollider2D>()->IsTouchingLayers(Engine::LayerMask{1u << FloorLayer}));
 }
 
 } // namespace

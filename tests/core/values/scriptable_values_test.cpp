@@ -18,6 +18,8 @@
 namespace Mirrowen::Core {
 namespace {
 
+using Engine::Ref;
+
 // Sets a text value when it starts: a change that comes in the same frame as the saver's start.
 class EarlyChange : public Engine::Behaviour {
 public:
@@ -144,8 +146,8 @@ TEST_F(Values, BindersShowTheValueAndFollowItWhileEnabled) {
     EXPECT_EQ(icon.Get<Engine::Text>()->text, "start") << "shown at once";
 
     Engine::Texture* texture = Engine::Texture::Create(4, 4);
-    Engine::Sprite* sprite = Engine::Sprite::Create(Ref<Engine::Texture>(texture));
-    value->SetValue(Ref<Engine::Sprite>(sprite));
+    Engine::Sprite* sprite = Engine::Sprite::Create(Engine::Ref<Engine::Texture>(texture));
+    value->SetValue(Engine::Ref<Engine::Sprite>(sprite));
     EXPECT_EQ(icon.Get<Engine::Image>()->sprite.Get(), sprite);
     EXPECT_EQ(icon.Get<Engine::RawImage>()->texture.Get(), texture) << "the raw image takes the whole texture";
     EXPECT_EQ(Find("Toy").Get<Engine::SpriteRenderer>()->sprite.Get(), sprite);
@@ -158,7 +160,7 @@ TEST_F(Values, BindersShowTheValueAndFollowItWhileEnabled) {
     EXPECT_FALSE(Find("Toy").Get<Engine::SpriteRenderer>()->sprite);
 
     Find("Binders").SetActive(false);
-    value->SetValue(Ref<Engine::Sprite>(sprite));
+    value->SetValue(Engine::Ref<Engine::Sprite>(sprite));
     EXPECT_FALSE(Find("Toy").Get<Engine::SpriteRenderer>()->sprite) << "a disabled binder no longer follows";
     Find("Binders").SetActive(true);
     EXPECT_EQ(Find("Toy").Get<Engine::SpriteRenderer>()->sprite.Get(), sprite) << "and catches up when enabled";

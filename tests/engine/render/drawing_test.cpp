@@ -3,7 +3,9 @@
 
 #include "engine/object/scene_object.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/camera_image.hpp"
 #include "engine/render/graphics.hpp"
+#include "engine/render/material.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "engine/render/sorting_layer.hpp"
 #include "engine/render/sprite_atlas.hpp"
@@ -317,6 +319,38 @@ TEST_F(Drawing, AShotWritesAPng) {
     EXPECT_EQ(t->Width(), 64);
     EXPECT_EQ(t->GetPixel(32, 16), Green);
     EXPECT_EQ(t->GetPixel(0, 0), Black);
+}
+
+TEST_F(Drawing, HandlersGetThePictureBeingDrawnToClearFreezeAndDrawBackOver) {
+    auto& square = Square("A", Red, {0.5f, 0.5f, 0});
+    camera->clearFlags = CameraClear::Nothing;
+    Ref<RenderTarget> frozen = RenderTarget::Create(100, 100);
+    Ref<Material> plain = Material::Create("Sprites/Default");
+    bool freezing = true;
+    camera->OnBeforeDrawing.Add(nullptr, [&](Ref<Camera> c) {
+        ASSERT_TRUE(c->DrawingImage());
+        EXPECT_EQ(c->DrawingImage()->Width(), 100);
+        c->DrawingImage()->Clear(freezing ? Green.ToColor() : Blue.ToColor());
+    });
+    camera->OnImageDone.Add(nullptr, [&](Ref<Camera> c) {
+        CameraImage& image = *c->DrawingImage();
+        if (freezing)
+            image.CopyTo(*frozen);
+        else // shrunk into the lower left quarter
+            image.DrawPicture(*frozen, *plain, {Vec2{0, 0}, Vec2{0.5f, 0}, Vec2{0.5f, 0.5f}, Vec2{0, 0.5f}});
+    });
+    EXPECT_EQ(At(75, 75), Red);
+    EXPECT_EQ(At(25, 25), Green);
+    EXPECT_FALSE(camera->DrawingImage()) << "only while it draws";
+
+    freezing = false;
+    square.SetEnabled(false);
+    Redraw();
+    EXPECT_EQ(At(75, 75), Blue) << "the live view";
+    EXPECT_EQ(At(37, 37), Red) << "the frozen square, upright, in the upper right of the quarter";
+    EXPECT_EQ(At(12, 12), Green);
+    EXPECT_EQ(At(12, 37), Green);
+    EXPECT_EQ(At(75, 12), Blue);
 }
 
 } // namespace

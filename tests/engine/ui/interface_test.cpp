@@ -9,6 +9,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout_group.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "testing/allocation_counter.hpp"
 #include "testing/world_test.hpp"
 
 namespace Mirrowen::Engine {
@@ -271,6 +272,27 @@ TEST_F(Interface, TheFingerIsOverTheInterfaceInItsFirstFrame) {
     asker.answers.clear();
     Frames(3);
     EXPECT_EQ(asker.answers, (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(events.TookTouch(0));
+}
+
+TEST_F(Interface, AFrameWithAFingerMovingOverTheInterfaceAllocatesNothing) {
+    Canvas& canvas = MakeCanvas({800, 600});
+    RectTransform& panel = Widget("Panel", canvas.Owner(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    for (int i = 0; i < 4; ++i)
+        Widget("Tile", panel.Owner(), {0, 0}, {0, 0}, {0, 0}, {100.f * i, 0}, {90, 90});
+    Vec2 at{10, 40};
+    world.AddPhaseHandler(FramePhase::Input, [&] {
+        const InterfaceTouch t{0, Phase::Moved, at};
+        events.Process({&t, 1});
+    });
+    Touch(0, Phase::Began, at);
+    Frames(3);
+    Testing::AllocationWatch watch;
+    for (int i = 0; i < 10; ++i) {
+        at.x += 7;
+        Frames(1);
+    }
+    EXPECT_EQ(watch.Count(), 0u);
     EXPECT_TRUE(events.TookTouch(0));
 }
 

@@ -1,11 +1,21 @@
 // A doll played with real touches: lifted, seated, laid in bed, stood up, and handed a toy.
 #include <gtest/gtest.h>
 
+#include "core/objects/character_marks.hpp"
+#include "core/pools/mw_pool_manager.hpp"
 #include "core/sockets/mw_socket.hpp"
+#include "core/sound/mw_audio_controller.hpp"
+#include "core/sound/mw_sound_manager.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/reflect/register.hpp"
 #include "extensions/extensions_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {
+
+// Stands for a pet: whatever bears the pet mark.
+class Kitten : public Core::MWBehaviour, public Core::IPetMark {};
+MW_COMPONENT(Kitten, Core::MWBehaviour);
 
 class Doll : public ExtensionsTest {
 protected:
@@ -161,9 +171,83 @@ TEST_F(Doll, ABabyEntersNoChildsSockets) {
     EXPECT_FALSE(baby.ShouldIgnoreSocket(mum.socketData.rightHand));
     EXPECT_FALSE(girl->ShouldIgnoreSocket(mum.socketData.rightHand));
     EXPECT_FALSE(mum.ShouldIgnoreSocket(girl->socketData.rightHand));
+
+    // A pet put into a baby's hand by code falls out again; a grown-up keeps it.
+    LoadScene(R"(
+- name: Kitten
+  at: [3, 0]
+  layer: 8
+  Rigidbody2D: {bodyType: Kinematic}
+  BoxCollider2D: [{size: [0.5, 0.5]}, {size: [0.5, 0.5], isTrigger: true}]
+  MWPhysics: {placementLayers: [9]}
+  MWDraggableObject: {socketTags: [{socketTag: {name: Default\CharRightHand}}]}
+  Kitten: {}
+  children: [{name: Sprites, MWSprites: {}, children: [{name: Picture, SpriteRenderer: {sprite: "emoji:🐱"}}]}]
+)");
+    Frames(2);
+    auto& kitten = *Find("Kitten").Get<MWDraggableObject>();
+    baby.socketData.rightHand->Receive(kitten, false, true);
+    Frames(2);
+    EXPECT_FALSE(baby.socketData.rightHand->Contains(kitten));
+    mum.socketData.rightHand->Receive(kitten, false, true);
+    Frames(2);
+    EXPECT_TRUE(mum.socketData.rightHand->Contains(kitten));
     EXPECT_LT(baby.visualData.headRenderer->GetTransform().Position().y,
               mum.visualData.headRenderer->GetTransform().Position().y)
         << "the pose table places each body";
+}
+
+TEST_F(Doll, ShampooBubblesLastNoLongerThanTheyBlow) {
+    LoadScene(R"(
+- name: Bubbles
+  active: false
+  ParticleSystem: {duration: 4, loop: false}
+)");
+    Ref<Engine::SceneObject> bubbles(&Find("Bubbles"));
+    EXPECT_FALSE(girl->hasShampooPS());
+    girl->addShampoo(bubbles, nullptr, 10);
+    EXPECT_TRUE(girl->hasShampooPS());
+    RunFor(3.8f);
+    EXPECT_TRUE(girl->hasShampooPS());
+    RunFor(0.4f);
+    EXPECT_FALSE(girl->hasShampooPS()) << "gone with the bubbles' own 4 s, not the 10 asked for";
+}
+
+// Asleep, a doll snores: a girl with the girl's snore whatever her age, then a baby with the baby's; it stops when
+// the doll gets up.
+TEST_F(Doll, SnoresWithItsOwnSoundWhileAsleep) {
+    auto* sound = new Core::MWSoundManager();
+    sound->HandleAwake();
+    auto* pool = new Core::MWPoolManager();
+    auto clip = [](const char* name) {
+        return Ref<Engine::AudioClip>(Engine::AudioClip::Create(name, 44100, 1, 44100));
+    };
+    pool->sleepAudioGeneral = clip("snore");
+    pool->sleepAudioGirl = clip("snore_girl");
+    pool->sleepAudioBaby = clip("snore_baby");
+    pool->HandleAwake();
+    LoadScene(R"(
+- {name: Baby girl, use: characters/doll, with: {name: Baby girl, body: Baby, gender: Female}, at: [-1, -3.4]}
+- {name: Baby boy, use: characters/doll, with: {name: Baby boy, body: Baby, gender: Male}, at: [1, -3.4]}
+)");
+    Frames(2);
+    for (auto [name, snore] :
+         {std::pair{"Girl", "snore_girl"}, {"Baby girl", "snore_girl"}, {"Baby boy", "snore_baby"}}) {
+        SCOPED_TRACE(name);
+        auto& doll = *Find(name).Get<MWECharacterController>();
+        doll.ChangeState(CharState::Sleeping, false);
+        Ref<Core::MWAudioController> snoring = doll.SleepAudioController();
+        ASSERT_TRUE(snoring);
+        EXPECT_EQ(snoring->Source()->Clip()->Name(), snore);
+        EXPECT_TRUE(snoring->IsPlaying());
+        EXPECT_TRUE(snoring->Loop());
+        doll.ChangeToStanding();
+        EXPECT_FALSE(snoring->IsPlaying());
+    }
+    Engine::DestroyImmediate(*pool);
+    Engine::DestroyImmediate(*sound);
+    Core::MWPoolManager::Instance = nullptr;
+    Core::MWSoundManager::Instance = nullptr;
 }
 
 } // namespace

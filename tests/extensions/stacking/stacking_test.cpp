@@ -2,6 +2,7 @@
 // top takes off the top plate only.
 #include <gtest/gtest.h>
 
+#include "core/pools/mw_pool_manager.hpp"
 #include "extensions/extensions_fixture.hpp"
 #include "extensions/stacking/mwe_stackable.hpp"
 
@@ -86,6 +87,33 @@ TEST_F(Stacking, LimitsAndRefusals) {
     EXPECT_TRUE(far->CheckStackability(Ref<MWEStackable>(&a), nullptr));
     a.canStack = false;
     EXPECT_FALSE(far->CheckStackability(Ref<MWEStackable>(&a), nullptr));
+}
+
+// Back to the pool (for things of the scene, their start place): a member leaves its pile; a bottom plate that says
+// so takes its whole pile along.
+TEST_F(Stacking, APileGoesBackToThePoolWithItsBottom) {
+    auto* pool = new Core::MWPoolManager();
+    pool->HandleAwake();
+    Kitchen(Plate("A", -4, "plate", ", unstackWhenDestroyed: true") + Plate("B", -2) + Plate("C", 0) + Plate("D", 2));
+    MWEStackable &a = Item("A"), &b = Item("B"), &c = Item("C"), &d = Item("D");
+    Frames(40);
+    for (MWEStackable* item : {&b, &c, &d})
+        ASSERT_TRUE(item->AddToStackParent(Ref<MWEStackable>(&a), nullptr));
+    Frames(2);
+    ASSERT_EQ(a.stack.size(), 3u);
+    d.Get<MWDraggableObject>()->DestroyMe();
+    Frames(2);
+    EXPECT_EQ(a.stack.size(), 2u) << "the member left the pile";
+    EXPECT_FALSE(d.stackParent);
+    a.Get<MWDraggableObject>()->DestroyMe();
+    Frames(60);
+    EXPECT_TRUE(a.stack.empty());
+    for (auto [item, x] : {std::pair{&b, -2.f}, {&c, 0.f}, {&d, 2.f}}) {
+        EXPECT_FALSE(item->stackParent) << item->Owner().Name();
+        EXPECT_NEAR(item->WorldPositionX(), x, 0.05f) << item->Owner().Name() << " is back in its place";
+    }
+    Engine::DestroyImmediate(*pool);
+    Core::MWPoolManager::Instance = nullptr;
 }
 
 } // namespace

@@ -59,9 +59,9 @@ void Collider2D::WorldPieces(std::vector<ShapePiece>& out) const {
 Bounds Collider2D::GetBounds() const {
     if (!IsActiveAndEnabled())
         return {};
-    std::vector<ShapePiece> pieces;
-    WorldPieces(pieces);
-    const Aabb2 b = PiecesBounds(pieces);
+    PieceBuffer pieces;
+    WorldPieces(*pieces);
+    const Aabb2 b = PiecesBounds(*pieces);
     if (!b.valid)
         return {};
     const float z = GetTransform().Position().z;
@@ -71,9 +71,9 @@ Bounds Collider2D::GetBounds() const {
 bool Collider2D::OverlapPoint(Vec2 point) const {
     if (!IsActiveAndEnabled())
         return false;
-    std::vector<ShapePiece> pieces;
-    WorldPieces(pieces);
-    for (const ShapePiece& p : pieces) {
+    PieceBuffer pieces;
+    WorldPieces(*pieces);
+    for (const ShapePiece& p : *pieces) {
         PieceShape s;
         s.Set(p);
         if (p.kind != ShapePiece::Kind::Segment && s.shape->TestPoint(b2Transform{b2Vec2_zero, b2Rot(0)}, ToB2(point)))

@@ -27,6 +27,34 @@ struct ContactDelivery {
     }
 };
 
+// A contact event of a step, waiting to be delivered once the step is over.
+struct PendingContact {
+    ContactDelivery::Kind kind;
+    bool trigger;
+    bool mirrored; // the higher id's side: the pair's view turned round
+    Ref<Collider2D> self, other;
+    int view; // into the step's collision views
+};
+
+// A kept list lent to one call: moved out, emptied, and moved back at the end, so that a call made inside it finds
+// none to share.
+template <class T>
+struct Lent {
+    std::vector<T>& home;
+    std::vector<T> list;
+    explicit Lent(std::vector<T>& kept) : home(kept), list(std::move(kept)) { list.clear(); }
+    ~Lent() { home = std::move(list); }
+    Lent(const Lent&) = delete;
+    Lent& operator=(const Lent&) = delete;
+};
+
+// A touching Box2D contact of the step, with its place in Box2D's list to keep that order within a pair.
+struct FoundContact {
+    std::uint64_t key;
+    std::size_t place;
+    b2Contact* contact;
+};
+
 namespace {
 
 std::weak_ptr<PhysicsWorld2D> instance;
@@ -35,14 +63,6 @@ const World* instanceWorld = nullptr;
 ColliderRecord* RecordOf(const b2Fixture* f) {
     return reinterpret_cast<ColliderRecord*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }
-
-struct Pending {
-    ContactDelivery::Kind kind;
-    bool trigger;
-    bool mirrored; // the higher id's side: the pair's view turned round
-    Ref<Collider2D> self, other;
-    int view; // into the step's collision views
-};
 
 // Takes a record out of a list whose records know their slot, in constant time: the last one moves into its place.
 template <class Record>
@@ -112,7 +132,22 @@ void PieceShape::Set(const ShapePiece& p) {
     }
 }
 
-PhysicsWorld2D::PhysicsWorld2D() : world(ToB2(Physics2D::Gravity())) {
+struct PhysicsWorld2D::StepLists {
+    struct Placed {
+        int depth;
+        std::size_t place; // among the bodies
+        BodyRecord* body;
+    };
+    std::vector<Placed> writeOrder;
+    std::vector<FoundContact> found;
+    std::vector<b2Fixture*> overlapping;
+    std::vector<TouchPair> nowSolid, nowTriggers;
+    std::vector<PendingContact> pending;
+    std::vector<Collision2D> views;
+    std::vector<Ref<Behaviour>> receivers;
+};
+
+PhysicsWorld2D::PhysicsWorld2D() : world(ToB2(Physics2D::Gravity())), lists_(std::make_unique<StepLists>()) {
     world.SetContactListener(this);
     world.SetContactFilter(this);
     world.SetDestructionListener(this);
@@ -647,20 +682,23 @@ void PhysicsWorld2D::ApplyEffectors() {
 
 void PhysicsWorld2D::WriteBack() {
     // Parents first, so that a nested body ends where it was stepped to.
-    std::vector<std::pair<int, BodyRecord*>> order;
-    order.reserve(bodies.size());
+    auto& order = lists_->writeOrder;
+    order.clear();
     bool nested = false;
     for (auto& b : bodies) {
         int depth = 0;
         for (const Transform* t = b->rb->GetTransform().Parent(); t; t = t->Parent())
             ++depth;
-        if (!order.empty() && depth != order.front().first)
+        if (!order.empty() && depth != order.front().depth)
             nested = true;
-        order.emplace_back(depth, b.get());
+        order.push_back({depth, order.size(), b.get()});
     }
-    if (nested)
-        std::stable_sort(order.begin(), order.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    for (auto& [depth, b] : order) {
+    if (nested) // by depth, and bodies of one depth in the order they were added
+        std::sort(order.begin(), order.end(), [](const auto& x, const auto& y) {
+            return x.depth != y.depth ? x.depth < y.depth : x.place < y.place;
+        });
+    for (const auto& placed : order) {
+        BodyRecord* b = placed.body;
         b2Body* body = b->body;
         b->prevPos = b->currPos;
         b->prevAngle = b->currAngle;
@@ -693,17 +731,16 @@ void PhysicsWorld2D::WriteBack() {
 
 void PhysicsWorld2D::FindContacts(std::vector<TouchPair>& out) {
     out.clear();
-    struct Found {
-        std::uint64_t key;
-        b2Contact* contact;
-    };
-    std::vector<Found> found;
+    std::vector<FoundContact>& found = lists_->found;
+    found.clear();
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext())
         if (c->IsTouching() && c->IsEnabled())
-            found.push_back({PairKey(RecordOf(c->GetFixtureA())->id, RecordOf(c->GetFixtureB())->id), c});
-    std::stable_sort(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.key < y.key; });
+            found.push_back({PairKey(RecordOf(c->GetFixtureA())->id, RecordOf(c->GetFixtureB())->id), found.size(), c});
+    std::sort(found.begin(), found.end(), [](const FoundContact& x, const FoundContact& y) {
+        return x.key != y.key ? x.key < y.key : x.place < y.place;
+    });
     stepContacts.clear();
-    for (const Found& f : found) {
+    for (const FoundContact& f : found) {
         if (out.empty() || out.back().key != f.key) {
             const ColliderRecord* a = RecordOf(f.contact->GetFixtureA());
             const ColliderRecord* b = RecordOf(f.contact->GetFixtureB());
@@ -720,12 +757,13 @@ void PhysicsWorld2D::FindContacts(std::vector<TouchPair>& out) {
 void PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
     out.clear();
     struct Query final : b2QueryCallback {
-        std::vector<b2Fixture*> found;
+        std::vector<b2Fixture*>& found;
+        explicit Query(std::vector<b2Fixture*>& into) : found(into) {}
         bool ReportFixture(b2Fixture* f) override {
             found.push_back(f);
             return true;
         }
-    } q;
+    } q(lists_->overlapping);
     if (triggerListDirty) {
         triggerListDirty = false;
         triggerColliders.clear();
@@ -832,10 +870,13 @@ const std::vector<Ref<Behaviour>>& PhysicsWorld2D::ReceiversOf(Collider2D& c, st
 }
 
 void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<TouchPair>& nowTriggers) {
-    std::vector<Pending> pending;
-    std::vector<Collision2D> views;
-    pending.reserve(2 * (nowSolid.size() + nowTriggers.size()) + 8);
-    views.reserve(nowSolid.size() + 8);
+    // Lent out of the kept lists while handlers run, so that a step made by a handler gets lists of its own.
+    Lent<PendingContact> lentPending(lists_->pending);
+    Lent<Collision2D> lentViews(lists_->views);
+    Lent<Ref<Behaviour>> lentReceivers(lists_->receivers);
+    std::vector<PendingContact>& pending = lentPending.list;
+    std::vector<Collision2D>& views = lentViews.list;
+    std::vector<Ref<Behaviour>>& scratch = lentReceivers.list;
     auto diff = [&](const std::vector<TouchPair>& before, const std::vector<TouchPair>& now, bool trigger) {
         auto add = [&](ContactDelivery::Kind kind, const TouchPair& p) {
             if (kind == ContactDelivery::Stay && !Awake(p.a) && !Awake(p.b))
@@ -891,9 +932,8 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
 
     // Handlers may change or destroy anything: each call checks what is still there.
     ++steps;
-    std::vector<Ref<Behaviour>> scratch;
     Collision2D turned;
-    for (Pending& e : pending) {
+    for (PendingContact& e : pending) {
         Collider2D* self = e.self.Get();
         Collider2D* other = e.trigger ? static_cast<Collider2D*>(e.other.Resident()) : nullptr;
         if (!self || (e.trigger && !other))
@@ -954,10 +994,10 @@ void PhysicsWorld2D::Step() {
     WriteBack();
     BreakJoints();
     Sync();
-    std::vector<TouchPair> nowSolid, nowTriggers;
-    FindContacts(nowSolid);
-    FindTriggers(nowTriggers);
-    Deliver(nowSolid, nowTriggers);
+    // The lists of this step swap with those of the last, which become the next step's to fill.
+    FindContacts(lists_->nowSolid);
+    FindTriggers(lists_->nowTriggers);
+    Deliver(lists_->nowSolid, lists_->nowTriggers);
 }
 
 bool PhysicsWorld2D::IsTouching(ObjectId a, ObjectId b) const {

@@ -138,6 +138,10 @@ struct PhysicsWorld2D final : b2ContactListener, b2ContactFilter, b2DestructionL
     bool reattach = true;
 
 private:
+    // The lists a step fills afresh, kept from step to step so that steady steps reuse their memory.
+    struct StepLists;
+    std::unique_ptr<StepLists> lists_;
+
     void Attach(ColliderRecord& c);
     void Join(ColliderRecord& c, BodyRecord* body);
     void Rebuild(ColliderRecord& c, const Affine2& rel);

@@ -130,10 +130,10 @@ ShapePiece CirclePiece(Vec2 c, float r) {
 }
 
 bool BoxPiece(Vec2 c, Vec2 size, float angle, ShapePiece& out) {
-    std::vector<ShapePiece> v;
-    if (!BoxPieces({}, size, 0, Affine2::Pose(c, angle * Deg2Rad), v))
+    PieceBuffer v;
+    if (!BoxPieces({}, size, 0, Affine2::Pose(c, angle * Deg2Rad), *v))
         return false;
-    out = v[0];
+    out = v->front();
     return true;
 }
 
@@ -395,9 +395,9 @@ int Physics2D::OverlapBox(Vec2 c, Vec2 size, float angle, std::span<Ref<Collider
     return OverlapPieces({&p, 1}, out, mask, nullptr);
 }
 int Physics2D::OverlapCollider(const Collider2D& collider, std::span<Ref<Collider2D>> out, LayerMask mask) {
-    std::vector<ShapePiece> pieces;
-    collider.WorldPieces(pieces);
-    return OverlapPieces(pieces, out, mask, &collider);
+    PieceBuffer pieces;
+    collider.WorldPieces(*pieces);
+    return OverlapPieces(*pieces, out, mask, &collider);
 }
 
 RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 dir, float distance, LayerMask mask) {
@@ -449,8 +449,8 @@ int Physics2D::BoxCast(Vec2 origin, Vec2 size, float angle, Vec2 dir, std::span<
 Vec2 Physics2D::ClosestPoint(Vec2 point, const Collider2D& collider) {
     if (collider.OverlapPoint(point))
         return point;
-    std::vector<ShapePiece> pieces;
-    collider.WorldPieces(pieces);
+    PieceBuffer pieces;
+    collider.WorldPieces(*pieces);
     const ShapePiece p = CirclePiece(point, 0);
     PieceShape ps;
     ps.Set(p);
@@ -458,7 +458,7 @@ Vec2 Physics2D::ClosestPoint(Vec2 point, const Collider2D& collider) {
     pp.Set(ps.shape, 0);
     float best = INFINITY;
     Vec2 nearest = point;
-    for (const ShapePiece& piece : pieces) {
+    for (const ShapePiece& piece : *pieces) {
         PieceShape s;
         s.Set(piece);
         b2DistanceProxy sp;
@@ -517,12 +517,12 @@ ColliderDistance2D Physics2D::Distance(const Collider2D& a, const Collider2D& b)
     ColliderDistance2D result;
     if (!a.IsActiveAndEnabled() || !b.IsActiveAndEnabled())
         return result;
-    std::vector<ShapePiece> pa, pb;
-    a.WorldPieces(pa);
-    b.WorldPieces(pb);
+    PieceBuffer pa, pb;
+    a.WorldPieces(*pa);
+    b.WorldPieces(*pb);
     float best = INFINITY;
-    for (const ShapePiece& x : pa)
-        for (const ShapePiece& y : pb) {
+    for (const ShapePiece& x : *pa)
+        for (const ShapePiece& y : *pb) {
             PieceShape sx, sy;
             sx.Set(x);
             sy.Set(y);

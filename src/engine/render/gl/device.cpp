@@ -8,6 +8,7 @@
 
 #include "engine/log/log.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/camera_image.hpp"
 #include "engine/render/gl/backend.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/render/renderer.hpp"
@@ -355,7 +356,7 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
         glUniform1f(p.cutoff, b.alphaCutoff);
         glUniform1f(p.level, level);
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, Upload(texture));
+        glBindTexture(GL_TEXTURE_2D, b.picture ? b.picture : Upload(texture));
         if (mask) {
             glEnable(GL_STENCIL_TEST);
             glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
@@ -394,6 +395,15 @@ namespace Mirrowen::Engine {
 
 namespace {
 void DrawCameraInto(Camera& camera, const Gl::Target& target) {
+    const int vp[4] = {static_cast<int>(std::lround(camera.rect.x * target.width)),
+                       static_cast<int>(std::lround(camera.rect.y * target.height)), camera.PixelWidth(),
+                       camera.PixelHeight()};
+    CameraImage image(target.framebuffer, target.width, target.height, vp);
+    struct Drawing { // the image is the camera's for this draw only, however it ends
+        Camera& camera;
+        ~Drawing() { camera.SetDrawingImage(nullptr); }
+    } drawing{camera};
+    camera.SetDrawingImage(&image);
     camera.OnBeforeDrawing.Raise(&camera);
     std::vector<Renderer*> order = Graphics::ResolvedOrder(camera);
     std::vector<Renderer*> masks;
@@ -402,9 +412,6 @@ void DrawCameraInto(Camera& camera, const Gl::Target& target) {
             masks.push_back(r);
     static DrawList list;
     BuildDrawList(order, masks, camera.WorldRect(), list);
-    const int vp[4] = {static_cast<int>(std::lround(camera.rect.x * target.width)),
-                       static_cast<int>(std::lround(camera.rect.y * target.height)), camera.PixelWidth(),
-                       camera.PixelHeight()};
     const Color* clear = camera.clearFlags == CameraClear::SolidColor ? &camera.backgroundColor : nullptr;
     Gl::Execute(list, target, vp, clear);
     camera.OnImageDone.Raise(&camera);
@@ -520,6 +527,58 @@ void RenderTarget::DrawQuad(Rect px, Color color, bool blended) {
     const int vp[4] = {0, 0, width_, height_};
     // Unblended, the colour replaces what is there, alpha included.
     Gl::Execute(list, {Gl::FramebufferOf(*this), width_, height_}, vp, nullptr, blended);
+}
+
+CameraImage::CameraImage(unsigned framebuffer, int targetWidth, int targetHeight, const int viewport[4])
+    : framebuffer_(framebuffer), targetWidth_(targetWidth), targetHeight_(targetHeight) {
+    std::copy(viewport, viewport + 4, viewport_);
+}
+
+void CameraImage::Clear(Color color) {
+    if (!Gl::EnsureContext())
+        return;
+    static const DrawList nothing;
+    Gl::Execute(nothing, {framebuffer_, targetWidth_, targetHeight_}, viewport_, &color);
+}
+
+void CameraImage::CopyTo(RenderTarget& target) const {
+    if (!Gl::EnsureContext())
+        return;
+    Gl::FramebufferOf(target); // makes its texture when it was never drawn
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glBindTexture(GL_TEXTURE_2D, target.GpuHandle());
+    const int w = std::min(Width(), target.Width()), h = std::min(Height(), target.Height());
+    GLint alphaBits = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    if (alphaBits > 0) {
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, viewport_[0], viewport_[1], w, h);
+        return;
+    }
+    // A texture with alpha cannot be copied from a picture without (a window may have none): read and upload.
+    std::vector<Color32> px(static_cast<std::size_t>(w) * h);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(viewport_[0], viewport_[1], w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+}
+
+void CameraImage::DrawPicture(const RenderTarget& picture, const Material& material,
+                              const std::array<Vec2, 4>& corners) {
+    if (!Gl::EnsureContext())
+        return;
+    Gl::FramebufferOf(picture);
+    static DrawList list; // kept, so that an effect's frames reuse its memory
+    list.Clear();
+    list.world = {0, 0, 1, 1};
+    constexpr Color32 white{255, 255, 255, 255};
+    constexpr Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i)
+        list.vertices.push_back({corners[i].x, corners[i].y, 0, uv[i].x, uv[i].y, white});
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
+        list.indices.push_back(i);
+    list.batches.push_back(
+        {DrawBatch::Kind::Draw, nullptr, &material, nullptr, StencilTest::Off, 0, 0, 6, picture.GpuHandle()});
+    Gl::Execute(list, {framebuffer_, targetWidth_, targetHeight_}, viewport_, nullptr);
 }
 
 std::vector<Color32> RenderTarget::ReadPixels() const {
