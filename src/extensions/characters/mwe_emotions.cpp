@@ -192,13 +192,22 @@ void MWEEmotions::DollStateChanged(CharState state) {
     UpdateFace(defaultEmotion);
 }
 
-void MWEEmotions::PointerStay(Vec2) {
+void MWEEmotions::PointerStay(Vec2 screen) {
+    // A finger on the panel itself is picking a face: the pick closes the panel. The touch is reported here before
+    // the panel hears of its press.
+    if (spriteCollider && spriteCollider->Enabled())
+        if (Ref<Engine::Camera> camera = Engine::Camera::Main()) {
+            const Vec3 w = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+            if (spriteCollider->OverlapPoint({w.x, w.y}))
+                return;
+        }
     if (isActive && !animating)
         Engine::StartRoutine(*this, DesactivateEmotionsUI(true), "DesactivateEmotionsUI");
 }
 
 void MWEEmotions::RoomChanged(const Core::RoomInformations&) {
-    PointerStay({});
+    if (isActive && !animating)
+        Engine::StartRoutine(*this, DesactivateEmotionsUI(true), "DesactivateEmotionsUI");
 }
 
 Engine::Routine MWEEmotions::ActivateEmotionsUI() {
