@@ -50,7 +50,8 @@ void MWEEmotions::WhenStarted() {
     if (interior)
         for (std::size_t i = 0; i < datas.size(); ++i)
             if (datas[i].interior && datas[i].interior == interior->GetSprite()) {
-                lastEmotion = static_cast<int>(i);
+                // The rest of the face follows the mouth the doll was made with.
+                UpdateFace(static_cast<int>(i));
                 break;
             }
     if (noseRenderer)
