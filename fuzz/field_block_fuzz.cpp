@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/machine/machine_variable.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/reflect/register.hpp"
 #include "serialization/bytes/damaged_data_error.hpp"
@@ -49,9 +50,10 @@ struct Everything {
     std::unique_ptr<Link> chain;
     Engine::Ref<Engine::SceneObject> target;
     std::vector<Engine::Ref<Engine::SceneObject>> targets;
+    std::vector<Engine::MachineVariable> variables;
 };
 MW_STRUCT(Everything, flag, small, wide, big, precise, unit, name, shade, position, rotation, tint, bounds, numbers,
-          nested, maybe, leaves, chain, target, targets);
+          nested, maybe, leaves, chain, target, targets, variables);
 
 } // namespace Mirrowen::FuzzTargets
 

@@ -71,9 +71,13 @@ protected:
         GameServices::reloadScene = [this](const std::string&) { ++reloads; };
         logToken = Engine::AddLogListener([this](const Engine::LogEntry& e) { log.emplace_back(e.text); });
     }
+    // The running game goes before the fixture unloads every scene, while its scene still stands.
+    void TearDown() override {
+        Quit(false);
+        ContentTest::TearDown();
+    }
     ~SharingTest() override {
         Engine::RemoveLogListener(logToken);
-        Quit(false);
         GameServices::reloadScene = nullptr;
         FileInterface::AppFileInterface::SetFileInterface(nullptr);
         MWRoom::rooms.clear();

@@ -15,10 +15,13 @@
 #include "engine/object/world.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/texture.hpp"
+#include "serialization/assets/asset_providers.hpp"
 #include "serialization/assets/audio_clip_encoder.hpp"
 #include "serialization/assets/runtime_asset_database.hpp"
+#include "serialization/assets/shared_asset_read.hpp"
 #include "serialization/assets/texture_encoder.hpp"
 #include "serialization/bytes/damaged_data_error.hpp"
+#include "serialization/trees/object_trees.hpp"
 #include "storage/simple_file_interface.hpp"
 #include "storage/stream.hpp"
 #include "testing/world_test.hpp"
@@ -540,6 +543,34 @@ TEST_F(AssetDatabaseTest, DamagedRecordsAreLoggedAndGiveNone) {
         AllowError("Stored audio clip is damaged");
         EXPECT_EQ(Decode(c.bytes, &AudioClipEncoder::Deserialize), nullptr) << c.what;
     }
+}
+
+TEST_F(AssetDatabaseTest, ATreeReadAgainstTheDatabaseReleasesItsLockAndAtlasesOnEveryWayOut) {
+    ObjectTrees trees;
+    auto db = Open();
+    Engine::SceneObject& jar = Make("Jar");
+    std::vector<Engine::SceneObject*> roots{&jar};
+    const Bytes tree = trees.Write(roots, db.get());
+
+    const auto copies = ReadTreeWithSharedAssets(trees, tree, *db);
+    ASSERT_EQ(copies.size(), 1u);
+    ASSERT_NE(copies[0], nullptr);
+    EXPECT_EQ(copies[0]->Name(), "Jar");
+    EXPECT_FALSE(db->IsLocked());
+    EXPECT_EQ(SpriteProvider::Builder(), nullptr);
+
+    Bytes cut(tree.begin(), tree.end() - 3);
+    EXPECT_THROW(ReadTreeWithSharedAssets(trees, cut, *db), DamagedDataError);
+    EXPECT_FALSE(db->IsLocked());
+    EXPECT_EQ(SpriteProvider::Builder(), nullptr);
+
+    // Another holder keeps the lock: a storage error, and the holder's lock stays.
+    auto other = Open();
+    ASSERT_TRUE(other->TryLockDatabaseFile());
+    EXPECT_THROW(ReadTreeWithSharedAssets(trees, tree, *db, nullptr, std::chrono::milliseconds(20)),
+                 FileInterface::StorageError);
+    EXPECT_TRUE(other->IsLocked());
+    other->UnlockDatabaseFile();
 }
 
 } // namespace Mirrowen::TaggedSerialization::AssetDatabaseTests

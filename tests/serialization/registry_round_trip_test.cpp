@@ -26,6 +26,11 @@ public:
     Engine::Ref<Engine::DataAsset> asset;
 };
 MW_COMPONENT(AssetHolder, Engine::Component, asset);
+class ObjectHolder : public Engine::Component {
+public:
+    Engine::Ref<Engine::Object> held;
+};
+MW_COMPONENT(ObjectHolder, Engine::Component, held);
 
 struct Entry {
     std::int32_t id, hash;
@@ -231,6 +236,48 @@ TEST_F(RegistryRoundTrip, EveryDataAssetSurvivesWriteReadWrite) {
         ++tested;
     }
     EXPECT_GT(tested, 0);
+}
+
+// Other objects that a field reaches (materials, textures, sprites, clips, ...). Those stored by their runtime id
+// alone come back as none without an asset database, which their own tests cover; every type that a tree can
+// rebuild by itself must write the same body again.
+TEST_F(RegistryRoundTrip, EveryOtherObjectATreeRebuildsSurvivesWriteReadWrite) {
+    int rebuilt = 0;
+    for (const TypeInfo* type : Engine::TypeRegistry::Get().All()) {
+        if ((type->Kind() != Engine::TypeKind::Object && type->Kind() != Engine::TypeKind::Asset) ||
+            type->IsAbstract() || (type->Marks() & Engine::TypeMarks::Ignored) ||
+            type == &Engine::TypeOf<Engine::SceneObject>())
+            continue;
+        Engine::Object* object = type->Create();
+        if (!object)
+            continue;
+        object->SetName("probe");
+        Engine::SceneObject& original = Make("Probe");
+        original.Add<ObjectHolder>().held = Engine::Ref<Engine::Object>(object);
+        std::vector<Engine::SceneObject*> roots{&original};
+        const Bytes first = trees.Write(roots);
+        const auto copies = trees.Read(first, &holder.GetTransform());
+        ASSERT_EQ(copies.size(), 1u);
+        const Engine::Object* copy = copies[0] ? copies[0]->Get<ObjectHolder>()->held.Get() : nullptr;
+        if (copy) {
+            EXPECT_EQ(&copy->Type(), type) << type->FullName();
+            std::vector<Engine::SceneObject*> again{copies[0]};
+            const Bytes second = trees.Write(again);
+            // The holder's field holds an id, so the object's own body is compared.
+            auto body = [&](const Bytes& tree) {
+                for (const Entry& e : Normalized(tree))
+                    if (e.hash == type->Hash())
+                        return e.body;
+                return Bytes{};
+            };
+            EXPECT_FALSE(body(first).empty()) << type->FullName();
+            EXPECT_EQ(body(first), body(second)) << type->FullName();
+            ++rebuilt;
+        }
+        world.DestroyImmediate(original);
+        world.DestroyImmediate(*object);
+    }
+    EXPECT_GT(rebuilt, 0); // materials at least
 }
 
 } // namespace Mirrowen::TaggedSerialization::RoundTripTests

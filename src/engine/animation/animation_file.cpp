@@ -14,12 +14,20 @@
 namespace Mirrowen::Engine {
 namespace {
 
+struct YamlField;
+
+// A mapping's entries are a struct of their own rather than a std::pair, which needs the node complete.
 struct YamlNode {
     enum Kind { Scalar, Sequence, Mapping } kind = Scalar;
     std::string text;
-    std::vector<YamlNode> items;                          // a sequence's
-    std::vector<std::pair<std::string, YamlNode>> fields; // a mapping's
+    std::vector<YamlNode> items;   // a sequence's
+    std::vector<YamlField> fields; // a mapping's
     std::size_t line = 0;
+};
+
+struct YamlField {
+    std::string name;
+    YamlNode value;
 };
 
 [[noreturn]] void Fail(std::size_t line, const std::string& what) {
@@ -80,7 +88,7 @@ private:
                 if (k.kind != YamlNode::Scalar)
                     Fail(k.line, "a key must be a plain name");
                 yaml_event_t value = Next();
-                n.fields.emplace_back(std::move(k.text), Node(value));
+                n.fields.push_back({std::move(k.text), Node(value)});
             }
             return n;
         default:

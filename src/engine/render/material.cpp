@@ -13,6 +13,10 @@ std::int32_t PropertyToId(std::string_view name) {
     return static_cast<std::int32_t>(h);
 }
 
+bool IsKnownShader(std::string_view name) {
+    return name == "Sprites/Default" || name == "Sprites/Level" || name == "Unlit/Color";
+}
+
 namespace MaterialProperties {
 const std::int32_t Color = PropertyToId("_Color");
 const std::int32_t MainTex = PropertyToId("_MainTex");

@@ -20,6 +20,8 @@ namespace Mirrowen::Engine {
 
 // A stable id for a property name, the same in every run.
 std::int32_t PropertyToId(std::string_view name);
+// Whether a shader of this name is one of those above.
+bool IsKnownShader(std::string_view name);
 
 // Values by property id; a renderer's own overrides use the same shape.
 class MaterialValues {
@@ -38,6 +40,7 @@ public:
     bool operator==(const MaterialValues& o) const;
     const std::map<std::int32_t, Color>& Colors() const { return colors_; }
     const std::map<std::int32_t, float>& Floats() const { return floats_; }
+    const std::map<std::int32_t, Ref<Texture>>& Textures() const { return textures_; }
 
 private:
     std::map<std::int32_t, Color> colors_;

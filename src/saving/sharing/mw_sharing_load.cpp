@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/json/json.hpp"
+#include "core/machines/machine_variable_numbers.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_identifier.hpp"
 #include "core/objects/r_component.hpp"
@@ -214,6 +215,7 @@ MWSharing::LoadEnd MWSharing::LoadUnderLock(MWSaveManager* settings) {
     stage = Clock::now();
     const auto table = MWIdentifier::GetIdentifierDictionary();
     RGameObject::AssignAllGameObjects(table);
+    AssignMachineVariables(table);
     RComponent::AssignAllComponents(table);
     RShareItem::AssignAll(scene);
     Engine::LogInfo("Load : Assign GameObjects : {}", MillisecondsSince(stage));

@@ -1,6 +1,8 @@
 // A data serializer reads and writes one value at a given storage slot and reports the data-type code stored
 // beside it. The slot is the address of the value itself: a number, a std::string, a std::vector, a std::optional,
 // a struct, or the std::unique_ptr that holds a class instance (which a serializer may fill, replace or clear).
+// The context is passed down unchanged to the serializers of contained values; an object tree reads the fields of
+// a component or data asset with that engine object as the context, and none elsewhere.
 #pragma once
 
 #include <string>

@@ -29,6 +29,8 @@ void RegisterTreeDataTypes(DataTypesDatabase& dataTypes) {
 std::unique_ptr<TaggedSerializer> CreateTreeSerializer(std::shared_ptr<const ISerializationPolicy> policy) {
     auto dataTypes = std::make_shared<DataTypesDatabase>();
     RegisterTreeDataTypes(*dataTypes);
+    dataTypes->Register<FsmObjectTypeLogic>();
+    dataTypes->Register<FsmGameObjectTypeLogic>();
     std::vector<std::unique_ptr<ISerializationProvider>> providers;
     providers.push_back(std::make_unique<ObjectRefProvider>());
     for (auto& p : GetDefaultProviders()) {

@@ -1,6 +1,7 @@
 // The serializer set-up that object trees are written and read with, and a small facade over it.
 //
-// Codes: the base ones (1 to 15), the value codes (16 to 23), then the object reference (24). Providers: object
+// Codes: the base ones (1 to 15), the value codes (16 to 23), the object reference (24), then the two kinds of
+// state-machine variable that carry an identifier number (25 object, 26 scene object). Providers: object
 // references first, then the default ones, with classes that have serialization callbacks before plain classes.
 // The policy is the registry's, narrowed by an optional field filter.
 #pragma once

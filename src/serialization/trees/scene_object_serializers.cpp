@@ -251,7 +251,7 @@ public:
         result = c;
         if (auto* b = dynamic_cast<Engine::Behaviour*>(c); b && (flags & ComponentSerializationFlags::IsDisabled))
             b->SetEnabled(false);
-        fields_.Read(static_cast<Engine::Object*>(c), input, nullptr);
+        fields_.Read(static_cast<Engine::Object*>(c), input, static_cast<Engine::Object*>(c));
         RunAfter(*c);
     }
 
@@ -292,7 +292,7 @@ public:
         made->SetName(input.ReadString().value_or(""));
         if (assets && runtimeId != 0)
             assets->SetInstanceId(runtimeId, made->Id());
-        fields_.Read(made, input, nullptr);
+        fields_.Read(made, input, made);
         RunAfter(*made);
     }
 

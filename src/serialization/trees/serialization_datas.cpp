@@ -1,6 +1,7 @@
 #include "serialization/trees/serialization_datas.hpp"
 
 #include "serialization/assets/asset_providers.hpp"
+#include "serialization/assets/material_serializer.hpp"
 
 #include <algorithm>
 
@@ -19,6 +20,7 @@ std::vector<std::unique_ptr<InstanceProvider>> SerializationDatas::GetProviders(
     providers.push_back(std::make_unique<SpriteProvider>());
     providers.push_back(std::make_unique<Texture2DProvider>());
     providers.push_back(std::make_unique<AudioClipProvider>());
+    providers.push_back(std::make_unique<MaterialProvider>());
     return providers;
 }
 

@@ -18,6 +18,8 @@
 namespace Mirrowen::Core {
 namespace {
 
+using Engine::Ref;
+
 // Sets a text value when it starts: a change that comes in the same frame as the saver's start.
 class EarlyChange : public Engine::Behaviour {
 public:
