@@ -4,9 +4,11 @@
 #include <cctype>
 
 #include "core/objects/mw_identifier.hpp"
+#include "core/objects/sharing_hooks.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/log/log.hpp"
 #include "engine/reflect/register.hpp"
+#include "extensions/characters/mwe_character_controller.hpp"
 
 namespace Mirrowen::Extensions {
 
@@ -221,6 +223,79 @@ bool MWELimitSocketInteractionToOne::Ignore(Ref<MWDraggableObject>, Vec2) {
     return limiting;
 }
 
+// --- Worn things hidden while a doll sits in the socket.
+
+void MWESocketContentManager::WhenStarted() {
+    if (!Fill(socket)) {
+        SetEnabled(false);
+        return;
+    }
+    socket->OnReceivedObject.Add<&MWESocketContentManager::Received>(this);
+    socket->OnRemovedObject.Add<&MWESocketContentManager::Removed>(this);
+    Core::MWSharingHooks::onBeforeSave.Add<&MWESocketContentManager::BeforeSave>(this);
+    Core::MWSharingHooks::onAfterSave.Add<&MWESocketContentManager::AfterSave>(this);
+}
+
+void MWESocketContentManager::WhenDestroyed() {
+    Core::MWSharingHooks::onBeforeSave.Remove<&MWESocketContentManager::BeforeSave>(this);
+    Core::MWSharingHooks::onAfterSave.Remove<&MWESocketContentManager::AfterSave>(this);
+    if (!socket)
+        return;
+    socket->OnReceivedObject.Remove<&MWESocketContentManager::Received>(this);
+    socket->OnRemovedObject.Remove<&MWESocketContentManager::Removed>(this);
+}
+
+void MWESocketContentManager::Received(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
+    Ref<MWECharacterController> c = draggable ? draggable->Get<MWECharacterController>() : nullptr;
+    if (!c)
+        return;
+    character = c;
+    ShowHideObjects(false);
+}
+
+void MWESocketContentManager::Removed(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
+    if (!character || !draggable || draggable->Get<MWECharacterController>() != character)
+        return;
+    ShowHideObjects(true);
+    character = nullptr;
+}
+
+void MWESocketContentManager::ShowHideObjects(bool show) {
+    if (!character)
+        return;
+    MWECharacterController::CharacterSocketData& s = character->socketData;
+    auto act = [&](const Ref<MWSocket>& body) {
+        if (!body)
+            return;
+        if (discard)
+            body->DiscardAll();
+        body->Owner().SetActive(show);
+    };
+    const struct {
+        HideTag flag;
+        std::vector<Ref<MWSocket>> sockets;
+    } table[] = {
+        {CharacterGloves, {s.gloveLeft, s.gloveRight}},
+        {CharacterWig, {s.wig}},
+        {CharacterHat, {s.hat}},
+        {CharacterItems, {s.leftHand, s.rightHand}},
+        {CharacterAccessory, {s.accesory}},
+        {CharacterGlasses, {s.glasses}},
+        {CharacterMask, {s.mask}},
+        {CharacterShoes, {s.shoes}},
+    };
+    for (const auto& row : table)
+        if (hideTags & row.flag)
+            for (const Ref<MWSocket>& body : row.sockets)
+                act(body);
+    if (hideTags & CharacterHair) {
+        if (show)
+            character->visualData.NormalHair();
+        else
+            character->visualData.SafeHair(true);
+    }
+}
+
 // --- Anchors.
 
 bool MWEMultipleSocketTarget::ValidateDraggable(Ref<MWDraggableObject> draggable, Vec2 pointerPosition) {
@@ -319,6 +394,7 @@ MW_COMPONENT(MWEOrderedSocketPositions, Core::MWBehaviour, positions);
 MW_STRUCT(MWERotateInSocket::DraggRotate, containName, rotate);
 MW_COMPONENT(MWERotateInSocket, Core::MWBehaviour, rotateList, onlyAcceptList);
 MW_COMPONENT(MWELimitSocketInteractionToOne, Engine::Behaviour, limiting);
+MW_COMPONENT(MWESocketContentManager, Core::MWBehaviour, hideTags, discard, character);
 MW_COMPONENT(MWEMultipleSocketTarget, Core::MWSensitiveTargetBase, maxAcceptedItems);
 MW_COMPONENT(MWEMultipleSocketPositionWithID, Core::MWSensitiveTargetBase, ID);
 MW_COMPONENT(MWESimpleSensitiveTargetLists, Core::MWSensitiveTargetBase, maxAcceptedItems, IDList);

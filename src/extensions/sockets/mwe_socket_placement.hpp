@@ -111,6 +111,43 @@ private:
     Ref<MWSocket> socket;
 };
 
+class MWECharacterController;
+
+// While a doll sits in the socket, chosen worn things of it are hidden (or, with discard, dropped): a bath hides
+// the hat and shows short hair. Everything shows during a save, so that the save keeps it.
+class MWESocketContentManager : public MWBehaviour {
+public:
+    enum HideTag : std::int32_t {
+        CharacterGloves = 1,
+        CharacterHair = 2,
+        CharacterWig = 4,
+        CharacterHat = 8,
+        CharacterItems = 16,
+        CharacterAccessory = 32,
+        CharacterGlasses = 64,
+        CharacterMask = 128,
+        CharacterShoes = 256,
+    };
+    std::int32_t hideTags = 0; // HideTag flags
+    bool discard = false;
+    Ref<MWECharacterController> character; // the doll in the socket
+
+    void ShowHideObjects(bool show);
+
+protected:
+    void WhenStarted() override;
+    void WhenDestroyed() override;
+
+private:
+    MW_REFLECTED(MWESocketContentManager);
+    void Received(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
+    void Removed(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
+    void BeforeSave() { ShowHideObjects(true); }
+    void AfterSave() { ShowHideObjects(false); }
+
+    Ref<MWSocket> socket;
+};
+
 // An anchor that takes objects within its radius while it holds fewer than maxAcceptedItems.
 class MWEMultipleSocketTarget : public Core::MWSensitiveTargetBase {
 public:
