@@ -1,8 +1,8 @@
-# The game in a real window under a virtual display: a press picks a toy up, and closing the window or a SIGTERM
+# The game in a real window under a virtual display: a press picks a toy up and carries it, and closing the window or a SIGTERM
 # pauses the game and quits cleanly.
 set -euo pipefail
 cd "$MW_ROOT"
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdotool import convert; do
     if ! command -v "$tool" >/dev/null; then
         echo "skipped: $tool is not installed"
         exit 0
@@ -52,19 +52,32 @@ expect_clean_exit() {
 }
 
 start
-# The teddy rests in the middle of the floor: world (0, 1.6) is (400, 475) in an 800 x 600 window.
-xdotool mousemove --window "$window" 400 470 mousedown 1
+# The toy car stands on the entrance's floor, its body at (675, 550) in an 800 x 600 window once the boot has given
+# way to the house. A press lifts it and the finger carries it up in front of the window, off its place.
+red() { # picture x y width height: whether a tenth of the area is the car's red
+    convert "$1" -crop "$4x$5+$2+$3" -fx "(r > 0.7 && g < 0.59) ? 1 : 0" -format "%[fx:mean > 0.1]" info: | grep -q 1
+}
+for _ in $(seq 60); do
+    import -window "$window" "$work/before.png"
+    red "$work/before.png" 665 545 20 10 && break
+    sleep 0.25
+done
+red "$work/before.png" 665 545 20 10 || { echo "the house with its toy car did not appear" >&2; exit 1; }
+xdotool mousemove --window "$window" 675 550 mousedown 1
 sleep 0.2
-xdotool mousemove --window "$window" 300 200
-sleep 0.2
+for step in $(seq 1 10); do
+    xdotool mousemove --window "$window" $((675 - step * 375 / 10)) $((550 - step * 35))
+    sleep 0.03
+done
+sleep 0.3
+import -window "$window" "$work/carried.png"
 xdotool mouseup 1
-for _ in $(seq 30); do grep -q "put down Teddy" "$work/game.log" && break; sleep 0.1; done
-grep -q "picked up Teddy" "$work/game.log" || { cat "$work/game.log"; echo "a press on the teddy did not pick it up" >&2; exit 1; }
-grep -q "put down Teddy" "$work/game.log" || { cat "$work/game.log"; echo "letting go did not put the teddy down" >&2; exit 1; }
+red "$work/carried.png" 665 545 20 10 && { echo "a press and a move did not lift the toy car" >&2; exit 1; }
+red "$work/carried.png" 240 150 120 80 || { echo "the carried toy car is not at the finger" >&2; exit 1; }
 python3 scripts/window_close.py "$window"
 expect_clean_exit "window closed"
 
 start
 kill -TERM "$game"
 expect_clean_exit "SIGTERM"
-echo "window: a press picks a toy up; closing and SIGTERM pause and quit"
+echo "window: a press lifts a toy and the finger carries it; closing and SIGTERM pause and quit"

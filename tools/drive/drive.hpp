@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/math/vec.hpp"
 #include "engine/object/world.hpp"
 #include "engine/scene/scene_loader.hpp"
 
@@ -23,15 +25,30 @@ struct ScriptLine {
     std::string Where() const { return file + ":" + std::to_string(line); }
 };
 
+// How the driver was started: what a restart starts again with.
+struct Launch {
+    std::filesystem::path content;
+    std::string scene; // a scene file to start from instead of booting; empty: boot
+    std::string location = "house";
+    std::string dataDir;      // the game's data folder
+    bool ownsDataDir = false; // a temporary folder, removed when the last process of the run ends
+    std::uint64_t seed = 1;
+    std::vector<std::string> things; // the things a restart must bring back, sorted; empty before any restart
+};
+
 // The game a script plays, and what it has seen.
 struct Game {
     Engine::World world;
-    std::filesystem::path content, dataDir;
-    std::uint64_t seed = 0;
+    Launch launch;
     std::unique_ptr<Engine::SceneLoader> loader;
     bool paused = false;
-    std::vector<std::string> allowed;    // texts that excuse an error from the log
-    std::vector<std::string> unexpected; // errors nothing excused
+    bool restartAsked = false;                 // the script asked for a restart: the process ends and starts again
+    int resumeLine = 0;                        // the script line the new process starts at
+    std::map<long long, Engine::Vec2> fingers; // the script's fingers that are down, and where (pixels)
+    bool restarted = false;                    // started again by a restart: the things are compared once loaded
+    int checksSinceStart = 0;                  // checks made while waiting for that
+    std::vector<std::string> allowed;          // texts that excuse an error from the log
+    std::vector<std::string> unexpected;       // errors nothing excused
 };
 
 struct Command {
@@ -49,6 +66,54 @@ struct CommandGroup {
 
 const Command* FindCommand(std::string_view name);
 std::vector<std::string_view> CommandNames();
+
+// The game's data folder for a run that was given none: made at the start, removed when the process that owns it
+// ends (a restart hands it on by clearing `path`).
+struct TemporaryFolder {
+    std::filesystem::path path;
+    ~TemporaryFolder();
+};
+// Makes the temporary data folder the launch asks for, or takes over the one a restart handed on. False when it
+// cannot be made.
+bool MakeDataDir(Launch& launch, TemporaryFolder& temporary);
+
+// Errors in the log, as long as it lives, go to the game's unexpected list unless an allowed text excuses them.
+class LogWatch {
+public:
+    explicit LogWatch(Game& game);
+    ~LogWatch();
+    LogWatch(const LogWatch&) = delete;
+    LogWatch& operator=(const LogWatch&) = delete;
+
+private:
+    int token_;
+};
+
+// Starts the game on the launch's data: boots, or loads the launch's scene. False with the reason when the content
+// is bad or the boot does not reach the location.
+bool StartGame(Game& game, std::string& why);
+// After a restart, once the game has started and loaded what it saved (its rooms): empty, or how the carried things
+// differ from those before the restart. Asked after every command, as the game goes on while it loads.
+std::string CheckRestart(Game& game);
+// The same at the end of a play: frames run until the comparison is made.
+std::string FinishRestartCheck(Game& game);
+// Closes the game as a player would: it goes to the background (and saves), then its scenes unload.
+void CloseGame(Game& game);
+// The names of every carried thing in the game, sorted, inactive ones too.
+std::vector<std::string> Things(Game& game);
+// Empty, or how the things differ from what a restart had to bring back.
+std::string CompareThings(const std::vector<std::string>& before, const std::vector<std::string>& after);
+// Something wrong with the game's state after a command: a position that is not a number. Empty when all is well.
+std::string CheckPositions(Game& game);
+// Ends this process and starts the driver again with these arguments; returns only when that fails.
+void StartAgain(const std::vector<std::string>& arguments);
+
+// Where on the screen a target is: a world point "x,y", or an object's middle (its touch area, else its picture,
+// else its place). False with the reason otherwise.
+bool ScreenPointOf(Game& game, const std::string& word, Engine::Vec2& screen, std::string& why);
+bool ParseWorldPoint(const std::string& word, Engine::Vec2& p);
+// The middle of an object, for a finger: its touch area, else its picture, else its place. World units.
+Engine::Vec3 MiddleOf(Engine::SceneObject& o);
 
 // An object by the unique end of its path ("Fridge/Door"), inactive ones too. Null with a reason otherwise.
 Engine::SceneObject* FindByPathEnd(Game& game, std::string_view path, std::string& why);

@@ -1,4 +1,4 @@
-// mirrowen-drive: plays the game without a window, from a script, and checks content.
+// mirrowen-drive: plays the game without a window, from a script or as a toddler would, and checks content.
 //
 // Exit codes: 0 all well; 1 a failed expectation or an error in the log; 2 a bad script or bad content.
 #include <CLI/CLI.hpp>
@@ -9,18 +9,12 @@
 #include <iostream>
 #include <sstream>
 
-#include "core/platform/fennick_utils.hpp"
-#include "core/scenes/build_scenes.hpp"
 #include "drive.hpp"
-#include "engine/device/files.hpp"
 #include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
-#include "engine/object/scene_object.hpp"
-#include "engine/scene/assets.hpp"
 #include "engine/scene/content_checker.hpp"
-#include "engine/scene/scene_reader.hpp"
+#include "mash.hpp"
 #include "script.hpp"
-#include "storage/core_app_connection.hpp"
 
 namespace Mirrowen::Drive {
 namespace {
@@ -49,122 +43,96 @@ bool ReadAll(const std::filesystem::path& path, std::string& text) {
     return true;
 }
 
-struct TemporaryFolder {
-    std::filesystem::path path;
-    ~TemporaryFolder() {
-        std::error_code ec;
-        if (!path.empty())
-            std::filesystem::remove_all(path, ec);
-    }
-};
-
-// Boots as the game does, through the boot scene, and plays on once the location's game scene has replaced it.
-// False with the reason when it does not come within a minute of play.
-bool Boot(Game& game, const std::string& location, std::string& why) {
-    const std::string scene = Core::BuildScenes::LocationScene(location);
-    if (!game.loader->Exists(scene)) {
-        why = "there is no location " + location + " (" + scene + ".yaml)";
-        return false;
-    }
-    SceneLoad boot = game.loader->Load("boot");
-    for (int frame = 0; frame < 60 * 60; ++frame) {
-        game.world.Step();
-        if (!boot.Issues().empty()) {
-            for (const ContentIssue& issue : boot.Issues())
-                why += issue.Text() + '\n';
-            return false;
-        }
-        if (Scene* loaded = game.world.FindScene(scene); loaded && !game.world.FindScene("boot"))
-            return true;
-    }
-    why = "the boot did not reach " + scene;
-    return false;
+// The arguments that start a script again after a restart, at the line after it.
+std::vector<std::string> ResumeArguments(const std::string& self, const std::string& script, const Launch& launch,
+                                         int line) {
+    std::vector<std::string> a{self,
+                               "play",
+                               script,
+                               "--content",
+                               launch.content.string(),
+                               "--location",
+                               launch.location,
+                               "--seed",
+                               std::to_string(launch.seed),
+                               "--data-dir",
+                               launch.dataDir,
+                               "--resume-at",
+                               std::to_string(line)};
+    if (!launch.scene.empty())
+        a.insert(a.end(), {"--scene", launch.scene});
+    if (launch.ownsDataDir)
+        a.push_back("--owns-data-dir");
+    std::string things;
+    for (const std::string& t : launch.things)
+        things += (things.empty() ? "" : "\n") + t;
+    a.insert(a.end(), {"--things", things});
+    return a;
 }
 
-int Play(const std::string& scriptPath, const std::filesystem::path& content, std::string sceneFile, std::uint64_t seed,
-         std::string dataDir, const std::string& location) {
+int Play(const std::string& self, const std::string& scriptPath, Launch launch, int resumeAt) {
     std::string text;
     if (!ReadAll(scriptPath, text)) {
         std::cerr << scriptPath << ": cannot be read\n";
         return 2;
     }
     std::vector<std::string> errors;
-    const std::vector<ScriptLine> lines = ParseScript(text, scriptPath, errors);
+    std::vector<ScriptLine> lines = ParseScript(text, scriptPath, errors);
     if (!errors.empty()) {
         for (const std::string& e : errors)
             std::cerr << e << '\n';
         return 2;
     }
-
     TemporaryFolder temporary;
-    if (dataDir.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mirrowen-data-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) {
-            std::cerr << "cannot make a temporary data folder\n";
-            return 2;
-        }
-        temporary.path = dataDir = pattern;
-    }
+    if (!MakeDataDir(launch, temporary))
+        return 2;
 
     Game game;
-    game.content = content;
-    game.dataDir = dataDir;
-    game.seed = seed;
-    const int listener = AddLogListener([&](const LogEntry& e) {
-        if (e.level != LogLevel::Error)
-            return;
-        const std::string entry(e.text);
-        for (const std::string& a : game.allowed)
-            if (entry.find(a) != std::string::npos)
-                return;
-        game.unexpected.push_back(entry);
-    });
-    struct Unlisten {
-        int token;
-        ~Unlisten() { RemoveLogListener(token); }
-    } unlisten{listener};
-
-    Input::Attach(game.world);
-    Folders::SetDataFolder(dataDir);
-    Folders::SetShippedAssets(content);
-    game.loader = std::make_unique<SceneLoader>(game.world, content);
-    Core::BuildScenes::ForLocation(location);
-    if (sceneFile.empty() && std::filesystem::exists(content / "boot.yaml")) {
-        std::string why;
-        if (!Boot(game, location, why)) {
-            std::cerr << why << '\n';
-            return 2;
-        }
-    } else if (!sceneFile.empty()) {
-        // No boot runs to install the storage, so the local one is installed as the boot would without a core app.
-        FileInterface::CoreAppConnection::InstallLocal(Core::FennickUtils::GetAndroidDirectory());
-        std::string sceneText;
-        if (!ReadAll(sceneFile, sceneText)) {
-            std::cerr << sceneFile << ": cannot be read\n";
-            return 2;
-        }
-        SceneLoad boot =
-            game.loader->LoadText(std::filesystem::path(sceneFile).filename().string(), sceneText, LoadMode::Single);
-        game.world.Step();
-        if (!boot.Issues().empty()) {
-            for (const ContentIssue& issue : boot.Issues())
-                std::cerr << issue.Text() << '\n';
-            return 2;
-        }
+    game.launch = launch;
+    LogWatch watch(game);
+    // After a restart the script goes on where it was; what it allowed before still holds.
+    std::size_t first = 0;
+    while (first < lines.size() && lines[first].line < resumeAt) {
+        if (lines[first].words[0] == "allow")
+            game.allowed.push_back(lines[first].words[1]);
+        ++first;
     }
 
+    Input::Attach(game.world);
+    if (std::string why; !StartGame(game, why)) {
+        std::cerr << why << '\n';
+        return 2;
+    }
     std::string failure;
-    const bool ok = PlayScript(game, lines, failure);
+    game.restarted = resumeAt > 0;
+    bool ok = PlayScript(game, lines, first, failure);
+    if (ok && !game.restartAsked)
+        failure = FinishRestartCheck(game);
     if (ok && !game.unexpected.empty())
         failure = "an error in the log: " + game.unexpected.front();
-    for (Scene* s : game.world.Scenes())
-        game.world.UnloadScene(*s);
-    Assets::UnloadAll();
+    if (failure.empty() && game.restartAsked) {
+        game.launch.things = Things(game);
+        CloseGame(game);
+        temporary.path.clear(); // the next process takes the folder over
+        StartAgain(ResumeArguments(self, scriptPath, game.launch, game.resumeLine));
+        return 2;
+    }
+    CloseGame(game);
     if (!failure.empty()) {
         std::cerr << failure << '\n';
         return 1;
     }
     return 0;
+}
+
+// Splits the list a restart hands on (one name a line).
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);)
+        if (!l.empty())
+            out.push_back(l);
+    return out;
 }
 
 } // namespace
@@ -175,19 +143,37 @@ int main(int argc, char** argv) {
     CLI::App app{"Plays the game without a window, and checks its content."};
     app.require_subcommand(1);
     std::string content = "content";
+    Drive::Launch launch;
+    std::string dataDir, things;
 
     CLI::App* check = app.add_subcommand("check", "Load all content and report every mistake.");
     check->add_option("--content", content, "The content folder");
 
+    // The options of a run of the game, shared by play and mash.
+    auto gameOptions = [&](CLI::App* c) {
+        c->add_option("--content", content, "The content folder");
+        c->add_option("--location", launch.location, "The location the boot opens")->capture_default_str();
+        c->add_option("--scene", launch.scene, "A scene file to start from instead of booting");
+        c->add_option("--seed", launch.seed, "Seed of the game's randomness");
+        c->add_option("--data-dir", dataDir, "The game's data folder (default: a fresh temporary one)");
+        // Given by the driver to itself when a restart goes on in a new process.
+        c->add_flag("--owns-data-dir", launch.ownsDataDir)->group("");
+        c->add_option("--things", things)->group("");
+    };
+
     CLI::App* play = app.add_subcommand("play", "Play a script of touches, waits and expectations.");
-    std::string script, scene, dataDir, location = "house";
-    std::uint64_t seed = 1;
+    std::string script;
+    int resumeAt = 0;
     play->add_option("SCRIPT", script, "The script (.play)")->required();
-    play->add_option("--content", content, "The content folder");
-    play->add_option("--location", location, "The location the boot opens")->capture_default_str();
-    play->add_option("--scene", scene, "A scene file to start from instead of booting (the script starts at once)");
-    play->add_option("--seed", seed, "Seed of the game's randomness");
-    play->add_option("--data-dir", dataDir, "The game's data folder (default: a fresh temporary one)");
+    gameOptions(play);
+    play->add_option("--resume-at", resumeAt)->group("");
+
+    CLI::App* mash = app.add_subcommand("mash", "Play as a toddler would, and fail on what must never happen.");
+    Drive::MashOptions mashOptions;
+    mash->add_option("--frames", mashOptions.frames, "How many frames to play")->required();
+    mash->add_option("--replay", mashOptions.replay, "Where the script that replays the run goes");
+    gameOptions(mash);
+    mash->add_option("--resume", mashOptions.resume)->group("");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -196,5 +182,10 @@ int main(int argc, char** argv) {
     Engine::SetConsoleLogLevel(std::getenv("MW_VERBOSE") ? Engine::LogLevel::Debug : Engine::LogLevel::Warning);
     if (*check)
         return Drive::Check(content);
-    return Drive::Play(script, content, scene, seed, dataDir, location);
+    launch.content = content;
+    launch.dataDir = dataDir;
+    launch.things = Drive::Lines(things);
+    if (*mash)
+        return Drive::Mash(argv[0], launch, mashOptions);
+    return Drive::Play(argv[0], script, launch, resumeAt);
 }

@@ -127,16 +127,25 @@ std::vector<ScriptLine> ParseScript(const std::string& text, const std::string& 
     return lines;
 }
 
-bool PlayScript(Game& game, const std::vector<ScriptLine>& lines, std::string& failure) {
-    for (const ScriptLine& line : lines) {
-        const std::string result = FindCommand(line.words[0])->run(game, line);
-        if (!result.empty()) {
-            failure = line.Where() + ": " + result;
+std::string PlayLine(Game& game, const ScriptLine& line) {
+    std::string result = FindCommand(line.words[0])->run(game, line);
+    if (result.empty() && !game.unexpected.empty())
+        result = "an error in the log: " + game.unexpected.front();
+    if (result.empty())
+        result = CheckPositions(game);
+    if (result.empty())
+        result = CheckRestart(game);
+    return result.empty() ? result : line.Where() + ": " + result;
+}
+
+bool PlayScript(Game& game, const std::vector<ScriptLine>& lines, std::size_t first, std::string& failure) {
+    for (std::size_t i = first; i < lines.size(); ++i) {
+        failure = PlayLine(game, lines[i]);
+        if (!failure.empty())
             return false;
-        }
-        if (!game.unexpected.empty()) {
-            failure = line.Where() + ": an error in the log: " + game.unexpected.front();
-            return false;
+        if (game.restartAsked) {
+            game.resumeLine = i + 1 < lines.size() ? lines[i + 1].line : lines[i].line + 1;
+            return true;
         }
     }
     return true;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <fstream>
 
+#include "core/objects/mw_draggable_object.hpp"
+#include "core/sockets/mw_socket.hpp"
 #include "drive.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/reflect/json.hpp"
@@ -40,10 +42,12 @@ std::string CheckExpect(const ScriptLine& line) {
         Vec2 p;
         return n == 4 && ParsePoint(line.words[3], p) ? "" : "expect PATH near takes x,y";
     }
+    if (what == "in")
+        return n == 4 ? "" : "expect PATH in takes the path of a socket, a surface or another object";
     const auto dot = what.find('.');
     if (dot != std::string::npos && dot > 0 && dot + 1 < what.size())
         return n == 4 ? "" : "expect PATH " + what + " takes a value";
-    return "expect takes PATH active, inactive, near x,y or Class.field VALUE; not " + what;
+    return "expect takes PATH active, inactive, near x,y, in PLACE or Class.field VALUE; not " + what;
 }
 
 // Compares a field with a value written as in a scene; floats within a small tolerance.
@@ -98,6 +102,22 @@ std::string ExpectField(SceneObject& o, const std::string& what, const std::stri
     return result;
 }
 
+// In a socket's list of things, or below the place in the hierarchy (on a surface, in a room, in a pool).
+std::string ExpectIn(Game& game, SceneObject& o, const std::string& placePath) {
+    std::string why;
+    SceneObject* place = FindByPathEnd(game, placePath, why);
+    if (!place)
+        return why;
+    const Ref<Core::MWDraggableObject> thing = o.Get<Core::MWDraggableObject>();
+    const Ref<Core::MWSocket> socket = place->Get<Core::MWSocket>();
+    if ((socket && thing && socket->Contains(*thing)) ||
+        (&o != place && o.GetTransform().IsChildOf(&place->GetTransform())))
+        return {};
+    const Transform* parent = o.GetTransform().Parent();
+    return "expected " + o.Path() + " in " + place->Path() + ", but it is " +
+           (parent ? "in " + parent->Owner().Path() : std::string("at the root"));
+}
+
 std::string Expect(Game& game, const ScriptLine& line) {
     std::string why;
     SceneObject* o = FindByPathEnd(game, line.words[1], why);
@@ -118,6 +138,8 @@ std::string Expect(Game& game, const ScriptLine& line) {
             return {};
         return fmt::format("expected {} near {},{}, but it is at {},{}", o->Path(), p.x, p.y, at.x, at.y);
     }
+    if (what == "in")
+        return ExpectIn(game, *o, line.words[3]);
     return ExpectField(*o, what, line.words[3]);
 }
 

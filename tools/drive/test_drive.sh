@@ -7,6 +7,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cat >"$work/boot.yaml" <<'YAML'
+- {name: Main Camera, tag: MainCamera, at: [0, 3.84, -10], Camera: {}}
 - name: Room
   children:
     - {name: Lamp, at: [3, 1.5]}
@@ -39,8 +40,21 @@ case_ 1 "Room/Lamp has no Marker" "expect Room/Lamp Marker.count 3"
 case_ 2 "case.play:1: unknown command wiat (nearest: wait)" "wiat 1"
 case_ 2 "case.play:2: wait takes seconds, not soon" "pause" "wait soon"
 case_ 2 "case.play:1: a quote is not closed" 'expect "Room/Lamp active'
-case_ 2 "case.play:1: expect takes PATH active, inactive, near x,y or Class.field VALUE; not in" \
-    "expect Apple in Blender/Cup"
+case_ 2 "case.play:1: expect takes PATH active, inactive, near x,y, in PLACE or Class.field VALUE; not on" \
+    "expect Apple on Blender/Cup"
+case_ 0 "" "expect Shelf/Lamp in Shelf" "expect Shelf/Lamp in Room"
+case_ 1 "case.play:1: expected Room/Lamp in Room/Shelf, but it is in Room" "expect Room/Lamp in Shelf"
+# Fingers are the script's own; each must be down before it moves or lifts.
+case_ 2 "case.play:1: a finger is a number from 0 to 99, not thumb" "down thumb 1,1"
+case_ 2 "case.play:2: move takes N TARGET, or N TARGET over SECONDS" "down 1 1,1" "move 1 2,2 across 1"
+case_ 2 "case.play:1: drag takes A to B" "drag Lamp onto 2,2"
+case_ 2 "case.play:1: the only key is back, not home" "key home"
+case_ 1 "case.play:1: finger 3 is not down" "up 3"
+case_ 1 "case.play:2: finger 1 is down already" "down 1 1,1" "down 1 Lamp"
+case_ 0 "" "down 1 Room/Lamp" "move 1 2,2 over 0.2" "down 2 0,0" "up 1" "up 2" "drag Room/Lamp to 1,1" "key back"
+case_ 1 "is this a game scene?" "room Kitchen"
+# A restart goes on in a new process, at the line after it, with what was allowed before it.
+case_ 0 "" 'allow "nothing at all"' "wait 0.2" "restart" "expect Room/Lamp active" "restart" "wait 0.1"
 grep -q '"path": "Room/Shelf/Lamp"' "$work/state.json" || { echo "FAILED: the dump lacks Room/Shelf/Lamp"; failures=$((failures + 1)); }
 
 # Content mistakes are exit 2 both in a boot scene and in check.

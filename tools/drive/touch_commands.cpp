@@ -1,20 +1,21 @@
-// Touches: a finger that goes down and up again, sent through the same input as the window's.
+// Touches: fingers that go down, move and lift, sent through the same input as the window's, one frame at a time.
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
+#include "core/camera/mw_camera_manager.hpp"
 #include "drive.hpp"
 #include "engine/input/input.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/physics/collider_2d.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace Mirrowen::Drive {
-namespace {
 
 using namespace Engine;
-
-// The finger number the driver's own taps go down as.
-constexpr long long TapFinger = 1;
 
 bool ParseWorldPoint(const std::string& word, Vec2& p) {
     const auto comma = word.find(',');
@@ -28,7 +29,15 @@ bool ParseWorldPoint(const std::string& word, Vec2& p) {
            number(std::string_view(word).substr(comma + 1), p.y);
 }
 
-// Where on the screen a target is: a world point, or an object (the middle of a widget's rectangle).
+Vec3 MiddleOf(SceneObject& o) {
+    for (Component* c : o.Components())
+        if (auto* collider = dynamic_cast<Collider2D*>(c); collider && collider->IsTrigger() && collider->Enabled())
+            return collider->GetBounds().center;
+    if (Ref<Renderer> r = o.Get<Renderer>())
+        return r->WorldBounds().center;
+    return o.GetTransform().Position();
+}
+
 bool ScreenPointOf(Game& game, const std::string& word, Vec2& screen, std::string& why) {
     const Ref<Camera> camera = Camera::Main();
     Vec3 world;
@@ -39,7 +48,7 @@ bool ScreenPointOf(Game& game, const std::string& word, Vec2& screen, std::strin
         SceneObject* o = FindByPathEnd(game, word, why);
         if (!o)
             return false;
-        world = o->GetTransform().Position();
+        world = MiddleOf(*o);
         if (Ref<RectTransform> r = o->Get<RectTransform>()) {
             Vec3 corners[4];
             r->WorldCorners(corners);
@@ -60,20 +69,162 @@ bool ScreenPointOf(Game& game, const std::string& word, Vec2& screen, std::strin
     return true;
 }
 
+namespace {
+
+// The finger number the driver's own taps and drags go down as, clear of the script's fingers.
+constexpr long long OwnFinger = 100;
+// A drag: the finger glides to its goal over this many frames, then rests there before it lifts, so that the thing
+// is put down rather than thrown.
+constexpr int DragFrames = 30, RestFrames = 15;
+constexpr float NudgePixels = 8;
+constexpr int NudgeFrames = 3;
+
+bool Finger(const std::string& word, long long& finger) {
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), finger);
+    return ec == std::errc() && end == word.data() + word.size() && finger >= 0 && finger < OwnFinger;
+}
+
+bool GlideSeconds(const std::string& word, float& out) {
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+    return ec == std::errc() && end == word.data() + word.size() && out >= 0 && std::isfinite(out);
+}
+
+void Steps(Game& game, int frames) {
+    for (int i = 0; i < frames && game.unexpected.empty(); ++i)
+        game.world.Step();
+}
+
+// Moves a finger in a straight line, a frame at a time; at least one frame.
+void Glide(Game& game, long long finger, Vec2 from, Vec2 to, int frames) {
+    frames = std::max(frames, 1);
+    for (int i = 1; i <= frames; ++i) {
+        TouchScript::Move(finger, from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+        game.world.Step();
+    }
+}
+
+// The objects the fingers hold now.
+std::vector<Component*> Held() {
+    std::vector<Component*> held;
+    if (const Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get())
+        for (const Core::MWCameraManager::HeldFinger& f : cameras->InputsWithObjects())
+            if (Component* c = f.data.holder.Get())
+                held.push_back(c);
+    return held;
+}
+
 std::string Tap(Game& game, const ScriptLine& line) {
     Vec2 at;
     std::string why;
     if (!ScreenPointOf(game, line.words[1], at, why))
         return why;
-    TouchScript::Down(TapFinger, at);
+    TouchScript::Down(OwnFinger, at);
     game.world.Step();
-    TouchScript::Up(TapFinger, at);
+    TouchScript::Up(OwnFinger, at);
+    game.world.Step();
+    return {};
+}
+
+std::string CheckDrag(const ScriptLine& line) {
+    return line.words.size() == 4 && line.words[2] == "to" ? "" : "drag takes A to B";
+}
+
+std::string Drag(Game& game, const ScriptLine& line) {
+    Vec2 from, to;
+    std::string why;
+    if (!ScreenPointOf(game, line.words[1], from, why))
+        return why;
+    const std::vector<Component*> heldBefore = Held();
+    TouchScript::Down(OwnFinger, from);
+    game.world.Step();
+    // A first small move lifts even a thing that waits to tell a tap; then the thing's middle is aimed at the goal,
+    // which is looked up only now, as the camera may have moved.
+    const Vec2 nudge = from + Vec2{0, NudgePixels};
+    Glide(game, OwnFinger, from, nudge, NudgeFrames);
+    if (!ScreenPointOf(game, line.words[3], to, why)) {
+        TouchScript::Up(OwnFinger, nudge);
+        game.world.Step();
+        return why;
+    }
+    // What the finger lifted, which need not be what was aimed at: the thing drawn in front is picked.
+    for (Component* c : Held())
+        if (std::find(heldBefore.begin(), heldBefore.end(), c) == heldBefore.end())
+            if (const Ref<Camera> camera = Camera::Main()) {
+                to -= camera->WorldToScreenPoint(MiddleOf(c->Owner())).XY() - nudge;
+                break;
+            }
+    Glide(game, OwnFinger, nudge, to, DragFrames);
+    Steps(game, RestFrames);
+    TouchScript::Up(OwnFinger, to);
+    game.world.Step();
+    return {};
+}
+
+std::string CheckDown(const ScriptLine& line) {
+    long long f = 0;
+    return Finger(line.words[1], f) ? "" : "a finger is a number from 0 to 99, not " + line.words[1];
+}
+
+std::string Down(Game& game, const ScriptLine& line) {
+    long long finger = 0;
+    Finger(line.words[1], finger);
+    if (game.fingers.contains(finger))
+        return "finger " + line.words[1] + " is down already";
+    Vec2 at;
+    std::string why;
+    if (!ScreenPointOf(game, line.words[2], at, why))
+        return why;
+    game.fingers[finger] = at;
+    TouchScript::Down(finger, at);
+    game.world.Step();
+    return {};
+}
+
+std::string CheckMove(const ScriptLine& line) {
+    long long f = 0;
+    float s = 0;
+    if (!Finger(line.words[1], f))
+        return "a finger is a number from 0 to 99, not " + line.words[1];
+    if (line.words.size() == 5 && (line.words[3] != "over" || !GlideSeconds(line.words[4], s)))
+        return "move takes N TARGET, or N TARGET over SECONDS";
+    return line.words.size() == 4 ? "move takes N TARGET, or N TARGET over SECONDS" : "";
+}
+
+std::string Move(Game& game, const ScriptLine& line) {
+    long long finger = 0;
+    Finger(line.words[1], finger);
+    auto it = game.fingers.find(finger);
+    if (it == game.fingers.end())
+        return "finger " + line.words[1] + " is not down";
+    Vec2 to;
+    std::string why;
+    if (!ScreenPointOf(game, line.words[2], to, why))
+        return why;
+    float seconds = 0;
+    if (line.words.size() == 5)
+        GlideSeconds(line.words[4], seconds);
+    const int frames = static_cast<int>(std::lround(seconds / game.world.GetClock().frameDelta));
+    const Vec2 from = it->second;
+    it->second = to;
+    Glide(game, finger, from, to, frames);
+    return {};
+}
+
+std::string Up(Game& game, const ScriptLine& line) {
+    long long finger = 0;
+    Finger(line.words[1], finger);
+    auto it = game.fingers.find(finger);
+    if (it == game.fingers.end())
+        return "finger " + line.words[1] + " is not down";
+    TouchScript::Up(finger, it->second);
+    game.fingers.erase(it);
     game.world.Step();
     return {};
 }
 
 const CommandGroup touchCommands{
-    {"tap", 1, 1, nullptr, &Tap},
+    {"tap", 1, 1, nullptr, &Tap},      {"drag", 3, 3, &CheckDrag, &Drag}, {"down", 2, 2, &CheckDown, &Down},
+    {"move", 2, 4, &CheckMove, &Move}, {"up", 1, 1, &CheckDown, &Up},
 };
 
 } // namespace

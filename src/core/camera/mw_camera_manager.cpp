@@ -103,6 +103,7 @@ void MWCameraManager::HandleAwake() {
 
 void MWCameraManager::HandleDisable() {
     MWSharingHooks::onBeforeSave.Remove<&MWCameraManager::DropAllObjects>(this);
+    MWSharingHooks::onBeforeLoad.Remove<&MWCameraManager::DropAllObjects>(this);
 }
 
 void MWCameraManager::HandleUpdate() {

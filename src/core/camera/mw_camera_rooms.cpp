@@ -85,6 +85,10 @@ Vec2 MWCameraManager::ScreenToWorldMovement(Vec2 delta) const {
 void MWCameraManager::HandleStart() {
     MWSharingHooks::onBeforeSave.Remove<&MWCameraManager::DropAllObjects>(this);
     MWSharingHooks::onBeforeSave.Add<&MWCameraManager::DropAllObjects>(this);
+    // A thing held while the saved rooms are restored would stay beside its restored copy: it is let go into its
+    // room first, and the room is then rebuilt from its save.
+    MWSharingHooks::onBeforeLoad.Remove<&MWCameraManager::DropAllObjects>(this);
+    MWSharingHooks::onBeforeLoad.Add<&MWCameraManager::DropAllObjects>(this);
     Engine::Camera* camera = GameCamera();
     if (!camera)
         return;

@@ -1,0 +1,384 @@
+#include "mash.hpp"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "core/camera/mw_camera_manager.hpp"
+#include "core/camera/mw_general_game_manager.hpp"
+#include "core/clicking/mw_clickable_object.hpp"
+#include "core/objects/mw_draggable_object.hpp"
+#include "core/sockets/mw_socket.hpp"
+#include "engine/input/input.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/time/clock.hpp"
+#include "script.hpp"
+
+namespace Mirrowen::Drive {
+namespace {
+
+using namespace Engine;
+using Json = nlohmann::json;
+
+constexpr int Fingers = 5;
+// A restart costs a whole start of the game: not sooner than this many frames after the last one.
+constexpr long long FramesBetweenRestarts = 1500;
+// A command that takes longer than this, in seconds of the wall clock, has hung the game.
+constexpr unsigned HangSeconds = 120;
+
+// What a run has done so far; written down for the next process at a restart.
+struct Run {
+    std::uint64_t seed = 1;
+    long long frames = 0, played = 0, sinceStart = 0;
+    std::string replay;
+    bool keepReplay = false;
+    std::mt19937_64 random;
+    std::set<std::string> rooms, lifted, socketed;
+    int restarts = 0, pauses = 0, backs = 0, taps = 0, commands = 0;
+    int lines = 1; // lines of the replay so far, its first line a comment
+
+    Json Save(const Launch& launch) const {
+        std::ostringstream r;
+        r << random;
+        Json things = launch.things;
+        return {{"seed", seed},
+                {"frames", frames},
+                {"played", played},
+                {"replay", replay},
+                {"keepReplay", keepReplay},
+                {"random", r.str()},
+                {"rooms", rooms},
+                {"lifted", lifted},
+                {"socketed", socketed},
+                {"restarts", restarts},
+                {"pauses", pauses},
+                {"backs", backs},
+                {"taps", taps},
+                {"commands", commands},
+                {"lines", lines},
+                {"content", launch.content.string()},
+                {"scene", launch.scene},
+                {"location", launch.location},
+                {"dataDir", launch.dataDir},
+                {"ownsDataDir", launch.ownsDataDir},
+                {"things", things}};
+    }
+    void Load(const Json& j, Launch& launch) {
+        seed = j["seed"];
+        frames = j["frames"];
+        played = j["played"];
+        replay = j["replay"];
+        keepReplay = j["keepReplay"];
+        std::istringstream r(j["random"].get<std::string>());
+        r >> random;
+        rooms = j["rooms"].get<std::set<std::string>>();
+        lifted = j["lifted"].get<std::set<std::string>>();
+        socketed = j["socketed"].get<std::set<std::string>>();
+        restarts = j["restarts"];
+        pauses = j["pauses"];
+        backs = j["backs"];
+        taps = j["taps"];
+        commands = j["commands"];
+        lines = j["lines"];
+        launch.content = j["content"].get<std::string>();
+        launch.scene = j["scene"];
+        launch.location = j["location"];
+        launch.dataDir = j["dataDir"];
+        launch.ownsDataDir = j["ownsDataDir"];
+        launch.things = j["things"].get<std::vector<std::string>>();
+        launch.seed = seed;
+    }
+};
+
+const char* hangNote = "mash: a command hung the game\n";
+void Hung(int) {
+    const ssize_t ignored = ::write(2, hangNote, std::strlen(hangNote));
+    (void)ignored;
+    ::_exit(1);
+}
+
+// The world rectangle the main camera shows: lower left and upper right.
+bool View(Vec2& low, Vec2& high) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return false;
+    low = camera->ScreenToWorldPoint({0, 0, 0}).XY();
+    high =
+        camera->ScreenToWorldPoint({static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()), 0}).XY();
+    return true;
+}
+
+// The toddler's hands: what it may reach for, and the next thing it does.
+class Toddler {
+public:
+    Toddler(Game& game, Run& run) : game_(game), run_(run) {}
+
+    std::vector<std::string> Next() {
+        Survey();
+        std::uniform_real_distribution<double> chance(0, 1);
+        const double c = chance(run_.random);
+        std::vector<long long> down, up;
+        for (long long f = 1; f <= Fingers; ++f)
+            (game_.fingers.contains(f) ? down : up).push_back(f);
+        if (!pending_.empty()) {
+            std::vector<std::string> line = std::move(pending_.front());
+            pending_.erase(pending_.begin());
+            return line;
+        }
+        if (c < 0.002 && run_.sinceStart >= FramesBetweenRestarts)
+            return {"restart"};
+        if (c < 0.006) {
+            pending_ = {{"wait", Pick<std::string>({"0.2", "1", "3"})}, {"resume"}};
+            return {"pause"};
+        }
+        if (c < 0.02)
+            return {"key", "back"};
+        if (c < 0.035 && !rooms_.empty())
+            return {"room", rooms_[Index(rooms_.size())]};
+        if (c < 0.08)
+            return {"tap", Point(Reach())};
+        if (c < 0.15)
+            return {"wait", Pick<std::string>({"0.05", "0.2", "0.5", "1.5"})};
+        if (!up.empty() && (down.empty() || c < 0.45))
+            return {"down", std::to_string(up[Index(up.size())]), Point(Reach())};
+        const std::string finger = std::to_string(down[Index(down.size())]);
+        if (c < 0.6)
+            return {"up", finger};
+        if (c < 0.65) {
+            // A flick: a quick throw upwards, let go at once.
+            const Vec2 at = Where(std::stoll(finger));
+            pending_ = {{"up", finger}};
+            return {"move", finger, Point(at + Vec2{Spread(1), 1.5f + Spread(1.5f)}), "over", "0.05"};
+        }
+        return {"move", finger, Point(Goal()), "over", Pick<std::string>({"0", "0.05", "0.1", "0.3", "0.6", "1.3"})};
+    }
+
+private:
+    template <class T>
+    T Pick(std::initializer_list<T> items) {
+        return *(items.begin() + Index(items.size()));
+    }
+    std::size_t Index(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(run_.random); }
+    float Spread(float r) { return std::uniform_real_distribution<float>(-r, r)(run_.random); }
+    static std::string Point(Vec2 p) { return fmt::format("{:.3f},{:.3f}", p.x, p.y); }
+
+    // Where a finger is, in the world.
+    Vec2 Where(long long finger) const {
+        const Ref<Camera> camera = Camera::Main();
+        const Vec2 pixels = game_.fingers.at(finger);
+        return camera ? camera->ScreenToWorldPoint({pixels, 0}).XY() : pixels;
+    }
+
+    // Something to press on: a thing, a tappable, or anywhere on the screen.
+    Vec2 Reach() {
+        if (!touchables_.empty() && std::uniform_real_distribution<double>(0, 1)(run_.random) < 0.75)
+            return touchables_[Index(touchables_.size())] + Vec2{Spread(0.2f), Spread(0.2f)};
+        return Anywhere(0);
+    }
+    // Where a held finger goes: a socket, a thing or an arrow, anywhere, or off the screen.
+    Vec2 Goal() {
+        const double c = std::uniform_real_distribution<double>(0, 1)(run_.random);
+        if (c < 0.35 && !sockets_.empty())
+            return sockets_[Index(sockets_.size())] + Vec2{Spread(0.3f), Spread(0.3f)};
+        if (c < 0.6 && !touchables_.empty())
+            return touchables_[Index(touchables_.size())];
+        return Anywhere(c < 0.85 ? 0 : 2.5f);
+    }
+    Vec2 Anywhere(float beyond) {
+        const float x = std::uniform_real_distribution<float>(low_.x - beyond, high_.x + beyond)(run_.random);
+        const float y = std::uniform_real_distribution<float>(low_.y - beyond, high_.y + beyond)(run_.random);
+        return {x, y};
+    }
+
+    // What the toddler sees now.
+    void Survey() {
+        touchables_.clear();
+        sockets_.clear();
+        rooms_.clear();
+        if (!View(low_, high_))
+            low_ = high_ = {};
+        auto seen = [&](Vec2 p) { return p.x >= low_.x && p.x <= high_.x && p.y >= low_.y && p.y <= high_.y; };
+        auto visit = [&](auto& self, SceneObject& o) -> void {
+            if (!o.ActiveInHierarchy() || o.IsDestroyPending())
+                return;
+            const Vec2 middle = MiddleOf(o).XY();
+            if (seen(middle)) {
+                if (o.Get<Core::MWSocket>())
+                    sockets_.push_back(middle);
+                else if (o.Get<Core::MWDraggableObject>() || o.Get<Core::MWClickableObject>())
+                    touchables_.push_back(middle);
+            }
+            for (Transform* c : o.GetTransform().Children())
+                self(self, c->Owner());
+        };
+        for (Scene* s : game_.world.Scenes())
+            for (SceneObject* r : s->Roots())
+                visit(visit, *r);
+        if (const Core::MWGeneralGameManager* general = Core::MWGeneralGameManager::Instance.Get())
+            for (const Core::RoomInformations& r : general->rooms)
+                rooms_.push_back(r.RoomName);
+    }
+
+    Game& game_;
+    Run& run_;
+    Vec2 low_, high_;
+    std::vector<Vec2> touchables_, sockets_;
+    std::vector<std::string> rooms_;
+    std::vector<std::vector<std::string>> pending_;
+};
+
+// Notes what the run reached: rooms seen, things lifted, things put into sockets.
+void Note(Game& game, Run& run) {
+    if (const Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get())
+        if (const Core::RoomInformations* room = cameras->CurrentRoom())
+            run.rooms.insert(room->RoomName);
+    auto visit = [&](auto& self, SceneObject& o) -> void {
+        if (o.IsDestroyPending())
+            return;
+        if (const Ref<Core::MWDraggableObject> d = o.Get<Core::MWDraggableObject>()) {
+            if (d->IsMoving())
+                run.lifted.insert(o.Name());
+            if (d->CurrentSocketParent() && run.lifted.contains(o.Name()))
+                run.socketed.insert(o.Name());
+        }
+        for (Transform* c : o.GetTransform().Children())
+            self(self, c->Owner());
+    };
+    for (Scene* s : game.world.Scenes())
+        for (SceneObject* r : s->Roots())
+            visit(visit, *r);
+}
+
+std::string Quoted(const std::string& word) {
+    return word.find_first_of(" \t#") == std::string::npos ? word : "\"" + word + "\"";
+}
+
+std::vector<std::string> MashResumeArguments(const std::string& self, const std::string& state) {
+    return {self, "mash", "--frames", "0", "--resume", state};
+}
+
+} // namespace
+
+int Mash(const std::string& self, Launch launch, const MashOptions& options) {
+    Run run;
+    const bool resuming = !options.resume.empty();
+    if (resuming) {
+        std::ifstream in(options.resume);
+        Json j;
+        try {
+            in >> j;
+            run.Load(j, launch);
+        } catch (const std::exception& e) {
+            std::cerr << options.resume << ": not a mash state: " << e.what() << '\n';
+            return 2;
+        }
+        std::error_code ec;
+        std::filesystem::remove(options.resume, ec);
+    } else {
+        run.seed = launch.seed;
+        run.frames = options.frames;
+        run.random.seed(run.seed);
+        run.keepReplay = !options.replay.empty();
+        run.replay = run.keepReplay
+                         ? options.replay
+                         : (std::filesystem::temp_directory_path() /
+                            ("mirrowen-mash-" + std::to_string(run.seed) + "-" + std::to_string(::getpid()) + ".play"))
+                               .string();
+    }
+    TemporaryFolder temporary;
+    if (!MakeDataDir(launch, temporary))
+        return 2;
+    std::ofstream replay(run.replay, resuming ? std::ios::app : std::ios::trunc);
+    if (!replay) {
+        std::cerr << run.replay << ": cannot be written\n";
+        return 2;
+    }
+    if (!resuming) {
+        // Told before anything runs, so that even a crash leaves the way to play it again.
+        std::cerr << "mash: seed " << run.seed << ", " << run.frames << " frames; replay: " << run.replay << '\n';
+        replay << "# mash --seed " << run.seed << " --frames " << run.frames << "; replay it with: mirrowen-drive play "
+               << run.replay << " --seed " << run.seed
+               << (launch.scene.empty() ? " --location " + launch.location : " --scene " + launch.scene) << '\n';
+    }
+
+    Game game;
+    game.launch = launch;
+    LogWatch watch(game);
+    Input::Attach(game.world);
+    if (std::string why; !StartGame(game, why)) {
+        std::cerr << why << '\n';
+        return 2;
+    }
+    auto fail = [&](const std::string& what) {
+        std::cerr << "mash: seed " << run.seed << ", frame " << run.played << ": " << what << "\nreplay: " << run.replay
+                  << '\n';
+        replay.flush();
+        CloseGame(game);
+        return 1;
+    };
+    game.restarted = resuming;
+
+    std::signal(SIGALRM, &Hung);
+    Toddler toddler(game, run);
+    while (run.played < run.frames) {
+        ScriptLine line{run.replay, ++run.lines, toddler.Next()};
+        std::string text;
+        for (const std::string& w : line.words)
+            text += (text.empty() ? "" : " ") + Quoted(w);
+        replay << text << '\n';
+        replay.flush();
+        ++run.commands;
+        const std::string& command = line.words[0];
+        run.pauses += command == "pause";
+        run.backs += command == "key";
+        run.taps += command == "tap";
+        const std::uint64_t before = FrameCount();
+        ::alarm(HangSeconds);
+        const std::string failure = PlayLine(game, line);
+        ::alarm(0);
+        const auto frames = static_cast<long long>(FrameCount() - before);
+        run.played += frames;
+        run.sinceStart += frames;
+        if (!failure.empty())
+            return fail(text + ": " + failure);
+        Note(game, run);
+        if (game.restartAsked) {
+            ++run.restarts;
+            run.sinceStart = 0;
+            game.launch.things = Things(game);
+            CloseGame(game);
+            const std::string state = run.replay + ".state";
+            std::ofstream(state) << run.Save(game.launch).dump();
+            replay.close();
+            temporary.path.clear(); // the next process takes the folder over
+            StartAgain(MashResumeArguments(self, state));
+            return 2;
+        }
+    }
+    if (const std::string lost = FinishRestartCheck(game); !lost.empty())
+        return fail(lost);
+    const std::size_t things = Things(game).size();
+    CloseGame(game);
+    std::cout << fmt::format("mash: seed {}: {} frames, {} commands, {} restarts, {} pauses, {} back keys, {} taps; "
+                             "rooms {}; lifted {} of {} things, {} put into sockets\n",
+                             run.seed, run.played, run.commands, run.restarts, run.pauses, run.backs, run.taps,
+                             fmt::join(run.rooms, ", "), run.lifted.size(), things, run.socketed.size());
+    replay.close();
+    if (!run.keepReplay) {
+        std::error_code ec;
+        std::filesystem::remove(run.replay, ec);
+    }
+    return 0;
+}
+
+} // namespace Mirrowen::Drive

@@ -1,0 +1,21 @@
+// The toddler: random fingers, room changes, back keys, pauses and restarts, each written down as a script line
+// before it is played, so that the script left behind replays a failure.
+#pragma once
+
+#include <string>
+
+#include "drive.hpp"
+
+namespace Mirrowen::Drive {
+
+struct MashOptions {
+    long long frames = 0;
+    std::string replay; // default: mirrowen-mash-<seed>.play in the temporary folder
+    std::string resume; // the state a restart hands to the new process
+};
+
+// 0 when the frames were played without a failure, 1 on a failure (after telling it and where the replay is), 2 when
+// the game could not start.
+int Mash(const std::string& self, Launch launch, const MashOptions& options);
+
+} // namespace Mirrowen::Drive

@@ -1,0 +1,47 @@
+// Rooms and keys: the camera moved to a room as a navigator moves it, and the device's back key.
+#include "core/camera/mw_camera_manager.hpp"
+#include "core/camera/mw_general_game_manager.hpp"
+#include "drive.hpp"
+#include "engine/input/input.hpp"
+#include "engine/reflect/type_info.hpp"
+
+namespace Mirrowen::Drive {
+namespace {
+
+using namespace Engine;
+
+std::string Room(Game& game, const ScriptLine& line) {
+    Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get();
+    Core::MWGeneralGameManager* general = Core::MWGeneralGameManager::Instance.Get();
+    if (!cameras || !general)
+        return "no camera manager and rooms table: is this a game scene?";
+    const std::string& name = line.words[1];
+    // Entered where the camera stood when the room was last left, as a navigator does by default.
+    if (!cameras->GoToRoom(name, -1, 0)) {
+        std::vector<std::string_view> names;
+        for (const Core::RoomInformations& r : general->rooms)
+            names.push_back(r.RoomName);
+        const std::string near = NearestName(name, names);
+        return "no room " + name + (near.empty() ? "" : " (nearest: " + near + ")");
+    }
+    game.world.Step();
+    return {};
+}
+
+std::string CheckKey(const ScriptLine& line) {
+    return line.words[1] == "back" ? "" : "the only key is back, not " + line.words[1];
+}
+
+std::string Key(Game& game, const ScriptLine&) {
+    TouchScript::Back();
+    game.world.Step();
+    return {};
+}
+
+const CommandGroup roomCommands{
+    {"room", 1, 1, nullptr, &Room},
+    {"key", 1, 1, &CheckKey, &Key},
+};
+
+} // namespace
+} // namespace Mirrowen::Drive

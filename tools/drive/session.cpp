@@ -1,0 +1,239 @@
+// Starting and closing the game, a restart in a new process, and the checks that hold after every command.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "core/objects/mw_draggable_object.hpp"
+#include "core/platform/fennick_utils.hpp"
+#include "core/runtime/mw_game_manager.hpp"
+#include "core/scenes/build_scenes.hpp"
+#include "drive.hpp"
+#include "engine/device/files.hpp"
+#include "engine/log/log.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/scene/assets.hpp"
+#include "storage/core_app_connection.hpp"
+
+namespace Mirrowen::Drive {
+
+using namespace Engine;
+
+namespace {
+
+constexpr int BootFrames = 60 * 60;
+// How many commands a started game may take to start and to load its saved rooms.
+constexpr int SettleFrames = 600;
+
+template <class F>
+void EachObject(Game& game, F&& f) {
+    auto visit = [&](auto& self, SceneObject& o) -> void {
+        if (o.IsDestroyPending())
+            return;
+        f(o);
+        for (Transform* c : o.GetTransform().Children())
+            self(self, c->Owner());
+    };
+    for (Scene* s : game.world.Scenes())
+        for (SceneObject* r : s->Roots())
+            visit(visit, *r);
+}
+
+bool ReadFile(const std::filesystem::path& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    text = s.str();
+    return true;
+}
+
+// Plays on until the location's game scene has replaced the boot scene; false with the reason when that does not
+// happen within a minute of play.
+bool Boot(Game& game, const std::string& location, std::string& why) {
+    SceneLoad boot = game.loader->Load("boot");
+    for (int frame = 0; frame < BootFrames; ++frame) {
+        game.world.Step();
+        if (!boot.Issues().empty()) {
+            for (const ContentIssue& issue : boot.Issues())
+                why += issue.Text() + '\n';
+            why.pop_back();
+            return false;
+        }
+        if (game.world.FindScene(location) && !game.world.FindScene("boot"))
+            return true;
+    }
+    why = "the boot did not reach " + location;
+    return false;
+}
+
+} // namespace
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ec;
+    if (!path.empty())
+        std::filesystem::remove_all(path, ec);
+}
+
+bool MakeDataDir(Launch& launch, TemporaryFolder& temporary) {
+    if (launch.dataDir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "mirrowen-data-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) {
+            std::cerr << "cannot make a temporary data folder\n";
+            return false;
+        }
+        launch.dataDir = pattern;
+        launch.ownsDataDir = true;
+    }
+    if (launch.ownsDataDir)
+        temporary.path = launch.dataDir;
+    return true;
+}
+
+LogWatch::LogWatch(Game& game)
+    : token_(AddLogListener([&game](const LogEntry& e) {
+          if (e.level != LogLevel::Error)
+              return;
+          const std::string entry(e.text);
+          for (const std::string& a : game.allowed)
+              if (entry.find(a) != std::string::npos)
+                  return;
+          game.unexpected.push_back(entry);
+      })) {}
+
+LogWatch::~LogWatch() {
+    RemoveLogListener(token_);
+}
+
+bool StartGame(Game& game, std::string& why) {
+    const Launch& launch = game.launch;
+    Folders::SetDataFolder(launch.dataDir);
+    Folders::SetShippedAssets(launch.content);
+    game.loader = std::make_unique<SceneLoader>(game.world, launch.content);
+    SceneLoad load;
+    if (!launch.scene.empty()) {
+        // No boot runs to install the storage, so the local one is installed as the boot would without a core app.
+        FileInterface::CoreAppConnection::InstallLocal(Core::FennickUtils::GetAndroidDirectory());
+        std::string text;
+        if (!ReadFile(launch.scene, text)) {
+            why = launch.scene + ": cannot be read";
+            return false;
+        }
+        load = game.loader->LoadText(std::filesystem::path(launch.scene).filename().string(), text, LoadMode::Single);
+    } else {
+        // As the game boots: the boot scene, which loads the location's game scene and gives way to it. Without a
+        // boot scene, the location's game scene itself.
+        Core::BuildScenes::ForLocation(launch.location);
+        const std::string location = Core::BuildScenes::LocationScene(launch.location);
+        if (!game.loader->Exists(location)) {
+            why = "there is no location " + launch.location + " (" + location + ".yaml)";
+            return false;
+        }
+        if (game.loader->Exists("boot"))
+            return Boot(game, location, why);
+        load = game.loader->Load(location);
+    }
+    game.world.Step();
+    if (!load.Issues().empty()) {
+        for (const ContentIssue& issue : load.Issues())
+            why += issue.Text() + '\n';
+        why.pop_back();
+        return false;
+    }
+    return true;
+}
+
+std::string CheckRestart(Game& game) {
+    if (!game.restarted)
+        return {};
+    const Ref<Core::MWGameManager> manager = Core::MWGameManager::Instance();
+    const bool settled = !manager || (manager->GameStarted() && !manager->IsLoading());
+    if (!settled && ++game.checksSinceStart < SettleFrames)
+        return {};
+    game.restarted = false;
+    return CompareThings(game.launch.things, Things(game));
+}
+
+std::string FinishRestartCheck(Game& game) {
+    std::string failure;
+    while (game.restarted && failure.empty()) {
+        game.world.Step();
+        failure = CheckRestart(game);
+    }
+    return failure;
+}
+
+void CloseGame(Game& game) {
+    game.world.SetPaused(true);
+    for (Scene* s : game.world.Scenes())
+        game.world.UnloadScene(*s);
+    Assets::UnloadAll();
+    game.loader.reset();
+}
+
+std::vector<std::string> Things(Game& game) {
+    std::vector<std::string> names;
+    EachObject(game, [&](SceneObject& o) {
+        for (const Component* c : o.Components())
+            if (!c->IsDestroyPending() && dynamic_cast<const Core::MWDraggableObject*>(c)) {
+                names.push_back(o.Name());
+                break;
+            }
+    });
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string CompareThings(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+    std::map<std::string, int> count;
+    for (const std::string& n : before)
+        ++count[n];
+    for (const std::string& n : after)
+        --count[n];
+    std::string lost, doubled;
+    for (const auto& [name, c] : count) {
+        std::string& list = c > 0 ? lost : doubled;
+        if (c != 0)
+            list +=
+                (list.empty() ? "" : ", ") + name + (std::abs(c) > 1 ? " (" + std::to_string(std::abs(c)) + ")" : "");
+    }
+    std::string what;
+    if (!lost.empty())
+        what = "the restart lost " + lost;
+    if (!doubled.empty())
+        what += (what.empty() ? "the restart doubled " : "; it doubled ") + doubled;
+    return what;
+}
+
+std::string CheckPositions(Game& game) {
+    std::string wrong;
+    EachObject(game, [&](SceneObject& o) {
+        const Vec3 p = o.GetTransform().Position();
+        if (wrong.empty() && !(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)))
+            wrong = o.Path() + " is at " + std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z);
+    });
+    return wrong;
+}
+
+void StartAgain(const std::vector<std::string>& arguments) {
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::vector<char*> argv;
+    for (const std::string& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv("/proc/self/exe", argv.data());
+    std::cerr << "cannot start the driver again: " << std::strerror(errno) << '\n';
+}
+
+} // namespace Mirrowen::Drive
