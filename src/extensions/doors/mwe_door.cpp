@@ -1,5 +1,7 @@
 #include "extensions/doors/mwe_door.hpp"
 
+#include "core/objects/mw_draggable_object.hpp"
+#include "core/physics/mw_physics.hpp"
 #include "core/sound/mw_sound_manager.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
@@ -156,6 +158,25 @@ void MWEOnDoorOpens::Closing(Ref<MWBehaviour>) {
     if (Ref<Engine::BoxCollider2D> box = Get<Engine::BoxCollider2D>())
         box->SetEnabled(false);
 }
+
+void MWEFixEdgeColliderBehindDoor::WhenCollisionEnter(const Engine::Collision2D& collision) {
+    if (!collision.collider)
+        return;
+    Ref<Core::MWDraggableObject> d = collision.collider->Get<Core::MWDraggableObject>();
+    if (!d)
+        return;
+    StopAllRoutines();
+    Engine::StartRoutine(*this, Stop(d));
+}
+
+Engine::Routine MWEFixEdgeColliderBehindDoor::Stop(Ref<Core::MWDraggableObject> draggable) {
+    co_await Engine::Seconds(0.2f);
+    if (draggable)
+        if (Ref<Core::MWPhysics> p = draggable->Physics())
+            p->SetKinematic(true);
+}
+
+MW_REGISTER(MWEFixEdgeColliderBehindDoor, Core::MWBehaviour) {}
 
 MW_REGISTER(MWEDoor, Core::MWBehaviour) {
     using D = MWEDoor;

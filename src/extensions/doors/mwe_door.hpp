@@ -14,6 +14,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/machine/state_machine.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/physics/collision_2d.hpp"
 #include "engine/time/routine.hpp"
 
 namespace Mirrowen::Core {
@@ -108,6 +109,17 @@ private:
     Ref<MWEClickObjectAnimation> clickAnimation;
     Ref<Core::MWClickableObject> clickable;
     Ref<Engine::StateMachine> fsm;
+};
+
+// An edge behind a door that stops carried things which fall against it, a moment after they touch it, so that they
+// stay inside. A second touch within that moment takes over from the first.
+class MWEFixEdgeColliderBehindDoor : public MWBehaviour {
+protected:
+    void WhenCollisionEnter(const Engine::Collision2D& collision) override;
+
+private:
+    MW_REFLECTED(MWEFixEdgeColliderBehindDoor);
+    Engine::Routine Stop(Ref<Core::MWDraggableObject> draggable);
 };
 
 // A curtain that a tap gathers (x scale to minScale) or spreads (to maxScale) over animationDuration, with a

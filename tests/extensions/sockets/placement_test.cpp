@@ -2,6 +2,7 @@
 // name, and a socket that admits nothing while two things crowd it.
 #include <gtest/gtest.h>
 
+#include "engine/physics/collider_2d.hpp"
 #include "extensions/extensions_fixture.hpp"
 #include "extensions/sockets/mwe_socket_placement.hpp"
 
@@ -118,6 +119,97 @@ TEST_F(Placement, TwoThingsHeldOverTheSocketAtOnceAreBothRefused) {
     TouchScript::Up(2, Pixel({1, 2}));
     Frames(20);
     EXPECT_TRUE(TheShelf().Contains(b));
+}
+
+TEST_F(Placement, ACarriedThingShowsItsSocketLookWhileHeldOverAndInIt) {
+    Room(Shelf(""), std::string("  children:\n") + R"(    - name: Jar
+      at: [-4, 0.3]
+      layer: 8
+      Rigidbody2D: {bodyType: Kinematic}
+      BoxCollider2D: [{size: [0.6, 0.6]}, {size: [0.6, 0.6], isTrigger: true}]
+      MWPhysics: {placementLayers: [9]}
+      MWDraggableObject: {socketTags: [{socketTag: {name: Room\Shelf}}]}
+      MWEGameObjectSwapInSocket: {defaultGameObject: ./Sprites/Closed, preview: true, modules: [{socketTag: {name: Room\Shelf}, gameObject: ./Sprites/Open}]}
+      MWEChangeStateInSocket: {defaultSprite: "emoji:🫙", states: [{socketTag: {name: Room\Shelf}, stateInSocket: "emoji:🍯"}]}
+      children:
+        - name: Sprites
+          MWSprites: {}
+          children:
+            - {name: Closed, SpriteRenderer: {sprite: "emoji:🫙"}}
+            - {name: Open, SpriteRenderer: {sprite: "emoji:🍯"}}
+)");
+    MWDraggableObject& jar = Thing("Jar");
+    auto shows = [&](const char* name) {
+        return jar.GetTransform().Find("Sprites/" + std::string(name))->Owner().ActiveSelf();
+    };
+    EXPECT_TRUE(shows("Closed"));
+    EXPECT_FALSE(shows("Open"));
+    TouchScript::Down(1, Pixel(jar.WorldPosition()));
+    Frames(1);
+    for (int i = 1; i <= 8; ++i) {
+        TouchScript::Move(1, Pixel(Vec2{-4, 0.3f} + (Vec2{0, 2} - Vec2{-4, 0.3f}) * (i / 8.f)));
+        Frames(1);
+    }
+    EXPECT_TRUE(shows("Open")) << "the preview over the shelf";
+    EXPECT_FALSE(shows("Closed"));
+    // Leaving without a release shows the default again.
+    for (int i = 1; i <= 6; ++i) {
+        TouchScript::Move(1, Pixel(Vec2{0, 2} + (Vec2{4, -1} - Vec2{0, 2}) * (i / 6.f)));
+        Frames(1);
+    }
+    EXPECT_TRUE(shows("Closed"));
+    EXPECT_FALSE(shows("Open"));
+    TouchScript::Up(1, Pixel({4, -1}));
+    Frames(30);
+    Carry(jar.WorldPosition(), {0, 2});
+    ASSERT_TRUE(TheShelf().Contains(jar));
+    EXPECT_TRUE(shows("Open"));
+    EXPECT_EQ(jar.GetTransform().Find("Sprites/Closed")->Owner().Get<Engine::SpriteRenderer>()->GetSprite()->Name(),
+              "emoji:🍯")
+        << "the first renderer shows the socket's sprite";
+}
+
+TEST_F(Placement, AHeldThingShowsAFadedCopyAtEachPlaceMadeForIt) {
+    const std::string spot = R"(
+  layer: 8
+  BoxCollider2D: {size: [2, 1.5], isTrigger: true}
+  MWSocket: {socketTag: {name: Room\Shelf}, GoToAnchorX: true, GoToAnchorY: true}
+  children:
+    - {name: Spot, at: [0.3, 0.1], rotation: [0, 0, 20], MWSimpleSensitiveTarget: {targets: Socket, ID: {_objectId: 51}}}
+)";
+    Room("- name: Left\n  at: [-4, 2]" + spot + "- name: Right\n  at: [4, 2]" + spot + "- name: Other\n  at: [0, 2]" +
+             spot.substr(0, spot.find("  children")),
+         std::string("  children:\n") + R"(    - name: Shell
+      at: [0, 0.3]
+      layer: 8
+      MWIdentifier: {ID: 51}
+      Rigidbody2D: {bodyType: Kinematic}
+      BoxCollider2D: [{size: [0.6, 0.6]}, {size: [0.6, 0.6], isTrigger: true}]
+      MWPhysics: {placementLayers: [9]}
+      MWDraggableObject: {socketTags: [{socketTag: {name: Room\Shelf}}]}
+      MWEPlaceInSocket: {socket: {socketTag: {name: Room\Shelf}}}
+      children:
+        - {name: Sprites, MWSprites: {}, children: [{name: Picture, SpriteRenderer: {sprite: "emoji:🐚"}}]}
+)");
+    auto& shell = *Find("Floor/Shell").Get<MWEPlaceInSocket>();
+    const Vec2 at = shell.WorldPosition();
+    TouchScript::Down(1, Pixel(at));
+    Frames(1);
+    TouchScript::Move(1, Pixel(at + Vec2{0, 1}));
+    Frames(2);
+    ASSERT_EQ(shell.destroyGoGP.size(), 2u) << "one per socket with a place for it";
+    for (const char* socket : {"Left", "Right"}) {
+        SCOPED_TRACE(socket);
+        Engine::Transform& copy = Find(std::string(socket) + "/Shell (place)").GetTransform();
+        EXPECT_EQ(copy.LocalPosition(), (Engine::Vec3{0.3f, 0.1f, 0}));
+        EXPECT_NEAR(copy.Owner().GetInChildren<Engine::SpriteRenderer>()->GetColor().a, 0.5f, 1e-5f);
+        EXPECT_EQ(copy.Owner().Get<Engine::BoxCollider2D>(), nullptr);
+        EXPECT_NEAR(copy.Find("Sprites")->LocalEulerAngles().z, 20, 1e-3f);
+    }
+    TouchScript::Up(1, Pixel(at + Vec2{0, 1}));
+    Frames(2);
+    EXPECT_TRUE(shell.destroyGoGP.empty());
+    EXPECT_EQ(Find("Left").GetTransform().Find("Shell (place)"), nullptr);
 }
 
 } // namespace
