@@ -2,7 +2,9 @@
 // be passed on, and curtains gather and spread by scale.
 #include <gtest/gtest.h>
 
+#include "core/physics/mw_physics.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "extensions/animation/mwe_object_animation.hpp"
 #include "extensions/doors/mwe_door.hpp"
 #include "extensions/extensions_fixture.hpp"
 
@@ -205,6 +207,69 @@ TEST_F(Doors, ASlidingCurtainFollowsDragsByStepsWithinItsBounds) {
     TouchScript::Up(1, Pixel({0.6f, 0}));
     Frames(1);
     EXPECT_FLOAT_EQ(curtain.GetTransform().LocalScale().x, 0.2f);
+}
+
+TEST_F(Doors, AHandlePlaysItsDoorsFramesAndOnceOpenStopsActingIfAsked) {
+    for (bool justOpen : {true, false}) {
+        SCOPED_TRACE(justOpen ? "just open" : "open and shut");
+        const std::string n = justOpen ? "A" : "B";
+        Room("- name: Hatch" + n + R"(
+  at: [0, 2]
+  MWIdentifier: {ID: )" +
+             (justOpen ? "61" : "62") +
+             R"(}
+  MWEClickObjectAnimation: {objects: [./F0, ./F1, ./F2]}
+  children:
+    - {name: F0, SpriteRenderer: {sprite: "emoji:🚪"}}
+    - {name: F1, active: false, SpriteRenderer: {sprite: "emoji:🚪"}}
+    - {name: F2, active: false, SpriteRenderer: {sprite: "emoji:🚪"}}
+- name: Handle)" +
+             n + R"(
+  at: [0, 0]
+  layer: 8
+  BoxCollider2D: {size: [1, 1], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWEClickableOpensDoor: {doorToOpen: /Hatch)" +
+             n + ", justOpen: " + (justOpen ? "true" : "false") + ", animationMaxIndex: 2}\n");
+        auto& hatch = *Find("Hatch" + n).Get<MWEClickObjectAnimation>();
+        Tap({0, 0});
+        EXPECT_EQ(hatch.index, 2);
+        Tap({0, 0});
+        EXPECT_EQ(hatch.index, justOpen ? 2 : 0);
+        Engine::DestroyImmediate(Find("Hatch" + n));
+        Engine::DestroyImmediate(Find("Handle" + n));
+        Engine::DestroyImmediate(Find("Floor"));
+    }
+}
+
+TEST_F(Doors, AnEdgeBehindADoorStopsWhatFallsAgainstItAMomentLater) {
+    Room(R"(
+- name: Edge
+  at: [0, 0]
+  layer: 9
+  BoxCollider2D: {size: [8, 0.2]}
+  MWEFixEdgeColliderBehindDoor: {}
+)",
+         R"(  children:
+    - name: Cup
+      at: [-2, 0.3]
+      layer: 8
+      Rigidbody2D: {bodyType: Kinematic}
+      BoxCollider2D: [{size: [0.6, 0.6]}, {size: [0.6, 0.6], isTrigger: true}]
+      MWPhysics: {placementLayers: [9]}
+      MWDraggableObject: {}
+      children:
+        - {name: Sprites, MWSprites: {}, children: [{name: Picture, SpriteRenderer: {sprite: "emoji:🥛"}}]}
+)");
+    auto& cup = *Find("Floor/Cup").Get<MWDraggableObject>();
+    TouchScript::Down(1, Pixel(cup.WorldPosition()));
+    Frames(1);
+    TouchScript::Move(1, Pixel({-2, 1.5f}));
+    Frames(6);
+    TouchScript::Up(1, Pixel({-2, 1.5f}));
+    RunFor(1.5f);
+    EXPECT_TRUE(cup.Physics()->Kinematic());
+    EXPECT_GT(cup.WorldPositionY(), -0.5f) << "it rests on the edge, not on the floor";
 }
 
 } // namespace
