@@ -71,6 +71,12 @@ public:
         return menu && menu->IsVisible();
     }
 
+    // Where the entry's slot lies on the shown row, as an x offset from the row; a figure dragged along the row
+    // moves its placeholder to the nearest slot by it. Entries that do not glide stand in their slots.
+    virtual float SlotOffsetOf(const Engine::SceneObject& entry) const {
+        return entry.GetTransform().LocalPosition().x;
+    }
+
 private:
     static inline Engine::Ref<Engine::Component> menu_;
 };

@@ -74,6 +74,13 @@ BottomMenu::MenuLayout::MenuEntry* BottomMenu::MenuLayout::GetMenuEntry(const Sc
     return nullptr;
 }
 
+float BottomMenu::SlotOffsetOf(const SceneObject& entry) const {
+    for (const MenuLayout::MenuEntry& e : layout.entrys)
+        if (e.object.Get() == &entry)
+            return e.localOffset;
+    return IBottomMenu::SlotOffsetOf(entry);
+}
+
 // --- Creation and start.
 
 void BottomMenu::WhenCreated() {

@@ -75,6 +75,8 @@ public:
     bool RemoveIfInMenu(std::string_view group, SceneObject& object) override;
     void RemoveObjectFromMenu(std::string_view group, SceneObject& object) override;
     void AddCharacterToHiddenMenu(SceneObject& object) override;
+    // The slot's x on the shown row, from the layout; an entry not laid out yet stands where it is.
+    float SlotOffsetOf(const SceneObject& entry) const override;
 
     // True when the group exists and holds the object, or when any group does.
     bool ContainsObject(std::string_view group, const SceneObject& object) const;
