@@ -5,11 +5,13 @@
 #include <cmath>
 
 #include "core/camera/mw_camera_bounds.hpp"
+#include "core/objects/bottom_menu_hooks.hpp"
 #include "core/objects/carried_object.hpp"
 #include "core/objects/sharing_hooks.hpp"
 #include "core/values/safe_invoke.hpp"
 #include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
+#include "engine/object/world.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/layers.hpp"
 #include "engine/physics/physics_2d.hpp"
@@ -327,6 +329,31 @@ void MWCameraManager::DropAllObjects() {
     }
     inputsWithObjects.clear();
     inputsWithoutObjects.clear();
+    PutDownThingsInTheAir();
+}
+
+void MWCameraManager::PutDownThingsInTheAir() {
+    // A thing thrown and not yet over a surface is in no room, and what is in no room is not saved: it is put down
+    // where it would land, as a held thing is.
+    Engine::Scene* scene = Engine::World::Current().ActiveScene();
+    if (!scene)
+        return;
+    const std::vector<Engine::SceneObject*> roots = scene->Roots();
+    for (Engine::SceneObject* root : roots) {
+        if (!root || root->IsDestroyPending() || !root->ActiveInHierarchy() || IBottomMenu::Holds(*root))
+            continue;
+        for (Engine::Component* c : root->Components()) {
+            auto* thing = dynamic_cast<ICarriedObject*>(c);
+            if (!thing || c->IsDestroyPending() || thing->HaveASocketParent())
+                continue;
+            try {
+                thing->BeginDrop();
+            } catch (const std::exception& e) {
+                Engine::LogError("Putting down {} failed: {}", Engine::Describe(c), e.what());
+            }
+            break;
+        }
+    }
 }
 
 bool MWCameraManager::IsPointerOverInteractiveObj() const {

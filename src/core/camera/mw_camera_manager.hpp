@@ -93,6 +93,8 @@ public:
     void DropDraggable(Engine::Component& obj);
     // Every finger lets go; both finger tables end empty.
     void DropAllObjects() override;
+    // Things thrown and still in the air, in no room yet, are put down where they would land.
+    void PutDownThingsInTheAir();
     // The room the camera shows, for the room mute.
     Engine::Ref<Engine::Behaviour> CurrentMutableRoom() override;
 
