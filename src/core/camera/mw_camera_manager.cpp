@@ -104,8 +104,8 @@ void MWCameraManager::HandleAwake() {
 }
 
 void MWCameraManager::HandleDisable() {
-    MWSharingHooks::onBeforeSave.Remove<&MWCameraManager::DropAllObjects>(this);
-    MWSharingHooks::onBeforeLoad.Remove<&MWCameraManager::DropAllObjects>(this);
+    MWSharingHooks::onBeforeSave.Remove<&MWCameraManager::LetGoOfEverything>(this);
+    MWSharingHooks::onBeforeLoad.Remove<&MWCameraManager::LetGoOfEverything>(this);
 }
 
 void MWCameraManager::HandleUpdate() {
@@ -329,10 +329,18 @@ void MWCameraManager::DropAllObjects() {
     }
     inputsWithObjects.clear();
     inputsWithoutObjects.clear();
-    PutDownThingsInTheAir();
 }
 
-void MWCameraManager::PutDownThingsInTheAir() {
+void MWCameraManager::LetGoOfEverything() {
+    // What a finger let go of has had its drop already.
+    std::vector<Ref<Engine::Component>> held;
+    for (const HeldFinger& f : inputsWithObjects)
+        held.push_back(f.data.holder);
+    DropAllObjects();
+    PutDownThingsInTheAir(held);
+}
+
+void MWCameraManager::PutDownThingsInTheAir(const std::vector<Ref<Engine::Component>>& dropped) {
     // A thing thrown and not yet over a surface is in no room, and what is in no room is not saved: it is put down
     // where it would land, as a held thing is.
     Engine::Scene* scene = Engine::World::Current().ActiveScene();
@@ -346,6 +354,9 @@ void MWCameraManager::PutDownThingsInTheAir() {
             auto* thing = dynamic_cast<ICarriedObject*>(c);
             if (!thing || c->IsDestroyPending() || thing->HaveASocketParent())
                 continue;
+            if (std::any_of(dropped.begin(), dropped.end(),
+                            [c](const Ref<Engine::Component>& d) { return d.Get() == c; }))
+                break;
             try {
                 thing->BeginDrop();
             } catch (const std::exception& e) {

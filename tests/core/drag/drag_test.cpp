@@ -4,6 +4,7 @@
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/drag/drag_fixture.hpp"
 #include "core/objects/mw_sprites.hpp"
+#include "core/objects/sharing_hooks.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/physics/mw_placement_collider.hpp"
 #include "core/sockets/mw_hovering.hpp"
@@ -211,7 +212,7 @@ TEST_F(Drag, AThrownThingStaysInsideTheHouseAndOneInTheAirIsPutDownForASave) {
     // Not held and in no room yet, as in the frame it was let go: the save's drop puts it where it would land.
     MWDraggableObject& b = Toy("B", {1, 3});
     ASSERT_EQ(b.GetTransform().Parent(), nullptr);
-    camera->DropAllObjects();
+    MWSharingHooks::onBeforeSave.Raise();
     ASSERT_NE(b.GetTransform().Parent(), nullptr);
     EXPECT_EQ(b.GetTransform().Parent()->Owner().Name(), "Floor");
 }
