@@ -9,6 +9,7 @@
 #include <regex>
 #include <thread>
 
+#include "core/runtime/game_services.hpp"
 #include "core/scenes/build_scenes.hpp"
 #include "engine/device/files.hpp"
 #include "engine/input/input.hpp"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
                    Core::BuildScenes::LocationScene(location));
         return 2;
     }
+    Core::GameServices::reloadScene = [&loader](const std::string& scene) { loader.Load(scene); };
     loader.Load("boot");
 
     using Clock = std::chrono::steady_clock;
@@ -134,6 +136,7 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_for(std::chrono::milliseconds(4) - spent);
     }
     Engine::LogInfo("paused; quitting");
+    Core::GameServices::reloadScene = nullptr;
     for (Engine::Scene* scene : world.Scenes())
         world.UnloadScene(*scene);
     Engine::Assets::UnloadAll();

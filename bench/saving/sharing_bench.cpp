@@ -77,18 +77,15 @@ void Save(benchmark::State& state) {
 }
 BENCHMARK(Save)->Name("save")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// A first load: every room's tree read back. The rooms' current contents are taken away untimed: their removal
-// is the physics world's cost, not the load's.
+// A first load, as a game makes it on resume: each room's current contents, started and running as after play,
+// are destroyed and its tree read back. The frame that starts what was read, and setting the service up again so
+// that the next load is a first one, are left out of the time.
 void Load(benchmark::State& state) {
     Game game(static_cast<int>(state.range(0)));
     MWSharing::Instance().Save();
     for (auto _ : state) {
         state.PauseTiming();
-        for (const Ref<MWRoom>& room : MWRoom::rooms)
-            if (room && room->SaveHierarchy) {
-                Engine::DestroyImmediate(*room->SaveHierarchy.Get());
-                room->SaveHierarchy = nullptr;
-            }
+        game.world.Step();
         MWSharing::Instance().SetupSharing();
         state.ResumeTiming();
         MWSharing::Instance().Load();

@@ -93,20 +93,26 @@ TEST_F(Art, EveryPictureLoadsAtItsSizeAndIsNotEmpty) {
         }
         // A finger covers about half a world unit; anything smaller cannot be picked up by a small child. The parts of
         // a figure (a folder with an assembled picture) are touched as the whole figure.
-        if (!fs::exists(path.parent_path() / "assembled.svg")) {
+        const bool partOfAFigure = fs::exists(path.parent_path() / "assembled.svg");
+        if (!partOfAFigure) {
             EXPECT_GE(std::min(declared.width, declared.height), 50);
         }
 
         ASSERT_TRUE(texture->LoadFile(path.string()));
         EXPECT_EQ(texture->Width(), declared.width);
         EXPECT_EQ(texture->Height(), declared.height);
-        long opaque = 0;
-        for (const Color32& pixel : texture->Pixels())
+        long visible = 0, opaque = 0; // a shade may be see-through; a room's picture may not
+        for (const Color32& pixel : texture->Pixels()) {
+            visible += pixel.a > 16 ? 1 : 0;
             opaque += pixel.a > 128 ? 1 : 0;
-        const double covered = static_cast<double>(opaque) / (texture->Width() * texture->Height());
-        EXPECT_GT(covered, 0.2) << "most of the picture is empty: a shape the loader cannot draw?";
+        }
+        const double area = static_cast<double>(texture->Width()) * texture->Height();
+        const double covered = static_cast<double>(visible) / area;
+        // Thin parts of a figure (eyebrows, tears) are drawn over the figure and may cover little of their box.
+        EXPECT_GT(covered, partOfAFigure ? 0.02 : 0.2)
+            << "most of the picture is empty: a shape the loader cannot draw?";
         if (RequiredSize(relative).width > 0) {
-            EXPECT_GT(covered, 0.999) << "a room picture must cover its whole area";
+            EXPECT_GT(static_cast<double>(opaque) / area, 0.999) << "a room picture must cover its whole area";
         }
     }
 }

@@ -47,6 +47,9 @@ TEST_F(BootSceneTest, TheLoadingScreenFillsWhileTheCloudsPartThenTheLocationTake
     loader->Load("boot");
     Frames(3); // the boot scene starts, the location's load is built and held at 0.9
     ASSERT_NE(world.FindScene("boot"), nullptr);
+    const float turned = Find("Sun").GetTransform().LocalEulerAngles().z;
+    Frames(1);
+    EXPECT_NE(Find("Sun").GetTransform().LocalEulerAngles().z, turned) << "the sun turns while the game loads";
     EXPECT_TRUE(AppFileInterface::FileInterface()) << "the boot installs local storage when there is no core app";
     EXPECT_TRUE(Find("Progress").ActiveSelf());
     EXPECT_EQ(Find("Progress/Label").Get<Engine::WorldText>()->text, "100%");

@@ -14,6 +14,7 @@
 #include "engine/log/log.hpp"
 #include "engine/scene/content_checker.hpp"
 #include "mash.hpp"
+#include "saving/checks/save_hierarchy_check.hpp"
 #include "script.hpp"
 
 namespace Mirrowen::Drive {
@@ -23,7 +24,9 @@ using namespace Engine;
 
 int Check(const std::filesystem::path& content) {
     World world;
-    const ContentReport report = CheckContent(content);
+    // The engine checks what it knows; the game adds the rules about its own classes.
+    const ContentRule rules[] = {Saving::CheckSaveHierarchies};
+    const ContentReport report = CheckContent(content, rules);
     for (const ContentIssue& issue : report.issues)
         std::cout << issue.Text() << '\n';
     for (const std::string& name : report.unusedBehaviours)

@@ -227,7 +227,10 @@ Engine::Behaviour* MWCameraManager::GetObjectAtPosition(Vec2 position, Engine::L
         const SortKey key = KeyOf(*r);
         if (key.order == AlwaysOnTopOrder)
             return r;
-        if (!best || IsAInFront(key, bestKey)) {
+        // On a tie, what hangs below the other (a hat on a doll's head) is drawn over it and taken first.
+        const bool tieAndNested =
+            best && !IsAInFront(bestKey, key) && r->GetTransform().IsChildOf(&best->GetTransform());
+        if (!best || IsAInFront(key, bestKey) || tieAndNested) {
             best = r;
             bestKey = key;
         }

@@ -13,7 +13,7 @@ MW_ENUM(TransferType, Get, Set);
 MW_COMPONENT(FsmVarTransfer, MachineAction, transferType, eventName, vars);
 MW_COMPONENT(FsmVarTransferCaller, Behaviour);
 
-FsmVarTransfer::Request& FsmVarTransfer::PendingRequest() {
+FsmVarTransfer::Request& FsmVarTransfer::requestVar() {
     static Request request;
     return request;
 }
@@ -34,7 +34,7 @@ void FsmVarTransfer::Enter() {
 }
 
 void FsmVarTransfer::Get() {
-    PendingRequest() = Request{Machine(), vars, true};
+    requestVar() = Request{Machine(), vars, true};
     // Copied: a machine that answers may add or remove callers.
     const std::vector<Ref<FsmVarTransferCaller>> callers = FsmVarTransferCaller::Instances();
     for (const Ref<FsmVarTransferCaller>& c : callers)
@@ -43,8 +43,8 @@ void FsmVarTransfer::Get() {
 }
 
 void FsmVarTransfer::Set() {
-    Request request = std::move(PendingRequest());
-    PendingRequest() = Request{};
+    Request request = std::move(requestVar());
+    requestVar() = Request{};
     Ref<StateMachine> own = Machine();
     if (!request.pending || request.vars.empty() || !request.machine || !own)
         return;
@@ -60,10 +60,10 @@ void FsmVarTransfer::Set() {
 }
 
 void FsmVarTransferCaller::WhenCreated() {
-    fsms_.clear();
+    fsms.clear();
     for (Component* c : Owner().Components())
         if (auto* m = dynamic_cast<StateMachine*>(c))
-            fsms_.emplace_back(m);
+            fsms.emplace_back(m);
     instances_.emplace_back(this);
 }
 
@@ -73,7 +73,7 @@ void FsmVarTransferCaller::WhenDestroyed() {
 }
 
 void FsmVarTransferCaller::CallEvent(std::string_view event) {
-    for (const Ref<StateMachine>& m : fsms_)
+    for (const Ref<StateMachine>& m : fsms)
         if (m)
             m->SendEvent(event);
 }

@@ -23,7 +23,7 @@ public:
     std::vector<std::string> vars;
 
     // The request a Get left that no Set has answered yet; it lasts until the next Set anywhere consumes it.
-    static bool HasPendingRequest() { return PendingRequest().pending; }
+    static bool HasPendingRequest() { return requestVar().pending; }
 
 private:
     void Prepare() override;
@@ -36,7 +36,7 @@ private:
         std::vector<std::string> vars;
         bool pending = false;
     };
-    static Request& PendingRequest();
+    static Request& requestVar();
 };
 
 // Sits beside the machines that answer requests and passes the broadcast events on to them.
@@ -52,7 +52,7 @@ private:
     void WhenCreated() override;
     void WhenDestroyed() override;
 
-    std::vector<Engine::Ref<Engine::StateMachine>> fsms_;
+    std::vector<Engine::Ref<Engine::StateMachine>> fsms;
     static inline std::vector<Engine::Ref<FsmVarTransferCaller>> instances_;
 };
 

@@ -6,13 +6,13 @@ namespace Mirrowen::Core {
 
 void OrderedAction::Insert(Detail::OrderedEntry key, Delegate call) {
     const int order = key.order;
-    actions_.insert(Detail::InsertionPoint(actions_, order), Entry{std::move(key), std::move(call)});
+    orderedActions.insert(Detail::InsertionPoint(orderedActions, order), Entry{std::move(key), std::move(call)});
 }
 
 void OrderedAction::RemoveFirst(const void* target, const void* method) {
-    for (auto it = actions_.begin(); it != actions_.end(); ++it)
+    for (auto it = orderedActions.begin(); it != orderedActions.end(); ++it)
         if (it->key.target == target && it->key.method == method) {
-            actions_.erase(it);
+            orderedActions.erase(it);
             return;
         }
 }
@@ -27,7 +27,7 @@ void OrderedAction::Remove(void (*fn)(bool&)) {
 
 void OrderedAction::Invoke() {
     // A callback may unsubscribe itself or others; this call goes on with the list as it stood.
-    const std::vector<Entry> snapshot = actions_;
+    const std::vector<Entry> snapshot = orderedActions;
     bool stop = false;
     for (const Entry& e : snapshot) {
         const Engine::Object* target = e.key.hasOwner ? e.key.owner.Live() : nullptr;

@@ -64,7 +64,7 @@ public:
     // Calls every callback in order until one sets the stop flag. A callback that throws is logged; the next runs.
     void Invoke();
 
-    std::size_t Count() const { return actions_.size(); }
+    std::size_t Count() const { return orderedActions.size(); }
 
 private:
     struct Entry {
@@ -73,7 +73,7 @@ private:
     };
     void Insert(Detail::OrderedEntry key, Delegate call);
     void RemoveFirst(const void* target, const void* method);
-    std::vector<Entry> actions_;
+    std::vector<Entry> orderedActions;
 };
 
 template <class T>
@@ -84,33 +84,33 @@ public:
     template <auto Method, class C>
     void Add(int order, C* self) {
         Entry e{Detail::MakeKey(order, self, &Detail::MethodTag<Method>), [self](const T& v) { (self->*Method)(v); }};
-        actions_.insert(Detail::InsertionPoint(actions_, order), std::move(e));
+        orderedActions.insert(Detail::InsertionPoint(orderedActions, order), std::move(e));
     }
     template <auto Method, class C>
     void Remove(C* self) {
-        for (auto it = actions_.begin(); it != actions_.end(); ++it)
+        for (auto it = orderedActions.begin(); it != orderedActions.end(); ++it)
             if (it->key.target == self && it->key.method == &Detail::MethodTag<Method>) {
-                actions_.erase(it);
+                orderedActions.erase(it);
                 return;
             }
     }
 
     // Calls every callback in order with the value. A failure ends the invocation and reaches the caller.
     void Invoke(const T& value) {
-        const std::vector<Entry> snapshot = actions_;
+        const std::vector<Entry> snapshot = orderedActions;
         for (const Entry& e : snapshot)
             if (e.call && (!e.key.hasOwner || e.key.owner.Live()))
                 e.call(value);
     }
 
-    std::size_t Count() const { return actions_.size(); }
+    std::size_t Count() const { return orderedActions.size(); }
 
 private:
     struct Entry {
         Detail::OrderedEntry key;
         Delegate call;
     };
-    std::vector<Entry> actions_;
+    std::vector<Entry> orderedActions;
 };
 
 } // namespace Mirrowen::Core

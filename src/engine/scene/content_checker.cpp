@@ -24,36 +24,43 @@ bool IsDataAssetText(const TextNode& root) {
            root.Key(0).text[0] <= 'Z';
 }
 // Runs the checks that need the built objects (machines and animators, whose names refer to each other and to the
-// operations of the components beside them) and puts each problem at the line of its field.
-void CheckBuilt(const std::vector<SceneObject*>& roots, const SceneReader& reader, ContentIssues& issues) {
-    auto add = [&](const Object& component, const std::string& field, const std::string& message) {
-        const TextNode* source = reader.SourceOf(static_cast<const Component&>(component));
-        if (!source)
-            return;
-        const TextNode& at = NodeAtFieldPath(*source, field);
-        if (at.IsScalar() && !at.quoted && at.text.starts_with('$'))
-            return; // a template's parameter, checked where it is given
-        issues.push_back(
-            {at.FileName(), static_cast<int>(at.line), component.Type().Name() + "." + field + ": " + message});
-    };
+// operations of the components beside them), then the added rules, and puts each problem at the line of its field.
+void CheckBuilt(const std::vector<SceneObject*>& roots, const SceneReader& reader, ContentIssues& issues,
+                std::span<const ContentRule> rules) {
+    BuiltContent built(roots, reader, issues);
     std::function<void(const SceneObject&)> visit = [&](const SceneObject& o) {
         for (const Component* c : o.Components()) {
             if (const auto* m = dynamic_cast<const StateMachine*>(c))
                 for (const MachineProblem& p : CheckMachine(*m))
-                    add(*p.component, p.field, p.message);
+                    built.Report(static_cast<const Component&>(*p.component), p.field, p.message);
             else if (const auto* a = dynamic_cast<const Animator*>(c))
                 for (const AnimatorProblem& p : CheckAnimator(*a))
-                    add(*a, p.field, p.message);
+                    built.Report(*a, p.field, p.message);
         }
         for (const Transform* child : o.GetTransform().Children())
             visit(child->Owner());
     };
     for (const SceneObject* root : roots)
         visit(*root);
+    for (const ContentRule& rule : rules)
+        rule(built);
 }
 } // namespace
 
-ContentReport CheckContent(const std::filesystem::path& content) {
+void BuiltContent::Report(const Component& component, std::string_view field, const std::string& message) {
+    const TextNode* source = reader_.SourceOf(component);
+    if (!source)
+        return;
+    const TextNode& at = NodeAtFieldPath(*source, field);
+    if (at.IsScalar() && !at.quoted && at.text.starts_with('$'))
+        return;
+    std::string text = component.Type().Name();
+    if (!field.empty())
+        text += "." + std::string(field);
+    issues_.push_back({at.FileName(), static_cast<int>(at.line), text + ": " + message});
+}
+
+ContentReport CheckContent(const std::filesystem::path& content, std::span<const ContentRule> rules) {
     ContentReport report;
     World& world = World::Current();
     SceneReader reader(content);
@@ -73,7 +80,7 @@ ContentReport CheckContent(const std::filesystem::path& content) {
         std::string name = relative.substr(0, relative.size() - 5);
         if (relative.starts_with("templates/")) {
             if (SceneObject* t = reader.ReadTemplate(name.substr(10))) {
-                CheckBuilt({t}, reader, built);
+                CheckBuilt({t}, reader, built, rules);
                 world.DestroyImmediate(*t);
             }
             reader.ForgetSources();
@@ -91,7 +98,7 @@ ContentReport CheckContent(const std::filesystem::path& content) {
         } else if (root.IsList() || root.IsNull()) {
             // Built into a scene of its own and held inactive, so that no hook runs; then thrown away whole.
             Scene& scene = world.CreateScene("check:" + name, relative);
-            CheckBuilt(reader.ReadFile(name, &scene).roots, reader, built);
+            CheckBuilt(reader.ReadFile(name, &scene).roots, reader, built, rules);
             reader.ForgetSources();
             world.UnloadScene(scene);
         } else {

@@ -163,7 +163,9 @@ RoutineHandle Scheduler::Start(Component* host, Routine routine, std::string_vie
     s->hostPointer = host;
     s->late = late;
     s->name = std::string(name);
+    s->place = order_.size();
     order_.push_back(s);
+    Link(s);
     ++live_;
     // Its handle is taken before it runs: a routine that finishes in its first step reads as none at once.
     const RoutineHandle handle = HandleOf(s);
@@ -217,7 +219,8 @@ void Scheduler::Finish(RoutineState* s) {
     s->handle.destroy();
     s->inUse = false;
     ++s->generation;
-    std::replace(order_.begin(), order_.end(), s, static_cast<RoutineState*>(nullptr));
+    order_[s->place] = nullptr;
+    Unlink(s);
     dirty_ = true;
     --live_;
     free_.push_back(s->index - 1);
@@ -244,11 +247,41 @@ void Scheduler::Stop(RoutineHandle h) {
         Kill(s);
 }
 
-void Scheduler::StopHost(const Component& host, std::string_view name, bool all) {
-    if (!live_)
+void Scheduler::Link(RoutineState* s) {
+    if (!s->hostPointer)
         return;
-    for (RoutineState* s : order_)
-        if (s && s->hostPointer == &host && (all || s->name == name))
+    auto [it, first] = byHost_.try_emplace(s->hostPointer, s, s);
+    if (!first) {
+        s->hostPrev = it->second.second;
+        s->hostPrev->hostNext = s;
+        it->second.second = s;
+    }
+}
+
+void Scheduler::Unlink(RoutineState* s) {
+    if (!s->hostPointer)
+        return;
+    auto it = byHost_.find(s->hostPointer);
+    if (it == byHost_.end())
+        return;
+    (s->hostPrev ? s->hostPrev->hostNext : it->second.first) = s->hostNext;
+    (s->hostNext ? s->hostNext->hostPrev : it->second.second) = s->hostPrev;
+    if (!it->second.first)
+        byHost_.erase(it);
+    s->hostPrev = s->hostNext = nullptr;
+}
+
+void Scheduler::StopHost(const Component& host, std::string_view name, bool all) {
+    auto it = byHost_.find(&host);
+    if (it == byHost_.end())
+        return;
+    // Taken first: a killed routine may wake a waiter that starts others on the same host, which stay.
+    std::vector<RoutineHandle> mine;
+    for (RoutineState* s = it->second.first; s; s = s->hostNext)
+        if (all || s->name == name)
+            mine.push_back(HandleOf(s));
+    for (RoutineHandle h : mine)
+        if (RoutineState* s = StateOf(h))
             Kill(s);
 }
 
@@ -281,6 +314,8 @@ void Scheduler::RunPhase(WaitPhase phase, std::uint64_t tick, bool late) {
     }
     if (--passes_ == 0 && dirty_) {
         std::erase(order_, nullptr);
+        for (std::size_t i = 0; i < order_.size(); ++i)
+            order_[i]->place = i;
         dirty_ = false;
     }
 }
@@ -292,6 +327,7 @@ void Scheduler::Clear() {
             s->inUse = false;
         }
     order_.clear();
+    byHost_.clear();
     deferred_.clear();
     live_ = 0;
 }

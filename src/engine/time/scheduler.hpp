@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/object/object.hpp"
@@ -23,6 +24,9 @@ struct RoutineState {
     std::uint64_t parkFrame = 0;
     std::uint32_t generation = 1;
     std::uint32_t index = 0;          // its place in the pool, from 1
+    std::size_t place = 0;            // its place in the start order
+    RoutineState* hostPrev = nullptr; // its neighbours among its host's routines, in start order
+    RoutineState* hostNext = nullptr;
     RoutineState* waiter = nullptr;   // a routine waiting for this one
     RoutineState* awaiting = nullptr; // the routine this one waits for
     bool inUse = false;
@@ -64,10 +68,14 @@ private:
     void Step(RoutineState* s);
     void Finish(RoutineState* s);
     void Kill(RoutineState* s);
+    void Link(RoutineState* s);
+    void Unlink(RoutineState* s);
 
     std::vector<std::unique_ptr<RoutineState>> pool_;
     std::vector<std::uint32_t> free_;
     std::vector<RoutineState*> order_; // start order; null where one ended
+    // Each host's first and last routine, so that stopping a host's routines looks at those alone.
+    std::unordered_map<const Component*, std::pair<RoutineState*, RoutineState*>> byHost_;
     // Routines started by a stopped routine while it runs: they take their first step once it has yielded.
     std::vector<RoutineState*> deferred_;
     RoutineState* running_ = nullptr;

@@ -21,6 +21,7 @@
 #include "engine/time/clock.hpp"
 #include "engine/time/timed_calls.hpp"
 #include "extensions/characters/mwe_character_data_holder.hpp"
+#include "extensions/characters/mwe_visibility.hpp"
 
 namespace Mirrowen::Extensions {
 
@@ -235,6 +236,17 @@ void MWECharacterController::WhenStarted() {
     if (!draggableObject)
         return;
     draggableObject->SetTapDelay(0);
+    if (!empty) {
+        Engine::SceneObject* placeholder = Engine::SceneObject::Create("menuEmpty", Owner().GetScene());
+        placeholder->SetHideFlags(Engine::HideFlags::DontSave);
+        placeholder->GetTransform().SetParent(&GetTransform(), false);
+        empty = Ref<Engine::SceneObject>(placeholder);
+    }
+    for (const Ref<MWSocket>& socket : MarkerSockets())
+        if (socket) {
+            socket->OnReceivedObject.Add<&MWECharacterController::SocketUpdated>(this);
+            socket->OnRemovedObject.Add<&MWECharacterController::SocketUpdated>(this);
+        }
     draggableObject->socketIgnoreInterogations +=
         Core::ObjectInterogation<Ref<MWSocket>>::Of<&MWECharacterController::ShouldIgnoreSocket>(this);
     Engine::StartRoutine(*this, [](Ref<MWECharacterController> self) -> Engine::Routine {
@@ -247,14 +259,30 @@ void MWECharacterController::WhenStarted() {
             co_return;
         self->ForceUpdatePositions();
         self->GetTransform().SetLocalScale({1, 1, 1});
+        // A doll that starts out of view is parked about a second after the game started.
+        if (Ref<MWEVisibility> marker = self->Visibility(); marker && !marker->IsObjectVisible()) {
+            marker->ObjBecameInvisible();
+            marker->isVisibleStatus = MWEVisibility::VisibleStatus::Unknown;
+        }
     }(Ref<MWECharacterController>(this)));
 }
 
 void MWECharacterController::WhenDestroyed() {
     MWInteractive::WhenDestroyed();
     std::erase_if(characters, [this](const Ref<MWECharacterController>& c) { return !c || c.Get() == this; });
+    if (visibility) {
+        visibility->onVisibility.Remove<&MWECharacterController::MarkerReport>(this);
+        visibility->onDestroy.Remove<&MWECharacterController::DestroyVisibility>(this);
+        if (!MarkerUnderSprites())
+            Engine::Destroy(visibility->Owner()); // a parked doll's stand-in goes with it
+    }
     if (!Enabled() || !draggableObject)
         return;
+    for (const Ref<MWSocket>& socket : MarkerSockets())
+        if (socket) {
+            socket->OnReceivedObject.Remove<&MWECharacterController::SocketUpdated>(this);
+            socket->OnRemovedObject.Remove<&MWECharacterController::SocketUpdated>(this);
+        }
     draggableObject->socketIgnoreInterogations -=
         Core::ObjectInterogation<Ref<MWSocket>>::Of<&MWECharacterController::ShouldIgnoreSocket>(this);
 }
@@ -527,9 +555,20 @@ bool MWECharacterController::hasShampooPS() const {
 // --- Pointer.
 
 void MWECharacterController::OnPointerDown(Ref<MWBehaviour>, Vec2) {
+    // Taken off the shelf: carried by the finger from where it is, not back to a saved place.
+    if (Visibility())
+        PlaceMarkerAtBounds(true);
+    if (Core::IBottomMenu* menu = Core::IBottomMenu::Instance(); menu && draggableObject)
+        if (menu->RemoveIfInMenu(GetGroupString(), Owner())) {
+            draggableObject->IgnoreSamePositionCheck();
+            if (Ref<Core::MWSprites> sprites = draggableObject->Sprites())
+                sprites->SetScale({1, 1});
+            RestoreState(false);
+        }
     ChangeState(CharState::Standing, false);
     if (draggableObject && draggableObject->Physics())
         draggableObject->Physics()->UpdateDragCollider(false, true);
+    CheckMenu();
     OnPointerDownEvent.Raise(Ref<MWBehaviour>(this));
     holdNotMoved = 0;
     startPosition = WorldPosition();
@@ -546,14 +585,23 @@ void MWECharacterController::OnPointerHold(Ref<MWBehaviour>, Vec2) {
     }
 }
 
+void MWECharacterController::OnPointerDrag(Ref<MWBehaviour>, Vec2) {
+    CheckMenu();
+}
+
 void MWECharacterController::OnPointerUp(Ref<MWBehaviour>, Vec2) {
     Ref<MWSocket> socket = draggableObject ? draggableObject->CurrentSocketParent() : nullptr;
     if (socket && IsSeatOrBed(*socket) && socket->CanRecieve(*draggableObject))
         ChangeState(CharState::Sitting, false);
     else if (!socket)
         ChangeState(CharState::Standing, false);
+    TakePlaceholderBack();
     const float now = Engine::Time();
-    if (now - lastClick < clickInterval) {
+    if (!socket && FeetsBelowGround() && Core::IBottomMenu::ShelfOpen()) {
+        ForceAddToMenu(true, false, true);
+        onManualAddToMenu.Raise(Ref<MWBehaviour>(this));
+        lastClick = now;
+    } else if (now - lastClick < clickInterval) {
         if (OnDoubleClickEvent.Count() > 0) {
             lastClick = now - 9999;
             OnDoubleClickEvent.Raise(Ref<MWBehaviour>(this));
@@ -697,6 +745,10 @@ MW_REGISTER(MWECharacterController, Core::MWInteractive) {
     type.Event<&C::OnPointerUpEvent>("OnPointerUpEvent");
     type.Event<&C::OnDoubleClickEvent>("OnDoubleClickEvent");
     type.Event<&C::OnHoldNotMovedEvent>("OnHoldNotMovedEvent");
+    type.Event<&C::OnBecameVisible>("OnBecameVisible");
+    type.Event<&C::OnBecameInvisible>("OnBecameInvisible");
+    type.Event<&C::onManualAddToMenu>("onManualAddToMenu");
+    type.Operation<&C::PullOutFromMenu>("PullOutFromMenu");
     type.Operation<&C::OpenEyes>("OpenEyes");
     type.Operation<&C::CloseEyes>("CloseEyes");
     type.Operation<&C::ChangeToStanding>("ChangeToStanding");

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "core/clicking/mw_interactive.hpp"
-#include "core/objects/character_marks.hpp"
+#include "core/objects/bottom_menu_hooks.hpp"
+#include "core/objects/require_order_and_layer_update.hpp"
+#include "core/objects/shared_character.hpp"
 #include "core/sockets/mw_hovering.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/audio/audio_clip.hpp"
@@ -27,6 +29,7 @@ class MWDraggableObject;
 
 namespace Mirrowen::Extensions {
 
+class MWEVisibility;
 using Core::MWBehaviour;
 using Core::MWDraggableObject;
 using Core::MWHovering;
@@ -36,7 +39,9 @@ using Engine::SpriteRenderer;
 using Engine::Vec2;
 using Engine::Vec3;
 
-class MWECharacterController : public Core::MWInteractive, public Core::ICharacterMark {
+class MWECharacterController : public Core::MWInteractive,
+                               public Core::ISharedCharacter,
+                               public Core::IMenuLayoutElement {
 public:
     // The renderers of the doll, and the switches between its poses and eye states. Mannequins use it too.
     struct CharacterVisualData {
@@ -92,6 +97,8 @@ public:
     Engine::Event<CharState> OnStateChanged;
     Delegate OnSleep, OnSit, OnStand;
     Delegate OnPointerDownEvent, OnPointerUpEvent, OnDoubleClickEvent, OnHoldNotMovedEvent;
+    // Parked on the shelf (invisible) and back in its room (visible); dropped onto the open shelf by the child.
+    Delegate OnBecameVisible, OnBecameInvisible, onManualAddToMenu;
 
     // --- Settings.
     CharacterBodyType bodyType = CharacterBodyType::Adult;
@@ -106,8 +113,7 @@ public:
     void ChangeState(CharState newState, bool force);
     void ChangeToStanding() { ChangeState(CharState::Standing, true); }
     void ChangeToSit() { ChangeState(CharState::Sitting, true); }
-    // Applies the pose table again, then the current pose.
-    void ForceUpdatePositions();
+    // Applies the pose table again, then the current pose (declared with the sharing side below).
     void EnableBody();
     void DisableBody();
 
@@ -153,11 +159,52 @@ public:
 
     // "AdultMale", "BabyFemale"... the group a doll of that kind goes to on the shelf.
     static std::string GetGroupString(CharacterBodyType bodyType, CharacterGender gender);
-    std::string GetGroupString() const { return GetGroupString(bodyType, gender); }
     // (0, defaultValue + offsetValue, pos.z).
     static Vec3 PersonalityShifter(Vec3 pos, float defaultValue, float offsetValue);
 
     Ref<MWDraggableObject> DraggableObject() const { return draggableObject; }
+
+    // --- The bottom menu's shelf. A doll whose place has been out of view for a second waits on the shelf, with a
+    // marker left at its place; when the place is seen again it returns there in the same pose, parent, scale and
+    // sorting. A doll dropped onto the open shelf stays there until it is taken again. Sorting on the shelf is
+    // 32000 on S_DRAGGABLE, 32767 while dragged over the open shelf.
+    static constexpr int menuOrder = 32000, overMenuOrder = 32767;
+    // The marker, made on first use under the doll's sprites.
+    Ref<MWEVisibility> Visibility();
+    bool IsInMenu() const;
+    // Dropped there or put there, not parked: the marker is still with the doll.
+    bool OwnedByMenu();
+    // Being dragged over the open shelf: its placeholder holds a slot.
+    bool IsReadyToGoInMenu() const;
+    // The bottom of the support collider lies below world y 0, the top of the shelf.
+    bool FeetsBelowGround();
+    void ForceAddToMenu(bool toClosest, bool snap, bool putInAnyCategory) override;
+    // As ForceAddToMenu, asking the shelf only when it does not hold the doll yet.
+    void ForceAddToChar(bool toClosest, bool snap, bool putInAnyCategory);
+    // Back into the world: a parked doll to its place, a dropped doll of this game far outside every view in the
+    // first room, where the next check parks it again.
+    void PullOutFromMenu() override;
+    void VisibilityStatusChanged(bool status) { VisibilityStatusChanged(status, false); }
+    void VisibilityStatusChanged(bool status, bool pull);
+    void SaveState();
+    void RestoreState(bool fullRestore);
+    void SetVisibilityParent();
+    // The drop zone while dragged: the placeholder follows the doll along the open shelf's row.
+    void CheckMenu();
+    Vec3 SavedLocalPos() const { return savedPos; }
+    void SetSavedLocalPos(Vec3 p) { savedPos = p; }
+
+    // --- What the shelf asks of its entries: the lift that stands the doll's feet on the row.
+    Vec2 GetOffsetInMenu() override;
+    std::string GetGroupString() const override { return GetGroupString(bodyType, gender); }
+
+    // --- What the sharing service asks of a travelling figure.
+    bool ControllerEnabled() const override { return Enabled(); }
+    bool ForcedHidden() const override { return forcedHidden; }
+    bool AddToMenu() const override { return addToMenu; }
+    void RemoveFromMenu() override;
+    void ForceUpdatePositions() override;
+    void ResetVisibility() override;
 
 protected:
     void WhenCreated() override;
@@ -168,6 +215,7 @@ protected:
     void OnPointerUp(Ref<MWBehaviour> sender, Vec2 position) override;
     void OnPointerDown(Ref<MWBehaviour> sender, Vec2 position) override;
     void OnPointerHold(Ref<MWBehaviour> sender, Vec2 position) override;
+    void OnPointerDrag(Ref<MWBehaviour> sender, Vec2 position) override;
     void OnOverSocketUp(Ref<MWBehaviour> sender, Ref<MWSocket> socket) override;
     void OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<MWSocket> socket) override;
     void OnOverSocketExit(Ref<MWBehaviour> sender, Ref<MWSocket> socket) override;
@@ -181,6 +229,14 @@ private:
     void StartSleepSound();
     void RefitSupportAtRestScale();
     std::vector<Ref<MWSocket>> ReceivingSockets() const;
+    void SocketUpdated(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
+    void DestroyVisibility();
+    void MarkerReport(bool visible);
+    void PlaceMarkerAtBounds(bool refreshWidth);
+    bool MarkerUnderSprites();
+    void TakePlaceholderBack();
+    void SetSorting(int order, Core::SpriteLayer layer);
+    std::vector<Ref<MWSocket>> MarkerSockets() const;
 
     CharState _charState = CharState::Standing;
     float lastClick = -9999;
@@ -194,6 +250,16 @@ private:
     Engine::RoutineSlot fadeOutSoundRoutine;
     bool _lockedState = false;
     bool lockEyesState = false;
+
+    Ref<MWEVisibility> visibility;
+    Vec3 savedPos, savedScale{1, 1, 1};
+    Engine::Quat savedRotation;
+    Ref<Engine::Transform> savedParent;
+    CharState savedState = CharState::Standing;
+    bool savedKinematic = false;
+    int lastOrder = 0;
+    Ref<Engine::SceneObject> empty; // the placeholder, "menuEmpty"
+    float supportColliderOffset = 0;
 };
 
 } // namespace Mirrowen::Extensions

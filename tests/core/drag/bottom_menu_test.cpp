@@ -17,6 +17,12 @@ public:
         return std::any_of(held.begin(), held.end(), [&](const Ref<Engine::SceneObject>& r) { return r.Get() == &o; });
     }
     bool IsVisible() const override { return open; }
+    void AddObjectToMenu(std::string_view, Engine::SceneObject& o, bool, bool) override { held.emplace_back(&o); }
+    bool RemoveIfInMenu(std::string_view, Engine::SceneObject& o) override {
+        return std::erase_if(held, [&](const Ref<Engine::SceneObject>& r) { return r.Get() == &o; }) > 0;
+    }
+    void RemoveObjectFromMenu(std::string_view g, Engine::SceneObject& o) override { RemoveIfInMenu(g, o); }
+    void AddCharacterToHiddenMenu(Engine::SceneObject& o) override { held.emplace_back(&o); }
 
 protected:
     void WhenCreated() override { IBottomMenu::Register(*this); }

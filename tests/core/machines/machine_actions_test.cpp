@@ -2,6 +2,7 @@
 
 #include "core/machines/event_listener.hpp"
 #include "core/machines/fsm_var_transfer.hpp"
+#include "core/machines/get_all_children.hpp"
 #include "core/machines/get_exceptions.hpp"
 #include "engine/machine/state_machine.hpp"
 #include "engine/reflect/register.hpp"
@@ -181,6 +182,29 @@ TEST_F(MachineActions, GetExceptionsFindsTheValueThatOccursTheGivenNumberOfTimes
         EXPECT_EQ(m.ActiveStateName(), c.stored ? "Found" : "Look");
         DestroyImmediate(o);
     }
+}
+
+TEST_F(MachineActions, GetAllChildrenListsOnlyTheDirectChildrenInOrder) {
+    auto& shelf = Make("Shelf");
+    Make("Cup", &shelf);
+    Make("Jar", &Make("Box", &shelf));
+    auto& o = Make("Counter");
+    auto& m = Build(o, {{"Count"}},
+                    {Var("first", VariableKind::SceneObject), Var("second", VariableKind::SceneObject),
+                     Var("third", VariableKind::SceneObject), Int("count", {})});
+    m.SetSceneObject("third", Ref<SceneObject>(&o));
+    auto& a = o.Add<GetAllChildren>();
+    a.state = "Count";
+    a.gameObject = &shelf;
+    a.storeChildren = {"first", "second", "third"};
+    a.storeLenght = "count";
+    o.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(m.GetInt("count"), 2);
+    EXPECT_EQ(m.GetSceneObject("first").Get(), &Find("Shelf/Cup"));
+    EXPECT_EQ(m.GetSceneObject("second").Get(), &Find("Shelf/Box"));
+    EXPECT_FALSE(m.GetSceneObject("third")) << "a variable beyond the children is emptied";
+    EXPECT_TRUE(a.Finished());
 }
 
 } // namespace

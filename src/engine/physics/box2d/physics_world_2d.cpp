@@ -64,6 +64,17 @@ ColliderRecord* RecordOf(const b2Fixture* f) {
     return reinterpret_cast<ColliderRecord*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }
 
+// Takes a record out of a list whose records know their slot, in constant time: the last one moves into its place.
+template <class Record>
+void TakeOut(std::vector<std::unique_ptr<Record>>& list, Record* rec) {
+    const std::size_t slot = rec->slot;
+    if (slot != list.size() - 1) {
+        list[slot] = std::move(list.back());
+        list[slot]->slot = slot;
+    }
+    list.pop_back();
+}
+
 // Receivers of a collider's contacts: its object, and its body's object when that is another.
 void Receivers(Collider2D& c, std::vector<Ref<Behaviour>>& out) {
     out.clear();
@@ -188,6 +199,7 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
     rec->prevPos = rec->currPos = FramePosition(t);
     rec->prevAngle = rec->currAngle = def.angle;
     rb.record_ = rec.get();
+    rec->slot = bodies.size();
     bodies.push_back(std::move(rec));
     rb.Apply();
     if (rb.SleepMode() == RigidbodySleepMode2D::StartAsleep)
@@ -199,18 +211,21 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
     BodyRecord* rec = rb.record_;
     if (!rec)
         return;
-    for (auto& c : colliders)
-        if (c->body == rec) {
-            DestroyFixtures(*c);
-            c->body = nullptr;
-            c->dirty = true;
-        }
-    for (Joint2D* j : joints)
-        if (j->record_ && (j->record_->b2->GetBodyA() == rec->body || j->record_->b2->GetBodyB() == rec->body))
-            DestroyJoint(*j);
+    while (!rec->members.empty()) {
+        ColliderRecord& c = *rec->members.back();
+        DestroyFixtures(c);
+        Join(c, nullptr);
+        c.dirty = true;
+    }
+    for (b2JointEdge* e = rec->body->GetJointList(); e;) {
+        b2Joint* joint = e->joint;
+        e = e->next;
+        if (auto* r = reinterpret_cast<JointRecord*>(joint->GetUserData().pointer))
+            DestroyJoint(*r->joint);
+    }
     world.DestroyBody(rec->body);
     rb.record_ = nullptr;
-    std::erase_if(bodies, [&](auto& b) { return b.get() == rec; });
+    TakeOut(bodies, rec);
     reattach = dirty = true;
 }
 
@@ -247,6 +262,7 @@ void PhysicsWorld2D::AddCollider(Collider2D& c) {
     rec->collider = &c;
     rec->id = c.Id();
     c.record_ = rec.get();
+    rec->slot = colliders.size();
     colliders.push_back(std::move(rec));
     Attach(*c.record_);
     MarkDirty();
@@ -259,8 +275,9 @@ void PhysicsWorld2D::RemoveCollider(Collider2D& c) {
     DestroyFixtures(*rec);
     if (rec->body)
         rec->body->massDirty = true;
+    Join(*rec, nullptr);
     c.record_ = nullptr;
-    std::erase_if(colliders, [&](auto& r) { return r.get() == rec; });
+    TakeOut(colliders, rec);
     MarkDirty();
 }
 
@@ -282,9 +299,26 @@ void PhysicsWorld2D::Attach(ColliderRecord& c) {
     DestroyFixtures(c);
     if (c.body)
         c.body->massDirty = true;
-    c.body = want;
+    Join(c, want);
     c.own = want ? nullptr : ground;
     c.dirty = true;
+}
+
+// Moves the collider into the body's members, out of those of the body it had.
+void PhysicsWorld2D::Join(ColliderRecord& c, BodyRecord* body) {
+    if (c.body == body)
+        return;
+    if (BodyRecord* old = c.body) {
+        std::vector<ColliderRecord*>& m = old->members;
+        m[c.memberSlot] = m.back();
+        m[c.memberSlot]->memberSlot = c.memberSlot;
+        m.pop_back();
+    }
+    c.body = body;
+    if (body) {
+        c.memberSlot = body->members.size();
+        body->members.push_back(&c);
+    }
 }
 
 void PhysicsWorld2D::Rebuild(ColliderRecord& c, const Affine2& rel) {

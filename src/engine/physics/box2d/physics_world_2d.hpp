@@ -17,10 +17,14 @@ namespace Mirrowen::Engine {
 
 class Transform;
 
+struct ColliderRecord;
+
 struct BodyRecord {
     Rigidbody2D* rb = nullptr; // registered by its enable hook and dropped by its disable hook
     b2Body* body = nullptr;
-    std::uint32_t seen = 0; // the transform version the body last matched
+    std::size_t slot = 0;                 // its place among the world's bodies, so it leaves at once
+    std::vector<ColliderRecord*> members; // the colliders joined to it
+    std::uint32_t seen = 0;               // the transform version the body last matched
     Vec2 prevPos, currPos;
     float prevAngle = 0, currAngle = 0; // radians
     Vec2 heldPos;                       // before the step, for frozen axes
@@ -31,6 +35,8 @@ struct ColliderRecord {
     Collider2D* collider = nullptr;
     ObjectId id = 0;
     BodyRecord* body = nullptr; // the body it joined; null for a standalone collider
+    std::size_t slot = 0;       // its place among the world's colliders
+    std::size_t memberSlot = 0; // and among its body's members
     b2Body* own = nullptr;      // a standalone collider's static body
     std::vector<b2Fixture*> fixtures;
     std::vector<ShapePiece> pieces; // in the frame of the body the fixtures are on, exact radii
@@ -137,6 +143,7 @@ private:
     std::unique_ptr<StepLists> lists_;
 
     void Attach(ColliderRecord& c);
+    void Join(ColliderRecord& c, BodyRecord* body);
     void Rebuild(ColliderRecord& c, const Affine2& rel);
     void DestroyFixtures(ColliderRecord& c);
     void BuildJoint(Joint2D& j);

@@ -1,0 +1,87 @@
+#include "extensions/wearables/wearer_sorting.hpp"
+
+#include "core/objects/mw_draggable_object.hpp"
+#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/wearables/mwe_clothing.hpp"
+#include "extensions/wearables/mwe_gloves.hpp"
+#include "extensions/wearables/mwe_hat.hpp"
+#include "extensions/wearables/mwe_mask.hpp"
+#include "extensions/wearables/mwe_shoes.hpp"
+#include "extensions/wearables/mwe_wig.hpp"
+
+namespace Mirrowen::Extensions {
+
+namespace {
+
+template <class T>
+T* Worn(const Ref<MWSocket>& socket) {
+    if (!socket || socket->Count() == 0)
+        return nullptr;
+    const Ref<MWDraggableObject> first = socket->GetDraggableAtIndex(0);
+    return first ? first->Owner().GetInChildren<T>(true).Get() : nullptr;
+}
+
+void SetOrder(const Ref<MWSocket>& socket, int order) {
+    if (socket)
+        socket->SetSortingOrder(order);
+}
+
+} // namespace
+
+void SortHatMaskAndWig(MWECharacterController& doll, MWEHat* hat, MWEMask* mask, MWEWig* wig) {
+    MWECharacterController::CharacterSocketData& sockets = doll.socketData;
+    if (!hat)
+        hat = Worn<MWEHat>(sockets.hat);
+    if (!mask)
+        mask = Worn<MWEMask>(sockets.mask);
+    if (!wig)
+        wig = Worn<MWEWig>(sockets.wig);
+    SetOrder(sockets.hat, hat && hat->forceMaskBack ? 700 : 500);
+    SetOrder(sockets.mask, mask && mask->maskInFront ? 600 : 400);
+    if (sockets.mouth)
+        sockets.mouth->Owner().SetActive(!(mask && mask->blockMouth));
+    // The hair under the hat, else under the wig.
+    if (hat ? hat->HidesNothing() : (!wig || wig->HidesNothing()))
+        doll.visualData.NormalHair();
+    else
+        doll.visualData.SafeHair(!(hat ? hat->HidesAllHair() : wig->HidesAllHair()));
+    bool show = true, forceSafeHair = false;
+    if (hat && !hat->HidesNothing()) {
+        show = false;
+    } else if (mask) {
+        forceSafeHair = true;
+        show = mask->keepHairAndWig;
+    }
+    if (hat && wig)
+        show = wig->actAsHairExtension;
+    if (show) {
+        doll.ShowWig();
+        return;
+    }
+    if (forceSafeHair)
+        doll.visualData.SafeHair(true);
+    doll.HideWig();
+}
+
+void SortShoesAndGloves(MWECharacterController& doll, MWEClothing* clothing, MWEShoes* shoe, MWEGloves* gloveL,
+                        MWEGloves* gloveR) {
+    MWECharacterController::CharacterSocketData& sockets = doll.socketData;
+    if (!clothing)
+        clothing = Worn<MWEClothing>(sockets.outfit);
+    if (!clothing)
+        return;
+    if (!shoe)
+        shoe = Worn<MWEShoes>(sockets.shoes);
+    if (!gloveL)
+        gloveL = Worn<MWEGloves>(sockets.gloveLeft);
+    if (!gloveR)
+        gloveR = Worn<MWEGloves>(sockets.gloveRight);
+    SetOrder(sockets.shoes, clothing->forceShoesBack || (shoe && shoe->behindClothing) ? 40 : 60);
+    const auto gloveOrder = [&](const MWEGloves* g) {
+        return clothing->forceGlovesBack || (g && g->behindClothing) ? 40 : 59;
+    };
+    SetOrder(sockets.gloveLeft, gloveOrder(gloveL));
+    SetOrder(sockets.gloveRight, gloveOrder(gloveR));
+}
+
+} // namespace Mirrowen::Extensions

@@ -1,0 +1,24 @@
+// How a doll draws what it wears in front of or behind what: the hat, mask and hair on the head, and the shoes and
+// gloves against the outfit. Wearables call these after they are put on or taken off, and while previewing. A
+// wearable not given is taken from its socket.
+#pragma once
+
+namespace Mirrowen::Extensions {
+
+class MWECharacterController;
+class MWEClothing;
+class MWEGloves;
+class MWEHat;
+class MWEMask;
+class MWEShoes;
+class MWEWig;
+
+// The hat socket in front of the mask socket or behind it, the hair the hat leaves showing, whether the wig shows
+// under the hat or the mask (a hair extension stays under a hat, any other wig goes), and whether the mouth takes food
+// behind the mask.
+void SortHatMaskAndWig(MWECharacterController& doll, MWEHat* hat, MWEMask* mask = nullptr, MWEWig* wig = nullptr);
+// Shoes at order 60 and gloves at 59, or 40 (behind the outfit at 50) when the outfit or the item asks for it.
+void SortShoesAndGloves(MWECharacterController& doll, MWEClothing* clothing, MWEShoes* shoe, MWEGloves* gloveL,
+                        MWEGloves* gloveR);
+
+} // namespace Mirrowen::Extensions

@@ -1,0 +1,133 @@
+// The interface kit's widgets: a base widget, a button that bounces before its click takes effect, and pop-ups that
+// show and hide by activating their object.
+#pragma once
+
+#include <string>
+
+#include "engine/object/component.hpp"
+#include "engine/object/event.hpp"
+#include "engine/reflect/register.hpp"
+#include "engine/ui/pointer_events.hpp"
+
+namespace Mirrowen::Menus {
+
+// A panel that can be closed at once: pop-ups, the parental gate, reward panels.
+class ICanHide {
+public:
+    virtual ~ICanHide() = default;
+    virtual void Hide() = 0;
+};
+
+class UIObject : public Engine::Behaviour {
+public:
+    std::string uniqueID; // the widget's name for its handlers; the gate's answer buttons carry "answer" in it
+
+    bool Active() const { return Owner().ActiveSelf(); }
+    void SetActive(bool active) { Owner().SetActive(active); }
+    void Show() { SetActive(true); }
+    void Hide() { SetActive(false); }
+
+private:
+    MW_REFLECTED(UIObject);
+};
+
+class UIClickable : public UIObject, public Engine::PointerClickHandler {
+public:
+    enum class Type : std::int32_t { BigBanner = 0, Icon = 1, Button = 2, SmallBanner = 3, Answer = 4, Ok = 5 };
+
+    Engine::Event<> OnClick;
+    Engine::Event<Type> OnClickWithType;
+    Engine::Event<Engine::Ref<UIClickable>> OnClickThis;
+    Type type = Type::Button;
+    float scale = 0.9f; // the bounce starts from this scale
+
+    bool IsClickable() const { return _isClickable; }
+    // Bounces back from `scale` over 0.2 s of unscaled time (so also while the game is paused), then raises the
+    // three events; clicks during the bounce are dropped.
+    void WhenPointerClick(const Engine::PointerEventData& e) override;
+
+private:
+    MW_REFLECTED(UIClickable);
+    bool _isClickable = true;
+};
+
+class UIPopup : public Engine::Behaviour, public ICanHide {
+public:
+    // The object's own active flag, whatever its parents.
+    bool Active() const { return Owner().ActiveSelf(); }
+    void SetActive(bool active) { Owner().SetActive(active); }
+    virtual void Show() { SetActive(true); }
+    void Hide() override { SetActive(false); }
+
+private:
+    MW_REFLECTED(UIPopup);
+};
+
+// A message whose button closes it.
+class UIPopUpMessage : public UIPopup {
+public:
+    Engine::Ref<UIClickable> btnOk;
+
+protected:
+    void WhenStarted() override;
+    void WhenDestroyed() override;
+
+private:
+    MW_REFLECTED(UIPopUpMessage);
+    void Close() { Hide(); }
+};
+
+// A message whose button quits the game (no free space left).
+class UIPopUpMessageQuit : public UIPopup {
+public:
+    Engine::Ref<UIClickable> btnOk;
+
+protected:
+    void WhenStarted() override;
+    void WhenDestroyed() override;
+
+private:
+    MW_REFLECTED(UIPopUpMessageQuit);
+    void Quit();
+};
+
+// The kit's canvas that outlives scene changes and holds its standard pop-ups; a newer one replaces the older. Every
+// pop-up under it starts hidden and is hidden again when the game pauses.
+class UICanvasMainScene : public Engine::Behaviour {
+public:
+    static inline Engine::Ref<UICanvasMainScene> Instance;
+
+    Engine::Ref<UIPopUpMessage> popUpMessage;             // the connection error
+    Engine::Ref<UIPopUpMessageQuit> popUpNoSpace;         // no free space; its button quits
+    Engine::Ref<UIPopUpMessage> popUpUnavailableGame;     // the game cannot be had
+    Engine::Ref<Engine::Behaviour> screenParentalControl; // the adults' gate
+    Engine::Ref<UIPopup> downloadPopUp;                   // the offer of the family's core app
+
+    void ConnectionError();
+    void GameUnavailable();
+    void HideAll();
+
+protected:
+    void WhenCreated() override;
+    void WhenPaused(bool paused) override;
+
+private:
+    MW_REFLECTED(UICanvasMainScene);
+};
+
+// The game's shared canvas of reward panels, drawn above everything; its open panels close on pause.
+class SharedGameCanvas : public Engine::Behaviour {
+public:
+    static inline Engine::Ref<SharedGameCanvas> Instance;
+    void HideAll();
+
+protected:
+    void WhenCreated() override { Instance = Engine::Ref<SharedGameCanvas>(this); }
+    void WhenStarted() override;
+    void WhenPaused(bool paused) override;
+
+private:
+    MW_REFLECTED(SharedGameCanvas);
+};
+
+} // namespace Mirrowen::Menus

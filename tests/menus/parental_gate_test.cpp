@@ -1,0 +1,113 @@
+// The adults' gate and its parts: the drawing of numbers, the kit's ranges, and the sum answered under real frames.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/ui/text.hpp"
+#include "menus/widgets/parental_gate.hpp"
+#include "testing/world_test.hpp"
+
+namespace Mirrowen::Menus::Testing {
+namespace {
+
+// It draws from the game's generator, which lives with the world.
+using Drawing = Mirrowen::Testing::WorldTest;
+
+TEST_F(Drawing, DrawsEachNumberOnceThenRefusesUntilReset) {
+    Randomizer r(1, 8);
+    std::set<int> seen;
+    for (int i = 0; i < 8; ++i)
+        seen.insert(r.getRandom());
+    EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_THROW(r.getRandom(), std::runtime_error);
+    r.reset();
+    EXPECT_NO_THROW(r.getRandom());
+}
+
+TEST(NumberRange, ComparesByMethodAndRefusesEqualEnds) {
+    const NumberRange r(2, 5);
+    using M = NumberRange::ComparisonMethod;
+    const std::pair<M, std::vector<bool>> cases[] = {{M::EQ, {true, true, true}},
+                                                     {M::EQ_MIN_ONLY, {true, true, false}},
+                                                     {M::EQ_MAX_ONLY, {false, true, true}},
+                                                     {M::EQ_NONE, {false, true, false}}};
+    for (const auto& [m, expected] : cases)
+        EXPECT_EQ((std::vector<bool>{r.verify(2, m), r.verify(3, m), r.verify(5, m)}), expected);
+    EXPECT_EQ(NumberRange().ToString(), "[0-1]");
+    EXPECT_EQ(NumberRange(4, 2).getArray(), (std::vector<int>{2, 3, 4}));
+    EXPECT_THROW(NumberRange(3, 3), std::invalid_argument);
+    EXPECT_THROW(r.verify(3, static_cast<M>(7)), std::invalid_argument);
+}
+
+struct Gate : Mirrowen::Testing::WorldTest {
+    UIMathBoard* gate = nullptr;
+    std::vector<UITextButton*> buttons;
+    Engine::SceneObject* tryAgain = nullptr;
+    UIClickable* close = nullptr;
+
+    Gate() {
+        auto& o = Make("Gate");
+        o.SetActive(false);
+        gate = &o.Add<UIMathBoard>();
+        gate->txtQuestion = Ref<Engine::Text>(&Make("Question", &o).Add<Engine::Text>());
+        tryAgain = &Make("Try again", &o);
+        gate->txtTryAgain = Ref<Engine::Text>(&tryAgain->Add<Engine::Text>());
+        for (int i = 0; i < 3; ++i) {
+            auto& b = Make("Answer " + std::to_string(i), &o);
+            auto& button = b.Add<UITextButton>();
+            button.uniqueID = "answer" + std::to_string(i);
+            button.txt = Ref<Engine::Text>(&Make("Number", &b).Add<Engine::Text>());
+            buttons.push_back(&button);
+            gate->txtBtnAnswers.emplace_back(&button);
+        }
+        close = &Make("Close", &o).Add<UIClickable>();
+        gate->_closeButton = Ref<UIClickable>(close);
+        o.SetActive(true);
+        Frames(1);
+    }
+    UITextButton* Pick(bool correct) {
+        for (UITextButton* b : buttons)
+            if (b->isCorrect == correct)
+                return b;
+        return nullptr;
+    }
+    void Click(UIClickable& b) {
+        b.WhenPointerClick({});
+        b.WhenPointerClick({}); // a second tap during the bounce is dropped
+        RunFor(0.3f);
+    }
+};
+
+TEST_F(Gate, ThreeDifferentAnswersOneRightAndOnlyTheRightOneRunsTheAction) {
+    for (int round = 0; round < 50; ++round) {
+        int passed = 0;
+        gate->Show([&] { ++passed; });
+        const std::string q = gate->Question();
+        const int a = std::stoi(q.substr(0, q.find('+'))), c = std::stoi(q.substr(q.find('+') + 1));
+        EXPECT_LE(a + c, 9) << q;
+        std::set<std::string> shown;
+        for (UITextButton* b : buttons)
+            shown.insert(b->txt->text);
+        ASSERT_EQ(shown.size(), 3u) << q;
+        ASSERT_NE(Pick(true), nullptr);
+        EXPECT_EQ(Pick(true)->txt->text, std::to_string(a + c));
+        EXPECT_FALSE(tryAgain->ActiveSelf());
+
+        Click(*Pick(false));
+        EXPECT_EQ(passed, 0);
+        EXPECT_TRUE(tryAgain->ActiveSelf());
+        EXPECT_TRUE(gate->Owner().ActiveSelf()) << "stays open with a new sum";
+        Click(*Pick(true));
+        EXPECT_EQ(passed, 1) << "once, and the action outlived the wrong answer";
+        EXPECT_FALSE(gate->Owner().ActiveSelf());
+    }
+    // Closed without the right answer, it runs nothing.
+    int passed = 0;
+    gate->Show([&] { ++passed; });
+    Click(*close);
+    EXPECT_FALSE(gate->Owner().ActiveSelf());
+    EXPECT_EQ(passed, 0);
+}
+
+} // namespace
+} // namespace Mirrowen::Menus::Testing
