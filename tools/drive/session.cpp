@@ -12,6 +12,9 @@
 #include <map>
 #include <sstream>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/platform/fennick_utils.hpp"
 #include "core/runtime/mw_game_manager.hpp"
@@ -160,7 +163,22 @@ std::string CheckRestart(Game& game) {
     if (!settled && ++game.checksSinceStart < SettleFrames)
         return {};
     game.restarted = false;
-    return CompareThings(game.launch.things, Things(game));
+    std::string failure = CompareThings(game.launch.things, Things(game));
+    if (!failure.empty()) {
+        // Where each copy of a doubled thing now is tells which save put it back.
+        std::map<std::string, int> before;
+        for (const std::string& n : game.launch.things)
+            ++before[n];
+        std::map<std::string, std::vector<std::string>> places;
+        EachObject(game, [&](SceneObject& o) {
+            if (o.Get<Core::MWDraggableObject>())
+                places[o.Name()].push_back(o.Path());
+        });
+        for (const auto& [name, paths] : places)
+            if (static_cast<int>(paths.size()) > before[name])
+                failure += "\n  " + name + " is at " + fmt::format("{}", fmt::join(paths, ", "));
+    }
+    return failure;
 }
 
 std::string FinishRestartCheck(Game& game) {

@@ -5,11 +5,13 @@
 #include <cmath>
 
 #include "core/camera/mw_camera_bounds.hpp"
+#include "core/objects/bottom_menu_hooks.hpp"
 #include "core/objects/carried_object.hpp"
 #include "core/objects/sharing_hooks.hpp"
 #include "core/values/safe_invoke.hpp"
 #include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
+#include "engine/object/world.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/layers.hpp"
 #include "engine/physics/physics_2d.hpp"
@@ -102,8 +104,8 @@ void MWCameraManager::HandleAwake() {
 }
 
 void MWCameraManager::HandleDisable() {
-    MWSharingHooks::onBeforeSave.Remove<&MWCameraManager::DropAllObjects>(this);
-    MWSharingHooks::onBeforeLoad.Remove<&MWCameraManager::DropAllObjects>(this);
+    MWSharingHooks::onBeforeSave.Remove<&MWCameraManager::LetGoOfEverything>(this);
+    MWSharingHooks::onBeforeLoad.Remove<&MWCameraManager::LetGoOfEverything>(this);
 }
 
 void MWCameraManager::HandleUpdate() {
@@ -330,6 +332,42 @@ void MWCameraManager::DropAllObjects() {
     }
     inputsWithObjects.clear();
     inputsWithoutObjects.clear();
+}
+
+void MWCameraManager::LetGoOfEverything() {
+    // What a finger let go of has had its drop already.
+    std::vector<Ref<Engine::Component>> held;
+    for (const HeldFinger& f : inputsWithObjects)
+        held.push_back(f.data.holder);
+    DropAllObjects();
+    PutDownThingsInTheAir(held);
+}
+
+void MWCameraManager::PutDownThingsInTheAir(const std::vector<Ref<Engine::Component>>& dropped) {
+    // A thing thrown and not yet over a surface is in no room, and what is in no room is not saved: it is put down
+    // where it would land, as a held thing is.
+    Engine::Scene* scene = Engine::World::Current().ActiveScene();
+    if (!scene)
+        return;
+    const std::vector<Engine::SceneObject*> roots = scene->Roots();
+    for (Engine::SceneObject* root : roots) {
+        if (!root || root->IsDestroyPending() || !root->ActiveInHierarchy() || IBottomMenu::Holds(*root))
+            continue;
+        for (Engine::Component* c : root->Components()) {
+            auto* thing = dynamic_cast<ICarriedObject*>(c);
+            if (!thing || c->IsDestroyPending() || thing->HaveASocketParent())
+                continue;
+            if (std::any_of(dropped.begin(), dropped.end(),
+                            [c](const Ref<Engine::Component>& d) { return d.Get() == c; }))
+                break;
+            try {
+                thing->BeginDrop();
+            } catch (const std::exception& e) {
+                Engine::LogError("Putting down {} failed: {}", Engine::Describe(c), e.what());
+            }
+            break;
+        }
+    }
 }
 
 bool MWCameraManager::IsPointerOverInteractiveObj() const {

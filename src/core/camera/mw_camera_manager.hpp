@@ -93,6 +93,9 @@ public:
     void DropDraggable(Engine::Component& obj);
     // Every finger lets go; both finger tables end empty.
     void DropAllObjects() override;
+    // Before a save or a load of the rooms: every finger lets go, and things thrown and still in the air, in no room
+    // yet, are put down where they would land.
+    void LetGoOfEverything();
     // The room the camera shows, for the room mute.
     Engine::Ref<Engine::Behaviour> CurrentMutableRoom() override;
 
@@ -125,6 +128,7 @@ public:
     float HalfCameraWidth() const;
 
 private:
+    void PutDownThingsInTheAir(const std::vector<Ref<Engine::Component>>& dropped);
     InputData* Find(int fingerId);
     void PointerDown(Vec2 w, int fingerId);
     void PointerHold(Vec2 w, Vec2 dw, Vec2 ds, int fingerId, bool moved, int index);

@@ -83,12 +83,12 @@ Vec2 MWCameraManager::ScreenToWorldMovement(Vec2 delta) const {
 }
 
 void MWCameraManager::HandleStart() {
-    MWSharingHooks::onBeforeSave.Remove<&MWCameraManager::DropAllObjects>(this);
-    MWSharingHooks::onBeforeSave.Add<&MWCameraManager::DropAllObjects>(this);
-    // A thing held while the saved rooms are restored would stay beside its restored copy: it is let go into its
-    // room first, and the room is then rebuilt from its save.
-    MWSharingHooks::onBeforeLoad.Remove<&MWCameraManager::DropAllObjects>(this);
-    MWSharingHooks::onBeforeLoad.Add<&MWCameraManager::DropAllObjects>(this);
+    MWSharingHooks::onBeforeSave.Remove<&MWCameraManager::LetGoOfEverything>(this);
+    MWSharingHooks::onBeforeSave.Add<&MWCameraManager::LetGoOfEverything>(this);
+    // What is held or still in the air belongs to no room, so a save would lose it and a restore of the rooms would
+    // leave it beside its restored copy: before either, it is let go or put down into its room.
+    MWSharingHooks::onBeforeLoad.Remove<&MWCameraManager::LetGoOfEverything>(this);
+    MWSharingHooks::onBeforeLoad.Add<&MWCameraManager::LetGoOfEverything>(this);
     Engine::Camera* camera = GameCamera();
     if (!camera)
         return;

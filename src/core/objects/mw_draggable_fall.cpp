@@ -5,6 +5,7 @@
 
 #include "core/camera/mw_camera_bounds.hpp"
 #include "core/camera/mw_camera_manager.hpp"
+#include "core/camera/mw_general_game_manager.hpp"
 #include "core/objects/bottom_menu_hooks.hpp"
 #include "core/objects/event_helpers.hpp"
 #include "core/objects/mw_draggable_object.hpp"
@@ -57,6 +58,7 @@ Engine::Routine MWDraggableObject::YFalling() {
             fallingCorutine = {};
             co_return;
         }
+        KeepInsideRooms(*physics);
         const Ref<Engine::Collider2D> support = physics->SupportCollider();
         if (ignoreDropOverDragables && support && ignoredHeightOverDragables > support->GetBounds().Min().y)
             ignoreDropOverDragables = false;
@@ -83,6 +85,28 @@ Engine::Routine MWDraggableObject::YFalling() {
         RaiseIfHeard(OnAir, Ref<MWBehaviour>(this));
         co_await Engine::PhysicsStep();
     }
+}
+
+// Past the outer edge of the first or the last room there is no floor: a thing thrown that far would fall out of the
+// house for good. It meets the edge as a wall instead and falls down beside it.
+void MWDraggableObject::KeepInsideRooms(MWPhysics& physics) {
+    const MWGeneralGameManager* general = MWGeneralGameManager::Instance.Get();
+    if (!general || general->rooms.empty())
+        return;
+    float left = general->rooms.front().leftLimit, right = general->rooms.front().rightLimit;
+    for (const RoomInformations& room : general->rooms) {
+        left = std::min(left, room.leftLimit);
+        right = std::max(right, room.rightLimit);
+    }
+    const Ref<Engine::Collider2D> drag = physics.DraggableCollider();
+    const float half = drag ? drag->GetBounds().Size().x / 2 : 0;
+    if (right - left < 2 * half)
+        return;
+    const float x = WorldPositionX(), inside = std::clamp(x, left + half, right - half);
+    if (inside == x)
+        return;
+    SetWorldPositionX(inside);
+    physics.SetVelocity({0, physics.Velocity().y});
 }
 
 void MWDraggableObject::OnTrigger(Engine::Collider2D& c) {

@@ -228,6 +228,7 @@ private:
     Ref<MWAudioController> DoBounce(bool playSound, float soundDelay, MWSocket* socket, bool droppedFromDistance);
     void RestoreIgnoredCollidersFromInterval();
     void StandOnFloor(bool withEdgeRadius);
+    void KeepInsideRooms(MWPhysics& physics);
     Engine::Routine YScaleAndRotate();
     Engine::Routine YResetScaleAndRotation();
     Engine::Routine YResetOffsetPosition();

@@ -4,6 +4,7 @@
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/drag/drag_fixture.hpp"
 #include "core/objects/mw_sprites.hpp"
+#include "core/objects/sharing_hooks.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/physics/mw_placement_collider.hpp"
 #include "core/sockets/mw_hovering.hpp"
@@ -190,6 +191,30 @@ TEST_F(Drag, AFrameWithAThingBeingDraggedAllocatesNothing) {
     }
     EXPECT_EQ(watch.Count(), 0u);
     EXPECT_TRUE(ball.Get<Engine::BoxCollider2D>()->IsTouchingLayers(Engine::LayerMask{1u << FloorLayer}));
+}
+
+TEST_F(Drag, AThrownThingStaysInsideTheHouseAndOneInTheAirIsPutDownForASave) {
+    // Thrown hard past the outer edge of the first room, it meets the edge as a wall.
+    MWDraggableObject& a = Toy("A", {-8, 0.4f});
+    Frames(2);
+    TouchScript::Down(1, Pixel({-8, 0.4f}));
+    Frames(1);
+    for (int i = 1; i <= 4; ++i) {
+        TouchScript::Move(1, Pixel({-8 - 0.6f * i, 0.4f + 0.5f * i}));
+        Frames(1);
+    }
+    TouchScript::Up(1, Pixel({-10.4f, 2.4f}));
+    Frames(120);
+    EXPECT_GE(a.WorldPositionX(), -10) << "inside the rooms";
+    ASSERT_NE(a.GetTransform().Parent(), nullptr);
+    EXPECT_EQ(a.GetTransform().Parent()->Owner().Name(), "Floor");
+
+    // Not held and in no room yet, as in the frame it was let go: the save's drop puts it where it would land.
+    MWDraggableObject& b = Toy("B", {1, 3});
+    ASSERT_EQ(b.GetTransform().Parent(), nullptr);
+    MWSharingHooks::onBeforeSave.Raise();
+    ASSERT_NE(b.GetTransform().Parent(), nullptr);
+    EXPECT_EQ(b.GetTransform().Parent()->Owner().Name(), "Floor");
 }
 
 } // namespace
