@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 
 MW_STRUCT(RuntimeResourceIdentifier, _assemblyQualifiedType, ResourceUniqueIdentifier);
 MW_COMPONENT(StreamingAssetsResourceLoaderProvider, Engine::DataAsset, BundleFileName, BundleDirectory, BundleHash);
+MW_COMPONENT(PADResourceLoaderProvider, Engine::DataAsset, BundleFileName);
 MW_COMPONENT(RuntimeResourceBase, Engine::Behaviour, _resourceIdentifier, _loadOnRoomChange);
 MW_COMPONENT(ResourcesRuntimeSprite, RuntimeResourceBase);
 
@@ -120,6 +121,11 @@ Engine::Task<bool> StreamingAssetsResourceLoaderProvider::Copy(fs::path source, 
     record.Set("FileHash", hash);
     std::ofstream(cache.parent_path() / InfoFileName, std::ios::binary | std::ios::trunc) << Json::Serialize(record);
     co_return true;
+}
+
+Engine::Task<std::shared_ptr<IResourceLoader>> PADResourceLoaderProvider::GetResourceLoaderAsync() {
+    Engine::LogError("Null asset bundle!");
+    co_return nullptr;
 }
 
 Engine::Task<std::shared_ptr<IResourceLoader>> StreamingAssetsResourceLoaderProvider::GetResourceLoaderAsync() {

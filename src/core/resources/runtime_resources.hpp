@@ -93,6 +93,19 @@ private:
     Engine::Task<bool> Copy(std::filesystem::path source, std::filesystem::path cache, std::string hash);
 };
 
+// The provider of a bundle delivered as an asset pack by the store. No store delivers packs to this build, so its
+// source never yields a bundle: asking for a loader logs "Null asset bundle!" and gives none, and the boot goes on
+// without runtime resources.
+class PADResourceLoaderProvider : public Engine::DataAsset, public IResourceLoaderProvider {
+public:
+    std::string BundleFileName = "bundlefile";
+
+    Engine::Task<std::shared_ptr<IResourceLoader>> GetResourceLoaderAsync() override;
+
+private:
+    MW_REFLECTED(PADResourceLoaderProvider);
+};
+
 class RuntimeResourceBase : public Engine::Behaviour {
 public:
     RuntimeResourceIdentifier _resourceIdentifier;

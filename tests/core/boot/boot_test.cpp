@@ -275,6 +275,15 @@ TEST_F(BundleTest, TheBundleIsCopiedOncePerVersionAndADamagedCopyIsCopiedAgain) 
     EXPECT_FALSE(Open(provider));
 }
 
+TEST_F(BundleTest, AnAssetPackProviderHasNoBundleInThisBuild) {
+    AllowError("Null asset bundle!");
+    PADResourceLoaderProvider provider;
+    auto task = provider.GetResourceLoaderAsync();
+    Frames(1);
+    ASSERT_TRUE(task.IsDone());
+    EXPECT_FALSE(task.Result());
+}
+
 TEST_F(BundleTest, ARuntimeSpriteFillsItsRendererOnceAndDropsItOnUnload) {
     StreamingAssetsResourceLoaderProvider provider;
     RuntimeResourceBase::ResourceLoader() = Open(provider);
