@@ -7,6 +7,8 @@
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_loading.hpp"
 #include "engine/render/texture.hpp"
+#include "engine/scene/assets.hpp"
+#include "engine/video/video_clip.hpp"
 
 namespace Mirrowen::Core {
 namespace fs = std::filesystem;
@@ -14,12 +16,15 @@ namespace fs = std::filesystem;
 namespace {
 constexpr const char* Magic = "MWBUNDLE 1";
 constexpr const char* SpriteType = "Engine.Sprite";
+constexpr const char* VideoType = "Engine.VideoClip";
 
 std::string TypeOf(const fs::path& file) {
     std::string ext = file.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     if (ext == ".svg" || ext == ".png" || ext == ".jpg" || ext == ".jpeg")
         return SpriteType;
+    if (ext == ".mp4" || ext == ".webm" || ext == ".mkv" || ext == ".ogv")
+        return VideoType;
     return {};
 }
 
@@ -139,7 +144,7 @@ Engine::Ref<Engine::Object> ResourceBundle::LoadAsset(const std::string& name, c
     if (auto it = loaded_.find(key); it != loaded_.end() && it->second)
         return it->second;
     const auto e = entries_.find(name);
-    if (e == entries_.end() || e->second.type != type || type != SpriteType)
+    if (e == entries_.end() || e->second.type != type || (type != SpriteType && type != VideoType))
         return {};
     std::ifstream in(file_, std::ios::binary);
     std::string bytes(e->second.size, '\0');
@@ -147,7 +152,9 @@ Engine::Ref<Engine::Object> ResourceBundle::LoadAsset(const std::string& name, c
     if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
         return {};
     Engine::Object* asset = nullptr;
-    if (bytes.find("<svg") != std::string::npos) {
+    if (type == VideoType) {
+        asset = UnpackVideo(name, bytes);
+    } else if (bytes.find("<svg") != std::string::npos) {
         asset = Engine::SpriteFromSvg(bytes, name);
     } else {
         Engine::Texture* texture = Engine::Texture::Create(1, 1);
@@ -161,6 +168,28 @@ Engine::Ref<Engine::Object> ResourceBundle::LoadAsset(const std::string& name, c
         return {};
     loaded_[key] = Engine::Ref<Engine::Object>(asset);
     return loaded_[key];
+}
+
+// A player reads a file, so a video is written out once beside the packed file ("<pack>.videos/<name>.video") and
+// the clip names that copy; a copy of the right size is taken as it is.
+Engine::Object* ResourceBundle::UnpackVideo(const std::string& name, const std::string& bytes) {
+    if (!Engine::Assets::StaysInside(name))
+        return nullptr;
+    const fs::path target = fs::path(file_.string() + ".videos") / (name + ".video");
+    std::error_code ec;
+    if (!fs::is_regular_file(target, ec) || fs::file_size(target, ec) != bytes.size()) {
+        fs::create_directories(target.parent_path(), ec);
+        const fs::path temporary = target.string() + ".tmp";
+        {
+            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+            if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush())
+                return nullptr;
+        }
+        fs::rename(temporary, target, ec);
+        if (ec)
+            return nullptr;
+    }
+    return Engine::VideoClip::Create(name, target);
 }
 
 } // namespace Mirrowen::Core

@@ -3,7 +3,8 @@
 //
 // The packed file: the line "MWBUNDLE 1", one line per asset "<type> <size in bytes> <name>", the line "--", and then
 // the assets' bytes one after the other in the same order. A name is the file's path in the folder without its
-// extension ("kitchen/poster"); the type follows from the extension (.svg, .png and .jpg are sprites).
+// extension ("kitchen/poster"); the type follows from the extension (.svg, .png and .jpg are sprites; .mp4, .webm,
+// .mkv and .ogv are video clips).
 #pragma once
 
 #include <cstdint>
@@ -37,6 +38,8 @@ public:
     Engine::Ref<Engine::Object> LoadAsset(const std::string& name, const std::string& type);
 
 private:
+    Engine::Object* UnpackVideo(const std::string& name, const std::string& bytes);
+
     std::filesystem::path file_;
     std::map<std::string, Entry> entries_;
     std::map<std::string, Engine::Ref<Engine::Object>> loaded_;

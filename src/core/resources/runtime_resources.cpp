@@ -11,6 +11,7 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/reflect/type_info.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/video/video_player.hpp"
 
 namespace Mirrowen::Core {
 namespace fs = std::filesystem;
@@ -20,6 +21,8 @@ MW_COMPONENT(StreamingAssetsResourceLoaderProvider, Engine::DataAsset, BundleFil
 MW_COMPONENT(PADResourceLoaderProvider, Engine::DataAsset, BundleFileName);
 MW_COMPONENT(RuntimeResourceBase, Engine::Behaviour, _resourceIdentifier, _loadOnRoomChange);
 MW_COMPONENT(ResourcesRuntimeSprite, RuntimeResourceBase);
+MW_COMPONENT(ResourcesRuntimeVideoLoader, RuntimeResourceBase, _videoClip);
+MW_COMPONENT(VideoPlayerRuntimeResources, RuntimeResourceBase);
 
 std::size_t RuntimeResourceIdentifier::Hash() const {
     std::size_t h = 0;
@@ -200,6 +203,30 @@ Engine::Ref<Engine::Object> ResourcesRuntimeSprite::GetObject() {
 void ResourcesRuntimeSprite::SetObject(Engine::Ref<Engine::Object> asset) {
     if (Engine::SpriteRenderer* r = Renderer())
         r->SetSprite(Engine::Ref<Engine::Sprite>(dynamic_cast<Engine::Sprite*>(asset.Get())));
+}
+
+Engine::Ref<Engine::Object> ResourcesRuntimeVideoLoader::GetObject() {
+    return Engine::Ref<Engine::Object>(_videoClip.Get());
+}
+
+void ResourcesRuntimeVideoLoader::SetObject(Engine::Ref<Engine::Object> asset) {
+    _videoClip = Ref<Engine::VideoClip>(dynamic_cast<Engine::VideoClip*>(asset.Get()));
+}
+
+Engine::VideoPlayer* VideoPlayerRuntimeResources::Player() {
+    if (!_player)
+        _player = Owner().Get<Engine::VideoPlayer>();
+    return _player.Get();
+}
+
+Engine::Ref<Engine::Object> VideoPlayerRuntimeResources::GetObject() {
+    Engine::VideoPlayer* p = Player();
+    return p ? Engine::Ref<Engine::Object>(p->Clip().Get()) : Engine::Ref<Engine::Object>();
+}
+
+void VideoPlayerRuntimeResources::SetObject(Engine::Ref<Engine::Object> asset) {
+    if (Engine::VideoPlayer* p = Player())
+        p->SetClip(Ref<Engine::VideoClip>(dynamic_cast<Engine::VideoClip*>(asset.Get())));
 }
 
 } // namespace Mirrowen::Core

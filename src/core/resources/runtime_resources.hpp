@@ -1,7 +1,7 @@
 // Assets of the rooms that are not part of the scenes, attached at run time. A component names its asset by an
-// identifier and fills its target (a sprite renderer) while its room is current; one loader over the opened bundle
-// serves them all. The boot obtains that loader from a provider attached to the boot scene. Without a loader every
-// runtime resource stays empty and the game plays on.
+// identifier and fills its target (a sprite renderer, a video player) while its room is current; one loader over the
+// opened bundle serves them all. The boot obtains that loader from a provider attached to the boot scene. Without a
+// loader every runtime resource stays empty and the game plays on.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +14,11 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/data_asset.hpp"
 #include "engine/time/task.hpp"
+#include "engine/video/video_clip.hpp"
+
+namespace Mirrowen::Engine {
+class VideoPlayer;
+}
 
 namespace Mirrowen::Core {
 
@@ -141,6 +146,32 @@ private:
     MW_REFLECTED(ResourcesRuntimeSprite);
     Engine::SpriteRenderer* Renderer();
     Ref<Engine::SpriteRenderer> _spriteRenderer;
+};
+
+// A video clip that other components read (a screen that plays it when asked).
+class ResourcesRuntimeVideoLoader : public RuntimeResourceBase {
+public:
+    Ref<Engine::VideoClip> VideoClip() const { return _videoClip; }
+
+protected:
+    Engine::Ref<Engine::Object> GetObject() override;
+    void SetObject(Engine::Ref<Engine::Object> asset) override;
+
+private:
+    MW_REFLECTED(ResourcesRuntimeVideoLoader);
+    Ref<Engine::VideoClip> _videoClip;
+};
+
+// The clip of the video player on the same object.
+class VideoPlayerRuntimeResources : public RuntimeResourceBase {
+protected:
+    Engine::Ref<Engine::Object> GetObject() override;
+    void SetObject(Engine::Ref<Engine::Object> asset) override;
+
+private:
+    MW_REFLECTED(VideoPlayerRuntimeResources);
+    Engine::VideoPlayer* Player();
+    Ref<Engine::VideoPlayer> _player;
 };
 
 } // namespace Mirrowen::Core

@@ -12,6 +12,7 @@ namespace Mirrowen::Engine {
 
 MW_REGISTER(VideoPlayer, Behaviour) {
     type.Field<&VideoPlayer::url_>("url");
+    type.Field<&VideoPlayer::clip_>("clip");
     type.Field<&VideoPlayer::playOnAwake_>("playOnAwake");
     type.Field<&VideoPlayer::isLooping_>("isLooping");
     type.Field<&VideoPlayer::audioOutput_>("audioOutput");
@@ -47,18 +48,34 @@ VideoFrame VideoPlayer::CurrentFrame() const {
 }
 
 void VideoPlayer::SetUrl(std::string url) {
-    if (url == url_)
+    if (url == url_ && !clip_)
         return;
     Stop();
     failed_ = false;
+    clip_ = {};
     url_ = std::move(url);
 }
 
+void VideoPlayer::SetClip(Ref<VideoClip> clip) {
+    if (clip == clip_)
+        return;
+    Stop();
+    failed_ = false;
+    clip_ = clip;
+}
+
+std::string VideoPlayer::Source() const {
+    if (const VideoClip* clip = clip_.Get())
+        return clip->File().string();
+    return url_;
+}
+
 void VideoPlayer::Prepare() {
-    if (decoder_ || url_.empty())
+    const std::string source = Source();
+    if (decoder_ || source.empty())
         return;
     failed_ = false;
-    decoder_ = std::make_shared<VideoDecoder>(url_, isLooping_);
+    decoder_ = std::make_shared<VideoDecoder>(source, isLooping_);
 }
 
 void VideoPlayer::BecomePrepared() {
@@ -201,7 +218,7 @@ void VideoPlayer::EachFrame() {
 }
 
 void VideoPlayer::WhenEnabled() {
-    if (playOnAwake_ && !url_.empty())
+    if (playOnAwake_ && !Source().empty())
         Play();
 }
 

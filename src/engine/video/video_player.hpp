@@ -21,6 +21,7 @@
 #include "engine/object/event.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/texture.hpp"
+#include "engine/video/video_clip.hpp"
 
 namespace Mirrowen::Engine {
 
@@ -37,9 +38,13 @@ struct VideoFrame {
 
 class VideoPlayer : public Behaviour {
 public:
-    // The file to play: a path, absolute or from the working folder. A new one stops the player.
+    // The file to play: a path, absolute or from the working folder. A new one stops the player and lets go of the
+    // clip.
     const std::string& Url() const { return url_; }
     void SetUrl(std::string url);
+    // The clip to play, which stands before the url; a new one stops the player. None leaves the url.
+    Ref<VideoClip> Clip() const { return clip_; }
+    void SetClip(Ref<VideoClip> clip);
     // Read when preparing.
     bool IsLooping() const { return isLooping_; }
     void SetLooping(bool looping) { isLooping_ = looping; }
@@ -92,12 +97,15 @@ protected:
 private:
     MW_REFLECTED(VideoPlayer);
     double Clock() const;
+    // The file the clip names, else the url; empty when there is nothing to play.
+    std::string Source() const;
     double Elapsed() const; // unwrapped: counts earlier laps
     void Release();
     void BecomePrepared();
     void ShowFrame();
 
     std::string url_;
+    Ref<VideoClip> clip_;
     bool playOnAwake_ = true;
     bool isLooping_ = false;
     Ref<AudioSource> audioOutput_;

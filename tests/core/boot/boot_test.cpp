@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -300,6 +301,47 @@ TEST_F(BundleTest, ARuntimeSpriteFillsItsRendererOnceAndDropsItOnUnload) {
     resource.Unload();
     EXPECT_FALSE(renderer.sprite);
     EXPECT_EQ(resource.Load().Get(), first.Get()) << "the bundle keeps the asset";
+}
+
+TEST_F(BundleTest, AVideoOfTheBundleReachesItsPlayerAndPlays) {
+    const char* data = std::getenv("MW_TEST_DATA");
+    const auto video =
+        (data ? std::filesystem::path(data) : std::filesystem::current_path().parent_path() / "test-data") / "videos" /
+        "test_pattern.mp4";
+    ASSERT_TRUE(std::filesystem::is_regular_file(video)) << video;
+    std::filesystem::create_directories(Content() / "runtime_resources/bundlefile/living");
+    std::filesystem::copy_file(video, Content() / "runtime_resources/bundlefile/living/cartoon.mp4");
+    StreamingAssetsResourceLoaderProvider provider;
+    RuntimeResourceBase::ResourceLoader() = Open(provider);
+    ASSERT_TRUE(RuntimeResourceBase::ResourceLoader());
+    LoadScene(R"(
+- {name: Screen, VideoPlayer: {playOnAwake: false}, VideoPlayerRuntimeResources: {_resourceIdentifier: {_assemblyQualifiedType: Engine.VideoClip, ResourceUniqueIdentifier: living/cartoon}}}
+- {name: Shelf, ResourcesRuntimeVideoLoader: {_resourceIdentifier: {_assemblyQualifiedType: Engine.VideoClip, ResourceUniqueIdentifier: living/cartoon}}}
+- {name: Wrong, ResourcesRuntimeVideoLoader: {_resourceIdentifier: {_assemblyQualifiedType: Engine.Sprite, ResourceUniqueIdentifier: kitchen/poster}}}
+)");
+    auto& player = *Find("Screen").Get<Engine::VideoPlayer>();
+    ASSERT_TRUE(Find("Screen").Get<VideoPlayerRuntimeResources>()->Load());
+    ASSERT_TRUE(player.Clip());
+    player.Play();
+    for (int i = 0; i < 2000 && !player.IsPlaying(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Frames(1);
+    }
+    ASSERT_TRUE(player.IsPlaying());
+    RunFor(0.5f);
+    EXPECT_GT(player.FrameNumber(), 5u) << "pictures follow the clock";
+    EXPECT_EQ(player.Width(), 160);
+
+    auto& shelf = *Find("Shelf").Get<ResourcesRuntimeVideoLoader>();
+    shelf.Load();
+    EXPECT_EQ(shelf.VideoClip().Get(), player.Clip().Get()) << "one clip for every reader";
+    auto& wrong = *Find("Wrong").Get<ResourcesRuntimeVideoLoader>();
+    wrong.Load();
+    EXPECT_FALSE(wrong.VideoClip()) << "a picture is not a video";
+
+    Find("Screen").Get<VideoPlayerRuntimeResources>()->Unload();
+    EXPECT_FALSE(player.Clip());
+    EXPECT_FALSE(player.IsPlaying()) << "taking the clip away stops the player";
 }
 
 TEST_F(BundleTest, ARoomsPicturesAreHeldOnlyWhileItIsTheCurrentRoom) {

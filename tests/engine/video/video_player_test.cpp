@@ -163,6 +163,21 @@ TEST_F(Video, ALoopReportsEachLapAndGoesOn) {
     EXPECT_GT(p.FrameNumber(), 55u);
 }
 
+TEST_F(Video, AScenePlaysAClipByItsContentNameAndAUrlLetsGoOfIt) {
+    LoadScene("- {name: Television, VideoPlayer: {clip: videos/cartoon, playOnAwake: true}}\n");
+    auto& p = *Find("Television").Get<VideoPlayer>();
+    ASSERT_TRUE(p.Clip());
+    ASSERT_TRUE(FramesUntil([&] { return p.IsPlaying(); })) << "made by the build from its recipe";
+    EXPECT_EQ(p.Width(), 320);
+    EXPECT_GT(p.Length(), 7.5);
+    p.SetUrl(TestVideo().string());
+    EXPECT_FALSE(p.Clip());
+    EXPECT_FALSE(p.IsPlaying()) << "a new source stops the player";
+    p.Play();
+    ASSERT_TRUE(FramesUntil([&] { return p.IsPlaying(); }));
+    EXPECT_EQ(p.Width(), 160);
+}
+
 TEST_F(Video, ADamagedOrMissingVideoNamesItsPathAndTheGameGoesOn) {
     const auto dir = std::filesystem::temp_directory_path() / "mw-damaged-videos";
     std::filesystem::create_directories(dir);
