@@ -1,13 +1,32 @@
 // The other-data file: records by saver number, read past unknown and damaged bodies.
 #include <gtest/gtest.h>
 
+#include "core/objects/mw_behaviour.hpp"
 #include "engine/machine/state_machine.hpp"
+#include "engine/reflect/register.hpp"
 #include "saving/savers/static_saver_base.hpp"
 #include "saving/sharing/sharing_serialization_helper.hpp"
 #include "storage/stream.hpp"
 #include "testing/world_test.hpp"
 
 namespace Mirrowen::Custom {
+namespace {
+
+// A fixed prop whose own fields are kept: a count and a colour are stored, the lamp it lights is a reference to an
+// object of this run, and the glow is never stored.
+struct CountingLamp : Core::MWBehaviour {
+    int presses = 0;
+    Engine::Color colour{1, 1, 1, 1};
+    std::vector<int> tunes;
+    Ref<Engine::SceneObject> lamp;
+    float glow = 0;
+};
+
+} // namespace
+MW_REGISTER(CountingLamp, Core::MWBehaviour) {
+    MW_FIELDS(CountingLamp, presses, colour, tunes, lamp);
+    type.Field<&CountingLamp::glow>("glow").NotStored();
+}
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -115,6 +134,44 @@ TEST_F(StaticSavers, AMachineKeepsItsStateAndChosenVariables) {
     EXPECT_FLOAT_EQ(fsm->FindVariable("bright")->number, 0.1f) << "numbers were not chosen";
     EXPECT_EQ(fsm->FindVariable("label")->text, "shiny");
     EXPECT_EQ(fsm->FindVariable("renamed")->colour.g, 1.f) << "no variable of that name is left";
+}
+
+TEST_F(StaticSavers, AComponentSaverKeepsTheStoredFieldsOfItsBehaviourOnly) {
+    LoadScene(R"(
+- {name: Hall light, MWIdentifier: {ID: 3}}
+- {name: Switch, MWIdentifier: {ID: 4}, CountingLamp: {}, MWComponentSaver: {component: .}}
+- {name: Spare switch, MWIdentifier: {ID: 5}, MWComponentSaver: {}}
+)");
+    Frames();
+    auto& lamp = *Find("Switch").Get<CountingLamp>();
+    lamp.presses = 3;
+    lamp.colour = {1, 0.5f, 0, 1};
+    lamp.tunes = {2, 7};
+    lamp.lamp = &Find("Hall light");
+    lamp.glow = 0.8f;
+    const Bytes saved = Save();
+
+    lamp.presses = 0;
+    lamp.colour = {0, 0, 0, 1};
+    lamp.tunes.clear();
+    lamp.lamp = {};
+    lamp.glow = 0.1f;
+    Load(saved);
+    EXPECT_EQ(lamp.presses, 3);
+    EXPECT_FLOAT_EQ(lamp.colour.g, 0.5f);
+    EXPECT_EQ(lamp.tunes, (std::vector<int>{2, 7}));
+    EXPECT_FALSE(lamp.lamp) << "a reference to an object of another run is not kept";
+    EXPECT_FLOAT_EQ(lamp.glow, 0.1f) << "a field that is never stored keeps its value";
+
+    // A saver without a behaviour writes an empty body, which reads as nothing; a record cut inside the
+    // behaviour's block changes nothing else.
+    Bytes cut(saved.begin(), saved.begin() + 12);
+    cut[4] = 4;
+    cut[5] = cut[6] = cut[7] = 0;
+    lamp.presses = 9;
+    AllowError("Static saver failed to load");
+    Load(cut);
+    EXPECT_EQ(lamp.tunes, (std::vector<int>{2, 7}));
 }
 
 } // namespace
