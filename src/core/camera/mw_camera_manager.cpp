@@ -58,7 +58,7 @@ bool GameStarted() {
 Engine::Behaviour* InputOwner(Engine::SceneObject& start) {
     for (Engine::Transform* t = &start.GetTransform(); t; t = t->Parent())
         for (Engine::Component* c : t->Owner().Components())
-            if (auto* b = dynamic_cast<Engine::Behaviour*>(c); b && !b->IsDestroyed() && dynamic_cast<IInput*>(b))
+            if (auto* b = Engine::ComponentAs<Engine::Behaviour>(c); b && !b->IsDestroyed() && dynamic_cast<IInput*>(b))
                 return b;
     return nullptr;
 }
@@ -354,7 +354,7 @@ void MWCameraManager::PutDownThingsInTheAir(const std::vector<Ref<Engine::Compon
         if (!root || root->IsDestroyPending() || !root->ActiveInHierarchy() || IBottomMenu::Holds(*root))
             continue;
         for (Engine::Component* c : root->Components()) {
-            auto* thing = dynamic_cast<ICarriedObject*>(c);
+            auto* thing = Engine::ComponentAs<ICarriedObject>(c);
             if (!thing || c->IsDestroyPending() || thing->HaveASocketParent())
                 continue;
             if (std::any_of(dropped.begin(), dropped.end(),

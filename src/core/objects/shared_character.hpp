@@ -33,7 +33,7 @@ public:
     // The character mark on an object, or none.
     static ISharedCharacter* Of(const Engine::SceneObject& object) {
         for (Engine::Component* c : object.Components())
-            if (auto* mark = dynamic_cast<ISharedCharacter*>(c); mark && !c->IsDestroyed())
+            if (auto* mark = Engine::ComponentAs<ISharedCharacter>(c); mark && !c->IsDestroyed())
                 return mark;
         return nullptr;
     }

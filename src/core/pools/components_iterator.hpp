@@ -21,7 +21,7 @@ void SearchComponents(const Engine::SceneObject& o, bool recursive, bool include
         if (!includeInactive && !at.ActiveInHierarchy())
             return;
         for (Engine::Component* c : at.Components())
-            if (dynamic_cast<T*>(c) && !c->IsDestroyed())
+            if (Engine::ComponentAs<T>(c) && !c->IsDestroyed())
                 out.push_back(c);
         if (recursive)
             for (Engine::Transform* child : at.GetTransform().Children())

@@ -68,7 +68,7 @@ public:
     template <class I>
     static I* FindInterface(const Engine::SceneObject& o) {
         for (Engine::Component* c : o.Components())
-            if (auto* i = dynamic_cast<I*>(c); i && !c->IsDestroyed())
+            if (auto* i = Engine::ComponentAs<I>(c); i && !c->IsDestroyed())
                 return i;
         return nullptr;
     }
@@ -76,7 +76,7 @@ public:
     static std::vector<I*> FindInterfaces(const Engine::SceneObject& o) {
         std::vector<I*> out;
         for (Engine::Component* c : o.Components())
-            if (auto* i = dynamic_cast<I*>(c); i && !c->IsDestroyed())
+            if (auto* i = Engine::ComponentAs<I>(c); i && !c->IsDestroyed())
                 out.push_back(i);
         return out;
     }

@@ -18,7 +18,7 @@ namespace {
 
 Ref<Engine::Component> ControllerOn(const Engine::SceneObject& o) {
     for (Engine::Component* c : o.Components())
-        if (dynamic_cast<IVisibilityController*>(c))
+        if (Engine::ComponentAs<IVisibilityController>(c))
             return Ref<Engine::Component>(c);
     return {};
 }

@@ -64,9 +64,8 @@ Object::~Object() {
     ObjectTable::Get().Remove(this);
 }
 
-const TypeInfo& Object::Type() const {
-    if (!type_)
-        type_ = &TypeRegistry::Get().Of(typeid(*this));
+const TypeInfo& Object::LookUpType() const {
+    type_ = &TypeRegistry::Get().Of(typeid(*this));
     return *type_;
 }
 

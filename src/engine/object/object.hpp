@@ -43,7 +43,7 @@ public:
 
     ObjectId Id() const { return id_; }
     // The registered type of the object's class; throws when the class is not registered.
-    const TypeInfo& Type() const;
+    const TypeInfo& Type() const { return type_ ? *type_ : LookUpType(); }
     // Destroyed: hooks have run, every Ref tests false. Pending: destruction is asked for and will come.
     bool IsDestroyed() const { return destroyed_; }
     bool IsDestroyPending() const { return destroyPending_ || destroyed_; }
@@ -61,7 +61,9 @@ private:
     friend class ObjectTable;
     friend class World;
     friend class RefBase;
+    friend class TypeInfo;
     std::string name_;
+    const TypeInfo& LookUpType() const;
     mutable const TypeInfo* type_ = nullptr;
     std::uint32_t hideFlags_ = 0;
     ObjectId id_ = 0;

@@ -83,7 +83,7 @@ void SceneObject::UpdateActive(bool parentActive) {
         for (Component* c : order) {
             if (c->IsDestroyPending() || !c->owner_->activeInHierarchy_)
                 continue;
-            auto* b = dynamic_cast<Behaviour*>(c);
+            auto* b = ComponentAs<Behaviour>(c);
             if (!c->created_) {
                 c->created_ = true;
                 if (b)
@@ -103,7 +103,7 @@ void SceneObject::UpdateActive(bool parentActive) {
             if (!c)
                 continue;
             StopAllRoutines(*c);
-            auto* b = dynamic_cast<Behaviour*>(c);
+            auto* b = ComponentAs<Behaviour>(c);
             if (b && b->live_) {
                 b->live_ = false;
                 world.Untrack(*b);
@@ -136,7 +136,7 @@ void SceneObject::Attach(Component* c, const TypeInfo&) {
     components_.push_back(c);
     if (!activeInHierarchy_)
         return;
-    auto* b = dynamic_cast<Behaviour*>(c);
+    auto* b = ComponentAs<Behaviour>(c);
     c->created_ = true;
     if (b)
         Guarded(b, "WhenCreated", [&] { b->WhenCreated(); });
@@ -272,7 +272,7 @@ SceneObject* SceneObject::Instantiate(const SceneObject& original, Transform* pa
             CopyStoredFields(*c, *nc);
             nc->SetName(c->Name());
             nc->SetHideFlags(c->HideFlags());
-            if (auto* b = dynamic_cast<Behaviour*>(c))
+            if (auto* b = ComponentAs<Behaviour>(c))
                 static_cast<Behaviour*>(nc)->enabled_ = b->enabled_;
             nc->owner_ = to;
             to->components_.push_back(nc);

@@ -1,8 +1,11 @@
 // A scene object: a named node of a scene with a transform, components, a layer, a tag and an active flag.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/object/component.hpp"
@@ -105,11 +108,35 @@ private:
     bool static_ = false;
 };
 
+// A component as T (its class, a base or an interface), or null: what dynamic_cast gives, remembered by component
+// class. Every object of one most-derived class holds its T part at the same offset, so the cast runs once per class
+// and thread, and look-ups over large trees (every share item of a scene, say) cost a table read per component.
+template <class T>
+T* ComponentAs(Component* c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else {
+        constexpr std::ptrdiff_t unknown = PTRDIFF_MIN, none = PTRDIFF_MIN + 1;
+        thread_local std::vector<std::ptrdiff_t> offsets;
+        const std::size_t index = c->Type().Index();
+        if (index >= offsets.size())
+            offsets.resize(index + 64, unknown);
+        std::ptrdiff_t& offset = offsets[index];
+        if (offset == unknown) {
+            T* t = dynamic_cast<T*>(c);
+            offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : none;
+            return t;
+        }
+        return offset == none ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+    }
+}
+
 template <class T>
 T* SceneObject::First(const SceneObject* o) {
     for (Component* c : o->components_)
-        if (auto* t = dynamic_cast<T*>(c); t && !c->IsDestroyed())
-            return t;
+        if (!c->IsDestroyed())
+            if (T* t = ComponentAs<T>(c))
+                return t;
     return nullptr;
 }
 
@@ -143,8 +170,9 @@ template <class T>
 std::vector<Ref<T>> SceneObject::GetAll() const {
     std::vector<Ref<T>> out;
     for (Component* c : components_)
-        if (auto* t = dynamic_cast<T*>(c); t && !c->IsDestroyed())
-            out.emplace_back(t);
+        if (!c->IsDestroyed())
+            if (T* t = ComponentAs<T>(c))
+                out.emplace_back(t);
     return out;
 }
 
@@ -155,8 +183,9 @@ std::vector<Ref<T>> SceneObject::GetAllInChildren(bool includeInactive) const {
         if (!includeInactive && !o->activeInHierarchy_)
             return;
         for (Component* c : o->components_)
-            if (auto* t = dynamic_cast<T*>(c); t && !c->IsDestroyed())
-                out.emplace_back(t);
+            if (!c->IsDestroyed())
+                if (T* t = ComponentAs<T>(c))
+                    out.emplace_back(t);
         for (Transform* child : o->transform_->Children())
             self(self, &child->Owner());
     };

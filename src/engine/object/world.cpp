@@ -333,7 +333,7 @@ void World::DestroyNow(Object& object) {
     if (auto* o = dynamic_cast<SceneObject*>(&object))
         return DestroyTree(*o);
     if (auto* c = dynamic_cast<Component*>(&object)) {
-        if (dynamic_cast<Transform*>(c) && c->owner_)
+        if (ComponentAs<Transform>(c) && c->owner_)
             return DestroyTree(*c->owner_);
         return DestroyComponent(*c);
     }
@@ -377,7 +377,7 @@ void World::DestroyTree(SceneObject& root) {
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i];
             StopAllRoutines(*c);
-            if (auto* b = dynamic_cast<Behaviour*>(c); b && b->live_) {
+            if (auto* b = ComponentAs<Behaviour>(c); b && b->live_) {
                 b->live_ = false;
                 Untrack(*b);
                 Guarded(b, "WhenDisabled", [&] { b->WhenDisabled(); });
@@ -386,7 +386,7 @@ void World::DestroyTree(SceneObject& root) {
     for (SceneObject* o : tree)
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i];
-            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (auto* b = ComponentAs<Behaviour>(c)) {
                 Untrack(*b);
                 if (b->created_ && !b->destroyed_)
                     Guarded(b, "WhenDestroyed", [&] { b->WhenDestroyed(); });
@@ -461,7 +461,7 @@ void ForEachBehaviour(World& w, F&& f) {
         for (SceneObject* root : s->Roots()) {
             auto visit = [&](auto& self, SceneObject* o) -> void {
                 for (Component* c : o->Components())
-                    if (dynamic_cast<Behaviour*>(c))
+                    if (ComponentAs<Behaviour>(c))
                         all.emplace_back(c);
                 for (Transform* t : o->GetTransform().Children())
                     self(self, &t->Owner());

@@ -53,6 +53,13 @@ std::string TypeInfo::QualifiedName() const {
     return module_ + ":" + fullName_;
 }
 
+Object* TypeInfo::Create() const {
+    Object* made = create_ ? create_() : nullptr;
+    if (made)
+        made->type_ = this; // spares the look-up by C++ type at its first Type()
+    return made;
+}
+
 bool TypeInfo::IsA(const TypeInfo& other) const {
     for (const TypeInfo* t = this; t; t = t->base_)
         if (t == &other)
@@ -111,6 +118,7 @@ TypeInfo& TypeRegistry::Add(std::type_index id) {
             return *t;
     auto& t = types_.emplace_back(std::make_unique<TypeInfo>());
     t->id_ = id;
+    t->index_ = types_.size() - 1;
     resolved_ = false;
     return *t;
 }

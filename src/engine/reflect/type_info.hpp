@@ -83,7 +83,7 @@ public:
     bool IsA() const;
 
     // A new instance of an object type, or null for abstract types and structs.
-    Object* Create() const { return create_ ? create_() : nullptr; }
+    Object* Create() const;
     // The address of the type's own part of an object of this type or one derived from it.
     void* Cast(Object* object) const { return cast_(object); }
 
@@ -108,12 +108,16 @@ public:
     // Storage for struct and plain-class values (and a way to make a default one).
     const ValueType* Value() const { return value_; }
 
+    // The type's place in the order of registration, from 0: a dense key for tables by type.
+    std::size_t Index() const { return index_; }
+
 private:
     friend class TypeRegistry;
     friend class TypeBuilderBase;
     std::string module_, fullName_, name_;
     std::type_index id_{typeid(void)};
     std::type_index baseId_{typeid(void)};
+    std::size_t index_ = 0;
     const TypeInfo* base_ = nullptr;
     TypeKind kind_ = TypeKind::Object;
     std::uint32_t marks_ = 0;

@@ -31,9 +31,9 @@ void FindMain(const SceneObject& o, Camera*& best) {
         return;
     if (o.CompareTag("MainCamera"))
         for (Component* c : o.Components())
-            if (auto* camera = dynamic_cast<Camera*>(c); camera && !camera->IsDestroyed() &&
-                                                         camera->IsActiveAndEnabled() &&
-                                                         (!best || camera->depth < best->depth))
+            if (auto* camera = ComponentAs<Camera>(c); camera && !camera->IsDestroyed() &&
+                                                       camera->IsActiveAndEnabled() &&
+                                                       (!best || camera->depth < best->depth))
                 best = camera;
     for (const Transform* t : o.GetTransform().Children())
         FindMain(t->Owner(), best);

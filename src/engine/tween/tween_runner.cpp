@@ -16,7 +16,7 @@ namespace {
 template <class F>
 void EachColorTarget(SceneObject& o, bool children, F&& f) {
     for (Component* c : o.Components())
-        if (auto* t = dynamic_cast<IColorTarget*>(c); t && !c->IsDestroyed())
+        if (auto* t = ComponentAs<IColorTarget>(c); t && !c->IsDestroyed())
             f(*t);
     if (children)
         for (Transform* child : o.GetTransform().Children())

@@ -101,7 +101,7 @@ void CollectRootCanvases(const SceneObject& o, std::vector<Ref<Canvas>>& out) {
     if (o.IsDestroyed() || !o.ActiveInHierarchy())
         return;
     for (Component* c : o.Components())
-        if (auto* canvas = dynamic_cast<Canvas*>(c);
+        if (auto* canvas = ComponentAs<Canvas>(c);
             canvas && !canvas->IsDestroyed() && canvas->IsActiveAndEnabled() && Canvas::RootOf(o).Get() == canvas)
             out.emplace_back(canvas);
     for (const Transform* t : o.GetTransform().Children())

@@ -18,10 +18,10 @@ template <class H>
 std::vector<H*> HandlersOn(const SceneObject& o) {
     std::vector<H*> out;
     for (Component* c : o.Components()) {
-        auto* h = dynamic_cast<H*>(c);
+        auto* h = ComponentAs<H>(c);
         if (!h || c->IsDestroyed())
             continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->IsActiveAndEnabled())
+        if (auto* b = ComponentAs<Behaviour>(c); b && !b->IsActiveAndEnabled())
             continue;
         out.push_back(h);
     }
@@ -66,7 +66,7 @@ void TopTaker(const SceneObject& o, Vec2 screen, Ref<SceneObject>& top) {
     if (!o.ActiveInHierarchy())
         return;
     for (Component* c : o.Components())
-        if (auto* g = dynamic_cast<Graphic*>(c); g && !g->IsDestroyed() && g->TakesTouchAt(screen))
+        if (auto* g = ComponentAs<Graphic>(c); g && !g->IsDestroyed() && g->TakesTouchAt(screen))
             top = Ref<SceneObject>(&g->Owner());
     for (const Transform* t : o.GetTransform().Children())
         TopTaker(t->Owner(), screen, top);

@@ -299,7 +299,8 @@ void MWSharing::LoadStatics() {
 std::vector<Engine::SceneObject*> MWSharing::ReadTree(FileInterface::Stream& stream, const std::string& path,
                                                       Engine::Transform* parent) {
     SharingSerializationHelper& helper = Serialization();
-    reader_->SetStream(&stream);
+    constexpr std::int64_t wholeUpTo = 16 << 20; // a room of tens of thousands of things
+    reader_->SetStreamWhole(&stream, wholeUpTo);
     std::vector<Engine::SceneObject*> roots;
     try {
         roots = helper.DeserializationTree().LoadObjects(

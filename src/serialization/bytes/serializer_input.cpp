@@ -27,6 +27,13 @@ void SerializerInput::SetStream(Stream* stream) {
     Forget();
 }
 
+void SerializerInput::SetStreamWhole(Stream* stream, std::int64_t maxBytes) {
+    SetStream(stream);
+    const std::int64_t whole = streamLength_ - streamPosition_;
+    if (stream && whole > 0 && whole <= maxBytes && buffer_.size() < static_cast<std::size_t>(whole))
+        buffer_.resize(static_cast<std::size_t>(whole));
+}
+
 std::int64_t SerializerInput::StreamPosition() const {
     return Buffered() ? streamPosition_ - (availBytes_ - position_) : streamPosition_;
 }

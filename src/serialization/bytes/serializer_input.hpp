@@ -30,6 +30,9 @@ public:
 
     // Attaches a stream (or none) and forgets what was read ahead.
     void SetStream(Stream* stream);
+    // Attaches a stream and reads all of it ahead when it is no longer than maxBytes, so that a reader that jumps
+    // about in it (a tree, whose objects are found by offset) reads it once instead of at every jump.
+    void SetStreamWhole(Stream* stream, std::int64_t maxBytes);
     Stream* GetStream() const { return stream_; }
     std::span<const std::uint8_t> Buffer() const { return buffer_; }
     std::int32_t PositionInBuffer() const { return position_; }

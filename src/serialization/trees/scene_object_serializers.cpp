@@ -249,7 +249,7 @@ public:
         if (!c)
             return;
         result = c;
-        if (auto* b = dynamic_cast<Engine::Behaviour*>(c); b && (flags & ComponentSerializationFlags::IsDisabled))
+        if (auto* b = Engine::ComponentAs<Engine::Behaviour>(c); b && (flags & ComponentSerializationFlags::IsDisabled))
             b->SetEnabled(false);
         fields_.Read(static_cast<Engine::Object*>(c), input, static_cast<Engine::Object*>(c));
         RunAfter(*c);
