@@ -1,5 +1,5 @@
-# The game in a real window under a virtual display: a press picks a toy up and carries it, and closing the window or a SIGTERM
-# pauses the game and quits cleanly.
+# The game in a real window under a virtual display, as `cmake --install` puts it and started from another folder: a
+# press picks a toy up and carries it, and closing the window or a SIGTERM pauses the game and quits cleanly.
 set -euo pipefail
 cd "$MW_ROOT"
 for tool in Xvfb xdotool import convert; do
@@ -17,6 +17,11 @@ finish() {
     rm -rf "$work"
 }
 trap finish EXIT
+cmake --install "$MW_BUILD" --prefix "$work/prefix" >"$work/install.log" || { cat "$work/install.log"; exit 1; }
+for installed in bin/mirrowen share/applications/mirrowen.desktop share/icons/hicolor/scalable/apps/mirrowen.svg \
+    share/mirrowen/content/boot.yaml share/mirrowen/content/sounds/pick_up.wav; do
+    [[ -f $work/prefix/$installed ]] || { echo "cmake --install did not put $installed in place" >&2; exit 1; }
+done
 
 # A display number nobody uses.
 for n in $(seq 90 140); do
@@ -29,7 +34,7 @@ for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 
 
 # Starts the game and waits for its window; sets $game and $window.
 start() {
-    "$MW_BIN/mirrowen" --size 800x600 --data-dir "$work/data" >"$work/game.log" 2>&1 &
+    (cd "$work" && exec "$work/prefix/bin/mirrowen" --size 800x600 --data-dir "$work/data") >"$work/game.log" 2>&1 &
     game=$!
     window=""
     for _ in $(seq 100); do
@@ -80,4 +85,4 @@ expect_clean_exit "window closed"
 start
 kill -TERM "$game"
 expect_clean_exit "SIGTERM"
-echo "window: a press lifts a toy and the finger carries it; closing and SIGTERM pause and quit"
+echo "window: the installed game starts from any folder; a press lifts a toy and the finger carries it; closing and SIGTERM pause and quit"
