@@ -1,0 +1,193 @@
+// The shipped house as the game runs it: a frame with two fingers carrying two things (the game's logic, physics and
+// building what the camera draws), a save and a load of every room, and the start to the first playable frame.
+#include <benchmark/benchmark.h>
+#include <spdlog/spdlog.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "allocations.hpp"
+#include "core/objects/mw_draggable_object.hpp"
+#include "core/platform/fennick_utils.hpp"
+#include "core/rooms/mw_room.hpp"
+#include "core/runtime/mw_game_manager.hpp"
+#include "core/scenes/build_scenes.hpp"
+#include "engine/device/files.hpp"
+#include "engine/input/input.hpp"
+#include "engine/log/log.hpp"
+#include "engine/object/world.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/graphics.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/scene/assets.hpp"
+#include "engine/scene/scene_loader.hpp"
+#include "saving/sharing/mw_sharing.hpp"
+#include "storage/core_app_connection.hpp"
+
+namespace Mirrowen::Core {
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::Vec2;
+
+// The house's game scene, started over local files in a data folder of its own, as the game starts it once the boot
+// has installed the storage.
+struct House {
+    House() : data(fs::temp_directory_path() / ("mw-house-bench-" + std::to_string(::getpid()))) {
+        Engine::SetConsoleLogLevel(Engine::LogLevel::Warning);
+        spdlog::set_level(spdlog::level::warn);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        Engine::Folders::SetDataFolder(data);
+        Engine::Folders::SetShippedAssets(MW_CONTENT_DIR);
+        Engine::Input::Attach(world);
+        Engine::Screen::SetSize(1280, 720);
+        FileInterface::CoreAppConnection::InstallLocal(FennickUtils::GetAndroidDirectory());
+        loader = std::make_unique<Engine::SceneLoader>(world, MW_CONTENT_DIR);
+        BuildScenes::ForLocation("house");
+        loader->Load(BuildScenes::LocationScene("house"));
+        playable = PlayUntilPlayable();
+    }
+    ~House() {
+        Engine::Input::Reset();
+        world.SetPaused(true);
+        for (Engine::Scene* s : world.Scenes())
+            world.UnloadScene(*s);
+        Engine::Assets::UnloadAll();
+        loader.reset();
+        MWRoom::rooms.clear();
+        Engine::Folders::SetDataFolder({});
+        fs::remove_all(data);
+    }
+    // Frames until the game has started and its saved rooms are in place; false after ten seconds of play.
+    bool PlayUntilPlayable() {
+        for (int frame = 0; frame < 600; ++frame) {
+            world.Step();
+            const Ref<MWGameManager> game = MWGameManager::Instance();
+            if (game && game->GameStarted() && !game->IsLoading() && MWSharing::Instance().LoadedFirstTime())
+                return true;
+        }
+        return false;
+    }
+    Vec2 Pixel(const Engine::Camera& camera, Engine::Vec3 at) const {
+        const Engine::Vec3 s = camera.WorldToScreenPoint(at);
+        return {s.x, s.y};
+    }
+
+    fs::path data;
+    Engine::World world;
+    std::unique_ptr<Engine::SceneLoader> loader;
+    bool playable = false;
+};
+
+// Two draggables of the room the camera shows, nearest its middle.
+std::vector<Ref<MWDraggableObject>> TwoThingsInView(const Engine::Camera& camera) {
+    const Engine::Rect view = camera.WorldRect();
+    std::vector<Ref<MWDraggableObject>> found;
+    for (Engine::Scene* s : Engine::World::Current().Scenes())
+        for (Engine::SceneObject* root : s->Roots())
+            for (const Ref<MWDraggableObject>& d : root->GetAllInChildren<MWDraggableObject>())
+                if (view.Contains(Vec2{d->GetTransform().Position().x, d->GetTransform().Position().y}))
+                    found.push_back(d);
+    if (found.size() > 2)
+        found.resize(2);
+    return found;
+}
+
+void HouseFrame(benchmark::State& state) {
+    House house;
+    Engine::Camera* camera = Engine::Camera::Main().Get();
+    if (!house.playable || !camera)
+        return state.SkipWithError("the house did not start");
+    const std::vector<Ref<MWDraggableObject>> things = TwoThingsInView(*camera);
+    if (things.size() < 2)
+        return state.SkipWithError("the first room has fewer than two things to carry");
+    std::vector<Vec2> fingers;
+    for (std::size_t i = 0; i < things.size(); ++i) {
+        fingers.push_back(house.Pixel(*camera, things[i]->GetTransform().Position()));
+        Engine::TouchScript::Down(static_cast<int>(i) + 1, fingers[i]);
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+        for (std::size_t i = 0; i < fingers.size(); ++i) {
+            fingers[i].y -= 4;
+            Engine::TouchScript::Move(static_cast<int>(i) + 1, fingers[i]);
+        }
+        house.world.Step();
+    }
+    Engine::DrawList list;
+    std::vector<Engine::Renderer*> masks;
+    int frame = 0;
+    const std::uint64_t before = Bench::Allocations();
+    for (auto _ : state) {
+        const float step = (frame++ / 60) % 2 ? -3.f : 3.f; // back and forth, a second each way
+        for (std::size_t i = 0; i < fingers.size(); ++i) {
+            fingers[i].x += i ? -step : step;
+            Engine::TouchScript::Move(static_cast<int>(i) + 1, fingers[i]);
+        }
+        house.world.Step();
+        const std::vector<Engine::Renderer*> order = Engine::Graphics::ResolvedOrder(*camera);
+        masks.clear();
+        for (Engine::Renderer* r : Engine::Renderer::Live())
+            if (r->IsMask() && r->IsVisibleTo(*camera))
+                masks.push_back(r);
+        Engine::BuildDrawList(order, masks, camera->WorldRect(), list);
+        benchmark::DoNotOptimize(list.vertices.data());
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(Bench::Allocations() - before) / static_cast<double>(state.iterations());
+    state.counters["quads"] = static_cast<double>(list.vertices.size() / 4);
+    state.counters["drawn"] = static_cast<double>(Engine::Graphics::ResolvedOrder(*camera).size());
+    for (const Ref<MWDraggableObject>& thing : things)
+        if (!thing || !thing->IsMoving())
+            state.SkipWithError("a finger let go of its thing");
+}
+BENCHMARK(HouseFrame)->Name("house/frame")->Unit(benchmark::kMicrosecond);
+
+void HouseSave(benchmark::State& state) {
+    House house;
+    if (!house.playable)
+        return state.SkipWithError("the house did not start");
+    for (auto _ : state)
+        MWSharing::Instance().Save();
+}
+BENCHMARK(HouseSave)->Name("house/save")->Unit(benchmark::kMillisecond);
+
+// A first load, as on resume: every room's running contents are replaced by what was saved. The frame that starts
+// what was read, and setting the service up again, are left out.
+void HouseLoad(benchmark::State& state) {
+    House house;
+    if (!house.playable)
+        return state.SkipWithError("the house did not start");
+    MWSharing::Instance().Save();
+    for (auto _ : state) {
+        state.PauseTiming();
+        house.world.Step();
+        MWSharing::Instance().SetupSharing();
+        state.ResumeTiming();
+        MWSharing::Instance().Load();
+    }
+}
+BENCHMARK(HouseLoad)->Name("house/load")->Unit(benchmark::kMillisecond);
+
+// From nothing to the first frame a child can play: the game scene read and built, the saved rooms loaded. The boot
+// scene's loading screen, whose waits are authored, is not part of it.
+void HouseStart(benchmark::State& state) {
+    for (auto _ : state) {
+        auto house = std::make_unique<House>();
+        const bool playable = house->playable;
+        state.PauseTiming(); // closing the game is not starting it
+        house.reset();
+        state.ResumeTiming();
+        if (!playable)
+            return state.SkipWithError("the house did not start");
+    }
+}
+BENCHMARK(HouseStart)->Name("house/start")->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+} // namespace Mirrowen::Core
