@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <array>
@@ -36,6 +37,18 @@ constexpr long long FramesBetweenRestarts = 1500;
 // A command that takes longer than this, in seconds of the wall clock, has hung the game.
 constexpr unsigned HangSeconds = 120;
 
+// What this process holds in memory now, and the most it has held, in kilobytes.
+long long ResidentKb() {
+    long long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+long long PeakKb() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 // What a run has done so far; written down for the next process at a restart.
 struct Run {
     std::uint64_t seed = 1;
@@ -46,6 +59,9 @@ struct Run {
     std::set<std::string> rooms, lifted, socketed;
     int restarts = 0, pauses = 0, backs = 0, taps = 0, commands = 0;
     int lines = 1; // lines of the replay so far, its first line a comment
+    // The game's own memory, resident kilobytes: once it has settled after the first start, the most any of the
+    // run's processes held, and at the end.
+    long long settledKb = 0, peakKb = 0, lastKb = 0;
 
     Json Save(const Launch& launch) const {
         std::ostringstream r;
@@ -66,6 +82,8 @@ struct Run {
                 {"taps", taps},
                 {"commands", commands},
                 {"lines", lines},
+                {"settledKb", settledKb},
+                {"peakKb", std::max(peakKb, PeakKb())},
                 {"content", launch.content.string()},
                 {"scene", launch.scene},
                 {"location", launch.location},
@@ -90,6 +108,8 @@ struct Run {
         taps = j["taps"];
         commands = j["commands"];
         lines = j["lines"];
+        settledKb = j["settledKb"];
+        peakKb = j["peakKb"];
         launch.content = j["content"].get<std::string>();
         launch.scene = j["scene"];
         launch.location = j["location"];
@@ -349,6 +369,8 @@ int Mash(const std::string& self, Launch launch, const MashOptions& options) {
         const auto frames = static_cast<long long>(FrameCount() - before);
         run.played += frames;
         run.sinceStart += frames;
+        if (run.settledKb == 0 && run.played >= 600)
+            run.settledKb = ResidentKb();
         if (!failure.empty())
             return fail(text + ": " + failure);
         Note(game, run);
@@ -368,11 +390,15 @@ int Mash(const std::string& self, Launch launch, const MashOptions& options) {
     if (const std::string lost = FinishRestartCheck(game); !lost.empty())
         return fail(lost);
     const std::size_t things = Things(game).size();
+    run.lastKb = ResidentKb();
+    run.peakKb = std::max({run.peakKb, PeakKb(), run.lastKb});
     CloseGame(game);
     std::cout << fmt::format("mash: seed {}: {} frames, {} commands, {} restarts, {} pauses, {} back keys, {} taps; "
                              "rooms {}; lifted {} of {} things, {} put into sockets\n",
                              run.seed, run.played, run.commands, run.restarts, run.pauses, run.backs, run.taps,
                              fmt::join(run.rooms, ", "), run.lifted.size(), things, run.socketed.size());
+    std::cout << fmt::format("mash: memory {:.1f} MB once settled, {:.1f} MB at the end, {:.1f} MB at most\n",
+                             run.settledKb / 1024.0, run.lastKb / 1024.0, run.peakKb / 1024.0);
     replay.close();
     if (!run.keepReplay) {
         std::error_code ec;

@@ -9,16 +9,19 @@
 namespace Mirrowen::Engine {
 
 namespace {
-constexpr float SvgScale = 2;
-}
+// Drawn at one and a half times their size: sharp on screens up to about 1440 lines, where a room's height is 7.68
+// units of 100 pixels each.
+constexpr float SvgScale = 1.5f;
+} // namespace
 
 Sprite* SpriteFromSvg(std::string_view svg, std::string name, float pixelsPerUnit) {
     auto* t = new Texture();
     t->SetName(name);
     const auto* b = reinterpret_cast<const std::uint8_t*>(svg.data());
-    if (!t->LoadImage({b, svg.size()}, SvgScale))
+    float scale = 1;
+    if (!t->LoadImage({b, svg.size()}, SvgScale, &scale))
         return nullptr;
-    Sprite* s = Sprite::Create(t, pixelsPerUnit * SvgScale);
+    Sprite* s = Sprite::Create(t, pixelsPerUnit * scale);
     s->SetName(std::move(name));
     return s;
 }
@@ -38,9 +41,10 @@ Sprite* LoadSprite(std::string_view source, float pixelsPerUnit) {
     const bool svg = path.extension() == ".svg";
     auto* t = new Texture();
     t->SetName(path.stem().string());
-    if (!t->LoadFile(path.string(), svg ? SvgScale : 1))
+    float scale = 1;
+    if (!t->LoadFile(path.string(), svg ? SvgScale : 1, &scale))
         return nullptr;
-    Sprite* s = Sprite::Create(t, svg ? pixelsPerUnit * SvgScale : pixelsPerUnit);
+    Sprite* s = Sprite::Create(t, pixelsPerUnit * scale);
     s->SetName(path.stem().string());
     return s;
 }

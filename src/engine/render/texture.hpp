@@ -59,8 +59,11 @@ public:
 
     // Decodes PNG or JPEG bytes (or SVG, rasterised at scale) into this texture; false, with an error logged, when
     // the bytes are not a picture.
-    bool LoadImage(std::span<const std::uint8_t> bytes, float svgScale = 1);
-    bool LoadFile(const std::string& path, float svgScale = 1);
+    // An SVG picture is drawn at its own size times svgScale, but never wider or taller than MaxSvgSide: a room's
+    // background would otherwise take tens of megabytes. The scale it was drawn at goes to usedScale.
+    static constexpr int MaxSvgSide = 2048;
+    bool LoadImage(std::span<const std::uint8_t> bytes, float svgScale = 1, float* usedScale = nullptr);
+    bool LoadFile(const std::string& path, float svgScale = 1, float* usedScale = nullptr);
     // Encodes the pixels; empty when not readable.
     std::vector<std::uint8_t> EncodeToJpg(int quality = 75) const;
     std::vector<std::uint8_t> EncodeToPng() const;

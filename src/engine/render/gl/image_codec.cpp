@@ -82,14 +82,21 @@ std::vector<std::uint8_t> Encode(SDL_Surface* s, bool jpeg, int quality) {
 }
 } // namespace
 
-bool Texture::LoadImage(std::span<const std::uint8_t> bytes, float svgScale) {
+bool Texture::LoadImage(std::span<const std::uint8_t> bytes, float svgScale, float* usedScale) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* s = nullptr;
+    if (usedScale)
+        *usedScale = 1;
     if (IsSvg(bytes)) {
         // Rasterised at its own size times the scale, so a picture drawn larger stays sharp.
         SDL_Surface* probe = IMG_LoadSVG_RW(rw);
         if (probe) {
-            const int w = static_cast<int>(probe->w * svgScale), h = static_cast<int>(probe->h * svgScale);
+            const int side = std::max(probe->w, probe->h);
+            const float scale = side > 0 ? std::min(svgScale, static_cast<float>(MaxSvgSide) / side) : svgScale;
+            const int w = std::max(1, static_cast<int>(probe->w * scale)),
+                      h = std::max(1, static_cast<int>(probe->h * scale));
+            if (usedScale)
+                *usedScale = probe->w > 0 ? static_cast<float>(w) / probe->w : scale;
             SDL_FreeSurface(probe);
             SDL_RWseek(rw, 0, RW_SEEK_SET);
             s = IMG_LoadSizedSVG_RW(rw, w, h);
@@ -107,14 +114,14 @@ bool Texture::LoadImage(std::span<const std::uint8_t> bytes, float svgScale) {
     return true;
 }
 
-bool Texture::LoadFile(const std::string& path, float svgScale) {
+bool Texture::LoadFile(const std::string& path, float svgScale, float* usedScale) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         LogError("no picture at '{}'", path);
         return false;
     }
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return LoadImage(bytes, svgScale);
+    return LoadImage(bytes, svgScale, usedScale);
 }
 
 std::vector<std::uint8_t> Texture::EncodeToJpg(int quality) const {
