@@ -13,6 +13,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "locations/shared/particle_effect.hpp"
 #include "menus/shelf/bottom_menu.hpp"
 
 namespace Mirrowen::Locations {
@@ -24,6 +25,8 @@ using Core::MWCameraManager;
 void WMCBearMinigame::WhenStarted() {
     if (Fill(clickable))
         clickable->OnPointerDown.Add<&WMCBearMinigame::HandleTap>(this);
+    if (closeButton)
+        closeButton->OnPointerUp.Add<&WMCBearMinigame::HandleClose>(this);
     Core::MWSharingHooks::onAfterLoad.Add<&WMCBearMinigame::ReleaseRoom>(this);
 }
 
@@ -33,6 +36,10 @@ void WMCBearMinigame::WhenDestroyed() {
 
 void WMCBearMinigame::HandleTap(Ref<MWBehaviour>, Vec2) {
     OpenGame();
+}
+
+void WMCBearMinigame::HandleClose(Ref<MWBehaviour>, Vec2) {
+    CloseGame();
 }
 
 void WMCBearMinigame::MoveCamera(Vec3 to) {
@@ -108,12 +115,12 @@ void MWCSoapController::HandlePointerUp(Ref<MWBehaviour>, Vec2) {
 void MWCSoapController::HandleHoverEnter(Ref<MWBehaviour>, Ref<Core::MWHovering> region) {
     if (!region)
         return;
-    auto bubbles = region->GetInChildren<Engine::ParticleSystem>(true);
-    if (!bubbles)
+    auto bubbles = region->GetInChildren<ParticleEffect>(true);
+    if (!bubbles || !bubbles->System())
         return;
     BublleParticleList.push_back(bubbles);
     bubbles->Play();
-    bubbles->Simulate(2); // a lather at once rather than a first bubble
+    bubbles->System()->Simulate(2); // a lather at once rather than a first bubble
 }
 
 // --- The shower head.
@@ -142,10 +149,10 @@ void MWCShowerController::HandleHoverEnter(Ref<MWBehaviour>, Ref<Core::MWHoverin
     washCorutine.Restart(this, Wash());
     if (soap)
         for (auto& bubbles : soap->BublleParticleList)
-            if (bubbles)
-                bubbles->Stop(true, Engine::ParticleStop::StopEmittingAndClear);
-    if (vetParticleSystem) {
-        vetParticleSystem->maxParticles = wetDrips;
+            if (bubbles && bubbles->System())
+                bubbles->System()->Stop(true, Engine::ParticleStop::StopEmittingAndClear);
+    if (vetParticleSystem && vetParticleSystem->System()) {
+        vetParticleSystem->System()->maxParticles = wetDrips;
         vetParticleSystem->Play();
     }
 }
@@ -185,7 +192,7 @@ void MWCHairDryerController::HandleHold(Ref<MWBehaviour>, Vec2) {
 void MWCHairDryerController::HandleHoverEnter(Ref<MWBehaviour>, Ref<Core::MWHovering>) {
     if (dryerParticleSystem)
         dryerParticleSystem->Play();
-    if (vetParticleSystem)
+    if (vetParticleSystem && vetParticleSystem->System())
         dryCorutine.Restart(this, Dry());
 }
 
@@ -197,16 +204,16 @@ void MWCHairDryerController::HandleHoverExit(Ref<MWBehaviour>, Ref<Core::MWHover
 }
 
 Engine::Routine MWCHairDryerController::Dry() {
-    while (vetParticleSystem && vetParticleSystem->maxParticles >= 1) {
-        --vetParticleSystem->maxParticles;
-        if (vetParticleSystem->maxParticles == 0)
-            vetParticleSystem->Stop(true, Engine::ParticleStop::StopEmittingAndClear);
+    while (vetParticleSystem && vetParticleSystem->System() && vetParticleSystem->System()->maxParticles >= 1) {
+        Engine::ParticleSystem& drips = *vetParticleSystem->System();
+        if (--drips.maxParticles == 0)
+            drips.Stop(true, Engine::ParticleStop::StopEmittingAndClear);
         co_await Engine::Seconds(0.05f);
     }
 }
 
 MW_REGISTER(WMCBearMinigame, MWBehaviour) {
-    MW_FIELDS(WMCBearMinigame, gamePos, roomPos, game, UI);
+    MW_FIELDS(WMCBearMinigame, gamePos, roomPos, game, UI, closeButton);
     type.Operation<&WMCBearMinigame::CloseGame>("CloseGame");
     type.Operation<&WMCBearMinigame::OpenGame>("OpenGame");
 }

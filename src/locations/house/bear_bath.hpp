@@ -12,7 +12,6 @@
 
 namespace Mirrowen::Engine {
 class BoxCollider2D;
-class ParticleSystem;
 class SpriteRenderer;
 } // namespace Mirrowen::Engine
 namespace Mirrowen::Core {
@@ -22,6 +21,7 @@ class MWHovering;
 
 namespace Mirrowen::Locations {
 
+class ParticleEffect;
 using Core::MWBehaviour;
 using Engine::Ref;
 using Engine::Vec2;
@@ -30,10 +30,11 @@ using Engine::Vec3;
 // The entry: opens the game on a tap and closes it from the game's back control.
 class WMCBearMinigame : public MWBehaviour {
 public:
-    Vec3 gamePos;                  // where the camera goes when the game opens
-    Vec3 roomPos;                  // and when it closes
-    Ref<Engine::SceneObject> game; // active only while the game is open
-    Ref<Engine::SceneObject> UI;   // the column at the screen's left edge
+    Vec3 gamePos;                             // where the camera goes when the game opens
+    Vec3 roomPos;                             // and when it closes
+    Ref<Engine::SceneObject> game;            // active only while the game is open
+    Ref<Engine::SceneObject> UI;              // the column at the screen's left edge
+    Ref<Core::MWClickableObject> closeButton; // the game's way back to the room
 
     bool IsOpen() const { return game && game->ActiveSelf(); }
     void OpenGame();
@@ -45,6 +46,7 @@ protected:
 
 private:
     void HandleTap(Ref<MWBehaviour> sender, Vec2 position);
+    void HandleClose(Ref<MWBehaviour> sender, Vec2 position);
     void ReleaseRoom();
     void MoveCamera(Vec3 to);
 
@@ -56,7 +58,7 @@ private:
 class MWCSoapController : public MWBehaviour {
 public:
     // The bubbles started so far, in order, repeats included.
-    std::vector<Ref<Engine::ParticleSystem>> BublleParticleList;
+    std::vector<Ref<ParticleEffect>> BublleParticleList;
 
 protected:
     void WhenStarted() override;
@@ -76,10 +78,10 @@ class MWCShowerController : public MWBehaviour {
 public:
     static constexpr int wetDrips = 120;
 
-    Ref<Engine::ParticleSystem> waterParticleSystem;
+    Ref<ParticleEffect> waterParticleSystem;
     Ref<Engine::SpriteRenderer> bearDirtSprite;
     Ref<Core::MWClickableObject> dirtButton;
-    Ref<Engine::ParticleSystem> vetParticleSystem; // the drips
+    Ref<ParticleEffect> vetParticleSystem; // the drips
     Ref<MWCSoapController> soap;
 
 protected:
@@ -97,8 +99,8 @@ private:
 // The hair dryer: always turned towards the bear, and over it it dries the drips away.
 class MWCHairDryerController : public MWBehaviour {
 public:
-    Ref<Engine::ParticleSystem> dryerParticleSystem;
-    Ref<Engine::ParticleSystem> vetParticleSystem;
+    Ref<ParticleEffect> dryerParticleSystem;
+    Ref<ParticleEffect> vetParticleSystem;
     Ref<Engine::SceneObject> bear;
 
 protected:

@@ -8,10 +8,10 @@
 #include "core/sound/mw_sound_manager.hpp"
 #include "engine/log/log.hpp"
 #include "engine/machine/state_machine.hpp"
-#include "engine/particles/particle_system.hpp"
 #include "engine/reflect/register.hpp"
 #include "extensions/animation/mwe_object_animation.hpp"
 #include "extensions/food/mwe_food_item.hpp"
+#include "locations/shared/particle_effect.hpp"
 
 namespace Mirrowen::Locations {
 

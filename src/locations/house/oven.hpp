@@ -10,9 +10,6 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/time/routine.hpp"
 
-namespace Mirrowen::Engine {
-class ParticleSystem;
-}
 namespace Mirrowen::Core {
 class MWAudioController;
 class MWClickableObject;
@@ -24,6 +21,7 @@ class MWEClickObjectAnimation;
 
 namespace Mirrowen::Locations {
 
+class ParticleEffect;
 using Core::MWBehaviour;
 using Engine::Ref;
 
@@ -44,7 +42,7 @@ public:
     Ref<Engine::AudioClip> ovenFinishedSound; // once when a cooking ends
     bool isOn = false;                        // stored with the room
     Ref<Engine::SceneObject> cookieMold;      // the mould whose state machine hears "OnTrigger" and "isTrue"
-    Ref<Engine::ParticleSystem> heatParticle; // played when the oven turns on
+    Ref<ParticleEffect> heatParticle;         // played when the oven turns on
 
     // True at the door's first frame, which is the shut one.
     bool isOpen() const;

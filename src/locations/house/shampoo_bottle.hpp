@@ -4,6 +4,7 @@
 
 #include "core/objects/mw_behaviour.hpp"
 #include "engine/audio/audio_clip.hpp"
+#include "engine/render/sprite.hpp"
 
 namespace Mirrowen::Core {
 class MWHovering;
@@ -16,7 +17,7 @@ using Engine::Ref;
 
 class MWCHomeShampooBottle : public MWBehaviour {
 public:
-    Ref<Engine::SceneObject> foam; // the template of the lather, kept switched off
+    Ref<Engine::Sprite> foamSprite; // one bubble of the lather
     Ref<Engine::AudioClip> foamSound;
     float lastsFor = 600;
 
@@ -24,7 +25,10 @@ protected:
     void WhenStarted() override;
 
 private:
+    void MakeLather();
     void HandleHoverEnter(Ref<MWBehaviour> sender, Ref<Core::MWHovering> region);
+    // The lather a doll gets a copy of: made here, switched off and never saved.
+    Ref<Engine::SceneObject> lather;
 };
 
 } // namespace Mirrowen::Locations

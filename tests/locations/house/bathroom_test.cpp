@@ -4,13 +4,16 @@
 
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/clicking/mw_clickable_object.hpp"
+#include "core/sockets/mw_hovering.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
 #include "house_fixture.hpp"
 #include "locations/house/bathtub.hpp"
 #include "locations/house/bear_bath.hpp"
+#include "locations/house/shampoo_bottle.hpp"
 #include "locations/house/shower.hpp"
+#include "locations/shared/particle_effect.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {
@@ -96,6 +99,12 @@ protected:
 - name: Foam
   active: false
   ParticleSystem: {duration: 100, loop: true}
+- name: Shampoo
+  use: toys/draggable
+  at: [6, -3.4]
+  with: {id: 5, picture: "emoji:🧴"}
+  MWDraggableObject: {hoverTags: [{hoverTag: {name: DefaultHover\CharMouth}}]}
+  MWCHomeShampooBottle: {}
 )");
         girl = Find("Girl").Get<MWECharacterController>();
     }
@@ -106,6 +115,15 @@ protected:
     }
     Ref<MWECharacterController> girl;
 };
+
+TEST_F(Shower, TheShampooHeldAtADollsFaceLathersIt) {
+    Press({6, -3.f});
+    DragTo(girl->socketData.mouth->WorldPosition());
+    BringTo(*Find("Shampoo").Get<Core::MWDraggableObject>(), girl->socketData.mouth->WorldPosition());
+    RunFor(0.3f);
+    Release();
+    EXPECT_TRUE(girl->hasShampooPS());
+}
 
 TEST_F(Shower, WashesFoamAndMakeupOffTheDollUnderIt) {
     Lather();
@@ -155,9 +173,9 @@ protected:
           layer: 8
           BoxCollider2D: {size: [2, 2], isTrigger: true}
           MWHovering: {hoverTag: {name: Bath\Bear}}
-          children: [{name: Bubbles, ParticleSystem: {playOnAwake: false}}]
+          children: [{name: Bubbles, ParticleEffect: {}}]
         - {name: Dirt, SpriteRenderer: {sprite: "emoji:🟤"}}
-        - {name: Drips, ParticleSystem: {playOnAwake: false, maxParticles: 0}}
+        - {name: Drips, ParticleEffect: {maxParticles: 0}}
     - name: Soap
       use: toys/draggable
       at: [-4, -2]
@@ -179,8 +197,8 @@ protected:
       MWCHairDryerController: {vetParticleSystem: ../Bear/Drips, bear: ../Bear}
     - {name: Dirty, at: [-6, -1], layer: 8, BoxCollider2D: {size: [1, 1], isTrigger: true}, MWClickableObject: {actAsBackground: false}}
 )");
-        bubbles = Find("Game/Bear/Head/Bubbles").Get<Engine::ParticleSystem>();
-        drips = Find("Game/Bear/Drips").Get<Engine::ParticleSystem>();
+        bubbles = Find("Game/Bear/Head/Bubbles").Get<ParticleEffect>()->System();
+        drips = Find("Game/Bear/Drips").Get<ParticleEffect>()->System();
         dirt = Find("Game/Bear/Dirt").Get<Engine::SpriteRenderer>();
     }
     // Holds a tool over the bear's head for a while, then takes it back where it lay.

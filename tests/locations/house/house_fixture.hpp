@@ -30,6 +30,14 @@ protected:
         }
         finger = to;
     }
+    // Brings what the finger holds so that its place is at `to`: a lifted thing rides above the finger.
+    void BringTo(Core::MWBehaviour& held, Vec2 to) {
+        for (int i = 0; i < 3; ++i) {
+            finger = finger + (to - held.WorldPosition());
+            TouchScript::Move(1, Pixel(finger));
+            Frames(2);
+        }
+    }
     void Release() {
         TouchScript::Up(1, Pixel(finger));
         Frames(2);
