@@ -17,7 +17,9 @@ Ref<Engine::ParticleSystem> ParticleEffect::System() {
 }
 
 void ParticleEffect::Build() {
+    // Made switched off and set up before it wakes, so that it does not start on its own.
     Engine::SceneObject* o = Engine::SceneObject::Create("Particles");
+    o->SetActive(false);
     o->SetHideFlags(Engine::HideFlags::DontSave);
     o->GetTransform().SetParent(&GetTransform(), false);
     o->SetLayer(Owner().Layer());
@@ -41,6 +43,7 @@ void ParticleEffect::Build() {
     r.sprite = sprite;
     r.SetSortingOrder(sortingOrder);
     system = Ref<Engine::ParticleSystem>(&ps);
+    o->SetActive(true);
 }
 
 void ParticleEffect::Play() {
