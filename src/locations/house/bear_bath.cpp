@@ -149,8 +149,8 @@ void MWCShowerController::HandleHoverEnter(Ref<MWBehaviour>, Ref<Core::MWHoverin
     washCorutine.Restart(this, Wash());
     if (soap)
         for (auto& bubbles : soap->BublleParticleList)
-            if (bubbles && bubbles->System())
-                bubbles->System()->Stop(true, Engine::ParticleStop::StopEmittingAndClear);
+            if (bubbles)
+                bubbles->Stop(true);
     if (vetParticleSystem && vetParticleSystem->System()) {
         vetParticleSystem->System()->maxParticles = wetDrips;
         vetParticleSystem->Play();
@@ -207,7 +207,7 @@ Engine::Routine MWCHairDryerController::Dry() {
     while (vetParticleSystem && vetParticleSystem->System() && vetParticleSystem->System()->maxParticles >= 1) {
         Engine::ParticleSystem& drips = *vetParticleSystem->System();
         if (--drips.maxParticles == 0)
-            drips.Stop(true, Engine::ParticleStop::StopEmittingAndClear);
+            vetParticleSystem->Stop(true);
         co_await Engine::Seconds(0.05f);
     }
 }

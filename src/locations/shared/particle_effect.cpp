@@ -8,6 +8,8 @@ namespace Mirrowen::Locations {
 void ParticleEffect::WhenCreated() {
     if (!system)
         Build();
+    if (isPlaying)
+        system->Play();
 }
 
 Ref<Engine::ParticleSystem> ParticleEffect::System() {
@@ -47,16 +49,18 @@ void ParticleEffect::Build() {
 }
 
 void ParticleEffect::Play() {
+    isPlaying = true;
     if (System())
         system->Play();
 }
 
-void ParticleEffect::Stop() {
+void ParticleEffect::Stop(bool clear) {
+    isPlaying = false;
     if (System())
-        system->Stop();
+        system->Stop(true, clear ? Engine::ParticleStop::StopEmittingAndClear : Engine::ParticleStop::StopEmitting);
 }
 
 MW_COMPONENT(ParticleEffect, Core::MWBehaviour, sprite, color, rate, maxParticles, loop, duration, lifetime, speed,
-             size, gravity, shapeLength, drift, sortingOrder);
+             size, gravity, shapeLength, drift, sortingOrder, isPlaying);
 
 } // namespace Mirrowen::Locations

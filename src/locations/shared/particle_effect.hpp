@@ -26,12 +26,13 @@ public:
     float shapeLength = 0; // 0 a point, else an edge this long
     Engine::Vec3 drift;    // added to every particle's velocity
     int sortingOrder = 20;
+    bool isPlaying = false; // set by Play and cleared by Stop; a room saved with it set plays it again
 
     // Made at creation, or at the first ask on an object not yet switched on.
     Ref<Engine::ParticleSystem> System();
     void Play();
-    void Stop();
-    bool IsPlaying() { return System() && system->IsEmitting(); }
+    // Stops emitting; with clear, the particles in the air go at once too.
+    void Stop(bool clear = false);
 
 protected:
     void WhenCreated() override;
