@@ -36,9 +36,6 @@ void MWCSmoothieMachine::WhenStarted() {
         if ((audioController = Core::MWSoundManager::Instance->AllocForCustomUse(onSound, true, true, &GetTransform())))
             audioController->SetLoop(false);
     Core::MWSharingHooks::onBeforeSave.Add<&MWCSmoothieMachine::HandleOnBeforeSave>(this);
-    // A cup that stood in the machine when the room was saved is its cup again.
-    if (mixerSocket && mixerSocket->FirstChild())
-        HandleMixerSoketOnReceivedObject(this, mixerSocket->FirstChild());
 }
 
 void MWCSmoothieMachine::WhenDestroyed() {
@@ -70,9 +67,15 @@ void MWCSmoothieMachine::HandleOnPointerDown(Ref<MWBehaviour>, Engine::Vec2) {
 }
 
 bool MWCSmoothieMachine::CupHasFood() {
+    if (!smoothieCup && mixerSocket && mixerSocket->FirstChild())
+        HandleMixerSoketOnReceivedObject(this, mixerSocket->FirstChild());
     if (!smoothieCup || !mixerSocket)
         return false;
     _foodItems = mixerSocket->Owner().GetAllInChildren<Extensions::MWEFoodItem>(true);
+    // The foods in the cup, and those in the machine's own jug when it has one beside the cup.
+    if (foodSocket && !foodSocket->GetTransform().IsChildOf(&mixerSocket->GetTransform()))
+        for (auto& f : foodSocket->Owner().GetAllInChildren<Extensions::MWEFoodItem>(true))
+            _foodItems.push_back(f);
     if (_foodItems.empty())
         return false;
     Engine::Color sum{0, 0, 0, 0};

@@ -1,7 +1,8 @@
-// A blender: a cup (a bottle or a tumbler) goes into its mixer socket and food into the cup; a tap on the machine, or
-// with autoStart the arrival of the cup or of food, mixes. The foods go, the machine runs in their mixed colour for the
-// length of its sound, and the cup fills with a drink of that colour. While it runs neither the machine nor the cup
-// can be touched. Other machines (a cup filler) listen to OnStartMixing and OnEndMixing, raised first and last.
+// A blender: a cup (a bottle or a tumbler) goes into its mixer socket and food into the cup, or into the machine's
+// own jug beside it; a tap on the machine, or with autoStart the arrival of the cup or of food, mixes. The foods go,
+// the machine runs in their mixed colour for the length of its sound, and the cup fills with a drink of that colour.
+// While it runs neither the machine nor the cup can be touched. Other machines (a cup filler) listen to OnStartMixing
+// and OnEndMixing, raised first and last.
 #pragma once
 
 #include <vector>
