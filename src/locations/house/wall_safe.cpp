@@ -107,6 +107,12 @@ void MWCHomeSafe::SetCloseState(Ref<MWBehaviour> sender) {
     }
 }
 
-MW_COMPONENT(MWCHomeSafe, Core::MWInteractive, portraitAnimation, safeAnimation, fakeDoor, beepSound);
+MW_REGISTER(MWCHomeSafe, Core::MWInteractive) {
+    MW_FIELDS(MWCHomeSafe, portraitAnimation, safeAnimation, fakeDoor, beepSound);
+    // Read from the frames again at every start; stored so that a look at the room tells them.
+    type.Field<&MWCHomeSafe::portraitState>("portraitState").Private();
+    type.Field<&MWCHomeSafe::safeState>("safeState").Private();
+    type.Field<&MWCHomeSafe::clickCounter>("clickCounter").Private();
+}
 
 } // namespace Mirrowen::Locations

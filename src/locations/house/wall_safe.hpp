@@ -33,6 +33,7 @@ protected:
     void WhenStarted() override;
 
 private:
+    MW_REFLECTED(MWCHomeSafe);
     static bool IsDoorOpen(const Extensions::MWEClickObjectAnimation* door);
     void Beep();
     void HandlePortraitUp(Ref<MWBehaviour> sender, Engine::Vec2 position);
