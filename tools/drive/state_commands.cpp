@@ -44,10 +44,13 @@ std::string CheckExpect(const ScriptLine& line) {
     }
     if (what == "in")
         return n == 4 ? "" : "expect PATH in takes the path of a socket, a surface or another object";
+    if (what == "has" || what == "lacks")
+        return n == 4 ? "" : "expect PATH " + what + " takes a class";
     const auto dot = what.find('.');
     if (dot != std::string::npos && dot > 0 && dot + 1 < what.size())
         return n == 4 ? "" : "expect PATH " + what + " takes a value";
-    return "expect takes PATH active, inactive, near x,y, in PLACE or Class.field VALUE; not " + what;
+    return "expect takes PATH active, inactive, near x,y, in PLACE, has Class, lacks Class or Class.field VALUE; not " +
+           what;
 }
 
 // Compares a field with a value written as in a scene; floats within a small tolerance.
@@ -140,6 +143,16 @@ std::string Expect(Game& game, const ScriptLine& line) {
     }
     if (what == "in")
         return ExpectIn(game, *o, line.words[3]);
+    if (what == "has" || what == "lacks") {
+        const TypeInfo* type = TypeRegistry::Get().Find(line.words[3]);
+        if (!type)
+            return "no class " + line.words[3];
+        const bool has = o->Get(*type) != nullptr;
+        if (has == (what == "has"))
+            return {};
+        return "expected " + o->Path() + " " + what + " " + line.words[3] + ", but it " +
+               (has ? "has one" : "has none");
+    }
     return ExpectField(*o, what, line.words[3]);
 }
 
