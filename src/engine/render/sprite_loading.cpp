@@ -9,9 +9,9 @@
 namespace Mirrowen::Engine {
 
 namespace {
-// Drawn at one and a half times their size: sharp on screens up to about 1440 lines, where a room's height is 7.68
-// units of 100 pixels each.
-constexpr float SvgScale = 1.5f;
+// Drawn at a quarter more than their size (a unit is 100 pixels of a picture, and a room 7.68 units high): sharp on
+// screens of up to about 960 lines, and soft only a little beyond, for a house whose pictures fit in memory.
+constexpr float SvgScale = 1.25f;
 } // namespace
 
 Sprite* SpriteFromSvg(std::string_view svg, std::string name, float pixelsPerUnit) {

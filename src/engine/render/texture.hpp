@@ -61,7 +61,7 @@ public:
     // the bytes are not a picture.
     // An SVG picture is drawn at its own size times svgScale, but never wider or taller than MaxSvgSide: a room's
     // background would otherwise take tens of megabytes. The scale it was drawn at goes to usedScale.
-    static constexpr int MaxSvgSide = 2048;
+    static constexpr int MaxSvgSide = 1600;
     bool LoadImage(std::span<const std::uint8_t> bytes, float svgScale = 1, float* usedScale = nullptr);
     bool LoadFile(const std::string& path, float svgScale = 1, float* usedScale = nullptr);
     // Encodes the pixels; empty when not readable.
