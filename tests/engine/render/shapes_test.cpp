@@ -128,9 +128,13 @@ TEST_F(DrawnShapes, EmojiAndSvgBecomeNamedSprites) {
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="20"><rect x="0" y="0" width="50" height="10" fill="#0000ff"/></svg>)",
         "box");
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->Size(), Vec2(0.5f, 0.2f)) << "twice the pixels at twice the pixels per unit";
-    EXPECT_EQ(box->GetTexture()->GetPixel(10, 30).b, 255) << "the top rows are the rectangle: y is up";
-    EXPECT_EQ(box->GetTexture()->GetPixel(10, 5).a, 0);
+    // More pixels at as many more pixels per unit: the world size stays, to a pixel.
+    EXPECT_GT(box->GetTexture()->Width(), 50);
+    EXPECT_NEAR(box->Size().x, 0.5f, 0.01f);
+    EXPECT_NEAR(box->Size().y, 0.2f, 0.01f);
+    const int height = box->GetTexture()->Height();
+    EXPECT_EQ(box->GetTexture()->GetPixel(10, height - 3).b, 255) << "the top rows are the rectangle: y is up";
+    EXPECT_EQ(box->GetTexture()->GetPixel(10, 3).a, 0);
 }
 
 TEST_F(DrawnShapes, TexturesEncodeAndForgetTheirPixelsWhenAsked) {
