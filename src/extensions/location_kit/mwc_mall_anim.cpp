@@ -91,6 +91,8 @@ void MWCMallAnim::Complain(std::string_view what) const {
 void MWCMallAnim::WhenStarted() {
     if (!anim)
         anim = rAnim.GetTarget<Engine::Animator>();
+    if (!anim && rAnim._target) // a scene names the object; the reference then holds another of its components
+        anim = rAnim._target->Get<Engine::Animator>();
     Core::MWSharingHooks::onAfterLoad.Remove<&MWCMallAnim::AfterLoad>(this);
     Core::MWSharingHooks::onAfterLoad.Add<&MWCMallAnim::AfterLoad>(this);
     if (resetBeforeSave) {
