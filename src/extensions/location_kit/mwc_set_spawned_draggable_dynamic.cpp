@@ -42,7 +42,8 @@ private:
 
     Engine::Routine Release(Ref<MWDraggableObject> draggable) {
         co_await Engine::EndOfFrame();
-        co_await Engine::Until([draggable] { return !draggable || FullSize(draggable); });
+        while (draggable && !FullSize(draggable))
+            co_await Engine::NextFrame();
         co_await Engine::EndOfFrame();
         if (draggable && draggable->Physics())
             draggable->Physics()->SetKinematic(false);
