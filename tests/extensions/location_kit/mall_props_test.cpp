@@ -231,6 +231,25 @@ TEST_F(MallProps, ACyclicSpawnerTakesBackItsOldestThingWhenItRunsDry) {
     EXPECT_TRUE(cyclic.items.empty()) << "a thing sent home another way leaves the list";
 }
 
+TEST_F(MallProps, ACyclicSpawnerOfOneThingGivesItWithNothingToTakeBack) {
+    WakePool();
+    Room(R"(
+- name: Box
+  use: toys/spawner
+  at: [-3, 0]
+  MWCMallCyclicSpawner: {}
+  children:
+    - name: Pool
+      children:
+        - {name: Ball, use: toys/draggable, with: {id: 23213, tags: [{socketTag: {name: Toys\Box}}], picture: "emoji:⚽"}}
+)");
+    auto& cyclic = *Find("Box").Get<MWCMallCyclicSpawner>();
+    Hold({-3, 0}, {0, 0});
+    Release({0, 0});
+    ASSERT_EQ(cyclic.items.size(), 1u);
+    EXPECT_TRUE(cyclic.items[0]->Owner().ActiveInHierarchy());
+}
+
 TEST_F(MallProps, ThreeTapsBreakAThingAndItMendsAfterFifteenSeconds) {
     Room(R"(
 - name: Vase
