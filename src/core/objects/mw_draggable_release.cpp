@@ -119,7 +119,7 @@ void MWDraggableObject::PointerUp(Vec2 pos) {
     }
     if (surface) {
         if (beforeSave)
-            GetTransform().SetParent(&surface->GetTransform(), false);
+            GetTransform().SetParent(&surface->GetTransform());
         surface->UpdateOrdering();
     }
     const Vec2 d = mouseDelta;
@@ -199,11 +199,11 @@ void MWDraggableObject::PointerUp(Vec2 pos) {
             if (SamePoint(pointerDownPosition, pointerUpPosition))
                 Engine::StartRoutine(*this, YResetOffsetPosition());
         } else if (surface) {
-            GetTransform().SetParent(&surface->GetTransform(), false);
+            GetTransform().SetParent(&surface->GetTransform());
             surface->UpdateOrdering();
         }
         if (physics->Kinematic() && surface) {
-            GetTransform().SetParent(&surface->GetTransform(), false);
+            GetTransform().SetParent(&surface->GetTransform());
             surface->UpdateOrdering();
             DoBounce(true, bounceSoundDelay, nullptr, true);
         } else {
