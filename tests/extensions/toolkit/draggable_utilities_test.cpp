@@ -7,6 +7,7 @@
 #include "core/objects/mw_sprites.hpp"
 #include "core/runtime/save_folder_name_behaviour.hpp"
 #include "core/sockets/mw_socket.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/extensions_fixture.hpp"
 #include "extensions/sockets/mwe_socket_placement.hpp"
@@ -251,3 +252,158 @@ TEST_F(Utilities, TheFinderStepsThroughItsPicturesOverADollAndStartsAgainFromThe
 } // namespace
 } // namespace Testing
 } // namespace Mirrowen::Extensions
+
+namespace Mirrowen::Extensions::Testing {
+namespace {
+
+class RoomsAndLifetimes : public Utilities {
+protected:
+    // A finger holds the thing still; true while some finger still holds something.
+    void Hold(MWDraggableObject& d) {
+        TouchScript::Down(1, Pixel(d.WorldPosition()));
+        Frames(1);
+        TouchScript::Move(1, Pixel(d.WorldPosition() + Vec2{0, 1}));
+        Frames(20);
+    }
+    bool Held() const { return camera->GetNumberOfInputs() > 0; }
+};
+
+TEST_F(RoomsAndLifetimes, EnteringTheDropperRoomFromTheNamedRoomLetsGoOfEverything) {
+    Doll(R"(
+- name: Dropper
+  MWEAllObjectsDropper: {roomInfo: {RoomName: Kitchen}, onlyFrom: {RoomName: Attic}, useOnlyFrom: true}
+)" + UtilityThing("Ball", {2, -3.1f}, "", 20020));
+    Frames(2);
+    Hold(D("Ball"));
+    ASSERT_TRUE(Held());
+    camera->GoToRoom("Kitchen", 0.5f, 0);
+    Frames(3);
+    EXPECT_TRUE(Held()) << "coming from the hall";
+    camera->GoToRoom("Attic", 0.5f, 0);
+    Frames(3);
+    EXPECT_TRUE(Held());
+    camera->GoToRoom("Kitchen", 0.5f, 0);
+    Frames(3);
+    EXPECT_FALSE(Held()) << "coming from the attic";
+    TouchScript::Up(1, {10, 10});
+    Frames(2);
+}
+
+TEST_F(RoomsAndLifetimes, ADropperVetoesItsRoomsAndWithIgnoreAllLetsGoAtEveryChange) {
+    Doll(UtilityThing("Ball", {2, -3.1f}, "  MWEDraggableDropper: {roomInfos: [{RoomName: Attic}]}\n", 20021) +
+         UtilityThing("Kite", {4, -3.1f}, "  MWEDraggableDropper: {ignoreAll: true}\n", 20022));
+    MWDraggableObject& ball = D("Ball");
+    MWDraggableObject& kite = D("Kite");
+    Core::RoomInformations attic, kitchen;
+    attic.RoomName = "Attic";
+    kitchen.RoomName = "Kitchen";
+    EXPECT_TRUE(ball.roomIgnoreInterogations.Invoke(attic));
+    EXPECT_FALSE(ball.roomIgnoreInterogations.Invoke(kitchen));
+    EXPECT_TRUE(kite.roomIgnoreInterogations.Invoke(kitchen));
+
+    Hold(ball);
+    camera->GoToRoom("Kitchen", 0.5f, 0);
+    Frames(3);
+    EXPECT_TRUE(Held()) << "the ball is not let go";
+    TouchScript::Up(1, {10, 10});
+    Frames(30);
+    camera->GoToRoom("Hall", 0.5f, 0);
+    Frames(3);
+    Hold(kite);
+    ASSERT_TRUE(Held());
+    camera->GoToRoom("Kitchen", 0.5f, 0);
+    Frames(3);
+    EXPECT_FALSE(Held()) << "the kite is";
+    TouchScript::Up(1, {10, 10});
+    Frames(2);
+}
+
+TEST_F(RoomsAndLifetimes, AHandlePassesItsTouchesOnAndWithoutATargetNothing) {
+    Doll(R"(
+- name: Pram
+  use: toys/draggable
+  at: [2, -3.1]
+  with: {id: 20023, picture: "emoji:🛒"}
+- name: Handle
+  at: [-1, -2]
+  layer: 8
+  BoxCollider2D: {size: [0.8, 0.8], isTrigger: true}
+  MWClickableObject: {}
+  MWEForwardDraggableEvents: {simulationTarget: /Pram}
+- name: Loose handle
+  at: [5, -2]
+  layer: 8
+  BoxCollider2D: {size: [0.8, 0.8], isTrigger: true}
+  MWClickableObject: {}
+  MWEForwardDraggableEvents: {}
+  children:
+    - {name: Hook, MWSocket: {socketTag: {name: Default\CharHat}}, BoxCollider2D: {size: [0.2, 0.2], isTrigger: true}}
+)");
+    MWDraggableObject& pram = D("Pram");
+    std::vector<std::string> heard;
+    pram.OnPointerDown.Add(nullptr, [&](Ref<MWBehaviour> sender, Vec2) { heard.push_back(sender->Owner().Name()); });
+    pram.OnPointerUp.Add(nullptr, [&](Ref<MWBehaviour> sender, Vec2) { heard.push_back(sender->Owner().Name()); });
+    for (Vec2 at : {Vec2{-1, -2}, Vec2{5, -2}}) {
+        TouchScript::Down(1, Pixel(at));
+        Frames(2);
+        TouchScript::Up(1, Pixel(at));
+        Frames(2);
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"Handle", "Handle"})) << "press and release, from the handle only";
+}
+
+TEST_F(RoomsAndLifetimes, ThePickerHangsWhatItTouchesInItsSocket) {
+    Doll(R"(
+- name: Tongs
+  at: [2, -3.1]
+  layer: 8
+  Rigidbody2D: {bodyType: Kinematic}
+  BoxCollider2D: [{size: [0.6, 0.6]}, {size: [0.6, 0.6], isTrigger: true}]
+  MWPhysics: {placementLayers: [9]}
+  MWEObjectPicker: {checkSensitiveFrom: MousePos, hoverTags: [{hoverTag: {name: Toys\Pick}}]}
+  children:
+    - {name: Sprites, MWSprites: {}, children: [{name: Picture, SpriteRenderer: {sprite: "emoji:🥢"}}]}
+    - {name: Grip, at: [0, -0.3], MWSocket: {socketTag: {name: Toys\Grip}}, BoxCollider2D: {size: [0.2, 0.2], isTrigger: true}}
+- name: Fish
+  at: [-1, 1]
+  Rigidbody2D: {bodyType: Dynamic, gravityScale: 0}
+  children:
+    - name: Body
+      children:
+        - {name: Mouth, layer: 8, MWHovering: {hoverTag: {name: Toys\Pick}}, BoxCollider2D: {size: [1, 1], isTrigger: true}}
+)");
+    MWDraggableObject& tongs = D("Tongs");
+    Engine::SceneObject& fish = Find("Fish");
+    Carry(tongs.WorldPosition(), {-1, 1});
+    Engine::Transform* grip = tongs.GetTransform().Find("Grip");
+    ASSERT_EQ(fish.GetTransform().Parent(), grip) << "the fish hangs from the grip";
+    EXPECT_TRUE(fish.Get<Engine::Rigidbody2D>()->IsKinematic());
+    EXPECT_NEAR(fish.GetTransform().Position().x, grip->Position().x, 1e-4f);
+    EXPECT_EQ(grip->Owner().Get<MWSocket>()->Count(), 0) << "hung, not received";
+}
+
+TEST_F(RoomsAndLifetimes, HeldBackObjectsWakeOnlyOnceTheGameHasStartedAndOneOffsAreDestroyed) {
+    LoadScene(R"(
+- {name: Sprinkler, active: true}
+- name: Waker
+  MWEDisableUntilGameStarts: {targets: [/Sprinkler]}
+- name: Balloon
+  layer: 8
+  Rigidbody2D: {bodyType: Kinematic}
+  BoxCollider2D: {size: [0.6, 0.6], isTrigger: true}
+  MWPhysics: {}
+  MWDraggableObject: {}
+  MWEDestroyGameObject: {}
+)");
+    EXPECT_FALSE(Find("Sprinkler").ActiveSelf()) << "held back from its creation";
+    Frames(3);
+    EXPECT_TRUE(Find("Sprinkler").ActiveSelf());
+
+    Ref<Engine::SceneObject> balloon(&Find("Balloon"));
+    balloon->Get<MWDraggableObject>()->DestroyMe();
+    Frames(2);
+    EXPECT_FALSE(balloon) << "destroyed, not pooled";
+}
+
+} // namespace
+} // namespace Mirrowen::Extensions::Testing
