@@ -19,6 +19,8 @@ void MWEInstantiateParticleSystem::WhenCreated() {
     if (!particlePrefab)
         return;
     Engine::SceneObject* effect = Engine::SceneObject::Instantiate(*particlePrefab, &GetTransform());
+    // Templates wait hidden in the scene; the copy is live from the start, so its systems count as active.
+    effect->SetActive(true);
     effect->GetTransform().SetLocalPosition({0, 0, 0});
     if (zeroRotation)
         effect->GetTransform().SetLocalEulerAngles({0, 0, 0});
@@ -43,7 +45,6 @@ void MWEInstantiateParticleSystem::WhenCreated() {
             ++i;
         }
     }
-    effect->SetActive(true);
     if (playOnAwake && particleSys)
         particleSys->Play();
 }
