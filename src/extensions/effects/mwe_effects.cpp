@@ -7,6 +7,7 @@
 #include "core/sound/mw_audio_controller.hpp"
 #include "core/sound/mw_sound_manager.hpp"
 #include "engine/math/random.hpp"
+#include "engine/object/world.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/particles/particle_system_renderer.hpp"
 #include "engine/physics/collider_2d.hpp"
@@ -25,16 +26,16 @@ using Engine::Ref;
 using Engine::Vec2;
 
 namespace {
-void PlayOnce(const Ref<Engine::AudioClip>& clip) {
+void PlayEffectClip(const Ref<Engine::AudioClip>& clip) {
     if (clip)
         if (Ref<Core::MWSoundManager> manager = Core::MWSoundManager::Instance)
             manager->Play(clip, 1);
 }
-bool SameColour(Engine::Color a, Engine::Color b) {
+bool SameEffectColour(Engine::Color a, Engine::Color b) {
     const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
     return dr * dr + dg * dg + db * db + da * da < 1e-10f;
 }
-float LongestDuration(const Engine::SceneObject& o) {
+float LongestEffectDuration(const Engine::SceneObject& o) {
     float longest = 0;
     for (const Ref<Engine::ParticleSystem>& ps : o.GetAllInChildren<Engine::ParticleSystem>(true))
         longest = std::max(longest, ps->duration);
@@ -62,7 +63,7 @@ void MWEOnClickParticleSystem::OnPointerDown(Ref<Core::MWBehaviour>, Vec2 positi
 void MWEOnClickParticleSystem::PlayParticleSystem(bool callEvent, float posX, float posY) {
     if (callEvent)
         OnPlayParticleSystem(Ref<Core::MWBehaviour>(this));
-    PlayOnce(sound);
+    PlayEffectClip(sound);
     if (!ps)
         return;
     Engine::SceneObject* effect = Engine::SceneObject::Instantiate(*ps, &GetTransform());
@@ -119,7 +120,7 @@ void MWEDestroyEffect::Spawn() {
     Engine::SceneObject* copy = Engine::SceneObject::Instantiate(*effectGO);
     copy->SetHideFlags(Engine::HideFlags::DontSave);
     copy->GetTransform().SetPosition(GetTransform().Position());
-    if (foodItem && !SameColour(foodItem->eatParticleColor, Engine::Color::White()))
+    if (foodItem && !SameEffectColour(foodItem->eatParticleColor, Engine::Color::White()))
         for (const Ref<Engine::ParticleSystem>& ps : copy->GetAllInChildren<Engine::ParticleSystem>(true))
             ps->startColor = foodItem->eatParticleColor;
     if (Ref<Core::MWDraggableObject> d = Get<Core::MWDraggableObject>()) {
@@ -191,7 +192,7 @@ void DestroyParticle::WhenEnabled() {
                 aud->SetLockZToCamera(true);
         }
     }
-    Engine::Invoke(*this, "Remove", LongestDuration(Owner()), [this] { Remove(); });
+    Engine::Invoke(*this, "Remove", LongestEffectDuration(Owner()), [this] { Remove(); });
 }
 
 void DestroyParticle::WhenDestroyed() {
@@ -265,14 +266,14 @@ void MWEColor::OnOverHoverEnter(Ref<Core::MWBehaviour>, Ref<Core::MWHovering> ho
     } else if (component == Component::Hair) {
         target = doll->visualData.hairRenderer;
     }
-    if (!target || SameColour(target->GetColor(), color))
+    if (!target || SameEffectColour(target->GetColor(), color))
         return;
     if (component == Component::Lipstick)
         doll->visualData.isLipsColorChanged = true;
     else
         doll->visualData.isHairColorChanged = true;
     target->SetColor(color);
-    PlayOnce(sound);
+    PlayEffectClip(sound);
 }
 
 // --- The flip-top board.
@@ -283,7 +284,7 @@ void MWEActionBoard::OnPointerDown(Ref<Core::MWBehaviour>, Vec2) {
     if (!isOpen) {
         topSprite->GetTransform().SetLocalEulerAngles({0, 0, -10.5f});
         isOpen = true;
-        PlayOnce(sound);
+        PlayEffectClip(sound);
     } else {
         topSprite->GetTransform().SetLocalEulerAngles({0, 0, 0});
         isOpen = false;

@@ -1,6 +1,7 @@
 // Makes an object that would go back to its pool be destroyed instead: a one-off made at run time, a copy that no
 // pool knows. Every running tween is finished first, so nothing goes on animating a dead object.
 #include "core/objects/mw_behaviour.hpp"
+#include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/tween/property_tween.hpp"
 

@@ -2,6 +2,7 @@
 
 #include "extensions/wearables/mwe_character_mannequin.hpp"
 
+#include "core/objects/mw_draggable_object.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "engine/reflect/register.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
