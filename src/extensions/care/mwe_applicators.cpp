@@ -107,12 +107,12 @@ void MWEShampoo::OnOverSocketHold(Ref<Core::MWBehaviour>, Ref<MWSocket> socket) 
     Ref<MWEPetController> pet = doll ? nullptr : socket->GetInParent<MWEPetController>(true);
     if (doll && doll->socketData.hat && doll->socketData.hat->Count() == 0 && !doll->hasShampooPS() &&
         doll->charState() != CharState::Sleeping) {
-        if (bubbles)
-            doll->addShampoo(bubbles, bubbleSound, resetAfter);
+        if (bubbles.IsAssigned())
+            doll->addShampoo(bubbles.Target(), bubbleSound, resetAfter);
     } else if (pet && (!pet->socketData.hat || pet->socketData.hat->Count() == 0) &&
                (!pet->socketData.outfit || pet->socketData.outfit->Count() == 0) && !pet->hasShampooPS()) {
-        if (bubbles)
-            pet->addShampoo(bubbles, bubbleSound, resetAfter);
+        if (bubbles.IsAssigned())
+            pet->addShampoo(bubbles.Target(), bubbleSound, resetAfter);
     } else {
         return;
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/clicking/mw_interactive.hpp"
+#include "core/objects/r_game_object.hpp"
 #include "core/tags/mw_tags_definitions.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite.hpp"
@@ -69,7 +70,9 @@ private:
 // Held over a doll's or a pet's hat socket, it tilts and foams the hair.
 class MWEShampoo : public Core::MWInteractive {
 public:
-    Engine::Ref<Engine::SceneObject> bubbles; // the foam's template
+    // The foam's template: kept beside the rooms, as particles are never saved, and found again by its identifier
+    // after a restart.
+    Core::RGameObject bubbles;
     Engine::Ref<Engine::Sprite> closed, opened;
     Engine::Ref<Engine::AudioClip> bubbleSound;
     float resetAfter = 30;

@@ -21,7 +21,7 @@ protected:
         WakePoses();
         WakeSounds();
         Room(R"(
-- {name: Foam, use: care/foam}
+- {name: Foam, use: care/foam, MWIdentifier: {ID: 20020}}
 - {name: Baby, use: characters/baby, at: [-5, -3.4]}
 - {name: Woman, use: characters/woman, at: [4.5, -3.4]}
 - {name: Diaper, use: care/diaper, at: [-1, -3]}

@@ -276,12 +276,7 @@ TEST_F(Effects, ARandomVariantShowsAndTheBoardFlipsAndTheLipstickColours) {
   MWClickableObject: {}
   MWEActionBoard: {topSprite: ./Top}
   children: [{name: Top, SpriteRenderer: {sprite: "emoji:📋"}}]
-- name: Lipstick
-  use: toys/draggable
-  at: [2, -3.1]
-  with: {id: 20210, size: [0.4, 0.6], picture: "emoji:💄"}
-  MWDraggableObject: {hoverTags: [{hoverTag: {name: DefaultHover\CharMouth}}]}
-  MWEColor: {component: Lipstick, color: "#C2185B", socket: {hoverTag: {name: DefaultHover\CharMouth}}}
+- {name: Lipstick, use: toolkit/lipstick, at: [2, -3.1], with: {colour: "#C2185B"}}
 )");
     Engine::Transform& toys = Find("Box/Toys").GetTransform();
     auto shown = [&] {
