@@ -7,9 +7,11 @@
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_sound_manager.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/care/mwe_care_items.hpp"
 #include "extensions/characters/mwe_emotions.hpp"
+#include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "extensions/extensions_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {
@@ -213,6 +215,72 @@ TEST_F(Care, TheDyeColoursTheHairOnceAndTheGasMaskBreathesThreeSeconds) {
     EXPECT_TRUE(breath.Breathing());
     RunFor(3.2f);
     EXPECT_FALSE(breath.Breathing()) << "three seconds";
+}
+
+} // namespace
+} // namespace Mirrowen::Extensions::Testing
+
+namespace Mirrowen::Extensions::Testing {
+namespace {
+
+class MoreCare : public Care {};
+
+TEST_F(MoreCare, PerfumePuffsAtOnceThenAtMostEverySecondAndAHalf) {
+    LoadScene(R"(
+- name: Puff
+  active: false
+  ParticleSystem: {playOnAwake: false, loop: false, rateOverTime: 0, startLifetime: {min: 5, max: 5}}
+- name: Scent
+  use: care/perfume
+  at: [-3.6, -3]
+  MWIdentifier: {ID: 20030}
+  children:
+    - {name: Spray, MWEInstantiateParticleSystem: {particlePrefab: /Puff}}
+)");
+    Frames(2);
+    MWDraggableObject& perfume = *Find("Scent").Get<MWDraggableObject>();
+    Ref<Engine::ParticleSystem> spray = perfume.GetInChildren<MWEInstantiateParticleSystem>(true)->ParticleSystem();
+    ASSERT_TRUE(spray);
+    HoldBottomAt(perfume, At(woman->socketData.outfit), 0.1f);
+    EXPECT_EQ(spray->ParticleCount(), 1) << "a puff at once";
+    RunFor(1.2f);
+    EXPECT_EQ(spray->ParticleCount(), 1) << "not again so soon";
+    RunFor(0.6f);
+    EXPECT_EQ(spray->ParticleCount(), 2) << "again after 1.6 s";
+    LetGo();
+}
+
+TEST_F(MoreCare, APillowShowsWhetherAHeadRestsOnItAndTheBenchTakesScubaShoesOff) {
+    LoadScene(R"(
+- {name: Pillow, use: care/pillow, at: [0, -3], MWIdentifier: {ID: 20031}}
+- name: Bench
+  at: [-1.5, -2.6]
+  layer: 8
+  BoxCollider2D: {size: [1.4, 0.8], isTrigger: true}
+  MWSocket: {socketTag: {name: Default\CharSitArea}, GoToAnchorX: true, GoToAnchorY: true, maxAcceptedItems: -1}
+  MWCRemoceScubaShoes: {}
+- {name: Scuba fins, use: wearables/sneakers, at: [2, -3]}
+- {name: Boots, use: wearables/boots, at: [3, -3]}
+)");
+    Frames(2);
+    MWEPillow& pillow = *Find("Pillow").Get<MWEPillow>();
+    auto look = [&] { return pillow.MWO()->Sprites()->MainSprite()->GetSprite()->Name(); };
+    pillow.SetState(0, true);
+    EXPECT_EQ(look(), "pillow");
+    pillow.SetState(2, true);
+    EXPECT_EQ(look(), "pillow_flat");
+
+    MWDraggableObject& fins = *Find("Scuba fins").Get<MWDraggableObject>();
+    MWDraggableObject& boots = *Find("Boots").Get<MWDraggableObject>();
+    ASSERT_TRUE(woman->socketData.shoes->Receive(fins));
+    ASSERT_TRUE(baby->socketData.shoes->Receive(boots));
+    Frames(10);
+    MWSocket& bench = *Find("Bench").Get<MWSocket>();
+    ASSERT_TRUE(bench.Receive(*woman->Get<MWDraggableObject>()));
+    ASSERT_TRUE(bench.Receive(*baby->Get<MWDraggableObject>()));
+    Frames(10);
+    EXPECT_FALSE(woman->socketData.shoes->Contains(fins)) << "the scuba fins drop";
+    EXPECT_TRUE(baby->socketData.shoes->Contains(boots)) << "other shoes stay on";
 }
 
 } // namespace

@@ -307,5 +307,35 @@ TEST_F(Effects, ARandomVariantShowsAndTheBoardFlipsAndTheLipstickColours) {
     EXPECT_NEAR(lips.g, 0x18 / 255.f, 0.01f);
 }
 
+TEST_F(Effects, ACountdownTakesALooseThingAwayButNotOneInASocket) {
+    Room(R"(
+- name: Tray
+  at: [3, -2]
+  layer: 8
+  BoxCollider2D: {size: [1.4, 1], isTrigger: true}
+  MWSocket: {socketTag: {name: Miscs\Tray}}
+- name: Loose bubble
+  use: toys/draggable
+  at: [-2, -3]
+  with: {id: 20220, size: [0.6, 0.6], picture: "emoji:🫧"}
+  MWEDestroyEffect: {countdown: 10}
+- name: Kept bubble
+  use: toys/draggable
+  at: [0, -3]
+  with: {id: 20221, size: [0.6, 0.6], picture: "emoji:🫧", tags: [{socketTag: {name: Miscs\Tray}}]}
+  MWEDestroyEffect: {countdown: 10}
+)");
+    MWDraggableObject& loose = D("Loose bubble");
+    MWDraggableObject& kept = D("Kept bubble");
+    ASSERT_TRUE(Find("Tray").Get<MWSocket>()->Receive(kept));
+    int gone = 0;
+    loose.OnDestroyEvent.Add(nullptr, [&](Ref<MWBehaviour>) { ++gone; });
+    kept.OnDestroyEvent.Add(nullptr, [&](Ref<MWBehaviour>) { gone += 10; });
+    RunFor(9.5f);
+    EXPECT_EQ(gone, 0);
+    RunFor(1);
+    EXPECT_EQ(gone, 1) << "the loose one goes at 10 s; the one in the tray stays";
+}
+
 } // namespace
 } // namespace Mirrowen::Extensions::Testing
