@@ -194,6 +194,18 @@ TEST_F(Movers, ThePodBeamsTheDollToTheChosenDestination) {
     EXPECT_EQ(Find("Pod").Get<MWSocket>()->Count(), 0);
     RunFor(1);
     EXPECT_EQ(camera->CurrentRoom()->RoomName, "Attic");
+
+    // A pod saved in the middle of a beaming finishes it at once when it starts again.
+    ASSERT_TRUE(Find("Places/Mars/Seat").Get<MWSocket>()->Remove(boy));
+    ASSERT_TRUE(Find("Pod").Get<MWSocket>()->Receive(boy));
+    Frames(10);
+    Engine::SceneObject* again = Engine::SceneObject::Instantiate(Find("Teleporter"));
+    MWETeleporter& restarted = *again->Get<MWETeleporter>();
+    restarted.curr = 0;
+    restarted.animationIsPlaying = true;
+    Frames(2);
+    EXPECT_FALSE(restarted.animationIsPlaying);
+    EXPECT_TRUE(Find("Places/Moon/Seat").Get<MWSocket>()->Contains(boy)) << "without the frames";
 }
 
 TEST_F(Movers, APushingAreaMovesLooseThingsOutwardAndADampingAreaSlowsBodies) {
