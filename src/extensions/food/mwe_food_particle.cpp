@@ -12,7 +12,7 @@ namespace Mirrowen::Extensions {
 
 void MWEFoodParticle::ShowFoodParticle(Engine::Vec3 position, std::int32_t sortingLayerID, int sortingOrder,
                                        Engine::Color color) {
-    Ref<Core::MWPoolManager> pools = Core::MWPoolManager::Instance;
+    Engine::Ref<Core::MWPoolManager> pools = Core::MWPoolManager::Instance;
     if (!pools || !pools->foodParticle) {
         Engine::LogWarning("Please assign foodParticle prefab in GeneralGameManager");
         return;
@@ -22,11 +22,11 @@ void MWEFoodParticle::ShowFoodParticle(Engine::Vec3 position, std::int32_t sorti
     float o[6];
     for (float& v : o)
         v = Engine::GameRandom().Range(-0.04f, 0.06f);
-    if (Ref<Engine::ParticleSystem> ps = burst->Get<Engine::ParticleSystem>()) {
+    if (Engine::Ref<Engine::ParticleSystem> ps = burst->Get<Engine::ParticleSystem>()) {
         ps->twoColors = true;
         ps->startColor = {color.r + o[0], color.g + o[1], color.b + o[2], color.a};
         ps->startColor2 = {color.r + o[3], color.g + o[4], color.b + o[5], color.a};
-        if (Ref<Engine::ParticleSystemRenderer> r = burst->Get<Engine::ParticleSystemRenderer>()) {
+        if (Engine::Ref<Engine::ParticleSystemRenderer> r = burst->Get<Engine::ParticleSystemRenderer>()) {
             r->SetSortingOrder(sortingOrder);
             r->SetSortingLayerId(sortingLayerID);
         }

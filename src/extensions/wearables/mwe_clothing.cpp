@@ -1,5 +1,7 @@
 #include "extensions/wearables/mwe_clothing.hpp"
 
+#include "extensions/wearables/mwe_character_mannequin.hpp"
+
 #include <cmath>
 
 #include "core/objects/mw_draggable_object.hpp"
@@ -343,6 +345,11 @@ void MWEClothing::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> socket) {
         SortShoesAndGloves(*character, this, nullptr, nullptr, nullptr);
         if (socket->IsPlayingSoundThisReceive())
             ShouldSendAnalyticsEvent.Raise(Ref<MWEClothing>(this));
+    } else if (const Ref<MWECharacterMannequin> figure = socket->GetInParent<MWECharacterMannequin>(true)) {
+        // A figure has no gender: the first drawings for its body, at the male size, in its one pose.
+        UpdateStateObjects(figure->bodyType, CharacterGender::Male, true);
+        ChangeState(figure->outfitState, false);
+        SetScale(GetScale(figure->bodyType, CharacterGender::Male));
     }
     if (const Ref<Engine::SortingGroup> group = Get<Engine::SortingGroup>())
         group->SetEnabled(false);

@@ -1,5 +1,8 @@
 #include "extensions/wearables/mwe_hat.hpp"
 
+#include "extensions/wearables/mwe_character_mannequin.hpp"
+
+#include "core/objects/mw_draggable_object.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "engine/reflect/register.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
@@ -24,6 +27,8 @@ void MWEHat::WhenStarted() {
 void MWEHat::ShowHideHeadStuff(Ref<MWSocket> socket, bool preview) {
     if (const Ref<MWECharacterController> doll = CharacterOf(*socket))
         SortHatMaskAndWig(*doll, preview ? this : nullptr);
+    else if (const Ref<MWECharacterMannequin> figure = socket->GetInParent<MWECharacterMannequin>(true))
+        figure->SortHatAndMask(preview ? this : nullptr, nullptr, nullptr);
 }
 
 void MWEHat::ChangeState(BaseClothState state, bool changeDragCollider) {

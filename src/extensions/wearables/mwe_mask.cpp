@@ -1,5 +1,7 @@
 #include "extensions/wearables/mwe_mask.hpp"
 
+#include "extensions/wearables/mwe_character_mannequin.hpp"
+
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "engine/physics/collider_2d.hpp"
@@ -53,6 +55,8 @@ void MWEMask::FitColliders() {
 void MWEMask::ShowHideHeadStuff(Ref<MWSocket> socket, bool preview) {
     if (const Ref<MWECharacterController> doll = CharacterOf(*socket))
         SortHatMaskAndWig(*doll, nullptr, preview ? this : nullptr);
+    else if (const Ref<MWECharacterMannequin> figure = socket->GetInParent<MWECharacterMannequin>(true))
+        figure->SortHatAndMask(nullptr, preview ? this : nullptr, nullptr);
 }
 
 void MWEMask::OnPointerDown(Ref<MWBehaviour> sender, Vec2 position) {

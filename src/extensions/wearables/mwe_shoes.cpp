@@ -1,5 +1,7 @@
 #include "extensions/wearables/mwe_shoes.hpp"
 
+#include "extensions/wearables/mwe_character_mannequin.hpp"
+
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
 #include "core/physics/mw_physics.hpp"
@@ -268,8 +270,11 @@ void MWEShoes::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> over) {
     if (over->socketTag.name != ShoesTag)
         return;
     character = MWEClothItem::CharacterOf(*over);
-    if (!character)
+    if (!character) {
+        if (const Ref<MWECharacterMannequin> figure = over->GetInParent<MWECharacterMannequin>(true))
+            DressMannequin(*figure, over);
         return;
+    }
     GetTransform().SetLocalPosition({0, 0, 0});
     GetTransform().SetLocalScale({1, 1, 1});
     socket = over;
@@ -288,6 +293,25 @@ void MWEShoes::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> over) {
             for (const Ref<SpriteRenderer>& r : sprites->Renderers())
                 if (r)
                     r->SetColor(Engine::Color::White());
+    OnEquip.Raise(Ref<MWBehaviour>(this));
+}
+
+// A figure stands still: the shoes go to its own places, once.
+void MWEShoes::DressMannequin(MWECharacterMannequin& figure, Ref<MWSocket> over) {
+    GetTransform().SetLocalPosition({0, 0, 0});
+    GetTransform().SetLocalScale({1, 1, 1});
+    socket = over;
+    shoesStates.NormalSetup();
+    Place(shoesStates.LeftRenderer, {figure.leftShoePos.x, figure.leftShoePos.y, 0}, figure.leftShoeRot, 1);
+    Place(shoesStates.RightRenderer, {figure.rightShoePos.x, figure.rightShoePos.y, -0.01f}, figure.rightShoeRot, 1);
+    UpdateColliders();
+    const Ref<Core::MWDraggableObject> d = Draggable();
+    if (const Ref<Core::MWPhysics> p = d ? d->Physics() : nullptr) {
+        if (p->DraggableCollider())
+            p->DraggableCollider()->SetEnabled(false);
+        if (p->SupportCollider())
+            p->SupportCollider()->SetEnabled(false);
+    }
     OnEquip.Raise(Ref<MWBehaviour>(this));
 }
 

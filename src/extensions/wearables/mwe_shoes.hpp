@@ -19,6 +19,7 @@ class MWDraggableObject;
 namespace Mirrowen::Extensions {
 
 class MWECharacterController;
+class MWECharacterMannequin;
 
 using Core::MWBehaviour;
 using Core::MWSocket;
@@ -51,6 +52,7 @@ public:
     void ResetAll(bool fade);
     // Puts the two shoes on the doll's feet for its pose.
     void ToCharacterState();
+    void DressMannequin(MWECharacterMannequin& figure, Ref<MWSocket> over);
     void AddToSocket(Ref<MWBehaviour> sender, Ref<MWSocket> socket) { OnOverSocketRecieve(sender, socket); }
     void ActAsPreview(Ref<MWSocket> socket, bool active);
     void UpdateColliders();

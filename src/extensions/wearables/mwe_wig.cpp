@@ -1,5 +1,7 @@
 #include "extensions/wearables/mwe_wig.hpp"
 
+#include "extensions/wearables/mwe_character_mannequin.hpp"
+
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
 #include "core/physics/mw_physics.hpp"
@@ -84,6 +86,8 @@ void MWEWig::ActAsHairExtension(bool active, MWECharacterController* character) 
 void MWEWig::ShowHideHeadStuff(Ref<MWSocket> socket, bool preview) {
     if (const Ref<MWECharacterController> doll = CharacterOf(*socket))
         SortHatMaskAndWig(*doll, nullptr, nullptr, preview ? this : nullptr);
+    else if (const Ref<MWECharacterMannequin> figure = socket->GetInParent<MWECharacterMannequin>(true))
+        figure->SortHatAndMask(nullptr, nullptr, preview ? this : nullptr);
 }
 
 void MWEWig::GeneratePreview(Ref<MWSocket> socket) {

@@ -1,0 +1,59 @@
+// The way to give an object a particle effect of its own: sparkles on a wand, steam over a kettle, bubbles over a
+// bath. It copies the effect's template under its own object when created, scaled and coloured, playing at once or
+// when asked, and never saved with the room. Other components reach the effect's particle system through it.
+//
+//   Ref<ParticleSystem> ps = Get<MWEInstantiateParticleSystem>()->ParticleSystem();
+//   if (ps && !ps->IsPlaying()) ps->Play();
+#pragma once
+
+#include "engine/reflect/register.hpp"
+#include <vector>
+
+#include "core/objects/mw_behaviour.hpp"
+
+namespace Mirrowen::Engine {
+class ParticleSystem;
+}
+
+namespace Mirrowen::Extensions {
+
+class MWEInstantiateParticleSystem : public Core::MWBehaviour {
+public:
+    Engine::Ref<Engine::SceneObject> particlePrefab;
+    float particleScale = 1; // given to the effect's ParticleScaler
+    bool playOnAwake = false;
+    bool zeroRotation = false;
+    bool applyToChildren = false; // colour the effect's other systems too
+    std::vector<Engine::Color> childrenColors;
+    Engine::Color color{0, 0, 0, 0}; // all four 0: the template's colours
+
+    // The created effect's particle system; none before creation or without a template.
+    Engine::Ref<Engine::ParticleSystem> ParticleSystem() const { return particleSys; }
+    operator Engine::Ref<Engine::ParticleSystem>() const { return particleSys; }
+
+protected:
+    void WhenCreated() override;
+
+private:
+    MW_REFLECTED(MWEInstantiateParticleSystem);
+    Engine::Ref<Engine::ParticleSystem> particleSys;
+};
+
+// Scales the particle systems and trails below it, and with alsoScaleGameobject the object itself. Each call
+// multiplies what the last left, so Scale(2) then Scale(3) makes the effect six times its first size.
+class ParticleScaler : public Engine::Behaviour {
+public:
+    float particleScale = 1;
+    bool alsoScaleGameobject = true;
+    float prevScale = 1;
+
+    void Scale(float scale);
+
+protected:
+    void WhenCreated() override { prevScale = particleScale; }
+
+private:
+    MW_REFLECTED(ParticleScaler);
+};
+
+} // namespace Mirrowen::Extensions

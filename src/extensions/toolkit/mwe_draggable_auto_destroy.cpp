@@ -1,0 +1,75 @@
+#include "extensions/toolkit/mwe_draggable_auto_destroy.hpp"
+
+#include "core/objects/mw_draggable_object.hpp"
+#include "core/objects/mw_share_item.hpp"
+#include "engine/reflect/register.hpp"
+#include "engine/time/clock.hpp"
+#include "engine/time/timed_calls.hpp"
+
+namespace Mirrowen::Extensions {
+
+using Engine::Ref;
+
+namespace {
+constexpr const char* AttemptName = "AutoDestroy";
+}
+
+void MWEDraggableAutoDestroy::WhenStarted() {
+    if (!draggable)
+        Fill(draggable);
+    lastUsed = Engine::Time();
+    if (!draggable)
+        return;
+    draggable->OnPointerDown.Add<&MWEDraggableAutoDestroy::PickedUp>(this);
+    draggable->OnGroundDroped.Add<&MWEDraggableAutoDestroy::Landed>(this);
+    draggable->OnGroundPlaced.Add<&MWEDraggableAutoDestroy::Placed>(this);
+}
+
+void MWEDraggableAutoDestroy::WhenDestroyed() {
+    if (!draggable)
+        return;
+    draggable->OnPointerDown.Remove<&MWEDraggableAutoDestroy::PickedUp>(this);
+    draggable->OnGroundDroped.Remove<&MWEDraggableAutoDestroy::Landed>(this);
+    draggable->OnGroundPlaced.Remove<&MWEDraggableAutoDestroy::Placed>(this);
+}
+
+void MWEDraggableAutoDestroy::PickedUp(Ref<Core::MWBehaviour>, Engine::Vec2) {
+    Engine::CancelInvoke(*this, AttemptName);
+    lastUsed = Engine::Time();
+}
+
+void MWEDraggableAutoDestroy::Landed(Ref<Core::MWBehaviour>, const Engine::Collision2D&) {
+    ScheduleAttempt();
+}
+
+void MWEDraggableAutoDestroy::Placed(Ref<Core::MWBehaviour>, Ref<Engine::Collider2D>) {
+    lastUsed = Engine::Time();
+    ScheduleAttempt();
+}
+
+void MWEDraggableAutoDestroy::ScheduleAttempt() {
+    Ref<Core::MWShareItem> share = Get<Core::MWShareItem>();
+    if (!share || !share->IsFromThisGame())
+        return;
+    Engine::Invoke(*this, AttemptName, destroyDelay, [this] { Attempt(); });
+}
+
+void MWEDraggableAutoDestroy::Attempt() {
+    if (!draggable)
+        return;
+    for (Engine::Transform* t = &GetTransform(); t; t = t->Parent())
+        for (Engine::Component* c : t->Owner().Components())
+            if (auto* filter = dynamic_cast<IAutoDestroyFilter*>(c); filter && !c->IsDestroyed())
+                if (!filter->CanDestroy(*draggable)) {
+                    Engine::Invoke(*this, AttemptName, destroyDelay, [this] { Attempt(); });
+                    return;
+                }
+    draggable->DestroyMe();
+}
+
+MW_REGISTER(MWEDraggableAutoDestroy, Core::MWBehaviour) {
+    type.Fields<&MWEDraggableAutoDestroy::destroyDelay, &MWEDraggableAutoDestroy::draggable>("destroyDelay",
+                                                                                             "draggable");
+}
+
+} // namespace Mirrowen::Extensions
