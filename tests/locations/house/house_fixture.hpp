@@ -9,15 +9,31 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
+#include "core/sound/mw_sound_manager.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "extensions/extensions_fixture.hpp"
 
 namespace Mirrowen::Locations::Testing {
 
+using Engine::Ref;
 using Engine::TouchScript;
 using Engine::Vec2;
 
 class HouseTest : public Extensions::Testing::ExtensionsTest {
 protected:
+    HouseTest() {
+        sound = new Core::MWSoundManager();
+        sound->HandleAwake();
+    }
+    ~HouseTest() override {
+        if (sound && !sound->IsDestroyed())
+            Engine::DestroyImmediate(*sound);
+        Core::MWSoundManager::Instance = nullptr;
+    }
+    // A second of silence under a name.
+    static Ref<Engine::AudioClip> Clip(const char* name) {
+        return Ref<Engine::AudioClip>(Engine::AudioClip::Create(name, 44100, 1, 44100));
+    }
     // An object by its path, or by its name wherever it lies now (a thing put down moves under the floor).
     Engine::SceneObject& Named(const std::string& path) {
         if (path.find('/') != std::string::npos)
@@ -40,6 +56,8 @@ protected:
         TouchScript::Up(1, Pixel(at));
         Frames(2);
     }
+
+    Core::MWSoundManager* sound = nullptr;
 
 private:
     static Engine::SceneObject* Under(Engine::SceneObject& o, const std::string& name) {
