@@ -3,6 +3,7 @@
 #include "core/physics/mw_physics.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "locations/house/house_fixture.hpp"
+#include "locations/house/mwc_home_on_receive_object.hpp"
 #include "locations/house/mwc_home_setup.hpp"
 #include "locations/house/mwc_home_switches.hpp"
 
@@ -88,6 +89,36 @@ TEST_F(HouseTest, ThingsAppearOneByOneAndFollowTheirHolder) {
     Named("Shelf").Add<MWCHomeOnEnableDiscard>();
     Named("Shelf").SetActive(true);
     EXPECT_FALSE(ball.Physics()->Kinematic());
+}
+
+} // namespace
+} // namespace Mirrowen::Locations::Testing
+
+namespace Mirrowen::Locations::Testing {
+namespace {
+
+TEST_F(HouseTest, WhatASocketReceivesSwitchesTheRoomAndADiscardSwitchesTwice) {
+    Room(R"(
+- name: Plug
+  use: toys/socket
+  at: [0, 0]
+  with: {id: 9521, tag: Living\Plug, size: [2, 2]}
+  MWCHomeOnReceiveObject: {items: [/Lamp, /Fan], disableObject: false, negateCurrentValue: true}
+- {name: Lamp, BoxCollider2D: {size: [1, 1]}}
+- {name: Fan, BoxCollider2D: {size: [1, 1], enabled: false}}
+- {name: Cord, use: toys/draggable, at: [-4, -3.4],
+   with: {id: 9522, picture: "emoji:🔌", tags: [{socketTag: {name: Living\Plug}}]}}
+)");
+    auto on = [&](const char* o) { return Component<Engine::BoxCollider2D>(o).Enabled(); };
+    Carry(Thing("Cord").WorldPosition(), {0, 0});
+    ASSERT_TRUE(Thing("Cord").CurrentSocketParent());
+    EXPECT_FALSE(on("Lamp"));
+    EXPECT_TRUE(on("Fan")) << "each collider flips";
+    Carry(Thing("Cord").WorldPosition(), {-4, -3});
+    EXPECT_TRUE(on("Lamp"));
+    Carry(Thing("Cord").WorldPosition(), {0, 0});
+    Component<Core::MWSocket>("Plug").Discard(Thing("Cord"));
+    EXPECT_FALSE(on("Lamp")) << "a removal and a discard: two flips after the receive";
 }
 
 } // namespace
