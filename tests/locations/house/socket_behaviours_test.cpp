@@ -153,3 +153,42 @@ TEST_F(HouseTest, ASwallowingSocketSendsThingsBackWithAnEffect) {
 
 } // namespace
 } // namespace Mirrowen::Locations::Testing
+
+namespace Mirrowen::Locations::Testing {
+namespace {
+
+// A small thing goes to its side of the socket: the socket is 4 wide, so s is 2; w is the thing's width.
+TEST_F(HouseTest, ASmallThingGoesToItsSideAndABigOneStays) {
+    struct Case {
+        const char* side;
+        float limit, width, x; // x: where it ends, from the socket's middle
+    } cases[] = {
+        {"Left", 0.5f, 0.5f, 0.5f - 2},
+        {"LeftCenter", 0.5f, 0.5f, 0.5f - 1},
+        {"RightCenter", 0.5f, 0.5f, 1 - 0.5f},
+        {"Right", 0.5f, 0.5f, 2 - 0.5f},
+        {"Left", 0.5f, 0.51f, 0},
+        {"Left", 0, 1.5f, 1.5f - 2},
+    };
+    std::string yaml;
+    for (int i = 0; i < 6; ++i) {
+        const Case& c = cases[i];
+        const std::string n = std::to_string(i), y = std::to_string(3 - i);
+        yaml += "- name: Tray" + n + "\n  use: toys/socket\n  at: [0, " + y +
+                "]\n  with: {id: " + std::to_string(9601 + i) +
+                ", tag: Living\\Tray, size: [4, 1]}\n  MWCHomeReceivedSmallobject: {moveTo: " + c.side +
+                ", sizeLimit: " + std::to_string(c.limit) + "}\n- {name: Bead" + n + ", use: toys/draggable, at: [5, " +
+                y + "], with: {id: " + std::to_string(9611 + i) + ", picture: \"emoji:🔴\", size: [" +
+                std::to_string(c.width) + ", 0.4], tags: [{socketTag: {name: Living\\Tray}}]}}\n";
+    }
+    Room(yaml);
+    for (int i = 0; i < 6; ++i) {
+        const Case& c = cases[i];
+        auto& bead = Thing("Bead" + std::to_string(i));
+        Component<Core::MWSocket>("Tray" + std::to_string(i)).Receive(bead, true, true);
+        EXPECT_NEAR(bead.LocalPositionX(), c.x, 1e-3f) << c.side << " " << c.width << " wide";
+    }
+}
+
+} // namespace
+} // namespace Mirrowen::Locations::Testing
