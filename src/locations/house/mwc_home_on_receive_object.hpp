@@ -1,0 +1,60 @@
+// Putting something into a place switches other things of the room: a plug in the socket lights the lamp, a cassette
+// in the player starts its music. What the socket receives switches the listed objects on (active, or their box
+// colliders enabled), and taking it out switches them off; a looping sound follows. The very first switch after the
+// room is built changes the objects but stays silent, since a load receives what it restores.
+#pragma once
+
+#include <vector>
+
+#include "core/sockets/mw_socket.hpp"
+
+namespace Mirrowen::Locations {
+
+using Engine::Ref;
+
+class MWCHomeSoundController;
+
+class MWCHomeOnReceiveObject : public Core::MWBehaviour {
+public:
+    std::vector<Ref<Engine::SceneObject>> items;
+    bool disableObject = false; // switch by activating the objects, else by their box colliders
+    Ref<MWCHomeSoundController> soundController;
+    bool negateCurrentValue = false; // collider mode: each switch flips a collider instead of setting it
+    bool disableFirstReceive = true; // the first switch makes no sound
+
+    void SetItems(bool value);
+
+protected:
+    void WhenStarted() override;
+    void WhenDestroyed() override;
+
+private:
+    MW_REFLECTED(MWCHomeOnReceiveObject);
+    void HandleOnReceivedObject(Ref<Core::MWBehaviour>, Ref<Core::MWDraggableObject>) { SetItems(true); }
+    void HandeRemovedObject(Ref<Core::MWBehaviour>, Ref<Core::MWDraggableObject>) { SetItems(false); }
+
+    Ref<Core::MWSocket> socket;
+};
+
+// Washes or dirties every pet that is out in the scene when it comes into play: all of them, or each with an even
+// chance.
+class MWCHomeCleanAllPets : public Core::MWBehaviour {
+public:
+    enum class PetCleanState : std::int32_t { None = 0, CleanAll = 1, DirtyAll = 2, CleanRandom = 3, DirtyRandom = 4 };
+    PetCleanState state = PetCleanState::None;
+    bool playOnEnable = false;
+
+    void GetPets();
+
+protected:
+    void WhenStarted() override { GetPets(); }
+    void WhenEnabled() override {
+        if (playOnEnable)
+            GetPets();
+    }
+
+private:
+    MW_REFLECTED(MWCHomeCleanAllPets);
+};
+
+} // namespace Mirrowen::Locations

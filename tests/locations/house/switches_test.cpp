@@ -1,0 +1,125 @@
+// The house's switches and set-up behaviours: a light switch over objects and colliders, a bin, things that appear
+// one by one, and objects that follow a holder's enabled state.
+#include "core/physics/mw_physics.hpp"
+#include "engine/physics/collider_2d.hpp"
+#include "locations/house/house_fixture.hpp"
+#include "locations/house/mwc_home_on_receive_object.hpp"
+#include "locations/house/mwc_home_setup.hpp"
+#include "locations/house/mwc_home_switches.hpp"
+
+namespace Mirrowen::Locations::Testing {
+namespace {
+
+TEST_F(HouseTest, ASwitchTurnsObjectsOrTheirCollidersButNeverItsOwn) {
+    Room(R"(
+- name: Switch
+  at: [-3, 0]
+  layer: 8
+  BoxCollider2D: {size: [1, 1], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCHomeOnClickObject: {gameobjects: [/Lamp, /Shade], isActive: true}
+- {name: Lamp}
+- {name: Shade}
+- name: Fan
+  at: [3, 0]
+  layer: 8
+  BoxCollider2D: {size: [1, 1], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCHomeOnClickObject: {gameobjects: [., /Blades], isActive: true, mode: SetCollider}
+- {name: Blades, BoxCollider2D: {size: [1, 1]}}
+)");
+    EXPECT_TRUE(Named("Lamp").ActiveSelf());
+    Tap({-3, 0});
+    EXPECT_FALSE(Named("Lamp").ActiveSelf());
+    EXPECT_FALSE(Named("Shade").ActiveSelf());
+    Tap({-3, 0});
+    EXPECT_TRUE(Named("Shade").ActiveSelf());
+
+    Tap({3, 0});
+    EXPECT_FALSE(Component<Engine::BoxCollider2D>("Blades").Enabled());
+    EXPECT_TRUE(Component<Engine::BoxCollider2D>("Fan").Enabled()) << "the switch itself stays tappable";
+}
+
+TEST_F(HouseTest, ABinTapSendsWhatItHoldsBackToThePool) {
+    Room(R"(
+- name: Bin
+  at: [0, 0]
+  use: toys/socket
+  with: {id: 9501, tag: Living\Bin, size: [2, 2], capacity: -1}
+  MWClickableObject: {actAsBackground: false}
+  MWCHomeClickTrash: {socket: .}
+- {name: Ball, use: toys/draggable, at: [-4, -3.4],
+   with: {id: 9502, picture: "emoji:⚽", tags: [{socketTag: {name: Living\Bin}}]}}
+)");
+    Carry(Thing("Ball").WorldPosition(), {0, 0});
+    ASSERT_TRUE(Thing("Ball").CurrentSocketParent());
+    Tap({0.8f, 0.8f});
+    Frames(2);
+    EXPECT_FALSE(Thing("Ball").CurrentSocketParent());
+    EXPECT_FALSE(Named("Ball").ActiveSelf()) << "out of play: without pools it simply goes";
+}
+
+TEST_F(HouseTest, ThingsAppearOneByOneAndFollowTheirHolder) {
+    Room(R"(
+- name: Birds
+  MWCHomeInvokeEnable: {items: [/Robin, /Owl], time: [1, 1]}
+- {name: Robin, active: false}
+- {name: Owl, active: false}
+- name: Holder
+  MWCHomeOnEnableObject: {objects: [/Flag]}
+- {name: Flag}
+- name: Shelf
+  children:
+    - {name: Ball, use: toys/draggable, at: [0, 2], with: {id: 9511, picture: "emoji:⚽"}}
+)");
+    RunFor(0.9f);
+    EXPECT_FALSE(Named("Robin").ActiveSelf());
+    RunFor(0.2f);
+    EXPECT_TRUE(Named("Robin").ActiveSelf());
+    EXPECT_TRUE(Named("Owl").ActiveSelf());
+
+    Named("Holder").SetActive(false);
+    EXPECT_FALSE(Named("Flag").ActiveSelf());
+    Named("Holder").SetActive(true);
+    EXPECT_TRUE(Named("Flag").ActiveSelf());
+
+    auto& ball = Thing("Ball");
+    ASSERT_TRUE(ball.Physics()->Kinematic());
+    Named("Shelf").SetActive(false);
+    Named("Shelf").Add<MWCHomeOnEnableDiscard>();
+    Named("Shelf").SetActive(true);
+    EXPECT_FALSE(ball.Physics()->Kinematic());
+}
+
+} // namespace
+} // namespace Mirrowen::Locations::Testing
+
+namespace Mirrowen::Locations::Testing {
+namespace {
+
+TEST_F(HouseTest, WhatASocketReceivesSwitchesTheRoomAndADiscardSwitchesTwice) {
+    Room(R"(
+- name: Plug
+  use: toys/socket
+  at: [0, 0]
+  with: {id: 9521, tag: Living\Plug, size: [2, 2]}
+  MWCHomeOnReceiveObject: {items: [/Lamp, /Fan], disableObject: false, negateCurrentValue: true}
+- {name: Lamp, BoxCollider2D: {size: [1, 1]}}
+- {name: Fan, BoxCollider2D: {size: [1, 1], enabled: false}}
+- {name: Cord, use: toys/draggable, at: [-4, -3.4],
+   with: {id: 9522, picture: "emoji:🔌", tags: [{socketTag: {name: Living\Plug}}]}}
+)");
+    auto on = [&](const char* o) { return Component<Engine::BoxCollider2D>(o).Enabled(); };
+    Carry(Thing("Cord").WorldPosition(), {0, 0});
+    ASSERT_TRUE(Thing("Cord").CurrentSocketParent());
+    EXPECT_FALSE(on("Lamp"));
+    EXPECT_TRUE(on("Fan")) << "each collider flips";
+    Carry(Thing("Cord").WorldPosition(), {-4, -3});
+    EXPECT_TRUE(on("Lamp"));
+    Carry(Thing("Cord").WorldPosition(), {0, 0});
+    Component<Core::MWSocket>("Plug").Discard(Thing("Cord"));
+    EXPECT_FALSE(on("Lamp")) << "a removal and a discard: two flips after the receive";
+}
+
+} // namespace
+} // namespace Mirrowen::Locations::Testing
