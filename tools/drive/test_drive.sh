@@ -40,7 +40,7 @@ case_ 1 "Room/Lamp has no Marker" "expect Room/Lamp Marker.count 3"
 case_ 2 "case.play:1: unknown command wiat (nearest: wait)" "wiat 1"
 case_ 2 "case.play:2: wait takes seconds, not soon" "pause" "wait soon"
 case_ 2 "case.play:1: a quote is not closed" 'expect "Room/Lamp active'
-case_ 2 "case.play:1: expect takes PATH active, inactive, near x,y, in PLACE or Class.field VALUE; not on" \
+case_ 2 "case.play:1: expect takes PATH active, inactive, near x,y, in PLACE, has Class, lacks Class or Class.field VALUE; not on" \
     "expect Apple on Blender/Cup"
 case_ 0 "" "expect Shelf/Lamp in Shelf" "expect Shelf/Lamp in Room"
 case_ 1 "case.play:1: expected Room/Lamp in Room/Shelf, but it is in Room" "expect Room/Lamp in Shelf"
