@@ -6,6 +6,8 @@
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
+#include "engine/time/timed_calls.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
 #include "house_fixture.hpp"
 #include "locations/house/bathroom_props.hpp"
@@ -157,6 +159,68 @@ TEST_F(BathroomProps, TheBasketStacksClothesAndLetsOnlyTheTopOneBeTaken) {
     basket.Remove(*cap);
     Frames(1);
     EXPECT_TRUE(hat->Physics()->DraggableCollider()->Enabled());
+}
+
+} // namespace
+} // namespace Mirrowen::Locations::Testing
+
+namespace Mirrowen::Locations::Testing {
+namespace {
+
+class OccupiedPlace : public HouseTest {
+protected:
+    OccupiedPlace() {
+        Room(R"(
+- name: Potty
+  at: [0, -2.5]
+  layer: 8
+  BoxCollider2D: {size: [2, 1.5], isTrigger: true}
+  Rigidbody2D: {bodyType: Kinematic}
+  MWClickableObject: {actAsBackground: false}
+  MWSocket: {socketTag: {name: Bath\Potty}, maxAcceptedItems: 2}
+  MWCHomeReceiveSound: {socket: ., sounds: [sounds/pop], delays: [0.5, 1], check: /Hush}
+  MWCHomeDisableOnReceiving: {mySocket: .}
+- {name: Hush, active: false}
+- {name: Duck, use: toys/draggable, at: [-4, -3], with: {id: 1, picture: "emoji:🐤", tags: [{socketTag: {name: Bath\Potty}}]}}
+- {name: Frog, use: toys/draggable, at: [4, -3], with: {id: 2, picture: "emoji:🐸", tags: [{socketTag: {name: Bath\Potty}}]}}
+)");
+        potty = Find("Potty").Get<Core::MWSocket>();
+        sounds = Find("Potty").Get<MWCHomeReceiveSound>();
+        duck = Find("Duck").Get<Core::MWDraggableObject>();
+        frog = Find("Frog").Get<Core::MWDraggableObject>();
+    }
+    bool Sounding() { return Engine::IsInvoking(*sounds, "PlaySound"); }
+    Ref<Core::MWSocket> potty;
+    Ref<MWCHomeReceiveSound> sounds;
+    Ref<Core::MWDraggableObject> duck, frog;
+};
+
+TEST_F(OccupiedPlace, SoundsWhileItHoldsSomethingAndNotWhileHushed) {
+    potty->Receive(*duck, false, true);
+    Frames(1);
+    EXPECT_TRUE(Sounding());
+    RunFor(2.5f);
+    EXPECT_TRUE(Sounding()) << "one sound after another";
+    potty->Remove(*duck);
+    Frames(1);
+    EXPECT_FALSE(Sounding());
+    Find("Hush").SetActive(true);
+    potty->Receive(*frog, false, true);
+    Frames(1);
+    EXPECT_FALSE(Sounding());
+}
+
+TEST_F(OccupiedPlace, ItsOwnBodyIsHeldStillWhileItReceives) {
+    auto body = Find("Potty").Get<Engine::Rigidbody2D>();
+    bool stillWhileReceiving = false;
+    // Joins after the place's own handler, so it sees what that handler did.
+    potty->OnBeforeReceivedObject.Add(sounds.Get(), [&](Ref<MWBehaviour>, Ref<Core::MWDraggableObject>) {
+        stillWhileReceiving = !body->Simulated();
+    });
+    potty->Receive(*duck, false, true);
+    Frames(1);
+    EXPECT_TRUE(stillWhileReceiving);
+    EXPECT_TRUE(body->Simulated()) << "moving again once the thing is in";
 }
 
 } // namespace

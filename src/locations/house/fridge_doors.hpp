@@ -1,0 +1,95 @@
+// The fridge's two doors and the kitchen's wall phone. The magnets switch the fridge between its shut look (magnet
+// places on the door shown, the inside closed to drops) and its open look; a frame of the door's animation drives
+// them as it shows and hides; the outer door shuts the inner one with it. The phone's screen plays while its handset
+// is off the cradle.
+#pragma once
+
+#include <vector>
+
+#include "core/objects/mw_behaviour.hpp"
+
+namespace Mirrowen::Engine {
+class Collider2D;
+}
+namespace Mirrowen::Core {
+class MWClickableObject;
+class MWSocket;
+} // namespace Mirrowen::Core
+namespace Mirrowen::Extensions {
+class MWEClickObjectAnimation;
+class MWEObjectAnimation;
+} // namespace Mirrowen::Extensions
+
+namespace Mirrowen::Locations {
+
+using Core::MWBehaviour;
+using Engine::Ref;
+using Engine::Vec2;
+
+class MWCHomeFridgeMagnets : public MWBehaviour {
+public:
+    std::vector<Ref<Engine::SceneObject>> fridgeSockets; // inside, each with a collider
+    std::vector<Ref<Engine::SceneObject>> magnetSocket;  // on the door
+    float scale = 0.5f;                                  // the magnets' width while the door swings
+
+    // On: the magnets show and the inside takes nothing; off: the other way round.
+    void Activate(bool on);
+    void ScaleDown();
+    void ScaleUp();
+
+protected:
+    void WhenStarted() override;
+
+private:
+    std::vector<Ref<Engine::Collider2D>> socketColliders;
+};
+
+// On a frame of the door's animation: shown once as the door opens and once as it shuts.
+class MWCHomeFridgeDoor : public MWBehaviour {
+public:
+    Ref<MWCHomeFridgeMagnets> magnetScript;
+    bool open = false;
+
+protected:
+    void WhenEnabled() override;
+    void WhenStarted() override;
+    void WhenDisabled() override;
+};
+
+// On the outer door: a tap that shuts it while the inner door is open shuts the inner door too.
+class MWCHomeFridgeDoorsHelper : public MWBehaviour {
+public:
+    Ref<Extensions::MWEClickObjectAnimation> innerDoor;
+
+protected:
+    void WhenStarted() override;
+
+private:
+    void HandleDoorClicked(Ref<MWBehaviour> sender, Vec2 position);
+    void OuterOpened(Ref<MWBehaviour>) { isOuterDoorOpen = true; }
+    void OuterClosed(Ref<MWBehaviour>) { isOuterDoorOpen = false; }
+    void InnerOpened(Ref<MWBehaviour>) { isInnerDoorOpen = true; }
+    void InnerClosed(Ref<MWBehaviour>) { isInnerDoorOpen = false; }
+
+    Ref<Extensions::MWEClickObjectAnimation> outerDoor;
+    bool isOuterDoorOpen = false, isInnerDoorOpen = false;
+};
+
+// On the phone's cradle: the screen plays while the handset is off it.
+class MWCHomeWallPhoneScreen : public MWBehaviour {
+public:
+    Ref<Extensions::MWEObjectAnimation> rPhoneScreenAnimation;
+
+protected:
+    void WhenStarted() override;
+
+private:
+    void HandleOnReceivedObject(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> object);
+    void HandleOnRemovedObject(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> object);
+    void StopAnimation();
+    void PlayAnimation();
+
+    Ref<Core::MWSocket> phoneSocket;
+};
+
+} // namespace Mirrowen::Locations

@@ -1,0 +1,202 @@
+#include "locations/house/taxi_stop.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "core/clicking/mw_clickable_object.hpp"
+#include "core/runtime/game_services.hpp"
+#include "core/scenes/build_scenes.hpp"
+#include "core/sockets/mw_socket.hpp"
+#include "core/sound/mw_sound_manager.hpp"
+#include "engine/log/log.hpp"
+#include "engine/math/random.hpp"
+#include "engine/physics/collider_2d.hpp"
+#include "engine/reflect/register.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/time/clock.hpp"
+#include "extensions/animation/mwe_object_animation.hpp"
+#include "extensions/characters/mwe_character_controller.hpp"
+#include "locations/shared/particle_effect.hpp"
+
+namespace Mirrowen::Locations {
+
+// --- The car.
+
+std::string MWCHomeTaxiCar::WheelTag() const {
+    return "hotelcar" + std::to_string(Id());
+}
+
+void MWCHomeTaxiCar::StartCar() {
+    isRunning = true;
+    if (smokePart && smokePart->System())
+        smokePart->System()->rateOverTime = 80;
+    if (!wheels.empty())
+        Engine::StartRoutine(*this, YRunwheel(), WheelTag());
+}
+
+void MWCHomeTaxiCar::StopCar() {
+    isRunning = false;
+    if (!wheels.empty())
+        Engine::StopRoutine(*this, WheelTag());
+}
+
+void MWCHomeTaxiCar::ResetParticle() {
+    if (smokePart && smokePart->System())
+        smokePart->System()->rateOverTime = 30;
+}
+
+void MWCHomeTaxiCar::CloseDoor() {
+    if (door && door->index != 0)
+        door->PlayAnimation(false);
+}
+
+Engine::Routine MWCHomeTaxiCar::YRunwheel() {
+    while (isRunning && !wheels.empty()) {
+        for (auto& wheel : wheels) {
+            if (!wheel)
+                continue;
+            Engine::Transform& t = wheel->GetTransform();
+            Engine::Vec3 e = t.LocalEulerAngles();
+            e.z += 30;
+            t.SetLocalEulerAngles(e);
+            co_await Engine::NextFrame();
+        }
+    }
+}
+
+// --- The stop.
+
+void MWCHomeTaxiCall::WhenStarted() {
+    if (button)
+        button->OnPointerUp.Add<&MWCHomeTaxiCall::HandleClick>(this);
+    SetButton(true);
+    if (carcalled) {
+        if (lightSprite)
+            lightSprite->SetSprite(sprite1);
+        PutCar(stopoffset);
+    } else {
+        Engine::StartRoutine(*this, YSwitchLights());
+        PutCar(startoffset);
+    }
+}
+
+void MWCHomeTaxiCall::SetButton(bool on) {
+    if (button)
+        button->SetCollider(on);
+}
+
+void MWCHomeTaxiCall::PlayAt(const Ref<Engine::AudioClip>& clip) {
+    if (clip && car && Core::MWSoundManager::Instance)
+        Core::MWSoundManager::Instance->Play(clip, 1, 0, false, true, &car->GetTransform());
+}
+
+void MWCHomeTaxiCall::PutCar(float offset) {
+    if (car)
+        car->SetWorldPositionX(WorldPositionX() + offset);
+}
+
+void MWCHomeTaxiCall::HandleClick(Ref<MWBehaviour>, Vec2) {
+    CallTaxi(false);
+}
+
+void MWCHomeTaxiCall::CallTaxi(bool onlyCall) {
+    if (carcalled && onlyCall)
+        return;
+    carcalled = !carcalled;
+    if (carcalled) {
+        switchlights = false;
+        PlayAt(arriveSound);
+    } else {
+        PlayAt(departSound);
+        if (car && car->door)
+            car->CloseDoor();
+        switchlights = true;
+        Engine::StartRoutine(*this, YSwitchLights());
+        Engine::StartRoutine(*this, OpenMap(mapDelay));
+    }
+    SetButton(false);
+    if (car && !car->frontSeat.empty() && car->frontSeat[0] && car->frontSeat[0]->Count() == 0 && rbellboy)
+        if (auto driver = rbellboy->Get<Core::MWDraggableObject>())
+            car->frontSeat[0]->Receive(*driver);
+    Engine::StartRoutine(*this, YMoveCar(carcalled));
+}
+
+Engine::Routine MWCHomeTaxiCall::YSwitchLights() {
+    for (;;) {
+        if (!switchlights)
+            co_return;
+        if (lightSprite)
+            lightSprite->SetSprite(sprite1);
+        co_await Engine::Seconds(delay);
+        if (!switchlights)
+            co_return;
+        if (lightSprite)
+            lightSprite->SetSprite(sprite2);
+        co_await Engine::Seconds(delay);
+    }
+}
+
+Engine::Routine MWCHomeTaxiCall::YMoveCar(bool arriving) {
+    float extra = 0, from = 0, to = 0;
+    if (arriving) {
+        if (car)
+            car->ResetParticle();
+        from = WorldPositionX() + startoffset;
+        to = WorldPositionX() + stopoffset;
+    } else {
+        if (car)
+            car->StartCar();
+        extra = Engine::GameRandom().Range(0, 2) == 1 ? 0.15f : 0.f;
+        from = WorldPositionX() + stopoffset;
+        to = WorldPositionX() + startoffset2;
+    }
+    float progress = 0;
+    while (progress < 1) {
+        progress = std::clamp(progress + Engine::DeltaTime() * (speed + extra), 0.f, 1.f);
+        if (car)
+            car->SetWorldPositionX(from + progress * (to - from));
+        co_await Engine::NextFrame();
+    }
+    if (car)
+        car->StopCar();
+    if (arriving) {
+        if (lightSprite)
+            lightSprite->SetSprite(sprite1);
+    } else {
+        PutCar(startoffset);
+        Engine::StartRoutine(*this, YSwitchLights());
+    }
+    SetButton(true);
+}
+
+Engine::Routine MWCHomeTaxiCall::OpenMap(float seconds) {
+    co_await Engine::Seconds(seconds);
+    // Nothing saves on a change of scene: what was played since the last pause is saved here first.
+    if (Core::GameServices::sharing)
+        Core::GameServices::sharing->Save();
+    const std::string map = Core::BuildScenes::At(mapScene);
+    if (map.empty() || !Core::GameServices::reloadScene) {
+        Engine::LogWarning("The map is not part of this build");
+        co_return;
+    }
+    Core::GameServices::reloadScene(map);
+}
+
+// --- The two-state button.
+
+void MWCHomeTaxiButton::OnPointerDown(Ref<MWBehaviour>, Vec2) {
+    CallTaxi();
+}
+
+void MWCHomeTaxiButton::CallTaxi() {
+    isOn = !isOn;
+    if (button)
+        button->SetSprite(isOn ? onButton : offButton);
+}
+
+MW_COMPONENT(MWCHomeTaxiCar, MWBehaviour, frontSeat, backSeat, door, wheels, smokePart, isRunning);
+MW_COMPONENT(MWCHomeTaxiCall, MWBehaviour, lightSprite, arriveSound, departSound, sprite1, sprite2, delay, button,
+             startoffset, stopoffset, startoffset2, speed, car, rbellboy, mapDelay, carcalled, switchlights);
+MW_COMPONENT(MWCHomeTaxiButton, Core::MWInteractive, button, onButton, offButton, isOn);
+
+} // namespace Mirrowen::Locations
