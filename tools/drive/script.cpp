@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "core/camera/mw_camera_manager.hpp"
+#include "core/rooms/mw_room.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/reflect/type_info.hpp"
 
@@ -78,6 +80,22 @@ Engine::SceneObject* FindByPathEnd(Game& game, std::string_view path, std::strin
             visit(visit, r);
     if (found.size() == 1)
         return found[0];
+    // Rooms often hold things of one name (a lamp in each): of several, the one in the room in view is meant.
+    const Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get();
+    const Core::RoomInformations* current = cameras ? cameras->CurrentRoom() : nullptr;
+    Ref<Core::MWRoom> room;
+    if (current && found.size() > 1 &&
+        Core::MWRoom::TryGet(room, [&](const Core::MWRoom& r) { return r.RoomTag.RoomName == current->RoomName; })) {
+        std::vector<Engine::SceneObject*> inView;
+        for (Engine::SceneObject* o : found)
+            for (const Engine::Transform* t = &o->GetTransform(); t; t = t->Parent())
+                if (t == &room->GetTransform()) {
+                    inView.push_back(o);
+                    break;
+                }
+        if (inView.size() == 1)
+            return inView[0];
+    }
     why = found.empty() ? "no object " + std::string(path)
                         : std::to_string(found.size()) + " objects end in " + std::string(path) + ", as " +
                               found[0]->Path() + " and " + found[1]->Path();
