@@ -14,11 +14,15 @@
 #include "engine/physics/physics_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "extensions/food/mwe_food_item.hpp"
 
 namespace Mirrowen::Extensions {
 
 void MWEPotion::WhenStarted() {
+    if (particle)
+        if (Ref<Engine::ParticleSystem> made = particle->ParticleSystem())
+            boomParticle = made;
     draggable = Get<Core::MWDraggableObject>();
     if (!objectToSpawn && GetTransform().ChildCount() > 1)
         objectToSpawn = GetTransform().Child(1)->Owner().Get<Core::MWDraggableObject>();
@@ -204,7 +208,7 @@ void MWEPotion::ReEnableCharacter() {
 
 MW_REGISTER(MWEPotion, MWBehaviour) {
     using P = MWEPotion;
-    type.Fields<&P::objectToSpawn, &P::boomParticle>("objectToSpawn", "boomParticle");
+    type.Fields<&P::objectToSpawn, &P::particle, &P::boomParticle>("objectToSpawn", "particle", "boomParticle");
     type.Operation<&P::ReEnableCharacter>("ReEnableCharacter");
     type.Operation<&P::FixReEnableCharacter>("FixReEnableCharacter");
 }

@@ -17,6 +17,8 @@ namespace Mirrowen::Extensions {
 
 class MWECharacterController;
 class MWEFoodItem;
+class MWEInstantiateParticleSystem;
+class MWEInstantiateParticleSystem;
 
 class MWEPotion : public Core::MWBehaviour {
 public:
@@ -26,6 +28,7 @@ public:
     Ref<MWEFoodItem> potion;                     // the drink on the same object
     Ref<Core::MWDraggableObject> objectToSpawn;  // the hidden thing: by default the potion's second child
     Ref<MWECharacterController> characterToHide; // the doll whose mouth the potion was last held at
+    Ref<MWEInstantiateParticleSystem> particle;  // makes the burst
     Ref<Engine::ParticleSystem> boomParticle;    // the burst
     Ref<MWECharacterController> hiddenCharacter; // the doll transformed now
 

@@ -4,6 +4,7 @@
 #include "core/sound/mw_audio_controller.hpp"
 #include "core/sound/mw_sound_manager.hpp"
 #include "engine/reflect/register.hpp"
+#include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "extensions/liquids/mwe_liquid_item.hpp"
 
 namespace Mirrowen::Extensions {
@@ -26,6 +27,9 @@ void MWEWaterFiller::WhenStarted() {
         socket->OnRemovedObject.Add<&MWEWaterFiller::HandleRemoved>(this);
     }
     subscribed = true;
+    if (particleInstantiate)
+        if (Ref<Engine::ParticleSystem> made = particleInstantiate->ParticleSystem())
+            particle = made;
     if (Ref<Core::MWSoundManager> sound = Core::MWSoundManager::Instance) {
         auto alloc = [&](const Ref<Engine::AudioClip>& clip, bool loop) {
             Ref<Core::MWAudioController> c;
@@ -201,10 +205,10 @@ Engine::Routine MWEWaterFiller::YFill(Color col) {
 MW_STRUCT(MWEWaterFiller::WaterButton, button, color);
 MW_REGISTER(MWEWaterFiller, MWBehaviour) {
     using F = MWEWaterFiller;
-    type.Fields<&F::buttons, &F::anim, &F::particle, &F::socket, &F::autoStart, &F::useButtons, &F::onSound,
-                &F::offSound, &F::loopSound, &F::emptyLoopSound, &F::isPlaying>(
-        "buttons", "anim", "particle", "socket", "autoStart", "useButtons", "onSound", "offSound", "loopSound",
-        "emptyLoopSound", "isPlaying");
+    type.Fields<&F::buttons, &F::anim, &F::particle, &F::particleInstantiate, &F::socket, &F::autoStart, &F::useButtons,
+                &F::onSound, &F::offSound, &F::loopSound, &F::emptyLoopSound, &F::isPlaying>(
+        "buttons", "anim", "particle", "particleInstantiate", "socket", "autoStart", "useButtons", "onSound",
+        "offSound", "loopSound", "emptyLoopSound", "isPlaying");
     type.Field<&F::_pouring>("_pouring").Private();
     type.Event<&F::OnStartFill>("OnStartFill");
     type.Event<&F::OnStopFill>("OnStopFill");

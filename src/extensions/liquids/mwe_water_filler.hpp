@@ -27,6 +27,8 @@ using Core::MWSocket;
 using Engine::Color;
 using Engine::Ref;
 
+class MWEInstantiateParticleSystem;
+
 class MWEWaterFiller : public MWBehaviour {
 public:
     struct WaterButton {
@@ -40,9 +42,10 @@ public:
     static constexpr float StepTime = 0.1f;
 
     Delegate OnStartFill, OnStopFill, OnStartParticle, OnStopParticle;
-    std::vector<WaterButton> buttons; // only the first one's colour fills
-    Ref<Engine::Animator> anim;       // put into "on" and "off"
-    Ref<Engine::ParticleSystem> particle;
+    std::vector<WaterButton> buttons;     // only the first one's colour fills
+    Ref<Engine::Animator> anim;           // put into "on" and "off"
+    Ref<Engine::ParticleSystem> particle; // the stream; the one particleInstantiate made, when it is set
+    Ref<MWEInstantiateParticleSystem> particleInstantiate;
     Ref<MWSocket> socket;
     bool autoStart = true;  // a received object switches the stream on
     bool useButtons = true; // the buttons switch it

@@ -14,6 +14,7 @@
 #include "core/sound/mw_sound_manager.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "extensions/food/mwe_food_item.hpp"
 #include "extensions/liquids/mwe_bottle.hpp"
 #include "extensions/recipes/mwe_stand_mixer.hpp"
@@ -32,8 +33,14 @@ bool NameHolds(const std::string& lowerName, const std::string& key) {
 bool GoneDraggable(const Ref<MWDraggableObject>& d) {
     return !d || d->IsDestroyed();
 }
+// The system an effect maker below made, else the first one below.
 Ref<Engine::ParticleSystem> FindParticleSystem(const Ref<Engine::SceneObject>& holder) {
-    return holder ? holder->GetInChildren<Engine::ParticleSystem>(true) : Ref<Engine::ParticleSystem>();
+    if (!holder)
+        return {};
+    if (Ref<MWEInstantiateParticleSystem> maker = holder->GetInChildren<MWEInstantiateParticleSystem>(true))
+        if (Ref<Engine::ParticleSystem> made = maker->ParticleSystem())
+            return made;
+    return holder->GetInChildren<Engine::ParticleSystem>(true);
 }
 
 } // namespace
