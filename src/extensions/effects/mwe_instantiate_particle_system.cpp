@@ -13,15 +13,20 @@ bool AllZero(Engine::Color c) {
 }
 } // namespace
 
+Engine::SceneObject* MWEInstantiateParticleSystem::ReadTemplate(const std::string& name) {
+    Engine::SceneLoader* loader = Engine::SceneLoader::Current();
+    Engine::SceneObject* original = loader ? loader->Reader().ReadTemplate(name) : nullptr;
+    if (!original)
+        Engine::LogWarning("no template {}", name);
+    return original;
+}
+
 void MWEInstantiateParticleSystem::WhenCreated() {
     if (particlePrefab.empty())
         return;
-    Engine::SceneLoader* loader = Engine::SceneLoader::Current();
-    Engine::SceneObject* original = loader ? loader->Reader().ReadTemplate(particlePrefab) : nullptr;
-    if (!original) {
-        Engine::LogWarning("no particle template {}", particlePrefab);
+    Engine::SceneObject* original = ReadTemplate(particlePrefab);
+    if (!original)
         return;
-    }
     Engine::SceneObject* effect = Engine::SceneObject::Instantiate(*original, &GetTransform());
     Engine::DestroyImmediate(*original);
     effect->SetHideFlags(effect->HideFlags() | Engine::HideFlags::DontSave);

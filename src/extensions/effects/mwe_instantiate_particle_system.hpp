@@ -22,6 +22,10 @@ public:
     std::vector<Engine::Color> childrenColors;
     Engine::Color color{0, 0, 0, 0};
 
+    // A template of the running content as an inactive object of no scene, to copy from; null when it cannot be
+    // read (logged).
+    static Engine::SceneObject* ReadTemplate(const std::string& name);
+
     Ref<Engine::ParticleSystem> ParticleSystem() const { return particleSys; }
     operator Ref<Engine::ParticleSystem>() const { return particleSys; }
 

@@ -7,12 +7,16 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/particles/particle_system_renderer.hpp"
 #include "engine/reflect/register.hpp"
+#include "extensions/effects/mwe_instantiate_particle_system.hpp"
 
 namespace Mirrowen::Extensions {
 
 void MWEFoodParticle::ShowFoodParticle(Engine::Vec3 position, std::int32_t sortingLayerID, int sortingOrder,
                                        Engine::Color color) {
     Ref<Core::MWPoolManager> pools = Core::MWPoolManager::Instance;
+    // A data asset cannot refer to an object: the shipped crumbs come from their template, read once.
+    if (pools && !pools->foodParticle)
+        pools->foodParticle = Ref<Engine::SceneObject>(MWEInstantiateParticleSystem::ReadTemplate("food/crumbs"));
     if (!pools || !pools->foodParticle) {
         Engine::LogWarning("Please assign foodParticle prefab in GeneralGameManager");
         return;
