@@ -61,7 +61,8 @@ void MWECrafting::WhenStarted() {
         if (pouringReceiveSound)
             pouringAc = sound->AllocForCustomUse(pouringReceiveSound, true, true, &GetTransform());
     }
-    if (fillObject && IsEmptyInventory())
+    // A bowl that made its recipe before the room was saved keeps its filling, as it had it.
+    if (fillObject && IsEmptyInventory() && canCraft)
         fillObject->SetActive(false);
     if (globalEffect.go)
         globalEffect.go->SetActive(false);
