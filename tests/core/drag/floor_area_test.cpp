@@ -5,6 +5,7 @@
 #include "core/drag/drag_fixture.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/physics/mw_placement_collider.hpp"
+#include "core/utilities/mw_utilities.hpp"
 
 namespace Mirrowen::Core::Testing {
 namespace {
@@ -28,6 +29,25 @@ TEST_F(FloorArea, AThingDroppedOnTheAreaStandsWhereItIs) {
     RunFor(2);
     EXPECT_NEAR(toy.Physics()->getLowestPoint().y, foot, 0.01f) << "it did not fall through to the floor below";
     EXPECT_EQ(toy.GetTransform().Parent(), &area.GetTransform());
+}
+
+// A thing that fell from a doll's head onto the floor's back edge rests there among the resting things, behind what
+// stands in front of it, instead of keeping the layer it was carried on.
+TEST_F(FloorArea, AThingOnAnEdgeRestsByItsHeight) {
+    auto& edge = Make("Back");
+    edge.SetLayer(FloorLayer);
+    edge.GetTransform().SetPosition({0, 2.3f, 0});
+    edge.Add<Engine::BoxCollider2D>().SetSize({20, 0.05f});
+    auto& back = edge.Add<MWPlacementCollider>();
+    MWDraggableObject& hat = Toy("Hat", {0, 2.6f});
+    MWDraggableObject& doll = Toy("Doll", {1, 0.5f});
+    Frames(2);
+    hat.UpdateSorting(0, SpriteLayer::S_DRAGGABLE);
+    hat.GetTransform().SetParent(&edge.GetTransform(), true);
+    back.UpdateOrdering();
+    EXPECT_EQ(hat.SortingLayerID(), IRequireOrderAndLayerUpdate::SortingLayerIdentifiers()[0]);
+    EXPECT_LT(hat.SortingOrder(), MWUtilities::GetOrderByY(doll.Physics()->getLowestPoint().y))
+        << "further back, drawn behind";
 }
 
 } // namespace
