@@ -10,6 +10,7 @@
 #include "core/physics/mw_placement_collider.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/content_issue.hpp"
+#include "engine/scene/scene_loader.hpp"
 #include "engine/scene/scene_reader.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
 #include "extensions/characters/mwe_character_data_holder.hpp"
@@ -24,7 +25,7 @@ class ExtensionsTest : public CameraTest {
 protected:
     static constexpr float FloorY = -3.4f; // the view reaches from y -3.84 to 3.84
 
-    ExtensionsTest() { StartGame(); }
+    ExtensionsTest() : loader(world, ContentFolder()) { StartGame(); }
     ~ExtensionsTest() override {
         Core::MWPlacementCollider::placements.clear();
         MWECharacterController::characters.clear();
@@ -75,6 +76,8 @@ protected:
         Frames(40);
     }
 
+    // Through which game code makes objects from templates, as in the game.
+    Engine::SceneLoader loader;
     MWECharacterDataHolder* poses = nullptr;
 };
 

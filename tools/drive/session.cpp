@@ -155,6 +155,14 @@ bool StartGame(Game& game, std::string& why) {
     return true;
 }
 
+// Not saved by design: a copy that only shows while something is held (a piece of clothing previewed on a doll).
+bool NeverSaved(const SceneObject& o) {
+    for (const Transform* t = &o.GetTransform(); t; t = t->Parent())
+        if (t->Owner().IsDontSave())
+            return true;
+    return false;
+}
+
 std::string CheckRestart(Game& game) {
     if (!game.restarted)
         return {};
@@ -171,7 +179,7 @@ std::string CheckRestart(Game& game) {
             ++before[n];
         std::map<std::string, std::vector<std::string>> places;
         EachObject(game, [&](SceneObject& o) {
-            if (o.Get<Core::MWDraggableObject>())
+            if (o.Get<Core::MWDraggableObject>() && !NeverSaved(o))
                 places[o.Name()].push_back(o.Path());
         });
         for (const auto& [name, paths] : places)
@@ -201,6 +209,8 @@ void CloseGame(Game& game) {
 std::vector<std::string> Things(Game& game) {
     std::vector<std::string> names;
     EachObject(game, [&](SceneObject& o) {
+        if (NeverSaved(o))
+            return;
         for (const Component* c : o.Components())
             if (!c->IsDestroyPending() && dynamic_cast<const Core::MWDraggableObject*>(c)) {
                 names.push_back(o.Name());

@@ -1,6 +1,7 @@
 // The release of a draggable: tap, socket entry, throw and settling; the socket's side of a receive; the reset of
 // the sprites after a release; the glide back; BeginDrop.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/camera/mw_camera_bounds.hpp"
@@ -275,6 +276,30 @@ void MWDraggableObject::BeginDrop() {
     const Ref<MWPhysics> physics = Physics();
     if (!physics)
         return;
+    // A thing whose foot is on a floor's area (a surface that is a region, not an edge) stands there, as it would
+    // when let go there, instead of falling through to the floor's front edge.
+    {
+        const Vec3 foot = physics->getLowestPoint();
+        const bool was = Engine::Physics2D::QueriesHitTriggers();
+        Engine::Physics2D::SetQueriesHitTriggers(true);
+        std::array<Ref<Engine::Collider2D>, 8> hits;
+        const int n = Engine::Physics2D::OverlapPoint({foot.x, foot.y}, hits, physics->placementLayers);
+        Engine::Physics2D::SetQueriesHitTriggers(was);
+        for (int i = 0; i < n; ++i) {
+            const Ref<Engine::Collider2D>& c = hits[static_cast<std::size_t>(i)];
+            if (!c || !c->IsTrigger() || MWUtilities::IsChildOf(*c, *this))
+                continue;
+            const Ref<MWPlacementCollider> floor = c->Get<MWPlacementCollider>();
+            if (!floor)
+                continue;
+            StopFalling();
+            SetSortingOrder(MWUtilities::GetOrderByY(foot.y));
+            MWUtilities::SetParent(*this, floor.Get());
+            physics->SetKinematic(true);
+            floor->UpdateOrdering();
+            return;
+        }
+    }
     Ref<MWPlacementCollider> p = physics->PlacementHit(0, true, nullptr);
     if (!p && (!IsCharacter() || !IBottomMenu::ShelfOpen())) {
         StandOnFloor(false);

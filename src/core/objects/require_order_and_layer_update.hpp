@@ -31,6 +31,7 @@ public:
 
 private:
     MW_REFLECTED(IRequireOrderAndLayerUpdate);
+    Ref<Engine::SortingGroup> AddSortingGroup();
     Ref<Engine::SortingGroup> sortingGroup_;
 };
 

@@ -99,10 +99,14 @@ void MWPlacementCollider::UpdateOrdering() {
                     MWUtilities::GetOrderByY(d->IgnoreDropOverDragables() ? d->ExpectedHeight() : bottom));
             sorted->SetSortingLayerID(IRequireOrderAndLayerUpdate::SortingLayerIdentifiers()[0]);
             sorted->SetLocalPositionZ(static_cast<float>(i) * -0.01f);
-        } else {
+        } else if (const Ref<Engine::SortingGroup> g = SortingGroup()) {
             sorted->SetSortingOrder(dynamicOrder ? MWUtilities::GetOrderByY(bottom) : i + 1);
-            if (const Ref<Engine::SortingGroup> g = SortingGroup())
-                sorted->SetSortingLayerID(g->SortingLayerId());
+            sorted->SetSortingLayerID(g->SortingLayerId());
+        } else {
+            // A surface drawn in no group of its own (a floor's back edge) rests its things among the other resting
+            // things, by height, instead of leaving them on the layer of the finger that brought them.
+            sorted->SetSortingOrder(MWUtilities::GetOrderByY(bottom));
+            sorted->SetSortingLayerID(IRequireOrderAndLayerUpdate::SortingLayerIdentifiers()[0]);
         }
     }
     OnLayerUpdate.Raise();

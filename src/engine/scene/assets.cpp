@@ -22,6 +22,16 @@ AssetState& AssetsNow() {
 }
 } // namespace
 
+void Assets::ForEachLoaded(const std::function<void(std::string_view name, Object& asset)>& visit) {
+    // A copy: a visit may load more.
+    const std::vector<std::pair<std::string, RefBase>> loaded(AssetsNow().loaded.begin(), AssetsNow().loaded.end());
+    for (const auto& [key, ref] : loaded)
+        if (Object* o = ref.Live()) {
+            const auto cut = key.find('\n');
+            visit(std::string_view(key).substr(cut == std::string::npos ? 0 : cut + 1), *o);
+        }
+}
+
 void Assets::AddLoader(std::type_index type, AssetLoadFunction load) {
     AssetsNow().loaders.emplace_back(type, load);
 }

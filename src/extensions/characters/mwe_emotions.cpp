@@ -335,6 +335,7 @@ MW_REGISTER(MWEEmotions, Core::MWInteractive) {
                 &E::offsetEyebrows, &E::offsetNose, &E::datas>("angryEyebrow", "normalEyebrow", "sadEyebrow",
                                                                "offsetMouths", "offsetEyes", "offsetTears",
                                                                "offsetEyebrows", "offsetNose", "datas");
+    type.Field<&E::lastEmotion>("lastEmotion").Private();
     type.Operation<&E::UpdateFace>("UpdateFace");
     type.Operation<&E::ChangeNoseSpriteBack>("ChangeNoseSpriteBack");
 }

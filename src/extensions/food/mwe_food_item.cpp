@@ -18,6 +18,7 @@
 #include "engine/render/sorting_group.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/animation/mwe_tap_reactions.hpp"
+#include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "extensions/food/mwe_food_particle.hpp"
 
 namespace Mirrowen::Extensions {
@@ -353,6 +354,8 @@ Engine::Routine MWEFoodItem::YCook(float duration) {
 
 void MWEFoodItem::PlayCookingParticleSystem() {
     Ref<Core::MWPoolManager> pools = Core::MWPoolManager::Instance;
+    if (pools && !pools->cookParticle)
+        pools->cookParticle = Ref<Engine::SceneObject>(MWEInstantiateParticleSystem::ReadTemplate("food/steam"));
     if (!pools || !pools->cookParticle || !_draggableObject)
         return;
     Engine::SceneObject* smoke = Engine::SceneObject::Instantiate(*pools->cookParticle);

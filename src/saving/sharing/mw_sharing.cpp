@@ -3,6 +3,7 @@
 #include "saving/sharing/sharing_detail.hpp"
 
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 #include "core/objects/mw_draggable_object.hpp"
@@ -11,10 +12,13 @@
 #include "core/runtime/save_folder_name_behaviour.hpp"
 #include "core/sharing/share_information.hpp"
 #include "core/sockets/mw_socket.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "engine/device/device.hpp"
 #include "engine/device/files.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/world.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/scene/assets.hpp"
 #include "saving/savers/static_saver_base.hpp"
 #include "saving/settings/mw_save_manager.hpp"
 #include "storage/app_file_interface.hpp"
@@ -44,8 +48,31 @@ std::weak_ptr<IFileInterface>& LastRealStorage() {
     return last;
 }
 
+// The shipped pictures and sounds that a save refers to, each under a hash of its content path, so that the objects
+// of a room find their pictures and sounds again in the next run, whatever order the assets load in.
+const ResourcesContainer* ShippedAssets() {
+    static ResourcesContainer container;
+    container = {};
+    Engine::Assets::ForEachLoaded([](std::string_view name, Engine::Object& asset) {
+        if (!dynamic_cast<Engine::Sprite*>(&asset) && !dynamic_cast<Engine::AudioClip*>(&asset))
+            return;
+        std::uint32_t hash = 2166136261u; // FNV-1a
+        for (const char c : name)
+            hash = (hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
+        try {
+            container.Add(asset, static_cast<std::int32_t>(hash == 0 ? 1 : hash));
+        } catch (const std::invalid_argument&) {
+            Engine::LogWarning("Two assets share the hash of {}; it is not shared", name);
+        }
+    });
+    return &container;
+}
+
 struct Installer {
-    Installer() { GameServices::sharing = &MWSharing::Instance(); }
+    Installer() {
+        GameServices::sharing = &MWSharing::Instance();
+        MWSharing::Instance().resourceContainer = &ShippedAssets;
+    }
 };
 const Installer installer;
 
