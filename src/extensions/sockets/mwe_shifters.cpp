@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_share_item.hpp"
 #include "core/objects/mw_sprites.hpp"
 #include "core/objects/sharing_hooks.hpp"

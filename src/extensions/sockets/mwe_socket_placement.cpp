@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_identifier.hpp"
 #include "core/objects/mw_sprites.hpp"
 #include "core/objects/sharing_hooks.hpp"
