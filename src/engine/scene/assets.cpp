@@ -85,6 +85,16 @@ void Assets::UnloadAll() {
     AssetsNow().loaded.clear();
 }
 
+void Assets::ForEachLoaded(const std::function<void(std::string_view name, Object& asset)>& visit) {
+    std::vector<std::pair<std::string, RefBase>> live;
+    for (auto& [key, ref] : AssetsNow().loaded)
+        if (ref.Live())
+            live.emplace_back(key.substr(key.find('\n') + 1), ref);
+    for (auto& [name, ref] : live)
+        if (Object* o = ref.Live())
+            visit(name, *o);
+}
+
 bool Assets::StaysInside(std::string_view path) {
     if (path.empty() || path[0] == '/' || path[0] == '\\' || path.find(':') != std::string_view::npos)
         return false;

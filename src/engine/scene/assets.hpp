@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -29,6 +30,8 @@ public:
     static void Unload(Object& asset);
     // Every loaded asset, for Unload at the end of a run.
     static void UnloadAll();
+    // Calls visit with the name and the asset of every loaded asset that still lives, in name order.
+    static void ForEachLoaded(const std::function<void(std::string_view name, Object& asset)>& visit);
 
     // Whether a content path stays inside the content folder: relative, and never above it with "..".
     static bool StaysInside(std::string_view path);

@@ -1,8 +1,8 @@
 // Templates as assets: a field that holds a scene object may name a template, "templates/food/crumbs", and gets the
 // template built on its own, inactive and of no scene, for Instantiate to copy. The copies start inactive too; whoever
 // makes one switches it on.
-#include "engine/object/world.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/object/world.hpp"
 #include "engine/scene/assets.hpp"
 #include "engine/scene/scene_reader.hpp"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/objects/mw_behaviour.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/audio/audio_clip.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/render/sprite.hpp"
 
 namespace Mirrowen::Core {

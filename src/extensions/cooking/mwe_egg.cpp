@@ -116,7 +116,11 @@ Engine::Routine MWEEgg::YBurnAway() {
         burningEggSoundAc->Stop();
     co_await Engine::Seconds(BurnAwayTime);
     SetPanCollider(true);
-    DestroyMe();
+    // Through the draggable, so that its pool, and whoever counts it, hear of it once.
+    if (Ref<Core::MWDraggableObject> d = GetObject<Core::MWDraggableObject>())
+        d->DestroyMe();
+    else
+        DestroyMe();
 }
 
 Engine::Routine MWEEgg::YFadeOut() {

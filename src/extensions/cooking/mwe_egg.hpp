@@ -10,8 +10,8 @@
 #include "core/tags/mw_socket_tag.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/particles/particle_system.hpp"
-#include "engine/render/sprite_renderer.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/time/routine.hpp"
 
 namespace Mirrowen::Core {
@@ -34,9 +34,9 @@ public:
 
     Ref<Engine::AudioClip> burningEggSound;
     Ref<Engine::Sprite> broken, done;
-    Ref<Engine::ParticleSystem> fire;         // the flame that rises as it burns; none for no flame
+    Ref<Engine::ParticleSystem> fire;             // the flame that rises as it burns; none for no flame
     std::vector<Ref<Engine::Sprite>> eatingState; // the pictures of its eating, used from the last
-    int currState = 0;                        // the next entry of eatingState
+    int currState = 0;                            // the next entry of eatingState
     bool isCooked = false;
     Core::MWSocketTag sock; // its tag is the pan's socket
     float onUpY = 0;        // world y at the last release

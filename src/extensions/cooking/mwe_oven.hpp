@@ -3,9 +3,9 @@
 #pragma once
 
 #include "core/objects/mw_behaviour.hpp"
-#include "engine/reflect/register.hpp"
 #include "core/objects/r_component.hpp"
 #include "engine/audio/audio_clip.hpp"
+#include "engine/reflect/register.hpp"
 
 namespace Mirrowen::Core {
 class MWAudioController;

@@ -75,14 +75,16 @@ bool MWESoupLaddleSpawner::isEmpty() const {
 Ref<Engine::Sprite> MWESoupLaddleSpawner::GetSoupSprite() const {
     if (!soupSprite || soupSprite->GetTransform().ChildCount() < 1)
         return {};
-    Ref<Engine::SpriteRenderer> r = soupSprite->GetTransform().Children().front()->Owner().Get<Engine::SpriteRenderer>();
+    Ref<Engine::SpriteRenderer> r =
+        soupSprite->GetTransform().Children().front()->Owner().Get<Engine::SpriteRenderer>();
     return r ? r->GetSprite() : nullptr;
 }
 
 Engine::Color MWESoupLaddleSpawner::GetSoupColor() const {
     if (!soupSprite || soupSprite->GetTransform().ChildCount() < 1)
         return Engine::Color::White();
-    Ref<Engine::SpriteRenderer> r = soupSprite->GetTransform().Children().front()->Owner().Get<Engine::SpriteRenderer>();
+    Ref<Engine::SpriteRenderer> r =
+        soupSprite->GetTransform().Children().front()->Owner().Get<Engine::SpriteRenderer>();
     return r ? r->GetColor() : Engine::Color::White();
 }
 

@@ -22,7 +22,7 @@ class MWESoupLaddle;
 
 class MWESoupLaddleSpawner : public MWBehaviour {
 public:
-    static constexpr float yOffset = 0.075f;      // the soup sits this far below the ladle's middle
+    static constexpr float yOffset = 0.075f;     // the soup sits this far below the ladle's middle
     static constexpr float laddleRotation = 285; // degrees about z of a ladle handed out
 
     Ref<Engine::SceneObject> soupSprite; // the soup in the pot; its first two children are what shows of it
@@ -57,7 +57,7 @@ private:
 
 class MWESoupLaddle : public MWBehaviour {
 public:
-    static constexpr float EatDelay = 1.5f;  // seconds at a mouth before the soup is eaten
+    static constexpr float EatDelay = 1.5f;    // seconds at a mouth before the soup is eaten
     static constexpr float RefillDelay = 0.5f; // seconds in the pot before the ladle fills again
 
     Ref<MWDraggableObject> draggable;

@@ -24,8 +24,11 @@ void MWEStove::OnPointerDown(Ref<MWBehaviour>, Vec2) {
 }
 
 void MWEStove::PlayStates(const std::string& knob, const std::string& flames) {
-    if (Ref<Engine::Animator> own = Get<Engine::Animator>(); own && !knob.empty())
-        own->Play(knob);
+    // The knob is the object tapped: the input object this listens to, or this object itself.
+    Ref<MWBehaviour> input = GetObject<MWBehaviour>();
+    Ref<Engine::Animator> turn = input ? input->Get<Engine::Animator>() : Get<Engine::Animator>();
+    if (turn && !knob.empty())
+        turn->Play(knob);
     if (stoveAnimation && !flames.empty())
         if (Ref<Engine::Animator> fire = stoveAnimation->Owner().Get<Engine::Animator>())
             fire->Play(flames);
@@ -66,9 +69,9 @@ void MWEStove::HandleStoveReceive(Ref<MWBehaviour>, Ref<MWDraggableObject> dragg
 
 MW_REGISTER(MWEStove, Core::MWInteractive) {
     using S = MWEStove;
-    type.Fields<&S::stoveCont, &S::stoveAnimation, &S::animButtonOff, &S::animButtonOn, &S::animOnName,
-                &S::animOffName, &S::isOn>("stoveCont", "stoveAnimation", "animButtonOff", "animButtonOn",
-                                           "animOnName", "animOffName", "isOn");
+    type.Fields<&S::stoveCont, &S::stoveAnimation, &S::animButtonOff, &S::animButtonOn, &S::animOnName, &S::animOffName,
+                &S::isOn>("stoveCont", "stoveAnimation", "animButtonOff", "animButtonOn", "animOnName", "animOffName",
+                          "isOn");
     type.Operation<&S::Toggle>("Toggle");
 }
 

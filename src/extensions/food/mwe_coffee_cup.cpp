@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/sockets/mw_socket.hpp"
 #include "core/objects/mw_draggable_object.hpp"
+#include "core/sockets/mw_socket.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
 
@@ -86,8 +86,8 @@ Engine::Routine MWECoffeeCup::YGrow() {
 MW_REGISTER(MWECoffeeCup, Core::MWInteractive) {
     using C = MWECoffeeCup;
     type.Fields<&C::broken, &C::brokenWithCoffee, &C::growThis, &C::isBroken, &C::breakingDistance, &C::currentY,
-                &C::rotate, &C::hangedSocket>("broken", "brokenWithCoffee", "growThis", "isBroken",
-                                              "breakingDistance", "currentY", "rotate", "hangedSocket");
+                &C::rotate, &C::hangedSocket>("broken", "brokenWithCoffee", "growThis", "isBroken", "breakingDistance",
+                                              "currentY", "rotate", "hangedSocket");
     type.Operation<&C::StartGrowingCoffee>("StartGrowingCoffee");
     type.Operation<&C::StopGrowingCoffee>("StopGrowingCoffee");
 }
