@@ -99,6 +99,7 @@ void MWESoupLaddleSpawner::Clickable_OnPointerDown(Ref<MWBehaviour>, Vec2 positi
     if (!Shows())
         return;
     Engine::SceneObject* made = Engine::SceneObject::Instantiate(*laddlePrefab);
+    made->SetHideFlags(Engine::HideFlags::DontSave);
     made->GetTransform().SetPosition({position.x, position.y, 0});
     made->SetActive(true);
     Ref<MWESoupLaddle> laddle = made->GetInChildren<MWESoupLaddle>(true);
@@ -146,6 +147,10 @@ void MWESoupLaddleSpawner::ScaleSoup() {
 void MWESoupLaddle::WhenStarted() {
     _eatingSound = DefaultEatingSound();
     isEmpty = !_soupSprite;
+}
+
+// Bound at creation: a ladle is handed to a finger in the frame it is made, before it starts.
+void MWESoupLaddle::WhenCreated() {
     if (!draggable)
         draggable = Get<MWDraggableObject>();
     if (!draggable)

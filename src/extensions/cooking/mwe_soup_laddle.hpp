@@ -71,6 +71,7 @@ public:
     void EatSoup();
 
 protected:
+    void WhenCreated() override;
     void WhenStarted() override;
     void WhenDestroyed() override;
 
