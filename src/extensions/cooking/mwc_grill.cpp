@@ -17,7 +17,13 @@ void MWCGrill::WhenDestroyed() {
 }
 
 Ref<Engine::SpriteRenderer> MWCGrill::Coal(std::size_t i) const {
-    return i < coals.size() ? coals[i].GetTarget<Engine::SpriteRenderer>() : nullptr;
+    if (i >= coals.size())
+        return {};
+    if (Ref<Engine::SpriteRenderer> r = coals[i].GetTarget<Engine::SpriteRenderer>())
+        return r;
+    // A reference written in a scene names the coal's object: its picture is the one there.
+    const Ref<Engine::Component> c = coals[i]._target;
+    return c ? c->Get<Engine::SpriteRenderer>() : nullptr;
 }
 
 Engine::Routine MWCGrill::YStart() {

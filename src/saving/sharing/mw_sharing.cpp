@@ -17,7 +17,7 @@
 #include "engine/object/world.hpp"
 #include "saving/savers/static_saver_base.hpp"
 #include "saving/settings/mw_save_manager.hpp"
-#include "saving/sharing/shipped_pictures.hpp"
+#include "saving/sharing/shipped_assets.hpp"
 #include "storage/app_file_interface.hpp"
 #include "storage/file_interface_extensions.hpp"
 #include "storage/file_interface_sandbox.hpp"
@@ -55,7 +55,7 @@ const Installer installer;
 MWSharing& MWSharing::Instance() {
     static MWSharing* instance = [] {
         auto* sharing = new MWSharing();
-        sharing->resourceContainer = &ShippedPictures;
+        sharing->resourceContainer = &ShippedAssets;
         // A swap of storage (the service came or went) makes the next load a first one: the scene that is
         // reloaded then reads the new storage, and nothing of the old scene is saved over it meanwhile.
         AppFileInterface::AddFileInterfaceChanged([sharing](const std::shared_ptr<IFileInterface>& files) {
