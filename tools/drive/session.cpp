@@ -201,6 +201,9 @@ void CloseGame(Game& game) {
 std::vector<std::string> Things(Game& game) {
     std::vector<std::string> names;
     EachObject(game, [&](SceneObject& o) {
+        // Made at run time and never saved (a ladle in a finger): nothing a restart should bring back.
+        if (o.IsDontSave())
+            return;
         for (const Component* c : o.Components())
             if (!c->IsDestroyPending() && dynamic_cast<const Core::MWDraggableObject*>(c)) {
                 names.push_back(o.Name());

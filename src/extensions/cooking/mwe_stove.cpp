@@ -29,9 +29,12 @@ void MWEStove::PlayStates(const std::string& knob, const std::string& flames) {
     Ref<Engine::Animator> turn = input ? input->Get<Engine::Animator>() : Get<Engine::Animator>();
     if (turn && !knob.empty())
         turn->Play(knob);
-    if (stoveAnimation && !flames.empty())
-        if (Ref<Engine::Animator> fire = stoveAnimation->Owner().Get<Engine::Animator>())
-            fire->Play(flames);
+    if (!stoveAnimation || flames.empty())
+        return;
+    // Flames whose animator came back from a save without its clips are simply shown or hidden.
+    Ref<Engine::Animator> fire = stoveAnimation->Owner().Get<Engine::Animator>();
+    if (!fire || !fire->Play(flames))
+        stoveAnimation->SetLocalScale(isOn ? Engine::Vec3{1, 1, 1} : Engine::Vec3{0, 0, 1});
 }
 
 void MWEStove::Toggle() {

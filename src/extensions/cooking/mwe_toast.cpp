@@ -83,8 +83,9 @@ void MWEToaster::CancelAnimation() {
 }
 
 void MWEToaster::PlayAnimation() {
-    if (am && !animName.empty())
-        am->Play(animName);
+    // A toaster whose pop-up cannot play (its animator came back from a save without its clips) still toasts.
+    if (!am || animName.empty() || !am->Play(animName))
+        ChangeStates();
     if (Ref<Core::MWSoundManager> sound = Core::MWSoundManager::Instance; sound && toasterOn)
         sound->Play(toasterOn, 1);
 }
