@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/objects/mw_draggable_object.hpp"
+#include "core/pools/mw_pool_manager.hpp"
 #include "core/sockets/mw_socket.hpp"
+#include "engine/object/world.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/cooking/mwe_egg.hpp"
 #include "extensions/cooking/mwe_soup_laddle.hpp"
@@ -20,6 +22,12 @@ class Tableware : public ExtensionsTest {
 protected:
     Tableware() {
         WakePoses();
+        // The shipped pool manager, with the crumbs that fly at each bite.
+        Engine::ContentIssues issues;
+        pools = dynamic_cast<Core::MWPoolManager*>(Engine::ReadDataAsset(ContentFolder(), "managers/pools", issues));
+        EXPECT_TRUE(pools && pools->foodParticle) << "the pools load with their crumbs";
+        if (pools)
+            pools->HandleAwake();
         Room(R"(
 - {name: Girl, use: characters/girl, at: [-5.5, -3.4]}
 - {name: Plate, use: food/plate, at: [-1, -3.4], with: {id: 1}}
@@ -93,6 +101,20 @@ protected:
         return b.GetInChildren<Engine::SpriteRenderer>(true)->GetSprite()->Name();
     }
 
+    ~Tableware() override {
+        if (pools && !pools->IsDestroyed())
+            Engine::DestroyImmediate(*pools);
+        Core::MWPoolManager::Instance = nullptr;
+    }
+    static int Crumbs() {
+        int n = 0;
+        for (Engine::Scene* s : Engine::World::Current().Scenes())
+            for (Engine::SceneObject* r : s->Roots())
+                n += r->Name() == "Crumbs(Clone)" && !r->IsDestroyPending();
+        return n;
+    }
+
+    Core::MWPoolManager* pools = nullptr;
     MWECharacterController* girl = nullptr;
     MWEPlate* plate = nullptr;
     Vec2 finger;
@@ -160,8 +182,10 @@ TEST_F(Tableware, APlateOfSoupGivesFiveSpoonfulsAndTakesOnlyCutleryAndLadles) {
             EXPECT_NEAR(plate->soupInstance()->GetTransform().LocalScale().x, poured * left[i], 1e-4f);
         }
         MoveHeld(spoon, TipAt(Mouth()));
-        RunFor(0.7f);
+        const int crumbs = Crumbs();
+        Frames(40);
         EXPECT_TRUE(spoon.isEmpty()) << "eaten";
+        EXPECT_EQ(Crumbs(), crumbs + 1) << "with a burst of crumbs";
         LetGo();
     }
     EXPECT_FALSE(plate->hasSoup);
