@@ -33,6 +33,7 @@ protected:
 - {name: Toaster, use: cooking/toaster, at: [3, -3.4], with: {left: 5, right: 6}}
 - {name: Bread, use: food/toast, at: [1, -3.4], with: {id: 7}}
 - {name: Rye, use: food/toast, at: [5.5, -3.4], with: {id: 8}}
+- {name: Plate, use: food/plate, at: [1.9, 0.5], with: {id: 9}}
 )");
         stove = Find("Stove").Get<MWEStove>().Get();
         pan = Find("Stove/Hob/Pan").Get<MWEFryingPan>().Get();
@@ -130,6 +131,24 @@ TEST_F(Cooking, AnEggLeftOnTheFlameBurnsAwayAndComesBackWhole) {
     EXPECT_EQ(Look(*egg), "egg");
     EXPECT_FLOAT_EQ(Picture(*egg)->GetColor().a, 1);
     EXPECT_TRUE(egg->Get<Engine::BoxCollider2D>()->Enabled());
+}
+
+TEST_F(Cooking, AFriedEggSlidesOntoAPlateHeldUnderThePan) {
+    TapKnob();
+    Put(*egg, PanMiddle());
+    RunFor(3.2f);
+    ASSERT_TRUE(egg->isCooked);
+    TapKnob();
+    const Ref<MWSocket> inside = PanInside();
+    MWSocket& plate = *Find("Plate/Sprites/Top").Get<MWSocket>();
+    // The pan is carried by its handle until it is over the plate, and held there a second.
+    Hold(*pan, plate.WorldPosition() + Vec2{0.4f, 0.6f}, 0);
+    RunFor(0.5f);
+    EXPECT_TRUE(inside->Contains(*egg->Get<MWDraggableObject>())) << "not yet";
+    RunFor(0.7f);
+    EXPECT_TRUE(plate.Contains(*egg->Get<MWDraggableObject>()));
+    TouchScript::Up(1, Pixel(finger));
+    Frames(30);
 }
 
 TEST_F(Cooking, AnEggBreaksWhenItFallsFarEnough) {
