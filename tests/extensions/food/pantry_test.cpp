@@ -8,7 +8,10 @@
 #include "core/pools/mw_pool_manager.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/spawning/mw_click_spawner.hpp"
+#include "engine/machine/state_machine.hpp"
 #include "extensions/cooking/mwc_cake_prevent_respawn.hpp"
+#include "extensions/cooking/mwc_cake_respawn_full.hpp"
+#include "extensions/cooking/mwc_spawn_egg_good.hpp"
 #include "extensions/cooking/mwe_cooking_food_item.hpp"
 #include "extensions/cooking/mwe_stove.hpp"
 #include "extensions/extensions_fixture.hpp"
@@ -217,6 +220,100 @@ TEST_F(Cake, OnlyAHeldPressThatStaysPutCutsASlice) {
     Press(1);
     EXPECT_EQ(Left(), 0);
     EXPECT_EQ(taken, 1);
+}
+
+} // namespace
+} // namespace Mirrowen::Extensions::Testing
+
+namespace Mirrowen::Extensions::Testing {
+namespace {
+
+// Stands and boxes that put out their things: eggs that come out opened, and whole cakes only.
+class Stands : public ExtensionsTest {
+protected:
+    Stands() {
+        Engine::ContentIssues issues;
+        pools = dynamic_cast<Core::MWPoolManager*>(Engine::ReadDataAsset(ContentFolder(), "managers/pools", issues));
+        if (pools)
+            pools->HandleAwake();
+        Room(R"(
+- name: Egg box
+  at: [-4, -2]
+  layer: 8
+  BoxCollider2D: {size: [1.5, 1], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWClickSpawner: {poolTransform: ./Pool, spawnTarget: /Basket, TimeBetweenSpawnsStart: 0, TimeBetweenSpawnsEnd: 0}
+  MWCSpawnEggGood: {}
+  children:
+    - name: Pool
+      children:
+        - name: Egg
+          use: food/cookie
+          MWIdentifier: {ID: 1}
+          StateMachine: {machineName: Shell, startState: Closed, states: [{name: Closed, transitions: [{event: Open, to: Opened}]}, {name: Opened}]}
+- {name: Basket, at: [-1, -2]}
+- name: Cake stand
+  at: [3, -2]
+  MWClickSpawner: {poolTransform: ./Pool, spawnTarget: /Stand, TimeBetweenSpawnsStart: 0, TimeBetweenSpawnsEnd: 0}
+  MWCCakeRespawnFull: {waitTime: 1}
+  children:
+    - name: Pool
+      children:
+        - name: Cake
+          use: toys/draggable
+          with: {id: 2, picture: "emoji:🎂", tags: [{socketTag: {name: Kitchen\CakeStand}}]}
+          children:
+            - name: Slices
+              MWClickSpawner: {poolTransform: ./Pool}
+              children:
+                - name: Pool
+                  children:
+                    - {name: S1, use: toys/draggable, with: {id: 11, picture: "emoji:🍰"}}
+                    - {name: S2, use: toys/draggable, with: {id: 12, picture: "emoji:🍰"}}
+                    - {name: S3, use: toys/draggable, with: {id: 13, picture: "emoji:🍰"}}
+                    - {name: S4, use: toys/draggable, with: {id: 14, picture: "emoji:🍰"}}
+                    - {name: S5, use: toys/draggable, with: {id: 15, picture: "emoji:🍰"}}
+- {name: Stand, at: [3, 0], use: toys/socket, with: {id: 3, tag: Kitchen\CakeStand, size: [2, 1]}}
+)");
+    }
+    ~Stands() override {
+        if (pools && !pools->IsDestroyed())
+            Engine::DestroyImmediate(*pools);
+        Core::MWPoolManager::Instance = nullptr;
+    }
+    Core::MWPoolManager* pools = nullptr;
+};
+
+TEST_F(Stands, EggsComeOutOfTheBoxOpened) {
+    Core::MWClickSpawner& box = *Find("Egg box").Get<Core::MWClickSpawner>();
+    Ref<MWDraggableObject> egg;
+    ASSERT_TRUE(box.GenerateNewItem(egg));
+    EXPECT_EQ(egg->Get<MWEFoodItem>()->currentState, 2);
+    EXPECT_EQ(egg->Get<Engine::StateMachine>()->ActiveStateName(), "Opened");
+}
+
+TEST_F(Stands, TheCakeStandPutsOutOnlyAWholeCake) {
+    Frames(5);
+    MWSocket& stand = *Find("Stand").Get<MWSocket>();
+    ASSERT_EQ(stand.Count(), 1) << "a whole cake goes out at the start";
+    Ref<MWDraggableObject> cake = stand.FirstChild();
+    Core::MWClickSpawner& slices = *cake->GetInChildren<Core::MWClickSpawner>(true);
+    EXPECT_EQ(slices.itemsLeft, 5);
+    // A slice is cut and left in the room, and the cake goes back: it waits until the slice is home again.
+    Ref<MWDraggableObject> slice;
+    slices.canSpawn = true;
+    ASSERT_TRUE(slices.GenerateNewItem(slice));
+    slice->GetTransform().SetParent(nullptr, true);
+    slice->SetWorldPosition({-2, -3});
+    Frames(2);
+    cake->DestroyMe();
+    RunFor(2.5f);
+    EXPECT_EQ(stand.Count(), 0) << "a cake with a slice missing stays in";
+    slice->DestroyMe();
+    RunFor(1.5f);
+    ASSERT_EQ(stand.Count(), 1) << "whole, it goes out again";
+    EXPECT_EQ(slices.poolTransform->ChildCount(), 5) << "with its five slices";
+    EXPECT_EQ(slices.itemsLeft, 5);
 }
 
 } // namespace
