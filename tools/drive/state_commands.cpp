@@ -10,6 +10,7 @@
 #include "drive.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/reflect/json.hpp"
+#include "engine/scene/assets.hpp"
 #include "engine/scene/text_tree.hpp"
 #include "engine/scene/value_reader.hpp"
 
@@ -65,7 +66,7 @@ bool SameValue(const ValueType& type, const void* a, const void* b) {
     return type.equal && type.equal(a, b);
 }
 
-std::string ExpectField(SceneObject& o, const std::string& what, const std::string& valueText) {
+std::string ExpectField(const Game& game, SceneObject& o, const std::string& what, const std::string& valueText) {
     const auto dot = what.find('.');
     const std::string className = what.substr(0, dot), fieldName = what.substr(dot + 1);
     const TypeInfo* type = TypeRegistry::Get().Find(className);
@@ -86,12 +87,20 @@ std::string ExpectField(SceneObject& o, const std::string& what, const std::stri
     std::vector<std::max_align_t> storage((vt.size + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t) + 1);
     void* expected = storage.data();
     vt.construct(expected);
-    ValueReader reader(issues, [&](const TextNode& n, const ValueType&, RefBase& at, const ValuePlace&) {
+    ValueReader reader(issues, [&](const TextNode& n, const ValueType& t, RefBase& at, const ValuePlace&) {
         std::string why;
         if (n.IsNull())
             return;
-        if (SceneObject* target = SceneObject::Find(n.text))
+        if (SceneObject* target = SceneObject::Find(n.text)) {
             at = RefBase(target);
+            return;
+        }
+        // Not an object: an asset by its name, as a scene names pictures and sounds.
+        const TypeInfo* wanted = t.target ? t.target() : nullptr;
+        if (Object* asset = wanted && Assets::StaysInside(n.text)
+                                ? Assets::Load(*wanted, game.launch.content, n.text, why)
+                                : nullptr)
+            at = RefBase(asset);
         else
             issues.push_back({"", 0, "no object " + n.text});
     });
@@ -153,7 +162,7 @@ std::string Expect(Game& game, const ScriptLine& line) {
         return "expected " + o->Path() + " " + what + " " + line.words[3] + ", but it " +
                (has ? "has one" : "has none");
     }
-    return ExpectField(*o, what, line.words[3]);
+    return ExpectField(game, *o, what, line.words[3]);
 }
 
 nlohmann::ordered_json DumpObject(const SceneObject& o) {

@@ -21,6 +21,7 @@
 #include "engine/scene/assets.hpp"
 #include "saving/savers/static_saver_base.hpp"
 #include "saving/settings/mw_save_manager.hpp"
+#include "saving/sharing/shipped_assets.hpp"
 #include "storage/app_file_interface.hpp"
 #include "storage/file_interface_extensions.hpp"
 #include "storage/file_interface_sandbox.hpp"
@@ -48,26 +49,6 @@ std::weak_ptr<IFileInterface>& LastRealStorage() {
     return last;
 }
 
-// The shipped pictures and sounds that a save refers to, each under a hash of its content path, so that the objects
-// of a room find their pictures and sounds again in the next run, whatever order the assets load in.
-const ResourcesContainer* ShippedAssets() {
-    static ResourcesContainer container;
-    container = {};
-    Engine::Assets::ForEachLoaded([](std::string_view name, Engine::Object& asset) {
-        if (!dynamic_cast<Engine::Sprite*>(&asset) && !dynamic_cast<Engine::AudioClip*>(&asset))
-            return;
-        std::uint32_t hash = 2166136261u; // FNV-1a
-        for (const char c : name)
-            hash = (hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
-        try {
-            container.Add(asset, static_cast<std::int32_t>(hash == 0 ? 1 : hash));
-        } catch (const std::invalid_argument&) {
-            Engine::LogWarning("Two assets share the hash of {}; it is not shared", name);
-        }
-    });
-    return &container;
-}
-
 struct Installer {
     Installer() {
         GameServices::sharing = &MWSharing::Instance();
@@ -81,6 +62,7 @@ const Installer installer;
 MWSharing& MWSharing::Instance() {
     static MWSharing* instance = [] {
         auto* sharing = new MWSharing();
+        sharing->resourceContainer = &ShippedAssets;
         // A swap of storage (the service came or went) makes the next load a first one: the scene that is
         // reloaded then reads the new storage, and nothing of the old scene is saved over it meanwhile.
         AppFileInterface::AddFileInterfaceChanged([sharing](const std::shared_ptr<IFileInterface>& files) {

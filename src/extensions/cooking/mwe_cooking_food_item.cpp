@@ -1,0 +1,71 @@
+#include "extensions/cooking/mwe_cooking_food_item.hpp"
+
+#include "core/objects/mw_draggable_object.hpp"
+#include "engine/reflect/register.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/time/timed_calls.hpp"
+#include "extensions/cooking/cooking_sound.hpp"
+#include "extensions/food/mwe_food_item.hpp"
+
+namespace Mirrowen::Extensions {
+
+void MWECookingFoodItem::WhenCreated() {
+    if (Ref<Core::MWDraggableObject> d = Get<Core::MWDraggableObject>())
+        d->OnRemovedFromSocket.Add<&MWECookingFoodItem::HandleRemoved>(this);
+}
+
+void MWECookingFoodItem::WhenStarted() {
+    fryingSoundAc = CookingLoop(fryingSound, GetTransform());
+}
+
+void MWECookingFoodItem::WhenDestroyed() {
+    if (Ref<Core::MWDraggableObject> d = Get<Core::MWDraggableObject>())
+        d->OnRemovedFromSocket.Remove<&MWECookingFoodItem::HandleRemoved>(this);
+}
+
+bool MWECookingFoodItem::IsCooking() const {
+    return Engine::IsInvoking(*this, "ChangeSprite");
+}
+
+void MWECookingFoodItem::StartCooking() {
+    Engine::CancelInvoke(*this, "ChangeSprite");
+    ChangeSprite();
+}
+
+void MWECookingFoodItem::ChangeSprite() {
+    if (currState >= 0) {
+        if (currState < static_cast<int>(cookingStates.size()))
+            if (Ref<Engine::SpriteRenderer> picture = GetInChildren<Engine::SpriteRenderer>(true))
+                picture->SetSprite(cookingStates[static_cast<std::size_t>(currState)]);
+        --currState;
+        Engine::Invoke(*this, "ChangeSprite", StepTime);
+        if (fryingSoundAc && !fryingSoundAc->IsPlaying())
+            fryingSoundAc->Play();
+        return;
+    }
+    if (Ref<MWEFoodItem> food = Get<MWEFoodItem>())
+        food->isCooked = true;
+    if (fryingSoundAc)
+        fryingSoundAc->Stop();
+}
+
+void MWECookingFoodItem::CancelCooking() {
+    if (fryingSoundAc)
+        fryingSoundAc->Stop();
+    Engine::CancelInvoke(*this, "ChangeSprite");
+}
+
+// Lifted off the hob or out of the oven, it cools: the pictures stop, and so does the sizzle.
+void MWECookingFoodItem::HandleRemoved(Ref<MWBehaviour>, Ref<Core::MWSocket>) {
+    CancelCooking();
+}
+
+MW_REGISTER(MWECookingFoodItem, Core::MWBehaviour) {
+    using C = MWECookingFoodItem;
+    type.Fields<&C::fryingSound, &C::currState, &C::cookingStates>("fryingSound", "currState", "cookingStates");
+    type.Operation<&C::ChangeSprite>("ChangeSprite");
+    type.Operation<&C::StartCooking>("StartCooking");
+    type.Operation<&C::CancelCooking>("CancelCooking");
+}
+
+} // namespace Mirrowen::Extensions

@@ -1,0 +1,48 @@
+// A food that cooks through a row of pictures while it is on a lit hob or in a closed oven, one picture a second,
+// sizzling, and counts as cooked after the last. Taken off the heat it stops where it is, sound and all, and goes on
+// from there the next time.
+#pragma once
+
+#include <vector>
+
+#include "core/objects/mw_behaviour.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/reflect/register.hpp"
+#include "engine/render/sprite.hpp"
+
+namespace Mirrowen::Core {
+class MWAudioController;
+}
+
+namespace Mirrowen::Extensions {
+
+using Core::MWBehaviour;
+using Engine::Ref;
+
+class MWECookingFoodItem : public MWBehaviour {
+public:
+    static constexpr float StepTime = 1; // seconds per picture
+
+    Ref<Engine::AudioClip> fryingSound;
+    int currState = 0; // the next entry of cookingStates, counting down
+    std::vector<Ref<Engine::Sprite>> cookingStates;
+
+    void StartCooking();
+    void CancelCooking();
+    // One picture of the cooking; the last marks the food cooked.
+    void ChangeSprite();
+    bool IsCooking() const;
+
+protected:
+    void WhenCreated() override;
+    void WhenStarted() override;
+    void WhenDestroyed() override;
+
+private:
+    MW_REFLECTED(MWECookingFoodItem);
+    void HandleRemoved(Ref<MWBehaviour> sender, Ref<Core::MWSocket> socket);
+
+    Ref<Core::MWAudioController> fryingSoundAc;
+};
+
+} // namespace Mirrowen::Extensions
