@@ -354,8 +354,6 @@ Engine::Routine MWEFoodItem::YCook(float duration) {
 
 void MWEFoodItem::PlayCookingParticleSystem() {
     Ref<Core::MWPoolManager> pools = Core::MWPoolManager::Instance;
-    if (pools && !pools->cookParticle)
-        pools->cookParticle = Ref<Engine::SceneObject>(MWEInstantiateParticleSystem::ReadTemplate("food/steam"));
     if (!pools || !pools->cookParticle || !_draggableObject)
         return;
     Engine::SceneObject* smoke = Engine::SceneObject::Instantiate(*pools->cookParticle);

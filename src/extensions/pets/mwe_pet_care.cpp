@@ -37,8 +37,8 @@ void MWEPetCare::Apply(MWEPetController& pet) {
             pet.SetDirtPatterns();
         break;
     case Care::Wash:
-        if (!lather && !bubbles.empty())
-            lather = Ref<Engine::SceneObject>(MWEInstantiateParticleSystem::ReadTemplate(bubbles));
+        if (!lather)
+            lather = bubbles;
         if (lather && !pet.hasShampooPS())
             pet.addShampoo(lather, sound, washTime);
         break;

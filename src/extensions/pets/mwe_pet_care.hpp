@@ -16,12 +16,12 @@ public:
     enum class Care : std::int32_t { Dirty = 0, Wash = 1, Dye = 2 };
 
     Care care = Care::Wash;
-    float holdTime = 0.4f;        // at the face before it acts
-    std::string bubbles;          // the template of the lather, for washing
-    float washTime = 2;           // the lather lasts this long; the pet is clean when it goes
-    Ref<Engine::AudioClip> sound; // with the lather
-    int layer = 0;                // the fur layer a dye paints
-    int paletteIndex = 0;         // in the pets' dye colours
+    float holdTime = 0.4f;            // at the face before it acts
+    Ref<Engine::SceneObject> bubbles; // the template of the lather, for washing (templates/<group>/<name>)
+    float washTime = 2;               // the lather lasts this long; the pet is clean when it goes
+    Ref<Engine::AudioClip> sound;     // with the lather
+    int layer = 0;                    // the fur layer a dye paints
+    int paletteIndex = 0;             // in the pets' dye colours
 
     // Does what the thing does to the pet, at once.
     void Apply(MWEPetController& pet);

@@ -16,13 +16,13 @@ using namespace Engine;
 
 namespace {
 
-// The scene object a reference leads to, when it leads to a scene object or a component; null for an asset.
+// The scene object a reference leads to, when it leads to a scene object or a component; null for an asset, a
+// template read on its own among them (it belongs to no scene, and a save names it as an asset).
 const SceneObject* SceneObjectOf(const Object* target) {
-    if (const auto* o = dynamic_cast<const SceneObject*>(target))
-        return o;
+    const SceneObject* o = dynamic_cast<const SceneObject*>(target);
     if (const auto* c = dynamic_cast<const Component*>(target))
-        return &c->Owner();
-    return nullptr;
+        o = &c->Owner();
+    return o && o->GetScene() ? o : nullptr;
 }
 
 // Saved references find their target again by its identifier after a load; only the other references are direct.
