@@ -1,0 +1,27 @@
+// A fireplace or a campfire ring: whatever its socket receives (a log, a match) lights its fire. Taking the thing
+// out leaves the fire as it is.
+#pragma once
+
+#include "core/objects/mw_behaviour.hpp"
+
+namespace Mirrowen::Extensions {
+
+using Core::MWBehaviour;
+using Engine::Ref;
+
+class MWEFire;
+
+class MWEFirePlaceSocket : public MWBehaviour {
+public:
+    Ref<MWEFire> fire;
+
+protected:
+    void WhenStarted() override;
+
+private:
+    MW_REFLECTED(MWEFirePlaceSocket);
+    void HandleReceived(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> draggable);
+    Ref<Core::MWSocket> sock;
+};
+
+} // namespace Mirrowen::Extensions
