@@ -12,12 +12,12 @@
 namespace Mirrowen::Extensions {
 
 int MWCMuseumFirebox::StateCount() const {
-    Engine::SceneObject* states = windowsStates;
+    Engine::SceneObject* states = windowsStates.Get();
     return states ? states->GetTransform().ChildCount() : 0;
 }
 
 void MWCMuseumFirebox::ShowState(int index, bool show) {
-    Engine::SceneObject* states = windowsStates;
+    Engine::SceneObject* states = windowsStates.Get();
     if (states && index >= 0 && index < StateCount())
         states->GetTransform().Child(index)->Owner().SetActive(show);
 }
@@ -32,6 +32,10 @@ void MWCMuseumFirebox::WhenStarted() {
         ShowState(curr, true);
     else
         SetCollider(false);
+    // Behind intact glass the tool cannot be taken.
+    if (canBreak && socket)
+        if (Ref<Core::MWDraggableObject> tool = socket->GetInChildren<Core::MWDraggableObject>())
+            tool->SetColliders(false);
 }
 
 void MWCMuseumFirebox::OnPointerDown(Ref<MWBehaviour>, Engine::Vec2) {
@@ -96,6 +100,10 @@ Engine::Routine MWCMuseumFirebox::YFade() {
                 }
         co_await Engine::NextFrame();
     }
+    // Faded out, they go: a shard nobody can see is not left to be picked up.
+    for (const Ref<Engine::SceneObject>& shard : glassShards)
+        if (shard)
+            shard->SetActive(false);
 }
 
 void MWCMuseumFireboxSaver::WhenStarted() {

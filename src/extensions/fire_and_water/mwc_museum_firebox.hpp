@@ -1,7 +1,7 @@
 // The emergency fire box on a wall: behind its glass a tool waits in a socket. Each tap (or each blow of the
 // emergency hammer) cracks the glass one state further; the last breaks it: the shards fall and fade, the tool can
-// be taken out, and the box takes no more taps. canBreak and curr are saved with the room, so a broken box stays
-// broken and a cracked one stays cracked.
+// be taken out, and the box takes no more taps. Faded shards are put away. canBreak and curr are saved with the room,
+// so a broken box stays broken and a cracked one stays cracked.
 #pragma once
 
 #include <vector>
@@ -21,7 +21,7 @@ using Engine::Vec3;
 
 class MWCMuseumFirebox : public Core::MWInteractive {
 public:
-    Core::RGameObject windowsStates; // its children are the glass states: intact, then the cracks
+    Ref<Engine::SceneObject> windowsStates; // its children are the glass states: intact, then the cracks
     std::vector<Ref<Engine::SceneObject>> glassShards;
     Ref<Core::MWSocket> socket;           // holds the tool
     Ref<Engine::Collider2D> selfCollider; // the frame, solid once the glass is gone

@@ -11,6 +11,7 @@
 #include "engine/math/scalar.hpp"
 #include "engine/particles/particle_system_renderer.hpp"
 #include "engine/reflect/register.hpp"
+#include "engine/render/sorting_group.hpp"
 #include "extensions/fire_and_water/mwe_fire.hpp"
 #include "extensions/mechanisms/mwe_instantiate_particle_system.hpp"
 #include "extensions/mechanisms/point_test.hpp"
@@ -83,8 +84,10 @@ Engine::Routine MWEExtinguisher::YRotate(bool back) {
     } else if (!foamParticle->IsEmitting()) {
         foamParticle->Play();
         onStartExtinguish(Ref<MWBehaviour>(this));
-        if (auto r = foamParticle->Get<Engine::ParticleSystemRenderer>(); r && draggable)
+        if (auto r = foamParticle->Get<Engine::ParticleSystemRenderer>(); r && draggable && draggable->SortingGroup()) {
+            r->SetSortingLayerId(draggable->SortingGroup()->SortingLayerId());
             r->SetSortingOrder(draggable->SortingOrder() + 1);
+        }
     }
 }
 

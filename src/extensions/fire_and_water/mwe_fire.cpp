@@ -21,6 +21,7 @@ void MWEFire::WhenStarted() {
         if (p && p.Get() != smokeParticle.Get()) {
             particles.push_back(p);
             SetSize(*p, 0);
+            p->Stop(true, Engine::ParticleStop::StopEmittingAndClear);
         }
 }
 
