@@ -1,5 +1,6 @@
 #include "extensions/fire_and_water/mwe_emergency_hammer.hpp"
 
+#include <array>
 #include <cmath>
 
 #include "core/objects/sharing_hooks.hpp"
@@ -53,19 +54,25 @@ void MWEEmergencyHammer::WhenDestroyed() {
 void MWEEmergencyHammer::OnPointerHold(Ref<MWBehaviour>, Engine::Vec2) {
     const Engine::Vec3 local = LocalPosition3();
     const int layer = Core::PhysicsLayer::L_INTERACTIVE();
-    const Engine::RaycastHit2D hit =
-        Engine::Physics2D::Raycast({local.x, local.y}, {0, -1}, 1, Engine::LayerMask{layer < 0 ? 0u : 1u << layer});
-    if (hit.collider) {
-        if (Ref<MWCMuseumFirebox> box = hit.collider->Owner().Get<MWCMuseumFirebox>()) {
-            const float dx = box->WorldPositionX() - WorldPositionX();
-            if (box->canBreak && dx > -2 && dx < 0) {
-                if (!alreadyCalled) {
-                    Engine::StartRoutine(*this, StartBreaking(box), "StartBreaking");
-                    alreadyCalled = true;
-                }
-                return;
+    std::array<Engine::RaycastHit2D, 8> hits;
+    const int n = Engine::Physics2D::Raycast({local.x, local.y}, {0, -1}, hits, 1,
+                                             Engine::LayerMask{layer < 0 ? 0u : 1u << layer});
+    // The box's own parts (the tool's place) may lie in the ray first: the box is looked for among all hits.
+    for (int i = 0; i < n; ++i) {
+        Ref<MWCMuseumFirebox> box = hits[static_cast<std::size_t>(i)].collider
+                                        ? hits[static_cast<std::size_t>(i)].collider->Owner().Get<MWCMuseumFirebox>()
+                                        : nullptr;
+        if (!box)
+            continue;
+        const float dx = box->WorldPositionX() - WorldPositionX();
+        if (box->canBreak && dx > -2 && dx < 0) {
+            if (!alreadyCalled) {
+                Engine::StartRoutine(*this, StartBreaking(box), "StartBreaking");
+                alreadyCalled = true;
             }
+            return;
         }
+        break;
     }
     alreadyCalled = false;
     Engine::StopAllRoutines(*this);

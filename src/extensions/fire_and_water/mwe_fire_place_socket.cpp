@@ -9,6 +9,15 @@ namespace Mirrowen::Extensions {
 void MWEFirePlaceSocket::WhenStarted() {
     if (Fill(sock))
         sock->OnReceivedObject.Add<&MWEFirePlaceSocket::HandleReceived>(this);
+    if (!fire)
+        return;
+    fire->OnFireEnd.Add<&MWEFirePlaceSocket::HandleFireEnd>(this);
+    if (sock && sock->Count() > 0 && fire->IsBurning())
+        fire->FireUp();
+}
+
+void MWEFirePlaceSocket::HandleFireEnd(Ref<MWBehaviour>) {
+    fire->fireHealth = 0;
 }
 
 void MWEFirePlaceSocket::HandleReceived(Ref<MWBehaviour>, Ref<Core::MWDraggableObject>) {
