@@ -1,0 +1,119 @@
+// Cleaning by real touches: things thrown into the bin leave it at the end of the frame, even two at once and even
+// when a save comes first, and a feather duster held over dust wipes it away until it grows back.
+#include <gtest/gtest.h>
+
+#include "core/objects/mw_draggable_object.hpp"
+#include "core/objects/sharing_hooks.hpp"
+#include "core/sockets/mw_socket.hpp"
+#include "engine/physics/collider_2d.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "extensions/cleaning/mwe_dust.hpp"
+#include "extensions/cleaning/mwe_duster.hpp"
+#include "extensions/cleaning/mwe_trash.hpp"
+#include "extensions/extensions_fixture.hpp"
+
+namespace Mirrowen::Extensions::Testing {
+namespace {
+
+class Cleaning : public ExtensionsTest {
+protected:
+    Cleaning() {
+        Room(R"(
+- {name: Bin, use: cleaning/trash_can, at: [-4, -3.4], with: {id: 24801}}
+- {name: Paper, use: cleaning/paper_ball, at: [-1, -2.9], with: {id: 24802}}
+- {name: Paper2, use: cleaning/paper_ball, at: [0, -2.9], with: {id: 24803}}
+- {name: Dust, use: cleaning/dust, at: [3, -1], with: {respawn: 2}}
+- {name: Duster, use: cleaning/duster, at: [5, -2.8], with: {id: 24804}}
+)");
+        bin = Find("Bin").Get<Core::MWSocket>().Get();
+        bin->OnReceivedObject.Add(nullptr, [this](Ref<MWBehaviour>, Ref<Core::MWDraggableObject>) { ++thrown; });
+    }
+    bool InBin(const MWBehaviour& thing) {
+        return thing.GetTransform().IsChildOf(&bin->GetTransform()) || bin->Count() > 0;
+    }
+    Core::MWDraggableObject& Thing(const char* name) { return *Find(name).Get<Core::MWDraggableObject>(); }
+
+    Core::MWSocket* bin = nullptr;
+    int thrown = 0;
+};
+
+TEST_F(Cleaning, AThingThrownAwayIsGoneAtTheEndOfThatFrame) {
+    Core::MWDraggableObject& paper = Thing("Paper");
+    Carry(paper.WorldPosition(), bin->WorldPosition() + Vec2{0, 1.2f});
+    EXPECT_EQ(thrown, 1);
+    EXPECT_FALSE(InBin(paper)) << "the bin keeps nothing";
+}
+
+// Two things at once, and a save in the same frame: neither is left in the bin to be saved there.
+TEST_F(Cleaning, NothingStaysInTheBinWhenTwoComeAtOnceOrASaveComesFirst) {
+    Core::MWDraggableObject& one = Thing("Paper");
+    Core::MWDraggableObject& two = Thing("Paper2");
+    for (bool save : {false, true}) {
+        SCOPED_TRACE(save ? "a save in the same frame" : "two in one frame");
+        thrown = 0;
+        bin->Receive(one, false, true);
+        bin->Receive(two, false, true);
+        EXPECT_EQ(thrown, 2);
+        if (save) {
+            Core::MWSharingHooks::onBeforeSave();
+            EXPECT_FALSE(InBin(one));
+            EXPECT_FALSE(InBin(two));
+        }
+        Frames(1);
+        EXPECT_FALSE(InBin(one));
+        EXPECT_FALSE(InBin(two));
+        Frames(60);
+    }
+}
+
+TEST_F(Cleaning, AFeatherDusterWipesDustAwayAndItComesBack) {
+    MWEDust& dust = *Find("Dust").Get<MWEDust>();
+    MWEDuster& duster = *Find("Duster").Get<MWEDuster>();
+    auto& held = *Find("Duster/Sprites/Held").Get<Engine::SpriteRenderer>();
+    auto& resting = *Find("Duster/Sprites/Picture").Get<Engine::SpriteRenderer>();
+    ASSERT_TRUE(dust.IsPresent());
+    EXPECT_TRUE(resting.Enabled());
+    EXPECT_FALSE(held.Enabled());
+
+    const Vec2 from = duster.WorldPosition();
+    TouchScript::Down(1, Pixel(from));
+    Frames(20);
+    Vec2 finger = from;
+    for (int i = 1; i <= 8; ++i) {
+        finger = from + (dust.WorldPosition() - from) * (static_cast<float>(i) / 8);
+        TouchScript::Move(1, Pixel(finger));
+        Frames(1);
+    }
+    finger = finger + (dust.WorldPosition() - duster.WorldPosition());
+    TouchScript::Move(1, Pixel(finger));
+    Frames(2);
+    EXPECT_TRUE(held.Enabled()) << "held, it stands up";
+    EXPECT_FALSE(resting.Enabled());
+    EXPECT_TRUE(duster.IsDusting());
+    RunFor(1.2f);
+    EXPECT_TRUE(dust.IsPresent()) << "not yet: it takes a moment";
+    RunFor(0.6f);
+    EXPECT_FALSE(dust.IsPresent());
+    RunFor(1);
+    EXPECT_LT(dust.sprite->GetColor().a, 0.05f) << "faded away";
+    TouchScript::Up(1, Pixel(finger));
+    Frames(30);
+    EXPECT_FALSE(duster.IsDusting());
+    EXPECT_TRUE(resting.Enabled());
+    EXPECT_FALSE(held.Enabled());
+    RunFor(3);
+    EXPECT_TRUE(dust.IsPresent()) << "grown back";
+    EXPECT_FLOAT_EQ(dust.sprite->GetColor().a, 1);
+}
+
+TEST_F(Cleaning, InfiniteDustStaysHoweverLongItIsWiped) {
+    MWEDust& dust = *Find("Dust").Get<MWEDust>();
+    dust.infinite = true;
+    dust.Dust();
+    RunFor(1);
+    EXPECT_TRUE(dust.IsPresent());
+    EXPECT_FLOAT_EQ(dust.sprite->GetColor().a, 1);
+}
+
+} // namespace
+} // namespace Mirrowen::Extensions::Testing
