@@ -7,6 +7,7 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "extensions/cleaning/mwe_broom.hpp"
 #include "extensions/cleaning/mwe_dust.hpp"
 #include "extensions/cleaning/mwe_duster.hpp"
 #include "extensions/cleaning/mwe_trash.hpp"
@@ -113,6 +114,57 @@ TEST_F(Cleaning, InfiniteDustStaysHoweverLongItIsWiped) {
     RunFor(1);
     EXPECT_TRUE(dust.IsPresent());
     EXPECT_FLOAT_EQ(dust.sprite->GetColor().a, 1);
+}
+
+} // namespace
+} // namespace Mirrowen::Extensions::Testing
+
+namespace Mirrowen::Extensions::Testing {
+namespace {
+
+class Sweeping : public ExtensionsTest {
+protected:
+    Sweeping() {
+        Room(R"(
+- {name: Broom, use: cleaning/broom, at: [0, -2], with: {id: 24805}}
+)");
+        broom = Find("Broom").Get<MWEBroom>().Get();
+    }
+    // A finger moves the broom along the floor, a step each frame.
+    void Push(Vec2& finger, float dx, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            finger.x += dx;
+            TouchScript::Move(1, Pixel(finger));
+            Frames(1);
+        }
+    }
+    MWEBroom* broom = nullptr;
+};
+
+TEST_F(Sweeping, ABroomPuffsAtEveryTurnAndWhenItStopsAndRunsOutItsSwing) {
+    Vec2 finger = broom->WorldPosition();
+    TouchScript::Down(1, Pixel(finger));
+    Frames(20);
+    // Lifted, its brush would leave the floor: the finger brings the brush back down to it.
+    finger.y -= broom->BrushPoint().y - (FloorY - 0.2f);
+    TouchScript::Move(1, Pixel(finger));
+    Frames(3);
+    const int lifted = broom->Puffs();
+    Push(finger, 0.05f, 10);
+    Push(finger, -0.05f, 10);
+    EXPECT_EQ(broom->Puffs(), lifted + 1) << "moved right, then left: a puff at the turn";
+    EXPECT_TRUE(broom->IsSwinging());
+    Frames(2);
+    EXPECT_EQ(broom->Puffs(), lifted + 2) << "one more as it comes to rest";
+    RunFor(2.5f);
+    EXPECT_FALSE(broom->IsSwinging()) << "held still, the swing runs out";
+    EXPECT_NEAR(broom->LocalRotation(), 0, 0.01f);
+    Push(finger, 0.05f, 10);
+    EXPECT_TRUE(broom->IsSwinging());
+    TouchScript::Up(1, Pixel(finger));
+    Frames(1);
+    EXPECT_FALSE(broom->IsSwinging()) << "let go, it stands up at once";
+    EXPECT_NEAR(broom->LocalRotation(), 0, 0.01f);
 }
 
 } // namespace
