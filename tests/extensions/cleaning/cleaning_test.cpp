@@ -4,12 +4,16 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/sharing_hooks.hpp"
+#include "core/singletons/manager.hpp"
 #include "core/sockets/mw_socket.hpp"
+#include "core/spawning/mw_click_spawner.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/data_asset.hpp"
 #include "extensions/cleaning/mwe_broom.hpp"
 #include "extensions/cleaning/mwe_dust.hpp"
 #include "extensions/cleaning/mwe_duster.hpp"
+#include "extensions/cleaning/mwe_toilet_paper.hpp"
 #include "extensions/cleaning/mwe_trash.hpp"
 #include "extensions/extensions_fixture.hpp"
 
@@ -165,6 +169,82 @@ TEST_F(Sweeping, ABroomPuffsAtEveryTurnAndWhenItStopsAndRunsOutItsSwing) {
     Frames(1);
     EXPECT_FALSE(broom->IsSwinging()) << "let go, it stands up at once";
     EXPECT_NEAR(broom->LocalRotation(), 0, 0.01f);
+}
+
+} // namespace
+} // namespace Mirrowen::Extensions::Testing
+
+namespace Mirrowen::Extensions::Testing {
+namespace {
+
+class ToiletPaper : public ExtensionsTest {
+protected:
+    ToiletPaper() {
+        // The pool manager counts the sheets left on a roll.
+        Engine::ContentIssues issues;
+        pools = Engine::ReadDataAsset(ContentFolder(), "managers/pools", issues);
+        if (auto* m = dynamic_cast<Core::IManager*>(pools))
+            m->HandleAwake();
+        Room(R"(
+- {name: Holder, use: cleaning/toilet_paper_holder, at: [0, 1], with: {id: 24810}}
+- {name: Roll, use: cleaning/toilet_paper, at: [-3, -2.8], with: {id: 24811, sheet1: 24812, sheet2: 24813, sheet3: 24814}}
+)");
+        holder = Find("Holder").Get<MWEToiletPaperHolder>().Get();
+        roll = Find("Roll").Get<MWEToiletPaper>().Get();
+        socket = Find("Holder").Get<Core::MWSocket>().Get();
+    }
+    void Tap(Vec2 at) {
+        TouchScript::Down(1, Pixel(at));
+        Frames(2);
+        TouchScript::Up(1, Pixel(at));
+        Frames(30);
+    }
+    bool Hanging() const { return roll->GetTransform().IsChildOf(&socket->GetTransform()); }
+    ~ToiletPaper() override {
+        if (pools && !pools->IsDestroyed())
+            Engine::DestroyImmediate(*pools);
+    }
+    Engine::DataAsset* pools = nullptr;
+    MWEToiletPaperHolder* holder = nullptr;
+    MWEToiletPaper* roll = nullptr;
+    Core::MWSocket* socket = nullptr;
+};
+
+TEST_F(ToiletPaper, AHungRollGivesASheetPerTapAndFallsOffEmptyAfterTheLast) {
+    socket->Receive(*roll->Get<Core::MWDraggableObject>(), false, true);
+    Frames(2);
+    ASSERT_TRUE(Hanging());
+    EXPECT_TRUE(holder->HasRoll());
+    EXPECT_EQ(holder->SheetsLeft(), 3);
+    const Vec2 sheets = socket->WorldPosition() + Vec2{0.5f, 0.3f};
+    for (int left : {2, 1}) {
+        Tap(sheets);
+        EXPECT_EQ(holder->SheetsLeft(), left);
+        EXPECT_TRUE(Hanging());
+    }
+    Tap(sheets);
+    EXPECT_FALSE(holder->HasRoll());
+    EXPECT_TRUE(roll->isEmpty);
+    RunFor(1);
+    EXPECT_FALSE(Hanging()) << "the empty tube falls off";
+    socket->Receive(*roll->Get<Core::MWDraggableObject>(), false, true);
+    RunFor(1);
+    EXPECT_FALSE(Hanging()) << "an empty tube is not hung up";
+    roll->Get<Core::MWDraggableObject>()->DestroyMe();
+    Frames(30);
+    EXPECT_FALSE(roll->isEmpty) << "back from its box, it is full";
+}
+
+TEST_F(ToiletPaper, ARollWithNothingOnItIsAnEmptyTubeAtOnce) {
+    for (const char* sheet : {"Roll/Sheets/Pool/Sheet1", "Roll/Sheets/Pool/Sheet2", "Roll/Sheets/Pool/Sheet3"})
+        Engine::DestroyImmediate(Find(sheet));
+    roll->spawner->availItemsCount = -1;
+    socket->Receive(*roll->Get<Core::MWDraggableObject>(), false, true);
+    Frames(2);
+    EXPECT_FALSE(holder->HasRoll());
+    EXPECT_TRUE(roll->isEmpty);
+    RunFor(1);
+    EXPECT_FALSE(Hanging()) << "the holder is free for the next roll";
 }
 
 } // namespace
