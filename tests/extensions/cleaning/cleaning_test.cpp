@@ -13,6 +13,7 @@
 #include "extensions/cleaning/mwe_broom.hpp"
 #include "extensions/cleaning/mwe_dust.hpp"
 #include "extensions/cleaning/mwe_duster.hpp"
+#include "extensions/cleaning/mwe_leaf_blower.hpp"
 #include "extensions/cleaning/mwe_toilet_paper.hpp"
 #include "extensions/cleaning/mwe_trash.hpp"
 #include "extensions/extensions_fixture.hpp"
@@ -245,6 +246,65 @@ TEST_F(ToiletPaper, ARollWithNothingOnItIsAnEmptyTubeAtOnce) {
     EXPECT_TRUE(roll->isEmpty);
     RunFor(1);
     EXPECT_FALSE(Hanging()) << "the holder is free for the next roll";
+}
+
+} // namespace
+} // namespace Mirrowen::Extensions::Testing
+
+namespace Mirrowen::Extensions::Testing {
+namespace {
+
+class Blowing : public ExtensionsTest {
+protected:
+    Blowing() {
+        Room(R"(
+- {name: Blower, use: cleaning/leaf_blower, at: [-3, -2.7], with: {id: 24820}}
+- {name: Leafpile, use: cleaning/leaf_pile, at: [3, -3.4]}
+)");
+        blower = Find("Blower").Get<MWELeafBlower>().Get();
+        pile = &Find("Leafpile").GetTransform();
+    }
+    MWELeafBlower* blower = nullptr;
+    Engine::Transform* pile = nullptr;
+};
+
+TEST_F(Blowing, ALeafBlowerBlowsAPileAwayAStageASecondAndItGrowsBack) {
+    ASSERT_EQ(MWELeafBlower::Stage(*pile), 3);
+    const Vec2 from = blower->WorldPosition();
+    TouchScript::Down(1, Pixel(from));
+    Frames(20);
+    // The tube's reach brought over the pile, the blower to its right.
+    const Vec2 reach =
+        Vec2{blower->targetPoint->GetTransform().Position().x, blower->targetPoint->GetTransform().Position().y};
+    const Vec2 to = from + Vec2{pile->Position().x - reach.x, pile->Position().y + 0.5f - reach.y};
+    Vec2 finger = from;
+    for (int i = 1; i <= 8; ++i) {
+        finger = from + (to - from) * (static_cast<float>(i) / 8);
+        TouchScript::Move(1, Pixel(finger));
+        Frames(1);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const Engine::Vec3 now = blower->targetPoint->GetTransform().Position();
+        finger = finger + Vec2{pile->Position().x - now.x, pile->Position().y + 0.5f - now.y};
+        TouchScript::Move(1, Pixel(finger));
+        Frames(2);
+    }
+    ASSERT_TRUE(blower->Blowing()) << "over the pile";
+    RunFor(1.1f);
+    EXPECT_EQ(MWELeafBlower::Stage(*pile), 2);
+    RunFor(2);
+    EXPECT_EQ(MWELeafBlower::Stage(*pile), 0);
+    RunFor(1);
+    EXPECT_EQ(MWELeafBlower::Stage(*pile), -1) << "gone";
+    TouchScript::Move(1, Pixel(finger + Vec2{-4, 2}));
+    Frames(3);
+    EXPECT_FALSE(blower->Blowing());
+    RunFor(3.1f);
+    EXPECT_EQ(MWELeafBlower::Stage(*pile), 0) << "the smallest stage back after 3 s";
+    RunFor(9);
+    EXPECT_EQ(MWELeafBlower::Stage(*pile), 3) << "full again";
+    TouchScript::Up(1, Pixel(finger + Vec2{-4, 2}));
+    Frames(10);
 }
 
 } // namespace
