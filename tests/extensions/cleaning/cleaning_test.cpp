@@ -16,6 +16,7 @@
 #include "extensions/cleaning/mwe_leaf_blower.hpp"
 #include "extensions/cleaning/mwe_toilet_paper.hpp"
 #include "extensions/cleaning/mwe_trash.hpp"
+#include "extensions/cleaning/mwe_vacum.hpp"
 #include "extensions/extensions_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {
@@ -305,6 +306,41 @@ TEST_F(Blowing, ALeafBlowerBlowsAPileAwayAStageASecondAndItGrowsBack) {
     EXPECT_EQ(MWELeafBlower::Stage(*pile), 3) << "full again";
     TouchScript::Up(1, Pixel(finger + Vec2{-4, 2}));
     Frames(10);
+}
+
+} // namespace
+} // namespace Mirrowen::Extensions::Testing
+
+namespace Mirrowen::Extensions::Testing {
+namespace {
+
+class Vacuum : public ExtensionsTest {
+protected:
+    Vacuum() {
+        Room(R"(
+- {name: Vacuum, use: cleaning/vacuum, at: [0, -2.7], with: {id: 24830}}
+)");
+        vacuum = Find("Vacuum").Get<MWEVacum>().Get();
+    }
+    MWEVacum* vacuum = nullptr;
+};
+
+TEST_F(Vacuum, WithoutASwitchItRunsWhileHeldAndAResumeStopsIt) {
+    EXPECT_FALSE(vacuum->IsRunning());
+    const Vec2 at = vacuum->WorldPosition();
+    TouchScript::Down(1, Pixel(at));
+    Frames(20);
+    EXPECT_TRUE(vacuum->IsRunning());
+    game->focused(Ref<MWBehaviour>(game));
+    EXPECT_FALSE(vacuum->IsRunning()) << "a resume switches it off";
+    TouchScript::Up(1, Pixel(at));
+    Frames(10);
+    TouchScript::Down(1, Pixel(vacuum->WorldPosition()));
+    Frames(20);
+    EXPECT_TRUE(vacuum->IsRunning());
+    TouchScript::Up(1, Pixel(vacuum->WorldPosition()));
+    Frames(2);
+    EXPECT_FALSE(vacuum->IsRunning());
 }
 
 } // namespace
