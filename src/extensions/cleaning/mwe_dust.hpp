@@ -7,6 +7,7 @@
 #include "core/objects/mw_behaviour.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/routine.hpp"
 

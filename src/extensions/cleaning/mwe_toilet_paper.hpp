@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/clicking/mw_interactive.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 

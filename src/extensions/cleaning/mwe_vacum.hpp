@@ -4,6 +4,7 @@
 
 #include "core/clicking/mw_interactive.hpp"
 #include "engine/audio/audio_clip.hpp"
+#include "engine/reflect/register.hpp"
 
 namespace Mirrowen::Core {
 class MWAudioController;

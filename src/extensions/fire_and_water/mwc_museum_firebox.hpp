@@ -10,6 +10,7 @@
 #include "core/objects/r_game_object.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/time/routine.hpp"
 
 namespace Mirrowen::Extensions {

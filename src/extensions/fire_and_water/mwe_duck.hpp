@@ -8,6 +8,7 @@
 #include "core/objects/r_component.hpp"
 #include "core/tags/mw_socket_tag.hpp"
 #include "engine/audio/audio_clip.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/time/routine.hpp"
 
 namespace Mirrowen::Core {

@@ -10,6 +10,7 @@
 #include "core/objects/mw_behaviour.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/time/routine.hpp"
 
 namespace Mirrowen::Core {

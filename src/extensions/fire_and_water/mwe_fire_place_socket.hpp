@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/objects/mw_behaviour.hpp"
+#include "engine/reflect/register.hpp"
 
 namespace Mirrowen::Extensions {
 

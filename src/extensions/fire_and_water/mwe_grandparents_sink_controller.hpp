@@ -7,6 +7,7 @@
 #include "core/clicking/mw_clickable_object.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/time/routine.hpp"
 
 namespace Mirrowen::Core {

@@ -9,6 +9,7 @@
 #include "core/objects/mw_behaviour.hpp"
 #include "core/objects/require_order_and_layer_update.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/time/routine.hpp"
 

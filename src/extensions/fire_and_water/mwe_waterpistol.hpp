@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/clicking/mw_interactive.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/render/sprite.hpp"
 
 namespace Mirrowen::Extensions {

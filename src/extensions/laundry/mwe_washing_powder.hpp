@@ -7,6 +7,7 @@
 
 #include "core/objects/mw_behaviour.hpp"
 #include "core/tags/mw_socket_tag.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
 
 namespace Mirrowen::Core {

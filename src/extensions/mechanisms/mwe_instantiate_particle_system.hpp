@@ -8,6 +8,7 @@
 #include "core/objects/r_game_object.hpp"
 #include "engine/math/vec.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/render/sprite.hpp"
 
 namespace Mirrowen::Extensions {
