@@ -14,10 +14,12 @@
 #include "extensions/cleaning/mwe_dust.hpp"
 #include "extensions/cleaning/mwe_duster.hpp"
 #include "extensions/cleaning/mwe_leaf_blower.hpp"
+#include "extensions/cleaning/mwe_mop.hpp"
 #include "extensions/cleaning/mwe_toilet_paper.hpp"
 #include "extensions/cleaning/mwe_trash.hpp"
 #include "extensions/cleaning/mwe_vacum.hpp"
 #include "extensions/extensions_fixture.hpp"
+#include "extensions/mechanisms/mwe_instantiate_particle_system.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {
@@ -319,6 +321,7 @@ protected:
     Vacuum() {
         Room(R"(
 - {name: Vacuum, use: cleaning/vacuum, at: [0, -2.7], with: {id: 24830}}
+- {name: Mop, use: cleaning/mop, at: [4, -2], with: {id: 24831}}
 )");
         vacuum = Find("Vacuum").Get<MWEVacum>().Get();
     }
@@ -341,6 +344,32 @@ TEST_F(Vacuum, WithoutASwitchItRunsWhileHeldAndAResumeStopsIt) {
     TouchScript::Up(1, Pixel(vacuum->WorldPosition()));
     Frames(2);
     EXPECT_FALSE(vacuum->IsRunning());
+}
+
+TEST_F(Vacuum, AMopLeavesAWetTrailOnTheFloorOnly) {
+    MWEMop& mop = *Find("Mop").Get<MWEMop>();
+    Engine::ParticleSystem& trail = *mop.particle->ParticleSystem();
+    Vec2 finger = mop.WorldPosition();
+    TouchScript::Down(1, Pixel(finger));
+    Frames(20);
+    for (int i = 0; i < 10; ++i) {
+        finger.y += 0.15f;
+        TouchScript::Move(1, Pixel(finger));
+        Frames(1);
+    }
+    EXPECT_FALSE(mop.IsWiping()) << "lifted high, it is off the floor";
+    EXPECT_EQ(trail.ParticleCount(), 0);
+    finger.y -= mop.particle->GetTransform().Position().y - (FloorY - 0.3f);
+    for (int i = 0; i < 10; ++i) {
+        finger.x -= 0.1f;
+        TouchScript::Move(1, Pixel(finger));
+        Frames(1);
+    }
+    EXPECT_TRUE(mop.IsWiping());
+    EXPECT_GE(trail.ParticleCount(), 5) << "a smear a frame";
+    TouchScript::Up(1, Pixel(finger));
+    Frames(2);
+    EXPECT_FALSE(mop.IsWiping());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "extensions/cleaning/mwe_spray.hpp"
 #include "extensions/extensions_fixture.hpp"
 #include "extensions/fire_and_water/mwe_umbrella.hpp"
 #include "extensions/fire_and_water/mwe_waterpistol.hpp"
@@ -21,6 +22,7 @@ protected:
 - {name: Girl, use: characters/girl, at: [-4, -3.4]}
 - {name: Pistol, use: fire_and_water/water_pistol, at: [1, -3], with: {id: 24401}}
 - {name: Umbrella, use: fire_and_water/umbrella, at: [4, -2.4], with: {id: 24402}}
+- {name: Spray, use: cleaning/mouth_spray, at: [-1, -2.7], with: {id: 24403}}
 )");
         girl = Find("Girl").Get<MWECharacterController>().Get();
         pistol = Find("Pistol").Get<MWEWaterpistol>().Get();
@@ -73,6 +75,33 @@ TEST_F(Held, TheUmbrellaOpensInAHandMirroredInTheLeftAndClosesWhenTaken) {
     Carry(umbrella->WorldPosition(), Hand(false));
     ASSERT_TRUE(umbrella->IsOpen());
     EXPECT_FLOAT_EQ(umbrella->flipThis->LocalScale().x, 1);
+}
+
+TEST_F(Held, AMouthSprayPuffsAtTheMouthAndNowhereElse) {
+    MWESpray& spray = *Find("Spray").Get<MWESpray>();
+    const Vec2 from = spray.WorldPosition();
+    TouchScript::Down(1, Pixel(from));
+    Frames(2);
+    // Over the doll's body first, then at her mouth.
+    const Vec2 body = girl->WorldPosition() + Vec2{0.2f, 0};
+    for (int i = 1; i <= 8; ++i) {
+        TouchScript::Move(1, Pixel(from + (body - from) * (static_cast<float>(i) / 8)));
+        Frames(1);
+    }
+    RunFor(0.5f);
+    EXPECT_FALSE(spray.IsSpraying()) << "not at her tummy";
+    Vec2 finger = body;
+    const Vec2 mouth = girl->socketData.mouth->WorldPosition();
+    for (int i = 0; i < 4; ++i) {
+        finger = finger + (mouth - spray.WorldPosition());
+        TouchScript::Move(1, Pixel(finger));
+        Frames(2);
+    }
+    RunFor(0.3f);
+    EXPECT_TRUE(spray.IsSpraying());
+    TouchScript::Up(1, Pixel(finger));
+    Frames(2);
+    EXPECT_FALSE(spray.IsSpraying());
 }
 
 } // namespace
