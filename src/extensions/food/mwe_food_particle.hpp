@@ -5,8 +5,11 @@
 
 #include "core/objects/mw_behaviour.hpp"
 #include "engine/math/vec.hpp"
+#include "engine/reflect/register.hpp"
 
 namespace Mirrowen::Extensions {
+
+using Engine::Ref;
 
 class MWEFoodParticle : public Core::MWBehaviour {
 public:

@@ -7,11 +7,14 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
 #include "core/objects/sharing_hooks.hpp"
+#include "core/singletons/manager.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "engine/scene/data_asset.hpp"
 #include "extensions/extensions_fixture.hpp"
 #include "extensions/fire_and_water/mwe_extinguisher.hpp"
 #include "extensions/fire_and_water/mwe_fire.hpp"
 #include "extensions/fire_and_water/mwe_hose.hpp"
+#include "extensions/fire_and_water/mwe_wood_for_fire.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {
@@ -216,6 +219,44 @@ TEST_F(PuttingOut, AGardenHosePutsAFireOutAndItsHoseFollowsTheNozzle) {
     const Engine::Vec3 landed = hose.Points().back();
     EXPECT_NEAR(landed.x, gun.WorldPositionX(), 1e-3f) << "and follows it as it falls and lands";
     EXPECT_NEAR(landed.y, gun.WorldPositionY(), 1e-3f);
+}
+
+} // namespace
+} // namespace Mirrowen::Extensions::Testing
+
+namespace Mirrowen::Extensions::Testing {
+namespace {
+
+class Firewood : public ExtensionsTest {
+protected:
+    Firewood() {
+        // The pool manager puts burnt wood back in its place.
+        Engine::ContentIssues issues;
+        pools = Engine::ReadDataAsset(ContentFolder(), "managers/pools", issues);
+        if (auto* m = dynamic_cast<Core::IManager*>(pools))
+            m->HandleAwake();
+        Room(R"(
+- {name: Fireplace, use: fire_and_water/fireplace, at: [-3, -3.4], with: {id: 24910}}
+- {name: Wood, use: fire_and_water/firewood, at: [3, -3], with: {id: 24911}}
+)");
+    }
+    ~Firewood() override {
+        if (pools && !pools->IsDestroyed())
+            Engine::DestroyImmediate(*pools);
+    }
+    Engine::DataAsset* pools = nullptr;
+};
+
+TEST_F(Firewood, PutIntoTheFireplaceItLightsTheFireAndBurnsAway) {
+    MWEWoodForFire& wood = *Find("Wood").Get<MWEWoodForFire>();
+    MWEFire& fire = *Find("Fireplace/Fire").Get<MWEFire>();
+    const Vec2 home = wood.WorldPosition();
+    Carry(home, Find("Fireplace").Get<MWBehaviour>()->WorldPosition() + Vec2{0, 0.3f});
+    EXPECT_EQ(wood.Burnt(), 1);
+    RunFor(1);
+    EXPECT_TRUE(fire.Get<Engine::BoxCollider2D>()->Enabled()) << "the fire burns";
+    RunFor(1);
+    EXPECT_LT((wood.WorldPosition() - home).Magnitude(), 0.5f) << "the wood is back where it was";
 }
 
 } // namespace
