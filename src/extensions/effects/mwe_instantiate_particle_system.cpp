@@ -15,21 +15,50 @@ bool IsZero(Engine::Color c) {
 }
 } // namespace
 
+Engine::SceneObject* MWEInstantiateParticleSystem::BuildFromLook() {
+    auto* made = new Engine::SceneObject("Effect");
+    made->GetTransform().SetParent(&GetTransform(), false);
+    auto& system = made->Add<Engine::ParticleSystem>();
+    system.playOnAwake = false;
+    system.loop = loop;
+    system.duration = 1;
+    system.rateOverTime = rate;
+    system.startLifetime = lifetime;
+    system.startSpeed = speed;
+    system.startSize = size;
+    system.gravityModifier = gravity;
+    system.velocityOverLifetime = velocity;
+    system.shape = Engine::EmitShape::Edge;
+    system.shapeLength = spread * 2;
+    system.space = Engine::ParticleSpace::World;
+    system.maxParticles = 200;
+    auto& renderer = made->Add<Engine::ParticleSystemRenderer>();
+    renderer.sprite = sprite;
+    renderer.SetSortingOrder(sortingOrder);
+    system.Stop(true, Engine::ParticleStop::StopEmittingAndClear);
+    made->GetTransform().SetLocalEulerAngles({0, 0, zeroRotation ? 0.f : angle});
+    return made;
+}
+
 void MWEInstantiateParticleSystem::WhenCreated() {
-    if (!particlePrefab)
+    if (!particlePrefab && !sprite)
         return;
-    Engine::SceneObject* effect = Engine::SceneObject::Instantiate(*particlePrefab, &GetTransform());
+    Engine::SceneObject* effect =
+        particlePrefab ? Engine::SceneObject::Instantiate(*particlePrefab, &GetTransform()) : BuildFromLook();
     // Templates wait hidden in the scene; the copy is live from the start, so its systems count as active.
     effect->SetActive(true);
-    effect->GetTransform().SetLocalPosition({0, 0, 0});
-    if (zeroRotation)
+    effect->GetTransform().SetLocalPosition(at);
+    if (particlePrefab && zeroRotation)
         effect->GetTransform().SetLocalEulerAngles({0, 0, 0});
+    if (!particlePrefab && particleScale != 1)
+        effect->GetTransform().SetLocalScale({particleScale, particleScale, particleScale});
     if (Ref<ParticleScaler> scaler = effect->Get<ParticleScaler>())
         scaler->Scale(particleScale);
     effect->SetHideFlags(Engine::HideFlags::DontSave);
     particleSys = effect->Get<Engine::ParticleSystem>();
     if (Ref<Engine::ParticleSystemRenderer> mine = effect->Get<Engine::ParticleSystemRenderer>())
-        if (Ref<Engine::ParticleSystemRenderer> theirs = particlePrefab->Get<Engine::ParticleSystemRenderer>())
+        if (Ref<Engine::ParticleSystemRenderer> theirs =
+                particlePrefab ? particlePrefab->Get<Engine::ParticleSystemRenderer>() : nullptr)
             mine->SetSortingLayerId(theirs->SortingLayerId());
     if (!IsZero(color)) {
         std::size_t i = 0;
@@ -71,6 +100,9 @@ MW_REGISTER(MWEInstantiateParticleSystem, Core::MWBehaviour) {
     type.Fields<&T::particlePrefab, &T::particleScale, &T::playOnAwake, &T::zeroRotation, &T::applyToChildren,
                 &T::childrenColors, &T::color>("particlePrefab", "particleScale", "playOnAwake", "zeroRotation",
                                                "applyToChildren", "childrenColors", "color");
+    type.Fields<&T::sprite, &T::rate, &T::lifetime, &T::speed, &T::size, &T::gravity, &T::spread, &T::velocity, &T::at,
+                &T::angle, &T::loop, &T::sortingOrder>("sprite", "rate", "lifetime", "speed", "size", "gravity",
+                                                       "spread", "velocity", "at", "angle", "loop", "sortingOrder");
 }
 MW_REGISTER(ParticleScaler, Engine::Behaviour) {
     type.Fields<&ParticleScaler::particleScale, &ParticleScaler::alsoScaleGameobject>("particleScale",

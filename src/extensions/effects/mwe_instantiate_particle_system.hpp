@@ -1,5 +1,6 @@
 // The way to give an object a particle effect of its own: sparkles on a wand, steam over a kettle, bubbles over a
-// bath. It copies the effect's template under its own object when created, scaled and coloured, playing at once or
+// bath. It copies the effect's template (templates/<group>/<name>), or builds one from its own look, under its own
+// object when created, scaled and coloured, playing at once or
 // when asked, and never saved with the room. Other components reach the effect's particle system through it.
 //
 //   Ref<ParticleSystem> ps = Get<MWEInstantiateParticleSystem>()->ParticleSystem();
@@ -10,12 +11,16 @@
 #include <vector>
 
 #include "core/objects/mw_behaviour.hpp"
+#include "engine/particles/particle_system.hpp"
+#include "engine/render/sprite.hpp"
 
 namespace Mirrowen::Engine {
 class ParticleSystem;
 }
 
 namespace Mirrowen::Extensions {
+
+using Engine::Ref;
 
 class MWEInstantiateParticleSystem : public Core::MWBehaviour {
 public:
@@ -27,6 +32,20 @@ public:
     std::vector<Engine::Color> childrenColors;
     Engine::Color color{0, 0, 0, 0}; // all four 0: the template's colours
 
+    // Without a template the effect is built from this look: world units, seconds, degrees about z (0 is up).
+    Engine::Ref<Engine::Sprite> sprite;
+    float rate = 30;
+    Engine::MinMax lifetime{0.5f, 0.8f};
+    Engine::MinMax speed{2, 3};
+    Engine::MinMax size{0.2f, 0.35f};
+    float gravity = 0;
+    float spread = 0.1f;   // the width of the line the particles start from, halved
+    Engine::Vec3 velocity; // added to every particle
+    Engine::Vec3 at;       // where the effect sits below its holder
+    float angle = 0;
+    bool loop = true;
+    int sortingOrder = 0;
+
     // The created effect's particle system; none before creation or without a template.
     Engine::Ref<Engine::ParticleSystem> ParticleSystem() const { return particleSys; }
     operator Engine::Ref<Engine::ParticleSystem>() const { return particleSys; }
@@ -36,6 +55,7 @@ protected:
 
 private:
     MW_REFLECTED(MWEInstantiateParticleSystem);
+    Engine::SceneObject* BuildFromLook();
     Engine::Ref<Engine::ParticleSystem> particleSys;
 };
 

@@ -9,6 +9,8 @@
 
 namespace Mirrowen::Extensions {
 
+using Engine::Ref;
+
 class MWEFoodParticle : public Core::MWBehaviour {
 public:
     // A copy of the pool manager's crumb template at position (just in front of it), drawn on that sorting layer and

@@ -18,7 +18,7 @@ namespace Mirrowen::Extensions {
 class MWECharacterController;
 class MWEFoodItem;
 class MWEInstantiateParticleSystem;
-class MWEInstantiateParticleSystem;
+using Engine::Ref;
 
 class MWEPotion : public Core::MWBehaviour {
 public:
