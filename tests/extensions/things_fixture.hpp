@@ -1,0 +1,68 @@
+// A room for the everyday things a child handles: the extensions' room with the sound manager awake (the things
+// borrow their sound controllers from it), a girl to hold and wear them, and fingers that carry, hold and tap.
+#pragma once
+
+#include "core/sound/mw_sound_manager.hpp"
+#include "extensions/extensions_fixture.hpp"
+
+namespace Mirrowen::Extensions::Testing {
+
+class ThingsTest : public ExtensionsTest {
+protected:
+    ThingsTest() {
+        sound = new Core::MWSoundManager();
+        sound->HandleAwake();
+        WakePoses();
+    }
+    ~ThingsTest() override {
+        Engine::DestroyImmediate(*sound);
+        Core::MWSoundManager::Instance = nullptr;
+    }
+
+    void Tap(Vec2 at) {
+        TouchScript::Down(1, Pixel(at));
+        Frames(1);
+        TouchScript::Up(1, Pixel(at));
+        Frames(1);
+    }
+    // A finger takes a thing at `from`, carries it to `to` and keeps holding it there.
+    void Hold(Vec2 from, Vec2 to, int steps = 8) {
+        TouchScript::Down(1, Pixel(from));
+        Frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            finger = from + (to - from) * (static_cast<float>(i) / steps);
+            TouchScript::Move(1, Pixel(finger));
+            Frames(1);
+        }
+    }
+    // Holds the carried thing so that its own position ends at `at`, however far the lift raised it.
+    void HoldThingAt(Engine::Component& thing, Vec2 at) {
+        for (int i = 0; i < 3; ++i) {
+            const Vec3 p = thing.GetTransform().Position();
+            finger = finger + (at - Vec2{p.x, p.y});
+            TouchScript::Move(1, Pixel(finger));
+            Frames(2);
+        }
+    }
+    void Release(int settle = 40) {
+        Frames(6);
+        TouchScript::Up(1, Pixel(finger));
+        Frames(settle);
+    }
+    // Carries the thing (taken at its own position) and lets go with the thing itself at `at`.
+    void Bring(Engine::Component& thing, Vec2 at) {
+        const Vec3 p = thing.GetTransform().Position();
+        Hold({p.x, p.y}, at);
+        HoldThingAt(thing, at);
+        Release();
+    }
+    Vec2 At(std::string_view path) {
+        const Vec3 p = Find(path).GetTransform().Position();
+        return {p.x, p.y};
+    }
+
+    Core::MWSoundManager* sound = nullptr;
+    Vec2 finger;
+};
+
+} // namespace Mirrowen::Extensions::Testing
