@@ -1,7 +1,9 @@
-// A room for the everyday things a child handles: the extensions' room with the sound manager awake (the things
-// borrow their sound controllers from it), a girl to hold and wear them, and fingers that carry, hold and tap.
+// A room for the everyday things a child handles: the extensions' room with the sound and pool managers awake (the
+// things borrow their sound controllers from one, spawners hand out from the other), a girl to hold and wear them, and
+// fingers that carry, hold and tap.
 #pragma once
 
+#include "core/pools/mw_pool_manager.hpp"
 #include "core/sound/mw_sound_manager.hpp"
 #include "extensions/extensions_fixture.hpp"
 
@@ -12,11 +14,15 @@ protected:
     ThingsTest() {
         sound = new Core::MWSoundManager();
         sound->HandleAwake();
+        pools = new Core::MWPoolManager();
+        pools->HandleAwake();
         WakePoses();
     }
     ~ThingsTest() override {
         Engine::DestroyImmediate(*sound);
         Core::MWSoundManager::Instance = nullptr;
+        Engine::DestroyImmediate(*pools);
+        Core::MWPoolManager::Instance = nullptr;
     }
 
     void Tap(Vec2 at) {
@@ -62,6 +68,7 @@ protected:
     }
 
     Core::MWSoundManager* sound = nullptr;
+    Core::MWPoolManager* pools = nullptr;
     Vec2 finger;
 };
 
