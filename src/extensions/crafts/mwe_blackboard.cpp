@@ -186,6 +186,8 @@ Engine::Routine MWEBlackboard::ChalkBack(Ref<MWEChalk> piece, Engine::Vec3 rest,
 }
 
 void MWEChalk::WhenStarted() {
+    if (!board)
+        board = GetInParent<MWEBlackboard>(true);
     chalk.obj = Ref<MWEChalk>(this);
     chalk.ogPos = GetTransform().LocalPosition();
     sprite = GetInChildren<Engine::SpriteRenderer>(true);

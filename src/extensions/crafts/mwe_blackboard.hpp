@@ -74,7 +74,7 @@ private:
 // A piece of chalk (or the sponge) in the blackboard's tray: a tap makes it the board's piece in use and it hops.
 class MWEChalk : public Core::MWInteractive {
 public:
-    Ref<MWEBlackboard> board;
+    Ref<MWEBlackboard> board;   // the board above it when unset
     MWEBlackboard::Chalk chalk; // this piece's colour, width and kind
 
     Ref<Engine::SpriteRenderer> Sprite() const { return sprite; }
