@@ -24,6 +24,10 @@ void MWEFillAndSpawn::WhenStarted() {
     Core::MWSharingHooks::onBeforeSave.Add<&MWEFillAndSpawn::BeforeSave>(this);
     if (spawnObject)
         spawnObject->SetActive(false);
+    if (animationX.Length() == 0)
+        animationX = Engine::AnimationCurve{{0, 0}, {0.5f, 0.4f}, {1, 1.5f}};
+    if (animationY.Length() == 0)
+        animationY = Engine::AnimationCurve{{0, 0}, {0.25f, 0.7f}, {0.5f, 0}, {0.75f, 0.5f}, {1, 0}};
 }
 
 void MWEFillAndSpawn::WhenDestroyed() {
