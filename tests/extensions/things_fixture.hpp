@@ -3,6 +3,8 @@
 // fingers that carry, hold and tap.
 #pragma once
 
+#include <algorithm>
+
 #include "core/pools/mw_pool_manager.hpp"
 #include "core/sound/mw_sound_manager.hpp"
 #include "extensions/extensions_fixture.hpp"
@@ -32,7 +34,9 @@ protected:
         Frames(1);
     }
     // A finger takes a thing at `from`, carries it to `to` and keeps holding it there.
-    void Hold(Vec2 from, Vec2 to, int steps = 8) {
+    void Hold(Vec2 from, Vec2 to, int steps = 0) {
+        if (steps <= 0)
+            steps = std::max(8, static_cast<int>((to - from).Magnitude() * 3));
         TouchScript::Down(1, Pixel(from));
         Frames(1);
         for (int i = 1; i <= steps; ++i) {
@@ -43,7 +47,7 @@ protected:
     }
     // Holds the carried thing so that its own position ends at `at`, however far the lift raised it.
     void HoldThingAt(Engine::Component& thing, Vec2 at) {
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 5; ++i) {
             const Vec3 p = thing.GetTransform().Position();
             finger = finger + (at - Vec2{p.x, p.y});
             TouchScript::Move(1, Pixel(finger));
@@ -61,6 +65,22 @@ protected:
         Hold({p.x, p.y}, at);
         HoldThingAt(thing, at);
         Release();
+    }
+    // A thing of the room by name, wherever it is now: on the floor, in a hand, in a box.
+    Engine::SceneObject& Thing(std::string_view name) {
+        for (Engine::Scene* scene : world.Scenes())
+            for (Engine::SceneObject* root : scene->Roots())
+                if (Engine::SceneObject* found = Named(*root, name))
+                    return *found;
+        throw std::runtime_error("no thing " + std::string(name));
+    }
+    static Engine::SceneObject* Named(Engine::SceneObject& o, std::string_view name) {
+        if (o.Name() == name && !o.IsDestroyPending())
+            return &o;
+        for (Engine::Transform* child : o.GetTransform().Children())
+            if (Engine::SceneObject* found = Named(child->Owner(), name))
+                return found;
+        return nullptr;
     }
     Vec2 At(std::string_view path) {
         const Vec3 p = Find(path).GetTransform().Position();

@@ -11,6 +11,7 @@
 #include "core/singletons/manager_singleton.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/math/vec.hpp"
+#include "engine/reflect/register.hpp"
 #include "extensions/characters/character_kinds.hpp"
 #include "extensions/pets/pet_kinds.hpp"
 
