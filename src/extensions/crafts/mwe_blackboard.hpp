@@ -9,6 +9,7 @@
 #include "core/clicking/mw_interactive.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/time/routine.hpp"

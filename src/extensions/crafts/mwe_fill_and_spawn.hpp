@@ -9,6 +9,7 @@
 #include "core/clicking/mw_interactive.hpp"
 #include "engine/math/animation_curve.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/routine.hpp"
 

@@ -7,6 +7,7 @@
 
 #include "core/objects/mw_behaviour.hpp"
 #include "core/tags/mw_tags_definitions.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/time/routine.hpp"
 
 namespace Mirrowen::Core {

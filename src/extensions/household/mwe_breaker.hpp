@@ -7,6 +7,7 @@
 
 #include "core/clicking/mw_interactive.hpp"
 #include "engine/audio/audio_clip.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/routine.hpp"
 

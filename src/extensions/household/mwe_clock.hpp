@@ -7,6 +7,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/device/date_time.hpp"
 #include "engine/object/transform.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/time/routine.hpp"
 
 namespace Mirrowen::Core {

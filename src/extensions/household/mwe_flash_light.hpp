@@ -5,6 +5,7 @@
 
 #include "core/clicking/mw_interactive.hpp"
 #include "core/tags/mw_socket_tag.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
 
 namespace Mirrowen::Core {

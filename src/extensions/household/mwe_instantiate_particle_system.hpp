@@ -6,6 +6,7 @@
 #include "core/objects/mw_behaviour.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "engine/reflect/register.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -9,6 +9,7 @@
 #include "core/clicking/mw_interactive.hpp"
 #include "core/sockets/mw_hovering.hpp"
 #include "engine/audio/audio_clip.hpp"
+#include "engine/reflect/register.hpp"
 
 namespace Mirrowen::Extensions {
 

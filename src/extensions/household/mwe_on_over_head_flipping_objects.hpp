@@ -7,6 +7,7 @@
 #include "core/clicking/mw_interactive.hpp"
 #include "core/tags/mw_socket_tag.hpp"
 #include "engine/audio/audio_clip.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/time/routine.hpp"
 #include "extensions/household/mwe_instantiate_particle_system.hpp"
 

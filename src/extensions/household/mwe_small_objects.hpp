@@ -11,6 +11,7 @@
 #include "core/objects/r_component.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/time/routine.hpp"
 

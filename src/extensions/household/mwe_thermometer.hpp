@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/object/scene_object.hpp"
+#include "engine/reflect/register.hpp"
 #include "extensions/household/mwe_on_hover_up_attach.hpp"
 
 namespace Mirrowen::Core {

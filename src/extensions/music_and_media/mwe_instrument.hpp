@@ -8,6 +8,7 @@
 
 #include "core/clicking/mw_interactive.hpp"
 #include "engine/audio/audio_clip.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/time/routine.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
 #include "extensions/household/mwe_instantiate_particle_system.hpp"

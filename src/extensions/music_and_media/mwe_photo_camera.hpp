@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/spawning/mw_click_spawner.hpp"
+#include "engine/reflect/register.hpp"
 #include "extensions/household/mwe_on_over_head_flipping_objects.hpp"
 
 namespace Mirrowen::Extensions {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/objects/mw_behaviour.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
 
 namespace Mirrowen::Extensions {

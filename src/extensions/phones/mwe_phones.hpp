@@ -12,6 +12,7 @@
 #include "core/tags/mw_socket_tag.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"

@@ -10,6 +10,7 @@
 #include "core/clicking/mw_interactive.hpp"
 #include "core/tags/mw_socket_tag.hpp"
 #include "engine/audio/audio_clip.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/routine.hpp"
