@@ -3,6 +3,7 @@
 
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "extensions/phones/mwe_phones.hpp"
 #include "extensions/things_fixture.hpp"
@@ -19,6 +20,7 @@ protected:
 - {name: Walkie, use: phones/walkie_talkie, at: [2, -3], with: {id: 25402}}
 - {name: Newspaper, use: phones/newspaper, at: [4, -3], with: {id: 25403}}
 - {name: Post, use: phones/balloon, at: [5.5, -3.4], with: {id: 25404, post: 25405}}
+- {name: Bird, use: phones/bird, at: [-6, 2]}
 - {name: Cup, use: toys/draggable, at: [-5.5, -3], with: {id: 25406, picture: art/props/apple, tags: [{socketTag: {name: Default\CharLeftHand}}]}}
 )");
         girl = Find("Girl").Get<MWECharacterController>().Get();
@@ -95,6 +97,19 @@ TEST_F(Phones, TheBalloonFliesBackToItsPostUnlessAnotherPlaceTakesIt) {
     EXPECT_TRUE(post->Contains(balloon)) << "let go on the floor, it is back at its post";
     Bring(balloon, girl->socketData.leftHand->WorldPosition());
     EXPECT_TRUE(girl->socketData.leftHand->Contains(balloon));
+}
+
+TEST_F(Phones, TheBirdFlapsForThreeSecondsFromTheLastTouch) {
+    Engine::Animator& bird = *Find("Bird").Get<Engine::Animator>();
+    EXPECT_TRUE(bird.IsInState("Rest"));
+    Tap(At("Bird"));
+    EXPECT_TRUE(bird.IsInState("Flap"));
+    RunFor(2);
+    Tap(At("Bird"));
+    RunFor(2);
+    EXPECT_TRUE(bird.IsInState("Flap")) << "three seconds from the second touch";
+    RunFor(1.2f);
+    EXPECT_TRUE(bird.IsInState("Rest"));
 }
 
 } // namespace
