@@ -5,6 +5,7 @@
 #include "core/sound/mw_audio_controller.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "engine/time/timed_calls.hpp"
 #include "extensions/phones/mwe_phones.hpp"
 #include "extensions/things_fixture.hpp"
 
@@ -21,6 +22,7 @@ protected:
 - {name: Newspaper, use: phones/newspaper, at: [4, -3], with: {id: 25403}}
 - {name: Post, use: phones/balloon, at: [5.5, -3.4], with: {id: 25404, post: 25405}}
 - {name: Bird, use: phones/bird, at: [-6, 2]}
+- {name: Binoculars, use: phones/binoculars, at: [6, 0], with: {id: 25407}}
 - {name: Cup, use: toys/draggable, at: [-5.5, -3], with: {id: 25406, picture: art/props/apple, tags: [{socketTag: {name: Default\CharLeftHand}}]}}
 )");
         girl = Find("Girl").Get<MWECharacterController>().Get();
@@ -97,6 +99,27 @@ TEST_F(Phones, TheBalloonFliesBackToItsPostUnlessAnotherPlaceTakesIt) {
     EXPECT_TRUE(post->Contains(balloon)) << "let go on the floor, it is back at its post";
     Bring(balloon, girl->socketData.leftHand->WorldPosition());
     EXPECT_TRUE(girl->socketData.leftHand->Contains(balloon));
+}
+
+TEST_F(Phones, BinocularsOverTheEyesBlinkUntilTakenOff) {
+    Core::MWDraggableObject& binoculars = *Thing("Binoculars").Get<Core::MWDraggableObject>();
+    ASSERT_TRUE(girl->socketData.glasses->Receive(binoculars));
+    Frames(30);
+    EXPECT_TRUE(Thing("Worn").ActiveSelf());
+    EXPECT_FALSE(Thing("Lenses").ActiveSelf());
+    Engine::Animator& shine = *Thing("Worn").Get<Engine::Animator>();
+    RunFor(4.1f);
+    EXPECT_TRUE(shine.IsInState("Blinking")) << "four seconds after they are put on";
+    // Taken off, the worn look goes and the blinking chain ends at its next call.
+    const Vec2 on = binoculars.WorldPosition();
+    Hold(on, on + Vec2{3, 0});
+    EXPECT_FALSE(Thing("Worn").ActiveSelf());
+    EXPECT_TRUE(Thing("Lenses").ActiveSelf());
+    Release();
+    RunFor(5.5f);
+    EXPECT_FALSE(Engine::IsInvoking(*binoculars.Get<MWEBinocular>(), "Blinking"));
+    Bring(binoculars, girl->socketData.rightHand->WorldPosition() + Vec2{0, 0.35f});
+    EXPECT_TRUE(Thing("Held").ActiveSelf()) << "held in a hand";
 }
 
 TEST_F(Phones, TheBirdFlapsForThreeSecondsFromTheLastTouch) {
