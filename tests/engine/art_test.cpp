@@ -92,8 +92,11 @@ TEST_F(Art, EveryPictureLoadsAtItsSizeAndIsNotEmpty) {
             EXPECT_EQ(declared.height, required.height);
         }
         // A finger covers about half a world unit; anything smaller cannot be picked up by a small child. The parts of
-        // a figure (a folder with an assembled picture) are touched as the whole figure.
-        const bool partOfAFigure = fs::exists(path.parent_path() / "assembled.svg");
+        // a figure (a folder with an assembled picture) are touched as the whole figure, and a picture whose root says
+        // class="part" is drawn over or inside a larger touch area (a clock's hands on its face, a stick of chalk in
+        // the box a finger takes it by).
+        const bool partOfAFigure = fs::exists(path.parent_path() / "assembled.svg") ||
+                                   ReadFile(path).find(R"(class="part")") != std::string::npos;
         if (!partOfAFigure) {
             EXPECT_GE(std::min(declared.width, declared.height), 50);
         }

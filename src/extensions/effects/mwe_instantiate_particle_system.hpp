@@ -49,6 +49,15 @@ public:
     // The created effect's particle system; none before creation or without a template.
     Engine::Ref<Engine::ParticleSystem> ParticleSystem() const { return particleSys; }
     operator Engine::Ref<Engine::ParticleSystem>() const { return particleSys; }
+    // Start and stop the effect; nothing without one.
+    void Play() {
+        if (particleSys)
+            particleSys->Play();
+    }
+    void Stop() {
+        if (particleSys)
+            particleSys->Stop();
+    }
 
 protected:
     void WhenCreated() override;

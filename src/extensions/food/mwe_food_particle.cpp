@@ -10,6 +10,8 @@
 
 namespace Mirrowen::Extensions {
 
+using Engine::Ref;
+
 void MWEFoodParticle::ShowFoodParticle(Engine::Vec3 position, std::int32_t sortingLayerID, int sortingOrder,
                                        Engine::Color color) {
     Engine::Ref<Core::MWPoolManager> pools = Core::MWPoolManager::Instance;
