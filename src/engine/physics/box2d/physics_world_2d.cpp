@@ -782,9 +782,10 @@ void PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
                 ColliderRecord& o = *RecordOf(g);
                 if (&o == &c || (!c.body && !o.body) || (c.body && c.body == o.body) || Ignored(c.id, o.id))
                     continue;
-                const std::uint64_t key = PairKey(c.id, o.id);
-                if (!out.empty() && std::any_of(out.begin(), out.end(), [&](auto& p) { return p.key == key; }))
+                // Two triggers meet from both sides: the one with the lower identifier reports the pair.
+                if (o.collider->IsTrigger() && o.id < c.id && !o.fixtures.empty() && o.Frame()->IsEnabled())
                     continue;
+                const std::uint64_t key = PairKey(c.id, o.id);
                 const ShapePiece* pa = PieceOf(f);
                 const ShapePiece* pb = PieceOf(g);
                 PieceShape sa, sb;
@@ -799,7 +800,11 @@ void PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
             }
         }
     }
+    // A collider of several pieces may meet another more than once: one pair each.
     std::sort(out.begin(), out.end());
+    out.erase(
+        std::unique(out.begin(), out.end(), [](const TouchPair& a, const TouchPair& b) { return a.key == b.key; }),
+        out.end());
 }
 
 namespace {
