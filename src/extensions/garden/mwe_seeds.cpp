@@ -277,10 +277,10 @@ Engine::Routine MWESeeds::Seeding(Ref<MWSocket> socket) {
             co_await Engine::Seconds(boomParticle->duration);
             for (Ref<Engine::SpriteRenderer>& r : OwnRenderers())
                 r->SetEnabled(true);
-            SendBack();
+            SendBack(true);
         }
     } else {
-        SendBack();
+        SendBack(true);
     }
 }
 
@@ -291,15 +291,15 @@ std::vector<Ref<Engine::SpriteRenderer>> MWESeeds::OwnRenderers() const {
     return sprites->Owner().GetAllInChildren<Engine::SpriteRenderer>(true);
 }
 
-void MWESeeds::SendBack() {
+void MWESeeds::SendBack(bool animate) {
     if (sprites)
         sprites->GetTransform().SetLocalPosition({0, 0, 0});
     if (draggable) {
         if (Ref<MWSocket> s = draggable->CurrentSocketParent())
             s->Remove(*draggable);
-        draggable->DestroyMe();
+        draggable->DestroyMe(animate);
     } else {
-        DestroyMe();
+        DestroyMe(animate);
     }
 }
 
@@ -336,10 +336,11 @@ void MWESeeds::HandleBeforeSave() {
         sprites->GetTransform().SetLocalEulerAngles({0, 0, 0});
 }
 
-// Hooked only while a seeding runs: the save uses the packet up.
+// Hooked only while a seeding runs: the save uses the packet up. It goes back at once, shown: the save must not keep it
+// hidden half way through the return.
 void MWESeeds::BeforeSaveHandler() {
     Core::MWSharingHooks::onBeforeSave.Remove<&MWESeeds::BeforeSaveHandler>(this);
-    SendBack();
+    SendBack(false);
 }
 
 MW_REGISTER(MWESeeds, Core::MWInteractive) {

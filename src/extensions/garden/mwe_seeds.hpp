@@ -82,7 +82,7 @@ private:
     void MakePreviews(PreviewTable& table, bool flowers);
     void ResetPacket();
     void SetTouchCollider(bool on);
-    void SendBack();
+    void SendBack(bool animate);
     std::vector<Ref<Engine::SpriteRenderer>> OwnRenderers() const;
     void HandleBeforeSave();
     void BeforeSaveHandler();
