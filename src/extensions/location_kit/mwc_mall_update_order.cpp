@@ -9,6 +9,8 @@
 
 namespace Mirrowen::Extensions {
 
+using Engine::Ref;
+
 class MWCMallUpdateOrder : public Core::MWBehaviour {
     MW_REFLECTED(MWCMallUpdateOrder);
 

@@ -1,5 +1,6 @@
 #include "extensions/wearables/mwe_hat.hpp"
 
+#include "core/objects/mw_draggable_object.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "engine/reflect/register.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
