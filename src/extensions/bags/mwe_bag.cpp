@@ -139,6 +139,18 @@ void MWEBag::WhenDestroyed() {
     Core::MWSharingHooks::onAfterLoad.Remove<&MWEBag::AfterLoad>(this);
 }
 
+// What rests in the bag goes where the bag goes: its body would otherwise keep it where it is in the world while the
+// bag is carried off or falls.
+void MWEBag::LateInFrame() {
+    if (!_socket)
+        return;
+    for (const Ref<MWDraggableObject>& d : _socket->DraggablesList()) {
+        auto it = d ? resting.find(d.Get()) : resting.end();
+        if (it != resting.end() && (d->LocalPosition() - it->second).SqrMagnitude() > 1e-8f)
+            d->SetLocalPosition(it->second);
+    }
+}
+
 // Everything in the opening is drawn in again, as after a load; the capacity is not tested here.
 void MWEBag::Setup() {
     Ref<MWSocket> socket = Opening();
@@ -168,6 +180,7 @@ void MWEBag::Received(Ref<MWBehaviour>, Ref<MWDraggableObject> object) {
 }
 
 void MWEBag::DrawIn(Ref<MWDraggableObject> object) {
+    resting.erase(object.Get());
     Engine::StopRoutine(*this, Tag(*this));
     Engine::StopRoutine(*this, Tag(*object));
     Engine::StartRoutine(*this, Receive(object), Tag(*object));
@@ -233,9 +246,6 @@ Engine::Routine MWEBag::Receive(Ref<MWDraggableObject> object) {
     if (draggable)
         draggable->canBeDestroyed = false;
     SetInnerBodies(object->Owner(), false);
-    // Its own body rests too: a resting body would stay where it is in the world while the bag is carried off.
-    if (Ref<Core::MWPhysics> physics = object->Get<Core::MWPhysics>())
-        physics->SetSimulated(false);
     Ref<MWSocket> socket = Opening();
     if (!object || !socket)
         co_return;
@@ -290,6 +300,7 @@ Engine::Routine MWEBag::Receive(Ref<MWDraggableObject> object) {
             co_return;
     }
     object->SetLocalPosition(target);
+    resting[object.Get()] = target;
     if (Ref<Core::MWPhysics> physics = object->Get<Core::MWPhysics>())
         physics->UpdateDragCollider(fit.refitWidth, fit.refitHeight);
     UpdateCanBeDestroyed();
@@ -331,6 +342,7 @@ void MWEBag::Removed(Ref<MWBehaviour>, Ref<MWDraggableObject> object) {
     if (!object)
         return;
     Engine::StopRoutine(*this, Tag(*object));
+    resting.erase(object.Get());
     SetInnerBodies(object->Owner(), true);
     SetStackable(*object, true);
     bool w = true, h = false;

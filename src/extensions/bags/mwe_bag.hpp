@@ -5,6 +5,8 @@
 // every load the bag draws each thing in again. Times are seconds of game time.
 #pragma once
 
+#include <map>
+
 #include "core/objects/mw_behaviour.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/time/routine.hpp"
@@ -39,6 +41,7 @@ protected:
     void WhenCreated() override;
     void WhenStarted() override;
     void WhenDestroyed() override;
+    void LateInFrame() override;
 
 private:
     MW_REFLECTED(MWEBag);
@@ -65,7 +68,7 @@ private:
     Ref<MWSocket> _socket;
     Ref<MWDraggableObject> draggable;
     Ref<Core::MWAudioController> aud, aud2;
-    bool setupRunning = false;
+    std::map<const MWDraggableObject*, Vec2> resting; // the settled place of each thing in the opening
 };
 
 } // namespace Mirrowen::Extensions

@@ -90,11 +90,13 @@ TEST_F(Bag, OneTooManyIsSpatOutAndTheOpeningBobs) {
     EXPECT_NEAR(lowest, -0.2f, 0.03f) << "the opening bobs down";
 }
 
-TEST_F(Bag, AnotherBagStaysOutAndATakenOutThingIsWholeAgain) {
+TEST_F(Bag, AThingTakenOutIsWholeAgainAndAnotherBagStaysOut) {
     PutIn("Wide");
-    ASSERT_TRUE(opening->Contains(*things["Wide"]));
-    opening->Remove(*things["Wide"]);
-    EXPECT_EQ(things["Wide"]->Scale().x, 1);
+    Core::MWDraggableObject& wide = *things["Wide"];
+    ASSERT_TRUE(opening->Contains(wide));
+    Carry(wide.WorldPosition(), {-5, -2});
+    EXPECT_FALSE(opening->Contains(wide)) << "a finger on a thing in the bag takes the thing, not the bag";
+    EXPECT_EQ(wide.Scale().x, 1);
     PutIn("Other bag");
     EXPECT_FALSE(opening->Contains(*things["Other bag"]));
 }
