@@ -190,11 +190,12 @@ MWEBag::Fit MWEBag::FitOf(MWDraggableObject& object) const {
     const Core::Rectangle b = PictureBounds(object);
     const float w = b.width, h = b.height, W = width, H = height;
     Fit f;
-    // Nothing drawn to measure (or an opening of no size): the thing keeps its size.
-    if (!(std::isfinite(w) && std::isfinite(h) && w > 0 && h > 0 && W > 0 && H > 0))
-        return f;
     float s = 1;
-    if (h > H && w <= W) {
+    // Nothing drawn to measure (or an opening of no size): the thing keeps its size.
+    const bool measured = std::isfinite(w) && std::isfinite(h) && w > 0 && h > 0 && W > 0 && H > 0;
+    if (!measured) {
+        // it keeps scale 1 and stands as it is
+    } else if (h > H && w <= W) {
         s = H / h;
     } else if (h < H && w > W) {
         if (w > h && w > 2.6f * W) {

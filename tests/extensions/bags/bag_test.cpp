@@ -9,6 +9,7 @@
 #include "core/sockets/mw_socket.hpp"
 #include "extensions/bags/mwe_bag.hpp"
 #include "extensions/extensions_fixture.hpp"
+#include "extensions/sockets/mwe_socket_placement.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {
@@ -28,9 +29,12 @@ protected:
              " MWEBag: {width: 1, height: 2, socketOffset: 0.2}}\n"
              "  - {name: Other bag, use: bags/shopping_bag, at: [6, -2.8], with: {id: 3, opening_id: 4}}\n" +
              Thing("Long", -6, 3, 1, 5) + Thing("Wide", -4, 2, 1, 6) + Thing("Small", -2.5f, 0.5f, 0.5f, 7) +
-             Thing("Extra", 3, 0.5f, 0.5f, 8));
+             Thing("Extra", 3, 0.5f, 0.5f, 8) + Thing("Held", 4.5f, 0.5f, 0.5f, 9));
+        Find("Things/Held").Add<MWEDataHolder>();
+        Find("Things/Held").Get<MWEDataHolder>()->bools = true;
+        Find("Things/Held").Get<MWEDataHolder>()->floats = 90.05f;
         opening = Find("Things/Bag").GetTransform().Find("Opening")->Owner().Get<MWSocket>().Get();
-        for (const char* n : {"Long", "Wide", "Small", "Extra", "Other bag"})
+        for (const char* n : {"Long", "Wide", "Small", "Extra", "Held", "Other bag"})
             things[n] = Find(std::string("Things/") + n).Get<Core::MWDraggableObject>().Get();
     }
     void PutIn(const char* name) {
@@ -63,6 +67,14 @@ TEST_F(Bag, ThingsShrinkToTheOpeningAndLongOnesLieDown) {
         EXPECT_NEAR(d.LocalPositionX(), 0, 0.05f);
     }
     EXPECT_TRUE(Find("Things/Bag").Get<Core::MWDraggableObject>()->canBeDestroyed);
+}
+
+TEST_F(Bag, AThingCanSayHowItLiesInABag) {
+    PutIn("Held"); // 90.05: turned to 90 degrees at half its size
+    Core::MWDraggableObject& d = *things["Held"];
+    ASSERT_TRUE(opening->Contains(d));
+    EXPECT_NEAR(d.Scale().x, 0.5f, 1e-3f);
+    EXPECT_NEAR(d.Sprites()->GetTransform().LocalEulerAngles().z, 90, 1e-2f);
 }
 
 TEST_F(Bag, OneTooManyIsSpatOutAndTheOpeningBobs) {
