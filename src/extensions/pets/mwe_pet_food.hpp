@@ -1,0 +1,105 @@
+// Feeding pets. A box of kibble (MWEPetFood) held over a food bowl tips over and pours, one portion each
+// `stateChangeInterval` seconds, while its own look empties step by step; emptied, it drops from the finger, vanishes
+// and comes back full where it first stood. The bowl (MWEPetFoodBowl) is carried too: held at a pet's or a doll's
+// mouth it is eaten from, one portion each `eatDelay` seconds. Times are seconds of game time.
+#pragma once
+
+#include <vector>
+
+#include "core/clicking/mw_interactive.hpp"
+#include "core/tags/mw_tags_definitions.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/particles/particle_system.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/time/routine.hpp"
+
+namespace Mirrowen::Engine {
+class SpriteRenderer;
+}
+namespace Mirrowen::Core {
+class MWAudioController;
+}
+
+namespace Mirrowen::Extensions {
+
+using Core::MWBehaviour;
+using Core::MWHovering;
+using Engine::Ref;
+using Engine::Vec2;
+
+class MWEPetFoodBowl : public Core::MWInteractive {
+public:
+    std::vector<Ref<Engine::SpriteRenderer>> states; // the portions, filled from the first
+    float eatDelay = 1.5f;
+    Ref<Engine::AudioClip> eatSound, pourSound;
+    Ref<Engine::ParticleSystem> eatEffect;
+    Core::SensitiveType mouthSocket, charMouthSocket;
+    bool canEat = true;
+
+    bool hasFood() const { return _hasFood; }
+    bool isFull() const { return _currentState >= static_cast<int>(states.size()); }
+    int Portions() const { return _currentState; }
+    void addFood(Ref<Engine::Sprite> sprite);
+    void removeFood();
+    static void SetSpritesInChildren(Engine::SceneObject& o, Ref<Engine::Sprite> sprite);
+
+protected:
+    void WhenStarted() override;
+    void WhenDestroyed() override;
+    void OnOverHoverHold(Ref<MWBehaviour> sender, Ref<MWHovering> hover) override;
+    void OnOverHoverExit(Ref<MWBehaviour> sender, Ref<MWHovering> hover) override;
+
+private:
+    MW_REFLECTED(MWEPetFoodBowl);
+    void BowlReset(Ref<MWBehaviour> sender);
+
+    Ref<Core::MWAudioController> _eatAudio, _pourAudio;
+    Ref<Core::MWDraggableObject> _draggable;
+    int _currentState = 0;
+    bool _hasFood = false;
+};
+
+class MWEPetFood : public Core::MWInteractive {
+public:
+    std::vector<Ref<Engine::SpriteRenderer>> states; // the fill looks, full first; one is shown
+    std::vector<Ref<Engine::Sprite>> bowlFoodStateSprites;
+    float stateChangeInterval = 1.5f;
+    bool respawnAfter = true;
+    bool destroyWhenEmpty = false;
+    bool resetAfterEachState = false;
+    float respwanInterval = 2;
+    Vec2 offset{0.3f, 0.3f};            // where the picture is held from the bowl's region while pouring
+    Ref<Engine::ParticleSystem> pourPS; // kibble falling at the end of each step
+    Core::SensitiveType container;      // the hover tag of the bowls' regions
+
+    int CurrentState() const { return _currentState; }
+    bool IsPouring() const { return _tweening; }
+    void respawn();
+    void ResetState();
+
+protected:
+    void WhenStarted() override;
+    void WhenDestroyed() override;
+    void OnPointerUp(Ref<MWBehaviour> sender, Vec2 position) override;
+    void OnOverHoverHold(Ref<MWBehaviour> sender, Ref<MWHovering> hover) override;
+    void OnOverHoverExit(Ref<MWBehaviour> sender, Ref<MWHovering> hover) override;
+
+private:
+    MW_REFLECTED(MWEPetFood);
+    void Reset();
+    void StartReset();
+    void EndStep();
+    void BeforeSave();
+    void PoolReset(Ref<MWBehaviour>) { ResetState(); }
+    Engine::Routine Tilt();
+
+    int _currentState = 0;
+    Ref<MWEPetFoodBowl> _bowl;
+    Ref<MWHovering> _hover;
+    Ref<Core::MWDraggableObject> _draggable;
+    bool _isEmpty = false, _tweening = false, hooked = true, respawnPending = false;
+    Vec2 _initialWorldPosition;
+    Engine::RoutineSlot tilt;
+};
+
+} // namespace Mirrowen::Extensions
