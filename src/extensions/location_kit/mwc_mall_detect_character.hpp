@@ -7,6 +7,7 @@
 
 #include "core/objects/mw_behaviour.hpp"
 #include "core/objects/r_component.hpp"
+#include "engine/reflect/register.hpp"
 
 namespace Mirrowen::Extensions {
 
