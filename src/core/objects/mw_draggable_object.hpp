@@ -144,6 +144,8 @@ public:
     void ReceivedBySocket(Ref<MWSocket> socket, const MWSocketTag* tagData, bool playSound);
     // Lets the object fall from where it is.
     void BeginDrop() override;
+    // Ends a fall in progress where the object is, for things that take over their own movement.
+    void StopFalling();
 
     // --- Falling.
     // Prepares the fall through the surfaces between this object's bottom (start) and over's bottom (end).
@@ -223,7 +225,6 @@ private:
     void SendToMachine(const char* event);
     void RefitDragCollider();
     void RestartFalling();
-    void StopFalling();
     void OnTrigger(Engine::Collider2D& c);
     Ref<MWAudioController> DoBounce(bool playSound, float soundDelay, MWSocket* socket, bool droppedFromDistance);
     void RestoreIgnoredCollidersFromInterval();
