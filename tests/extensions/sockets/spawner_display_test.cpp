@@ -124,5 +124,33 @@ TEST_F(SpawnerDisplay, WithoutPicturesItSaysSoAndSwitchesItselfOff) {
     EXPECT_FALSE(Find("Box").Get<MWESpawnerContentDisplay>()->Enabled());
 }
 
+TEST_F(SpawnerDisplay, TheLightDisplayChangesOnlyWhenTheSpawnerDoes) {
+    WakePool();
+    Room(R"(
+- name: Box
+  MWClickSpawner: {poolTransform: ./Pool, TimeBetweenSpawnsStart: 0, TimeBetweenSpawnsEnd: 0}
+  MWESpawnerContentDisplayOptimized:
+    stateObjectsGO: {_target: ./Fill, _objectId: 27221}
+    emptyStateGO: {_target: ./Empty, _objectId: 27222}
+  children:
+    - name: Fill
+      MWIdentifier: {ID: 27221}
+      children:
+        - {name: A}
+        - {name: B}
+        - {name: C}
+        - {name: D}
+    - {name: Empty, MWIdentifier: {ID: 27222}}
+    - name: Pool
+      children:
+        - {name: Toy 1, use: toys/draggable, with: {id: 27223, picture: "emoji:🧸"}}
+        - {name: Toy 2, use: toys/draggable, with: {id: 27224, picture: "emoji:🧸"}}
+)");
+    EXPECT_EQ(Shown(), "ABCD-") << "untouched until the spawner raises an event";
+    Find("Box").Get<Core::MWClickSpawner>()->GenerateNewItemOffsetedAndDrop(1, 0);
+    Frames(1);
+    EXPECT_EQ(Shown(), "B") << "one of two left: the second of four pictures";
+}
+
 } // namespace
 } // namespace Mirrowen::Extensions::Testing
