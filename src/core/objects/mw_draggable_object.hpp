@@ -144,7 +144,8 @@ public:
     void ReceivedBySocket(Ref<MWSocket> socket, const MWSocketTag* tagData, bool playSound);
     // Lets the object fall from where it is.
     void BeginDrop() override;
-    // Ends a fall where the object is now: for a thing that fastens itself somewhere as it is let go.
+    // Ends a fall in progress where the object is: for things that fasten themselves somewhere as they are let go
+    // or take over their own movement.
     void StopFalling();
 
     // --- Falling.
