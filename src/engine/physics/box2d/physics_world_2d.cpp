@@ -948,7 +948,10 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
             const Collision2D& v = views[static_cast<std::size_t>(e.view)];
             collision = e.mirrored ? &(turned = Mirror(v)) : &v;
         }
-        for (const Ref<Behaviour>& r : ReceiversOf(*self, scratch)) {
+        // A handler may switch the collider off, and its record with the kept receivers goes: walk a copy.
+        if (const std::vector<Ref<Behaviour>>& receivers = ReceiversOf(*self, scratch); &receivers != &scratch)
+            scratch.assign(receivers.begin(), receivers.end());
+        for (const Ref<Behaviour>& r : scratch) {
             Behaviour* b = r.Get();
             if (!b || !e.self)
                 continue;
