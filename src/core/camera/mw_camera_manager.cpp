@@ -227,10 +227,11 @@ Engine::Behaviour* MWCameraManager::GetObjectAtPosition(Vec2 position, Engine::L
         const SortKey key = KeyOf(*r);
         if (key.order == AlwaysOnTopOrder)
             return r;
-        // On a tie, what hangs below the other (a hat on a doll's head) is drawn over it and taken first.
-        const bool tieAndNested =
-            best && !IsAInFront(bestKey, key) && r->GetTransform().IsChildOf(&best->GetTransform());
-        if (!best || IsAInFront(key, bestKey) || tieAndNested) {
+        // What hangs below the other (a guitar in a doll's hand, a hat on her head) is taken first: its group is
+        // drawn inside the other's, so its key cannot be weighed against the other's own.
+        const bool nested = best && r->GetTransform().IsChildOf(&best->GetTransform());
+        const bool nests = best && best->GetTransform().IsChildOf(&r->GetTransform());
+        if (!best || nested || (!nests && IsAInFront(key, bestKey))) {
             best = r;
             bestKey = key;
         }

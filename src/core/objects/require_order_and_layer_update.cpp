@@ -1,5 +1,6 @@
 #include "core/objects/require_order_and_layer_update.hpp"
 
+#include "core/objects/carried_object.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sorting_layer.hpp"
@@ -15,28 +16,27 @@ Ref<Engine::SortingGroup> IRequireOrderAndLayerUpdate::SortingGroup() {
     return sortingGroup_;
 }
 
-// A group added to a region inside a figure (a doll's mouth) must not change how the pictures below it are drawn:
-// it takes the place of the frontmost of them, so that they stay where they were among the figure's pictures. The
-// figure's own group may come later: it is the figure's sorting that counts.
+// A group added to a region inside a figure (a doll's mouth) must not change how the region's pictures are drawn,
+// nor where the region ranks among the figure's other regions (its hands) when a thing is held over several: it is
+// added switched off, so the pictures stay where they were among the figure's and the region ranks as one with no
+// group of its own. A carried thing held inside another keeps a working group: the place that holds it sorts it.
+// The figure's own group may come later: it is the figure's sorting that counts.
 Ref<Engine::SortingGroup> IRequireOrderAndLayerUpdate::AddSortingGroup() {
-    const Engine::Renderer* front = nullptr;
-    for (const Ref<Engine::Renderer>& r : Owner().GetAllInChildren<Engine::Renderer>(true)) {
-        if (!front)
-            front = r.Get();
-        else if (const int a = Engine::SortingLayer::Value(r->sortingLayerID),
-                 b = Engine::SortingLayer::Value(front->sortingLayerID);
-                 a > b || (a == b && r->SortingOrder() > front->SortingOrder()))
-            front = r.Get();
-    }
     const Engine::Transform* parent = GetTransform().Parent();
     const bool nested = parent && (parent->Owner().GetInParent<Engine::SortingGroup>(true) ||
                                    parent->Owner().GetInParent<IRequireOrderAndLayerUpdate>(true));
     Engine::SortingGroup& group = Owner().Add<Engine::SortingGroup>();
-    if (front && nested) {
-        group.SetSortingLayerId(front->sortingLayerID);
-        group.SetSortingOrder(front->SortingOrder());
-    }
+    if (nested && !dynamic_cast<const ICarriedObject*>(this) && HasOwnPictures())
+        group.SetEnabled(false);
     return Ref<Engine::SortingGroup>(&group);
+}
+
+// Pictures of the object itself, not of things it holds (which have their own sorting).
+bool IRequireOrderAndLayerUpdate::HasOwnPictures() const {
+    for (const Ref<Engine::Renderer>& r : Owner().GetAllInChildren<Engine::Renderer>(true))
+        if (r->GetInParent<IRequireOrderAndLayerUpdate>(true).Get() == this)
+            return true;
+    return false;
 }
 
 const std::array<std::int32_t, 3>& IRequireOrderAndLayerUpdate::SortingLayerIdentifiers() {

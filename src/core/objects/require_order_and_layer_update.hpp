@@ -32,6 +32,7 @@ public:
 private:
     MW_REFLECTED(IRequireOrderAndLayerUpdate);
     Ref<Engine::SortingGroup> AddSortingGroup();
+    bool HasOwnPictures() const;
     Ref<Engine::SortingGroup> sortingGroup_;
 };
 

@@ -58,20 +58,25 @@ TEST_F(TouchRouting, PickingTakesTheFrontmostTouchAreaOfAnEnabledObject) {
         int backOrder, frontOrder;
         bool backTrigger, frontEnabled;
         const char* picked; // "" for none
+        bool frontHeldByBack = false;
     };
     for (const Case& c : {
              Case{"the higher order is in front", 1, 2, true, true, "Front"},
              Case{"order 12345 wins even behind", 12345, 20000, true, true, "Back"},
              Case{"a disabled one lets the one below be picked", 1, 2, true, false, "Back"},
              Case{"a solid collider is no touch area", 1, 2, false, false, ""},
+             Case{"what an object holds is taken before it, whatever the orders", 31000, 1, true, true, "Front", true},
          }) {
         PointerToy& back = MakeToy("Back", {3, 3}, c.backOrder, c.backTrigger);
         PointerToy& front = MakeToy("Front", {3.2f, 3}, c.frontOrder);
         front.SetEnabled(c.frontEnabled);
+        if (c.frontHeldByBack)
+            front.GetTransform().SetParent(&back.GetTransform());
         Engine::Behaviour* picked = MWCameraManager::GetObjectAtPosition({3.1f, 3}, camera->interactiveLayer);
         EXPECT_EQ(picked ? picked->Owner().Name() : "", c.picked) << c.name;
         Engine::DestroyImmediate(back.Owner());
-        Engine::DestroyImmediate(front.Owner());
+        if (!c.frontHeldByBack)
+            Engine::DestroyImmediate(front.Owner());
     }
     MakeToy("Solid", {3, 3}, 0, false);
     TouchScript::Down(1, Pixel({3, 3}));

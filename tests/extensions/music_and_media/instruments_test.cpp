@@ -46,7 +46,7 @@ protected:
     MWECharacterController* girl = nullptr;
 };
 
-TEST_F(Instruments, DISABLED_TheGuitarPlaysInAHandAndAfterASaveAtItsOwnVolume) {
+TEST_F(Instruments, TheGuitarPlaysInAHandAndAfterASaveAtItsOwnVolume) {
     auto& guitar = *Thing("Guitar").Get<MWEInstrument>();
     ASSERT_TRUE(guitar.Controller());
     EXPECT_FALSE(guitar.Controller()->IsPlaying());

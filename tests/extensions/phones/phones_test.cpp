@@ -52,7 +52,7 @@ TEST_F(Phones, ThePhoneRingsOnlyAtTheFaceAndShowsItsCallerWhileHeld) {
     EXPECT_EQ(Look("Phone"), "phone") << "put down";
 }
 
-TEST_F(Phones, DISABLED_TheWalkieTalkieLightsInAHandAndSpeaksWithTheGirlsVoice) {
+TEST_F(Phones, TheWalkieTalkieLightsInAHandAndSpeaksWithTheGirlsVoice) {
     auto& walkie = *Thing("Walkie").Get<MWEWalkieTalkie>();
     const Vec2 mouth = girl->socketData.mouth->WorldPosition();
     // Brought to her mouth, it says one of the girl's words, once however often it passes within a second.
