@@ -30,7 +30,7 @@ struct RoutineState;
 enum class WaitPhase : std::uint8_t { Frame, PhysicsStep, EndOfFrame };
 
 // What a suspended routine waits for: a phase, and a test polled there. A null test is ready at the first chance.
-struct WaitSpec {
+struct WaitCondition {
     WaitPhase phase = WaitPhase::Frame;
     bool (*ready)(void* context) = nullptr;
     void* context = nullptr;
@@ -98,7 +98,7 @@ private:
 
 // Suspends until a wait is over. The scheduler resumes it.
 struct Wait {
-    WaitSpec condition;
+    WaitCondition condition;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
     void await_resume() const noexcept {}

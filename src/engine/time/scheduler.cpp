@@ -180,7 +180,7 @@ RoutineHandle Scheduler::Start(Component* host, Routine routine, std::string_vie
     return handle;
 }
 
-void Scheduler::Park(RoutineState* s, const WaitSpec& wait) {
+void Scheduler::Park(RoutineState* s, const WaitCondition& wait) {
     s->wait = wait;
     s->parkTick = tick_;
     s->parkFrame = frame_;

@@ -19,7 +19,7 @@ struct RoutineState {
     RefBase host;
     Component* hostPointer = nullptr; // null: an ownerless routine
     std::string name;
-    WaitSpec wait;
+    WaitCondition wait;
     std::uint64_t parkTick = 0;
     std::uint64_t parkFrame = 0;
     std::uint32_t generation = 1;
@@ -45,7 +45,7 @@ public:
     // A null host starts an ownerless routine; `late` moves its frame waits to the late phase.
     RoutineHandle Start(Component* host, Routine routine, std::string_view name, RoutineHandle* publish = nullptr,
                         bool late = false);
-    void Park(RoutineState* state, const WaitSpec& wait);
+    void Park(RoutineState* state, const WaitCondition& wait);
     // Resumes every routine whose wait is over in this phase, in start order. Frame waits of late routines are
     // looked at only when `late` is set.
     void RunPhase(WaitPhase phase, std::uint64_t tick, bool late = false);
