@@ -1,7 +1,6 @@
 #include "core/clicking/mw_interactive.hpp"
 
 #include "core/objects/mw_draggable_object.hpp"
-#include "core/utilities/mw_utilities.hpp"
 
 namespace Mirrowen::Core {
 
@@ -9,26 +8,10 @@ MW_REGISTER(MWInteractive, MWBehaviour) {
     type.Field<&MWInteractive::eventsObject>("eventsObject");
 }
 
-namespace {
-
-template <bool Subscribe, auto Handler, class E, class C>
-void Hook(E& event, C* self) {
-    if constexpr (Subscribe)
-        event.template Add<Handler>(self);
-    else
-        event.template Remove<Handler>(self);
-}
-
-} // namespace
-
-void MWInteractive::FindInput() {
-    if (IInput* input = MWUtilities::FindInterface<IInput>(Owner()))
-        eventsObject = Ref<MWBehaviour>(dynamic_cast<MWBehaviour*>(input));
-}
-
 // Subscribes (or unsubscribes) every handler, in the order the events are listed on the input object.
 template <bool S>
 void MWInteractive::Bind() {
+    using EventRelay::Hook;
     using I = MWInteractive;
     using Engine::Collision2D;
     if (auto* d = dynamic_cast<MWDraggableObject*>(eventsObject.Get())) {
@@ -63,7 +46,7 @@ void MWInteractive::Bind() {
 
 void MWInteractive::WhenCreated() {
     if (!eventsObject)
-        FindInput();
+        eventsObject = EventRelay::FindSource<IInput>(Owner());
     Bind<true>();
 }
 

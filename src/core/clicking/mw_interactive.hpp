@@ -5,9 +5,8 @@
 // first. Disabling does not unsubscribe; the Force operations replay an event even to a disabled behaviour.
 #pragma once
 
-#include <stdexcept>
-
 #include "core/clicking/mw_clickable_object.hpp"
+#include "core/objects/event_relay.hpp"
 
 namespace Mirrowen::Engine {
 struct Collision2D;
@@ -35,13 +34,13 @@ public:
     template <class T = MWBehaviour>
     Ref<T> GetObject() {
         if (!eventsObject)
-            FindInput();
-        return As<T>(eventsObject);
+            eventsObject = EventRelay::FindSource<IInput>(Owner());
+        return EventRelay::SourceAs<T>(eventsObject, "input object");
     }
     // The bound input object as a T, without a look-up: none before creation has bound one.
     template <class T>
     void FillInteractiveObject(Ref<T>& out) const {
-        out = As<T>(eventsObject);
+        out = EventRelay::SourceAs<T>(eventsObject, "input object");
     }
     operator Ref<MWDraggableObject>();
     operator Ref<MWClickableObject>() { return GetObject<MWClickableObject>(); }
@@ -75,22 +74,12 @@ protected:
 
 private:
     MW_REFLECTED(MWInteractive);
-    void FindInput();
     template <bool Subscribe>
     void Bind();
     template <auto Hook, class... A>
     void Relay(Ref<MWBehaviour> sender, A... a) {
         if (Enabled())
             (this->*Hook)(sender, a...);
-    }
-    template <class T>
-    static Ref<T> As(const Ref<MWBehaviour>& o) {
-        if (!o)
-            return {};
-        T* t = dynamic_cast<T*>(o.Get());
-        if (!t)
-            throw std::invalid_argument("the input object of " + o->Owner().Name() + " is of another type");
-        return Ref<T>(t);
     }
 };
 

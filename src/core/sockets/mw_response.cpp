@@ -2,7 +2,6 @@
 
 #include "core/sockets/i_response.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "core/utilities/mw_utilities.hpp"
 
 namespace Mirrowen::Core {
 
@@ -10,25 +9,9 @@ MW_REGISTER(MWResponse, MWBehaviour) {
     type.Field<&MWResponse::eventsObject>("eventsObject");
 }
 
-namespace {
-
-template <bool Subscribe, auto Handler, class E, class C>
-void Hook(E& event, C* self) {
-    if constexpr (Subscribe)
-        event.template Add<Handler>(self);
-    else
-        event.template Remove<Handler>(self);
-}
-
-} // namespace
-
-void MWResponse::FindResponse() {
-    if (IResponse* r = MWUtilities::FindInterface<IResponse>(Owner()))
-        eventsObject = Ref<MWBehaviour>(dynamic_cast<MWBehaviour*>(r));
-}
-
 template <bool S>
 void MWResponse::Bind() {
+    using EventRelay::Hook;
     using R = MWResponse;
     using D = Ref<MWDraggableObject>;
     auto* s = dynamic_cast<MWSocket*>(eventsObject.Get());
@@ -49,7 +32,7 @@ void MWResponse::Bind() {
 
 void MWResponse::WhenCreated() {
     if (!eventsObject)
-        FindResponse();
+        eventsObject = EventRelay::FindSource<IResponse>(Owner());
     Bind<true>();
 }
 

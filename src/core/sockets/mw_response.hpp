@@ -3,9 +3,8 @@
 // event becomes one overridable hook, called only while the behaviour is enabled, with the socket as the sender.
 #pragma once
 
-#include <stdexcept>
-
-#include "core/objects/mw_behaviour.hpp"
+#include "core/objects/event_relay.hpp"
+#include "core/sockets/i_response.hpp"
 #include "engine/reflect/register.hpp"
 
 namespace Mirrowen::Core {
@@ -19,12 +18,12 @@ public:
     template <class T = MWBehaviour>
     Ref<T> GetObject() {
         if (!eventsObject)
-            FindResponse();
-        return As<T>(eventsObject);
+            eventsObject = EventRelay::FindSource<IResponse>(Owner());
+        return EventRelay::SourceAs<T>(eventsObject, "socket");
     }
     template <class T>
     void FillInteractiveObject(Ref<T>& out) const {
-        out = As<T>(eventsObject);
+        out = EventRelay::SourceAs<T>(eventsObject, "socket");
     }
     operator Ref<MWSocket>();
 
@@ -49,22 +48,12 @@ protected:
 
 private:
     MW_REFLECTED(MWResponse);
-    void FindResponse();
     template <bool Subscribe>
     void Bind();
     template <auto Hook, class... A>
     void Relay(Ref<MWBehaviour> sender, A... a) {
         if (Enabled())
             (this->*Hook)(sender, a...);
-    }
-    template <class T>
-    static Ref<T> As(const Ref<MWBehaviour>& o) {
-        if (!o)
-            return {};
-        T* t = dynamic_cast<T*>(o.Get());
-        if (!t)
-            throw std::invalid_argument("the socket of " + o->Owner().Name() + " is of another type");
-        return Ref<T>(t);
     }
 };
 
