@@ -32,6 +32,11 @@ endfunction()
 function(mw_quick target)
   if(MW_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 20 UNITY_BUILD_MODE BATCH)
+    # gcc spares a source file's own types from its linkage warning, but not those of a file included into a batch:
+    # a lambda awaited in a routine (`co_await Over(1, [&](float t) {...})`) would break the build only when batched.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
   if(NOT target STREQUAL "mw_engine" AND TARGET mw_engine)
     get_target_property(pch mw_engine PRECOMPILE_HEADERS)

@@ -1,0 +1,361 @@
+// The physics world's contacts: which pairs Box2D may solve, the effectors' say over each contact, and the touching
+// pairs found after a step, delivered as enter, stay and exit to the behaviours of both sides.
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "engine/log/log.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/object/transform.hpp"
+#include "engine/object/world.hpp"
+#include "engine/physics/box2d/step_lists.hpp"
+#include "engine/physics/effector_2d.hpp"
+#include "engine/physics/physics_2d.hpp"
+
+namespace Mirrowen::Engine {
+
+// A kept list lent to one call: moved out, emptied, and moved back at the end, so that a call made inside it finds
+// none to share.
+template <class T>
+struct Lent {
+    std::vector<T>& home;
+    std::vector<T> list;
+    explicit Lent(std::vector<T>& kept) : home(kept), list(std::move(kept)) { list.clear(); }
+    ~Lent() { home = std::move(list); }
+    Lent(const Lent&) = delete;
+    Lent& operator=(const Lent&) = delete;
+};
+
+namespace {
+
+// Receivers of a collider's contacts: its object, and its body's object when that is another.
+void Receivers(Collider2D& c, std::vector<Ref<Behaviour>>& out) {
+    out.clear();
+    auto add = [&](SceneObject& o) {
+        if (o.IsDestroyPending() || !o.ActiveInHierarchy())
+            return;
+        for (Component* comp : o.Components())
+            if (auto* b = dynamic_cast<Behaviour*>(comp))
+                out.emplace_back(b);
+    };
+    add(c.Owner());
+    if (Ref<Rigidbody2D> rb = c.AttachedRigidbody(); rb && &rb->Owner() != &c.Owner())
+        add(rb->Owner());
+}
+
+} // namespace
+
+bool PhysicsWorld2D::Ignored(ObjectId a, ObjectId b) const {
+    return !ignored.empty() && std::binary_search(ignored.begin(), ignored.end(), PairKey(a, b));
+}
+
+bool PhysicsWorld2D::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+    // Triggers are found beside Box2D, so that they fire between any two objects, moved by a body or not.
+    if (fa->IsSensor() || fb->IsSensor())
+        return false;
+    return !Ignored(RecordOf(fa)->id, RecordOf(fb)->id);
+}
+
+void PhysicsWorld2D::BeginContact(b2Contact* contact) {
+    const b2Body* a = contact->GetFixtureA()->GetBody();
+    const b2Body* b = contact->GetFixtureB()->GetBody();
+    const std::uint64_t key = PairKey(RecordOf(contact->GetFixtureA())->id, RecordOf(contact->GetFixtureB())->id);
+    // Kept from the lower id's side: the other's velocity minus its own.
+    const bool aLower = RecordOf(contact->GetFixtureA())->id < RecordOf(contact->GetFixtureB())->id;
+    const Vec2 rel = FromB2(b->GetLinearVelocity() - a->GetLinearVelocity());
+    meetingVelocity.try_emplace(key, aLower ? rel : -rel);
+}
+
+void PhysicsWorld2D::EndContact(b2Contact* contact) {
+    passingThrough.erase(contact);
+}
+
+void PhysicsWorld2D::PreSolve(b2Contact* contact, const b2Manifold*) {
+    for (int side = 0; side < 2; ++side) {
+        b2Fixture* self = side == 0 ? contact->GetFixtureA() : contact->GetFixtureB();
+        b2Fixture* other = side == 0 ? contact->GetFixtureB() : contact->GetFixtureA();
+        Collider2D& c = *RecordOf(self)->collider;
+        if (!c.UsedByEffector())
+            continue;
+        const int otherLayer = RecordOf(other)->collider->Owner().Layer();
+        if (Ref<PlatformEffector2D> p = c.Get<PlatformEffector2D>();
+            p && p->IsActiveAndEnabled() && p->Affects(otherLayer)) {
+            if (passingThrough.count(contact)) {
+                contact->SetEnabled(false);
+                continue;
+            }
+            b2WorldManifold wm;
+            contact->GetWorldManifold(&wm);
+            const Vec2 n = side == 0 ? FromB2(wm.normal) : -FromB2(wm.normal); // from the platform outwards
+            const float up = FrameAngle(c.GetTransform()) + p->rotationalOffset * Deg2Rad;
+            const Vec2 upDir{-std::sin(up), std::cos(up)};
+            const bool onSurface = Dot(n, upDir) >= std::cos(p->surfaceArc * 0.5f * Deg2Rad) - 1e-4f;
+            if (!onSurface) {
+                if (p->useOneWay) {
+                    passingThrough[contact] = true;
+                    contact->SetEnabled(false);
+                    continue;
+                }
+                if (!p->useSideFriction)
+                    contact->SetFriction(0);
+                if (!p->useSideBounce)
+                    contact->SetRestitution(0);
+            }
+        }
+        if (Ref<SurfaceEffector2D> s = c.Get<SurfaceEffector2D>();
+            s && s->IsActiveAndEnabled() && s->Affects(otherLayer)) {
+            if (!s->useFriction)
+                contact->SetFriction(0);
+            if (!s->useBounce)
+                contact->SetRestitution(0);
+        }
+    }
+}
+
+void PhysicsWorld2D::FindContacts(std::vector<TouchPair>& out) {
+    out.clear();
+    std::vector<FoundContact>& found = lists_->found;
+    found.clear();
+    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext())
+        if (c->IsTouching() && c->IsEnabled())
+            found.push_back({PairKey(RecordOf(c->GetFixtureA())->id, RecordOf(c->GetFixtureB())->id), found.size(), c});
+    std::sort(found.begin(), found.end(), [](const FoundContact& x, const FoundContact& y) {
+        return x.key != y.key ? x.key < y.key : x.place < y.place;
+    });
+    stepContacts.clear();
+    for (const FoundContact& f : found) {
+        if (out.empty() || out.back().key != f.key) {
+            const ColliderRecord* a = RecordOf(f.contact->GetFixtureA());
+            const ColliderRecord* b = RecordOf(f.contact->GetFixtureB());
+            if (a->id > b->id)
+                std::swap(a, b);
+            out.push_back({f.key, Ref<Collider2D>(a->collider), Ref<Collider2D>(b->collider),
+                           static_cast<int>(stepContacts.size()), 0});
+        }
+        stepContacts.push_back(f.contact);
+        ++out.back().count;
+    }
+}
+
+void PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
+    out.clear();
+    struct Query final : b2QueryCallback {
+        std::vector<b2Fixture*>& found;
+        explicit Query(std::vector<b2Fixture*>& into) : found(into) {}
+        bool ReportFixture(b2Fixture* f) override {
+            found.push_back(f);
+            return true;
+        }
+    } q(lists_->overlapping);
+    if (triggerListDirty) {
+        triggerListDirty = false;
+        triggerColliders.clear();
+        for (auto& cp : colliders)
+            if (cp->collider->IsTrigger())
+                triggerColliders.push_back(cp.get());
+    }
+    for (ColliderRecord* cp : triggerColliders) {
+        ColliderRecord& c = *cp;
+        if (!c.collider->IsTrigger() || c.fixtures.empty() || !c.Frame()->IsEnabled())
+            continue;
+        for (b2Fixture* f : c.fixtures) {
+            q.found.clear();
+            world.QueryAABB(&q, f->GetAABB(0));
+            for (b2Fixture* g : q.found) {
+                ColliderRecord& o = *RecordOf(g);
+                if (&o == &c || (!c.body && !o.body) || (c.body && c.body == o.body) || Ignored(c.id, o.id))
+                    continue;
+                // Two triggers meet from both sides: the one with the lower identifier reports the pair.
+                if (o.collider->IsTrigger() && o.id < c.id && !o.fixtures.empty() && o.Frame()->IsEnabled())
+                    continue;
+                const std::uint64_t key = PairKey(c.id, o.id);
+                const ShapePiece* pa = PieceOf(f);
+                const ShapePiece* pb = PieceOf(g);
+                PieceShape sa, sb;
+                sa.Set(*pa);
+                sb.Set(*pb);
+                if (!b2TestOverlap(sa.shape, 0, sb.shape, 0, f->GetBody()->GetTransform(),
+                                   g->GetBody()->GetTransform()))
+                    continue;
+                ColliderRecord* lo = c.id < o.id ? &c : &o;
+                ColliderRecord* hi = c.id < o.id ? &o : &c;
+                out.push_back({key, Ref<Collider2D>(lo->collider), Ref<Collider2D>(hi->collider)});
+            }
+        }
+    }
+    // A collider of several pieces may meet another more than once: one pair each.
+    std::sort(out.begin(), out.end());
+    out.erase(
+        std::unique(out.begin(), out.end(), [](const TouchPair& a, const TouchPair& b) { return a.key == b.key; }),
+        out.end());
+}
+
+namespace {
+
+Ref<Rigidbody2D> BodyOf(const Ref<Collider2D>& c) {
+    Collider2D* live = c.Get();
+    if (!live)
+        return {};
+    if (const ColliderRecord* r = live->BackendRecord())
+        return r->body ? Ref<Rigidbody2D>(r->body->rb) : Ref<Rigidbody2D>{};
+    return live->AttachedRigidbody();
+}
+
+bool Awake(const Ref<Collider2D>& c) {
+    const Collider2D* live = c.Get();
+    const ColliderRecord* r = live ? live->BackendRecord() : nullptr;
+    return r && r->Frame()->IsAwake();
+}
+
+// The lower-id side's view of a pair; the other side's is its mirror.
+Collision2D View(const TouchPair& p, Vec2 relative, std::span<b2Contact* const> contacts) {
+    Collision2D c;
+    c.collider = p.b;
+    c.otherCollider = p.a;
+    c.rigidbody = BodyOf(p.b);
+    c.otherRigidbody = BodyOf(p.a);
+    c.relativeVelocity = relative;
+    for (b2Contact* k : contacts) {
+        b2WorldManifold wm;
+        k->GetWorldManifold(&wm);
+        // Box2D's normal runs from fixture A to B; ours from the other collider towards this one.
+        const bool selfIsA = RecordOf(k->GetFixtureA())->collider == p.a.Get();
+        const Vec2 n = selfIsA ? -FromB2(wm.normal) : FromB2(wm.normal);
+        for (int i = 0; i < k->GetManifold()->pointCount && c.contactCount < 8; ++i) {
+            ContactPoint2D& cp = c.points[static_cast<std::size_t>(c.contactCount++)];
+            cp.point = FromB2(wm.points[i]);
+            cp.normal = n;
+            cp.separation = wm.separations[i];
+            cp.normalImpulse = k->GetManifold()->points[i].normalImpulse;
+        }
+    }
+    return c;
+}
+
+Collision2D Mirror(const Collision2D& v) {
+    Collision2D c = v;
+    std::swap(c.collider, c.otherCollider);
+    std::swap(c.rigidbody, c.otherRigidbody);
+    c.relativeVelocity = -v.relativeVelocity;
+    for (int i = 0; i < c.contactCount; ++i)
+        c.points[static_cast<std::size_t>(i)].normal = -c.points[static_cast<std::size_t>(i)].normal;
+    return c;
+}
+
+} // namespace
+
+const std::vector<Ref<Behaviour>>& PhysicsWorld2D::ReceiversOf(Collider2D& c, std::vector<Ref<Behaviour>>& scratch) {
+    ColliderRecord* r = c.BackendRecord();
+    if (!r) {
+        Receivers(c, scratch);
+        return scratch;
+    }
+    if (r->receiversStep != steps) {
+        r->receiversStep = steps;
+        Receivers(c, r->receivers);
+    }
+    return r->receivers;
+}
+
+void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<TouchPair>& nowTriggers) {
+    // Lent out of the kept lists while handlers run, so that a step made by a handler gets lists of its own.
+    Lent<PendingContact> lentPending(lists_->pending);
+    Lent<Collision2D> lentViews(lists_->views);
+    Lent<Ref<Behaviour>> lentReceivers(lists_->receivers);
+    std::vector<PendingContact>& pending = lentPending.list;
+    std::vector<Collision2D>& views = lentViews.list;
+    std::vector<Ref<Behaviour>>& scratch = lentReceivers.list;
+    auto diff = [&](const std::vector<TouchPair>& before, const std::vector<TouchPair>& now, bool trigger) {
+        auto add = [&](ContactDelivery::Kind kind, const TouchPair& p) {
+            if (kind == ContactDelivery::Stay && !Awake(p.a) && !Awake(p.b))
+                return; // nothing moves: a resting pile says nothing until it wakes
+            if (trigger) {
+                for (int side = 0; side < 2; ++side) // a trigger hook needs the other collider itself
+                    if ((side == 0 ? p.a : p.b) && (side == 0 ? p.b : p.a).Resident())
+                        pending.push_back({kind, true, false, side == 0 ? p.a : p.b, side == 0 ? p.b : p.a, -1});
+                return;
+            }
+            Vec2 rel;
+            if (auto it = kind == ContactDelivery::Enter ? meetingVelocity.find(p.key) : meetingVelocity.end();
+                it != meetingVelocity.end()) {
+                rel = it->second;
+            } else if (Collider2D* a = p.a.Get(), *b = p.b.Get(); a && b && a->BackendRecord() && b->BackendRecord()) {
+                rel = FromB2(b->BackendRecord()->Frame()->GetLinearVelocity() -
+                             a->BackendRecord()->Frame()->GetLinearVelocity());
+            }
+            const std::span<b2Contact* const> contacts =
+                kind == ContactDelivery::Exit
+                    ? std::span<b2Contact* const>{}
+                    : std::span<b2Contact* const>(stepContacts)
+                          .subspan(static_cast<std::size_t>(p.first), static_cast<std::size_t>(p.count));
+            const int view = static_cast<int>(views.size());
+            views.push_back(View(p, rel, contacts));
+            if (p.a)
+                pending.push_back({kind, false, false, p.a, p.b, view});
+            if (p.b)
+                pending.push_back({kind, false, true, p.b, p.a, view});
+        };
+        std::size_t i = 0, j = 0;
+        while (i < before.size() || j < now.size()) {
+            if (j < now.size() && (i >= before.size() || now[j].key < before[i].key)) {
+                add(ContactDelivery::Enter, now[j++]);
+            } else if (i < before.size() && (j >= now.size() || before[i].key < now[j].key)) {
+                add(ContactDelivery::Exit, before[i++]);
+            } else {
+                add(ContactDelivery::Stay, now[j]);
+                ++i, ++j;
+            }
+        }
+    };
+    diff(solid, nowSolid, false);
+    diff(triggers, nowTriggers, true);
+    for (auto it = meetingVelocity.begin(); it != meetingVelocity.end();)
+        it = std::binary_search(nowSolid.begin(), nowSolid.end(), TouchPair{it->first, {}, {}})
+                 ? std::next(it)
+                 : meetingVelocity.erase(it);
+    solid.swap(nowSolid);
+    triggers.swap(nowTriggers);
+    if (pending.empty())
+        return;
+
+    // Handlers may change or destroy anything: each call checks what is still there.
+    ++steps;
+    Collision2D turned;
+    for (PendingContact& e : pending) {
+        Collider2D* self = e.self.Get();
+        Collider2D* other = e.trigger ? static_cast<Collider2D*>(e.other.Resident()) : nullptr;
+        if (!self || (e.trigger && !other))
+            continue;
+        const Collision2D* collision = nullptr;
+        if (!e.trigger) {
+            const Collision2D& v = views[static_cast<std::size_t>(e.view)];
+            collision = e.mirrored ? &(turned = Mirror(v)) : &v;
+        }
+        // A handler may switch the collider off, and its record with the kept receivers goes: walk a copy.
+        if (const std::vector<Ref<Behaviour>>& receivers = ReceiversOf(*self, scratch); &receivers != &scratch)
+            scratch.assign(receivers.begin(), receivers.end());
+        for (const Ref<Behaviour>& r : scratch) {
+            Behaviour* b = r.Get();
+            if (!b || !e.self)
+                continue;
+            if (e.trigger)
+                ContactDelivery::Trigger(*b, e.kind, *other);
+            else
+                ContactDelivery::Collision(*b, e.kind, *collision);
+        }
+        if (!(self = e.self.Get()))
+            continue;
+        if (e.trigger)
+            (e.kind == ContactDelivery::Enter  ? self->OnTriggerEnter
+             : e.kind == ContactDelivery::Stay ? self->OnTriggerStay
+                                               : self->OnTriggerExit)
+                .Raise(*other);
+        else
+            (e.kind == ContactDelivery::Enter  ? self->OnCollisionEnter
+             : e.kind == ContactDelivery::Stay ? self->OnCollisionStay
+                                               : self->OnCollisionExit)
+                .Raise(*collision);
+    }
+}
+
+} // namespace Mirrowen::Engine
