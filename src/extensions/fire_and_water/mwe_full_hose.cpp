@@ -30,7 +30,7 @@ void MWEFullHose::OnPointerUp(Ref<MWBehaviour>, Vec2) {
     if (!draggable || !target)
         return;
     if (const Ref<Core::MWSocket> hook = target->Owner().Get<Core::MWSocket>())
-        hook->Receive(*draggable, hoseSocketTag);
+        hook->Receive(*draggable, &hoseSocketTag, true, nullptr, true);
 }
 
 MW_COMPONENT(MWEFullHose, Core::MWInteractive, maxPoints, minPoints, hoseSocketTag, ps, hoseSocket);

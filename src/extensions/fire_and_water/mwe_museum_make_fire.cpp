@@ -37,6 +37,12 @@ void MWEMuseumMakeFire::WhenStarted() {
         ac = sounds->AllocForCustomUse(startingFireSound, false, true, &GetTransform());
         ac2 = sounds->AllocForCustomUse(intoSocketSound, false, true, &GetTransform());
     }
+    Engine::StartRoutine(*this, YAfterLoad());
+}
+
+// A frame on, when a restored room has put the sticks back into their place.
+Engine::Routine MWEMuseumMakeFire::YAfterLoad() {
+    co_await Engine::NextFrame();
     if (hasBeenDestroyed) {
         Empty();
     } else if (isOn && fire) {
@@ -45,13 +51,18 @@ void MWEMuseumMakeFire::WhenStarted() {
     }
 }
 
+// The sticks go back to where they were found, touchable again: let fall, they would land in the plank once more.
 void MWEMuseumMakeFire::Empty() {
     if (const Ref<Core::MWSocket> first = GetInChildren<Core::MWSocket>(true)) {
-        for (const Ref<Core::MWDraggableObject>& stick : first->DraggablesList())
-            if (stick)
-                for (const Ref<Engine::BoxCollider2D>& c : stick->Owner().GetAllInChildren<Engine::BoxCollider2D>(true))
-                    c->SetEnabled(true);
-        first->DiscardAll();
+        const std::vector<Ref<Core::MWDraggableObject>> sticks = first->DraggablesList();
+        for (const Ref<Core::MWDraggableObject>& stick : sticks) {
+            if (!stick)
+                continue;
+            for (const Ref<Engine::BoxCollider2D>& c : stick->Owner().GetAllInChildren<Engine::BoxCollider2D>(true))
+                c->SetEnabled(true);
+            first->Remove(*stick);
+            stick->ResetToInitialPosition(false);
+        }
     }
     isOn = false;
     if (fire && fire->GetTransform().IsChildOf(&GetTransform())) {

@@ -32,7 +32,8 @@ public:
     Core::SensitiveType socketTag;
     Ref<MWEFire> fire;
 
-    // Lets go of its sticks and, when its fire is still its own, puts it out: how it lies after giving the fire away.
+    // Sends its sticks back to where they were found and, when its fire is still its own, puts it out: how it lies
+    // after giving the fire away.
     void Empty();
     // Sticks on the two anchors now.
     int Sticks() const;
@@ -48,6 +49,7 @@ private:
     void HandleRemoved(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> stick);
     bool FireIsOn(Ref<Core::MWSocket> socket);
     Engine::Routine YStartFire();
+    Engine::Routine YAfterLoad();
 
     Ref<Core::MWDraggableObject> draggable;
     Ref<Core::MWAudioController> ac, ac2;
