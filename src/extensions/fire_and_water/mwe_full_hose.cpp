@@ -29,8 +29,11 @@ void MWEFullHose::OnPointerUp(Ref<MWBehaviour>, Vec2) {
     const Engine::Component* target = hoseSocket;
     if (!draggable || !target)
         return;
+    // At once and without a glide, and with the fall that the release began called off: a save that comes with
+    // the release finds the gun hanging on its hook, ready for the next hand.
     if (const Ref<Core::MWSocket> hook = target->Owner().Get<Core::MWSocket>())
-        hook->Receive(*draggable, &hoseSocketTag, true, nullptr, true);
+        if (hook->Receive(*draggable, &hoseSocketTag, true, nullptr, true))
+            draggable->StopFalling();
 }
 
 MW_COMPONENT(MWEFullHose, Core::MWInteractive, maxPoints, minPoints, hoseSocketTag, ps, hoseSocket);
