@@ -5,7 +5,6 @@
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "core/sound/mw_sound_manager.hpp"
-#include "engine/particles/particle_system.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "extensions/fire_and_water/mwe_fire.hpp"
 
@@ -65,12 +64,8 @@ void MWEMuseumMakeFire::Empty() {
         }
     }
     isOn = false;
-    if (fire && fire->GetTransform().IsChildOf(&GetTransform())) {
-        fire->fireHealth = 0;
-        if (const Ref<Engine::ParticleSystem> ps = GetInChildren<Engine::ParticleSystem>(true))
-            ps->Stop();
+    if (fire && fire->GetTransform().IsChildOf(&GetTransform()))
         fire->Douse();
-    }
 }
 
 int MWEMuseumMakeFire::Sticks() const {
