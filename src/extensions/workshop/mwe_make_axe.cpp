@@ -26,6 +26,10 @@ void MWEMakeAxe::WhenStarted() {
     }
     if (axeHasBeenMade && axeSprite && axe)
         axeSprite->SetSprite(axe);
+    // A swing does not outlive the room: an axe saved in the middle of one comes back upright and ready.
+    hasBeenCalled = false;
+    if (Engine::Transform* blade = Blade())
+        blade->SetLocalEulerAngles({0, 0, 0});
 }
 
 Engine::Transform* MWEMakeAxe::Blade() const {
