@@ -24,18 +24,11 @@ void MWECookHam::WhenStarted() {
     // fire taken over now would.
     if (const Ref<MWEFire> here = GetInChildren<MWEFire>()) {
         fire = here;
-        Engine::StartRoutine(*this, YLightAfterLoad());
+        fire->EnsureStarted(); // its flames are collected before they are lit
+        fire->FireUp();
+        ShowFlames();
         Engine::Invoke(*this, "KillFire", burnTime);
     }
-}
-
-Engine::Routine MWECookHam::YLightAfterLoad() {
-    if (!fire)
-        co_return;
-    fire->EnsureStarted(); // its flames are collected before they are lit
-    fire->FireUp();
-    ShowFlames();
-    co_return;
 }
 
 bool MWECookHam::Burning() const {

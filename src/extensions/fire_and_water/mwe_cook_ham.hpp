@@ -39,7 +39,6 @@ private:
     void ShowFlames();
     void Roast(Ref<Core::MWDraggableObject> ham);
     Engine::Routine YRoast(Ref<Core::MWDraggableObject> ham);
-    Engine::Routine YLightAfterLoad();
 };
 
 } // namespace Mirrowen::Extensions
