@@ -122,5 +122,30 @@ TEST_F(Campfire, SplitWoodBurnsOnlyWhileTheFireDoes) {
     EXPECT_TRUE(flare->ParticleSystem()->IsPlaying());
 }
 
+// A campfire that comes back from a save with the plank's fire in it burns again, and burns down in its own time.
+class CampfireBackFromASave : public ThingsTest {};
+
+TEST_F(CampfireBackFromASave, BurnsAgainAndBurnsDown) {
+    Room(R"(
+- name: Campfire
+  use: fire_and_water/campfire
+  at: [-3.5, -3.4]
+  with: {place_id: 30961, spit_id: 30962, flare_id: 30963, plank: /Plank, wood: [{_objectId: 30964}]}
+  children:
+    - name: FirePlace_Socket
+      children: [{name: Fire, use: fire_and_water/fire}]
+- {name: Plank, use: fire_and_water/plank, at: [2, -3], with: {id: 30964, place_id: 30965, stick1: 30966, stick2: 30967}}
+)");
+    auto& campfire = *Thing("Campfire").Get<MWECookHam>();
+    auto& plank = *Thing("Plank").Get<MWEMuseumMakeFire>();
+    RunFor(1);
+    EXPECT_TRUE(campfire.Burning());
+    EXPECT_TRUE(campfire.fire->particles.front()->IsEmitting());
+    RunFor(MWECookHam::burnTime);
+    EXPECT_FALSE(campfire.Burning());
+    EXPECT_TRUE(campfire.GetInChildren<MWEFire>(true) == nullptr) << "the fire went back to the plank";
+    EXPECT_TRUE(plank.GetInChildren<MWEFire>(true));
+}
+
 } // namespace
 } // namespace Mirrowen::Extensions::Testing
