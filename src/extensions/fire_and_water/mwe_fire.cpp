@@ -125,6 +125,22 @@ Engine::Routine MWEFire::YExtinguish() {
     co_await Engine::Seconds(0.2f);
 }
 
+void MWEFire::Douse() {
+    grow.Stop();
+    Engine::StopAllRoutines(*this);
+    Engine::CancelInvoke(*this, "RestartFire");
+    for (const Ref<Engine::ParticleSystem>& p : particles)
+        if (p) {
+            SetSize(*p, 0);
+            p->Stop();
+        }
+    isExtinguishing = false;
+    fireHealth = 0;
+    SetCollider(false);
+    if (aud)
+        aud->Stop();
+}
+
 void MWEFire::RestartFire() {
     if (fireHealth != 0 && !isExtinguishing)
         Engine::StartRoutine(*this, YRestartFire(), "YRestartFire");
@@ -168,6 +184,7 @@ MW_REGISTER(MWEFire, Core::MWBehaviour) {
     type.Operation<&F::StopFire>("StopFire");
     type.Operation<&F::Extinguish>("Extinguish");
     type.Operation<&F::RestartFire>("RestartFire");
+    type.Operation<&F::Douse>("Douse");
 }
 
 } // namespace Mirrowen::Extensions

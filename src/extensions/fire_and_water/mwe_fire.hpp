@@ -36,6 +36,8 @@ public:
     void FireUp();
     void StopFire(float speed);
     void Extinguish();
+    // Out at once and for good, without OnFireEnd: a campfire that has burnt down. fireHealth becomes 0.
+    void Douse();
     void SetFireParent(Ref<MWEFire> fire) { parent = fire; }
     Ref<MWEFire> Parent() const { return parent; }
     bool IsBurning() const { return fireHealth > 0; }

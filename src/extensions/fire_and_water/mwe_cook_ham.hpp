@@ -1,0 +1,44 @@
+// A campfire with a spit. The burning fire plank carried from the museum lights it: the campfire takes the plank's
+// fire over and sends the plank home empty. While the fire burns, a ham on the spit roasts in a moment and split
+// wood thrown in flares up; a quarter of a minute later the fire has burnt down and goes back to the plank.
+#pragma once
+
+#include "core/objects/mw_behaviour.hpp"
+#include "engine/reflect/register.hpp"
+#include "engine/time/routine.hpp"
+
+namespace Mirrowen::Extensions {
+
+using Core::MWBehaviour;
+using Engine::Ref;
+
+class MWEFire;
+
+class MWECookHam : public MWBehaviour {
+public:
+    static constexpr float burnTime = 15;   // seconds a taken-over fire burns
+    static constexpr float roastTime = 1.5; // seconds a ham takes on the spit
+
+    Ref<Core::MWSocket> firePlace;
+    Ref<Core::MWSocket> hamPlace;
+    Ref<Engine::SceneObject> plank; // carries the MWEMuseumMakeFire the fire goes back to
+    Ref<MWEFire> fire;              // the fire burning here, once taken over
+
+    bool Burning() const;
+    void KillFire();
+
+protected:
+    void WhenStarted() override;
+
+private:
+    MW_REFLECTED(MWECookHam);
+    void FirePlaceReiceve(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> received);
+    void HamPlaceReiceve(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> ham);
+    void HamPlaceRemoved(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> ham);
+    // The fire's flames drawn among the campfire's things, in front of the wood place.
+    void ShowFlames();
+    void Roast(Ref<Core::MWDraggableObject> ham);
+    Engine::Routine YRoast(Ref<Core::MWDraggableObject> ham);
+};
+
+} // namespace Mirrowen::Extensions

@@ -1,0 +1,17 @@
+// A flask for the laboratory stand; over a burning burner it smokes in its own colour.
+#pragma once
+
+#include "core/objects/mw_behaviour.hpp"
+#include "engine/reflect/register.hpp"
+
+namespace Mirrowen::Extensions {
+
+class MWEFlask : public Core::MWBehaviour {
+public:
+    Engine::Color particleColour{0, 0, 0, 0}; // the colour of its smoke
+
+private:
+    MW_REFLECTED(MWEFlask);
+};
+
+} // namespace Mirrowen::Extensions

@@ -1,0 +1,60 @@
+// A laboratory stand: a burner goes into its place below and a flask into its place on top. While the burner burns
+// under a flask, the flask bubbles and smokes in its colour from 1.2 s on, and at 5 s it bursts and is gone (back to
+// its box). Taking the flask or the burner away, or putting out a burner the stand listens to, calls it all off.
+#pragma once
+
+#include "core/objects/mw_behaviour.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/reflect/register.hpp"
+
+namespace Mirrowen::Core {
+class MWAudioController;
+}
+
+namespace Mirrowen::Extensions {
+
+using Core::MWBehaviour;
+using Engine::Ref;
+using Engine::Vec2;
+
+class MWEBurner;
+class MWEFlask;
+class MWEInstantiateParticleSystem;
+
+class MWEStand : public MWBehaviour {
+public:
+    static constexpr float smokeDelay = 1.2f; // seconds from the start of an experiment to the smoke
+    static constexpr float burstDelay = 5;    // and to the burst
+
+    Ref<Engine::AudioClip> bubblingSound, explosionSound;
+    Ref<Core::MWSocket> underSocket; // the burner's place
+    Ref<Core::MWSocket> overSocket;  // the flask's place
+    Ref<MWEInstantiateParticleSystem> explosion, smoke;
+
+    void Explode();
+    void StartSmoke();
+    void StopSmoke();
+    bool Smoking() const;
+    Ref<MWEFlask> Flask() const { return flask; }
+    Ref<MWEBurner> Burner() const { return burner; }
+
+protected:
+    void WhenStarted() override;
+
+private:
+    MW_REFLECTED(MWEStand);
+    void HandleReceivedUnderSocket(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> received);
+    void HandleRemovedUnderSocket(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> removed);
+    void HandleReceivedOverSocket(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> received);
+    void HandleRemovedOverSocket(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> removed);
+    void HandleSwitchDown(Ref<MWBehaviour> sender, Vec2 position);
+    void StartExperiment();
+    void StopExperiment();
+    void SetSmoke(const MWEFlask& f);
+
+    Ref<MWEFlask> flask;
+    Ref<MWEBurner> burner;
+    Ref<Core::MWAudioController> bubbleAc;
+};
+
+} // namespace Mirrowen::Extensions

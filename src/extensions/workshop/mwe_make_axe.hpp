@@ -1,0 +1,51 @@
+// An axe put together from its parts: each part dropped onto the handle's place stays there, and with the last one
+// the parts vanish into a whole axe. The finished axe, held with its blade over an unsplit log, swings once and
+// splits it into pieces of firewood. Let go in the middle of a swing, it leaves the log whole.
+#pragma once
+
+#include "core/objects/mw_behaviour.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/reflect/register.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/time/routine.hpp"
+
+namespace Mirrowen::Extensions {
+
+using Core::MWBehaviour;
+using Engine::Ref;
+using Engine::Vec2;
+
+class MWEMakeAxe : public MWBehaviour {
+public:
+    static constexpr float swingTime = 0.2f; // seconds down, and as many back up
+    static constexpr float soundRepeat = 0.4f;
+
+    Ref<Engine::Transform> targetPosition; // at the blade: the point tested for logs
+    Ref<Engine::AudioClip> axeOneShot;     // the chop
+    int nrOfComponents = 2;                // parts that make the axe
+    Ref<Core::MWSocket> sock;              // takes the parts; its first two children are their anchors
+    Ref<Engine::Sprite> axe;               // the finished axe
+    Ref<Engine::SpriteRenderer> axeSprite; // shows it
+    bool axeHasBeenMade = false;
+    bool hasBeenCalled = false; // a chop runs
+
+    // The chop sound, again every 0.4 s until the axe's timed calls are cancelled.
+    void PlaySound();
+
+protected:
+    void WhenStarted() override;
+
+private:
+    MW_REFLECTED(MWEMakeAxe);
+    void HandleReceive(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> part);
+    void HoweringOver(Ref<MWBehaviour> sender, Vec2 position);
+    void HandlePointerUp(Ref<MWBehaviour> sender, Vec2 position);
+    void Rest();
+    Engine::Transform* Blade() const;
+    Engine::Routine YChop(Ref<Engine::SceneObject> log);
+
+    Ref<Core::MWDraggableObject> draggable;
+};
+
+} // namespace Mirrowen::Extensions

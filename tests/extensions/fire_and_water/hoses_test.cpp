@@ -1,0 +1,75 @@
+// Hoses by touch: the coiled hose carried to the garden tap lies laid out there; the fire hose's gun goes only as
+// far as its hose reaches, puts a fire out and goes back onto its hook when let go.
+#include <gtest/gtest.h>
+
+#include "core/objects/mw_draggable_object.hpp"
+#include "core/sockets/mw_socket.hpp"
+#include "engine/physics/collider_2d.hpp"
+#include "extensions/fire_and_water/mwe_fire.hpp"
+#include "extensions/fire_and_water/mwe_full_hose.hpp"
+#include "extensions/things_fixture.hpp"
+
+namespace Mirrowen::Extensions::Testing {
+namespace {
+
+class Hoses : public ThingsTest {
+protected:
+    Hoses() {
+        Room(R"(
+- name: Tap
+  use: fire_and_water/garden_tap
+  at: [-4, 0]
+  with: {id: 30981, handle_id: 30982, coil_id: 30983, hose_id: 30984, nozzle_id: 30985, coil_at: [3.5, -2.6], hose_at: [1, -2.2]}
+- name: Fire hose
+  use: fire_and_water/fire_hose
+  at: [4, 1.2]
+  with: {id: 30986, hook_id: 30987, nozzle_id: 30988, reach_min: [-5, -4.6], reach_max: [1, 0.5]}
+- {name: Fire, use: fire_and_water/fire, at: [-1, -3.4]}
+)");
+        gun = Thing("Fire hose").Get<Core::MWBehaviour>()->GetInChildren<MWEFullHose>().Get();
+        hook = Find("Fire hose/Hook").Get<Core::MWSocket>().Get();
+    }
+    bool OnHook() { return hook->Contains(*gun->Get<Core::MWDraggableObject>()); }
+
+    MWEFullHose* gun = nullptr;
+    Core::MWSocket* hook = nullptr;
+};
+
+TEST_F(Hoses, TheCoilCarriedToTheTapIsLaidOut) {
+    Engine::SceneObject& coil = Thing("Coil");
+    ASSERT_FALSE(Thing("Hose").ActiveSelf());
+    Bring(*coil.Get<Core::MWDraggableObject>(), Find("Tap/Place").Get<Core::MWSocket>()->WorldPosition());
+    EXPECT_FALSE(coil.ActiveSelf()) << "the coil is gone";
+    EXPECT_TRUE(Thing("Hose").ActiveSelf());
+    EXPECT_TRUE(Thing("Handle").ActiveSelf());
+    EXPECT_TRUE(Thing("Nozzle").ActiveSelf());
+}
+
+TEST_F(Hoses, TheFireHoseGunStaysWithinReachAndGoesBackOnItsHook) {
+    ASSERT_TRUE(OnHook());
+    Hold(gun->WorldPosition(), {-6, 3.5f});
+    const Vec2 at = gun->WorldPosition();
+    EXPECT_NEAR(at.x, -1, 0.01f);
+    EXPECT_NEAR(at.y, 1.7f, 0.01f);
+    EXPECT_FALSE(OnHook());
+    Release();
+    EXPECT_TRUE(OnHook());
+}
+
+TEST_F(Hoses, TheFireHosePutsAFireOut) {
+    auto& fire = *Thing("Fire").Get<MWEFire>();
+    fire.FireUp();
+    RunFor(1);
+    ASSERT_TRUE(fire.Get<Engine::BoxCollider2D>()->Enabled());
+    Hold(gun->WorldPosition(), {0.3f, -2.9f});
+    HoldThingAt(*gun, {0.3f, -2.9f});
+    RunFor(2);
+    EXPECT_FALSE(fire.Get<Engine::BoxCollider2D>()->Enabled()) << "the fire is out";
+    for (const auto& flame : fire.particles)
+        EXPECT_FALSE(flame->IsEmitting());
+    Release();
+    EXPECT_TRUE(OnHook());
+}
+
+} // namespace
+} // namespace Mirrowen::Extensions::Testing
