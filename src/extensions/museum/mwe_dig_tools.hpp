@@ -110,8 +110,8 @@ private:
 // are washed; lifted, they stop where they are, and go on from there when it is lowered again.
 class MWEWashingBones : public Core::MWInteractive {
 public:
-    Ref<MWSocket> socket;             // the rack
-    Ref<Engine::Transform> animationTr; // its sprite renderers all toggle on each tap
+    Ref<MWSocket> socket;                                 // the rack
+    Ref<Engine::Transform> animationTr;                   // its sprite renderers all toggle on each tap
     Ref<Engine::Transform> firstPosition, secondPosition; // the rack in and out of the water
     bool inWater = false;
 

@@ -50,6 +50,11 @@ void MWEJoust::WhenStarted() {
     if (Rider(leftHorse) && Rider(rightHorse))
         SetRidersTouchable(true);
     SetTapTarget(true);
+    // A rest place never given is where the horse stands: a joust placed by a template cannot know its world place.
+    if (leftHorse && endLeftGlobal == Vec3{})
+        endLeftGlobal = leftHorse->Position();
+    if (rightHorse && endRightGlobal == Vec3{})
+        endRightGlobal = rightHorse->Position();
     if (leftHorse)
         leftHorse->SetPosition(endLeftGlobal);
     if (rightHorse)

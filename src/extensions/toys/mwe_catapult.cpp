@@ -16,7 +16,8 @@ void MWECatapult::ShowFrame(int index, bool shown) {
 }
 
 void MWECatapult::MoveRock(int index) {
-    if (rockPos && index >= 0 && index < static_cast<int>(socketPos.size()) && socketPos[static_cast<std::size_t>(index)])
+    if (rockPos && index >= 0 && index < static_cast<int>(socketPos.size()) &&
+        socketPos[static_cast<std::size_t>(index)])
         rockPos->GetTransform().SetPosition(socketPos[static_cast<std::size_t>(index)]->Position());
 }
 
@@ -82,7 +83,7 @@ Engine::Routine MWECatapult::Throw() {
     Rest();
 }
 
-MW_COMPONENT(MWECatapult, Core::MWInteractive, animations, socketPos, throwingState, frameSpeed, rockPos,
-             catapultSound, isPlaying);
+MW_COMPONENT(MWECatapult, Core::MWInteractive, animations, socketPos, throwingState, frameSpeed, rockPos, catapultSound,
+             isPlaying);
 
 } // namespace Mirrowen::Extensions

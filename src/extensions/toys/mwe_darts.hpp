@@ -17,9 +17,9 @@ class MWEDarts : public Core::MWInteractive {
 public:
     static constexpr float PassOverSpeed = 0.35f;
 
-    Vec2 last, vel;               // its place at the last hold, and its move since
-    bool hasBeenRemoved = false;  // it has begun to fall
-    Ref<MWSocket> removeSocket;   // unused
+    Vec2 last, vel;                        // its place at the last hold, and its move since
+    bool hasBeenRemoved = false;           // it has begun to fall
+    Ref<MWSocket> removeSocket;            // unused
     Core::MWSocketTag socketTagProperties; // unused
 
     bool ShouldIgnoreSocket(Ref<MWSocket> socket);

@@ -64,8 +64,7 @@ void MWELaserGun::onOverSocketRecieve(Ref<MWBehaviour>, Ref<Core::MWSocket> sock
 }
 
 MW_REGISTER(MWELaserGun, Core::MWDraggableObject) {
-    MW_FIELDS(MWELaserGun, startShootingAfter, fireInterval, visibleDuration, shootSound, lineRenderer,
-              isShowingLaser);
+    MW_FIELDS(MWELaserGun, startShootingAfter, fireInterval, visibleDuration, shootSound, lineRenderer, isShowingLaser);
     type.Operation<&MWELaserGun::showLaser>("showLaser");
     type.Operation<&MWELaserGun::resetLaser>("resetLaser");
 }
