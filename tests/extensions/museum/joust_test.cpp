@@ -162,6 +162,21 @@ TEST_F(ChariotTrack, PutDownOnTheTrackItRollsToItsEnd) {
     EXPECT_FALSE(chariot->soundIsOn);
 }
 
+TEST_F(ChariotTrack, ItDoesNotRollIntoSomethingThatPushesThingsAway) {
+    LoadScene(R"(
+- name: Bumper
+  at: [-3.5, 1.5]
+  layer: 8
+  BoxCollider2D: {size: [0.6, 1.4], isTrigger: true}
+  children:
+    - {name: Push, PolygonCollider2D: {isTrigger: true}, MWERepelObject: {}}
+)");
+    Frames(2);
+    Put({-4.5f, 1}, 40);
+    EXPECT_FALSE(chariot->Rolling());
+    EXPECT_LT(chariot->WorldPositionX(), -4.4f) << "pushed back a little, not rolling on";
+}
+
 TEST_F(ChariotTrack, APressOrASaveStopsItWhereItIs) {
     Put({-5, 1}, 1);
     RunFor(0.3f);

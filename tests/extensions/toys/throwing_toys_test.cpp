@@ -125,5 +125,24 @@ TEST_F(ThrowingToys, ALaserGunFlashesEveryTwoSecondsWhileHeldFromTwoSecondsOn) {
     }
 }
 
+TEST_F(ThrowingToys, ALaserGunInADollsRightHandPointsTheOtherWay) {
+    Room(R"(
+- {name: Laser gun, use: toys/laser_gun, at: [-4, -3], with: {id: 31976}}
+- {name: Girl, use: characters/girl, at: [1, -3.4], MWIdentifier: {ID: 31977}}
+)");
+    MWELaserGun& gun = *Thing("Laser gun").Get<MWELaserGun>();
+    struct Case {
+        const char* hand;
+        float away; // held out away from the other hand, which it would overlap too
+        float xScale;
+    };
+    for (const Case& c : {Case{"Right hand", 0.6f, -1}, Case{"Left hand", -0.6f, 1}}) {
+        SCOPED_TRACE(c.hand);
+        Bring(gun, At(std::string("Girl/Sprites/") + c.hand) + Vec2{c.away, 0});
+        ASSERT_NE(gun.CurrentSocketParent(), nullptr);
+        EXPECT_FLOAT_EQ(gun.GetTransform().LocalScale().x, c.xScale);
+    }
+}
+
 } // namespace
 } // namespace Mirrowen::Extensions::Testing
