@@ -144,6 +144,22 @@ TEST_F(Dig, TheBrushCleansALookASecondWhileOverTheBoneAndStopsOffIt) {
     Release();
 }
 
+TEST_F(Dig, ABoneBackFromItsPoolIsDirtyAgain) {
+    Build();
+    Into("Bucket");
+    RunFor(1.6f);
+    ASSERT_TRUE(bone->IsClean());
+    Into("Skeleton/Bone place");
+    ASSERT_TRUE(InPlace("Skeleton/Bone place"));
+    bone->Get<MWDraggableObject>()->DestroyMe();
+    RunFor(1);
+    EXPECT_FALSE(bone->IsClean());
+    EXPECT_EQ(bone->curr, 0);
+    EXPECT_FALSE(bone->hasBeenMoved);
+    EXPECT_EQ(Thing("Bone").GetTransform().Find("Sprites/Picture")->Owner().Get<Engine::SpriteRenderer>()->GetSprite(),
+              bone->states.front());
+}
+
 TEST_F(Dig, TheBucketGivesAThingOfItsOwnSizeItsScaleBack) {
     Build(R"(
 - {name: Teddy, use: toys/draggable, at: [-0.9, -3], with: {id: 31909, picture: art/props/teddy_bear, tags: [{socketTag: {name: Museum\Wash}}]}}
