@@ -167,7 +167,12 @@ Engine::Routine MWEBreaker::Fade() {
 
 // Back from its pool, it is whole.
 void MWEBreaker::HandleDestroy(Ref<MWBehaviour>) {
+    Unbreak();
+}
+
+void MWEBreaker::Unbreak() {
     Engine::CancelInvoke(*this, "DestroyItem");
+    fading.Stop();
     if (!breakObj)
         return;
     if (draggableObject)
@@ -191,6 +196,8 @@ MW_ENUM(MWEBreaker::BreakStatus, None, WillBreak, Broken);
 MW_REGISTER(MWEBreaker, Core::MWInteractive) {
     using B = MWEBreaker;
     type.Event<&B::OnBreak>("OnBreak");
+    type.Operation<&B::Break>("Break");
+    type.Operation<&B::Unbreak>("Unbreak");
     type.Fields<&B::breakObj, &B::liquidSprite, &B::breakSound, &B::spawnEmpty, &B::destroySocketContent,
                 &B::discardSocketContent, &B::breakPoint, &B::destroyTime, &B::breakColor, &B::status>(
         "breakObj", "liquidSprite", "breakSound", "spawnEmpty", "destroySocketContent", "discardSocketContent",

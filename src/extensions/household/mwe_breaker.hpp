@@ -38,6 +38,8 @@ public:
     BreakStatus Status() const { return status; }
     void SetStatus(BreakStatus s) { status = s; }
     void Break();
+    // Whole again: its picture back, the pieces hidden, a pending fade cancelled. A pooled one comes back so.
+    void Unbreak();
 
 protected:
     void WhenEnabled() override;

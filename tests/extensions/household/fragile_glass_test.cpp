@@ -49,5 +49,19 @@ TEST_F(FragileGlass, BreaksOnlyWhenLetGoHighEnoughAndComesBackWhole) {
     EXPECT_TRUE(whole.Enabled());
 }
 
+TEST_F(FragileGlass, MadeWholeByNameItNoLongerFadesAway) {
+    DropFrom(3.5f);
+    RunFor(1);
+    ASSERT_EQ(glass->status, MWEBreaker::BreakStatus::Broken);
+    glass->Unbreak();
+    EXPECT_EQ(glass->status, MWEBreaker::BreakStatus::None);
+    EXPECT_FALSE(Thing("Pieces").ActiveSelf());
+    EXPECT_TRUE(glass->GetTransform().Find("Sprites/Glass")->Owner().Get<Engine::SpriteRenderer>()->Enabled());
+    const Vec2 at = glass->WorldPosition();
+    RunFor(3);
+    EXPECT_TRUE(glass->Owner().ActiveInHierarchy());
+    EXPECT_NEAR((glass->WorldPosition() - at).Magnitude(), 0, 1e-4f) << "the fade that was due does not take it away";
+}
+
 } // namespace
 } // namespace Mirrowen::Extensions::Testing

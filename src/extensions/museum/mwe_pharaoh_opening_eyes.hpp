@@ -1,0 +1,31 @@
+// The pharaoh of the museum: a mask whose hidden part (its opened eyes) comes out with a bang when its jewel socket
+// is full, and stays out.
+#pragma once
+
+#include "core/objects/mw_behaviour.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/reflect/register.hpp"
+
+namespace Mirrowen::Extensions {
+
+using Core::MWBehaviour;
+using Engine::Ref;
+
+class MWEPharaohOpeningEyes : public MWBehaviour {
+public:
+    Ref<Core::MWSocket> jewelSocket;
+    Ref<Engine::AudioClip> explosionSound;
+    Ref<Engine::Transform> moveThis; // the hidden part
+    bool hasPlayed = false;          // the bang has been heard
+    bool sendItAway = true;          // the hidden part is still hidden
+
+protected:
+    void WhenStarted() override;
+    void WhenDestroyed() override;
+
+private:
+    MW_REFLECTED(MWEPharaohOpeningEyes);
+    void Received(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> item);
+};
+
+} // namespace Mirrowen::Extensions
