@@ -9,6 +9,7 @@
 #include "engine/reflect/register.hpp"
 #include "engine/time/timed_calls.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/garden/mwe_seed_hole.hpp"
 
 namespace Mirrowen::Extensions {
 
@@ -19,7 +20,7 @@ constexpr float ForkRakeDelay = 1.5f;
 constexpr float ForkRakeLength = 0.5f;
 } // namespace
 
-bool MWEPitchFork::OverHay() const {
+bool MWEPitchFork::OverHay() {
     if (!target)
         return false;
     static std::array<Engine::RaycastHit2D, 16> hits;
@@ -30,8 +31,13 @@ bool MWEPitchFork::OverHay() const {
         const Engine::RaycastHit2D& hit = hits[static_cast<std::size_t>(i)];
         if (!hit.collider || hit.collider->GetTransform().IsChildOf(&GetTransform()))
             continue;
-        return hit.collider->Owner().Name().find("Hay") != std::string::npos;
+        Ref<MWESeedHole> hole = hit.collider->Owner().GetInParent<MWESeedHole>(true);
+        witheredBelow = hole && hole->isDead && hole->deadPlant && &hit.collider->Owner() == &hole->deadPlant->Owner()
+                            ? hole
+                            : nullptr;
+        return witheredBelow || hit.collider->Owner().Name().find("Hay") != std::string::npos;
     }
+    witheredBelow = {};
     return false;
 }
 
@@ -53,6 +59,8 @@ void MWEPitchFork::PlayParticleSystem() {
         Core::MWSoundManager::Instance->Play(rakingSound, 1);
     if (partInst)
         partInst->Play();
+    if (witheredBelow)
+        witheredBelow->RemoveDeadPlant();
     Engine::Invoke(*this, ForkResetCall, ForkRakeLength);
 }
 

@@ -1,5 +1,6 @@
 // A pitchfork: held with its tip over hay it rakes, with a raking sound and a puff of hay a second and a half after
-// it got there, and again about every two seconds while it stays. Moving off the hay cancels a rake on its way.
+// it got there, and again about every two seconds while it stays. Moving off the hay cancels a rake on its way. Over
+// a withered plant in a garden hole it rakes the same way, and the rake clears the plant out.
 #pragma once
 
 #include "core/clicking/mw_interactive.hpp"
@@ -13,6 +14,7 @@ using Engine::Ref;
 using Engine::Vec2;
 
 class MWEInstantiateParticleSystem;
+class MWESeedHole;
 
 class MWEPitchFork : public Core::MWInteractive {
 public:
@@ -30,7 +32,9 @@ protected:
 
 private:
     MW_REFLECTED(MWEPitchFork);
-    bool OverHay() const;
+    bool OverHay();
+
+    Ref<MWESeedHole> witheredBelow; // a withered plant under the tip, which a rake clears away
 };
 
 } // namespace Mirrowen::Extensions

@@ -186,8 +186,9 @@ void MWESeedHole::EnsurePoolItems(const MWESeedBag& bag, int count) {
                 if (!id || std::find(pool->prefabsToSpawn.begin(), pool->prefabsToSpawn.end(), id->ID) ==
                                pool->prefabsToSpawn.end())
                     continue;
+                // A thing from another game of the family stays; one without a share mark never travelled.
                 Ref<Core::MWShareItem> share = d->Get<Core::MWShareItem>();
-                if (!share || !share->IsFromThisGame())
+                if (share && !share->IsFromThisGame())
                     continue;
                 if (d->GetTransform().Parent() && d->GetTransform().Parent()->Owner().GetInParent<MWESeedHole>(true))
                     continue;
@@ -387,12 +388,30 @@ void MWESeedHole::KillPlant() {
 }
 
 void MWESeedHole::OnDeadPlantTapped(Ref<MWBehaviour>, Vec2) {
+    RemoveDeadPlant();
+}
+
+void MWESeedHole::RemoveDeadPlant() {
+    if (!isDead || Engine::IsInvoking(*this, HoleClearCall))
+        return;
     if (deadPlant)
         deadPlant->OnPointerUp.Remove<&MWESeedHole::OnDeadPlantTapped>(this);
     if (removeDeadPlantPS)
         removeDeadPlantPS->Play();
     PlayAtHole(removeDeadPlantSound);
     Engine::Invoke(*this, HoleClearCall, 0.5f);
+}
+
+void MWESeedHole::Soak(float seconds) {
+    if (hasPlant && !isDead && !isGrown)
+        soaking.Restart(this, Soaking(seconds));
+}
+
+Engine::Routine MWESeedHole::Soaking(float seconds) {
+    for (float left = seconds; left > 0; left -= Engine::DeltaTime()) {
+        Grow();
+        co_await Engine::NextFrame();
+    }
 }
 
 void MWESeedHole::PlayAtHole(const Ref<Engine::AudioClip>& clip) {

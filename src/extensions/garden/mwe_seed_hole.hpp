@@ -14,6 +14,7 @@
 #include "core/objects/mw_behaviour.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/time/routine.hpp"
 #include "extensions/toolkit/mwe_draggable_auto_destroy.hpp"
 
 namespace Mirrowen::Engine {
@@ -70,6 +71,11 @@ public:
     void Grow();
     void KillPlant();
     void ResetPlant();
+    // Clears a withered plant, as a tap on it does.
+    void RemoveDeadPlant();
+    // Waters the hole for a while, a growth step a frame: a raindrop soaking in.
+    void Soak(float seconds);
+    bool IsSoaking() const { return soaking.IsRunning(); }
     // The tidy-up never takes an item lying under a hole.
     bool CanDestroy(Core::MWDraggableObject&) override { return false; }
 
@@ -89,6 +95,9 @@ private:
     Ref<Core::MWDraggableObject> TakeItem(const MWESeedBag& bag);
     static void Dress(Core::MWDraggableObject& item, const Core::MWDraggableObject& example);
     void PlayAtHole(const Ref<Engine::AudioClip>& clip);
+    Engine::Routine Soaking(float seconds);
+
+    Engine::RoutineSlot soaking;
 };
 
 } // namespace Mirrowen::Extensions
