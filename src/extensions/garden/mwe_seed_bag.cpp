@@ -7,6 +7,7 @@
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
+#include "core/objects/sharing_hooks.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_sound_manager.hpp"
@@ -56,6 +57,11 @@ void MWESeedBag::WhenCreated() {
     for (Ref<Engine::SpriteRenderer>& r : flowersSetup)
         if (r)
             r->SetSprite(flowerSprite);
+    Core::MWSharingHooks::onBeforeSave.Add<&MWESeedBag::Stop>(this);
+}
+
+void MWESeedBag::WhenDestroyed() {
+    Core::MWSharingHooks::onBeforeSave.Remove<&MWESeedBag::Stop>(this);
 }
 
 void MWESeedBag::WhenDisabled() {

@@ -56,6 +56,7 @@ public:
 protected:
     void WhenCreated() override;
     void WhenDisabled() override;
+    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWESeedBag);
@@ -64,6 +65,7 @@ private:
     void OnReleased(Ref<MWBehaviour> sender, Vec2 position);
     void ShowPreviewIn(MWESeedHole& hole) const;
     Ref<MWESeedHole> ClosestHole() const;
+    // Also before every room save: a bag is saved upright and not pouring.
     void Stop();
     float SpriteRotation() const;
     void SetSpriteRotation(float degrees);

@@ -1,5 +1,6 @@
 #include "extensions/garden/mwe_shovel.hpp"
 
+#include "core/objects/sharing_hooks.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/reflect/register.hpp"
@@ -14,6 +15,15 @@ constexpr float ShovelStroke = 0.3f;
 constexpr float ShovelPhaseTime = 0.5f;
 constexpr int ShovelStrokes = 3;
 } // namespace
+
+void MWEShovel::WhenStarted() {
+    Core::MWSharingHooks::onBeforeSave.Add<&MWEShovel::Leave>(this);
+}
+
+void MWEShovel::WhenDestroyed() {
+    MWInteractive::WhenDestroyed();
+    Core::MWSharingHooks::onBeforeSave.Remove<&MWEShovel::Leave>(this);
+}
 
 void MWEShovel::OnOverSocketHold(Ref<MWBehaviour>, Ref<MWSocket> socket) {
     if (!socket)

@@ -25,12 +25,15 @@ public:
     bool IsDigging() const { return digging.IsRunning(); }
 
 protected:
+    void WhenStarted() override;
+    void WhenDestroyed() override;
     void OnPointerUp(Ref<MWBehaviour> sender, Vec2 position) override;
     void OnOverSocketHold(Ref<MWBehaviour> sender, Ref<MWSocket> socket) override;
     void OnOverSocketExit(Ref<MWBehaviour> sender, Ref<MWSocket> socket) override;
 
 private:
     MW_REFLECTED(MWEShovel);
+    // Also before every room save, so the blade is saved at rest.
     void Leave();
     Engine::Routine Wiggle();
     Engine::RoutineSlot digging;
