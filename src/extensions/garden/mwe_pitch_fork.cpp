@@ -29,12 +29,11 @@ bool MWEPitchFork::OverHay() {
     // The fork's own colliders are not what it rakes.
     for (int i = 0; i < n; ++i) {
         const Engine::RaycastHit2D& hit = hits[static_cast<std::size_t>(i)];
-        if (!hit.collider || hit.collider->GetTransform().IsChildOf(&GetTransform()))
+        if (!hit.collider || &hit.collider->Owner() == &Owner() ||
+            hit.collider->GetTransform().IsChildOf(&GetTransform()))
             continue;
         Ref<MWESeedHole> hole = hit.collider->Owner().GetInParent<MWESeedHole>(true);
-        witheredBelow = hole && hole->isDead && hole->deadPlant && &hit.collider->Owner() == &hole->deadPlant->Owner()
-                            ? hole
-                            : nullptr;
+        witheredBelow = hole && hole->isDead ? hole : nullptr;
         return witheredBelow || hit.collider->Owner().Name().find("Hay") != std::string::npos;
     }
     witheredBelow = {};

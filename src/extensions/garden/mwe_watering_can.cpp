@@ -270,8 +270,10 @@ void MWEWateringCan::StopWater() {
 bool MWEWateringCan::Pour(float speed) {
     if (scale <= 0)
         return false;
-    const bool whole = scale - speed >= 0;
-    scale = whole ? scale - speed : 0;
+    // What is left below a rounding error of the steps is nothing: five steps of a fifth empty a full can.
+    constexpr float Crumb = 1e-5f;
+    const bool whole = scale - speed >= -Crumb;
+    scale = scale - speed > Crumb ? scale - speed : 0;
     ShowLevel();
     return whole;
 }
