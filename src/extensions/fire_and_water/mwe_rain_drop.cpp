@@ -42,10 +42,12 @@ void MWERainDrop::OnAir(Ref<MWBehaviour> sender) {
         controller->SetLocalPosition({0, 0});
     }
     static std::array<Engine::RaycastHit2D, 16> hits;
-    const int n = Engine::Physics2D::Linecast(initPosition, WorldPosition(), hits, Engine::LayerMaskOf({"L_SOCKET"}));
+    // Sockets that take things sit on the interactive layer, so the fall is looked along both.
+    const int n = Engine::Physics2D::Linecast(initPosition, WorldPosition(), hits,
+                                              Engine::LayerMaskOf({"L_SOCKET", "L_INTERACTIVE"}));
     for (int i = 0; i < n; ++i) {
         Ref<Engine::Collider2D> c = std::exchange(hits[static_cast<std::size_t>(i)].collider, {});
-        if (!c)
+        if (!c || c->GetTransform().IsChildOf(&GetTransform()) || &c->Owner() == &Owner())
             continue;
         if (c->Owner().Name() == BowlSocketName) {
             Ref<MWEBowlFromCave> bowl = c->Owner().GetInChildren<MWEBowlFromCave>();
