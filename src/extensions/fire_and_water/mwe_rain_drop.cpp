@@ -28,6 +28,12 @@ void MWERainDrop::WhenStarted() {
     initPosition = WorldPosition();
 }
 
+// A drop is shown again each time it is let fall from its dripper: that is the top of this fall.
+void MWERainDrop::WhenEnabled() {
+    MWInteractive::WhenEnabled();
+    initPosition = WorldPosition();
+}
+
 void MWERainDrop::PlayDrip() {
     if (!controller)
         return;

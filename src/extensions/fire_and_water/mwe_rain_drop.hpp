@@ -26,6 +26,7 @@ public:
 
 protected:
     void WhenStarted() override;
+    void WhenEnabled() override;
     void OnAir(Ref<MWBehaviour> sender) override;
 
 private:
