@@ -8,6 +8,7 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
 #include "core/spawning/mw_click_spawner.hpp"
+#include "extensions/characters/mwe_character_controller.hpp"
 #include "extensions/crafts/mwe_fill_and_spawn.hpp"
 #include "extensions/garden/mwe_pitch_fork.hpp"
 #include "extensions/garden/mwe_sand_shovel.hpp"
@@ -25,6 +26,7 @@ protected:
     // A bed of two holes 0.1 and 0.2 right of where the can will be held, and the tools around it. The can waters
     // straight below itself here, so that both holes are under its spout.
     GardenToolsTest() {
+        WakePoses();
         Room(R"(
 - name: Garden
   children:
@@ -38,10 +40,12 @@ protected:
     at: [-4.8, -2.8]
     with: {id: 2}
     MWEWateringCan: {pourSpeed: 0.2}
+    MWDraggableObject: {socketTags: [{socketTag: {name: Default\CharRightHand}, offset: [0.3, 0.2]}]}
     children: [{name: Drop mark, at: [0, -1.4]}]
   - {name: Shovel, use: garden/shovel, at: [-3.8, -2.3], with: {id: 3}}
   - {name: Pitchfork, use: garden/pitchfork, at: [-2.8, -2.3], with: {id: 4}}
-  - {name: Hay, use: garden/hay, at: [-6.3, -2.9]}
+  - {name: Hay, use: garden/hay, at: [-1, -2.9]}
+  - {name: Girl, use: characters/girl, at: [-6.8, -3.4]}
   - {name: Sand shovel, use: garden/sand_shovel, at: [-1.8, -2.5], with: {id: 5}}
   - {name: Sand pit, use: garden/sand_pit, at: [3.6, -2.4]}
   - {name: Bucket, use: garden/sand_mould, at: [5.9, -2.8], with: {id: 6, area_id: 7}}
@@ -126,6 +130,19 @@ TEST_F(GardenToolsTest, LettingGoMidPourTiltsTheCanBackAndStopsTheWater) {
     EXPECT_NEAR(Tilt(), 0, 0.5f);
     EXPECT_FALSE(can->waterParticle && can->waterParticle->IsEmitting());
     EXPECT_FALSE(can->targetPoint->Owner().ActiveSelf());
+}
+
+TEST_F(GardenToolsTest, ACanInADollsHandWatersByTheHandsOffsetUntilItIsTakenOut) {
+    MWECharacterController& girl = *Find("Garden/Girl").Get<MWECharacterController>();
+    Carry(can->WorldPosition(), girl.socketData.rightHand->WorldPosition());
+    ASSERT_TRUE(can->character);
+    EXPECT_EQ(can->offset, Vec2(0.3f, 0.2f));
+    const Vec2 spot = can->WateringPoint() - can->WorldPosition() - can->wateringPoint;
+    EXPECT_NEAR(spot.x, -0.15f, 1e-4f);
+    EXPECT_NEAR(spot.y, (3 - 2 * can->scale) * 0.2f, 1e-4f);
+    Carry(can->WorldPosition(), {-3, -2.8f});
+    EXPECT_FALSE(can->character);
+    EXPECT_EQ(can->offset, Vec2(0, 0));
 }
 
 TEST_F(GardenToolsTest, TheShovelDigsAQuarterOfASecondAfterArrivingAndOncePerVisit) {
