@@ -13,7 +13,7 @@
 #include "extensions/extensions_fixture.hpp"
 #include "extensions/garden/mwe_seeds.hpp"
 #include "extensions/garden/mwe_sprout.hpp"
-#include "extensions/garden/mwe_watering_spout.hpp"
+#include "extensions/garden/mwe_watering_can.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {
@@ -33,7 +33,7 @@ protected:
   - {name: Can, use: garden/watering_can, at: [6, -2.8], with: {id: 5}}
 )");
         seeds = Find("Things/Seeds").Get<MWESeeds>().Get();
-        can = Find("Things/Can").Get<MWBehaviour>().Get();
+        can = Find("Things/Can").Get<MWEWateringCan>().Get();
     }
     static bool Touchable(const MWBehaviour& b) { return b.Get<Core::MWPhysics>()->DraggableCollider()->Enabled(); }
     MWESprout* PlantIn(const char* pot) {
@@ -54,7 +54,7 @@ protected:
     // Holds the can with its spout over the pot for a while, and lets go.
     void Water(float seconds) {
         const Vec2 from = can->WorldPosition();
-        const Vec2 over = Find("Things/Pot").Get<MWSocket>()->WorldPosition() + Vec2{0.9f, 2.2f};
+        const Vec2 over = Find("Things/Pot").Get<MWSocket>()->WorldPosition() + Vec2{1.4f, 1.7f};
         TouchScript::Down(1, Pixel(from));
         Frames(1);
         for (int i = 1; i <= 8; ++i) {
@@ -66,7 +66,7 @@ protected:
         Frames(2);
     }
     MWESeeds* seeds = nullptr;
-    MWBehaviour* can = nullptr;
+    MWEWateringCan* can = nullptr;
 };
 
 TEST_F(Garden, APressedPacketShowsItsPlantInEveryFreePotAndHidesItOnRelease) {
@@ -137,8 +137,8 @@ TEST_F(Garden, WateringGrowsThePlantUntilItsFlowersArePickedAndThenATapClearsIt)
     Water(3);
     EXPECT_TRUE(plant.allGrown);
     EXPECT_EQ(plant.GeneratedDraggables(), 2);
-    EXPECT_FALSE(can->Owner().GetTransform().Find("Sprites/Stream")->Owner().ActiveSelf())
-        << "a can let go stops pouring";
+    RunFor(0.3f);
+    EXPECT_FALSE(can->pouring) << "a can let go stops pouring";
     std::vector<Ref<Core::MWDraggableObject>> flowers = plant.Owner().GetAllInChildren<Core::MWDraggableObject>();
     ASSERT_EQ(flowers.size(), 2u);
     const Engine::Vec3 foot = tap->GetTransform().Position();

@@ -1,0 +1,37 @@
+// One drop of a dripping ceiling or a rain cloud: a draggable that falls from where it started. Falling through the
+// old bowl's socket it plays its drip and, while the bowl is in its socket and not yet full, fills it a little; falling
+// into a garden hole it gives the plant a drink (`soakTime` seconds of watering). Either way it is caught and goes.
+#pragma once
+
+#include "core/clicking/mw_interactive.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/reflect/register.hpp"
+
+namespace Mirrowen::Core {
+class MWAudioController;
+}
+
+namespace Mirrowen::Extensions {
+
+using Core::MWBehaviour;
+using Engine::Ref;
+using Engine::Vec2;
+
+class MWERainDrop : public Core::MWInteractive {
+public:
+    Ref<Engine::AudioClip> dropletSound;
+    Vec2 initPosition;  // the top of its fall, world units
+    float soakTime = 1; // seconds of watering a garden hole gets from it
+    Ref<Core::MWAudioController> controller;
+
+protected:
+    void WhenStarted() override;
+    void WhenEnabled() override;
+    void OnAir(Ref<MWBehaviour> sender) override;
+
+private:
+    MW_REFLECTED(MWERainDrop);
+    void PlayDrip();
+};
+
+} // namespace Mirrowen::Extensions

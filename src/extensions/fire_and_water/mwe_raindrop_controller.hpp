@@ -1,0 +1,40 @@
+// Lets its drops fall one after another from where it hangs, one every two to four seconds; after the last, one
+// call gathers them all back, hidden, and the round begins again. Before every room save the drops are put back
+// under it, so none is saved lying about.
+#pragma once
+
+#include <vector>
+
+#include "core/objects/mw_behaviour.hpp"
+#include "core/objects/r_game_object.hpp"
+#include "engine/reflect/register.hpp"
+#include "engine/time/routine.hpp"
+
+namespace Mirrowen::Extensions {
+
+using Core::MWBehaviour;
+using Engine::Ref;
+
+class MWERainDrop;
+
+class MWERaindropController : public MWBehaviour {
+public:
+    std::vector<Core::RGameObject> rainRCompList; // the drops, bound again after a load
+    std::vector<Ref<MWERainDrop>> rainDrops;
+    int current = 0; // the next drop to fall
+
+    void DropRain();
+
+protected:
+    void WhenStarted() override;
+    void WhenDestroyed() override;
+
+private:
+    MW_REFLECTED(MWERaindropController);
+    void HandleBeforeSave();
+    void ScheduleNext();
+    void PutBack(MWERainDrop& drop) const;
+    Engine::Routine Begin();
+};
+
+} // namespace Mirrowen::Extensions

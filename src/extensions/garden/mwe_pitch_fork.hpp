@@ -1,0 +1,40 @@
+// A pitchfork: held with its tip over hay it rakes, with a raking sound and a puff of hay a second and a half after
+// it got there, and again about every two seconds while it stays. Moving off the hay cancels a rake on its way. Over
+// a withered plant in a garden hole it rakes the same way, and the rake clears the plant out.
+#pragma once
+
+#include "core/clicking/mw_interactive.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/reflect/register.hpp"
+
+namespace Mirrowen::Extensions {
+
+using Core::MWBehaviour;
+using Engine::Ref;
+using Engine::Vec2;
+
+class MWEInstantiateParticleSystem;
+class MWESeedHole;
+
+class MWEPitchFork : public Core::MWInteractive {
+public:
+    Ref<MWEInstantiateParticleSystem> partInst; // the hay puff
+    Ref<Engine::Transform> target;              // the tip
+    Ref<Engine::AudioClip> rakingSound;
+    bool isOver = false, alreadyCalled = false;
+
+    void PlayParticleSystem();
+    void Reset();
+
+protected:
+    void OnPointerUp(Ref<MWBehaviour> sender, Vec2 position) override;
+    void OnPointerHold(Ref<MWBehaviour> sender, Vec2 position) override;
+
+private:
+    MW_REFLECTED(MWEPitchFork);
+    bool OverHay();
+
+    Ref<MWESeedHole> witheredBelow; // a withered plant under the tip, which a rake clears away
+};
+
+} // namespace Mirrowen::Extensions

@@ -1,0 +1,81 @@
+// A bag of seed for garden holes. Pressed, it shows in every open, empty hole of its kind a preview of what it
+// grows; held over such a hole (the bag pours from its left side) it tilts, pours a stream of seed and the hole is
+// planted; it can go on over several holes in one carry. Let go, it stands up again and the previews go. The bag's
+// own pictures of the grown plant also lay out the flowers in every hole it sows. Times are seconds of game time.
+#pragma once
+
+#include "engine/reflect/register.hpp"
+#include <vector>
+
+#include "core/objects/mw_behaviour.hpp"
+#include "core/tags/mw_socket_tag.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/time/routine.hpp"
+
+namespace Mirrowen::Engine {
+class SpriteRenderer;
+}
+
+namespace Mirrowen::Core {
+class MWDraggableObject;
+}
+
+namespace Mirrowen::Extensions {
+
+using Core::MWBehaviour;
+using Engine::Ref;
+using Engine::Vec2;
+
+class MWEInstantiateParticleSystem;
+class MWESeedHole;
+
+class MWESeedBag : public MWBehaviour {
+public:
+    Ref<Engine::Sprite> flowerSprite;
+    std::vector<Ref<Engine::Sprite>> growSprites; // the last is the grown look
+    Ref<Engine::SpriteRenderer> plantSetup;
+    // Their local positions, rotations and flips lay out a hole's flowers, slot by slot.
+    std::vector<Ref<Engine::SpriteRenderer>> flowersSetup;
+    // The model of what grows: a food item or a flower.
+    Ref<Core::MWDraggableObject> exampleDraggable;
+    Core::MWSocketTag seedBagSocketTag; // the holes it shows previews in
+    Ref<Engine::AudioClip> seedingSound;
+    Ref<MWEInstantiateParticleSystem> seedParticle;
+    Ref<Core::MWDraggableObject> _draggable;
+    std::vector<Ref<MWESeedHole>> allSeedHoles; // found by the last ShowPreview
+
+    // They also work while the bag's object is inactive (a machine may hold it).
+    void ShowPreview();
+    void HidePreview();
+    Ref<MWESeedHole> Target() const { return _seedHole; }
+    bool IsPouring() const { return _pourRoutine.IsRunning(); }
+    // Open, dug and without a plant.
+    static bool IsValid(const Ref<MWESeedHole>& hole);
+
+protected:
+    void WhenCreated() override;
+    void WhenDisabled() override;
+    void WhenDestroyed() override;
+
+private:
+    MW_REFLECTED(MWESeedBag);
+    void OnPressed(Ref<MWBehaviour> sender, Vec2 position);
+    void OnHeld(Ref<MWBehaviour> sender, Vec2 position);
+    void OnReleased(Ref<MWBehaviour> sender, Vec2 position);
+    void ShowPreviewIn(MWESeedHole& hole) const;
+    Ref<MWESeedHole> ClosestHole() const;
+    // Also before every room save: a bag is saved upright and not pouring.
+    void Stop();
+    float SpriteRotation() const;
+    void SetSpriteRotation(float degrees);
+    void StartSeedStream();
+    void StopSeedStream();
+    Engine::Routine Pour();
+
+    bool previewsFound = false;
+    Ref<MWESeedHole> _seedHole;
+    Engine::RoutineSlot _pourRoutine;
+};
+
+} // namespace Mirrowen::Extensions
