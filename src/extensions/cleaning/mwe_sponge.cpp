@@ -23,20 +23,21 @@ void MWESponge::WhenStarted() {
 }
 
 void MWESponge::Scrub(Ref<MWBehaviour>, Engine::Vec2 finger) {
-    // What lies under the sponge's middle, the sponge itself left out.
-    std::array<Ref<Engine::Collider2D>, 16> hits;
+    // The first surface under the sponge's middle, the sponge itself and what lies on a figure (its hands, its
+    // face) passed over: the figure's own touch area stands for its surface.
+    std::array<Ref<Engine::Collider2D>, 32> hits;
     const int n = CollidersAt(WorldPosition(), Core::PhysicsLayer::L_INTERACTIVE(), hits);
-    Engine::SceneObject* hit = nullptr;
-    for (int i = 0; i < n && !hit; ++i)
-        if (hits[i] && !hits[i]->GetTransform().IsChildOf(&draggable->GetTransform()))
-            hit = &hits[i]->Owner();
-    if (!hit)
-        return;
-    oldPoly = hit->Get<MWEPolygon>();
-    if (!oldPoly) {
-        polyParent = hit->GetInParent<MWEPolygonParent>(true);
-        if (polyParent)
-            oldPoly = polyParent->Poly();
+    oldPoly = nullptr;
+    for (int i = 0; i < n && !oldPoly; ++i) {
+        if (!hits[i] || hits[i]->GetTransform().IsChildOf(&draggable->GetTransform()))
+            continue;
+        Engine::SceneObject& hit = hits[i]->Owner();
+        oldPoly = hit.Get<MWEPolygon>();
+        if (!oldPoly) {
+            polyParent = hit.GetInParent<MWEPolygonParent>(true);
+            if (polyParent)
+                oldPoly = polyParent->Poly();
+        }
     }
     if (!oldPoly || !sr)
         return;

@@ -100,7 +100,8 @@ void MWELegCast::WhenDestroyed() {
     Core::MWSharingHooks::onBeforeSave.Remove<&MWELegCast::BeforeSave>(this);
     Core::MWSharingHooks::onAfterLoad.Remove<&MWELegCast::AfterLoad>(this);
     Listen(false);
-    if (isPreview && Enabled())
+    // A preview gives back only a shoe it hid itself: the leg may wear a cast.
+    if (isPreview && Enabled() && hidShoe)
         ToggleShoes(true);
     MWInteractive::WhenDestroyed();
 }
@@ -152,6 +153,7 @@ void MWELegCast::ToggleShoes(bool show) {
     const Ref<Engine::SpriteRenderer>& shoe = left ? l : r;
     if (shoe)
         shoe->GetTransform().SetLocalScale(show ? Vec3{1, 1, 1} : Vec3{0, 0, 0});
+    hidShoe = !show;
 }
 
 void MWELegCast::Discard() {

@@ -108,6 +108,7 @@ private:
     Ref<MWELegCast> castLeft, castRight;
     Engine::RoutineSlot fade;
     bool isPreview = false;
+    bool hidShoe = false;
 };
 
 } // namespace Mirrowen::Extensions

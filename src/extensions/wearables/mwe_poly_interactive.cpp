@@ -180,7 +180,10 @@ void MWEPolyInteractive::WhenDestroyed() {
 
 // --- Carried.
 
-void MWEPolyInteractive::OnPointerDown(Ref<MWBehaviour>, Vec2) {
+void MWEPolyInteractive::OnPointerDown(Ref<MWBehaviour> sender, Vec2 position) {
+    // A worn cast is taken off before its look goes: it gives the doll its shoe back.
+    if (const Ref<MWELegCast> cast = WornCast())
+        cast->ForceOnPointerDown(sender, position, true);
     if (draggable)
         draggable->SetPointerOffset(draggableOffset);
     Set(-1, false);
@@ -292,16 +295,46 @@ void MWEPolyInteractive::OnOverSocketExit(Ref<MWBehaviour> sender, Ref<MWSocket>
     previewIndex = -1;
 }
 
-void MWEPolyInteractive::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> socket) {
+void MWEPolyInteractive::OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<MWSocket> socket) {
     parentSocket = socket;
     StartFadeIn();
     current = socket ? GetIndex(*socket) : -1;
     Set(current, false);
     if (socket && draggable)
         Core::MWUtilities::SocketTagTransform(socket.Get(), draggable.Get(), false);
+    // A look's behaviour that hears the object's events before this one was still switched off when the receive
+    // went past it: it is told now.
+    if (Valid(current))
+        if (Core::MWInteractive* behaviour = modules[static_cast<std::size_t>(current)].interactive.Get())
+            if (HeardBefore(*behaviour))
+                behaviour->ForceOnOverSocketRecieve(sender, socket, true);
+}
+
+bool MWEPolyInteractive::HeardBefore(const Core::MWInteractive& behaviour) const {
+    if (&behaviour.Owner() != &Owner())
+        return false;
+    for (const Engine::Component* c : Owner().Components()) {
+        if (c == &behaviour)
+            return true;
+        if (c == this)
+            return false;
+    }
+    return false;
+}
+
+// The look that a leg cast hanging on a doll wears (a cast takes itself out of the socket it is put in).
+Ref<MWELegCast> MWEPolyInteractive::WornCast() const {
+    if (!Valid(current))
+        return nullptr;
+    auto* cast = dynamic_cast<MWELegCast*>(modules[static_cast<std::size_t>(current)].interactive.Get());
+    return cast && cast->Character() ? Ref<MWELegCast>(cast) : nullptr;
 }
 
 void MWEPolyInteractive::OnRemovedFromSocket(Ref<MWBehaviour> sender, Ref<MWSocket> socket) {
+    if (WornCast()) {
+        parentSocket = nullptr;
+        return;
+    }
     Set(-1, false);
     parentSocket = nullptr;
     StartFadeIn();
@@ -369,6 +402,10 @@ MW_REGISTER(MWEPolyInteractive::InteractiveModule, Engine::NoBase) {
     type.Fields<&M::socketTag, &M::interactive, &M::renderer, &M::preview>("socketTag", "interactive", "renderer",
                                                                            "preview");
 }
-MW_COMPONENT(MWEPolyInteractive, Core::MWInteractive, renderer, modules);
+MW_REGISTER(MWEPolyInteractive, Core::MWInteractive) {
+    type.Fields<&MWEPolyInteractive::renderer, &MWEPolyInteractive::modules>("renderer", "modules");
+    // The look worn, so that a leg cast hanging on a doll comes back as a cast.
+    type.Field<&MWEPolyInteractive::current>("current").Private();
+}
 
 } // namespace Mirrowen::Extensions

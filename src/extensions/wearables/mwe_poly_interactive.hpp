@@ -70,6 +70,8 @@ protected:
 private:
     MW_REFLECTED(MWEPolyInteractive);
     int GetIndex(const MWSocket& socket) const;
+    Ref<MWELegCast> WornCast() const;
+    bool HeardBefore(const Core::MWInteractive& behaviour) const;
     bool Valid(int index) const { return index >= 0 && index < static_cast<int>(modules.size()); }
     void ActAsPreview(bool active);
     void HideFolded();
