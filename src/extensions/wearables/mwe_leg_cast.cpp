@@ -317,6 +317,9 @@ void MWELegCast::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> socket) {
         theSocket = socket;
     const Ref<MWELegCast> before = left ? castLeft : castRight;
     if (before) {
+        // Knocked off upwards and aside, so that it falls clear of the leg rather than behind the new cast.
+        const Vec2 away{left ? -1.3f : 1.3f, 0.5f};
+        before->SetWorldPosition(before->WorldPosition() + away);
         before->Discard();
         if (before->draggable)
             if (const Ref<Core::MWPhysics> p = before->draggable->Physics())
