@@ -260,7 +260,10 @@ void MWELegCast::OnOverSocketDrag(Ref<MWBehaviour>, Ref<MWSocket> socket) {
     preview->Preview_Update(WorldPosition());
 }
 
-void MWELegCast::Preview_Update(Vec2) {
+// The preview goes to the leg on the side of the carried object, held right of the feet the doll's left.
+void MWELegCast::Preview_Update(Vec2 position) {
+    if (theSocket)
+        left = theSocket->WorldPositionX() < position.x;
     SetVisuals();
     GetExistingCasts(nullptr);
     ShowWorn(castLeft);

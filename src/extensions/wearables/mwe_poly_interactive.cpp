@@ -262,8 +262,13 @@ Ref<Engine::SceneObject> MWEPolyInteractive::GeneratePreview(int index, Ref<MWSo
 }
 
 void MWEPolyInteractive::OnOverSocketDrag(Ref<MWBehaviour>, Ref<MWSocket>) {
-    if (!isPreview && dragPreview && previewLegCast)
-        previewLegCast->Preview_Update(WorldPosition());
+    if (isPreview || !dragPreview || !previewLegCast)
+        return;
+    previewLegCast->Preview_Update(WorldPosition());
+    // The held piece's own cast goes on the leg its copy shows.
+    if (Valid(previewIndex))
+        if (auto* own = dynamic_cast<MWELegCast*>(modules[static_cast<std::size_t>(previewIndex)].interactive.Get()))
+            own->left = previewLegCast->left;
 }
 
 void MWEPolyInteractive::DestroyPreview() {
