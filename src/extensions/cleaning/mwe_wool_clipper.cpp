@@ -17,6 +17,7 @@
 namespace Mirrowen::Extensions {
 
 void MWEWoolClipper::WhenStarted() {
+    wasStarted = false; // saved while running: it starts again at the next hold
     Engine::Transform& me = GetTransform();
     if (me.ChildCount() > 0 && me.Child(0)->ChildCount() > 0)
         top = &me.Child(0)->Child(0)->Owner();
