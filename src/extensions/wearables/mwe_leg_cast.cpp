@@ -91,7 +91,10 @@ Engine::Routine MWELegCast::Setup() {
             shoes->shoesStates.RightRenderer->SetEnabled(true);
     }
     ToggleShoes(false);
-    SetVisuals();
+    if (character->charState() == CharState::Sleeping)
+        SetActive(false);
+    else
+        SetVisuals();
 }
 
 void MWELegCast::WhenDestroyed() {
@@ -307,9 +310,9 @@ void MWELegCast::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> socket) {
     const Ref<MWECharacterController> doll = MWEClothItem::CharacterOf(*socket);
     if (!doll || !draggable)
         return;
+    // Worn from here on: a piece whose look this cast is sees it so while the cast takes itself out of the socket.
     character = doll;
     socket->Remove(*draggable);
-    character = doll;
     Listen(true);
     GetTransform().SetParent(socket->GetTransform().Parent(), true);
     if (const Ref<Engine::SortingGroup> group = Get<Engine::SortingGroup>()) {
