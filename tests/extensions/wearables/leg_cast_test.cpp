@@ -1,7 +1,8 @@
 // Leg casts by real touches: held right of a doll's feet a cast previews on her left leg, goes on there and hides
 // that shoe; a second cast on the same leg pushes the first off, one on the other leg leaves it; a cast hides while
-// its doll sleeps; picked off it gives the shoe back. The doctor's bandage, a piece with several looks, is a cast on
-// the feet and a bandage on the head, and only the look it wears has its behaviour switched on.
+// its doll sleeps; picked off it gives the shoe back; it is drawn with the shoes against the outfit. The doctor's
+// bandage, a piece with several looks, is a cast on the feet and a bandage on the head, and only the look it wears has
+// its behaviour switched on.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -11,9 +12,11 @@
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "engine/render/sorting_group.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
 #include "extensions/things_fixture.hpp"
+#include "extensions/wearables/mwe_clothing.hpp"
 #include "extensions/wearables/mwe_leg_cast.hpp"
 #include "extensions/wearables/mwe_poly_interactive.hpp"
 #include "extensions/wearables/mwe_shoes.hpp"
@@ -31,6 +34,7 @@ protected:
 - {name: Cast2, use: wearables/leg_cast, at: [6, -3.4], with: {id: 34952}}
 - {name: Cast3, use: wearables/leg_cast, at: [7, -3.4], with: {id: 34953}}
 - {name: Bandage, use: wearables/doctor_bandage, at: [3, -3.4], with: {id: 34954}}
+- {name: Dress, use: wearables/dress, at: [1, -3.4]}
 )");
         girl = Find("Girl").Get<MWECharacterController>().Get();
         feet = girl->socketData.shoes.Get();
@@ -116,6 +120,22 @@ TEST_F(LegCasts, AWornCastHidesWhileItsDollSleepsAndPickedOffGivesTheShoeBack) {
     EXPECT_FALSE(Worn("Cast1"));
     EXPECT_FALSE(Cast("Cast1").GetRenderer()->flipX);
     EXPECT_FLOAT_EQ(ShoeSize(false), 1);
+}
+
+// A worn cast is drawn in front of the outfit, like shoes, or behind it when the outfit puts shoes behind.
+TEST_F(LegCasts, ACastIsDrawnWithTheShoes) {
+    MWEClothing& dress = *Thing("Dress").Get<MWEClothing>();
+    for (const bool back : {false, true}) {
+        SCOPED_TRACE(back ? "shoes behind the dress" : "shoes in front");
+        dress.forceShoesBack = back;
+        ASSERT_TRUE(girl->socketData.outfit->Receive(*Thing("Dress").Get<Core::MWDraggableObject>()));
+        PutOn("Cast1", 0.3f);
+        ASSERT_TRUE(Worn("Cast1"));
+        EXPECT_EQ(Thing("Cast1").Get<Engine::SortingGroup>()->SortingOrder(), back ? 40 : 60);
+        Bring(*Thing("Cast1").Get<Core::MWDraggableObject>(), {5, -3});
+        girl->socketData.outfit->Discard(*Thing("Dress").Get<Core::MWDraggableObject>());
+        Frames(30);
+    }
 }
 
 TEST_F(LegCasts, TheBandageWearsOnlyTheLookOfItsSocket) {
