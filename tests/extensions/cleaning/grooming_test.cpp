@@ -110,8 +110,14 @@ TEST_F(Grooming, TheMakeUpBrushTakesACupsColourAndPaintsTheEyes) {
     doll.visualData.isMakeupChanged = false;
 
     HoldThingAt(*Thing("Brush").Get<Core::MWDraggableObject>(), At("Palette/Pink"));
+    for (int i = 0; i < 30; ++i) {
+        finger.x += i % 2 ? 0.06f : -0.06f;
+        TouchScript::Move(1, Pixel(finger));
+        Frames(1);
+    }
+    EXPECT_FALSE(MWEBrush::SameColor(brush.chosenColor, pink)) << "a brush kept moving over the cup takes nothing";
     Frames(20);
-    EXPECT_TRUE(MWEBrush::SameColor(brush.chosenColor, pink));
+    EXPECT_TRUE(MWEBrush::SameColor(brush.chosenColor, pink)) << "rested a moment, it does";
     EXPECT_TRUE(MWEBrush::SameColor(brush.brushHead->GetColor(), pink)) << "the tip shows it";
 
     HoldThingAt(*Thing("Brush").Get<Core::MWDraggableObject>(), eyes);
