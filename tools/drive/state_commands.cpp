@@ -37,7 +37,7 @@ bool ParsePoint(const std::string& word, Vec2& p) {
 std::string CheckExpect(const ScriptLine& line) {
     const std::string& what = line.words[2];
     const std::size_t n = line.words.size();
-    if (what == "active" || what == "inactive")
+    if (what == "active" || what == "inactive" || what == "gone")
         return n == 3 ? "" : "expect PATH " + what + " takes nothing more";
     if (what == "near") {
         Vec2 p;
@@ -133,9 +133,11 @@ std::string ExpectIn(Game& game, SceneObject& o, const std::string& placePath) {
 std::string Expect(Game& game, const ScriptLine& line) {
     std::string why;
     SceneObject* o = FindByPathEnd(game, line.words[1], why);
+    const std::string& what = line.words[2];
+    if (what == "gone")
+        return o ? "expected " + o->Path() + " gone, but it is there" : std::string();
     if (!o)
         return why;
-    const std::string& what = line.words[2];
     if (what == "active" || what == "inactive") {
         const bool want = what == "active";
         if (o->ActiveInHierarchy() == want)

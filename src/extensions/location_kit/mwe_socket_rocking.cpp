@@ -12,6 +12,7 @@
 #include "engine/time/clock.hpp"
 #include "engine/time/timed_calls.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/wearables/mwe_character_mannequin.hpp"
 
 namespace Mirrowen::Extensions {
 
@@ -227,7 +228,8 @@ void MWEOnReceiveRotation::WhenDestroyed() {
 
 void MWEOnReceiveRotation::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> socket) {
     StopRotate(0);
-    if (!Listed(socket.Get()))
+    // A display figure's hand only shows the thing: it never plays with it.
+    if (!Listed(socket.Get()) || socket->GetInParent<MWECharacterMannequin>(true))
         return;
     Bind(true);
     if (mySoundController)

@@ -1,4 +1,5 @@
 #include "extensions/wearables/mwe_character_mannequin.hpp"
+#include "extensions/wearables/mwe_mannequin.hpp"
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/physics/mw_physics.hpp"

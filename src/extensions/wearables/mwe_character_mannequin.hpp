@@ -46,13 +46,4 @@ private:
     void OnOutfitOn(Ref<MWDraggableObject> draggable);
 };
 
-// A bare mark that carries a body type.
-class MWEMannequin : public Core::MWBehaviour {
-public:
-    CharacterBodyType bodyType = CharacterBodyType::Adult;
-
-private:
-    MW_REFLECTED(MWEMannequin);
-};
-
 } // namespace Mirrowen::Extensions

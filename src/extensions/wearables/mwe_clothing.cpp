@@ -2,6 +2,7 @@
 
 #include "extensions/wearables/mwe_character_mannequin.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/objects/mw_draggable_object.hpp"
@@ -263,9 +264,31 @@ void MWEClothing::OnPointerDown(Ref<MWBehaviour>, Vec2) {
             {draggableObject->PointerOffset().x, std::abs(WorldPositionY() - bounds.yMin())});
 }
 
+// On a figure the outfit's touch area is a fixed box for the figure's body, not the outline of its drawing.
+void MWEClothing::FitMannequinBox(CharacterBodyType body) {
+    const Ref<Core::MWPhysics> physics = draggableObject ? draggableObject->Physics() : nullptr;
+    auto* box = physics ? dynamic_cast<Engine::BoxCollider2D*>(physics->DraggableCollider().Get()) : nullptr;
+    if (!box)
+        return;
+    struct Box {
+        Vec2 size, offset;
+    };
+    static constexpr Box boxes[] = {{{1.25f, 1.55f}, {0, -0.75f}},
+                                    {{0.82409f, 0.8416f}, {0, -0.4208f}},
+                                    {{0.588f, 0.7108f}, {0.0026f, -0.3616f}},
+                                    {{0.26f, 0.38f}, {0.003f, -0.21f}}};
+    const Box& b = boxes[std::clamp(static_cast<int>(body), 0, 3)];
+    box->SetSize(b.size);
+    box->SetOffset(b.offset);
+}
+
 void MWEClothing::OnPointerUp(Ref<MWBehaviour>, Vec2) {
-    FitDragCollider(true, true);
-    PlaceSupportCollider();
+    if (const Ref<MWECharacterMannequin> figure = GetInParent<MWECharacterMannequin>(true)) {
+        FitMannequinBox(figure->bodyType);
+    } else {
+        FitDragCollider(true, true);
+        PlaceSupportCollider();
+    }
     const Ref<MWSocket> socket = HoldingSocket();
     if (!socket || socket->socketTag.name != OutfitTag)
         ChangeState(ClothStateType::Folded, false);
@@ -347,9 +370,12 @@ void MWEClothing::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> socket) {
             ShouldSendAnalyticsEvent.Raise(Ref<MWEClothing>(this));
     } else if (const Ref<MWECharacterMannequin> figure = socket->GetInParent<MWECharacterMannequin>(true)) {
         // A figure has no gender: the first drawings for its body, at the male size, in its one pose.
+        FitMannequinBox(figure->bodyType);
         UpdateStateObjects(figure->bodyType, CharacterGender::Male, true);
         ChangeState(figure->outfitState, false);
         SetScale(GetScale(figure->bodyType, CharacterGender::Male));
+        currentCharacter = nullptr;
+        SortShoesAndGloves(figure->socketData, this, nullptr, nullptr, nullptr);
     }
     if (const Ref<Engine::SortingGroup> group = Get<Engine::SortingGroup>())
         group->SetEnabled(false);

@@ -65,6 +65,7 @@ public:
 
     // The two vetoes on the draggable: a body this outfit does not fit in size, and one with no set for it.
     bool DoesNotFit(Ref<MWSocket> socket);
+    void FitMannequinBox(CharacterBodyType body);
     bool OverBadCharacter(Ref<MWSocket> socket);
     // The pose table's body scale for that body, (1, 1) without an entry.
     static Vec2 GetScale(CharacterBodyType type, CharacterGender gender);

@@ -10,6 +10,7 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/wearables/mwe_character_mannequin.hpp"
 #include "extensions/wearables/wearer_sorting.hpp"
 
 namespace Mirrowen::Extensions {
@@ -32,6 +33,19 @@ float MWEGloves::ScaleFactor(const MWECharacterController* c) {
     if (group == "BabyMale" || group == "BabyFemale")
         return 0.53f;
     return 1;
+}
+
+float MWEGloves::ScaleFactor(CharacterBodyType figureBody) {
+    switch (figureBody) {
+    case CharacterBodyType::Teenager:
+        return 0.67f;
+    case CharacterBodyType::Child:
+        return 0.55f;
+    case CharacterBodyType::Baby:
+        return 0.53f;
+    default:
+        return 1;
+    }
 }
 
 void MWEGloves::WhenCreated() {
@@ -71,7 +85,10 @@ void MWEGloves::SetScale(Ref<MWSocket> socket) {
         draggableObject->SetScale(oScale);
         return;
     }
-    const float f = ScaleFactor(CharacterOf(*socket).Get());
+    // A doll's size comes from its group, a figure's from its body alone.
+    const Ref<MWECharacterController> doll = CharacterOf(*socket);
+    const Ref<MWECharacterMannequin> figure = doll ? nullptr : socket->GetInParent<MWECharacterMannequin>(true);
+    const float f = figure ? ScaleFactor(figure->bodyType) : ScaleFactor(doll.Get());
     draggableObject->SetScale(socket->socketTag.name == LeftTag ? Vec2{-f, f} : Vec2{f, f});
 }
 

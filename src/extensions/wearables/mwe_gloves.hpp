@@ -36,6 +36,8 @@ public:
     void ActAsPreview(Ref<MWSocket> socket, bool) override { SetScale(socket); }
     // The size factor of a glove on that doll.
     static float ScaleFactor(const MWECharacterController* character);
+    // The size factor of a glove on a display figure of that body.
+    static float ScaleFactor(CharacterBodyType figureBody);
 
 protected:
     void WhenCreated() override;

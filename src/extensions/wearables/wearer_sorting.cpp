@@ -1,10 +1,12 @@
 #include "extensions/wearables/wearer_sorting.hpp"
 
 #include "core/objects/mw_draggable_object.hpp"
+#include "engine/render/sorting_group.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
 #include "extensions/wearables/mwe_clothing.hpp"
 #include "extensions/wearables/mwe_gloves.hpp"
 #include "extensions/wearables/mwe_hat.hpp"
+#include "extensions/wearables/mwe_leg_cast.hpp"
 #include "extensions/wearables/mwe_mask.hpp"
 #include "extensions/wearables/mwe_shoes.hpp"
 #include "extensions/wearables/mwe_wig.hpp"
@@ -65,7 +67,12 @@ void SortHatMaskAndWig(MWECharacterController& doll, MWEHat* hat, MWEMask* mask,
 
 void SortShoesAndGloves(MWECharacterController& doll, MWEClothing* clothing, MWEShoes* shoe, MWEGloves* gloveL,
                         MWEGloves* gloveR) {
-    MWECharacterController::CharacterSocketData& sockets = doll.socketData;
+    SortShoesAndGloves(doll.socketData, clothing, shoe, gloveL, gloveR);
+    SortLegcast(doll, nullptr);
+}
+
+void SortShoesAndGloves(MWECharacterController::CharacterSocketData& sockets, MWEClothing* clothing, MWEShoes* shoe,
+                        MWEGloves* gloveL, MWEGloves* gloveR) {
     if (!clothing)
         clothing = Worn<MWEClothing>(sockets.outfit);
     if (!clothing)
@@ -82,6 +89,25 @@ void SortShoesAndGloves(MWECharacterController& doll, MWEClothing* clothing, MWE
     };
     SetOrder(sockets.gloveLeft, gloveOrder(gloveL));
     SetOrder(sockets.gloveRight, gloveOrder(gloveR));
+}
+
+void SortLegcast(MWECharacterController& doll, MWELegCast* legcast) {
+    const MWEClothing* clothing = Worn<MWEClothing>(doll.socketData.outfit);
+    if (!clothing)
+        return;
+    const auto sort = [&](const MWELegCast& cast) {
+        if (const Ref<Engine::SortingGroup> group = cast.Get<Engine::SortingGroup>()) {
+            group->SetSortingLayerName("S_INTERACTIVE");
+            group->SetSortingOrder(clothing->forceShoesBack ? 40 : 60);
+        }
+    };
+    if (legcast) {
+        sort(*legcast);
+        return;
+    }
+    for (const Ref<MWELegCast>& cast : doll.Owner().GetAllInChildren<MWELegCast>(true))
+        if (cast->Owner().Name().find("(Preview)") == std::string::npos)
+            sort(*cast);
 }
 
 } // namespace Mirrowen::Extensions

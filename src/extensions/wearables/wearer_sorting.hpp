@@ -3,12 +3,14 @@
 // wearable not given is taken from its socket.
 #pragma once
 
+#include "extensions/characters/mwe_character_controller.hpp"
+
 namespace Mirrowen::Extensions {
 
-class MWECharacterController;
 class MWEClothing;
 class MWEGloves;
 class MWEHat;
+class MWELegCast;
 class MWEMask;
 class MWEShoes;
 class MWEWig;
@@ -20,5 +22,11 @@ void SortHatMaskAndWig(MWECharacterController& doll, MWEHat* hat, MWEMask* mask 
 // Shoes at order 60 and gloves at 59, or 40 (behind the outfit at 50) when the outfit or the item asks for it.
 void SortShoesAndGloves(MWECharacterController& doll, MWEClothing* clothing, MWEShoes* shoe, MWEGloves* gloveL,
                         MWEGloves* gloveR);
+// The same on a display figure's sockets.
+void SortShoesAndGloves(MWECharacterController::CharacterSocketData& sockets, MWEClothing* clothing, MWEShoes* shoe,
+                        MWEGloves* gloveL, MWEGloves* gloveR);
+// A worn leg cast in front of the outfit (60), or behind it (40) when the outfit puts shoes behind; without an outfit
+// it keeps its order. No cast given: every cast the doll wears.
+void SortLegcast(MWECharacterController& doll, MWELegCast* legcast);
 
 } // namespace Mirrowen::Extensions

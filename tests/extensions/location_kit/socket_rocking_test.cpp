@@ -10,6 +10,7 @@
 #include "extensions/characters/mwe_character_controller.hpp"
 #include "extensions/location_kit/location_kit_fixture.hpp"
 #include "extensions/location_kit/mwe_socket_rocking.hpp"
+#include "extensions/wearables/mwe_character_mannequin.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {
@@ -131,6 +132,24 @@ TEST_F(SocketRocking, InADollsHandItRocksUntilTakenOutOrParked) {
     RunFor(0.3f);
     EXPECT_FALSE(lantern.isRotating);
     EXPECT_NEAR(turn(), 0, 0.01f);
+}
+
+TEST_F(SocketRocking, AFiguresHandOnlyShowsIt) {
+    Room(R"(
+- {name: Form, use: wearables/mannequin, at: [-4, -1.5]}
+- name: Lantern
+  use: toys/draggable
+  at: [2, -3.4]
+  with: {id: 23612, picture: "emoji:🏮", size: [0.6, 0.6], tags: [{socketTag: {name: Default\CharRightHand}}]}
+  MWEOnReceiveRotation: {mySockets: [{name: Default\CharRightHand}]}
+)");
+    auto& form = *Find("Form").Get<MWECharacterMannequin>();
+    auto& lantern = *Find("Lantern").Get<MWEOnReceiveRotation>();
+    Frames(2);
+    ASSERT_TRUE(form.socketData.rightHand->Receive(*Find("Lantern").Get<Core::MWDraggableObject>()));
+    RunFor(0.5f);
+    EXPECT_FALSE(lantern.isRotating);
+    EXPECT_NEAR(std::remainder(lantern.LocalRotation(), 360.f), 0, 0.01f);
 }
 
 TEST_F(SocketRocking, ParticlesInATrayStayJustAboveItAndOverAHatOnlyWhilePassing) {

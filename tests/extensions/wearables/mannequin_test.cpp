@@ -2,12 +2,16 @@
 // the start loses its support, hats and masks decide whether the wig shows, and a dress taken off folds again.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "extensions/extensions_fixture.hpp"
 #include "extensions/wearables/mwe_character_mannequin.hpp"
 #include "extensions/wearables/mwe_clothing.hpp"
+#include "extensions/wearables/mwe_gloves.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {
@@ -104,6 +108,62 @@ TEST_F(Mannequins, AHatThatHidesHairHidesTheWigAndOneThatHidesNothingLeavesIt) {
     EXPECT_FALSE(wigShows()) << "a sun hat hides the wig";
     Carry(Grip(sunHat), {4, 1});
     EXPECT_TRUE(wigShows()) << "back when the hat is off";
+}
+
+// On a figure an outfit's touch area is a fixed box for the figure's body, and a glove is sized by the body alone.
+TEST_F(Mannequins, AnOutfitTakesItsFiguresBoxAndAGloveItsFiguresSize) {
+    Room(R"(
+- {name: Adult, use: wearables/mannequin, at: [-6, -1.5], with: {body: Adult}}
+- {name: Teenager, use: wearables/mannequin, at: [-3, -1.5], with: {body: Teenager}}
+- {name: Child, use: wearables/mannequin, at: [0, -1.5], with: {body: Child}}
+- {name: Baby, use: wearables/mannequin, at: [3, -1.5], with: {body: Baby}}
+- {name: Dress, use: wearables/dress, at: [6, -3]}
+- {name: Baby dress, use: wearables/dress, at: [6, -3], MWEClothing: {babySize: true}}
+- {name: Mitten, use: wearables/green_mitten, at: [6, -3]}
+)");
+    struct Case {
+        const char* body;
+        const char* dress;
+        Vec2 size, offset;
+        float glove;
+    };
+    const Case cases[] = {
+        {"Adult", "Dress", {1.25f, 1.55f}, {0, -0.75f}, 1},
+        {"Teenager", "Dress", {0.82409f, 0.8416f}, {0, -0.4208f}, 0.67f},
+        {"Child", "Dress", {0.588f, 0.7108f}, {0.0026f, -0.3616f}, 0.55f},
+        {"Baby", "Baby dress", {0.26f, 0.38f}, {0.003f, -0.21f}, 0.53f},
+    };
+    // Things let go on the floor go under it.
+    const auto thing = [&](const std::string& name) -> MWDraggableObject& {
+        try {
+            return *Find(name).Get<MWDraggableObject>();
+        } catch (const std::runtime_error&) {
+            return *Find("Floor/" + name).Get<MWDraggableObject>();
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        MWECharacterMannequin& form = Form(c.body);
+        MWDraggableObject& dress = thing(c.dress);
+        ASSERT_TRUE(form.socketData.outfit->Receive(dress));
+        Frames(2);
+        auto* box = dynamic_cast<Engine::BoxCollider2D*>(dress.Physics()->DraggableCollider().Get());
+        ASSERT_NE(box, nullptr);
+        EXPECT_NEAR(box->Size().x, c.size.x, 1e-4f);
+        EXPECT_NEAR(box->Size().y, c.size.y, 1e-4f);
+        EXPECT_NEAR(box->Offset().x, c.offset.x, 1e-4f);
+        EXPECT_NEAR(box->Offset().y, c.offset.y, 1e-4f);
+        form.socketData.outfit->Discard(dress);
+
+        MWDraggableObject& mitten = thing("Mitten");
+        ASSERT_TRUE(form.socketData.gloveLeft->Receive(mitten));
+        Frames(2);
+        EXPECT_NEAR(mitten.Scale().x, -c.glove, 1e-4f) << "mirrored on the left hand";
+        EXPECT_NEAR(mitten.Scale().y, c.glove, 1e-4f);
+        form.socketData.gloveLeft->Discard(mitten);
+        Frames(2);
+        EXPECT_NEAR(mitten.Scale().x, 1, 1e-4f) << "off the hand, its own size again";
+    }
 }
 
 } // namespace

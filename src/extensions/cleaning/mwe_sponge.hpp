@@ -1,0 +1,42 @@
+// A sponge: rubbed over a washable surface it scrubs it, and goes greyer with every stroke, down to 0.6 grey. Dropped
+// into a bucket it is rinsed white again within a few frames.
+#pragma once
+
+#include "core/objects/mw_behaviour.hpp"
+#include "engine/reflect/register.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/time/routine.hpp"
+
+namespace Mirrowen::Core {
+class MWDraggableObject;
+}
+
+namespace Mirrowen::Extensions {
+
+using Core::MWBehaviour;
+using Engine::Ref;
+
+class MWEPolygon;
+class MWEPolygonParent;
+
+class MWESponge : public MWBehaviour {
+public:
+    // The surface under the sponge at the last stroke, if any.
+    Ref<MWEPolygon> LastSurface() const { return oldPoly; }
+
+protected:
+    void WhenStarted() override;
+
+private:
+    MW_REFLECTED(MWESponge);
+    void Scrub(Ref<MWBehaviour> sender, Engine::Vec2 finger);
+    void Received(Ref<MWBehaviour> sender, Ref<Core::MWSocket> socket);
+    Engine::Routine YFadeIn();
+
+    Ref<Core::MWDraggableObject> draggable;
+    Ref<Engine::SpriteRenderer> sr;
+    Ref<MWEPolygon> oldPoly;
+    Ref<MWEPolygonParent> polyParent;
+};
+
+} // namespace Mirrowen::Extensions
