@@ -2,6 +2,7 @@
 // place; the doll comes back where the frog is after two minutes, or at once before the room is saved.
 #include <gtest/gtest.h>
 
+#include "core/objects/mw_sprites.hpp"
 #include "core/objects/sharing_hooks.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
