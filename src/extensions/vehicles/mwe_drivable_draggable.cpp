@@ -100,6 +100,15 @@ void MWEDrivableDraggable::CharSocket_OnReceivedObject(Ref<MWBehaviour>, Ref<Cor
     constrainMovement = false;
     if (_charClickBlocker)
         _charClickBlocker->SetActive(true);
+    RaiseBlocker();
+}
+
+void MWEDrivableDraggable::RaiseBlocker() {
+    if (!_charClickBlocker || !character || !character->DraggableObject())
+        return;
+    Core::MWDraggableObject& rider = *character->DraggableObject();
+    _charClickBlocker->SetSortingLayerID(rider.SortingLayerID());
+    _charClickBlocker->SetSortingOrder(rider.SortingOrder() + 1);
 }
 
 void MWEDrivableDraggable::CharSocket_OnRemovedObject(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> draggable) {
@@ -170,9 +179,12 @@ void MWEDrivableDraggable::OnPointerUp(Ref<MWBehaviour> sender, Vec2 position) {
     MWInteractive::OnPointerUp(sender, position);
 }
 
-void MWEDrivableDraggable::OnTapped(Ref<MWBehaviour>, Vec2) {
+void MWEDrivableDraggable::OnTapped(Ref<MWBehaviour>, Vec2 position) {
+    // A tap is the whole of its press: a press that a tap ends is not heard as one, nor is its release.
+    driving = false;
     if (!character || _isTapped)
         return;
+    mousePosition = {position.x, position.y, 0};
     _isTapped = true;
     _tapSlideSpeed = tapSlideSpeed;
     StepDragSound();
@@ -219,6 +231,7 @@ void MWEDrivableDraggable::Steer() {
     GetTransform().SetPosition({next.x, next.y, 0});
     if (_draggable)
         _draggable->UpdateSorting(Core::MWUtilities::GetOrderByY(next.y), Core::SpriteLayer::S_INTERACTIVE);
+    RaiseBlocker();
 }
 
 void MWEDrivableDraggable::WhenTriggerEnter(Engine::Collider2D& other) {

@@ -83,6 +83,8 @@ private:
     MW_REFLECTED(MWEDrivableDraggable);
     void Steer();
     void StepDragSound();
+    // The driver's click blocker is kept in front of the driver, so that presses on the driver reach the vehicle.
+    void RaiseBlocker();
     template <bool Subscribe>
     void BindBlocker();
     void PlayOnce(const Ref<Engine::AudioClip>& clip, float volume) const;
