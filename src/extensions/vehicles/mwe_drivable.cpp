@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "extensions/vehicles/mwe_drivable.hpp"
 
 #include <array>
@@ -45,7 +47,9 @@ Engine::Routine MWEDrivable::Bind() {
     // The clickable's events already reach this through MWInteractive: they are heard once, and only from here on.
     clickable = GetObject<Core::MWClickableObject>();
     depth = GetTransform().Position().z;
+    // A vehicle saved while facing right comes back mirrored: its stored scale is the left-facing one.
     scale = GetTransform().LocalScale();
+    scale.x = std::abs(scale.x);
     if (Ref<Engine::Rigidbody2D> body = Get<Engine::Rigidbody2D>()) {
         body->SetSimulated(true);
         body->SetBodyType(Engine::RigidbodyType2D::Kinematic);

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "extensions/vehicles/mwe_drivable_draggable.hpp"
 
 #include "core/objects/mw_draggable_object.hpp"
@@ -27,7 +29,9 @@ void MWEDrivableDraggable::WhenStarted() {
     if (Fill(_draggable))
         _draggable->roomIgnoreInterogations += RoomPredicate::Of<&MWEDrivableDraggable::ShouldIgnoreRoomChange>(this);
     dragLoop.Allocate(dragSound);
+    // A vehicle saved while facing right comes back mirrored: its stored scale is the left-facing one.
     scale = GetTransform().LocalScale();
+    scale.x = std::abs(scale.x);
     if (Ref<Engine::Rigidbody2D> body = Get<Engine::Rigidbody2D>()) {
         body->SetSimulated(true);
         body->SetBodyType(Engine::RigidbodyType2D::Kinematic);
