@@ -1,8 +1,7 @@
-#include <cmath>
-
 #include "extensions/vehicles/mwe_drivable.hpp"
 
 #include <array>
+#include <cmath>
 
 #include "core/physics/mw_placement_collider.hpp"
 #include "core/rooms/mw_room_navigator.hpp"

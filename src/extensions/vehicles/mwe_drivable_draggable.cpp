@@ -1,6 +1,6 @@
-#include <cmath>
-
 #include "extensions/vehicles/mwe_drivable_draggable.hpp"
+
+#include <cmath>
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"

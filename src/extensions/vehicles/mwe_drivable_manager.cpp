@@ -1,5 +1,6 @@
 #include "extensions/vehicles/mwe_drivable_manager.hpp"
 
+#include "core/objects/mw_identifier.hpp"
 #include "core/rooms/mw_room_navigator.hpp"
 #include "engine/log/log.hpp"
 #include "engine/reflect/register.hpp"
@@ -12,17 +13,27 @@ bool Assigned(const Core::RComponent& r) {
     return r._target && !r._target->IsDestroyed();
 }
 
+// The object a saved reference names: its target while that lives, else the object of its identifier, which a room
+// rebuilt from its save has made anew.
+Engine::SceneObject* Named(const Core::RComponent& r) {
+    if (Assigned(r))
+        return &r._target->Owner();
+    Ref<Core::MWIdentifier> id;
+    if (r.ID() != 0 && Core::MWIdentifier::TrySlowFind(r.ID(), id) && id)
+        return &id->Owner();
+    return nullptr;
+}
+
 } // namespace
 
 Ref<Core::MWRoomNavigator> DrivableManagerNode::gate() const {
-    // A reference may name the arrow's object rather than the arrow itself.
-    if (Ref<Core::MWRoomNavigator> arrow = rgate.GetTarget<Core::MWRoomNavigator>())
-        return arrow;
-    return Assigned(rgate) ? rgate._target->Owner().Get<Core::MWRoomNavigator>() : Ref<Core::MWRoomNavigator>();
+    Engine::SceneObject* o = Named(rgate);
+    return o ? o->Get<Core::MWRoomNavigator>() : Ref<Core::MWRoomNavigator>();
 }
 
 Engine::Transform* DrivableManagerNode::spawn() const {
-    return Assigned(rspawn) ? &rspawn._target->GetTransform() : nullptr;
+    Engine::SceneObject* o = Named(rspawn);
+    return o ? &o->GetTransform() : nullptr;
 }
 
 void MWEDrivableManager::WhenStarted() {
