@@ -7,7 +7,8 @@
 //
 // The vehicle's object carries the MWDraggableObject and a kinematic body; its first child socket is the seat and
 // its first child clickable the driver's click blocker, laid over the seated character and off while the seat is
-// empty, so that presses on the driver drive the vehicle. Speeds: `normalSpeed` is the share of the way covered each
+// empty, so that presses on the driver drive the vehicle. The draggable senses from the finger (checkSensitiveFrom
+// MousePos), so that its holds tell where the finger is. Speeds: `normalSpeed` is the share of the way covered each
 // frame, `tapSlideSpeed` world units a frame.
 #pragma once
 

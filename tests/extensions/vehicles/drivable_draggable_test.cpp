@@ -32,7 +32,7 @@ constexpr const char* Scene = R"(
     - {size: [2, 1], offset: [0, 0.5], isTrigger: true}
   MWPhysics: {placementLayers: [9]}
   MWIdentifier: {ID: 32201}
-  MWDraggableObject: {socketTags: [{socketTag: {name: Toys\Box}}]}
+  MWDraggableObject: {checkSensitiveFrom: MousePos, socketTags: [{socketTag: {name: Toys\Box}}]}
   MWEDrivableDraggable: {requireCharacter: true, layer: [15], SETTINGS}
   children:
     - name: Sprites
