@@ -197,6 +197,9 @@ void MWEDrivableDraggable::OnTapped(Ref<MWBehaviour>, Vec2 position) {
 
 void MWEDrivableDraggable::EachFrame() {
     moveSpeed = 0;
+    // A driver restored into the seat with the room is seated without the seat telling.
+    if (requireCharacter && !character && charSocket && charSocket->Count() > 0)
+        CharSocket_OnReceivedObject(Ref<MWBehaviour>(charSocket.Get()), charSocket->FirstChild());
     if (driving || inertia > 0 || _isTapped) {
         Steer();
         StepDragSound();

@@ -129,6 +129,18 @@ TEST_F(Aeroplane, ATapSendsItOnceRoundTheLoopAndItLandsWhereItTookOff) {
     EXPECT_TRUE(plane.Flying()) << "and it flies again";
 }
 
+TEST_F(Aeroplane, AtTwentyFramesASecondItStillLandsAfterOneLoop) {
+    MWEAirplane& plane = MakePlane();
+    Tap(At());
+    ASSERT_TRUE(plane.Flying());
+    float seconds = 0;
+    for (; seconds < 10 && plane.Flying(); seconds += 0.05f)
+        world.Step(0.05f); // each frame moves it about 0.2 at its start x: the landing window is stepped over
+    EXPECT_FALSE(plane.Flying());
+    EXPECT_LT(seconds, 7) << "it lands on the frame that crosses its start";
+    EXPECT_NEAR(At().x, start.x + 0.1f, 0.25f);
+}
+
 TEST_F(Aeroplane, WithThreeTurnsItEndsAtTheTopOfTheLoopAndFallsFromThere) {
     MWEAirplane& plane = MakePlane(3);
     Tap(At());

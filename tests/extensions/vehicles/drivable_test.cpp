@@ -159,6 +159,18 @@ TEST_F(Drivable, ItHumsWhileItMovesAndFadesOutWhenItStands) {
     Release({4, -2});
 }
 
+TEST_F(Drivable, SetToHumWhenIdleItsLoopFollowsThePressAndTheReleaseNotTheMovement) {
+    Make("dragSoundWhenIdle: true");
+    TouchScript::Down(1, Pixel({0, -2}));
+    Frames(30);
+    const DriveLoop& loop = car->DragSound();
+    EXPECT_TRUE(loop.Playing()) << "pressed, standing still, it hums";
+    EXPECT_EQ(loop.Volume(), 1);
+    TouchScript::Up(1, Pixel({0, -2}));
+    Frames(30);
+    EXPECT_FALSE(loop.Playing());
+}
+
 TEST_F(Drivable, UntilItsManagerIsReadyItIgnoresTheFinger) {
     // The node's arrow never resolves: the manager waits for it for ever.
     Make("", R"(
