@@ -129,17 +129,23 @@ TEST_F(Aeroplane, ATapSendsItOnceRoundTheLoopAndItLandsWhereItTookOff) {
     EXPECT_TRUE(plane.Flying()) << "and it flies again";
 }
 
-TEST_F(Aeroplane, AtTwentyFramesASecondItStillLandsAfterOneLoop) {
+class AeroplaneAtLowFrameRates : public Aeroplane, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AeroplaneAtLowFrameRates, ItStillLandsAfterOneLoop) {
+    // Each frame moves it 0.13 to 0.2 at its start x, so the 0.06 of the landing window can be stepped over.
+    const float frame = 1.f / static_cast<float>(GetParam());
     MWEAirplane& plane = MakePlane();
     Tap(At());
     ASSERT_TRUE(plane.Flying());
     float seconds = 0;
-    for (; seconds < 10 && plane.Flying(); seconds += 0.05f)
-        world.Step(0.05f); // each frame moves it about 0.2 at its start x: the landing window is stepped over
+    for (; seconds < 10 && plane.Flying(); seconds += frame)
+        world.Step(frame);
     EXPECT_FALSE(plane.Flying());
     EXPECT_LT(seconds, 7) << "it lands on the frame that crosses its start";
     EXPECT_NEAR(At().x, start.x + 0.1f, 0.25f);
 }
+
+INSTANTIATE_TEST_SUITE_P(FramesASecond, AeroplaneAtLowFrameRates, ::testing::Values(20, 22, 25, 28, 30));
 
 TEST_F(Aeroplane, WithThreeTurnsItEndsAtTheTopOfTheLoopAndFallsFromThere) {
     MWEAirplane& plane = MakePlane(3);
