@@ -7,6 +7,7 @@
 
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/physics/mw_placement_collider.hpp"
+#include "core/rooms/mw_room_navigator.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "extensions/location_kit/location_kit_fixture.hpp"
 #include "extensions/vehicles/mwe_drivable.hpp"
@@ -225,6 +226,28 @@ TEST_P(ManagerStartUp, LogsItsSetupMistakesAndIsReadyAfterAFramePerPathWithNodes
         found = found || line.find(c.message) != std::string::npos;
     EXPECT_TRUE(found) << c.message;
     EXPECT_EQ(MWEDrivableManager::Instance->GetPath("Missing"), nullptr);
+}
+
+TEST_F(Drivable, TwoPathsOfOneNameAreOneForTheGatesButTheFirstIsThePath) {
+    LoadScene(R"(
+- {name: Gate A, layer: 8, BoxCollider2D: {size: [1, 1], isTrigger: true}, MWRoomNavigator: {}, MWIdentifier: {ID: 32121}}
+- {name: Gate B, layer: 8, BoxCollider2D: {size: [1, 1], isTrigger: true}, MWRoomNavigator: {}, MWIdentifier: {ID: 32122}}
+- {name: Spawn A, MWIdentifier: {ID: 32123}}
+- {name: Spawn B, MWIdentifier: {ID: 32124}}
+- name: Roads
+  MWEDrivableManager:
+    paths:
+      - {name: Cars, nodes: [{rgate: {_target: /Gate A, _objectId: 32121}, rspawn: {_target: /Spawn A, _objectId: 32123}}]}
+      - {name: Cars, nodes: [{rgate: {_target: /Gate B, _objectId: 32122}, rspawn: {_target: /Spawn B, _objectId: 32124}}]}
+)");
+    Frames(4);
+    const MWEDrivableManager& roads = *Find("Roads").Get<MWEDrivableManager>();
+    ASSERT_TRUE(roads.IsReady());
+    EXPECT_EQ(roads.GetPath("Cars"), &roads.paths[0]);
+    const DrivableManagerNode* b = roads.GetNode("Cars", Find("Gate B").Get<Core::MWRoomNavigator>().Get());
+    ASSERT_EQ(b, &roads.paths[1].nodes[0]);
+    EXPECT_EQ(b->spawn(), &Find("Spawn B").GetTransform());
+    EXPECT_EQ(roads.GetNode("Vans", Find("Gate A").Get<Core::MWRoomNavigator>().Get()), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
