@@ -1,0 +1,161 @@
+#include "extensions/toys/mwe_ball_with_toy.hpp"
+
+#include "core/objects/mw_draggable_object.hpp"
+#include "core/objects/mw_sprites.hpp"
+#include "core/objects/sharing_hooks.hpp"
+#include "core/physics/mw_physics.hpp"
+#include "core/sound/mw_sound_manager.hpp"
+#include "engine/particles/particle_system.hpp"
+#include "engine/physics/collider_2d.hpp"
+#include "engine/reflect/register.hpp"
+#include "engine/time/timed_calls.hpp"
+#include "extensions/effects/mwe_fade_object.hpp"
+#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+
+namespace Mirrowen::Extensions {
+
+namespace {
+
+void Show(const Ref<Engine::SpriteRenderer>& r, bool shown) {
+    if (r)
+        r->Owner().SetActive(shown);
+}
+
+} // namespace
+
+template <bool Subscribe>
+void MWEBallWithToy::Bind() {
+    using Self = MWEBallWithToy;
+    if (selfDrag) {
+        selfDrag->OnDestroyEvent.Remove<&Self::DraggableDestroyed>(this);
+        selfDrag->OnTapped.Remove<&Self::Tapped>(this);
+    }
+    Core::MWSharingHooks::onAfterLoad.Remove<&Self::AfterLoad>(this);
+    if constexpr (Subscribe) {
+        if (selfDrag) {
+            selfDrag->OnDestroyEvent.Add<&Self::DraggableDestroyed>(this);
+            selfDrag->OnTapped.Add<&Self::Tapped>(this);
+        }
+        Core::MWSharingHooks::onAfterLoad.Add<&Self::AfterLoad>(this);
+    }
+}
+
+void MWEBallWithToy::WhenEnabled() {
+    if (!isSubscribed && ballLifeTime) {
+        Fill(selfDrag);
+        Fill(physics);
+        Bind<true>();
+        isSubscribed = true;
+    }
+    Engine::Invoke(*this, "DoAfterLoad", 0.1f);
+}
+
+void MWEBallWithToy::WhenStarted() {
+    Show(toySprite, false);
+}
+
+void MWEBallWithToy::WhenDestroyed() {
+    Bind<false>();
+}
+
+void MWEBallWithToy::AfterLoad() {
+    Engine::Invoke(*this, "DoAfterLoad", 0.2f);
+}
+
+void MWEBallWithToy::SetToBall() {
+    isToy = false;
+    Show(mainSprite, true);
+    Show(toySprite, false);
+}
+
+void MWEBallWithToy::SetToToy() {
+    isToy = true;
+    Show(mainSprite, false);
+    Show(toySprite, true);
+}
+
+void MWEBallWithToy::FitColliders() {
+    if (!physics)
+        return;
+    // A capsule packed into a suitcase keeps the colliders the suitcase gave it; no suitcase kind exists yet.
+    const Ref<Engine::Collider2D> drag = physics->DraggableCollider();
+    const Ref<Engine::Collider2D> support = physics->SupportCollider();
+    if (drag && drag->Enabled() && support && support->Enabled()) {
+        physics->UpdateDragCollider(true, true);
+        physics->UpdateSupportCollider();
+    }
+}
+
+void MWEBallWithToy::DoAfterLoad() {
+    if (isToy) {
+        Show(toySprite, true);
+        Engine::CancelInvoke(*this);
+        Engine::Invoke(*this, "DestroyGO", duration);
+    } else {
+        Show(mainSprite, true);
+    }
+    FitColliders();
+}
+
+void MWEBallWithToy::Tapped(Ref<MWBehaviour>, Vec2) {
+    if (isToy)
+        return;
+    isToy = true;
+    if (ips && ips->ParticleSystem())
+        ips->ParticleSystem()->Play();
+    Engine::CancelInvoke(*this);
+    if (selfDrag)
+        selfDrag->OnTapped.Remove<&MWEBallWithToy::Tapped>(this);
+    if (sound && Core::MWSoundManager::Instance)
+        Core::MWSoundManager::Instance->Play(sound);
+    Show(mainSprite, false);
+    Show(toySprite, true);
+    FitColliders();
+    if (physics)
+        if (const Ref<Engine::Collider2D> support = physics->SupportCollider()) {
+            support->SetSharedMaterial(nullptr);
+            if (toySprite && ballSprite && toySprite->GetSprite() == ballSprite)
+                support->SetSharedMaterial(ballMat);
+        }
+    Engine::Invoke(*this, "DestroyGO", duration);
+    if (selfDrag && selfDrag->Sprites())
+        selfDrag->Sprites()->SetMainSprite(toySprite);
+}
+
+void MWEBallWithToy::DestroyGO() {
+    if (Ref<MWEFadeObject> fade = Get<MWEFadeObject>())
+        fade->StartFade();
+    else if (selfDrag)
+        selfDrag->DestroyMe();
+    else
+        DestroyMe();
+}
+
+void MWEBallWithToy::DraggableDestroyed(Ref<MWBehaviour>) {
+    if (selfDrag && selfDrag->Sprites())
+        selfDrag->Sprites()->SetMainSprite(mainSprite);
+    Engine::CancelInvoke(*this);
+    Bind<false>();
+    if (isToy)
+        SetToToy();
+    else
+        SetToBall();
+    FitColliders();
+    if (physics)
+        if (const Ref<Engine::Collider2D> support = physics->SupportCollider())
+            support->SetSharedMaterial(nullptr);
+    isSubscribed = false;
+}
+
+MW_REGISTER(MWEBallWithToy, Core::MWBehaviour) {
+    using T = MWEBallWithToy;
+    // isSubscribed is working state: a loaded capsule wires itself again.
+    MW_FIELDS(T, ballMat, sound, duration, ballLifeTime, ips, ballSprite, mainSprite, toySprite, isToy, selfDrag,
+              physics);
+    type.Operation<&T::SetToBall>("SetToBall");
+    type.Operation<&T::SetToToy>("SetToToy");
+    type.Operation<&T::DoAfterLoad>("DoAfterLoad");
+    type.Operation<&T::DestroyGO>("DestroyGO");
+}
+
+} // namespace Mirrowen::Extensions
