@@ -1,6 +1,7 @@
 // Pictures in and out through SDL_image: PNG, JPEG and SVG in; PNG and JPEG out.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <malloc.h>
 
 #include <atomic>
 #include <charconv>
@@ -187,6 +188,13 @@ std::vector<std::uint8_t> Encode(SDL_Surface* s, bool jpeg, int quality) {
     }
     return out;
 }
+// Pictures queued and not drawn yet. Drawing on the workers leaves their heaps holding the rasteriser's freed scratch
+// memory, tens of megabytes over a house; once the last queued picture is drawn it goes back to the system.
+std::atomic<int> picturesToDraw{0};
+void PictureDrawn() {
+    if (picturesToDraw.fetch_sub(1) == 1)
+        malloc_trim(0);
+}
 } // namespace
 
 // A picture being drawn on a worker thread. Whichever thread claims it first draws it: a worker, or the main thread
@@ -204,6 +212,7 @@ struct Texture::PendingPixels {
         svg = {};
         state.store(Done, std::memory_order_release);
         state.notify_all();
+        PictureDrawn();
         return true;
     }
     void Wait() {
@@ -258,6 +267,7 @@ bool Texture::LoadImage(std::span<const std::uint8_t> bytes, float svgScale, flo
         readable_ = true;
         Apply();
         auto job = std::make_shared<PendingPixels>(bytes, wanted, size);
+        picturesToDraw.fetch_add(1);
         pending_ = job;
         RunOnWorkerThreadWhenIdle([job] { job->Draw(); });
         return true;
