@@ -189,10 +189,12 @@ std::vector<std::uint8_t> Encode(SDL_Surface* s, bool jpeg, int quality) {
     return out;
 }
 // Pictures queued and not drawn yet. Drawing on the workers leaves their heaps holding the rasteriser's freed scratch
-// memory, tens of megabytes over a house; once the last queued picture is drawn it goes back to the system.
+// memory, several times the picture; it goes back to the system after each large picture, so that the workers
+// together never hold much more than what they are drawing, and once the last queued picture is drawn.
 std::atomic<int> picturesToDraw{0};
-void PictureDrawn() {
-    if (picturesToDraw.fetch_sub(1) == 1)
+constexpr std::size_t LargePicture = 1 << 18; // pixels: a quarter of a room's background
+void PictureDrawn(std::size_t pixels) {
+    if (picturesToDraw.fetch_sub(1) == 1 || pixels >= LargePicture)
         malloc_trim(0);
 }
 } // namespace
@@ -212,7 +214,7 @@ struct Texture::PendingPixels {
         svg = {};
         state.store(Done, std::memory_order_release);
         state.notify_all();
-        PictureDrawn();
+        PictureDrawn(static_cast<std::size_t>(width) * height);
         return true;
     }
     void Wait() {
