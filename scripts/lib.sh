@@ -102,6 +102,28 @@ mw_build() {
     cmake --build --preset "$preset" -j "$MW_JOBS" "$@" || mw_die "building the $preset preset failed (see above)"
 }
 
+# Starts a command beside others: mw_spawn FOLDER NAME COMMAND... runs it in FOLDER/NAME/, with at most MW_JOBS
+# running at once, and keeps what it prints in FOLDER/NAME.log and its exit status in FOLDER/NAME.status. `wait`
+# then waits for all of them; mw_spawned_ok FOLDER NAME tells whether one passed.
+mw_spawn() {
+    local folder=$1 name=$2
+    shift 2
+    while (($(jobs -rp | wc -l) >= MW_JOBS)); do
+        wait -n || true
+    done
+    mkdir -p "$folder/$name"
+    (
+        if (cd "$folder/$name" && "$@") >"$folder/$name.log" 2>&1; then
+            echo 0 >"$folder/$name.status"
+        else
+            echo $? >"$folder/$name.status"
+        fi
+    ) &
+}
+mw_spawned_ok() {
+    [[ $(cat "$1/$2.status" 2>/dev/null) == 0 ]]
+}
+
 # Runs each step of a folder in name order, stopping at the first that fails. A step is an executable file or a .sh
 # run with bash, started from the top folder with MW_ROOT, MW_BUILD (the build folder) and MW_BIN (its programs).
 mw_run_steps() {

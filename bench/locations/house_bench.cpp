@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,6 +25,8 @@
 #include "engine/render/graphics.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/widget_renderer.hpp"
 #include "engine/scene/assets.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "saving/sharing/mw_sharing.hpp"
@@ -73,6 +76,36 @@ struct House {
                 return true;
         }
         return false;
+    }
+    // What the first draw needs before it can show anything: the pixels of every picture that the cameras and the
+    // overlay draw, as the backend reads them to upload them. Pictures of rooms not in view may still be drawing.
+    static void ReadyFirstFrame() {
+        Engine::DrawList list;
+        const auto ready = [&] {
+            for (const Engine::DrawBatch& batch : list.batches)
+                if (batch.texture)
+                    benchmark::DoNotOptimize(batch.texture->IsReadable());
+        };
+        for (Engine::Camera* camera : Engine::Camera::AllEnabled()) {
+            std::vector<Engine::Renderer*> masks;
+            for (Engine::Renderer* r : Engine::Renderer::Live())
+                if (r->IsMask() && r->IsVisibleTo(*camera))
+                    masks.push_back(r);
+            Engine::BuildDrawList(Engine::Graphics::ResolvedOrder(*camera), masks, camera->WorldRect(), list);
+            ready();
+        }
+        const Engine::Rect pixels{0, 0, static_cast<float>(Engine::Screen::Width()),
+                                  static_cast<float>(Engine::Screen::Height())};
+        Engine::BuildDrawList(Engine::OverlayOrder(), {}, pixels, list);
+        ready();
+    }
+    // Waits for every picture loaded so far.
+    static void ReadyAllPictures() {
+        Engine::Assets::ForEachLoaded([](std::string_view, Engine::Object& asset) {
+            if (const auto* sprite = dynamic_cast<const Engine::Sprite*>(&asset))
+                if (const Ref<Engine::Texture> texture = sprite->GetTexture())
+                    benchmark::DoNotOptimize(texture->IsReadable());
+        });
     }
     Vec2 Pixel(const Engine::Camera& camera, Engine::Vec3 at) const {
         const Engine::Vec3 s = camera.WorldToScreenPoint(at);
@@ -174,18 +207,26 @@ void HouseLoad(benchmark::State& state) {
 }
 BENCHMARK(HouseLoad)->Name("house/load")->Unit(benchmark::kMillisecond);
 
-// From nothing to the first frame a child can play: the game scene read and built, the saved rooms loaded. The boot
-// scene's loading screen, whose waits are authored, is not part of it.
+// From nothing to the first frame a child can play: the game scene read and built, the saved rooms loaded, and the
+// pictures that frame shows drawn. The boot scene's loading screen, whose waits are authored, is not part of it.
+// `all_pictures_ms` is how much longer it takes until every picture of the house is drawn, rooms not in view too.
 void HouseStart(benchmark::State& state) {
+    double rest = 0;
     for (auto _ : state) {
         auto house = std::make_unique<House>();
         const bool playable = house->playable;
-        state.PauseTiming(); // closing the game is not starting it
+        if (playable)
+            House::ReadyFirstFrame();
+        state.PauseTiming(); // neither the pictures of other rooms nor closing the game are starting it
+        const auto shown = std::chrono::steady_clock::now();
+        House::ReadyAllPictures();
+        rest += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - shown).count();
         house.reset();
         state.ResumeTiming();
         if (!playable)
             return state.SkipWithError("the house did not start");
     }
+    state.counters["all_pictures_ms"] = rest / static_cast<double>(state.iterations());
 }
 BENCHMARK(HouseStart)->Name("house/start")->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "allocations.hpp"
 #include "core/rooms/mw_room.hpp"
 #include "engine/device/files.hpp"
 #include "engine/log/log.hpp"
@@ -80,16 +81,22 @@ BENCHMARK(Save)->Name("save")->Arg(1000)->Arg(10000)->Unit(benchmark::kMilliseco
 // A first load, as a game makes it on resume: each room's current contents, started and running as after play,
 // are destroyed and its tree read back. The frame that starts what was read, and setting the service up again so
 // that the next load is a first one, are left out of the time.
+// `allocs/toy` tells whether the heap is asked for more per toy as the rooms grow.
 void Load(benchmark::State& state) {
     Game game(static_cast<int>(state.range(0)));
     MWSharing::Instance().Save();
+    std::uint64_t allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
         game.world.Step();
         MWSharing::Instance().SetupSharing();
+        const std::uint64_t before = Bench::Allocations();
         state.ResumeTiming();
         MWSharing::Instance().Load();
+        allocations += Bench::Allocations() - before;
     }
+    state.counters["allocs/toy"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations() * state.range(0));
 }
 BENCHMARK(Load)->Name("load")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -1,16 +1,15 @@
 #include "engine/object/object.hpp"
 
-#include <unordered_map>
-
+#include "engine/object/id_index.hpp"
 #include "engine/object/object_table.hpp"
 #include "engine/reflect/type_info.hpp"
 
 namespace Mirrowen::Engine {
 
 namespace {
-std::unordered_map<ObjectId, Object*>& IdMap() {
-    static std::unordered_map<ObjectId, Object*> map;
-    return map;
+IdIndex& Ids() {
+    static IdIndex index;
+    return index;
 }
 } // namespace
 
@@ -37,7 +36,7 @@ void ObjectTable::Add(Object* object) {
     if (nextId_ == -1 || nextId_ == 0)
         nextId_ = 1;
     object->id_ = nextId_++;
-    IdMap()[object->id_] = object;
+    Ids().Insert(object->id_, object);
     ++live_;
 }
 
@@ -47,13 +46,12 @@ void ObjectTable::Remove(Object* object) {
     ++s.generation;
     s.nextFree = freeHead_;
     freeHead_ = object->slot_;
-    IdMap().erase(object->id_);
+    Ids().Erase(object->id_);
     --live_;
 }
 
 Object* ObjectTable::Find(ObjectId id) const {
-    auto it = IdMap().find(id);
-    return it == IdMap().end() ? nullptr : it->second;
+    return Ids().Find(id);
 }
 
 Object::Object() {

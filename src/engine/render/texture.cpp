@@ -37,12 +37,14 @@ std::vector<std::uint32_t> Texture::TakeReleasedHandles() {
 void Texture::Reinitialize(int width, int height) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
+    pending_.reset(); // a picture still being drawn is no longer wanted
     pixels_.assign(static_cast<std::size_t>(width_) * height_, Color32{0, 0, 0, 0});
     readable_ = true;
     ++version_;
 }
 
 Color32 Texture::GetPixel(int x, int y) const {
+    AwaitPixels();
     if (!readable_) {
         LogError("texture '{}' is not readable: its pixels went with the upload", Name());
         return {};
@@ -55,6 +57,7 @@ Color32 Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::SetPixel(int x, int y, Color32 c) {
+    AwaitPixels();
     if (!readable_) {
         LogError("texture '{}' is not readable: its pixels cannot be set", Name());
         return;
@@ -65,6 +68,7 @@ void Texture::SetPixel(int x, int y, Color32 c) {
 }
 
 std::span<const Color32> Texture::Pixels() const {
+    AwaitPixels();
     if (!readable_) {
         LogError("texture '{}' is not readable: its pixels went with the upload", Name());
         return {};
@@ -73,6 +77,7 @@ std::span<const Color32> Texture::Pixels() const {
 }
 
 void Texture::SetPixels(std::span<const Color32> pixels) {
+    AwaitPixels();
     if (pixels.size() != pixels_.size())
         throw std::invalid_argument(
             fmt::format("texture '{}' takes {} pixels, not {}", Name(), pixels_.size(), pixels.size()));
@@ -81,6 +86,7 @@ void Texture::SetPixels(std::span<const Color32> pixels) {
 }
 
 std::vector<std::uint8_t> Texture::RawData() const {
+    AwaitPixels();
     std::vector<std::uint8_t> out;
     if (!readable_)
         return out;

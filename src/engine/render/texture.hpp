@@ -4,9 +4,15 @@
 // pixel setters reach the screen only after Apply(), which uploads them. A texture that is not readable has given
 // its pixels up after the upload; reading them then logs an error and gives nothing. A texture may be destroyed while
 // renderers still point at it: they stop drawing it.
+//
+// An SVG picture that states its size is rasterised on a worker thread while the scene goes on loading; its size is
+// known at once, and whatever reads its pixels (the first draw that shows it, GetPixel...) waits for them, or draws
+// it on the spot when no worker has started it yet. So a picture is never shown blank, and pictures of rooms not yet
+// shown cost the start nothing.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -42,7 +48,10 @@ public:
         ++version_;
     }
     int MipmapCount() const { return 1; }
-    bool IsReadable() const { return readable_; }
+    bool IsReadable() const {
+        AwaitPixels();
+        return readable_;
+    }
 
     // Resizes and clears to transparent black.
     void Reinitialize(int width, int height);
@@ -58,7 +67,8 @@ public:
     void Apply(bool noLongerReadable = false);
 
     // Decodes PNG or JPEG bytes (or SVG, rasterised at scale) into this texture; false, with an error logged, when
-    // the bytes are not a picture.
+    // the bytes are not a picture. An SVG whose root states its width and height in pixels is only measured here
+    // and drawn later (above); should it then prove unreadable, an error is logged and it stays transparent.
     // An SVG picture is drawn at its own size times svgScale, but never wider or taller than MaxSvgSide: a room's
     // background would otherwise take tens of megabytes. The scale it was drawn at goes to usedScale.
     static constexpr int MaxSvgSide = 1600;
@@ -82,6 +92,14 @@ public:
     static std::vector<std::uint32_t> TakeReleasedHandles();
 
 private:
+    struct PendingPixels;
+    // Takes the pixels of a picture still being drawn, waiting for them or drawing them here.
+    void AwaitPixels() const {
+        if (pending_)
+            TakePendingPixels();
+    }
+    void TakePendingPixels() const;
+
     int width_ = 0, height_ = 0;
     TextureFormat format_ = TextureFormat::RGBA32;
     TextureWrap wrap_ = TextureWrap::Clamp;
@@ -91,6 +109,7 @@ private:
     mutable bool dropAfterUpload_ = false;
     std::uint32_t version_ = 1;
     mutable std::uint32_t gpu_ = 0, gpuVersion_ = 0;
+    mutable std::shared_ptr<PendingPixels> pending_;
 };
 
 } // namespace Mirrowen::Engine

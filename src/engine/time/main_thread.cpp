@@ -98,10 +98,10 @@ public:
         for (std::thread& t : threads_)
             t.join();
     }
-    void Push(std::function<void()> job) {
+    void Push(std::function<void()> job, bool canWait) {
         {
             std::lock_guard lock(mutex_);
-            jobs_.push_back(std::move(job));
+            (canWait ? later_ : jobs_).push_back(std::move(job));
         }
         wake_.notify_one();
     }
@@ -112,26 +112,39 @@ private:
             std::function<void()> job;
             {
                 std::unique_lock lock(mutex_);
-                wake_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
-                if (jobs_.empty())
+                wake_.wait(lock, [&] { return stopping_ || !jobs_.empty() || !later_.empty(); });
+                // On the way out, work that can wait is dropped: whoever still needs it does it itself.
+                if (jobs_.empty() && (stopping_ || later_.empty()))
                     return;
-                job = std::move(jobs_.front());
-                jobs_.pop_front();
+                std::deque<std::function<void()>>& from = jobs_.empty() ? later_ : jobs_;
+                job = std::move(from.front());
+                from.pop_front();
             }
             Guarded(nullptr, "worker job", job);
         }
     }
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::function<void()>> jobs_;
+    // Jobs that can wait are taken only when no other job is queued.
+    std::deque<std::function<void()>> jobs_, later_;
     std::vector<std::thread> threads_;
     bool stopping_ = false;
 };
 } // namespace
 
-void RunOnWorkerThread(std::function<void()> job) {
+namespace {
+WorkerPool& Pool() {
     static WorkerPool pool;
-    pool.Push(std::move(job));
+    return pool;
+}
+} // namespace
+
+void RunOnWorkerThread(std::function<void()> job) {
+    Pool().Push(std::move(job), false);
+}
+
+void RunOnWorkerThreadWhenIdle(std::function<void()> job) {
+    Pool().Push(std::move(job), true);
 }
 
 } // namespace Mirrowen::Engine

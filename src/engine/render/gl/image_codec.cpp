@@ -1,13 +1,19 @@
 // Pictures in and out through SDL_image: PNG, JPEG and SVG in; PNG and JPEG out.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <malloc.h>
 
+#include <atomic>
+#include <charconv>
+#include <cmath>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "engine/log/log.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/render/texture.hpp"
+#include "engine/time/main_thread.hpp"
 
 namespace Mirrowen::Engine {
 
@@ -17,11 +23,93 @@ bool IsSvg(std::span<const std::uint8_t> bytes) {
     return head.find("<svg") != std::string_view::npos;
 }
 
-// Rows come top first from SDL; textures keep the bottom row first.
-void FromSurface(SDL_Surface* surface, Texture& texture) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
-    texture.Reinitialize(rgba->w, rgba->h);
-    std::vector<Color32> px(static_cast<std::size_t>(rgba->w) * rgba->h);
+// The pixel side an SVG attribute states: a whole number, bare or in "px"; nothing for other units or fractions,
+// which are left to the rasteriser.
+std::optional<int> WholePixels(std::string_view value) {
+    if (value.ends_with("px"))
+        value.remove_suffix(2);
+    int n = 0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+    if (ec != std::errc() || end != value.data() + value.size() || n <= 0 || n > 100000)
+        return std::nullopt;
+    return n;
+}
+
+// The width and height the root element of an SVG document states in whole pixels, read without parsing the
+// drawing; nothing when the root states them otherwise or not at all.
+std::optional<std::pair<int, int>> DeclaredSvgSize(std::span<const std::uint8_t> bytes) {
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    constexpr std::string_view blank = " \t\r\n";
+    // Past the prologue: the XML declaration, comments and a doctype come before the root.
+    for (;;) {
+        const auto open = text.find('<');
+        if (open == std::string_view::npos)
+            return std::nullopt;
+        text.remove_prefix(open);
+        std::string_view close;
+        if (text.starts_with("<!--"))
+            close = "-->";
+        else if (text.starts_with("<?"))
+            close = "?>";
+        else if (text.starts_with("<!"))
+            close = ">";
+        else
+            break;
+        const auto end = text.find(close);
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        text.remove_prefix(end + close.size());
+    }
+    if (!text.starts_with("<svg") || text.size() < 5 || blank.find(text[4]) == std::string_view::npos)
+        return std::nullopt;
+    text.remove_prefix(4);
+    std::optional<int> width, height;
+    for (;;) {
+        const auto at = text.find_first_not_of(blank);
+        if (at == std::string_view::npos || text[at] == '>' || text[at] == '/')
+            break;
+        text.remove_prefix(at);
+        const auto equals = text.find('=');
+        if (equals == std::string_view::npos)
+            return std::nullopt;
+        const std::string_view name = text.substr(0, text.substr(0, equals).find_last_not_of(blank) + 1);
+        text.remove_prefix(equals + 1);
+        const auto quote = text.find_first_not_of(blank);
+        if (quote == std::string_view::npos || (text[quote] != '"' && text[quote] != '\''))
+            return std::nullopt;
+        const auto end = text.find(text[quote], quote + 1);
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        const std::string_view value = text.substr(quote + 1, end - quote - 1);
+        if (name == "width")
+            width = WholePixels(value);
+        else if (name == "height")
+            height = WholePixels(value);
+        text.remove_prefix(end + 1);
+    }
+    if (!width || !height)
+        return std::nullopt;
+    return std::pair{*width, *height};
+}
+
+// The size the rasteriser gives a picture of w x h asked to fill `wanted`: it keeps the picture's shape, scaling by
+// the smaller ratio and rounding up, in single precision as it does.
+std::pair<int, int> SvgDrawnSize(int w, int h, std::pair<int, int> wanted) {
+    const float scale = std::min(static_cast<float>(wanted.first) / static_cast<float>(w),
+                                 static_cast<float>(wanted.second) / static_cast<float>(h));
+    return {static_cast<int>(std::ceil(static_cast<float>(w) * scale)),
+            static_cast<int>(std::ceil(static_cast<float>(h) * scale))};
+}
+
+// A surface's pixels, bottom row first as textures keep them (SDL's rows come top first).
+std::vector<Color32> BottomUp(SDL_Surface* surface) {
+    SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_ABGR8888
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+    std::vector<Color32> px;
+    if (!rgba)
+        return px;
+    px.resize(static_cast<std::size_t>(rgba->w) * rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
         const auto* row = static_cast<const Color32*>(static_cast<const void*>(
@@ -29,9 +117,29 @@ void FromSurface(SDL_Surface* surface, Texture& texture) {
         std::copy(row, row + rgba->w, px.begin() + static_cast<std::ptrdiff_t>(rgba->h - 1 - y) * rgba->w);
     }
     SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    texture.SetPixels(px);
-    texture.Apply();
+    if (rgba != surface)
+        SDL_FreeSurface(rgba);
+    return px;
+}
+
+// An SVG asked to fill `wanted` and expected at width x height pixels, bottom row first; empty, with the reason in
+// `error`, when it cannot be. Safe on any thread: it touches nothing but the bytes.
+std::vector<Color32> RasterizeSvg(std::span<const std::uint8_t> bytes, std::pair<int, int> wanted, int width,
+                                  int height, std::string& error) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, wanted.first, wanted.second);
+    SDL_RWclose(rw);
+    if (!s) {
+        error = IMG_GetError();
+        return {};
+    }
+    std::vector<Color32> px;
+    if (s->w == width && s->h == height)
+        px = BottomUp(s);
+    else
+        error = fmt::format("drawn at {} x {} instead of {} x {}", s->w, s->h, width, height);
+    SDL_FreeSurface(s);
+    return px;
 }
 
 SDL_Surface* ToSurface(int width, int height, std::span<const Color32> pixels) {
@@ -80,23 +188,99 @@ std::vector<std::uint8_t> Encode(SDL_Surface* s, bool jpeg, int quality) {
     }
     return out;
 }
+// Pictures queued and not drawn yet. Drawing on the workers leaves their heaps holding the rasteriser's freed scratch
+// memory, several times the picture; it goes back to the system after each large picture, so that the workers
+// together never hold much more than what they are drawing, and once the last queued picture is drawn.
+std::atomic<int> picturesToDraw{0};
+constexpr std::size_t LargePicture = 1 << 18; // pixels: a quarter of a room's background
+void PictureDrawn(std::size_t pixels) {
+    if (picturesToDraw.fetch_sub(1) == 1 || pixels >= LargePicture)
+        malloc_trim(0);
+}
 } // namespace
 
+// A picture being drawn on a worker thread. Whichever thread claims it first draws it: a worker, or the main thread
+// when it needs the pixels before any worker got to it.
+struct Texture::PendingPixels {
+    PendingPixels(std::span<const std::uint8_t> bytes, std::pair<int, int> wanted, std::pair<int, int> size)
+        : svg(bytes.begin(), bytes.end()), wanted(wanted), width(size.first), height(size.second) {}
+
+    // Draws the picture unless another thread has claimed it; true when this call drew it.
+    bool Draw() {
+        int queued = Queued;
+        if (!state.compare_exchange_strong(queued, Drawing))
+            return false;
+        pixels = RasterizeSvg(svg, wanted, width, height, error);
+        svg = {};
+        state.store(Done, std::memory_order_release);
+        state.notify_all();
+        PictureDrawn(static_cast<std::size_t>(width) * height);
+        return true;
+    }
+    void Wait() {
+        if (Draw())
+            return;
+        for (int now = state.load(std::memory_order_acquire); now != Done; now = state.load(std::memory_order_acquire))
+            state.wait(now);
+    }
+
+    enum : int { Queued, Drawing, Done };
+    std::vector<std::uint8_t> svg;
+    const std::pair<int, int> wanted;
+    const int width, height;
+    std::atomic<int> state{Queued};
+    // Written by the drawing thread before it marks the picture done.
+    std::vector<Color32> pixels;
+    std::string error;
+};
+
+void Texture::TakePendingPixels() const {
+    const std::shared_ptr<PendingPixels> job = std::move(pending_);
+    pending_.reset();
+    job->Wait();
+    if (job->pixels.size() == static_cast<std::size_t>(width_) * height_) {
+        pixels_ = std::move(job->pixels);
+    } else {
+        LogError("'{}' is not a picture that can be read: {}", Name(), job->error);
+        pixels_.assign(static_cast<std::size_t>(width_) * height_, Color32{0, 0, 0, 0});
+    }
+}
+
 bool Texture::LoadImage(std::span<const std::uint8_t> bytes, float svgScale, float* usedScale) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* s = nullptr;
     if (usedScale)
         *usedScale = 1;
-    if (IsSvg(bytes)) {
-        // Rasterised at its own size times the scale, so a picture drawn larger stays sharp.
+    // Drawn at its own size times the scale, so that a picture drawn larger stays sharp.
+    const auto drawnSize = [&](int w, int h) {
+        const int side = std::max(w, h);
+        const float scale = side > 0 ? std::min(svgScale, static_cast<float>(MaxSvgSide) / side) : svgScale;
+        const int dw = std::max(1, static_cast<int>(w * scale)), dh = std::max(1, static_cast<int>(h * scale));
+        if (usedScale)
+            *usedScale = w > 0 ? static_cast<float>(dw) / w : scale;
+        return std::pair{dw, dh};
+    };
+    const bool svg = IsSvg(bytes);
+    if (const auto declared = svg ? DeclaredSvgSize(bytes) : std::nullopt) {
+        const auto wanted = drawnSize(declared->first, declared->second);
+        const auto size = SvgDrawnSize(declared->first, declared->second, wanted);
+        width_ = size.first;
+        height_ = size.second;
+        pixels_.clear();
+        pixels_.shrink_to_fit();
+        readable_ = true;
+        Apply();
+        auto job = std::make_shared<PendingPixels>(bytes, wanted, size);
+        picturesToDraw.fetch_add(1);
+        pending_ = job;
+        RunOnWorkerThreadWhenIdle([job] { job->Draw(); });
+        return true;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* s = nullptr;
+    if (svg) {
+        // Only the rasteriser knows the size: draw it once to measure it.
         SDL_Surface* probe = IMG_LoadSVG_RW(rw);
         if (probe) {
-            const int side = std::max(probe->w, probe->h);
-            const float scale = side > 0 ? std::min(svgScale, static_cast<float>(MaxSvgSide) / side) : svgScale;
-            const int w = std::max(1, static_cast<int>(probe->w * scale)),
-                      h = std::max(1, static_cast<int>(probe->h * scale));
-            if (usedScale)
-                *usedScale = probe->w > 0 ? static_cast<float>(w) / probe->w : scale;
+            const auto [w, h] = drawnSize(probe->w, probe->h);
             SDL_FreeSurface(probe);
             SDL_RWseek(rw, 0, RW_SEEK_SET);
             s = IMG_LoadSizedSVG_RW(rw, w, h);
@@ -109,8 +293,19 @@ bool Texture::LoadImage(std::span<const std::uint8_t> bytes, float svgScale, flo
         LogError("'{}' is not a picture that can be read: {}", Name(), IMG_GetError());
         return false;
     }
-    FromSurface(s, *this);
+    std::vector<Color32> px = BottomUp(s);
+    const int w = s->w, h = s->h;
     SDL_FreeSurface(s);
+    if (px.size() != static_cast<std::size_t>(w) * h) {
+        LogError("'{}' could not be converted: {}", Name(), SDL_GetError());
+        return false;
+    }
+    width_ = w;
+    height_ = h;
+    pending_.reset();
+    pixels_ = std::move(px);
+    readable_ = true;
+    Apply();
     return true;
 }
 

@@ -1,0 +1,82 @@
+// The index from object ids to live objects behind Object::FindById.
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+#include "engine/object/object.hpp"
+
+namespace Mirrowen::Engine {
+
+// Ids to live objects: one flat table, open addressing with linear probing, at most half full. Every object made
+// passes through it, so it allocates nothing per object and a look-up touches one cache line, however many objects
+// a load makes and destroys. 0 marks a free entry: no object has id 0.
+class IdIndex {
+public:
+    void Insert(ObjectId id, Object* object) {
+        if ((count_ + 1) * 2 > entries_.size())
+            Grow();
+        std::size_t i = Home(id);
+        while (entries_[i].id != 0 && entries_[i].id != id)
+            i = (i + 1) & Mask();
+        count_ += entries_[i].id == 0;
+        entries_[i] = {id, object};
+    }
+    void Erase(ObjectId id) {
+        if (entries_.empty())
+            return;
+        std::size_t hole = Home(id);
+        while (entries_[hole].id != id) {
+            if (entries_[hole].id == 0)
+                return;
+            hole = (hole + 1) & Mask();
+        }
+        // Backward shift: pull later entries of the run into the hole when that brings them no further from home,
+        // so that no look-up ever needs a marker for what was removed.
+        for (std::size_t next = (hole + 1) & Mask(); entries_[next].id != 0; next = (next + 1) & Mask()) {
+            const std::size_t home = Home(entries_[next].id);
+            if (((next - home) & Mask()) >= ((next - hole) & Mask())) {
+                entries_[hole] = entries_[next];
+                hole = next;
+            }
+        }
+        entries_[hole] = {};
+        --count_;
+    }
+    std::size_t Size() const { return count_; }
+    Object* Find(ObjectId id) const {
+        if (entries_.empty() || id == 0)
+            return nullptr;
+        for (std::size_t i = Home(id);; i = (i + 1) & Mask()) {
+            if (entries_[i].id == id)
+                return entries_[i].object;
+            if (entries_[i].id == 0)
+                return nullptr;
+        }
+    }
+
+private:
+    struct Entry {
+        ObjectId id = 0;
+        Object* object = nullptr;
+    };
+    std::size_t Mask() const { return entries_.size() - 1; }
+    // Ids are handed out one after another: a multiplicative hash spreads neighbours across the table.
+    std::size_t Home(ObjectId id) const { return (static_cast<std::uint32_t>(id) * 0x9E3779B1u >> Shift()) & Mask(); }
+    unsigned Shift() const { return 32 - static_cast<unsigned>(std::countr_zero(entries_.size())); }
+    void Grow() {
+        std::vector<Entry> old = std::move(entries_);
+        entries_.assign(std::max<std::size_t>(1024, old.size() * 2), Entry{});
+        count_ = 0;
+        for (const Entry& e : old)
+            if (e.id != 0)
+                Insert(e.id, e.object);
+    }
+
+    std::vector<Entry> entries_;
+    std::size_t count_ = 0;
+};
+
+} // namespace Mirrowen::Engine
