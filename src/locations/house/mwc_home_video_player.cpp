@@ -165,8 +165,14 @@ void MWCHomeVideoPlayer::ShowFrame(Ref<Engine::VideoPlayer>) {
         screen->SetSprite(shown);
 }
 
-MW_COMPONENT(MWCHomeVideoPlayer1, Core::MWBehaviour, socket, videoPlayer, audioSource, screenClickable, title, sound,
-             delay);
+MW_REGISTER(MWCHomeVideoPlayer1, Core::MWBehaviour) {
+    using P = MWCHomeVideoPlayer1;
+    type.Fields<&P::socket, &P::videoPlayer, &P::audioSource, &P::screenClickable, &P::title, &P::sound, &P::delay>(
+        "socket", "videoPlayer", "audioSource", "screenClickable", "title", "sound", "delay");
+    // What it is doing now, for reading only: a save keeps none of it.
+    type.Field<&P::isPlaying>("isPlaying").NotStored();
+    type.Field<&P::hasDisc>("hasDisc").NotStored();
+}
 
 void MWCHomeVideoPlayer1::WhenStarted() {
     Engine::StartRoutine(*this, Start(), "Start");
