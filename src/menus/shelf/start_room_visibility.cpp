@@ -1,4 +1,4 @@
-#include "menus/shelf/hidden_in_start_room.hpp"
+#include "menus/shelf/start_room_visibility.hpp"
 
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/camera/mw_general_game_manager.hpp"
@@ -6,29 +6,29 @@
 
 namespace Mirrowen::Menus {
 
-MW_COMPONENT(HiddenInStartRoom, Engine::Behaviour);
+MW_COMPONENT(StartRoomVisibility, Engine::Behaviour, showInStartRoom);
 
-void HiddenInStartRoom::WhenStarted() {
+void StartRoomVisibility::WhenStarted() {
     Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get();
     if (!cameras)
         return;
-    cameras->onRoomChanged.Add<&HiddenInStartRoom::OnRoomChanged>(this);
+    cameras->onRoomChanged.Add<&StartRoomVisibility::OnRoomChanged>(this);
     subscribed = true;
     if (const Core::RoomInformations* room = cameras->CurrentRoom())
         OnRoomChanged(*room);
 }
 
-void HiddenInStartRoom::WhenDestroyed() {
+void StartRoomVisibility::WhenDestroyed() {
     if (Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get(); cameras && subscribed)
-        cameras->onRoomChanged.Remove<&HiddenInStartRoom::OnRoomChanged>(this);
+        cameras->onRoomChanged.Remove<&StartRoomVisibility::OnRoomChanged>(this);
 }
 
-void HiddenInStartRoom::OnRoomChanged(const Core::RoomInformations& room) {
+void StartRoomVisibility::OnRoomChanged(const Core::RoomInformations& room) {
     const Core::MWGeneralGameManager* general = Core::MWGeneralGameManager::Instance.Get();
-    Show(!(general && general->IsStartRoom(&room)));
+    Show((general && general->IsStartRoom(&room)) == showInStartRoom);
 }
 
-void HiddenInStartRoom::Show(bool shown) {
+void StartRoomVisibility::Show(bool shown) {
     for (Engine::Transform* child : GetTransform().Children())
         child->Owner().SetActive(shown);
 }
