@@ -47,6 +47,7 @@ TEST_F(Bubbles, PopOnlyWhileListeningAndEachPopBursts) {
     ASSERT_TRUE(bubbles->IsEnabled());
     Tap({0, 0}); // within half a size of the first two; the third is far
     EXPECT_EQ(bubbles->System()->ParticleCount(), 1);
+    EXPECT_EQ(bubbles->ParticlesCount(), 1);
     EXPECT_EQ(Bursts(), 2);
     RunFor(0.6f);
     EXPECT_EQ(Bursts(), 0) << "each burst goes once it has played";

@@ -1,8 +1,11 @@
 // The house's switches and set-up behaviours: a light switch over objects and colliders, a bin, things that appear
 // one by one, and objects that follow a holder's enabled state.
 #include "core/physics/mw_physics.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "locations/house/house_fixture.hpp"
+#include "locations/house/mwc_home_on_click_particle.hpp"
 #include "locations/house/mwc_home_on_receive_object.hpp"
 #include "locations/house/mwc_home_setup.hpp"
 #include "locations/house/mwc_home_switches.hpp"
@@ -38,6 +41,39 @@ TEST_F(HouseTest, ASwitchTurnsObjectsOrTheirCollidersButNeverItsOwn) {
     Tap({3, 0});
     EXPECT_FALSE(Component<Engine::BoxCollider2D>("Blades").Enabled());
     EXPECT_TRUE(Component<Engine::BoxCollider2D>("Fan").Enabled()) << "the switch itself stays tappable";
+}
+
+// A particle effect among the switched objects is turned by its emission, with its popping, not by its object; one
+// that is not playing at start is left alone until the first tap.
+TEST_F(HouseTest, ASwitchTurnsAnEffectByItsEmissionAndItsPopping) {
+    Room(R"(
+- name: Switch
+  layer: 8
+  BoxCollider2D: {size: [1, 1], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCHomeOnClickObject: {gameobjects: [/Foam, /Sparks], isActive: false}
+- name: Foam
+  MWEInstantiateParticleSystem: {sprite: "emoji:🫧", playOnAwake: true}
+- name: Sparks
+  MWEInstantiateParticleSystem: {sprite: "emoji:✨"}
+)");
+    auto& foam = Component<Extensions::MWEInstantiateParticleSystem>("Foam");
+    auto& sparks = Component<Extensions::MWEInstantiateParticleSystem>("Sparks");
+    auto& popping = foam.ParticleSystem()->Owner().Add<MWCHomeOnClickParticle>();
+    EXPECT_FALSE(foam.ParticleSystem()->emission) << "playing at start: switched to the switch's state";
+    EXPECT_FALSE(foam.isPlaying);
+    EXPECT_TRUE(sparks.ParticleSystem()->emission) << "not playing at start: untouched";
+    EXPECT_TRUE(Named("Foam").ActiveSelf());
+    Tap({0, 0});
+    EXPECT_TRUE(foam.ParticleSystem()->emission);
+    EXPECT_TRUE(sparks.isPlaying);
+    Frames(2);
+    EXPECT_TRUE(popping.IsEnabled()) << "its bubbles pop under a finger";
+    Tap({0, 0});
+    EXPECT_FALSE(foam.ParticleSystem()->emission);
+    RunFor(1.1f); // the listening ends after one cycle of the effect
+    EXPECT_FALSE(popping.IsEnabled());
+    EXPECT_TRUE(Named("Foam").ActiveSelf()) << "never switched off as an object";
 }
 
 TEST_F(HouseTest, ABinTapSendsWhatItHoldsBackToThePool) {
