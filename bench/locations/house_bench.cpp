@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "allocations.hpp"
+#include "core/camera/mw_camera_manager.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/platform/fennick_utils.hpp"
 #include "core/rooms/mw_room.hpp"
@@ -107,6 +108,18 @@ struct House {
                     benchmark::DoNotOptimize(texture->IsReadable());
         });
     }
+    // From the start room into the entrance, as the play button leads once the intro's camera has come down; false
+    // when the game camera never comes back.
+    bool EnterTheHouse() {
+        for (int frame = 0; frame < 600 && !Engine::Camera::Main(); ++frame)
+            world.Step();
+        MWCameraManager* cameras = MWCameraManager::Instance.Get();
+        if (!Engine::Camera::Main() || !cameras || !cameras->GoToRoom("Entrance", 0.5f, 0))
+            return false;
+        for (int frame = 0; frame < 30; ++frame)
+            world.Step();
+        return true;
+    }
     Vec2 Pixel(const Engine::Camera& camera, Engine::Vec3 at) const {
         const Engine::Vec3 s = camera.WorldToScreenPoint(at);
         return {s.x, s.y};
@@ -134,9 +147,9 @@ std::vector<Ref<MWDraggableObject>> TwoThingsInView(const Engine::Camera& camera
 
 void HouseFrame(benchmark::State& state) {
     House house;
-    Engine::Camera* camera = Engine::Camera::Main().Get();
-    if (!house.playable || !camera)
+    if (!house.playable || !house.EnterTheHouse())
         return state.SkipWithError("the house did not start");
+    Engine::Camera* camera = Engine::Camera::Main().Get();
     const std::vector<Ref<MWDraggableObject>> things = TwoThingsInView(*camera);
     if (things.size() < 2)
         return state.SkipWithError("the first room has fewer than two things to carry");

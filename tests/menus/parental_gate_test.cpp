@@ -1,9 +1,13 @@
-// The adults' gate and its parts: the drawing of numbers, the kit's ranges, and the sum answered under real frames.
+// The adults' gate and its parts: the drawing of numbers, the kit's ranges, and the sum answered under real frames;
+// the privacy page it guards.
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "engine/device/device.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
+#include "menus/widgets/open_privacy_policy.hpp"
 #include "menus/widgets/parental_gate.hpp"
 #include "testing/world_test.hpp"
 
@@ -107,6 +111,42 @@ TEST_F(Gate, ThreeDifferentAnswersOneRightAndOnlyTheRightOneRunsTheAction) {
     Click(*close);
     EXPECT_FALSE(gate->Owner().ActiveSelf());
     EXPECT_EQ(passed, 0);
+}
+
+// The privacy button asks the gate first: only the right answer opens the page, in the platform's browser.
+TEST_F(Gate, ThePrivacyPageOpensOnlyAfterTheRightAnswer) {
+    auto platform = std::make_unique<Engine::DesktopPlatform>();
+    Engine::DesktopPlatform& browser = *platform;
+    Engine::Platform::Set(std::move(platform));
+    auto& o = Make("Privacy");
+    o.SetActive(false);
+    auto& button = o.Add<Engine::Button>();
+    auto& privacy = o.Add<OpenPrivacyPolicy>();
+    privacy.url = "https://example.test/privacy";
+    o.SetActive(true);
+    Frames(1);
+    auto press = [&] {
+        button.WhenPointerClick({});
+        Frames(1);
+    };
+    press();
+    ASSERT_TRUE(gate->Owner().ActiveSelf()) << "the gate comes first";
+    Click(*close);
+    press();
+    Click(*Pick(false));
+    EXPECT_TRUE(browser.Opened().empty()) << "closed, then a wrong answer: no page";
+    Click(*Pick(true));
+    EXPECT_EQ(browser.Opened(), std::vector<std::string>{"https://example.test/privacy"});
+    Engine::Platform::Set(nullptr);
+}
+
+// Without a gate the button has nothing to guard it and goes away.
+TEST_F(Drawing, WithoutAGateThePrivacyButtonGoesAway) {
+    auto& o = Make("Privacy");
+    o.Add<OpenPrivacyPolicy>();
+    AllowError("ParentalViewLoader not found");
+    Frames(1);
+    EXPECT_FALSE(o.ActiveSelf());
 }
 
 } // namespace

@@ -150,6 +150,9 @@ public:
         std::vector<long long> down, up;
         for (long long f = 1; f <= Fingers; ++f)
             (game_.fingers.contains(f) ? down : up).push_back(f);
+        // No camera to aim through (an intro filming through one of its own): the toddler waits and watches.
+        if (!seeing_ && pending_.empty())
+            return {"wait", Pick<std::string>({"0.2", "0.5"})};
         if (!pending_.empty()) {
             std::vector<std::string> line = std::move(pending_.front());
             pending_.erase(pending_.begin());
@@ -225,7 +228,8 @@ private:
         touchables_.clear();
         sockets_.clear();
         rooms_.clear();
-        if (!View(low_, high_))
+        seeing_ = View(low_, high_);
+        if (!seeing_)
             low_ = high_ = {};
         auto seen = [&](Vec2 p) { return p.x >= low_.x && p.x <= high_.x && p.y >= low_.y && p.y <= high_.y; };
         auto visit = [&](auto& self, SceneObject& o) -> void {
@@ -252,6 +256,7 @@ private:
     Game& game_;
     Run& run_;
     Vec2 low_, high_;
+    bool seeing_ = false;
     std::vector<Vec2> touchables_, sockets_;
     std::vector<std::string> rooms_;
     std::vector<std::vector<std::string>> pending_;

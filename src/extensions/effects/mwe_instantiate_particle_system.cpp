@@ -21,7 +21,7 @@ Engine::SceneObject* MWEInstantiateParticleSystem::BuildFromLook() {
     auto& system = made->Add<Engine::ParticleSystem>();
     system.playOnAwake = false;
     system.loop = loop;
-    system.duration = 1;
+    system.duration = duration;
     system.rateOverTime = rate;
     system.startLifetime = lifetime;
     system.startSpeed = speed;
@@ -31,7 +31,7 @@ Engine::SceneObject* MWEInstantiateParticleSystem::BuildFromLook() {
     system.shape = Engine::EmitShape::Edge;
     system.shapeLength = spread * 2;
     system.space = Engine::ParticleSpace::World;
-    system.maxParticles = 200;
+    system.maxParticles = maxParticles;
     auto& renderer = made->Add<Engine::ParticleSystemRenderer>();
     renderer.sprite = sprite;
     renderer.SetSortingOrder(sortingOrder);
@@ -41,6 +41,31 @@ Engine::SceneObject* MWEInstantiateParticleSystem::BuildFromLook() {
 }
 
 void MWEInstantiateParticleSystem::WhenCreated() {
+    if (!created)
+        Create();
+}
+
+Ref<Engine::ParticleSystem> MWEInstantiateParticleSystem::ParticleSystem() {
+    if (!created && !IsDestroyed())
+        Create();
+    return particleSys;
+}
+
+void MWEInstantiateParticleSystem::Play() {
+    isPlaying = true;
+    if (ParticleSystem())
+        particleSys->Play();
+}
+
+void MWEInstantiateParticleSystem::Stop(bool clear) {
+    isPlaying = false;
+    if (ParticleSystem())
+        particleSys->Stop(true,
+                          clear ? Engine::ParticleStop::StopEmittingAndClear : Engine::ParticleStop::StopEmitting);
+}
+
+void MWEInstantiateParticleSystem::Create() {
+    created = true;
     if (!particlePrefab && !sprite)
         return;
     Engine::SceneObject* effect =
@@ -74,8 +99,10 @@ void MWEInstantiateParticleSystem::WhenCreated() {
             ++i;
         }
     }
-    if (playOnAwake && particleSys)
+    if (playOnAwake && particleSys) {
         particleSys->Play();
+        isPlaying = true;
+    }
 }
 
 void ParticleScaler::Scale(float s) {
@@ -100,9 +127,11 @@ MW_REGISTER(MWEInstantiateParticleSystem, Core::MWBehaviour) {
     type.Fields<&T::particlePrefab, &T::particleScale, &T::playOnAwake, &T::zeroRotation, &T::applyToChildren,
                 &T::childrenColors, &T::color>("particlePrefab", "particleScale", "playOnAwake", "zeroRotation",
                                                "applyToChildren", "childrenColors", "color");
-    type.Fields<&T::sprite, &T::rate, &T::lifetime, &T::speed, &T::size, &T::gravity, &T::spread, &T::velocity, &T::at,
-                &T::angle, &T::loop, &T::sortingOrder>("sprite", "rate", "lifetime", "speed", "size", "gravity",
-                                                       "spread", "velocity", "at", "angle", "loop", "sortingOrder");
+    type.Fields<&T::sprite, &T::rate, &T::maxParticles, &T::duration, &T::lifetime, &T::speed, &T::size, &T::gravity,
+                &T::spread, &T::velocity, &T::at, &T::angle, &T::loop, &T::sortingOrder>(
+        "sprite", "rate", "maxParticles", "duration", "lifetime", "speed", "size", "gravity", "spread", "velocity",
+        "at", "angle", "loop", "sortingOrder");
+    type.Field<&T::isPlaying>("isPlaying").NotStored();
 }
 MW_REGISTER(ParticleScaler, Engine::Behaviour) {
     type.Fields<&ParticleScaler::particleScale, &ParticleScaler::alsoScaleGameobject>("particleScale",

@@ -35,6 +35,8 @@ public:
     // Without a template the effect is built from this look: world units, seconds, degrees about z (0 is up).
     Engine::Ref<Engine::Sprite> sprite;
     float rate = 30;
+    int maxParticles = 200;
+    float duration = 1; // seconds of one cycle; a one-shot emits for this long
     Engine::MinMax lifetime{0.5f, 0.8f};
     Engine::MinMax speed{2, 3};
     Engine::MinMax size{0.2f, 0.35f};
@@ -46,26 +48,25 @@ public:
     bool loop = true;
     int sortingOrder = 0;
 
-    // The created effect's particle system; none before creation or without a template.
-    Engine::Ref<Engine::ParticleSystem> ParticleSystem() const { return particleSys; }
-    operator Engine::Ref<Engine::ParticleSystem>() const { return particleSys; }
-    // Start and stop the effect; nothing without one.
-    void Play() {
-        if (particleSys)
-            particleSys->Play();
-    }
-    void Stop() {
-        if (particleSys)
-            particleSys->Stop();
-    }
+    // The effect's particle system: made at creation, or at the first ask on an object not switched on yet; none
+    // without a template or a look.
+    Engine::Ref<Engine::ParticleSystem> ParticleSystem();
+    operator Engine::Ref<Engine::ParticleSystem>() { return ParticleSystem(); }
+    // Start and stop the effect; nothing without one. With clear, the particles in the air go at once too.
+    void Play();
+    void Stop(bool clear = false);
+    // Whether Play was asked for last rather than Stop; a save keeps nothing of it.
+    bool isPlaying = false;
 
 protected:
     void WhenCreated() override;
 
 private:
     MW_REFLECTED(MWEInstantiateParticleSystem);
+    void Create();
     Engine::SceneObject* BuildFromLook();
     Engine::Ref<Engine::ParticleSystem> particleSys;
+    bool created = false;
 };
 
 // Scales the particle systems and trails below it, and with alsoScaleGameobject the object itself. Each call

@@ -13,7 +13,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "locations/shared/particle_effect.hpp"
+#include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "menus/shelf/bottom_menu.hpp"
 
 namespace Mirrowen::Locations {
@@ -115,12 +115,12 @@ void MWCSoapController::HandlePointerUp(Ref<MWBehaviour>, Vec2) {
 void MWCSoapController::HandleHoverEnter(Ref<MWBehaviour>, Ref<Core::MWHovering> region) {
     if (!region)
         return;
-    auto bubbles = region->GetInChildren<ParticleEffect>(true);
-    if (!bubbles || !bubbles->System())
+    auto bubbles = region->GetInChildren<Extensions::MWEInstantiateParticleSystem>(true);
+    if (!bubbles || !bubbles->ParticleSystem())
         return;
     BublleParticleList.push_back(bubbles);
     bubbles->Play();
-    bubbles->System()->Simulate(2); // a lather at once rather than a first bubble
+    bubbles->ParticleSystem()->Simulate(2); // a lather at once rather than a first bubble
 }
 
 // --- The shower head.
@@ -151,8 +151,8 @@ void MWCShowerController::HandleHoverEnter(Ref<MWBehaviour>, Ref<Core::MWHoverin
         for (auto& bubbles : soap->BublleParticleList)
             if (bubbles)
                 bubbles->Stop(true);
-    if (vetParticleSystem && vetParticleSystem->System()) {
-        vetParticleSystem->System()->maxParticles = wetDrips;
+    if (vetParticleSystem && vetParticleSystem->ParticleSystem()) {
+        vetParticleSystem->ParticleSystem()->maxParticles = wetDrips;
         vetParticleSystem->Play();
     }
 }
@@ -192,7 +192,7 @@ void MWCHairDryerController::HandleHold(Ref<MWBehaviour>, Vec2) {
 void MWCHairDryerController::HandleHoverEnter(Ref<MWBehaviour>, Ref<Core::MWHovering>) {
     if (dryerParticleSystem)
         dryerParticleSystem->Play();
-    if (vetParticleSystem && vetParticleSystem->System())
+    if (vetParticleSystem && vetParticleSystem->ParticleSystem())
         dryCorutine.Restart(this, Dry());
 }
 
@@ -204,8 +204,9 @@ void MWCHairDryerController::HandleHoverExit(Ref<MWBehaviour>, Ref<Core::MWHover
 }
 
 Engine::Routine MWCHairDryerController::Dry() {
-    while (vetParticleSystem && vetParticleSystem->System() && vetParticleSystem->System()->maxParticles >= 1) {
-        Engine::ParticleSystem& drips = *vetParticleSystem->System();
+    while (vetParticleSystem && vetParticleSystem->ParticleSystem() &&
+           vetParticleSystem->ParticleSystem()->maxParticles >= 1) {
+        Engine::ParticleSystem& drips = *vetParticleSystem->ParticleSystem();
         if (--drips.maxParticles == 0)
             vetParticleSystem->Stop(true);
         co_await Engine::Seconds(0.05f);

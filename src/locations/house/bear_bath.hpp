@@ -19,9 +19,12 @@ class MWClickableObject;
 class MWHovering;
 } // namespace Mirrowen::Core
 
+namespace Mirrowen::Extensions {
+class MWEInstantiateParticleSystem;
+}
+
 namespace Mirrowen::Locations {
 
-class ParticleEffect;
 using Core::MWBehaviour;
 using Engine::Ref;
 using Engine::Vec2;
@@ -58,7 +61,7 @@ private:
 class MWCSoapController : public MWBehaviour {
 public:
     // The bubbles started so far, in order, repeats included.
-    std::vector<Ref<ParticleEffect>> BublleParticleList;
+    std::vector<Ref<Extensions::MWEInstantiateParticleSystem>> BublleParticleList;
 
 protected:
     void WhenStarted() override;
@@ -78,10 +81,10 @@ class MWCShowerController : public MWBehaviour {
 public:
     static constexpr int wetDrips = 120;
 
-    Ref<ParticleEffect> waterParticleSystem;
+    Ref<Extensions::MWEInstantiateParticleSystem> waterParticleSystem;
     Ref<Engine::SpriteRenderer> bearDirtSprite;
     Ref<Core::MWClickableObject> dirtButton;
-    Ref<ParticleEffect> vetParticleSystem; // the drips
+    Ref<Extensions::MWEInstantiateParticleSystem> vetParticleSystem; // the drips
     Ref<MWCSoapController> soap;
 
 protected:
@@ -99,8 +102,8 @@ private:
 // The hair dryer: always turned towards the bear, and over it it dries the drips away.
 class MWCHairDryerController : public MWBehaviour {
 public:
-    Ref<ParticleEffect> dryerParticleSystem;
-    Ref<ParticleEffect> vetParticleSystem;
+    Ref<Extensions::MWEInstantiateParticleSystem> dryerParticleSystem;
+    Ref<Extensions::MWEInstantiateParticleSystem> vetParticleSystem;
     Ref<Engine::SceneObject> bear;
 
 protected:

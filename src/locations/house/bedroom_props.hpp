@@ -19,6 +19,7 @@ class MWClickableObject;
 class MWSocket;
 } // namespace Mirrowen::Core
 namespace Mirrowen::Extensions {
+class MWEInstantiateParticleSystem;
 class MWECharacterController;
 class MWEObjectAnimation;
 class MWESpriteAnimation;
@@ -26,7 +27,6 @@ class MWESpriteAnimation;
 
 namespace Mirrowen::Locations {
 
-class ParticleEffect;
 using Core::MWBehaviour;
 using Engine::Ref;
 using Engine::Vec2;
@@ -111,7 +111,7 @@ public:
     bool loop = true;
     bool playOnStart = true;
     float minDistance = 1, maxDistance = 500;
-    Ref<ParticleEffect> ps;
+    Ref<Extensions::MWEInstantiateParticleSystem> ps;
 
     void HandleTap(Ref<MWBehaviour> sender, Vec2 position);
 

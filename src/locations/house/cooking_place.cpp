@@ -7,8 +7,8 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/reflect/register.hpp"
+#include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "extensions/food/mwe_food_item.hpp"
-#include "locations/shared/particle_effect.hpp"
 
 namespace Mirrowen::Locations {
 
@@ -16,7 +16,7 @@ void MWCHomeOven::WhenStarted() {
     MWInteractive::WhenStarted();
     if (socket)
         Listen(*socket, true);
-    psInst = GetInChildren<ParticleEffect>(true);
+    psInst = GetInChildren<Extensions::MWEInstantiateParticleSystem>(true);
     Core::MWSharingHooks::onBeforeSave.Add<&MWCHomeOven::BeforeSave>(this);
 }
 
@@ -85,13 +85,14 @@ void MWCHomeOven::AddToStove(Ref<MWDraggableObject> object) {
 
 Engine::Routine MWCHomeOven::PlayEffect(Ref<MWDraggableObject> object) {
     co_await Engine::Seconds(delay);
-    if (!object || !place || !psInst || !psInst->System())
+    if (!object || !place || !psInst || !psInst->ParticleSystem())
         co_return;
     auto onPlace = place->GetAllInChildren<MWDraggableObject>(true);
     if (std::find(onPlace.begin(), onPlace.end(), object) == onPlace.end())
         co_return;
     for (auto& food : object->Owner().GetAllInChildren<Extensions::MWEFoodItem>(true)) {
-        Engine::SceneObject* copy = Engine::SceneObject::Instantiate(psInst->System()->Owner(), &food->GetTransform());
+        Engine::SceneObject* copy =
+            Engine::SceneObject::Instantiate(psInst->ParticleSystem()->Owner(), &food->GetTransform());
         copy->GetTransform().SetLocalPosition({0, 0, 0});
         copy->SetHideFlags(Engine::HideFlags::DontSave);
         if (auto ps = copy->Get<Engine::ParticleSystem>())

@@ -12,9 +12,12 @@ namespace Mirrowen::Core {
 class MWSocket;
 }
 
+namespace Mirrowen::Extensions {
+class MWEInstantiateParticleSystem;
+}
+
 namespace Mirrowen::Locations {
 
-class ParticleEffect;
 using Core::MWBehaviour;
 using Core::MWDraggableObject;
 using Engine::Ref;
@@ -47,9 +50,9 @@ private:
     Engine::Routine PlayEffect(Ref<MWDraggableObject> object);
     Engine::Routine StopEffect(Ref<Engine::SceneObject> effect);
 
-    std::vector<Ref<Engine::SceneObject>> psList; // the copies running
-    std::vector<Ref<Core::MWSocket>> foodSockets; // pans' and trays' sockets on the place
-    Ref<ParticleEffect> psInst;                   // the effect copied
+    std::vector<Ref<Engine::SceneObject>> psList;         // the copies running
+    std::vector<Ref<Core::MWSocket>> foodSockets;         // pans' and trays' sockets on the place
+    Ref<Extensions::MWEInstantiateParticleSystem> psInst; // the effect copied
 };
 
 } // namespace Mirrowen::Locations

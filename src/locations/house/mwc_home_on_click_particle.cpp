@@ -56,6 +56,7 @@ void MWCHomeOnClickParticle::HandlePointerDown(Vec2 position) {
         return;
     std::vector<Engine::Particle> particles(static_cast<std::size_t>(ps->ParticleCount()));
     particles.resize(static_cast<std::size_t>(ps->GetParticles(particles)));
+    particlesCount = static_cast<int>(particles.size());
     // A system that keeps its particles in its own space is measured in the world, where the finger is.
     const bool local = ps->space == Engine::ParticleSpace::Local;
     const Engine::Transform& space = ps->GetTransform();
@@ -65,6 +66,7 @@ void MWCHomeOnClickParticle::HandlePointerDown(Vec2 position) {
             std::sqrt((at.x - position.x) * (at.x - position.x) + (at.y - position.y) * (at.y - position.y));
         if (d <= 0.5f * particles[i].size) {
             particles.erase(particles.begin() + static_cast<std::ptrdiff_t>(i));
+            --particlesCount;
             Burst(at);
         } else {
             ++i;
@@ -98,6 +100,7 @@ MW_REGISTER(MWCHomeOnClickParticle, Core::MWBehaviour) {
     type.Operation<&MWCHomeOnClickParticle::EnableListener>("EnableListener");
     type.Operation<&MWCHomeOnClickParticle::DisableListener>("DisableListener");
     type.Operation<&MWCHomeOnClickParticle::ModifyListener>("ModifyListener");
+    type.Field<&MWCHomeOnClickParticle::particlesCount>("particlesCount").NotStored();
 }
 
 void MWCHomeDestroyParticle::DestroyMe(float delay) {

@@ -23,6 +23,8 @@ public:
     void ModifyListener(float delay);
 
     bool IsEnabled() const { return isEnabled; }
+    // The particles left after the last press had popped what it reached.
+    int ParticlesCount() const { return particlesCount; }
     Ref<Engine::ParticleSystem> System() const { return ps; }
     // Pops every particle within half its size of the point (world units).
     void HandlePointerDown(Vec2 position);
@@ -37,6 +39,7 @@ private:
     void Burst(Engine::Vec3 at);
 
     Ref<Engine::ParticleSystem> ps;
+    int particlesCount = 0;
     bool isEnabled = false;
 };
 

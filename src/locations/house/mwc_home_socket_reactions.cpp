@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/timed_calls.hpp"
+#include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "extensions/stacking/mwe_stackable.hpp"
 
 namespace Mirrowen::Locations {
@@ -218,6 +219,51 @@ MW_ENUM(MWCHomeOnReceiveEffect::Timing, BeforeReceive, AfterReceive, Both);
 MW_COMPONENT(MWCHomeOnReceiveEffect, MWBehaviour, effect, useDefaultTransform, destroyMe, timing);
 
 // --- A socket that swallows.
+
+MW_COMPONENT(MWCHomePsToReceived, MWBehaviour, socket, psInstantiater);
+
+void MWCHomePsToReceived::WhenStarted() {
+    if (!socket || !psInstantiater)
+        return;
+    socket->OnReceivedObject.Add<&MWCHomePsToReceived::Spawners_OnReceivedObject>(this);
+    socket->OnRemovedObject.Add<&MWCHomePsToReceived::Spawners_OnRemovedObject>(this);
+    socket->OnDiscardObject.Add<&MWCHomePsToReceived::Spawners_OnRemovedObject>(this);
+    Core::MWSharingHooks::onBeforeSave.Add<&MWCHomePsToReceived::BeforeSave>(this);
+    Core::MWSharingHooks::onAfterSave.Add<&MWCHomePsToReceived::AfterSave>(this);
+    subscribed = true;
+}
+
+void MWCHomePsToReceived::WhenDestroyed() {
+    if (!subscribed || !socket)
+        return;
+    socket->OnReceivedObject.Remove<&MWCHomePsToReceived::Spawners_OnReceivedObject>(this);
+    socket->OnRemovedObject.Remove<&MWCHomePsToReceived::Spawners_OnRemovedObject>(this);
+    socket->OnDiscardObject.Remove<&MWCHomePsToReceived::Spawners_OnRemovedObject>(this);
+    Core::MWSharingHooks::onBeforeSave.Remove<&MWCHomePsToReceived::BeforeSave>(this);
+    Core::MWSharingHooks::onAfterSave.Remove<&MWCHomePsToReceived::AfterSave>(this);
+}
+
+void MWCHomePsToReceived::Spawners_OnReceivedObject(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
+    if (!draggable || !psInstantiater)
+        return;
+    carrier = draggable;
+    Core::MWUtilities::SetParent(*psInstantiater, draggable.Get());
+}
+
+void MWCHomePsToReceived::Spawners_OnRemovedObject(Ref<MWBehaviour>, Ref<MWDraggableObject>) {
+    carrier = nullptr;
+    BeforeSave();
+}
+
+void MWCHomePsToReceived::BeforeSave() {
+    if (psInstantiater && socket)
+        Core::MWUtilities::SetParent(*psInstantiater, socket.Get());
+}
+
+void MWCHomePsToReceived::AfterSave() {
+    if (carrier && psInstantiater)
+        Core::MWUtilities::SetParent(*psInstantiater, carrier.Get());
+}
 
 void MWCHomeDestroySocket::WhenStarted() {
     if (Fill(mySocket))

@@ -1,7 +1,7 @@
 // What some sockets of the house do with what they hold. A door check switches a door's colliders off while a thing
 // too big for the doorway is in its socket; a basket catches what is dropped in and lets it fall in by physics; a
-// small thing goes to one side of its socket; an effect plays where a thing is put; a swallowing socket sends what
-// it gets back to its pool.
+// small thing goes to one side of its socket; an effect plays where a thing is put; an emitter travels with what a
+// socket holds; a swallowing socket sends what it gets back to its pool.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,10 @@
 
 #include "core/clicking/mw_interactive.hpp"
 #include "core/sockets/mw_socket.hpp"
+
+namespace Mirrowen::Extensions {
+class MWEInstantiateParticleSystem;
+}
 
 namespace Mirrowen::Locations {
 
@@ -93,6 +97,28 @@ private:
 
     Ref<MWSocket> socket;
     std::vector<Ref<Engine::SceneObject>> effects;
+};
+
+// Hands a particle emitter to the thing in its socket, so that the particles go with it while it is there (a spray of
+// sparkles on what goes down the slide), and takes the emitter back to the socket when the thing leaves. A save
+// finds the emitter back at the socket, so that it is never kept inside the thing; it goes back on after.
+class MWCHomePsToReceived : public MWBehaviour {
+public:
+    Ref<MWSocket> socket;
+    Ref<Extensions::MWEInstantiateParticleSystem> psInstantiater;
+
+protected:
+    void WhenStarted() override;
+    void WhenDestroyed() override;
+
+private:
+    MW_REFLECTED(MWCHomePsToReceived);
+    void Spawners_OnReceivedObject(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
+    void Spawners_OnRemovedObject(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
+    void BeforeSave();
+    void AfterSave();
+    Ref<MWDraggableObject> carrier;
+    bool subscribed = false;
 };
 
 class MWCHomeDestroySocket : public MWBehaviour {

@@ -5,9 +5,12 @@
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sound/mw_sound_manager.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
+#include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "extensions/stacking/mwe_stackable.hpp"
+#include "locations/house/mwc_home_on_click_particle.hpp"
 #include "locations/house/mwc_home_sound_controller.hpp"
 
 namespace Mirrowen::Locations {
@@ -24,9 +27,17 @@ void MWCHomeOnClickObject::WhenStarted() {
         if (aud)
             aud->SetLoop(true);
     }
-    for (const Ref<Engine::SceneObject>& o : gameobjects)
-        if (o)
+    for (const Ref<Engine::SceneObject>& o : gameobjects) {
+        if (!o)
+            continue;
+        if (const Ref<Extensions::MWEInstantiateParticleSystem> ps =
+                o->Get<Extensions::MWEInstantiateParticleSystem>()) {
+            if (ps->isPlaying)
+                SetPs(ps.Get());
+        } else {
             SetItem(*o, isActive);
+        }
+    }
 }
 
 void MWCHomeOnClickObject::PointerDown() {
@@ -40,8 +51,27 @@ void MWCHomeOnClickObject::PointerDown() {
     if (soundController)
         soundController->HandleSound(!soundController->isPlaying);
     for (const Ref<Engine::SceneObject>& o : gameobjects)
-        if (o)
+        if (o && !SetPs(o->Get<Extensions::MWEInstantiateParticleSystem>().Get()))
             SetItem(*o, isActive);
+}
+
+bool MWCHomeOnClickObject::SetPs(Extensions::MWEInstantiateParticleSystem* iPs) {
+    if (!iPs)
+        return false;
+    iPs->isPlaying = isActive;
+    const Ref<Engine::ParticleSystem> root = iPs->ParticleSystem();
+    if (!root)
+        return true;
+    for (const Ref<Engine::ParticleSystem>& ps : root->Owner().GetAllInChildren<Engine::ParticleSystem>()) {
+        ps->emission = isActive;
+        if (const Ref<MWCHomeOnClickParticle> popping = ps->Get<MWCHomeOnClickParticle>()) {
+            if (isActive)
+                popping->EnableListener(0);
+            else
+                popping->DisableListener(ps->duration);
+        }
+    }
+    return true;
 }
 
 void MWCHomeOnClickObject::SetItem(Engine::SceneObject& item, bool value) {

@@ -14,6 +14,10 @@
 #include "engine/audio/audio_source.hpp"
 #include "extensions/doors/mwe_door.hpp"
 
+namespace Mirrowen::Extensions {
+class MWEInstantiateParticleSystem;
+}
+
 namespace Mirrowen::Locations {
 
 using Core::MWBehaviour;
@@ -42,6 +46,8 @@ private:
     MW_REFLECTED(MWCHomeOnClickObject);
     void SetItem(Engine::SceneObject& item, bool value);
     void SetItemColliders(Engine::SceneObject& item, bool value);
+    // A particle effect among the objects is switched by its emission (and its popping); false for any other object.
+    bool SetPs(Extensions::MWEInstantiateParticleSystem* iPs);
 
     Ref<Core::MWAudioController> aud; // the clip of the switch's own audio source, looped
 };

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "core/clicking/mw_clickable_object.hpp"
 #include "core/sound/mw_sound_manager.hpp"
 #include "engine/math/random.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/timed_calls.hpp"
+#include "extensions/effects/mwe_instantiate_particle_system.hpp"
 
 namespace Mirrowen::Locations {
 
@@ -224,5 +227,26 @@ void MWCHomeClickSound::OnPointerDown(Ref<MWBehaviour>, Vec2) {
 
 MW_ENUM(MWCHomeClickSound::Style, sequence, random);
 MW_COMPONENT(MWCHomeClickSound, Core::MWInteractive, sounds, sequence, clickCount);
+
+MW_REGISTER(MWCHomeClickableParticleSystem, Core::MWInteractive) {
+    type.Fields<&MWCHomeClickableParticleSystem::psInstantiater, &MWCHomeClickableParticleSystem::onCooldown>(
+        "psInstantiater", "onCooldown");
+    type.Operation<&MWCHomeClickableParticleSystem::ResetCooldown>("ResetCooldown");
+}
+
+void MWCHomeClickableParticleSystem::WhenStarted() {
+    clickable = Get<Core::MWClickableObject>();
+    if (clickable && !psInstantiater)
+        psInstantiater = GetInChildren<Extensions::MWEInstantiateParticleSystem>();
+}
+
+void MWCHomeClickableParticleSystem::OnPointerDown(Ref<MWBehaviour>, Vec2) {
+    if (!clickable || !psInstantiater || !clickable->pointerDownSound || onCooldown)
+        return;
+    onCooldown = true;
+    Engine::Invoke(*this, "ResetCooldown", clickable->pointerDownSound->Length());
+    if (const Ref<Engine::ParticleSystem> ps = psInstantiater->ParticleSystem())
+        ps->Play();
+}
 
 } // namespace Mirrowen::Locations

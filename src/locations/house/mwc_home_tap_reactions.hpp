@@ -1,6 +1,6 @@
 // Small things of the house that answer a tap: the next animation, the next picture, pictures switched on or off, a
-// set of places shown or hidden, the next sound. The MWInteractive ones hear the tap of the input object they sit
-// on; the others subscribe to the clickable on their own object at start.
+// set of places shown or hidden, the next sound, a puff of particles. The MWInteractive ones hear the tap of the input
+// object they sit on; the others subscribe to the clickable on their own object at start.
 #pragma once
 
 #include <string>
@@ -14,6 +14,13 @@
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/routine.hpp"
+
+namespace Mirrowen::Extensions {
+class MWEInstantiateParticleSystem;
+}
+namespace Mirrowen::Core {
+class MWClickableObject;
+}
 
 namespace Mirrowen::Locations {
 
@@ -145,6 +152,24 @@ protected:
 
 private:
     MW_REFLECTED(MWCHomeClickSound);
+};
+
+// A tap puffs the particles of its emitter (the first on its object or below when none is set), at most once for as
+// long as the tap's own sound lasts; a tappable without a tap sound never puffs.
+class MWCHomeClickableParticleSystem : public Core::MWInteractive {
+public:
+    Ref<Extensions::MWEInstantiateParticleSystem> psInstantiater;
+    bool onCooldown = false;
+
+    void ResetCooldown() { onCooldown = false; }
+
+protected:
+    void WhenStarted() override;
+    void OnPointerDown(Ref<MWBehaviour> sender, Vec2 position) override;
+
+private:
+    MW_REFLECTED(MWCHomeClickableParticleSystem);
+    Ref<Core::MWClickableObject> clickable;
 };
 
 } // namespace Mirrowen::Locations

@@ -10,8 +10,8 @@
 #include "engine/machine/state_machine.hpp"
 #include "engine/reflect/register.hpp"
 #include "extensions/animation/mwe_object_animation.hpp"
+#include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "extensions/food/mwe_food_item.hpp"
-#include "locations/shared/particle_effect.hpp"
 
 namespace Mirrowen::Locations {
 

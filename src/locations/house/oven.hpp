@@ -16,12 +16,12 @@ class MWClickableObject;
 class MWSocket;
 } // namespace Mirrowen::Core
 namespace Mirrowen::Extensions {
+class MWEInstantiateParticleSystem;
 class MWEClickObjectAnimation;
-}
+} // namespace Mirrowen::Extensions
 
 namespace Mirrowen::Locations {
 
-class ParticleEffect;
 using Core::MWBehaviour;
 using Engine::Ref;
 
@@ -42,7 +42,7 @@ public:
     Ref<Engine::AudioClip> ovenFinishedSound; // once when a cooking ends
     bool isOn = false;                        // stored with the room
     Ref<Engine::SceneObject> cookieMold;      // the mould whose state machine hears "OnTrigger" and "isTrue"
-    Ref<ParticleEffect> heatParticle;         // played when the oven turns on
+    Ref<Extensions::MWEInstantiateParticleSystem> heatParticle; // played when the oven turns on
 
     // True at the door's first frame, which is the shut one.
     bool isOpen() const;

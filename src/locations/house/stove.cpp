@@ -12,7 +12,6 @@
 #include "engine/time/timed_calls.hpp"
 #include "extensions/food/mwe_food_item.hpp"
 #include "extensions/liquids/mwe_bottle.hpp"
-#include "locations/shared/particle_effect.hpp"
 
 namespace Mirrowen::Locations {
 
@@ -82,7 +81,7 @@ void MWCHomeStove::Teapots(bool on) {
     for (auto& d : receivedDraggables) {
         if (!d || !IsTeapot(*d))
             continue;
-        if (auto steam = d->GetInChildren<ParticleEffect>(true)) {
+        if (auto steam = d->GetInChildren<Engine::ParticleSystem>(true)) {
             if (on)
                 steam->Play();
             else

@@ -16,7 +16,7 @@
 #include "engine/time/clock.hpp"
 #include "extensions/animation/mwe_object_animation.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
-#include "locations/shared/particle_effect.hpp"
+#include "extensions/effects/mwe_instantiate_particle_system.hpp"
 
 namespace Mirrowen::Locations {
 
@@ -28,8 +28,8 @@ std::string MWCHomeTaxiCar::WheelTag() const {
 
 void MWCHomeTaxiCar::StartCar() {
     isRunning = true;
-    if (smokePart && smokePart->System())
-        smokePart->System()->rateOverTime = 80;
+    if (smokePart && smokePart->ParticleSystem())
+        smokePart->ParticleSystem()->rateOverTime = 80;
     if (!wheels.empty())
         Engine::StartRoutine(*this, YRunwheel(), WheelTag());
 }
@@ -41,8 +41,8 @@ void MWCHomeTaxiCar::StopCar() {
 }
 
 void MWCHomeTaxiCar::ResetParticle() {
-    if (smokePart && smokePart->System())
-        smokePart->System()->rateOverTime = 30;
+    if (smokePart && smokePart->ParticleSystem())
+        smokePart->ParticleSystem()->rateOverTime = 30;
 }
 
 void MWCHomeTaxiCar::CloseDoor() {

@@ -20,13 +20,13 @@ class MWClickableObject;
 class MWSocket;
 } // namespace Mirrowen::Core
 namespace Mirrowen::Extensions {
+class MWEInstantiateParticleSystem;
 class MWECharacterController;
 class MWEClickObjectAnimation;
 } // namespace Mirrowen::Extensions
 
 namespace Mirrowen::Locations {
 
-class ParticleEffect;
 using Core::MWBehaviour;
 using Engine::Ref;
 using Engine::Vec2;
@@ -37,7 +37,7 @@ public:
     std::vector<Ref<Core::MWSocket>> frontSeat, backSeat;
     Ref<Extensions::MWEClickObjectAnimation> door;
     std::vector<Ref<Engine::SceneObject>> wheels;
-    Ref<ParticleEffect> smokePart;
+    Ref<Extensions::MWEInstantiateParticleSystem> smokePart;
     bool isRunning = false;
 
     void StartCar();

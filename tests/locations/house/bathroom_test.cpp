@@ -8,12 +8,12 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "house_fixture.hpp"
 #include "locations/house/bathtub.hpp"
 #include "locations/house/bear_bath.hpp"
 #include "locations/house/shampoo_bottle.hpp"
 #include "locations/house/shower.hpp"
-#include "locations/shared/particle_effect.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {
@@ -173,9 +173,9 @@ protected:
           layer: 8
           BoxCollider2D: {size: [2, 2], isTrigger: true}
           MWHovering: {hoverTag: {name: Bath\Bear}}
-          children: [{name: Bubbles, ParticleEffect: {}}]
+          children: [{name: Bubbles, MWEInstantiateParticleSystem: {sprite: "emoji:✨"}}]
         - {name: Dirt, SpriteRenderer: {sprite: "emoji:🟤"}}
-        - {name: Drips, ParticleEffect: {maxParticles: 0}}
+        - {name: Drips, MWEInstantiateParticleSystem: {sprite: "emoji:✨", maxParticles: 0}}
     - name: Soap
       use: toys/draggable
       at: [-4, -2]
@@ -197,8 +197,8 @@ protected:
       MWCHairDryerController: {vetParticleSystem: ../Bear/Drips, bear: ../Bear}
     - {name: Dirty, at: [-6, -1], layer: 8, BoxCollider2D: {size: [1, 1], isTrigger: true}, MWClickableObject: {actAsBackground: false}}
 )");
-        bubbles = Find("Game/Bear/Head/Bubbles").Get<ParticleEffect>()->System();
-        drips = Find("Game/Bear/Drips").Get<ParticleEffect>()->System();
+        bubbles = Find("Game/Bear/Head/Bubbles").Get<Extensions::MWEInstantiateParticleSystem>()->ParticleSystem();
+        drips = Find("Game/Bear/Drips").Get<Extensions::MWEInstantiateParticleSystem>()->ParticleSystem();
         dirt = Find("Game/Bear/Dirt").Get<Engine::SpriteRenderer>();
     }
     // Holds a tool over the bear's head for a while, then takes it back where it lay.

@@ -25,7 +25,7 @@ protected:
   MWClickableObject: {actAsBackground: false}
   MWCHomeOven: {socket: ./Ring, place: ./Ring, delay: 1}
   children:
-    - {name: Steam, ParticleEffect: {duration: 0.5, loop: false}}
+    - {name: Steam, MWEInstantiateParticleSystem: {sprite: "emoji:✨", duration: 0.5, loop: false}}
     - name: Ring
       at: [0, 2]
       layer: 8

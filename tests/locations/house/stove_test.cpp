@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/sockets/mw_socket.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/food/mwe_food_item.hpp"
 #include "house_fixture.hpp"
 #include "locations/house/stove.hpp"
-#include "locations/shared/particle_effect.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {
@@ -38,7 +38,7 @@ protected:
   use: toys/draggable
   at: [4, -3]
   with: {id: 2, picture: "emoji:🫖", tags: [{socketTag: {name: Kitchen\Burner}}]}
-  children: [{name: Steam, ParticleEffect: {}}]
+  children: [{name: Steam, MWEInstantiateParticleSystem: {sprite: "emoji:💨"}}]
 - {use: food/food, at: [-6, -3.4], with: {name: Egg, cook: CookWithSprite}, MWDraggableObject: {socketTags: [{socketTag: {name: Cooking\Pan}}]}}
 - name: Lamp
   at: [6, 3]
@@ -67,12 +67,12 @@ TEST_F(Stove, TakingAnythingOffSwitchesItOffThoughOthersRemain) {
     EXPECT_TRUE(stove->isOn);
     top->Receive(*teapot, false, true);
     Frames(1);
-    EXPECT_TRUE(teapot->GetInChildren<ParticleEffect>()->isPlaying) << "a teapot on the lit stove steams";
+    EXPECT_TRUE(teapot->GetInChildren<Engine::ParticleSystem>()->IsPlaying()) << "a teapot on the lit stove steams";
     top->Remove(*teapot);
     Frames(1);
     EXPECT_FALSE(stove->isOn);
     EXPECT_FALSE(Find("Stove/Flame").ActiveSelf());
-    EXPECT_FALSE(teapot->GetInChildren<ParticleEffect>()->isPlaying);
+    EXPECT_FALSE(teapot->GetInChildren<Engine::ParticleSystem>()->IsEmitting());
     Tap({0, 0});
     EXPECT_TRUE(stove->isOn) << "a tap lights it again";
 }

@@ -1,8 +1,12 @@
 // The house's switches and set-up behaviours: a light switch over objects and colliders, a bin, things that appear
 // one by one, and objects that follow a holder's enabled state.
 #include "core/physics/mw_physics.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "locations/house/house_fixture.hpp"
+#include "locations/house/mwc_home_on_click_particle.hpp"
 #include "locations/house/mwc_home_on_receive_object.hpp"
 #include "locations/house/mwc_home_setup.hpp"
 #include "locations/house/mwc_home_switches.hpp"
@@ -38,6 +42,39 @@ TEST_F(HouseTest, ASwitchTurnsObjectsOrTheirCollidersButNeverItsOwn) {
     Tap({3, 0});
     EXPECT_FALSE(Component<Engine::BoxCollider2D>("Blades").Enabled());
     EXPECT_TRUE(Component<Engine::BoxCollider2D>("Fan").Enabled()) << "the switch itself stays tappable";
+}
+
+// A particle effect among the switched objects is turned by its emission, with its popping, not by its object; one
+// that is not playing at start is left alone until the first tap.
+TEST_F(HouseTest, ASwitchTurnsAnEffectByItsEmissionAndItsPopping) {
+    Room(R"(
+- name: Switch
+  layer: 8
+  BoxCollider2D: {size: [1, 1], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCHomeOnClickObject: {gameobjects: [/Foam, /Sparks], isActive: false}
+- name: Foam
+  MWEInstantiateParticleSystem: {sprite: "emoji:🫧", playOnAwake: true}
+- name: Sparks
+  MWEInstantiateParticleSystem: {sprite: "emoji:✨"}
+)");
+    auto& foam = Component<Extensions::MWEInstantiateParticleSystem>("Foam");
+    auto& sparks = Component<Extensions::MWEInstantiateParticleSystem>("Sparks");
+    auto& popping = foam.ParticleSystem()->Owner().Add<MWCHomeOnClickParticle>();
+    EXPECT_FALSE(foam.ParticleSystem()->emission) << "playing at start: switched to the switch's state";
+    EXPECT_FALSE(foam.isPlaying);
+    EXPECT_TRUE(sparks.ParticleSystem()->emission) << "not playing at start: untouched";
+    EXPECT_TRUE(Named("Foam").ActiveSelf());
+    Tap({0, 0});
+    EXPECT_TRUE(foam.ParticleSystem()->emission);
+    EXPECT_TRUE(sparks.isPlaying);
+    Frames(2);
+    EXPECT_TRUE(popping.IsEnabled()) << "its bubbles pop under a finger";
+    Tap({0, 0});
+    EXPECT_FALSE(foam.ParticleSystem()->emission);
+    RunFor(1.1f); // the listening ends after one cycle of the effect
+    EXPECT_FALSE(popping.IsEnabled());
+    EXPECT_TRUE(Named("Foam").ActiveSelf()) << "never switched off as an object";
 }
 
 TEST_F(HouseTest, ABinTapSendsWhatItHoldsBackToThePool) {
@@ -119,6 +156,48 @@ TEST_F(HouseTest, WhatASocketReceivesSwitchesTheRoomAndADiscardSwitchesTwice) {
     Carry(Thing("Cord").WorldPosition(), {0, 0});
     Component<Core::MWSocket>("Plug").Discard(Thing("Cord"));
     EXPECT_FALSE(on("Lamp")) << "a removal and a discard: two flips after the receive";
+}
+
+} // namespace
+} // namespace Mirrowen::Locations::Testing
+
+namespace Mirrowen::Locations::Testing {
+namespace {
+
+// A plug in the socket starts the particles of the tap switch among its objects, with their popping, tinted by a
+// thing drawn fully transparent; the first switch after the room is built leaves the particles alone.
+TEST_F(HouseTest, WhatASocketReceivesStartsTheSwitchedParticlesAndTintsThem) {
+    Room(R"(
+- name: Socket
+  use: toys/socket
+  at: [0, 0]
+  with: {id: 9521, tag: Living\Plug, size: [1.5, 1]}
+  MWCHomeOnReceiveObject: {items: [/Toggle], colorPs: true}
+- name: Toggle
+  layer: 8
+  BoxCollider2D: {size: [1, 1], isTrigger: true}
+  MWCHomeOnClickObject: {gameobjects: [/Foam]}
+- name: Foam
+  MWEInstantiateParticleSystem: {sprite: "emoji:🫧"}
+- name: Plug
+  use: toys/draggable
+  at: [-5, -3]
+  with: {id: 9522, picture: "emoji:🔌", size: [0.8, 0.8], tags: [{socketTag: {name: Living\Plug}}]}
+  SpriteRenderer: {color: [1, 0, 0, 0]}
+)");
+    Engine::ParticleSystem& foam = *Component<Extensions::MWEInstantiateParticleSystem>("Foam").ParticleSystem();
+    auto& popping = foam.Owner().Add<MWCHomeOnClickParticle>();
+    foam.startColor = Engine::Color{1, 1, 1, 0.5f};
+    foam.emission = false;
+    Carry(Thing("Plug").WorldPosition(), {0, 0});
+    EXPECT_FALSE(foam.emission) << "the first switch only sets colliders";
+    Carry({0, 0}, {-5, -3});
+    Carry(Thing("Plug").WorldPosition(), {0, 0});
+    EXPECT_TRUE(foam.emission);
+    EXPECT_TRUE(popping.IsEnabled());
+    EXPECT_EQ(foam.startColor, (Engine::Color{1, 0, 0, 0.5f})) << "the tint, with the particles' own alpha";
+    Carry({0, 0}, {-5, -3});
+    EXPECT_FALSE(foam.emission) << "taken out";
 }
 
 } // namespace

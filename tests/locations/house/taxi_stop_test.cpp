@@ -6,9 +6,9 @@
 #include "core/scenes/build_scenes.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "house_fixture.hpp"
 #include "locations/house/taxi_stop.hpp"
-#include "locations/shared/particle_effect.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {
@@ -46,7 +46,7 @@ protected:
        MWSocket: {socketTag: {name: Default\CharSitArea}}}
     - {name: Front wheel}
     - {name: Back wheel}
-    - {name: Smoke, ParticleEffect: {rate: 30}}
+    - {name: Smoke, MWEInstantiateParticleSystem: {sprite: "emoji:✨", rate: 30}}
 - {name: Driver, use: characters/man, at: [-6, -3.4]}
 )");
         stop = Find("Stop").Get<MWCHomeTaxiCall>();
@@ -72,7 +72,7 @@ TEST_F(Taxi, ACallBringsTheCarWithItsDriverAndSteadyLight) {
     EXPECT_GT(CarX(), -12);
     EXPECT_LT(CarX(), 2);
     EXPECT_FALSE(car->isRunning) << "the wheels turn only when it leaves";
-    EXPECT_FLOAT_EQ(car->smokePart->System()->rateOverTime, 30);
+    EXPECT_FLOAT_EQ(car->smokePart->ParticleSystem()->rateOverTime, 30);
     Tap({-3, 0}); // the button is off during the drive
     EXPECT_TRUE(stop->carcalled);
     RunFor(1.2f);
@@ -87,7 +87,7 @@ TEST_F(Taxi, SendingItOffSavesAndThenOpensTheMap) {
     EXPECT_FALSE(stop->carcalled);
     RunFor(0.3f);
     EXPECT_TRUE(car->isRunning);
-    EXPECT_FLOAT_EQ(car->smokePart->System()->rateOverTime, 80);
+    EXPECT_FLOAT_EQ(car->smokePart->ParticleSystem()->rateOverTime, 80);
     EXPECT_TRUE(journal.log.empty());
     RunFor(1.f);
     EXPECT_EQ(journal.log, (std::vector<std::string>{"save", "open fixtures/map"}));
