@@ -4,9 +4,9 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "extensions/bags/mwe_bag.hpp"
+#include "extensions/bags/mwe_mall_gift_box.hpp"
 #include "extensions/bags/mwe_scanned_suitcase.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
-#include "extensions/bags/mwe_mall_gift_box.hpp"
 #include "extensions/pets/mwe_pet_controller.hpp"
 #include "extensions/stacking/mwe_stackable.hpp"
 

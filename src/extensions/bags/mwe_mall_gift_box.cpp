@@ -23,7 +23,7 @@ namespace {
 
 using GiftBoxVeto = Core::ObjectInterogation<Ref<MWDraggableObject>, Vec2>;
 
-constexpr float GiftLidPause = 1;     // seconds before the lid takes taps again
+constexpr float GiftLidPause = 1; // seconds before the lid takes taps again
 constexpr float GiftShrinkTime = 0.5f;
 constexpr float GiftInsideScale = 0.1f;
 constexpr float GiftThrowImpulse = 12;
@@ -148,7 +148,8 @@ void MWEMallGiftBox::PutIn(const Ref<MWDraggableObject>& thing) {
     SetGiftDragCollider(*thing, false);
     thing->SetSortingOrder(GiftOrderOf(socket->Owner()) + 1);
     if (const Ref<Core::MWSprites> sprites = thing->Sprites())
-        Engine::Tween::Scale(*sprites, {GiftInsideScale, GiftInsideScale, 1}, GiftShrinkTime).Ease(Engine::Ease::OutQuad);
+        Engine::Tween::Scale(*sprites, {GiftInsideScale, GiftInsideScale, 1}, GiftShrinkTime)
+            .Ease(Engine::Ease::OutQuad);
     Engine::CancelInvoke(*this);
     SetTapColliders(false);
     if (anim)

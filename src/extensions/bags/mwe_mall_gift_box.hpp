@@ -25,9 +25,9 @@ using Engine::Vec2;
 
 class MWEMallGiftBox : public MWBehaviour {
 public:
-    Ref<MWSocket> socket;                // the box's inside
-    Ref<MWEClickObjectAnimation> anim;   // lid frames: the first closed, the last open, each with a tap collider
-    Ref<Core::MWClickableObject> click;  // the lid's tap target
+    Ref<MWSocket> socket;               // the box's inside
+    Ref<MWEClickObjectAnimation> anim;  // lid frames: the first closed, the last open, each with a tap collider
+    Ref<Core::MWClickableObject> click; // the lid's tap target
     Ref<Engine::AudioClip> putSound, getSound;
     Ref<MWEInstantiateParticleSystem> part; // the puff of a thing coming out
 

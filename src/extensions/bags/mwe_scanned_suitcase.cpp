@@ -1,8 +1,8 @@
 #include "extensions/bags/mwe_scanned_suitcase.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "core/clicking/mw_clickable_object.hpp"
@@ -27,7 +27,7 @@ namespace {
 
 using SuitcaseVeto = Core::ObjectInterogation<Ref<MWDraggableObject>, Vec2>;
 
-constexpr float SuitcaseTapGap = 0.3f;       // seconds between two accepted taps
+constexpr float SuitcaseTapGap = 0.3f;        // seconds between two accepted taps
 constexpr float SuitcaseCloseDistance = 0.3f; // a carry this far from the press closes an open suitcase
 constexpr float SuitcasePackedScale = 0.08f;
 constexpr float SuitcaseFallPast = 0.61f; // half the suitcase's height, which a thing taken out falls past

@@ -40,7 +40,7 @@ public:
     Ref<SceneObject> topClosed, topOpen;
     Ref<Engine::AudioClip> soundClose, soundOpen;
     Ref<Engine::Collider2D> triggerCollider;
-    Ref<Core::MWClickableObject> lidClickable; // optional: a press on it closes the open suitcase
+    Ref<Core::MWClickableObject> lidClickable;  // optional: a press on it closes the open suitcase
     std::vector<Ref<SceneObject>> smallContent; // 4: entries 0 and 1 fill the first half, 2 and 3 the second
     std::vector<Ref<SceneObject>> largeContent; // 2: one per half
     float maxSmallSurface = 0;                  // a picture of less area than this is small

@@ -19,8 +19,7 @@ bool InsideCamera(float x, float margin) {
     return x >= left + margin && x <= right - margin;
 }
 
-bool IsOnFloor(const Engine::Ref<Engine::Collider2D>& floor, Engine::Vec2 point, bool goingLeft,
-               float stoppingOffset) {
+bool IsOnFloor(const Engine::Ref<Engine::Collider2D>& floor, Engine::Vec2 point, bool goingLeft, float stoppingOffset) {
     if (!floor)
         return false;
     if (dynamic_cast<Engine::PolygonCollider2D*>(floor.Get()) || dynamic_cast<Engine::BoxCollider2D*>(floor.Get()))

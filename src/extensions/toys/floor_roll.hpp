@@ -18,8 +18,7 @@ bool InsideCamera(float x, float margin);
 
 // Whether a point is still over the floor collider: inside a polygon or a box (a box is a four-sided polygon), or
 // short of the rolling end of an edge by stoppingOffset. Any other collider, or none, is no floor to roll on.
-bool IsOnFloor(const Engine::Ref<Engine::Collider2D>& floor, Engine::Vec2 point, bool goingLeft,
-               float stoppingOffset);
+bool IsOnFloor(const Engine::Ref<Engine::Collider2D>& floor, Engine::Vec2 point, bool goingLeft, float stoppingOffset);
 
 // Moves the rolling thing along x by rollDistance times clamp01(speed times frame time).
 void Step(Engine::Transform& rolling, bool goingLeft, float rollDistance, float speed);

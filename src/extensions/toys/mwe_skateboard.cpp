@@ -5,12 +5,12 @@
 #include <string>
 
 #include "core/clicking/mw_clickable_object.hpp"
-#include "engine/log/log.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sensitive/object_interogation.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "core/sound/mw_sound_manager.hpp"
+#include "engine/log/log.hpp"
 #include "engine/physics/collision_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"

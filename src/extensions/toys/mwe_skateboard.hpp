@@ -37,9 +37,9 @@ public:
     float stoppingOffset = 0.2f;
     float cameraLimitOffset = 0.5f;
 
-    Ref<MWSocket> charSocket;          // the first socket below the board, where the rider stands
-    Ref<MWDraggableObject> character;  // the rider
-    Vec3 scale{1, 1, 1};               // the board's local scale when it faces left
+    Ref<MWSocket> charSocket;         // the first socket below the board, where the rider stands
+    Ref<MWDraggableObject> character; // the rider
+    Vec3 scale{1, 1, 1};              // the board's local scale when it faces left
 
     // Takes the rider off the board and lets it fall.
     void DropCharacter();

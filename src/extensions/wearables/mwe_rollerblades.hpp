@@ -16,11 +16,11 @@ namespace Mirrowen::Extensions {
 
 class MWERollerblades : public MWEShoes {
 public:
-    float rollDistance = 3;            // how far ahead the roll aims
-    float speed = 2;                   // rate towards that aim, per second
+    float rollDistance = 3;              // how far ahead the roll aims
+    float speed = 2;                     // rate towards that aim, per second
     float supportColliderOffset = 0.15f; // how far the doll is lifted onto its wheels
     Ref<Engine::AudioClip> rollSound;
-    float stoppingOffset = 0.2f;   // margin before the end of an edge floor
+    float stoppingOffset = 0.2f;    // margin before the end of an edge floor
     float cameraLimitOffset = 0.1f; // margin at the camera's edges
 
     Ref<MWECharacterController> Wearer() const { return _character; }
