@@ -12,6 +12,7 @@
 #include "core/sound/mw_sound_manager.hpp"
 #include "engine/log/log.hpp"
 #include "engine/physics/collision_2d.hpp"
+#include "engine/physics/physics_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
 #include "extensions/pets/mwe_pet_controller.hpp"
@@ -25,6 +26,14 @@ namespace {
 
 using SkateRiderVeto = Core::ObjectInterogation<Ref<MWDraggableObject>, Vec2>;
 using SkateSocketVeto = Core::ObjectInterogation<Ref<MWSocket>>;
+
+// The board and its rider pass through each other: a falling board does not land on its own rider.
+void SkatePassThrough(Engine::SceneObject& board, MWDraggableObject& rider, bool ignore) {
+    for (const Ref<Engine::Collider2D>& a : board.GetAll<Engine::Collider2D>())
+        for (const Ref<Engine::Collider2D>& b : rider.Owner().GetAllInChildren<Engine::Collider2D>(true))
+            if (a && b)
+                Engine::Physics2D::IgnoreCollision(*a, *b, ignore);
+}
 
 std::string SkateLower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -96,11 +105,15 @@ bool MWESkateboard::RefusesRider(Ref<MWDraggableObject> object, Vec2) {
 
 void MWESkateboard::RiderArriving(Ref<MWBehaviour>, Ref<MWDraggableObject> rider) {
     character = rider;
+    if (character)
+        SkatePassThrough(Owner(), *character, true);
     if (character && _charClickBlocker)
         _charClickBlocker->SetActive(true);
 }
 
-void MWESkateboard::RiderLeft(Ref<MWBehaviour>, Ref<MWDraggableObject>) {
+void MWESkateboard::RiderLeft(Ref<MWBehaviour>, Ref<MWDraggableObject> rider) {
+    if (rider)
+        SkatePassThrough(Owner(), *rider, false);
     if (_charClickBlocker)
         _charClickBlocker->SetActive(false);
     character = {};
@@ -128,7 +141,8 @@ void MWESkateboard::OnGroundPlaced(Ref<MWBehaviour>, Ref<Engine::Collider2D> flo
 }
 
 void MWESkateboard::Land(Ref<Engine::Collider2D> floor) {
-    if (!character)
+    // The rider's own colliders ride along and are no floor.
+    if (!character || (floor && floor->GetTransform().IsChildOf(&GetTransform())))
         return;
     _collider = floor;
     if (_audio && !_audio->IsPlaying())
