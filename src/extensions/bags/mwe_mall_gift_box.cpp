@@ -192,6 +192,9 @@ Engine::Routine MWEMallGiftBox::LetFall(Ref<MWDraggableObject> thing) {
     if (thing) {
         SetGiftDragCollider(*thing, true);
         thing->BeginDrop();
+        // It falls past the box to the floor: caught by the open box again it could never be taken out.
+        if (draggable)
+            thing->IgnoreHeightInterval(thing->WorldPositionY(), draggable->WorldPositionY(), *draggable);
     }
     bool all = true;
     for (const Ref<MWDraggableObject>& inside : socket->DraggablesList())

@@ -48,7 +48,8 @@ protected:
     // Which of the pack's four looks show, in the order loose, worn, open, down.
     std::string Looks() {
         std::string s;
-        for (const Core::RGameObject* l : {&pack->offCharState, &pack->onCharState, &pack->openState, &pack->groundOpenState})
+        for (const Core::RGameObject* l :
+             {&pack->offCharState, &pack->onCharState, &pack->openState, &pack->groundOpenState})
             s += l->Target()->ActiveSelf() ? '1' : '0';
         return s;
     }
@@ -110,7 +111,7 @@ TEST_F(BodyFit, AnArmBendsToReachAPoint) {
         {{2, 0}, false, 0, 0},                             // straight out, just in reach
         {{3, 0}, true, 0, 0},                              // too far: it points at the target
         {{0, 1.41421356f}, false, 0.7853982f, 1.5707964f}, // a right angle at the elbow
-        {{0.1f, 0}, false, -1.5207963f, 3.0415926f},        // too near to stretch: folded
+        {{0.1f, 0}, false, -1.5207963f, 3.0415926f},       // too near to stretch: folded
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target.x);
