@@ -21,9 +21,9 @@ bool ContainerRefuses(const Core::MWDraggableObject& thing) {
         o.GetInChildren<MWEBag>(true) || o.GetInChildren<MWEScannedSuitcase>(true) ||
         o.GetInChildren<MWEMallGiftBox>(true))
         return true;
-    // A pile lists its bottom too: more than one is something stacked on it.
+    // The bottom of a pile lists what is stacked on it.
     const Ref<MWEStackable> s = o.Get<MWEStackable>();
-    return s && s->stack.size() > 1;
+    return s && !s->stack.empty();
 }
 
 } // namespace Mirrowen::Extensions
