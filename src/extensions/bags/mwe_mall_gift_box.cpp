@@ -27,6 +27,7 @@ constexpr float GiftLidPause = 1; // seconds before the lid takes taps again
 constexpr float GiftShrinkTime = 0.5f;
 constexpr float GiftInsideScale = 0.1f;
 constexpr float GiftThrowImpulse = 12;
+constexpr float GiftLandBeside = 1.3f; // how far to the right of the box a thing thrown out lands
 
 void SetFrameCollider(const Ref<Engine::SceneObject>& frame, bool on) {
     if (frame)
@@ -191,10 +192,11 @@ Engine::Routine MWEMallGiftBox::LetFall(Ref<MWDraggableObject> thing) {
     co_await Engine::Seconds(0.2f);
     if (thing) {
         SetGiftDragCollider(*thing, true);
-        thing->BeginDrop();
-        // It falls past the box to the floor: caught by the open box again it could never be taken out.
+        // It comes down beside the box, where a finger can take it: caught by the open box again, or lying behind
+        // its lid, it could not be taken out.
         if (draggable)
-            thing->IgnoreHeightInterval(thing->WorldPositionY(), draggable->WorldPositionY(), *draggable);
+            thing->SetWorldPosition({draggable->WorldPositionX() + GiftLandBeside, draggable->WorldPositionY() + 0.3f});
+        thing->BeginDrop();
     }
     bool all = true;
     for (const Ref<MWDraggableObject>& inside : socket->DraggablesList())

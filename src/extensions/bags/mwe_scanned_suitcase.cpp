@@ -30,7 +30,9 @@ using SuitcaseVeto = Core::ObjectInterogation<Ref<MWDraggableObject>, Vec2>;
 constexpr float SuitcaseTapGap = 0.3f;        // seconds between two accepted taps
 constexpr float SuitcaseCloseDistance = 0.3f; // a carry this far from the press closes an open suitcase
 constexpr float SuitcasePackedScale = 0.08f;
-constexpr float SuitcaseFallPast = 0.61f; // half the suitcase's height, which a thing taken out falls past
+constexpr float SuitcaseFallPast = 0.61f;
+constexpr float SuitcaseLandBeside =
+    1.5f; // to the left of the suitcase // half the suitcase's height, which a thing taken out falls past
 
 bool ShapeHidden(const std::vector<Ref<SceneObject>>& shapes, std::size_t i) {
     return i >= shapes.size() || !shapes[i] || !shapes[i]->ActiveSelf();
@@ -276,8 +278,13 @@ void MWEScannedSuitcase::TakeOut(const Module& module) {
         SetSuitcaseCollider(physics->SupportCollider(), true);
         SetSuitcaseCollider(physics->DraggableCollider(), true);
     }
-    if (const Ref<MWSocket> in = thing->CurrentSocketParent())
+    if (const Ref<MWSocket> in = thing->CurrentSocketParent()) {
+        // It comes out beside the suitcase, where a finger can take it, not behind it.
+        if (draggable)
+            thing->SetWorldPosition(
+                {draggable->WorldPositionX() - SuitcaseLandBeside, draggable->WorldPositionY() + 0.3f});
         in->Discard(*thing);
+    }
     const auto on = [](const Ref<Engine::Collider2D>& c) { return c && c->Enabled() ? "True" : "False"; };
     Engine::LogInfo("dropped {} {} {}", thing->Owner().Name(), on(physics ? physics->DraggableCollider() : nullptr),
                     on(physics ? physics->SupportCollider() : nullptr));
