@@ -78,7 +78,7 @@ void MWEInverseKinematic::MoveBones() {
 }
 
 MW_REGISTER(MWEInverseKinematic, Engine::Behaviour) {
-    MW_FIELDS(MWEInverseKinematic, RtargetPos, d1, d2);
+    MW_FIELDS(MWEInverseKinematic, RtargetPos, d1, d2, outOfRange);
     type.Field<&MWEInverseKinematic::invert>("invert");
     type.Field<&MWEInverseKinematic::toggleIK>("toggleIK");
     type.Operation<&MWEInverseKinematic::UpdateBones>("UpdateBones");
