@@ -4,6 +4,7 @@
 
 #include "core/objects/mw_sprites.hpp"
 #include "core/objects/sharing_hooks.hpp"
+#include "extensions/crafts/mwe_blackboard.hpp"
 #include "extensions/music_and_media/mwe_texture_saver.hpp"
 #include "extensions/things_fixture.hpp"
 
@@ -19,6 +20,7 @@ protected:
   at: [0, -2]
   with: {id: 35301, picture: art/props/ball}
   MWETextureSaver: {quality: 2}
+- {name: Slate, use: crafts/drawing_slate, at: [-4, -3.4], with: {id: 35302}}
 )");
         saver = Find("Card").Get<MWETextureSaver>().Get();
         renderer = saver->MainRenderer().Get();
@@ -95,6 +97,19 @@ TEST_F(TextureSaver, BytesThatAreNoPictureLeaveTheRendererEmptyAndStaySaved) {
     saver->width = -5; // impossible sizes from a damaged save
     Load();
     EXPECT_FALSE(renderer->GetSprite());
+}
+
+TEST_F(TextureSaver, ASlateDrawsOnItsSavedDrawingAfterALoad) {
+    MWEBlackboard& board = *Find("Slate").GetInChildren<MWEBlackboard>(true);
+    board.DrawLine({0.2f, 0.7f}, {1.9f, 0.7f}, 0.05f, {0.97f, 0.79f, 0.28f, 1}, true);
+    const int y = board.Picture()->Height() / 2, x = board.Picture()->Width() / 2;
+    ASSERT_GT(board.Picture()->GetPixel(x, y).r, 200);
+    Save();
+    // What a restart brings: a fresh black board, the saved bytes, then the load.
+    board.Picture()->SetPixel(x, y, {0, 0, 0, 255});
+    Load();
+    EXPECT_GT(board.Picture()->GetPixel(x, y).r, 150) << "the line is back";
+    EXPECT_EQ(board.board->GetSprite()->GetTexture().Get(), board.Picture().Get()) << "and drawn on again";
 }
 
 } // namespace
