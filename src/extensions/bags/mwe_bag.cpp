@@ -16,6 +16,8 @@
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/clock.hpp"
+#include "extensions/bags/mwe_mall_gift_box.hpp"
+#include "extensions/bags/mwe_scanned_suitcase.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
 #include "extensions/pets/mwe_pet_controller.hpp"
 #include "extensions/sockets/mwe_socket_placement.hpp"
@@ -92,7 +94,9 @@ bool MWEBag::Refuses(Ref<MWDraggableObject> object, Vec2) {
     if (Ref<MWEStackable> s = o.Get<MWEStackable>(); s && s->stack.size() > 1)
         return true;
     return static_cast<bool>(o.GetInChildren<MWECharacterController>(true)) ||
-           static_cast<bool>(o.GetInChildren<MWEBag>(true));
+           static_cast<bool>(o.GetInChildren<MWEBag>(true)) ||
+           static_cast<bool>(o.GetInChildren<MWEScannedSuitcase>(true)) ||
+           static_cast<bool>(o.GetInChildren<MWEMallGiftBox>(true));
 }
 
 void MWEBag::WhenStarted() {

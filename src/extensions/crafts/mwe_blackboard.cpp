@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "core/clicking/mw_clickable_object.hpp"
+#include "core/objects/sharing_hooks.hpp"
 #include "core/sound/mw_sound_manager.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/time/clock.hpp"
+#include "extensions/music_and_media/mwe_texture_saver.hpp"
 
 namespace Mirrowen::Extensions {
 
@@ -37,10 +39,11 @@ void MWEBlackboard::WhenCreated() {
     texture->Apply();
     if (board) {
         // The picture spans the touch area exactly.
-        board->SetSprite(Ref<Engine::Sprite>(Engine::Sprite::Create(texture, static_cast<float>(texwidth) / width)));
-        if (Ref<Engine::Sprite> s = board->GetSprite())
-            s->SetName("blackboard");
+        picture = Ref<Engine::Sprite>(Engine::Sprite::Create(texture, static_cast<float>(texwidth) / width));
+        picture->SetName("blackboard");
+        board->SetSprite(picture);
     }
+    Core::MWSharingHooks::onAfterLoad.Add<&MWEBlackboard::TakeBackDrawing>(this);
     if (Core::MWSoundManager* sound = Core::MWSoundManager::Instance.Get()) {
         if (drawingSound) {
             acDraw = sound->AllocForCustomUse(drawingSound, true, true, &GetTransform());
@@ -55,7 +58,25 @@ void MWEBlackboard::WhenCreated() {
     }
 }
 
+void MWEBlackboard::TakeBackDrawing() {
+    const Ref<MWETextureSaver> saver = GetInParent<MWETextureSaver>(true);
+    if (!saver || !texture)
+        return;
+    if (!saver->textureBytes.empty()) {
+        Engine::Texture* saved = Engine::Texture::Create(1, 1);
+        if (saved->LoadImage(saver->textureBytes) && saved->Width() == texture->Width() &&
+            saved->Height() == texture->Height()) {
+            texture->SetPixels(saved->Pixels());
+            texture->Apply();
+        }
+        Engine::Destroy(*saved);
+    }
+    if (board && picture && board->GetSprite() != picture)
+        board->SetSprite(picture);
+}
+
 void MWEBlackboard::WhenDestroyed() {
+    Core::MWSharingHooks::onAfterLoad.Remove<&MWEBlackboard::TakeBackDrawing>(this);
     MWInteractive::WhenDestroyed();
     if (board)
         if (const Ref<Engine::Sprite> s = board->GetSprite(); s && s->GetTexture() == texture) {

@@ -60,9 +60,13 @@ protected:
 private:
     MW_REFLECTED(MWEBlackboard);
     void FillQuad(const Vec2 corners[4], Engine::Color color);
+    // A board whose drawing a texture saver keeps (on it or above it) takes the saved drawing back after a load and
+    // shows its own picture again where the saver took it off.
+    void TakeBackDrawing();
     Engine::Routine ChalkBack(Ref<MWEChalk> piece, Engine::Vec3 rest, bool sponge);
 
     Ref<Engine::Texture> texture;
+    Ref<Engine::Sprite> picture; // the board's own sprite of texture
     Ref<Engine::BoxCollider2D> box;
     Ref<Core::MWAudioController> acDraw, acDelete;
     Vec2 oldPos{-1, -1};

@@ -13,6 +13,7 @@
 
 #include "core/objects/mw_behaviour.hpp"
 #include "core/objects/r_game_object.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/time/routine.hpp"
 
 namespace Mirrowen::Core {
