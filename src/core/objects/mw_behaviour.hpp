@@ -10,6 +10,7 @@
 #include "engine/object/event.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
+#include "engine/reflect/register.hpp" // so that every behaviour may say MW_REFLECTED
 
 namespace Mirrowen::Engine {
 struct Collision2D;

@@ -9,11 +9,13 @@
 
 namespace Mirrowen::Core {
 class MWAudioController;
-}
+class MWSocket;
+} // namespace Mirrowen::Core
 
 namespace Mirrowen::Extensions {
 
 using Core::MWBehaviour;
+using Core::MWSocket;
 using Engine::Ref;
 using Engine::Vec2;
 

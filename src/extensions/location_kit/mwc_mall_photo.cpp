@@ -4,6 +4,7 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
+#include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/render_target.hpp"
 #include "engine/render/sprite_renderer.hpp"

@@ -9,6 +9,7 @@
 
 #include "core/objects/mw_behaviour.hpp"
 #include "core/objects/r_game_object.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/time/routine.hpp"
