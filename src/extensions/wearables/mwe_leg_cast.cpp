@@ -41,8 +41,18 @@ bool MWELegCast::IsShoesSocket(const MWSocket* socket) {
     return socket && socket->socketTag.name == socketTag;
 }
 
+Ref<MWSocket> MWELegCast::SocketHoldingCast() const {
+    for (const Engine::Transform* t = &GetTransform(); t; t = t->Parent()) {
+        if (const Ref<MWSocket> socket = t->Owner().Get<MWSocket>())
+            return socket;
+        if (t->Owner().Get<MWECharacterController>())
+            return nullptr;
+    }
+    return nullptr;
+}
+
 Ref<MWECharacterController> MWELegCast::HangingOn() const {
-    if (GetInParent<MWSocket>(true))
+    if (SocketHoldingCast())
         return nullptr;
     return GetInParent<MWECharacterController>(true);
 }
@@ -68,7 +78,7 @@ void MWELegCast::WhenStarted() {
     StartFadeIn();
     if (Owner().Name().find("(Preview") != std::string::npos)
         return;
-    const Ref<MWSocket> above = GetInParent<MWSocket>(true);
+    const Ref<MWSocket> above = SocketHoldingCast();
     if (!above || IsShoesSocket(above.Get()))
         character = GetInParent<MWECharacterController>(true);
     if (character)
@@ -465,7 +475,7 @@ void MWELegCast::BeforeSave() {
 void MWELegCast::AfterLoad() {
     if (!character)
         return;
-    if (GetInParent<MWSocket>(true) || HangingOn() != character) {
+    if (SocketHoldingCast() || HangingOn() != character) {
         Listen(false);
         character = nullptr;
         return;

@@ -71,6 +71,9 @@ private:
     static bool IsShoesSocket(const MWSocket* socket);
     // The doll the cast hangs below, unless the cast sits in a socket.
     Ref<MWECharacterController> HangingOn() const;
+    // The nearest socket that holds the cast below its doll (or anywhere, without a doll). A doll seated on a
+    // chair or lying in a bed is itself in a socket: that one does not count.
+    Ref<MWSocket> SocketHoldingCast() const;
     void GetExistingCasts(Ref<MWSocket> socket);
     void FullCharacterRefresh(Ref<MWSocket> socket);
     void TakeShoes(Ref<MWSocket> socket);

@@ -1,12 +1,16 @@
 // Grooming tools by real touches: the wool clipper shears a tuft at most every half second, only once it has touched
-// the sheep and never over water; the toilet brush stays within its bowl's height; the make-up brush takes a cup's
+// the sheep and never over water; the toilet brush stays within its bowl's height, drawn inside the bowl behind its
+// front; the make-up brush takes a cup's
 // colour when rested on it and paints a doll's eye shadow; the window cleaner sprays over a window, facing it.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
+#include "engine/render/sorting_group.hpp"
+#include "engine/render/sorting_layer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
 #include "extensions/cleaning/mwe_brush.hpp"
@@ -78,6 +82,15 @@ TEST_F(Grooming, TheToiletBrushSlidesWithTheFingerWithinTheBowl) {
     HoldThere("Brush", bowl, 4);
     Engine::Transform& brush = Thing("Brush").GetTransform();
     ASSERT_TRUE(brush.IsChildOf(&Find("Toilet/Bowl").GetTransform()));
+    // Drawn after the toilet and before the front of its bowl: the brush goes into the bowl, not in front of it.
+    const auto depth = [](std::int32_t layer, int order) {
+        return std::pair{Engine::SortingLayer::Value(layer), order};
+    };
+    const Engine::SortingGroup& held = *Thing("Brush").Get<Engine::SortingGroup>();
+    const auto& back = *Find("Toilet/Picture").Get<Engine::SpriteRenderer>();
+    const auto& front = *Find("Toilet/Front").Get<Engine::SpriteRenderer>();
+    EXPECT_LT(depth(back.SortingLayerId(), back.SortingOrder()), depth(held.SortingLayerId(), held.SortingOrder()));
+    EXPECT_LT(depth(held.SortingLayerId(), held.SortingOrder()), depth(front.SortingLayerId(), front.SortingOrder()));
     for (float dy : {-0.3f, -0.3f, -0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f}) {
         finger.y += dy;
         TouchScript::Move(1, Pixel(finger));

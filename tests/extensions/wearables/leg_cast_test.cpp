@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/objects/mw_draggable_object.hpp"
+#include "core/objects/sharing_hooks.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/physics/collider_2d.hpp"
@@ -35,6 +36,11 @@ protected:
 - {name: Cast3, use: wearables/leg_cast, at: [7, -3.4], with: {id: 34953}}
 - {name: Bandage, use: wearables/doctor_bandage, at: [3, -3.4], with: {id: 34954}}
 - {name: Dress, use: wearables/dress, at: [1, -3.4]}
+- name: Chair
+  at: [-6, -2.6]
+  layer: 8
+  BoxCollider2D: {size: [1.4, 0.8], isTrigger: true}
+  MWSocket: {socketTag: {name: Default\CharSitArea}, GoToAnchorX: true, GoToAnchorY: true}
 )");
         girl = Find("Girl").Get<MWECharacterController>().Get();
         feet = girl->socketData.shoes.Get();
@@ -120,6 +126,22 @@ TEST_F(LegCasts, AWornCastHidesWhileItsDollSleepsAndPickedOffGivesTheShoeBack) {
     EXPECT_FALSE(Worn("Cast1"));
     EXPECT_FALSE(Cast("Cast1").GetRenderer()->flipX);
     EXPECT_FLOAT_EQ(ShoeSize(false), 1);
+}
+
+// A doll on a chair is held by the chair's socket: the cast still goes on her leg, and keeps her across a load.
+TEST_F(LegCasts, ACastOnADollSeatedOnAChairGoesOnHerLegAndStaysHers) {
+    Bring(*girl->Get<Core::MWDraggableObject>(), At("Chair"));
+    ASSERT_EQ(girl->charState(), CharState::Sitting);
+    PutOn("Cast1", 0.3f);
+    ASSERT_TRUE(Worn("Cast1"));
+    EXPECT_NEAR(Cast("Cast1").WorldPositionX(), feet->WorldPositionX() + 0.18f, 0.05f) << "on her leg, not between";
+    EXPECT_FLOAT_EQ(ShoeSize(true), 0);
+    Core::MWSharingHooks::onBeforeSave.Raise();
+    Core::MWSharingHooks::onAfterLoad.Raise();
+    Frames(2);
+    EXPECT_EQ(Cast("Cast1").Character().Get(), girl) << "still hers after a load";
+    Bring(*Thing("Cast1").Get<Core::MWDraggableObject>(), {5, -3});
+    EXPECT_FLOAT_EQ(ShoeSize(true), 1) << "picked off, it gives her shoe back";
 }
 
 // A worn cast is drawn in front of the outfit, like shoes, or behind it when the outfit puts shoes behind.
