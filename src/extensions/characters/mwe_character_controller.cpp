@@ -13,7 +13,6 @@
 #include "core/sound/mw_sound_manager.hpp"
 #include "core/tags/mw_tags_definitions.hpp"
 #include "engine/log/log.hpp"
-#include "engine/math/random.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
@@ -49,12 +48,6 @@ Engine::SceneObject* FirstChildObject(const Ref<MWSocket>& socket) {
     return &socket->GetTransform().Children().front()->Owner();
 }
 
-template <auto Record, auto Field>
-Engine::Component* BodyPart(MWECharacterController& doll) {
-    auto& ref = (doll.*Record).*Field;
-    return ref ? static_cast<Engine::Component*>(ref.Get()) : nullptr;
-}
-
 } // namespace
 
 // --- The visual record.
@@ -79,26 +72,26 @@ void MWECharacterController::CharacterVisualData::SafeHair(bool showSecondaryHai
         child->Owner().SetActive(false);
 }
 
-void MWECharacterController::CharacterVisualData::CloseEyes() {
-    if (eyesLaughRenderer && eyesLaughRenderer->Enabled())
+namespace {
+
+// A laughing doll keeps its laughing eyes through the blinks.
+void ShowEyes(MWECharacterController::CharacterVisualData& look, bool open) {
+    if (look.IsLaughing())
         return;
-    if (eyesLaughRenderer)
-        eyesLaughRenderer->SetEnabled(false);
-    if (eyesCloseRenderer)
-        eyesCloseRenderer->SetEnabled(true);
-    if (eyesOpenRenderer)
-        eyesOpenRenderer->SetEnabled(false);
+    if (look.eyesCloseRenderer)
+        look.eyesCloseRenderer->SetEnabled(!open);
+    if (look.eyesOpenRenderer)
+        look.eyesOpenRenderer->SetEnabled(open);
+}
+
+} // namespace
+
+void MWECharacterController::CharacterVisualData::CloseEyes() {
+    ShowEyes(*this, false);
 }
 
 void MWECharacterController::CharacterVisualData::OpenEyes() {
-    if (eyesLaughRenderer && eyesLaughRenderer->Enabled())
-        return;
-    if (eyesLaughRenderer)
-        eyesLaughRenderer->SetEnabled(false);
-    if (eyesCloseRenderer)
-        eyesCloseRenderer->SetEnabled(false);
-    if (eyesOpenRenderer)
-        eyesOpenRenderer->SetEnabled(true);
+    ShowEyes(*this, true);
 }
 
 void MWECharacterController::CharacterVisualData::LaughingEyes(bool laughing) {
@@ -149,34 +142,29 @@ const std::vector<MWECharacterController::PoseSavedPart>& MWECharacterController
     using V = CharacterVisualData;
     using S = CharacterSocketData;
     static const std::vector<PoseSavedPart> parts{
-        {"visualData", "headRenderer", &BodyPart<&C::visualData, &V::headRenderer>},
-        {"visualData", "rightShoe", &BodyPart<&C::visualData, &V::rightShoe>},
-        {"visualData", "leftShoe", &BodyPart<&C::visualData, &V::leftShoe>},
-        {"visualData", "bodyRenderer", &BodyPart<&C::visualData, &V::bodyRenderer>},
-        {"socketData", "leftHand", &BodyPart<&C::socketData, &S::leftHand>},
-        {"socketData", "rightHand", &BodyPart<&C::socketData, &S::rightHand>},
-        {"socketData", "hat", &BodyPart<&C::socketData, &S::hat>},
-        {"socketData", "mouth", &BodyPart<&C::socketData, &S::mouth>},
-        {"socketData", "shoes", &BodyPart<&C::socketData, &S::shoes>},
-        {"socketData", "outfit", &BodyPart<&C::socketData, &S::outfit>},
-        {"socketData", "wig", &BodyPart<&C::socketData, &S::wig>},
-        {"socketData", "neck", &BodyPart<&C::socketData, &S::neck>},
-        {"socketData", "mask", &BodyPart<&C::socketData, &S::mask>},
-        {"socketData", "glasses", &BodyPart<&C::socketData, &S::glasses>},
-        {"socketData", "accesory", &BodyPart<&C::socketData, &S::accesory>},
-        {"socketData", "gloveLeft", &BodyPart<&C::socketData, &S::gloveLeft>},
-        {"socketData", "gloveRight", &BodyPart<&C::socketData, &S::gloveRight>},
+        {"visualData", "headRenderer", &PosePart<&C::visualData, &V::headRenderer>},
+        {"visualData", "rightShoe", &PosePart<&C::visualData, &V::rightShoe>},
+        {"visualData", "leftShoe", &PosePart<&C::visualData, &V::leftShoe>},
+        {"visualData", "bodyRenderer", &PosePart<&C::visualData, &V::bodyRenderer>},
+        {"socketData", "leftHand", &PosePart<&C::socketData, &S::leftHand>},
+        {"socketData", "rightHand", &PosePart<&C::socketData, &S::rightHand>},
+        {"socketData", "hat", &PosePart<&C::socketData, &S::hat>},
+        {"socketData", "mouth", &PosePart<&C::socketData, &S::mouth>},
+        {"socketData", "shoes", &PosePart<&C::socketData, &S::shoes>},
+        {"socketData", "outfit", &PosePart<&C::socketData, &S::outfit>},
+        {"socketData", "wig", &PosePart<&C::socketData, &S::wig>},
+        {"socketData", "neck", &PosePart<&C::socketData, &S::neck>},
+        {"socketData", "mask", &PosePart<&C::socketData, &S::mask>},
+        {"socketData", "glasses", &PosePart<&C::socketData, &S::glasses>},
+        {"socketData", "accesory", &PosePart<&C::socketData, &S::accesory>},
+        {"socketData", "gloveLeft", &PosePart<&C::socketData, &S::gloveLeft>},
+        {"socketData", "gloveRight", &PosePart<&C::socketData, &S::gloveRight>},
     };
     return parts;
 }
 
 Engine::Component* MWECharacterController::GetObjectFromPath(const std::vector<std::string>& path) {
-    if (path.size() != 2)
-        return nullptr;
-    for (const PoseSavedPart& part : PoseSavedParts())
-        if (path[0] == part.record && path[1] == part.field)
-            return part.get(*this);
-    return nullptr;
+    return FindPoseSavedPart(PoseSavedParts(), *this, path);
 }
 
 // --- Life.
@@ -209,17 +197,10 @@ void MWECharacterController::WhenCreated() {
     skinColor = visualData.bodyRenderer ? visualData.bodyRenderer->GetColor() : Engine::Color::White();
     if (draggableObject) {
         Ref<Core::MWPhysics> physics = draggableObject->Physics();
-        Ref<Engine::Collider2D> trigger = physics ? physics->DraggableCollider() : nullptr;
-        if (auto* box = dynamic_cast<Engine::BoxCollider2D*>(trigger.Get())) {
-            // The doll is touched by its outline, which the pose table gives per pose; until it does, the outline
-            // is the box it replaces.
-            const Vec2 half = box->Size() * 0.5f, at = box->Offset();
-            Engine::DestroyImmediate(*trigger);
-            auto& polygon = Owner().Add<Engine::PolygonCollider2D>();
-            polygon.SetPoints({at - half, {at.x + half.x, at.y - half.y}, at + half, {at.x - half.x, at.y + half.y}});
-            polygon.SetIsTrigger(true);
-            physics->SetDraggableCollider(Ref<Engine::Collider2D>(&polygon));
-        }
+        // The doll is touched by its outline, which the pose table gives per pose. A doll made from a save keeps
+        // the outline it was saved with.
+        if (physics && dynamic_cast<Engine::BoxCollider2D*>(physics->DraggableCollider().Get()))
+            ReplaceTouchCollider(*physics, Owner());
     }
     ForceUpdatePositions();
     if (draggableObject && draggableObject->Physics())
@@ -403,29 +384,19 @@ void MWECharacterController::EnableBody() {
 // --- Eyes.
 
 void MWECharacterController::OpenEyes() {
-    if (_charState != CharState::Sleeping && !lockEyesState)
-        visualData.OpenEyes();
-    Engine::Invoke(*this, "CloseEyes", static_cast<float>(Engine::GameRandom().Range(5, 10)));
+    blink.Open(*this, visualData, _charState == CharState::Sleeping);
 }
 
 void MWECharacterController::CloseEyes() {
-    if (!lockEyesState)
-        visualData.CloseEyes();
-    Engine::Invoke(*this, "OpenEyes", 0.2f);
+    blink.Close(*this, visualData);
 }
 
 void MWECharacterController::OpenCharacterEyes(bool lock) {
-    Engine::CancelInvoke(*this, "OpenEyes");
-    Engine::CancelInvoke(*this, "CloseEyes");
-    OpenEyes();
-    lockEyesState = lock;
+    blink.RestartOpen(*this, visualData, _charState == CharState::Sleeping, lock);
 }
 
 void MWECharacterController::CloseCharacterEyes(bool lock) {
-    Engine::CancelInvoke(*this, "OpenEyes");
-    Engine::CancelInvoke(*this, "CloseEyes");
-    CloseEyes();
-    lockEyesState = lock;
+    blink.RestartClosed(*this, visualData, lock);
 }
 
 // --- Hair, skin, showing.
@@ -570,19 +541,12 @@ void MWECharacterController::OnPointerDown(Ref<MWBehaviour>, Vec2) {
         draggableObject->Physics()->UpdateDragCollider(false, true);
     CheckMenu();
     OnPointerDownEvent.Raise(Ref<MWBehaviour>(this));
-    holdNotMoved = 0;
-    startPosition = WorldPosition();
+    touch.Down(WorldPosition());
 }
 
 void MWECharacterController::OnPointerHold(Ref<MWBehaviour>, Vec2) {
-    const Vec2 d = WorldPosition() - startPosition;
-    if (d.x * d.x + d.y * d.y < 1e-10f)
-        holdNotMoved += Engine::DeltaTime();
-    if (holdNotMoved > holdNotMoveTime) {
+    if (touch.HeldStill(WorldPosition(), Engine::DeltaTime()))
         OnHoldNotMovedEvent.Raise(Ref<MWBehaviour>(this));
-        holdNotMoved = 0;
-        startPosition = {-9999, -9999};
-    }
 }
 
 void MWECharacterController::OnPointerDrag(Ref<MWBehaviour>, Vec2) {
@@ -600,14 +564,9 @@ void MWECharacterController::OnPointerUp(Ref<MWBehaviour>, Vec2) {
     if (!socket && FeetsBelowGround() && Core::IBottomMenu::ShelfOpen()) {
         ForceAddToMenu(true, false, true);
         onManualAddToMenu.Raise(Ref<MWBehaviour>(this));
-        lastClick = now;
-    } else if (now - lastClick < clickInterval) {
-        if (OnDoubleClickEvent.Count() > 0) {
-            lastClick = now - 9999;
-            OnDoubleClickEvent.Raise(Ref<MWBehaviour>(this));
-        }
-    } else {
-        lastClick = now;
+        touch.Released(now);
+    } else if (touch.DoubleTapped(now, OnDoubleClickEvent.Count() > 0)) {
+        OnDoubleClickEvent.Raise(Ref<MWBehaviour>(this));
     }
     OnPointerUpEvent.Raise(Ref<MWBehaviour>(this));
 }
@@ -626,19 +585,15 @@ void MWECharacterController::OnOverSocketEnter(Ref<MWBehaviour>, Ref<MWSocket> s
 }
 
 void MWECharacterController::OnOverSocketUp(Ref<MWBehaviour>, Ref<MWSocket>) {
-    _lockedState = true;
+    touch.ReleasedOverSocket();
 }
 
 void MWECharacterController::OnOverSocketExit(Ref<MWBehaviour>, Ref<MWSocket> socket) {
     for (const Ref<MWSocket>& hand : {socketData.leftHand, socketData.rightHand})
         if (hand)
             hand->Owner().SetActive(true);
-    if (_lockedState) {
-        _lockedState = false;
-        return;
-    }
     Ref<MWSocket> current = draggableObject ? draggableObject->CurrentSocketParent() : nullptr;
-    if (!current || current == socket)
+    if (touch.StandsUpOnExit(socket.Get(), current.Get()))
         ChangeState(CharState::Standing, false);
 }
 
@@ -648,14 +603,7 @@ void MWECharacterController::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket>
     if (socket->socketTag.IsEqual(DefaultSocketTags::CharSitArea)) {
         RefitSupportAtRestScale();
         ChangeState(CharState::Sitting, false);
-        Ref<Core::MWPhysics> physics = draggableObject ? draggableObject->Physics() : nullptr;
-        Ref<Engine::Collider2D> trigger = physics ? physics->DraggableCollider() : nullptr;
-        const bool was = trigger && trigger->Enabled();
-        if (trigger)
-            trigger->SetEnabled(true);
-        socket->SortCharacters();
-        if (trigger)
-            trigger->SetEnabled(was);
+        SortOnSeat(*socket, draggableObject.Get());
     } else if (socket->socketTag.IsEqual(DefaultSocketTags::CharSleepAreaLeft) ||
                socket->socketTag.IsEqual(DefaultSocketTags::CharSleepAreaRight)) {
         ChangeState(CharState::Sleeping, false);

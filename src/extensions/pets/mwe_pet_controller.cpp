@@ -25,12 +25,6 @@ namespace Mirrowen::Extensions {
 
 namespace {
 
-template <auto Record, auto Field>
-Engine::Component* PetPart(MWEPetController& pet) {
-    auto& ref = (pet.*Record).*Field;
-    return ref ? static_cast<Engine::Component*>(ref.Get()) : nullptr;
-}
-
 bool HasAnyTag(const MWSocket* socket, std::initializer_list<const char*> names) {
     if (!socket)
         return false;
@@ -55,6 +49,13 @@ void ShowPoseSprites(MWEPetController::Renderers& renderers, const MWEPetControl
     }
 }
 
+void ShowEyes(MWEPetController::PetVisualData& look, bool open) {
+    if (look.eyesOpenRenderer)
+        look.eyesOpenRenderer->SetEnabled(open);
+    if (look.eyesCloseRenderer)
+        look.eyesCloseRenderer->SetEnabled(!open);
+}
+
 } // namespace
 
 // --- The visual record.
@@ -70,17 +71,11 @@ void MWEPetController::PetVisualData::ChangeToSit() {
 }
 
 void MWEPetController::PetVisualData::OpenEyes() {
-    if (eyesOpenRenderer)
-        eyesOpenRenderer->SetEnabled(true);
-    if (eyesCloseRenderer)
-        eyesCloseRenderer->SetEnabled(false);
+    ShowEyes(*this, true);
 }
 
 void MWEPetController::PetVisualData::CloseEyes() {
-    if (eyesOpenRenderer)
-        eyesOpenRenderer->SetEnabled(false);
-    if (eyesCloseRenderer)
-        eyesCloseRenderer->SetEnabled(true);
+    ShowEyes(*this, false);
 }
 
 bool MWEPetController::PetVisualData::AreEyesOpen() const {
@@ -94,28 +89,23 @@ const std::vector<MWEPetController::PoseSavedPart>& MWEPetController::PoseSavedP
     using V = PetVisualData;
     using S = PetSocketData;
     static const std::vector<PoseSavedPart> parts{
-        {"visualData", "bodyTransform", &PetPart<&P::visualData, &V::bodyTransform>},
-        {"visualData", "headTransform", &PetPart<&P::visualData, &V::headTransform>},
-        {"visualData", "rightShoe", &PetPart<&P::visualData, &V::rightShoe>},
-        {"visualData", "leftShoe", &PetPart<&P::visualData, &V::leftShoe>},
-        {"socketData", "hat", &PetPart<&P::socketData, &S::hat>},
-        {"socketData", "mouth", &PetPart<&P::socketData, &S::mouth>},
-        {"socketData", "shoesFront", &PetPart<&P::socketData, &S::shoesFront>},
-        {"socketData", "shoesBack", &PetPart<&P::socketData, &S::shoesBack>},
-        {"socketData", "outfit", &PetPart<&P::socketData, &S::outfit>},
-        {"socketData", "neck", &PetPart<&P::socketData, &S::neck>},
-        {"socketData", "glasses", &PetPart<&P::socketData, &S::glasses>},
+        {"visualData", "bodyTransform", &PosePart<&P::visualData, &V::bodyTransform>},
+        {"visualData", "headTransform", &PosePart<&P::visualData, &V::headTransform>},
+        {"visualData", "rightShoe", &PosePart<&P::visualData, &V::rightShoe>},
+        {"visualData", "leftShoe", &PosePart<&P::visualData, &V::leftShoe>},
+        {"socketData", "hat", &PosePart<&P::socketData, &S::hat>},
+        {"socketData", "mouth", &PosePart<&P::socketData, &S::mouth>},
+        {"socketData", "shoesFront", &PosePart<&P::socketData, &S::shoesFront>},
+        {"socketData", "shoesBack", &PosePart<&P::socketData, &S::shoesBack>},
+        {"socketData", "outfit", &PosePart<&P::socketData, &S::outfit>},
+        {"socketData", "neck", &PosePart<&P::socketData, &S::neck>},
+        {"socketData", "glasses", &PosePart<&P::socketData, &S::glasses>},
     };
     return parts;
 }
 
 Engine::Component* MWEPetController::GetObjectFromPath(const std::vector<std::string>& path) {
-    if (path.size() != 2)
-        return nullptr;
-    for (const PoseSavedPart& part : PoseSavedParts())
-        if (path[0] == part.record && path[1] == part.field)
-            return part.get(*this);
-    return nullptr;
+    return FindPoseSavedPart(PoseSavedParts(), *this, path);
 }
 
 // --- Life.
@@ -124,34 +114,13 @@ void MWEPetController::WhenCreated() {
     MWInteractive::WhenCreated();
     Fill(draggableObject);
     if (draggableObject)
-        if (Ref<Core::MWPhysics> physics = draggableObject->Physics()) {
-            // The pet is touched by its outline, which the pose table gives per pose; until it does, the outline is
-            // the box it replaces.
-            std::vector<Vec2> box;
-            if (auto* old = dynamic_cast<Engine::BoxCollider2D*>(physics->DraggableCollider().Get())) {
-                const Vec2 half = old->Size() * 0.5f, at = old->Offset();
-                box = {at - half, {at.x + half.x, at.y - half.y}, at + half, {at.x - half.x, at.y + half.y}};
-            }
-            if (Ref<Engine::Collider2D> old = physics->DraggableCollider())
-                Engine::DestroyImmediate(*old);
-            auto& polygon = Owner().Add<Engine::PolygonCollider2D>();
-            polygon.SetIsTrigger(true);
-            polygon.SetHideFlags(Engine::HideFlags::DontSave);
-            if (!box.empty())
-                polygon.SetPoints(box);
-            physics->SetDraggableCollider(Ref<Engine::Collider2D>(&polygon));
-        }
+        if (Ref<Core::MWPhysics> physics = draggableObject->Physics())
+            // The pet is touched by its outline, which the pose table gives per pose. It is made afresh each time,
+            // so it is not saved.
+            ReplaceTouchCollider(*physics, Owner()).SetHideFlags(Engine::HideFlags::DontSave);
     ChangeState(_charState, true, true);
     if (Ref<MWEPetDataHolder> data = MWEPetDataHolder::Instance)
-        if (const MWEPetDataHolder::PetSettings* s = data->GetPetSettings(*this); s && s->handSound)
-            if (Ref<Core::MWSoundManager> sound = Core::MWSoundManager::Instance) {
-                ac = sound->AllocForCustomUse(s->handSound, true, true, &GetTransform());
-                if (ac) {
-                    ac->SetLoop(true);
-                    ac->SetLockZToCamera(true);
-                    ac->SetVolume(1);
-                }
-            }
+        ac = data->SoundInHand(*this);
     Ref<Core::MWGameManager> game = Core::MWGameManager::Instance();
     const bool loading = game && game->IsLoading();
     if (!loading && standDirtPattern && Engine::GameRandom().Range(0.f, 1.f) > 0.5f)
@@ -272,29 +241,19 @@ void MWEPetController::ShowCharacter() {
 // --- Eyes.
 
 void MWEPetController::OpenEyes() {
-    if (_charState != CharState::Sleeping && !lockEyesState)
-        visualData.OpenEyes();
-    Engine::Invoke(*this, "CloseEyes", static_cast<float>(Engine::GameRandom().Range(5, 10)));
+    blink.Open(*this, visualData, _charState == CharState::Sleeping);
 }
 
 void MWEPetController::CloseEyes() {
-    if (!lockEyesState)
-        visualData.CloseEyes();
-    Engine::Invoke(*this, "OpenEyes", 0.2f);
+    blink.Close(*this, visualData);
 }
 
 void MWEPetController::OpenCharacterEyes(bool lock) {
-    Engine::CancelInvoke(*this, "OpenEyes");
-    Engine::CancelInvoke(*this, "CloseEyes");
-    OpenEyes();
-    lockEyesState = lock;
+    blink.RestartOpen(*this, visualData, _charState == CharState::Sleeping, lock);
 }
 
 void MWEPetController::CloseCharacterEyes(bool lock) {
-    Engine::CancelInvoke(*this, "OpenEyes");
-    Engine::CancelInvoke(*this, "CloseEyes");
-    CloseEyes();
-    lockEyesState = lock;
+    blink.RestartClosed(*this, visualData, lock);
 }
 
 // --- Dirt.
@@ -513,8 +472,7 @@ void MWEPetController::OnPointerDown(Ref<MWBehaviour>, Vec2 position) {
     holdXPos = position.x;
     ChangeState(CharState::Standing, false, true);
     OnPointerDownEvent.Raise(Ref<MWBehaviour>(this));
-    holdNotMoved = 0;
-    startPosition = WorldPosition();
+    touch.Down(WorldPosition());
     if (Ref<MWEPetDataHolder> data = MWEPetDataHolder::Instance)
         data->PlayPickupSound(*this);
 }
@@ -531,14 +489,8 @@ void MWEPetController::OnPointerDrag(Ref<MWBehaviour>, Vec2 position) {
 }
 
 void MWEPetController::OnPointerHold(Ref<MWBehaviour>, Vec2) {
-    const Vec2 d = WorldPosition() - startPosition;
-    if (d.x * d.x + d.y * d.y < 1e-10f)
-        holdNotMoved += Engine::DeltaTime();
-    if (holdNotMoved > holdNotMoveTime) {
+    if (touch.HeldStill(WorldPosition(), Engine::DeltaTime()))
         OnHoldNotMovedEvent.Raise(Ref<MWBehaviour>(this));
-        holdNotMoved = 0;
-        startPosition = {-9999, -9999};
-    }
 }
 
 void MWEPetController::OnPointerUp(Ref<MWBehaviour>, Vec2) {
@@ -548,15 +500,8 @@ void MWEPetController::OnPointerUp(Ref<MWBehaviour>, Vec2) {
         ChangeState(CharState::Sitting, false, true);
     else if (!socket)
         ChangeState(CharState::Standing, false, true);
-    const float now = Engine::Time();
-    if (now - lastClick < clickInterval) {
-        if (OnDoubleClickEvent.Count() > 0) {
-            lastClick = now - 9999;
-            OnDoubleClickEvent.Raise(Ref<MWBehaviour>(this));
-        }
-    } else {
-        lastClick = now;
-    }
+    if (touch.DoubleTapped(Engine::Time(), OnDoubleClickEvent.Count() > 0))
+        OnDoubleClickEvent.Raise(Ref<MWBehaviour>(this));
     OnPointerUpEvent.Raise(Ref<MWBehaviour>(this));
 }
 
@@ -580,16 +525,12 @@ void MWEPetController::OnOverSocketEnter(Ref<MWBehaviour>, Ref<MWSocket> socket)
 }
 
 void MWEPetController::OnOverSocketUp(Ref<MWBehaviour>, Ref<MWSocket>) {
-    _lockedState = true;
+    touch.ReleasedOverSocket();
 }
 
 void MWEPetController::OnOverSocketExit(Ref<MWBehaviour>, Ref<MWSocket> socket) {
-    if (_lockedState) {
-        _lockedState = false;
-        return;
-    }
     Ref<MWSocket> current = draggableObject ? draggableObject->CurrentSocketParent() : nullptr;
-    if (!current || current == socket)
+    if (touch.StandsUpOnExit(socket.Get(), current.Get()))
         ChangeState(CharState::Standing, false, true);
 }
 
@@ -598,14 +539,7 @@ void MWEPetController::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> socke
         return;
     if (IsSittingSocket(socket.Get())) {
         ChangeState(CharState::Sitting, false, true);
-        Ref<Core::MWPhysics> physics = draggableObject ? draggableObject->Physics() : nullptr;
-        Ref<Engine::Collider2D> trigger = physics ? physics->DraggableCollider() : nullptr;
-        const bool was = trigger && trigger->Enabled();
-        if (trigger)
-            trigger->SetEnabled(true);
-        socket->SortCharacters();
-        if (trigger)
-            trigger->SetEnabled(was);
+        SortOnSeat(*socket, draggableObject.Get());
     }
     if (IsSleepingSocket(socket.Get()))
         ChangeState(CharState::Sleeping, false, true);
@@ -628,9 +562,7 @@ void MWEPetController::LetGoOfCharacter() {
 }
 
 bool MWEPetController::FeetsBelowGround() {
-    Ref<Core::MWPhysics> physics = draggableObject ? draggableObject->Physics() : nullptr;
-    Ref<Engine::Collider2D> support = physics ? physics->SupportCollider() : nullptr;
-    return support && support->GetBounds().Min().y < 0;
+    return FeetBelowGround(draggableObject.Get());
 }
 
 std::string MWEPetController::GetGroupString(PetBodyType type) {
