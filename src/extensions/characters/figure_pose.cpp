@@ -4,6 +4,7 @@
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/object/world.hpp"
 #include "engine/physics/collider_2d.hpp"
 
 namespace Mirrowen::Extensions {

@@ -5,7 +5,9 @@
 
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/clicking/mw_clickable_object.hpp"
+#include "core/objects/mw_draggable_object.hpp"
 #include "core/sound/mw_sound_manager.hpp"
+#include "engine/log/log.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/time/clock.hpp"
