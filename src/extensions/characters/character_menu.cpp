@@ -121,9 +121,7 @@ bool MWECharacterController::IsReadyToGoInMenu() const {
 }
 
 bool MWECharacterController::FeetsBelowGround() {
-    Ref<Core::MWPhysics> physics = draggableObject ? draggableObject->Physics() : nullptr;
-    Ref<Engine::Collider2D> support = physics ? physics->SupportCollider() : nullptr;
-    return support && support->GetBounds().Min().y < 0;
+    return FeetBelowGround(draggableObject.Get());
 }
 
 Vec2 MWECharacterController::GetOffsetInMenu() {

@@ -13,7 +13,6 @@
 #include "core/sound/mw_sound_manager.hpp"
 #include "core/tags/mw_tags_definitions.hpp"
 #include "engine/log/log.hpp"
-#include "engine/math/random.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
@@ -28,11 +27,6 @@ namespace Mirrowen::Extensions {
 using Core::DefaultSocketTags;
 
 namespace {
-
-void SetObjectActive(const Ref<SpriteRenderer>& r, bool active) {
-    if (r)
-        r->Owner().SetActive(active);
-}
 
 template <class T>
 void SetColliderOf(const Ref<T>& region, bool enabled) {
@@ -49,98 +43,7 @@ Engine::SceneObject* FirstChildObject(const Ref<MWSocket>& socket) {
     return &socket->GetTransform().Children().front()->Owner();
 }
 
-template <auto Record, auto Field>
-Engine::Component* BodyPart(MWECharacterController& doll) {
-    auto& ref = (doll.*Record).*Field;
-    return ref ? static_cast<Engine::Component*>(ref.Get()) : nullptr;
-}
-
 } // namespace
-
-// --- The visual record.
-
-void MWECharacterController::CharacterVisualData::NormalHair() {
-    if (!hairRenderer)
-        return;
-    hairRenderer->SetSprite(hairSprite);
-    if (hairRenderer2)
-        hairRenderer2->SetEnabled(true);
-    for (Engine::Transform* child : hairRenderer->GetTransform().Children())
-        child->Owner().SetActive(true);
-}
-
-void MWECharacterController::CharacterVisualData::SafeHair(bool showSecondaryHair) {
-    if (!hairRenderer)
-        return;
-    hairRenderer->SetSprite(hairSafeSprite);
-    if (hairRenderer2)
-        hairRenderer2->SetEnabled(showSecondaryHair);
-    for (Engine::Transform* child : hairRenderer->GetTransform().Children())
-        child->Owner().SetActive(false);
-}
-
-void MWECharacterController::CharacterVisualData::CloseEyes() {
-    if (eyesLaughRenderer && eyesLaughRenderer->Enabled())
-        return;
-    if (eyesLaughRenderer)
-        eyesLaughRenderer->SetEnabled(false);
-    if (eyesCloseRenderer)
-        eyesCloseRenderer->SetEnabled(true);
-    if (eyesOpenRenderer)
-        eyesOpenRenderer->SetEnabled(false);
-}
-
-void MWECharacterController::CharacterVisualData::OpenEyes() {
-    if (eyesLaughRenderer && eyesLaughRenderer->Enabled())
-        return;
-    if (eyesLaughRenderer)
-        eyesLaughRenderer->SetEnabled(false);
-    if (eyesCloseRenderer)
-        eyesCloseRenderer->SetEnabled(false);
-    if (eyesOpenRenderer)
-        eyesOpenRenderer->SetEnabled(true);
-}
-
-void MWECharacterController::CharacterVisualData::LaughingEyes(bool laughing) {
-    if ((!laughing && eyesCloseRenderer && eyesCloseRenderer->Enabled()) || !eyesLaughRenderer)
-        return;
-    if (eyesCloseRenderer)
-        eyesCloseRenderer->SetEnabled(false);
-    if (eyesOpenRenderer)
-        eyesOpenRenderer->SetEnabled(!laughing);
-    eyesLaughRenderer->SetEnabled(laughing);
-}
-
-bool MWECharacterController::CharacterVisualData::AreEyesOpen() const {
-    return (eyesOpenRenderer && eyesOpenRenderer->Enabled()) || IsLaughing();
-}
-
-bool MWECharacterController::CharacterVisualData::IsLaughing() const {
-    return eyesLaughRenderer && eyesLaughRenderer->Enabled();
-}
-
-void MWECharacterController::CharacterVisualData::ChangeToStand() {
-    if (bodyRenderer) {
-        bodyRenderer->Owner().SetActive(true);
-        bodyRenderer->SetSprite(standSprite);
-    }
-    SetObjectActive(hairRenderer2, true);
-    OpenEyes();
-}
-
-void MWECharacterController::CharacterVisualData::ChangeToSit() {
-    if (bodyRenderer) {
-        bodyRenderer->Owner().SetActive(true);
-        bodyRenderer->SetSprite(sitSprite);
-    }
-    SetObjectActive(hairRenderer2, true);
-}
-
-void MWECharacterController::CharacterVisualData::ChangeToSleep() {
-    SetObjectActive(bodyRenderer, false);
-    SetObjectActive(hairRenderer2, false);
-    CloseEyes();
-}
 
 // --- Pose-saved parts.
 
@@ -149,34 +52,29 @@ const std::vector<MWECharacterController::PoseSavedPart>& MWECharacterController
     using V = CharacterVisualData;
     using S = CharacterSocketData;
     static const std::vector<PoseSavedPart> parts{
-        {"visualData", "headRenderer", &BodyPart<&C::visualData, &V::headRenderer>},
-        {"visualData", "rightShoe", &BodyPart<&C::visualData, &V::rightShoe>},
-        {"visualData", "leftShoe", &BodyPart<&C::visualData, &V::leftShoe>},
-        {"visualData", "bodyRenderer", &BodyPart<&C::visualData, &V::bodyRenderer>},
-        {"socketData", "leftHand", &BodyPart<&C::socketData, &S::leftHand>},
-        {"socketData", "rightHand", &BodyPart<&C::socketData, &S::rightHand>},
-        {"socketData", "hat", &BodyPart<&C::socketData, &S::hat>},
-        {"socketData", "mouth", &BodyPart<&C::socketData, &S::mouth>},
-        {"socketData", "shoes", &BodyPart<&C::socketData, &S::shoes>},
-        {"socketData", "outfit", &BodyPart<&C::socketData, &S::outfit>},
-        {"socketData", "wig", &BodyPart<&C::socketData, &S::wig>},
-        {"socketData", "neck", &BodyPart<&C::socketData, &S::neck>},
-        {"socketData", "mask", &BodyPart<&C::socketData, &S::mask>},
-        {"socketData", "glasses", &BodyPart<&C::socketData, &S::glasses>},
-        {"socketData", "accesory", &BodyPart<&C::socketData, &S::accesory>},
-        {"socketData", "gloveLeft", &BodyPart<&C::socketData, &S::gloveLeft>},
-        {"socketData", "gloveRight", &BodyPart<&C::socketData, &S::gloveRight>},
+        {"visualData", "headRenderer", &PosePart<&C::visualData, &V::headRenderer>},
+        {"visualData", "rightShoe", &PosePart<&C::visualData, &V::rightShoe>},
+        {"visualData", "leftShoe", &PosePart<&C::visualData, &V::leftShoe>},
+        {"visualData", "bodyRenderer", &PosePart<&C::visualData, &V::bodyRenderer>},
+        {"socketData", "leftHand", &PosePart<&C::socketData, &S::leftHand>},
+        {"socketData", "rightHand", &PosePart<&C::socketData, &S::rightHand>},
+        {"socketData", "hat", &PosePart<&C::socketData, &S::hat>},
+        {"socketData", "mouth", &PosePart<&C::socketData, &S::mouth>},
+        {"socketData", "shoes", &PosePart<&C::socketData, &S::shoes>},
+        {"socketData", "outfit", &PosePart<&C::socketData, &S::outfit>},
+        {"socketData", "wig", &PosePart<&C::socketData, &S::wig>},
+        {"socketData", "neck", &PosePart<&C::socketData, &S::neck>},
+        {"socketData", "mask", &PosePart<&C::socketData, &S::mask>},
+        {"socketData", "glasses", &PosePart<&C::socketData, &S::glasses>},
+        {"socketData", "accesory", &PosePart<&C::socketData, &S::accesory>},
+        {"socketData", "gloveLeft", &PosePart<&C::socketData, &S::gloveLeft>},
+        {"socketData", "gloveRight", &PosePart<&C::socketData, &S::gloveRight>},
     };
     return parts;
 }
 
 Engine::Component* MWECharacterController::GetObjectFromPath(const std::vector<std::string>& path) {
-    if (path.size() != 2)
-        return nullptr;
-    for (const PoseSavedPart& part : PoseSavedParts())
-        if (path[0] == part.record && path[1] == part.field)
-            return part.get(*this);
-    return nullptr;
+    return FindPoseSavedPart(PoseSavedParts(), *this, path);
 }
 
 // --- Life.
@@ -209,17 +107,10 @@ void MWECharacterController::WhenCreated() {
     skinColor = visualData.bodyRenderer ? visualData.bodyRenderer->GetColor() : Engine::Color::White();
     if (draggableObject) {
         Ref<Core::MWPhysics> physics = draggableObject->Physics();
-        Ref<Engine::Collider2D> trigger = physics ? physics->DraggableCollider() : nullptr;
-        if (auto* box = dynamic_cast<Engine::BoxCollider2D*>(trigger.Get())) {
-            // The doll is touched by its outline, which the pose table gives per pose; until it does, the outline
-            // is the box it replaces.
-            const Vec2 half = box->Size() * 0.5f, at = box->Offset();
-            Engine::DestroyImmediate(*trigger);
-            auto& polygon = Owner().Add<Engine::PolygonCollider2D>();
-            polygon.SetPoints({at - half, {at.x + half.x, at.y - half.y}, at + half, {at.x - half.x, at.y + half.y}});
-            polygon.SetIsTrigger(true);
-            physics->SetDraggableCollider(Ref<Engine::Collider2D>(&polygon));
-        }
+        // The doll is touched by its outline, which the pose table gives per pose. A doll made from a save keeps
+        // the outline it was saved with.
+        if (physics && dynamic_cast<Engine::BoxCollider2D*>(physics->DraggableCollider().Get()))
+            ReplaceTouchCollider(*physics, Owner());
     }
     ForceUpdatePositions();
     if (draggableObject && draggableObject->Physics())
@@ -403,67 +294,19 @@ void MWECharacterController::EnableBody() {
 // --- Eyes.
 
 void MWECharacterController::OpenEyes() {
-    if (_charState != CharState::Sleeping && !lockEyesState)
-        visualData.OpenEyes();
-    Engine::Invoke(*this, "CloseEyes", static_cast<float>(Engine::GameRandom().Range(5, 10)));
+    blink.Open(*this, visualData, _charState == CharState::Sleeping);
 }
 
 void MWECharacterController::CloseEyes() {
-    if (!lockEyesState)
-        visualData.CloseEyes();
-    Engine::Invoke(*this, "OpenEyes", 0.2f);
+    blink.Close(*this, visualData);
 }
 
 void MWECharacterController::OpenCharacterEyes(bool lock) {
-    Engine::CancelInvoke(*this, "OpenEyes");
-    Engine::CancelInvoke(*this, "CloseEyes");
-    OpenEyes();
-    lockEyesState = lock;
+    blink.RestartOpen(*this, visualData, _charState == CharState::Sleeping, lock);
 }
 
 void MWECharacterController::CloseCharacterEyes(bool lock) {
-    Engine::CancelInvoke(*this, "OpenEyes");
-    Engine::CancelInvoke(*this, "CloseEyes");
-    CloseEyes();
-    lockEyesState = lock;
-}
-
-// --- Hair, skin, showing.
-
-void MWECharacterController::HideWig() {
-    if (socketData.wig)
-        socketData.wig->Owner().SetActive(false);
-}
-void MWECharacterController::ShowWig() {
-    if (socketData.wig)
-        socketData.wig->Owner().SetActive(true);
-}
-
-void MWECharacterController::ChangeHairColor(Engine::Color color) {
-    if (visualData.hairRenderer)
-        visualData.hairRenderer->SetColor(color);
-}
-void MWECharacterController::ChangeBackHairColor() {
-    ChangeHairColor(hairColor);
-}
-
-void MWECharacterController::ChangeSkinColor(Engine::Color color) {
-    if (!visualData.bodyRenderer || !visualData.headRenderer)
-        return;
-    visualData.bodyRenderer->SetColor(color);
-    visualData.headRenderer->SetColor(color);
-}
-void MWECharacterController::ChangeSkinColorBack() {
-    ChangeSkinColor(skinColor);
-}
-
-void MWECharacterController::HideCharacter() {
-    forcedHidden = true;
-    Owner().SetActive(false);
-}
-void MWECharacterController::ShowCharacter() {
-    Owner().SetActive(true);
-    forcedHidden = false;
+    blink.RestartClosed(*this, visualData, lock);
 }
 
 // --- Sound.
@@ -504,195 +347,6 @@ void MWECharacterController::StartSleepSound() {
         return;
     snore->Play();
     fadeOutSoundRoutine.Restart(this, snore->FadeOutWithDelay(3, 1));
-}
-
-// --- Shampoo.
-
-void MWECharacterController::addShampoo(Ref<Engine::SceneObject> bubbles, Ref<Engine::AudioClip> bubbleSound,
-                                        float resetAfter) {
-    if (!bubbles || !visualData.hairRenderer)
-        return;
-    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(*bubbles, &visualData.hairRenderer->GetTransform());
-    copy->GetTransform().SetLocalPosition({0, 0, 0});
-    copy->SetHideFlags(Engine::HideFlags::DontSave);
-    copy->SetActive(true); // templates are kept switched off
-    if (!_shampooAudio)
-        if (Ref<Core::MWSoundManager> sound = Core::MWSoundManager::Instance) {
-            _shampooAudio = sound->AllocForCustomUse(bubbleSound, false, true, &GetTransform());
-            if (_shampooAudio)
-                _shampooAudio->SetLoop(true);
-        }
-    if (_shampooAudio)
-        _shampooAudio->Play();
-    if (Ref<Engine::ParticleSystem> ps = copy->GetInChildren<Engine::ParticleSystem>(true))
-        resetAfter = std::min(resetAfter, ps->duration);
-    if (socketData.wig)
-        if (Ref<Engine::SortingGroup> wig = socketData.wig->Get<Engine::SortingGroup>())
-            if (Ref<Engine::SortingGroup> own = copy->Get<Engine::SortingGroup>())
-                own->SetSortingOrder(wig->SortingOrder() + 1);
-    Engine::Invoke(*this, "removeShampooPS", resetAfter);
-}
-
-void MWECharacterController::removeShampooPS() {
-    Engine::CancelInvoke(*this, "removeShampooPS");
-    if (visualData.hairRenderer)
-        if (Ref<Engine::ParticleSystem> ps = visualData.hairRenderer->GetInChildren<Engine::ParticleSystem>(true))
-            Engine::Destroy(*ps);
-    if (_shampooAudio)
-        _shampooAudio->Stop();
-}
-
-bool MWECharacterController::hasShampooPS() const {
-    if (!visualData.hairRenderer)
-        return false;
-    for (const Ref<Engine::ParticleSystem>& ps :
-         visualData.hairRenderer->Owner().GetAllInChildren<Engine::ParticleSystem>(false))
-        if (ps && ps->Enabled() && !ps->IsDestroyed())
-            return true;
-    return false;
-}
-
-// --- Pointer.
-
-void MWECharacterController::OnPointerDown(Ref<MWBehaviour>, Vec2) {
-    // Taken off the shelf: carried by the finger from where it is, not back to a saved place.
-    if (Visibility())
-        PlaceMarkerAtBounds(true);
-    if (Core::IBottomMenu* menu = Core::IBottomMenu::Instance(); menu && draggableObject)
-        if (menu->RemoveIfInMenu(GetGroupString(), Owner())) {
-            draggableObject->IgnoreSamePositionCheck();
-            if (Ref<Core::MWSprites> sprites = draggableObject->Sprites())
-                sprites->SetScale({1, 1});
-            RestoreState(false);
-        }
-    ChangeState(CharState::Standing, false);
-    if (draggableObject && draggableObject->Physics())
-        draggableObject->Physics()->UpdateDragCollider(false, true);
-    CheckMenu();
-    OnPointerDownEvent.Raise(Ref<MWBehaviour>(this));
-    holdNotMoved = 0;
-    startPosition = WorldPosition();
-}
-
-void MWECharacterController::OnPointerHold(Ref<MWBehaviour>, Vec2) {
-    const Vec2 d = WorldPosition() - startPosition;
-    if (d.x * d.x + d.y * d.y < 1e-10f)
-        holdNotMoved += Engine::DeltaTime();
-    if (holdNotMoved > holdNotMoveTime) {
-        OnHoldNotMovedEvent.Raise(Ref<MWBehaviour>(this));
-        holdNotMoved = 0;
-        startPosition = {-9999, -9999};
-    }
-}
-
-void MWECharacterController::OnPointerDrag(Ref<MWBehaviour>, Vec2) {
-    CheckMenu();
-}
-
-void MWECharacterController::OnPointerUp(Ref<MWBehaviour>, Vec2) {
-    Ref<MWSocket> socket = draggableObject ? draggableObject->CurrentSocketParent() : nullptr;
-    if (socket && IsSeatOrBed(*socket) && socket->CanRecieve(*draggableObject))
-        ChangeState(CharState::Sitting, false);
-    else if (!socket)
-        ChangeState(CharState::Standing, false);
-    TakePlaceholderBack();
-    const float now = Engine::Time();
-    if (!socket && FeetsBelowGround() && Core::IBottomMenu::ShelfOpen()) {
-        ForceAddToMenu(true, false, true);
-        onManualAddToMenu.Raise(Ref<MWBehaviour>(this));
-        lastClick = now;
-    } else if (now - lastClick < clickInterval) {
-        if (OnDoubleClickEvent.Count() > 0) {
-            lastClick = now - 9999;
-            OnDoubleClickEvent.Raise(Ref<MWBehaviour>(this));
-        }
-    } else {
-        lastClick = now;
-    }
-    OnPointerUpEvent.Raise(Ref<MWBehaviour>(this));
-}
-
-// --- Sockets.
-
-bool MWECharacterController::IsSeatOrBed(const MWSocket& socket) {
-    return socket.socketTag.IsEqual(DefaultSocketTags::CharSitArea) ||
-           socket.socketTag.IsEqual(DefaultSocketTags::CharSleepAreaLeft) ||
-           socket.socketTag.IsEqual(DefaultSocketTags::CharSleepAreaRight);
-}
-
-void MWECharacterController::OnOverSocketEnter(Ref<MWBehaviour>, Ref<MWSocket> socket) {
-    if (socket && draggableObject && IsSeatOrBed(*socket) && socket->CanRecieve(*draggableObject))
-        ChangeState(CharState::Sitting, false);
-}
-
-void MWECharacterController::OnOverSocketUp(Ref<MWBehaviour>, Ref<MWSocket>) {
-    _lockedState = true;
-}
-
-void MWECharacterController::OnOverSocketExit(Ref<MWBehaviour>, Ref<MWSocket> socket) {
-    for (const Ref<MWSocket>& hand : {socketData.leftHand, socketData.rightHand})
-        if (hand)
-            hand->Owner().SetActive(true);
-    if (_lockedState) {
-        _lockedState = false;
-        return;
-    }
-    Ref<MWSocket> current = draggableObject ? draggableObject->CurrentSocketParent() : nullptr;
-    if (!current || current == socket)
-        ChangeState(CharState::Standing, false);
-}
-
-void MWECharacterController::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> socket) {
-    if (!socket)
-        return;
-    if (socket->socketTag.IsEqual(DefaultSocketTags::CharSitArea)) {
-        RefitSupportAtRestScale();
-        ChangeState(CharState::Sitting, false);
-        Ref<Core::MWPhysics> physics = draggableObject ? draggableObject->Physics() : nullptr;
-        Ref<Engine::Collider2D> trigger = physics ? physics->DraggableCollider() : nullptr;
-        const bool was = trigger && trigger->Enabled();
-        if (trigger)
-            trigger->SetEnabled(true);
-        socket->SortCharacters();
-        if (trigger)
-            trigger->SetEnabled(was);
-    } else if (socket->socketTag.IsEqual(DefaultSocketTags::CharSleepAreaLeft) ||
-               socket->socketTag.IsEqual(DefaultSocketTags::CharSleepAreaRight)) {
-        ChangeState(CharState::Sleeping, false);
-    }
-}
-
-bool MWECharacterController::ShouldIgnoreSocket(Ref<MWSocket> socket) {
-    if (!socket)
-        return false;
-    if (Ref<MWECharacterController> owner = socket->GetInParent<MWECharacterController>(true))
-        return bodyType == CharacterBodyType::Baby &&
-               (owner->bodyType == CharacterBodyType::Child || owner->bodyType == CharacterBodyType::Baby);
-    return false;
-}
-
-bool MWECharacterController::SocketIgnoreChecks(MWDraggableObject& draggable) {
-    return bodyType == CharacterBodyType::Baby && Core::IsAPet(draggable.Owner());
-}
-
-bool MWECharacterController::SocketIgnoreChecks_Hands(Ref<MWDraggableObject> draggable, Vec2) {
-    return draggable && SocketIgnoreChecks(*draggable);
-}
-
-void MWECharacterController::SocketRecieve(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable) {
-    if (!draggable)
-        return;
-    Engine::SceneObject& object = draggable->Owner();
-    if ((object.HideFlags() & Engine::HideFlags::DontSave) == Engine::HideFlags::DontSave)
-        return;
-    Ref<Core::MWShareItem> share = draggable->Get<Core::MWShareItem>();
-    if (!share || !share->enabledSharing)
-        object.SetHideFlags(object.HideFlags() | Engine::HideFlags::DontSaveInBuild);
-    else
-        object.SetHideFlags(Engine::HideFlags::None);
-    if (SocketIgnoreChecks(*draggable))
-        if (auto* socket = dynamic_cast<MWSocket*>(sender.Get()))
-            socket->Discard(*draggable);
 }
 
 // --- Names.

@@ -21,6 +21,9 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/routine.hpp"
 #include "extensions/characters/character_kinds.hpp"
+#include "extensions/characters/figure_blink.hpp"
+#include "extensions/characters/figure_pose.hpp"
+#include "extensions/characters/figure_touch.hpp"
 
 namespace Mirrowen::Core {
 class MWAudioController;
@@ -76,13 +79,8 @@ public:
         Ref<MWSocket> shoes, outfit, wig, neck, mask, glasses, accesory, gloveLeft, gloveRight;
     };
 
-    // One part of the doll whose local transform the pose table keeps per pose: the path of field names that leads
-    // to it from the doll ("visualData", "headRenderer"), and how to reach its component.
-    struct PoseSavedPart {
-        const char* record;
-        const char* field;
-        Engine::Component* (*get)(MWECharacterController&);
-    };
+    // The parts of the doll whose local transforms the pose table keeps per pose.
+    using PoseSavedPart = Extensions::PoseSavedPart<MWECharacterController>;
     static const std::vector<PoseSavedPart>& PoseSavedParts();
     // The part at the end of the path, or null when the path leads nowhere or to a missing component.
     Engine::Component* GetObjectFromPath(const std::vector<std::string>& path);
@@ -90,8 +88,8 @@ public:
     // Every doll whose component was enabled when it was created, until it is destroyed.
     static inline std::vector<Ref<MWECharacterController>> characters;
 
-    static constexpr float clickInterval = 0.3f;    // between two releases that make a double tap
-    static constexpr float holdNotMoveTime = 0.75f; // of holding still
+    static constexpr float clickInterval = FigureTouch::clickInterval;
+    static constexpr float holdNotMoveTime = FigureTouch::holdNotMoveTime;
 
     // --- Events: the pose events come while charState still tells the old pose.
     Engine::Event<CharState> OnStateChanged;
@@ -124,7 +122,7 @@ public:
     // the other way until it is unlocked.
     void OpenCharacterEyes(bool lockEyesState);
     void CloseCharacterEyes(bool lockEyesState);
-    bool EyesLocked() const { return lockEyesState; }
+    bool EyesLocked() const { return blink.Locked(); }
 
     // --- Hair, skin and worn items.
     void HideWig();
@@ -239,17 +237,14 @@ private:
     std::vector<Ref<MWSocket>> MarkerSockets() const;
 
     CharState _charState = CharState::Standing;
-    float lastClick = -9999;
-    float holdNotMoved = 0;
-    Vec2 startPosition;
+    FigureTouch touch;
+    FigureBlink blink;
     Ref<MWDraggableObject> draggableObject;
     Engine::Color hairColor;
     Engine::Color skinColor;
     Ref<Core::MWAudioController> sleepAudioController;
     Ref<Core::MWAudioController> _shampooAudio;
     Engine::RoutineSlot fadeOutSoundRoutine;
-    bool _lockedState = false;
-    bool lockEyesState = false;
 
     Ref<MWEVisibility> visibility;
     Vec3 savedPos, savedScale{1, 1, 1};

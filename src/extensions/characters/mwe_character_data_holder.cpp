@@ -21,18 +21,8 @@ const StateSave* MWECharacterDataHolder::PositionInfos::Find(const MWECharacterC
 }
 
 void MWECharacterDataHolder::PositionInfos::LoadData(MWECharacterController& doll) const {
-    const StateSave* state = Find(doll);
-    if (!state)
-        return;
-    for (const StateSave::ComponentData& part : state->data) {
-        Engine::Component* c = doll.GetObjectFromPath(part.path);
-        if (!c)
-            continue;
-        Engine::Transform& t = c->GetTransform();
-        t.SetLocalPosition(part.localPosition);
-        t.SetLocalRotation(part.localRotation);
-        t.SetLocalScale(part.localScale);
-    }
+    if (const StateSave* state = Find(doll))
+        PlacePoseParts(doll, state->data);
 }
 
 std::optional<std::vector<Vec3>> MWECharacterDataHolder::PositionInfos::GetDataOnly(const MWECharacterController& doll,
@@ -51,13 +41,7 @@ void MWECharacterDataHolder::PositionInfos::SetData(MWECharacterController& doll
     entry.charType = doll.bodyType;
     entry.charGender = doll.gender;
     entry.charState = doll.charState();
-    for (const MWECharacterController::PoseSavedPart& part : MWECharacterController::PoseSavedParts()) {
-        Engine::Component* c = part.get(doll);
-        if (!c)
-            continue;
-        const Engine::Transform& t = c->GetTransform();
-        entry.data.push_back({t.LocalPosition(), t.LocalRotation(), t.LocalScale(), {part.record, part.field}});
-    }
+    entry.data = RecordPoseParts<StateSave::ComponentData>(doll);
     for (auto it = allStates.begin(); it != allStates.end(); ++it)
         if (it->SameKey(entry)) {
             allStates.erase(it);
@@ -87,19 +71,8 @@ void MWECharacterDataHolder::LoadSprites(MWECharacterController& doll) const {
     Ref<MWDraggableObject> draggable = doll.DraggableObject();
     Ref<Engine::PolygonCollider2D> polygon =
         draggable ? draggable->Get<Engine::PolygonCollider2D>() : doll.Get<Engine::PolygonCollider2D>();
-    if (!polygon)
-        return;
-    switch (doll.charState()) {
-    case CharState::Standing:
-    case CharState::Sleeping:
-        polygon->SetPoints(found->standingPoints);
-        break;
-    case CharState::Sitting:
-        polygon->SetPoints(found->sittingPoints);
-        break;
-    case CharState::None:
-        break;
-    }
+    if (polygon)
+        FitOutlineToPose(*polygon, doll.charState(), found->sittingPoints, found->standingPoints);
 }
 
 std::vector<Vec2> MWECharacterDataHolder::GetSpritePointsForPoligon(Engine::Transform& target,

@@ -11,6 +11,7 @@
 
 #include "core/singletons/manager_singleton.hpp"
 #include "engine/math/vec.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/render/sprite.hpp"
 #include "extensions/characters/character_kinds.hpp"
 

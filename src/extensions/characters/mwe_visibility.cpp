@@ -7,6 +7,8 @@
 
 namespace Mirrowen::Extensions {
 
+using Engine::Ref;
+
 bool MWEVisibility::IsObjectVisible() {
     Ref<Core::MWCameraBounds> bounds = Core::MWCameraBounds::Instance();
     if (!bounds)

@@ -5,6 +5,7 @@
 
 #include "core/objects/mw_behaviour.hpp"
 #include "engine/object/event.hpp"
+#include "engine/reflect/register.hpp"
 
 namespace Mirrowen::Extensions {
 

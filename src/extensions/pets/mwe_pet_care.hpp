@@ -9,6 +9,8 @@
 
 namespace Mirrowen::Extensions {
 
+using Engine::Ref;
+
 class MWEPetController;
 
 class MWEPetCare : public Core::MWInteractive {

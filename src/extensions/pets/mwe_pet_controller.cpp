@@ -25,21 +25,6 @@ namespace Mirrowen::Extensions {
 
 namespace {
 
-template <auto Record, auto Field>
-Engine::Component* PetPart(MWEPetController& pet) {
-    auto& ref = (pet.*Record).*Field;
-    return ref ? static_cast<Engine::Component*>(ref.Get()) : nullptr;
-}
-
-bool HasAnyTag(const MWSocket* socket, std::initializer_list<const char*> names) {
-    if (!socket)
-        return false;
-    for (const char* n : names)
-        if (socket->socketTag.name == n)
-            return true;
-    return false;
-}
-
 void ShowPoseSprites(MWEPetController::Renderers& renderers, const MWEPetController::Sprites& sprites,
                      const char* error) {
     for (std::size_t i = 0; i < renderers.size(); ++i) {
@@ -53,6 +38,13 @@ void ShowPoseSprites(MWEPetController::Renderers& renderers, const MWEPetControl
         else
             Engine::LogError("{}", error);
     }
+}
+
+void ShowEyes(MWEPetController::PetVisualData& look, bool open) {
+    if (look.eyesOpenRenderer)
+        look.eyesOpenRenderer->SetEnabled(open);
+    if (look.eyesCloseRenderer)
+        look.eyesCloseRenderer->SetEnabled(!open);
 }
 
 } // namespace
@@ -70,17 +62,11 @@ void MWEPetController::PetVisualData::ChangeToSit() {
 }
 
 void MWEPetController::PetVisualData::OpenEyes() {
-    if (eyesOpenRenderer)
-        eyesOpenRenderer->SetEnabled(true);
-    if (eyesCloseRenderer)
-        eyesCloseRenderer->SetEnabled(false);
+    ShowEyes(*this, true);
 }
 
 void MWEPetController::PetVisualData::CloseEyes() {
-    if (eyesOpenRenderer)
-        eyesOpenRenderer->SetEnabled(false);
-    if (eyesCloseRenderer)
-        eyesCloseRenderer->SetEnabled(true);
+    ShowEyes(*this, false);
 }
 
 bool MWEPetController::PetVisualData::AreEyesOpen() const {
@@ -94,28 +80,23 @@ const std::vector<MWEPetController::PoseSavedPart>& MWEPetController::PoseSavedP
     using V = PetVisualData;
     using S = PetSocketData;
     static const std::vector<PoseSavedPart> parts{
-        {"visualData", "bodyTransform", &PetPart<&P::visualData, &V::bodyTransform>},
-        {"visualData", "headTransform", &PetPart<&P::visualData, &V::headTransform>},
-        {"visualData", "rightShoe", &PetPart<&P::visualData, &V::rightShoe>},
-        {"visualData", "leftShoe", &PetPart<&P::visualData, &V::leftShoe>},
-        {"socketData", "hat", &PetPart<&P::socketData, &S::hat>},
-        {"socketData", "mouth", &PetPart<&P::socketData, &S::mouth>},
-        {"socketData", "shoesFront", &PetPart<&P::socketData, &S::shoesFront>},
-        {"socketData", "shoesBack", &PetPart<&P::socketData, &S::shoesBack>},
-        {"socketData", "outfit", &PetPart<&P::socketData, &S::outfit>},
-        {"socketData", "neck", &PetPart<&P::socketData, &S::neck>},
-        {"socketData", "glasses", &PetPart<&P::socketData, &S::glasses>},
+        {"visualData", "bodyTransform", &PosePart<&P::visualData, &V::bodyTransform>},
+        {"visualData", "headTransform", &PosePart<&P::visualData, &V::headTransform>},
+        {"visualData", "rightShoe", &PosePart<&P::visualData, &V::rightShoe>},
+        {"visualData", "leftShoe", &PosePart<&P::visualData, &V::leftShoe>},
+        {"socketData", "hat", &PosePart<&P::socketData, &S::hat>},
+        {"socketData", "mouth", &PosePart<&P::socketData, &S::mouth>},
+        {"socketData", "shoesFront", &PosePart<&P::socketData, &S::shoesFront>},
+        {"socketData", "shoesBack", &PosePart<&P::socketData, &S::shoesBack>},
+        {"socketData", "outfit", &PosePart<&P::socketData, &S::outfit>},
+        {"socketData", "neck", &PosePart<&P::socketData, &S::neck>},
+        {"socketData", "glasses", &PosePart<&P::socketData, &S::glasses>},
     };
     return parts;
 }
 
 Engine::Component* MWEPetController::GetObjectFromPath(const std::vector<std::string>& path) {
-    if (path.size() != 2)
-        return nullptr;
-    for (const PoseSavedPart& part : PoseSavedParts())
-        if (path[0] == part.record && path[1] == part.field)
-            return part.get(*this);
-    return nullptr;
+    return FindPoseSavedPart(PoseSavedParts(), *this, path);
 }
 
 // --- Life.
@@ -124,34 +105,13 @@ void MWEPetController::WhenCreated() {
     MWInteractive::WhenCreated();
     Fill(draggableObject);
     if (draggableObject)
-        if (Ref<Core::MWPhysics> physics = draggableObject->Physics()) {
-            // The pet is touched by its outline, which the pose table gives per pose; until it does, the outline is
-            // the box it replaces.
-            std::vector<Vec2> box;
-            if (auto* old = dynamic_cast<Engine::BoxCollider2D*>(physics->DraggableCollider().Get())) {
-                const Vec2 half = old->Size() * 0.5f, at = old->Offset();
-                box = {at - half, {at.x + half.x, at.y - half.y}, at + half, {at.x - half.x, at.y + half.y}};
-            }
-            if (Ref<Engine::Collider2D> old = physics->DraggableCollider())
-                Engine::DestroyImmediate(*old);
-            auto& polygon = Owner().Add<Engine::PolygonCollider2D>();
-            polygon.SetIsTrigger(true);
-            polygon.SetHideFlags(Engine::HideFlags::DontSave);
-            if (!box.empty())
-                polygon.SetPoints(box);
-            physics->SetDraggableCollider(Ref<Engine::Collider2D>(&polygon));
-        }
+        if (Ref<Core::MWPhysics> physics = draggableObject->Physics())
+            // The pet is touched by its outline, which the pose table gives per pose. It is made afresh each time,
+            // so it is not saved.
+            ReplaceTouchCollider(*physics, Owner()).SetHideFlags(Engine::HideFlags::DontSave);
     ChangeState(_charState, true, true);
     if (Ref<MWEPetDataHolder> data = MWEPetDataHolder::Instance)
-        if (const MWEPetDataHolder::PetSettings* s = data->GetPetSettings(*this); s && s->handSound)
-            if (Ref<Core::MWSoundManager> sound = Core::MWSoundManager::Instance) {
-                ac = sound->AllocForCustomUse(s->handSound, true, true, &GetTransform());
-                if (ac) {
-                    ac->SetLoop(true);
-                    ac->SetLockZToCamera(true);
-                    ac->SetVolume(1);
-                }
-            }
+        ac = data->SoundInHand(*this);
     Ref<Core::MWGameManager> game = Core::MWGameManager::Instance();
     const bool loading = game && game->IsLoading();
     if (!loading && standDirtPattern && Engine::GameRandom().Range(0.f, 1.f) > 0.5f)
@@ -272,207 +232,19 @@ void MWEPetController::ShowCharacter() {
 // --- Eyes.
 
 void MWEPetController::OpenEyes() {
-    if (_charState != CharState::Sleeping && !lockEyesState)
-        visualData.OpenEyes();
-    Engine::Invoke(*this, "CloseEyes", static_cast<float>(Engine::GameRandom().Range(5, 10)));
+    blink.Open(*this, visualData, _charState == CharState::Sleeping);
 }
 
 void MWEPetController::CloseEyes() {
-    if (!lockEyesState)
-        visualData.CloseEyes();
-    Engine::Invoke(*this, "OpenEyes", 0.2f);
+    blink.Close(*this, visualData);
 }
 
 void MWEPetController::OpenCharacterEyes(bool lock) {
-    Engine::CancelInvoke(*this, "OpenEyes");
-    Engine::CancelInvoke(*this, "CloseEyes");
-    OpenEyes();
-    lockEyesState = lock;
+    blink.RestartOpen(*this, visualData, _charState == CharState::Sleeping, lock);
 }
 
 void MWEPetController::CloseCharacterEyes(bool lock) {
-    Engine::CancelInvoke(*this, "OpenEyes");
-    Engine::CancelInvoke(*this, "CloseEyes");
-    CloseEyes();
-    lockEyesState = lock;
-}
-
-// --- Dirt.
-
-void MWEPetController::SetDirtPatterns() {
-    if (!standDirtPattern)
-        return;
-    const Ref<Engine::Sprite> sprite = _charState == CharState::Sitting ? sitDirtPattern : standDirtPattern;
-    if (_dirtPatterns) {
-        if (Ref<SpriteRenderer> r = _dirtPatterns->Get<SpriteRenderer>())
-            if (_charState != CharState::Sitting || sitDirtPattern)
-                r->SetSprite(sprite);
-        return;
-    }
-    Ref<SpriteRenderer> body = visualData.bodyRenderers.empty() ? nullptr : visualData.bodyRenderers[0];
-    Engine::SceneObject& dirt = *Engine::SceneObject::Create("DirtGO", Owner().GetScene());
-    auto& renderer = dirt.Add<SpriteRenderer>();
-    if (body)
-        renderer.SetSharedMaterial(body->SharedMaterial());
-    auto& group = dirt.Add<Engine::SortingGroup>();
-    if (visualData.bodyTransform)
-        dirt.GetTransform().SetParent(visualData.bodyTransform.Get(), false);
-    if (body)
-        dirt.GetTransform().SetLocalPosition(body->GetTransform().LocalPosition());
-    group.SetSortingLayerName("S_INTERACTIVE");
-    group.SetSortingOrder(bodyType == PetBodyType::Hamster ? 15 : 50);
-    renderer.SetSprite(sprite);
-    _dirtPatterns = Ref<Engine::SceneObject>(&dirt);
-}
-
-void MWEPetController::ResetDirtPatterns() {
-    // Destroyed rather than switched off, so that washed-off dirt leaves nothing behind in the save.
-    if (_dirtPatterns)
-        Engine::Destroy(*_dirtPatterns);
-    _dirtPatterns = nullptr;
-}
-
-// --- Shampoo.
-
-void MWEPetController::addShampoo(Ref<Engine::SceneObject> bubbles, Ref<Engine::AudioClip> bubbleSound,
-                                  float resetAfter) {
-    if (!bubbles || visualData.headRenderers.empty() || visualData.bodyRenderers.empty() ||
-        !visualData.headRenderers[0] || !visualData.bodyRenderers[0])
-        return;
-    SpriteRenderer& head = *visualData.headRenderers[0];
-    SpriteRenderer& body = *visualData.bodyRenderers[0];
-    Engine::SceneObject* onHead = Engine::SceneObject::Instantiate(*bubbles, &head.GetTransform());
-    onHead->SetHideFlags(Engine::HideFlags::DontSave);
-    onHead->GetTransform().SetLocalPosition({0, 0, 0});
-    onHead->SetActive(true); // templates are kept switched off
-    if (Ref<Engine::SortingGroup> g = onHead->Get<Engine::SortingGroup>())
-        g->SetSortingOrder(1021);
-    _headBubble = Ref<Engine::SceneObject>(onHead);
-
-    Engine::SceneObject* onBody = Engine::SceneObject::Instantiate(*bubbles, &body.GetTransform());
-    onBody->SetHideFlags(Engine::HideFlags::DontSave);
-    onBody->SetActive(true);
-    if (Ref<Engine::ParticleSystem> ps = onBody->GetInChildren<Engine::ParticleSystem>(true)) {
-        resetAfter = std::min(resetAfter, ps->duration);
-        // The bubbles rise from the pet's own silhouette.
-        if (body.GetSprite())
-            if (Engine::Mesh* mesh = Core::MWUtilities::SpriteToMesh(*body.GetSprite())) {
-                ps->shape = Engine::EmitShape::Mesh;
-                ps->meshVertices.clear();
-                for (const Engine::Vec3& v : mesh->vertices)
-                    ps->meshVertices.push_back({v.x, v.y});
-                ps->meshTriangles = mesh->triangles;
-                Engine::DestroyImmediate(*mesh);
-            }
-    }
-    switch (bodyType) {
-    case PetBodyType::Hamster:
-    case PetBodyType::Bird:
-        onBody->GetTransform().SetLocalPosition({0, 0, 0});
-        onBody->GetTransform().SetLocalScale({0.3f, 0.3f, 0.3f});
-        onHead->GetTransform().SetLocalScale({0.3f, 0.3f, 0.3f});
-        break;
-    case PetBodyType::Dog:
-        onBody->GetTransform().SetLocalPosition({-0.1f, 0.2f, 0});
-        break;
-    case PetBodyType::Cat:
-        onBody->GetTransform().SetLocalPosition({0.1f, 0.2f, 0});
-        break;
-    default:
-        break;
-    }
-    if (bubbleSound)
-        if (Ref<Core::MWSoundManager> sound = Core::MWSoundManager::Instance)
-            _shampooAudio = sound->Play(bubbleSound, 1, 0, true, true, &body.GetTransform(), false, false, 1);
-    Engine::Invoke(*this, "removeShampooPS", resetAfter);
-}
-
-void MWEPetController::removeShampooPS() {
-    Engine::CancelInvoke(*this, "removeShampooPS");
-    if (!visualData.bodyRenderers.empty() && visualData.bodyRenderers[0])
-        if (Ref<Engine::ParticleSystem> ps = visualData.bodyRenderers[0]->GetInChildren<Engine::ParticleSystem>(true)) {
-            Engine::DestroyImmediate(ps->Owner());
-            ResetDirtPatterns();
-        }
-    if (_headBubble)
-        Engine::DestroyImmediate(*_headBubble);
-    _headBubble = nullptr;
-    if (!visualData.headRenderers.empty() && visualData.headRenderers[0])
-        if (Ref<Engine::ParticleSystem> ps = visualData.headRenderers[0]->GetInChildren<Engine::ParticleSystem>(true))
-            Engine::DestroyImmediate(ps->Owner());
-    if (_shampooAudio)
-        _shampooAudio->Stop();
-    _shampooAudio = nullptr;
-}
-
-bool MWEPetController::hasShampooPS() const {
-    if (visualData.bodyRenderers.empty() || !visualData.bodyRenderers[0])
-        return false;
-    return static_cast<bool>(visualData.bodyRenderers[0]->GetInChildren<Engine::ParticleSystem>(true));
-}
-
-void MWEPetController::SortHatAndMask(Ref<Engine::SceneObject>, Ref<Engine::SceneObject>) {
-    removeShampooPS();
-}
-
-// --- Patterns and dye.
-
-void MWEPetController::ApplyPatterns(Ref<Engine::Sprite> sitPattern, Ref<Engine::Sprite> standPattern) {
-    for (Sprites* list : {&visualData.sitSprites, &visualData.standSprites})
-        if (list->size() < 2)
-            list->resize(2);
-    visualData.sitSprites[1] = sitPattern;
-    visualData.standSprites[1] = standPattern;
-}
-
-void MWEPetController::ResetPatterns() {
-    ApplyPatterns(nullptr, nullptr);
-}
-
-void MWEPetController::Dye(int patternIndex, int paletteIndex) {
-    Ref<MWEPetDataHolder> data = MWEPetDataHolder::Instance;
-    if (patternIndex < 0 || paletteIndex < 0 || !data || paletteIndex >= static_cast<int>(data->colorPalette.size()))
-        return;
-    const Engine::Color c = data->colorPalette[static_cast<std::size_t>(paletteIndex)];
-    for (Renderers* list : {&visualData.bodyRenderers, &visualData.headRenderers})
-        if (patternIndex < static_cast<int>(list->size()) && (*list)[static_cast<std::size_t>(patternIndex)])
-            (*list)[static_cast<std::size_t>(patternIndex)]->SetColor(c);
-    OnChangeColor.Raise(Ref<MWBehaviour>(this));
-}
-
-void MWEPetController::UnDye(int patternIndex, bool lerp) {
-    if (patternIndex < 0 || patternIndex >= static_cast<int>(colorShades.size()))
-        return;
-    const Engine::Color own = colorShades[static_cast<std::size_t>(patternIndex)];
-    for (Renderers* list : {&visualData.bodyRenderers, &visualData.headRenderers}) {
-        if (patternIndex >= static_cast<int>(list->size()))
-            continue;
-        const Ref<SpriteRenderer>& r = (*list)[static_cast<std::size_t>(patternIndex)];
-        if (!r)
-            continue;
-        if (lerp)
-            Engine::StartRoutine(*this, LerpColor(r, r->GetColor(), own), "LerpColor");
-        else
-            r->SetColor(own);
-    }
-}
-
-void MWEPetController::ResetDye(bool lerp) {
-    for (int i = 0; i < static_cast<int>(colorShades.size()); ++i)
-        UnDye(i, lerp);
-}
-
-Engine::Routine MWEPetController::LerpColor(Ref<SpriteRenderer> renderer, Engine::Color from, Engine::Color to) {
-    Engine::Color c = from;
-    float t = 0;
-    do {
-        c = c + (to - c) * std::clamp(t, 0.f, 1.f);
-        t += 0.02f / 3;
-        if (!renderer)
-            co_return;
-        renderer->SetColor(c);
-        co_await Engine::Seconds(0.02f);
-    } while (t < 1);
+    blink.RestartClosed(*this, visualData, lock);
 }
 
 // --- Sound.
@@ -507,131 +279,7 @@ void MWEPetController::HandleManualAdd(Ref<MWBehaviour>) {
     pauseSound();
 }
 
-// --- Pointer.
-
-void MWEPetController::OnPointerDown(Ref<MWBehaviour>, Vec2 position) {
-    holdXPos = position.x;
-    ChangeState(CharState::Standing, false, true);
-    OnPointerDownEvent.Raise(Ref<MWBehaviour>(this));
-    holdNotMoved = 0;
-    startPosition = WorldPosition();
-    if (Ref<MWEPetDataHolder> data = MWEPetDataHolder::Instance)
-        data->PlayPickupSound(*this);
-}
-
-void MWEPetController::OnPointerDrag(Ref<MWBehaviour>, Vec2 position) {
-    if (_charState == CharState::Sitting) {
-        GetTransform().SetLocalScale({1, 1, 1});
-        return;
-    }
-    const bool left = holdXPos - position.x > 0;
-    const bool mirrored = bodyType == PetBodyType::Bird ? !left : left;
-    GetTransform().SetLocalScale({mirrored ? -1.f : 1.f, 1, 1});
-    holdXPos = position.x;
-}
-
-void MWEPetController::OnPointerHold(Ref<MWBehaviour>, Vec2) {
-    const Vec2 d = WorldPosition() - startPosition;
-    if (d.x * d.x + d.y * d.y < 1e-10f)
-        holdNotMoved += Engine::DeltaTime();
-    if (holdNotMoved > holdNotMoveTime) {
-        OnHoldNotMovedEvent.Raise(Ref<MWBehaviour>(this));
-        holdNotMoved = 0;
-        startPosition = {-9999, -9999};
-    }
-}
-
-void MWEPetController::OnPointerUp(Ref<MWBehaviour>, Vec2) {
-    GetTransform().SetLocalScale({1, 1, 1});
-    Ref<MWSocket> socket = draggableObject ? draggableObject->CurrentSocketParent() : nullptr;
-    if (socket && IsSittingSocket(socket.Get()) && socket->CanRecieve(*draggableObject))
-        ChangeState(CharState::Sitting, false, true);
-    else if (!socket)
-        ChangeState(CharState::Standing, false, true);
-    const float now = Engine::Time();
-    if (now - lastClick < clickInterval) {
-        if (OnDoubleClickEvent.Count() > 0) {
-            lastClick = now - 9999;
-            OnDoubleClickEvent.Raise(Ref<MWBehaviour>(this));
-        }
-    } else {
-        lastClick = now;
-    }
-    OnPointerUpEvent.Raise(Ref<MWBehaviour>(this));
-}
-
-// --- Sockets.
-
-bool MWEPetController::IsSittingSocket(const MWSocket* socket) {
-    return HasAnyTag(socket,
-                     {"Default\\CharSitArea", "Default\\CharLeftHand", "Default\\CharRightHand", "Pets\\PetSitArea",
-                      "Pets\\PetSit_Dog", "Pets\\PetSit_Cat", "Pets\\PetSit_Hamster", "Pets\\PetSit_Bird"});
-}
-bool MWEPetController::IsSleepingSocket(const MWSocket* socket) {
-    return HasAnyTag(socket, {"Default\\CharSleepAreaLeft", "Default\\CharSleepAreaRight"});
-}
-bool MWEPetController::IsHandSocket(const MWSocket* socket) {
-    return HasAnyTag(socket, {"Default\\CharLeftHand", "Default\\CharRightHand"});
-}
-
-void MWEPetController::OnOverSocketEnter(Ref<MWBehaviour>, Ref<MWSocket> socket) {
-    if (socket && draggableObject && IsSittingSocket(socket.Get()) && socket->CanRecieve(*draggableObject))
-        ChangeState(CharState::Sitting, false, false);
-}
-
-void MWEPetController::OnOverSocketUp(Ref<MWBehaviour>, Ref<MWSocket>) {
-    _lockedState = true;
-}
-
-void MWEPetController::OnOverSocketExit(Ref<MWBehaviour>, Ref<MWSocket> socket) {
-    if (_lockedState) {
-        _lockedState = false;
-        return;
-    }
-    Ref<MWSocket> current = draggableObject ? draggableObject->CurrentSocketParent() : nullptr;
-    if (!current || current == socket)
-        ChangeState(CharState::Standing, false, true);
-}
-
-void MWEPetController::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> socket) {
-    if (!socket)
-        return;
-    if (IsSittingSocket(socket.Get())) {
-        ChangeState(CharState::Sitting, false, true);
-        Ref<Core::MWPhysics> physics = draggableObject ? draggableObject->Physics() : nullptr;
-        Ref<Engine::Collider2D> trigger = physics ? physics->DraggableCollider() : nullptr;
-        const bool was = trigger && trigger->Enabled();
-        if (trigger)
-            trigger->SetEnabled(true);
-        socket->SortCharacters();
-        if (trigger)
-            trigger->SetEnabled(was);
-    }
-    if (IsSleepingSocket(socket.Get()))
-        ChangeState(CharState::Sleeping, false, true);
-    if (IsHandSocket(socket.Get())) {
-        character = socket->GetInParent<MWECharacterController>(true);
-        if (ac)
-            playSound();
-    }
-}
-
-void MWEPetController::OnRemovedFromSocket(Ref<MWBehaviour>, Ref<MWSocket>) {
-    if (!character)
-        return;
-    stopSound();
-    LetGoOfCharacter();
-}
-
-void MWEPetController::LetGoOfCharacter() {
-    character = nullptr;
-}
-
-bool MWEPetController::FeetsBelowGround() {
-    Ref<Core::MWPhysics> physics = draggableObject ? draggableObject->Physics() : nullptr;
-    Ref<Engine::Collider2D> support = physics ? physics->SupportCollider() : nullptr;
-    return support && support->GetBounds().Min().y < 0;
-}
+// --- Names.
 
 std::string MWEPetController::GetGroupString(PetBodyType type) {
     static const char* const names[] = {"Dog", "Cat", "Hamster", "Bird", "Lizard", "Sloth", "Bunny"};

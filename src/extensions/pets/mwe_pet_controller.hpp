@@ -20,6 +20,9 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/routine.hpp"
 #include "extensions/characters/character_kinds.hpp"
+#include "extensions/characters/figure_blink.hpp"
+#include "extensions/characters/figure_pose.hpp"
+#include "extensions/characters/figure_touch.hpp"
 #include "extensions/pets/pet_kinds.hpp"
 
 namespace Mirrowen::Core {
@@ -66,18 +69,14 @@ public:
         Ref<Core::MWSocket> shoesFront, shoesBack, outfit, neck, glasses;
     };
 
-    // One part whose local transform the pose table keeps per pose: the field names that lead to it from the pet.
-    struct PoseSavedPart {
-        const char* record;
-        const char* field;
-        Engine::Component* (*get)(MWEPetController&);
-    };
+    // The parts of the pet whose local transforms the pose table keeps per pose.
+    using PoseSavedPart = Extensions::PoseSavedPart<MWEPetController>;
     static const std::vector<PoseSavedPart>& PoseSavedParts();
     // The part at the end of the path, or null when the path leads nowhere.
     Engine::Component* GetObjectFromPath(const std::vector<std::string>& path);
 
-    static constexpr float clickInterval = 0.3f;
-    static constexpr float holdNotMoveTime = 0.75f;
+    static constexpr float clickInterval = FigureTouch::clickInterval;
+    static constexpr float holdNotMoveTime = FigureTouch::holdNotMoveTime;
 
     // --- Events. OnSit and OnStand come while charState still tells the old pose.
     Engine::Event<CharState> OnStateChanged;
@@ -192,18 +191,15 @@ private:
     Engine::Routine LerpColor(Ref<Engine::SpriteRenderer> renderer, Engine::Color from, Engine::Color to);
 
     CharState _charState = CharState::Standing;
-    float lastClick = -9999;
-    float holdNotMoved = 0;
+    FigureTouch touch;
+    FigureBlink blink;
     float holdXPos = 0;
-    Vec2 startPosition;
     Ref<Core::MWDraggableObject> draggableObject;
     Ref<MWECharacterController> character;
     Ref<Core::MWAudioController> ac;
-    bool _lockedState = false;
     Ref<Core::MWAudioController> _shampooAudio;
     Ref<Engine::SceneObject> _dirtPatterns;
     Ref<Engine::SceneObject> _headBubble;
-    bool lockEyesState = false;
     std::map<std::string, Ref<Engine::Collider2D>> colliders;
     std::vector<Engine::RoutineHandle> fades;
 };

@@ -23,15 +23,7 @@ const PetStateSave* MWEPetDataHolder::PositionInfos::Find(const MWEPetController
 
 void MWEPetDataHolder::PositionInfos::LoadData(MWEPetController& pet) const {
     if (const PetStateSave* state = Find(pet))
-        for (const PetStateSave::ComponentData& part : state->data) {
-            Engine::Component* c = pet.GetObjectFromPath(part.path);
-            if (!c)
-                continue;
-            Engine::Transform& t = c->GetTransform();
-            t.SetLocalPosition(part.localPosition);
-            t.SetLocalRotation(part.localRotation);
-            t.SetLocalScale(part.localScale);
-        }
+        PlacePoseParts(pet, state->data);
     auto shift = [](Engine::Component* c, Engine::Vec2 by) {
         if (!c)
             return;
@@ -46,13 +38,7 @@ void MWEPetDataHolder::PositionInfos::SetData(MWEPetController& pet) {
     PetStateSave entry;
     entry.charType = pet.bodyType;
     entry.charState = pet.charState();
-    for (const MWEPetController::PoseSavedPart& part : MWEPetController::PoseSavedParts()) {
-        Engine::Component* c = part.get(pet);
-        if (!c)
-            continue;
-        const Engine::Transform& t = c->GetTransform();
-        entry.data.push_back({{part.record, part.field}, t.LocalPosition(), t.LocalRotation(), t.LocalScale()});
-    }
+    entry.data = RecordPoseParts<PetStateSave::ComponentData>(pet);
     std::erase_if(allStates, [&](const PetStateSave& s) { return s.SameKey(entry); });
     allStates.push_back(std::move(entry));
 }
@@ -75,19 +61,8 @@ void MWEPetDataHolder::LoadSprites(MWEPetController& pet) const {
     if (!found || !physics)
         return;
     auto* polygon = dynamic_cast<Engine::PolygonCollider2D*>(physics->DraggableCollider().Get());
-    if (!polygon)
-        return;
-    switch (pet.charState()) {
-    case CharState::Standing:
-    case CharState::Sleeping:
-        polygon->SetPoints(found->standingPoints);
-        break;
-    case CharState::Sitting:
-        polygon->SetPoints(found->sittingPoints);
-        break;
-    case CharState::None:
-        break;
-    }
+    if (polygon)
+        FitOutlineToPose(*polygon, pet.charState(), found->sittingPoints, found->standingPoints);
 }
 
 const MWEPetDataHolder::PetSettings* MWEPetDataHolder::GetPetSettings(const MWEPetController& pet) const {
@@ -97,38 +72,45 @@ const MWEPetDataHolder::PetSettings* MWEPetDataHolder::GetPetSettings(const MWEP
     return nullptr;
 }
 
-Ref<Core::MWAudioController> MWEPetDataHolder::PlayPickupSound(MWEPetController& pet) const {
-    const PetSettings* s = GetPetSettings(pet);
+namespace {
+
+// A sound of the pet's own, following it at full volume and heard as if level with the camera.
+Ref<Core::MWAudioController> SoundOn(MWEPetController& pet, const Ref<Engine::AudioClip>& clip, bool loop) {
     Ref<Core::MWSoundManager> sound = Core::MWSoundManager::Instance;
-    if (!s || s->tapSounds.empty() || !sound)
+    if (!clip || !sound)
         return {};
-    const Ref<Engine::AudioClip>& clip =
-        s->tapSounds[static_cast<std::size_t>(Engine::GameRandom().Range(0, static_cast<int>(s->tapSounds.size())))];
-    if (!clip)
-        return {};
-    Ref<Core::MWAudioController> c = sound->AllocForCustomUse(clip, false, true, &pet.GetTransform());
+    Ref<Core::MWAudioController> c = sound->AllocForCustomUse(clip, loop, true, &pet.GetTransform());
     if (!c)
         return {};
-    c->SetLoop(false);
+    c->SetLoop(loop);
     c->SetLockZToCamera(true);
     c->SetVolume(1);
-    c->Play();
     return c;
 }
 
-Ref<Core::MWAudioController> MWEPetDataHolder::PlaySoundInHand(MWEPetController& pet) const {
-    const PetSettings* s = GetPetSettings(pet);
-    Ref<Core::MWSoundManager> sound = Core::MWSoundManager::Instance;
-    if (!s || !s->handSound || !sound)
-        return {};
-    Ref<Core::MWAudioController> c = sound->AllocForCustomUse(s->handSound, true, true, &pet.GetTransform());
-    if (!c)
-        return {};
-    c->SetLoop(true);
-    c->SetLockZToCamera(true);
-    c->SetVolume(1);
-    c->Play();
+Ref<Core::MWAudioController> Started(Ref<Core::MWAudioController> c) {
+    if (c)
+        c->Play();
     return c;
+}
+
+} // namespace
+
+Ref<Core::MWAudioController> MWEPetDataHolder::PlayPickupSound(MWEPetController& pet) const {
+    const PetSettings* s = GetPetSettings(pet);
+    if (!s || s->tapSounds.empty() || !Core::MWSoundManager::Instance)
+        return {};
+    const int pick = Engine::GameRandom().Range(0, static_cast<int>(s->tapSounds.size()));
+    return Started(SoundOn(pet, s->tapSounds[static_cast<std::size_t>(pick)], false));
+}
+
+Ref<Core::MWAudioController> MWEPetDataHolder::SoundInHand(MWEPetController& pet) const {
+    const PetSettings* s = GetPetSettings(pet);
+    return s ? SoundOn(pet, s->handSound, true) : nullptr;
+}
+
+Ref<Core::MWAudioController> MWEPetDataHolder::PlaySoundInHand(MWEPetController& pet) const {
+    return Started(SoundInHand(pet));
 }
 
 Engine::PolygonCollider2D& MWEPetDataHolder::UpdatePolygonColliders(Engine::Transform& transform,

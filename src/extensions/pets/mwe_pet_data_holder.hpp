@@ -81,7 +81,9 @@ public:
     const PetSettings* GetPetSettings(const MWEPetController& pet) const;
     // One of the kind's pick-up sounds, started on the pet; none when the kind has none.
     Engine::Ref<Core::MWAudioController> PlayPickupSound(MWEPetController& pet) const;
-    // The kind's held loop, started on the pet; none when the kind has none.
+    // The kind's held loop, made on the pet but not started; none when the kind has none.
+    Engine::Ref<Core::MWAudioController> SoundInHand(MWEPetController& pet) const;
+    // The same, started.
     Engine::Ref<Core::MWAudioController> PlaySoundInHand(MWEPetController& pet) const;
 
     // Authoring: one convex outline around several sprites, relative to a transform.

@@ -119,6 +119,33 @@ TEST_F(Pets, IsCarriedSeatedLaidToSleepAndPickedUpAgain) {
     EXPECT_FLOAT_EQ(bird->GetTransform().LocalScale().x, 1);
 }
 
+// A pet's eyes and the finger's timing follow the same rules as a doll's.
+TEST_F(Pets, KeepsLockedEyesAndTellsDoubleTapsAndLongHolds) {
+    const auto& look = dog->visualData;
+    dog->CloseCharacterEyes(true);
+    RunFor(10);
+    EXPECT_FALSE(look.AreEyesOpen()) << "locked shut";
+    dog->OpenCharacterEyes(false);
+    RunFor(9.5f);
+    EXPECT_TRUE(look.AreEyesOpen()) << "unlocked, the next blink opens them";
+
+    int doubles = 0, holds = 0;
+    dog->OnDoubleClickEvent.Add(nullptr, [&](Ref<MWBehaviour>) { ++doubles; });
+    dog->OnHoldNotMovedEvent.Add(nullptr, [&](Ref<MWBehaviour>) { ++holds; });
+    for (int i = 0; i < 3; ++i) {
+        TouchScript::Down(1, Pixel(Grip(*dog)));
+        Frames(3);
+        TouchScript::Up(1, Pixel(Grip(*dog)));
+        Frames(6);
+    }
+    EXPECT_EQ(doubles, 1) << "a third quick release starts afresh";
+    TouchScript::Down(1, Pixel(Grip(*dog)));
+    RunFor(2);
+    TouchScript::Up(1, Pixel(Grip(*dog)));
+    Frames(30);
+    EXPECT_EQ(holds, 1) << "once per press";
+}
+
 TEST_F(Pets, GetsDirtyIsWashedCleanAndDyed) {
     EXPECT_FALSE(dog->IsDirty());
     dog->SetDirtPatterns();
