@@ -1,5 +1,6 @@
 #include "extensions/museum/mwe_joust.hpp"
 
+#include "core/objects/mw_draggable_object.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_sound_manager.hpp"

@@ -3,6 +3,7 @@
 #include "core/objects/mw_identifier.hpp"
 #include "core/rooms/mw_room_navigator.hpp"
 #include "engine/log/log.hpp"
+#include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
 
 namespace Mirrowen::Extensions {
