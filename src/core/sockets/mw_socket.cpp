@@ -6,6 +6,7 @@
 #include "core/objects/event_helpers.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
+#include "core/objects/sharing_hooks.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/runtime/mw_game_manager.hpp"
 #include "core/sound/mw_sound_manager.hpp"
@@ -30,6 +31,7 @@ void MWSocket::WhenCreated() {
     Fill(eventCollider);
     sockets.insert(this);
     FilterMoveToAnimationWithTags();
+    MWSharingHooks::onBeforeSave.Add<&MWSocket::FinishEnterAnimations>(this);
 }
 
 void MWSocket::FilterMoveToAnimationWithTags() {
@@ -48,6 +50,7 @@ void MWSocket::WhenStarted() {
 
 void MWSocket::WhenDestroyed() {
     sockets.erase(this);
+    MWSharingHooks::onBeforeSave.Remove<&MWSocket::FinishEnterAnimations>(this);
 }
 
 void MWSocket::StartStep() {
@@ -277,10 +280,12 @@ bool MWSocket::Receive(MWDraggableObject& draggable, const MWSocketTag* tagData,
     }
     StopEnterAnimation(draggable);
     socketEnterAnimations.erase(draggable.Id());
+    enterGoals.erase(draggable.Id());
     const bool animate = (target ? target->animate : (MoveToAnimation || UpAnimation)) && Owner().ActiveInHierarchy() &&
                          !disableAnimation;
     MWGameManager* game = animate ? MWGameManager::Instance().Get() : nullptr;
     if (game) {
+        enterGoals[draggable.Id()] = {local, tag.rotate, tag};
         socketEnterAnimations[draggable.Id()] =
             Engine::StartRoutine(*game, YSocketEnterAnimation(ref, local, tag.rotate, playSound, tag));
     } else {
@@ -308,6 +313,29 @@ void MWSocket::StopEnterAnimation(MWDraggableObject& draggable) {
             c->SetEnabled(true);
 }
 
+void MWSocket::FinishEnterAnimations() {
+    const std::vector<Ref<MWDraggableObject>> items = socketDraggablesList;
+    for (const Ref<MWDraggableObject>& d : items) {
+        if (!d)
+            continue;
+        const auto running = socketEnterAnimations.find(d->Id());
+        const auto goal = enterGoals.find(d->Id());
+        if (running == socketEnterAnimations.end() || !running->second.IsRunning() || goal == enterGoals.end())
+            continue;
+        const EnterGoal g = goal->second;
+        enterGoals.erase(goal);
+        StopEnterAnimation(*d);
+        d->GetTransform().SetLocalPosition({g.place.x, g.place.y, d->LocalPosition3().z});
+        d->SetLocalRotation(g.rotation);
+        if (animateScale)
+            d->SetScale({0, 0});
+        UpdateSorting();
+        // Silently: the receive sound belongs to the way in, which the save cuts short.
+        d->ReceivedBySocket(Ref<MWSocket>(this), &g.tag, false);
+        RaiseIfHeard(OnReceivedObject, Ref<MWBehaviour>(this), d);
+    }
+}
+
 // --- Removing.
 
 bool MWSocket::RemoveFromList(MWDraggableObject& draggable, bool reset) {
@@ -329,6 +357,7 @@ bool MWSocket::RemoveFromList(MWDraggableObject& draggable, bool reset) {
     // An enter animation still under way would pull the freed object back and report a receive.
     StopEnterAnimation(draggable);
     socketEnterAnimations.erase(draggable.Id());
+    enterGoals.erase(draggable.Id());
     UpdateSorting();
     if (reset && OnRemovedObject.HasHandlers()) {
         try {

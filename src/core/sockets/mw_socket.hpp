@@ -142,6 +142,9 @@ private:
     void UpdateSorting();
     // Ends the object's enter animation, if one runs, with its drag collider back on.
     static void StopEnterAnimation(MWDraggableObject& draggable);
+    // Seats at once, received and touchable, every object still on its way in: a save must not keep an object
+    // half-way in with the collider that the way in turns off, as nothing would turn it on after a load.
+    void FinishEnterAnimations();
     Engine::Routine YSocketEnterAnimation(Ref<MWDraggableObject> draggable, Vec2 offset, float rotation, bool playSound,
                                           MWSocketTag tagData);
     static int GetClosest(const std::vector<float>& positions, float pos);
@@ -154,6 +157,13 @@ private:
     Engine::RoutineSlot sortCorutine;
     // One entry per object any socket received, holding its enter animation.
     static inline std::unordered_map<Engine::ObjectId, Engine::RoutineHandle> socketEnterAnimations;
+    // Where each running enter animation ends, so that it can be finished early.
+    struct EnterGoal {
+        Vec2 place;
+        float rotation = 0;
+        MWSocketTag tag;
+    };
+    static inline std::unordered_map<Engine::ObjectId, EnterGoal> enterGoals;
 };
 
 // Lets into its socket only the objects whose identifiers it lists.

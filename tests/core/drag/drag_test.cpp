@@ -217,5 +217,27 @@ TEST_F(Drag, AThrownThingStaysInsideTheHouseAndOneInTheAirIsPutDownForASave) {
     EXPECT_EQ(b.GetTransform().Parent()->Owner().Name(), "Floor");
 }
 
+TEST_F(Drag, AThingOnItsWayIntoASocketIsSavedSeatedAndTouchable) {
+    MWSocket& box = Socket({-3, 2}, "Toys\\Box", 2);
+    MWDraggableObject& bear = Toy("Bear", {1, 0.4f}, {"Toys\\Box"});
+    int received = 0;
+    box.OnReceivedObject.Add(nullptr, [&](Ref<MWBehaviour>, Ref<MWDraggableObject>) { ++received; });
+    Frames(2);
+    Place(1, bear, {-3, 1.6f});
+    ASSERT_TRUE(box.Contains(bear));
+    ASSERT_FALSE(bear.Touchable()) << "still gliding to its place, which keeps it out of reach";
+    ASSERT_EQ(received, 0);
+
+    MWSharingHooks::onBeforeSave.Raise();
+    EXPECT_TRUE(bear.Touchable()) << "a save keeps what it finds, and nothing would turn the collider on after a load";
+    const Vec2 seated = bear.WorldPosition();
+    EXPECT_NEAR(seated.x, -3, 1e-3f);
+    EXPECT_EQ(received, 1);
+    Frames(30);
+    EXPECT_EQ(received, 1) << "the cut-short glide reports no second arrival";
+    EXPECT_TRUE(bear.Touchable());
+    EXPECT_NEAR(bear.WorldPositionY(), seated.y, 1e-3f) << "it was put where the glide ends";
+}
+
 } // namespace
 } // namespace Mirrowen::Core::Testing

@@ -5,8 +5,10 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "engine/render/line_renderer.hpp"
 #include "extensions/fire_and_water/mwe_fire.hpp"
 #include "extensions/fire_and_water/mwe_full_hose.hpp"
+#include "extensions/fire_and_water/mwe_hose.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {
@@ -69,6 +71,47 @@ TEST_F(Hoses, TheFireHosePutsAFireOut) {
         EXPECT_FALSE(flame->IsEmitting());
     Release();
     EXPECT_TRUE(OnHook());
+}
+
+// The hose sags under its nozzle and is split where it leaves the circle around its origin: the part inside is drawn
+// behind, the rest in front; a curve that comes back inside the circle draws no front part.
+TEST_F(Hoses, TheHoseHangsAndSplitsAtItsCircle) {
+    struct Case {
+        const char* what;
+        Vec2 end;
+        float minPoint, cutRadius;
+        int back;      // points drawn behind, -1 for none
+        int front;     // points drawn in front, -1 for none
+        float secondY; // the curve's second point, an eighth of the way
+    };
+    const Case cases[] = {
+        {"straight above: it dips below the origin first", {0, 4}, -10, 1, 5, 5, -0.178f},
+        {"straight above, held up by the lowest middle point", {0, 4}, 0.5f, 1, 4, 6, 0.172f},
+        {"close by: the curve leaves the circle and comes back", {0.5f, 0}, -10, 1, 6, -1, -0.459f},
+        {"all inside the circle", {0.5f, 0}, -10, 10, 9, -1, -0.459f},
+        {"off to the side", {3, 0}, -10, 1, 2, 8, -0.656f},
+    };
+    MWEHose& hose = *Thing("Fire hose").Get<MWEHose>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hose.minPoint = c.minPoint;
+        hose.cutRadius = c.cutRadius;
+        hose.MoveRope(c.end);
+        Frames(1);
+        ASSERT_EQ(hose.points.size(), 9u);
+        EXPECT_NEAR(hose.points.back().x, c.end.x, 1e-4f);
+        EXPECT_NEAR(hose.points.back().y, c.end.y, 1e-4f);
+        EXPECT_NEAR(hose.points[1].y, c.secondY, 2e-3f);
+        const Engine::LineRenderer& back = *hose.backLine;
+        const Engine::LineRenderer& front = *hose.frontLine;
+        EXPECT_EQ(back.Enabled() ? back.PositionCount() : -1, c.back);
+        EXPECT_EQ(front.Enabled() ? front.PositionCount() : -1, c.front);
+        if (back.Enabled() && front.Enabled()) {
+            const Engine::Vec3 a = back.GetPosition(back.PositionCount() - 1), b = front.GetPosition(0);
+            EXPECT_NEAR(a.x, b.x, 1e-5f) << "the two parts meet";
+            EXPECT_NEAR(a.y, b.y, 1e-5f);
+        }
+    }
 }
 
 } // namespace
