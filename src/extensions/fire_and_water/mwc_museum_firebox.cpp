@@ -1,5 +1,6 @@
 #include "extensions/fire_and_water/mwc_museum_firebox.hpp"
 
+#include "core/camera/mw_camera_manager.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/sharing_hooks.hpp"
 #include "core/sockets/mw_socket.hpp"
@@ -100,10 +101,19 @@ Engine::Routine MWCMuseumFirebox::YFade() {
                 }
         co_await Engine::NextFrame();
     }
-    // Faded out, they go: a shard nobody can see is not left to be picked up.
-    for (const Ref<Engine::SceneObject>& shard : glassShards)
-        if (shard)
-            shard->SetActive(false);
+    // Faded out, they go: a shard nobody can see is not left to be picked up. One still in a finger or in the air is
+    // put down first, so that it goes away in its room and not in no room at all, where no save would keep it.
+    for (const Ref<Engine::SceneObject>& shard : glassShards) {
+        if (!shard)
+            continue;
+        if (Ref<Core::MWDraggableObject> d = shard->Get<Core::MWDraggableObject>()) {
+            if (Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get())
+                cameras->DropDraggable(*d);
+            if (!shard->GetTransform().Parent())
+                d->BeginDrop();
+        }
+        shard->SetActive(false);
+    }
 }
 
 void MWCMuseumFireboxSaver::WhenStarted() {

@@ -92,6 +92,26 @@ TEST_F(Firebox, ThreeTapsCrackAndBreakTheGlassAndFreeTheAxe) {
     EXPECT_FALSE(box->glassShards[0]->ActiveSelf()) << "the faded shards are put away";
 }
 
+TEST_F(Firebox, AShardHeldWhenItFadesIsLetGoInItsRoom) {
+    const Vec2 glass = box->WorldPosition() + Vec2{0.7f, 0.9f};
+    for (int i = 0; i < 3; ++i)
+        Tap(glass);
+    RunFor(1.2f);
+    Engine::SceneObject& shard = *box->glassShards[0];
+    ASSERT_TRUE(shard.ActiveSelf());
+    const Vec2 at = shard.GetTransform().Position().XY();
+    TouchScript::Down(1, Pixel(at));
+    Frames(3);
+    TouchScript::Move(1, Pixel(at + Vec2{1, 1.5f}));
+    Frames(3);
+    ASSERT_EQ(shard.GetTransform().Parent(), nullptr) << "a held shard is in no room";
+    RunFor(2.5f);
+    EXPECT_FALSE(shard.ActiveSelf()) << "faded out";
+    EXPECT_NE(shard.GetTransform().Parent(), nullptr) << "put away in no room, no save would keep it";
+    TouchScript::Up(1, Pixel(at + Vec2{1, 1.5f}));
+    Frames(5);
+}
+
 TEST_F(Firebox, TheHammerJustRightOfTheBoxBreaksItAndNowhereElse) {
     HoldHammer(box->WorldPosition() + Vec2{-1.2f, -0.2f});
     RunFor(3);
