@@ -81,6 +81,7 @@ protected:
         GameServices::reloadScene = nullptr;
         FileInterface::AppFileInterface::SetFileInterface(nullptr);
         MWRoom::rooms.clear();
+        kitchenExtras.clear();
     }
 
     void UseStore(std::shared_ptr<FileInterface::IFileInterface> files) {
@@ -91,6 +92,8 @@ protected:
     MWSharing& Sharing() { return MWSharing::Instance(); }
 
     // Kitchen: a cup and a plate. Garden (a shared room when asked): a ball, and a doll that the game made.
+    // More things for the kitchen's saved hierarchy, as YAML list items indented to stand among the cup and plate.
+    inline static std::string kitchenExtras;
     static std::string Scene(const std::string& game, int firstId = 1) {
         const auto item = [&](int id) {
             return "MWShareItem: {shareInformations: {originGame: " + game + ", currentGame: " + game +
@@ -107,8 +110,7 @@ protected:
                item(0) +
                "}\n"
                "        - {name: Plate, at: [2, 0], TestToy: {colour: 2}, " +
-               item(1) +
-               "}\n"
+               item(1) + "}\n" + kitchenExtras +
                "- name: Garden\n"
                "  MWRoom: {RoomTag: {RoomName: Garden}, SaveHierarchy: ./Saved}\n"
                "  children:\n"

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/animation/animator.hpp"
 #include "engine/reflect/register.hpp"
 #include "storage/file_interface_extensions.hpp"
 
@@ -39,6 +40,20 @@ TEST_F(SharingTest, PlayRestartAndTheStateIsTheSame) {
     }
     EXPECT_EQ(Sizes(), sizes);
     EXPECT_EQ(reloads, 0);
+}
+
+// A save keeps no animator's controller; what comes back from it takes the one its room was authored with.
+TEST_F(SharingTest, AnAnimatedThingComesBackFromASaveWithItsAnimations) {
+    kitchenExtras =
+        "        - name: Lamp\n"
+        "          Animator: {controller: {name: Lamp, defaultState: off, states: [{name: off}, {name: on}]}}\n";
+    Start("house");
+    Quit();
+    Start("house");
+    Engine::Animator* lamp = Find("Kitchen/Saved/Lamp").Get<Engine::Animator>().Get();
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_TRUE(lamp->Play("on"));
+    EXPECT_EQ(lamp->StateName(), "on");
 }
 
 // The house's doll is offered at the farm; the child takes it there, and from the farm's save on the farm holds it

@@ -27,6 +27,7 @@
 #include "core/objects/mw_share_item.hpp"
 #include "core/rooms/mw_room.hpp"
 #include "core/runtime/game_services.hpp"
+#include "saving/sharing/authored_controllers.hpp"
 #include "saving/sharing/list_of_shared_items.hpp"
 #include "saving/sharing/shared_characters_file.hpp"
 #include "saving/sharing/sharing_serialization_helper.hpp"
@@ -121,6 +122,8 @@ private:
                    TaggedSerialization::SerializationCache& cache, Engine::SceneObject& root);
 
     // Load
+    // The animators' controllers of the rooms as authored, which saves do not hold.
+    AuthoredControllers authoredControllers_;
     enum class LoadEnd { Applied, Reloading };
     LoadEnd LoadUnderLock(MWSaveManager* settings);
     bool ShareFolderRecordsThisBuild();

@@ -20,6 +20,7 @@
 #include "saving/savers/static_saver_base.hpp"
 #include "saving/settings/build_info.hpp"
 #include "saving/settings/mw_save_manager.hpp"
+#include "saving/sharing/authored_controllers.hpp"
 #include "saving/sharing/mw_sharing.hpp"
 #include "saving/sharing/sharing_detail.hpp"
 #include "serialization/assets/asset_providers.hpp"
@@ -351,8 +352,10 @@ void MWSharing::LoadGameState() {
             (room->SharedRoom() ? ShareFolderDirectory() : myGameDirectory_) + "/" + name + RoomExtension;
         if (!files->FileExists(path))
             continue;
-        if (Engine::SceneObject* old = room->SaveHierarchy.Get())
+        if (Engine::SceneObject* old = room->SaveHierarchy.Get()) {
+            authoredControllers_.Note(*old);
             Engine::DestroyImmediate(*old);
+        }
         room->SaveHierarchy = nullptr;
         auto stream = files->OpenFileReadOnly(path);
         const std::vector<Engine::SceneObject*> roots = ReadTree(*stream, path, &room->Owner().GetTransform());
@@ -360,6 +363,7 @@ void MWSharing::LoadGameState() {
             if (roots[i])
                 Engine::DestroyImmediate(*roots[i]);
         room->SaveHierarchy = Ref<Engine::SceneObject>(roots[0]);
+        authoredControllers_.Restore(*roots[0]);
         roots[0]->GetTransform().SetLocalPosition({0, 0, 0});
         stream->Close();
         room->NotifyLoaded();
@@ -384,6 +388,7 @@ void MWSharing::LoadPrefabsFromRestore(std::vector<Ref<MWShareItem>>& scene) {
         }
         restoredFilesRead_.push_back(path);
         Engine::SceneObject& root = *roots[0];
+        authoredControllers_.Restore(root);
         root.GetTransform().SetLocalScale({1, 1, 1});
         const std::vector<Ref<MWShareItem>> restored = root.GetAllInChildren<MWShareItem>(true);
         std::vector<Ref<MWShareItem>> duplicates;
@@ -506,6 +511,7 @@ std::vector<Engine::SceneObject*> MWSharing::LoadSharableObjects(std::vector<Ref
         for (std::size_t i = 1; i < roots.size(); ++i)
             if (roots[i])
                 Engine::DestroyImmediate(*roots[i]);
+        authoredControllers_.Restore(*root);
         draggable->SetCurrentPlacementParent(nullptr);
         root->GetTransform().SetParent(home, false);
         root->GetTransform().SetPosition({0, -10, 0});

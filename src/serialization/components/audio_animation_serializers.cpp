@@ -1,7 +1,8 @@
 // The member blocks of the audio source and the animator, and the particle system, which is deliberately not kept.
 // Play state, playback position and the animator's progress are not stored. The animator's controller is plain data
-// of the animator, not a shared asset, so its reference member is written as none; settings the engine lacks (root
-// motion, update and culling modes, the recorder) are written as fixed values and ignored on reading.
+// of the animator, not a shared asset, so its reference member is written as none, and the sharing service gives a
+// restored animator the controller its room was authored with. Settings the engine lacks (root motion, update and
+// culling modes, the recorder) are written as fixed values and ignored on reading.
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/particles/particle_system.hpp"
