@@ -111,13 +111,12 @@ bool MWESeedHole::PlantSeed(MWESeedBag& bag) {
         Engine::Log(Engine::LogLevel::Error, "No flowers found in seed hole", this);
         return false;
     }
-    std::vector<std::size_t> order(flowers.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    Core::MWUtilities::Shuffle(order);
+    // The slots themselves are shuffled: the items are parented in slot order, and the end of the growth pairs the
+    // i-th item below the hole with slot i.
+    Core::MWUtilities::Shuffle(flowers);
     EnsurePoolItems(bag, n + 1);
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        Ref<Engine::SpriteRenderer> slot = flowers[order[k]];
+    for (std::size_t k = 0; k < flowers.size(); ++k) {
+        Ref<Engine::SpriteRenderer> slot = flowers[k];
         if (!slot)
             continue;
         Ref<Core::MWDraggableObject> item = TakeItem(bag);

@@ -3,6 +3,8 @@
 // of pickable things reclaiming what lies about longest.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
 #include "core/spawning/mw_click_spawner.hpp"
@@ -217,6 +219,37 @@ TEST_F(GardenBedTest, AShortPoolTakesBackTheThingsLeftLyingLongestButNeverOnesIn
     EXPECT_TRUE(flowers[1]->Owner().ActiveInHierarchy());
     EXPECT_EQ(flowers[2]->GetTransform().Parent(), &Hole("Hole 1").GetTransform()) << "one on a plant stays";
     EXPECT_EQ(Picked(Hole("Hole 2")).size(), 3u);
+}
+
+TEST_F(GardenBedTest, WhatAShortPoolGaveGrowsWhereItsFlowerPictureStood) {
+    Hole("Hole 1").dyingTime = 600; // it holds its flowers for the whole test
+    Dig("Hole 1");
+    SowFrom("Flower seeds", "Hole 1");
+    Water(Hole("Hole 1"), 400);
+    ASSERT_TRUE(Hole("Hole 1").isGrown);
+    Bring(*Picked(Hole("Hole 1"))[0], {5, -2.9f});
+    Dig("Hole 2");
+    SowFrom("Flower seeds", "Hole 2");
+    // The basket is empty now but for the flower lying on the floor: the third hole gets one flower for three slots.
+    // The slots are drawn in a new order at each sowing, so a few sowings cover the ways they can fall.
+    MWESeedHole& hole = Hole("Hole 3");
+    for (int round = 0; round < 6; ++round) {
+        Dig("Hole 3");
+        SowFrom("Flower seeds", "Hole 3");
+        Water(hole, 400);
+        ASSERT_TRUE(hole.isGrown);
+        std::vector<Ref<Core::MWDraggableObject>> grown = Picked(hole);
+        ASSERT_EQ(grown.size(), 1u) << "round " << round;
+        int pictures = 0;
+        bool inPlace = false;
+        for (Ref<Engine::SpriteRenderer>& slot : hole.flowers) {
+            pictures += slot->Enabled() && slot->GetSprite() ? 1 : 0;
+            if (slot->Enabled())
+                inPlace = std::abs(grown[0]->WorldPositionY() - slot->GetTransform().Position().y) < 1e-3f;
+        }
+        EXPECT_EQ(pictures, 0) << "round " << round << ": a flower picture is left with nothing to pick";
+        EXPECT_TRUE(inPlace) << "round " << round << ": the flower stays hidden below the bed";
+    }
 }
 
 } // namespace Mirrowen::Extensions::Testing
