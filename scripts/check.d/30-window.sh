@@ -57,15 +57,18 @@ expect_clean_exit() {
 }
 
 start
-# The toy car stands on the entrance's floor, its body at (675, 550) in an 800 x 600 window once the boot has given
-# way to the house. A press lifts it and the finger carries it up in front of the window, off its place.
+# The game opens on the front of the house; once the intro's camera has come down, the green button at the bottom
+# (400, 491) leads into the entrance, where the toy car stands on the floor, its body at (675, 550) in an 800 x 600
+# window. A press lifts it and the finger carries it up in front of the window, off its place.
 red() { # picture x y width height: whether a tenth of the area is the car's red
     convert "$1" -crop "$4x$5+$2+$3" -fx "(r > 0.7 && g < 0.59) ? 1 : 0" -format "%[fx:mean > 0.1]" info: | grep -q 1
 }
-for _ in $(seq 60); do
+sleep 6
+for _ in $(seq 20); do
     import -window "$window" "$work/before.png"
     red "$work/before.png" 665 545 20 10 && break
-    sleep 0.25
+    xdotool mousemove --window "$window" 400 491 click 1
+    sleep 1.5
 done
 red "$work/before.png" 665 545 20 10 || { echo "the house with its toy car did not appear" >&2; exit 1; }
 xdotool mousemove --window "$window" 675 550 mousedown 1
