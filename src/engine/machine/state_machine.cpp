@@ -10,7 +10,7 @@
 namespace Mirrowen::Engine {
 
 MW_REGISTER(StateMachine, Behaviour) {
-    MW_FIELDS(StateMachine, machineName, startState, variables, states, anyState)
+    MW_FIELDS(StateMachine, machineName, startState, variables, states, anyState, keepState, keptState)
     type.Event<&StateMachine::StateEntered>("StateEntered");
     type.Operation<&StateMachine::SendEvent>("SendEvent");
 }
@@ -101,7 +101,9 @@ void StateMachine::Begin() {
             Guarded(a.Get(), "Reset", [&] { a->Reset(); });
         }
     int start = 0;
-    if (!startState.empty()) {
+    if (const MachineState* kept = keepState && !keptState.empty() ? FindState(keptState) : nullptr)
+        start = static_cast<int>(kept - states.data());
+    else if (!startState.empty()) {
         const MachineState* s = FindState(startState);
         if (s)
             start = static_cast<int>(s - states.data());
@@ -119,6 +121,7 @@ void StateMachine::Stop() {
     queue_.clear();
     ExitCurrent();
     current_ = -1;
+    keptState.clear();
     active_.clear();
     queue_.clear();
     stopping_ = false;
@@ -216,6 +219,8 @@ void StateMachine::ExitCurrent() {
 
 void StateMachine::Enter(int state) {
     current_ = state;
+    if (keepState)
+        keptState = states[state].name;
     const std::uint32_t serial = ++serial_;
     doneSent_ = false;
     active_ = ActionsOf(states[state].name);

@@ -9,6 +9,8 @@
 // The machine starts in `startState` (the first state when empty) at its start, or earlier when code sends it an
 // event or forces a state. Disabling or deactivating leaves the current state; re-enabling restarts from the start
 // state. Variables keep their values across restarts; they are registered data, so copies and saves take them.
+// A machine with `keepState` also lets copies and saves take the state it is in: a door left open comes back open,
+// its open state entered again so that what the state shows (a scale, a picture switched on) is shown again.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +39,8 @@ public:
     std::vector<MachineVariable> variables;
     std::vector<MachineState> states;
     std::vector<MachineTransition> anyState; // transitions taken from whichever state is active
+    bool keepState = false; // a copy or a restored save starts in the state the original was in, not `startState`
+    std::string keptState;  // with `keepState`, the active state, kept for copies and saves; empty while stopped
 
     // A machine on this object by machine name; an empty name takes the first.
     static Ref<StateMachine> Find(const SceneObject& object, std::string_view name = {});

@@ -404,6 +404,60 @@ TEST_F(Machines, ACloneCopiesVariablesStatesAndActions) {
     EXPECT_EQ(m.ActiveStateName(), "Off");
 }
 
+// A door that narrows as it swings open and shows its open picture: a copy of a machine that keeps its state (as a
+// saved room is restored) comes back as the original was left, showing what the state shows; one that does not,
+// and a kept machine that was stopped, start in the start state.
+TEST_F(Machines, AKeptStateComesBackInACopy) {
+    struct Case {
+        bool keep, open, stopFirst;
+        const char* state;
+        float width;
+    };
+    for (const Case c : {Case{true, true, false, "Open", 0.4f}, Case{true, false, false, "Closed", 1},
+                         Case{false, true, false, "Closed", 1}, Case{true, true, true, "Closed", 1}}) {
+        auto& o = Make("Door");
+        auto& picture = Make("Open picture", &o);
+        picture.SetActive(false);
+        auto& m = Build(o, {State("Closed", {{"Tap", "Open"}}), State("Open", {{"Tap", "Closed"}})});
+        m.startState = "Closed";
+        m.keepState = c.keep;
+        for (const auto& [state, width] : {std::pair{"Open", 0.4f}, std::pair{"Closed", 1.0f}}) {
+            auto& scale = o.Add<ScaleAction>();
+            scale.state = state;
+            scale.to = {width, 1, 1};
+            scale.seconds = 0.15f;
+        }
+        auto& show = o.Add<ActivateAction>();
+        show.state = "Open";
+        show.target = &picture;
+        show.active = true;
+        show.undoOnExit = true;
+        o.SetActive(true);
+        Frames(1);
+        if (c.open)
+            m.SendEvent("Tap");
+        RunFor(0.3f);
+        if (c.stopFirst) {
+            o.SetActive(false);
+            o.SetActive(true);
+            RunFor(0.3f);
+        }
+        SceneObject* copy = SceneObject::Instantiate(o);
+        RunFor(0.3f);
+        Ref<StateMachine> cm = StateMachine::Find(*copy);
+        ASSERT_TRUE(cm);
+        const std::string what =
+            std::string(c.state) + (c.keep ? " kept" : " not kept") + (c.stopFirst ? " stopped" : "");
+        EXPECT_EQ(cm->ActiveStateName(), c.state) << what;
+        EXPECT_NEAR(copy->GetTransform().LocalScale().x, c.width, 1e-4f) << what;
+        if (c.keep) {
+            EXPECT_EQ(copy->GetTransform().Child(0)->Owner().ActiveSelf(), std::string(c.state) == "Open") << what;
+        }
+        cm->SendEvent("Tap"); // and it goes on from there
+        EXPECT_EQ(cm->ActiveStateName(), std::string(c.state) == "Open" ? "Closed" : "Open") << what;
+    }
+}
+
 TEST_F(Machines, TheCheckReportsNamesThatDoNotResolve) {
     auto& o = Make("Cup");
     o.Add<Counter>();
