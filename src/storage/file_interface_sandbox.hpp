@@ -53,7 +53,14 @@ public:
     std::vector<std::string> GetDirectories(const std::string& path, const std::optional<std::string>& filter,
                                             SearchOption option) override;
     std::string TypeName() const override { return "FileInterfaceSandbox"; }
-    std::string ToString() const override { return TypeName() + "(" + wrapped_->ToString() + ")"; }
+    std::string ToString() const override {
+        // Appended step by step: gcc 12 at -O2 warns falsely (-Warray-bounds) on the chained operator+ here.
+        std::string s = TypeName();
+        s += '(';
+        s += wrapped_->ToString();
+        s += ')';
+        return s;
+    }
 
     // Commits every staged change, or fails. It fails before touching the wrapped storage when a staged stream
     // had a failed write. After a failure the wrapped storage shows the old state, or a journal that Recover

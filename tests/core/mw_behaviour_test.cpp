@@ -20,9 +20,12 @@ public:
     void ReleaseBeforeDestroy() override { log.push_back("released"); }
     void Seen(Ref<MWBehaviour> sender) {
         const Engine::Vec3 s = sender->GetTransform().LocalScale();
-        log.push_back(std::string("destroy event, parent ") + (sender->GetTransform().Parent() ? "kept" : "none") +
-                      ", scale " + std::to_string(static_cast<int>(s.x)) + "," + std::to_string(static_cast<int>(s.y)) +
-                      ", active " + (sender->Owner().ActiveSelf() ? "yes" : "no"));
+        std::string line = "destroy event, parent ";
+        line += sender->GetTransform().Parent() ? "kept" : "none";
+        line += ", scale " + std::to_string(static_cast<int>(s.x)) + "," + std::to_string(static_cast<int>(s.y));
+        line += ", active ";
+        line += sender->Owner().ActiveSelf() ? "yes" : "no";
+        log.push_back(line);
     }
 };
 MW_COMPONENT(Holder, MWBehaviour);

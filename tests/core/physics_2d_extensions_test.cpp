@@ -8,6 +8,7 @@
 namespace Mirrowen::Core {
 namespace {
 
+using Engine::Ref;
 using Engine::Vec2;
 
 struct Containment : Mirrowen::Testing::WorldTest {

@@ -9,6 +9,8 @@
 namespace Mirrowen::Menus::Testing {
 namespace {
 
+using Engine::Ref;
+
 struct Canvases : Mirrowen::Testing::WorldTest {
     UIPopUpMessage* message = nullptr;
     UIPopup* reward = nullptr;

@@ -11,6 +11,8 @@
 namespace Mirrowen::Menus::Testing {
 namespace {
 
+using Engine::Ref;
+
 struct CoreDownload : Mirrowen::Testing::WorldTest {
     UICoreDownloadPopUp* popUp = nullptr;
     UIMathBoard* gate = nullptr;

@@ -13,6 +13,8 @@
 namespace Mirrowen::Menus::Testing {
 namespace {
 
+using Engine::Ref;
+
 class CountingStore final : public InAppRating {
 public:
     explicit CountingStore(int& requests) : requests_(requests) {}

@@ -14,6 +14,8 @@
 namespace Mirrowen::Menus::Testing {
 namespace {
 
+using Engine::Ref;
+
 // It draws from the game's generator, which lives with the world.
 using Drawing = Mirrowen::Testing::WorldTest;
 

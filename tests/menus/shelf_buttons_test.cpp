@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "menus/shelf/shelf_buttons.hpp"
 #include "menus/shelf_fixture.hpp"
 

@@ -83,7 +83,7 @@ Engine::SceneObject* FindByPathEnd(Game& game, std::string_view path, std::strin
     // Rooms often hold things of one name (a lamp in each): of several, the one in the room in view is meant.
     const Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get();
     const Core::RoomInformations* current = cameras ? cameras->CurrentRoom() : nullptr;
-    Ref<Core::MWRoom> room;
+    Engine::Ref<Core::MWRoom> room;
     if (current && found.size() > 1 &&
         Core::MWRoom::TryGet(room, [&](const Core::MWRoom& r) { return r.RoomTag.RoomName == current->RoomName; })) {
         std::vector<Engine::SceneObject*> inView;

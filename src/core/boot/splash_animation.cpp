@@ -1,6 +1,7 @@
 #include "core/boot/splash_animation.hpp"
 
 #include "engine/object/scene_object.hpp"
+#include "engine/object/world.hpp"
 
 namespace Mirrowen::Core {
 

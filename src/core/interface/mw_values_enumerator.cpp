@@ -1,4 +1,5 @@
 #include "core/interface/mw_values_enumerator.hpp"
+#include "engine/object/scene_object.hpp"
 
 #include <algorithm>
 

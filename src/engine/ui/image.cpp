@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/object/scene_object.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/ui/rect_transform.hpp"
 

@@ -9,6 +9,7 @@
 
 #include "engine/math/vec.hpp"
 #include "engine/object/component.hpp"
+#include "engine/object/transform.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/routine.hpp"
 #include "extensions/characters/character_kinds.hpp"

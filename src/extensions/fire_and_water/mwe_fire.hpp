@@ -19,6 +19,9 @@ class MWAudioController;
 
 namespace Mirrowen::Extensions {
 
+using Core::MWBehaviour;
+using Engine::Ref;
+
 class MWEFire : public MWBehaviour {
 public:
     Delegate OnFireEnd;   // once per flame that goes out, with the fire as sender

@@ -5,6 +5,7 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sound/mw_sound_manager.hpp"
 #include "engine/math/random.hpp"
+#include "engine/object/world.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"

@@ -9,6 +9,7 @@
 
 #include "core/clicking/mw_interactive.hpp"
 #include "core/objects/r_component.hpp"
+#include "core/tags/mw_socket_tag.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/reflect/register.hpp"

@@ -13,6 +13,8 @@ class MWAudioController;
 
 namespace Mirrowen::Extensions {
 
+using Core::MWHovering;
+
 class MWEThermometer : public MWEOnHoverUpAttach {
 public:
     Ref<Engine::AudioClip> increaseTempSound, decreaseTempSound;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/object/scene_object.hpp"
 #include "engine/render/material.hpp"
 
 namespace Mirrowen::Extensions {

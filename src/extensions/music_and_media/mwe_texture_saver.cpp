@@ -3,6 +3,7 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
 #include "core/objects/sharing_hooks.hpp"
+#include "engine/object/world.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -1,5 +1,6 @@
 // Ties an item's stacking to a socket of its own: a cup holding a spoon does not stack, and a cup inside a pile
 // takes nothing into its socket.
+#include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/r_component.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/physics/rigidbody_2d.hpp"

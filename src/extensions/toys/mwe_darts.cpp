@@ -4,6 +4,7 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/physics/mw_physics.hpp"
+#include "core/sockets/mw_socket.hpp"
 #include "extensions/mechanisms/point_test.hpp"
 
 namespace Mirrowen::Extensions {

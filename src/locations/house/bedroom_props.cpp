@@ -1,6 +1,7 @@
 #include "locations/house/bedroom_props.hpp"
 
 #include "core/clicking/mw_clickable_object.hpp"
+#include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "core/sound/mw_sound_manager.hpp"

@@ -1,6 +1,7 @@
 #include "locations/house/fridge_doors.hpp"
 
 #include "core/clicking/mw_clickable_object.hpp"
+#include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"

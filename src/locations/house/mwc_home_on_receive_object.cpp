@@ -1,5 +1,6 @@
 #include "locations/house/mwc_home_on_receive_object.hpp"
 
+#include "core/objects/mw_draggable_object.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/math/random.hpp"
 #include "engine/particles/particle_system.hpp"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/clicking/mw_clickable_object.hpp"
+#include "core/objects/mw_draggable_object.hpp"
 #include "core/runtime/game_services.hpp"
 #include "core/scenes/build_scenes.hpp"
 #include "core/sockets/mw_socket.hpp"

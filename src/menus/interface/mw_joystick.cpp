@@ -2,6 +2,9 @@
 
 #include "engine/input/input.hpp"
 #include "engine/math/scalar.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/object/transform.hpp"
+#include "engine/time/clock.hpp"
 #include "engine/ui/canvas.hpp"
 
 namespace Mirrowen::Menus {

@@ -5,6 +5,7 @@
 #include "core/platform/fennick_utils.hpp"
 #include "core/sound/mw_sound_manager.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/object/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/tween/tween.hpp"
 
@@ -12,6 +13,7 @@ namespace Mirrowen::Menus {
 
 using Engine::Ease;
 using Engine::Tween;
+using Engine::Vec3;
 
 MW_COMPONENT(MWEAfterLoadCameraAnimation, MWBehaviour, _mainCamera, _animationCamera, _resetButton, _homeItem,
              _charactersItem, _logo, _tree, _charactersFinalY, _houseFinalY, _playButton);

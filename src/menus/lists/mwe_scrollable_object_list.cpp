@@ -9,6 +9,7 @@
 #include "engine/log/log.hpp"
 #include "engine/math/random.hpp"
 #include "engine/math/scalar.hpp"
+#include "engine/object/world.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 

@@ -2,6 +2,8 @@
 
 #include "engine/device/device.hpp"
 #include "engine/log/log.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/object/transform.hpp"
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
 #include "menus/widgets/parental_gate.hpp"

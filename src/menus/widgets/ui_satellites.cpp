@@ -1,6 +1,7 @@
 #include "menus/widgets/ui_satellites.hpp"
 
 #include "engine/object/scene_object.hpp"
+#include "engine/object/world.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas.hpp"
 

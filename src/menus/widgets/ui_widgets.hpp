@@ -6,6 +6,7 @@
 
 #include "engine/object/component.hpp"
 #include "engine/object/event.hpp"
+#include "engine/object/scene_object.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/ui/pointer_events.hpp"
 

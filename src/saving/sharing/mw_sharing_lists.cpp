@@ -1,6 +1,7 @@
 // The lists of held objects, the restore folders and the reset.
 #include <chrono>
 
+#include "core/objects/shared_character.hpp"
 #include "core/runtime/save_folder_name_behaviour.hpp"
 #include "core/sharing/share_information.hpp"
 #include "engine/log/log.hpp"

@@ -20,6 +20,7 @@
 
 #include "engine/log/log.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/reflect/register.hpp"
 #include "serialization/objects/fields_serializer.hpp"
 #include "serialization/objects/member_adder.hpp"
 #include "serialization/trees/object_ref_provider.hpp"

@@ -10,6 +10,7 @@
 #include "core/singletons/manager_singleton.hpp"
 #include "engine/device/device.hpp"
 #include "engine/reflect/register.hpp"
+#include "engine/render/sprite_renderer.hpp"
 
 namespace Mirrowen::Core {
 

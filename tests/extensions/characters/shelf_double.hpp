@@ -13,6 +13,8 @@
 
 namespace Mirrowen::Extensions::Testing {
 
+using Engine::Ref;
+
 class ShelfDouble : public Core::MWBehaviour, public Core::IBottomMenu {
 public:
     static constexpr float RowY = -2, Spacing = 2;

@@ -163,7 +163,7 @@ TEST_F(LegCasts, ACastIsDrawnWithTheShoes) {
 TEST_F(LegCasts, TheBandageWearsOnlyTheLookOfItsSocket) {
     auto& bandage = *Thing("Bandage").Get<MWEPolyInteractive>();
     auto& cast = *Thing("Bandage").Get<MWELegCast>();
-    auto shows = [&](const char* look) { return Find(std::string("Bandage/Sprites/") + look).ActiveSelf(); };
+    auto shows = [&](const char* look) { return Find(std::string("Bandage/Sprites/").append(look)).ActiveSelf(); };
     const auto bandageAt = [&]() -> Engine::SceneObject& { return Thing("Bandage"); };
     EXPECT_TRUE(shows("Roll"));
     EXPECT_FALSE(cast.Enabled()) << "lying about, no look's behaviour runs";

@@ -29,8 +29,8 @@ TEST_F(HouseTest, TapsRunTheNextStateStartingWithTheSecond) {
   layer: 8
   BoxCollider2D: {size: [1.5, 1.5], isTrigger: true}
   MWClickableObject: {actAsBackground: false}
-  MWCHomeClickAnimator: {state: [a, b, c]})") +
-         ThreeStates);
+  MWCHomeClickAnimator: {state: [a, b, c]})")
+             .append(ThreeStates));
     auto& anim = Component<Engine::Animator>("Toy");
     std::string seen;
     for (int i = 0; i < 4; ++i) {
@@ -46,11 +46,12 @@ TEST_F(HouseTest, ASeatShowsItsPoseWhileItHoldsSomethingButNotInASave) {
   at: [0, 0]
   use: toys/socket
   with: {id: 9701, tag: Living\Bench, size: [2, 1]}
-  MWCHomeOnSitAnimation: {socket: ., animator: ., stateName: a})") +
-         ThreeStates + R"(
+  MWCHomeOnSitAnimation: {socket: ., animator: ., stateName: a})")
+             .append(ThreeStates)
+             .append(R"(
 - {name: Ball, use: toys/draggable, at: [-4, -3.4],
    with: {id: 9702, picture: "emoji:⚽", tags: [{socketTag: {name: Living\Bench}}]}}
-)");
+)"));
     auto& anim = Component<Engine::Animator>("Bench");
     Carry(Thing("Ball").WorldPosition(), {0, 0});
     ASSERT_TRUE(Thing("Ball").CurrentSocketParent());

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/log/log.hpp"
 #include "engine/physics/box2d/physics_world_2d.hpp"
 
 namespace Mirrowen::Engine {

@@ -6,6 +6,7 @@
 #include "engine/log/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
+#include "engine/object/world.hpp"
 #include "engine/physics/box2d/step_lists.hpp"
 #include "engine/physics/joint_2d.hpp"
 #include "engine/time/clock.hpp"
