@@ -1,7 +1,9 @@
-// The main of every test program: quiet logs unless asked, then GoogleTest.
+// The main of every test program: quiet logs unless asked, a data folder of its own, then GoogleTest.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "engine/log/log.hpp"
 
@@ -9,5 +11,18 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (!std::getenv("MW_VERBOSE"))
         Mirrowen::Engine::SetConsoleLogLevel(Mirrowen::Engine::LogLevel::Warning);
-    return RUN_ALL_TESTS();
+    // Tests run side by side, each in a process of its own: none may write the user's preferences and saves, or
+    // another test's.
+    std::string folder = (std::filesystem::temp_directory_path() / "mirrowen-test-XXXXXX").string();
+    const bool own = mkdtemp(folder.data()) != nullptr;
+    if (own) {
+        setenv("XDG_DATA_HOME", folder.c_str(), 1);
+        setenv("XDG_CACHE_HOME", folder.c_str(), 1);
+    }
+    const int result = RUN_ALL_TESTS();
+    if (own) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    return result;
 }
