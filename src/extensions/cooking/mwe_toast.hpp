@@ -52,6 +52,7 @@ public:
     void PlayAnimation();
     // The pop-up's event: every slice inside is toasted and can be taken again.
     void ChangeStates();
+    // Called by the pop-up animation's last event; the toaster makes no sound of its own there.
     void PlayOffSound() {}
     bool IsWaiting() const;
     // Whether a slice is in one of its slots.

@@ -57,6 +57,7 @@ private:
     void HandleSwitch(Ref<MWBehaviour> sender, Engine::Vec2 position);
     void HandleWaterEnter(Ref<MWBehaviour> sender, Ref<Core::MWSocket> socket);
     void HandleWaterLeave(Ref<MWBehaviour> sender, Ref<Core::MWSocket> socket);
+    // A press on the duck itself does nothing: its switch turns it on and off.
     void HandleDown(Ref<MWBehaviour>, Engine::Vec2) {}
     void Switch();
     void PlaySwitch(const char* state);
