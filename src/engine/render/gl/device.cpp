@@ -160,6 +160,24 @@ GLuint Upload(const Texture* t) {
     return id;
 }
 
+// The off-screen context is put away before the process ends, so that the driver's threads are gone before
+// anything else at exit (the leak checker of test builds among them) walks the threads still running.
+bool videoStartedHere = false;
+
+void ReleaseOffscreen() {
+    State& s = S();
+    if (s.ownWindow && s.context) {
+        SDL_GL_DeleteContext(s.context);
+        SDL_DestroyWindow(s.window);
+        s.context = nullptr;
+        s.window = nullptr;
+        s.ok = false; // nothing draws after this; a late draw finds no context and does nothing
+    }
+    if (videoStartedHere)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoStartedHere = false;
+}
+
 bool MakeOffscreen() {
     // Without a display SDL's off-screen driver gives a real GL context (Mesa's software driver).
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
@@ -169,7 +187,10 @@ bool MakeOffscreen() {
             LogError("no drawing context: {}", SDL_GetError());
             return false;
         }
+        videoStartedHere = true;
     }
+    static const bool releasedAtExit = std::atexit(ReleaseOffscreen) == 0;
+    (void)releasedAtExit;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
