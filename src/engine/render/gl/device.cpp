@@ -160,26 +160,12 @@ GLuint Upload(const Texture* t) {
     return id;
 }
 
-// The off-screen context is put away before the process ends, so that the driver's threads are gone before
-// anything else at exit (the leak checker of test builds among them) walks the threads still running.
-bool videoStartedHere = false;
-
-void ReleaseOffscreen() {
-    State& s = S();
-    if (s.ownWindow && s.context) {
-        SDL_GL_DeleteContext(s.context);
-        SDL_DestroyWindow(s.window);
-        s.context = nullptr;
-        s.window = nullptr;
-        s.ok = false; // nothing draws after this; a late draw finds no context and does nothing
-    }
-    if (videoStartedHere)
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    videoStartedHere = false;
-}
-
 bool MakeOffscreen() {
-    // Without a display SDL's off-screen driver gives a real GL context (Mesa's software driver).
+    // Without a display SDL's off-screen driver gives a real GL context (Mesa's software driver). Its pictures are
+    // small and drawn now and then, so the software driver draws them on the calling thread instead of starting a
+    // thread per core that would idle to the end of the process (where the test builds' leak checker must stop
+    // every thread still running, and now and then fails at it). Whoever sets the driver's thread count keeps it.
+    setenv("LP_NUM_THREADS", "0", 0);
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (!std::getenv("SDL_VIDEODRIVER"))
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -187,10 +173,7 @@ bool MakeOffscreen() {
             LogError("no drawing context: {}", SDL_GetError());
             return false;
         }
-        videoStartedHere = true;
     }
-    static const bool releasedAtExit = std::atexit(ReleaseOffscreen) == 0;
-    (void)releasedAtExit;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
