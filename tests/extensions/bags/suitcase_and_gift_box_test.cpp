@@ -176,6 +176,21 @@ TEST_F(Containers, AGiftBoxSwallowsAThingAndThrowsItOutWhenOpened) {
     EXPECT_FALSE(box->IsAnimating());
 }
 
+TEST_F(Containers, AGiftBoxWhoseInsideIsSwitchedOffKeepsAnsweringItsLid) {
+    Core::MWDraggableObject& ball = D("Ball");
+    const Vec2 lid = box->click->WorldPosition();
+    Carry(ball.WorldPosition(), box->socket->WorldPosition());
+    ASSERT_TRUE(box->socket->Contains(ball));
+    box->socket->Owner().SetActive(false);
+    Tap(lid);
+    RunFor(1.5f);
+    ASSERT_TRUE(box->IsOpen());
+    EXPECT_FALSE(box->IsAnimating()) << "nothing could come out, and nothing is under way";
+    Tap(lid);
+    RunFor(1.5f);
+    EXPECT_FALSE(box->IsOpen()) << "the lid still closes";
+}
+
 TEST_F(Containers, GiftBoxesAndSuitcasesKeepEachOtherOut) {
     TapSuitcase();
     Carry(box->WorldPosition() + Vec2{0, 0.3f}, Inside());
