@@ -1,5 +1,6 @@
 #include "engine/scene/scene_reader.hpp"
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 
@@ -134,8 +135,10 @@ struct SceneReader::Impl {
 
     void Reference(const TextNode& node, const ValueType& type, RefBase& at, const ValuePlace& place) {
         const std::string& text = node.text;
-        const bool path =
-            text == "." || text == ".." || text.starts_with("./") || text.starts_with("../") || text.starts_with("/");
+        // `path#Class[n]` picks one component of several on the object; the selector does not count as the path.
+        const std::string_view object = std::string_view(text).substr(0, text.find('#'));
+        const bool path = object == "." || object == ".." || object.starts_with("./") || object.starts_with("../") ||
+                          object.starts_with("/");
         if (path) {
             if (!current) {
                 Issue(node, place.Text() + ": a data asset cannot refer to an object (" + text + ")");
@@ -551,14 +554,18 @@ struct SceneReader::Impl {
             where.file = r.file;
             where.line = r.line;
             std::string nearest;
-            SceneObject* o = FindPath(r.from, r.path, nearest);
+            const std::size_t hash = r.path.find('#');
+            const std::string objectPath = r.path.substr(0, hash);
+            SceneObject* o = FindPath(r.from, objectPath, nearest);
             if (!o) {
-                Issue(where, "no object " + r.path + (nearest.empty() ? "" : " (nearest: " + nearest + ")"));
+                Issue(where, "no object " + objectPath + (nearest.empty() ? "" : " (nearest: " + nearest + ")"));
                 continue;
             }
             const TypeInfo* target = r.type->target ? r.type->target() : nullptr;
             if (!target) {
                 Issue(where, r.where + ": refers to a type that is not registered");
+            } else if (hash != std::string::npos) {
+                SelectComponent(r, where, *o, *target, objectPath, r.path.substr(hash + 1));
             } else if (target->IsA<SceneObject>()) {
                 *r.at = RefBase(o);
             } else if (Component* c = o->Get(*target)) {
@@ -568,6 +575,46 @@ struct SceneReader::Impl {
             }
         }
         refs.clear();
+    }
+
+    // The selector after a path's `#`: `Class` is the first component of that class on the object, `Class[n]` the
+    // one n places after it, counting only components of that class, in the order the object lists them.
+    void SelectComponent(PendingRef& r, const TextNode& where, SceneObject& o, const TypeInfo& target,
+                         const std::string& objectPath, std::string_view selector) {
+        std::string_view name = selector;
+        std::size_t index = 0;
+        if (const auto open = selector.find('['); open != std::string_view::npos) {
+            name = selector.substr(0, open);
+            const std::string_view digits = selector.substr(open + 1, selector.size() - open - 2);
+            const bool wellFormed =
+                selector.ends_with(']') && !digits.empty() &&
+                std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+            if (!wellFormed) {
+                Issue(where, r.where + ": " + r.path + ": expected #Class or #Class[n] after the path");
+                return;
+            }
+            index = static_cast<std::size_t>(std::stoul(std::string(digits)));
+        }
+        TextNode key;
+        key.text = std::string(name);
+        const TypeInfo* kind = FindClass(key);
+        if (!kind) {
+            const std::string near = TypeRegistry::Get().Nearest(key.text, TypeKind::Component);
+            Issue(where, r.where + ": unknown class " + key.text + (near.empty() ? "" : " (nearest: " + near + ")"));
+            return;
+        }
+        if (!kind->IsA(target) || target.IsA<SceneObject>()) {
+            Issue(where, r.where + ": " + key.text + " is not a " + target.Name());
+            return;
+        }
+        std::size_t seen = 0;
+        for (Component* c : o.Components())
+            if (!c->IsDestroyed() && c->Type().IsA(*kind) && seen++ == index) {
+                *r.at = RefBase(c);
+                return;
+            }
+        Issue(where, r.where + ": " + objectPath + " has " + std::to_string(seen) + " " + key.text + ", not [" +
+                         std::to_string(index) + "]");
     }
 
     Built BuildAll(const TextNode& root, Scene* into) {

@@ -2,6 +2,8 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
+#include "core/objects/sharing_hooks.hpp"
+#include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/particles/particle_system_renderer.hpp"
@@ -14,6 +16,7 @@
 namespace Mirrowen::Extensions {
 
 void MWECookHam::WhenStarted() {
+    Core::MWSharingHooks::onBeforeSave.Add<&MWECookHam::BeforeSave>(this);
     if (firePlace)
         firePlace->OnReceivedObject.Add<&MWECookHam::FirePlaceReiceve>(this);
     if (hamPlace) {
@@ -61,6 +64,7 @@ void MWECookHam::FirePlaceReiceve(Ref<MWBehaviour>, Ref<Core::MWDraggableObject>
         received->DestroyMe();
         if (bringer)
             bringer->Empty();
+        SwitchOffWhileAway(received);
     }
     if (fire)
         fire->SetLocalPosition({0, 0});
@@ -77,7 +81,51 @@ void MWECookHam::HamPlaceReiceve(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> 
 }
 
 void MWECookHam::HamPlaceRemoved(Ref<MWBehaviour>, Ref<Core::MWDraggableObject>) {
-    Engine::StopAllRoutines(*this);
+    Engine::StopRoutine(*this, "Roast");
+}
+
+void MWECookHam::SwitchOffWhileAway(const Ref<Core::MWDraggableObject>& thing) {
+    // All but the one it stands on: without that it would fall through its place while it waits there.
+    const Ref<Core::MWPhysics> physics = thing->Physics();
+    const Ref<Engine::Collider2D> foot = physics ? physics->SupportCollider() : nullptr;
+    Away a{thing, {}};
+    for (const Ref<Engine::BoxCollider2D>& box : thing->Owner().GetAllInChildren<Engine::BoxCollider2D>(true))
+        if (box->Enabled() && box.Get() != foot.Get()) {
+            box->SetEnabled(false);
+            a.boxes.push_back(box);
+        }
+    away.push_back(std::move(a));
+    if (away.size() == 1)
+        Engine::StartRoutine(*this, YBackInView(), "BackInView");
+}
+
+void MWECookHam::SwitchOnWhatIsBack(bool all) {
+    std::erase_if(away, [all](const Away& a) {
+        // The pool gives a thing its touch back once it has grown back into view.
+        if (!all && a.thing && !a.thing->Touchable())
+            return false;
+        for (const Ref<Engine::BoxCollider2D>& box : a.boxes)
+            if (box)
+                box->SetEnabled(true);
+        return true;
+    });
+}
+
+Engine::Routine MWECookHam::YBackInView() {
+    while (!away.empty()) {
+        co_await Engine::NextFrame();
+        SwitchOnWhatIsBack(false);
+    }
+}
+
+void MWECookHam::WhenDestroyed() {
+    Core::MWSharingHooks::onBeforeSave.Remove<&MWECookHam::BeforeSave>(this);
+    if (firePlace)
+        firePlace->OnReceivedObject.Remove<&MWECookHam::FirePlaceReiceve>(this);
+    if (hamPlace) {
+        hamPlace->OnReceivedObject.Remove<&MWECookHam::HamPlaceReiceve>(this);
+        hamPlace->OnRemovedObject.Remove<&MWECookHam::HamPlaceRemoved>(this);
+    }
 }
 
 void MWECookHam::Roast(Ref<Core::MWDraggableObject> ham) {

@@ -3,7 +3,10 @@
 // wood thrown in flares up; a quarter of a minute later the fire has burnt down and goes back to the plank.
 #pragma once
 
+#include <vector>
+
 #include "core/objects/mw_behaviour.hpp"
+#include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/routine.hpp"
 
@@ -29,6 +32,7 @@ public:
 
 protected:
     void WhenStarted() override;
+    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWECookHam);
@@ -39,6 +43,18 @@ private:
     void ShowFlames();
     void Roast(Ref<Core::MWDraggableObject> ham);
     Engine::Routine YRoast(Ref<Core::MWDraggableObject> ham);
+    // What the stones refuse goes home and waits there hidden before it grows back into view: until then none of its
+    // boxes may take a thing or a finger. They come back on as it does, or at a save, which shows it whole.
+    void SwitchOffWhileAway(const Ref<Core::MWDraggableObject>& thing);
+    void SwitchOnWhatIsBack(bool all);
+    void BeforeSave() { SwitchOnWhatIsBack(true); }
+    Engine::Routine YBackInView();
+
+    struct Away {
+        Ref<Core::MWDraggableObject> thing;
+        std::vector<Ref<Engine::BoxCollider2D>> boxes; // those that were on
+    };
+    std::vector<Away> away;
 };
 
 } // namespace Mirrowen::Extensions

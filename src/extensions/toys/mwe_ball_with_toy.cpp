@@ -9,6 +9,7 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/timed_calls.hpp"
+#include "extensions/bags/mwe_scanned_suitcase.hpp"
 #include "extensions/effects/mwe_fade_object.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
 
@@ -75,9 +76,9 @@ void MWEBallWithToy::SetToToy() {
 }
 
 void MWEBallWithToy::FitColliders() {
-    if (!physics)
+    // A capsule packed into a suitcase has its boxes as the suitcase set them; the suitcase gives them back.
+    if (!physics || GetInParent<MWEScannedSuitcase>(true))
         return;
-    // A capsule packed into a suitcase keeps the colliders the suitcase gave it; no suitcase kind exists yet.
     const Ref<Engine::Collider2D> drag = physics->DraggableCollider();
     const Ref<Engine::Collider2D> support = physics->SupportCollider();
     if (drag && drag->Enabled() && support && support->Enabled()) {

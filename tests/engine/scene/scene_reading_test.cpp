@@ -124,6 +124,37 @@ TEST_F(SceneReading, ReferencesInsideFromTheRootAndForward) {
     EXPECT_EQ(glow.other.Get(), &lamp);
 }
 
+TEST_F(SceneReading, OneComponentOfSeveralIsNamedByItsPlaceAmongItsClass) {
+    LoadScene(R"(
+- name: Lamp
+  Marker: {}
+  Sample:
+    - {count: 0, other: "/Switch#Sample[2]"}
+    - {count: 1, other: ".#Sample"}
+    - {count: 2}
+  children:
+    - {name: Glow, Sample: {other: "..#Sample[1]"}}
+- name: Switch
+  Sample: [{count: 10}, {count: 11}, {count: 12, other: "/Lamp#Sample[2]"}]
+)");
+    const auto lamp = Find("Lamp").GetAll<Sample>();
+    const auto button = Find("Switch").GetAll<Sample>();
+    ASSERT_EQ(lamp.size(), 3u);
+    ASSERT_EQ(button.size(), 3u);
+    struct Case {
+        const Sample& from;
+        const Sample* to;
+    };
+    const Case cases[] = {
+        {*lamp[0], button[2].Get()},
+        {*lamp[1], lamp[0].Get()},
+        {*Find("Lamp/Glow").Get<Sample>(), lamp[1].Get()},
+        {*button[2], lamp[2].Get()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.from.other.Get(), c.to) << c.from.count;
+}
+
 TEST_F(SceneReading, TemplatesTakeParametersNestAndAreOverridden) {
     TempContent content;
     content.Write("templates/toys/ball.yaml", R"(
@@ -189,6 +220,14 @@ TEST(SceneMistakes, EachGivesItsPlace) {
                                                                      "/Lamp/Glow)"},
         {"- name: A\n  Sample: {target: ./B}\n  children: [{name: B}]\n- {name: C, Sample: {other: /A/B}}\n",
          "scene.yaml:4: Sample.other: /A/B has no Sample"},
+        {"- name: A\n  Sample: {other: \".#Sample[1]\"}\n", "scene.yaml:2: Sample.other: . has 1 Sample, not [1]"},
+        {"- name: A\n  Sample: {other: \".#Sample[x]\"}\n",
+         "scene.yaml:2: Sample.other: .#Sample[x]: expected #Class or #Class[n] after the path"},
+        {"- name: A\n  Sample: {other: .#Sampel}\n",
+         "scene.yaml:2: Sample.other: unknown class Sampel (nearest: Sample)"},
+        {"- name: A\n  Marker: {}\n  Sample: {other: .#Marker}\n",
+         "scene.yaml:3: Sample.other: Marker is not a Sample"},
+        {"- name: A\n  Sample: {other: \"./B#Sample\"}\n", "scene.yaml:2: no object ./B"},
         {"- name: A\n  Sample: {speed: fast}\n", "scene.yaml:2: Sample.speed: expected a number, got `fast`"},
         {"- name: A\n  Sample: {small: 300}\n",
          "scene.yaml:2: Sample.small: expected a whole number from -128 to 127, got `300`"},

@@ -6,9 +6,11 @@
 #include "core/objects/sharing_hooks.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
+#include "engine/physics/collider_2d.hpp"
 #include "extensions/bags/mwe_mall_gift_box.hpp"
 #include "extensions/bags/mwe_scanned_suitcase.hpp"
 #include "extensions/things_fixture.hpp"
+#include "extensions/toys/mwe_ball_with_toy.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {
@@ -27,7 +29,9 @@ protected:
              "- {name: Gift box, use: bags/gift_box, at: [3.5, -3.4], with: {id: 35203, inside_id: 35204}}\n" +
              Item("Sock 1", -6, 0.3f, 35205) + Item("Sock 2", -5, 0.3f, 35206) + Item("Sock 3", -4, 0.3f, 35207) +
              Item("Sock 4", -3, 0.3f, 35208) + Item("Sock 5", -2, 0.3f, 35209) + Item("Shirt", -1, 1, 35210) +
-             Item("Big cake", 0, 0.5f, 35211, ", tag: BigCake") + Item("Ball", 5.5f, 0.5f, 35212));
+             Item("Big cake", 0, 0.5f, 35211, ", tag: BigCake") + Item("Ball", 5.5f, 0.5f, 35212) +
+             "- {name: Capsule, use: toys/capsule_ball, at: [7, 1], with: {id: 35213, tags: [{socketTag: {name: "
+             "Bags\\Suitcase}}]}}\n");
         suitcase = Find("Suitcase").Get<MWEScannedSuitcase>().Get();
         box = Find("Gift box").Get<MWEMallGiftBox>().Get();
     }
@@ -112,9 +116,40 @@ TEST_F(Containers, CarryingASuitcaseClosesItAndALoadPacksItsThingsAgain) {
     TapSuitcase();
     EXPECT_FALSE(suitcase->Socket()->Contains(D("Sock 3"))) << "and comes out again";
 
+    const auto boxes = suitcase->Owner().GetAll<Engine::BoxCollider2D>();
+    ASSERT_EQ(boxes.size(), 3u);
+    ASSERT_EQ(suitcase->triggerCollider, boxes[2]) << "the luggage check's trigger, not its touch box";
     Hold(Case() + Vec2{0.8f, 0.3f}, Case() + Vec2{1.3f, 0.8f});
     EXPECT_FALSE(suitcase->isOpen) << "carried, it shuts";
+    EXPECT_FALSE(suitcase->triggerCollider->Enabled()) << "carried, the luggage check does not see it";
+    EXPECT_TRUE(boxes[1]->Enabled()) << "but the finger still holds it";
     Release();
+    RunFor(1);
+    EXPECT_TRUE(suitcase->triggerCollider->Enabled()) << "put down, it is seen again";
+}
+
+TEST_F(Containers, ACapsuleLeavesItsBoxesToTheSuitcaseWhileItIsPackedAndFitsThemOnceItIsOut) {
+    Core::MWDraggableObject& capsule = D("Capsule");
+    MWEBallWithToy& ball = *capsule.Get<MWEBallWithToy>();
+    const Ref<Engine::BoxCollider2D> touch = capsule.Physics()->DraggableCollider().As<Engine::BoxCollider2D>();
+    ASSERT_TRUE(touch);
+    RunFor(0.3f); // it fits its boxes to its pictures once it is enabled
+    const Vec2 fitted = touch->Size();
+    const Vec2 given{0.5f, 0.4f}; // anything but its pictures' size
+    TapSuitcase();
+    Pack("Capsule");
+    ASSERT_TRUE(suitcase->Socket()->Contains(capsule));
+    // Packed, its boxes are the suitcase's business even when something has switched them on again.
+    capsule.Physics()->DraggableCollider()->SetEnabled(true);
+    capsule.Physics()->SupportCollider()->SetEnabled(true);
+    touch->SetSize(given);
+    ball.DoAfterLoad();
+    EXPECT_EQ(touch->Size(), given) << "inside a suitcase";
+    TapSuitcase();
+    ASSERT_FALSE(suitcase->Socket()->Contains(capsule));
+    touch->SetSize(given);
+    ball.DoAfterLoad();
+    EXPECT_NEAR(touch->Size().x, fitted.x, 1e-3f) << "out again, it fits its pictures";
 }
 
 TEST_F(Containers, AGiftBoxSwallowsAThingAndThrowsItOutWhenOpened) {
@@ -139,6 +174,21 @@ TEST_F(Containers, AGiftBoxSwallowsAThingAndThrowsItOutWhenOpened) {
     EXPECT_NEAR(ball.Sprites()->Scale().x, 0.1f, 0.01f) << "shrunk into the box";
     EXPECT_FALSE(box->IsOpen());
     EXPECT_FALSE(box->IsAnimating());
+}
+
+TEST_F(Containers, AGiftBoxWhoseInsideIsSwitchedOffKeepsAnsweringItsLid) {
+    Core::MWDraggableObject& ball = D("Ball");
+    const Vec2 lid = box->click->WorldPosition();
+    Carry(ball.WorldPosition(), box->socket->WorldPosition());
+    ASSERT_TRUE(box->socket->Contains(ball));
+    box->socket->Owner().SetActive(false);
+    Tap(lid);
+    RunFor(1.5f);
+    ASSERT_TRUE(box->IsOpen());
+    EXPECT_FALSE(box->IsAnimating()) << "nothing could come out, and nothing is under way";
+    Tap(lid);
+    RunFor(1.5f);
+    EXPECT_FALSE(box->IsOpen()) << "the lid still closes";
 }
 
 TEST_F(Containers, GiftBoxesAndSuitcasesKeepEachOtherOut) {

@@ -6,6 +6,7 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
+#include "engine/physics/collider_2d.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "extensions/characters/mwe_inverse_kinematic.hpp"
 #include "extensions/characters/mwe_parachute_fixer.hpp"
@@ -67,7 +68,11 @@ TEST_F(BodyFit, AParachuteIsWornOpenedLaidDownAndTakenOff) {
     ASSERT_EQ(pack->AccessorySocket().Get(), girl->socketData.accesory.Get());
     EXPECT_EQ(Looks(), "0100");
 
+    const auto boxes = pack->Owner().GetAll<Engine::BoxCollider2D>();
+    ASSERT_EQ(boxes.size(), 2u);
+    ASSERT_EQ(pack->dragCollider.GetTarget<Engine::BoxCollider2D>(), boxes[1]) << "the touch box, not the foot";
     pack->OpenParachute();
+    boxes[1]->SetEnabled(false); // as a jump does while the doll hangs from the canopy
     EXPECT_EQ(Looks(), "0110");
     EXPECT_FALSE(pack->Get<Engine::SortingGroup>()->Enabled()) << "the canopy is sorted on its own";
     pack->LetDownParachute();
@@ -78,6 +83,7 @@ TEST_F(BodyFit, AParachuteIsWornOpenedLaidDownAndTakenOff) {
     Frames(2);
     EXPECT_EQ(Looks(), "1000");
     EXPECT_TRUE(GroupsOn());
+    EXPECT_TRUE(boxes[1]->Enabled()) << "taken off, it can be picked up again";
 }
 
 TEST_F(BodyFit, AParachuteOpenedLooseTurnsOnlyItsOwnSortingOff) {

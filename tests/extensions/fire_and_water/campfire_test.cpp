@@ -3,7 +3,10 @@
 // to the plank.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/objects/mw_draggable_object.hpp"
+#include "core/objects/sharing_hooks.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/physics/collider_2d.hpp"
@@ -106,6 +109,40 @@ TEST_F(Campfire, TheBurningPlankLightsTheCampfireTheHamRoastsAndTheFireBurnsDown
     EXPECT_TRUE(fire->GetTransform().IsChildOf(&plank->GetTransform())) << "the fire goes back to the plank";
     EXPECT_FALSE(plank->isOn);
 }
+
+struct HomeCase {
+    const char* name;
+    bool save; // a save comes while it waits, else it grows back in its own time
+};
+
+class PlankSentHome : public Campfire, public ::testing::WithParamInterface<HomeCase> {};
+
+TEST_P(PlankSentHome, TakesNothingWhileHiddenAndComesBackWholeSoItCanBeLitAgain) {
+    LightThePlank();
+    Bring(*plank, Stones());
+    ASSERT_TRUE(campfire->Burning());
+    const Ref<Engine::BoxCollider2D> place = plank->sock->Get<Engine::BoxCollider2D>();
+    EXPECT_FALSE(place->Enabled()) << "hidden at home, its stick place takes nothing";
+    EXPECT_FALSE(Touchable(plank->Owner()));
+    const float home = plank->WorldPositionY();
+    if (GetParam().save) {
+        Core::MWSharingHooks::onBeforeSave.Raise();
+    } else {
+        for (int i = 0; i < 60 * 32; ++i) { // the pool brings it back into view, as the game manager has it do
+            Frames(1);
+            pools->HandleUpdate();
+        }
+    }
+    EXPECT_NEAR(plank->WorldPositionY(), home, 0.05f) << "it waited where it belongs";
+    EXPECT_TRUE(Touchable(plank->Owner()));
+    EXPECT_TRUE(place->Enabled());
+    LayStick("Stick1", 0);
+    EXPECT_EQ(plank->Sticks(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Returns, PlankSentHome,
+                         ::testing::Values(HomeCase{"GrownBack", false}, HomeCase{"Saved", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Campfire, SplitWoodBurnsOnlyWhileTheFireDoes) {
     auto& wood = *Thing("Firewood").Get<Core::MWDraggableObject>();
