@@ -60,6 +60,9 @@ TEST_F(Fridge, TheMagnetsFollowTheDoorAndTheOuterDoorShutsTheInnerOne) {
     RunFor(0.3f);
     ASSERT_TRUE(InnerOpen());
     Tap({0, 0}); // both shut together
+    ASSERT_TRUE(Find("Outer/Swinging").ActiveSelf());
+    EXPECT_TRUE(Find("Magnet").ActiveSelf()) << "back on the door as it turns";
+    EXPECT_FLOAT_EQ(Find("Magnet").GetTransform().LocalScale().x, 0.3f) << "squeezed while the door turns";
     RunFor(0.3f);
     EXPECT_FALSE(OuterOpen());
     EXPECT_FALSE(InnerOpen());
