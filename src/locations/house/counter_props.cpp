@@ -9,6 +9,7 @@
 #include "core/sockets/mw_socket.hpp"
 #include "core/spawning/mw_constant_spawner.hpp"
 #include "engine/machine/state_machine.hpp"
+#include "engine/object/scene_object.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -89,6 +90,16 @@ void MWCHomeDrawingPreview::SetBackgrounds(Ref<Engine::Sprite> bgSprite, Ref<Eng
     for (auto& r : foregroundSRs)
         if (r)
             r->SetSprite(fgSprite);
+}
+
+void MWCHomeDrawingPreview::SetBackgroundsFrom(Ref<Engine::SceneObject> sample) {
+    if (!sample)
+        return;
+    const std::vector<Ref<Engine::SpriteRenderer>> pictures = sample->GetAllInChildren<Engine::SpriteRenderer>(true);
+    auto picture = [&](std::size_t i) {
+        return i < pictures.size() ? pictures[i]->GetSprite() : Ref<Engine::Sprite>();
+    };
+    SetBackgrounds(picture(0), picture(1));
 }
 
 void MWCHomeDrawingPreview::ResetPreviews() {
@@ -228,6 +239,7 @@ MW_COMPONENT(MWCHomeAddToPlate, Core::MWInteractive, positions, plateTags);
 MW_COMPONENT(MWCHomeCoffeeMaker, MWBehaviour, buttonClickable, coffeePotsocket);
 MW_REGISTER(MWCHomeDrawingPreview, MWBehaviour) {
     MW_FIELDS(MWCHomeDrawingPreview, backgroundSRs, foregroundSRs);
+    type.Operation<&MWCHomeDrawingPreview::SetBackgroundsFrom>("SetBackgrounds");
     type.Operation<&MWCHomeDrawingPreview::ResetPreviews>("ResetPreviews");
 }
 MW_COMPONENT(MWCHomeOnReceiveDrawing, MWBehaviour);

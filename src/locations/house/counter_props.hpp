@@ -60,6 +60,9 @@ public:
     std::vector<Ref<Engine::SpriteRenderer>> backgroundSRs, foregroundSRs;
 
     void SetBackgrounds(Ref<Engine::Sprite> bgSprite, Ref<Engine::Sprite> fgSprite);
+    // The form a scene calls, which passes one argument: a sample whose first picture below it is the background
+    // and whose second is the foreground (a missing one shows none). A picture card on the wall is such a sample.
+    void SetBackgroundsFrom(Ref<Engine::SceneObject> sample);
     void ResetPreviews();
 };
 

@@ -11,10 +11,12 @@ namespace Mirrowen::Locations {
 
 // --- Magnets.
 
+// Only the places' own colliders: what lies in them keeps its own, so food taken out of the fridge is never switched
+// off with the fridge's inside.
 void MWCHomeFridgeMagnets::WhenStarted() {
     for (auto& s : fridgeSockets)
         if (s)
-            for (auto& c : s->GetAllInChildren<Engine::Collider2D>(true))
+            for (auto& c : s->GetAll<Engine::Collider2D>())
                 if (std::find(socketColliders.begin(), socketColliders.end(), c) == socketColliders.end())
                     socketColliders.push_back(c);
 }
@@ -135,7 +137,12 @@ void MWCHomeWallPhoneScreen::PlayAnimation() {
 
 MW_COMPONENT(MWCHomeFridgeMagnets, MWBehaviour, fridgeSockets, magnetSocket, scale);
 MW_COMPONENT(MWCHomeFridgeDoor, MWBehaviour, magnetScript, open);
-MW_COMPONENT(MWCHomeFridgeDoorsHelper, MWBehaviour, innerDoor);
+// The doors' flags are kept with the room, so that a fridge restored with both doors open still shuts them together.
+MW_REGISTER(MWCHomeFridgeDoorsHelper, MWBehaviour) {
+    MW_FIELDS(MWCHomeFridgeDoorsHelper, innerDoor);
+    type.Field<&MWCHomeFridgeDoorsHelper::isOuterDoorOpen>("isOuterDoorOpen").Private();
+    type.Field<&MWCHomeFridgeDoorsHelper::isInnerDoorOpen>("isInnerDoorOpen").Private();
+}
 MW_COMPONENT(MWCHomeWallPhoneScreen, MWBehaviour, rPhoneScreenAnimation);
 
 } // namespace Mirrowen::Locations

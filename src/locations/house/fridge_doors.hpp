@@ -28,7 +28,7 @@ using Engine::Vec2;
 
 class MWCHomeFridgeMagnets : public MWBehaviour {
 public:
-    std::vector<Ref<Engine::SceneObject>> fridgeSockets; // inside, each with a collider
+    std::vector<Ref<Engine::SceneObject>> fridgeSockets; // inside, each with a collider of its own
     std::vector<Ref<Engine::SceneObject>> magnetSocket;  // on the door
     float scale = 0.5f;                                  // the magnets' width while the door swings
 
@@ -71,6 +71,7 @@ private:
     void InnerOpened(Ref<MWBehaviour>) { isInnerDoorOpen = true; }
     void InnerClosed(Ref<MWBehaviour>) { isInnerDoorOpen = false; }
 
+    MW_REFLECTED(MWCHomeFridgeDoorsHelper);
     Ref<Extensions::MWEClickObjectAnimation> outerDoor;
     bool isOuterDoorOpen = false, isInnerDoorOpen = false;
 };

@@ -6,6 +6,7 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/machine/state_machine.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "house_fixture.hpp"
 #include "locations/house/counter_props.hpp"
 
@@ -93,6 +94,45 @@ TEST_F(Counter, ADrawingHearsItArrivedUnlessTakenOutAtOnce) {
     easel.Remove(*sketch);
     Frames(2);
     EXPECT_EQ(sketch->Get<Engine::StateMachine>()->ActiveStateName(), "Blank");
+}
+
+TEST_F(Counter, ATappedPictureCardShowsItsPicturesInThePreview) {
+    Room(R"(
+- name: Paper
+  at: [-3, 2]
+  MWCHomeDrawingPreview: {backgroundSRs: [./Back], foregroundSRs: [./Front, ./Shadow]}
+  children:
+    - {name: Back, SpriteRenderer: {sprite: "emoji:🌊"}}
+    - {name: Front, SpriteRenderer: {sprite: "emoji:⭐"}}
+    - {name: Shadow, SpriteRenderer: {}}
+- name: Card
+  at: [3, 2]
+  layer: 8
+  BoxCollider2D: {size: [1.5, 1.5], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  StateMachine:
+    machineName: Card
+    startState: Still
+    states:
+      - {name: Still, transitions: [{event: OnPointerUp, to: Chosen}]}
+      - {name: Chosen, transitions: [{event: Done, to: Still}]}
+  CallOperationAction: {state: Chosen, target: /Paper, operation: SetBackgrounds,
+                        argument: {kind: SceneObject, sceneObject: ./Sample}}
+  WaitAction: {state: Chosen, seconds: 0.2, doneEvent: Done}
+  children:
+    - name: Sample
+      children:
+        - {name: Meadow, SpriteRenderer: {sprite: "emoji:🌳"}}
+        - {name: Sun, SpriteRenderer: {sprite: "emoji:🌞"}}
+)");
+    auto sprite = [&](const char* path) { return Find(path).Get<Engine::SpriteRenderer>()->GetSprite(); };
+    Tap({3, 2});
+    Frames(2);
+    EXPECT_EQ(sprite("Paper/Back"), sprite("Card/Sample/Meadow"));
+    EXPECT_EQ(sprite("Paper/Front"), sprite("Card/Sample/Sun"));
+    EXPECT_EQ(sprite("Paper/Shadow"), sprite("Card/Sample/Sun")) << "every foreground renderer";
+    Find("Paper").Get<MWCHomeDrawingPreview>()->ResetPreviews();
+    EXPECT_FALSE(sprite("Paper/Back") || sprite("Paper/Front") || sprite("Paper/Shadow"));
 }
 
 TEST_F(Counter, TheFruitBowlPlacesItsFruitsAndIgnoresTheRest) {

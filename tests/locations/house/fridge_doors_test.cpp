@@ -17,7 +17,11 @@ protected:
         Room(R"(
 - name: Magnets
   MWCHomeFridgeMagnets: {fridgeSockets: [/Shelf], magnetSocket: [/Magnet], scale: 0.3}
-- {name: Shelf, at: [0, 3], layer: 8, BoxCollider2D: {size: [2, 0.5], isTrigger: true, enabled: false}}
+- name: Shelf
+  at: [0, 3]
+  layer: 8
+  BoxCollider2D: {size: [2, 0.5], isTrigger: true, enabled: false}
+  children: [{name: Jam, use: toys/draggable, at: [-0.6, 0.4], with: {id: 2, picture: "emoji:🍯", size: [0.8, 0.8]}}]
 - {name: Magnet, at: [-2, 3]}
 - name: Outer
   layer: 8
@@ -56,11 +60,27 @@ TEST_F(Fridge, TheMagnetsFollowTheDoorAndTheOuterDoorShutsTheInnerOne) {
     RunFor(0.3f);
     ASSERT_TRUE(InnerOpen());
     Tap({0, 0}); // both shut together
+    ASSERT_TRUE(Find("Outer/Swinging").ActiveSelf());
+    EXPECT_TRUE(Find("Magnet").ActiveSelf()) << "back on the door as it turns";
+    EXPECT_FLOAT_EQ(Find("Magnet").GetTransform().LocalScale().x, 0.3f) << "squeezed while the door turns";
     RunFor(0.3f);
     EXPECT_FALSE(OuterOpen());
     EXPECT_FALSE(InnerOpen());
     EXPECT_TRUE(Find("Magnet").ActiveSelf());
     EXPECT_EQ(Find("Magnet").GetTransform().LocalScale().x, 1);
+    EXPECT_FALSE(InsideTakesDrops());
+}
+
+TEST_F(Fridge, WhatIsTakenOutOfTheFridgeStaysTouchableWhenTheDoorShuts) {
+    Tap({0, 0});
+    RunFor(0.3f);
+    ASSERT_TRUE(OuterOpen());
+    Carry(Find("Shelf/Jam").Get<Core::MWDraggableObject>()->WorldPosition(), {-4, -3});
+    Tap({0, 0});
+    RunFor(0.3f);
+    ASSERT_FALSE(OuterOpen());
+    for (Ref<Engine::Collider2D>& c : Named("Jam").GetAll<Engine::Collider2D>())
+        EXPECT_TRUE(c->Enabled());
     EXPECT_FALSE(InsideTakesDrops());
 }
 
