@@ -121,7 +121,8 @@ private:
 };
 
 // A doll it receives drops what its sockets of the listed tags hold, and those sockets take nothing until the doll
-// leaves.
+// leaves. A save stores the doll with those sockets working, and whoever is still here after a save or a load is
+// stripped again, so no doll comes back from a save with a socket that never works again.
 class MWCHomeDiscard : public MWBehaviour {
 public:
     std::vector<Core::SensitiveType> sockets;
@@ -132,6 +133,9 @@ protected:
 private:
     void HandleReceived(Ref<MWBehaviour> sender, Ref<MWDraggableObject> object);
     void HandleRemoved(Ref<MWBehaviour> sender, Ref<MWDraggableObject> object);
+    void Strip(MWDraggableObject& object);
+    void StripEveryone();
+    void GiveBack();
 
     Ref<Core::MWSocket> socket;
     std::vector<Ref<Core::MWSocket>> draggableSockets; // emptied and switched off

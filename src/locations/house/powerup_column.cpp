@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/clicking/mw_clickable_object.hpp"
+#include "core/objects/sharing_hooks.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
 
@@ -53,6 +54,17 @@ void ScrollRectController::WhenStarted() {
         b->OnPointerUp.Add<&ScrollRectController::HandleButtonUp>(this);
     }
     startPos = GetTransform().Position();
+    Core::MWSharingHooks::onBeforeSave.Add<&ScrollRectController::UnscrollForSave>(this);
+    Core::MWSharingHooks::onAfterSave.Add<&ScrollRectController::ScrollBackAfterSave>(this);
+}
+
+void ScrollRectController::UnscrollForSave() {
+    scrolledBeforeSave = GetTransform().Position();
+    GetTransform().SetPosition(startPos);
+}
+
+void ScrollRectController::ScrollBackAfterSave() {
+    GetTransform().SetPosition(scrolledBeforeSave);
 }
 
 void ScrollRectController::HandleDown(Ref<MWBehaviour>, Vec2 position) {
