@@ -28,10 +28,9 @@ void PowerupButtonController::SetIsMasked(bool masked) {
 // --- The column.
 
 void ScrollRectController::UpdateButtonsList() {
-    powerUps.clear();
-    for (auto& c : Owner().GetAllInChildren<Core::MWClickableObject>())
-        if (c != clickable)
-            powerUps.push_back(c);
+    // The first tap target in hierarchy order is the column's own drag area.
+    const auto all = Owner().GetAllInChildren<Core::MWClickableObject>();
+    powerUps.assign(all.begin() + (all.empty() ? 0 : 1), all.end());
 }
 
 void ScrollRectController::WhenStarted() {
