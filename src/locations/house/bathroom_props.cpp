@@ -205,12 +205,22 @@ void MWCHomeDisableOnReceiving::Simulate(bool on) {
             body->SetSimulated(on);
 }
 
-void MWCHomeDisableOnReceiving::HandleBefore(Ref<MWBehaviour>, Ref<MWDraggableObject>) {
+void MWCHomeDisableOnReceiving::HandleBefore(Ref<MWBehaviour>, Ref<MWDraggableObject> object) {
     Simulate(false);
+    if (object)
+        object->OnDestroyEvent.Add<&MWCHomeDisableOnReceiving::HandleDestroyed>(this);
 }
 
-void MWCHomeDisableOnReceiving::HandleReceived(Ref<MWBehaviour>, Ref<MWDraggableObject>) {
+void MWCHomeDisableOnReceiving::HandleReceived(Ref<MWBehaviour>, Ref<MWDraggableObject> object) {
     Simulate(true);
+    if (object)
+        object->OnDestroyEvent.Remove<&MWCHomeDisableOnReceiving::HandleDestroyed>(this);
+}
+
+void MWCHomeDisableOnReceiving::HandleDestroyed(Ref<MWBehaviour> sender) {
+    Simulate(true);
+    if (sender)
+        sender->OnDestroyEvent.Remove<&MWCHomeDisableOnReceiving::HandleDestroyed>(this);
 }
 
 // --- Stripping sockets.

@@ -104,7 +104,8 @@ private:
     void HandleRemoved(Ref<MWBehaviour> sender, Ref<MWDraggableObject> object);
 };
 
-// While its socket takes something in, the body of its own tap target is held still.
+// While its socket takes something in, the body of its own tap target is held still. A thing put away for good on
+// its way in (DestroyMe) lets the body go too, so the tap target is never left still for good.
 class MWCHomeDisableOnReceiving : public MWBehaviour {
 public:
     Ref<Core::MWSocket> mySocket;
@@ -115,6 +116,7 @@ protected:
 private:
     void HandleBefore(Ref<MWBehaviour> sender, Ref<MWDraggableObject> object);
     void HandleReceived(Ref<MWBehaviour> sender, Ref<MWDraggableObject> object);
+    void HandleDestroyed(Ref<MWBehaviour> sender);
     void Simulate(bool on);
 
     Ref<Core::MWClickableObject> myClickable;

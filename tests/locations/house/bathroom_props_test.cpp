@@ -273,5 +273,14 @@ TEST_F(OccupiedPlace, ItsOwnBodyIsHeldStillWhileItReceives) {
     EXPECT_TRUE(body->Simulated()) << "moving again once the thing is in";
 }
 
+TEST_F(OccupiedPlace, AThingPutAwayOnItsWayInLetsTheBodyGo) {
+    auto body = Find("Potty").Get<Engine::Rigidbody2D>();
+    potty->Receive(*frog, false);
+    ASSERT_FALSE(body->Simulated()) << "still while the frog flies in";
+    frog->DestroyMe();
+    Frames(2);
+    EXPECT_TRUE(body->Simulated());
+}
+
 } // namespace
 } // namespace Mirrowen::Locations::Testing
