@@ -5,6 +5,7 @@
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
+#include "core/objects/sharing_hooks.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_sound_manager.hpp"
@@ -204,12 +205,22 @@ void MWCHomeDisableOnReceiving::Simulate(bool on) {
             body->SetSimulated(on);
 }
 
-void MWCHomeDisableOnReceiving::HandleBefore(Ref<MWBehaviour>, Ref<MWDraggableObject>) {
+void MWCHomeDisableOnReceiving::HandleBefore(Ref<MWBehaviour>, Ref<MWDraggableObject> object) {
     Simulate(false);
+    if (object)
+        object->OnDestroyEvent.Add<&MWCHomeDisableOnReceiving::HandleDestroyed>(this);
 }
 
-void MWCHomeDisableOnReceiving::HandleReceived(Ref<MWBehaviour>, Ref<MWDraggableObject>) {
+void MWCHomeDisableOnReceiving::HandleReceived(Ref<MWBehaviour>, Ref<MWDraggableObject> object) {
     Simulate(true);
+    if (object)
+        object->OnDestroyEvent.Remove<&MWCHomeDisableOnReceiving::HandleDestroyed>(this);
+}
+
+void MWCHomeDisableOnReceiving::HandleDestroyed(Ref<MWBehaviour> sender) {
+    Simulate(true);
+    if (sender)
+        sender->OnDestroyEvent.Remove<&MWCHomeDisableOnReceiving::HandleDestroyed>(this);
 }
 
 // --- Stripping sockets.
@@ -220,23 +231,45 @@ void MWCHomeDiscard::WhenStarted() {
     socket->OnReceivedObject.Add<&MWCHomeDiscard::HandleReceived>(this);
     socket->OnRemovedObject.Add<&MWCHomeDiscard::HandleRemoved>(this);
     socket->OnDiscardObject.Add<&MWCHomeDiscard::HandleRemoved>(this);
+    Core::MWSharingHooks::onBeforeSave.Add<&MWCHomeDiscard::GiveBack>(this);
+    Core::MWSharingHooks::onAfterSave.Add<&MWCHomeDiscard::StripEveryone>(this);
+    Core::MWSharingHooks::onAfterLoad.Add<&MWCHomeDiscard::StripEveryone>(this);
+    // A doll placed here in the scene, or restored here from a save, arrived before anyone listened.
+    StripEveryone();
 }
 
 void MWCHomeDiscard::HandleReceived(Ref<MWBehaviour>, Ref<MWDraggableObject> object) {
-    if (!object)
-        return;
-    for (auto& own : object->Owner().GetAllInChildren<Core::MWSocket>()) {
+    if (object)
+        Strip(*object);
+}
+
+void MWCHomeDiscard::Strip(MWDraggableObject& object) {
+    for (auto& own : object.Owner().GetAllInChildren<Core::MWSocket>()) {
         const bool listed = std::any_of(sockets.begin(), sockets.end(),
                                         [&](const Core::SensitiveType& t) { return t.name == own->socketTag.name; });
         if (!listed || own == socket)
             continue;
         own->DiscardAll();
         own->SetCollider(false);
-        draggableSockets.push_back(own);
+        if (std::find(draggableSockets.begin(), draggableSockets.end(), own) == draggableSockets.end())
+            draggableSockets.push_back(own);
     }
 }
 
+void MWCHomeDiscard::StripEveryone() {
+    if (!socket)
+        return;
+    const std::vector<Ref<MWDraggableObject>> held = socket->DraggablesList();
+    for (const Ref<MWDraggableObject>& d : held)
+        if (d)
+            Strip(*d);
+}
+
 void MWCHomeDiscard::HandleRemoved(Ref<MWBehaviour>, Ref<MWDraggableObject>) {
+    GiveBack();
+}
+
+void MWCHomeDiscard::GiveBack() {
     for (auto& s : draggableSockets)
         if (s)
             s->SetCollider(true);

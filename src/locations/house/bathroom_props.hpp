@@ -104,7 +104,8 @@ private:
     void HandleRemoved(Ref<MWBehaviour> sender, Ref<MWDraggableObject> object);
 };
 
-// While its socket takes something in, the body of its own tap target is held still.
+// While its socket takes something in, the body of its own tap target is held still. A thing put away for good on
+// its way in (DestroyMe) lets the body go too, so the tap target is never left still for good.
 class MWCHomeDisableOnReceiving : public MWBehaviour {
 public:
     Ref<Core::MWSocket> mySocket;
@@ -115,13 +116,15 @@ protected:
 private:
     void HandleBefore(Ref<MWBehaviour> sender, Ref<MWDraggableObject> object);
     void HandleReceived(Ref<MWBehaviour> sender, Ref<MWDraggableObject> object);
+    void HandleDestroyed(Ref<MWBehaviour> sender);
     void Simulate(bool on);
 
     Ref<Core::MWClickableObject> myClickable;
 };
 
 // A doll it receives drops what its sockets of the listed tags hold, and those sockets take nothing until the doll
-// leaves.
+// leaves. A save stores the doll with those sockets working, and whoever is still here after a save or a load is
+// stripped again, so no doll comes back from a save with a socket that never works again.
 class MWCHomeDiscard : public MWBehaviour {
 public:
     std::vector<Core::SensitiveType> sockets;
@@ -132,6 +135,9 @@ protected:
 private:
     void HandleReceived(Ref<MWBehaviour> sender, Ref<MWDraggableObject> object);
     void HandleRemoved(Ref<MWBehaviour> sender, Ref<MWDraggableObject> object);
+    void Strip(MWDraggableObject& object);
+    void StripEveryone();
+    void GiveBack();
 
     Ref<Core::MWSocket> socket;
     std::vector<Ref<Core::MWSocket>> draggableSockets; // emptied and switched off

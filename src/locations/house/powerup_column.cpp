@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/clicking/mw_clickable_object.hpp"
+#include "core/objects/sharing_hooks.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
 
@@ -27,10 +28,9 @@ void PowerupButtonController::SetIsMasked(bool masked) {
 // --- The column.
 
 void ScrollRectController::UpdateButtonsList() {
-    powerUps.clear();
-    for (auto& c : Owner().GetAllInChildren<Core::MWClickableObject>())
-        if (c != clickable)
-            powerUps.push_back(c);
+    // The first tap target in hierarchy order is the column's own drag area.
+    const auto all = Owner().GetAllInChildren<Core::MWClickableObject>();
+    powerUps.assign(all.begin() + (all.empty() ? 0 : 1), all.end());
 }
 
 void ScrollRectController::WhenStarted() {
@@ -53,6 +53,17 @@ void ScrollRectController::WhenStarted() {
         b->OnPointerUp.Add<&ScrollRectController::HandleButtonUp>(this);
     }
     startPos = GetTransform().Position();
+    Core::MWSharingHooks::onBeforeSave.Add<&ScrollRectController::UnscrollForSave>(this);
+    Core::MWSharingHooks::onAfterSave.Add<&ScrollRectController::ScrollBackAfterSave>(this);
+}
+
+void ScrollRectController::UnscrollForSave() {
+    scrolledBeforeSave = GetTransform().Position();
+    GetTransform().SetPosition(startPos);
+}
+
+void ScrollRectController::ScrollBackAfterSave() {
+    GetTransform().SetPosition(scrolledBeforeSave);
 }
 
 void ScrollRectController::HandleDown(Ref<MWBehaviour>, Vec2 position) {

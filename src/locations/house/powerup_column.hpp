@@ -1,7 +1,9 @@
 // The bear bath's column of power-up buttons at the screen's left edge. A vertical swipe on the column or on one of
 // its buttons scrolls it, never below where it started and never further up than shows the last three buttons; a
 // sideways pull slides a button out, and letting go puts it back. What a power-up does is no part of the game yet:
-// the buttons only show. Distances are world units.
+// the buttons only show. The game keeps nothing across saves, so a save stores the column unscrolled: one stored
+// scrolled would start there next time, and the buttons above could never be scrolled back into view. Distances are
+// world units.
 #pragma once
 
 #include <vector>
@@ -61,10 +63,13 @@ private:
     void HandleButtonDown(Ref<MWBehaviour> sender, Vec2 position);
     void HandleButtonDrag(Ref<MWBehaviour> sender, Vec2 position);
     void HandleButtonUp(Ref<MWBehaviour> sender, Vec2 position);
+    void UnscrollForSave();
+    void ScrollBackAfterSave();
 
     Ref<Core::MWClickableObject> clickable;
     Vec2 prevPos, buttonPress;
     Vec3 startPos;
+    Vec3 scrolledBeforeSave;
     bool pointerDown = false;
     directions direction = directions::none;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/objects/mw_sprites.hpp"
+#include "core/objects/sharing_hooks.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/physics/collider_2d.hpp"
@@ -142,6 +143,55 @@ TEST_F(BathroomProps, ThePlaceShrinksWhatItHoldsAndStripsTheListedSockets) {
     EXPECT_TRUE(girl->socketData.hat->Collider()->Enabled());
 }
 
+// A doll carried into the bath drops its shoes, cannot put them on there, and can again once carried out.
+class Barefoot : public HouseTest {
+protected:
+    Barefoot() {
+        WakePoses();
+        Room(R"(
+- name: Bath
+  at: [0, -1.5]
+  layer: 8
+  BoxCollider2D: {size: [3, 2.5], isTrigger: true}
+  MWSocket: {socketTag: {name: Default\CharSitArea}}
+  MWCHomeDiscard: {sockets: [{name: Default\CharShoes}]}
+- {name: Girl, use: characters/girl, at: [-4, -3.4]}
+- {name: Sneakers, use: wearables/sneakers, at: [4, -3.3]}
+)");
+    }
+    Vec2 At(const char* name) { return Thing(name).WorldPosition(); }
+    Ref<Core::MWSocket> Feet() { return Named("Girl").Get<Extensions::MWECharacterController>()->socketData.shoes; }
+    bool Shod() { return Thing("Sneakers").CurrentSocketParent() == Feet(); }
+    void PutOnShoes() { Carry(At("Sneakers"), Feet()->WorldPosition()); }
+};
+
+TEST_F(Barefoot, ShoesComeOffInTheBathAndGoBackOnOutside) {
+    PutOnShoes();
+    ASSERT_TRUE(Shod());
+    Carry(At("Girl") + Vec2{0, 1}, {0, -1.5});
+    ASSERT_EQ(Thing("Girl").CurrentSocketParent(), Find("Bath").Get<Core::MWSocket>());
+    EXPECT_FALSE(Shod()) << "they fell off";
+    PutOnShoes();
+    EXPECT_FALSE(Shod()) << "not in the bath";
+    Carry(At("Girl") + Vec2{0, 1}, {-4, -2.5});
+    ASSERT_FALSE(Thing("Girl").CurrentSocketParent());
+    PutOnShoes();
+    EXPECT_TRUE(Shod()) << "out of the bath";
+}
+
+// A save stores a doll in the bath with working feet, and the bath takes them away again once the save is written.
+TEST_F(Barefoot, ASaveStoresWorkingFeetAndTheBathTakesThemAgainAfter) {
+    Carry(At("Girl") + Vec2{0, 1}, {0, -1.5});
+    ASSERT_EQ(Thing("Girl").CurrentSocketParent(), Find("Bath").Get<Core::MWSocket>());
+    ASSERT_FALSE(Feet()->Collider()->Enabled());
+    Core::MWSharingHooks::onBeforeSave.Raise();
+    EXPECT_TRUE(Feet()->Collider()->Enabled()) << "as stored";
+    Core::MWSharingHooks::onAfterSave.Raise();
+    EXPECT_FALSE(Feet()->Collider()->Enabled()) << "still in the bath";
+    Carry(At("Girl") + Vec2{0, 1}, {-4, -2.5});
+    EXPECT_TRUE(Feet()->Collider()->Enabled()) << "out of the bath";
+}
+
 TEST_F(BathroomProps, TheBasketStacksClothesAndLetsOnlyTheTopOneBeTaken) {
     auto& basket = *Find("Basket").Get<Core::MWSocket>();
     Carry({7, -3}, {5, -3});
@@ -221,6 +271,15 @@ TEST_F(OccupiedPlace, ItsOwnBodyIsHeldStillWhileItReceives) {
     Frames(1);
     EXPECT_TRUE(stillWhileReceiving);
     EXPECT_TRUE(body->Simulated()) << "moving again once the thing is in";
+}
+
+TEST_F(OccupiedPlace, AThingPutAwayOnItsWayInLetsTheBodyGo) {
+    auto body = Find("Potty").Get<Engine::Rigidbody2D>();
+    potty->Receive(*frog, false);
+    ASSERT_FALSE(body->Simulated()) << "still while the frog flies in";
+    frog->DestroyMe();
+    Frames(2);
+    EXPECT_TRUE(body->Simulated());
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // with a sideways one, and a button pulled out goes back when let go.
 #include <gtest/gtest.h>
 
+#include "core/clicking/mw_clickable_object.hpp"
+#include "core/objects/sharing_hooks.hpp"
 #include "house_fixture.hpp"
 #include "locations/house/powerup_column.hpp"
 
@@ -44,6 +46,28 @@ TEST_F(PowerupColumn, ScrollsUpByAtMostTheButtonsBeyondThreeAndNeverBelowItsStar
     EXPECT_NEAR(ColumnY(), 3 + 2 * ScrollRectController::buttonPitch, 0.01f) << "held at its top";
     Swipe({-5, 1.1f}, {-5, -3.6f});
     EXPECT_NEAR(ColumnY(), 3, 0.01f) << "held at its start";
+}
+
+TEST_F(PowerupColumn, ASaveStoresItUnscrolledAndPlayGoesOnWhereItWas) {
+    Build(5);
+    Swipe({-5, -0.8f}, {-5, 3.7f});
+    const float scrolled = ColumnY();
+    ASSERT_GT(scrolled, 3.5f);
+    Core::MWSharingHooks::onBeforeSave.Raise();
+    EXPECT_NEAR(ColumnY(), 3, 0.01f) << "as stored";
+    Core::MWSharingHooks::onAfterSave.Raise();
+    EXPECT_NEAR(ColumnY(), scrolled, 0.01f);
+}
+
+TEST_F(PowerupColumn, TheListIsRebuiltFromTheActiveButtonsBelowTheColumn) {
+    Build(5);
+    Find("Column/B2").SetActive(false);
+    auto& column = *Find("Column").Get<ScrollRectController>();
+    column.UpdateButtonsList();
+    std::vector<std::string> names;
+    for (const auto& b : column.powerUps)
+        names.push_back(b->Owner().Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"B0", "B1", "B3", "B4"}));
 }
 
 TEST_F(PowerupColumn, ThreeButtonsDoNotScrollNorDoesASidewaysSwipe) {
