@@ -1,7 +1,9 @@
 // Touches: fingers that go down, move and lift, sent through the same input as the window's, one frame at a time.
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "core/camera/mw_camera_manager.hpp"
 #include "drive.hpp"
@@ -38,8 +40,25 @@ Vec3 MiddleOf(SceneObject& o) {
     return o.GetTransform().Position();
 }
 
+namespace {
+// The boot gets the storage ready on a thread of its own, in real time, while the driver plays frames as fast as it
+// can: on a busy machine a script's opening wait can end before the game shows anything. A touch then waits, still
+// playing frames, as a child waits for the picture; a game that never shows one fails after a while.
+Ref<Camera> MainCameraWhenShown(Game& game) {
+    using Clock = std::chrono::steady_clock;
+    const auto giveUp = Clock::now() + std::chrono::seconds(30);
+    Ref<Camera> camera = Camera::Main();
+    while (!camera && game.unexpected.empty() && Clock::now() < giveUp) {
+        game.world.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        camera = Camera::Main();
+    }
+    return camera;
+}
+} // namespace
+
 bool ScreenPointOf(Game& game, const std::string& word, Vec2& screen, std::string& why) {
-    const Ref<Camera> camera = Camera::Main();
+    const Ref<Camera> camera = MainCameraWhenShown(game);
     Vec3 world;
     bool pixels = false;
     if (Vec2 p; ParseWorldPoint(word, p)) {
