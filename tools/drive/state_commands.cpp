@@ -56,7 +56,7 @@ std::string CheckExpect(const ScriptLine& line) {
            what;
 }
 
-// Compares a field with a value written as in a scene; floats within a small tolerance.
+// Compares a field with a value written as in a scene; floats, vectors and colours within a small tolerance.
 bool SameValue(const ValueType& type, const void* a, const void* b) {
     auto close = [](double x, double y) {
         return x == y || (std::isnan(x) && std::isnan(y)) || std::fabs(x - y) <= 1e-4 * std::max(1.0, std::fabs(y));
@@ -65,6 +65,16 @@ bool SameValue(const ValueType& type, const void* a, const void* b) {
         return close(*static_cast<const float*>(a), *static_cast<const float*>(b));
     if (type.kind == ValueKind::Double)
         return close(*static_cast<const double*>(a), *static_cast<const double*>(b));
+    // Vectors and colours are floats side by side, each compared as a float.
+    if (type.kind == ValueKind::Vec2 || type.kind == ValueKind::Vec3 || type.kind == ValueKind::Vec4 ||
+        type.kind == ValueKind::Quat || type.kind == ValueKind::Color) {
+        const auto* x = static_cast<const float*>(a);
+        const auto* y = static_cast<const float*>(b);
+        for (std::size_t i = 0; i < type.size / sizeof(float); ++i)
+            if (!close(x[i], y[i]))
+                return false;
+        return true;
+    }
     return type.equal && type.equal(a, b);
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <typeinfo>
 
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/sound/mw_audio_controller.hpp"
@@ -73,6 +74,10 @@ Engine::Routine MWECurtainOpener::Animate() {
 }
 
 void MWECurtainSliding::WhenStarted() {
+    // The notice is for rooms still using the old curtain as it stands. A curtain built on it for its drag steps (the
+    // house's darkening curtain) is no outdated curtain, and must not fill the log at every start.
+    if (typeid(*this) != typeid(MWECurtainSliding))
+        return;
     Engine::Log(Engine::LogLevel::Error,
                 "changed MWECurtainSliding with MWECurtainOpener \n _curtainAnimationSound= pet spa curtains on-off ",
                 this);

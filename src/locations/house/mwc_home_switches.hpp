@@ -1,7 +1,7 @@
 // Set-up and switching behaviours of the house. A light switch turns a set of objects (or their colliders) and a
 // looping sound on and off; a bin empties its socket when tapped; a spot makes every finger let go; a set of things
-// opens for stacking once each has been picked up; a curtain darkens the room as it is drawn; a television plays its
-// sound for the scene's animation events.
+// opens for stacking once each has been picked up; a curtain lifts the room's shade as it is dragged; a television
+// plays its sound for the scene's animation events.
 #pragma once
 
 #include <cstdint>
@@ -87,8 +87,9 @@ private:
     void Item_OnPointerDown(Ref<MWBehaviour> sender, Vec2 position);
 };
 
-// A curtain that darkens the room as it is drawn: the overlay's alpha falls by ten times the curtain's width at
-// every drag.
+// A curtain that lifts a shade over the room as it is dragged: at every drag the shade's alpha falls by ten times the
+// curtain's width, so the first drag clears it and it never comes back. The alpha is left to fall below zero; the
+// drawing clamps it.
 class MWCHomeCurtainDarkness : public Extensions::MWECurtainSliding {
 public:
     Ref<Core::MWSprites> darkness;
