@@ -5,6 +5,7 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_identifier.hpp"
+#include "core/objects/sharing_hooks.hpp"
 #include "core/spawning/mw_click_spawner.hpp"
 #include "engine/log/log.hpp"
 #include "engine/reflect/register.hpp"
@@ -185,6 +186,8 @@ void MWESpawnerContentDisplayOptimized::WhenStarted() {
     using Self = MWESpawnerContentDisplayOptimized;
     spawner->OnDraggableSpawned.Add<&Self::Spawned>(this);
     spawner->OnDraggableAdded.Add<&Self::Added>(this);
+    // A load brings the pool back as it was saved but the pictures as the scene draws them: show the pool's share.
+    Core::MWSharingHooks::onAfterLoad.Add<&Self::Loaded>(this);
 }
 
 void MWESpawnerContentDisplayOptimized::WhenDestroyed() {
@@ -193,6 +196,7 @@ void MWESpawnerContentDisplayOptimized::WhenDestroyed() {
     using Self = MWESpawnerContentDisplayOptimized;
     spawner->OnDraggableSpawned.Remove<&Self::Spawned>(this);
     spawner->OnDraggableAdded.Remove<&Self::Added>(this);
+    Core::MWSharingHooks::onAfterLoad.Remove<&Self::Loaded>(this);
 }
 
 void MWESpawnerContentDisplayOptimized::Refresh() {

@@ -5,7 +5,8 @@
 // MWESpawnerContentDisplay watches a click spawner: an object that comes back counts as missing for `delay` seconds
 // (so the picture fills only once it has arrived), it can count the pool's own children instead (`onlyFromPool`),
 // honours the spawner's `itemsLeft` and keeps its `canSpawn` in step. MWESpawnerContentDisplayOptimized is the light
-// variant for any spawner, with references that survive a save; it changes only when the spawner raises an event.
+// variant for any spawner, with references that survive a save; it changes only when the spawner raises an event or
+// the saved rooms have been loaded.
 #pragma once
 
 #include <string>
@@ -89,6 +90,7 @@ private:
     void Changed(Ref<MWBehaviour>) { Refresh(); }
     void Spawned(Ref<MWBehaviour>, Ref<Core::MWDraggableObject>) { Refresh(); }
     void Added(Ref<MWBehaviour>, Ref<MWBehaviour>) { Refresh(); }
+    void Loaded() { Refresh(); }
 
     Ref<Core::MWSpawnerBase> spawner;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/objects/mw_draggable_object.hpp"
+#include "core/objects/sharing_hooks.hpp"
 #include "core/spawning/mw_click_spawner.hpp"
 #include "extensions/location_kit/location_kit_fixture.hpp"
 #include "extensions/sockets/mwe_spawner_content_display.hpp"
@@ -150,6 +151,26 @@ TEST_F(SpawnerDisplay, TheLightDisplayChangesOnlyWhenTheSpawnerDoes) {
     Find("Box").Get<Core::MWClickSpawner>()->GenerateNewItemOffsetedAndDrop(1, 0);
     Frames(1);
     EXPECT_EQ(Shown(), "B") << "one of two left: the second of four pictures";
+}
+
+TEST_F(SpawnerDisplay, TheLightDisplayShowsWhatALoadBroughtBack) {
+    WakePool();
+    Room(
+        R"(- {name: Basket, use: toys/ball_basket, with: {id: 27230, heap_id: 27231, empty_id: 27232, a: 27233, b: 27234, c: 27235, d: 27236}})");
+    auto& spawner = *Find("Basket").Get<Core::MWClickSpawner>();
+    for (int i = 0; i < 4; ++i)
+        spawner.GenerateNewItemOffsetedAndDrop(3 + i, 0);
+    Frames(2);
+    ASSERT_FALSE(Find("Basket/Heap/Low").ActiveSelf());
+    ASSERT_TRUE(Find("Basket/Empty").ActiveSelf());
+    // A load brings the pool back as it was saved, and the heap and the empty bottom as the template draws them.
+    Find("Basket/Heap/Low").SetActive(true);
+    Find("Basket/Heap/High").SetActive(true);
+    Find("Basket/Empty").SetActive(false);
+    Core::MWSharingHooks::onAfterLoad.Raise();
+    EXPECT_FALSE(Find("Basket/Heap/Low").ActiveSelf()) << "no balls left: no heap";
+    EXPECT_FALSE(Find("Basket/Heap/High").ActiveSelf());
+    EXPECT_TRUE(Find("Basket/Empty").ActiveSelf());
 }
 
 } // namespace
