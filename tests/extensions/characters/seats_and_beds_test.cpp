@@ -206,5 +206,40 @@ TEST_F(SeatsAndBeds, AShadingSeatShadesTheSitterButNotItsFaceAndGivesEveryPictur
     EXPECT_TRUE(cup.Get<Engine::BoxCollider2D>()->Enabled());
 }
 
+TEST_F(SeatsAndBeds, PyjamasSendTheShoesAwayAndCloseTheirPlaceAlsoWhenTheyWereOnFromTheStart) {
+    // Worn from the start, as a scene or a saved room brings them back: no receive happens, yet the shoes go.
+    Room(R"(
+- name: Boy
+  use: characters/boy
+  at: [-3, -3.4]
+  children:
+    - name: Sprites
+      children:
+        - name: Outfit
+          children:
+            - name: Pyjamas
+              use: wearables/pyjamas
+              MWECharacterSocketLimiter: {placementSockets: [{name: Default\CharOutfit}], disableSockets: [{name: Default\CharShoes}]}
+        - {name: Shoes, children: [{name: Sneakers, use: wearables/sneakers}]}
+)");
+    MWECharacterController& boy = Doll("Boy");
+    Frames(3);
+    MWDraggableObject& pyjamas = *Find("Boy/Sprites/Outfit/Pyjamas").Get<MWDraggableObject>();
+    ASSERT_TRUE(boy.socketData.outfit->Contains(pyjamas));
+    EXPECT_FALSE(boy.socketData.shoes->Owner().ActiveSelf()) << "pyjamas worn from the start close the shoes";
+    EXPECT_EQ(boy.socketData.shoes->Count(), 0);
+
+    // Sent off, the pyjamas open the shoes' place again; put on again, they close it.
+    boy.socketData.outfit->Discard(pyjamas);
+    RunFor(1);
+    EXPECT_TRUE(boy.socketData.shoes->Owner().ActiveSelf());
+    Put(boy, {3, -3.4f}); // away from the pyjamas, which fell behind him
+    const Engine::Vec3 outfit = boy.socketData.outfit->GetTransform().Position();
+    const Engine::Vec3 from = pyjamas.Physics()->DraggableCollider()->GetBounds().center;
+    Carry({from.x, from.y}, {outfit.x, outfit.y - 0.15f});
+    ASSERT_TRUE(boy.socketData.outfit->Contains(pyjamas));
+    EXPECT_FALSE(boy.socketData.shoes->Owner().ActiveSelf());
+}
+
 } // namespace
 } // namespace Mirrowen::Extensions::Testing
