@@ -241,5 +241,41 @@ TEST_F(SeatsAndBeds, PyjamasSendTheShoesAwayAndCloseTheirPlaceAlsoWhenTheyWereOn
     EXPECT_FALSE(boy.socketData.shoes->Owner().ActiveSelf());
 }
 
+TEST_F(SeatsAndBeds, TwoThingsHeldOverADollsHandAtOnceAreBothTurnedAway) {
+    std::string toys;
+    for (auto [name, x] : {std::pair{"Apple", -5.f}, std::pair{"Pear", 5.f}})
+        toys += std::string("- name: ") + name + "\n  at: [" + std::to_string(x) + R"(, -3.1]
+  layer: 8
+  Rigidbody2D: {bodyType: Kinematic}
+  BoxCollider2D: [{size: [0.4, 0.4]}, {size: [0.4, 0.4], isTrigger: true}]
+  MWPhysics: {placementLayers: [9]}
+  MWDraggableObject: {socketTags: [{socketTag: {name: Default\CharLeftHand}}]}
+  children: [{name: Sprites, MWSprites: {}, children: [{name: Picture, SpriteRenderer: {sprite: "emoji:🍎"}}]}]
+)";
+    Room("- {name: Girl, use: characters/girl, at: [0, -3.4]}\n" + toys);
+    MWECharacterController& girl = Doll("Girl");
+    MWSocket& hand = *girl.socketData.leftHand;
+    MWDraggableObject &apple = *Find("Apple").Get<MWDraggableObject>(), &pear = *Find("Pear").Get<MWDraggableObject>();
+    const Engine::Vec3 h = hand.GetTransform().Position();
+    const Vec2 goal{h.x, h.y - 0.2f};
+    // Two fingers bring both over the hand; the first lets go while the second still holds.
+    TouchScript::Down(1, Pixel(apple.WorldPosition()));
+    TouchScript::Down(2, Pixel(pear.WorldPosition()));
+    Frames(1);
+    for (int i = 1; i <= 8; ++i) {
+        const float t = i / 8.f;
+        TouchScript::Move(1, Pixel(Vec2{-5, -3.1f} + (goal - Vec2{-5, -3.1f}) * t));
+        TouchScript::Move(2, Pixel(Vec2{5, -3.1f} + (goal + Vec2{0.05f, 0} - Vec2{5, -3.1f}) * t));
+        Frames(1);
+    }
+    Frames(6);
+    TouchScript::Up(1, Pixel(goal));
+    Frames(20);
+    EXPECT_FALSE(hand.Contains(apple)) << "two over the hand at once";
+    TouchScript::Up(2, Pixel(goal + Vec2{0.05f, 0}));
+    Frames(20);
+    EXPECT_TRUE(hand.Contains(pear)) << "alone over it, the second is taken";
+}
+
 } // namespace
 } // namespace Mirrowen::Extensions::Testing
