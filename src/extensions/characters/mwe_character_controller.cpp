@@ -21,6 +21,7 @@
 #include "engine/time/timed_calls.hpp"
 #include "extensions/characters/mwe_character_data_holder.hpp"
 #include "extensions/characters/mwe_visibility.hpp"
+#include "extensions/sockets/mwe_socket_placement.hpp"
 
 namespace Mirrowen::Extensions {
 
@@ -112,6 +113,10 @@ void MWECharacterController::WhenCreated() {
         if (physics && dynamic_cast<Engine::BoxCollider2D*>(physics->DraggableCollider().Get()))
             ReplaceTouchCollider(*physics, Owner());
     }
+    // Two things held over one of the doll's sockets at once: it takes neither, so that nothing lands by chance.
+    for (const Ref<MWSocket>& socket : Owner().GetAllInChildren<MWSocket>(false))
+        if (socket && !socket->Get<MWELimitSocketInteractionToOne>())
+            socket->Owner().Add<MWELimitSocketInteractionToOne>();
     ForceUpdatePositions();
     if (draggableObject && draggableObject->Physics())
         draggableObject->Physics()->UpdateSupportCollider();

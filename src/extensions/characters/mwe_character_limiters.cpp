@@ -1,5 +1,7 @@
 #include "extensions/characters/mwe_character_limiters.hpp"
 
+#include "core/objects/sharing_hooks.hpp"
+
 #include "core/objects/mw_draggable_object.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
@@ -304,9 +306,20 @@ void MWECharacterSocketLimiter::WhenStarted() {
         return;
     _draggable->OnOverSocketRecieve.Add<&MWECharacterSocketLimiter::Draggable_OnOverSocketRecieve>(this);
     _draggable->OnRemovedFromSocket.Add<&MWECharacterSocketLimiter::Draggable_OnRemovedFromSocket>(this);
+    Core::MWSharingHooks::onAfterLoad.Add<&MWECharacterSocketLimiter::AlreadyPlaced>(this);
+    AlreadyPlaced();
+}
+
+// Worn from the start or brought back by a load, the thing was never received: it closes the sockets all the same.
+void MWECharacterSocketLimiter::AlreadyPlaced() {
+    if (!_draggable || !_draggable->HaveASocketParent())
+        return;
+    if (const Ref<MWSocket> socket = _draggable->CurrentSocketParent())
+        Draggable_OnOverSocketRecieve(Ref<MWBehaviour>(_draggable), socket);
 }
 
 void MWECharacterSocketLimiter::WhenDestroyed() {
+    Core::MWSharingHooks::onAfterLoad.Remove<&MWECharacterSocketLimiter::AlreadyPlaced>(this);
     if (!_draggable)
         return;
     _draggable->OnOverSocketRecieve.Remove<&MWECharacterSocketLimiter::Draggable_OnOverSocketRecieve>(this);

@@ -121,6 +121,7 @@ private:
     MW_REFLECTED(MWECharacterSocketLimiter);
     void Draggable_OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<MWSocket> socket);
     void Draggable_OnRemovedFromSocket(Ref<MWBehaviour> sender, Ref<MWSocket> socket);
+    void AlreadyPlaced();
     Ref<MWDraggableObject> _draggable;
 };
 

@@ -10,6 +10,17 @@
 
 namespace Mirrowen::Extensions {
 
+namespace {
+// The referenced component, or, for a reference that a scene wrote as a path to an object, the T on that object.
+template <class T>
+Ref<T> Resolve(const Core::RComponent& reference) {
+    if (Ref<T> t = reference.GetTarget<T>())
+        return t;
+    const Ref<Engine::Component> c = reference._target;
+    return c ? c->Get<T>() : nullptr;
+}
+} // namespace
+
 class MWEDisableStackable : public MWBehaviour {
 public:
     Core::RComponent stackable; // an MWEStackable
@@ -22,8 +33,8 @@ protected:
             co_await Engine::Until([self] { return !self || self->socket.IsAssigned(); });
             if (!self)
                 co_return;
-            self->myStackable = self->stackable.GetTarget<MWEStackable>();
-            self->mySocket = self->socket.GetTarget<MWSocket>();
+            self->myStackable = Resolve<MWEStackable>(self->stackable);
+            self->mySocket = Resolve<MWSocket>(self->socket);
             if (!self->myStackable || !self->mySocket)
                 co_return;
             self->mySocket->OnReceivedObject.Add<&MWEDisableStackable::Received>(self.Get());

@@ -188,6 +188,9 @@ void MWEWig::OnRemovedFromSocket(Ref<MWBehaviour> sender, Ref<MWSocket> socket) 
     if (actAsHairExtension)
         ActAsHairExtension(false, nullptr);
     ShowHideHeadStuff(socket, false);
+    // Worn, the wig stood on nothing; sent off the head by something else (a crown taken into a hand empties the
+    // wig socket), it falls at once and needs its support to land on the floor.
+    SetDragColliders(true, true);
     FitDragCollider(true, true);
     PlaceSupportCollider();
     if (!actAsHairExtension)

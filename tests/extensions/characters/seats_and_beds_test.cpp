@@ -206,5 +206,76 @@ TEST_F(SeatsAndBeds, AShadingSeatShadesTheSitterButNotItsFaceAndGivesEveryPictur
     EXPECT_TRUE(cup.Get<Engine::BoxCollider2D>()->Enabled());
 }
 
+TEST_F(SeatsAndBeds, PyjamasSendTheShoesAwayAndCloseTheirPlaceAlsoWhenTheyWereOnFromTheStart) {
+    // Worn from the start, as a scene or a saved room brings them back: no receive happens, yet the shoes go.
+    Room(R"(
+- name: Boy
+  use: characters/boy
+  at: [-3, -3.4]
+  children:
+    - name: Sprites
+      children:
+        - name: Outfit
+          children:
+            - name: Pyjamas
+              use: wearables/pyjamas
+              MWECharacterSocketLimiter: {placementSockets: [{name: Default\CharOutfit}], disableSockets: [{name: Default\CharShoes}]}
+        - {name: Shoes, children: [{name: Sneakers, use: wearables/sneakers}]}
+)");
+    MWECharacterController& boy = Doll("Boy");
+    Frames(3);
+    MWDraggableObject& pyjamas = *Find("Boy/Sprites/Outfit/Pyjamas").Get<MWDraggableObject>();
+    ASSERT_TRUE(boy.socketData.outfit->Contains(pyjamas));
+    EXPECT_FALSE(boy.socketData.shoes->Owner().ActiveSelf()) << "pyjamas worn from the start close the shoes";
+    EXPECT_EQ(boy.socketData.shoes->Count(), 0);
+
+    // Sent off, the pyjamas open the shoes' place again; put on again, they close it.
+    boy.socketData.outfit->Discard(pyjamas);
+    RunFor(1);
+    EXPECT_TRUE(boy.socketData.shoes->Owner().ActiveSelf());
+    Put(boy, {3, -3.4f}); // away from the pyjamas, which fell behind him
+    const Engine::Vec3 outfit = boy.socketData.outfit->GetTransform().Position();
+    const Engine::Vec3 from = pyjamas.Physics()->DraggableCollider()->GetBounds().center;
+    Carry({from.x, from.y}, {outfit.x, outfit.y - 0.15f});
+    ASSERT_TRUE(boy.socketData.outfit->Contains(pyjamas));
+    EXPECT_FALSE(boy.socketData.shoes->Owner().ActiveSelf());
+}
+
+TEST_F(SeatsAndBeds, TwoThingsHeldOverADollsHandAtOnceAreBothTurnedAway) {
+    std::string toys;
+    for (auto [name, x] : {std::pair{"Apple", -5.f}, std::pair{"Pear", 5.f}})
+        toys += std::string("- name: ") + name + "\n  at: [" + std::to_string(x) + R"(, -3.1]
+  layer: 8
+  Rigidbody2D: {bodyType: Kinematic}
+  BoxCollider2D: [{size: [0.4, 0.4]}, {size: [0.4, 0.4], isTrigger: true}]
+  MWPhysics: {placementLayers: [9]}
+  MWDraggableObject: {socketTags: [{socketTag: {name: Default\CharLeftHand}}]}
+  children: [{name: Sprites, MWSprites: {}, children: [{name: Picture, SpriteRenderer: {sprite: "emoji:🍎"}}]}]
+)";
+    Room("- {name: Girl, use: characters/girl, at: [0, -3.4]}\n" + toys);
+    MWECharacterController& girl = Doll("Girl");
+    MWSocket& hand = *girl.socketData.leftHand;
+    MWDraggableObject &apple = *Find("Apple").Get<MWDraggableObject>(), &pear = *Find("Pear").Get<MWDraggableObject>();
+    const Engine::Vec3 h = hand.GetTransform().Position();
+    const Vec2 goal{h.x, h.y - 0.2f};
+    // Two fingers bring both over the hand; the first lets go while the second still holds.
+    TouchScript::Down(1, Pixel(apple.WorldPosition()));
+    TouchScript::Down(2, Pixel(pear.WorldPosition()));
+    Frames(1);
+    for (int i = 1; i <= 8; ++i) {
+        const float t = i / 8.f;
+        TouchScript::Move(1, Pixel(Vec2{-5, -3.1f} + (goal - Vec2{-5, -3.1f}) * t));
+        TouchScript::Move(2, Pixel(Vec2{5, -3.1f} + (goal + Vec2{0.05f, 0} - Vec2{5, -3.1f}) * t));
+        Frames(1);
+    }
+    Frames(6);
+    TouchScript::Up(1, Pixel(goal));
+    Frames(20);
+    EXPECT_FALSE(hand.Contains(apple)) << "two over the hand at once";
+    TouchScript::Up(2, Pixel(goal + Vec2{0.05f, 0}));
+    Frames(20);
+    EXPECT_TRUE(hand.Contains(pear)) << "alone over it, the second is taken";
+}
+
 } // namespace
 } // namespace Mirrowen::Extensions::Testing

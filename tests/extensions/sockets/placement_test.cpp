@@ -212,5 +212,81 @@ TEST_F(Placement, AHeldThingShowsAFadedCopyAtEachPlaceMadeForIt) {
     EXPECT_EQ(Find("Left").GetTransform().Find("Shell (place)"), nullptr);
 }
 
+// Places chosen by who is dropped: an egg box whose cups take one egg each, a board whose holes each take their own
+// shape wherever it is dropped, and hooks that each take their own key, turned as the hook is.
+TEST_F(Placement, CupsTakeOneEachHolesTheirOwnShapeAndHooksTheirOwnKey) {
+    auto thing = [](const std::string& name, float x, int id, const char* tag) {
+        return "    - name: " + name + "\n      at: [" + std::to_string(x) +
+               ", 0.3]\n      MWIdentifier: {ID: " + std::to_string(id) + R"(}
+      layer: 8
+      Rigidbody2D: {bodyType: Kinematic}
+      BoxCollider2D: [{size: [0.5, 0.5]}, {size: [0.5, 0.5], isTrigger: true}]
+      MWPhysics: {placementLayers: [9]}
+      MWDraggableObject: {socketTags: [{socketTag: {name: )" +
+               tag + R"(}}]}
+      children:
+        - {name: Sprites, MWSprites: {}, children: [{name: Picture, SpriteRenderer: {sprite: "emoji:🥚"}}]}
+)";
+    };
+    Room(R"(
+- name: Egg box
+  at: [-4, 2]
+  layer: 8
+  BoxCollider2D: {size: [2.6, 1], isTrigger: true}
+  MWSocket: {socketTag: {name: Room\Eggs}, maxAcceptedItems: 3, MoveToAnimation: false, GoToAnchorX: true, GoToAnchorY: true}
+  children:
+    - {name: Left, at: [-0.8, 0], MWEMultipleSocketTarget: {targets: Socket, radius: 0.15}}
+    - {name: Right, at: [0.8, 0], MWEMultipleSocketTarget: {targets: Socket, radius: 0.15}}
+- name: Board
+  at: [1, 2]
+  layer: 8
+  BoxCollider2D: {size: [3, 1.2], isTrigger: true}
+  MWSocket: {socketTag: {name: Room\Shapes}, maxAcceptedItems: 2, MoveToAnimation: false, GoToAnchorX: true, GoToAnchorY: true}
+  children:
+    - {name: Star hole, at: [-1, 0], MWEMultipleSocketPositionWithID: {targets: Socket, ID: {_objectId: 71}}}
+    - {name: Moon hole, at: [1, 0], MWEMultipleSocketPositionWithID: {targets: Socket, ID: {_objectId: 72}}}
+- name: Hooks
+  at: [5, 2]
+  layer: 8
+  BoxCollider2D: {size: [2.4, 1.2], isTrigger: true}
+  MWSocket: {socketTag: {name: Room\Hooks}, maxAcceptedItems: 2, MoveToAnimation: false, GoToAnchorX: true, GoToAnchorY: true}
+  MWEPositionInSocket: {rmgList: [{receivedID: {_objectId: 81}, receivedTransform: ./Gold}]}
+  children:
+    - {name: Gold, at: [-0.6, 0.2], rotation: -30}
+)",
+         "  children:\n" + thing("Egg1", -6, 61, "Room\\Eggs") + thing("Egg2", -5, 62, "Room\\Eggs") +
+             thing("Egg3", -4, 63, "Room\\Eggs") + thing("Star", -1, 71, "Room\\Shapes") +
+             thing("Moon", 0, 72, "Room\\Shapes") + thing("Gold key", 4, 81, "Room\\Hooks") +
+             thing("Other key", 6, 82, "Room\\Hooks"));
+    Frames(30); // the hooks wait for their identifiers to be bound
+
+    MWDraggableObject &egg1 = Thing("Egg1"), &egg2 = Thing("Egg2"), &egg3 = Thing("Egg3"), &star = Thing("Star"),
+                      &moon = Thing("Moon");
+    // An egg goes to the cup it is dropped over; a full cup takes no second one.
+    Carry(egg1.WorldPosition(), {-4.8f, 1.8f});
+    EXPECT_EQ(Place(egg1), "Left");
+    Carry(egg2.WorldPosition(), {-4.8f, 1.8f});
+    EXPECT_EQ(Place(egg2), "Floor") << "one egg a cup";
+    Carry(egg3.WorldPosition(), {-3.2f, 1.8f});
+    EXPECT_EQ(Place(egg3), "Right");
+
+    // A shape dropped over the other's hole still goes to its own.
+    Carry(star.WorldPosition(), {2, 2});
+    EXPECT_EQ(Place(star), "Star hole");
+    Carry(moon.WorldPosition(), {0, 2});
+    EXPECT_EQ(Place(moon), "Moon hole");
+
+    // The gold key hangs on its hook, turned with it; a key without a hook stays out.
+    MWDraggableObject& gold = Thing("Gold key");
+    Carry(gold.WorldPosition(), {5.4f, 1.8f});
+    ASSERT_TRUE(Find("Hooks").Get<MWSocket>()->Contains(gold));
+    EXPECT_NEAR(gold.WorldPositionX(), 4.4f, 1e-3f);
+    EXPECT_NEAR(gold.WorldPositionY(), 2.2f, 1e-3f);
+    EXPECT_NEAR(gold.GetTransform().LocalEulerAngles().z, 330, 1e-2f);
+    MWDraggableObject& other = Thing("Other key");
+    Carry(other.WorldPosition(), {5, 2});
+    EXPECT_FALSE(Find("Hooks").Get<MWSocket>()->Contains(other));
+}
+
 } // namespace
 } // namespace Mirrowen::Extensions::Testing

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/pools/mw_pool_manager.hpp"
+#include "core/sockets/mw_socket.hpp"
 #include "extensions/extensions_fixture.hpp"
 #include "extensions/stacking/mwe_stackable.hpp"
 
@@ -87,6 +88,80 @@ TEST_F(Stacking, LimitsAndRefusals) {
     EXPECT_TRUE(far->CheckStackability(Ref<MWEStackable>(&a), nullptr));
     a.canStack = false;
     EXPECT_FALSE(far->CheckStackability(Ref<MWEStackable>(&a), nullptr));
+}
+
+// The socket-side rules, as a scene writes them: a rack that takes no tall pile and keeps what it holds from piling,
+// and a plate whose own socket, named by path, keeps it from piling while it holds a cupcake.
+TEST_F(Stacking, ARackTakesNoTallPileAndAFullPlatePilesNoMore) {
+    std::string floor = "  children:\n";
+    for (auto [name, x] : {std::pair{"A", -6.f}, std::pair{"B", -4.f}, std::pair{"C", -2.f}, std::pair{"D", 0.f}}) {
+        std::string plate = Plate(name, x);
+        plate.replace(plate.find("MWDraggableObject: {}"), 21,
+                      "MWDraggableObject: {socketTags: [{socketTag: {name: Room\\Rack}}]}");
+        floor += plate;
+    }
+    floor += R"(    - name: Cake
+      at: [2, 0.15]
+      layer: 8
+      Rigidbody2D: {bodyType: Kinematic}
+      BoxCollider2D: [{size: [1.2, 0.3]}, {size: [1.2, 0.6], isTrigger: true}]
+      MWPhysics: {placementLayers: [9]}
+      MWDraggableObject: {}
+      MWEStackable: {ID: plate}
+      MWEDisableStackable: {stackable: {_target: .}, socket: {_target: ./Top}}
+      children:
+        - {name: Sprites, MWSprites: {}, children: [{name: Picture, scale: 0.6, SpriteRenderer: {sprite: art/house/kitchen/plate}}]}
+        - name: Top
+          at: [0, 0.5]
+          layer: 8
+          BoxCollider2D: {size: [0.9, 0.7], isTrigger: true}
+          MWSocket: {socketTag: {name: Room\Cake}, MoveToAnimation: false, GoToAnchorX: true, GoToAnchorY: true}
+    - name: Cupcake
+      at: [4, 0.3]
+      layer: 8
+      Rigidbody2D: {bodyType: Kinematic}
+      BoxCollider2D: [{size: [0.5, 0.5]}, {size: [0.5, 0.5], isTrigger: true}]
+      MWPhysics: {placementLayers: [9]}
+      MWDraggableObject: {socketTags: [{socketTag: {name: Room\Cake}}]}
+      children: [{name: Sprites, MWSprites: {}, children: [{name: Picture, SpriteRenderer: {sprite: "emoji:🧁"}}]}]
+)";
+    Room(R"(
+- name: Rack
+  at: [5, 0]
+  layer: 8
+  BoxCollider2D: {size: [1.8, 1.2], isTrigger: true}
+  MWSocket: {socketTag: {name: Room\Rack}, maxAcceptedItems: 1, MoveToAnimation: false, GoToAnchorX: true, GoToAnchorY: true}
+  MWEStackSocket: {maxNumberOfStack: 1}
+)",
+         floor);
+    MWEStackable &a = Item("A"), &b = Item("B"), &c = Item("C"), &d = Item("D"), &cake = Item("Cake");
+    MWSocket& rack = *Find("Rack").Get<MWSocket>();
+    Frames(40);
+
+    // A plate in the rack piles no more; out of it, it piles again.
+    Carry(d.WorldPosition(), {5, 0});
+    ASSERT_TRUE(rack.Contains(*d.Get<MWDraggableObject>()));
+    EXPECT_FALSE(d.canStack);
+    Carry(d.WorldPosition(), {0, -2.5f});
+    EXPECT_FALSE(rack.Contains(*d.Get<MWDraggableObject>()));
+    EXPECT_TRUE(d.canStack);
+
+    // A pile of three is too tall for the rack.
+    DropOn(b, a);
+    DropOn(c, a, 1.2f);
+    ASSERT_EQ(a.stack.size(), 2u);
+    Carry(a.WorldPosition() + Vec2{-0.4f, -0.2f}, {5, 0});
+    EXPECT_FALSE(rack.Contains(*a.Get<MWDraggableObject>())) << "two on top is one too many";
+
+    // The cake plate with a cupcake on it takes no pile; without the cupcake it does.
+    MWDraggableObject& cupcake = *Find("Floor/Cupcake").Get<MWDraggableObject>();
+    MWSocket& place = *Find("Floor/Cake/Top").Get<MWSocket>();
+    Carry(cupcake.WorldPosition(), place.WorldPosition());
+    ASSERT_TRUE(place.Contains(cupcake));
+    EXPECT_FALSE(cake.canStack) << "the plate's own socket is found by its path";
+    Carry(cupcake.WorldPosition(), {-2, -2.5f});
+    EXPECT_FALSE(place.Contains(cupcake));
+    EXPECT_TRUE(cake.canStack);
 }
 
 // Back to the pool (for things of the scene, their start place): a member leaves its pile; a bottom plate that says
