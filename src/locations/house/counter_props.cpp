@@ -123,15 +123,39 @@ void MWCHomeSpawnedStackable::WhenStarted() {
     for (auto& s : spawners)
         if (s)
             s->OnDraggableSpawned.Add<&MWCHomeSpawnedStackable::Item_OnDraggableSpawned>(this);
+    // A stack's item laid out before the game was closed comes back still waiting to be picked up; heard again, it
+    // is freed by its first pick-up, where otherwise it would never take anything on top again.
+    for (auto& s : spawners)
+        if (s)
+            for (auto& target : s->spawnTargets)
+                if (target)
+                    for (auto& object : target->Owner().GetAllInChildren<MWDraggableObject>())
+                        if (auto stackable = object->Get<Extensions::MWEStackable>();
+                            stackable && !stackable->canStackOnTopOfThis)
+                            HoldUntilPickedUp(object);
+}
+
+void MWCHomeSpawnedStackable::WhenDestroyed() {
+    for (auto& s : spawners)
+        if (s)
+            s->OnDraggableSpawned.Remove<&MWCHomeSpawnedStackable::Item_OnDraggableSpawned>(this);
+    for (auto& object : draggables)
+        if (object)
+            object->OnPointerDown.Remove<&MWCHomeSpawnedStackable::Draggable_OnPointerDown>(this);
+    draggables.clear();
 }
 
 void MWCHomeSpawnedStackable::Item_OnDraggableSpawned(Ref<MWBehaviour>, Ref<MWDraggableObject> object) {
-    auto stackable = object ? object->Get<Extensions::MWEStackable>() : Ref<Extensions::MWEStackable>();
-    if (!stackable)
-        return;
-    stackable->canStackOnTopOfThis = false;
+    if (object && object->Get<Extensions::MWEStackable>())
+        HoldUntilPickedUp(object);
+}
+
+void MWCHomeSpawnedStackable::HoldUntilPickedUp(Ref<MWDraggableObject> object) {
+    object->Get<Extensions::MWEStackable>()->canStackOnTopOfThis = false;
+    object->OnPointerDown.Remove<&MWCHomeSpawnedStackable::Draggable_OnPointerDown>(this);
     object->OnPointerDown.Add<&MWCHomeSpawnedStackable::Draggable_OnPointerDown>(this);
-    draggables.push_back(object);
+    if (std::find(draggables.begin(), draggables.end(), object) == draggables.end())
+        draggables.push_back(object);
 }
 
 void MWCHomeSpawnedStackable::Draggable_OnPointerDown(Ref<MWBehaviour> sender, Vec2) {

@@ -82,10 +82,13 @@ public:
 
 protected:
     void WhenStarted() override;
+    void WhenDestroyed() override;
 
 private:
     void Item_OnDraggableSpawned(Ref<MWBehaviour> sender, Ref<MWDraggableObject> object);
     void Draggable_OnPointerDown(Ref<MWBehaviour> sender, Vec2 position);
+    // Keeps the object from taking anything on top until it is first picked up.
+    void HoldUntilPickedUp(Ref<MWDraggableObject> object);
 
     std::vector<Ref<MWDraggableObject>> draggables; // handed out and not picked up yet
 };
