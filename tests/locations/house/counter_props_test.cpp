@@ -1,11 +1,16 @@
 // The kitchen counter's manners under real frames: the table hands things to the nearest free plate, the coffee
-// button works with its pot in place, a drawing hears that it arrived, and the fruit bowl places its fruits.
+// button works with its pot in place, a drawing hears that it arrived, a stack's plates take nothing on top until
+// first picked up, and the fruit bowl places its fruits.
 #include <gtest/gtest.h>
 
+#include "core/clicking/mw_clickable_object.hpp"
 #include "core/physics/mw_physics.hpp"
+#include "core/pools/mw_pool_manager.hpp"
 #include "core/sockets/mw_socket.hpp"
+#include "core/spawning/mw_constant_spawner.hpp"
 #include "engine/machine/state_machine.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "extensions/stacking/mwe_stackable.hpp"
 #include "house_fixture.hpp"
 #include "locations/house/counter_props.hpp"
 
@@ -93,6 +98,82 @@ TEST_F(Counter, ADrawingHearsItArrivedUnlessTakenOutAtOnce) {
     easel.Remove(*sketch);
     Frames(2);
     EXPECT_EQ(sketch->Get<Engine::StateMachine>()->ActiveStateName(), "Blank");
+}
+
+TEST_F(Counter, TheCoffeeButtonAnswersOnlyWhileThePotStandsInItsPlace) {
+    Room(R"(
+- name: Machine
+  at: [0, 0]
+  MWCHomeCoffeeMaker: {buttonClickable: ./Button, coffeePotsocket: ./Pot place}
+  children:
+    - {name: Button, at: [2, 1], layer: 8, BoxCollider2D: {size: [0.8, 0.8], isTrigger: true}, MWClickableObject: {actAsBackground: false}}
+    - name: Pot place
+      at: [0, 0]
+      layer: 8
+      BoxCollider2D: {size: [1.2, 1.2], isTrigger: true}
+      MWSocket: {socketTag: {name: Kitchen\CoffeePot}, GoToAnchorX: true, GoToAnchorY: true, MoveToAnimation: false}
+      children:
+        - name: Pot
+          use: toys/draggable
+          with: {id: 8, picture: "emoji:☕", size: [0.8, 0.8], tags: [{socketTag: {name: Kitchen\CoffeePot}}]}
+)");
+    int presses = 0;
+    Find("Machine/Button")
+        .Get<Core::MWClickableObject>()
+        ->OnPointerDown.Add(nullptr, [&](Ref<Core::MWBehaviour>, Vec2) { ++presses; });
+    const Vec2 button{2, 1};
+    Tap(button);
+    EXPECT_EQ(presses, 1) << "the pot stands in its place";
+    Carry({0, 0}, {-4, -2});
+    Tap(button);
+    EXPECT_EQ(presses, 1) << "without its pot the button takes no tap";
+    Carry({-4, -3}, {0, 0.4});
+    ASSERT_EQ(Find("Machine/Pot place").Get<Core::MWSocket>()->Count(), 1);
+    Tap(button);
+    EXPECT_EQ(presses, 2);
+}
+
+// A plate laid by the stack takes no plate on top until a finger has picked it up once; a plate already laid when
+// the room comes back (canStackOnTopOfThis saved false) is freed by its first pick-up as well.
+TEST_F(Counter, AStacksPlateTakesNothingOnTopUntilFirstPickedUp) {
+    struct Case {
+        std::string stack; // names the stack and its plates apart from the other case's
+        bool laidBeforeStart;
+    };
+    auto* pools = new Core::MWPoolManager(); // the stack takes its plates from a pool
+    pools->HandleAwake();
+    for (const Case& c : {Case{"Handing", false}, Case{"Kept", true}}) {
+        const std::string first = c.stack + " first", second = c.stack + " second";
+        const std::string firstPlate =
+            "{name: " + first + ", use: food/stack_plate, with: {id: " + std::to_string(c.laidBeforeStart ? 12 : 10) +
+            "}" + (c.laidBeforeStart ? ", MWEStackable: {canStackOnTopOfThis: false}}" : "}");
+        Room("- name: " + c.stack + R"(
+  at: [0, -3.1]
+  MWConstantSpawner: {poolTransform: ./Pool, spawnTargets: [./Spot], TimeBetweenSpawnsStart: 0.5, TimeBetweenSpawnsEnd: 0.5}
+  MWCHomeSpawnedStackable: {spawners: [/)" +
+             c.stack + R"(]}
+  children:
+    - name: Pool
+      children:
+)" + (c.laidBeforeStart ? "" : "        - " + firstPlate + "\n") +
+             "        - {name: " + second +
+             ", use: food/stack_plate, with: {id: " + std::to_string(c.laidBeforeStart ? 13 : 11) +
+             "}}\n    - name: Spot\n" + (c.laidBeforeStart ? "      children:\n        - " + firstPlate + "\n" : ""));
+        RunFor(0.3f);
+        auto& plate = Component<Extensions::MWEStackable>(first);
+        ASSERT_EQ(plate.GetTransform().Parent()->Owner().Name(), "Spot") << c.stack;
+        EXPECT_FALSE(plate.canStackOnTopOfThis) << c.stack;
+        Carry({0, -3.1f}, {4, -2.5f});
+        EXPECT_TRUE(plate.canStackOnTopOfThis) << c.stack << ": picked up once";
+        RunFor(1.5f);
+        auto& next = Component<Extensions::MWEStackable>(second);
+        ASSERT_EQ(next.GetTransform().Parent()->Owner().Name(), "Spot") << c.stack;
+        EXPECT_FALSE(next.canStackOnTopOfThis) << c.stack << ": the next one laid";
+        Engine::DestroyImmediate(plate.Owner());
+        Engine::DestroyImmediate(Find(c.stack));
+    }
+    Engine::DestroyImmediate(*pools);
+    Core::MWPoolManager::Instance = nullptr;
 }
 
 TEST_F(Counter, TheFruitBowlPlacesItsFruitsAndIgnoresTheRest) {
