@@ -27,6 +27,12 @@ void MWCHomeAddToPlate::WhenStarted() {
         me->OnReceivedObject.Add<&MWCHomeAddToPlate::Me_OnReceivedObject>(this);
 }
 
+void MWCHomeAddToPlate::WhenDestroyed() {
+    MWInteractive::WhenDestroyed();
+    if (me)
+        me->OnReceivedObject.Remove<&MWCHomeAddToPlate::Me_OnReceivedObject>(this);
+}
+
 void MWCHomeAddToPlate::Me_OnReceivedObject(Ref<MWBehaviour>, Ref<MWDraggableObject> object) {
     if (!object)
         return;
@@ -66,6 +72,13 @@ void MWCHomeCoffeeMaker::WhenStarted() {
         return;
     coffeePotsocket->OnReceivedObject.Add<&MWCHomeCoffeeMaker::HandleOnReceivedObject>(this);
     coffeePotsocket->OnRemovedObject.Add<&MWCHomeCoffeeMaker::HandleOnRemovedObject>(this);
+}
+
+void MWCHomeCoffeeMaker::WhenDestroyed() {
+    if (!coffeePotsocket)
+        return;
+    coffeePotsocket->OnReceivedObject.Remove<&MWCHomeCoffeeMaker::HandleOnReceivedObject>(this);
+    coffeePotsocket->OnRemovedObject.Remove<&MWCHomeCoffeeMaker::HandleOnRemovedObject>(this);
 }
 
 void MWCHomeCoffeeMaker::HandleOnReceivedObject(Ref<MWBehaviour>, Ref<MWDraggableObject>) {
@@ -176,14 +189,25 @@ void MWEHomeFruitBowlSocket::WhenStarted() {
     sock->draggableIgnoreInterogations += Veto::Of<&MWEHomeFruitBowlSocket::ShouldBeIgnored>(this);
     sock->OnReceivedObject.Add<&MWEHomeFruitBowlSocket::HandleReceive>(this);
     sock->OnRemovedObject.Add<&MWEHomeFruitBowlSocket::HandleRemove>(this);
-    // Fruits already in the bowl (a room coming back from its save) take their places again.
-    for (auto& fruit : Owner().GetAllInChildren<MWDraggableObject>(true))
-        HandleReceive(this, fruit);
+    Engine::StartRoutine(*this, PlaceFruitsInBowl());
+}
+
+// Fruits already in the bowl (a room coming back from its save) take their places again, once the references are
+// bound to their objects.
+Engine::Routine MWEHomeFruitBowlSocket::PlaceFruitsInBowl() {
+    while (!rmgList.empty() && !rmgList.front().receivedID)
+        co_await Engine::NextFrame();
+    if (sock && sock->GetTransform().ChildCount() > 0)
+        for (auto& fruit : Owner().GetAllInChildren<MWDraggableObject>(true))
+            HandleReceive(this, fruit);
 }
 
 void MWEHomeFruitBowlSocket::WhenDestroyed() {
-    if (sock)
-        sock->draggableIgnoreInterogations -= Veto::Of<&MWEHomeFruitBowlSocket::ShouldBeIgnored>(this);
+    if (!sock)
+        return;
+    sock->draggableIgnoreInterogations -= Veto::Of<&MWEHomeFruitBowlSocket::ShouldBeIgnored>(this);
+    sock->OnReceivedObject.Remove<&MWEHomeFruitBowlSocket::HandleReceive>(this);
+    sock->OnRemovedObject.Remove<&MWEHomeFruitBowlSocket::HandleRemove>(this);
 }
 
 bool MWEHomeFruitBowlSocket::GetFruitPairFromRGameObject(const MWDraggableObject& draggable,

@@ -35,6 +35,7 @@ public:
 
 protected:
     void WhenStarted() override;
+    void WhenDestroyed() override;
 
 private:
     void Me_OnReceivedObject(Ref<MWBehaviour> sender, Ref<MWDraggableObject> object);
@@ -49,6 +50,7 @@ public:
 
 protected:
     void WhenStarted() override;
+    void WhenDestroyed() override;
 
 private:
     void HandleOnReceivedObject(Ref<MWBehaviour> sender, Ref<MWDraggableObject> object);
@@ -113,6 +115,7 @@ protected:
 private:
     void HandleReceive(Ref<MWBehaviour> sender, Ref<MWDraggableObject> object);
     void HandleRemove(Ref<MWBehaviour> sender, Ref<MWDraggableObject> object);
+    Engine::Routine PlaceFruitsInBowl();
     Engine::Routine SocketEnterAnimation(Ref<MWDraggableObject> object, Ref<Engine::SceneObject> place, Vec2 offset,
                                          Vec2 size);
     static void SetBox(MWDraggableObject& object, Vec2 offset, Vec2 size);
