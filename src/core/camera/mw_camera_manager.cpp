@@ -17,7 +17,6 @@
 #include "engine/physics/physics_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/draw_list.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "engine/render/sorting_layer.hpp"
@@ -86,15 +85,6 @@ bool IsAInFront(const SortKey& a, const SortKey& b) {
     if (a.order != b.order)
         return a.order > b.order;
     return a.z < b.z;
-}
-
-// Of two things whose own keys are equal (each socket numbers what it holds from 1, so a fruit in a bowl and a cup
-// on a stand tie), the finger takes the one drawn in front, as the draw list orders their groups; the order in which
-// the physics query happened to list them decided before, and a finger on a fruit lifted the cup behind it.
-bool IsTakenFirst(const Engine::Behaviour& a, const SortKey& aKey, const Engine::Behaviour& b, const SortKey& bKey) {
-    if (IsAInFront(aKey, bKey))
-        return true;
-    return !IsAInFront(bKey, aKey) && Engine::IsDrawnInFront(a.Owner(), b.Owner());
 }
 
 // The picking query's buffer, reused by every query; main thread only.
@@ -241,7 +231,7 @@ Engine::Behaviour* MWCameraManager::GetObjectAtPosition(Vec2 position, Engine::L
         // drawn inside the other's, so its key cannot be weighed against the other's own.
         const bool nested = best && r->GetTransform().IsChildOf(&best->GetTransform());
         const bool nests = best && best->GetTransform().IsChildOf(&r->GetTransform());
-        if (!best || nested || (!nests && IsTakenFirst(*r, key, *best, bestKey))) {
+        if (!best || nested || (!nests && IsAInFront(key, bestKey))) {
             best = r;
             bestKey = key;
         }

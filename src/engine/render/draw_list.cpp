@@ -63,23 +63,6 @@ bool Before(const Keyed& a, const Keyed& b) {
     return a.count < b.count;
 }
 
-// The enabled groups on an object and above it, outermost first.
-int GroupLevelsOf(const SceneObject& o, std::array<Level, 8>& levels) {
-    std::array<SortingGroup*, 8> groups{};
-    int n = 0;
-    for (Transform* t = &const_cast<SceneObject&>(o).GetTransform(); t && n < 8; t = t->Parent()) {
-        Ref<SortingGroup> g = t->Owner().Get<SortingGroup>();
-        if (g && g->IsActiveAndEnabled())
-            groups[n++] = g.Get();
-    }
-    for (int i = 0; i < n; ++i) {
-        SortingGroup* g = groups[n - 1 - i];
-        levels[i] = {SortingLayer::Value(g->sortingLayerID), g->SortingOrder(), g->GetTransform().Position().z,
-                     static_cast<std::uint64_t>(static_cast<std::uint32_t>(g->Id()))};
-    }
-    return n;
-}
-
 // The layer and order a mask compares against: the outermost group's, or the renderer's own.
 std::pair<std::int32_t, int> OuterKey(Renderer* r) {
     std::pair<std::int32_t, int> key{r->sortingLayerID, r->SortingOrder()};
@@ -99,22 +82,6 @@ void SortBackToFront(std::vector<Renderer*>& renderers) {
     std::sort(keyed.begin(), keyed.end(), Before);
     for (std::size_t i = 0; i < renderers.size(); ++i)
         renderers[i] = keyed[i].r;
-}
-
-bool IsDrawnInFront(const SceneObject& a, const SceneObject& b) {
-    std::array<Level, 8> x{}, y{};
-    const int n = std::min(GroupLevelsOf(a, x), GroupLevelsOf(b, y));
-    for (int i = 0; i < n; ++i) {
-        if (x[i].layer != y[i].layer)
-            return x[i].layer > y[i].layer;
-        if (x[i].order != y[i].order)
-            return x[i].order > y[i].order;
-        if (x[i].z != y[i].z)
-            return x[i].z < y[i].z;
-        if (x[i].tie != y[i].tie)
-            return x[i].tie > y[i].tie;
-    }
-    return false;
 }
 
 void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const> masks, Rect world, DrawList& out) {

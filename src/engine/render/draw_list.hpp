@@ -11,7 +11,6 @@ namespace Mirrowen::Engine {
 
 class Camera;
 class Renderer;
-class SceneObject;
 
 enum class StencilTest : std::uint8_t { Off, Inside, Outside };
 
@@ -41,10 +40,6 @@ struct DrawList {
 
 // Sorts renderers back to front: sorting groups, sorting layer, order, larger z first.
 void SortBackToFront(std::vector<Renderer*>& renderers);
-// Whether what is drawn on object a comes in front of what is drawn on object b, by the sorting groups on them and
-// above them, outermost first, as SortBackToFront weighs them (equal groups by the later made). Objects that share
-// every group, or lie under none, are not in front of each other.
-bool IsDrawnInFront(const SceneObject& a, const SceneObject& b);
 void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const> masks, Rect world, DrawList& out);
 
 } // namespace Mirrowen::Engine

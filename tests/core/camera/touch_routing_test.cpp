@@ -59,8 +59,6 @@ TEST_F(TouchRouting, PickingTakesTheFrontmostTouchAreaOfAnEnabledObject) {
         bool backTrigger, frontEnabled;
         const char* picked; // "" for none
         bool frontHeldByBack = false;
-        // Sorting orders of holders (a bowl, a stand) the two stand in; none below 0.
-        int backHolder = -1, frontHolder = -1;
     };
     for (const Case& c : {
              Case{"the higher order is in front", 1, 2, true, true, "Front"},
@@ -68,30 +66,17 @@ TEST_F(TouchRouting, PickingTakesTheFrontmostTouchAreaOfAnEnabledObject) {
              Case{"a disabled one lets the one below be picked", 1, 2, true, false, "Back"},
              Case{"a solid collider is no touch area", 1, 2, false, false, ""},
              Case{"what an object holds is taken before it, whatever the orders", 31000, 1, true, true, "Front", true},
-             // Two things each first in their own holder tie on their own keys: the holders' draw order decides.
-             Case{"a tie goes to the thing in the holder drawn in front", 1, 1, true, true, "Back", false, 2, 1},
-             Case{"and the other way round", 1, 1, true, true, "Front", false, 1, 2},
          }) {
         PointerToy& back = MakeToy("Back", {3, 3}, c.backOrder, c.backTrigger);
         PointerToy& front = MakeToy("Front", {3.2f, 3}, c.frontOrder);
         front.SetEnabled(c.frontEnabled);
         if (c.frontHeldByBack)
             front.GetTransform().SetParent(&back.GetTransform());
-        std::vector<Engine::SceneObject*> holders;
-        for (auto [toy, order] : {std::pair{&back, c.backHolder}, std::pair{&front, c.frontHolder}})
-            if (order >= 0) {
-                Engine::SceneObject& holder = Make("Holder");
-                holder.Add<Engine::SortingGroup>().SetSortingOrder(order);
-                toy->GetTransform().SetParent(&holder.GetTransform(), true);
-                holders.push_back(&holder);
-            }
         Engine::Behaviour* picked = MWCameraManager::GetObjectAtPosition({3.1f, 3}, camera->interactiveLayer);
         EXPECT_EQ(picked ? picked->Owner().Name() : "", c.picked) << c.name;
         Engine::DestroyImmediate(back.Owner());
         if (!c.frontHeldByBack)
             Engine::DestroyImmediate(front.Owner());
-        for (Engine::SceneObject* holder : holders)
-            Engine::DestroyImmediate(*holder);
     }
     MakeToy("Solid", {3, 3}, 0, false);
     TouchScript::Down(1, Pixel({3, 3}));
