@@ -255,6 +255,11 @@ Engine::Routine MWEHomeFruitBowlSocket::SocketEnterAnimation(Ref<MWDraggableObje
                                                              Ref<Engine::SceneObject> place, Vec2 offset, Vec2 size) {
     const Vec2 start = object->WorldPosition();
     float counter = 0;
+    // A fruit already on its place (one the room brought back) has no way to go: it is seated at once, or its large
+    // touch area would reach over its neighbours for the length of a slide.
+    const Engine::Vec3 goal = place->GetTransform().Position();
+    if (std::abs(goal.x - start.x) < 1e-4f && std::abs(goal.y - start.y) < 1e-4f)
+        counter = 1;
     while (object && place && counter < 1) {
         counter += Engine::DeltaTime() * (sock ? sock->MoveToAnimationSpeed : 6.f);
         const Engine::Vec3 target = place->GetTransform().Position();

@@ -3,6 +3,9 @@
 // first picked up, and the fruit bowl places its fruits.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/pools/mw_pool_manager.hpp"
@@ -174,6 +177,67 @@ TEST_F(Counter, AStacksPlateTakesNothingOnTopUntilFirstPickedUp) {
     }
     Engine::DestroyImmediate(*pools);
     Core::MWPoolManager::Instance = nullptr;
+}
+
+// With the socket's move animation on, a fruit slides to its place and takes its small in-bowl touch area only on
+// arrival; seated, each fruit is lifted by a finger on it, though the other's picture reaches over it.
+TEST_F(Counter, AFruitSlidesToItsPlaceAndEachSeatedFruitIsLiftedByAFingerOnIt) {
+    Room(R"(
+- name: Bowl
+  at: [0, 0]
+  layer: 8
+  BoxCollider2D: {size: [4, 2], isTrigger: true}
+  MWSocket: {socketTag: {name: Kitchen\Bowl}, maxAcceptedItems: 2, MoveToAnimation: true, MoveToAnimationSpeed: 2}
+  MWEHomeFruitBowlSocket:
+    rmgList:
+      - {receivedID: ./Plum, receivedTransform: ./Plum place, defaultSize: [1.6, 1], inBowlSize: [0.6, 0.6]}
+      - {receivedID: /Kiwi, receivedTransform: ./Kiwi place, defaultSize: [1.6, 1], inBowlSize: [0.6, 0.6]}
+  children:
+    - {name: Plum place, at: [-0.4, 0.2]}
+    - {name: Kiwi place, at: [0.4, 0.2]}
+    - name: Plum
+      use: toys/draggable
+      at: [-0.4, 0.2]
+      with: {id: 20, picture: "emoji:🍑", size: [1.6, 1], tags: [{socketTag: {name: Kitchen\Bowl}}]}
+- name: Kiwi
+  use: toys/draggable
+  at: [4, -3]
+  with: {id: 21, picture: "emoji:🥝", size: [1.6, 1], tags: [{socketTag: {name: Kitchen\Bowl}}]}
+)");
+    Ref<Core::MWDraggableObject> kiwi = Find("Kiwi").Get<Core::MWDraggableObject>();
+    auto boxWidth = [](Core::MWDraggableObject& d) {
+        return dynamic_cast<Engine::BoxCollider2D*>(d.Physics()->DraggableCollider().Get())->Size().x;
+    };
+    EXPECT_NEAR(boxWidth(*Find("Bowl/Plum").Get<Core::MWDraggableObject>()), 0.6f, 1e-4)
+        << "a fruit in its place at the start is seated at once";
+    TouchScript::Down(1, Pixel({4, -3}));
+    Frames(1);
+    for (int i = 1; i <= 8; ++i) {
+        TouchScript::Move(1, Pixel(Vec2{4, -3} + Vec2{-2.5f, 3.4f} * (static_cast<float>(i) / 8)));
+        Frames(1);
+    }
+    Frames(6);
+    TouchScript::Up(1, Pixel({1.5f, 0.4f}));
+    float seconds = 0;
+    while (seconds < 3 && std::abs(kiwi->WorldPositionX() - 0.4f) > 1e-3f) {
+        if (kiwi->GetTransform().Parent() == &Find("Bowl").GetTransform()) {
+            EXPECT_NEAR(boxWidth(*kiwi), 1.6f, 1e-4) << "still sliding at " << seconds << " s";
+        }
+        RunFor(0.05f);
+        seconds += 0.05f;
+    }
+    ASSERT_NEAR(kiwi->WorldPositionX(), 0.4f, 1e-3f) << "slid to its place";
+    Frames(2);
+    EXPECT_NEAR(boxWidth(*kiwi), 0.6f, 1e-4) << "its in-bowl touch area on arrival";
+    for (const char* fruit : {"Plum", "Kiwi"}) {
+        const float x = std::string(fruit) == "Plum" ? -0.55f : 0.55f; // inside its own box, under both pictures
+        Carry({x, 0.2f}, {x * 8, -2.5f});
+        EXPECT_NE(Named(fruit).GetTransform().Parent(), &Find("Bowl").GetTransform()) << fruit << " lifted";
+        EXPECT_EQ(Find("Bowl").Get<Core::MWSocket>()->Count(), 1) << "the other stays, " << fruit;
+        Carry(Named(fruit).Get<Core::MWDraggableObject>()->WorldPosition(), {0, -0.3f});
+        RunFor(2);
+        ASSERT_EQ(Find("Bowl").Get<Core::MWSocket>()->Count(), 2) << fruit << " back in the bowl";
+    }
 }
 
 TEST_F(Counter, TheFruitBowlPlacesItsFruitsAndIgnoresTheRest) {
