@@ -298,7 +298,10 @@ Routine MWConstantSpawner::SpawnLoop() {
         if (candidates.empty() && MWPoolManager::Instance)
             candidates = MWPoolManager::Instance->GetObjectsFromList(prefabsToSpawn, 1);
     }
-    co_await Seconds(GameRandom().Range(TimeBetweenSpawnsStart, TimeBetweenSpawnsEnd));
+    // A fixed pause draws nothing: a steady stack must not shift the game's other random choices.
+    co_await Seconds(TimeBetweenSpawnsStart == TimeBetweenSpawnsEnd
+                         ? TimeBetweenSpawnsStart
+                         : GameRandom().Range(TimeBetweenSpawnsStart, TimeBetweenSpawnsEnd));
     Ref<MWDraggableObject> spawned;
     if (!GeneratePrefab(WorldPosition(), spawned))
         co_await LongWait(LongSleep);

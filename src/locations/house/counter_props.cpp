@@ -28,6 +28,12 @@ void MWCHomeAddToPlate::WhenStarted() {
         me->OnReceivedObject.Add<&MWCHomeAddToPlate::Me_OnReceivedObject>(this);
 }
 
+void MWCHomeAddToPlate::WhenDestroyed() {
+    MWInteractive::WhenDestroyed();
+    if (me)
+        me->OnReceivedObject.Remove<&MWCHomeAddToPlate::Me_OnReceivedObject>(this);
+}
+
 void MWCHomeAddToPlate::Me_OnReceivedObject(Ref<MWBehaviour>, Ref<MWDraggableObject> object) {
     if (!object)
         return;
@@ -67,6 +73,13 @@ void MWCHomeCoffeeMaker::WhenStarted() {
         return;
     coffeePotsocket->OnReceivedObject.Add<&MWCHomeCoffeeMaker::HandleOnReceivedObject>(this);
     coffeePotsocket->OnRemovedObject.Add<&MWCHomeCoffeeMaker::HandleOnRemovedObject>(this);
+}
+
+void MWCHomeCoffeeMaker::WhenDestroyed() {
+    if (!coffeePotsocket)
+        return;
+    coffeePotsocket->OnReceivedObject.Remove<&MWCHomeCoffeeMaker::HandleOnReceivedObject>(this);
+    coffeePotsocket->OnRemovedObject.Remove<&MWCHomeCoffeeMaker::HandleOnRemovedObject>(this);
 }
 
 void MWCHomeCoffeeMaker::HandleOnReceivedObject(Ref<MWBehaviour>, Ref<MWDraggableObject>) {
@@ -134,15 +147,39 @@ void MWCHomeSpawnedStackable::WhenStarted() {
     for (auto& s : spawners)
         if (s)
             s->OnDraggableSpawned.Add<&MWCHomeSpawnedStackable::Item_OnDraggableSpawned>(this);
+    // A stack's item laid out before the game was closed comes back still waiting to be picked up; heard again, it
+    // is freed by its first pick-up, where otherwise it would never take anything on top again.
+    for (auto& s : spawners)
+        if (s)
+            for (auto& target : s->spawnTargets)
+                if (target)
+                    for (auto& object : target->Owner().GetAllInChildren<MWDraggableObject>())
+                        if (auto stackable = object->Get<Extensions::MWEStackable>();
+                            stackable && !stackable->canStackOnTopOfThis)
+                            HoldUntilPickedUp(object);
+}
+
+void MWCHomeSpawnedStackable::WhenDestroyed() {
+    for (auto& s : spawners)
+        if (s)
+            s->OnDraggableSpawned.Remove<&MWCHomeSpawnedStackable::Item_OnDraggableSpawned>(this);
+    for (auto& object : draggables)
+        if (object)
+            object->OnPointerDown.Remove<&MWCHomeSpawnedStackable::Draggable_OnPointerDown>(this);
+    draggables.clear();
 }
 
 void MWCHomeSpawnedStackable::Item_OnDraggableSpawned(Ref<MWBehaviour>, Ref<MWDraggableObject> object) {
-    auto stackable = object ? object->Get<Extensions::MWEStackable>() : Ref<Extensions::MWEStackable>();
-    if (!stackable)
-        return;
-    stackable->canStackOnTopOfThis = false;
+    if (object && object->Get<Extensions::MWEStackable>())
+        HoldUntilPickedUp(object);
+}
+
+void MWCHomeSpawnedStackable::HoldUntilPickedUp(Ref<MWDraggableObject> object) {
+    object->Get<Extensions::MWEStackable>()->canStackOnTopOfThis = false;
+    object->OnPointerDown.Remove<&MWCHomeSpawnedStackable::Draggable_OnPointerDown>(this);
     object->OnPointerDown.Add<&MWCHomeSpawnedStackable::Draggable_OnPointerDown>(this);
-    draggables.push_back(object);
+    if (std::find(draggables.begin(), draggables.end(), object) == draggables.end())
+        draggables.push_back(object);
 }
 
 void MWCHomeSpawnedStackable::Draggable_OnPointerDown(Ref<MWBehaviour> sender, Vec2) {
@@ -163,14 +200,25 @@ void MWEHomeFruitBowlSocket::WhenStarted() {
     sock->draggableIgnoreInterogations += Veto::Of<&MWEHomeFruitBowlSocket::ShouldBeIgnored>(this);
     sock->OnReceivedObject.Add<&MWEHomeFruitBowlSocket::HandleReceive>(this);
     sock->OnRemovedObject.Add<&MWEHomeFruitBowlSocket::HandleRemove>(this);
-    // Fruits already in the bowl (a room coming back from its save) take their places again.
-    for (auto& fruit : Owner().GetAllInChildren<MWDraggableObject>(true))
-        HandleReceive(this, fruit);
+    Engine::StartRoutine(*this, PlaceFruitsInBowl());
+}
+
+// Fruits already in the bowl (a room coming back from its save) take their places again, once the references are
+// bound to their objects.
+Engine::Routine MWEHomeFruitBowlSocket::PlaceFruitsInBowl() {
+    while (!rmgList.empty() && !rmgList.front().receivedID)
+        co_await Engine::NextFrame();
+    if (sock && sock->GetTransform().ChildCount() > 0)
+        for (auto& fruit : Owner().GetAllInChildren<MWDraggableObject>(true))
+            HandleReceive(this, fruit);
 }
 
 void MWEHomeFruitBowlSocket::WhenDestroyed() {
-    if (sock)
-        sock->draggableIgnoreInterogations -= Veto::Of<&MWEHomeFruitBowlSocket::ShouldBeIgnored>(this);
+    if (!sock)
+        return;
+    sock->draggableIgnoreInterogations -= Veto::Of<&MWEHomeFruitBowlSocket::ShouldBeIgnored>(this);
+    sock->OnReceivedObject.Remove<&MWEHomeFruitBowlSocket::HandleReceive>(this);
+    sock->OnRemovedObject.Remove<&MWEHomeFruitBowlSocket::HandleRemove>(this);
 }
 
 bool MWEHomeFruitBowlSocket::GetFruitPairFromRGameObject(const MWDraggableObject& draggable,
@@ -218,6 +266,11 @@ Engine::Routine MWEHomeFruitBowlSocket::SocketEnterAnimation(Ref<MWDraggableObje
                                                              Ref<Engine::SceneObject> place, Vec2 offset, Vec2 size) {
     const Vec2 start = object->WorldPosition();
     float counter = 0;
+    // A fruit already on its place (one the room brought back) has no way to go: it is seated at once, or its large
+    // touch area would reach over its neighbours for the length of a slide.
+    const Engine::Vec3 goal = place->GetTransform().Position();
+    if (std::abs(goal.x - start.x) < 1e-4f && std::abs(goal.y - start.y) < 1e-4f)
+        counter = 1;
     while (object && place && counter < 1) {
         counter += Engine::DeltaTime() * (sock ? sock->MoveToAnimationSpeed : 6.f);
         const Engine::Vec3 target = place->GetTransform().Position();

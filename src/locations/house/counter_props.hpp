@@ -35,6 +35,7 @@ public:
 
 protected:
     void WhenStarted() override;
+    void WhenDestroyed() override;
 
 private:
     void Me_OnReceivedObject(Ref<MWBehaviour> sender, Ref<MWDraggableObject> object);
@@ -49,6 +50,7 @@ public:
 
 protected:
     void WhenStarted() override;
+    void WhenDestroyed() override;
 
 private:
     void HandleOnReceivedObject(Ref<MWBehaviour> sender, Ref<MWDraggableObject> object);
@@ -85,10 +87,13 @@ public:
 
 protected:
     void WhenStarted() override;
+    void WhenDestroyed() override;
 
 private:
     void Item_OnDraggableSpawned(Ref<MWBehaviour> sender, Ref<MWDraggableObject> object);
     void Draggable_OnPointerDown(Ref<MWBehaviour> sender, Vec2 position);
+    // Keeps the object from taking anything on top until it is first picked up.
+    void HoldUntilPickedUp(Ref<MWDraggableObject> object);
 
     std::vector<Ref<MWDraggableObject>> draggables; // handed out and not picked up yet
 };
@@ -113,6 +118,7 @@ protected:
 private:
     void HandleReceive(Ref<MWBehaviour> sender, Ref<MWDraggableObject> object);
     void HandleRemove(Ref<MWBehaviour> sender, Ref<MWDraggableObject> object);
+    Engine::Routine PlaceFruitsInBowl();
     Engine::Routine SocketEnterAnimation(Ref<MWDraggableObject> object, Ref<Engine::SceneObject> place, Vec2 offset,
                                          Vec2 size);
     static void SetBox(MWDraggableObject& object, Vec2 offset, Vec2 size);

@@ -1,12 +1,20 @@
 // The kitchen counter's manners under real frames: the table hands things to the nearest free plate, the coffee
-// button works with its pot in place, a drawing hears that it arrived, and the fruit bowl places its fruits.
+// button works with its pot in place, a drawing hears that it arrived, a stack's plates take nothing on top until
+// first picked up, and the fruit bowl places its fruits.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
+#include "core/clicking/mw_clickable_object.hpp"
 #include "core/physics/mw_physics.hpp"
+#include "core/pools/mw_pool_manager.hpp"
 #include "core/sockets/mw_socket.hpp"
+#include "core/spawning/mw_constant_spawner.hpp"
 #include "engine/machine/state_machine.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "extensions/stacking/mwe_stackable.hpp"
 #include "house_fixture.hpp"
 #include "locations/house/counter_props.hpp"
 
@@ -133,6 +141,143 @@ TEST_F(Counter, ATappedPictureCardShowsItsPicturesInThePreview) {
     EXPECT_EQ(sprite("Paper/Shadow"), sprite("Card/Sample/Sun")) << "every foreground renderer";
     Find("Paper").Get<MWCHomeDrawingPreview>()->ResetPreviews();
     EXPECT_FALSE(sprite("Paper/Back") || sprite("Paper/Front") || sprite("Paper/Shadow"));
+}
+
+TEST_F(Counter, TheCoffeeButtonAnswersOnlyWhileThePotStandsInItsPlace) {
+    Room(R"(
+- name: Machine
+  at: [0, 0]
+  MWCHomeCoffeeMaker: {buttonClickable: ./Button, coffeePotsocket: ./Pot place}
+  children:
+    - {name: Button, at: [2, 1], layer: 8, BoxCollider2D: {size: [0.8, 0.8], isTrigger: true}, MWClickableObject: {actAsBackground: false}}
+    - name: Pot place
+      at: [0, 0]
+      layer: 8
+      BoxCollider2D: {size: [1.2, 1.2], isTrigger: true}
+      MWSocket: {socketTag: {name: Kitchen\CoffeePot}, GoToAnchorX: true, GoToAnchorY: true, MoveToAnimation: false}
+      children:
+        - name: Pot
+          use: toys/draggable
+          with: {id: 8, picture: "emoji:☕", size: [0.8, 0.8], tags: [{socketTag: {name: Kitchen\CoffeePot}}]}
+)");
+    int presses = 0;
+    Find("Machine/Button")
+        .Get<Core::MWClickableObject>()
+        ->OnPointerDown.Add(nullptr, [&](Ref<Core::MWBehaviour>, Vec2) { ++presses; });
+    const Vec2 button{2, 1};
+    Tap(button);
+    EXPECT_EQ(presses, 1) << "the pot stands in its place";
+    Carry({0, 0}, {-4, -2});
+    Tap(button);
+    EXPECT_EQ(presses, 1) << "without its pot the button takes no tap";
+    Carry({-4, -3}, {0, 0.4});
+    ASSERT_EQ(Find("Machine/Pot place").Get<Core::MWSocket>()->Count(), 1);
+    Tap(button);
+    EXPECT_EQ(presses, 2);
+}
+
+// A plate laid by the stack takes no plate on top until a finger has picked it up once; a plate already laid when
+// the room comes back (canStackOnTopOfThis saved false) is freed by its first pick-up as well.
+TEST_F(Counter, AStacksPlateTakesNothingOnTopUntilFirstPickedUp) {
+    struct Case {
+        std::string stack; // names the stack and its plates apart from the other case's
+        bool laidBeforeStart;
+    };
+    auto* pools = new Core::MWPoolManager(); // the stack takes its plates from a pool
+    pools->HandleAwake();
+    for (const Case& c : {Case{"Handing", false}, Case{"Kept", true}}) {
+        const std::string first = c.stack + " first", second = c.stack + " second";
+        const std::string firstPlate =
+            "{name: " + first + ", use: food/stack_plate, with: {id: " + std::to_string(c.laidBeforeStart ? 12 : 10) +
+            "}" + (c.laidBeforeStart ? ", MWEStackable: {canStackOnTopOfThis: false}}" : "}");
+        Room("- name: " + c.stack + R"(
+  at: [0, -3.1]
+  MWConstantSpawner: {poolTransform: ./Pool, spawnTargets: [./Spot], TimeBetweenSpawnsStart: 0.5, TimeBetweenSpawnsEnd: 0.5}
+  MWCHomeSpawnedStackable: {spawners: [/)" +
+             c.stack + R"(]}
+  children:
+    - name: Pool
+      children:
+)" + (c.laidBeforeStart ? "" : "        - " + firstPlate + "\n") +
+             "        - {name: " + second +
+             ", use: food/stack_plate, with: {id: " + std::to_string(c.laidBeforeStart ? 13 : 11) +
+             "}}\n    - name: Spot\n" + (c.laidBeforeStart ? "      children:\n        - " + firstPlate + "\n" : ""));
+        RunFor(0.3f);
+        auto& plate = Component<Extensions::MWEStackable>(first);
+        ASSERT_EQ(plate.GetTransform().Parent()->Owner().Name(), "Spot") << c.stack;
+        EXPECT_FALSE(plate.canStackOnTopOfThis) << c.stack;
+        Carry({0, -3.1f}, {4, -2.5f});
+        EXPECT_TRUE(plate.canStackOnTopOfThis) << c.stack << ": picked up once";
+        RunFor(1.5f);
+        auto& next = Component<Extensions::MWEStackable>(second);
+        ASSERT_EQ(next.GetTransform().Parent()->Owner().Name(), "Spot") << c.stack;
+        EXPECT_FALSE(next.canStackOnTopOfThis) << c.stack << ": the next one laid";
+        Engine::DestroyImmediate(plate.Owner());
+        Engine::DestroyImmediate(Find(c.stack));
+    }
+    Engine::DestroyImmediate(*pools);
+    Core::MWPoolManager::Instance = nullptr;
+}
+
+// With the socket's move animation on, a fruit slides to its place and takes its small in-bowl touch area only on
+// arrival; seated, each fruit is lifted by a finger on it, though the other's picture reaches over it.
+TEST_F(Counter, AFruitSlidesToItsPlaceAndEachSeatedFruitIsLiftedByAFingerOnIt) {
+    Room(R"(
+- name: Bowl
+  at: [0, 0]
+  layer: 8
+  BoxCollider2D: {size: [4, 2], isTrigger: true}
+  MWSocket: {socketTag: {name: Kitchen\Bowl}, maxAcceptedItems: 2, MoveToAnimation: true, MoveToAnimationSpeed: 2}
+  MWEHomeFruitBowlSocket:
+    rmgList:
+      - {receivedID: ./Plum, receivedTransform: ./Plum place, defaultSize: [1.6, 1], inBowlSize: [0.6, 0.6]}
+      - {receivedID: /Kiwi, receivedTransform: ./Kiwi place, defaultSize: [1.6, 1], inBowlSize: [0.6, 0.6]}
+  children:
+    - {name: Plum place, at: [-0.4, 0.2]}
+    - {name: Kiwi place, at: [0.4, 0.2]}
+    - name: Plum
+      use: toys/draggable
+      at: [-0.4, 0.2]
+      with: {id: 20, picture: "emoji:🍑", size: [1.6, 1], tags: [{socketTag: {name: Kitchen\Bowl}}]}
+- name: Kiwi
+  use: toys/draggable
+  at: [4, -3]
+  with: {id: 21, picture: "emoji:🥝", size: [1.6, 1], tags: [{socketTag: {name: Kitchen\Bowl}}]}
+)");
+    Ref<Core::MWDraggableObject> kiwi = Find("Kiwi").Get<Core::MWDraggableObject>();
+    auto boxWidth = [](Core::MWDraggableObject& d) {
+        return dynamic_cast<Engine::BoxCollider2D*>(d.Physics()->DraggableCollider().Get())->Size().x;
+    };
+    EXPECT_NEAR(boxWidth(*Find("Bowl/Plum").Get<Core::MWDraggableObject>()), 0.6f, 1e-4)
+        << "a fruit in its place at the start is seated at once";
+    TouchScript::Down(1, Pixel({4, -3}));
+    Frames(1);
+    for (int i = 1; i <= 8; ++i) {
+        TouchScript::Move(1, Pixel(Vec2{4, -3} + Vec2{-2.5f, 3.4f} * (static_cast<float>(i) / 8)));
+        Frames(1);
+    }
+    Frames(6);
+    TouchScript::Up(1, Pixel({1.5f, 0.4f}));
+    float seconds = 0;
+    while (seconds < 3 && std::abs(kiwi->WorldPositionX() - 0.4f) > 1e-3f) {
+        if (kiwi->GetTransform().Parent() == &Find("Bowl").GetTransform()) {
+            EXPECT_NEAR(boxWidth(*kiwi), 1.6f, 1e-4) << "still sliding at " << seconds << " s";
+        }
+        RunFor(0.05f);
+        seconds += 0.05f;
+    }
+    ASSERT_NEAR(kiwi->WorldPositionX(), 0.4f, 1e-3f) << "slid to its place";
+    Frames(2);
+    EXPECT_NEAR(boxWidth(*kiwi), 0.6f, 1e-4) << "its in-bowl touch area on arrival";
+    for (const char* fruit : {"Plum", "Kiwi"}) {
+        const float x = std::string(fruit) == "Plum" ? -0.55f : 0.55f; // inside its own box, under both pictures
+        Carry({x, 0.2f}, {x * 8, -2.5f});
+        EXPECT_NE(Named(fruit).GetTransform().Parent(), &Find("Bowl").GetTransform()) << fruit << " lifted";
+        EXPECT_EQ(Find("Bowl").Get<Core::MWSocket>()->Count(), 1) << "the other stays, " << fruit;
+        Carry(Named(fruit).Get<Core::MWDraggableObject>()->WorldPosition(), {0, -0.3f});
+        RunFor(2);
+        ASSERT_EQ(Find("Bowl").Get<Core::MWSocket>()->Count(), 2) << fruit << " back in the bowl";
+    }
 }
 
 TEST_F(Counter, TheFruitBowlPlacesItsFruitsAndIgnoresTheRest) {
