@@ -163,8 +163,7 @@ GLuint Upload(const Texture* t) {
 bool MakeOffscreen() {
     // Without a display SDL's off-screen driver gives a real GL context (Mesa's software driver). Its pictures are
     // small and drawn now and then, so the software driver draws them on the calling thread instead of starting a
-    // thread per core that would idle to the end of the process (where the test builds' leak checker must stop
-    // every thread still running, and now and then fails at it). Whoever sets the driver's thread count keeps it.
+    // thread per core that would idle to the end of the process. Whoever sets the driver's thread count keeps it.
     setenv("LP_NUM_THREADS", "0", 0);
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (!std::getenv("SDL_VIDEODRIVER"))
