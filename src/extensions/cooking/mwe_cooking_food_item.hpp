@@ -40,6 +40,7 @@ protected:
 
 private:
     MW_REFLECTED(MWECookingFoodItem);
+    void ShowReachedLook();
     void HandleRemoved(Ref<MWBehaviour> sender, Ref<Core::MWSocket> socket);
 
     Ref<Core::MWAudioController> fryingSoundAc;
