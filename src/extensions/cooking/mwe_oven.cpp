@@ -19,8 +19,8 @@ void MWEOven::WhenStarted() {
     ovenWorkingSoundAc = CookingLoop(ovenWorkingSound, GetTransform());
     SetCollider(false);
     // A room loaded with its oven open takes food again; one loaded shut keeps what it holds out of reach and goes
-    // on baking it. A loaded room puts its things back into their sockets during the first frame, so this waits
-    // for it.
+    // on baking what had begun to bake. A loaded room puts its things back into their sockets during the first frame,
+    // so this waits for it.
     Engine::StartRoutine(*this, [](Ref<MWEOven> self) -> Engine::Routine {
         co_await Engine::NextFrame();
         if (self)
@@ -37,7 +37,7 @@ void MWEOven::FollowDoor() {
     if (!food)
         return;
     food->SetColliders(false);
-    if (food->currState >= 0 && !food->IsCooking()) {
+    if (food->HasBegun() && food->currState >= 0 && !food->IsCooking()) {
         food->StartCooking();
         if (ovenWorkingSoundAc)
             ovenWorkingSoundAc->Play();
