@@ -26,10 +26,13 @@ public:
 
     int ID() const { return _objectId; }
     bool IsAssigned() const { return static_cast<bool>(_target); }
-    // The target when it is a T, else none.
+    // The target when it is a T, else none. A scene names an object, not one of its components: there the stored
+    // type says which of the object's components is meant.
     template <class T>
     Engine::Ref<T> GetTarget() const {
-        return _target.As<T>();
+        if (Engine::Ref<T> t = _target.As<T>())
+            return t;
+        return Engine::Ref<Engine::Component>(OfStoredType()).As<T>();
     }
     operator Engine::Component*() const { return _target.Get(); }
 
@@ -47,6 +50,8 @@ public:
     int _objectId = 0;
 
 private:
+    // The component of the stored type on the target's object, or none.
+    Engine::Component* OfStoredType() const;
     // An object without an identifier (logged) or none leaves the reference unset: no type, ID 0.
     void SetTarget(Engine::Component* target);
 };

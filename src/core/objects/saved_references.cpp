@@ -69,6 +69,13 @@ void RComponent::SetTarget(Engine::Component* target) {
     _objectId = id->ID;
 }
 
+Engine::Component* RComponent::OfStoredType() const {
+    if (!_target || _typeId.empty())
+        return nullptr;
+    const Engine::TypeInfo* type = ResolveType(_typeId);
+    return type ? _target->Owner().Get(*type) : nullptr;
+}
+
 std::string RComponent::TypeName(const Engine::TypeInfo& type) {
     return type.QualifiedName();
 }

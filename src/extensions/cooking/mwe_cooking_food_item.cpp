@@ -16,6 +16,19 @@ void MWECookingFoodItem::WhenCreated() {
 
 void MWECookingFoodItem::WhenStarted() {
     fryingSoundAc = CookingLoop(fryingSound, GetTransform());
+    ShowReachedLook();
+}
+
+// The food's own pictures are its raw looks, so a whole food loaded part-way or fully cooked shows again the last
+// look its cooking gave it; a bitten one keeps its bite.
+void MWECookingFoodItem::ShowReachedLook() {
+    const int reached = currState + 1;
+    if (reached >= static_cast<int>(cookingStates.size()) || reached < 0)
+        return;
+    if (Ref<MWEFoodItem> food = Get<MWEFoodItem>(); food && food->currentState < food->StateCount() - 1)
+        return;
+    if (Ref<Engine::SpriteRenderer> picture = GetInChildren<Engine::SpriteRenderer>(true))
+        picture->SetSprite(cookingStates[static_cast<std::size_t>(reached)]);
 }
 
 void MWECookingFoodItem::WhenDestroyed() {

@@ -32,6 +32,8 @@ public:
     // One picture of the cooking; the last marks the food cooked.
     void ChangeSprite();
     bool IsCooking() const;
+    // Whether its cooking has shown its first picture.
+    bool HasBegun() const { return currState < static_cast<int>(cookingStates.size()) - 1; }
 
 protected:
     void WhenCreated() override;
@@ -40,6 +42,7 @@ protected:
 
 private:
     MW_REFLECTED(MWECookingFoodItem);
+    void ShowReachedLook();
     void HandleRemoved(Ref<MWBehaviour> sender, Ref<Core::MWSocket> socket);
 
     Ref<Core::MWAudioController> fryingSoundAc;

@@ -1,6 +1,7 @@
 #include "extensions/cooking/mwe_oven.hpp"
 
 #include "engine/reflect/register.hpp"
+#include "engine/time/routine.hpp"
 #include "engine/time/timed_calls.hpp"
 #include "extensions/cooking/cooking_sound.hpp"
 #include "extensions/cooking/mwe_cooking_food_item.hpp"
@@ -17,6 +18,30 @@ void MWEOven::WhenStarted() {
     }
     ovenWorkingSoundAc = CookingLoop(ovenWorkingSound, GetTransform());
     SetCollider(false);
+    // A room loaded with its oven open takes food again; one loaded shut keeps what it holds out of reach and goes
+    // on baking what had begun to bake. A loaded room puts its things back into their sockets during the first frame,
+    // so this waits for it.
+    Engine::StartRoutine(*this, [](Ref<MWEOven> self) -> Engine::Routine {
+        co_await Engine::NextFrame();
+        if (self)
+            self->FollowDoor();
+    }(Ref<MWEOven>(this)));
+}
+
+void MWEOven::FollowDoor() {
+    if (door && door->isOpen()) {
+        SetCollider(true);
+        return;
+    }
+    Ref<MWECookingFoodItem> food = GetInChildren<MWECookingFoodItem>();
+    if (!food)
+        return;
+    food->SetColliders(false);
+    if (food->HasBegun() && food->currState >= 0 && !food->IsCooking()) {
+        food->StartCooking();
+        if (ovenWorkingSoundAc)
+            ovenWorkingSoundAc->Play();
+    }
 }
 
 void MWEOven::WhenDestroyed() {
@@ -34,7 +59,8 @@ void MWEOven::HandleOnClosing(Ref<MWBehaviour>) {
     food->StartCooking();
     if (ovenWorkingSoundAc)
         ovenWorkingSoundAc->Play();
-    food->SetCollider(false);
+    // Behind the shut door the food is out of reach, its touch area too.
+    food->SetColliders(false);
 }
 
 void MWEOven::HandleOnOpening(Ref<MWBehaviour>) {
@@ -46,7 +72,7 @@ void MWEOven::HandleOnOpening(Ref<MWBehaviour>) {
     food->CancelCooking();
     if (ovenWorkingSoundAc)
         ovenWorkingSoundAc->Stop();
-    food->SetCollider(true);
+    food->SetColliders(true);
 }
 
 MW_REGISTER(MWEOven, Core::MWBehaviour) {

@@ -32,6 +32,7 @@ private:
     MW_REFLECTED(MWEOven);
     void HandleOnClosing(Ref<MWBehaviour> sender);
     void HandleOnOpening(Ref<MWBehaviour> sender);
+    void FollowDoor();
 
     Ref<Core::MWAudioController> ovenWorkingSoundAc;
 };

@@ -186,6 +186,8 @@ MW_REGISTER(MWEDoor, Core::MWBehaviour) {
         "size", "offset", "isControlled", "doubleOpen", "door1", "door2", "openWhenThis");
     type.Fields<&D::clickSound, &D::openSound, &D::closeSound, &D::clickNum, &D::curClick, &D::open>(
         "clickSound", "openSound", "closeSound", "clickNum", "curClick", "open");
+    // Called by the door's own open and close animations as they end, so that its touch area follows the leaf.
+    type.Operation<&D::ResetCollider>("ResetCollider");
 }
 
 MW_REGISTER(MWEOnDoorOpens, Core::MWBehaviour) {

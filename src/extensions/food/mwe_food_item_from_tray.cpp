@@ -75,9 +75,16 @@ Engine::Routine MWEFoodItemFromTray::YVanish() {
     Engine::SceneObject* effect = nullptr;
     if (isTemplate) {
         effect = Engine::SceneObject::Instantiate(*destroyGameObject);
+        effect->SetHideFlags(Engine::HideFlags::DontSave);
         effect->GetTransform().SetPosition(GetTransform().Position());
         for (const Engine::Ref<Engine::ParticleSystem>& ps : effect->GetAllInChildren<Engine::ParticleSystem>(true))
             ps->startColor = food->eatParticleColor;
+        // A template waits inactive: its copy plays once, and goes when it is over.
+        effect->SetActive(true);
+        for (const Engine::Ref<Engine::ParticleSystem>& ps : effect->GetAllInChildren<Engine::ParticleSystem>())
+            if (!ps->IsPlaying())
+                ps->Play();
+        Engine::Destroy(*effect, EffectSeconds);
     } else if (destroyGameObject) {
         destroyGameObject->SetActive(false);
         effect = destroyGameObject.Get();

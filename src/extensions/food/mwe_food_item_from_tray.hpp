@@ -20,6 +20,8 @@ class MWEFoodItem;
 
 class MWEFoodItemFromTray : public Core::MWBehaviour {
 public:
+    static constexpr float EffectSeconds = 2; // how long a copy of a template effect lives
+
     Engine::Ref<MWEFoodItem> food;                      // found before the first frame
     Engine::Ref<Core::MWDraggableObject> draggable;     // found before the first frame
     Engine::Ref<Engine::SceneObject> showWhenInAir;     // shown while held

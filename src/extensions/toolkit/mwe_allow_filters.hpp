@@ -1,7 +1,8 @@
 // Filters between sockets and carried things, by the other object's scene tag or by the values of its
 // MWEDataHolder: MWEAllowDraggable on a socket ignores some things, MWEAllowSocket on a thing ignores some sockets.
-// An ignore flag makes its list a deny list; without it the list is an allow list. Tags and texts are compared in
-// lower case, so the lists are written in lower case; an integer matches the text of its decimal form.
+// An ignore flag makes its list a deny list; without it the holder's lists are allow lists, while a listed tag only
+// spares the thing the holder's tests (so turning things away by tag takes ignoreTag). Tags and texts are compared
+// in lower case, so the lists are written in lower case; an integer matches the text of its decimal form.
 #pragma once
 
 #include "engine/reflect/register.hpp"

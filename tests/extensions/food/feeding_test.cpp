@@ -9,6 +9,7 @@
 #include "core/physics/mw_physics.hpp"
 #include "core/pools/mw_pool_manager.hpp"
 #include "core/sockets/mw_socket.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/extensions_fixture.hpp"
 #include "extensions/food/mwe_food_item.hpp"
@@ -385,6 +386,34 @@ TEST_F(Feeding, ATrayFoodLetGoVanishesOnceAndARefillerMakesFoodWholeAgain) {
     LetGo();
     RunFor(1);
     EXPECT_EQ(returned, 1) << "back to its pool once";
+}
+
+// The vanishing effect of a tray food, when it is a template, is a copy that shows and then goes.
+TEST_F(Feeding, ATrayFoodVanishesInAPuffThatPlaysAndThenGoes) {
+    Find("Juice").SetActive(false);
+    LoadScene(R"(
+- name: Lemonade
+  use: food/cookie
+  at: [-2.5, -3.4]
+  MWEFoodItemFromTray: {isLiquid: true, destroyDelay: 0.2, destroyLength: 0.2, destroyGameObject: templates/recipes/puff}
+)");
+    Frames(2);
+    const auto puffs = [this] {
+        std::vector<Engine::SceneObject*> found;
+        for (Engine::Scene* scene : world.Scenes())
+            for (Engine::SceneObject* root : scene->Roots())
+                if (root->Name() == "Puff(Clone)" && !root->IsDestroyPending())
+                    found.push_back(root);
+        return found;
+    };
+    HoldAt(*Find("Lemonade").Get<MWEFoodItem>(), {0, 0.8f}, {-2.5f, -1}, 0.2f);
+    LetGo();
+    const std::vector<Engine::SceneObject*> shown = puffs();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown.front()->ActiveInHierarchy()) << "the puff is seen";
+    EXPECT_TRUE(shown.front()->Get<Engine::ParticleSystem>()->IsPlaying()) << "and plays";
+    RunFor(2.5f);
+    EXPECT_TRUE(puffs().empty()) << "and is gone once it has played";
 }
 
 } // namespace
