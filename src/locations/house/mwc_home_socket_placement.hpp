@@ -108,13 +108,13 @@ private:
     void Rest();
 };
 
-// A stand for watering cans beside a garden bed: it senses and takes nothing but cans, and mirrors a can that comes
-// over it with its spout pointing away, so that it pours towards the side the stand lies on. A can that leaves is
-// mirrored back from the stand's side, so one brought in already pointing the right way leaves pointing the other.
+// A stand for watering cans beside a garden bed: it senses and takes nothing but cans. A can held over it with its
+// spout pointing away from `side` is mirrored to pour that way; one that leaves it, or is let go on it, and points
+// that way is mirrored back, so a can brought in already pointing the right way leaves pointing the other.
 class MWCHomeFlipWateringCan : public MWBehaviour {
 public:
     enum class Side { Left = 0, Right = 1 };
-    Side side = Side::Left; // on which side of the can the stand lies
+    Side side = Side::Left; // on which side of a can over the stand the bed lies
 
     // Mirrors the can's pictures, spout, tilts and stream, and which side it waters.
     void SwitchSide(MWDraggableObject& draggable, Extensions::MWEWateringCan& can);
