@@ -5,6 +5,8 @@
 
 #include "core/objects/sharing_hooks.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "extensions/garden/mwe_seed_hole.hpp"
+#include "extensions/garden/mwe_watering_can.hpp"
 #include "locations/house/house_fixture.hpp"
 #include "locations/house/mwc_home_socket_placement.hpp"
 #include "locations/house/mwc_home_socket_reactions.hpp"
@@ -188,6 +190,93 @@ TEST_F(HouseTest, ASmallThingGoesToItsSideAndABigOneStays) {
         Component<Core::MWSocket>("Tray" + std::to_string(i)).Receive(bead, true, true);
         EXPECT_NEAR(bead.LocalPositionX(), c.x, 1e-3f) << c.side << " " << c.width << " wide";
     }
+}
+
+} // namespace
+namespace {
+
+// A can brought over a watering-can stand and carried away again. A can comes with its spout on the left; a stand on
+// the right mirrors it on the way in, and the holes on its right are then under the spout. One on the left finds it
+// pointing its way already and leaves it be, but mirrors it on the way out all the same.
+struct StandCase {
+    const char* side;
+    bool mirroredOver;
+    bool mirroredAfter;
+};
+
+class CanStandTest : public HouseTest, public ::testing::WithParamInterface<StandCase> {
+protected:
+    void SetUp() override {
+        Room(std::string(R"(
+- name: Stand
+  at: [0, 0]
+  use: toys/socket
+  with: {id: 40501, tag: Garden\CanStand, size: [3, 2]}
+  MWCHomeFlipWateringCan: {side: )") +
+             GetParam().side + R"(}
+- name: Can
+  use: garden/watering_can
+  at: [-4.5, -2.8]
+  with: {id: 40502}
+  MWDraggableObject: {socketTags: [{socketTag: {name: Garden\CanStand}}]}
+- {name: Bed hole, use: garden/seed_hole, at: [5, -3], with: {id: 40503, flowers: /Flowers, vegetables: /Flowers}}
+- {name: Flowers, use: garden/flower_pickings, at: [0, -9], with: {a: 40505, b: 40506, c: 40507, d: 40508, e: 40509, f: 40510}}
+)");
+        can = &Component<Extensions::MWEWateringCan>("Can");
+        spoutX = Named("Can/Sprites/Spout").GetTransform().LocalPosition().x;
+        markX = can->targetPoint->GetTransform().LocalPosition().x;
+        tilt = can->startTilt;
+    }
+    // Whether the can is mirrored from how it came, in every part SwitchSide turns.
+    void ExpectMirrored(bool mirrored, const char* when) {
+        const float sign = mirrored ? -1.f : 1.f;
+        EXPECT_EQ(can->wateringPoint.x > 0, mirrored) << when;
+        EXPECT_EQ(can->isLeft, !mirrored) << when << ": the side it waters follows the spout";
+        EXPECT_FLOAT_EQ(can->startTilt, sign * tilt) << when;
+        EXPECT_FLOAT_EQ(Named("Can/Sprites/Spout").GetTransform().LocalPosition().x, sign * spoutX) << when;
+        EXPECT_FLOAT_EQ(can->targetPoint->GetTransform().LocalPosition().x, sign * markX) << when;
+    }
+    Extensions::MWEWateringCan* can = nullptr;
+    float spoutX = 0, markX = 0, tilt = 0;
+};
+
+TEST_P(CanStandTest, ACanOverTheStandPoursTowardsIt) {
+    Press(can->WorldPosition());
+    BringTo(*can, {0, 0.5f});
+    ExpectMirrored(GetParam().mirroredOver, "over the stand");
+
+    // A hole under the spout, wherever it points now, is watered.
+    Named("Bed hole")
+        .GetTransform()
+        .SetPosition({can->WorldPositionX() + can->wateringPoint.x, can->WorldPositionY() + can->wateringPoint.y, 0});
+    Frames(2);
+    const std::vector<Ref<Extensions::MWESeedHole>> below = can->HolesBelow();
+    EXPECT_FALSE(below.empty()) << "the hole under the spout is on the side the can waters";
+
+    DragTo({-4, -1});
+    ExpectMirrored(GetParam().mirroredAfter, "carried away");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, CanStandTest,
+                         ::testing::Values(StandCase{"Right", true, false}, StandCase{"Left", false, true}),
+                         [](const auto& info) { return std::string(info.param.side); });
+
+TEST_F(HouseTest, AWateringCanStandSensesAndTakesNothingButCans) {
+    Room(R"(
+- name: Stand
+  at: [0, 0]
+  use: toys/socket
+  with: {id: 40511, tag: Garden\CanStand, size: [3, 2]}
+  MWCHomeFlipWateringCan: {side: Right}
+)" + Ball(40512, 4, "Garden\\CanStand"));
+    auto& stand = Component<Core::MWSocket>("Stand");
+    int sensed = 0;
+    auto count = [&](Ref<Core::MWBehaviour>, Ref<Core::MWDraggableObject>, Vec2) { ++sensed; };
+    stand.OnDraggableEnterOverMe.Add(&stand, count);
+    stand.OnDraggableExitOverMe.Add(&stand, count);
+    Carry(Thing("Ball40512").WorldPosition(), {0, 0});
+    EXPECT_EQ(sensed, 0) << "a ball over the stand is not sensed";
+    EXPECT_FALSE(Thing("Ball40512").CurrentSocketParent()) << "nor taken";
 }
 
 } // namespace
