@@ -6,6 +6,9 @@
 namespace Mirrowen::Extensions {
 
 void MWEPetWaterBowl::WhenStarted() {
+    if (drinkPSInstantiator)
+        if (Ref<Engine::ParticleSystem> made = drinkPSInstantiator->ParticleSystem())
+            drinkPS = made;
     LiquidSetup();
 }
 
@@ -43,7 +46,7 @@ Engine::Routine MWEPetWaterBowl::YRefillSlowly() {
 }
 
 MW_REGISTER(MWEPetWaterBowl, MWEBottle) {
-    type.Fields<&MWEPetWaterBowl::drinkPS>("drinkPS");
+    type.Fields<&MWEPetWaterBowl::drinkPS, &MWEPetWaterBowl::drinkPSInstantiator>("drinkPS", "drinkPSInstantiator");
 }
 
 } // namespace Mirrowen::Extensions

@@ -2,6 +2,7 @@
 // nothing. An empty self-refilling bowl let go fills up again slowly two seconds later.
 #pragma once
 
+#include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "extensions/liquids/mwe_bottle.hpp"
 
 namespace Mirrowen::Extensions {
@@ -9,6 +10,8 @@ namespace Mirrowen::Extensions {
 class MWEPetWaterBowl : public MWEBottle {
 public:
     Ref<Engine::ParticleSystem> drinkPS; // the splash while an animal drinks
+    // Makes the splash at run time, so that a bowl in a saved room keeps it; its system then becomes drinkPS.
+    Ref<MWEInstantiateParticleSystem> drinkPSInstantiator;
 
     bool IsFilling() const { return isFilling; }
     void Drink() override;

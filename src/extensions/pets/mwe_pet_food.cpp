@@ -9,6 +9,7 @@
 #include "core/sound/mw_audio_controller.hpp"
 #include "core/sound/mw_sound_manager.hpp"
 #include "engine/log/log.hpp"
+#include "engine/particles/particle_system_renderer.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/clock.hpp"
@@ -135,9 +136,14 @@ void MWEPetFood::WhenStarted() {
     }
     _draggable->OnDestroyEvent.Add<&MWEPetFood::PoolReset>(this);
     Core::MWSharingHooks::onBeforeSave.Add<&MWEPetFood::BeforeSave>(this);
-    if (pourPS) {
-        pourPS->duration = stateChangeInterval;
-        pourPS->loop = false;
+    if (psInstance)
+        _pourPS = psInstance->ParticleSystem();
+    if (_pourPS) {
+        if (psPourTexture)
+            if (Ref<Engine::ParticleSystemRenderer> r = _pourPS->Get<Engine::ParticleSystemRenderer>())
+                r->sprite = psPourTexture;
+        _pourPS->duration = stateChangeInterval;
+        _pourPS->loop = false;
     }
     _initialWorldPosition = WorldPosition();
     _currentState = 0;
@@ -183,8 +189,8 @@ Engine::Routine MWEPetFood::Tilt() {
 }
 
 void MWEPetFood::EndStep() {
-    if (pourPS)
-        pourPS->Play();
+    if (_pourPS)
+        _pourPS->Play();
     for (Ref<Engine::SpriteRenderer>& r : states)
         if (r)
             r->Owner().SetActive(false);
@@ -224,8 +230,8 @@ void MWEPetFood::StartReset() {
 }
 
 void MWEPetFood::Reset() {
-    if (pourPS)
-        pourPS->Stop(true, Engine::ParticleStop::StopEmittingAndClear);
+    if (_pourPS)
+        _pourPS->Stop(true, Engine::ParticleStop::StopEmittingAndClear);
     tilt.Stop();
     _bowl = {};
     _hover = {};
@@ -301,7 +307,7 @@ MW_REGISTER(MWEPetFoodBowl, Core::MWInteractive) {
 }
 MW_REGISTER(MWEPetFood, Core::MWInteractive) {
     MW_FIELDS(MWEPetFood, states, bowlFoodStateSprites, stateChangeInterval, respawnAfter, destroyWhenEmpty,
-              resetAfterEachState, respwanInterval, offset, pourPS, container);
+              resetAfterEachState, respwanInterval, offset, psInstance, psPourTexture, container);
     type.Operation<&MWEPetFood::respawn>("respawn");
     type.Operation<&MWEPetFood::StartReset>("StartReset");
 }

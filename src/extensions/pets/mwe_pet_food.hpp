@@ -12,6 +12,7 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/time/routine.hpp"
+#include "extensions/effects/mwe_instantiate_particle_system.hpp"
 
 namespace Mirrowen::Engine {
 class SpriteRenderer;
@@ -68,11 +69,15 @@ public:
     bool destroyWhenEmpty = false;
     bool resetAfterEachState = false;
     float respwanInterval = 2;
-    Vec2 offset{0.3f, 0.3f};            // where the picture is held from the bowl's region while pouring
-    Ref<Engine::ParticleSystem> pourPS; // kibble falling at the end of each step
-    Core::SensitiveType container;      // the hover tag of the bowls' regions
+    Vec2 offset{0.3f, 0.3f}; // where the picture is held from the bowl's region while pouring
+    // The kibble falling at the end of each step, made at run time so that it is never saved with the room, and
+    // the picture of one piece of it (none: the effect's own).
+    Ref<MWEInstantiateParticleSystem> psInstance;
+    Ref<Engine::Sprite> psPourTexture;
+    Core::SensitiveType container; // the hover tag of the bowls' regions
 
     int CurrentState() const { return _currentState; }
+    Ref<Engine::ParticleSystem> PourParticles() const { return _pourPS; }
     bool IsPouring() const { return _tweening; }
     void respawn();
     void ResetState();
@@ -97,6 +102,7 @@ private:
     Ref<MWEPetFoodBowl> _bowl;
     Ref<MWHovering> _hover;
     Ref<Core::MWDraggableObject> _draggable;
+    Ref<Engine::ParticleSystem> _pourPS;
     bool _isEmpty = false, _tweening = false, hooked = true, respawnPending = false;
     Vec2 _initialWorldPosition;
     Engine::RoutineSlot tilt;

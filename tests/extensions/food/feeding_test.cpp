@@ -20,15 +20,17 @@
 #include "extensions/liquids/mwe_cup.hpp"
 #include "extensions/liquids/mwe_pet_water_bowl.hpp"
 #include "extensions/liquids/mwe_water_sprite_controller.hpp"
+#include "extensions/wearables/mwe_mask.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {
 
 class Feeding : public ExtensionsTest {
 protected:
-    Feeding() {
+    // `more` adds objects of a test's own to the room.
+    explicit Feeding(std::string_view more = {}) {
         WakePoses();
-        Room(R"(
+        Room(std::string(R"(
 - {name: Girl, use: characters/girl, at: [-4, -3.4]}
 - {name: Cookie, use: food/cookie, at: [-1, -3.4]}
 - {name: Pancake, use: food/pancake, at: [1, -3.4]}
@@ -45,7 +47,7 @@ protected:
   layer: 8
   BoxCollider2D: {size: [1.6, 0.8], isTrigger: true}
   MWHovering: {hoverTag: {name: Cooking\Pan}}
-)");
+)") + std::string(more));
         girl = Find("Girl").Get<MWECharacterController>().Get();
     }
     Vec2 Mouth() const { return girl->socketData.mouth->WorldPosition(); }
@@ -259,8 +261,15 @@ TEST_F(Feeding, WaterBowlsAreDrunkFromAndTheOneThatRefillsDoesSoSlowly) {
   BoxCollider2D: [{size: [1, 0.2], offset: [0, 0.1]}, {size: [1.2, 0.6], offset: [0, 0.3], isTrigger: true}]
   MWPhysics: {placementLayers: [9]}
   MWDraggableObject: {hoverTags: [{hoverTag: {name: DefaultHover\CharMouth}}]}
-  MWEPetWaterBowl: {scale: 0.2, pourSpeed: 0.1, autoRefill: true, mouthSocket: {name: DefaultHover\CharMouth}}
-  children: [{name: Sprites, MWSprites: {}, children: [{name: Picture, at: [0, 0.3], SpriteRenderer: {sprite: "emoji:🥣"}}]}]
+  MWEPetWaterBowl:
+    scale: 0.2
+    pourSpeed: 0.1
+    autoRefill: true
+    mouthSocket: {name: DefaultHover\CharMouth}
+    drinkPSInstantiator: ./Splash
+  children:
+    - {name: Sprites, MWSprites: {}, children: [{name: Picture, at: [0, 0.3], SpriteRenderer: {sprite: "emoji:🥣"}}]}
+    - {name: Splash, MWEInstantiateParticleSystem: {sprite: art/food/puff}}
 - name: Cave bowl
   at: [1.5, -3.4]
   layer: 8
@@ -273,7 +282,10 @@ TEST_F(Feeding, WaterBowlsAreDrunkFromAndTheOneThatRefillsDoesSoSlowly) {
 )");
     Frames(2);
     MWEPetWaterBowl& water = *Find("Water").Get<MWEPetWaterBowl>();
-    HoldAt(water, {0, 0.3f}, Mouth() - Vec2{0, 0.1f}, 1.3f);
+    HoldAt(water, {0, 0.3f}, Mouth() - Vec2{0, 0.1f}, 0.7f);
+    ASSERT_TRUE(water.drinkPS) << "the splash is made by the bowl";
+    EXPECT_TRUE(water.drinkPS->IsPlaying()) << "it splashes while drunk from";
+    RunFor(0.6f);
     EXPECT_TRUE(water.IsEmpty()) << "two sips of 0.1";
     LetGo();
     EXPECT_TRUE(water.IsFilling());
@@ -414,6 +426,56 @@ TEST_F(Feeding, ATrayFoodVanishesInAPuffThatPlaysAndThenGoes) {
     EXPECT_TRUE(shown.front()->Get<Engine::ParticleSystem>()->IsPlaying()) << "and plays";
     RunFor(2.5f);
     EXPECT_TRUE(puffs().empty()) << "and is gone once it has played";
+}
+
+class SurpriseFeeding : public Feeding {
+protected:
+    SurpriseFeeding() : Feeding("- {name: Surprise, use: food/surprise_cookie, at: [-6, 1.5]}\n") {}
+};
+
+TEST_F(SurpriseFeeding, TheLastBiteSetsTheHiddenMaskFreeWhereTheFoodWasAndItFallsToTheFloor) {
+    MWEFoodItem& cookie = *Find("Surprise").Get<MWEFoodItem>();
+    MWEMask& mask = *cookie.GetInChildren<MWEMask>(true);
+    EXPECT_FALSE(mask.Owner().ActiveInHierarchy()) << "hidden inside the whole cookie";
+    Vec2 freedAt, cookieAt;
+    cookie.OnConsumed.Add(nullptr, [&](Ref<MWBehaviour>) {
+        freedAt = mask.WorldPosition();
+        cookieAt = cookie.WorldPosition();
+    });
+
+    int eaten = 0;
+    cookie.OnConsumed.Add(nullptr, [&](Ref<MWBehaviour>) { ++eaten; });
+
+    HoldAt(cookie, {0, 0.8f}, Mouth() - Vec2{0, 0.1f}, 1.2f);
+    ASSERT_EQ(eaten, 0) << "bites are left";
+    EXPECT_FALSE(mask.Owner().ActiveInHierarchy()) << "still hidden while bites are left";
+    RunFor(1.3f);
+    ASSERT_EQ(eaten, 1);
+    EXPECT_TRUE(mask.Owner().ActiveInHierarchy());
+    EXPECT_EQ(mask.GetInParent<MWEFoodItem>(true).Get(), nullptr) << "out of the cookie";
+    EXPECT_NEAR(freedAt.x, cookieAt.x, 1e-3f) << "set free where the cookie was";
+    EXPECT_NEAR(freedAt.y, cookieAt.y, 1e-3f);
+    LetGo();
+
+    // It fell from the mouth to the floor, where a finger can take it and a save keeps it.
+    MWDraggableObject& d = *mask.Get<MWDraggableObject>();
+    EXPECT_LT(mask.WorldPositionY(), cookieAt.y - 1);
+    EXPECT_EQ(d.CurrentPlacementParent().Get(), Find("Floor").Get<Core::MWPlacementCollider>().Get());
+    EXPECT_FALSE(d.IsFalling());
+    EXPECT_TRUE(d.Touchable());
+
+    // The cookie comes back whole without its surprise: eaten again, it leaves the mask where it was put.
+    Carry(mask.WorldPosition(), {2, FloorY + 0.3f});
+    const Vec2 lies = mask.WorldPosition();
+    ASSERT_GT(lies.x, 1);
+    EXPECT_FALSE(cookie.Owner().ActiveInHierarchy()) << "the eaten cookie left play";
+    cookie.Owner().SetActive(true); // as its pool brings it back
+    Frames(2);
+    HoldAt(cookie, {0, 0.8f}, Mouth() - Vec2{0, 0.1f}, 2.5f);
+    ASSERT_EQ(eaten, 2);
+    LetGo();
+    EXPECT_NEAR(mask.WorldPosition().x, lies.x, 1e-3f);
+    EXPECT_NEAR(mask.WorldPosition().y, lies.y, 1e-3f);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/sharing_hooks.hpp"
 #include "core/sockets/mw_hovering.hpp"
+#include "engine/particles/particle_system_renderer.hpp"
 #include "extensions/extensions_fixture.hpp"
 #include "extensions/pets/mwe_pet_food.hpp"
 
@@ -53,7 +54,13 @@ TEST_F(PetFood, ABoxOverTheBowlPoursAPortionEachStepUntilEmptyAndComesBackFull) 
     Hold(*box, Opening());
     RunFor(1.3f);
     EXPECT_EQ(bowl->Portions(), 0) << "the first portion falls at the end of the first step";
-    RunFor(3.3f);
+    const Ref<Engine::ParticleSystem> kibble = box->PourParticles();
+    ASSERT_TRUE(kibble) << "the box makes its kibble stream itself";
+    EXPECT_FALSE(kibble->IsPlaying());
+    EXPECT_EQ(kibble->Get<Engine::ParticleSystemRenderer>()->sprite->Name(), "kibble");
+    RunFor(0.3f);
+    EXPECT_TRUE(kibble->IsPlaying()) << "kibble falls with the portion";
+    RunFor(3);
     EXPECT_EQ(bowl->Portions(), 3);
     EXPECT_EQ(box->CurrentState(), 3);
     RunFor(1.6f);
