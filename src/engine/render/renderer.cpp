@@ -28,6 +28,14 @@ void Renderer::WhenEnabled() {
 // Drawing sorts by layer, order, depth and then the enable sequence, so the list's own order does not matter, and a
 // renderer leaves it at once, which keeps unloading a large room linear.
 void Renderer::WhenDisabled() {
+    LeaveLiveList();
+}
+
+Renderer::~Renderer() {
+    LeaveLiveList();
+}
+
+void Renderer::LeaveLiveList() {
     auto& list = LiveList();
     if (liveIndex_ >= list.size() || list[liveIndex_] != this)
         return;

@@ -66,12 +66,16 @@ public:
     int sortingOrder = 0;
     Ref<Material> sharedMaterial;
 
+    // A renderer freed without being disabled first (made while its world was ending) leaves the list too.
+    ~Renderer() override;
+
 protected:
     Renderer() = default;
     void WhenEnabled() final;
     void WhenDisabled() final;
 
 private:
+    void LeaveLiveList();
     MaterialValues overrides_;
     Ref<Material> own_;
     std::uint64_t sequence_ = 0;
