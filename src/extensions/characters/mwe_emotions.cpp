@@ -12,7 +12,6 @@
 #include "engine/render/camera.hpp"
 #include "engine/time/clock.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
-#include "extensions/music_and_media/mwe_photograf.hpp"
 
 namespace Mirrowen::Extensions {
 
@@ -238,7 +237,6 @@ Engine::Routine MWEEmotions::ActivateEmotionsUI() {
     ui.SetLocalPosition({x, 0, 0});
     if (spriteCollider)
         spriteCollider->SetOffset({x, 0});
-    MakeFacePictures();
     for (float t = 0; t <= 1;) {
         t += Engine::DeltaTime() * 3;
         const Vec3 s = ui.LocalScale();
@@ -281,71 +279,7 @@ Engine::Routine MWEEmotions::DesactivateEmotionsUI(bool doNotWait) {
         emotionsObjects.objectUI->SetActive(false);
     if (spriteCollider)
         spriteCollider->SetEnabled(false);
-    ClearFacePictures();
     animating = false;
-}
-
-void MWEEmotions::MakeFacePictures() {
-    ClearFacePictures();
-    const Ref<MWECharacterController> doll = GetInParent<MWECharacterController>(true);
-    const Ref<Engine::SpriteRenderer> head = doll ? doll->visualData.headRenderer : nullptr;
-    const Ref<Engine::SceneObject> panel = emotionsObjects.objectUI;
-    if (!head || !panel)
-        return;
-    // The panel hangs below the head: it must not be in its own pictures.
-    const bool panelShown = panel->ActiveSelf();
-    panel->SetActive(false);
-    const int shown = lastEmotion;
-    const Vec3 at = doll->GetTransform().Position();
-    const Vec3 middle = head->WorldBounds().center;
-    const float ppu = facePicturePixels / (2 * faceView);
-    for (std::size_t i = 0; i < emotionsObjects.postitions.size() && i < datas.size(); ++i) {
-        const Ref<Engine::Transform> slot = emotionsObjects.postitions[i];
-        if (!slot)
-            continue;
-        UpdateFace(static_cast<int>(i));
-        Engine::Texture* picture =
-            MWEPhotograf::TakePhotograf(facePicturePixels, facePicturePixels, doll->Owner(), false, faceView,
-                                        at.x - middle.x, at.y - middle.y - faceLift);
-        Engine::Sprite* sprite = Engine::Sprite::Create(
-            Ref<Engine::Texture>(picture),
-            {0, 0, static_cast<float>(facePicturePixels), static_cast<float>(facePicturePixels)}, {0.5f, 0.5f}, ppu);
-        auto* face = Engine::SceneObject::Create("Face picture");
-        face->SetHideFlags(Engine::HideFlags::DontSave);
-        face->GetTransform().SetParent(slot.Get(), false);
-        face->GetTransform().SetLocalPosition({0, 0, -0.02f});
-        face->GetTransform().SetLocalScale({0.75f, 0.75f, 1});
-        face->Add<Engine::SpriteRenderer>().SetSprite(Ref<Engine::Sprite>(sprite));
-        faceCopy.emplace_back(face);
-        // The tile's own mouth picture would show around the head.
-        if (slot->ChildCount() > 0)
-            if (Ref<Engine::SpriteRenderer> tile = slot->Child(0)->Owner().Get<Engine::SpriteRenderer>();
-                tile && tile->Enabled()) {
-                tile->SetEnabled(false);
-                coveredPictures.push_back(tile);
-            }
-    }
-    UpdateFace(shown);
-    panel->SetActive(panelShown);
-}
-
-void MWEEmotions::ClearFacePictures() {
-    for (const Ref<Engine::SceneObject>& face : faceCopy) {
-        if (!face)
-            continue;
-        if (Ref<Engine::SpriteRenderer> r = face->Get<Engine::SpriteRenderer>())
-            if (Ref<Engine::Sprite> sprite = r->GetSprite()) {
-                if (Ref<Engine::Texture> texture = sprite->GetTexture())
-                    Engine::Destroy(*texture);
-                Engine::Destroy(*sprite);
-            }
-        Engine::Destroy(*face);
-    }
-    faceCopy.clear();
-    for (const Ref<Engine::SpriteRenderer>& tile : coveredPictures)
-        if (tile)
-            tile->SetEnabled(true);
-    coveredPictures.clear();
 }
 
 void MWEEmotions::EachFrame() {

@@ -41,9 +41,6 @@ public:
     static constexpr float timeToDesactivate = 3;         // seconds before the panel closes by itself
     static constexpr float defaultEyes1 = 0.4f, defaultEyebrows = 0.45f, defaultNose = 0.2f;
     static constexpr int defaultEmotion = 2;
-    static constexpr int facePicturePixels = 200; // a side of a head picture
-    static constexpr float faceView = 0.7f;       // world units from a picture's middle to its edge
-    static constexpr float faceLift = 0.08f;      // the picture's middle above the head's, to take in the hair
 
     EmotionsObjects emotionsObjects;
     Ref<Engine::BoxCollider2D> spriteCollider; // the panel's touch area, on only while it shows
@@ -86,19 +83,12 @@ private:
     void CloseNow();
     Engine::Routine ActivateEmotionsUI();
     Engine::Routine DesactivateEmotionsUI(bool doNotWait);
-    // Photographs the doll's head with each emotion onto the panel's tiles, so that the panel shows this doll, its
-    // skin, hair and hat, rather than a mouth alone; ClearFacePictures takes them away again.
-    void MakeFacePictures();
-    void ClearFacePictures();
 
     bool isActive = false, animating = false, Initialized = false;
     int lastEmotion = -1;
     float cooldown = 0;
     Ref<MWECharacterController> character;
     Ref<Engine::Sprite> noseSprite;
-    // The head pictures on the open panel, never saved, and the tile pictures they cover.
-    std::vector<Ref<Engine::SceneObject>> faceCopy;
-    std::vector<Ref<Engine::SpriteRenderer>> coveredPictures;
 };
 
 } // namespace Mirrowen::Extensions

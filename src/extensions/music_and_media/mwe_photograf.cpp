@@ -8,19 +8,6 @@
 
 namespace Mirrowen::Extensions {
 
-namespace {
-// The hidden camera belongs to one world: a handle kept past its world would name whatever the next world puts in
-// that place.
-struct PhotoCameraSlot {
-    explicit PhotoCameraSlot(Engine::World&) {}
-    Engine::Ref<Engine::Camera> camera;
-};
-} // namespace
-
-Engine::Ref<Engine::Camera> MWEPhotograf::PhotoCamera() {
-    return Engine::World::Current().Service<PhotoCameraSlot>().camera;
-}
-
 Core::Rectangle MWEPhotograf::CalculateSpritesView(Engine::SceneObject& object) {
     float left = std::numeric_limits<float>::max(), bottom = left;
     float right = std::numeric_limits<float>::lowest(), top = right;
@@ -48,7 +35,6 @@ Engine::Texture* MWEPhotograf::TakePhotograf(int width, int height, Engine::Scen
 Engine::Texture* MWEPhotograf::TakePhotograf(int width, int height, Engine::SceneObject& object, Engine::Color bgColor,
                                              bool autoResize, float size, float offsetX, float offsetY) {
     Engine::RenderTarget* target = Engine::RenderTarget::Create(width, height);
-    Engine::Ref<Engine::Camera>& photoCamera = Engine::World::Current().Service<PhotoCameraSlot>().camera;
     if (!photoCamera) {
         Engine::SceneObject& o = *Engine::SceneObject::Create("PhotoCamera");
         o.SetHideFlags(Engine::HideFlags::DontSave);
@@ -94,7 +80,7 @@ Engine::Texture* MWEPhotograf::TakePhotograf(int width, int height, Engine::Scen
 
 Engine::Sprite* MWEPhotograf::CreatePreviewSprite(int width, int height, Engine::SceneObject& object) {
     Engine::Texture* picture = TakePhotograf(width, height, object, Engine::Color::Clear(), true, 4);
-    const float ppu = static_cast<float>(height) / (2 * PhotoCamera()->orthographicSize);
+    const float ppu = static_cast<float>(height) / (2 * photoCamera->orthographicSize);
     return Engine::Sprite::Create(Engine::Ref<Engine::Texture>(picture),
                                   {0, 0, static_cast<float>(width), static_cast<float>(height)}, {0.5f, 0.5f}, ppu);
 }

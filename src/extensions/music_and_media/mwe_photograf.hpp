@@ -17,9 +17,8 @@ class MWEPhotograf {
 public:
     MWEPhotograf() = delete;
 
-    // The hidden camera of the running world; none before its first picture. It stays, switched off, between
-    // pictures, and ends with the world.
-    static Engine::Ref<Engine::Camera> PhotoCamera();
+    // The hidden camera; none before the first picture. It stays, switched off, between pictures.
+    static Engine::Ref<Engine::Camera> PhotoCamera() { return photoCamera; }
 
     // The world box around every sprite of the object and its active children; all zero without one.
     static Core::Rectangle CalculateSpritesView(Engine::SceneObject& object);
@@ -32,6 +31,9 @@ public:
                                           bool autoResize, float size, float offsetX = 0, float offsetY = 0);
     // A sprite of the object at its own world size, from a fitted picture.
     static Engine::Sprite* CreatePreviewSprite(int width, int height, Engine::SceneObject& object);
+
+private:
+    static inline Engine::Ref<Engine::Camera> photoCamera;
 };
 
 } // namespace Mirrowen::Extensions

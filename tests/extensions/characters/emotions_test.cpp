@@ -124,36 +124,6 @@ TEST_F(Faces, ThePanelClosesByItselfAndWhenTheDollGoesToSleep) {
     EXPECT_FALSE(face->IsActive());
 }
 
-// The open panel shows this doll's own head with each face, over the tiles' mouths; closed, the pictures go.
-TEST_F(Faces, ThePanelShowsPicturesOfTheDollsOwnHead) {
-    DoubleTap();
-    RunFor(1);
-    ASSERT_TRUE(PanelShows());
-    EXPECT_EQ(face->LastEmotion(), MWEEmotions::defaultEmotion) << "the doll keeps the face it had";
-    std::vector<std::vector<Engine::Color32>> pictures;
-    for (const Ref<Engine::Transform>& slot : face->emotionsObjects.postitions) {
-        Engine::Transform* copy = slot->Find("Face picture");
-        ASSERT_NE(copy, nullptr) << slot->Owner().Name();
-        const Ref<Engine::Sprite> sprite = copy->Owner().Get<Engine::SpriteRenderer>()->GetSprite();
-        ASSERT_TRUE(sprite && sprite->GetTexture());
-        const Engine::Texture& t = *sprite->GetTexture();
-        const Engine::Color32 middle = t.GetPixel(t.Width() / 2, t.Height() / 2);
-        EXPECT_GT(middle.a, 200) << "the head fills the middle of " << slot->Owner().Name();
-        EXPECT_FALSE(slot->Find("Picture")->Owner().Get<Engine::SpriteRenderer>()->Enabled()) << "the mouth is covered";
-        const auto px = t.Pixels();
-        pictures.emplace_back(px.begin(), px.end());
-    }
-    ASSERT_EQ(pictures.size(), 7u);
-    EXPECT_NE(pictures[0], pictures[3]) << "a laugh and a sad face look different";
-
-    RunFor(3);
-    EXPECT_FALSE(PanelShows());
-    for (const Ref<Engine::Transform>& slot : face->emotionsObjects.postitions) {
-        EXPECT_EQ(slot->Find("Face picture"), nullptr) << slot->Owner().Name();
-        EXPECT_TRUE(slot->Find("Picture")->Owner().Get<Engine::SpriteRenderer>()->Enabled());
-    }
-}
-
 TEST_F(Faces, NoPanelInTheStartRoom) {
     camera->GoToRoom("Hall", 0.5f, 0);
     Frames(2);
