@@ -70,7 +70,10 @@ struct State {
     bool ownWindow = false;
     std::map<std::string, Program> programs;
     GLuint vbo = 0, ibo = 0, white = 0;
-    std::unordered_map<std::uint32_t, GLuint> framebuffers; // by render target handle
+    struct Framebuffer {
+        GLuint id = 0, stencil = 0;
+    };
+    std::unordered_map<std::uint32_t, Framebuffer> framebuffers; // by render target handle
     int drawCalls = 0;
 };
 
@@ -249,7 +252,7 @@ unsigned FramebufferOf(const RenderTarget& target) {
     if (target.GpuHandle()) {
         auto it = s.framebuffers.find(target.GpuHandle());
         if (it != s.framebuffers.end())
-            return it->second;
+            return it->second.id;
     }
     GLuint tex = 0, fb = 0, stencil = 0;
     glGenTextures(1, &tex);
@@ -272,7 +275,7 @@ unsigned FramebufferOf(const RenderTarget& target) {
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     target.SetGpuHandle(tex);
-    s.framebuffers[tex] = fb;
+    s.framebuffers[tex] = {fb, stencil};
     return fb;
 }
 
@@ -491,8 +494,9 @@ RenderTarget::~RenderTarget() {
     if (gpu_ && Gl::EnsureContext()) {
         auto& fbs = Gl::S().framebuffers;
         if (auto it = fbs.find(gpu_); it != fbs.end()) {
-            GLuint fb = it->second, tex = gpu_;
-            glDeleteFramebuffers(1, &fb);
+            GLuint tex = gpu_;
+            glDeleteFramebuffers(1, &it->second.id);
+            glDeleteRenderbuffers(1, &it->second.stencil);
             glDeleteTextures(1, &tex);
             fbs.erase(it);
         }
