@@ -2,6 +2,7 @@
 // step. Only the backend's own sources include this.
 #pragma once
 
+#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
 #include <memory>
@@ -79,6 +80,10 @@ struct PieceShape {
     b2EdgeShape edge;
     const b2Shape* shape = nullptr;
     void Set(const ShapePiece& piece);
+    // The piece as a proxy for distance queries, which need only its points: a polygon goes straight from them, with
+    // no hull to build (the proxy keeps pointing into this shape, which must outlive it).
+    void SetProxy(const ShapePiece& piece, b2DistanceProxy& proxy);
+    b2Vec2 points[b2_maxPolygonVertices];
 };
 
 struct PhysicsWorld2D final : b2ContactListener, b2ContactFilter, b2DestructionListener {

@@ -57,8 +57,7 @@ struct FixtureProxy {
     b2DistanceProxy proxy;
     b2Transform xf;
     FixtureProxy(const PhysicsWorld2D& w, const b2Fixture* f) {
-        shape.Set(*w.PieceOf(f));
-        proxy.Set(shape.shape, 0);
+        shape.SetProxy(*w.PieceOf(f), proxy);
         xf = f->GetBody()->GetTransform();
     }
 };
@@ -95,9 +94,8 @@ int OverlapPieces(std::span<const ShapePiece> pieces, std::span<Ref<Collider2D>>
     std::vector<ColliderRecord*> hits;
     for (const ShapePiece& p : pieces) {
         PieceShape qs;
-        qs.Set(p);
         b2DistanceProxy qp;
-        qp.Set(qs.shape, 0);
+        qs.SetProxy(p, qp);
         for (b2Fixture* f : g.found) {
             ColliderRecord* c = FixtureRecord(f);
             if (c->collider == except || !Passes(*c, mask) || std::find(hits.begin(), hits.end(), c) != hits.end())
@@ -247,9 +245,8 @@ void ShapeCast(const ShapePiece& shape, Vec2 origin, Vec2 dir, float distance, L
     dir = dir / len;
     const float reach = std::min(distance, LongestCast);
     PieceShape qs;
-    qs.Set(shape);
     b2DistanceProxy qp;
-    qp.Set(qs.shape, 0);
+    qs.SetProxy(shape, qp);
     Aabb2 swept = PiecesBounds({&shape, 1});
     swept.Add(swept.min + dir * reach, 0);
     swept.Add(swept.max + dir * reach, 0);
@@ -453,16 +450,14 @@ Vec2 Physics2D::ClosestPoint(Vec2 point, const Collider2D& collider) {
     collider.WorldPieces(*pieces);
     const ShapePiece p = CirclePiece(point, 0);
     PieceShape ps;
-    ps.Set(p);
     b2DistanceProxy pp;
-    pp.Set(ps.shape, 0);
+    ps.SetProxy(p, pp);
     float best = INFINITY;
     Vec2 nearest = point;
     for (const ShapePiece& piece : *pieces) {
         PieceShape s;
-        s.Set(piece);
         b2DistanceProxy sp;
-        sp.Set(s.shape, 0);
+        s.SetProxy(piece, sp);
         Vec2 pa, pb;
         const float d = PieceDistance(pp, noTurn, sp, noTurn, &pa, &pb);
         if (d < best)
@@ -523,7 +518,7 @@ ColliderDistance2D Physics2D::Distance(const Collider2D& a, const Collider2D& b)
     float best = INFINITY;
     for (const ShapePiece& x : *pa)
         for (const ShapePiece& y : *pb) {
-            PieceShape sx, sy;
+            PieceShape sx, sy; // whole shapes: touching ones need their manifold
             sx.Set(x);
             sy.Set(y);
             b2DistanceProxy px, py;
