@@ -1,5 +1,7 @@
 #include "engine/render/camera.hpp"
 
+#include <algorithm>
+
 #include "engine/log/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
@@ -9,10 +11,23 @@
 
 namespace Mirrowen::Engine {
 
+namespace {
+std::vector<Camera*>& LiveCameras();
+} // namespace
+
 std::vector<Camera*> Camera::AllEnabled() {
     std::vector<Camera*> out;
     if (!World::Exists())
         return out;
+    // From the few enabled cameras; only two of one depth need the walk that puts them in the scenes' order.
+    for (Camera* c : LiveCameras())
+        if (!c->IsDestroyed() && c->IsActiveAndEnabled())
+            out.push_back(c);
+    std::sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    if (std::adjacent_find(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth == b->depth; }) ==
+        out.end())
+        return out;
+    out.clear();
     for (Scene* s : World::Current().Scenes())
         for (SceneObject* root : s->Roots())
             for (const Ref<Camera>& c : root->GetAllInChildren<Camera>())
@@ -24,8 +39,7 @@ std::vector<Camera*> Camera::AllEnabled() {
 
 namespace {
 
-// The enabled camera tagged "MainCamera" of lowest depth, the first found on a tie; a walk that allocates nothing,
-// since the main camera is asked for many times a frame.
+// The enabled camera tagged "MainCamera" of lowest depth, the first found on a tie; a walk that allocates nothing.
 void FindMain(const SceneObject& o, Camera*& best) {
     if (!o.ActiveInHierarchy())
         return;
@@ -39,16 +53,59 @@ void FindMain(const SceneObject& o, Camera*& best) {
         FindMain(t->Owner(), best);
 }
 
+std::vector<Camera*>& LiveCameras() {
+    static std::vector<Camera*> list;
+    return list;
+}
+
 } // namespace
 
+void Camera::WhenEnabled() {
+    liveIndex_ = LiveCameras().size();
+    LiveCameras().push_back(this);
+}
+
+void Camera::WhenDisabled() {
+    LeaveLiveList();
+}
+
+Camera::~Camera() {
+    LeaveLiveList();
+}
+
+void Camera::LeaveLiveList() {
+    auto& list = LiveCameras();
+    if (liveIndex_ >= list.size() || list[liveIndex_] != this)
+        return;
+    list[liveIndex_] = list.back();
+    list[liveIndex_]->liveIndex_ = liveIndex_;
+    list.pop_back();
+}
+
+// The main camera is asked for many times a frame: the enabled cameras are few, and only two main ones of one depth
+// need the walk through the scenes that says which comes first.
 Ref<Camera> Camera::Main() {
     if (!World::Exists())
         return {};
     Camera* best = nullptr;
-    World::Current().ForEachScene([&](const Scene& s) {
-        for (const SceneObject* root : s.Roots())
-            FindMain(*root, best);
-    });
+    bool tie = false;
+    for (Camera* camera : LiveCameras()) {
+        if (camera->IsDestroyed() || !camera->IsActiveAndEnabled() || !camera->Owner().CompareTag("MainCamera"))
+            continue;
+        if (!best || camera->depth < best->depth) {
+            best = camera;
+            tie = false;
+        } else if (camera->depth == best->depth) {
+            tie = true;
+        }
+    }
+    if (tie) {
+        best = nullptr;
+        World::Current().ForEachScene([&](const Scene& s) {
+            for (const SceneObject* root : s.Roots())
+                FindMain(*root, best);
+        });
+    }
     return best;
 }
 

@@ -69,9 +69,17 @@ public:
         overrideHeight_ = height;
     }
 
+    ~Camera() override;
+
+protected:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
 private:
+    void LeaveLiveList();
     int overrideWidth_ = 0, overrideHeight_ = 0;
     CameraImage* image_ = nullptr;
+    std::size_t liveIndex_ = 0; // its place in the list of enabled cameras
 };
 
 } // namespace Mirrowen::Engine
