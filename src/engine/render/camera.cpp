@@ -12,7 +12,10 @@
 namespace Mirrowen::Engine {
 
 namespace {
-std::vector<Camera*>& LiveCameras();
+LiveList<Camera>& LiveCameras() {
+    static LiveList<Camera> list;
+    return list;
+}
 } // namespace
 
 std::vector<Camera*> Camera::AllEnabled() {
@@ -20,7 +23,7 @@ std::vector<Camera*> Camera::AllEnabled() {
     if (!World::Exists())
         return out;
     // From the few enabled cameras; only two of one depth need the walk that puts them in the scenes' order.
-    for (Camera* c : LiveCameras())
+    for (Camera* c : LiveCameras().Items())
         if (!c->IsDestroyed() && c->IsActiveAndEnabled())
             out.push_back(c);
     std::sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
@@ -53,33 +56,18 @@ void FindMain(const SceneObject& o, Camera*& best) {
         FindMain(t->Owner(), best);
 }
 
-std::vector<Camera*>& LiveCameras() {
-    static std::vector<Camera*> list;
-    return list;
-}
-
 } // namespace
 
 void Camera::WhenEnabled() {
-    liveIndex_ = LiveCameras().size();
-    LiveCameras().push_back(this);
+    LiveCameras().Join(*this);
 }
 
 void Camera::WhenDisabled() {
-    LeaveLiveList();
+    LiveCameras().Leave(*this);
 }
 
 Camera::~Camera() {
-    LeaveLiveList();
-}
-
-void Camera::LeaveLiveList() {
-    auto& list = LiveCameras();
-    if (liveIndex_ >= list.size() || list[liveIndex_] != this)
-        return;
-    list[liveIndex_] = list.back();
-    list[liveIndex_]->liveIndex_ = liveIndex_;
-    list.pop_back();
+    LiveCameras().Leave(*this);
 }
 
 // The main camera is asked for many times a frame: the enabled cameras are few, and only two main ones of one depth
@@ -89,7 +77,7 @@ Ref<Camera> Camera::Main() {
         return {};
     Camera* best = nullptr;
     bool tie = false;
-    for (Camera* camera : LiveCameras()) {
+    for (Camera* camera : LiveCameras().Items()) {
         if (camera->IsDestroyed() || !camera->IsActiveAndEnabled() || !camera->Owner().CompareTag("MainCamera"))
             continue;
         if (!best || camera->depth < best->depth) {

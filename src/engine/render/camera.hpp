@@ -9,6 +9,7 @@
 #include "engine/math/vec.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/event.hpp"
+#include "engine/object/live_list.hpp"
 #include "engine/render/render_target.hpp"
 
 namespace Mirrowen::Engine {
@@ -18,7 +19,7 @@ class CameraImage;
 // The numbers files store.
 enum class CameraClear : std::uint8_t { SolidColor = 2, DepthOnly = 3, Nothing = 4 };
 
-class Camera : public Behaviour {
+class Camera : public Behaviour, public LiveListed<Camera> {
 public:
     float orthographicSize = 3.84f;
     float depth = 0;
@@ -76,10 +77,8 @@ protected:
     void WhenDisabled() override;
 
 private:
-    void LeaveLiveList();
     int overrideWidth_ = 0, overrideHeight_ = 0;
     CameraImage* image_ = nullptr;
-    std::size_t liveIndex_ = 0; // its place in the list of enabled cameras
 };
 
 } // namespace Mirrowen::Engine

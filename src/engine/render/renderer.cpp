@@ -8,40 +8,30 @@
 namespace Mirrowen::Engine {
 
 namespace {
-std::vector<Renderer*>& LiveList() {
-    static std::vector<Renderer*> list;
+LiveList<Renderer>& Lives() {
+    static LiveList<Renderer> list;
     return list;
 }
 std::uint64_t nextSequence = 1;
 } // namespace
 
 const std::vector<Renderer*>& Renderer::Live() {
-    return LiveList();
-}
-
-void Renderer::WhenEnabled() {
-    sequence_ = nextSequence++;
-    liveIndex_ = LiveList().size();
-    LiveList().push_back(this);
+    return Lives().Items();
 }
 
 // Drawing sorts by layer, order, depth and then the enable sequence, so the list's own order does not matter, and a
 // renderer leaves it at once, which keeps unloading a large room linear.
+void Renderer::WhenEnabled() {
+    sequence_ = nextSequence++;
+    Lives().Join(*this);
+}
+
 void Renderer::WhenDisabled() {
-    LeaveLiveList();
+    Lives().Leave(*this);
 }
 
 Renderer::~Renderer() {
-    LeaveLiveList();
-}
-
-void Renderer::LeaveLiveList() {
-    auto& list = LiveList();
-    if (liveIndex_ >= list.size() || list[liveIndex_] != this)
-        return;
-    list[liveIndex_] = list.back();
-    list[liveIndex_]->liveIndex_ = liveIndex_;
-    list.pop_back();
+    Lives().Leave(*this);
 }
 
 std::string_view Renderer::SortingLayerName() const {

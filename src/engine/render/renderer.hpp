@@ -9,6 +9,7 @@
 
 #include "engine/math/vec.hpp"
 #include "engine/object/component.hpp"
+#include "engine/object/live_list.hpp"
 #include "engine/render/geometry.hpp"
 #include "engine/render/material.hpp"
 
@@ -16,7 +17,7 @@ namespace Mirrowen::Engine {
 
 class Camera;
 
-class Renderer : public Behaviour {
+class Renderer : public Behaviour, public LiveListed<Renderer> {
 public:
     std::int32_t SortingLayerId() const { return sortingLayerID; }
     void SetSortingLayerId(std::int32_t id) { sortingLayerID = id; }
@@ -75,11 +76,9 @@ protected:
     void WhenDisabled() final;
 
 private:
-    void LeaveLiveList();
     MaterialValues overrides_;
     Ref<Material> own_;
     std::uint64_t sequence_ = 0;
-    std::size_t liveIndex_ = 0; // its place in the list of live renderers
 };
 
 } // namespace Mirrowen::Engine
