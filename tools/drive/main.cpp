@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "drive.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
 #include "engine/scene/content_checker.hpp"
@@ -143,8 +144,10 @@ std::vector<std::string> Lines(const std::string& text) {
 
 int main(int argc, char** argv) {
     using namespace Mirrowen;
-    CLI::App app{"Plays the game without a window, and checks its content."};
+    CLI::App app{"Plays the game without a window or sound, and checks its content."};
     app.require_subcommand(1);
+    // Sounds still start, play and end; nothing opens the sound device (or probes for one where there is none).
+    Engine::AudioSystem::UseOutput(Engine::AudioOutput::None);
     std::string content = "content";
     Drive::Launch launch;
     std::string dataDir, things;
