@@ -185,6 +185,25 @@ TEST_F(Utilities, APickUpStartsTheWaitAfresh) {
     EXPECT_EQ(tidied, 0) << "the first wait was cancelled by the pick-up";
 }
 
+// Put away by something else and brought out again, a thing keeps no wait of its earlier stay on the floor: that
+// wait would take it out of its pool twice, or out of play again long before it had lain idle for the delay.
+TEST_F(Utilities, AThingPutAwayAndBroughtBackKeepsNoOldWait) {
+    Doll(UtilityThing("Ball", {2, 0}, "  MWEDraggableAutoDestroy: {destroyDelay: 5}\n", 20009));
+    MWDraggableObject& ball = D("Ball");
+    ball.Owner().Add<Core::MWShareItem>().shareInformations.originGame =
+        Core::SaveFolderNameBehaviour::SaveFolderName();
+    int tidied = 0;
+    ball.OnDestroyEvent.Add(nullptr, [&](Ref<MWBehaviour>) { ++tidied; });
+    Carry(ball.WorldPosition(), ball.WorldPosition() + Vec2{0, 3});
+    RunFor(2);
+    ball.DestroyMe();
+    ASSERT_EQ(tidied, 1);
+    ball.Owner().SetActive(true);
+    ball.SetWorldPosition({2, -3.1f});
+    RunFor(4);
+    EXPECT_EQ(tidied, 1) << "the wait of its first stay ended when it was put away";
+}
+
 TEST_F(Utilities, AllowFiltersSortThingsByTagAndHolderValues) {
     Doll(R"(
 - name: Basket
