@@ -371,6 +371,49 @@ TEST_F(RoomsAndLifetimes, AHandlePassesItsTouchesOnAndWithoutATargetNothing) {
     EXPECT_EQ(heard, (std::vector<std::string>{"Handle", "Handle"})) << "press and release, from the handle only";
 }
 
+// Without a target set, a carried stick passes its touches to whichever thing sits in its socket at the time.
+TEST_F(RoomsAndLifetimes, AStickPassesItsTouchesToWhatSitsOnIt) {
+    Doll(R"(
+- name: Stick
+  use: toys/draggable
+  at: [2, -2.5]
+  with: {id: 20025, picture: "emoji:🥢", size: [0.6, 1.2]}
+  MWEForwardDraggableEvents: {}
+  children:
+    - name: Top
+      use: toys/socket
+      at: [0, 1.2]
+      with: {id: 20026, tag: Toys\Top, size: [1, 1]}
+      children:
+        - {name: Clown, use: toys/draggable, with: {id: 20027, picture: "emoji:🤡", size: [0.8, 0.8], tags: [{socketTag: {name: Toys\Top}}]}}
+- {name: Frog, use: toys/draggable, at: [5, -3.1], with: {id: 20028, picture: "emoji:🐸", size: [0.8, 0.8], tags: [{socketTag: {name: Toys\Top}}]}}
+)");
+    MWDraggableObject& stick = D("Stick");
+    MWDraggableObject& clown = D("Stick/Top/Clown");
+    MWDraggableObject& frog = D("Frog");
+    MWSocket& top = *Find("Stick/Top").Get<MWSocket>();
+    std::vector<std::string> heard;
+    for (MWDraggableObject* d : {&clown, &frog})
+        d->OnPointerDown.Add(nullptr, [&heard, d](Ref<MWBehaviour> sender, Vec2) {
+            heard.push_back(d->Owner().Name() + " from " + sender->Owner().Name());
+        });
+    auto pressStick = [&] {
+        TouchScript::Down(1, Pixel(stick.WorldPosition()));
+        Frames(20);
+        TouchScript::Up(1, Pixel(stick.WorldPosition()));
+        Frames(2);
+    };
+    ASSERT_EQ(top.FirstChild().Get(), &clown);
+    pressStick();
+    EXPECT_EQ(heard, (std::vector<std::string>{"Clown from Stick"}));
+    Carry(clown.WorldPosition(), {-1, -3});
+    Carry(frog.WorldPosition(), top.WorldPosition());
+    ASSERT_EQ(top.FirstChild().Get(), &frog);
+    heard.clear();
+    pressStick();
+    EXPECT_EQ(heard, (std::vector<std::string>{"Frog from Stick"})) << "the one sitting there now";
+}
+
 TEST_F(RoomsAndLifetimes, ThePickerHangsWhatItTouchesInItsSocket) {
     Doll(R"(
 - name: Tongs
