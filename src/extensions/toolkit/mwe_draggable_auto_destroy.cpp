@@ -23,6 +23,7 @@ void MWEDraggableAutoDestroy::WhenStarted() {
     draggable->OnPointerDown.Add<&MWEDraggableAutoDestroy::PickedUp>(this);
     draggable->OnGroundDroped.Add<&MWEDraggableAutoDestroy::Landed>(this);
     draggable->OnGroundPlaced.Add<&MWEDraggableAutoDestroy::Placed>(this);
+    draggable->OnDestroyEvent.Add<&MWEDraggableAutoDestroy::LeftPlay>(this);
 }
 
 void MWEDraggableAutoDestroy::WhenDestroyed() {
@@ -31,11 +32,18 @@ void MWEDraggableAutoDestroy::WhenDestroyed() {
     draggable->OnPointerDown.Remove<&MWEDraggableAutoDestroy::PickedUp>(this);
     draggable->OnGroundDroped.Remove<&MWEDraggableAutoDestroy::Landed>(this);
     draggable->OnGroundPlaced.Remove<&MWEDraggableAutoDestroy::Placed>(this);
+    draggable->OnDestroyEvent.Remove<&MWEDraggableAutoDestroy::LeftPlay>(this);
 }
 
 void MWEDraggableAutoDestroy::PickedUp(Ref<Core::MWBehaviour>, Engine::Vec2) {
     Engine::CancelInvoke(*this, AttemptName);
     lastUsed = Engine::Time();
+}
+
+// However it goes back to its pool (by this or by anything else), the waits of its last stay end with it: a late
+// one would take the object out of its pool a second time, or out of play again soon after it comes back.
+void MWEDraggableAutoDestroy::LeftPlay(Ref<Core::MWBehaviour>) {
+    Engine::CancelInvoke(*this, AttemptName);
 }
 
 void MWEDraggableAutoDestroy::Landed(Ref<Core::MWBehaviour>, const Engine::Collision2D&) {

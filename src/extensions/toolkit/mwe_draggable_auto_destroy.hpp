@@ -33,6 +33,7 @@ private:
     void PickedUp(Engine::Ref<Core::MWBehaviour> sender, Engine::Vec2 position);
     void Landed(Engine::Ref<Core::MWBehaviour> sender, const Engine::Collision2D& collision);
     void Placed(Engine::Ref<Core::MWBehaviour> sender, Engine::Ref<Engine::Collider2D> collider);
+    void LeftPlay(Engine::Ref<Core::MWBehaviour> sender);
     void ScheduleAttempt();
     void Attempt();
 

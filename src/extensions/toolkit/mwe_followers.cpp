@@ -49,8 +49,6 @@ Engine::Routine MWELineFollow::YFollow(float seconds) {
         elapsed += Engine::DeltaTime();
         co_await Engine::NextFrame();
     }
-    if (self)
-        self->ConnectLine();
     co_await Engine::NextFrame();
 }
 

@@ -185,6 +185,25 @@ TEST_F(Utilities, APickUpStartsTheWaitAfresh) {
     EXPECT_EQ(tidied, 0) << "the first wait was cancelled by the pick-up";
 }
 
+// Put away by something else and brought out again, a thing keeps no wait of its earlier stay on the floor: that
+// wait would take it out of its pool twice, or out of play again long before it had lain idle for the delay.
+TEST_F(Utilities, AThingPutAwayAndBroughtBackKeepsNoOldWait) {
+    Doll(UtilityThing("Ball", {2, 0}, "  MWEDraggableAutoDestroy: {destroyDelay: 5}\n", 20009));
+    MWDraggableObject& ball = D("Ball");
+    ball.Owner().Add<Core::MWShareItem>().shareInformations.originGame =
+        Core::SaveFolderNameBehaviour::SaveFolderName();
+    int tidied = 0;
+    ball.OnDestroyEvent.Add(nullptr, [&](Ref<MWBehaviour>) { ++tidied; });
+    Carry(ball.WorldPosition(), ball.WorldPosition() + Vec2{0, 3});
+    RunFor(2);
+    ball.DestroyMe();
+    ASSERT_EQ(tidied, 1);
+    ball.Owner().SetActive(true);
+    ball.SetWorldPosition({2, -3.1f});
+    RunFor(4);
+    EXPECT_EQ(tidied, 1) << "the wait of its first stay ended when it was put away";
+}
+
 TEST_F(Utilities, AllowFiltersSortThingsByTagAndHolderValues) {
     Doll(R"(
 - name: Basket
@@ -350,6 +369,49 @@ TEST_F(RoomsAndLifetimes, AHandlePassesItsTouchesOnAndWithoutATargetNothing) {
         Frames(2);
     }
     EXPECT_EQ(heard, (std::vector<std::string>{"Handle", "Handle"})) << "press and release, from the handle only";
+}
+
+// Without a target set, a carried stick passes its touches to whichever thing sits in its socket at the time.
+TEST_F(RoomsAndLifetimes, AStickPassesItsTouchesToWhatSitsOnIt) {
+    Doll(R"(
+- name: Stick
+  use: toys/draggable
+  at: [2, -2.5]
+  with: {id: 20025, picture: "emoji:🥢", size: [0.6, 1.2]}
+  MWEForwardDraggableEvents: {}
+  children:
+    - name: Top
+      use: toys/socket
+      at: [0, 1.2]
+      with: {id: 20026, tag: Toys\Top, size: [1, 1]}
+      children:
+        - {name: Clown, use: toys/draggable, with: {id: 20027, picture: "emoji:🤡", size: [0.8, 0.8], tags: [{socketTag: {name: Toys\Top}}]}}
+- {name: Frog, use: toys/draggable, at: [5, -3.1], with: {id: 20028, picture: "emoji:🐸", size: [0.8, 0.8], tags: [{socketTag: {name: Toys\Top}}]}}
+)");
+    MWDraggableObject& stick = D("Stick");
+    MWDraggableObject& clown = D("Stick/Top/Clown");
+    MWDraggableObject& frog = D("Frog");
+    MWSocket& top = *Find("Stick/Top").Get<MWSocket>();
+    std::vector<std::string> heard;
+    for (MWDraggableObject* d : {&clown, &frog})
+        d->OnPointerDown.Add(nullptr, [&heard, d](Ref<MWBehaviour> sender, Vec2) {
+            heard.push_back(d->Owner().Name() + " from " + sender->Owner().Name());
+        });
+    auto pressStick = [&] {
+        TouchScript::Down(1, Pixel(stick.WorldPosition()));
+        Frames(20);
+        TouchScript::Up(1, Pixel(stick.WorldPosition()));
+        Frames(2);
+    };
+    ASSERT_EQ(top.FirstChild().Get(), &clown);
+    pressStick();
+    EXPECT_EQ(heard, (std::vector<std::string>{"Clown from Stick"}));
+    Carry(clown.WorldPosition(), {-1, -3});
+    Carry(frog.WorldPosition(), top.WorldPosition());
+    ASSERT_EQ(top.FirstChild().Get(), &frog);
+    heard.clear();
+    pressStick();
+    EXPECT_EQ(heard, (std::vector<std::string>{"Frog from Stick"})) << "the one sitting there now";
 }
 
 TEST_F(RoomsAndLifetimes, ThePickerHangsWhatItTouchesInItsSocket) {

@@ -275,10 +275,17 @@ TEST_F(Movers, LinesFollowTheirEndsForATimeAndAFollowerCopiesItsTarget) {
     lines.FollowLine(0);
     RunFor(2);
     EXPECT_NEAR(leash.GetPosition(0).x, -3, 1e-4f) << "until stopped";
-    lines.StopFollow();
+    lines.canRun = false;
     Find("Dog").GetTransform().SetPosition({-4, 1, 0});
     Frames(3);
-    EXPECT_NEAR(leash.GetPosition(0).x, -3, 1e-4f);
+    EXPECT_NEAR(leash.GetPosition(0).x, -3, 1e-4f) << "a follow told to end stretches no more";
+    lines.FollowLine(0);
+    Frames(2);
+    EXPECT_NEAR(leash.GetPosition(0).x, -4, 1e-4f);
+    lines.StopFollow();
+    Find("Dog").GetTransform().SetPosition({-5, 1, 0});
+    Frames(3);
+    EXPECT_NEAR(leash.GetPosition(0).x, -4, 1e-4f);
 }
 
 TEST_F(Movers, TheDryerBlowsOncePerVisitToTheHeadAndFacesIt) {
