@@ -18,10 +18,19 @@ void MWCHomeOven::WhenStarted() {
         Listen(*socket, true);
     psInst = GetInChildren<Extensions::MWEInstantiateParticleSystem>(true);
     Core::MWSharingHooks::onBeforeSave.Add<&MWCHomeOven::BeforeSave>(this);
+    Core::MWSharingHooks::onAfterSave.Add<&MWCHomeOven::AfterSave>(this);
+    // What stands on the place from the start (as authored, or as a restored room left it) is taken up as though
+    // just put there; a place left on steams again at once, as it did when it was saved.
+    if (auto object = OnPlace()) {
+        ListenToSocketsOf(*object);
+        if (isOn)
+            Engine::StartRoutine(*this, PlayEffect(object, 0));
+    }
 }
 
 void MWCHomeOven::WhenDestroyed() {
     Core::MWSharingHooks::onBeforeSave.Remove<&MWCHomeOven::BeforeSave>(this);
+    Core::MWSharingHooks::onAfterSave.Remove<&MWCHomeOven::AfterSave>(this);
     MWInteractive::WhenDestroyed();
 }
 
@@ -49,14 +58,18 @@ void MWCHomeOven::OnPointerDown(Ref<MWBehaviour> sender, Vec2 position) {
         RemoveFromStove(OnPlace());
 }
 
-void MWCHomeOven::Socket_OnReceivedObject(Ref<MWBehaviour>, Ref<MWDraggableObject> object) {
-    if (!object)
-        return;
-    for (auto& s : object->Owner().GetAllInChildren<Core::MWSocket>(true))
+void MWCHomeOven::ListenToSocketsOf(MWDraggableObject& object) {
+    for (auto& s : object.Owner().GetAllInChildren<Core::MWSocket>(true))
         if (std::find(foodSockets.begin(), foodSockets.end(), s) == foodSockets.end()) {
             foodSockets.push_back(s);
             Listen(*s, true);
         }
+}
+
+void MWCHomeOven::Socket_OnReceivedObject(Ref<MWBehaviour>, Ref<MWDraggableObject> object) {
+    if (!object)
+        return;
+    ListenToSocketsOf(*object);
     AddToStove(object);
 }
 
@@ -80,17 +93,19 @@ void MWCHomeOven::Food_OnRemoved(Ref<MWBehaviour> sender, Ref<Core::MWSocket>) {
 
 void MWCHomeOven::AddToStove(Ref<MWDraggableObject> object) {
     if (isOn && object)
-        Engine::StartRoutine(*this, PlayEffect(object));
+        Engine::StartRoutine(*this, PlayEffect(object, delay));
 }
 
-Engine::Routine MWCHomeOven::PlayEffect(Ref<MWDraggableObject> object) {
-    co_await Engine::Seconds(delay);
+Engine::Routine MWCHomeOven::PlayEffect(Ref<MWDraggableObject> object, float after) {
+    co_await Engine::Seconds(after);
     if (!object || !place || !psInst || !psInst->ParticleSystem())
         co_return;
     auto onPlace = place->GetAllInChildren<MWDraggableObject>(true);
     if (std::find(onPlace.begin(), onPlace.end(), object) == onPlace.end())
         co_return;
     for (auto& food : object->Owner().GetAllInChildren<Extensions::MWEFoodItem>(true)) {
+        if (HasEffect(*food))
+            continue;
         Engine::SceneObject* copy =
             Engine::SceneObject::Instantiate(psInst->ParticleSystem()->Owner(), &food->GetTransform());
         copy->GetTransform().SetLocalPosition({0, 0, 0});
@@ -103,6 +118,12 @@ Engine::Routine MWCHomeOven::PlayEffect(Ref<MWDraggableObject> object) {
             d->OnRemovedFromSocket.Add<&MWCHomeOven::Food_OnRemoved>(this);
         }
     }
+}
+
+bool MWCHomeOven::HasEffect(const Extensions::MWEFoodItem& food) const {
+    return std::any_of(psList.begin(), psList.end(), [&](const Ref<Engine::SceneObject>& effect) {
+        return effect && effect->GetTransform().Parent() == &food.GetTransform();
+    });
 }
 
 void MWCHomeOven::RemoveFromStove(Ref<MWDraggableObject> object) {
@@ -134,6 +155,13 @@ void MWCHomeOven::BeforeSave() {
         if (effect)
             Engine::DestroyImmediate(*effect);
     psList.clear();
+}
+
+// A save in play (the game paused, or a room left) took the copies away: a place still on steams again at once.
+void MWCHomeOven::AfterSave() {
+    if (isOn)
+        if (auto object = OnPlace())
+            Engine::StartRoutine(*this, PlayEffect(object, 0));
 }
 
 MW_COMPONENT(MWCHomeOven, Core::MWInteractive, socket, place, delay, isOn);

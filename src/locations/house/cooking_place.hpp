@@ -1,6 +1,7 @@
 // A cooking place of the stove, switched on and off by a tap. While it is on, every food on the pan or tray set on
 // it carries a running copy of its effect (steam, a glow); switching off or taking the pan away lets the copies fade
-// out. No copy is ever saved with the room. Times are seconds of game time.
+// out. No copy is ever saved with the room: a place saved while on steams again when the room comes back, and after a
+// save in play. Times are seconds of game time.
 #pragma once
 
 #include <vector>
@@ -13,8 +14,9 @@ class MWSocket;
 }
 
 namespace Mirrowen::Extensions {
+class MWEFoodItem;
 class MWEInstantiateParticleSystem;
-}
+} // namespace Mirrowen::Extensions
 
 namespace Mirrowen::Locations {
 
@@ -46,8 +48,11 @@ private:
     void AddToStove(Ref<MWDraggableObject> object);
     void RemoveFromStove(Ref<MWDraggableObject> object);
     void BeforeSave();
+    void AfterSave();
+    void ListenToSocketsOf(MWDraggableObject& object);
+    bool HasEffect(const Extensions::MWEFoodItem& food) const;
     Ref<MWDraggableObject> OnPlace() const;
-    Engine::Routine PlayEffect(Ref<MWDraggableObject> object);
+    Engine::Routine PlayEffect(Ref<MWDraggableObject> object, float after);
     Engine::Routine StopEffect(Ref<Engine::SceneObject> effect);
 
     std::vector<Ref<Engine::SceneObject>> psList;         // the copies running

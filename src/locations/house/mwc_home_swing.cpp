@@ -52,9 +52,6 @@ void MWCHomeSwingSeat::WhenStarted() {
 Engine::Routine MWCHomeSwingSeat::YStart() {
     if (!myObject || !mySocket)
         co_return;
-    // An occupant there from the start swings silently: the sound is not made yet.
-    if (Ref<MWDraggableObject> first = mySocket->FirstChild())
-        MySocket_OnReceivedObject(Ref<MWBehaviour>(mySocket.Get()), first);
     Core::MWSoundManager* manager = Core::MWSoundManager::Instance.Get();
     if (sound && manager) {
         soundController = manager->AllocForCustomUse(sound, true, false, nullptr);
@@ -65,6 +62,9 @@ Engine::Routine MWCHomeSwingSeat::YStart() {
             soundController->SetIs3D(true);
         }
     }
+    // An occupant there from the start, as a restored room left it, swings and creaks as one just seated.
+    if (Ref<MWDraggableObject> first = mySocket->FirstChild())
+        MySocket_OnReceivedObject(Ref<MWBehaviour>(mySocket.Get()), first);
     mySocket->OnReceivedObject.Add<&MWCHomeSwingSeat::MySocket_OnReceivedObject>(this);
     mySocket->OnRemovedObject.Add<&MWCHomeSwingSeat::MySocket_OnRemovedObject>(this);
     mySocket->OnDiscardObject.Add<&MWCHomeSwingSeat::MySocket_OnRemovedObject>(this);

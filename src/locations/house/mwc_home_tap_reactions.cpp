@@ -99,6 +99,13 @@ MW_REGISTER(MWCHomeOnClickAnim, MWBehaviour) {
 
 // --- The next animator state by tap.
 
+// A room kept with a later state comes back showing it, as it was when left, not its animator's first.
+void MWCHomeClickAnimator::WhenStarted() {
+    Fill(anim);
+    if (anim && index > 0 && index < static_cast<int>(state.size()))
+        anim->Play(state[static_cast<std::size_t>(index)], 1);
+}
+
 void MWCHomeClickAnimator::OnPointerDown(Ref<MWBehaviour>, Vec2) {
     if (!anim || state.empty())
         return;

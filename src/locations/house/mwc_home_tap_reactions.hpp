@@ -73,7 +73,7 @@ public:
     void SetCollider();
 
 protected:
-    void WhenStarted() override { Fill(anim); }
+    void WhenStarted() override;
     void OnPointerDown(Ref<MWBehaviour> sender, Vec2 position) override;
 
 private:

@@ -1,5 +1,7 @@
 #include "locations/house/stove.hpp"
 
+#include <algorithm>
+
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
@@ -46,6 +48,22 @@ void MWCHomeStove::WhenStarted() {
     }
     teapotAudioController = StoveController(*this, teapotWhistleSound, true);
     panCookingAudioController = StoveController(*this, panCookingSound, false);
+    // What stands on the burners from the start counts as put there. A stove saved lit comes back lit: its fire,
+    // a teapot's steam and whistle, a pan's sizzle, all but the click of switching on.
+    if (stoveSocket) {
+        Engine::Transform& burners = stoveSocket->GetTransform();
+        for (int i = 0; i < burners.ChildCount(); ++i)
+            if (auto d = burners.Child(i)->Owner().Get<MWDraggableObject>();
+                d && std::find(receivedDraggables.begin(), receivedDraggables.end(), d) == receivedDraggables.end()) {
+                receivedDraggables.push_back(d);
+                if (!pan && d->Get<MWCHomeStovePan>()) {
+                    pan = d->Get<MWCHomeStovePan>();
+                    ListenToPan(true);
+                }
+            }
+    }
+    if (isOn)
+        Switch(true, false);
 }
 
 void MWCHomeStove::ListenToPan(bool listen) {
@@ -65,9 +83,13 @@ void MWCHomeStove::HandleOnPointerDown(Ref<MWBehaviour>, Vec2) {
 }
 
 void MWCHomeStove::SetState(bool on) {
+    Switch(on, true);
+}
+
+void MWCHomeStove::Switch(bool on, bool click) {
     if (onState)
         onState->SetActive(on);
-    if (on && turnOnSound && Core::MWSoundManager::Instance)
+    if (on && click && turnOnSound && Core::MWSoundManager::Instance)
         Core::MWSoundManager::Instance->Play(turnOnSound, 1, 0, false, true, &GetTransform());
     Teapots(false);
     StopAllRoutines();
@@ -97,7 +119,8 @@ void MWCHomeStove::Teapots(bool on) {
 }
 
 void MWCHomeStove::HandleOnReceivedObject(Ref<MWBehaviour>, Ref<MWDraggableObject> object) {
-    receivedDraggables.push_back(object);
+    if (std::find(receivedDraggables.begin(), receivedDraggables.end(), object) == receivedDraggables.end())
+        receivedDraggables.push_back(object);
     ListenToPan(false);
     pan = object ? object->Get<MWCHomeStovePan>() : Ref<MWCHomeStovePan>();
     ListenToPan(true);

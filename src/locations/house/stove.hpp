@@ -54,6 +54,7 @@ private:
     void PanSocket_OnReceivedObject(Ref<MWBehaviour> sender, Ref<MWDraggableObject> object);
     void PanSocket_OnRemovedObject(Ref<MWBehaviour> sender, Ref<MWDraggableObject> object);
     void ListenToPan(bool listen);
+    void Switch(bool on, bool click);
     void Teapots(bool on);
     void PlayPanCookingSound();
     void StopPanCookingSound();

@@ -40,6 +40,24 @@ TEST_F(HouseTest, TapsRunTheNextStateStartingWithTheSecond) {
     EXPECT_EQ(seen, "bcab");
 }
 
+// A room kept with the toy at its second state: it comes back showing that state's end, and the next tap goes on.
+TEST_F(HouseTest, AKeptStateIsShownAgainWhenTheRoomComesBack) {
+    Room(std::string(R"(
+- name: Toy
+  at: [0, 0]
+  layer: 8
+  BoxCollider2D: {size: [1.5, 1.5], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCHomeClickAnimator: {state: [a, b, c], index: 1})")
+             .append(ThreeStates));
+    Frames(2);
+    auto& anim = Component<Engine::Animator>("Toy");
+    EXPECT_EQ(anim.StateName(), "b");
+    EXPECT_NEAR(Named("Toy").GetTransform().LocalScale().x, 1.2f, 1e-3f);
+    Tap({0, 0});
+    EXPECT_EQ(anim.StateName(), "c");
+}
+
 TEST_F(HouseTest, ASeatShowsItsPoseWhileItHoldsSomethingButNotInASave) {
     Room(std::string(R"(
 - name: Bench

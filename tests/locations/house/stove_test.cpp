@@ -1,8 +1,10 @@
 // The stove under real frames: what is put on it switches it on, what is taken off switches it off, food in its
-// pan is cooked after the delay, a teapot steams; and a machine's lamp that answers right or wrong for a moment.
+// pan is cooked after the delay, a teapot steams, also on a stove saved lit; and a machine's lamp that answers
+// right or wrong for a moment.
 #include <gtest/gtest.h>
 
 #include "core/sockets/mw_socket.hpp"
+#include "core/sound/mw_audio_controller.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/food/mwe_food_item.hpp"
@@ -102,6 +104,52 @@ TEST_F(Stove, TheLampAnswersWrongForAnEmptyMachineAndIgnoresTapsWhileLit) {
     EXPECT_FALSE(look->GetSprite());
     Tap({6, 3});
     EXPECT_EQ(look->GetSprite()->Name(), Find("Lamp").Get<MWCHomeMachineLight>()->buttons.right->Name());
+}
+
+// A room saved with the teapot on the lit stove: it opens with the fire on, the teapot steaming and whistling, and
+// taking the teapot off puts it all out.
+class RestoredStove : public HouseTest {};
+
+TEST_F(RestoredStove, ComesBackLitWithItsTeapotSteamingAndWhistling) {
+    // As in the kitchen, the burners come before the knobs: they take in the teapot before the stove listens.
+    Room(R"(
+- name: Stove
+  children:
+    - {name: Flame}
+    - name: Top
+      at: [0, 2]
+      layer: 8
+      BoxCollider2D: {size: [4, 1], isTrigger: true}
+      MWSocket: {socketTag: {name: Kitchen\Burner}}
+      children:
+        - name: My teapot
+          use: toys/draggable
+          with: {id: 2, picture: "emoji:🫖", tags: [{socketTag: {name: Kitchen\Burner}}]}
+          children: [{name: Steam, MWEInstantiateParticleSystem: {sprite: "emoji:💨"}}]
+    - name: Knobs
+      MWCHomeStove: {cookDelay: 1, rStoveSocket: ../Top, onState: ../Flame, isOn: true,
+                     teapotWhistleSound: sounds/teapot_whistle}
+)");
+    auto& stove = *Find("Stove/Knobs").Get<MWCHomeStove>();
+    // The whistle's controller is the stove's own, kept beside it.
+    const auto whistling = [&] {
+        for (const Ref<Core::MWAudioController>& a : stove.Owner().GetAllInChildren<Core::MWAudioController>(true))
+            if (a->IsPlaying())
+                return true;
+        return false;
+    };
+    RunFor(0.5f);
+    auto& teapot = Thing("My teapot");
+    EXPECT_TRUE(stove.isOn);
+    EXPECT_TRUE(Find("Stove/Flame").ActiveSelf());
+    EXPECT_TRUE(teapot.GetInChildren<Engine::ParticleSystem>()->IsEmitting()) << "steaming without a touch";
+    EXPECT_TRUE(whistling());
+    Find("Stove/Top").Get<Core::MWSocket>()->Remove(teapot);
+    Frames(1);
+    EXPECT_FALSE(stove.isOn);
+    EXPECT_FALSE(Find("Stove/Flame").ActiveSelf());
+    EXPECT_FALSE(teapot.GetInChildren<Engine::ParticleSystem>()->IsEmitting());
+    EXPECT_FALSE(whistling());
 }
 
 } // namespace

@@ -1,8 +1,10 @@
-// The swing seat swings while something sits on it; the tap swing rocks away from the finger and comes to rest.
+// The swing seat swings while something sits on it, also when it held it from the start as a restored room does;
+// the tap swing rocks away from the finger and comes to rest.
 #include "locations/house/mwc_home_swing.hpp"
 
 #include <cmath>
 
+#include "core/sound/mw_audio_controller.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "locations/house/house_fixture.hpp"
 
@@ -94,6 +96,39 @@ TEST_F(Swings, ATapRocksAwayFromTheFingerAndComesToRest) {
     Tap({2.5f, -1}); // left of it: anticlockwise
     RunFor(1.02f);
     EXPECT_NEAR(Horse(), 15, 1);
+}
+
+// A room kept with a ball on the seat, whose socket has taken the ball in before the swing starts: the swing swings
+// and creaks from the start, and both stop when the ball goes.
+TEST_F(HouseTest, ASeatTakenFromTheStartSwingsAndCreaks) {
+    Room(R"(
+- name: Swing
+  children:
+    - name: Rope
+      children:
+        - name: Seat
+          at: [0, -3]
+          use: toys/socket
+          with: {id: 9201, tag: Yard\Swing, size: [1.6, 1]}
+          children:
+            - {name: Ball, use: toys/draggable, with: {id: 9202, picture: "emoji:⚽", size: [0.8, 0.8],
+                                                       tags: [{socketTag: {name: Yard\Swing}}]}}
+    - name: Frame
+      MWCHomeSwingSeat: {myObject: ../Rope, mySocket: ../Rope/Seat, myAngle: 30, myDuration: 1,
+                         sound: sounds/swing_creak}
+)");
+    const auto creaking = [&] {
+        for (const Ref<Core::MWAudioController>& a : Named("Swing").GetAllInChildren<Core::MWAudioController>(true))
+            if (a->IsPlaying())
+                return true;
+        return false;
+    };
+    RunFor(0.3f);
+    EXPECT_GT(std::abs(Signed(Find("Swing/Rope").GetTransform().LocalEulerAngles().z)), 1.f) << "swinging";
+    EXPECT_TRUE(creaking());
+    Named("Seat").Get<Core::MWSocket>()->Remove(Thing("Ball"));
+    Frames(2);
+    EXPECT_FALSE(creaking());
 }
 
 } // namespace
