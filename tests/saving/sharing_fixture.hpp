@@ -315,6 +315,9 @@ protected:
                 const bool old = house == reference.houseOld && farm == reference.farmOld;
                 const bool now = house == reference.houseNew && farm == reference.farmNew;
                 EXPECT_TRUE(old || now) << "house:\n" << house << "farm:\n" << farm;
+                if (!failed) {
+                    EXPECT_TRUE(now) << "a save that reported no failure did not save";
+                }
                 if (!reached)
                     break;
                 ASSERT_LT(failAt, 400);

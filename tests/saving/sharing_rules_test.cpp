@@ -138,6 +138,23 @@ TEST_F(SharingTest, AThingHandedBackComesHome) {
     }
 }
 
+// A handed-back character that could not be picked up is no character: its file is put aside, nothing comes in.
+TEST_F(SharingTest, AHandedBackCharacterWithoutItsPartsIsPutAside) {
+    SeedHouse();
+    Start("farm", 100);
+    Engine::SceneObject& doll = Find("Garden/Saved/farmDoll");
+    doll.Get<MWShareItem>()->shareInformations.originGame = "house";
+    doll.Get<MWShareItem>()->shareInformations.objectID = 77;
+    Engine::DestroyImmediate(*doll.Get<MWDraggableObject>());
+    ASSERT_TRUE(Sharing().SaveToRestoreFolder(*doll.Get<MWShareItem>()));
+    Quit(false);
+    AllowError("holds an incomplete character");
+    Start("house");
+    EXPECT_EQ(Object("farmDoll"), nullptr);
+    EXPECT_TRUE(Exists(realRoot / "v5/house/Restore/house_77.prefab.bad"));
+    EXPECT_FALSE(Exists(realRoot / "v5/house/Restore/house_77.prefab"));
+}
+
 TEST_F(SharingTest, TheResetKeepsSettingsLocksAndAssetsOnly) {
     SeedHouse();
     Start("farm", 100);

@@ -386,8 +386,17 @@ void MWSharing::LoadPrefabsFromRestore(std::vector<Ref<MWShareItem>>& scene) {
             }
             stream->Close();
         }
-        restoredFilesRead_.push_back(path);
         Engine::SceneObject& root = *roots[0];
+        if (ISharedCharacter::Of(root) && (!root.Get<MWShareItem>() || !root.Get<MWDraggableObject>())) {
+            // A character that cannot be shared or picked up is not what was handed back.
+            Engine::LogError("The restore file {} holds an incomplete character", path);
+            for (Engine::SceneObject* r : roots)
+                if (r)
+                    Engine::DestroyImmediate(*r);
+            SetAside(path);
+            continue;
+        }
+        restoredFilesRead_.push_back(path);
         authoredControllers_.Restore(root);
         root.GetTransform().SetLocalScale({1, 1, 1});
         const std::vector<Ref<MWShareItem>> restored = root.GetAllInChildren<MWShareItem>(true);
