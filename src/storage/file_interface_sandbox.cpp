@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <stdexcept>
 #include <unordered_set>
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include "storage/file_interface_extensions.hpp"
 
@@ -122,15 +124,16 @@ struct Journal {
         return text + "end\n";
     }
 
-    static Journal Parse(const std::string& text, const std::string& where) {
+    // None when the text is not a whole journal.
+    static std::optional<Journal> Parse(const std::string& text) {
         std::istringstream in(text);
         std::string line;
         Journal journal;
-        const auto damaged = [&] { return StorageError(fmt::format("Damaged save journal '{}'", where)); };
+        const auto damaged = [] { return std::nullopt; };
         if (!std::getline(in, line) || line != "mirrowen save journal 1" || !std::getline(in, line))
-            throw damaged();
+            return damaged();
         if (line != "begin" && line != "commit")
-            throw damaged();
+            return damaged();
         journal.committed = line == "commit";
         bool ended = false;
         while (std::getline(in, line)) {
@@ -140,7 +143,7 @@ struct Journal {
             }
             const auto space = line.find(' ');
             if (space == std::string::npos)
-                throw damaged();
+                return damaged();
             const std::string kind = line.substr(0, space), path = line.substr(space + 1);
             if (kind == "folder")
                 journal.folders.push_back(path);
@@ -151,10 +154,10 @@ struct Journal {
             else if (kind == "rmdir")
                 journal.rmdirs.push_back(path);
             else
-                throw damaged();
+                return damaged();
         }
         if (!ended)
-            throw damaged();
+            return damaged();
         return journal;
     }
 };
@@ -477,7 +480,15 @@ void FileInterfaceSandbox::Recover(IFileInterface& files, const std::string& jou
         files.DeleteFile(unpublished);
     if (!files.FileExists(path))
         return;
-    const Journal journal = Journal::Parse(ReadAllText(files, path), path);
+    const std::optional<Journal> parsed = Journal::Parse(ReadAllText(files, path));
+    if (!parsed) {
+        // Journals are written whole, so only damage to the storage makes one unreadable. What it would have done is
+        // unknown: it is kept aside, the files stay as they are, and saving goes on rather than stopping for good.
+        spdlog::error("The save journal {} is damaged and kept as {}.bad", path, path);
+        files.ReplaceFile(path, path + ".bad");
+        return;
+    }
+    const Journal& journal = *parsed;
     if (journal.committed) {
         for (const auto& target : journal.pending) {
             if (files.FileExists(PendingPathFor(target)))

@@ -71,7 +71,8 @@ public:
 
     // Completes or rolls back what a failed commit left in the storage: a published journal is applied to the
     // end, an unpublished one undone (its temporaries and the folders it made removed). Does nothing when no
-    // journal exists. Safe to repeat after a failure of its own.
+    // journal exists. Safe to repeat after a failure of its own. A journal that cannot be read (damaged storage) is
+    // kept aside as "<journal>.bad" and the files are left as they are, so that saving is never stopped for good.
     static void Recover(IFileInterface& files, const std::string& journalPath = {});
 
     // The name beside a target under which Finish writes the target's new contents.

@@ -187,6 +187,21 @@ TEST_F(SandboxTest, FailureAtEachCallLeavesOldOrNew) {
     }
 }
 
+// A journal that the storage damaged cannot say what it would have done: it is kept aside and saving goes on, rather
+// than every later save and load stopping at it.
+TEST_F(SandboxTest, ADamagedJournalIsKeptAsideAndSavingGoesOn) {
+    for (const std::string& damage : {std::string(""), std::string("mirrowen save journal 1\ncommit\npending "),
+                                      std::string("\x5a\xa5 journal 1\nbegin\nend\n")}) {
+        SCOPED_TRACE(damage);
+        SaveScenario::SeedOld(root);
+        WriteLocal(At("save.journal"), damage);
+        SaveScenario::Save(local, staging);
+        FolderState expected = SaveScenario::New();
+        expected["save.journal.bad"] = damage;
+        EXPECT_EQ(Snapshot(root), expected);
+    }
+}
+
 TEST_F(SandboxTest, LocalStreamsReportShortWrites) {
     ::signal(SIGXFSZ, SIG_IGN);
     rlimit saved{};
