@@ -60,6 +60,35 @@ TEST_F(SharingTest, ANewBuildResetsTheSavesOnce) {
     build->_buildDate = Build;
 }
 
+// The second location of a new build cannot read the first one's settings: that is no sign that the build is new to
+// the share folder, so nothing the child made in the first location is deleted.
+TEST_F(SharingTest, UnreadableSettingsOfAnotherLocationAreNoReasonToReset) {
+    Start("house");
+    Quit();
+    std::string error;
+    auto* build = static_cast<BuildInfo*>(
+        Engine::Assets::Load(Engine::TypeOf<BuildInfo>(), Content(), "managers/build_info", error));
+    build->_buildDate = Build + 10'000'000;
+    Start("farm", 100);
+    Toy("Kitchen/Saved/Cup").colour = 9;
+    Quit();
+
+    auto plan = std::make_shared<FailurePlan>();
+    plan->failOpening = "farm/Save.json";
+    UseStore(std::make_shared<FailingFileInterface>(base(), plan));
+    for (int i = 0; i < 5; ++i)
+        AllowError("Injected failure");
+    Start("house");
+    EXPECT_FALSE(Sharing().LoadedFirstTime());
+    Quit();
+    EXPECT_TRUE(Exists(realRoot / "v5/farm/Kitchen.roominfo"));
+    UseStore(base());
+    Start("farm", 100);
+    EXPECT_EQ(Toy("Kitchen/Saved/Cup").colour, 9);
+    Quit(false);
+    build->_buildDate = Build;
+}
+
 // Another app emptied and refilled the asset store: what this scene shows may name the wrong assets, so the next
 // resume reloads the scene, as after another app's save of this game.
 TEST_F(SharingTest, AReplacedAssetStoreReloadsTheScene) {
@@ -99,6 +128,54 @@ TEST_F(SharingTest, AFailingStorageDeletesNothing) {
     EXPECT_EQ(Sizes(), sizes);
     Sharing().Load(); // the next resume
     EXPECT_EQ(Toy("Kitchen/Saved/Cup").colour, 5);
+}
+
+// Every storage call of a load fails in turn, once or for good: no file is put aside or changed and no scene is
+// reloaded, for a failing storage is no damaged file; the load either applied everything or counts as not done, and
+// the next one applies everything.
+TEST_F(SharingTest, FailureAtEachCallOfALoadChangesNoFile) {
+    SeedHouse();
+    Start("farm", 100);
+    PlayFarm();
+    Quit();
+    UseStore(base());
+    Start("house");
+    const std::string loaded = State();
+    Quit(false);
+    const auto sizes = Sizes();
+    for (const FailurePlan::Kind kind : {FailurePlan::Kind::Once, FailurePlan::Kind::FromThenOn}) {
+        int failAt = 1;
+        for (;; ++failAt) {
+            SCOPED_TRACE(::testing::Message() << "kind " << int(kind) << ", failing call " << failAt);
+            auto plan = std::make_shared<FailurePlan>();
+            UseStore(std::make_shared<FailingFileInterface>(base(), plan));
+            MWRoom::rooms.clear();
+            scene = &LoadScene(Scene("house"), "house.yaml");
+            settings = new MWSaveManager();
+            settings->HandleAwake();
+            Sharing().SetupSharing();
+            plan->kind = kind;
+            plan->failAt = failAt;
+            for (int i = 0; i < 20; ++i)
+                AllowError("Injected failure");
+            const int reloadsBefore = reloads;
+            Sharing().Load();
+            const bool reached = plan->calls >= failAt;
+            plan->failAt = 0;
+            EXPECT_EQ(reloads, reloadsBefore);
+            if (!Sharing().LoadedFirstTime()) {
+                Sharing().Save(); // nothing of a scene that did not load may reach the files
+                Sharing().Load(); // the next resume
+            }
+            EXPECT_EQ(State(), loaded);
+            Quit(false);
+            EXPECT_EQ(Sizes(), sizes);
+            if (!reached)
+                break;
+            ASSERT_LT(failAt, 400);
+        }
+        EXPECT_GT(failAt, 20);
+    }
 }
 
 // A thing of the house destroyed at the farm goes home through the house's restore folder.
