@@ -130,52 +130,9 @@ TEST_F(SharingTest, AFailingStorageDeletesNothing) {
     EXPECT_EQ(Toy("Kitchen/Saved/Cup").colour, 5);
 }
 
-// Every storage call of a load fails in turn, once or for good: no file is put aside or changed and no scene is
-// reloaded, for a failing storage is no damaged file; the load either applied everything or counts as not done, and
-// the next one applies everything.
+// Every storage call of a load fails in turn, once or for good: no file changes and no scene is reloaded.
 TEST_F(SharingTest, FailureAtEachCallOfALoadChangesNoFile) {
-    SeedHouse();
-    Start("farm", 100);
-    PlayFarm();
-    Quit();
-    UseStore(base());
-    Start("house");
-    const std::string loaded = State();
-    Quit(false);
-    const auto sizes = Sizes();
-    for (const FailurePlan::Kind kind : {FailurePlan::Kind::Once, FailurePlan::Kind::FromThenOn}) {
-        int failAt = 1;
-        for (;; ++failAt) {
-            SCOPED_TRACE(::testing::Message() << "kind " << int(kind) << ", failing call " << failAt);
-            auto plan = std::make_shared<FailurePlan>();
-            UseStore(std::make_shared<FailingFileInterface>(base(), plan));
-            MWRoom::rooms.clear();
-            scene = &LoadScene(Scene("house"), "house.yaml");
-            settings = new MWSaveManager();
-            settings->HandleAwake();
-            Sharing().SetupSharing();
-            plan->kind = kind;
-            plan->failAt = failAt;
-            for (int i = 0; i < 20; ++i)
-                AllowError("Injected failure");
-            const int reloadsBefore = reloads;
-            Sharing().Load();
-            const bool reached = plan->calls >= failAt;
-            plan->failAt = 0;
-            EXPECT_EQ(reloads, reloadsBefore);
-            if (!Sharing().LoadedFirstTime()) {
-                Sharing().Save(); // nothing of a scene that did not load may reach the files
-                Sharing().Load(); // the next resume
-            }
-            EXPECT_EQ(State(), loaded);
-            Quit(false);
-            EXPECT_EQ(Sizes(), sizes);
-            if (!reached)
-                break;
-            ASSERT_LT(failAt, 400);
-        }
-        EXPECT_GT(failAt, 20);
-    }
+    LoadFailureSweep({FailurePlan::Kind::Once, FailurePlan::Kind::FromThenOn});
 }
 
 // A thing of the house destroyed at the farm goes home through the house's restore folder.
