@@ -2,6 +2,7 @@
 // files of other games that it must read without trusting.
 #include <fstream>
 
+#include "core/pools/mw_pool_manager.hpp"
 #include "core/runtime/mw_game_manager.hpp"
 #include "engine/device/device.hpp"
 #include "saving/sharing_fixture.hpp"
@@ -170,6 +171,28 @@ TEST_F(SharingTest, AThingHandedBackComesHome) {
         AllowError("cannot be a folder name");
         EXPECT_FALSE(Sharing().SaveToRestoreFolder(*cup.Get<MWShareItem>())) << origin;
     }
+}
+
+// The child throws away, at the farm, the doll it brought from the house: the pool manager sends it home through the
+// house's restore folder instead of keeping it at the farm, and the house has it again at its next start.
+TEST_F(SharingTest, AThingOfAnotherGameThrownAwayGoesHome) {
+    SeedHouse();
+    Start("farm", 100);
+    PlayFarm();
+    Quit();
+    Start("farm", 100);
+    auto* pool = new MWPoolManager();
+    pool->DestroyGameObject(*Find("Kitchen/Saved/houseDoll").Get<MWShareItem>(), false);
+    Frames(1);
+    EXPECT_EQ(Object("Kitchen/Saved/houseDoll"), nullptr);
+    EXPECT_TRUE(Exists(realRoot / "v5/house/Restore/house_4.prefab"));
+    Engine::DestroyImmediate(*pool);
+    Quit();
+    Start("house");
+    EXPECT_EQ(Holders("houseDoll"), 1);
+    Quit(false);
+    Start("farm", 100);
+    EXPECT_EQ(Holders("houseDoll"), 0);
 }
 
 // A handed-back character that could not be picked up is no character: its file is put aside, nothing comes in.

@@ -76,7 +76,7 @@ public:
     // Hands an object of another game back to it: writes its tree into that game's restore folder and gives the
     // identity back to that game's list. False (logged, nothing written) for an unsafe or empty origin, or without
     // set-up. The caller destroys the object afterwards. Takes the lock unless this process holds it already.
-    bool SaveToRestoreFolder(MWShareItem& item);
+    bool SaveToRestoreFolder(MWShareItem& item) override;
 
     bool LoadedFirstTime() const { return loadedFirstTime_; }
     TaggedSerialization::RuntimeAssetDatabase* AssetDatabase() const { return database_.get(); }
