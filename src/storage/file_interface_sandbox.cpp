@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <stdexcept>
 #include <unordered_set>
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include "storage/file_interface_extensions.hpp"
 
@@ -37,15 +39,27 @@ bool IsBelow(const std::string& path, const std::string& folder, SearchOption op
     return option == SearchOption::AllDirectories || path.find('/', folder.size() + 1) == std::string::npos;
 }
 
-// Marks its staged file as failed when a write, a move or a flush through it fails, even when the caller swallows
-// the error, so that a half-written file is never committed.
+// Notes the first storage failure met through a stream of the sandbox, even when the caller swallows it, so that a
+// save that lost a write or a read is never committed.
+void NoteFailure(std::string& failure, const StorageError& error) {
+    if (failure.empty() && !dynamic_cast<const FileNotFoundError*>(&error))
+        failure = error.what();
+}
+
 class StagedStream final : public Stream {
 public:
-    StagedStream(std::unique_ptr<Stream> inner, std::shared_ptr<bool> failed)
-        : inner_(std::move(inner)), failed_(std::move(failed)) {}
+    // A read-only stream notes failed reads only: a write refused by it is the caller's mistake, not the storage's.
+    StagedStream(std::unique_ptr<Stream> inner, std::shared_ptr<std::string> failure, bool readOnly)
+        : inner_(std::move(inner)), failure_(std::move(failure)), readOnly_(readOnly) {}
 
-    std::size_t Read(std::span<std::uint8_t> into) override { return inner_->Read(into); }
+    std::size_t Read(std::span<std::uint8_t> into) override {
+        std::size_t got = 0;
+        Guard([&] { got = inner_->Read(into); });
+        return got;
+    }
     void Write(std::span<const std::uint8_t> bytes) override {
+        if (readOnly_)
+            return inner_->Write(bytes);
         Guard([&] { inner_->Write(bytes); });
     }
     std::int64_t Seek(std::int64_t offset, SeekOrigin origin) override {
@@ -56,6 +70,8 @@ public:
     std::int64_t Position() const override { return inner_->Position(); }
     std::int64_t Length() const override { return inner_->Length(); }
     void SetLength(std::int64_t length) override {
+        if (readOnly_)
+            return inner_->SetLength(length);
         Guard([&] { inner_->SetLength(length); });
     }
     void Flush() override {
@@ -73,14 +89,15 @@ private:
     void Guard(F&& work) {
         try {
             work();
-        } catch (...) {
-            *failed_ = true;
+        } catch (const StorageError& error) {
+            NoteFailure(*failure_, error);
             throw;
         }
     }
 
     std::unique_ptr<Stream> inner_;
-    std::shared_ptr<bool> failed_;
+    std::shared_ptr<std::string> failure_;
+    bool readOnly_;
 };
 
 // The journal is a short text: a header, the state, one line per action and an end mark.
@@ -107,15 +124,16 @@ struct Journal {
         return text + "end\n";
     }
 
-    static Journal Parse(const std::string& text, const std::string& where) {
+    // None when the text is not a whole journal.
+    static std::optional<Journal> Parse(const std::string& text) {
         std::istringstream in(text);
         std::string line;
         Journal journal;
-        const auto damaged = [&] { return StorageError(fmt::format("Damaged save journal '{}'", where)); };
+        const auto damaged = [] { return std::nullopt; };
         if (!std::getline(in, line) || line != "mirrowen save journal 1" || !std::getline(in, line))
-            throw damaged();
+            return damaged();
         if (line != "begin" && line != "commit")
-            throw damaged();
+            return damaged();
         journal.committed = line == "commit";
         bool ended = false;
         while (std::getline(in, line)) {
@@ -125,7 +143,7 @@ struct Journal {
             }
             const auto space = line.find(' ');
             if (space == std::string::npos)
-                throw damaged();
+                return damaged();
             const std::string kind = line.substr(0, space), path = line.substr(space + 1);
             if (kind == "folder")
                 journal.folders.push_back(path);
@@ -136,10 +154,10 @@ struct Journal {
             else if (kind == "rmdir")
                 journal.rmdirs.push_back(path);
             else
-                throw damaged();
+                return damaged();
         }
         if (!ended)
-            throw damaged();
+            return damaged();
         return journal;
     }
 };
@@ -154,6 +172,20 @@ bool IsEmptyFolder(IFileInterface& files, const std::string& folder) {
 }
 
 } // namespace
+
+std::unique_ptr<Stream> FileInterfaceSandbox::Watch(std::unique_ptr<Stream> stream, bool readOnly) const {
+    return std::make_unique<StagedStream>(std::move(stream), failure_, readOnly);
+}
+
+template <class F>
+decltype(auto) FileInterfaceSandbox::Guarded(F&& work) {
+    try {
+        return work();
+    } catch (const StorageError& error) {
+        NoteFailure(*failure_, error);
+        throw;
+    }
+}
 
 FileInterfaceSandbox::FileInterfaceSandbox(std::shared_ptr<IFileInterface> wrapped, std::string stagingFolder,
                                            std::string journalPath)
@@ -177,7 +209,8 @@ FileInterfaceSandbox::FileInterfaceSandbox(std::shared_ptr<IFileInterface> wrapp
 }
 
 void FileInterfaceSandbox::CreateDirectories() {
-    for (const auto& folder : wrapped_->GetDirectories(RootPath(), std::nullopt, SearchOption::AllDirectories))
+    for (const auto& folder :
+         Guarded([&] { return wrapped_->GetDirectories(RootPath(), std::nullopt, SearchOption::AllDirectories); }))
         fs::create_directories(MirrorOf(folder));
 }
 
@@ -214,19 +247,15 @@ FileInterfaceSandbox::Staged& FileInterfaceSandbox::Record(const std::string& pa
     return it->second;
 }
 
-std::unique_ptr<Stream> FileInterfaceSandbox::Watch(std::unique_ptr<Stream> stream, const Staged& staged) const {
-    return std::make_unique<StagedStream>(std::move(stream), staged.failed);
-}
-
 std::unique_ptr<Stream> FileInterfaceSandbox::CreateFile(const std::string& path) {
     Relative(path);
-    Staged* staged = Find(path);
-    const std::string copy = staged && !staged->copy.empty() ? staged->copy : NewStagedPath(path);
-    auto stream = std::make_unique<FileStream>(copy, FileStream::Mode::CreateTruncate);
-    Staged& entry = Record(path);
-    entry.copy = copy;
-    *entry.failed = false; // emptied: whatever failed before is gone
-    return Watch(std::move(stream), entry);
+    return Guarded([&]() -> std::unique_ptr<Stream> {
+        Staged* staged = Find(path);
+        const std::string copy = staged && !staged->copy.empty() ? staged->copy : NewStagedPath(path);
+        auto stream = std::make_unique<FileStream>(copy, FileStream::Mode::CreateTruncate);
+        Record(path).copy = copy;
+        return Watch(std::move(stream));
+    });
 }
 
 std::unique_ptr<ILockFile> FileInterfaceSandbox::CreateLockFile(const std::string& path) {
@@ -239,9 +268,10 @@ std::unique_ptr<Stream> FileInterfaceSandbox::OpenFile(const std::string& path) 
     if (Staged* staged = Find(path)) {
         if (staged->copy.empty())
             throw FileNotFoundError(path + " does not exist");
-        return Watch(std::make_unique<FileStream>(staged->copy, FileStream::Mode::OpenReadWrite), *staged);
+        return Guarded(
+            [&] { return Watch(std::make_unique<FileStream>(staged->copy, FileStream::Mode::OpenReadWrite)); });
     }
-    const std::string copy = NewStagedPath(path);
+    const std::string copy = Guarded([&] { return NewStagedPath(path); });
     std::unique_ptr<FileStream> stream;
     try {
         auto original = wrapped_->OpenFileReadOnly(path);
@@ -249,15 +279,20 @@ std::unique_ptr<Stream> FileInterfaceSandbox::OpenFile(const std::string& path) 
         original->CopyTo(*stream);
         original->Close();
         stream->SetPosition(0);
+    } catch (const StorageError& error) {
+        NoteFailure(*failure_, error);
+        stream.reset();
+        std::error_code ignored;
+        fs::remove(copy, ignored);
+        throw;
     } catch (...) {
         stream.reset();
         std::error_code ignored;
         fs::remove(copy, ignored);
         throw;
     }
-    Staged& entry = Record(path);
-    entry.copy = copy;
-    return Watch(std::move(stream), entry);
+    Record(path).copy = copy;
+    return Watch(std::move(stream));
 }
 
 std::unique_ptr<Stream> FileInterfaceSandbox::OpenFileReadOnly(const std::string& path) {
@@ -265,9 +300,10 @@ std::unique_ptr<Stream> FileInterfaceSandbox::OpenFileReadOnly(const std::string
     if (Staged* staged = Find(path)) {
         if (staged->copy.empty())
             throw FileNotFoundError(path + " does not exist");
-        return std::make_unique<FileStream>(staged->copy, FileStream::Mode::OpenReadOnly);
+        return Guarded(
+            [&] { return Watch(std::make_unique<FileStream>(staged->copy, FileStream::Mode::OpenReadOnly), true); });
     }
-    return wrapped_->OpenFileReadOnly(path);
+    return Guarded([&] { return Watch(wrapped_->OpenFileReadOnly(path), true); });
 }
 
 void FileInterfaceSandbox::DeleteFile(const std::string& path) {
@@ -278,14 +314,13 @@ void FileInterfaceSandbox::DeleteFile(const std::string& path) {
         fs::remove(entry.copy, ignored);
     }
     entry.copy.clear();
-    *entry.failed = false;
 }
 
 bool FileInterfaceSandbox::FileExists(const std::string& path) {
     CheckPath(path);
     if (const Staged* staged = Find(path))
         return !staged->copy.empty();
-    return wrapped_->FileExists(path);
+    return Guarded([&] { return wrapped_->FileExists(path); });
 }
 
 void FileInterfaceSandbox::CreateDirectory(const std::string& path) {
@@ -295,8 +330,11 @@ void FileInterfaceSandbox::CreateDirectory(const std::string& path) {
         return;
     std::error_code error;
     fs::create_directories(mirror, error);
-    if (error)
-        throw StorageError(fmt::format("Cannot create folder '{}': {}", path, error.message()));
+    if (error) {
+        const StorageError failure(fmt::format("Cannot create folder '{}': {}", path, error.message()));
+        NoteFailure(*failure_, failure);
+        throw failure;
+    }
     if (it == folders_.end())
         folderOrder_.push_back(path);
     folders_[path] = true;
@@ -319,7 +357,7 @@ bool FileInterfaceSandbox::DirectoryExists(const std::string& path) {
     const auto it = folders_.find(path);
     if (it != folders_.end())
         return it->second;
-    return wrapped_->DirectoryExists(path);
+    return Guarded([&] { return wrapped_->DirectoryExists(path); });
 }
 
 std::vector<std::string> FileInterfaceSandbox::GetFiles(const std::string& path,
@@ -327,8 +365,8 @@ std::vector<std::string> FileInterfaceSandbox::GetFiles(const std::string& path,
     CheckPath(path);
     std::vector<std::string> found;
     std::unordered_set<std::string> seen;
-    if (wrapped_->DirectoryExists(path)) {
-        for (auto& file : wrapped_->GetFiles(path, filter, option)) {
+    if (Guarded([&] { return wrapped_->DirectoryExists(path); })) {
+        for (auto& file : Guarded([&] { return wrapped_->GetFiles(path, filter, option); })) {
             const Staged* staged = Find(file);
             if ((staged && staged->copy.empty()) || !seen.insert(file).second)
                 continue;
@@ -350,8 +388,8 @@ std::vector<std::string> FileInterfaceSandbox::GetDirectories(const std::string&
     CheckPath(path);
     std::vector<std::string> found;
     std::unordered_set<std::string> seen;
-    if (wrapped_->DirectoryExists(path)) {
-        for (auto& folder : wrapped_->GetDirectories(path, filter, option)) {
+    if (Guarded([&] { return wrapped_->DirectoryExists(path); })) {
+        for (auto& folder : Guarded([&] { return wrapped_->GetDirectories(path, filter, option); })) {
             const auto it = folders_.find(folder);
             if ((it != folders_.end() && !it->second) || !seen.insert(folder).second)
                 continue;
@@ -369,10 +407,8 @@ std::vector<std::string> FileInterfaceSandbox::GetDirectories(const std::string&
 }
 
 void FileInterfaceSandbox::Finish() {
-    for (const auto& path : fileOrder_) {
-        if (*files_.at(path).failed)
-            throw StorageError(fmt::format("The save of '{}' failed to write; nothing was committed", path));
-    }
+    if (!failure_->empty())
+        throw StorageError(fmt::format("The save met a storage failure and commits nothing: {}", *failure_));
     if (fileOrder_.empty() && folderOrder_.empty())
         return;
 
@@ -444,7 +480,15 @@ void FileInterfaceSandbox::Recover(IFileInterface& files, const std::string& jou
         files.DeleteFile(unpublished);
     if (!files.FileExists(path))
         return;
-    const Journal journal = Journal::Parse(ReadAllText(files, path), path);
+    const std::optional<Journal> parsed = Journal::Parse(ReadAllText(files, path));
+    if (!parsed) {
+        // Journals are written whole, so only damage to the storage makes one unreadable. What it would have done is
+        // unknown: it is kept aside, the files stay as they are, and saving goes on rather than stopping for good.
+        spdlog::error("The save journal {} is damaged and kept as {}.bad", path, path);
+        files.ReplaceFile(path, path + ".bad");
+        return;
+    }
+    const Journal& journal = *parsed;
     if (journal.committed) {
         for (const auto& target : journal.pending) {
             if (files.FileExists(PendingPathFor(target)))

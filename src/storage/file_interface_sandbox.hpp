@@ -62,14 +62,17 @@ public:
         return s;
     }
 
-    // Commits every staged change, or fails. It fails before touching the wrapped storage when a staged stream
-    // had a failed write. After a failure the wrapped storage shows the old state, or a journal that Recover
-    // completes to the new one; the staged changes are kept so that the sandbox can be dropped.
+    // Commits every staged change, or fails. It fails before touching the wrapped storage when any storage failure
+    // met this sandbox, through a staged stream or one of its operations (a missing file is an answer, not a
+    // failure), even one that its caller swallowed: a save that lost a write must not commit the rest without it.
+    // After a failure the wrapped storage shows the old state, or a journal that Recover completes to the new one;
+    // the staged changes are kept so that the sandbox can be dropped.
     void Finish();
 
     // Completes or rolls back what a failed commit left in the storage: a published journal is applied to the
     // end, an unpublished one undone (its temporaries and the folders it made removed). Does nothing when no
-    // journal exists. Safe to repeat after a failure of its own.
+    // journal exists. Safe to repeat after a failure of its own. A journal that cannot be read (damaged storage) is
+    // kept aside as "<journal>.bad" and the files are left as they are, so that saving is never stopped for good.
     static void Recover(IFileInterface& files, const std::string& journalPath = {});
 
     // The name beside a target under which Finish writes the target's new contents.
@@ -78,7 +81,6 @@ public:
 private:
     struct Staged {
         std::string copy; // the local staged file; empty when the sandbox deleted the path
-        std::shared_ptr<bool> failed = std::make_shared<bool>(false);
     };
 
     std::string Relative(const std::string& path) const;
@@ -86,7 +88,10 @@ private:
     std::string MirrorOf(const std::string& path) const;
     Staged* Find(const std::string& path);
     Staged& Record(const std::string& path);
-    std::unique_ptr<Stream> Watch(std::unique_ptr<Stream> stream, const Staged& staged) const;
+    std::unique_ptr<Stream> Watch(std::unique_ptr<Stream> stream, bool readOnly = false) const;
+    // Runs one operation, noting a storage failure that passes through it.
+    template <class F>
+    decltype(auto) Guarded(F&& work);
 
     std::shared_ptr<IFileInterface> wrapped_;
     std::string stagingFolder_;
@@ -96,6 +101,8 @@ private:
     std::unordered_map<std::string, Staged> files_;
     std::vector<std::string> folderOrder_;
     std::unordered_map<std::string, bool> folders_; // true: created here; false: deleted again
+    // The first storage failure met by this sandbox or its streams; empty while there was none.
+    std::shared_ptr<std::string> failure_ = std::make_shared<std::string>();
 };
 
 } // namespace Mirrowen::FileInterface

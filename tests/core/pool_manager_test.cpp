@@ -29,7 +29,10 @@ public:
     bool fromHere = false;
     int left = 0;
     bool IsFromThisGame() const override { return fromHere; }
-    void LeaveToRestore() override { ++left; }
+    bool LeaveToRestore() override {
+        ++left;
+        return true;
+    }
 };
 MW_COMPONENT(Foreign, MWBehaviour, fromHere);
 

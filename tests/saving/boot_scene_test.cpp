@@ -11,6 +11,9 @@
 #include "engine/render/world_text.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "storage/app_file_interface.hpp"
+#include "storage/core_app_connection.hpp"
+#include "storage/core_app_file_interface.hpp"
+#include "storage/service_process.hpp"
 
 namespace Mirrowen::Core {
 namespace {
@@ -28,6 +31,12 @@ struct BootSceneTest : Testing::ContentTest {
         fs::copy(from / "art/ui/boot", Content() / "art/ui/boot", fs::copy_options::recursive);
         fs::create_directories(Content() / "sounds");
         fs::copy_file(from / "sounds/chime.recipe", Content() / "sounds/chime.recipe");
+        fs::create_directories(Content() / "managers");
+        fs::copy_file(from / "managers/core_app.yaml", Content() / "managers/core_app.yaml");
+        // The family's file services are looked for in a folder of this test alone.
+        fs::create_directories(Persistent() / "run");
+        fs::permissions(Persistent() / "run", fs::perms::owner_all);
+        ::setenv("XDG_RUNTIME_DIR", (Persistent() / "run").c_str(), 1);
         WriteContent("locations/meadow/meadow.yaml", R"(
 - {name: Folder, SaveFolderNameBehaviour: {_defaultGameSaveFolder: meadow}}
 - {name: Game, MWGameManager: {enableSharing: false}}
@@ -38,6 +47,7 @@ struct BootSceneTest : Testing::ContentTest {
         loader = std::make_unique<Engine::SceneLoader>(world, Content());
     }
     ~BootSceneTest() override {
+        FileInterface::CoreAppConnection::DisposeConnection();
         AppFileInterface::SetFileInterface(nullptr);
         BuildScenes::Set({});
     }
@@ -65,6 +75,18 @@ TEST_F(BootSceneTest, TheLoadingScreenFillsWhileTheCloudsPartThenTheLocationTake
     Frames(2);
     ASSERT_TRUE(MWGameManager::Instance());
     EXPECT_TRUE(MWGameManager::Instance()->GameStarted());
+}
+
+// With the core app's file service running, the game's boot binds to it and keeps its saves there.
+TEST_F(BootSceneTest, TheBootTakesTheCoreAppsFileServiceWhenItRuns) {
+    fs::create_directories(Persistent() / "shared");
+    FileInterface::Testing::ServiceProcess service("org.mirrowen.core", (Persistent() / "shared").string());
+    service.Start();
+    loader->Load("boot");
+    Frames(3);
+    EXPECT_NE(dynamic_cast<FileInterface::CoreAppFileInterface*>(AppFileInterface::FileInterface().get()), nullptr)
+        << "the boot installed "
+        << (AppFileInterface::FileInterface() ? AppFileInterface::FileInterface()->ToString() : std::string("nothing"));
 }
 
 } // namespace

@@ -95,8 +95,9 @@ TEST_F(CoreAppManagersTest, TheVersionPrefixNamesTheShareFolder) {
     LoadScene("- {name: Loading, CoreAppLoadingManager: {coreAppIdentifier: data/core, versionPrefix: data/prefix}}");
     Frames(2);
     EXPECT_TRUE(UsingLocal());
-    EXPECT_TRUE(Core::MWSaveManager::ShareFolderDirectory().ends_with("/betav5"));
-    Core::MWSharing::SharingVersionPrefix.clear();
+    EXPECT_TRUE(Core::MWSaveManager::ShareFolderDirectory().ends_with("/beta5"))
+        << Core::MWSaveManager::ShareFolderDirectory();
+    Core::MWSharing::SharingVersionPrefix = "v";
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // The settings files under real frames, over local files.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "core/content_fixture.hpp"
 #include "engine/device/device.hpp"
 #include "engine/reflect/type_info.hpp"
@@ -166,6 +169,23 @@ TEST_F(SaveManagerTest, WithoutBuildInformationNothingIsAnUpdate) {
     EXPECT_FALSE(versioning.IsUpdateInstall());
     versioning.AddCurrentGameVersion();
     EXPECT_TRUE(versioning.recievedGameUpdates.empty());
+}
+
+// The game's settings asset brings the release's build information with it, so that a load of the game compares the
+// date kept in content.
+TEST_F(SaveManagerTest, TheShippedSettingsHoldTheReleaseDate) {
+    Engine::Assets::Unload(*buildInfo);
+    const char* shipped = std::getenv("MW_CONTENT");
+    const std::filesystem::path from = shipped ? std::filesystem::path(shipped) : std::filesystem::path("content");
+    for (const char* name : {"managers/save.yaml", "managers/build_info.yaml"})
+        std::filesystem::copy_file(from / name, Content() / name, std::filesystem::copy_options::overwrite_existing);
+    std::string error;
+    auto* settings = dynamic_cast<MWSaveManager*>(
+        Engine::Assets::Load(Engine::TypeOf<MWSaveManager>(), Content(), "managers/save", error));
+    ASSERT_NE(settings, nullptr) << error;
+    ASSERT_TRUE(BuildInfo::Instance());
+    EXPECT_EQ(BuildInfo::Instance()->BuildDate(), Build) << "the release date of build_info.yaml";
+    EXPECT_EQ(settings->buildInfo.Get(), BuildInfo::Instance().Get());
 }
 
 } // namespace

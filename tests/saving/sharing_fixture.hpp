@@ -315,11 +315,71 @@ protected:
                 const bool old = house == reference.houseOld && farm == reference.farmOld;
                 const bool now = house == reference.houseNew && farm == reference.farmNew;
                 EXPECT_TRUE(old || now) << "house:\n" << house << "farm:\n" << farm;
+                if (!failed) {
+                    EXPECT_TRUE(now) << "a save that reported no failure did not save";
+                }
                 if (!reached)
                     break;
                 ASSERT_LT(failAt, 400);
             }
             EXPECT_GT(failAt, 30);
+        }
+    }
+
+    // The house loads while its storage fails at each call in turn (once, for good, or with the hook run before the
+    // call): no file is put aside or changed and no scene is reloaded, for a failing storage is no damaged file; the
+    // load either applied everything or counts as not done (nothing is saved over the files), and the next one, on
+    // storage that works again, applies everything.
+    void LoadFailureSweep(const std::vector<FileInterface::Testing::FailurePlan::Kind>& kinds,
+                          const std::function<void()>& hook = {}, const std::function<void()>& afterHook = {}) {
+        using FileInterface::Testing::FailurePlan;
+        SeedHouse();
+        Start("farm", 100);
+        PlayFarm();
+        Quit();
+        UseStore(base());
+        Start("house");
+        const std::string loaded = State();
+        Quit(false);
+        const auto sizes = Sizes();
+        for (const FailurePlan::Kind kind : kinds) {
+            int failAt = 1;
+            for (;; ++failAt) {
+                SCOPED_TRACE(::testing::Message() << "kind " << int(kind) << ", failing call " << failAt);
+                auto plan = std::make_shared<FailurePlan>();
+                UseStore(std::make_shared<FileInterface::Testing::FailingFileInterface>(base(), plan));
+                MWRoom::rooms.clear();
+                scene = &LoadScene(Scene("house"), "house.yaml");
+                settings = new MWSaveManager();
+                settings->HandleAwake();
+                Sharing().SetupSharing();
+                plan->kind = kind;
+                plan->failAt = failAt;
+                plan->hook = hook;
+                for (int i = 0; i < 20; ++i)
+                    for (const char* expected : {"Injected failure", "disposed", "service"})
+                        AllowError(expected);
+                const int reloadsBefore = reloads;
+                Sharing().Load();
+                const bool reached = plan->calls >= failAt;
+                plan->failAt = 0;
+                EXPECT_EQ(reloads, reloadsBefore);
+                if (kind == FailurePlan::Kind::Hook && reached && afterHook) {
+                    afterHook();
+                    UseStore(std::make_shared<FileInterface::Testing::FailingFileInterface>(base(), plan));
+                }
+                if (!Sharing().LoadedFirstTime()) {
+                    Sharing().Save(); // nothing of a scene that did not load may reach the files
+                    Sharing().Load(); // the next resume
+                }
+                EXPECT_EQ(State(), loaded);
+                Quit(false);
+                EXPECT_EQ(Sizes(), sizes);
+                if (!reached)
+                    break;
+                ASSERT_LT(failAt, 400);
+            }
+            EXPECT_GT(failAt, 20);
         }
     }
 

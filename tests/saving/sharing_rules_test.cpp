@@ -2,6 +2,7 @@
 // files of other games that it must read without trusting.
 #include <fstream>
 
+#include "core/pools/mw_pool_manager.hpp"
 #include "core/runtime/mw_game_manager.hpp"
 #include "engine/device/device.hpp"
 #include "saving/sharing_fixture.hpp"
@@ -60,6 +61,35 @@ TEST_F(SharingTest, ANewBuildResetsTheSavesOnce) {
     build->_buildDate = Build;
 }
 
+// The second location of a new build cannot read the first one's settings: that is no sign that the build is new to
+// the share folder, so nothing the child made in the first location is deleted.
+TEST_F(SharingTest, UnreadableSettingsOfAnotherLocationAreNoReasonToReset) {
+    Start("house");
+    Quit();
+    std::string error;
+    auto* build = static_cast<BuildInfo*>(
+        Engine::Assets::Load(Engine::TypeOf<BuildInfo>(), Content(), "managers/build_info", error));
+    build->_buildDate = Build + 10'000'000;
+    Start("farm", 100);
+    Toy("Kitchen/Saved/Cup").colour = 9;
+    Quit();
+
+    auto plan = std::make_shared<FailurePlan>();
+    plan->failOpening = "farm/Save.json";
+    UseStore(std::make_shared<FailingFileInterface>(base(), plan));
+    for (int i = 0; i < 5; ++i)
+        AllowError("Injected failure");
+    Start("house");
+    EXPECT_FALSE(Sharing().LoadedFirstTime());
+    Quit();
+    EXPECT_TRUE(Exists(realRoot / "v5/farm/Kitchen.roominfo"));
+    UseStore(base());
+    Start("farm", 100);
+    EXPECT_EQ(Toy("Kitchen/Saved/Cup").colour, 9);
+    Quit(false);
+    build->_buildDate = Build;
+}
+
 // Another app emptied and refilled the asset store: what this scene shows may name the wrong assets, so the next
 // resume reloads the scene, as after another app's save of this game.
 TEST_F(SharingTest, AReplacedAssetStoreReloadsTheScene) {
@@ -101,6 +131,11 @@ TEST_F(SharingTest, AFailingStorageDeletesNothing) {
     EXPECT_EQ(Toy("Kitchen/Saved/Cup").colour, 5);
 }
 
+// Every storage call of a load fails in turn, once or for good: no file changes and no scene is reloaded.
+TEST_F(SharingTest, FailureAtEachCallOfALoadChangesNoFile) {
+    LoadFailureSweep({FailurePlan::Kind::Once, FailurePlan::Kind::FromThenOn});
+}
+
 // A thing of the house destroyed at the farm goes home through the house's restore folder.
 TEST_F(SharingTest, AThingHandedBackComesHome) {
     SeedHouse();
@@ -136,6 +171,45 @@ TEST_F(SharingTest, AThingHandedBackComesHome) {
         AllowError("cannot be a folder name");
         EXPECT_FALSE(Sharing().SaveToRestoreFolder(*cup.Get<MWShareItem>())) << origin;
     }
+}
+
+// The child throws away, at the farm, the doll it brought from the house: the pool manager sends it home through the
+// house's restore folder instead of keeping it at the farm, and the house has it again at its next start.
+TEST_F(SharingTest, AThingOfAnotherGameThrownAwayGoesHome) {
+    SeedHouse();
+    Start("farm", 100);
+    PlayFarm();
+    Quit();
+    Start("farm", 100);
+    auto* pool = new MWPoolManager();
+    pool->DestroyGameObject(*Find("Kitchen/Saved/houseDoll").Get<MWShareItem>(), false);
+    Frames(1);
+    EXPECT_EQ(Object("Kitchen/Saved/houseDoll"), nullptr);
+    EXPECT_TRUE(Exists(realRoot / "v5/house/Restore/house_4.prefab"));
+    Engine::DestroyImmediate(*pool);
+    Quit();
+    Start("house");
+    EXPECT_EQ(Holders("houseDoll"), 1);
+    Quit(false);
+    Start("farm", 100);
+    EXPECT_EQ(Holders("houseDoll"), 0);
+}
+
+// A handed-back character that could not be picked up is no character: its file is put aside, nothing comes in.
+TEST_F(SharingTest, AHandedBackCharacterWithoutItsPartsIsPutAside) {
+    SeedHouse();
+    Start("farm", 100);
+    Engine::SceneObject& doll = Find("Garden/Saved/farmDoll");
+    doll.Get<MWShareItem>()->shareInformations.originGame = "house";
+    doll.Get<MWShareItem>()->shareInformations.objectID = 77;
+    Engine::DestroyImmediate(*doll.Get<MWDraggableObject>());
+    ASSERT_TRUE(Sharing().SaveToRestoreFolder(*doll.Get<MWShareItem>()));
+    Quit(false);
+    AllowError("holds an incomplete character");
+    Start("house");
+    EXPECT_EQ(Object("farmDoll"), nullptr);
+    EXPECT_TRUE(Exists(realRoot / "v5/house/Restore/house_77.prefab.bad"));
+    EXPECT_FALSE(Exists(realRoot / "v5/house/Restore/house_77.prefab"));
 }
 
 TEST_F(SharingTest, TheResetKeepsSettingsLocksAndAssetsOnly) {

@@ -1,4 +1,5 @@
-// The sharing service over the family's real file service, which is also killed before each storage call in turn.
+// The sharing service over the family's real file service, which is also killed before each storage call of a save
+// and of a load in turn.
 #include "saving/sharing_fixture.hpp"
 #include "storage/file_interface_connection.hpp"
 #include "storage/service_process.hpp"
@@ -50,6 +51,12 @@ TEST_F(SharingServiceTest, PlayRestartAndTheStateIsTheSame) {
 
 TEST_F(SharingServiceTest, FailureAtEachCallOfASaveOverTheService) {
     FailureSweep(
+        {FailurePlan::Kind::Once, FailurePlan::Kind::FromThenOn, FailurePlan::Kind::Hook}, [this] { service.Kill(); },
+        [this] { service.Start(); });
+}
+
+TEST_F(SharingServiceTest, FailureAtEachCallOfALoadOverTheService) {
+    LoadFailureSweep(
         {FailurePlan::Kind::Once, FailurePlan::Kind::FromThenOn, FailurePlan::Kind::Hook}, [this] { service.Kill(); },
         [this] { service.Start(); });
 }

@@ -6,6 +6,7 @@
 #include "engine/reflect/register.hpp"
 #include "saving/savers/static_saver_base.hpp"
 #include "saving/sharing/sharing_serialization_helper.hpp"
+#include "storage/storage_error.hpp"
 #include "storage/stream.hpp"
 #include "testing/world_test.hpp"
 
@@ -95,6 +96,49 @@ TEST_F(StaticSavers, RecordsAreFoundByNumberPastUnknownAndDamagedOnes) {
     Load({5, 0, 0, 0, 40, 0, 0, 0, 1}); // a size beyond the file ends the read
     EXPECT_EQ(Find("Box").GetTransform().LocalPosition(), (Engine::Vec3{1, 2, 0}));
     EXPECT_GE(Errors().size(), 1u);
+}
+
+// A stream whose reads fail from a given offset on, as a lost service or a failing disk.
+class BreakingStream final : public FileInterface::Stream {
+public:
+    BreakingStream(const Bytes& bytes, std::int64_t breakAt) : inner_(bytes), breakAt_(breakAt) {}
+    std::size_t Read(std::span<std::uint8_t> into) override {
+        if (inner_.Position() >= breakAt_)
+            throw FileInterface::StorageError("the storage went away");
+        const auto most = static_cast<std::size_t>(breakAt_ - inner_.Position());
+        return inner_.Read(into.first(std::min(into.size(), most)));
+    }
+    void Write(std::span<const std::uint8_t>) override {}
+    std::int64_t Seek(std::int64_t offset, FileInterface::SeekOrigin origin) override {
+        return inner_.Seek(offset, origin);
+    }
+    std::int64_t Position() const override { return inner_.Position(); }
+    std::int64_t Length() const override { return inner_.Length(); }
+    void SetLength(std::int64_t) override {}
+    void Flush() override {}
+
+private:
+    FileInterface::MemoryStream inner_;
+    std::int64_t breakAt_;
+};
+
+// Damage costs one record, but a storage that fails while the file is read fails the read: a load that went on would
+// count the file as applied and the next save would write the scene's state over it.
+TEST_F(StaticSavers, AFailingStorageIsNoDamagedRecord) {
+    LoadScene(R"(
+- {name: Box, MWIdentifier: {ID: 5}, TransformSaver: {}}
+- {name: Shelf, MWIdentifier: {ID: 6}, TransformSaver: {}}
+)");
+    Frames();
+    const Bytes saved = Save();
+    ASSERT_GT(saved.size(), 40u);
+    for (const std::int64_t breakAt :
+         {std::int64_t{0}, std::int64_t{6}, std::int64_t{20}, static_cast<std::int64_t>(saved.size()) - 3}) {
+        SCOPED_TRACE(breakAt);
+        BreakingStream stream(saved, breakAt);
+        SerializerInput input(16, &stream);
+        EXPECT_THROW(StaticSaverBase::LoadData(*serializer, input), FileInterface::StorageError);
+    }
 }
 
 // The machine's state and the chosen kinds of variables come back by name; a variable or state that is gone, or a

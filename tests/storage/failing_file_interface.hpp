@@ -20,6 +20,14 @@ struct FailurePlan {
     int failAt = 0; // 1-based; 0 never fails
     std::function<void()> hook;
     int calls = 0;
+    // When set, every opening of a file whose path ends with it fails too (a file the storage cannot read).
+    std::string failOpening;
+
+    void CountOpening(const std::string& path) {
+        Count();
+        if (!failOpening.empty() && path.ends_with(failOpening))
+            throw StorageError("Injected failure opening " + path);
+    }
 
     // Counts a call and throws when the plan says it fails.
     void Count() {
@@ -98,11 +106,11 @@ public:
         return inner_->CreateLockFile(path);
     }
     std::unique_ptr<Stream> OpenFile(const std::string& path) override {
-        plan_->Count();
+        plan_->CountOpening(path);
         return Wrap(inner_->OpenFile(path));
     }
     std::unique_ptr<Stream> OpenFileReadOnly(const std::string& path) override {
-        plan_->Count();
+        plan_->CountOpening(path);
         return Wrap(inner_->OpenFileReadOnly(path));
     }
     void DeleteFile(const std::string& path) override {

@@ -1,6 +1,8 @@
 // The save sandbox: what it stages, and that a commit broken at any storage call leaves the old or the new save.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <signal.h>
 #include <sys/resource.h>
 
@@ -111,6 +113,51 @@ TEST_F(SandboxTest, SwallowedWriteFailureCommitsNothing) {
     EXPECT_EQ(Snapshot(root), (FolderState{{"Save.json", "old settings"}}));
 }
 
+// A failure whose trace is gone (the temporary it tore was deleted) or that met only a read still stops the commit:
+// the rest of the save must not be committed without what it lost.
+TEST_F(SandboxTest, AnySwallowedStorageFailureCommitsNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(FileInterfaceSandbox&, FailurePlan&)> fail;
+    };
+    const Case cases[] = {
+        {"a whole-file write cut short by a full disk",
+         [&](FileInterfaceSandbox& sandbox, FailurePlan&) {
+             ::signal(SIGXFSZ, SIG_IGN);
+             rlimit saved{};
+             ::getrlimit(RLIMIT_FSIZE, &saved);
+             rlimit small = saved;
+             small.rlim_cur = 64;
+             ::setrlimit(RLIMIT_FSIZE, &small);
+             EXPECT_THROW(WriteAllText(sandbox, At("Save.json"), std::string(1000, 'n')), StorageError);
+             ::setrlimit(RLIMIT_FSIZE, &saved);
+         }},
+        {"a read of the real storage",
+         [&](FileInterfaceSandbox& sandbox, FailurePlan& plan) {
+             plan.failAt = plan.calls + 1;
+             EXPECT_THROW(ReadAllText(sandbox, At("Save.json")), StorageError);
+         }},
+        {"a listing of the real storage",
+         [&](FileInterfaceSandbox& sandbox, FailurePlan& plan) {
+             plan.failAt = plan.calls + 2; // the folder is there, its listing fails
+             EXPECT_THROW(sandbox.GetFiles(root, ".json", SearchOption::TopDirectoryOnly), StorageError);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root);
+        WriteLocal(At("Save.json"), "old settings");
+        WriteLocal(At("Other.data"), "old");
+        auto plan = std::make_shared<FailurePlan>();
+        FileInterfaceSandbox sandbox(std::make_shared<FailingFileInterface>(local, plan), staging);
+        c.fail(sandbox, *plan);
+        plan->failAt = 0;
+        WriteAllText(sandbox, At("Other.data"), "new");
+        EXPECT_THROW(sandbox.Finish(), StorageError);
+        EXPECT_EQ(Snapshot(root), (FolderState{{"Save.json", "old settings"}, {"Other.data", "old"}}));
+    }
+}
+
 // Every storage call of a save fails in turn, once (a full disk) or for good (a kill): afterwards, once the next
 // holder of the lock has recovered, the save is wholly old or wholly new, and a save that met a failure says so.
 TEST_F(SandboxTest, FailureAtEachCallLeavesOldOrNew) {
@@ -137,6 +184,21 @@ TEST_F(SandboxTest, FailureAtEachCallLeavesOldOrNew) {
             }
             ASSERT_LT(failAt, 200);
         }
+    }
+}
+
+// A journal that the storage damaged cannot say what it would have done: it is kept aside and saving goes on, rather
+// than every later save and load stopping at it.
+TEST_F(SandboxTest, ADamagedJournalIsKeptAsideAndSavingGoesOn) {
+    for (const std::string& damage : {std::string(""), std::string("mirrowen save journal 1\ncommit\npending "),
+                                      std::string("\x5a\xa5 journal 1\nbegin\nend\n")}) {
+        SCOPED_TRACE(damage);
+        SaveScenario::SeedOld(root);
+        WriteLocal(At("save.journal"), damage);
+        SaveScenario::Save(local, staging);
+        FolderState expected = SaveScenario::New();
+        expected["save.journal.bad"] = damage;
+        EXPECT_EQ(Snapshot(root), expected);
     }
 }
 

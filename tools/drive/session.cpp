@@ -1,4 +1,5 @@
 // Starting and closing the game, a restart in a new process, and the checks that hold after every command.
+#include <cstdlib>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -120,6 +121,14 @@ LogWatch::~LogWatch() {
 bool StartGame(Game& game, std::string& why) {
     const Launch& launch = game.launch;
     Folders::SetDataFolder(launch.dataDir);
+    if (launch.ownsDataDir) {
+        // A run on a fresh folder stays on it: a family file service that the user runs is never found from here.
+        const std::filesystem::path run = std::filesystem::path(launch.dataDir) / "run";
+        std::error_code ignored;
+        std::filesystem::create_directories(run, ignored);
+        std::filesystem::permissions(run, std::filesystem::perms::owner_all, ignored);
+        ::setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+    }
     Folders::SetShippedAssets(launch.content);
     game.loader = std::make_unique<SceneLoader>(game.world, launch.content);
     SceneLoad load;

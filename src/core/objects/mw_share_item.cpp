@@ -3,9 +3,11 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_identifier.hpp"
 #include "core/objects/sharing_hooks.hpp"
+#include "core/runtime/game_services.hpp"
 #include "core/runtime/save_folder_name_behaviour.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/utilities/mw_utilities.hpp"
+#include "engine/log/log.hpp"
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
 
@@ -35,6 +37,38 @@ void FirstDraggablesBelow(Engine::Transform& t, std::vector<Ref<MWDraggableObjec
 
 bool MWShareItem::IsFromThisGame() const {
     return shareInformations.IsFromThisGame();
+}
+
+bool MWShareItem::LeaveToRestore() {
+    // Things of a third origin held in its sockets go their own way first; each destroy changes the sockets, so the
+    // scan starts again until none is left.
+    for (bool found = true; found;) {
+        found = false;
+        for (const Ref<MWSocket>& socket : Owner().GetAllInChildren<MWSocket>(false)) {
+            for (const Ref<MWDraggableObject>& held : socket->DraggablesList()) {
+                const Ref<MWShareItem> share = held ? held->Owner().Get<MWShareItem>() : Ref<MWShareItem>();
+                if (!share || share->shareInformations.originGame == shareInformations.originGame)
+                    continue;
+                socket->Remove(*held);
+                held->DestroyMe();
+                found = true;
+                break;
+            }
+            if (found)
+                break;
+        }
+    }
+    bool written = false;
+    try {
+        written = GameServices::sharing && GameServices::sharing->SaveToRestoreFolder(*this);
+    } catch (const std::exception& e) {
+        Engine::LogError("{} could not be handed back to its game: {}", shareInformations.ToString(), e.what());
+    }
+    if (!written)
+        return false;
+    imDone = true;
+    Engine::Destroy(Owner());
+    return true;
 }
 
 std::vector<Ref<MWShareItem>> MWShareItem::FindAllShareItems(const Engine::Scene& scene) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/objects/mw_behaviour.hpp"
+#include "core/pools/returns_to_place.hpp"
 #include "core/sharing/share_information.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/routine.hpp"
@@ -19,7 +20,7 @@ class Scene;
 
 namespace Mirrowen::Core {
 
-class MWShareItem : public MWBehaviour {
+class MWShareItem : public MWBehaviour, public IShareOrigin {
 public:
     using ShareInformation = Core::ShareInformation;
 
@@ -28,7 +29,11 @@ public:
     bool imDone = false;        // set once the item has been destroyed or taken apart; never shared again
 
     bool ImDone() const { return imDone; }
-    bool IsFromThisGame() const;
+    bool IsFromThisGame() const override;
+    // The pool manager destroys an object of another game: what it holds of third origins is sent through the pool
+    // manager first, then it goes to its own game's restore folder and leaves this scene for real. False when it
+    // cannot be written there: it stays, so that it is never in no game at all.
+    bool LeaveToRestore() override;
 
     // Every share item under the scene's roots, inactive ones included: roots in scene order, each depth first.
     static std::vector<Ref<MWShareItem>> FindAllShareItems(const Engine::Scene& scene);

@@ -127,8 +127,8 @@ void MWPoolManager::DestroyGameObject(MWBehaviour& obj, bool animateBack) {
 
     if (IShareOrigin* share = MWUtilities::FindInterface<IShareOrigin>(obj.Owner());
         ok && MWSharingHooks::sharingEnabled && share && !share->IsFromThisGame()) {
-        share->LeaveToRestore();
-        return;
+        if (share->LeaveToRestore())
+            return;
     }
 
     IReturnsToPlace* d = MWUtilities::FindInterface<IReturnsToPlace>(obj.Owner());

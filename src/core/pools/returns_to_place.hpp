@@ -21,12 +21,13 @@ public:
 };
 
 // An object that came from another app of the family. One from elsewhere leaves the room for real when destroyed:
-// LeaveToRestore takes out of it what it holds of third origins, keeps it in the restore folder and destroys it.
+// LeaveToRestore takes out of it what it holds of third origins, keeps it in the restore folder and destroys it; false
+// when it could not be kept there, and then it stays and is taken back like an object of this game.
 class IShareOrigin {
 public:
     virtual ~IShareOrigin() = default;
     virtual bool IsFromThisGame() const = 0;
-    virtual void LeaveToRestore() = 0;
+    virtual bool LeaveToRestore() = 0;
 };
 
 } // namespace Mirrowen::Core

@@ -8,6 +8,8 @@
 
 namespace Mirrowen::Core {
 
+class MWShareItem;
+
 // The service that saves and restores the state of the active scene. Each call runs to its end on the main thread.
 class ISharingService {
 public:
@@ -18,6 +20,9 @@ public:
     // Raises the load hooks and restores the saved state; it may reload the scene instead.
     virtual void Load() = 0;
     virtual void DeleteAllSavesOfGames() = 0;
+    // Hands an object of another game back to it through that game's restore folder; false when nothing was
+    // written (the object must then stay).
+    virtual bool SaveToRestoreFolder(MWShareItem&) { return false; }
 };
 
 // The camera manager's part in pausing and resuming.

@@ -1,5 +1,9 @@
 // Keeps a tap animation's settings and frame across a save: the prop shows the frame it was left on, and a run that
 // was under way goes on.
+#include <cmath>
+
+#include <fmt/format.h>
+
 #include "core/objects/mw_identifier.hpp"
 #include "engine/log/log.hpp"
 #include "engine/reflect/register.hpp"
@@ -37,8 +41,22 @@ protected:
             return;
         }
         Ref<Extensions::MWEClickObjectAnimation> a = Get<Extensions::MWEClickObjectAnimation>();
-        if (!a)
+        if (!a) {
+            Engine::Log(Engine::LogLevel::Error, "ClickObjectAnimationSaver has no animation to restore", this);
             return;
+        }
+        // A value that the prop cannot show (a frame it does not have, a speed that never steps) is left as it is.
+        if (d.index < 0 || d.index >= static_cast<int>(a->objects.size())) {
+            Engine::Log(
+                Engine::LogLevel::Error,
+                fmt::format("Ignored the saved frame {} of an animation of {} frames", d.index, a->objects.size()),
+                this);
+            d.index = a->index;
+        }
+        if (!std::isfinite(d.frameSpeed) || d.frameSpeed <= 0) {
+            Engine::Log(Engine::LogLevel::Error, fmt::format("Ignored the saved frame speed {}", d.frameSpeed), this);
+            d.frameSpeed = a->frameSpeed;
+        }
         a->frameSpeed = d.frameSpeed;
         a->loop = d.loop;
         a->circularPlay = d.circularPlay;

@@ -6,6 +6,7 @@
 #include "engine/object/transform.hpp"
 #include "engine/reflect/register.hpp"
 #include "serialization/bytes/damaged_data_error.hpp"
+#include "storage/storage_error.hpp"
 
 namespace Mirrowen::Custom {
 
@@ -62,6 +63,8 @@ void StaticSaverBase::LoadData(TaggedSerializer& serializer, SerializerInput& in
                 continue;
             if (length > input.Remaining())
                 throw TaggedSerialization::DamagedDataError("Trying to read pass the stream!");
+        } catch (const FileInterface::StorageError&) {
+            throw; // the storage failed, not the record: the load must not go on as if the file were read
         } catch (const std::exception& e) {
             Engine::LogError("The static state ends in a damaged record: {}", e.what());
             return;
@@ -71,6 +74,8 @@ void StaticSaverBase::LoadData(TaggedSerializer& serializer, SerializerInput& in
         if (length > 0 && saver) {
             try {
                 saver->Load(serializer, input);
+            } catch (const FileInterface::StorageError&) {
+                throw;
             } catch (const std::exception& e) {
                 Engine::Log(Engine::LogLevel::Error, std::string("Static saver failed to load: ") + e.what(),
                             saver.Get());

@@ -28,7 +28,8 @@ public:
     // Writes one record per registered saver.
     static void SaveData(TaggedSerializer& serializer, SerializerOutput& output);
     // Reads records to the end of the input's stream, handing each body to the saver of its number. A saver's
-    // failure is logged and the next record is read; damage in a record's header ends the read, logged.
+    // failure is logged and the next record is read; damage in a record's header ends the read, logged. A failing
+    // storage is no damage: it passes to the caller, so that the load is not taken for done.
     static void LoadData(TaggedSerializer& serializer, SerializerInput& input);
     // Whether child is parent or lies anywhere below it.
     static bool ChildOfRecursive(const Engine::Transform& parent, const Engine::Transform& child);

@@ -32,7 +32,7 @@ MW_REGISTER(MWSaveManager::UpdateInformations, Engine::NoBase) {
                                                                                      "gameName", "lastReset");
 }
 
-MW_COMPONENT(MWSaveManager, Engine::DataAsset, commonData, versioning, _lastRoom, _lastRoomPercent);
+MW_COMPONENT(MWSaveManager, Engine::DataAsset, commonData, versioning, _lastRoom, _lastRoomPercent, buildInfo);
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "core/runtime/game_services.hpp"
 #include "core/singletons/manager_singleton.hpp"
 #include "core/values/scriptable_value.hpp"
+#include "saving/settings/build_info.hpp"
 #include "storage/file_interface.hpp"
 
 namespace Mirrowen::Core {
@@ -58,6 +59,8 @@ public:
     UpdateInformations versioning;
     Ref<ScriptableStringValue> _lastRoom;
     Ref<ScriptableFloatValue> _lastRoomPercent;
+    // The release's build information: holding the asset loads it, which makes it the one BuildInfo::Instance gives.
+    Ref<BuildInfo> buildInfo;
 
     // The share folder S, set by the sharing service when it sets up; the files lie in S and S/<save folder>.
     static void SetShareFolderDirectory(std::string path) { shareFolder_ = std::move(path); }

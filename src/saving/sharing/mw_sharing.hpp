@@ -52,9 +52,10 @@ public:
     // The one service; installed as GameServices::sharing when the program starts.
     static MWSharing& Instance();
 
-    // S is the storage root joined with prefix + version.
-    static inline std::string SharingVersionPrefix;
-    static inline std::string SharingVersion = "v5";
+    // S is the storage root joined with prefix + version, "v5" by default. A build configured with a prefix of its
+    // own replaces "v" only, as every app of the family does, so that the same prefix names the same folder.
+    static inline std::string SharingVersionPrefix = "v";
+    static inline std::string SharingVersion = "5";
 
     // S for the storage interface in use, created when missing; recomputed whenever another one is installed.
     std::string ShareFolderDirectory();
@@ -75,7 +76,7 @@ public:
     // Hands an object of another game back to it: writes its tree into that game's restore folder and gives the
     // identity back to that game's list. False (logged, nothing written) for an unsafe or empty origin, or without
     // set-up. The caller destroys the object afterwards. Takes the lock unless this process holds it already.
-    bool SaveToRestoreFolder(MWShareItem& item);
+    bool SaveToRestoreFolder(MWShareItem& item) override;
 
     bool LoadedFirstTime() const { return loadedFirstTime_; }
     TaggedSerialization::RuntimeAssetDatabase* AssetDatabase() const { return database_.get(); }

@@ -257,6 +257,9 @@ bool MWSharing::ShareFolderRecordsThisBuild() {
                     if (date.IsInteger() && BinaryDate::Ticks(date.AsInteger()) >= current)
                         return true;
             }
+        } catch (const StorageError&) {
+            // Not knowing is no answer: a reset on a failed read could wipe what another location of this build made.
+            throw;
         } catch (const std::exception& e) {
             Engine::LogWarning("The settings {} could not be read: {}", path, e.what());
         }
@@ -352,12 +355,13 @@ void MWSharing::LoadGameState() {
             (room->SharedRoom() ? ShareFolderDirectory() : myGameDirectory_) + "/" + name + RoomExtension;
         if (!files->FileExists(path))
             continue;
+        // Opened first: a storage that fails here leaves the room as it stands.
+        auto stream = files->OpenFileReadOnly(path);
         if (Engine::SceneObject* old = room->SaveHierarchy.Get()) {
             authoredControllers_.Note(*old);
             Engine::DestroyImmediate(*old);
         }
         room->SaveHierarchy = nullptr;
-        auto stream = files->OpenFileReadOnly(path);
         const std::vector<Engine::SceneObject*> roots = ReadTree(*stream, path, &room->Owner().GetTransform());
         for (std::size_t i = 1; i < roots.size(); ++i)
             if (roots[i])
@@ -386,8 +390,17 @@ void MWSharing::LoadPrefabsFromRestore(std::vector<Ref<MWShareItem>>& scene) {
             }
             stream->Close();
         }
-        restoredFilesRead_.push_back(path);
         Engine::SceneObject& root = *roots[0];
+        if (ISharedCharacter::Of(root) && (!root.Get<MWShareItem>() || !root.Get<MWDraggableObject>())) {
+            // A character that cannot be shared or picked up is not what was handed back.
+            Engine::LogError("The restore file {} holds an incomplete character", path);
+            for (Engine::SceneObject* r : roots)
+                if (r)
+                    Engine::DestroyImmediate(*r);
+            SetAside(path);
+            continue;
+        }
+        restoredFilesRead_.push_back(path);
         authoredControllers_.Restore(root);
         root.GetTransform().SetLocalScale({1, 1, 1});
         const std::vector<Ref<MWShareItem>> restored = root.GetAllInChildren<MWShareItem>(true);

@@ -142,5 +142,31 @@ TEST_F(FrameAnimation, KeepsItsFrameAndGoesOnAcrossASave) {
     EXPECT_TRUE(fan->isPlaying) << "without stopIfLooping a tap leaves a running prop alone";
 }
 
+// A record whose frame the prop does not have, or whose speed never steps, leaves those values as they were.
+TEST_F(FrameAnimation, ASavedFrameItDoesNotHaveIsIgnored) {
+    auto serializer = Core::SharingSerializationHelper::CreateSerializer();
+    Prop("MWEClickObjectAnimation", "loop: true}\n  ClickObjectAnimationSaver: {");
+    auto* fan = Find("Fan").Get<MWEClickObjectAnimation>().Get();
+    fan->index = 7;
+    fan->frameSpeed = -1;
+    FileInterface::MemoryStream stream;
+    TaggedSerialization::SerializerOutput output(64, &stream);
+    Custom::StaticSaverBase::SaveData(*serializer, output);
+    output.Flush();
+
+    fan->index = 1;
+    fan->frameSpeed = 0.2f;
+    fan->loop = false;
+    AllowError("Ignored the saved frame 7");
+    AllowError("Ignored the saved frame speed");
+    FileInterface::MemoryStream in(stream.Bytes());
+    TaggedSerialization::SerializerInput input(16, &in);
+    Custom::StaticSaverBase::LoadData(*serializer, input);
+    EXPECT_EQ(fan->index, 1);
+    EXPECT_FLOAT_EQ(fan->frameSpeed, 0.2f);
+    EXPECT_TRUE(fan->loop) << "the values it can show are restored";
+    EXPECT_EQ(Shown(), 1);
+}
+
 } // namespace
 } // namespace Mirrowen::Extensions::Testing
