@@ -70,6 +70,9 @@ public:
 
     // Uploads the pixels before the next draw. With noLongerReadable the memory copy is dropped once uploaded.
     void Apply(bool noLongerReadable = false);
+    // Treats the pixels as a picture's, which are read and set seldom: a worker packs them when idle, and they are
+    // held packed after every upload until a pixel is set. Pictures loaded from files are kept so by themselves.
+    void KeepPacked();
 
     // Decodes PNG or JPEG bytes (or SVG, rasterised at scale) into this texture; false, with an error logged, when
     // the bytes are not a picture. An SVG whose root states its width and height in pixels is only measured here

@@ -100,6 +100,15 @@ TEST_F(TextureMemory, APictureReadAtOnceIsPackedAfterItsUpload) {
     EXPECT_EQ(Copy(texture.Pixels()), expected);
 }
 
+TEST_F(TextureMemory, AnEmojiIsHeldPackedToo) {
+    Sprite* reference = LoadSprite("emoji:🍎");
+    ASSERT_NE(reference, nullptr);
+    const std::vector<Color32> expected = Copy(reference->GetTexture()->Pixels());
+    const Texture& texture = *LoadSprite("emoji:🍎")->GetTexture();
+    ASSERT_TRUE(Packed(texture)) << texture.MemoryBytes() << " of " << Raw(texture) << " bytes";
+    EXPECT_EQ(Copy(texture.Pixels()), expected);
+}
+
 TEST_F(TextureMemory, PixelsSetOnAPackedPictureSurviveItsUploads) {
     Sprite* sprite = SpriteFromSvg(Art(400, 300, true), "picture");
     Texture& texture = *sprite->GetTexture();

@@ -282,6 +282,13 @@ void Texture::QueuePacking() const {
     RunOnWorkerThreadWhenIdle([job] { job->Draw(true); });
 }
 
+void Texture::KeepPacked() {
+    AwaitPixels();
+    packAfterUpload_ = true;
+    if (packed_.empty() && !pixels_.empty())
+        QueuePacking();
+}
+
 std::size_t Texture::MemoryBytes() const {
     if (pending_ && pending_->Finished())
         TakePendingPixels();
