@@ -9,8 +9,8 @@
 namespace Mirrowen::Engine {
 
 namespace {
-std::vector<std::uint32_t>& Released() {
-    static std::vector<std::uint32_t> handles;
+std::vector<Texture::ReleasedHandle>& Released() {
+    static std::vector<Texture::ReleasedHandle> handles;
     return handles;
 }
 } // namespace
@@ -21,15 +21,15 @@ Texture::Texture(int width, int height, TextureFormat format) : format_(format) 
 
 Texture::~Texture() {
     if (gpu_)
-        Released().push_back(gpu_);
+        Released().push_back({gpu_, gpuContext_});
 }
 
 Texture* Texture::Create(int width, int height, TextureFormat format) {
     return new Texture(width, height, format);
 }
 
-std::vector<std::uint32_t> Texture::TakeReleasedHandles() {
-    std::vector<std::uint32_t> out;
+std::vector<Texture::ReleasedHandle> Texture::TakeReleasedHandles() {
+    std::vector<ReleasedHandle> out;
     out.swap(Released());
     return out;
 }
@@ -39,6 +39,9 @@ void Texture::Reinitialize(int width, int height) {
     height_ = std::max(0, height);
     pending_.reset(); // a picture still being drawn is no longer wanted
     pixels_.assign(static_cast<std::size_t>(width_) * height_, Color32{0, 0, 0, 0});
+    packed_.clear();
+    packed_.shrink_to_fit();
+    packAfterUpload_ = false;
     readable_ = true;
     ++version_;
 }
@@ -51,9 +54,10 @@ Color32 Texture::GetPixel(int x, int y) const {
     }
     if (width_ == 0 || height_ == 0)
         return {};
+    const std::vector<Color32>& pixels = Unpacked();
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
-    return pixels_[static_cast<std::size_t>(y) * width_ + x];
+    return pixels[static_cast<std::size_t>(y) * width_ + x];
 }
 
 void Texture::SetPixel(int x, int y, Color32 c) {
@@ -64,6 +68,7 @@ void Texture::SetPixel(int x, int y, Color32 c) {
     }
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return;
+    MakeWritable();
     pixels_[static_cast<std::size_t>(y) * width_ + x] = c;
 }
 
@@ -73,16 +78,19 @@ std::span<const Color32> Texture::Pixels() const {
         LogError("texture '{}' is not readable: its pixels went with the upload", Name());
         return {};
     }
-    return pixels_;
+    return Unpacked();
 }
 
 void Texture::SetPixels(std::span<const Color32> pixels) {
     AwaitPixels();
-    if (pixels.size() != pixels_.size())
-        throw std::invalid_argument(
-            fmt::format("texture '{}' takes {} pixels, not {}", Name(), pixels_.size(), pixels.size()));
+    const std::size_t size = static_cast<std::size_t>(width_) * height_;
+    if (pixels.size() != size)
+        throw std::invalid_argument(fmt::format("texture '{}' takes {} pixels, not {}", Name(), size, pixels.size()));
+    packed_.clear();
+    packed_.shrink_to_fit();
+    packAfterUpload_ = false;
     readable_ = true;
-    std::copy(pixels.begin(), pixels.end(), pixels_.begin());
+    pixels_.assign(pixels.begin(), pixels.end());
 }
 
 std::vector<std::uint8_t> Texture::RawData() const {
@@ -90,12 +98,13 @@ std::vector<std::uint8_t> Texture::RawData() const {
     std::vector<std::uint8_t> out;
     if (!readable_)
         return out;
-    out.resize(pixels_.size() * 4);
-    for (std::size_t i = 0; i < pixels_.size(); ++i) {
-        out[i * 4] = pixels_[i].r;
-        out[i * 4 + 1] = pixels_[i].g;
-        out[i * 4 + 2] = pixels_[i].b;
-        out[i * 4 + 3] = pixels_[i].a;
+    const std::vector<Color32>& pixels = Unpacked();
+    out.resize(pixels.size() * 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        out[i * 4] = pixels[i].r;
+        out[i * 4 + 1] = pixels[i].g;
+        out[i * 4 + 2] = pixels[i].b;
+        out[i * 4 + 3] = pixels[i].a;
     }
     return out;
 }
@@ -107,10 +116,15 @@ void Texture::Apply(bool noLongerReadable) {
 
 void Texture::Uploaded() const {
     if (dropAfterUpload_) {
-        pixels_.clear();
-        pixels_.shrink_to_fit();
         readable_ = false;
         dropAfterUpload_ = false;
+        packAfterUpload_ = true;
+    }
+    if (!packed_.empty()) {
+        pixels_.clear();
+        pixels_.shrink_to_fit();
+    } else if (packAfterUpload_ && !pixels_.empty()) {
+        QueuePacking();
     }
 }
 

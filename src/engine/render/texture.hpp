@@ -2,8 +2,13 @@
 //
 // Pixels are RGBA, 8 bits a channel, rows from the bottom (the lower-left pixel is (0, 0)). Changes made with the
 // pixel setters reach the screen only after Apply(), which uploads them. A texture that is not readable has given
-// its pixels up after the upload; reading them then logs an error and gives nothing. A texture may be destroyed while
-// renderers still point at it: they stop drawing it.
+// its pixels up after the upload; reading them then logs an error and gives nothing (it keeps them packed only to
+// upload them again into a new drawing context). A texture may be destroyed while renderers still point at it: they
+// stop drawing it.
+//
+// A picture loaded from a file stays readable but holds its pixels packed (a few per cent of their size) once a
+// worker has drawn them or once they are uploaded; reading or uploading them again unpacks them, so a read-back or a
+// new drawing context sees the very same pixels. Setting a pixel makes the unpacked copy the only one.
 //
 // An SVG picture that states its size is rasterised on a worker thread while the scene goes on loading; its size is
 // known at once, and whatever reads its pixels (the first draw that shows it, GetPixel...) waits for them, or draws
@@ -65,6 +70,9 @@ public:
 
     // Uploads the pixels before the next draw. With noLongerReadable the memory copy is dropped once uploaded.
     void Apply(bool noLongerReadable = false);
+    // Treats the pixels as a picture's, which are read and set seldom: a worker packs them when idle, and they are
+    // held packed after every upload until a pixel is set. Pictures loaded from files are kept so by themselves.
+    void KeepPacked();
 
     // Decodes PNG or JPEG bytes (or SVG, rasterised at scale) into this texture; false, with an error logged, when
     // the bytes are not a picture. An SVG whose root states its width and height in pixels is only measured here
@@ -78,37 +86,70 @@ public:
     std::vector<std::uint8_t> EncodeToJpg(int quality = 75) const;
     std::vector<std::uint8_t> EncodeToPng() const;
 
-    // For the drawing backend: the uploaded copy and whether it is current.
+    // Bytes of pixels this texture holds in memory now, packed and unpacked; a picture still being drawn counts as
+    // drawn.
+    std::size_t MemoryBytes() const;
+
+    // For the drawing backend: the uploaded copy, the drawing context it was made in, and whether it is current.
     std::uint32_t GpuHandle() const { return gpu_; }
-    void SetGpuHandle(std::uint32_t handle, std::uint32_t version) const {
+    std::uint32_t GpuContext() const { return gpuContext_; }
+    void SetGpuHandle(std::uint32_t handle, std::uint32_t version, std::uint32_t context = 0) const {
         gpu_ = handle;
         gpuVersion_ = version;
+        gpuContext_ = context;
     }
     std::uint32_t Version() const { return version_; }
+    // The pixels to upload, also those of a texture no longer readable, which keeps them packed for a new context.
+    std::span<const Color32> UploadPixels() const { return Unpacked(); }
     bool NeedsUpload() const { return gpu_ == 0 || gpuVersion_ != version_; }
-    // Called once uploaded: drops the memory copy of a texture that asked for it.
+    // Called once uploaded: drops the memory copy of a texture that asked for it, and the unpacked copy of a
+    // picture, which a worker packs first if no packed copy is held yet.
     void Uploaded() const;
-    // Hands the backend the textures that went away, so it can free their uploads.
-    static std::vector<std::uint32_t> TakeReleasedHandles();
+    // Hands the backend the uploads of the textures that went away, with the context each was made in, so that it
+    // frees those of its own context.
+    struct ReleasedHandle {
+        std::uint32_t handle = 0, context = 0;
+    };
+    static std::vector<ReleasedHandle> TakeReleasedHandles();
 
 private:
     struct PendingPixels;
-    // Takes the pixels of a picture still being drawn, waiting for them or drawing them here.
+    // Takes the pixels of a picture still being drawn or packed, waiting for them or doing the work here.
     void AwaitPixels() const {
         if (pending_)
             TakePendingPixels();
     }
     void TakePendingPixels() const;
+    // The unpacked pixels, unpacked here when only the packed copy is held.
+    std::vector<Color32>& Unpacked() const {
+        AwaitPixels();
+        if (pixels_.empty() && !packed_.empty())
+            Unpack();
+        return pixels_;
+    }
+    void Unpack() const;
+    // Before a pixel is set: the packed copy would no longer match.
+    void MakeWritable() {
+        Unpacked();
+        packed_.clear();
+        packed_.shrink_to_fit();
+        packAfterUpload_ = false;
+    }
+    void QueuePacking() const;
 
     int width_ = 0, height_ = 0;
     TextureFormat format_ = TextureFormat::RGBA32;
     TextureWrap wrap_ = TextureWrap::Clamp;
     TextureFilter filter_ = TextureFilter::Bilinear;
+    // Either copy may be missing while the other holds the pixels; when both are held they are equal.
     mutable std::vector<Color32> pixels_;
+    mutable std::vector<std::uint8_t> packed_;
     mutable bool readable_ = true;
     mutable bool dropAfterUpload_ = false;
+    // A loaded picture, whose pixels are kept packed after the upload until someone sets one.
+    mutable bool packAfterUpload_ = false;
     std::uint32_t version_ = 1;
-    mutable std::uint32_t gpu_ = 0, gpuVersion_ = 0;
+    mutable std::uint32_t gpu_ = 0, gpuVersion_ = 0, gpuContext_ = 0;
     mutable std::shared_ptr<PendingPixels> pending_;
 };
 

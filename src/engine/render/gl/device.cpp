@@ -75,6 +75,8 @@ struct State {
     };
     std::unordered_map<std::uint32_t, Framebuffer> framebuffers; // by render target handle
     int drawCalls = 0;
+    // Counts the contexts set up in this process, so that an upload made in an earlier one is made again.
+    std::uint32_t generation = 0;
 };
 
 State& S() {
@@ -132,18 +134,21 @@ const Program& ProgramFor(std::string_view shader, const std::set<std::string>* 
 }
 
 void FreeReleased() {
-    for (std::uint32_t h : Texture::TakeReleasedHandles()) {
-        GLuint t = h;
-        glDeleteTextures(1, &t);
+    for (const Texture::ReleasedHandle& h : Texture::TakeReleasedHandles()) {
+        GLuint t = h.handle;
+        if (h.context == S().generation)
+            glDeleteTextures(1, &t);
     }
 }
 
 GLuint Upload(const Texture* t) {
     if (!t)
         return S().white;
-    if (!t->NeedsUpload())
+    const bool sameContext = t->GpuContext() == S().generation;
+    if (!t->NeedsUpload() && sameContext)
         return t->GpuHandle();
-    GLuint id = t->GpuHandle();
+    // A handle of a context that went away names nothing, or another texture, in this one.
+    GLuint id = sameContext ? t->GpuHandle() : 0;
     if (!id)
         glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -153,12 +158,13 @@ GLuint Upload(const Texture* t) {
     const GLint wrap = t->Wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    if (t->IsReadable()) {
+    const std::span<const Color32> pixels = t->UploadPixels();
+    if (!pixels.empty() || !sameContext) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t->Width(), t->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     t->Pixels().data());
+                     pixels.empty() ? nullptr : pixels.data());
     }
-    t->SetGpuHandle(id, t->Version());
+    t->SetGpuHandle(id, t->Version(), S().generation);
     t->Uploaded();
     return id;
 }
@@ -197,6 +203,8 @@ bool MakeOffscreen() {
 }
 
 void SetUp() {
+    static std::uint32_t contexts = 0;
+    S().generation = ++contexts;
     glGenBuffers(1, &S().vbo);
     glGenBuffers(1, &S().ibo);
     glGenTextures(1, &S().white);

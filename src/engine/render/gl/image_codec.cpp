@@ -12,6 +12,7 @@
 
 #include "engine/log/log.hpp"
 #include "engine/render/graphics.hpp"
+#include "engine/render/pixel_packing.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/time/main_thread.hpp"
 
@@ -199,38 +200,49 @@ void PictureDrawn(std::size_t pixels) {
 }
 } // namespace
 
-// A picture being drawn on a worker thread. Whichever thread claims it first draws it: a worker, or the main thread
-// when it needs the pixels before any worker got to it.
+// A picture being drawn, or pixels being packed, on a worker thread. Whichever thread claims it first does the work:
+// a worker, which also packs what it drew, or the main thread when it needs the pixels before any worker got to it,
+// which takes them unpacked.
 struct Texture::PendingPixels {
     PendingPixels(std::span<const std::uint8_t> bytes, std::pair<int, int> wanted, std::pair<int, int> size)
         : svg(bytes.begin(), bytes.end()), wanted(wanted), width(size.first), height(size.second) {}
+    PendingPixels(std::vector<Color32> drawn, int width, int height)
+        : wanted(width, height), width(width), height(height), pixels(std::move(drawn)) {}
 
-    // Draws the picture unless another thread has claimed it; true when this call drew it.
-    bool Draw() {
+    // Does the work unless another thread has claimed it; true when this call did it.
+    bool Draw(bool pack) {
         int queued = Queued;
         if (!state.compare_exchange_strong(queued, Drawing))
             return false;
-        pixels = RasterizeSvg(svg, wanted, width, height, error);
-        svg = {};
+        if (!svg.empty())
+            pixels = RasterizeSvg(svg, wanted, width, height, error);
+        std::vector<std::uint8_t>().swap(svg);
+        if (pack && !pixels.empty()) {
+            packed = PackPixels(pixels);
+            if (!packed.empty())
+                std::vector<Color32>().swap(pixels);
+        }
         state.store(Done, std::memory_order_release);
         state.notify_all();
         PictureDrawn(static_cast<std::size_t>(width) * height);
         return true;
     }
     void Wait() {
-        if (Draw())
+        if (Draw(false))
             return;
         for (int now = state.load(std::memory_order_acquire); now != Done; now = state.load(std::memory_order_acquire))
             state.wait(now);
     }
+    bool Finished() const { return state.load(std::memory_order_acquire) == Done; }
 
     enum : int { Queued, Drawing, Done };
     std::vector<std::uint8_t> svg;
     const std::pair<int, int> wanted;
     const int width, height;
     std::atomic<int> state{Queued};
-    // Written by the drawing thread before it marks the picture done.
+    // Written by the working thread before it marks the job done: the pixels, or their packed copy.
     std::vector<Color32> pixels;
+    std::vector<std::uint8_t> packed;
     std::string error;
 };
 
@@ -238,12 +250,51 @@ void Texture::TakePendingPixels() const {
     const std::shared_ptr<PendingPixels> job = std::move(pending_);
     pending_.reset();
     job->Wait();
-    if (job->pixels.size() == static_cast<std::size_t>(width_) * height_) {
+    const std::size_t size = static_cast<std::size_t>(width_) * height_;
+    if (!job->packed.empty()) {
+        packed_ = std::move(job->packed);
+        pixels_.clear();
+        pixels_.shrink_to_fit();
+    } else if (job->pixels.size() == size) {
         pixels_ = std::move(job->pixels);
     } else {
         LogError("'{}' is not a picture that can be read: {}", Name(), job->error);
-        pixels_.assign(static_cast<std::size_t>(width_) * height_, Color32{0, 0, 0, 0});
+        pixels_.assign(size, Color32{0, 0, 0, 0});
     }
+}
+
+void Texture::Unpack() const {
+    pixels_.resize(static_cast<std::size_t>(width_) * height_);
+    if (!UnpackPixels(packed_, pixels_)) {
+        LogError("the packed pixels of '{}' are damaged", Name());
+        std::fill(pixels_.begin(), pixels_.end(), Color32{0, 0, 0, 0});
+        packed_.clear();
+        packed_.shrink_to_fit();
+    }
+}
+
+// The upload holds the pixels now: a worker packs them when idle, and the unpacked copy goes once it has.
+void Texture::QueuePacking() const {
+    auto job = std::make_shared<PendingPixels>(std::move(pixels_), width_, height_);
+    pixels_.clear();
+    picturesToDraw.fetch_add(1);
+    pending_ = job;
+    RunOnWorkerThreadWhenIdle([job] { job->Draw(true); });
+}
+
+void Texture::KeepPacked() {
+    AwaitPixels();
+    packAfterUpload_ = true;
+    if (packed_.empty() && !pixels_.empty())
+        QueuePacking();
+}
+
+std::size_t Texture::MemoryBytes() const {
+    if (pending_ && pending_->Finished())
+        TakePendingPixels();
+    if (pending_)
+        return static_cast<std::size_t>(width_) * height_ * sizeof(Color32);
+    return pixels_.capacity() * sizeof(Color32) + packed_.capacity();
 }
 
 bool Texture::LoadImage(std::span<const std::uint8_t> bytes, float svgScale, float* usedScale) {
@@ -266,12 +317,15 @@ bool Texture::LoadImage(std::span<const std::uint8_t> bytes, float svgScale, flo
         height_ = size.second;
         pixels_.clear();
         pixels_.shrink_to_fit();
+        packed_.clear();
+        packed_.shrink_to_fit();
+        packAfterUpload_ = true;
         readable_ = true;
         Apply();
         auto job = std::make_shared<PendingPixels>(bytes, wanted, size);
         picturesToDraw.fetch_add(1);
         pending_ = job;
-        RunOnWorkerThreadWhenIdle([job] { job->Draw(); });
+        RunOnWorkerThreadWhenIdle([job] { job->Draw(true); });
         return true;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -304,6 +358,9 @@ bool Texture::LoadImage(std::span<const std::uint8_t> bytes, float svgScale, flo
     height_ = h;
     pending_.reset();
     pixels_ = std::move(px);
+    packed_.clear();
+    packed_.shrink_to_fit();
+    packAfterUpload_ = true;
     readable_ = true;
     Apply();
     return true;
