@@ -121,7 +121,15 @@ void MWDraggableObject::OnTrigger(Engine::Collider2D& c) {
     const bool mayLand = !isMoving && !isOnCollision && c.IsTrigger() && !ignoreDropOverDragables &&
                          !currentPlacementParent && !IgnoreTriggerWhenNotDroppedOnGround;
     if (ignoreDropOverDragables && ignoredHeightOverDragables > support->GetBounds().Min().y) {
-        const Ref<MWPlacementCollider> p = physics->PlacementHit(0, false, nullptr);
+        // A fast fall overshoots within one step: on an area it stands at the height it fell to, just in front of
+        // over's feet.
+        const float y = WorldPositionY();
+        SetWorldPositionY(y + (ignoredHeightOverDragables - 0.01f - support->GetBounds().Min().y));
+        Ref<MWPlacementCollider> p = physics->PlacementHit(0, false, nullptr);
+        if (!p || !p->IsRayOriginPointOverlapedCollHit()) {
+            SetWorldPositionY(y);
+            p = physics->PlacementHit(0, false, nullptr);
+        }
         if (!p)
             return;
         physics->SetKinematic(p->IsRayOriginPointOverlapedCollHit());
@@ -246,10 +254,15 @@ bool MWDraggableObject::IgnoreHeightInterval(float start, float end, MWDraggable
         Engine::Collider2D* c = hit.collider.Get();
         if (!c || hit.point.y - 0.05f < end || c->GetTransform().Position().y < 0 || c == lowest)
             continue;
-        if (!dynamic_cast<Engine::EdgeCollider2D*>(c) && !dynamic_cast<Engine::BoxCollider2D*>(c))
+        // Only ledges are passed; an area (a trigger) is where the fall ends, so it must still be felt.
+        if ((!dynamic_cast<Engine::EdgeCollider2D*>(c) && !dynamic_cast<Engine::BoxCollider2D*>(c)) || c->IsTrigger())
             continue;
         const Ref<MWPlacementCollider> p = c->Owner().Get<MWPlacementCollider>();
-        if (!p || !p->SortingGroup() || RenderUtilities::IsAInFront(*p->SortingGroup(), *over.SortingGroup()))
+        if (!p)
+            continue;
+        // A surface drawn in no group of its own (a floor's back edge, a shelf) rests its things by height, so one
+        // above over's feet is behind over.
+        if (p->SortingGroup() && RenderUtilities::IsAInFront(*p->SortingGroup(), *over.SortingGroup()))
             continue;
         if (physics) {
             for (const Ref<Engine::Collider2D>& own : {physics->SupportCollider(), physics->DraggableCollider()})
@@ -258,6 +271,14 @@ bool MWDraggableObject::IgnoreHeightInterval(float start, float end, MWDraggable
         }
         collidersListOverDragables.push_back(Ref<Engine::Collider2D>(c));
     }
+    // Down in front of over, not onto its feet.
+    if (const Ref<MWPhysics> theirs = over.Physics(); physics && theirs && theirs->SupportCollider() && &over != this) {
+        RestorePassedFeet();
+        passedFeet = theirs->SupportCollider();
+        for (const Ref<Engine::Collider2D>& own : {physics->SupportCollider(), physics->DraggableCollider()})
+            if (own)
+                Engine::Physics2D::IgnoreCollision(*own, *passedFeet, true);
+    }
     ignoredHeightOverDragables = end;
     if (overSurface && overSurface->Collider() &&
         dynamic_cast<Engine::PolygonCollider2D*>(overSurface->Collider().Get()))
@@ -265,7 +286,16 @@ bool MWDraggableObject::IgnoreHeightInterval(float start, float end, MWDraggable
     return true;
 }
 
+void MWDraggableObject::RestorePassedFeet() {
+    if (const Ref<MWPhysics> physics = Physics(); physics && passedFeet)
+        for (const Ref<Engine::Collider2D>& own : {physics->SupportCollider(), physics->DraggableCollider()})
+            if (own)
+                Engine::Physics2D::IgnoreCollision(*own, *passedFeet, false);
+    passedFeet = {};
+}
+
 void MWDraggableObject::RestoreIgnoredCollidersFromInterval() {
+    RestorePassedFeet();
     if (collidersListOverDragables.empty())
         return;
     if (const Ref<MWPhysics> physics = Physics())
