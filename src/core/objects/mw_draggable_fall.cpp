@@ -260,10 +260,14 @@ bool MWDraggableObject::IgnoreHeightInterval(float start, float end, MWDraggable
         const Ref<MWPlacementCollider> p = c->Owner().Get<MWPlacementCollider>();
         if (!p)
             continue;
-        // A surface drawn in no group of its own (a floor's back edge, a shelf) rests its things by height, so one
-        // above over's feet is behind over.
-        if (p->SortingGroup() && RenderUtilities::IsAInFront(*p->SortingGroup(), *over.SortingGroup()))
+        // A floor's back edge, drawn in no group of its own, rests its things by height, so above over's feet it is
+        // behind over. Furniture without a group keeps what falls on it: over may stand on it, a little sunk in.
+        if (const Ref<Engine::SortingGroup> group = p->SortingGroup()) {
+            if (RenderUtilities::IsAInFront(*group, *over.SortingGroup()))
+                continue;
+        } else if (c->Owner().Layer() != floor) {
             continue;
+        }
         if (physics) {
             for (const Ref<Engine::Collider2D>& own : {physics->SupportCollider(), physics->DraggableCollider()})
                 if (own)
@@ -271,14 +275,18 @@ bool MWDraggableObject::IgnoreHeightInterval(float start, float end, MWDraggable
         }
         collidersListOverDragables.push_back(Ref<Engine::Collider2D>(c));
     }
-    // Down in front of over, not onto its feet.
-    if (const Ref<MWPhysics> theirs = over.Physics(); physics && theirs && theirs->SupportCollider() && &over != this) {
-        RestorePassedFeet();
-        passedFeet = theirs->SupportCollider();
-        for (const Ref<Engine::Collider2D>& own : {physics->SupportCollider(), physics->DraggableCollider()})
-            if (own)
-                Engine::Physics2D::IgnoreCollision(*own, *passedFeet, true);
-    }
+    // Down in front of over, not onto its feet nor onto what it holds in its hands.
+    RestorePassedFeet();
+    if (physics && &over != this)
+        for (const Ref<MWDraggableObject>& d : over.Owner().GetAllInChildren<MWDraggableObject>())
+            if (const Ref<MWPhysics> theirs = d.Get() != this ? d->Physics() : nullptr)
+                if (const Ref<Engine::Collider2D> feet = theirs->SupportCollider()) {
+                    for (const Ref<Engine::Collider2D>& own :
+                         {physics->SupportCollider(), physics->DraggableCollider()})
+                        if (own)
+                            Engine::Physics2D::IgnoreCollision(*own, *feet, true);
+                    passedFeet.push_back(feet);
+                }
     ignoredHeightOverDragables = end;
     if (overSurface && overSurface->Collider() &&
         dynamic_cast<Engine::PolygonCollider2D*>(overSurface->Collider().Get()))
@@ -287,11 +295,13 @@ bool MWDraggableObject::IgnoreHeightInterval(float start, float end, MWDraggable
 }
 
 void MWDraggableObject::RestorePassedFeet() {
-    if (const Ref<MWPhysics> physics = Physics(); physics && passedFeet)
-        for (const Ref<Engine::Collider2D>& own : {physics->SupportCollider(), physics->DraggableCollider()})
-            if (own)
-                Engine::Physics2D::IgnoreCollision(*own, *passedFeet, false);
-    passedFeet = {};
+    if (const Ref<MWPhysics> physics = Physics())
+        for (const Ref<Engine::Collider2D>& feet : passedFeet)
+            if (feet)
+                for (const Ref<Engine::Collider2D>& own : {physics->SupportCollider(), physics->DraggableCollider()})
+                    if (own)
+                        Engine::Physics2D::IgnoreCollision(*own, *feet, false);
+    passedFeet.clear();
 }
 
 void MWDraggableObject::RestoreIgnoredCollidersFromInterval() {

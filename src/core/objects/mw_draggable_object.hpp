@@ -259,8 +259,9 @@ private:
     mutable Ref<MWPhysics> _physics;
     mutable Ref<MWSprites> _sprites;
     std::vector<Ref<Engine::Collider2D>> collidersListOverDragables;
-    // The feet of the draggable a fall goes down in front of, passed like the surfaces behind it.
-    Ref<Engine::Collider2D> passedFeet;
+    // The feet of the draggable a fall goes down in front of, and of what it holds, passed like the surfaces behind
+    // it.
+    std::vector<Ref<Engine::Collider2D>> passedFeet;
     Ref<MWPlacementCollider> currentPlacementParent;
     Ref<MWSocket> _currentSocketParent;
     std::optional<MWSocketTag> _currentSocketTagParent;
