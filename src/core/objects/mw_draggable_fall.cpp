@@ -275,9 +275,9 @@ bool MWDraggableObject::IgnoreHeightInterval(float start, float end, MWDraggable
         }
         collidersListOverDragables.push_back(Ref<Engine::Collider2D>(c));
     }
-    // Down in front of over, not onto its feet nor onto what it holds in its hands.
+    // Down in front of a doll, not onto her feet nor onto what she holds in her hands. Other things are landed on.
     RestorePassedFeet();
-    if (physics && &over != this)
+    if (physics && &over != this && over.IsCharacter())
         for (const Ref<MWDraggableObject>& d : over.Owner().GetAllInChildren<MWDraggableObject>())
             if (const Ref<MWPhysics> theirs = d.Get() != this ? d->Physics() : nullptr)
                 if (const Ref<Engine::Collider2D> feet = theirs->SupportCollider()) {
@@ -346,6 +346,10 @@ void MWDraggableObject::ResetToInitialPosition(bool toSocket) {
     if (IsDestroyed() || !Enabled() || !physics)
         return;
     SetWorldPosition({startXPos, startYPos});
+    // Back at its start, it no longer falls through to anyone's feet.
+    StopFalling();
+    RestoreIgnoredCollidersFromInterval();
+    ignoreDropOverDragables = false;
     if (const Ref<Engine::Collider2D> c = physics->DraggableCollider())
         c->SetEnabled(true);
     if (const Ref<Engine::Collider2D> c = physics->SupportCollider())
