@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "core/drag/drag_fixture.hpp"
+#include "core/objects/character_marks.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/physics/mw_placement_collider.hpp"
 #include "core/utilities/mw_utilities.hpp"
 
 namespace Mirrowen::Core::Testing {
+
+// What makes a carried thing a doll, as the character controller does.
+class DollMark : public MWBehaviour, public ICharacterMark {};
+MW_COMPONENT(DollMark, MWBehaviour);
+
 namespace {
 
 struct FloorArea : DragTest {
@@ -29,9 +35,10 @@ struct FloorArea : DragTest {
         back.Add<MWPlacementCollider>();
         return area;
     }
-    // A figure three units tall standing on the area at `at`, with a place on its head that holds a cap.
+    // A doll three units tall standing on the area at `at`, with a place on its head that holds a cap.
     MWDraggableObject& Figure(Vec2 at) {
         MWDraggableObject& figure = Toy("Figure", at, {}, [](Engine::SceneObject& o, MWDraggableObject&) {
+            o.Add<DollMark>();
             auto* trigger = o.GetAll<Engine::BoxCollider2D>()[1].Get();
             trigger->SetSize({1, 3});
             trigger->SetOffset({0, 1.5f});
