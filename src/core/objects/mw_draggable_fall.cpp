@@ -121,7 +121,15 @@ void MWDraggableObject::OnTrigger(Engine::Collider2D& c) {
     const bool mayLand = !isMoving && !isOnCollision && c.IsTrigger() && !ignoreDropOverDragables &&
                          !currentPlacementParent && !IgnoreTriggerWhenNotDroppedOnGround;
     if (ignoreDropOverDragables && ignoredHeightOverDragables > support->GetBounds().Min().y) {
-        const Ref<MWPlacementCollider> p = physics->PlacementHit(0, false, nullptr);
+        // A fast fall overshoots within one step: on an area it stands at the height it fell to, just in front of
+        // over's feet.
+        const float y = WorldPositionY();
+        SetWorldPositionY(y + (ignoredHeightOverDragables - 0.01f - support->GetBounds().Min().y));
+        Ref<MWPlacementCollider> p = physics->PlacementHit(0, false, nullptr);
+        if (!p || !p->IsRayOriginPointOverlapedCollHit()) {
+            SetWorldPositionY(y);
+            p = physics->PlacementHit(0, false, nullptr);
+        }
         if (!p)
             return;
         physics->SetKinematic(p->IsRayOriginPointOverlapedCollHit());
@@ -246,11 +254,20 @@ bool MWDraggableObject::IgnoreHeightInterval(float start, float end, MWDraggable
         Engine::Collider2D* c = hit.collider.Get();
         if (!c || hit.point.y - 0.05f < end || c->GetTransform().Position().y < 0 || c == lowest)
             continue;
-        if (!dynamic_cast<Engine::EdgeCollider2D*>(c) && !dynamic_cast<Engine::BoxCollider2D*>(c))
+        // Only ledges are passed; an area (a trigger) is where the fall ends, so it must still be felt.
+        if ((!dynamic_cast<Engine::EdgeCollider2D*>(c) && !dynamic_cast<Engine::BoxCollider2D*>(c)) || c->IsTrigger())
             continue;
         const Ref<MWPlacementCollider> p = c->Owner().Get<MWPlacementCollider>();
-        if (!p || !p->SortingGroup() || RenderUtilities::IsAInFront(*p->SortingGroup(), *over.SortingGroup()))
+        if (!p)
             continue;
+        // A floor's back edge, drawn in no group of its own, rests its things by height, so above over's feet it is
+        // behind over. Furniture without a group keeps what falls on it: over may stand on it, a little sunk in.
+        if (const Ref<Engine::SortingGroup> group = p->SortingGroup()) {
+            if (RenderUtilities::IsAInFront(*group, *over.SortingGroup()))
+                continue;
+        } else if (c->Owner().Layer() != floor) {
+            continue;
+        }
         if (physics) {
             for (const Ref<Engine::Collider2D>& own : {physics->SupportCollider(), physics->DraggableCollider()})
                 if (own)
@@ -258,6 +275,18 @@ bool MWDraggableObject::IgnoreHeightInterval(float start, float end, MWDraggable
         }
         collidersListOverDragables.push_back(Ref<Engine::Collider2D>(c));
     }
+    // Down in front of a doll, not onto her feet nor onto what she holds in her hands. Other things are landed on.
+    RestorePassedFeet();
+    if (physics && &over != this && over.IsCharacter())
+        for (const Ref<MWDraggableObject>& d : over.Owner().GetAllInChildren<MWDraggableObject>())
+            if (const Ref<MWPhysics> theirs = d.Get() != this ? d->Physics() : nullptr)
+                if (const Ref<Engine::Collider2D> feet = theirs->SupportCollider()) {
+                    for (const Ref<Engine::Collider2D>& own :
+                         {physics->SupportCollider(), physics->DraggableCollider()})
+                        if (own)
+                            Engine::Physics2D::IgnoreCollision(*own, *feet, true);
+                    passedFeet.push_back(feet);
+                }
     ignoredHeightOverDragables = end;
     if (overSurface && overSurface->Collider() &&
         dynamic_cast<Engine::PolygonCollider2D*>(overSurface->Collider().Get()))
@@ -265,7 +294,18 @@ bool MWDraggableObject::IgnoreHeightInterval(float start, float end, MWDraggable
     return true;
 }
 
+void MWDraggableObject::RestorePassedFeet() {
+    if (const Ref<MWPhysics> physics = Physics())
+        for (const Ref<Engine::Collider2D>& feet : passedFeet)
+            if (feet)
+                for (const Ref<Engine::Collider2D>& own : {physics->SupportCollider(), physics->DraggableCollider()})
+                    if (own)
+                        Engine::Physics2D::IgnoreCollision(*own, *feet, false);
+    passedFeet.clear();
+}
+
 void MWDraggableObject::RestoreIgnoredCollidersFromInterval() {
+    RestorePassedFeet();
     if (collidersListOverDragables.empty())
         return;
     if (const Ref<MWPhysics> physics = Physics())
@@ -306,6 +346,10 @@ void MWDraggableObject::ResetToInitialPosition(bool toSocket) {
     if (IsDestroyed() || !Enabled() || !physics)
         return;
     SetWorldPosition({startXPos, startYPos});
+    // Back at its start, it no longer falls through to anyone's feet.
+    StopFalling();
+    RestoreIgnoredCollidersFromInterval();
+    ignoreDropOverDragables = false;
     if (const Ref<Engine::Collider2D> c = physics->DraggableCollider())
         c->SetEnabled(true);
     if (const Ref<Engine::Collider2D> c = physics->SupportCollider())

@@ -106,6 +106,10 @@ public:
     Ref<MWSocket> CurrentSocketParent() const { return _currentSocketParent; }
     void SetCurrentSocketParent(Ref<MWSocket> s) { _currentSocketParent = s; }
     const std::optional<MWSocketTag>& CurrentSocketTag() const { return _currentSocketTagParent; }
+    Ref<MWHovering> CurrentHoverObject() const { return currentHoverObject; }
+    // What stands on the ground for this object: the object itself, or, while it sits in a socket that another
+    // draggable carries (a doll's hand or head), that draggable, and so on up.
+    MWDraggableObject& StandingHolder();
     bool IsVisibleByCamera() const;
     bool IsMoving() const { return isMoving; }
     float TimeHoverSocket();
@@ -144,6 +148,9 @@ public:
     void ReceivedBySocket(Ref<MWSocket> socket, const MWSocketTag* tagData, bool playSound);
     // Lets the object fall from where it is.
     void BeginDrop() override;
+    // Lets the object fall from where it is to the feet of the one that let it go (a doll), through the surfaces
+    // drawn behind that one: it lands on the floor in front of it, where a finger reaches it.
+    void DropInFrontOf(MWDraggableObject& holder);
     // Ends a fall in progress where the object is: for things that fasten themselves somewhere as they are let go
     // or take over their own movement.
     void StopFalling();
@@ -229,7 +236,11 @@ private:
     void OnTrigger(Engine::Collider2D& c);
     Ref<MWAudioController> DoBounce(bool playSound, float soundDelay, MWSocket* socket, bool droppedFromDistance);
     void RestoreIgnoredCollidersFromInterval();
+    void RestorePassedFeet();
     void StandOnFloor(bool withEdgeRadius);
+    // The draggable that carries a socket under this object that it has a tag for and was not taken into (a crown
+    // over a doll's wig): it was let go over that one.
+    MWDraggableObject* RefusedBy();
     void KeepInsideRooms(MWPhysics& physics);
     Engine::Routine YScaleAndRotate();
     Engine::Routine YResetScaleAndRotation();
@@ -248,6 +259,9 @@ private:
     mutable Ref<MWPhysics> _physics;
     mutable Ref<MWSprites> _sprites;
     std::vector<Ref<Engine::Collider2D>> collidersListOverDragables;
+    // The feet of the draggable a fall goes down in front of, and of what it holds, passed like the surfaces behind
+    // it.
+    std::vector<Ref<Engine::Collider2D>> passedFeet;
     Ref<MWPlacementCollider> currentPlacementParent;
     Ref<MWSocket> _currentSocketParent;
     std::optional<MWSocketTag> _currentSocketTagParent;

@@ -165,6 +165,9 @@ void MWDraggableObject::PointerUp(Vec2 pos) {
         RestartFalling();
     } else if (physics) {
         bool fallsThrough = false;
+        // Whether the surface keeps the object where it is, read from its own ray before the search below another
+        // draggable sends rays that may find the same surface.
+        const bool keptBySurface = surface && surface->IsRayOriginPointOverlapedCollHit();
         if (!beforeSave) {
             IInput* under = physics->IsOverIInput(pos);
             MWDraggableObject* over = dynamic_cast<MWDraggableObject*>(under);
@@ -173,6 +176,12 @@ void MWDraggableObject::PointerUp(Vec2 pos) {
                     over = c->GetInParent<MWDraggableObject>(true).Get();
             if (over && IBottomMenu::Holds(over->Owner()))
                 over = nullptr;
+            if (!over)
+                over = RefusedBy();
+            // A thing worn or held stands where its wearer stands: let go over a doll's wig, a crown falls to the
+            // doll's feet, not to the wig's.
+            if (over)
+                over = &over->StandingHolder();
             const Ref<MWPhysics> overPhysics = over ? over->Physics() : nullptr;
             if (over && over != this && overPhysics && overPhysics->SupportCollider() && physics->SupportCollider()) {
                 const float m = physics->SupportCollider()->GetBounds().Min().y;
@@ -190,7 +199,7 @@ void MWDraggableObject::PointerUp(Vec2 pos) {
             }
         }
         if (surface && !fallsThrough) {
-            physics->SetKinematic(surface->IsRayOriginPointOverlapedCollHit());
+            physics->SetKinematic(keptBySurface);
             if (physics->Kinematic())
                 RaiseIfHeard(OnGroundPlaced, me, surface->Collider());
         }
@@ -285,7 +294,9 @@ void MWDraggableObject::BeginDrop() {
         std::array<Ref<Engine::Collider2D>, 8> hits;
         const int n = Engine::Physics2D::OverlapPoint({foot.x, foot.y}, hits, physics->placementLayers);
         Engine::Physics2D::SetQueriesHitTriggers(was);
-        for (int i = 0; i < n; ++i) {
+        // On its way down to a lower draggable's feet, it passes the area above them.
+        const bool passing = ignoreDropOverDragables && foot.y > ignoredHeightOverDragables;
+        for (int i = 0; i < n && !passing; ++i) {
             const Ref<Engine::Collider2D>& c = hits[static_cast<std::size_t>(i)];
             if (!c || !c->IsTrigger() || MWUtilities::IsChildOf(*c, *this))
                 continue;
@@ -317,6 +328,54 @@ void MWDraggableObject::BeginDrop() {
         RestartFalling();
     else
         Engine::LogInfo("You are discarding an inactive object {}", Owner().Name());
+}
+
+MWDraggableObject& MWDraggableObject::StandingHolder() {
+    MWDraggableObject* holder = this;
+    // Bounded, so that sockets that carry each other in a loop cannot hold the search.
+    for (int depth = 0; depth < 8; ++depth) {
+        const Ref<MWSocket> socket = holder->HaveASocketParent() ? holder->_currentSocketParent : nullptr;
+        const Ref<MWDraggableObject> carrier = socket ? socket->DraggableParent() : nullptr;
+        if (!carrier || carrier.Get() == holder)
+            break;
+        holder = carrier.Get();
+    }
+    return *holder;
+}
+
+MWDraggableObject* MWDraggableObject::RefusedBy() {
+    const Ref<MWPhysics> physics = Physics();
+    const Ref<Engine::Collider2D> drag = physics ? physics->DraggableCollider() : nullptr;
+    if (!drag)
+        return nullptr;
+    std::array<Ref<Engine::Collider2D>, 32> hits;
+    int n = 0;
+    {
+        const bool was = Engine::Physics2D::QueriesHitTriggers();
+        Engine::Physics2D::SetQueriesHitTriggers(true);
+        n = Engine::Physics2D::OverlapCollider(*drag, hits);
+        Engine::Physics2D::SetQueriesHitTriggers(was);
+    }
+    for (int i = 0; i < n; ++i) {
+        const Ref<Engine::Collider2D>& c = hits[static_cast<std::size_t>(i)];
+        const Ref<MWSocket> socket = c ? c->Owner().Get<MWSocket>() : nullptr;
+        if (!socket || MWUtilities::IsChildOf(*socket, *this) || !ContainsSocketTag(socket->socketTag))
+            continue;
+        if (const Ref<MWDraggableObject> carrier = socket->DraggableParent(); carrier && carrier.Get() != this)
+            return &carrier->StandingHolder();
+    }
+    return nullptr;
+}
+
+void MWDraggableObject::DropInFrontOf(MWDraggableObject& holder) {
+    const Ref<MWPhysics> mine = Physics();
+    const Ref<MWPhysics> theirs = holder.Physics();
+    const Ref<Engine::Collider2D> support = mine ? mine->SupportCollider() : nullptr;
+    const Ref<Engine::Collider2D> feet = theirs ? theirs->SupportCollider() : nullptr;
+    // Something that already falls through to someone's feet keeps that fall.
+    if (&holder != this && !holder.IsMoving() && support && feet && feet->Enabled() && !ignoreDropOverDragables)
+        IgnoreHeightInterval(support->GetBounds().Min().y, feet->GetBounds().Min().y - 0.01f, holder);
+    BeginDrop();
 }
 
 Engine::Routine MWDraggableObject::YResetOffsetPosition() {

@@ -383,7 +383,12 @@ void MWSocket::Discard(MWDraggableObject& draggable) {
     const Ref<MWDraggableObject> ref = draggable.AsDraggable();
     RaiseIfHeard(OnBeforeDiscardObject, Ref<MWBehaviour>(this), ref);
     Remove(draggable);
-    draggable.BeginDrop();
+    // What a doll's hand or head lets go of falls in front of the doll, not onto the back of the floor behind her.
+    const Ref<MWDraggableObject> carrier = DraggableParent();
+    if (carrier && carrier.Get() != &draggable)
+        draggable.DropInFrontOf(carrier->StandingHolder());
+    else
+        draggable.BeginDrop();
     RaiseIfHeard(OnDiscardObject, Ref<MWBehaviour>(this), ref);
 }
 

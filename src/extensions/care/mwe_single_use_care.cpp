@@ -110,9 +110,10 @@ void MWEDiaper::OnPointerUp(Ref<Core::MWBehaviour>, Vec2) {
         fadeObject->StartFade();
     if (disableScriptAfterUse)
         SetEnabled(false);
+    // Put at the baby's feet first, so that the socket lets it go there: it stands at her feet, in front of her.
+    SetWorldPosition(baby->WorldPosition());
     if (draggable && socket->Contains(*draggable))
         socket->DiscardAll();
-    SetWorldPosition(baby->WorldPosition());
     currentSocket = nullptr;
 }
 

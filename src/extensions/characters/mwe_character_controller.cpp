@@ -269,8 +269,12 @@ void MWECharacterController::DisableBody() {
     const CharacterSocketData& s = socketData;
     if (bodyType != CharacterBodyType::Baby && s.mouth) {
         for (const Ref<MWDraggableObject>& d : s.mouth->Owner().GetAllInChildren<MWDraggableObject>(true))
-            if (d && d.Get() != draggableObject.Get())
-                d->BeginDrop();
+            if (d && d.Get() != draggableObject.Get()) {
+                if (draggableObject)
+                    d->DropInFrontOf(*draggableObject);
+                else
+                    d->BeginDrop();
+            }
         SetColliderOf(s.mouth, false);
     }
     for (const Ref<MWSocket>& socket : {s.leftHand, s.rightHand, s.hat, s.wig, s.mask, s.accesory, s.glasses, s.neck})

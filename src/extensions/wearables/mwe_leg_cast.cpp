@@ -24,6 +24,8 @@ namespace Mirrowen::Extensions {
 namespace {
 // Where a foot is when the pose table has no place for it: the shoes' own plain place, scaled with the body.
 constexpr float CastFootX = 0.18f;
+// How far a sneaker's sole lies below the middle of the shoe, at an adult's size.
+constexpr float BareSoleBelow = 0.14f;
 
 void SwitchDragColliders(Core::MWDraggableObject* d, bool on) {
     if (!d)
@@ -151,19 +153,36 @@ void MWELegCast::SetVisuals() {
     }
     me.SetPosition(theSocket->GetTransform().Position() + pos);
     me.SetRotation(rot);
-    if (spriteRenderer)
+    if (spriteRenderer) {
         spriteRenderer->flipX = !left;
+        // Shoes are drawn centred on the foot, and the place found is that middle: the cast's picture goes down
+        // onto the sole of the shoe it hides, or of a sneaker on a bare foot.
+        const float body = MWEClothing::GetScale(doll->bodyType, doll->gender).x;
+        const Ref<Engine::SpriteRenderer> shoe = ShoeOnItsLeg();
+        const Engine::Transform* holder = shoe ? shoe->GetTransform().Parent() : nullptr;
+        const float below = shoe && shoe->GetSprite() && holder
+                                ? -shoe->GetSprite()->GetBounds().Min().y * holder->LossyScale().y
+                                : BareSoleBelow * theSocket->GetTransform().LossyScale().y;
+        const float sole = me.Position().y - below * body;
+        me.SetPosition(me.Position() + Vec3{0, sole - spriteRenderer->WorldBounds().Min().y, 0});
+    }
     SortLegcast(*doll, this);
+}
+
+// The shoe on the cast's side of the doll, whichever of the pair's renderers is drawn there.
+Ref<Engine::SpriteRenderer> MWELegCast::ShoeOnItsLeg() const {
+    if (!shoes)
+        return nullptr;
+    Ref<Engine::SpriteRenderer> l = shoes->shoesStates.LeftRenderer, r = shoes->shoesStates.RightRenderer;
+    if (l && r && l->GetTransform().LocalPosition().x < r->GetTransform().LocalPosition().x)
+        std::swap(l, r);
+    return left ? l : r;
 }
 
 void MWELegCast::ToggleShoes(bool show) {
     if (!shoes)
         return;
-    Ref<Engine::SpriteRenderer> l = shoes->shoesStates.LeftRenderer, r = shoes->shoesStates.RightRenderer;
-    // The shoe on the cast's side of the doll, whichever of the pair's renderers is drawn there.
-    if (l && r && l->GetTransform().LocalPosition().x < r->GetTransform().LocalPosition().x)
-        std::swap(l, r);
-    const Ref<Engine::SpriteRenderer>& shoe = left ? l : r;
+    const Ref<Engine::SpriteRenderer> shoe = ShoeOnItsLeg();
     if (shoe)
         shoe->GetTransform().SetLocalScale(show ? Vec3{1, 1, 1} : Vec3{0, 0, 0});
     hidShoe = !show;

@@ -77,6 +77,7 @@ private:
     void GetExistingCasts(Ref<MWSocket> socket);
     void FullCharacterRefresh(Ref<MWSocket> socket);
     void TakeShoes(Ref<MWSocket> socket);
+    Ref<Engine::SpriteRenderer> ShoeOnItsLeg() const;
     bool HeldLeftOf(const MWSocket& socket) const;
     void TakeOff();
     void Listen(bool on);

@@ -26,6 +26,15 @@ void MWEMaskSpawn::HandleConsumed(Ref<MWBehaviour> sender) {
     if (!maskToSpawn || !maskToSpawn->GetTransform().IsChildOf(&GetTransform()))
         return;
     MWDraggableObject& mask = *maskToSpawn;
+    // Who ate it: the doll whose hand holds the food, or whose mouth the finger holds it to.
+    Ref<MWDraggableObject> eater;
+    if (const Ref<MWDraggableObject> held = food ? food->DraggableObject() : nullptr) {
+        if (held->HaveASocketParent() && &held->StandingHolder() != held.Get())
+            eater = Ref<MWDraggableObject>(&held->StandingHolder());
+        else if (const Ref<Core::MWHovering> mouth = held->CurrentHoverObject())
+            if (const Ref<MWDraggableObject> face = mouth->GetInParent<MWDraggableObject>(true))
+                eater = Ref<MWDraggableObject>(&face->StandingHolder());
+    }
     // Out of the food first: the food may go back to its pool now, and what it holds would go with it.
     Core::MWUtilities::SetParent(mask, nullptr);
     mask.SetActive(true);
@@ -33,9 +42,12 @@ void MWEMaskSpawn::HandleConsumed(Ref<MWBehaviour> sender) {
         const Engine::Vec3 at = eaten->GetTransform().Position();
         mask.SetWorldPosition({at.x, at.y});
     }
-    // Set free in mid-air it lands on the floor or the furniture below, which also keeps it in the room it was
-    // found in after the game is closed.
-    mask.BeginDrop();
+    // Set free in mid-air it lands on the floor or the furniture below, in front of the one who ate it, which also
+    // keeps it in the room it was found in after the game is closed.
+    if (eater)
+        mask.DropInFrontOf(*eater);
+    else
+        mask.BeginDrop();
 }
 
 MW_REGISTER(MWEMaskSpawn, Core::MWBehaviour) {

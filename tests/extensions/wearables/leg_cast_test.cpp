@@ -58,14 +58,15 @@ protected:
                !feet->Contains(*cast.Get<Core::MWDraggableObject>());
     }
     // The shoe drawn on the doll's left or right side (the greater or the smaller x).
-    float ShoeSize(bool left) {
+    Engine::SpriteRenderer& ShoeRenderer(bool left) {
         MWEShoes& pair = *Thing("Sneakers").Get<MWEShoes>();
         Engine::SpriteRenderer* l = pair.shoesStates.LeftRenderer.Get();
         Engine::SpriteRenderer* r = pair.shoesStates.RightRenderer.Get();
         if (l->GetTransform().LocalPosition().x < r->GetTransform().LocalPosition().x)
             std::swap(l, r);
-        return (left ? l : r)->GetTransform().LocalScale().x;
+        return *(left ? l : r);
     }
+    float ShoeSize(bool left) { return ShoeRenderer(left).GetTransform().LocalScale().x; }
 
     MWECharacterController* girl = nullptr;
     Core::MWSocket* feet = nullptr;
@@ -126,6 +127,21 @@ TEST_F(LegCasts, AWornCastHidesWhileItsDollSleepsAndPickedOffGivesTheShoeBack) {
     EXPECT_FALSE(Worn("Cast1"));
     EXPECT_FALSE(Cast("Cast1").GetRenderer()->flipX);
     EXPECT_FLOAT_EQ(ShoeSize(false), 1);
+}
+
+// The cast's sole is where the shoe it hides had its sole, standing and sitting.
+TEST_F(LegCasts, AWornCastStandsOnTheSoleOfTheShoeItHides) {
+    for (const CharState pose : {CharState::Standing, CharState::Sitting}) {
+        SCOPED_TRACE(pose == CharState::Standing ? "standing" : "sitting");
+        girl->ChangeState(pose, true);
+        Frames(2);
+        const float sole = ShoeRenderer(true).WorldBounds().Min().y;
+        PutOn("Cast1", 0.3f);
+        ASSERT_TRUE(Worn("Cast1"));
+        Frames(2);
+        EXPECT_NEAR(Cast("Cast1").GetRenderer()->WorldBounds().Min().y, sole, 0.02f);
+        Bring(*Thing("Cast1").Get<Core::MWDraggableObject>(), {5, -3});
+    }
 }
 
 // A doll on a chair is held by the chair's socket: the cast still goes on her leg, and keeps her across a load.
