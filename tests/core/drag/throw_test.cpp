@@ -1,4 +1,4 @@
-// A flick lets a thing fly with the finger's speed, whatever the frame rate; a slow release only lets it drop.
+// A flick upwards throws a thing as hard whatever the frame rate; a slow release or a flick downwards only drops it.
 #include <gtest/gtest.h>
 
 #include <cmath>
