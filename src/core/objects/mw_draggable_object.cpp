@@ -25,6 +25,10 @@ namespace Mirrowen::Core {
 
 namespace {
 
+// The carry's speed is measured in world units per frame of this length whatever the real frame rate, so that a
+// flick throws as hard on a fast screen as on a slow one.
+constexpr float FlickFrame = 1.f / 60;
+
 Vec2 LerpTo(Vec2 a, Vec2 b, float t) {
     return a + (b - a) * t;
 }
@@ -302,8 +306,11 @@ bool MWDraggableObject::PointerHold(Vec2 pos, int index) {
             at.y = target.y < -999 ? -999 : std::min(target.y, top);
         }
         SetWorldPosition(at);
-        mouseDelta =
-            LerpTo(mouseDelta, WorldPosition() - lastWorldPosition, std::clamp(Engine::DeltaTime() * 30, 0.f, 1.f));
+        // Smoothed with a half-life of one such frame at any frame rate.
+        if (const float dt = Engine::DeltaTime(); dt > 0) {
+            const Vec2 perFrame = (WorldPosition() - lastWorldPosition) * (FlickFrame / dt);
+            mouseDelta = LerpTo(mouseDelta, perFrame, 1 - std::exp2(-dt / FlickFrame));
+        }
         lastWorldPosition = WorldPosition();
     }
     UpdateSorting(index + bonusOrderWhenHeld, SpriteLayer::S_DRAGGABLE);
