@@ -75,8 +75,9 @@ public:
     void HandleUpdate() override;
     void HandleDisable() override;
 
-    // The topmost pickable object whose touch area (a trigger collider) lies within 0.1 of the point, or null. An
-    // object drawn at sorting order 12345 wins over all others.
+    // The topmost pickable object whose touch area (a trigger collider) lies within 0.1 of the point, or null:
+    // the one whose pictures are drawn in front (sorting layer, then order, then what is drawn last), except that
+    // a thing held by another is taken before its holder and one at sorting order 12345 wins over all others.
     static Engine::Behaviour* GetObjectAtPosition(Vec2 position, Engine::LayerMask layerMask);
 
     // Gives the finger (-1: the mouse pointer) a new held object: the old one gets PointerUp, the new PointerDown.
