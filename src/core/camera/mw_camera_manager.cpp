@@ -64,21 +64,38 @@ Engine::Behaviour* InputOwner(Engine::SceneObject& start) {
     return nullptr;
 }
 
-// What the child sees of a candidate, as the views draw it: the frontmost of its own pictures (those of things it
-// carries belong to those things, which are candidates of their own), or, when it draws nothing, its place among
-// the sorting groups.
-Engine::DrawKey SeenKey(const Engine::Behaviour& b) {
-    Engine::DrawKey seen = Engine::DrawKeyOf(b.Owner());
+// What the child sees of a candidate at the finger, as the views draw it: the frontmost of its own pictures whose
+// rectangle holds the point (those of things it carries belong to those things, which are candidates of their own).
+// A touch area often reaches past its pictures: a candidate none of whose pictures reach the point ranks behind every
+// one that shows there, by its frontmost picture, or, when it draws nothing, by its place among the sorting groups.
+struct Seen {
+    bool atPoint = false;
+    Engine::DrawKey key;
+};
+
+Seen SeenAt(const Engine::Behaviour& b, Vec2 point) {
+    Seen seen{false, Engine::DrawKeyOf(b.Owner())};
     bool drawn = false;
     for (const Ref<Engine::Renderer>& r : b.Owner().GetAllInChildren<Engine::Renderer>()) {
         if (!r->IsActiveAndEnabled() || r->IsMask() || InputOwner(r->Owner()) != &b)
             continue;
+        const Engine::Bounds box = r->WorldBounds();
+        const bool atPoint = box.extents != Vec3{} && box.Contains({point.x, point.y, box.center.z});
+        if (seen.atPoint && !atPoint)
+            continue;
         const Engine::DrawKey key = Engine::DrawKeyOf(*r);
-        if (!drawn || Engine::IsDrawnBefore(seen, key))
-            seen = key;
+        if (!drawn || atPoint != seen.atPoint || Engine::IsDrawnBefore(seen.key, key))
+            seen = {atPoint, key};
         drawn = true;
     }
     return seen;
+}
+
+// Whether a is seen over b at the finger.
+bool IsSeenOver(const Seen& a, const Seen& b) {
+    if (a.atPoint != b.atPoint)
+        return a.atPoint;
+    return Engine::IsDrawnBefore(b.key, a.key);
 }
 
 int OwnSortingOrder(const Engine::Behaviour& b) {
@@ -212,7 +229,7 @@ Engine::Behaviour* MWCameraManager::GetObjectAtPosition(Vec2 position, Engine::L
     std::array<const Engine::Behaviour*, Engine::Physics2D::MaxHits> seen{};
     int seenCount = 0;
     Engine::Behaviour* best = nullptr;
-    Engine::DrawKey bestKey;
+    Seen bestSeen;
     for (int i = 0; i < clear.n; ++i) {
         Engine::Collider2D* c = buffer[static_cast<std::size_t>(i)].Get();
         if (!c || !c->IsTrigger())
@@ -231,11 +248,11 @@ Engine::Behaviour* MWCameraManager::GetObjectAtPosition(Vec2 position, Engine::L
         const bool nests = best && best->GetTransform().IsChildOf(&r->GetTransform());
         if (best && nests)
             continue;
-        const Engine::DrawKey key = SeenKey(*r);
+        const Seen seenHere = SeenAt(*r, position);
         // Otherwise the one drawn in front; of two that draw nothing in one place, the one listed first.
-        if (!best || nested || Engine::IsDrawnBefore(bestKey, key)) {
+        if (!best || nested || IsSeenOver(seenHere, bestSeen)) {
             best = r;
-            bestKey = key;
+            bestSeen = seenHere;
         }
     }
     return best;

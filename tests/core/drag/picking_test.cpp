@@ -5,7 +5,9 @@
 #include "core/drag/drag_fixture.hpp"
 #include "engine/physics/physics_2d.hpp"
 #include "engine/render/draw_list.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/render/texture.hpp"
 
 namespace Mirrowen::Core::Testing {
 namespace {
@@ -15,16 +17,19 @@ struct Lying {
     enum Kind { Free, OnShelf, OnLayer } kind;
     int order = 0;                                  // the shelf's order, or the thing's own for OnLayer
     SpriteLayer layer = SpriteLayer::S_INTERACTIVE; // OnLayer only
+    bool pictureAside = false;                      // its picture stands off its touch area, away from the finger
 };
 
 struct Case {
     const char* name;
     Lying front, back;
+    bool backDrawnOver = false; // drawn over the front one, but not where the finger is
     friend void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 };
 
 struct Picking : DragTest, ::testing::WithParamInterface<std::tuple<Case, bool>> {
     Engine::SceneObject* floor = &Find("Floor");
+    Engine::Sprite* picture = Engine::Sprite::Create(Ref<Engine::Texture>(Engine::Texture::Create(50, 50)));
 
     // A piece of furniture drawn in its own group, with a place on it that takes one thing.
     MWSocket& Shelf(Vec2 at, int order) {
@@ -36,13 +41,16 @@ struct Picking : DragTest, ::testing::WithParamInterface<std::tuple<Case, bool>>
         shelf.Add<Engine::SpriteRenderer>();
         return Socket(at, "Shelf", 0.6f, &shelf);
     }
+    // A thing with a picture as big as its touch area, 0.5 a side.
     MWDraggableObject& Thing(std::string name, float x) {
         MWDraggableObject& d = Toy(std::move(name), {x, 1.5f}, {"Shelf"});
-        d.Sprites()->Owner().Add<Engine::SpriteRenderer>();
+        d.Sprites()->Owner().Add<Engine::SpriteRenderer>().SetSprite(Ref<Engine::Sprite>(picture));
         return d;
     }
     // Lays the thing as the case says; a free one falls onto the floor.
     void Lay(MWDraggableObject& d, const Lying& how) {
+        if (how.pictureAside)
+            d.Sprites()->GetTransform().SetLocalPosition({d.WorldPositionX() < 3.1f ? -0.3f : 0.3f, 0, 0});
         if (how.kind == Lying::OnShelf) {
             ASSERT_TRUE(Shelf({d.WorldPositionX(), 0.25f}, how.order).Receive(d, false, true));
             return;
@@ -73,7 +81,7 @@ TEST_P(Picking, AFingerWhereTwoThingsOverlapLiftsTheOneDrawnInFront) {
 
     std::vector<Engine::Renderer*> drawn{PictureOf(front), PictureOf(back)};
     Engine::SortBackToFront(drawn);
-    ASSERT_EQ(drawn.back(), PictureOf(front)) << "the case draws its front thing in front";
+    ASSERT_EQ(drawn.back(), PictureOf(c.backDrawnOver ? back : front)) << "the case draws its things as it says";
 
     const Vec2 at{3.1f, front.WorldPositionY()};
     TouchScript::Down(1, Pixel(at));
@@ -100,7 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
             Case{"two shelves of one order: the one drawn later", {Lying::OnShelf, HighUp}, {Lying::OnShelf, HighUp}},
             Case{"a later sorting layer wins over a higher order",
                  {Lying::OnLayer, 0, SpriteLayer::S_DRAGGABLE},
-                 {Lying::OnLayer, 30000, SpriteLayer::S_INTERACTIVE}}),
+                 {Lying::OnLayer, 30000, SpriteLayer::S_INTERACTIVE}},
+            Case{"a picture at the finger wins over one drawn over it elsewhere",
+                 {Lying::Free},
+                 {Lying::OnShelf, InFront, SpriteLayer::S_INTERACTIVE, true},
+                 true}),
         ::testing::Bool()),
     [](const ::testing::TestParamInfo<std::tuple<Case, bool>>& info) {
         std::string name;
