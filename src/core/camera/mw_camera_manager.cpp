@@ -67,7 +67,7 @@ Engine::Behaviour* InputOwner(Engine::SceneObject& start) {
 // What the child sees of a candidate at the finger, as the views draw it: the frontmost of its own pictures whose
 // rectangle holds the point (those of things it carries belong to those things, which are candidates of their own).
 // A touch area often reaches past its pictures: a candidate none of whose pictures reach the point ranks behind every
-// one that shows there, by its frontmost picture, or, when it draws nothing, by its place among the sorting groups.
+// one that shows there, by its frontmost picture.
 struct Seen {
     bool atPoint = false;
     Engine::DrawKey key;
@@ -88,6 +88,9 @@ Seen SeenAt(const Engine::Behaviour& b, Vec2 point) {
             seen = {atPoint, key};
         drawn = true;
     }
+    // A touch area that draws nothing at all is a hotspot laid there on purpose (over a rider, to stop the board): it
+    // is all touch, and ranks by its place.
+    seen.atPoint = seen.atPoint || !drawn;
     return seen;
 }
 

@@ -77,8 +77,9 @@ public:
 
     // The topmost pickable object whose touch area (a trigger collider) lies within 0.1 of the point, or null:
     // the one whose picture at the point is drawn in front (sorting layer, then order, then what is drawn last);
-    // one whose pictures do not reach the point at all ranks behind those whose pictures do. A thing held by
-    // another is taken before its holder, and one at sorting order 12345 wins over all others.
+    // one with pictures, none of which reach the point, ranks behind those that show there (a touch area that
+    // draws nothing counts as shown). A thing held by another is taken before its holder, and one at sorting
+    // order 12345 wins over all others.
     static Engine::Behaviour* GetObjectAtPosition(Vec2 position, Engine::LayerMask layerMask);
 
     // Gives the finger (-1: the mouse pointer) a new held object: the old one gets PointerUp, the new PointerDown.
