@@ -17,9 +17,10 @@
 #include "engine/physics/physics_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/draw_order.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/sorting_group.hpp"
-#include "engine/render/sorting_layer.hpp"
 #include "engine/ui/event_system.hpp"
 
 namespace Mirrowen::Core {
@@ -63,28 +64,46 @@ Engine::Behaviour* InputOwner(Engine::SceneObject& start) {
     return nullptr;
 }
 
-struct SortKey {
-    int layer = 0, order = 0;
-    float z = 0;
+// What the child sees of a candidate at the finger, as the views draw it: the frontmost of its own pictures whose
+// rectangle holds the point (those of things it carries belong to those things, which are candidates of their own).
+// A touch area often reaches past its pictures: a candidate none of whose pictures reach the point ranks behind every
+// one that shows there, by its frontmost picture.
+struct Seen {
+    bool atPoint = false;
+    Engine::DrawKey key;
 };
 
-SortKey KeyOf(const Engine::Behaviour& b) {
-    SortKey key;
-    key.z = b.GetTransform().Position().z;
-    if (Ref<Engine::SortingGroup> group = b.Get<Engine::SortingGroup>()) {
-        key.layer = Engine::SortingLayer::Value(group->SortingLayerId());
-        key.order = group->SortingOrder();
+Seen SeenAt(const Engine::Behaviour& b, Vec2 point) {
+    Seen seen{false, Engine::DrawKeyOf(b.Owner())};
+    bool drawn = false;
+    for (const Ref<Engine::Renderer>& r : b.Owner().GetAllInChildren<Engine::Renderer>()) {
+        if (!r->IsActiveAndEnabled() || r->IsMask() || InputOwner(r->Owner()) != &b)
+            continue;
+        const Engine::Bounds box = r->WorldBounds();
+        const bool atPoint = box.extents != Vec3{} && box.Contains({point.x, point.y, box.center.z});
+        if (seen.atPoint && !atPoint)
+            continue;
+        const Engine::DrawKey key = Engine::DrawKeyOf(*r);
+        if (!drawn || atPoint != seen.atPoint || Engine::IsDrawnBefore(seen.key, key))
+            seen = {atPoint, key};
+        drawn = true;
     }
-    return key;
+    // A touch area that draws nothing at all is a hotspot laid there on purpose (over a rider, to stop the board): it
+    // is all touch, and ranks by its place.
+    seen.atPoint = seen.atPoint || !drawn;
+    return seen;
 }
 
-// Drawn later means in front: a later sorting layer, then a higher order, then nearer (a smaller z).
-bool IsAInFront(const SortKey& a, const SortKey& b) {
-    if (a.layer != b.layer)
-        return a.layer > b.layer;
-    if (a.order != b.order)
-        return a.order > b.order;
-    return a.z < b.z;
+// Whether a is seen over b at the finger.
+bool IsSeenOver(const Seen& a, const Seen& b) {
+    if (a.atPoint != b.atPoint)
+        return a.atPoint;
+    return Engine::IsDrawnBefore(b.key, a.key);
+}
+
+int OwnSortingOrder(const Engine::Behaviour& b) {
+    const Ref<Engine::SortingGroup> group = b.Get<Engine::SortingGroup>();
+    return group ? group->SortingOrder() : 0;
 }
 
 // The picking query's buffer, reused by every query; main thread only.
@@ -213,7 +232,7 @@ Engine::Behaviour* MWCameraManager::GetObjectAtPosition(Vec2 position, Engine::L
     std::array<const Engine::Behaviour*, Engine::Physics2D::MaxHits> seen{};
     int seenCount = 0;
     Engine::Behaviour* best = nullptr;
-    SortKey bestKey;
+    Seen bestSeen;
     for (int i = 0; i < clear.n; ++i) {
         Engine::Collider2D* c = buffer[static_cast<std::size_t>(i)].Get();
         if (!c || !c->IsTrigger())
@@ -224,16 +243,19 @@ Engine::Behaviour* MWCameraManager::GetObjectAtPosition(Vec2 position, Engine::L
         if (std::find(seen.begin(), seen.begin() + seenCount, r) != seen.begin() + seenCount)
             continue;
         seen[static_cast<std::size_t>(seenCount++)] = r;
-        const SortKey key = KeyOf(*r);
-        if (key.order == AlwaysOnTopOrder)
+        if (OwnSortingOrder(*r) == AlwaysOnTopOrder)
             return r;
-        // What hangs below the other (a guitar in a doll's hand, a hat on her head) is taken first: its group is
-        // drawn inside the other's, so its key cannot be weighed against the other's own.
+        // What hangs below the other (a guitar in a doll's hand, a hat on her head) is taken first, even where the
+        // holder's own picture covers it.
         const bool nested = best && r->GetTransform().IsChildOf(&best->GetTransform());
         const bool nests = best && best->GetTransform().IsChildOf(&r->GetTransform());
-        if (!best || nested || (!nests && IsAInFront(key, bestKey))) {
+        if (best && nests)
+            continue;
+        const Seen seenHere = SeenAt(*r, position);
+        // Otherwise the one drawn in front; of two that draw nothing in one place, the one listed first.
+        if (!best || nested || IsSeenOver(seenHere, bestSeen)) {
             best = r;
-            bestKey = key;
+            bestSeen = seenHere;
         }
     }
     return best;

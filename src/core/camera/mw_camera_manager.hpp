@@ -75,8 +75,11 @@ public:
     void HandleUpdate() override;
     void HandleDisable() override;
 
-    // The topmost pickable object whose touch area (a trigger collider) lies within 0.1 of the point, or null. An
-    // object drawn at sorting order 12345 wins over all others.
+    // The topmost pickable object whose touch area (a trigger collider) lies within 0.1 of the point, or null:
+    // the one whose picture at the point is drawn in front (sorting layer, then order, then what is drawn last);
+    // one with pictures, none of which reach the point, ranks behind those that show there (a touch area that
+    // draws nothing counts as shown). A thing held by another is taken before its holder, and one at sorting
+    // order 12345 wins over all others.
     static Engine::Behaviour* GetObjectAtPosition(Vec2 position, Engine::LayerMask layerMask);
 
     // Gives the finger (-1: the mouse pointer) a new held object: the old one gets PointerUp, the new PointerDown.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/object/scene_object.hpp"
+#include "engine/render/draw_order.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "engine/render/sorting_layer.hpp"
@@ -12,57 +13,6 @@
 namespace Mirrowen::Engine {
 
 namespace {
-struct Level {
-    int layer, order;
-    float z;
-    std::uint64_t tie;
-};
-struct Keyed {
-    Renderer* r;
-    std::array<Level, 9> levels; // up to 7 groups, then a block and the renderer
-    int count;
-};
-
-// Enabled groups above the renderer, outermost first, then the renderer itself.
-void KeysOf(Renderer* r, Keyed& k) {
-    std::array<SortingGroup*, 7> groups{};
-    int n = 0;
-    for (Transform* t = &r->GetTransform(); t && n < 7; t = t->Parent()) {
-        Ref<SortingGroup> g = t->Owner().Get<SortingGroup>();
-        if (g && g->IsActiveAndEnabled())
-            groups[n++] = g.Get();
-    }
-    k.r = r;
-    k.count = 0;
-    for (int i = n - 1; i >= 0; --i)
-        k.levels[k.count++] = {SortingLayer::Value(groups[i]->sortingLayerID), groups[i]->SortingOrder(),
-                               groups[i]->GetTransform().Position().z,
-                               static_cast<std::uint64_t>(static_cast<std::uint32_t>(groups[i]->Id()))};
-    if (Renderer::SortBlock b; r->InSortBlock(b)) {
-        k.levels[k.count++] = {SortingLayer::Value(b.layerId), b.order, b.z, (1ull << 39) + b.id};
-        k.levels[k.count++] = {0, b.place, 0, (1ull << 40) + r->EnableSequence()};
-        return;
-    }
-    k.levels[k.count++] = {SortingLayer::Value(r->sortingLayerID), r->SortingOrder(), r->GetTransform().Position().z,
-                           (1ull << 40) + r->EnableSequence()};
-}
-
-bool Before(const Keyed& a, const Keyed& b) {
-    const int n = std::min(a.count, b.count);
-    for (int i = 0; i < n; ++i) {
-        const Level &x = a.levels[i], &y = b.levels[i];
-        if (x.layer != y.layer)
-            return x.layer < y.layer;
-        if (x.order != y.order)
-            return x.order < y.order;
-        if (x.z != y.z)
-            return x.z > y.z; // the smaller z is in front, so drawn later
-        if (x.tie != y.tie)
-            return x.tie < y.tie;
-    }
-    return a.count < b.count;
-}
-
 // The layer and order a mask compares against: the outermost group's, or the renderer's own.
 std::pair<std::int32_t, int> OuterKey(Renderer* r) {
     std::pair<std::int32_t, int> key{r->sortingLayerID, r->SortingOrder()};
@@ -76,10 +26,14 @@ std::pair<std::int32_t, int> OuterKey(Renderer* r) {
 } // namespace
 
 void SortBackToFront(std::vector<Renderer*>& renderers) {
+    struct Keyed {
+        Renderer* r;
+        DrawKey key;
+    };
     std::vector<Keyed> keyed(renderers.size());
     for (std::size_t i = 0; i < renderers.size(); ++i)
-        KeysOf(renderers[i], keyed[i]);
-    std::sort(keyed.begin(), keyed.end(), Before);
+        keyed[i] = {renderers[i], DrawKeyOf(*renderers[i])};
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return IsDrawnBefore(a.key, b.key); });
     for (std::size_t i = 0; i < renderers.size(); ++i)
         renderers[i] = keyed[i].r;
 }

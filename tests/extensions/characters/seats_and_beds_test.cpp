@@ -31,7 +31,8 @@ protected:
 };
 
 TEST_F(SeatsAndBeds, ABedForTwoFillsItsLowerBlanketFromBelowAndItsUpperFromAboveAndThenIsFull) {
-    // The blankets' own regions lie out of reach: dolls come to them through the bed.
+    // The blankets' own regions lie out of reach: dolls come to them through the bed. The lower blanket lies nearer,
+    // so the doll under it is drawn over the one behind.
     Room(R"(
 - {name: Girl, use: characters/girl, at: [-5, -3.4]}
 - {name: Boy, use: characters/boy, at: [-3, -3.4]}
@@ -46,6 +47,7 @@ TEST_F(SeatsAndBeds, ABedForTwoFillsItsLowerBlanketFromBelowAndItsUpperFromAbove
     - name: Lower
       layer: 8
       BoxCollider2D: {size: [0.1, 0.1], offset: [0, 30], isTrigger: true}
+      SortingGroup: {sortingOrder: 1}
       MWSocket: {socketTag: {name: Default\CharSleepAreaLeft}, GoToAnchorX: true, GoToAnchorY: true}
     - name: Upper
       at: [0, 0.6]

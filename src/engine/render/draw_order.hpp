@@ -1,0 +1,32 @@
+// Where a renderer comes in the back-to-front order every view draws in, as a key that can be kept and compared:
+// the enabled sorting groups on and above it, outermost first, then the renderer itself (or, for a renderer drawn in a
+// block of its own, the block and its place in it). Each level weighs the sorting layer, then the order, then z (the
+// smaller is in front) and last which was made or enabled later. Picking weighs the same keys, so that a finger takes
+// what the child sees in front.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace Mirrowen::Engine {
+
+class Renderer;
+class SceneObject;
+
+struct DrawKey {
+    struct Level {
+        int layer = 0, order = 0;
+        float z = 0;
+        std::uint64_t tie = 0;
+    };
+    std::array<Level, 9> levels{}; // up to 7 groups, then a block and the renderer
+    int count = 0;
+};
+
+DrawKey DrawKeyOf(const Renderer& r);
+// The place of an object that draws nothing itself: the enabled groups on and above it.
+DrawKey DrawKeyOf(const SceneObject& o);
+// Whether a is drawn before b, behind it. A key that runs on where the other ends is drawn after it.
+bool IsDrawnBefore(const DrawKey& a, const DrawKey& b);
+
+} // namespace Mirrowen::Engine
