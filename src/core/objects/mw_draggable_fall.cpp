@@ -295,26 +295,24 @@ bool MWDraggableObject::IgnoreHeightInterval(float start, float end, MWDraggable
 }
 
 void MWDraggableObject::RestorePassedFeet() {
-    if (const Ref<MWPhysics> physics = Physics())
-        for (const Ref<Engine::Collider2D>& feet : passedFeet)
-            if (feet)
-                for (const Ref<Engine::Collider2D>& own : {physics->SupportCollider(), physics->DraggableCollider()})
-                    if (own)
-                        Engine::Physics2D::IgnoreCollision(*own, *feet, false);
-    passedFeet.clear();
+    CollideAgainWith(passedFeet);
 }
 
 void MWDraggableObject::RestoreIgnoredCollidersFromInterval() {
     RestorePassedFeet();
-    if (collidersListOverDragables.empty())
+    CollideAgainWith(collidersListOverDragables);
+}
+
+void MWDraggableObject::CollideAgainWith(std::vector<Ref<Engine::Collider2D>>& passed) {
+    if (passed.empty())
         return;
     if (const Ref<MWPhysics> physics = Physics())
-        for (const Ref<Engine::Collider2D>& c : collidersListOverDragables)
+        for (const Ref<Engine::Collider2D>& c : passed)
             if (c)
                 for (const Ref<Engine::Collider2D>& own : {physics->SupportCollider(), physics->DraggableCollider()})
                     if (own)
                         Engine::Physics2D::IgnoreCollision(*own, *c, false);
-    collidersListOverDragables.clear();
+    passed.clear();
 }
 
 void MWDraggableObject::IgnoreTo(float endY, MWDraggableObject* over) {

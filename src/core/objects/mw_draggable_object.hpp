@@ -237,6 +237,8 @@ private:
     Ref<MWAudioController> DoBounce(bool playSound, float soundDelay, MWSocket* socket, bool droppedFromDistance);
     void RestoreIgnoredCollidersFromInterval();
     void RestorePassedFeet();
+    // Collides again with the things a fall was let through, and forgets them.
+    void CollideAgainWith(std::vector<Ref<Engine::Collider2D>>& passed);
     void StandOnFloor(bool withEdgeRadius);
     // The draggable that carries a socket under this object that it has a tag for and was not taken into (a crown
     // over a doll's wig): it was let go over that one.
