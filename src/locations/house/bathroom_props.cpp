@@ -21,7 +21,6 @@
 
 namespace Mirrowen::Locations {
 
-using Veto = Core::ObjectInterogation<Ref<MWDraggableObject>, Vec2>;
 
 namespace {
 void PlayAt(MWBehaviour& at, const Ref<Engine::AudioClip>& clip) {
@@ -281,7 +280,7 @@ void MWCHomeDiscard::GiveBack() {
 void MWCHomeBasketBathRoom::WhenCreated() {
     MWResponse::WhenCreated();
     if (Ref<Core::MWSocket> socket = *this)
-        socket->draggableIgnoreInterogations += Veto::Of<&MWCHomeBasketBathRoom::IgnoreDraggable>(this);
+        socket->draggableIgnoreInterogations.Add<&MWCHomeBasketBathRoom::IgnoreDraggable>(this);
 }
 
 bool MWCHomeBasketBathRoom::IgnoreDraggable(Ref<MWDraggableObject> draggable, Vec2) {

@@ -184,9 +184,9 @@ TEST_F(Barefoot, ASaveStoresWorkingFeetAndTheBathTakesThemAgainAfter) {
     Carry(At("Girl") + Vec2{0, 1}, {0, -1.5});
     ASSERT_EQ(Thing("Girl").CurrentSocketParent(), Find("Bath").Get<Core::MWSocket>());
     ASSERT_FALSE(Feet()->Collider()->Enabled());
-    Core::MWSharingHooks::onBeforeSave.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     EXPECT_TRUE(Feet()->Collider()->Enabled()) << "as stored";
-    Core::MWSharingHooks::onAfterSave.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saved);
     EXPECT_FALSE(Feet()->Collider()->Enabled()) << "still in the bath";
     Carry(At("Girl") + Vec2{0, 1}, {-4, -2.5});
     EXPECT_TRUE(Feet()->Collider()->Enabled()) << "out of the bath";
