@@ -189,7 +189,7 @@ template <class Step>
 struct TurnStep {
     float from, to;
     Step step;
-    void operator()(float t) { step(ShortestAngleAt(from, to, t)); }
+    void operator()(float t) { step(t >= 1.f ? to : ShortestAngleAt(from, to, t)); }
 };
 template <class Step>
 OverAwaiter<TurnStep<Step>> OverAngle(float seconds, float from, float to, Step step, Ease ease = Ease::Linear) {
