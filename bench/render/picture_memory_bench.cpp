@@ -14,7 +14,8 @@ namespace {
 using namespace Mirrowen::Engine;
 
 std::vector<Color32> Background() {
-    Sprite* sprite = LoadSprite(std::string(MW_CONTENT_DIR) + "/art/house/kitchen/background.svg");
+    const std::string path = std::string(MW_CONTENT_DIR) + "/art/house/kitchen/background.svg";
+    Sprite* sprite = LoadSprite(path);
     if (!sprite)
         return {};
     const std::span<const Color32> pixels = sprite->GetTexture()->Pixels();
