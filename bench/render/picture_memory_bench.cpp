@@ -14,7 +14,8 @@ namespace {
 using namespace Mirrowen::Engine;
 
 std::vector<Color32> Background() {
-    const std::string path = std::string(MW_CONTENT_DIR) + "/art/house/kitchen/background.svg";
+    std::string path = MW_CONTENT_DIR;
+    path.append("/art/house/kitchen/background.svg");
     Sprite* sprite = LoadSprite(path);
     if (!sprite)
         return {};
