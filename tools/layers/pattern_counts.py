@@ -157,11 +157,30 @@ def only_unsubscribes(body):
     return found
 
 
+def opening_of(code, close):
+    """The index of the brace that the one at close (text[close] == "}") closes."""
+    depth = 0
+    for i in range(close, -1, -1):
+        if code[i] == "}":
+            depth += 1
+        elif code[i] == "{":
+            depth -= 1
+            if depth == 0:
+                return i
+    return 0
+
+
 def loop_body(code, match):
-    """(condition, body) of the loop whose head the match found."""
+    """(condition, body) of the loop whose head the match found; for the tail of a do-while, the block before it."""
     open_paren = match.end() - 1
     close = matching(code, open_paren, "(", ")")
     condition = code[open_paren + 1:close - 1]
+    before = match.start() - 1
+    while before >= 0 and code[before].isspace():
+        before -= 1
+    if match.group(1) == "while" and before >= 0 and code[before] == "}" and \
+            code[close:close + 40].lstrip().startswith(";"):
+        return condition, code[opening_of(code, before):before + 1]
     rest = close
     while rest < len(code) and code[rest].isspace():
         rest += 1
@@ -190,8 +209,8 @@ def wait_loops_and_timed_loops(code):
             waits += 1
         elif timed_by(condition, body):
             timed += 1
-        elif re.fullmatch(r"\s*(?:;\s*;|true|1)\s*", condition):
-            # Forever, until the time is up: `for (;;) { ... if (Now() > end) break; co_await NextFrame(); }`
+        else:
+            # Until the time is up: `for (;;) { ... if (Now() > end) break; co_await NextFrame(); }`
             for exit_ in EXIT.finditer(body):
                 if timed_by(body[exit_.end() - 1:matching(body, exit_.end() - 1, "(", ")")], body):
                     timed += 1
