@@ -26,11 +26,12 @@ namespace {
 struct RequestError {
     Status status;
     std::string message;
+    int error = 0; // the system's code, when it came from one
 };
 
 [[noreturn]] void Fail(const char* what, const std::string& path, int error) {
     throw RequestError{error == ENOENT ? Status::NotFound : Status::Failed,
-                       fmt::format("Cannot {} '{}': {}", what, path, std::strerror(error))};
+                       fmt::format("Cannot {} '{}': {}", what, path, std::strerror(error)), error};
 }
 
 class Descriptor {
@@ -298,7 +299,7 @@ int Perform(int root, const std::string& package, Message& request, Message& rep
             exists = place.name.empty() || KindAt(place.folder.Get(), place.name) == 'f' ||
                      KindAt(place.folder.Get(), place.name) == 'd';
         } catch (const RequestError& error) {
-            if (error.status != Status::NotFound)
+            if (error.status != Status::NotFound && error.error != ENOTDIR) // nothing lies below a file
                 throw;
             exists = false;
         }
