@@ -226,8 +226,7 @@ public:
                 if (depth + 1 >= MaxListDepth) {
                     tooDeep_ = true;
                 } else {
-                    Descriptor inner(
-                        ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+                    Descriptor inner(::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
                     if (inner.Get() >= 0)
                         Walk(inner.Get(), path, depth + 1);
                 }
