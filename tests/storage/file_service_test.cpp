@@ -434,6 +434,8 @@ TEST_F(FileServiceTest, AtTheOpenFileLimitAcceptBacksOff) {
     const long before = CpuTicks(pid);
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const long used = CpuTicks(pid) - before;
+    std::printf("file service at the open-file limit: %ld of %ld processor ticks in one second\n", used,
+                ::sysconf(_SC_CLK_TCK));
     EXPECT_LT(used, ::sysconf(_SC_CLK_TCK) / 5) << "processor ticks in one second at the limit";
     for (int fd : sockets)
         ::close(fd);
