@@ -374,7 +374,7 @@ public:
     void Warn(fmt::format_string<Args...> format, Args&&... args) {
         ++count_;
         const auto now = std::chrono::steady_clock::now();
-        if (count_ > 1 && now - last_ < std::chrono::seconds(1))
+        if (written_ && now - last_ < std::chrono::seconds(1))
             return;
         const std::string text = fmt::format(format, std::forward<Args>(args)...);
         if (count_ > 1)
@@ -383,10 +383,12 @@ public:
             spdlog::warn("{}", text);
         count_ = 0;
         last_ = now;
+        written_ = true;
     }
 
 private:
     std::size_t count_ = 0;
+    bool written_ = false;
     std::chrono::steady_clock::time_point last_{};
 };
 
