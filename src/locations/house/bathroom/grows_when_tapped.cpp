@@ -73,11 +73,17 @@ Routine MWCHomeOnClickScale::Run(Vec3 from, Vec3 to) {
     if (!scalable->ActiveSelf())
         scalable->SetActive(true);
     Engine::Transform& t = scalable->GetTransform();
-    // The last frame's scale stays: the end value itself is never set.
-    co_await Over(length, [&](float k) {
-        if (k < 1)
-            t.SetLocalScale(from + (to - from) * k);
-    });
+    // Timed by endTime, which a reversal reads: the scale runs from `from` (shown in this frame) towards `to`, and
+    // the last frame's scale stays, the end value itself is never set.
+    auto step = [&] {
+        if (Now() >= endTime)
+            return true;
+        const float k = length > 0 ? std::clamp((endTime - Now()) / length, 0.f, 1.f) : 0.f;
+        t.SetLocalScale(to + (from - to) * k);
+        return false;
+    };
+    step();
+    co_await Until(step);
     if (t.LocalScale().x <= 0.1f)
         scalable->SetActive(false);
     lastTime = 0;
