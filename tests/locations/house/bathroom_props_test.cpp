@@ -248,7 +248,7 @@ protected:
         duck = Find("Duck").Get<Core::MWDraggableObject>();
         frog = Find("Frog").Get<Core::MWDraggableObject>();
     }
-    bool Sounding() { return Engine::IsInvoking(*sounds, "PlaySound"); }
+    bool Sounding() { return Engine::IsInvoking(*sounds); }
     Ref<Core::MWSocket> potty;
     Ref<MWCHomeReceiveSound> sounds;
     Ref<Core::MWDraggableObject> duck, frog;
