@@ -36,11 +36,6 @@ private:
         CoreAppConnection::InGameCreated(platform);
     }
 
-    void WhenDestroyed() override {
-        if (_subscribed)
-            Core::ApplicationEvents::Instance().Unpause.Remove<&CoreAppInGameManager::ApplicationFocus>(this);
-    }
-
     void EachFrame() override {
         if (CoreAppConnection::FrameStep(Platform()))
             Reload();
