@@ -312,6 +312,9 @@ TEST_F(Dressing, ABabyOutfitFitsOnlyBabies) {
 struct ShoeOrder {
     bool forceShoesBack, behindClothing;
     int order;
+    friend void PrintTo(const ShoeOrder& c, std::ostream* out) {
+        *out << "outfit puts shoes back " << c.forceShoesBack << ", shoes behind " << c.behindClothing;
+    }
 };
 class WornShoes : public Dressing, public testing::WithParamInterface<ShoeOrder> {};
 
