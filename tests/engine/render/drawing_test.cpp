@@ -312,6 +312,19 @@ TEST_F(Drawing, TheLevelShaderCutsLevelInTheWorldWithinTheSpritesOwnPart) {
     r.Overrides().SetFloat(MaterialProperties::Level, 0);
     Redraw();
     EXPECT_EQ(At(27, 27), Black) << "empty is empty, even at the bent edges";
+
+    // A tall, narrow sprite half full and turned by 30 degrees: its top is still level through its middle.
+    r.SetSprite(Ref<Sprite>(Sprite::Create(Ref<Texture>(texture), {0, 100, 50, 100}, {0.5f, 0.5f}, 100)));
+    r.Overrides().SetVector(MaterialProperties::LocalRectangle, {0, 0.5f, 0.5f, 1});
+    r.Overrides().SetFloat(MaterialProperties::Level, 0.5f);
+    r.Overrides().SetFloat(MaterialProperties::Radian, 0);
+    r.Overrides().SetFloat(MaterialProperties::Angle, std::numbers::pi_v<float> / 6);
+    water.GetTransform().SetRotation(Quat::Euler(0, 0, 30));
+    Redraw();
+    for (int x : {40, 60}) {
+        EXPECT_EQ(At(x, 47), White) << x;
+        EXPECT_EQ(At(x, 52), Black) << x;
+    }
 }
 
 TEST_F(Drawing, RenderTargetsKeepWhatIsDrawnIntoThem) {
