@@ -97,8 +97,8 @@ private:
 };
 
 namespace MaterialProperties {
-extern const std::int32_t Color;   // "_Color": multiplies every pixel
-extern const std::int32_t MainTex; // "_MainTex": replaces the renderer's own picture
+extern const std::int32_t Color;          // "_Color": multiplies every pixel
+extern const std::int32_t MainTex;        // "_MainTex": replaces the renderer's own picture
 extern const std::int32_t Level;          // "_Level": where "Sprites/Level" cuts, 0..1
 extern const std::int32_t LocalRectangle; // "_localRectangle": the sprite's rectangle in its texture, 0..1
 extern const std::int32_t Angle;          // "_Angle": how far the sprite is turned, radians

@@ -58,9 +58,9 @@ void MWEWaterSpriteController::LateInFrame() {
     const float width = texture && texture->Width() ? static_cast<float>(texture->Width()) : rect.width;
     const float height = texture && texture->Height() ? static_cast<float>(texture->Height()) : rect.height;
     if (width > 0 && height > 0)
-        values.SetVector(Engine::MaterialProperties::LocalRectangle,
-                         {rect.x / width, rect.y / height, (rect.x + rect.width) / width,
-                          (rect.y + rect.height) / height});
+        values.SetVector(
+            Engine::MaterialProperties::LocalRectangle,
+            {rect.x / width, rect.y / height, (rect.x + rect.width) / width, (rect.y + rect.height) / height});
     // The container's turn, so that the liquid's top stays level in the world.
     float degrees = std::fmod(GetTransform().Rotation().EulerAngles().z, 360.f);
     if (degrees < 0)

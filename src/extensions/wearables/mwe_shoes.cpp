@@ -218,7 +218,8 @@ void MWEShoes::OnOverSocketEnter(Ref<MWBehaviour>, Ref<MWSocket> over) {
                 r->SetEnabled(false);
                 originalRenderers.push_back(r);
             }
-    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(Owner(), &MWEClothItem::PreviewParent(*over, Draggable()));
+    Engine::SceneObject* copy =
+        Engine::SceneObject::Instantiate(Owner(), &MWEClothItem::PreviewParent(*over, Draggable()));
     std::string name = copy->Name();
     MWEClothItem::ReplaceAll(name, "Clone", "Preview");
     copy->SetName(name);

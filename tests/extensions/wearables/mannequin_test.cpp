@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/objects/mw_draggable_object.hpp"
-#include "core/physics/mw_physics.hpp"
 #include "core/objects/mw_sprites.hpp"
+#include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "extensions/extensions_fixture.hpp"

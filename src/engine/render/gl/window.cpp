@@ -59,7 +59,8 @@ void OpenTiltSensor() {
 void ReadTilt() {
     float v[3] = {0, 0, 0};
     if (W().tilt && SDL_SensorGetData(W().tilt, v, 3) == 0)
-        Input::SetAcceleration({-v[0] / SDL_STANDARD_GRAVITY, -v[1] / SDL_STANDARD_GRAVITY, -v[2] / SDL_STANDARD_GRAVITY});
+        Input::SetAcceleration(
+            {-v[0] / SDL_STANDARD_GRAVITY, -v[1] / SDL_STANDARD_GRAVITY, -v[2] / SDL_STANDARD_GRAVITY});
 }
 } // namespace
 
