@@ -624,7 +624,7 @@ void MWDraggableObject::SetTouchable(bool touchable) {
 
 void MWDraggableObject::AfterPopBack() {
     if (const Ref<MWPhysics> p = Physics()) {
-        p->UpdateDragCollider(true, true);
+        RefitDragCollider();
         p->UpdateSupportCollider();
         p->IgnoreColliders();
     }

@@ -12,6 +12,7 @@
 #include "engine/time/clock.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
 #include "extensions/stacking/mwe_stackable.hpp"
+#include "extensions/wearables/mwe_character_mannequin.hpp"
 #include "extensions/wearables/mwe_clothing.hpp"
 
 namespace Mirrowen::Extensions {
@@ -39,6 +40,17 @@ bool MWEClothItem::CheckSocket(ClothType type, const std::string& tag) {
 
 Ref<MWECharacterController> MWEClothItem::CharacterOf(const MWSocket& socket) {
     return socket.GetInParent<MWECharacterController>(true);
+}
+
+Ref<MWECharacterMannequin> MWEClothItem::MannequinOf(const MWSocket& socket) {
+    return socket.GetInParent<MWECharacterMannequin>(true);
+}
+
+Engine::Transform& MWEClothItem::PreviewParent(MWSocket& socket, const Ref<MWDraggableObject>& carried) {
+    if (const Core::ISensitive::HoveringData* sensed = carried ? socket.GetHoverData(carried) : nullptr)
+        if (const Ref<Core::MWSensitiveTargetBase> target = sensed->activeTarget)
+            return target->GetTransform();
+    return socket.GetTransform();
 }
 
 std::vector<Ref<SpriteRenderer>> MWEClothItem::RenderersBelow(const Engine::SceneObject& o) {
