@@ -43,6 +43,33 @@ void Receivers(Collider2D& c, std::vector<Ref<Behaviour>>& out) {
         add(rb->Owner());
 }
 
+// The fixture's own shape as a proxy for distance tests, with the piece's exact radius: a polygon fixture carries
+// the solver's skin, which the edge of a trigger leaves out. Nothing is built; the proxy points into the fixture.
+void ExactProxy(const b2Fixture* f, const ShapePiece& piece, b2DistanceProxy& proxy) {
+    const b2Shape* shape = f->GetShape();
+    if (shape->GetType() == b2Shape::e_polygon) {
+        const auto* polygon = static_cast<const b2PolygonShape*>(shape);
+        proxy.Set(polygon->m_vertices, polygon->m_count, piece.radius);
+    } else {
+        proxy.Set(shape, 0);
+    }
+}
+
+// Whether two fixtures overlap, each with its exact radius, where they stand now.
+bool Overlapping(const b2Fixture* f, const ShapePiece& pf, const b2Fixture* g, const ShapePiece& pg) {
+    b2DistanceInput in;
+    ExactProxy(f, pf, in.proxyA);
+    ExactProxy(g, pg, in.proxyB);
+    in.transformA = f->GetBody()->GetTransform();
+    in.transformB = g->GetBody()->GetTransform();
+    in.useRadii = true;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput out;
+    b2Distance(&out, &cache, &in);
+    return out.distance < 10.0f * b2_epsilon; // as Box2D's own overlap test
+}
+
 } // namespace
 
 bool PhysicsWorld2D::Ignored(ObjectId a, ObjectId b) const {
@@ -169,13 +196,7 @@ void PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
                 if (o.collider->IsTrigger() && o.id < c.id && !o.fixtures.empty() && o.Frame()->IsEnabled())
                     continue;
                 const std::uint64_t key = PairKey(c.id, o.id);
-                const ShapePiece* pa = PieceOf(f);
-                const ShapePiece* pb = PieceOf(g);
-                PieceShape sa, sb;
-                sa.Set(*pa);
-                sb.Set(*pb);
-                if (!b2TestOverlap(sa.shape, 0, sb.shape, 0, f->GetBody()->GetTransform(),
-                                   g->GetBody()->GetTransform()))
+                if (!Overlapping(f, *PieceOf(f), g, *PieceOf(g)))
                     continue;
                 ColliderRecord* lo = c.id < o.id ? &c : &o;
                 ColliderRecord* hi = c.id < o.id ? &o : &c;
