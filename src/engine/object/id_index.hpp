@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/object/object.hpp"
@@ -46,15 +47,20 @@ public:
         --count_;
     }
     std::size_t Size() const { return count_; }
-    Object* Find(ObjectId id) const {
+    // The entry an id lies in, or none: where in memory a look-up of it goes.
+    std::optional<std::size_t> PlaceOf(ObjectId id) const {
         if (entries_.empty() || id == 0)
-            return nullptr;
+            return std::nullopt;
         for (std::size_t i = Home(id);; i = (i + 1) & Mask()) {
             if (entries_[i].id == id)
-                return entries_[i].object;
+                return i;
             if (entries_[i].id == 0)
-                return nullptr;
+                return std::nullopt;
         }
+    }
+    Object* Find(ObjectId id) const {
+        const std::optional<std::size_t> at = PlaceOf(id);
+        return at ? entries_[*at].object : nullptr;
     }
 
 private:
@@ -63,9 +69,16 @@ private:
         Object* object = nullptr;
     };
     std::size_t Mask() const { return entries_.size() - 1; }
-    // Ids are handed out one after another: a multiplicative hash spreads neighbours across the table.
-    std::size_t Home(ObjectId id) const { return (static_cast<std::uint32_t>(id) * 0x9E3779B1u >> Shift()) & Mask(); }
-    unsigned Shift() const { return 32 - static_cast<unsigned>(std::countr_zero(entries_.size())); }
+    // Ids are handed out one after another, and what is made together is used together: a run of Block ids lies
+    // in neighbouring entries, so that a load walks the table in order. The runs themselves are spread by a
+    // multiplicative hash, so that old long-lived ids and new ones do not pile up on the same entries.
+    static constexpr unsigned BlockBits = 6;
+    std::size_t Home(ObjectId id) const {
+        const auto block = static_cast<std::uint32_t>(static_cast<std::uint64_t>(id) >> BlockBits);
+        const std::size_t run = (block * 0x9E3779B1u) >> BlockShift();
+        return ((run << BlockBits) | (static_cast<std::size_t>(id) & ((std::size_t{1} << BlockBits) - 1))) & Mask();
+    }
+    unsigned BlockShift() const { return 32 - (static_cast<unsigned>(std::countr_zero(entries_.size())) - BlockBits); }
     void Grow() {
         std::vector<Entry> old = std::move(entries_);
         entries_.assign(std::max<std::size_t>(1024, old.size() * 2), Entry{});
