@@ -19,11 +19,13 @@ public:
     void Insert(ObjectId id, Object* object) {
         if ((count_ + 1) * 2 > entries_.size())
             Grow();
-        std::size_t i = Home(id);
+        const std::size_t home = Home(id);
+        std::size_t i = home;
         while (entries_[i].id != 0 && entries_[i].id != id)
             i = (i + 1) & Mask();
         count_ += entries_[i].id == 0;
         entries_[i] = {id, object};
+        farthest_ = std::max(farthest_, (i - home) & Mask());
     }
     void Erase(ObjectId id) {
         if (entries_.empty())
@@ -35,8 +37,10 @@ public:
             hole = (hole + 1) & Mask();
         }
         // Backward shift: pull later entries of the run into the hole when that brings them no further from home,
-        // so that no look-up ever needs a marker for what was removed.
-        for (std::size_t next = (hole + 1) & Mask(); entries_[next].id != 0; next = (next + 1) & Mask()) {
+        // so that no look-up ever needs a marker for what was removed. Ids made together fill long runs, but no
+        // entry lies farther from home than the farthest placed, so the walk ends there.
+        for (std::size_t next = (hole + 1) & Mask(); entries_[next].id != 0 && ((next - hole) & Mask()) <= farthest_;
+             next = (next + 1) & Mask()) {
             const std::size_t home = Home(entries_[next].id);
             if (((next - home) & Mask()) >= ((next - hole) & Mask())) {
                 entries_[hole] = entries_[next];
@@ -83,6 +87,7 @@ private:
         std::vector<Entry> old = std::move(entries_);
         entries_.assign(std::max<std::size_t>(1024, old.size() * 2), Entry{});
         count_ = 0;
+        farthest_ = 0;
         for (const Entry& e : old)
             if (e.id != 0)
                 Insert(e.id, e.object);
@@ -90,6 +95,7 @@ private:
 
     std::vector<Entry> entries_;
     std::size_t count_ = 0;
+    std::size_t farthest_ = 0; // the most any entry was placed past its home
 };
 
 } // namespace Mirrowen::Engine
