@@ -58,6 +58,10 @@ void ExactProxy(const b2Fixture* f, const ShapePiece& piece, b2DistanceProxy& pr
 
 // Whether two fixtures overlap, each with its exact radius, where they stand now.
 bool Overlapping(const b2Fixture* f, const ShapePiece& pf, const b2Fixture* g, const ShapePiece& pg) {
+    // The tree hands out neighbours by their widened boxes; the fixtures' own boxes, which hold at least the exact
+    // radius, settle most misses before any distance is measured.
+    if (!b2TestOverlap(f->GetAABB(0), g->GetAABB(0)))
+        return false;
     b2DistanceInput in;
     ExactProxy(f, pf, in.proxyA);
     ExactProxy(g, pg, in.proxyB);
