@@ -164,6 +164,10 @@ bool MWSharing::TakeLock() {
         std::this_thread::sleep_for(std::chrono::milliseconds(15));
     try {
         FileInterfaceSandbox::Recover(*Unwrapped(Files()));
+    } catch (const FileInterface::JournalStepError& e) {
+        // A step of the last save's journal cannot be carried out now. Every file is whole, the old or the new,
+        // so the saves are read as they stand; the next save supersedes the journal.
+        Engine::LogError("{}; the saves are read as they stand", e.what());
     } catch (...) {
         database_->UnlockDatabaseFile();
         throw;

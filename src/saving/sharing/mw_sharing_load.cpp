@@ -333,6 +333,8 @@ bool MWSharing::SetAside(const std::string& path) {
         const std::string aside = path + DamagedExtension;
         if (files->FileExists(aside))
             files->DeleteFile(aside);
+        else if (files->DirectoryExists(aside))
+            files->DeleteDirectory(aside);
         files->ReplaceFile(path, aside);
         Engine::LogWarning("The damaged file {} is kept as {}", path, aside);
         return true;
@@ -353,8 +355,11 @@ void MWSharing::LoadGameState() {
             continue;
         const std::string path =
             (room->SharedRoom() ? ShareFolderDirectory() : myGameDirectory_) + "/" + name + RoomExtension;
-        if (!files->FileExists(path))
+        if (!files->FileExists(path)) {
+            if (files->DirectoryExists(path))
+                throw DamagedSaveFile(path, "A folder stands where the room's file should be");
             continue;
+        }
         // Opened first: a storage that fails here leaves the room as it stands.
         auto stream = files->OpenFileReadOnly(path);
         if (Engine::SceneObject* old = room->SaveHierarchy.Get()) {
