@@ -3,6 +3,7 @@
 #include <limits>
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 namespace Mirrowen::FileInterface {
 
@@ -96,6 +97,21 @@ void WriteAllLines(IFileInterface& files, const std::string& path, std::span<con
 
 std::unique_ptr<Stream> OpenOrCreateFile(IFileInterface& files, const std::string& path) {
     return files.FileExists(path) ? files.OpenFile(path) : files.CreateFile(path);
+}
+
+void EnsureFolder(IFileInterface& files, const std::string& path) {
+    if (files.DirectoryExists(path) && !files.FileExists(path))
+        return;
+    if (files.FileExists(path) && !files.DirectoryExists(path)) {
+        const std::string aside = path + ".bad";
+        spdlog::error("A file stands where the folder {} should be: it is kept as {}", path, aside);
+        if (files.FileExists(aside))
+            files.DeleteFile(aside);
+        files.ReplaceFile(path, aside);
+    } else if (files.DirectoryExists(path)) {
+        return; // a storage that cannot tell the two apart: taken as the folder
+    }
+    files.CreateDirectory(path);
 }
 
 } // namespace Mirrowen::FileInterface

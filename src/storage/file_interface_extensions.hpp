@@ -33,6 +33,10 @@ void WriteAllLines(IFileInterface& files, const std::string& path, std::span<con
 
 std::unique_ptr<Stream> OpenOrCreateFile(IFileInterface& files, const std::string& path);
 
+// Makes the folder when it is missing. A file that stands where it should be is damage: it is kept aside as
+// "<path>.bad", logged, and the folder made in its place.
+void EnsureFolder(IFileInterface& files, const std::string& path);
+
 // The name beside a target that WriteAllBytes writes first.
 std::string TemporaryPathFor(const std::string& path);
 

@@ -61,10 +61,11 @@ TEST_F(SaveManagerTest, TheFirstRunWritesBothFiles) {
     manager->HandleAwake();
     Frames();
     EXPECT_EQ(Read(Local()), "versioning\n"
-                             R"({"recievedGameUpdates":[],"lastAppId":"","gameName":"street","lastReset":0})");
+                             R"({"recievedGameUpdates":[)" +
+                                 std::to_string(Build) + R"(],"lastAppId":"","gameName":"street","lastReset":0})");
     EXPECT_EQ(Read(General()), "commonData\n"
                                R"({"lastReset":0,"showInFront":""})");
-    EXPECT_TRUE(manager->versioning.IsUpdateInstall()) << "no build has run yet";
+    EXPECT_FALSE(manager->versioning.IsUpdateInstall()) << "a first run is no update: this build is recorded";
 }
 
 TEST_F(SaveManagerTest, ReadingTheLocalFile) {

@@ -105,8 +105,7 @@ std::string MWSharing::ShareFolderDirectory() {
     if (shareFolderOf_.lock() == files)
         return shareFolder_;
     const std::string path = files->RootPath() + "/" + SharingVersionPrefix + SharingVersion;
-    if (!files->DirectoryExists(path))
-        files->CreateDirectory(path);
+    FileInterface::EnsureFolder(*files, path);
     shareFolder_ = path;
     shareFolderOf_ = files;
     MWSaveManager::SetShareFolderDirectory(path);
@@ -129,8 +128,7 @@ void MWSharing::SetupSharing() {
             return;
         }
         myGameDirectory_ = share + "/" + name;
-        if (!files->DirectoryExists(myGameDirectory_))
-            files->CreateDirectory(myGameDirectory_);
+        FileInterface::EnsureFolder(*files, myGameDirectory_);
         myGameSharableList_ = myGameDirectory_ + "/" + SharedListName;
         othersGameSharableList_ = myGameDirectory_ + "/" + ImportedListName;
         sharedContentPath_ = share + "/" + SharedObjectsFolder;
@@ -140,11 +138,9 @@ void MWSharing::SetupSharing() {
             std::make_unique<RuntimeAssetDatabase>(share + "/assetsData.assets", share + "/assetsData.lock",
                                                    [] { return Unwrapped(AppFileInterface::FileInterface()).get(); });
         database_->StoreReplaced.Add(&MWSharing::NoteStoreReplaced);
-        if (!files->DirectoryExists(sharedContentPath_))
-            files->CreateDirectory(sharedContentPath_);
+        FileInterface::EnsureFolder(*files, sharedContentPath_);
         restorePath_ = myGameDirectory_ + "/" + RestoreFolder;
-        if (!files->DirectoryExists(restorePath_))
-            files->CreateDirectory(restorePath_);
+        FileInterface::EnsureFolder(*files, restorePath_);
         setUp_ = true;
     } catch (const std::exception& e) {
         Engine::LogError("Sharing could not be set up: {}", e.what());
