@@ -117,6 +117,10 @@ int Play(const std::string& self, const std::string& scriptPath, Launch launch, 
     if (failure.empty() && game.restartAsked) {
         game.launch.things = Things(game);
         CloseGame(game);
+        if (const std::string damage = DamageSaves(game); !damage.empty()) {
+            std::cerr << damage << '\n';
+            return 1;
+        }
         temporary.path.clear(); // the next process takes the folder over
         StartAgain(ResumeArguments(self, scriptPath, game.launch, game.resumeLine));
         return 2;
