@@ -99,19 +99,42 @@ std::unique_ptr<Stream> OpenOrCreateFile(IFileInterface& files, const std::strin
     return files.FileExists(path) ? files.OpenFile(path) : files.CreateFile(path);
 }
 
+namespace {
+
+// Moves what stands at path to "<path>.bad", clearing the way for what should be there.
+void SetAside(IFileInterface& files, const std::string& path, const char* what) {
+    const std::string aside = path + ".bad";
+    spdlog::error("A {} stands where {} should be: it is kept as {}", what, path, aside);
+    if (files.FileExists(aside) && !files.DirectoryExists(aside))
+        files.DeleteFile(aside);
+    else if (files.DirectoryExists(aside))
+        files.DeleteDirectory(aside);
+    files.ReplaceFile(path, aside);
+}
+
+} // namespace
+
 void EnsureFolder(IFileInterface& files, const std::string& path) {
     if (files.DirectoryExists(path) && !files.FileExists(path))
         return;
-    if (files.FileExists(path) && !files.DirectoryExists(path)) {
-        const std::string aside = path + ".bad";
-        spdlog::error("A file stands where the folder {} should be: it is kept as {}", path, aside);
-        if (files.FileExists(aside))
-            files.DeleteFile(aside);
-        files.ReplaceFile(path, aside);
-    } else if (files.DirectoryExists(path)) {
-        return; // a storage that cannot tell the two apart: taken as the folder
+    // A file in place of the folder or of one above it is damage; a storage that cannot tell the two apart answers
+    // yes to both, and is taken to hold the folder.
+    const std::string& root = files.RootPath();
+    std::size_t from = path.starts_with(root + "/") ? root.size() + 1 : 0;
+    while (from <= path.size()) {
+        const std::size_t slash = std::min(path.find('/', from), path.size());
+        const std::string at = path.substr(0, slash);
+        if (!at.empty() && at != root && files.FileExists(at) && !files.DirectoryExists(at))
+            SetAside(files, at, "file");
+        from = slash + 1;
     }
-    files.CreateDirectory(path);
+    if (!files.DirectoryExists(path))
+        files.CreateDirectory(path);
+}
+
+void ClearWayForFile(IFileInterface& files, const std::string& path) {
+    if (files.DirectoryExists(path) && !files.FileExists(path))
+        SetAside(files, path, "folder");
 }
 
 } // namespace Mirrowen::FileInterface

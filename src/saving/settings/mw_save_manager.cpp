@@ -189,6 +189,12 @@ void MWSaveManager::Load() {
     readFrom_ = files;
     hasReadFrom_ = true;
     const std::string local = LocalPath(), general = GeneralPath();
+    try {
+        FileInterface::ClearWayForFile(*files, local);
+        FileInterface::ClearWayForFile(*files, general);
+    } catch (const FileInterface::StorageError& e) {
+        Engine::LogError("The settings' place could not be cleared: {}", e.what());
+    }
     if (files->FileExists(local)) {
         // A local file without its record (emptied or torn) is no sign of an update: saves stay.
         if (!ReadFile(*files, local, VersioningField) && versioning.IsUpdateInstall())

@@ -134,9 +134,11 @@ void MWSharing::SetupSharing() {
         sharedContentPath_ = share + "/" + SharedObjectsFolder;
         if (database_ && database_->IsLocked())
             database_->UnlockDatabaseFile();
-        database_ =
-            std::make_unique<RuntimeAssetDatabase>(share + "/assetsData.assets", share + "/assetsData.lock",
-                                                   [] { return Unwrapped(AppFileInterface::FileInterface()).get(); });
+        const std::string store = share + "/assetsData.assets", lock = share + "/assetsData.lock";
+        FileInterface::ClearWayForFile(*files, store);
+        FileInterface::ClearWayForFile(*files, lock);
+        database_ = std::make_unique<RuntimeAssetDatabase>(
+            store, lock, [] { return Unwrapped(AppFileInterface::FileInterface()).get(); });
         database_->StoreReplaced.Add(&MWSharing::NoteStoreReplaced);
         FileInterface::EnsureFolder(*files, sharedContentPath_);
         restorePath_ = myGameDirectory_ + "/" + RestoreFolder;
