@@ -193,6 +193,32 @@ TEST_F(SharingTest, DamagedFilesCostOnlyWhatTheyHeld) {
         damaged(folder, Damage::FileForFolder);
 }
 
+// A cup carried from the kitchen into the garden, whose file is then found damaged: the garden starts as made, and the
+// cup, which no room holds any more, goes back to the kitchen, once.
+TEST_F(SharingTest, AThingInADamagedRoomGoesBackToItsHomeRoom) {
+    Start("house");
+    Engine::SceneObject& cup = Find("Kitchen/Saved/Cup");
+    cup.GetTransform().SetParent(&Find("Garden/Saved").GetTransform(), false);
+    cup.GetTransform().SetLocalPosition({7, 0, 0});
+    Toy("Garden/Saved/Cup").colour = 5;
+    Toy("Kitchen/Saved/Plate").colour = 6;
+    Quit();
+    const fs::path garden = realRoot / "v5/house/Garden.roominfo";
+    fs::resize_file(garden, fs::file_size(garden) / 2);
+    AllowError("Garden.roominfo");
+
+    Start("house");
+    EXPECT_TRUE(fs::exists(realRoot / "v5/house/Garden.roominfo.bad"));
+    EXPECT_EQ(Holders("Cup"), 1);
+    ASSERT_NE(Object("Kitchen/Saved/Cup"), nullptr) << State();
+    EXPECT_EQ(Find("Kitchen/Saved/Cup").GetTransform().LocalPosition().x, 1) << "where the kitchen was made to hold it";
+    EXPECT_EQ(Toy("Kitchen/Saved/Plate").colour, 6) << "the kitchen keeps what the child did";
+    Quit();
+    Start("house");
+    EXPECT_EQ(Holders("Cup"), 1) << "and it is saved there";
+    EXPECT_NE(Object("Kitchen/Saved/Cup"), nullptr);
+}
+
 // Plays rounds of one game: each start must show what the last round saved, then the child paints and it saves.
 // Answers the rounds that found something else.
 int PlayRounds(SharingTest& t, const std::string& game, int firstId, int rounds, const std::function<void(int)>& paint,
