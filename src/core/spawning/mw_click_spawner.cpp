@@ -56,8 +56,7 @@ void MWClickSpawner::WhenStarted() {
         if (child)
             child->Owner().SetActive(false);
     if (Fill(placeBackSocket)) {
-        placeBackSocket->draggableIgnoreInterogations +=
-            decltype(placeBackSocket->draggableIgnoreInterogations)::Of<&MWClickSpawner::ShouldIgnore>(this);
+        placeBackSocket->draggableIgnoreInterogations.Add<&MWClickSpawner::ShouldIgnore>(this);
         placeBackSocket->OnReceivedObject.Add<&MWClickSpawner::OnPlacedBack>(this);
     }
 }

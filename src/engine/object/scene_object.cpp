@@ -87,7 +87,7 @@ void SceneObject::UpdateActive(bool parentActive) {
             if (!c->created_) {
                 c->created_ = true;
                 if (b)
-                    Guarded(b, "WhenCreated", [&] { b->WhenCreated(); });
+                    b->RunCreation();
             }
             if (b && b->enabled_ && !b->live_ && b->owner_->activeInHierarchy_ && !b->IsDestroyPending()) {
                 b->live_ = true;
@@ -139,7 +139,7 @@ void SceneObject::Attach(Component* c, const TypeInfo&) {
     auto* b = ComponentAs<Behaviour>(c);
     c->created_ = true;
     if (b)
-        Guarded(b, "WhenCreated", [&] { b->WhenCreated(); });
+        b->RunCreation();
     if (b && b->enabled_ && activeInHierarchy_ && !b->IsDestroyPending() && !b->live_) {
         b->live_ = true;
         World::Current().Track(*b);

@@ -17,7 +17,6 @@
 namespace Mirrowen::Extensions {
 
 namespace {
-using SocketVeto = Core::ObjectInterogation<Ref<MWSocket>>;
 } // namespace
 
 void MWEClothItem::ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
@@ -76,13 +75,13 @@ void MWEClothItem::WhenCreated() {
         spriteRenderer = sprites->MainSprite();
     if (!spriteRenderer)
         Engine::LogError("Sprites.mainSprite not found on {}!", Owner().Name());
-    draggableObject->socketIgnoreInterogations += SocketVeto::Of<&MWEClothItem::HasStackOnIt>(this);
+    draggableObject->socketIgnoreInterogations.Add<&MWEClothItem::HasStackOnIt>(this);
 }
 
 void MWEClothItem::WhenDestroyed() {
     MWInteractive::WhenDestroyed();
     if (draggableObject)
-        draggableObject->socketIgnoreInterogations -= SocketVeto::Of<&MWEClothItem::HasStackOnIt>(this);
+        draggableObject->socketIgnoreInterogations.Remove<&MWEClothItem::HasStackOnIt>(this);
     for (const Ref<MWSocket>& s : watchedSockets)
         if (s)
             s->OnRemovedObject.Remove<&MWEClothItem::RemovedFromSocket>(this);

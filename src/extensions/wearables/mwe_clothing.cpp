@@ -22,7 +22,6 @@ namespace Mirrowen::Extensions {
 
 namespace {
 
-using SocketVeto = Core::ObjectInterogation<Ref<MWSocket>>;
 constexpr const char* OutfitTag = "Default\\CharOutfit";
 
 } // namespace
@@ -71,8 +70,8 @@ void MWEClothing::WhenCreated() {
     PlaceSupportCollider();
     WidenFoldedCollider();
     if (draggableObject) {
-        draggableObject->socketIgnoreInterogations += SocketVeto::Of<&MWEClothing::DoesNotFit>(this);
-        draggableObject->socketIgnoreInterogations += SocketVeto::Of<&MWEClothing::OverBadCharacter>(this);
+        draggableObject->socketIgnoreInterogations.Add<&MWEClothing::DoesNotFit>(this);
+        draggableObject->socketIgnoreInterogations.Add<&MWEClothing::OverBadCharacter>(this);
         if (const Ref<Core::MWSprites> sprites = draggableObject->Sprites())
             for (const Ref<SpriteRenderer>& r : sprites->Renderers())
                 if (r && r->Owner().ActiveInHierarchy() && r->sortingOrder >= 0)
@@ -84,8 +83,8 @@ void MWEClothing::WhenDestroyed() {
     MWEClothItem::WhenDestroyed();
     Listen(nullptr, false);
     if (draggableObject) {
-        draggableObject->socketIgnoreInterogations -= SocketVeto::Of<&MWEClothing::OverBadCharacter>(this);
-        draggableObject->socketIgnoreInterogations -= SocketVeto::Of<&MWEClothing::DoesNotFit>(this);
+        draggableObject->socketIgnoreInterogations.Remove<&MWEClothing::OverBadCharacter>(this);
+        draggableObject->socketIgnoreInterogations.Remove<&MWEClothing::DoesNotFit>(this);
     }
 }
 

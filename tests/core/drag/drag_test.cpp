@@ -212,7 +212,7 @@ TEST_F(Drag, AThrownThingStaysInsideTheHouseAndOneInTheAirIsPutDownForASave) {
     // Not held and in no room yet, as in the frame it was let go: the save's drop puts it where it would land.
     MWDraggableObject& b = Toy("B", {1, 3});
     ASSERT_EQ(b.GetTransform().Parent(), nullptr);
-    MWSharingHooks::onBeforeSave.Raise();
+    MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     ASSERT_NE(b.GetTransform().Parent(), nullptr);
     EXPECT_EQ(b.GetTransform().Parent()->Owner().Name(), "Floor");
 }
@@ -228,7 +228,7 @@ TEST_F(Drag, AThingOnItsWayIntoASocketIsSavedSeatedAndTouchable) {
     ASSERT_FALSE(bear.Touchable()) << "still gliding to its place, which keeps it out of reach";
     ASSERT_EQ(received, 0);
 
-    MWSharingHooks::onBeforeSave.Raise();
+    MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     EXPECT_TRUE(bear.Touchable()) << "a save keeps what it finds, and nothing would turn the collider on after a load";
     const Vec2 seated = bear.WorldPosition();
     EXPECT_NEAR(seated.x, -3, 1e-3f);

@@ -342,7 +342,7 @@ TEST_F(Feeding, ASaveWhileCookingKeepsTheFoodTouchable) {
     bread.CookFood(false);
     Ref<Engine::Collider2D> collider = bread.DraggableObject()->Physics()->DraggableCollider();
     ASSERT_FALSE(collider->Enabled());
-    Core::MWSharingHooks::onBeforeSave();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     EXPECT_TRUE(collider->Enabled());
 }
 
