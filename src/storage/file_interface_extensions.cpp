@@ -115,10 +115,10 @@ void SetAside(IFileInterface& files, const std::string& path, const char* what) 
 } // namespace
 
 void EnsureFolder(IFileInterface& files, const std::string& path) {
-    if (files.DirectoryExists(path) && !files.FileExists(path))
+    if (files.DirectoryExists(path))
         return;
-    // A file in place of the folder or of one above it is damage; a storage that cannot tell the two apart answers
-    // yes to both, and is taken to hold the folder.
+    // A file in place of the folder or of one above it is damage. A file is what exists and is no folder: the
+    // service's test of existence answers for both.
     const std::string& root = files.RootPath();
     std::size_t from = path.starts_with(root + "/") ? root.size() + 1 : 0;
     while (from <= path.size()) {
@@ -133,7 +133,7 @@ void EnsureFolder(IFileInterface& files, const std::string& path) {
 }
 
 void ClearWayForFile(IFileInterface& files, const std::string& path) {
-    if (files.DirectoryExists(path) && !files.FileExists(path))
+    if (files.DirectoryExists(path))
         SetAside(files, path, "folder");
 }
 

@@ -101,9 +101,9 @@ private:
     bool readOnly_;
 };
 
-// A storage that cannot tell a file from a folder answers yes to both; only a clear answer counts.
+// A folder is a folder; a file is what exists and is no folder (the service's test of existence answers for both).
 bool IsFolderOnly(IFileInterface& files, const std::string& path) {
-    return files.DirectoryExists(path) && !files.FileExists(path);
+    return files.DirectoryExists(path);
 }
 bool IsFileOnly(IFileInterface& files, const std::string& path) {
     return files.FileExists(path) && !files.DirectoryExists(path);
@@ -480,10 +480,13 @@ void FileInterfaceSandbox::Finish() {
     for (const auto& path : fileOrder_) {
         if (files_.at(path).copy.empty())
             continue;
-        // A rename onto a folder cannot be carried out: the save fails before anything is published, and the
-        // load sets the folder aside as it does a damaged file.
-        if (IsFolderOnly(*wrapped_, path))
-            throw StorageError(fmt::format("A folder stands where the file {} should be", path));
+        // A rename onto a folder cannot be carried out: that one file is left out, so that it holds back no other,
+        // and the next load sets the folder aside.
+        if (IsFolderOnly(*wrapped_, path)) {
+            spdlog::error("A folder stands where the file {} should be: it is not saved while the folder is there",
+                          path);
+            continue;
+        }
         journal.pending.push_back(path);
     }
     if (wrapped_->FileExists(journalPath_)) {

@@ -299,14 +299,15 @@ TEST_F(SandboxTest, AStepThatCannotBeCarriedOutHoldsBackNoOther) {
     EXPECT_EQ(Snapshot(root), expected) << "a journal that cannot be finished never stops saving";
 }
 
-// A folder where the save would put a file fails the save before anything is published: the old save stays whole.
-TEST_F(SandboxTest, AFolderWhereAFileGoesFailsTheSaveBeforeItCommits) {
+// A folder where the save would put a file holds back that file alone: the others commit, the folder stays.
+TEST_F(SandboxTest, AFolderWhereAFileGoesHoldsBackOnlyThatFile) {
     SaveScenario::SeedOld(root);
     fs::create_directories(At("Garden/Garden/pond.roominfo"));
-    FolderState old = SaveScenario::Old();
-    old["Garden/"] = old["Garden/Garden/"] = old["Garden/Garden/pond.roominfo/"] = "";
-    EXPECT_THROW(SaveScenario::Save(local, staging), StorageError);
-    EXPECT_EQ(Snapshot(root), old);
+    SaveScenario::Save(local, staging);
+    FolderState expected = SaveScenario::New();
+    expected.erase("Garden/Garden/pond.roominfo");
+    expected["Garden/Garden/pond.roominfo/"] = "";
+    EXPECT_EQ(Snapshot(root), expected);
 }
 
 TEST_F(SandboxTest, LocalStreamsReportShortWrites) {

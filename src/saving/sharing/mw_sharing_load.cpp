@@ -408,13 +408,27 @@ void MWSharing::LoadGameState() {
             continue;
         const std::string path =
             (room->SharedRoom() ? ShareFolderDirectory() : myGameDirectory_) + "/" + name + RoomExtension;
+        // A folder in the file's place (which the service's test of existence does not tell from a file) is damage:
+        // it is set aside, and the room, not yet touched, stays as it was made.
+        const auto folderInPlace = [&] {
+            Engine::LogError("A folder stands where the room's file {} should be", path);
+            SetAside(path);
+        };
         if (!files->FileExists(path)) {
             if (files->DirectoryExists(path))
-                throw DamagedSaveFile(path, "A folder stands where the room's file should be");
+                folderInPlace();
             continue;
         }
         // Opened first: a storage that fails here leaves the room as it stands.
-        auto stream = files->OpenFileReadOnly(path);
+        std::unique_ptr<FileInterface::Stream> stream;
+        try {
+            stream = files->OpenFileReadOnly(path);
+        } catch (const StorageError&) {
+            if (!files->DirectoryExists(path))
+                throw;
+            folderInPlace();
+            continue;
+        }
         if (Engine::SceneObject* old = room->SaveHierarchy.Get()) {
             authoredControllers_.Note(*old);
             if (homecoming_)
