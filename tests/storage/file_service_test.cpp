@@ -281,6 +281,27 @@ TEST_F(FileServiceTest, FailureAtEachCallLeavesOldOrNew) {
     }
 }
 
+// A journal line without the service's prefix, or with a path the service would refuse, is damage: the journal is
+// set aside unapplied and the save over the service goes on, instead of every recovery failing from then on.
+TEST_F(FileServiceTest, AJournalThatTheServiceCannotTakeIsSetAside) {
+    const std::vector<std::string> planted = {"commit\ndelete /kitchen.roominfo\n",
+                                              "commit\npending " + root + "/victim\n", "commit\nrmdir Root/../root\n",
+                                              "commit\ndelete Root//kitchen.roominfo\n"};
+    for (const std::string& lines : planted) {
+        SCOPED_TRACE(lines);
+        SaveScenario::SeedOld(root);
+        const std::string journal = "mirrowen save journal 1\n" + lines + "end\n";
+        WriteLocal(fs::path(root) / "save.journal", journal);
+        auto connection = Connect();
+        ASSERT_TRUE(connection);
+        SaveScenario::Save(connection->FileInterface(), staging);
+        FolderState expected = SaveScenario::New();
+        expected["save.journal.bad"] = journal;
+        EXPECT_EQ(Snapshot(root), expected);
+        connection->Dispose();
+    }
+}
+
 // The root is listed by every request, not by the first alone, and a folder test is not fooled by a file of the
 // share folder's name.
 TEST_F(FileServiceTest, TheRootListsEveryTimeAndAFileIsNoFolder) {

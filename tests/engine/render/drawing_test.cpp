@@ -13,6 +13,7 @@
 #include "engine/render/sprite_atlas.hpp"
 #include "engine/render/sprite_mask.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "testing/scratch_folder.hpp"
 #include "testing/world_test.hpp"
 
 namespace Mirrowen::Engine {
@@ -368,7 +369,8 @@ TEST_F(Drawing, BoundsFollowTheTransformAndVisibilityTheCamera) {
 
 TEST_F(Drawing, AShotWritesAPng) {
     Square("A", Green, {0, 0, 0});
-    const std::string path = ::testing::TempDir() + "shot.png";
+    const Mirrowen::Testing::ScratchFolder scratch("mw-shot");
+    const std::string path = (scratch / "shot.png").string();
     ASSERT_TRUE(TakeShot(world, path, 64, 32));
     auto* t = Texture::Create(1, 1);
     ASSERT_TRUE(t->LoadFile(path));
