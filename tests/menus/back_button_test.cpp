@@ -112,5 +112,19 @@ TEST_F(BackKey, AnObjectThatGoesOnTheKeyIsDestroyedAndLeavesTheChain) {
     EXPECT_EQ(BackButtonHandler::Handler().Count(), before - 1);
 }
 
+TEST_F(BackKey, ADestroyedHandlerIsPassedOverAndTheNextOneTakesTheKey) {
+    camera->GoToRoom("Kitchen", 0.5f, 0);
+    auto& below = Make("Below").Add<PopupHandlerDouble>();
+    auto& above = Make("Above").Add<PopupHandlerDouble>();
+    Frames(1);
+    const std::size_t before = BackButtonHandler::Handler().Count();
+    Engine::DestroyImmediate(above.Owner());
+    EXPECT_EQ(BackButtonHandler::Handler().Count(), before - 1);
+    Press();
+    EXPECT_EQ(below.presses, 1) << "the destroyed one, added later, is skipped";
+    Press();
+    EXPECT_EQ(Room(), "Hall");
+}
+
 } // namespace
 } // namespace Mirrowen::Menus::Testing
