@@ -3,8 +3,8 @@
 #include "core/objects/sharing_hooks.hpp"
 #include "engine/animation/animator.hpp"
 #include "locations/house/house_fixture.hpp"
-#include "locations/house/mwc_home_socket_placement.hpp"
-#include "locations/house/mwc_home_tap_reactions.hpp"
+#include "locations/house/socket_placement.hpp"
+#include "locations/house/tap_reactions.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {

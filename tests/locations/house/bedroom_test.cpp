@@ -5,8 +5,8 @@
 #include "core/sockets/mw_socket.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
 #include "house_fixture.hpp"
-#include "locations/house/bedroom_props.hpp"
-#include "locations/house/wall_safe.hpp"
+#include "locations/house/bedroom/bedroom_props.hpp"
+#include "locations/house/bedroom/wall_safe.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {

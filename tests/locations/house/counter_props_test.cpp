@@ -16,7 +16,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/stacking/mwe_stackable.hpp"
 #include "house_fixture.hpp"
-#include "locations/house/counter_props.hpp"
+#include "locations/house/kitchen/counter_props.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {

@@ -9,8 +9,8 @@
 #include "extensions/characters/mwe_character_controller.hpp"
 #include "extensions/stacking/mwe_stackable.hpp"
 #include "locations/house/house_fixture.hpp"
-#include "locations/house/mwc_home_socket_placement.hpp"
-#include "locations/house/mwc_home_switches.hpp"
+#include "locations/house/socket_placement.hpp"
+#include "locations/house/switches.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {

@@ -8,8 +8,8 @@
 #include "extensions/garden/mwe_seed_hole.hpp"
 #include "extensions/garden/mwe_watering_can.hpp"
 #include "locations/house/house_fixture.hpp"
-#include "locations/house/mwc_home_socket_placement.hpp"
-#include "locations/house/mwc_home_socket_reactions.hpp"
+#include "locations/house/socket_placement.hpp"
+#include "locations/house/socket_reactions.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {

@@ -6,10 +6,10 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "locations/house/house_fixture.hpp"
-#include "locations/house/mwc_home_on_click_particle.hpp"
-#include "locations/house/mwc_home_on_receive_object.hpp"
-#include "locations/house/mwc_home_setup.hpp"
-#include "locations/house/mwc_home_switches.hpp"
+#include "locations/house/girls_room/popping_particles.hpp"
+#include "locations/house/switched_by_socket.hpp"
+#include "locations/house/spawn_setup.hpp"
+#include "locations/house/switches.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {
