@@ -12,14 +12,6 @@ void MWCHomeBed::WhenStarted() {
     socket->OnDiscardObject.Add<&MWCHomeBed::HandleRemovedObject>(this);
 }
 
-void MWCHomeBed::WhenDestroyed() {
-    if (!socket)
-        return;
-    socket->OnReceivedObject.Remove<&MWCHomeBed::HandleReceivedObject>(this);
-    socket->OnRemovedObject.Remove<&MWCHomeBed::HandleRemovedObject>(this);
-    socket->OnDiscardObject.Remove<&MWCHomeBed::HandleRemovedObject>(this);
-}
-
 MW_COMPONENT(MWCHomeBed, Core::MWBehaviour, blanket);
 
 } // namespace Mirrowen::Locations

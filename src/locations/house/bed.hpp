@@ -14,7 +14,6 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWCHomeBed);

@@ -55,6 +55,8 @@ public:
 
 protected:
     void WhenStarted() override;
+    void WhenSaved() override;
+    void WhenSaving() override;
 
 private:
     void HandleDown(Ref<MWBehaviour> sender, Vec2 position);

@@ -13,13 +13,11 @@ void MWCHomeSetMenu::WhenStarted() {
     if (!roomName.empty())
         if (Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get())
             cameras->onRoomChanged.Add<&MWCHomeSetMenu::OnRoomChanged>(this);
-    Core::MWSharingHooks::onAfterLoad.Add<&MWCHomeSetMenu::HandleAfterLoad>(this);
 }
 
-void MWCHomeSetMenu::WhenDestroyed() {
-    if (Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get())
-        cameras->onRoomChanged.Remove<&MWCHomeSetMenu::OnRoomChanged>(this);
-    Core::MWSharingHooks::onAfterLoad.Remove<&MWCHomeSetMenu::HandleAfterLoad>(this);
+void MWCHomeSetMenu::WhenLoaded() {
+    if (HasStarted())
+        HandleAfterLoad();
 }
 
 void MWCHomeSetMenu::SetButton(bool value) {

@@ -33,7 +33,7 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
+    void WhenLoaded() override;
 
 private:
     MW_REFLECTED(MWCHomeSetMenu);

@@ -32,15 +32,12 @@ void MWCHomeDetectSocketPositions::WhenStarted() {
     if (!Fill(socket))
         return;
     socket->OnReceivedObject.Add<&MWCHomeDetectSocketPositions::HandleReceivedObject>(this);
-    Core::MWSharingHooks::onAfterLoad.Remove<&MWCHomeDetectSocketPositions::MyInit>(this);
-    Core::MWSharingHooks::onAfterLoad.Add<&MWCHomeDetectSocketPositions::MyInit>(this);
     MyInit();
 }
 
-void MWCHomeDetectSocketPositions::WhenDestroyed() {
-    if (socket)
-        socket->OnReceivedObject.Remove<&MWCHomeDetectSocketPositions::HandleReceivedObject>(this);
-    Core::MWSharingHooks::onAfterLoad.Remove<&MWCHomeDetectSocketPositions::MyInit>(this);
+void MWCHomeDetectSocketPositions::WhenLoaded() {
+    if (HasStarted() && socket)
+        MyInit();
 }
 
 void MWCHomeDetectSocketPositions::MyInit() {
@@ -102,13 +99,6 @@ void MWCHomeSlideReceived::WhenStarted() {
         socket->OnReceivedObject.Add<&MWCHomeSlideReceived::Socket_OnReceivedObject>(this);
 }
 
-void MWCHomeSlideReceived::WhenDestroyed() {
-    if (socket)
-        socket->OnReceivedObject.Remove<&MWCHomeSlideReceived::Socket_OnReceivedObject>(this);
-    Core::MWSharingHooks::onBeforeSave.Remove<&MWCHomeSlideReceived::BeforeSave>(this);
-    Core::MWSharingHooks::onBeforeLoad.Remove<&MWCHomeSlideReceived::BeforeSave>(this);
-}
-
 void MWCHomeSlideReceived::Socket_OnReceivedObject(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
     if (!draggable || !destination)
         return;
@@ -118,10 +108,6 @@ void MWCHomeSlideReceived::Socket_OnReceivedObject(Ref<MWBehaviour>, Ref<MWDragg
 
 Engine::Routine MWCHomeSlideReceived::Slide(Ref<MWDraggableObject> received, Vec2 start, Vec2 end) {
     // A save or a load while things glide would keep them with their colliders off: both finish the glides first.
-    if (gliding.empty()) {
-        Core::MWSharingHooks::onBeforeSave.Add<&MWCHomeSlideReceived::BeforeSave>(this);
-        Core::MWSharingHooks::onBeforeLoad.Add<&MWCHomeSlideReceived::BeforeSave>(this);
-    }
     gliding.push_back(received);
     received->SetColliders(false);
     for (float t = 0; t < 1; t += speed) {
@@ -135,10 +121,6 @@ Engine::Routine MWCHomeSlideReceived::Slide(Ref<MWDraggableObject> received, Vec
         received->SetColliders(true);
     }
     std::erase(gliding, received);
-    if (gliding.empty()) {
-        Core::MWSharingHooks::onBeforeSave.Remove<&MWCHomeSlideReceived::BeforeSave>(this);
-        Core::MWSharingHooks::onBeforeLoad.Remove<&MWCHomeSlideReceived::BeforeSave>(this);
-    }
 }
 
 void MWCHomeSlideReceived::BeforeSave() {
@@ -150,8 +132,16 @@ void MWCHomeSlideReceived::BeforeSave() {
             d->SetWorldPosition({end.x, end.y});
         }
     gliding.clear();
-    Core::MWSharingHooks::onBeforeSave.Remove<&MWCHomeSlideReceived::BeforeSave>(this);
-    Core::MWSharingHooks::onBeforeLoad.Remove<&MWCHomeSlideReceived::BeforeSave>(this);
+}
+
+void MWCHomeSlideReceived::WhenSaving() {
+    if (!gliding.empty())
+        BeforeSave();
+}
+
+void MWCHomeSlideReceived::WhenLoading() {
+    if (!gliding.empty())
+        BeforeSave();
 }
 
 MW_COMPONENT(MWCHomeSlideReceived, MWBehaviour, destination, speed);
@@ -168,7 +158,6 @@ void MWCHomeCommonSocket::WhenStarted() {
 void MWCHomeCommonSocket::WhenDestroyed() {
     if (!socket)
         return;
-    socket->OnReceivedObject.Remove<&MWCHomeCommonSocket::Socket_OnReceivedObject>(this);
     std::erase(sockets, socket);
 }
 
@@ -207,16 +196,11 @@ void MWCHomeOnSitAnimation::WhenStarted() {
     socket->OnReceivedObject.Add<&MWCHomeOnSitAnimation::HandleReceivedObject>(this);
     socket->OnRemovedObject.Add<&MWCHomeOnSitAnimation::HandleRemovedObject>(this);
     socket->OnDiscardObject.Add<&MWCHomeOnSitAnimation::HandleRemovedObject>(this);
-    Core::MWSharingHooks::onBeforeSave.Add<&MWCHomeOnSitAnimation::HandleBeforeSave>(this);
 }
 
-void MWCHomeOnSitAnimation::WhenDestroyed() {
-    if (socket) {
-        socket->OnReceivedObject.Remove<&MWCHomeOnSitAnimation::HandleReceivedObject>(this);
-        socket->OnRemovedObject.Remove<&MWCHomeOnSitAnimation::HandleRemovedObject>(this);
-        socket->OnDiscardObject.Remove<&MWCHomeOnSitAnimation::HandleRemovedObject>(this);
-    }
-    Core::MWSharingHooks::onBeforeSave.Remove<&MWCHomeOnSitAnimation::HandleBeforeSave>(this);
+void MWCHomeOnSitAnimation::WhenSaving() {
+    if (HasStarted() && socket)
+        HandleBeforeSave();
 }
 
 void MWCHomeOnSitAnimation::Sit() {
@@ -254,14 +238,6 @@ void MWCHomeFlipWateringCan::WhenStarted() {
     me->OnDraggableEnterOverMe.Add<&MWCHomeFlipWateringCan::Me_OnDraggableEnterOverMe>(this);
     me->OnDraggableExitOverMe.Add<&MWCHomeFlipWateringCan::Me_OnDraggableExitOverMe>(this);
     me->draggableIgnoreInterogations.Add<&MWCHomeFlipWateringCan::Ignores>(this);
-}
-
-void MWCHomeFlipWateringCan::WhenDestroyed() {
-    if (!me)
-        return;
-    me->OnDraggableEnterOverMe.Remove<&MWCHomeFlipWateringCan::Me_OnDraggableEnterOverMe>(this);
-    me->OnDraggableExitOverMe.Remove<&MWCHomeFlipWateringCan::Me_OnDraggableExitOverMe>(this);
-    me->draggableIgnoreInterogations.Remove<&MWCHomeFlipWateringCan::Ignores>(this);
 }
 
 bool MWCHomeFlipWateringCan::Ignores(Ref<MWDraggableObject> draggable, Vec2) {

@@ -39,7 +39,7 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
+    void WhenLoaded() override;
 
 private:
     MW_REFLECTED(MWCHomeDetectSocketPositions);
@@ -56,7 +56,8 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
+    void WhenSaving() override;
+    void WhenLoading() override;
 
 private:
     MW_REFLECTED(MWCHomeSlideReceived);
@@ -97,7 +98,7 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
+    void WhenSaving() override;
 
 private:
     MW_REFLECTED(MWCHomeOnSitAnimation);
@@ -121,7 +122,6 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWCHomeFlipWateringCan);

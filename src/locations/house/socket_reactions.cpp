@@ -35,11 +35,6 @@ void MWCHomeDoorCheck::WhenStarted() {
         Listen<&MWCHomeDoorCheck::ReceivedObject, &MWCHomeDoorCheck::RemovedObject>(*socket, this, true);
 }
 
-void MWCHomeDoorCheck::WhenDestroyed() {
-    if (socket)
-        Listen<&MWCHomeDoorCheck::ReceivedObject, &MWCHomeDoorCheck::RemovedObject>(*socket, this, false);
-}
-
 bool MWCHomeDoorCheck::IsLarger(MWDraggableObject& draggable) const {
     const Core::Rectangle r = Core::MWUtilities::CalculateBoundsFromRenderers(draggable, nullptr);
     return r.height > limit.y || r.width > limit.x;
@@ -88,15 +83,6 @@ void MWCHomeBasket::WhenStarted() {
     socket->OnReceivedObject.Add<&MWCHomeBasket::Socket_OnReceivedObject>(this);
 }
 
-void MWCHomeBasket::WhenDestroyed() {
-    MWInteractive::WhenDestroyed();
-    Core::MWSharingHooks::onBeforeSave.Remove<&MWCHomeBasket::EnableCollider>(this);
-    if (!socket)
-        return;
-    socket->OnBeforeReceivedObject.Remove<&MWCHomeBasket::Socket_OnBeforeReceivedObject>(this);
-    socket->OnReceivedObject.Remove<&MWCHomeBasket::Socket_OnReceivedObject>(this);
-}
-
 void MWCHomeBasket::Socket_OnBeforeReceivedObject(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
     Ref<Core::MWPhysics> physics = draggable ? draggable->Physics() : nullptr;
     if (Ref<Engine::Rigidbody2D> body = physics ? physics->Rigidbody2D() : nullptr)
@@ -104,27 +90,22 @@ void MWCHomeBasket::Socket_OnBeforeReceivedObject(Ref<MWBehaviour>, Ref<MWDragga
 }
 
 void MWCHomeBasket::Socket_OnReceivedObject(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
-    if (colliderr)
-        colliderr->SetEnabled(false);
+    aside = Engine::Hold(colliderr);
     socket->DiscardAll();
     Ref<Core::MWPhysics> physics = draggable ? draggable->Physics() : nullptr;
     if (Ref<Engine::Rigidbody2D> body = physics ? physics->Rigidbody2D() : nullptr)
         body->SetGravityScale(gravityScale);
-    // A save during the catch must not find the collider stepped aside.
-    Core::MWSharingHooks::onBeforeSave.Remove<&MWCHomeBasket::EnableCollider>(this);
-    Core::MWSharingHooks::onBeforeSave.Add<&MWCHomeBasket::EnableCollider>(this);
-    Engine::Invoke(*this, "EnableCollider", colliderEnableDelay);
+    Engine::After(*this, colliderEnableDelay, &MWCHomeBasket::EnableCollider);
 }
 
 void MWCHomeBasket::EnableCollider() {
+    aside.Release();
     if (colliderr)
         colliderr->SetEnabled(true);
-    Core::MWSharingHooks::onBeforeSave.Remove<&MWCHomeBasket::EnableCollider>(this);
 }
 
 MW_REGISTER(MWCHomeBasket, Core::MWInteractive) {
     MW_FIELDS(MWCHomeBasket, colliderEnableDelay, colliderr)
-    type.Operation<&MWCHomeBasket::EnableCollider>("EnableCollider");
 }
 
 // --- A small thing to one side.
@@ -181,13 +162,6 @@ void MWCHomeOnReceiveEffect::WhenStarted() {
         socket->OnBeforeReceivedObject.Add<&MWCHomeOnReceiveEffect::Socket_OnReceivedObject>(this);
 }
 
-void MWCHomeOnReceiveEffect::WhenDestroyed() {
-    if (!socket)
-        return;
-    socket->OnReceivedObject.Remove<&MWCHomeOnReceiveEffect::Socket_OnReceivedObject>(this);
-    socket->OnBeforeReceivedObject.Remove<&MWCHomeOnReceiveEffect::Socket_OnReceivedObject>(this);
-}
-
 void MWCHomeOnReceiveEffect::Socket_OnReceivedObject(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
     if (!draggable)
         return;
@@ -228,19 +202,17 @@ void MWCHomePsToReceived::WhenStarted() {
     socket->OnReceivedObject.Add<&MWCHomePsToReceived::Spawners_OnReceivedObject>(this);
     socket->OnRemovedObject.Add<&MWCHomePsToReceived::Spawners_OnRemovedObject>(this);
     socket->OnDiscardObject.Add<&MWCHomePsToReceived::Spawners_OnRemovedObject>(this);
-    Core::MWSharingHooks::onBeforeSave.Add<&MWCHomePsToReceived::BeforeSave>(this);
-    Core::MWSharingHooks::onAfterSave.Add<&MWCHomePsToReceived::AfterSave>(this);
     subscribed = true;
 }
 
-void MWCHomePsToReceived::WhenDestroyed() {
-    if (!subscribed || !socket)
-        return;
-    socket->OnReceivedObject.Remove<&MWCHomePsToReceived::Spawners_OnReceivedObject>(this);
-    socket->OnRemovedObject.Remove<&MWCHomePsToReceived::Spawners_OnRemovedObject>(this);
-    socket->OnDiscardObject.Remove<&MWCHomePsToReceived::Spawners_OnRemovedObject>(this);
-    Core::MWSharingHooks::onBeforeSave.Remove<&MWCHomePsToReceived::BeforeSave>(this);
-    Core::MWSharingHooks::onAfterSave.Remove<&MWCHomePsToReceived::AfterSave>(this);
+void MWCHomePsToReceived::WhenSaved() {
+    if (subscribed)
+        AfterSave();
+}
+
+void MWCHomePsToReceived::WhenSaving() {
+    if (subscribed)
+        BeforeSave();
 }
 
 void MWCHomePsToReceived::Spawners_OnReceivedObject(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
@@ -268,11 +240,6 @@ void MWCHomePsToReceived::AfterSave() {
 void MWCHomeDestroySocket::WhenStarted() {
     if (Fill(mySocket))
         mySocket->OnReceivedObject.Add<&MWCHomeDestroySocket::MySocket_OnReceivedObject>(this);
-}
-
-void MWCHomeDestroySocket::WhenDestroyed() {
-    if (mySocket)
-        mySocket->OnReceivedObject.Remove<&MWCHomeDestroySocket::MySocket_OnReceivedObject>(this);
 }
 
 void MWCHomeDestroySocket::MySocket_OnReceivedObject(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {

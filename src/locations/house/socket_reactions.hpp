@@ -9,6 +9,7 @@
 
 #include "core/clicking/mw_interactive.hpp"
 #include "core/sockets/mw_socket.hpp"
+#include "engine/physics/hold.hpp"
 
 namespace Mirrowen::Extensions {
 class MWEInstantiateParticleSystem;
@@ -31,7 +32,6 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWCHomeDoorCheck);
@@ -50,7 +50,6 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWCHomeBasket);
@@ -59,6 +58,7 @@ private:
 
     Ref<MWSocket> socket;
     float gravityScale = 1; // of the thing being caught, before the socket placed it
+    Engine::Held aside;     // the collider, stepped aside for a catch
 };
 
 class MWCHomeReceivedSmallobject : public MWBehaviour {
@@ -88,7 +88,6 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWCHomeOnReceiveEffect);
@@ -109,7 +108,8 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
+    void WhenSaved() override;
+    void WhenSaving() override;
 
 private:
     MW_REFLECTED(MWCHomePsToReceived);
@@ -124,7 +124,6 @@ private:
 class MWCHomeDestroySocket : public MWBehaviour {
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWCHomeDestroySocket);

@@ -1,14 +1,13 @@
 #include "locations/house/sound_switch.hpp"
 
-#include "core/sound/mw_sound_manager.hpp"
+#include "core/sound/sounds.hpp"
 #include "engine/reflect/register.hpp"
 
 namespace Mirrowen::Locations {
 
 void MWCHomeSoundController::WhenStarted() {
-    Core::MWSoundManager* manager = Core::MWSoundManager::Instance.Get();
-    if (sound && manager) {
-        soundController = manager->AllocForCustomUse(sound, true, false, nullptr);
+    if (sound) {
+        soundController = Core::BorrowSound(*this, sound, {.keep = true});
         if (soundController) {
             soundController->SetLoop(loopSound);
             if (is3D) {
@@ -23,11 +22,6 @@ void MWCHomeSoundController::WhenStarted() {
             clickable->OnPointerDown.Add<&MWCHomeSoundController::Clickable_OnPointerDown>(this);
     }
     HandleSound(isPlaying);
-}
-
-void MWCHomeSoundController::WhenDestroyed() {
-    if (clickable)
-        clickable->OnPointerDown.Remove<&MWCHomeSoundController::Clickable_OnPointerDown>(this);
 }
 
 void MWCHomeSoundController::HandleSound(bool playSound) {

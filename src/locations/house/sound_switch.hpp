@@ -26,7 +26,6 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWCHomeSoundController);

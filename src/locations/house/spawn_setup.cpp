@@ -2,7 +2,7 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/physics/mw_physics.hpp"
-#include "core/sound/mw_sound_manager.hpp"
+#include "core/sound/sounds.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/math/random.hpp"
 #include "engine/physics/collider_2d.hpp"
@@ -11,10 +11,9 @@
 namespace Mirrowen::Locations {
 
 void MWCHomeBackgroundSound::WhenStarted() {
-    Core::MWSoundManager* manager = Core::MWSoundManager::Instance.Get();
-    if (!manager || !sound)
+    if (!sound)
         return;
-    soundController = manager->AllocForCustomUse(sound, true, is3D, target.Get());
+    soundController = Core::BorrowSound(*this, sound, {.keep = true, .at = is3D ? target.Get() : nullptr});
     if (!soundController)
         return;
     soundController->SetVolume(volume);
@@ -77,18 +76,6 @@ void MWCHomeOnSpawnRotation::WhenStarted() {
         resetterSocket->OnReceivedObject.Add<&MWCHomeOnSpawnRotation::ResetterSocket_OnReceivedObject>(this);
         resetterSocket->OnRemovedObject.Add<&MWCHomeOnSpawnRotation::ResetterSocket_OnRemovedObject>(this);
         resetterSocket->OnDiscardObject.Add<&MWCHomeOnSpawnRotation::ResetterSocket_OnRemovedObject>(this);
-    }
-}
-
-void MWCHomeOnSpawnRotation::WhenDestroyed() {
-    if (mySpawner)
-        mySpawner->OnDraggableSpawned.Remove<&MWCHomeOnSpawnRotation::MySpawner_OnDraggableSpawned>(this);
-    if (resetterCliclable)
-        resetterCliclable->OnPointerDown.Remove<&MWCHomeOnSpawnRotation::Resetter_OnPointerDown>(this);
-    if (resetterSocket) {
-        resetterSocket->OnReceivedObject.Remove<&MWCHomeOnSpawnRotation::ResetterSocket_OnReceivedObject>(this);
-        resetterSocket->OnRemovedObject.Remove<&MWCHomeOnSpawnRotation::ResetterSocket_OnRemovedObject>(this);
-        resetterSocket->OnDiscardObject.Remove<&MWCHomeOnSpawnRotation::ResetterSocket_OnRemovedObject>(this);
     }
 }
 

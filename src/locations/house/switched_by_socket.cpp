@@ -38,14 +38,6 @@ void MWCHomeOnReceiveObject::MyInit() {
                         ColorPs(draggable, system.Get(), true);
 }
 
-void MWCHomeOnReceiveObject::WhenDestroyed() {
-    if (!socket)
-        return;
-    socket->OnReceivedObject.Remove<&MWCHomeOnReceiveObject::HandleOnReceivedObject>(this);
-    socket->OnRemovedObject.Remove<&MWCHomeOnReceiveObject::HandeRemovedObject>(this);
-    socket->OnDiscardObject.Remove<&MWCHomeOnReceiveObject::HandeRemovedObject>(this);
-}
-
 void MWCHomeOnReceiveObject::SetItems(bool value, Ref<Core::MWDraggableObject> draggable) {
     if (soundController && !disableFirstReceive)
         soundController->HandleSound(value);

@@ -34,7 +34,6 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWCHomeOnReceiveObject);

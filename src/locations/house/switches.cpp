@@ -4,7 +4,7 @@
 
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/objects/mw_draggable_object.hpp"
-#include "core/sound/mw_sound_manager.hpp"
+#include "core/sound/sounds.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
@@ -21,9 +21,8 @@ void MWCHomeOnClickObject::WhenStarted() {
     if (soundController)
         soundController->HandleSound(soundController->isPlaying);
     Ref<Engine::AudioSource> source = Get<Engine::AudioSource>();
-    Core::MWSoundManager* manager = Core::MWSoundManager::Instance.Get();
-    if (source && source->Clip() && manager) {
-        aud = manager->AllocForCustomUse(source->Clip(), true, true, &GetTransform());
+    if (source && source->Clip()) {
+        aud = Core::BorrowSound(*this, source->Clip(), {.keep = true, .at = this});
         if (aud)
             aud->SetLoop(true);
     }
@@ -120,12 +119,6 @@ void MWCHomeClickActiveStack::WhenStarted() {
     for (const Ref<MWDraggableObject>& d : stackables)
         if (d)
             d->OnPointerDown.Add<&MWCHomeClickActiveStack::Item_OnPointerDown>(this);
-}
-
-void MWCHomeClickActiveStack::WhenDestroyed() {
-    for (const Ref<MWDraggableObject>& d : stackables)
-        if (d)
-            d->OnPointerDown.Remove<&MWCHomeClickActiveStack::Item_OnPointerDown>(this);
 }
 
 void MWCHomeClickActiveStack::Item_OnPointerDown(Ref<MWBehaviour> sender, Vec2) {

@@ -80,7 +80,6 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWCHomeClickActiveStack);

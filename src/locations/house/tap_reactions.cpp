@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/clicking/mw_clickable_object.hpp"
-#include "core/sound/mw_sound_manager.hpp"
+#include "core/sound/sounds.hpp"
 #include "engine/math/random.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/reflect/register.hpp"
@@ -25,24 +25,16 @@ void MWCHomeOnClickAnim::WhenStarted() {
         if (anim)
             anim->Play(currentStateName);
         disabled = true;
-        Engine::Invoke(*this, "Enable", disableTime);
+        Engine::After(*this, disableTime, &MWCHomeOnClickAnim::Enable);
     }
-}
-
-void MWCHomeOnClickAnim::WhenDestroyed() {
-    if (clickable)
-        clickable->OnPointerDown.Remove<&MWCHomeOnClickAnim::HandlePointerDown>(this);
 }
 
 void MWCHomeOnClickAnim::InitSounds() {
     sounds.assign(audios.size(), nullptr);
-    Core::MWSoundManager* manager = Core::MWSoundManager::Instance.Get();
-    if (!manager)
-        return;
     for (std::size_t i = 0; i < audios.size(); ++i) {
         if (!audios[i])
             continue;
-        Ref<Core::MWAudioController> c = manager->AllocForCustomUse(audios[i], true, false, nullptr);
+        Ref<Core::MWAudioController> c = Core::BorrowSound(*this, audios[i], {.keep = true});
         if (!c)
             continue;
         c->SetParent(&GetTransform());
@@ -57,7 +49,7 @@ void MWCHomeOnClickAnim::HandlePointerDown(Ref<MWBehaviour>, Vec2) {
     if (disabled || animStateNames.empty())
         return;
     disabled = true;
-    Engine::Invoke(*this, "Enable", disableTime);
+    Engine::After(*this, disableTime, &MWCHomeOnClickAnim::Enable);
     if (currentState < 0 || currentState >= static_cast<int>(animStateNames.size()))
         currentState = 0;
     const std::string& name = animStateNames[static_cast<std::size_t>(currentState)];
@@ -93,7 +85,6 @@ void MWCHomeOnClickAnim::SetBoxCollider() {
 
 MW_REGISTER(MWCHomeOnClickAnim, MWBehaviour) {
     MW_FIELDS(MWCHomeOnClickAnim, animStateNames, audios, currentState, disableTime, currentStateName)
-    type.Operation<&MWCHomeOnClickAnim::Enable>("Enable");
     type.Operation<&MWCHomeOnClickAnim::SetBoxCollider>("SetBoxCollider");
 }
 
@@ -132,11 +123,6 @@ void MWCHomeOnClickSprite::WhenStarted() {
         clickable->OnPointerDown.Add<&MWCHomeOnClickSprite::HandlePointerDown>(this);
     if (currentSprite >= 0 && currentSprite < static_cast<int>(sprites.size()))
         spriteRenderer->SetSprite(sprites[static_cast<std::size_t>(currentSprite)]);
-}
-
-void MWCHomeOnClickSprite::WhenDestroyed() {
-    if (clickable)
-        clickable->OnPointerDown.Remove<&MWCHomeOnClickSprite::HandlePointerDown>(this);
 }
 
 void MWCHomeOnClickSprite::HandlePointerDown(Ref<MWBehaviour>, Vec2) {
@@ -189,11 +175,6 @@ void MWCHomeOnClickSockets::WhenStarted() {
         clickable->OnPointerDown.Add<&MWCHomeOnClickSockets::HandlePointerDown>(this);
 }
 
-void MWCHomeOnClickSockets::WhenDestroyed() {
-    if (clickable)
-        clickable->OnPointerDown.Remove<&MWCHomeOnClickSockets::HandlePointerDown>(this);
-}
-
 void MWCHomeOnClickSockets::HandlePointerDown(Ref<MWBehaviour>, Vec2) {
     if (onClickSetDelays.empty())
         return;
@@ -217,7 +198,6 @@ MW_COMPONENT(MWCHomeOnClickSockets, MWBehaviour, sockets, onClickSetDelays, disa
 // --- The next sound by tap.
 
 void MWCHomeClickSound::OnPointerDown(Ref<MWBehaviour>, Vec2) {
-    Core::MWSoundManager* manager = Core::MWSoundManager::Instance.Get();
     if (sounds.empty())
         return;
     const int n = static_cast<int>(sounds.size());
@@ -228,8 +208,7 @@ void MWCHomeClickSound::OnPointerDown(Ref<MWBehaviour>, Vec2) {
         pick = clickCount >= 0 && clickCount < n ? clickCount : 0;
         clickCount = pick + 1 >= n ? 0 : pick + 1;
     }
-    if (manager)
-        manager->Play(sounds[static_cast<std::size_t>(pick)], 1, 0, false, false, nullptr, false, false, 1);
+    Core::PlayOnce(*this, sounds[static_cast<std::size_t>(pick)]);
 }
 
 MW_ENUM(MWCHomeClickSound::Style, sequence, random);
@@ -238,7 +217,6 @@ MW_COMPONENT(MWCHomeClickSound, Core::MWInteractive, sounds, sequence, clickCoun
 MW_REGISTER(MWCHomeClickableParticleSystem, Core::MWInteractive) {
     type.Fields<&MWCHomeClickableParticleSystem::psInstantiater, &MWCHomeClickableParticleSystem::onCooldown>(
         "psInstantiater", "onCooldown");
-    type.Operation<&MWCHomeClickableParticleSystem::ResetCooldown>("ResetCooldown");
 }
 
 void MWCHomeClickableParticleSystem::WhenStarted() {
@@ -251,7 +229,7 @@ void MWCHomeClickableParticleSystem::OnPointerDown(Ref<MWBehaviour>, Vec2) {
     if (!clickable || !psInstantiater || !clickable->pointerDownSound || onCooldown)
         return;
     onCooldown = true;
-    Engine::Invoke(*this, "ResetCooldown", clickable->pointerDownSound->Length());
+    Engine::After(*this, clickable->pointerDownSound->Length(), &MWCHomeClickableParticleSystem::ResetCooldown);
     if (const Ref<Engine::ParticleSystem> ps = psInstantiater->ParticleSystem())
         ps->Play();
 }

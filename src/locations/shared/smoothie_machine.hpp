@@ -45,6 +45,7 @@ public:
 
 protected:
     void WhenStarted() override;
+    void WhenSaving() override;
     void WhenDestroyed() override;
 
 private:

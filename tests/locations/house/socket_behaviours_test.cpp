@@ -5,6 +5,7 @@
 
 #include "core/objects/sharing_hooks.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "engine/physics/hold.hpp"
 #include "extensions/garden/mwe_seed_hole.hpp"
 #include "extensions/garden/mwe_watering_can.hpp"
 #include "locations/house/house_fixture.hpp"
@@ -114,7 +115,13 @@ TEST_F(HouseTest, ABasketLetsItsCatchFallInAndADoorStaysOpenForBigThings) {
     Component<Core::MWSocket>("Basket").Receive(Thing("Ball9433"), true, true);
     EXPECT_FALSE(Component<Engine::BoxCollider2D>("Basket/Rim").Enabled()) << "aside for the catch";
     Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
-    EXPECT_TRUE(Component<Engine::BoxCollider2D>("Basket/Rim").Enabled()) << "a save never finds it aside";
+    {
+        const Engine::HoldsSuspended writing;
+        EXPECT_TRUE(Component<Engine::BoxCollider2D>("Basket/Rim").Enabled()) << "a save never finds it aside";
+    }
+    EXPECT_FALSE(Component<Engine::BoxCollider2D>("Basket/Rim").Enabled()) << "and it is aside again after";
+    RunFor(0.2f);
+    EXPECT_TRUE(Component<Engine::BoxCollider2D>("Basket/Rim").Enabled()) << "back after its delay";
 
     // The balls' pictures are bigger than the limit: the door is off while either is inside.
     auto& door = Component<Engine::BoxCollider2D>("Door");

@@ -27,7 +27,11 @@ void WMCBearMinigame::WhenStarted() {
         clickable->OnPointerDown.Add<&WMCBearMinigame::HandleTap>(this);
     if (closeButton)
         closeButton->OnPointerUp.Add<&WMCBearMinigame::HandleClose>(this);
-    Core::MWSharingHooks::onAfterLoad.Add<&WMCBearMinigame::ReleaseRoom>(this);
+}
+
+void WMCBearMinigame::WhenLoaded() {
+    if (HasStarted())
+        ReleaseRoom();
 }
 
 void WMCBearMinigame::WhenDestroyed() {

@@ -45,6 +45,7 @@ public:
 
 protected:
     void WhenStarted() override;
+    void WhenLoaded() override;
     void WhenDestroyed() override;
 
 private:

@@ -22,12 +22,7 @@ void MWCHomeShower::WhenStarted() {
     }
     switcher->OnPointerDown.Add<&MWCHomeShower::HandleToggle>(this);
     place->OnReceivedObject.Add<&MWCHomeShower::HandleArrival>(this);
-    Engine::InvokeRepeating(*this, "CheckShampoo", checkInterval, checkInterval);
-}
-
-void MWCHomeShower::WhenDestroyed() {
-    StopAllRoutines();
-    Engine::CancelInvoke(*this);
+    Engine::Every(*this, checkInterval, &MWCHomeShower::CheckShampoo);
 }
 
 void MWCHomeShower::HandleToggle(Ref<MWBehaviour>, Engine::Vec2) {
@@ -98,7 +93,6 @@ void MWCHomeShower::RemoveMakeup(MWECharacterController& doll) {
 
 MW_REGISTER(MWCHomeShower, MWBehaviour) {
     MW_FIELDS(MWCHomeShower, place, switcher, removeDuration, isTurnedOn);
-    type.Operation<&MWCHomeShower::CheckShampoo>("CheckShampoo");
 }
 
 } // namespace Mirrowen::Locations

@@ -34,7 +34,6 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     void HandleToggle(Ref<MWBehaviour> sender, Engine::Vec2 position);

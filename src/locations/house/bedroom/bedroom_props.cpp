@@ -4,7 +4,7 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
+#include "core/sound/sounds.hpp"
 #include "engine/math/random.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/reflect/register.hpp"
@@ -72,8 +72,8 @@ void MWCHomePainting::HandleTap(Ref<MWBehaviour>, Vec2) {
 // --- The crib toy.
 
 void MWCHomeCribToy::WhenStarted() {
-    if (sound && Core::MWSoundManager::Instance)
-        if ((ac = Core::MWSoundManager::Instance->AllocForCustomUse(sound, true, true, &GetTransform())))
+    if (sound)
+        if ((ac = Core::BorrowSound(*this, sound, {.keep = true, .at = this})))
             ac->SetLoop(true);
     anim = Get<Extensions::MWEObjectAnimation>();
     if (auto clickable = Get<Core::MWClickableObject>())
@@ -101,8 +101,8 @@ void MWCHomeCribToy::HandleTap(Ref<MWBehaviour>, Vec2) {
 void MWCHomeSpriteAnimation::WhenStarted() {
     MWInteractive::WhenStarted();
     spriteAnimation = Get<Extensions::MWESpriteAnimation>();
-    if (sound && Core::MWSoundManager::Instance)
-        if ((ac = Core::MWSoundManager::Instance->AllocForCustomUse(sound, true, is3D, &GetTransform()))) {
+    if (sound)
+        if ((ac = Core::BorrowSound(*this, sound, {.keep = true, .at = is3D ? this : nullptr}))) {
             ac->SetLoop(loop);
             ac->SetVolume(volume);
         }
@@ -128,8 +128,8 @@ void MWCHomeSpriteAnimation::StartSound() {
         return;
     ac->Play(delay);
     if (spriteAnimation && !spriteAnimation->loop)
-        Engine::Invoke(*this, "EndSound",
-                       spriteAnimation->frameSpeed * static_cast<float>(spriteAnimation->sprites.size()));
+        Engine::After(*this, spriteAnimation->frameSpeed * static_cast<float>(spriteAnimation->sprites.size()),
+                      &MWCHomeSpriteAnimation::EndSound);
 }
 
 void MWCHomeSpriteAnimation::EndSound() {
@@ -142,21 +142,20 @@ void MWCHomeSpriteAnimation::EndSound() {
 void MWCHomeOnClickAudios::WhenStarted() {
     --currentSound;
     sounds.assign(audios.size(), {});
-    if (Core::MWSoundManager::Instance)
-        for (std::size_t i = 0; i < audios.size(); ++i) {
-            if (!audios[i])
-                continue;
-            auto c = Core::MWSoundManager::Instance->AllocForCustomUse(audios[i], true, false, nullptr);
-            if (!c)
-                continue;
-            c->SetParent(&GetTransform());
-            c->SetLockZToCamera(true);
-            c->SetLoop(loop);
-            c->SetIs3D(true);
-            c->SetDistance(minDistance);
-            c->SetMaxDistance(maxDistance);
-            sounds[i] = c;
-        }
+    for (std::size_t i = 0; i < audios.size(); ++i) {
+        if (!audios[i])
+            continue;
+        auto c = Core::BorrowSound(*this, audios[i], {.keep = true});
+        if (!c)
+            continue;
+        c->SetParent(&GetTransform());
+        c->SetLockZToCamera(true);
+        c->SetLoop(loop);
+        c->SetIs3D(true);
+        c->SetDistance(minDistance);
+        c->SetMaxDistance(maxDistance);
+        sounds[i] = c;
+    }
     if (auto clickable = Get<Core::MWClickableObject>())
         clickable->OnPointerDown.Add<&MWCHomeOnClickAudios::HandleTap>(this);
     if (playOnStart)
@@ -188,11 +187,6 @@ void MWCHomeReceiveThat::WhenStarted() {
         socket->draggableIgnoreInterogations.Add<&MWCHomeReceiveThat::Ignore>(this);
 }
 
-void MWCHomeReceiveThat::WhenDestroyed() {
-    if (socket)
-        socket->draggableIgnoreInterogations.Remove<&MWCHomeReceiveThat::Ignore>(this);
-}
-
 bool MWCHomeReceiveThat::Ignore(Ref<Core::MWDraggableObject> draggable, Vec2) {
     auto doll = draggable ? draggable->Get<MWECharacterController>() : Ref<MWECharacterController>();
     return !doll || doll->bodyType != characterType;
@@ -203,7 +197,6 @@ MW_COMPONENT(MWCHomePainting, MWBehaviour, frames, index, isStatic);
 MW_COMPONENT(MWCHomeCribToy, MWBehaviour, sound, isRunning);
 MW_REGISTER(MWCHomeSpriteAnimation, Core::MWInteractive) {
     MW_FIELDS(MWCHomeSpriteAnimation, sound, volume, is3D, loop, delay);
-    type.Operation<&MWCHomeSpriteAnimation::EndSound>("EndSound");
 }
 MW_COMPONENT(MWCHomeOnClickAudios, MWBehaviour, audios, currentSound, loop, playOnStart, minDistance, maxDistance, ps);
 MW_COMPONENT(MWCHomeReceiveThat, MWBehaviour, characterType);

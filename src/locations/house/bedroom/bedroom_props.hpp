@@ -129,7 +129,6 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     bool Ignore(Ref<Core::MWDraggableObject> draggable, Vec2 position);

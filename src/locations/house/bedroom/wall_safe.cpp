@@ -1,7 +1,7 @@
 #include "locations/house/bedroom/wall_safe.hpp"
 
 #include "core/clicking/mw_clickable_object.hpp"
-#include "core/sound/mw_sound_manager.hpp"
+#include "core/sound/sounds.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sorting_group.hpp"
@@ -35,8 +35,7 @@ void MWCHomeSafe::WhenStarted() {
 }
 
 void MWCHomeSafe::Beep() {
-    if (beepSound && Core::MWSoundManager::Instance)
-        Core::MWSoundManager::Instance->Play(beepSound, 1, 0, false, false, nullptr);
+    Core::PlayOnce(*this, beepSound);
 }
 
 void MWCHomeSafe::HandlePortraitUp(Ref<MWBehaviour>, Engine::Vec2) {

@@ -6,7 +6,7 @@
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/objects/mw_identifier.hpp"
-#include "core/sound/mw_sound_manager.hpp"
+#include "core/sound/sounds.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/particles/particle.hpp"
 #include "engine/reflect/register.hpp"
@@ -15,12 +15,6 @@ namespace Mirrowen::Locations {
 
 void MWCHomeOnClickParticle::WhenStarted() {
     ps = GetInChildren<Engine::ParticleSystem>();
-}
-
-void MWCHomeOnClickParticle::WhenDestroyed() {
-    if (isEnabled)
-        if (Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get())
-            cameras->onPointerDown.Remove<&MWCHomeOnClickParticle::HandlePointerDown>(this);
 }
 
 void MWCHomeOnClickParticle::EnableListener(float delay) {
@@ -104,15 +98,11 @@ MW_REGISTER(MWCHomeOnClickParticle, Core::MWBehaviour) {
 }
 
 void MWCHomeDestroyParticle::DestroyMe(float delay) {
-    Core::MWSoundManager* manager = Core::MWSoundManager::Instance.Get();
-    if (sound && manager) {
-        Ref<Core::MWAudioController> c = manager->Play(sound, 1, 0, false, true, &GetTransform(), false, false, 1);
-        if (c) {
-            // It outlives the burst under the nearest clickable above it.
-            if (Ref<Core::MWClickableObject> clickable = GetInParent<Core::MWClickableObject>())
-                Core::MWUtilities::SetParent(*c, clickable.Get());
-            c->SetLockZToCamera(true);
-        }
+    if (Ref<Core::MWAudioController> c = Core::PlayOnce(*this, sound, {.at = this})) {
+        // It outlives the burst under the nearest clickable above it.
+        if (Ref<Core::MWClickableObject> clickable = GetInParent<Core::MWClickableObject>())
+            Core::MWUtilities::SetParent(*c, clickable.Get());
+        c->SetLockZToCamera(true);
     }
     Engine::StartRoutine(*this, Destroy(delay));
 }

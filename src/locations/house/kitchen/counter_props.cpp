@@ -18,19 +18,12 @@
 
 namespace Mirrowen::Locations {
 
-
 // --- To the nearest plate.
 
 void MWCHomeAddToPlate::WhenStarted() {
     MWInteractive::WhenStarted();
     if (Fill(me))
         me->OnReceivedObject.Add<&MWCHomeAddToPlate::Me_OnReceivedObject>(this);
-}
-
-void MWCHomeAddToPlate::WhenDestroyed() {
-    MWInteractive::WhenDestroyed();
-    if (me)
-        me->OnReceivedObject.Remove<&MWCHomeAddToPlate::Me_OnReceivedObject>(this);
 }
 
 void MWCHomeAddToPlate::Me_OnReceivedObject(Ref<MWBehaviour>, Ref<MWDraggableObject> object) {
@@ -72,13 +65,6 @@ void MWCHomeCoffeeMaker::WhenStarted() {
         return;
     coffeePotsocket->OnReceivedObject.Add<&MWCHomeCoffeeMaker::HandleOnReceivedObject>(this);
     coffeePotsocket->OnRemovedObject.Add<&MWCHomeCoffeeMaker::HandleOnRemovedObject>(this);
-}
-
-void MWCHomeCoffeeMaker::WhenDestroyed() {
-    if (!coffeePotsocket)
-        return;
-    coffeePotsocket->OnReceivedObject.Remove<&MWCHomeCoffeeMaker::HandleOnReceivedObject>(this);
-    coffeePotsocket->OnRemovedObject.Remove<&MWCHomeCoffeeMaker::HandleOnRemovedObject>(this);
 }
 
 void MWCHomeCoffeeMaker::HandleOnReceivedObject(Ref<MWBehaviour>, Ref<MWDraggableObject>) {
@@ -158,16 +144,6 @@ void MWCHomeSpawnedStackable::WhenStarted() {
                             HoldUntilPickedUp(object);
 }
 
-void MWCHomeSpawnedStackable::WhenDestroyed() {
-    for (auto& s : spawners)
-        if (s)
-            s->OnDraggableSpawned.Remove<&MWCHomeSpawnedStackable::Item_OnDraggableSpawned>(this);
-    for (auto& object : draggables)
-        if (object)
-            object->OnPointerDown.Remove<&MWCHomeSpawnedStackable::Draggable_OnPointerDown>(this);
-    draggables.clear();
-}
-
 void MWCHomeSpawnedStackable::Item_OnDraggableSpawned(Ref<MWBehaviour>, Ref<MWDraggableObject> object) {
     if (object && object->Get<Extensions::MWEStackable>())
         HoldUntilPickedUp(object);
@@ -210,14 +186,6 @@ Engine::Routine MWEHomeFruitBowlSocket::PlaceFruitsInBowl() {
     if (sock && sock->GetTransform().ChildCount() > 0)
         for (auto& fruit : Owner().GetAllInChildren<MWDraggableObject>(true))
             HandleReceive(this, fruit);
-}
-
-void MWEHomeFruitBowlSocket::WhenDestroyed() {
-    if (!sock)
-        return;
-    sock->draggableIgnoreInterogations.Remove<&MWEHomeFruitBowlSocket::ShouldBeIgnored>(this);
-    sock->OnReceivedObject.Remove<&MWEHomeFruitBowlSocket::HandleReceive>(this);
-    sock->OnRemovedObject.Remove<&MWEHomeFruitBowlSocket::HandleRemove>(this);
 }
 
 bool MWEHomeFruitBowlSocket::GetFruitPairFromRGameObject(const MWDraggableObject& draggable,

@@ -35,7 +35,6 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     void Me_OnReceivedObject(Ref<MWBehaviour> sender, Ref<MWDraggableObject> object);
@@ -50,7 +49,6 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     void HandleOnReceivedObject(Ref<MWBehaviour> sender, Ref<MWDraggableObject> object);
@@ -87,7 +85,6 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     void Item_OnDraggableSpawned(Ref<MWBehaviour> sender, Ref<MWDraggableObject> object);
@@ -113,7 +110,6 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     void HandleReceive(Ref<MWBehaviour> sender, Ref<MWDraggableObject> object);

@@ -42,14 +42,6 @@ void MWCHomeOvenWhistle::WhenStarted() {
                 MySocket_OnReceivedObject({}, d);
 }
 
-void MWCHomeOvenWhistle::WhenDestroyed() {
-    if (!subscribed || !mySocket)
-        return;
-    mySocket->OnReceivedObject.Remove<&MWCHomeOvenWhistle::MySocket_OnReceivedObject>(this);
-    mySocket->OnRemovedObject.Remove<&MWCHomeOvenWhistle::MySocket_OnRemovedObject>(this);
-    mySocket->OnDiscardObject.Remove<&MWCHomeOvenWhistle::MySocket_OnRemovedObject>(this);
-}
-
 void MWCHomeOvenWhistle::MySocket_OnReceivedObject(Ref<Core::MWBehaviour>, Ref<Core::MWDraggableObject> draggable) {
     if (!draggable)
         return;

@@ -17,8 +17,6 @@ void MWCHomeOven::WhenStarted() {
     if (socket)
         Listen(*socket, true);
     psInst = GetInChildren<Extensions::MWEInstantiateParticleSystem>(true);
-    Core::MWSharingHooks::onBeforeSave.Add<&MWCHomeOven::BeforeSave>(this);
-    Core::MWSharingHooks::onAfterSave.Add<&MWCHomeOven::AfterSave>(this);
     // What stands on the place from the start (as authored, or as a restored room left it) is taken up as though
     // just put there; a place left on steams again at once, as it did when it was saved.
     if (auto object = OnPlace()) {
@@ -28,10 +26,14 @@ void MWCHomeOven::WhenStarted() {
     }
 }
 
-void MWCHomeOven::WhenDestroyed() {
-    Core::MWSharingHooks::onBeforeSave.Remove<&MWCHomeOven::BeforeSave>(this);
-    Core::MWSharingHooks::onAfterSave.Remove<&MWCHomeOven::AfterSave>(this);
-    MWInteractive::WhenDestroyed();
+void MWCHomeOven::WhenSaved() {
+    if (HasStarted())
+        AfterSave();
+}
+
+void MWCHomeOven::WhenSaving() {
+    if (HasStarted())
+        BeforeSave();
 }
 
 void MWCHomeOven::Listen(Core::MWSocket& s, bool on) {

@@ -36,7 +36,8 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
+    void WhenSaved() override;
+    void WhenSaving() override;
     void OnPointerDown(Ref<MWBehaviour> sender, Vec2 position) override;
 
 private:

@@ -5,7 +5,7 @@
 #include "core/objects/mw_identifier.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
+#include "core/sound/sounds.hpp"
 #include "engine/log/log.hpp"
 #include "engine/machine/state_machine.hpp"
 #include "engine/reflect/register.hpp"
@@ -17,9 +17,9 @@ namespace Mirrowen::Locations {
 
 namespace {
 Ref<Core::MWAudioController> Controller(MWBehaviour& host, const Ref<Engine::AudioClip>& clip, bool loop) {
-    if (!clip || !Core::MWSoundManager::Instance)
+    if (!clip)
         return {};
-    auto c = Core::MWSoundManager::Instance->AllocForCustomUse(clip, true, true, &host.GetTransform());
+    auto c = Core::BorrowSound(host, clip, {.keep = true, .at = &host});
     if (c)
         c->SetLoop(loop);
     return c;

@@ -7,7 +7,7 @@
 #include "core/objects/mw_sprites.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
+#include "core/sound/sounds.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -22,9 +22,9 @@ bool IsTeapot(const MWDraggableObject& d) {
     return d.Owner().Name().find("teapot") != std::string::npos;
 }
 Ref<Core::MWAudioController> StoveController(MWBehaviour& host, const Ref<Engine::AudioClip>& clip, bool loop) {
-    if (!clip || !Core::MWSoundManager::Instance)
+    if (!clip)
         return {};
-    auto c = Core::MWSoundManager::Instance->AllocForCustomUse(clip, true, true, &host.GetTransform());
+    auto c = Core::BorrowSound(host, clip, {.keep = true, .at = &host});
     if (c)
         c->SetLoop(loop);
     return c;
@@ -89,8 +89,8 @@ void MWCHomeStove::SetState(bool on) {
 void MWCHomeStove::Switch(bool on, bool click) {
     if (onState)
         onState->SetActive(on);
-    if (on && click && turnOnSound && Core::MWSoundManager::Instance)
-        Core::MWSoundManager::Instance->Play(turnOnSound, 1, 0, false, true, &GetTransform());
+    if (on && click)
+        Core::PlayOnce(*this, turnOnSound, {.at = this});
     Teapots(false);
     StopAllRoutines();
     if (on) {
@@ -195,11 +195,9 @@ void MWCHomeMachineLight::OnPointerDown(Ref<MWBehaviour> sender, Vec2 position) 
             wrong = bottle->scale >= 1;
     if (spriteRenderer)
         spriteRenderer->SetSprite(wrong ? buttons.wrong : buttons.right);
-    if (const Ref<Engine::AudioClip>& clip = wrong ? sounds.wrong : sounds.right;
-        clip && Core::MWSoundManager::Instance)
-        Core::MWSoundManager::Instance->Play(clip, 1);
+    Core::PlayOnce(*this, wrong ? sounds.wrong : sounds.right);
     isBlocked = true;
-    Engine::Invoke(*this, "HideLight", lightLifetime);
+    Engine::After(*this, lightLifetime, &MWCHomeMachineLight::HideLight);
 }
 
 void MWCHomeMachineLight::HideLight() {
@@ -215,7 +213,6 @@ MW_STRUCT(MWCHomeMachineLight::Buttons, right, wrong);
 MW_STRUCT(MWCHomeMachineLight::Sounds, right, wrong);
 MW_REGISTER(MWCHomeMachineLight, Core::MWInteractive) {
     MW_FIELDS(MWCHomeMachineLight, spriteRenderer, checkSocket, lightLifetime, buttons, sounds, isBlocked);
-    type.Operation<&MWCHomeMachineLight::HideLight>("HideLight");
 }
 
 } // namespace Mirrowen::Locations

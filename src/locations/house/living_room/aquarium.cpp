@@ -96,7 +96,7 @@ void MWCHomeAquarium::OnPointerDown(Ref<MWBehaviour>, Vec2) {
         return;
     boost = true;
     // Each tap schedules its own end; a later tap does not put off the earlier one.
-    Engine::Invoke(*this, "StopBoost", boostDuration);
+    Engine::After(*this, boostDuration, &MWCHomeAquarium::StopBoost);
 }
 
 void MWCHomeAquarium::StopBoost() {
@@ -107,13 +107,11 @@ void MWCHomeAquarium::StopBoost() {
 MW_REGISTER(MWCHomeAquarium, Core::MWInteractive) {
     MW_FIELDS(MWCHomeAquarium, aquarium, fishes, activeFishCount, speedMin, speedMax, boostEnabled, boostMin, boostMax,
               boostDuration)
-    type.Operation<&MWCHomeAquarium::StopBoost>("StopBoost");
 }
 
 // --- A fish a finger can lift.
 
 void MWCHomeFish::WhenCreated() {
-    MWInteractive::WhenCreated();
     if (aquariumSocket)
         aquarium = aquariumSocket->Get<Engine::BoxCollider2D>();
     FillInteractiveObject(draggable);

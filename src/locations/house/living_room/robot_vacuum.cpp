@@ -1,6 +1,6 @@
 #include "locations/house/living_room/robot_vacuum.hpp"
 
-#include "core/sound/mw_sound_manager.hpp"
+#include "core/sound/sounds.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/reflect/register.hpp"
 
@@ -10,17 +10,11 @@ void MWCHomeRoombaRobot::WhenStarted() {
     Fill(sortingGroup);
     if (Fill(clickable))
         clickable->OnPointerDown.Add<&MWCHomeRoombaRobot::HandleOnPointerDown>(this);
-    Core::MWSoundManager* manager = Core::MWSoundManager::Instance.Get();
-    if (workingSound && manager) {
-        audioController = manager->AllocForCustomUse(workingSound, true, true, &GetTransform());
+    if (workingSound) {
+        audioController = Core::BorrowSound(*this, workingSound, {.keep = true, .at = this});
         if (audioController)
             audioController->SetLoop(true);
     }
-}
-
-void MWCHomeRoombaRobot::WhenDestroyed() {
-    if (clickable)
-        clickable->OnPointerDown.Remove<&MWCHomeRoombaRobot::HandleOnPointerDown>(this);
 }
 
 void MWCHomeRoombaRobot::HandleOnPointerDown(Ref<Core::MWBehaviour>, Vec2) {

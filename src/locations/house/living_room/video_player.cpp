@@ -64,15 +64,6 @@ void MWCHomeVideoPlayer::WhenStarted() {
 }
 
 void MWCHomeVideoPlayer::WhenDestroyed() {
-    if (subscribed && discSocket) {
-        discSocket->OnReceivedObject.Remove<&MWCHomeVideoPlayer::HandleReceivedObject>(this);
-        discSocket->OnRemovedObject.Remove<&MWCHomeVideoPlayer::HandleRemovedObject>(this);
-        discSocket->OnDiscardObject.Remove<&MWCHomeVideoPlayer::HandleRemovedObject>(this);
-    }
-    if (subscribed && screenClickable)
-        screenClickable->OnPointerDown.Remove<&MWCHomeVideoPlayer::HandlePointerDown>(this);
-    if (videoPlayer)
-        videoPlayer->FrameReady.Remove<&MWCHomeVideoPlayer::ShowFrame>(this);
     if (shown)
         Engine::Destroy(*shown);
     if (picture)
@@ -178,8 +169,9 @@ void MWCHomeVideoPlayer1::WhenStarted() {
     Engine::StartRoutine(*this, Start(), "Start");
 }
 
-void MWCHomeVideoPlayer1::WhenDestroyed() {
-    RemoveListeners();
+void MWCHomeVideoPlayer1::WhenLoaded() {
+    if (listening)
+        AfterLoad();
 }
 
 Engine::Routine MWCHomeVideoPlayer1::Start() {
@@ -195,7 +187,6 @@ Engine::Routine MWCHomeVideoPlayer1::Start() {
 
 void MWCHomeVideoPlayer1::SetListeners() {
     RemoveListeners();
-    Core::MWSharingHooks::onAfterLoad.Add<&MWCHomeVideoPlayer1::AfterLoad>(this);
     discSocket->OnReceivedObject.Add<&MWCHomeVideoPlayer1::HandleReceivedObject>(this);
     discSocket->OnRemovedObject.Add<&MWCHomeVideoPlayer1::HandleRemovedObject>(this);
     discSocket->OnDiscardObject.Add<&MWCHomeVideoPlayer1::HandleRemovedObject>(this);
@@ -208,7 +199,6 @@ void MWCHomeVideoPlayer1::SetListeners() {
 void MWCHomeVideoPlayer1::RemoveListeners() {
     if (!listening)
         return;
-    Core::MWSharingHooks::onAfterLoad.Remove<&MWCHomeVideoPlayer1::AfterLoad>(this);
     if (discSocket) {
         discSocket->OnReceivedObject.Remove<&MWCHomeVideoPlayer1::HandleReceivedObject>(this);
         discSocket->OnRemovedObject.Remove<&MWCHomeVideoPlayer1::HandleRemovedObject>(this);

@@ -93,7 +93,7 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
+    void WhenLoaded() override;
 
 private:
     MW_REFLECTED(MWCHomeVideoPlayer1);

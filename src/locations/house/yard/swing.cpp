@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/objects/mw_draggable_object.hpp"
-#include "core/sound/mw_sound_manager.hpp"
+#include "core/sound/sounds.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/clock.hpp"
@@ -52,9 +52,8 @@ void MWCHomeSwingSeat::WhenStarted() {
 Engine::Routine MWCHomeSwingSeat::YStart() {
     if (!myObject || !mySocket)
         co_return;
-    Core::MWSoundManager* manager = Core::MWSoundManager::Instance.Get();
-    if (sound && manager) {
-        soundController = manager->AllocForCustomUse(sound, true, false, nullptr);
+    if (sound) {
+        soundController = Core::BorrowSound(*this, sound, {.keep = true});
         if (soundController) {
             soundController->SetParent(&GetTransform());
             soundController->SetLockZToCamera(true);
@@ -73,9 +72,6 @@ Engine::Routine MWCHomeSwingSeat::YStart() {
 void MWCHomeSwingSeat::WhenDestroyed() {
     if (!mySocket)
         return;
-    mySocket->OnReceivedObject.Remove<&MWCHomeSwingSeat::MySocket_OnReceivedObject>(this);
-    mySocket->OnRemovedObject.Remove<&MWCHomeSwingSeat::MySocket_OnRemovedObject>(this);
-    mySocket->OnDiscardObject.Remove<&MWCHomeSwingSeat::MySocket_OnRemovedObject>(this);
     RemoveCharacter();
 }
 
@@ -160,15 +156,6 @@ Engine::Routine MWCHomeOnClickForce::YStart() {
         mySocket->OnDiscardObject.Add<&MWCHomeOnClickForce::MySocket_OnRemovedObject>(this);
     }
     co_return;
-}
-
-void MWCHomeOnClickForce::WhenDestroyed() {
-    MWInteractive::WhenDestroyed();
-    if (!mySocket)
-        return;
-    mySocket->OnBeforeReceivedObject.Remove<&MWCHomeOnClickForce::MySocket_OnBeforeReceivedObject>(this);
-    mySocket->OnRemovedObject.Remove<&MWCHomeOnClickForce::MySocket_OnRemovedObject>(this);
-    mySocket->OnDiscardObject.Remove<&MWCHomeOnClickForce::MySocket_OnRemovedObject>(this);
 }
 
 void MWCHomeOnClickForce::ThisSetCollider(bool value) {

@@ -66,7 +66,6 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
     void OnPointerDown(Ref<MWBehaviour> sender, Vec2 position) override;
 
 private:

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/physics/mw_physics.hpp"
-#include "core/sound/mw_sound_manager.hpp"
+#include "core/sound/sounds.hpp"
 #include "engine/math/random.hpp"
 #include "engine/physics/collision_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
@@ -27,8 +27,6 @@ void MWCHomeJump::WhenStarted() {
 }
 
 void MWCHomeJump::WhenDestroyed() {
-    if (placement)
-        placement->OnCollision.Remove<&MWCHomeJump::HandleCollision>(this);
     for (const Ref<MWDraggableObject>& rider : std::vector(items))
         RemoveItem(rider);
 }
@@ -119,10 +117,7 @@ void MWCHomeJump::HandleBecameVisible(Ref<MWBehaviour> sender) {
 }
 
 void MWCHomeJump::PlayMySound() {
-    Core::MWSoundManager* manager = Core::MWSoundManager::Instance.Get();
-    if (!sound || !manager)
-        return;
-    Ref<Core::MWAudioController> c = manager->Play(sound, 1, 0, false, true, &GetTransform(), false, false, 1);
+    Ref<Core::MWAudioController> c = Core::PlayOnce(*this, sound, {.at = this});
     if (!c)
         return;
     c->SetLockZToCamera(true);
@@ -140,7 +135,7 @@ void MWCHomeJump::ChangeMySprite() {
         return;
     spriteRenderer->SetSprite(newSprite);
     Engine::CancelInvoke(*this);
-    Engine::Invoke(*this, "ChangeMySpriteToDefault", spriteChangeDuration);
+    Engine::After(*this, spriteChangeDuration, &MWCHomeJump::ChangeMySpriteToDefault);
 }
 
 void MWCHomeJump::ChangeMySpriteToDefault() {
@@ -151,7 +146,6 @@ void MWCHomeJump::ChangeMySpriteToDefault() {
 MW_REGISTER(MWCHomeJump, MWBehaviour) {
     MW_FIELDS(MWCHomeJump, placement, limit, power, gravity, linearDrag, duration, sound, spriteRenderer, defaultSprite,
               newSprite, spriteChangeDuration)
-    type.Operation<&MWCHomeJump::ChangeMySpriteToDefault>("ChangeMySpriteToDefault");
 }
 
 } // namespace Mirrowen::Locations
