@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/camera/mw_camera_manager.hpp"
-#include "core/sound/mw_sound_manager.hpp"
+#include "core/sound/sounds.hpp"
 #include "engine/log/log.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/ui/graphic.hpp"
@@ -52,21 +52,12 @@ void MWButtonListPopup::WhenEnabled() {
     }
 }
 
-void MWButtonListPopup::WhenDestroyed() {
-    if (Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get())
-        cameras->onRoomChanged.Remove<&MWButtonListPopup::OnRoomChanged>(this);
-    if (_button)
-        _button->pointerClick.Remove<&MWButtonListPopup::Clicked>(this);
-}
-
 void MWButtonListPopup::OnRoomChanged(const Core::RoomInformations&) {
     HideInstant();
 }
 
 void MWButtonListPopup::PlaySound(const Ref<Engine::AudioClip>& clip, float volume) {
-    if (clip)
-        if (Core::MWSoundManager* sound = Core::MWSoundManager::Instance.Get())
-            sound->Play(clip, volume);
+    Core::PlayOnce(*this, clip, {.volume = volume});
 }
 
 void MWButtonListPopup::SwitchGraphics(bool on) {

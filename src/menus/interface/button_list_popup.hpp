@@ -43,7 +43,6 @@ protected:
     void WhenCreated() override;
     void WhenStarted() override;
     void WhenEnabled() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWButtonListPopup);

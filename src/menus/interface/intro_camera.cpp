@@ -3,7 +3,7 @@
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/objects/sharing_hooks.hpp"
 #include "core/platform/fennick_utils.hpp"
-#include "core/sound/mw_sound_manager.hpp"
+#include "core/sound/sounds.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/object/world.hpp"
 #include "engine/render/camera.hpp"
@@ -52,7 +52,6 @@ void MWEAfterLoadCameraAnimation::WhenCreated() {
         _mainCamera->SetEnabled(false);
     if (_animationCamera)
         _animationCamera->Owner().SetActive(true);
-    Core::MWSharingHooks::onAfterLoad.Add<&MWEAfterLoadCameraAnimation::AfterLoad>(this);
     if (Core::FennickUtils::IsLowEndDevice()) {
         FinalLayout();
         if (_animationCamera)
@@ -60,8 +59,11 @@ void MWEAfterLoadCameraAnimation::WhenCreated() {
     }
 }
 
+void MWEAfterLoadCameraAnimation::WhenLoaded() {
+    AfterLoad();
+}
+
 void MWEAfterLoadCameraAnimation::WhenDestroyed() {
-    Core::MWSharingHooks::onAfterLoad.Remove<&MWEAfterLoadCameraAnimation::AfterLoad>(this);
     intro.Stop();
     for (const Ref<Engine::SceneObject>& o : {_homeItem, _charactersItem, _logo, _tree})
         if (o)
@@ -121,8 +123,7 @@ void MWEAfterLoadCameraAnimation::ShowButtons() {
 }
 
 void MWEAfterLoadCameraAnimation::PlayIntro() {
-    if (Core::MWSoundManager* sound = Core::MWSoundManager::Instance.Get(); sound && sound->thisIsFennick)
-        sound->Play(sound->thisIsFennick, 1);
+    Core::PlayOnce(*this, Core::IntroJingle());
     if (_mainCamera)
         SetLocalY(_mainCamera->GetTransform(), CamerasInitialY);
     if (Core::FennickUtils::IsLowEndDevice()) {

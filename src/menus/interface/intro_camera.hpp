@@ -55,6 +55,7 @@ public:
 
 protected:
     void WhenCreated() override;
+    void WhenLoaded() override;
     void WhenDestroyed() override;
 
 private:

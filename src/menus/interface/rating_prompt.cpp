@@ -62,10 +62,6 @@ void MWReview::WhenStarted() {
     }
 }
 
-void MWReview::WhenDestroyed() {
-    Unsubscribe();
-}
-
 void MWReview::WhenFocused(bool focused) {
     if (focused)
         DayVerification();

@@ -26,7 +26,6 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
     void WhenFocused(bool focused) override;
 
 private:

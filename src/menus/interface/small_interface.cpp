@@ -7,7 +7,7 @@
 #include "core/runtime/game_services.hpp"
 #include "core/runtime/mw_game_manager.hpp"
 #include "core/scenes/supervisor_scene_loader.hpp"
-#include "core/sound/mw_sound_manager.hpp"
+#include "core/sound/sounds.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/log/log.hpp"
 #include "engine/ui/button.hpp"
@@ -39,9 +39,7 @@ void MWUserInterface::WhenDestroyed() {
 }
 
 void MWInterfaceButton::WhenPointerClick(const Engine::PointerEventData& e) {
-    if (pressSound)
-        if (Core::MWSoundManager* sound = Core::MWSoundManager::Instance.Get())
-            sound->Play(pressSound, 0.6f);
+    Core::PlayOnce(*this, pressSound, {.volume = 0.6f});
     pointerId = e.pointerId;
     pointerClick.Raise();
 }
@@ -68,12 +66,6 @@ void HideObjectBehaviour::WhenStarted() {
         subscribed = true;
     }
     Apply(cameras ? cameras->CurrentRoom() : nullptr);
-}
-
-void HideObjectBehaviour::WhenDestroyed() {
-    if (subscribed)
-        if (Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get())
-            cameras->onRoomChanged.Remove<&HideObjectBehaviour::OnRoomChanged>(this);
 }
 
 void HideObjectBehaviour::OnRoomChanged(const Core::RoomInformations& room) {
@@ -103,11 +95,6 @@ void MWGoToCharacterBuilder::WhenCreated() {
         button->OnClick.Add<&MWGoToCharacterBuilder::Clicked>(this);
 }
 
-void MWGoToCharacterBuilder::WhenDestroyed() {
-    if (button)
-        button->OnClick.Remove<&MWGoToCharacterBuilder::Clicked>(this);
-}
-
 void MWGoToCharacterBuilder::Clicked() {
     button->OnClick.Remove<&MWGoToCharacterBuilder::Clicked>(this);
     if (Core::GameServices::sharing)
@@ -124,11 +111,6 @@ void MWGoToCharacterBuilder::Clicked() {
 void MainUIBackButtonBehaviour::WhenStarted() {
     if (backButton)
         backButton->OnClick.Add<&MainUIBackButtonBehaviour::Clicked>(this);
-}
-
-void MainUIBackButtonBehaviour::WhenDestroyed() {
-    if (backButton)
-        backButton->OnClick.Remove<&MainUIBackButtonBehaviour::Clicked>(this);
 }
 
 void MainUIBackButtonBehaviour::Clicked() {

@@ -65,7 +65,6 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(HideObjectBehaviour);
@@ -85,7 +84,6 @@ public:
 
 protected:
     void WhenCreated() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWGoToCharacterBuilder);
@@ -101,7 +99,6 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MainUIBackButtonBehaviour);

@@ -5,7 +5,7 @@
 
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/objects/sharing_hooks.hpp"
-#include "core/sound/mw_sound_manager.hpp"
+#include "core/sound/sounds.hpp"
 #include "engine/log/log.hpp"
 #include "engine/math/random.hpp"
 #include "engine/math/scalar.hpp"
@@ -36,8 +36,6 @@ void MWEScrollableObjectList::WhenCreated() {
         SetEnabled(false);
         return;
     }
-    Core::MWSharingHooks::onBeforeSave.Add<&MWEScrollableObjectList::BeforeSave>(this);
-    Core::MWSharingHooks::onAfterLoad.Add<&MWEScrollableObjectList::Gather>(this);
     if (rightButton)
         rightButton->OnPointerDown.Add<&MWEScrollableObjectList::ShowNext>(this);
     if (leftButton)
@@ -53,13 +51,14 @@ void MWEScrollableObjectList::WhenStarted() {
         Gather();
 }
 
-void MWEScrollableObjectList::WhenDestroyed() {
-    Core::MWSharingHooks::onBeforeSave.Remove<&MWEScrollableObjectList::BeforeSave>(this);
-    Core::MWSharingHooks::onAfterLoad.Remove<&MWEScrollableObjectList::Gather>(this);
-    if (rightButton)
-        rightButton->OnPointerDown.Remove<&MWEScrollableObjectList::ShowNext>(this);
-    if (leftButton)
-        leftButton->OnPointerDown.Remove<&MWEScrollableObjectList::ShowPrevious>(this);
+void MWEScrollableObjectList::WhenLoaded() {
+    if (objectsParent)
+        Gather();
+}
+
+void MWEScrollableObjectList::WhenSaving() {
+    if (objectsParent)
+        BeforeSave();
 }
 
 // --- Wrapping and handing back.
@@ -184,9 +183,8 @@ void MWEScrollableObjectList::ShowPage(int newPage, float overrideSpeed, bool si
     if (currentIndex >= 0)
         walk(currentIndex, true);
     walk(t, false);
-    if (!silent && scrollAudio)
-        if (Core::MWSoundManager* sound = Core::MWSoundManager::Instance.Get())
-            sound->Play(scrollAudio, scrollVolume);
+    if (!silent)
+        Core::PlayOnce(*this, scrollAudio, {.volume = scrollVolume});
     currentIndex = t;
 }
 

@@ -105,9 +105,10 @@ public:
 
 protected:
     void WhenCreated() override;
+    void WhenLoaded() override;
+    void WhenSaving() override;
     void WhenStarted() override;
     void EachFrame() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWEScrollableObjectList);

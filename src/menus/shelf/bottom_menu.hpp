@@ -114,7 +114,6 @@ protected:
     void WhenCreated() override;
     void WhenStarted() override;
     void LateInFrame() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(BottomMenu);

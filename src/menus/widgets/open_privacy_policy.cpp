@@ -32,11 +32,6 @@ void OpenPrivacyPolicy::WhenStarted() {
     }
 }
 
-void OpenPrivacyPolicy::WhenDestroyed() {
-    if (subscribed && _button)
-        _button->OnClick.Remove<&OpenPrivacyPolicy::Clicked>(this);
-}
-
 void OpenPrivacyPolicy::Clicked() {
     if (_parentalGate)
         _parentalGate->Show([address = url] { Engine::Platform::Current().OpenAddress(address); });
@@ -54,8 +49,6 @@ void UIPopupGPS::WhenCreated() {
 }
 
 void UIPopupGPS::WhenDestroyed() {
-    if (okButton)
-        okButton->OnClick.Remove<&UIPopupGPS::Hide>(this);
     if (instance.Get() == this)
         instance = nullptr;
 }

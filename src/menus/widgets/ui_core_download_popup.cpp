@@ -26,10 +26,6 @@ void UICoreDownloadPopUp::WhenCreated() {
 }
 
 void UICoreDownloadPopUp::WhenDestroyed() {
-    if (downloadButton)
-        downloadButton->OnClick.Remove<&UICoreDownloadPopUp::OnDownloadPressed>(this);
-    if (closeButton)
-        closeButton->OnClick.Remove<&UICoreDownloadPopUp::OnCloseButtonPressed>(this);
     _bannerHideHandle.Dispose();
 }
 

@@ -59,19 +59,9 @@ void UIPopUpMessage::WhenStarted() {
         btnOk->OnClick.Add<&UIPopUpMessage::Close>(this);
 }
 
-void UIPopUpMessage::WhenDestroyed() {
-    if (btnOk)
-        btnOk->OnClick.Remove<&UIPopUpMessage::Close>(this);
-}
-
 void UIPopUpMessageQuit::WhenStarted() {
     if (btnOk)
         btnOk->OnClick.Add<&UIPopUpMessageQuit::Quit>(this);
-}
-
-void UIPopUpMessageQuit::WhenDestroyed() {
-    if (btnOk)
-        btnOk->OnClick.Remove<&UIPopUpMessageQuit::Quit>(this);
 }
 
 void UIPopUpMessageQuit::Quit() {
