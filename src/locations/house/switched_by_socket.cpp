@@ -94,35 +94,4 @@ void MWCHomeOnReceiveObject::ColorPs(Ref<Core::MWDraggableObject> draggable, Eng
 MW_COMPONENT(MWCHomeOnReceiveObject, Core::MWBehaviour, items, disableObject, colorPs, soundController,
              negateCurrentValue, disableFirstReceive);
 
-void MWCHomeCleanAllPets::GetPets() {
-    using Extensions::MWEPetController;
-    std::vector<Ref<MWEPetController>> pets = Core::MWUtilities::FindAllComponentsOfType<MWEPetController>();
-    std::erase_if(pets, [](const Ref<MWEPetController>& p) { return !p || !p->IsActiveAndEnabled(); });
-    // A generator of its own, so the game's draws stay as they are.
-    Engine::Random dice(static_cast<std::uint64_t>(Engine::Now().realTime * 1000));
-    for (const Ref<MWEPetController>& pet : pets) {
-        switch (state) {
-        case PetCleanState::CleanAll:
-            pet->ResetDirtPatterns();
-            break;
-        case PetCleanState::DirtyAll:
-            pet->SetDirtPatterns();
-            break;
-        case PetCleanState::CleanRandom:
-            if (dice.Range(0, 100) <= 49)
-                pet->ResetDirtPatterns();
-            break;
-        case PetCleanState::DirtyRandom:
-            if (dice.Range(0, 100) <= 49)
-                pet->SetDirtPatterns();
-            break;
-        default:
-            break;
-        }
-    }
-}
-
-MW_ENUM(MWCHomeCleanAllPets::PetCleanState, None, CleanAll, DirtyAll, CleanRandom, DirtyRandom);
-MW_COMPONENT(MWCHomeCleanAllPets, Core::MWBehaviour, state, playOnEnable);
-
 } // namespace Mirrowen::Locations

@@ -19,6 +19,7 @@ namespace Mirrowen::Locations {
 using Engine::Ref;
 
 class MWCHomeSoundController;
+
 class MWCHomeOnClickObject;
 
 class MWCHomeOnReceiveObject : public Core::MWBehaviour {
@@ -44,27 +45,6 @@ private:
     void MyInit();
 
     Ref<Core::MWSocket> socket;
-};
-
-// Washes or dirties every pet that is out in the scene when it comes into play: all of them, or each with an even
-// chance.
-class MWCHomeCleanAllPets : public Core::MWBehaviour {
-public:
-    enum class PetCleanState : std::int32_t { None = 0, CleanAll = 1, DirtyAll = 2, CleanRandom = 3, DirtyRandom = 4 };
-    PetCleanState state = PetCleanState::None;
-    bool playOnEnable = false;
-
-    void GetPets();
-
-protected:
-    void WhenStarted() override { GetPets(); }
-    void WhenEnabled() override {
-        if (playOnEnable)
-            GetPets();
-    }
-
-private:
-    MW_REFLECTED(MWCHomeCleanAllPets);
 };
 
 } // namespace Mirrowen::Locations

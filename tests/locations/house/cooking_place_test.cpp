@@ -10,7 +10,7 @@
 #include "extensions/animation/mwe_tap_reactions.hpp"
 #include "extensions/food/mwe_food_item.hpp"
 #include "house_fixture.hpp"
-#include "locations/house/bedroom/bedroom_props.hpp"
+#include "locations/house/bedroom/sprite_animation.hpp"
 #include "locations/house/kitchen/oven.hpp"
 #include "serialization/trees/object_trees.hpp"
 

@@ -5,6 +5,7 @@
 #include "engine/physics/collider_2d.hpp"
 #include "house_fixture.hpp"
 #include "locations/house/kitchen/fridge.hpp"
+#include "locations/house/kitchen/wall_phone.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {

@@ -4,6 +4,7 @@
 #include "core/sockets/mw_socket.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
 #include "house_fixture.hpp"
+#include "locations/house/bedroom/dolls_let_go.hpp"
 #include "locations/house/entrance/snowman.hpp"
 
 namespace Mirrowen::Locations::Testing {

@@ -33,17 +33,6 @@ void MWCHomeSnowMan::ActivateAt(int i) {
         faces[static_cast<std::size_t>(i)]->SetActive(true);
 }
 
-void MWCDiscardCharacterFromCharacter::OnReceivedObject(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> object) {
-    MWResponse::OnReceivedObject(sender, object);
-    character = object ? object->Get<MWECharacterController>() : Ref<MWECharacterController>();
-    if (!character)
-        return;
-    for (const Ref<Core::MWSocket>& hand : {character->socketData.leftHand, character->socketData.rightHand})
-        if (hand && hand->Count() > 0 && hand->FirstChild() && hand->FirstChild()->Get<MWECharacterController>())
-            hand->DiscardAll();
-}
-
 MW_COMPONENT(MWCHomeSnowMan, MWBehaviour, faces, index);
-MW_COMPONENT(MWCDiscardCharacterFromCharacter, Core::MWResponse);
 
 } // namespace Mirrowen::Locations

@@ -1,5 +1,4 @@
-// Two small behaviours of the house's outside and entrance: the snowman whose face changes at each tap, and a place
-// where a doll that holds another doll in a hand lets go of it.
+// The snowman outside the entrance: its face changes at each tap.
 #pragma once
 
 #include <vector>
@@ -33,15 +32,6 @@ protected:
 
 private:
     void HandleOnPointerUp(Ref<MWBehaviour> sender, Vec2 position);
-};
-
-// A doll received here drops from each hand whatever the hand holds when the first thing in it is a doll.
-class MWCDiscardCharacterFromCharacter : public Core::MWResponse {
-protected:
-    void OnReceivedObject(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> object) override;
-
-private:
-    Ref<Extensions::MWECharacterController> character; // the one last received
 };
 
 } // namespace Mirrowen::Locations

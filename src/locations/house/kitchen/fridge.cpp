@@ -99,50 +99,15 @@ void MWCHomeFridgeDoorsHelper::HandleDoorClicked(Ref<MWBehaviour>, Vec2) {
         innerDoor->PlayAnimation(true);
 }
 
-// --- The phone.
-
-void MWCHomeWallPhoneScreen::WhenStarted() {
-    if (!Fill(phoneSocket))
-        return;
-    phoneSocket->OnReceivedObject.Add<&MWCHomeWallPhoneScreen::HandleOnReceivedObject>(this);
-    phoneSocket->OnRemovedObject.Add<&MWCHomeWallPhoneScreen::HandleOnRemovedObject>(this);
-    if (phoneSocket->Count() > 0 || phoneSocket->Owner().GetInChildren<Core::MWDraggableObject>(true))
-        StopAnimation();
-    else
-        PlayAnimation();
-}
-
-void MWCHomeWallPhoneScreen::HandleOnReceivedObject(Ref<MWBehaviour>, Ref<Core::MWDraggableObject>) {
-    StopAnimation();
-}
-
-void MWCHomeWallPhoneScreen::HandleOnRemovedObject(Ref<MWBehaviour>, Ref<Core::MWDraggableObject>) {
-    PlayAnimation();
-}
-
-void MWCHomeWallPhoneScreen::StopAnimation() {
-    if (!rPhoneScreenAnimation)
-        return;
-    rPhoneScreenAnimation->SetActive(false);
-    rPhoneScreenAnimation->ResetAnimation(true);
-    rPhoneScreenAnimation->StopAnimation(true);
-}
-
-void MWCHomeWallPhoneScreen::PlayAnimation() {
-    if (!rPhoneScreenAnimation)
-        return;
-    rPhoneScreenAnimation->SetActive(true);
-    rPhoneScreenAnimation->PlayTheAnimation();
-}
-
 MW_COMPONENT(MWCHomeFridgeMagnets, MWBehaviour, fridgeSockets, magnetSocket, scale);
+
 MW_COMPONENT(MWCHomeFridgeDoor, MWBehaviour, magnetScript, open);
+
 // The doors' flags are kept with the room, so that a fridge restored with both doors open still shuts them together.
 MW_REGISTER(MWCHomeFridgeDoorsHelper, MWBehaviour) {
     MW_FIELDS(MWCHomeFridgeDoorsHelper, innerDoor);
     type.Field<&MWCHomeFridgeDoorsHelper::isOuterDoorOpen>("isOuterDoorOpen").Private();
     type.Field<&MWCHomeFridgeDoorsHelper::isInnerDoorOpen>("isInnerDoorOpen").Private();
 }
-MW_COMPONENT(MWCHomeWallPhoneScreen, MWBehaviour, rPhoneScreenAnimation);
 
 } // namespace Mirrowen::Locations

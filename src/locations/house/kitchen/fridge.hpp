@@ -1,7 +1,6 @@
-// The fridge's two doors and the kitchen's wall phone. The magnets switch the fridge between its shut look (magnet
-// places on the door shown, the inside closed to drops) and its open look; a frame of the door's animation drives
-// them as it shows and hides; the outer door shuts the inner one with it. The phone's screen plays while its handset
-// is off the cradle.
+// The fridge's two doors. The magnets switch the fridge between its shut look (magnet places on the door shown,
+// the inside closed to drops) and its open look; a frame of the door's animation drives them as it shows and hides;
+// the outer door shuts the inner one with it.
 #pragma once
 
 #include <vector>
@@ -74,23 +73,6 @@ private:
     MW_REFLECTED(MWCHomeFridgeDoorsHelper);
     Ref<Extensions::MWEClickObjectAnimation> outerDoor;
     bool isOuterDoorOpen = false, isInnerDoorOpen = false;
-};
-
-// On the phone's cradle: the screen plays while the handset is off it.
-class MWCHomeWallPhoneScreen : public MWBehaviour {
-public:
-    Ref<Extensions::MWEObjectAnimation> rPhoneScreenAnimation;
-
-protected:
-    void WhenStarted() override;
-
-private:
-    void HandleOnReceivedObject(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> object);
-    void HandleOnRemovedObject(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> object);
-    void StopAnimation();
-    void PlayAnimation();
-
-    Ref<Core::MWSocket> phoneSocket;
 };
 
 } // namespace Mirrowen::Locations
