@@ -10,8 +10,8 @@
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "extensions/pets/mwe_pet_controller.hpp"
 #include "locations/house/girls_room/popping_particles.hpp"
+#include "locations/house/light_switch.hpp"
 #include "locations/house/sound_switch.hpp"
-#include "locations/house/switches.hpp"
 
 namespace Mirrowen::Locations {
 

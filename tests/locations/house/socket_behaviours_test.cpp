@@ -8,9 +8,16 @@
 #include "engine/physics/hold.hpp"
 #include "extensions/garden/mwe_seed_hole.hpp"
 #include "extensions/garden/mwe_watering_can.hpp"
+#include "locations/house/boys_room/shelf_places.hpp"
+#include "locations/house/girls_room/doorway.hpp"
+#include "locations/house/girls_room/small_things_aside.hpp"
 #include "locations/house/house_fixture.hpp"
-#include "locations/house/socket_placement.hpp"
-#include "locations/house/socket_reactions.hpp"
+#include "locations/house/living_room/exclusive_places.hpp"
+#include "locations/house/yard/basket.hpp"
+#include "locations/house/yard/effect_when_placed.hpp"
+#include "locations/house/yard/slide.hpp"
+#include "locations/house/yard/swallowing_socket.hpp"
+#include "locations/house/yard/watering_can_stand.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {

@@ -183,36 +183,9 @@ Engine::Routine MWCHomeStove::YCook() {
     StopPanCookingSound();
 }
 
-// --- A machine's lamp.
-
-void MWCHomeMachineLight::OnPointerDown(Ref<MWBehaviour> sender, Vec2 position) {
-    MWInteractive::OnPointerDown(sender, position);
-    if (isBlocked)
-        return;
-    bool wrong = !checkSocket || checkSocket->Count() == 0;
-    if (!wrong)
-        if (auto bottle = checkSocket->Owner().GetInChildren<Extensions::MWEBottle>(true))
-            wrong = bottle->scale >= 1;
-    if (spriteRenderer)
-        spriteRenderer->SetSprite(wrong ? buttons.wrong : buttons.right);
-    Core::PlayOnce(*this, wrong ? sounds.wrong : sounds.right);
-    isBlocked = true;
-    Engine::After(*this, lightLifetime, &MWCHomeMachineLight::HideLight);
-}
-
-void MWCHomeMachineLight::HideLight() {
-    if (spriteRenderer)
-        spriteRenderer->SetSprite({});
-    isBlocked = false;
-}
-
 MW_COMPONENT(MWCHomeStovePan, MWBehaviour, socket);
+
 MW_COMPONENT(MWCHomeStove, MWBehaviour, cookDelay, rStoveSocket, onState, turnOnSound, teapotWhistleSound,
              panCookingSound, isOn, pan);
-MW_STRUCT(MWCHomeMachineLight::Buttons, right, wrong);
-MW_STRUCT(MWCHomeMachineLight::Sounds, right, wrong);
-MW_REGISTER(MWCHomeMachineLight, Core::MWInteractive) {
-    MW_FIELDS(MWCHomeMachineLight, spriteRenderer, checkSocket, lightLifetime, buttons, sounds, isBlocked);
-}
 
 } // namespace Mirrowen::Locations

@@ -1,7 +1,6 @@
-// The stove top with its pan, and the lamps of the kitchen's machines. Anything put on the stove switches it on and
-// taking anything off switches it off; a tap switches it too. Food in the pan is cooked, with a sizzle, `cookDelay`
-// seconds later; a teapot on the lit stove steams and whistles. A machine's lamp shows "right" for a moment when
-// the machine has something to work on, "wrong" when it is empty or its bottle is full. Times are seconds.
+// The stove top with its pan. Anything put on the stove switches it on and taking anything off switches it off; a
+// tap switches it too. Food in the pan is cooked, with a sizzle, `cookDelay` seconds later; a teapot on the lit stove
+// steams and whistles. Times are seconds.
 #pragma once
 
 #include <vector>
@@ -63,27 +62,6 @@ private:
     std::vector<Ref<MWDraggableObject>> receivedDraggables;
     Ref<Core::MWSocket> stoveSocket;
     Ref<Core::MWAudioController> teapotAudioController, panCookingAudioController;
-};
-
-class MWCHomeMachineLight : public Core::MWInteractive {
-public:
-    struct Buttons {
-        Ref<Engine::Sprite> right, wrong;
-    };
-    struct Sounds {
-        Ref<Engine::AudioClip> right, wrong;
-    };
-    Ref<Engine::SpriteRenderer> spriteRenderer;
-    Ref<Core::MWSocket> checkSocket;
-    float lightLifetime = 1;
-    Buttons buttons;
-    Sounds sounds;
-    bool isBlocked = false;
-
-    void HideLight();
-
-protected:
-    void OnPointerDown(Ref<MWBehaviour> sender, Vec2 position) override;
 };
 
 } // namespace Mirrowen::Locations

@@ -1,4 +1,4 @@
-#include "locations/house/spawn_setup.hpp"
+#include "locations/house/yard/spawned_things.hpp"
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/physics/mw_physics.hpp"
@@ -9,35 +9,6 @@
 #include "engine/reflect/register.hpp"
 
 namespace Mirrowen::Locations {
-
-void MWCHomeBackgroundSound::WhenStarted() {
-    if (!sound)
-        return;
-    soundController = Core::BorrowSound(*this, sound, {.keep = true, .at = is3D ? target.Get() : nullptr});
-    if (!soundController)
-        return;
-    soundController->SetVolume(volume);
-    soundController->SetLoop(loop);
-    soundController->SetDistance(minDistance);
-    soundController->SetMaxDistance(maxDistance);
-    soundController->Play(delay);
-}
-
-MW_COMPONENT(MWCHomeBackgroundSound, MWBehaviour, sound, target, volume, delay, minDistance, maxDistance, loop, is3D);
-
-void MWCHomeInvokeEnable::WhenStarted() {
-    for (const Ref<Engine::SceneObject>& item : items)
-        if (item)
-            Engine::StartRoutine(*this, EnableAfter(item, Engine::GameRandom().Range(time.x, time.y)));
-}
-
-Engine::Routine MWCHomeInvokeEnable::EnableAfter(Ref<Engine::SceneObject> item, float seconds) {
-    co_await Engine::Seconds(seconds);
-    if (item)
-        item->SetActive(true);
-}
-
-MW_COMPONENT(MWCHomeInvokeEnable, MWBehaviour, items, time);
 
 void MWCHomeOnSpawnScale::WhenStarted() {
     if (Fill(spawner))
@@ -81,26 +52,5 @@ void MWCHomeOnSpawnRotation::WhenStarted() {
 
 MW_COMPONENT(MWCHomeOnSpawnRotation, MWBehaviour, defaultRotation, newRotation, mySpawner, resetterCliclable,
              resetterSocket);
-
-void MWCHomeOnEnableDiscard::WhenEnabled() {
-    for (const Ref<MWDraggableObject>& d : Owner().GetAllInChildren<MWDraggableObject>())
-        if (Ref<Core::MWPhysics> physics = d ? d->Physics() : nullptr)
-            physics->SetKinematic(false);
-}
-
-MW_REGISTER(MWCHomeOnEnableDiscard, MWBehaviour) {}
-
-void MWCHomeOnEnableObject::WhenStarted() {
-    if (objects.empty())
-        SetEnabled(false);
-}
-
-void MWCHomeOnEnableObject::Set(bool on) {
-    for (const Ref<Engine::SceneObject>& o : objects)
-        if (o)
-            o->SetActive(on);
-}
-
-MW_COMPONENT(MWCHomeOnEnableObject, MWBehaviour, objects);
 
 } // namespace Mirrowen::Locations

@@ -1,4 +1,4 @@
-#include "locations/house/switches.hpp"
+#include "locations/house/light_switch.hpp"
 
 #include <algorithm>
 
@@ -87,70 +87,10 @@ void MWCHomeOnClickObject::SetItemColliders(Engine::SceneObject& item, bool valu
 }
 
 MW_ENUM(MWCHomeOnClickObject::Mode, SetActive, SetCollider);
+
 MW_REGISTER(MWCHomeOnClickObject, Core::MWInteractive) {
     MW_FIELDS(MWCHomeOnClickObject, gameobjects, soundController, isActive, mode)
     type.Operation<&MWCHomeOnClickObject::PointerDown>("PointerDown");
-}
-
-// --- The bin.
-
-void MWCHomeClickTrash::OnPointerDown(Ref<MWBehaviour>, Vec2) {
-    if (!socket)
-        return;
-    for (const Ref<MWDraggableObject>& d : socket->Owner().GetAllInChildren<MWDraggableObject>(true))
-        if (d)
-            d->DestroyMe();
-}
-
-MW_COMPONENT(MWCHomeClickTrash, Core::MWInteractive, socket);
-
-// --- Let go.
-
-void MWCHomeDiscardHoldObjects::OnPointerDown(Ref<MWBehaviour>, Vec2) {
-    if (Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get())
-        cameras->DropAllObjects();
-}
-
-MW_REGISTER(MWCHomeDiscardHoldObjects, Core::MWInteractive) {}
-
-// --- Stacking opens on the first pick-up.
-
-void MWCHomeClickActiveStack::WhenStarted() {
-    for (const Ref<MWDraggableObject>& d : stackables)
-        if (d)
-            d->OnPointerDown.Add<&MWCHomeClickActiveStack::Item_OnPointerDown>(this);
-}
-
-void MWCHomeClickActiveStack::Item_OnPointerDown(Ref<MWBehaviour> sender, Vec2) {
-    Ref<MWDraggableObject> d = sender ? sender->Get<MWDraggableObject>() : nullptr;
-    if (!d)
-        return;
-    d->OnPointerDown.Remove<&MWCHomeClickActiveStack::Item_OnPointerDown>(this);
-    std::erase(stackables, d);
-    if (Ref<Extensions::MWEStackable> s = d->Get<Extensions::MWEStackable>())
-        s->canStackOnTopOfThis = true;
-}
-
-MW_COMPONENT(MWCHomeClickActiveStack, MWBehaviour, stackables);
-
-// --- The curtain's darkness.
-
-void MWCHomeCurtainDarkness::OnPointerDrag(Ref<MWBehaviour> sender, Vec2 position) {
-    MWECurtainSliding::OnPointerDrag(sender, position);
-    if (!darkness)
-        return;
-    Ref<Engine::SpriteRenderer> main = darkness->MainSprite();
-    const float a = main ? main->GetColor().a : 1;
-    // Not clamped here: the drawing clamps what is shown.
-    darkness->TintColors({1, 1, 1, a - 10 * GetTransform().LocalScale().x});
-}
-
-MW_COMPONENT(MWCHomeCurtainDarkness, Extensions::MWECurtainSliding, darkness);
-
-MW_REGISTER(MWCHomeTv, MWBehaviour) {
-    MW_FIELDS(MWCHomeTv, audioo)
-    type.Operation<&MWCHomeTv::Play>("Play");
-    type.Operation<&MWCHomeTv::Stop>("Stop");
 }
 
 } // namespace Mirrowen::Locations
