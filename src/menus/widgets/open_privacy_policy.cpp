@@ -6,8 +6,8 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
 #include "engine/ui/button.hpp"
+#include "menus/widgets/canvases.hpp"
 #include "menus/widgets/parental_gate.hpp"
-#include "menus/widgets/ui_widgets.hpp"
 
 namespace Mirrowen::Menus {
 

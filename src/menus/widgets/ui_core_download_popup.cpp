@@ -6,6 +6,7 @@
 #include "engine/object/transform.hpp"
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
+#include "menus/widgets/canvases.hpp"
 #include "menus/widgets/parental_gate.hpp"
 
 namespace Mirrowen::Menus {
