@@ -59,18 +59,19 @@ void MWCHomeShower::CheckShampoo() {
 Engine::Routine MWCHomeShower::CleaningPass(Ref<MWECharacterController> doll, float delay) {
     co_await Engine::Seconds(delay);
     const double end = Engine::Now().time + removeDuration;
-    bool foamless = false;
-    while (Engine::Now().time < end) {
-        if (!doll || !place || doll->GetTransform().Parent() != &place->GetTransform())
-            co_return; // the doll left the shower
-        if (!doll->hasShampooPS()) {
-            foamless = true;
-            break;
-        }
-        co_await Engine::NextFrame();
-    }
-    if (!doll)
-        co_return;
+    bool left = false, foamless = false;
+    // Looked at in this frame first, then once a frame until the time is up.
+    auto done = [&] {
+        if (Engine::Now().time >= end)
+            return true;
+        left = !doll || !place || doll->GetTransform().Parent() != &place->GetTransform();
+        foamless = !left && !doll->hasShampooPS();
+        return left || foamless;
+    };
+    if (!done())
+        co_await Engine::Until(done);
+    if (left || !doll)
+        co_return; // the doll left the shower
     if (!foamless && doll->hasShampooPS() && !(doll->socketData.hat && doll->socketData.hat->Count() > 0))
         doll->removeShampooPS();
     RemoveMakeup(*doll);
