@@ -3,10 +3,9 @@
 #pragma once
 
 #include "core/sockets/mw_socket.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Locations {
-
-using Engine::Ref;
 
 class MWCHomeBed : public Core::MWBehaviour {
 public:

@@ -12,6 +12,7 @@
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/routine.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 class MWEInstantiateParticleSystem;
@@ -21,10 +22,6 @@ class MWClickableObject;
 }
 
 namespace Mirrowen::Locations {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 // Each tap runs the next animation state of the list, with that state's looping sound; an empty name goes back to
 // rest ("default") and silences them all. Taps within disableTime of the last are ignored.

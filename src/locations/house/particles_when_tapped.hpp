@@ -12,6 +12,7 @@
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/routine.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 class MWEInstantiateParticleSystem;
@@ -21,10 +22,6 @@ class MWClickableObject;
 }
 
 namespace Mirrowen::Locations {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 // A tap puffs the particles of its emitter (the first on its object or below when none is set), at most once for as
 // long as the tap's own sound lasts; a tappable without a tap sound never puffs.

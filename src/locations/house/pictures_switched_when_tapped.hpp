@@ -12,6 +12,7 @@
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/routine.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 class MWEInstantiateParticleSystem;
@@ -21,10 +22,6 @@ class MWClickableObject;
 }
 
 namespace Mirrowen::Locations {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 // Each tap switches a set of pictures on or off together. With setBackDelay the state is applied again that many
 // seconds after each change, which puts back a picture something else switched meanwhile.

@@ -10,10 +10,9 @@
 #include "core/objects/mw_behaviour.hpp"
 #include "core/rooms/mw_room_navigator.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Locations {
-
-using Engine::Ref;
 
 class MWCHomeSetMenu : public Core::MWBehaviour {
 public:

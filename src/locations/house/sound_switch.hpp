@@ -6,11 +6,9 @@
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "engine/audio/audio_clip.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Locations {
-
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWCHomeSoundController : public Core::MWBehaviour {
 public:

@@ -11,6 +11,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/math/vec.hpp"
 #include "engine/time/routine.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class SpriteRenderer;
@@ -27,9 +28,6 @@ class MWEObjectAnimation;
 } // namespace Mirrowen::Extensions
 
 namespace Mirrowen::Locations {
-
-using Core::MWBehaviour;
-using Engine::Ref;
 
 class MWCSmoothieMachine : public MWBehaviour {
 public:

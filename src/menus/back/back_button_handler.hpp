@@ -10,6 +10,7 @@
 
 #include "core/objects/mw_behaviour.hpp"
 #include "engine/reflect/register.hpp"
+#include "menus/behaviour.hpp"
 #include "menus/widgets/ui_widgets.hpp"
 
 namespace Mirrowen::Core {
@@ -17,8 +18,6 @@ class SupervisorSceneLoader;
 }
 
 namespace Mirrowen::Menus {
-
-using Engine::Ref;
 
 class BackButtonHandlerBase;
 

@@ -10,6 +10,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/ui/pointer_events.hpp"
+#include "menus/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class RefCountedHideBehaviour;
@@ -20,8 +21,6 @@ class Button;
 }
 
 namespace Mirrowen::Menus {
-
-using Engine::Ref;
 
 // Saves and opens the figure builder, once: its button is spent by the first click.
 class MWGoToCharacterBuilder : public Core::MWBehaviour {

@@ -10,6 +10,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/ui/pointer_events.hpp"
+#include "menus/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class RefCountedHideBehaviour;
@@ -20,8 +21,6 @@ class Button;
 }
 
 namespace Mirrowen::Menus {
-
-using Engine::Ref;
 
 // Hides its object in the start room (HideInMain) or in the play rooms and before the game has started
 // (HideInGame), through the counted hider on the same object; other hiders there still count.

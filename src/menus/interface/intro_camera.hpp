@@ -10,6 +10,7 @@
 #include "core/objects/mw_behaviour.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/routine.hpp"
+#include "menus/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class Animator;
@@ -20,9 +21,6 @@ class MWClickableObject;
 }
 
 namespace Mirrowen::Menus {
-
-using Core::MWBehaviour;
-using Engine::Ref;
 
 class MWEAfterLoadCameraAnimation : public MWBehaviour {
 public:

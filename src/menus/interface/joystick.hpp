@@ -7,16 +7,13 @@
 #include "engine/reflect/register.hpp"
 #include "engine/ui/pointer_events.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "menus/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class Canvas;
 }
 
 namespace Mirrowen::Menus {
-
-using Engine::Ref;
-using Engine::Vec2;
-using Engine::Vec3;
 
 class MWJoystick : public Engine::Behaviour, public Engine::PointerDownHandler, public Engine::PointerUpHandler {
 public:

@@ -10,6 +10,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/ui/pointer_events.hpp"
+#include "menus/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class RefCountedHideBehaviour;
@@ -20,8 +21,6 @@ class Button;
 }
 
 namespace Mirrowen::Menus {
-
-using Engine::Ref;
 
 // The main interface's on-screen back button: it puts the characters button away and tells its listeners.
 class MainUIBackButtonBehaviour : public Engine::Behaviour {

@@ -11,6 +11,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/ui/pointer_events.hpp"
+#include "menus/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class RefCountedHideBehaviour;
@@ -21,8 +22,6 @@ class Button;
 }
 
 namespace Mirrowen::Menus {
-
-using Engine::Ref;
 
 // An interface overlay; the travel map, minigames and the video player walk `interfaces` to hide them all.
 class MWUserInterface : public Core::MWBehaviour {

@@ -12,6 +12,7 @@
 #include "core/objects/mw_behaviour.hpp"
 #include "engine/math/animation_curve.hpp"
 #include "engine/reflect/register.hpp"
+#include "menus/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class AudioClip;
@@ -25,11 +26,7 @@ class MWClickableObject;
 
 namespace Mirrowen::Menus {
 
-using Core::MWBehaviour;
-using Engine::Ref;
 using Engine::Transform;
-using Engine::Vec2;
-using Engine::Vec3;
 
 enum class enumTemplateUsage : std::int32_t { None = 0, Sequential = 1, Random = 2 };
 enum class enumSlideType : std::int32_t {

@@ -8,15 +8,13 @@
 
 #include "core/objects/mw_behaviour.hpp"
 #include "engine/time/routine.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class MWClickableObject;
 }
 
 namespace Mirrowen::Locations {
-
-using Core::MWBehaviour;
-using Engine::Ref;
 
 class MWCHomeWaterLevel : public MWBehaviour {
 public:

@@ -9,6 +9,7 @@
 
 #include "core/objects/mw_behaviour.hpp"
 #include "engine/time/routine.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class BoxCollider2D;
@@ -24,11 +25,6 @@ class MWEInstantiateParticleSystem;
 }
 
 namespace Mirrowen::Locations {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
-using Engine::Vec3;
 
 // The entry: opens the game on a tap and closes it from the game's back control.
 class WMCBearMinigame : public MWBehaviour {

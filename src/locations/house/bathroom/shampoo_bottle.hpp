@@ -5,15 +5,13 @@
 #include "core/objects/mw_behaviour.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/render/sprite.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class MWHovering;
 }
 
 namespace Mirrowen::Locations {
-
-using Core::MWBehaviour;
-using Engine::Ref;
 
 class MWCHomeShampooBottle : public MWBehaviour {
 public:

@@ -6,6 +6,7 @@
 
 #include "core/objects/mw_behaviour.hpp"
 #include "engine/time/routine.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class MWClickableObject;
@@ -16,9 +17,6 @@ class MWECharacterController;
 }
 
 namespace Mirrowen::Locations {
-
-using Core::MWBehaviour;
-using Engine::Ref;
 
 class MWCHomeShower : public MWBehaviour {
 public:

@@ -7,6 +7,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/time/routine.hpp"
 #include "extensions/characters/character_kinds.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class Rigidbody2D;
@@ -24,10 +25,6 @@ class MWESpriteAnimation;
 } // namespace Mirrowen::Extensions
 
 namespace Mirrowen::Locations {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 // A crib toy: a tap sets it turning with its looping tune, the next stops both.
 class MWCHomeCribToy : public MWBehaviour {

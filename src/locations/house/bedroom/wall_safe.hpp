@@ -6,6 +6,7 @@
 
 #include "core/clicking/mw_interactive.hpp"
 #include "engine/audio/audio_clip.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class MWClickableObject;
@@ -15,9 +16,6 @@ class MWEClickObjectAnimation;
 }
 
 namespace Mirrowen::Locations {
-
-using Core::MWBehaviour;
-using Engine::Ref;
 
 class MWCHomeSafe : public Core::MWInteractive {
 public:

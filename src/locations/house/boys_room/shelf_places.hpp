@@ -7,18 +7,13 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/time/routine.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 class MWEWateringCan;
 }
 
 namespace Mirrowen::Locations {
-
-using Core::MWBehaviour;
-using Core::MWDraggableObject;
-using Core::MWSocket;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWCHomeDetectSocketPositions : public MWBehaviour {
 public:

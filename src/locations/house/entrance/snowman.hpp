@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/sockets/mw_response.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class MWClickableObject;
@@ -13,10 +14,6 @@ class MWECharacterController;
 }
 
 namespace Mirrowen::Locations {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWCHomeSnowMan : public MWBehaviour {
 public:

@@ -5,14 +5,13 @@
 #include <vector>
 
 #include "core/sockets/mw_socket.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class ParticleSystem;
 }
 
 namespace Mirrowen::Locations {
-
-using Engine::Ref;
 
 class MWCHomeSoundController;
 

@@ -8,11 +8,9 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/time/routine.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Locations {
-
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWCHomeOnClickParticle : public Core::MWBehaviour {
 public:

@@ -7,18 +7,13 @@
 #include "core/clicking/mw_interactive.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/physics/hold.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 class MWEInstantiateParticleSystem;
 }
 
 namespace Mirrowen::Locations {
-
-using Core::MWBehaviour;
-using Core::MWDraggableObject;
-using Core::MWSocket;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWCHomeReceivedSmallobject : public MWBehaviour {
 public:

@@ -7,6 +7,7 @@
 #include "core/tags/mw_tags_definitions.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/time/routine.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class SpriteRenderer;
@@ -19,11 +20,6 @@ class MWSocket;
 } // namespace Mirrowen::Core
 
 namespace Mirrowen::Locations {
-
-using Core::MWBehaviour;
-using Core::MWDraggableObject;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWCHomeDrawingPreview : public MWBehaviour {
 public:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/objects/mw_behaviour.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class Collider2D;
@@ -20,10 +21,6 @@ class MWEObjectAnimation;
 } // namespace Mirrowen::Extensions
 
 namespace Mirrowen::Locations {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWCHomeFridgeMagnets : public MWBehaviour {
 public:

@@ -7,6 +7,7 @@
 
 #include "core/sockets/mw_socket.hpp"
 #include "engine/time/routine.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 class MWEInstantiateParticleSystem;
@@ -14,8 +15,6 @@ class MWEOnReceiveRotation;
 } // namespace Mirrowen::Extensions
 
 namespace Mirrowen::Locations {
-
-using Engine::Ref;
 
 class MWCHomeOvenWhistle : public Core::MWBehaviour {
 public:

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/time/routine.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class SpriteRenderer;
@@ -19,11 +20,6 @@ class MWSocket;
 } // namespace Mirrowen::Core
 
 namespace Mirrowen::Locations {
-
-using Core::MWBehaviour;
-using Core::MWDraggableObject;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWCHomeMachineLight : public Core::MWInteractive {
 public:

@@ -8,6 +8,7 @@
 
 #include "core/clicking/mw_interactive.hpp"
 #include "engine/time/routine.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class MWSocket;
@@ -19,11 +20,6 @@ class MWEInstantiateParticleSystem;
 } // namespace Mirrowen::Extensions
 
 namespace Mirrowen::Locations {
-
-using Core::MWBehaviour;
-using Core::MWDraggableObject;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWCHomeOven : public Core::MWInteractive {
 public:

@@ -9,6 +9,7 @@
 #include "core/objects/mw_behaviour.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/time/routine.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class MWAudioController;
@@ -21,9 +22,6 @@ class MWEClickObjectAnimation;
 } // namespace Mirrowen::Extensions
 
 namespace Mirrowen::Locations {
-
-using Core::MWBehaviour;
-using Engine::Ref;
 
 class MWCHomeOvenButton : public MWBehaviour {
 public:

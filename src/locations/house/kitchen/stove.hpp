@@ -9,6 +9,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/time/routine.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class SpriteRenderer;
@@ -20,11 +21,6 @@ class MWSocket;
 } // namespace Mirrowen::Core
 
 namespace Mirrowen::Locations {
-
-using Core::MWBehaviour;
-using Core::MWDraggableObject;
-using Engine::Ref;
-using Engine::Vec2;
 
 // Marks a pan and gives its socket for food.
 class MWCHomeStovePan : public MWBehaviour {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/objects/mw_behaviour.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class Collider2D;
@@ -18,10 +19,6 @@ class MWEObjectAnimation;
 } // namespace Mirrowen::Extensions
 
 namespace Mirrowen::Locations {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 // On the phone's cradle: the screen plays while the handset is off it.
 class MWCHomeWallPhoneScreen : public MWBehaviour {

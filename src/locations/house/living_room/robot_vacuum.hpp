@@ -10,11 +10,9 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "engine/tween/tween.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Locations {
-
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWCHomeRoombaRobot : public Core::MWBehaviour {
 public:

@@ -10,17 +10,13 @@
 #include "core/sound/mw_audio_controller.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "extensions/doors/mwe_door.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 class MWEInstantiateParticleSystem;
 }
 
 namespace Mirrowen::Locations {
-
-using Core::MWBehaviour;
-using Core::MWDraggableObject;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWCHomeSoundController;
 

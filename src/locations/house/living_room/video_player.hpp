@@ -9,6 +9,7 @@
 #include "core/objects/r_component.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/time/routine.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class Animator;
@@ -28,9 +29,6 @@ class MWEDisc;
 }
 
 namespace Mirrowen::Locations {
-
-using Engine::Ref;
-using Engine::Vec2;
 
 // Plays real video: each disc index names a clip, shown on the screen fitted inside the idle picture. A tap on the
 // screen pauses, the next one goes on where it stopped.

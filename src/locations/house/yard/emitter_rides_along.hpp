@@ -7,18 +7,13 @@
 #include "core/clicking/mw_interactive.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/physics/hold.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 class MWEInstantiateParticleSystem;
 }
 
 namespace Mirrowen::Locations {
-
-using Core::MWBehaviour;
-using Core::MWDraggableObject;
-using Core::MWSocket;
-using Engine::Ref;
-using Engine::Vec2;
 
 // Hands a particle emitter to the thing in its socket, so that the particles go with it while it is there (a spray of
 // sparkles on what goes down the slide), and takes the emitter back to the socket when the thing leaves. A save

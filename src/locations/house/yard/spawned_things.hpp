@@ -7,13 +7,9 @@
 #include "core/spawning/mw_constant_spawner.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/time/routine.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Locations {
-
-using Core::MWBehaviour;
-using Core::MWDraggableObject;
-using Engine::Ref;
-using Engine::Vec2;
 
 // Every spawned thing gets the scale (scale, scale).
 class MWCHomeOnSpawnScale : public MWBehaviour {

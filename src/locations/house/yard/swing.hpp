@@ -6,6 +6,7 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/time/routine.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class MWAudioController;
@@ -15,12 +16,6 @@ class MWECharacterController;
 }
 
 namespace Mirrowen::Locations {
-
-using Core::MWBehaviour;
-using Core::MWDraggableObject;
-using Core::MWSocket;
-using Engine::Ref;
-using Engine::Vec2;
 
 // The angle, moving from start to end the shorter way, with `left` of `duration` seconds still to go.
 float SwingAngle(float start, float end, float left, float duration);

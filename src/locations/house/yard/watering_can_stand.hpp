@@ -7,18 +7,13 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/time/routine.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 class MWEWateringCan;
 }
 
 namespace Mirrowen::Locations {
-
-using Core::MWBehaviour;
-using Core::MWDraggableObject;
-using Core::MWSocket;
-using Engine::Ref;
-using Engine::Vec2;
 
 // A stand for watering cans beside a garden bed: it senses and takes nothing but cans. A can held over it with its
 // spout pointing away from `side` is mirrored to pour that way; one that leaves it, or is let go on it, and points
