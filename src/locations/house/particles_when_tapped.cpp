@@ -13,8 +13,7 @@
 namespace Mirrowen::Locations {
 
 MW_REGISTER(MWCHomeClickableParticleSystem, Core::MWInteractive) {
-    type.Fields<&MWCHomeClickableParticleSystem::psInstantiater, &MWCHomeClickableParticleSystem::onCooldown>(
-        "psInstantiater", "onCooldown");
+    MW_FIELDS(MWCHomeClickableParticleSystem, psInstantiater, onCooldown);
 }
 
 void MWCHomeClickableParticleSystem::WhenStarted() {

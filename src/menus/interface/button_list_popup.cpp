@@ -11,12 +11,8 @@
 namespace Mirrowen::Menus {
 
 MW_REGISTER(MWButtonListPopup, Core::MWBehaviour) {
-    type.Fields<&MWButtonListPopup::popSpeed, &MWButtonListPopup::buttonsMaxSize, &MWButtonListPopup::popMultiplier,
-                &MWButtonListPopup::popSound, &MWButtonListPopup::openClip, &MWButtonListPopup::closeClip,
-                &MWButtonListPopup::needExtraSetting, &MWButtonListPopup::elements, &MWButtonListPopup::_button,
-                &MWButtonListPopup::mustBeClosed>("popSpeed", "buttonsMaxSize", "popMultiplier", "popSound", "openClip",
-                                                  "closeClip", "needExtraSetting", "elements", "_button",
-                                                  "mustBeClosed");
+    MW_FIELDS(MWButtonListPopup, popSpeed, buttonsMaxSize, popMultiplier, popSound, openClip, closeClip,
+              needExtraSetting, elements, _button, mustBeClosed);
     type.Event<&MWButtonListPopup::onChildPressed>("onChildPressed");
     type.Event<&MWButtonListPopup::onShow>("onShow");
     type.Operation<&MWButtonListPopup::ChildPressed>("ChildPressed");

@@ -10,7 +10,7 @@
 namespace Mirrowen::Menus {
 
 MW_REGISTER(MWJoystick, Engine::Behaviour) {
-    type.Fields<&MWJoystick::joystick, &MWJoystick::radius>("joystick", "radius");
+    MW_FIELDS(MWJoystick, joystick, radius);
     type.Event<&MWJoystick::dragged>("dragged");
 }
 

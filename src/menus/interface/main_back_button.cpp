@@ -15,8 +15,7 @@
 namespace Mirrowen::Menus {
 
 MW_REGISTER(MainUIBackButtonBehaviour, Engine::Behaviour) {
-    type.Fields<&MainUIBackButtonBehaviour::charactersButton, &MainUIBackButtonBehaviour::backButton>(
-        "charactersButton", "backButton");
+    MW_FIELDS(MainUIBackButtonBehaviour, charactersButton, backButton);
     type.Event<&MainUIBackButtonBehaviour::OnUIBackButtonPressed>("OnUIBackButtonPressed");
 }
 

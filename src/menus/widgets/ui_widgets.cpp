@@ -13,7 +13,7 @@ MW_ENUM(UIClickable::Type, BigBanner, Icon, Button, SmallBanner, Answer, Ok);
 MW_COMPONENT(UIObject, Engine::Behaviour, uniqueID);
 
 MW_REGISTER(UIClickable, UIObject) {
-    type.Fields<&UIClickable::type, &UIClickable::scale>("type", "scale");
+    MW_FIELDS(UIClickable, type, scale);
     type.Event<&UIClickable::OnClick>("OnClick");
 }
 

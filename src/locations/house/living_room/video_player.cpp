@@ -37,10 +37,8 @@ void Show(const Ref<Engine::SpriteRenderer>& r, bool shown) {
 } // namespace
 
 MW_REGISTER(MWCHomeVideoPlayer, Core::MWBehaviour) {
-    type.Fields<&MWCHomeVideoPlayer::videoPlayer, &MWCHomeVideoPlayer::audioSource, &MWCHomeVideoPlayer::discSocket,
-                &MWCHomeVideoPlayer::screenClickable, &MWCHomeVideoPlayer::screen, &MWCHomeVideoPlayer::background,
-                &MWCHomeVideoPlayer::videoClip, &MWCHomeVideoPlayer::delay>(
-        "videoPlayer", "audioSource", "discSocket", "screenClickable", "screen", "background", "videoClip", "delay");
+    MW_FIELDS(MWCHomeVideoPlayer, videoPlayer, audioSource, discSocket, screenClickable, screen, background, videoClip,
+              delay);
     type.Operation<&MWCHomeVideoPlayer::Play>("Play");
 }
 
@@ -158,8 +156,7 @@ void MWCHomeVideoPlayer::ShowFrame(Ref<Engine::VideoPlayer>) {
 
 MW_REGISTER(MWCHomeVideoPlayer1, Core::MWBehaviour) {
     using P = MWCHomeVideoPlayer1;
-    type.Fields<&P::socket, &P::videoPlayer, &P::audioSource, &P::screenClickable, &P::title, &P::sound, &P::delay>(
-        "socket", "videoPlayer", "audioSource", "screenClickable", "title", "sound", "delay");
+    MW_FIELDS(P, socket, videoPlayer, audioSource, screenClickable, title, sound, delay);
     // What it is doing now, for reading only: a save keeps none of it.
     type.Field<&P::isPlaying>("isPlaying").NotStored();
     type.Field<&P::hasDisc>("hasDisc").NotStored();
