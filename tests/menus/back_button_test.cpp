@@ -25,6 +25,13 @@ protected:
 };
 MW_COMPONENT(PopupHandlerDouble, Core::MWBehaviour);
 
+// The same, in the chain from start until destroyed: nothing takes it out by hand.
+class KeptHandlerDouble : public PopupHandlerDouble {
+protected:
+    bool WhileEnabledOnly() const override { return false; }
+};
+MW_COMPONENT(KeptHandlerDouble, PopupHandlerDouble);
+
 namespace {
 
 using Engine::TouchScript;
@@ -115,7 +122,7 @@ TEST_F(BackKey, AnObjectThatGoesOnTheKeyIsDestroyedAndLeavesTheChain) {
 TEST_F(BackKey, ADestroyedHandlerIsPassedOverAndTheNextOneTakesTheKey) {
     camera->GoToRoom("Kitchen", 0.5f, 0);
     auto& below = Make("Below").Add<PopupHandlerDouble>();
-    auto& above = Make("Above").Add<PopupHandlerDouble>();
+    auto& above = Make("Above").Add<KeptHandlerDouble>();
     Frames(1);
     const std::size_t before = BackButtonHandler::Handler().Count();
     Engine::DestroyImmediate(above.Owner());
