@@ -69,6 +69,11 @@ void PlayGiftSound(const std::string& name) {
         m->PlayGiftSound(name);
 }
 
+Ref<Engine::AudioClip> IntroJingle() {
+    MWSoundManager* m = Manager();
+    return m ? m->thisIsFennick : Ref<Engine::AudioClip>();
+}
+
 Ref<Engine::AudioListener> SoundListener() {
     MWSoundManager* m = Manager();
     return m ? m->Listener() : Ref<Engine::AudioListener>();

@@ -63,6 +63,8 @@ bool IsSoundPlaying(Ref<Engine::AudioClip> clip, std::int32_t playID);
 void StopSound(Ref<Engine::AudioClip> clip, std::int32_t playID);
 // The reward and interface sounds by name ("Reset", ...).
 void PlayGiftSound(const std::string& name);
+// The jingle of the main menu's intro; none without the manager.
+Ref<Engine::AudioClip> IntroJingle();
 // The listener the sounds are placed for (none before the manager has one).
 Ref<Engine::AudioListener> SoundListener();
 

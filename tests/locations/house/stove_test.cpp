@@ -9,7 +9,8 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/food/mwe_food_item.hpp"
 #include "house_fixture.hpp"
-#include "locations/house/stove.hpp"
+#include "locations/house/kitchen/machine_lamp.hpp"
+#include "locations/house/kitchen/stove.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {
