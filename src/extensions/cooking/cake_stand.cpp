@@ -78,7 +78,7 @@ void MWCCakeRespawnFull::GatherSlices(MWClickSpawner& slices) {
     }
 }
 
-void MWCCakeRespawnFull::HandleSpawned(Ref<MWBehaviour>, Ref<MWDraggableObject> cake) {
+void MWCCakeRespawnFull::HandleSpawned(Ref<MWDraggableObject> cake) {
     lastSpawned = cake;
     if (!cake)
         return;
@@ -99,7 +99,7 @@ void MWCCakeRespawnFull::HandleSpawned(Ref<MWBehaviour>, Ref<MWDraggableObject> 
     Engine::CancelInvoke(*this);
 }
 
-void MWCCakeRespawnFull::HandleAdded(Ref<MWBehaviour>, Ref<MWBehaviour>) {
+void MWCCakeRespawnFull::HandleAdded(Ref<MWBehaviour>) {
     if (spawner && spawner->itemsLeft >= 0)
         ++spawner->itemsLeft;
     Engine::CancelInvoke(*this);
@@ -135,8 +135,7 @@ void MWCCakeRespawnFull::DoAfterLoad() {
 
 MW_REGISTER(MWCCakeRespawnFull, Core::MWBehaviour) {
     using C = MWCCakeRespawnFull;
-    type.Fields<&C::waitTime, &C::missingSlice, &C::spawner, &C::lastSpawned, &C::spwnTarSocket>(
-        "waitTime", "missingSlice", "spawner", "lastSpawned", "spwnTarSocket");
+    MW_FIELDS(C, waitTime, missingSlice, spawner, lastSpawned, spwnTarSocket)
     type.Operation<&C::SpawnNew>("SpawnNew");
     type.Operation<&C::DoAfterLoad>("DoAfterLoad");
 }

@@ -41,8 +41,8 @@ private:
     MW_REFLECTED(MWCCakeRespawnFull);
     Engine::Routine YStart();
     Ref<MWDraggableObject> PooledCake() const;
-    void HandleSpawned(Ref<MWBehaviour> sender, Ref<MWDraggableObject> cake);
-    void HandleAdded(Ref<MWBehaviour> sender, Ref<MWBehaviour> cake);
+    void HandleSpawned(Ref<MWDraggableObject> cake);
+    void HandleAdded(Ref<MWBehaviour> cake);
     bool listening = false; // hears loads once its spawner is found, a frame after the start
     void GatherSlices(MWClickSpawner& slices);
 };

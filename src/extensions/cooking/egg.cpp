@@ -139,7 +139,7 @@ void MWEEgg::ChangeState() {
 }
 
 // Back in its pool, it is a whole raw egg again, seen and touchable.
-void MWEEgg::HandleDestroy(Ref<MWBehaviour>) {
+void MWEEgg::HandleDestroy() {
     StopAllCooking();
     burningAway.Stop();
     fading.Stop();
@@ -155,9 +155,7 @@ void MWEEgg::HandleDestroy(Ref<MWBehaviour>) {
 
 MW_REGISTER(MWEEgg, Core::MWInteractive) {
     using E = MWEEgg;
-    type.Fields<&E::burningEggSound, &E::broken, &E::done, &E::fire, &E::eatingState, &E::currState, &E::isCooked,
-                &E::sock, &E::onUpY>("burningEggSound", "broken", "done", "fire", "eatingState", "currState",
-                                     "isCooked", "sock", "onUpY");
+    MW_FIELDS(E, burningEggSound, broken, done, fire, eatingState, currState, isCooked, sock, onUpY)
     type.Operation<&E::StopAllCooking>("StopAllCooking");
     type.Operation<&E::ChangeState>("ChangeState");
 }

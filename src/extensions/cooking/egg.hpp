@@ -59,7 +59,7 @@ private:
     Ref<Engine::SpriteRenderer> Picture() const;
     void SetAlpha(float alpha);
     void SetPanCollider(bool on);
-    void HandleDestroy(Ref<MWBehaviour> sender);
+    void HandleDestroy();
     Engine::Routine YFry();
     Engine::Routine YBurn();
     Engine::Routine YBurnAway();

@@ -64,13 +64,13 @@ void MWECookingFoodItem::CancelCooking() {
 }
 
 // Lifted off the hob or out of the oven, it cools: the pictures stop, and so does the sizzle.
-void MWECookingFoodItem::HandleRemoved(Ref<MWBehaviour>, Ref<Core::MWSocket>) {
+void MWECookingFoodItem::HandleRemoved(Ref<Core::MWSocket>) {
     CancelCooking();
 }
 
 MW_REGISTER(MWECookingFoodItem, Core::MWBehaviour) {
     using C = MWECookingFoodItem;
-    type.Fields<&C::fryingSound, &C::currState, &C::cookingStates>("fryingSound", "currState", "cookingStates");
+    MW_FIELDS(C, fryingSound, currState, cookingStates)
     type.Operation<&C::StartCooking>("StartCooking");
     type.Operation<&C::CancelCooking>("CancelCooking");
 }

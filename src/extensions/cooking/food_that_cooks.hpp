@@ -40,7 +40,7 @@ protected:
 private:
     MW_REFLECTED(MWECookingFoodItem);
     void ShowReachedLook();
-    void HandleRemoved(Ref<MWBehaviour> sender, Ref<Core::MWSocket> socket);
+    void HandleRemoved(Ref<Core::MWSocket> socket);
 
     Ref<Core::MWAudioController> fryingSoundAc;
     Engine::TimedCall nextPicture; // the next cooking step, a second after the last

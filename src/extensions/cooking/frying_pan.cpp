@@ -82,11 +82,7 @@ void MWEFryingPan::DiscardingEgg() {
         tempSock->Receive(*d, plateSocket);
 }
 
-MW_REGISTER(MWEFryingPan, Core::MWInteractive) {
-    using P = MWEFryingPan;
-    type.Fields<&P::hangedState, &P::notHangedState, &P::hangedSocket, &P::stoveSocket, &P::plateSocket, &P::isOver,
-                &P::alreadyCalled>("hangedState", "notHangedState", "hangedSocket", "stoveSocket", "plateSocket",
-                                   "isOver", "alreadyCalled");
-}
+MW_COMPONENT(MWEFryingPan, Core::MWInteractive, hangedState, notHangedState, hangedSocket, stoveSocket, plateSocket,
+             isOver, alreadyCalled);
 
 } // namespace Mirrowen::Extensions

@@ -39,7 +39,7 @@ Engine::Routine MWCGrill::YStart() {
     }
 }
 
-void MWCGrill::HeatOn(Ref<MWBehaviour>, Ref<MWDraggableObject>) {
+void MWCGrill::HeatOn(Ref<MWDraggableObject>) {
     hot = true;
     if (audioController)
         audioController->SetVolume(1);
@@ -49,7 +49,7 @@ void MWCGrill::HeatOn(Ref<MWBehaviour>, Ref<MWDraggableObject>) {
     Engine::StartRoutine(*this, YGlow(GlowSpeed));
 }
 
-void MWCGrill::HeatOff(Ref<MWBehaviour>, Ref<MWDraggableObject>) {
+void MWCGrill::HeatOff(Ref<MWDraggableObject>) {
     if (socket && socket->Count() > 0)
         return;
     hot = false;
@@ -89,9 +89,6 @@ Engine::Routine MWCGrill::YFade(Ref<Engine::SpriteRenderer> coal, bool in, float
     }
 }
 
-MW_REGISTER(MWCGrill, Core::MWBehaviour) {
-    using G = MWCGrill;
-    type.Fields<&G::rPsInst, &G::coals, &G::socket, &G::loopSound>("rPsInst", "coals", "socket", "loopSound");
-}
+MW_COMPONENT(MWCGrill, Core::MWBehaviour, rPsInst, coals, socket, loopSound);
 
 } // namespace Mirrowen::Custom

@@ -42,8 +42,8 @@ protected:
 
 private:
     MW_REFLECTED(MWCGrill);
-    void HeatOn(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
-    void HeatOff(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
+    void HeatOn(Ref<MWDraggableObject> draggable);
+    void HeatOff(Ref<MWDraggableObject> draggable);
     Ref<Engine::SpriteRenderer> Coal(std::size_t i) const;
     Engine::Routine YStart();
     Engine::Routine YGlow(float speed);

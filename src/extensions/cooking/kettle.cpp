@@ -60,10 +60,6 @@ void MWEKettle::OnPointerUp(Ref<MWBehaviour>, Vec2) {
         cup->StopGrowingCoffee();
 }
 
-MW_REGISTER(MWEKettle, Core::MWInteractive) {
-    using K = MWEKettle;
-    type.Fields<&K::hov, &K::targetPoint, &K::rotatePoint, &K::ps, &K::snapPosition, &K::isOver, &K::alreadyCalled>(
-        "hov", "targetPoint", "rotatePoint", "ps", "snapPosition", "isOver", "alreadyCalled");
-}
+MW_COMPONENT(MWEKettle, Core::MWInteractive, hov, targetPoint, rotatePoint, ps, snapPosition, isOver, alreadyCalled);
 
 } // namespace Mirrowen::Extensions

@@ -47,11 +47,11 @@ Engine::Color MWESoupLaddle::SoupColor() const {
 }
 
 // A ladle lives only while held: let go, wherever, it is gone.
-void MWESoupLaddle::HandleUp(Ref<MWBehaviour>, Vec2) {
+void MWESoupLaddle::HandleUp(Vec2) {
     Engine::Destroy(Owner());
 }
 
-void MWESoupLaddle::HandleSocketEnter(Ref<MWBehaviour>, Ref<MWSocket> socket) {
+void MWESoupLaddle::HandleSocketEnter(Ref<MWSocket> socket) {
     curSocket = socket;
     Engine::LogDebug("SoupLaddle: Draggable_OnOverSocketEnter");
     if (!socket)
@@ -87,11 +87,11 @@ void MWESoupLaddle::CheckSoup() {
     curSocket = {};
 }
 
-void MWESoupLaddle::HandleSocketExit(Ref<MWBehaviour>, Ref<MWSocket>) {
+void MWESoupLaddle::HandleSocketExit(Ref<MWSocket>) {
     curSocket = {};
 }
 
-void MWESoupLaddle::HandleHoverEnter(Ref<MWBehaviour>, Ref<Core::MWHovering> hover) {
+void MWESoupLaddle::HandleHoverEnter(Ref<Core::MWHovering> hover) {
     if (!hover)
         return;
     std::string tag = hover->hoverTag.name;
@@ -103,7 +103,7 @@ void MWESoupLaddle::HandleHoverEnter(Ref<MWBehaviour>, Ref<Core::MWHovering> hov
     Engine::After(*this, EatDelay, &MWESoupLaddle::EatSoup);
 }
 
-void MWESoupLaddle::HandleHoverExit(Ref<MWBehaviour>, Ref<Core::MWHovering>) {
+void MWESoupLaddle::HandleHoverExit(Ref<Core::MWHovering>) {
     hovering = {};
     overMouth = false;
 }
@@ -126,9 +126,6 @@ void MWESoupLaddle::EatSoup() {
     hovering = {};
 }
 
-MW_REGISTER(MWESoupLaddle, Core::MWBehaviour) {
-    using L = MWESoupLaddle;
-    type.Fields<&L::draggable, &L::isEmpty, &L::overMouth>("draggable", "isEmpty", "overMouth");
-}
+MW_COMPONENT(MWESoupLaddle, Core::MWBehaviour, draggable, isEmpty, overMouth);
 
 } // namespace Mirrowen::Extensions

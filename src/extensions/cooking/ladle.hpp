@@ -35,11 +35,11 @@ protected:
 
 private:
     MW_REFLECTED(MWESoupLaddle);
-    void HandleUp(Ref<MWBehaviour> sender, Vec2 position);
-    void HandleHoverEnter(Ref<MWBehaviour> sender, Ref<Core::MWHovering> hover);
-    void HandleHoverExit(Ref<MWBehaviour> sender, Ref<Core::MWHovering> hover);
-    void HandleSocketEnter(Ref<MWBehaviour> sender, Ref<MWSocket> socket);
-    void HandleSocketExit(Ref<MWBehaviour> sender, Ref<MWSocket> socket);
+    void HandleUp(Vec2 position);
+    void HandleHoverEnter(Ref<Core::MWHovering> hover);
+    void HandleHoverExit(Ref<Core::MWHovering> hover);
+    void HandleSocketEnter(Ref<MWSocket> socket);
+    void HandleSocketExit(Ref<MWSocket> socket);
     Engine::Color SoupColor() const;
 
     Ref<Engine::SceneObject> _soupSprite;

@@ -19,7 +19,7 @@ void MWCSpawnEggGood::WhenStarted() {
         s->OnDraggableSpawned.Add<&MWCSpawnEggGood::HandleSpawned>(this);
 }
 
-void MWCSpawnEggGood::HandleSpawned(Ref<MWBehaviour>, Ref<MWDraggableObject> egg) {
+void MWCSpawnEggGood::HandleSpawned(Ref<MWDraggableObject> egg) {
     if (!egg)
         return;
     if (Ref<Engine::StateMachine> machine = egg->Get<Engine::StateMachine>())

@@ -21,7 +21,7 @@ protected:
 
 private:
     MW_REFLECTED(MWCSpawnEggGood);
-    void HandleSpawned(Ref<MWBehaviour> sender, Ref<MWDraggableObject> egg);
+    void HandleSpawned(Ref<MWDraggableObject> egg);
     Core::MWSpawnerBase* Spawner() const;
 
     Ref<Core::MWConstantSpawner> constSpawner;

@@ -44,7 +44,7 @@ void MWEOven::FollowDoor() {
     }
 }
 
-void MWEOven::HandleOnClosing(Ref<MWBehaviour>) {
+void MWEOven::HandleOnClosing() {
     SetCollider(false);
     Ref<MWECookingFoodItem> food = GetInChildren<MWECookingFoodItem>();
     if (!food)
@@ -56,7 +56,7 @@ void MWEOven::HandleOnClosing(Ref<MWBehaviour>) {
     food->SetColliders(false);
 }
 
-void MWEOven::HandleOnOpening(Ref<MWBehaviour>) {
+void MWEOven::HandleOnOpening() {
     SetCollider(true);
     Ref<MWECookingFoodItem> food = GetInChildren<MWECookingFoodItem>();
     if (!food)
@@ -68,9 +68,6 @@ void MWEOven::HandleOnOpening(Ref<MWBehaviour>) {
     food->SetColliders(true);
 }
 
-MW_REGISTER(MWEOven, Core::MWBehaviour) {
-    using O = MWEOven;
-    type.Fields<&O::doorGameObject, &O::door, &O::ovenWorkingSound>("doorGameObject", "door", "ovenWorkingSound");
-}
+MW_COMPONENT(MWEOven, Core::MWBehaviour, doorGameObject, door, ovenWorkingSound);
 
 } // namespace Mirrowen::Extensions

@@ -27,8 +27,8 @@ protected:
 
 private:
     MW_REFLECTED(MWEOven);
-    void HandleOnClosing(Ref<MWBehaviour> sender);
-    void HandleOnOpening(Ref<MWBehaviour> sender);
+    void HandleOnClosing();
+    void HandleOnOpening();
     void FollowDoor();
 
     Ref<Core::MWAudioController> ovenWorkingSoundAc;

@@ -25,7 +25,7 @@ void MWCShake::WhenStarted() {
     }
 }
 
-void MWCShake::HandleDown(Ref<MWBehaviour>, Engine::Vec2) {
+void MWCShake::HandleDown(Engine::Vec2) {
     Shake();
 }
 
@@ -62,8 +62,7 @@ MW_REGISTER(MWCShake::ShakeType, Engine::NoBase) {
 
 MW_REGISTER(MWCShake, Core::MWBehaviour) {
     using S = MWCShake;
-    type.Fields<&S::onClick, &S::shakeType, &S::shakeAmount, &S::shakeTime, &S::waitBetweenShakes>(
-        "onClick", "shakeType", "shakeAmount", "shakeTime", "waitBetweenShakes");
+    MW_FIELDS(S, onClick, shakeType, shakeAmount, shakeTime, waitBetweenShakes)
     type.Operation<&S::ShakeRotation>("ShakeRotation");
     type.Operation<&S::ShakePosition>("ShakePosition");
     type.Operation<&S::ShakeScale>("ShakeScale");

@@ -31,7 +31,7 @@ protected:
 
 private:
     MW_REFLECTED(MWCShake);
-    void HandleDown(Ref<MWBehaviour> sender, Engine::Vec2 position);
+    void HandleDown(Engine::Vec2 position);
     void Shake();
 
     Ref<Core::MWClickableObject> clickable;

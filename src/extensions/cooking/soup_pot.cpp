@@ -71,7 +71,7 @@ Engine::SceneObject* MWESoupLaddleSpawner::CopySoup(Engine::Transform& under) {
     return copy;
 }
 
-void MWESoupLaddleSpawner::Clickable_OnPointerDown(Ref<MWBehaviour>, Vec2 position) {
+void MWESoupLaddleSpawner::Clickable_OnPointerDown(Vec2 position) {
     if (!Shows())
         return;
     Engine::SceneObject* made = Engine::SceneObject::Instantiate(*laddlePrefab);
@@ -120,8 +120,7 @@ void MWESoupLaddleSpawner::ScaleSoup() {
 
 MW_REGISTER(MWESoupLaddleSpawner, Core::MWBehaviour) {
     using S = MWESoupLaddleSpawner;
-    type.Fields<&S::soupSprite, &S::laddlePrefab, &S::soupSpriteScale, &S::clickableObject, &S::_scaleWhenPicked>(
-        "soupSprite", "laddlePrefab", "soupSpriteScale", "clickableObject", "_scaleWhenPicked");
+    MW_FIELDS(S, soupSprite, laddlePrefab, soupSpriteScale, clickableObject, _scaleWhenPicked)
     type.Operation<&S::ScaleSoup>("ScaleSoup");
 }
 

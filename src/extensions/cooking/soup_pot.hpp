@@ -40,7 +40,7 @@ protected:
 
 private:
     MW_REFLECTED(MWESoupLaddleSpawner);
-    void Clickable_OnPointerDown(Ref<MWBehaviour> sender, Vec2 position);
+    void Clickable_OnPointerDown(Vec2 position);
     bool Shows() const;
     Engine::SceneObject* CopySoup(Engine::Transform& under);
 

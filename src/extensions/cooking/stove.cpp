@@ -55,7 +55,7 @@ void MWEStove::Toggle() {
         food->StartCooking();
 }
 
-void MWEStove::HandleStoveReceive(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
+void MWEStove::HandleStoveReceive(Ref<MWDraggableObject> draggable) {
     if (!isOn || !draggable)
         return;
     if (Ref<MWEEgg> egg = draggable->GetInChildren<MWEEgg>())
@@ -66,9 +66,7 @@ void MWEStove::HandleStoveReceive(Ref<MWBehaviour>, Ref<MWDraggableObject> dragg
 
 MW_REGISTER(MWEStove, Core::MWInteractive) {
     using S = MWEStove;
-    type.Fields<&S::stoveCont, &S::stoveAnimation, &S::animButtonOff, &S::animButtonOn, &S::animOnName, &S::animOffName,
-                &S::isOn>("stoveCont", "stoveAnimation", "animButtonOff", "animButtonOn", "animOnName", "animOffName",
-                          "isOn");
+    MW_FIELDS(S, stoveCont, stoveAnimation, animButtonOff, animButtonOn, animOnName, animOffName, isOn)
     type.Operation<&S::Toggle>("Toggle");
 }
 

@@ -29,7 +29,7 @@ protected:
 
 private:
     MW_REFLECTED(MWEStove);
-    void HandleStoveReceive(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
+    void HandleStoveReceive(Ref<MWDraggableObject> draggable);
     void PlayStates(const std::string& knob, const std::string& flames);
 };
 

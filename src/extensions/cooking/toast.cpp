@@ -54,8 +54,7 @@ void MWEToast::OnOverSocketExit(Ref<MWBehaviour>, Ref<MWSocket> socket) {
 
 MW_REGISTER(MWEToast, Core::MWInteractive) {
     using T = MWEToast;
-    type.Fields<&T::toastedStates, &T::animationName, &T::toastSocket, &T::canBetoasted>(
-        "toastedStates", "animationName", "toastSocket", "canBetoasted");
+    MW_FIELDS(T, toastedStates, animationName, toastSocket, canBetoasted)
     type.Operation<&T::ChangeSprites>("ChangeSprites");
 }
 

@@ -57,7 +57,7 @@ void MWEToaster::ChangeStates() {
 
 MW_REGISTER(MWEToaster, Core::MWBehaviour) {
     using T = MWEToaster;
-    type.Fields<&T::toasterOn, &T::animName>("toasterOn", "animName");
+    MW_FIELDS(T, toasterOn, animName)
     type.Operation<&T::StartAnimation>("StartAnimation");
     type.Operation<&T::CancelAnimation>("CancelAnimation");
     type.Operation<&T::ChangeStates>("ChangeStates");

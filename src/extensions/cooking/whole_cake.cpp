@@ -94,7 +94,7 @@ void MWCCakePreventRespawn::HandleSpawned(Ref<MWBehaviour> sender, Ref<MWDraggab
 }
 
 // Back in its pool the cake is whole-sized and touchable again, its slices too.
-void MWCCakePreventRespawn::HandleCakeDestroy(Ref<MWBehaviour>) {
+void MWCCakePreventRespawn::HandleCakeDestroy() {
     if (!cakeMwo)
         return;
     cakeMwo->GetTransform().SetLocalScale({1, 1, 1});
@@ -107,10 +107,6 @@ void MWCCakePreventRespawn::HandleCakeDestroy(Ref<MWBehaviour>) {
             box->SetEnabled(true);
 }
 
-MW_REGISTER(MWCCakePreventRespawn, Core::MWBehaviour) {
-    using C = MWCCakePreventRespawn;
-    type.Fields<&C::cakeMwo, &C::spawnerClickableObject, &C::delayTime, &C::globalMousePosition>(
-        "cakeMwo", "spawnerClickableObject", "delayTime", "globalMousePosition");
-}
+MW_COMPONENT(MWCCakePreventRespawn, Core::MWBehaviour, cakeMwo, spawnerClickableObject, delayTime, globalMousePosition);
 
 } // namespace Mirrowen::Custom

@@ -37,7 +37,7 @@ private:
     void HandleHold(Ref<MWBehaviour> sender, Vec2 position);
     void HandleUp(Ref<MWBehaviour> sender, Vec2 position);
     void HandleSpawned(Ref<MWBehaviour> sender, Ref<MWDraggableObject> slice);
-    void HandleCakeDestroy(Ref<MWBehaviour> sender);
+    void HandleCakeDestroy();
     Engine::Routine YBind();
     Engine::Routine YCut(Ref<MWClickSpawner> spawner, Vec2 start);
     Engine::Routine YNoSpawnAfterFrame(Ref<MWClickSpawner> spawner);

@@ -37,13 +37,13 @@ Engine::Transform* MWECereal::Tilted() const {
     return sprites ? &sprites->GetTransform() : nullptr;
 }
 
-void MWECereal::HandleHold(Ref<MWBehaviour>, Vec2) {
+void MWECereal::HandleHold(Vec2) {
     _bowl = ClosestBowl();
     if (_bowl && !_pourRoutine.IsRunning())
         _pourRoutine.Restart(this, YPour());
 }
 
-void MWECereal::HandleUp(Ref<MWBehaviour>, Vec2) {
+void MWECereal::HandleUp(Vec2) {
     StopActions();
 }
 
@@ -168,8 +168,7 @@ Engine::Routine MWECereal::YPour() {
 MW_REGISTER(MWECereal, Core::MWBehaviour) {
     using C = MWECereal;
     type.Event<&C::OnFinnished>("OnFinnished");
-    type.Fields<&C::leftPour, &C::cerealSprite, &C::instPs, &C::addItemDelay, &C::fillSound>(
-        "leftPour", "cerealSprite", "instPs", "addItemDelay", "fillSound");
+    MW_FIELDS(C, leftPour, cerealSprite, instPs, addItemDelay, fillSound)
 }
 
 } // namespace Mirrowen::Extensions

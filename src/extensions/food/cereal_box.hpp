@@ -45,8 +45,8 @@ protected:
 
 private:
     MW_REFLECTED(MWECereal);
-    void HandleHold(Ref<MWBehaviour> sender, Vec2 position);
-    void HandleUp(Ref<MWBehaviour> sender, Vec2 position);
+    void HandleHold(Vec2 position);
+    void HandleUp(Vec2 position);
     void StopActions();
     bool IsCovered(MWEBowl& bowl, const std::vector<Ref<Core::IRequireOrderAndLayerUpdate>>& inputs) const;
     Engine::Transform* Tilted() const;

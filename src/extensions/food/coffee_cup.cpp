@@ -85,9 +85,7 @@ Engine::Routine MWECoffeeCup::YGrow() {
 
 MW_REGISTER(MWECoffeeCup, Core::MWInteractive) {
     using C = MWECoffeeCup;
-    type.Fields<&C::broken, &C::brokenWithCoffee, &C::growThis, &C::isBroken, &C::breakingDistance, &C::currentY,
-                &C::rotate, &C::hangedSocket>("broken", "brokenWithCoffee", "growThis", "isBroken", "breakingDistance",
-                                              "currentY", "rotate", "hangedSocket");
+    MW_FIELDS(C, broken, brokenWithCoffee, growThis, isBroken, breakingDistance, currentY, rotate, hangedSocket)
     type.Operation<&C::StartGrowingCoffee>("StartGrowingCoffee");
     type.Operation<&C::StopGrowingCoffee>("StopGrowingCoffee");
 }

@@ -180,7 +180,7 @@ void MWESilverware::OnOverHoverHold(Ref<MWBehaviour>, Ref<MWHovering> hover) {
         Show(picture, Engine::Color::White(), false);
 }
 
-void MWESilverware::DestroyEvent(Ref<MWBehaviour>) {
+void MWESilverware::DestroyEvent() {
     if (foodSprite && foodSprite->GetSprite()) {
         ClearPicture();
         return;
@@ -192,10 +192,6 @@ void MWESilverware::DestroyEvent(Ref<MWBehaviour>) {
     }
 }
 
-MW_REGISTER(MWESilverware, Core::MWInteractive) {
-    using S = MWESilverware;
-    type.Fields<&S::type, &S::foodSprite, &S::consumeDelay, &S::dipDelay, &S::mwo, &S::socket, &S::bowl, &S::foodObj>(
-        "type", "foodSprite", "consumeDelay", "dipDelay", "mwo", "socket", "bowl", "foodObj");
-}
+MW_COMPONENT(MWESilverware, Core::MWInteractive, type, foodSprite, consumeDelay, dipDelay, mwo, socket, bowl, foodObj);
 
 } // namespace Mirrowen::Extensions

@@ -43,7 +43,7 @@ private:
     void Show(Ref<Engine::Sprite> picture, Engine::Color colour, bool soupScale);
     void ClearPicture();
     void DropIntoTrash(MWSocket& trash);
-    void DestroyEvent(Ref<MWBehaviour> sender);
+    void DestroyEvent();
 
     Ref<Engine::AudioClip> _eatingSound;
 };

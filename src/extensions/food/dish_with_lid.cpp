@@ -23,12 +23,12 @@ void MWEDish::Cap_OnReceivedObject(Ref<MWBehaviour>, Ref<MWDraggableObject>) {
         food->SetCollider(false);
 }
 
-void MWEDish::Cap_OnRemovedObject(Ref<MWBehaviour>, Ref<MWDraggableObject>) {
+void MWEDish::Cap_OnRemovedObject(Ref<MWDraggableObject>) {
     if (food)
         food->SetCollider(true);
 }
 
-void MWEDish::Food_OnReceivedObject(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
+void MWEDish::Food_OnReceivedObject(Ref<MWDraggableObject> draggable) {
     if (draggable)
         if (Ref<MWEFoodItem> item = draggable->Get<MWEFoodItem>())
             particle->startColor = item->eatParticleColor;
@@ -36,7 +36,7 @@ void MWEDish::Food_OnReceivedObject(Ref<MWBehaviour>, Ref<MWDraggableObject> dra
 }
 
 MW_REGISTER(MWEDish, Core::MWBehaviour) {
-    type.Fields<&MWEDish::cap, &MWEDish::food, &MWEDish::particle>("cap", "food", "particle");
+    MW_FIELDS(MWEDish, cap, food, particle)
 }
 
 } // namespace Mirrowen::Extensions

@@ -22,8 +22,8 @@ protected:
 private:
     MW_REFLECTED(MWEDish);
     void Cap_OnReceivedObject(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
-    void Cap_OnRemovedObject(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
-    void Food_OnReceivedObject(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
+    void Cap_OnRemovedObject(Ref<MWDraggableObject> draggable);
+    void Food_OnReceivedObject(Ref<MWDraggableObject> draggable);
 };
 
 } // namespace Mirrowen::Extensions

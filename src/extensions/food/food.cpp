@@ -245,7 +245,7 @@ void MWEFoodItem::Reset(int state) {
     UpdateSprite();
 }
 
-void MWEFoodItem::HandleDestroy(Ref<MWBehaviour>) {
+void MWEFoodItem::HandleDestroy() {
     FinishInterruptedCooking();
     if (destroyForever) {
         Engine::Destroy(Owner());
@@ -414,14 +414,10 @@ MW_REGISTER(MWEFoodItem, Core::MWInteractive) {
     type.Event<&F::OnConsumed>("OnConsumed");
     type.Event<&F::OnStateChanged>("OnStateChanged");
     type.Event<&F::OnCooked>("OnCooked");
-    type.Fields<&F::foodSprite, &F::shrink, &F::eatParticleColor, &F::foodSprites, &F::foodGameObjects,
-                &F::currentState, &F::eatOnlyIfCooked, &F::canTakeWith>(
-        "foodSprite", "shrink", "eatParticleColor", "foodSprites", "foodGameObjects", "currentState", "eatOnlyIfCooked",
-        "canTakeWith");
-    type.Fields<&F::cookType, &F::isCooked, &F::respawnFull, &F::isOnlyFood, &F::destroyAfterLastState,
-                &F::generalConsumeSound, &F::customConsumeSound, &F::stopPlayingSound, &F::destroyForever>(
-        "cookType", "isCooked", "respawnFull", "isOnlyFood", "destroyAfterLastState", "generalConsumeSound",
-        "customConsumeSound", "stopPlayingSound", "destroyForever");
+    MW_FIELDS(F, foodSprite, shrink, eatParticleColor, foodSprites, foodGameObjects, currentState, eatOnlyIfCooked,
+              canTakeWith)
+    MW_FIELDS(F, cookType, isCooked, respawnFull, isOnlyFood, destroyAfterLastState, generalConsumeSound,
+              customConsumeSound, stopPlayingSound, destroyForever)
 }
 
 } // namespace Mirrowen::Extensions

@@ -120,7 +120,7 @@ protected:
 private:
     MW_REFLECTED(MWEFoodItem);
     void PlaySound();
-    void HandleDestroy(Ref<MWBehaviour> sender);
+    void HandleDestroy();
     void HandleSocketRemove(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
     bool PlateVeto(Ref<MWDraggableObject> draggable, Vec2 position);
     void FreePlate();

@@ -34,12 +34,12 @@ void MWEFoodItemFromTray::WhenStarted() {
     food->OnConsumed.Add<&MWEFoodItemFromTray::Consumed>(this);
 }
 
-void MWEFoodItemFromTray::Down(Engine::Ref<MWBehaviour>, Engine::Vec2) {
+void MWEFoodItemFromTray::Down(Engine::Vec2) {
     if (showWhenInAir)
         showWhenInAir->SetActive(true);
 }
 
-void MWEFoodItemFromTray::Up(Engine::Ref<MWBehaviour>, Engine::Vec2) {
+void MWEFoodItemFromTray::Up(Engine::Vec2) {
     if (showWhenInAir)
         showWhenInAir->SetActive(false);
     if (!Owner().ActiveInHierarchy() || !isLiquid)
@@ -89,12 +89,7 @@ Engine::Routine MWEFoodItemFromTray::YVanish() {
     draggable->DestroyMe();
 }
 
-MW_REGISTER(MWEFoodItemFromTray, Core::MWBehaviour) {
-    using T = MWEFoodItemFromTray;
-    type.Fields<&T::food, &T::draggable, &T::showWhenInAir, &T::isLiquid, &T::destroyGameObject, &T::destroyDelay,
-                &T::destroyLength, &T::allowInSocketTags, &T::err1, &T::err2>(
-        "food", "draggable", "showWhenInAir", "isLiquid", "destroyGameObject", "destroyDelay", "destroyLength",
-        "allowInSocketTags", "err1", "err2");
-}
+MW_COMPONENT(MWEFoodItemFromTray, Core::MWBehaviour, food, draggable, showWhenInAir, isLiquid, destroyGameObject,
+             destroyDelay, destroyLength, allowInSocketTags, err1, err2);
 
 } // namespace Mirrowen::Extensions

@@ -35,8 +35,8 @@ protected:
 
 private:
     MW_REFLECTED(MWEFoodItemFromTray);
-    void Down(Engine::Ref<MWBehaviour> sender, Engine::Vec2 position);
-    void Up(Engine::Ref<MWBehaviour> sender, Engine::Vec2 position);
+    void Down(Engine::Vec2 position);
+    void Up(Engine::Vec2 position);
     void Consumed(Engine::Ref<MWBehaviour>) {}
     Engine::Routine YVanish();
 

@@ -57,12 +57,7 @@ void MWEFork::OnOverHoverExit(Ref<MWBehaviour>, Ref<MWHovering> hover) {
     alreadyCalledMouth = false;
 }
 
-MW_REGISTER(MWEFork, Core::MWInteractive) {
-    using F = MWEFork;
-    type.Fields<&F::egg, &F::plateSocket, &F::charMouthHover, &F::petMouthHover, &F::isOverMouth,
-                &F::alreadyCalledMouth, &F::isOverPlate, &F::alreadyCalledPlate>(
-        "egg", "plateSocket", "charMouthHover", "petMouthHover", "isOverMouth", "alreadyCalledMouth", "isOverPlate",
-        "alreadyCalledPlate");
-}
+MW_COMPONENT(MWEFork, Core::MWInteractive, egg, plateSocket, charMouthHover, petMouthHover, isOverMouth,
+             alreadyCalledMouth, isOverPlate, alreadyCalledPlate);
 
 } // namespace Mirrowen::Extensions

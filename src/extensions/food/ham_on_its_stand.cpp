@@ -36,9 +36,6 @@ void MWEHamMuseum::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> socket) {
         hasBeenEaten = false;
 }
 
-MW_REGISTER(MWEHamMuseum, Core::MWInteractive) {
-    using H = MWEHamMuseum;
-    type.Fields<&H::trashCan, &H::hamSocket, &H::hasBeenEaten>("trashCan", "hamSocket", "hasBeenEaten");
-}
+MW_COMPONENT(MWEHamMuseum, Core::MWInteractive, trashCan, hamSocket, hasBeenEaten);
 
 } // namespace Mirrowen::Extensions

@@ -42,7 +42,7 @@ void MWEIcecreamHandler::WhenStarted() {
     listening = true;
 }
 
-void MWEIcecreamHandler::SpoonOver(Ref<MWBehaviour>, Ref<MWDraggableObject> spoon, Vec2) {
+void MWEIcecreamHandler::SpoonOver(Ref<MWDraggableObject> spoon, Vec2) {
     if (!spoon || spritesIcecreamFoodItem->Enabled() || spoon->Owner().Name() != IcecreamSpoonName)
         return;
     const Ref<MWESilverware> ware = spoon->Get<MWESilverware>();
@@ -125,7 +125,7 @@ void MWEIcecreamHandler::TopEaten(Ref<MWBehaviour> sender) {
     coneFoodItem->SetEnabled(true);
 }
 
-void MWEIcecreamHandler::ConeEaten(Ref<MWBehaviour>) {
+void MWEIcecreamHandler::ConeEaten() {
     listening = false;
 }
 

@@ -26,9 +26,9 @@ protected:
 
 private:
     MW_REFLECTED(MWEIcecreamHandler);
-    void SpoonOver(Ref<MWBehaviour> sender, Ref<MWDraggableObject> spoon, Vec2 position);
+    void SpoonOver(Ref<MWDraggableObject> spoon, Vec2 position);
     void TopEaten(Ref<MWBehaviour> sender);
-    void ConeEaten(Ref<MWBehaviour> sender);
+    void ConeEaten();
     static void ShowFood(const Ref<MWEFoodItem>& food, bool on);
     Engine::Routine FlipSpoon(Ref<MWDraggableObject> spoon);
 

@@ -53,14 +53,14 @@ bool MWEMixerCup::Refuses(Ref<MWDraggableObject> thing, Vec2) {
     return (NameHas(thing, "Egg") && isEgged) || (NameHas(thing, "Flour_") && HasFlour());
 }
 
-void MWEMixerCup::ThingOver(Ref<MWBehaviour>, Ref<MWDraggableObject> thing, Vec2) {
+void MWEMixerCup::ThingOver(Ref<MWDraggableObject> thing, Vec2) {
     if (!NameHas(thing, "Milk") || isMilked || alreadyCalled)
         return;
     milking = Engine::After(*this, PourTime, &MWEMixerCup::Milking);
     alreadyCalled = true;
 }
 
-void MWEMixerCup::ThingLeft(Ref<MWBehaviour>, Ref<MWDraggableObject> thing, Vec2) {
+void MWEMixerCup::ThingLeft(Ref<MWDraggableObject> thing, Vec2) {
     if (!NameHas(thing, "Milk"))
         return;
     alreadyCalled = false;
@@ -75,7 +75,7 @@ void MWEMixerCup::Milking() {
     milkColorCor.Restart(this, Tint(milkColor));
 }
 
-void MWEMixerCup::ThingIn(Ref<MWBehaviour>, Ref<MWDraggableObject> thing) {
+void MWEMixerCup::ThingIn(Ref<MWDraggableObject> thing) {
     if (!thing)
         return;
     if (liquid)
@@ -104,14 +104,14 @@ Engine::Routine MWEMixerCup::Tint(Color to) {
     liquid->SetColor(to);
 }
 
-void MWEMixerCup::CupOver(Ref<MWBehaviour>, Ref<MWSocket> target) {
+void MWEMixerCup::CupOver(Ref<MWSocket> target) {
     if (!target || target->socketTag.name != sock.name || !isMilked || !isEgged || !HasFlour())
         return;
     tempSendingEvent.Restart(this, HandOver(target));
     milkColorCor.Stop();
 }
 
-void MWEMixerCup::CupLeft(Ref<MWBehaviour>, Ref<MWSocket> target) {
+void MWEMixerCup::CupLeft(Ref<MWSocket> target) {
     if (target && target->socketTag.name == sock.name)
         tempSendingEvent.Stop();
 }

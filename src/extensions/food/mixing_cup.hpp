@@ -40,11 +40,11 @@ protected:
 private:
     MW_REFLECTED(MWEMixerCup);
     bool Refuses(Ref<MWDraggableObject> thing, Vec2 position);
-    void ThingOver(Ref<MWBehaviour> sender, Ref<MWDraggableObject> thing, Vec2 position);
-    void ThingLeft(Ref<MWBehaviour> sender, Ref<MWDraggableObject> thing, Vec2 position);
-    void ThingIn(Ref<MWBehaviour> sender, Ref<MWDraggableObject> thing);
-    void CupOver(Ref<MWBehaviour> sender, Ref<MWSocket> target);
-    void CupLeft(Ref<MWBehaviour> sender, Ref<MWSocket> target);
+    void ThingOver(Ref<MWDraggableObject> thing, Vec2 position);
+    void ThingLeft(Ref<MWDraggableObject> thing, Vec2 position);
+    void ThingIn(Ref<MWDraggableObject> thing);
+    void CupOver(Ref<MWSocket> target);
+    void CupLeft(Ref<MWSocket> target);
     Engine::Routine Tint(Color to);
     Engine::Routine HandOver(Ref<MWSocket> target);
 

@@ -83,7 +83,7 @@ bool MWEPlate::IgnoreDraggable(Ref<MWDraggableObject> draggable, Vec2) {
     return false;
 }
 
-void MWEPlate::HandleRecieve(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
+void MWEPlate::HandleRecieve(Ref<MWDraggableObject> draggable) {
     if (!draggable)
         return;
     Ref<MWESoupLaddle> laddle = draggable->GetInParent<MWESoupLaddle>(true);
@@ -121,7 +121,7 @@ void MWEPlate::scaleSoup() {
     RemoveSoup();
 }
 
-void MWEPlate::HandleHold(Ref<MWBehaviour>, Ref<MWSocket> socket) {
+void MWEPlate::HandleHold(Ref<MWSocket> socket) {
     if (!socket || !mwo || !plateSocket)
         return;
     if (socket->GetHoverTime(mwo) <= TrashDelay || socket->socketTag.name != PlateTrashTag || plateSocket->Count() < 1)
@@ -140,15 +140,13 @@ Engine::Routine MWEPlate::YThrow(Ref<MWSocket> trash) {
     }
 }
 
-void MWEPlate::Draggable_OnDestroyEvent(Ref<MWBehaviour>) {
+void MWEPlate::Draggable_OnDestroyEvent() {
     RemoveSoup();
 }
 
 MW_REGISTER(MWEPlate, Core::MWBehaviour) {
     using P = MWEPlate;
-    type.Fields<&P::plateSocket, &P::canTakeWith, &P::canPutWith, &P::soupPortions, &P::mwo, &P::_soupScale,
-                &P::_consumedPortions, &P::hasSoup>("plateSocket", "canTakeWith", "canPutWith", "soupPortions", "mwo",
-                                                    "_soupScale", "_consumedPortions", "hasSoup");
+    MW_FIELDS(P, plateSocket, canTakeWith, canPutWith, soupPortions, mwo, _soupScale, _consumedPortions, hasSoup)
     type.Operation<&P::scaleSoup>("scaleSoup");
 }
 

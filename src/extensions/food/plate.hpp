@@ -41,9 +41,9 @@ protected:
 private:
     MW_REFLECTED(MWEPlate);
     bool IgnoreDraggable(Ref<MWDraggableObject> draggable, Vec2 position);
-    void HandleRecieve(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
-    void HandleHold(Ref<MWBehaviour> sender, Ref<MWSocket> socket);
-    void Draggable_OnDestroyEvent(Ref<MWBehaviour> sender);
+    void HandleRecieve(Ref<MWDraggableObject> draggable);
+    void HandleHold(Ref<MWSocket> socket);
+    void Draggable_OnDestroyEvent();
     void RemoveSoup();
     Engine::Routine YThrow(Ref<MWSocket> trash);
 

@@ -38,7 +38,7 @@ void MWEPopcornBox::SwitchOff(const Ref<MWClickSpawner>& spawner) {
             box->SetEnabled(false);
 }
 
-void MWEPopcornBox::HandleHover(Ref<MWBehaviour>, Ref<Core::MWHovering> hover) {
+void MWEPopcornBox::HandleHover(Ref<Core::MWHovering> hover) {
     if (!hover || currLevel <= 0 || !_canBeConsumed)
         return;
     if (!hover->hoverTag.IsEqual(Core::DefaultHoverTags::CharMouth) && hover->hoverTag.name != "Animals\\AnimalMouth")
@@ -74,7 +74,7 @@ void MWEPopcornBox::HandleSpawned(Ref<MWBehaviour> sender, Ref<MWDraggableObject
     popcornState(currLevel);
 }
 
-void MWEPopcornBox::HandleDestroy(Ref<MWBehaviour>) {
+void MWEPopcornBox::HandleDestroy() {
     popcornState(0);
     for (const Ref<MWClickSpawner>& s : {popcornSpawnerBlue, popcornSpawnerYellow, popcornSpawnerRed})
         SwitchOff(s);
@@ -87,11 +87,8 @@ MW_REGISTER(MWEPopcornBox::whatPopCornIsSelected, Engine::NoBase) {
 
 MW_REGISTER(MWEPopcornBox, Core::MWBehaviour) {
     using P = MWEPopcornBox;
-    type.Fields<&P::popcorn, &P::currLevel, &P::popcornSpawnerBlue, &P::popcornSpawnerYellow, &P::popcornSpawnerRed,
-                &P::selectedPopcorn, &P::customConsumeSound, &P::startY, &P::step, &P::_consumeDelay,
-                &P::_canBeConsumed>("popcorn", "currLevel", "popcornSpawnerBlue", "popcornSpawnerYellow",
-                                    "popcornSpawnerRed", "selectedPopcorn", "customConsumeSound", "startY", "step",
-                                    "_consumeDelay", "_canBeConsumed");
+    MW_FIELDS(P, popcorn, currLevel, popcornSpawnerBlue, popcornSpawnerYellow, popcornSpawnerRed, selectedPopcorn,
+              customConsumeSound, startY, step, _consumeDelay, _canBeConsumed)
     type.Operation<&P::popcornState>("popcornState");
 }
 

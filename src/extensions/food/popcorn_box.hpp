@@ -39,9 +39,9 @@ protected:
 
 private:
     MW_REFLECTED(MWEPopcornBox);
-    void HandleHover(Ref<MWBehaviour> sender, Ref<Core::MWHovering> hover);
+    void HandleHover(Ref<Core::MWHovering> hover);
     void HandleSpawned(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
-    void HandleDestroy(Ref<MWBehaviour> sender);
+    void HandleDestroy();
     void SwitchOff(const Ref<MWClickSpawner>& spawner);
     Engine::Routine YConsumePause();
 

@@ -44,7 +44,7 @@ void MWECoffeeRespawner::WhenSaving() {
 
 MW_REGISTER(MWECoffeeRespawner, Core::MWBehaviour) {
     using C = MWECoffeeRespawner;
-    type.Fields<&C::fooditem, &C::timesChanged>("fooditem", "timesChanged");
+    MW_FIELDS(C, fooditem, timesChanged)
     type.Operation<&C::Refill>("Refill");
 }
 

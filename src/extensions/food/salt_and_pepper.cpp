@@ -36,10 +36,6 @@ void MWESaltAndPepper::OnOverSocketExit(Ref<MWBehaviour>, Ref<MWSocket> socket) 
         soundAc->Stop();
 }
 
-MW_REGISTER(MWESaltAndPepper, Core::MWInteractive) {
-    using S = MWESaltAndPepper;
-    type.Fields<&S::sock, &S::saltPepperPs, &S::saltingorpepperingSound, &S::isOver, &S::alreadyCalled>(
-        "sock", "saltPepperPs", "saltingorpepperingSound", "isOver", "alreadyCalled");
-}
+MW_COMPONENT(MWESaltAndPepper, Core::MWInteractive, sock, saltPepperPs, saltingorpepperingSound, isOver, alreadyCalled);
 
 } // namespace Mirrowen::Extensions

@@ -80,9 +80,7 @@ MW_REGISTER(MWEKetchup, Core::MWInteractive) {
     using K = MWEKetchup;
     type.Event<&K::OnStartSaucing>("OnStartSaucing");
     type.Event<&K::OnStopSaucing>("OnStopSaucing");
-    type.Fields<&K::particle, &K::raycastOffset, &K::offsetLeft, &K::rotLeft, &K::offsetRight, &K::rotRight, &K::sound,
-                &K::is3D, &K::isCalled>("particle", "raycastOffset", "offsetLeft", "rotLeft", "offsetRight", "rotRight",
-                                        "sound", "is3D", "isCalled");
+    MW_FIELDS(K, particle, raycastOffset, offsetLeft, rotLeft, offsetRight, rotRight, sound, is3D, isCalled)
 }
 
 } // namespace Mirrowen::Extensions

@@ -117,7 +117,7 @@ void MWEBottle::WhenLoaded() {
         FillAll(0.05f);
 }
 
-void MWEBottle::StopPourRoutines(Ref<MWBehaviour>) {
+void MWEBottle::StopPourRoutines() {
     Engine::StopRoutine(*this, PourTag());
 }
 
@@ -398,12 +398,9 @@ void MWEBottle::DecreaseLiquidLevel(float decreaseBy) {
 
 MW_REGISTER(MWEBottle, MWELiquidItem) {
     using B = MWEBottle;
-    type.Fields<&B::drinkDelay, &B::waterParticle, &B::autoRefill, &B::infinite, &B::bottleEnd, &B::pourSound,
-                &B::refillDelay, &B::targetPoint, &B::wateringPoint>("drinkDelay", "waterParticle", "autoRefill",
-                                                                     "infinite", "bottleEnd", "pourSound",
-                                                                     "refillDelay", "targetPoint", "wateringPoint");
-    type.Fields<&B::bowlSocket, &B::glassSocket, &B::mouthSocket, &B::petMouthSocket, &B::offset>(
-        "bowlSocket", "glassSocket", "mouthSocket", "petMouthSocket", "offset");
+    MW_FIELDS(B, drinkDelay, waterParticle, autoRefill, infinite, bottleEnd, pourSound, refillDelay, targetPoint,
+              wateringPoint)
+    MW_FIELDS(B, bowlSocket, glassSocket, mouthSocket, petMouthSocket, offset)
 }
 
 } // namespace Mirrowen::Extensions

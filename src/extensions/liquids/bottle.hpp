@@ -68,7 +68,7 @@ protected:
 
 private:
     MW_REFLECTED(MWEBottle);
-    void StopPourRoutines(Ref<MWBehaviour> sender);
+    void StopPourRoutines();
     void StopDrink();
     Ref<MWELiquidItem> GetClosest();
     Engine::Routine YPour(Ref<MWELiquidItem> first);

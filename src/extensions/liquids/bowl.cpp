@@ -26,7 +26,7 @@ void MWEBowl::WhenStarted() {
             sprites.push_back(r);
 }
 
-void MWEBowl::BowlReturn(Ref<MWBehaviour>) {
+void MWEBowl::BowlReturn() {
     if (fillOnSpawn || !spriteContainer)
         return;
     for (const Ref<Engine::SpriteRenderer>& r : spriteContainer->GetAllInChildren<Engine::SpriteRenderer>(false))
@@ -130,7 +130,7 @@ bool MWEBowl::Fill(float speed, Color target) {
     return below;
 }
 
-void MWEBowl::HoverHold(Ref<MWBehaviour>, Ref<MWHovering> hover) {
+void MWEBowl::HoverHold(Ref<MWHovering> hover) {
     if (!Enabled() || !canDrink || !hover || !mwo)
         return;
     const std::string& tag = hover->hoverTag.name;
@@ -150,12 +150,7 @@ void MWEBowl::Drink() {
     Pour(pourSpeed);
 }
 
-MW_REGISTER(MWEBowl, MWELiquidItem) {
-    using B = MWEBowl;
-    type.Fields<&B::showRadius, &B::xradius, &B::yradius, &B::offsetx, &B::offsety, &B::cerealCapacity, &B::canTakeWith,
-                &B::sprites, &B::spriteContainer, &B::eatingSound>("showRadius", "xradius", "yradius", "offsetx",
-                                                                   "offsety", "cerealCapacity", "canTakeWith",
-                                                                   "sprites", "spriteContainer", "eatingSound");
-}
+MW_COMPONENT(MWEBowl, MWELiquidItem, showRadius, xradius, yradius, offsetx, offsety, cerealCapacity, canTakeWith,
+             sprites, spriteContainer, eatingSound);
 
 } // namespace Mirrowen::Extensions

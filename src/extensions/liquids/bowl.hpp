@@ -46,8 +46,8 @@ protected:
 
 private:
     MW_REFLECTED(MWEBowl);
-    void HoverHold(Ref<MWBehaviour> sender, Ref<MWHovering> hover);
-    void BowlReturn(Ref<MWBehaviour> sender);
+    void HoverHold(Ref<MWHovering> hover);
+    void BowlReturn();
     Ref<Engine::SpriteRenderer> TakeRandom();
 };
 

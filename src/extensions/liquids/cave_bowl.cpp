@@ -52,10 +52,6 @@ void MWEBowlFromCave::OnOverHoverExit(Engine::Ref<Core::MWBehaviour>, Engine::Re
     StopDrinking();
 }
 
-MW_REGISTER(MWEBowlFromCave, Core::MWInteractive) {
-    using B = MWEBowlFromCave;
-    type.Fields<&B::mouth, &B::petMouth, &B::growThis, &B::drinkingSound>("mouth", "petMouth", "growThis",
-                                                                          "drinkingSound");
-}
+MW_COMPONENT(MWEBowlFromCave, Core::MWInteractive, mouth, petMouth, growThis, drinkingSound);
 
 } // namespace Mirrowen::Extensions

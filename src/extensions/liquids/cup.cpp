@@ -29,7 +29,7 @@ void MWECup::WhenStarted() {
     firstSocket->OnRemovedObject.Add<&MWECup::RefitCollider>(this);
 }
 
-void MWECup::RefitCollider(Ref<MWBehaviour>, Ref<MWDraggableObject>) {
+void MWECup::RefitCollider(Ref<MWDraggableObject>) {
     if (Ref<Core::MWPhysics> physics = Get<Core::MWPhysics>())
         physics->UpdateDragCollider(true, true);
 }
@@ -133,10 +133,6 @@ void MWECup::Drink() {
     Pour(drinkLevel > 0 ? drinkLevel : pourSpeed);
 }
 
-MW_REGISTER(MWECup, MWELiquidItem) {
-    using C = MWECup;
-    type.Fields<&C::strawSocket, &C::autoRefill, &C::mouthSocket, &C::petMouthSocket, &C::refillDelay, &C::drinkDelay>(
-        "strawSocket", "autoRefill", "mouthSocket", "petMouthSocket", "refillDelay", "drinkDelay");
-}
+MW_COMPONENT(MWECup, MWELiquidItem, strawSocket, autoRefill, mouthSocket, petMouthSocket, refillDelay, drinkDelay);
 
 } // namespace Mirrowen::Extensions

@@ -33,7 +33,7 @@ protected:
 private:
     MW_REFLECTED(MWECup);
     std::string Tag() const;
-    void RefitCollider(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
+    void RefitCollider(Ref<MWDraggableObject> draggable);
     void AfterLevelChange();
     Engine::Routine YFill(float speed, Color col);
     Engine::Routine YRefill();

@@ -41,7 +41,7 @@ void MWELiquidItem::OnPointerDown(Ref<MWBehaviour>, Vec2) {
     setFullOnRespawn = false;
 }
 
-void MWELiquidItem::HandleDestroy(Ref<MWBehaviour>) {
+void MWELiquidItem::HandleDestroy() {
     if (fillOnSpawn) {
         scale = maxScale;
         setFullOnRespawn = true;
@@ -100,13 +100,9 @@ MW_REGISTER(MWELiquidItem, Core::MWInteractive) {
     using L = MWELiquidItem;
     type.Event<&L::OnIsFull>("OnIsFull");
     type.Event<&L::OnisEmtpy>("OnisEmtpy");
-    type.Fields<&L::color, &L::scale, &L::maxScale, &L::minScale, &L::startTilt, &L::endTilt, &L::pourSpeed,
-                &L::drinkLevel, &L::canDrink>("color", "scale", "maxScale", "minScale", "startTilt", "endTilt",
-                                              "pourSpeed", "drinkLevel", "canDrink");
-    type.Fields<&L::canPour, &L::hasWaterTop, &L::waterAngle, &L::waterSprite, &L::waterSocket, &L::fillOnSpawn,
-                &L::drinkSound, &L::waterCollider, &L::stopWaterCollider>(
-        "canPour", "hasWaterTop", "waterAngle", "waterSprite", "waterSocket", "fillOnSpawn", "drinkSound",
-        "waterCollider", "stopWaterCollider");
+    MW_FIELDS(L, color, scale, maxScale, minScale, startTilt, endTilt, pourSpeed, drinkLevel, canDrink)
+    MW_FIELDS(L, canPour, hasWaterTop, waterAngle, waterSprite, waterSocket, fillOnSpawn, drinkSound, waterCollider,
+              stopWaterCollider)
 }
 
 } // namespace Mirrowen::Extensions

@@ -47,7 +47,7 @@ public:
     Ref<MWEWaterSpriteController> Controller() const { return controller; }
     Ref<MWDraggableObject> Draggable() const { return mwo; }
 
-    void HandleDestroy(Ref<MWBehaviour> sender);
+    void HandleDestroy();
     void SetWaterCollider();
     static float MoveTorwards(float current, float target, float maxDistance);
     static Color CombineColors(Color current, Color target, float maxDist);

@@ -46,7 +46,7 @@ Engine::Routine MWEPetWaterBowl::YRefillSlowly() {
 }
 
 MW_REGISTER(MWEPetWaterBowl, MWEBottle) {
-    type.Fields<&MWEPetWaterBowl::drinkPS, &MWEPetWaterBowl::drinkPSInstantiator>("drinkPS", "drinkPSInstantiator");
+    MW_FIELDS(MWEPetWaterBowl, drinkPS, drinkPSInstantiator)
 }
 
 } // namespace Mirrowen::Extensions

@@ -36,11 +36,11 @@ void MWEPotion::WhenStarted() {
     }
 }
 
-void MWEPotion::HandleHoverDrag(Ref<MWBehaviour>, Ref<Core::MWHovering> hover) {
+void MWEPotion::HandleHoverDrag(Ref<Core::MWHovering> hover) {
     characterToHide = hover ? hover->GetInParent<MWECharacterController>(true) : Ref<MWECharacterController>();
 }
 
-void MWEPotion::HandleConsumed(Ref<MWBehaviour>) {
+void MWEPotion::HandleConsumed() {
     if (!characterToHide) {
         if (potion)
             potion->currentState = 0;
@@ -196,7 +196,7 @@ void MWEPotion::ReEnableCharacter() {
 
 MW_REGISTER(MWEPotion, MWBehaviour) {
     using P = MWEPotion;
-    type.Fields<&P::objectToSpawn, &P::particle, &P::boomParticle>("objectToSpawn", "particle", "boomParticle");
+    MW_FIELDS(P, objectToSpawn, particle, boomParticle)
     type.Operation<&P::ReEnableCharacter>("ReEnableCharacter");
     type.Operation<&P::FixReEnableCharacter>("FixReEnableCharacter");
 }

@@ -40,8 +40,8 @@ protected:
 
 private:
     MW_REFLECTED(MWEPotion);
-    void HandleConsumed(Ref<MWBehaviour> sender);
-    void HandleHoverDrag(Ref<MWBehaviour> sender, Ref<Core::MWHovering> hover);
+    void HandleConsumed();
+    void HandleHoverDrag(Ref<Core::MWHovering> hover);
     void Transform(MWECharacterController& character);
     void ShowPotion(bool show);
     void StopFall();

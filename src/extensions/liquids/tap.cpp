@@ -50,11 +50,11 @@ void MWEWaterFiller::WhenDestroyed() {
     Engine::StopRoutine(*this, FillTag());
 }
 
-void MWEWaterFiller::HandleButton(Ref<MWBehaviour>, Engine::Vec2) {
+void MWEWaterFiller::HandleButton(Engine::Vec2) {
     StartTap();
 }
 
-void MWEWaterFiller::HandleReceived(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
+void MWEWaterFiller::HandleReceived(Ref<MWDraggableObject> draggable) {
     if (!draggable || !socket)
         return;
     Ref<MWELiquidItem> item = draggable->Get<MWELiquidItem>();
@@ -74,7 +74,7 @@ void MWEWaterFiller::HandleReceived(Ref<MWBehaviour>, Ref<MWDraggableObject> dra
     }
 }
 
-void MWEWaterFiller::HandleRemoved(Ref<MWBehaviour>, Ref<MWDraggableObject>) {
+void MWEWaterFiller::HandleRemoved(Ref<MWDraggableObject>) {
     if (socket && socket->Count() > 0)
         return;
     // The tap goes off with the last cup, so that the next press of the button switches it on again.
@@ -192,10 +192,8 @@ Engine::Routine MWEWaterFiller::YFill(Color col) {
 MW_STRUCT(MWEWaterFiller::WaterButton, button, color);
 MW_REGISTER(MWEWaterFiller, MWBehaviour) {
     using F = MWEWaterFiller;
-    type.Fields<&F::buttons, &F::anim, &F::particle, &F::particleInstantiate, &F::socket, &F::autoStart, &F::useButtons,
-                &F::onSound, &F::offSound, &F::loopSound, &F::emptyLoopSound, &F::isPlaying>(
-        "buttons", "anim", "particle", "particleInstantiate", "socket", "autoStart", "useButtons", "onSound",
-        "offSound", "loopSound", "emptyLoopSound", "isPlaying");
+    MW_FIELDS(F, buttons, anim, particle, particleInstantiate, socket, autoStart, useButtons, onSound, offSound,
+              loopSound, emptyLoopSound, isPlaying)
     type.Field<&F::_pouring>("_pouring").Private();
     type.Event<&F::OnStartFill>("OnStartFill");
     type.Event<&F::OnStopFill>("OnStopFill");

@@ -62,9 +62,9 @@ protected:
 
 private:
     MW_REFLECTED(MWEWaterFiller);
-    void HandleButton(Ref<MWBehaviour> sender, Engine::Vec2 position);
-    void HandleReceived(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
-    void HandleRemoved(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
+    void HandleButton(Engine::Vec2 position);
+    void HandleReceived(Ref<MWDraggableObject> draggable);
+    void HandleRemoved(Ref<MWDraggableObject> draggable);
     void StartLoop();
     void StopLoops();
     Color FirstColor() const;

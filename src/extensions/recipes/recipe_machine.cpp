@@ -83,14 +83,14 @@ void MWECrafting::WhenDestroyed() {
 
 // --- Region events.
 
-void MWECrafting::HandleEnter(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable, Vec2) {
+void MWECrafting::HandleEnter(Ref<MWDraggableObject> draggable, Vec2) {
     if (GoneDraggable(draggable))
         return;
     currentDraggable = draggable;
     AddDraggable(*draggable, true);
 }
 
-void MWECrafting::HandleDrop(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable, Vec2) {
+void MWECrafting::HandleDrop(Ref<MWDraggableObject> draggable, Vec2) {
     if (GoneDraggable(draggable))
         return;
     // A release raises the leave first, so what the machine does not take must get its food and bottle back here.
@@ -98,7 +98,7 @@ void MWECrafting::HandleDrop(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable,
         SetConsumers(*draggable, true);
 }
 
-void MWECrafting::HandleLeave(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable, Vec2) {
+void MWECrafting::HandleLeave(Ref<MWDraggableObject> draggable, Vec2) {
     currentDraggable = {};
     if (GoneDraggable(draggable))
         return;
@@ -489,10 +489,8 @@ MW_STRUCT(MWECrafting::Ingredient, name, liquid, type, tint, gotit, psOffset);
 MW_STRUCT(MWECrafting::Recipe, name, result, effect, ingredients);
 MW_REGISTER(MWECrafting, MWBehaviour) {
     using C = MWECrafting;
-    type.Fields<&C::throwingReceiveSound, &C::pouringReceiveSound, &C::canCraft, &C::fillObject, &C::mixer,
-                &C::solidParticleSystem, &C::liquidParticleSystem, &C::globalEffect, &C::recipes>(
-        "throwingReceiveSound", "pouringReceiveSound", "canCraft", "fillObject", "mixer", "solidParticleSystem",
-        "liquidParticleSystem", "globalEffect", "recipes");
+    MW_FIELDS(C, throwingReceiveSound, pouringReceiveSound, canCraft, fillObject, mixer, solidParticleSystem,
+              liquidParticleSystem, globalEffect, recipes)
     type.Field<&C::lastRecipe>("lastRecipe").Private();
     type.Operation<&C::ResetAll>("ResetAll");
     type.Operation<&C::ResetLastRecipe>("ResetLastRecipe");

@@ -102,9 +102,9 @@ private:
         bool cancellable = true;
     };
 
-    void HandleEnter(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable, Vec2 position);
-    void HandleDrop(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable, Vec2 position);
-    void HandleLeave(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable, Vec2 position);
+    void HandleEnter(Ref<MWDraggableObject> draggable, Vec2 position);
+    void HandleDrop(Ref<MWDraggableObject> draggable, Vec2 position);
+    void HandleLeave(Ref<MWDraggableObject> draggable, Vec2 position);
     // Whether the machine took the object in hand: a throw or a pour of it runs.
     bool AddDraggable(MWDraggableObject& draggable, bool canCancel);
     void StopPour(MWDraggableObject& draggable);

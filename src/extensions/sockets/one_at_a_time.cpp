@@ -25,7 +25,7 @@ void MWELimitSocketInteractionToOne::WhenStarted() {
 }
 
 // A release while another thing is still held over the socket is a receive the region did not ask about again.
-void MWELimitSocketInteractionToOne::BeforeReceive(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
+void MWELimitSocketInteractionToOne::BeforeReceive(Ref<MWDraggableObject> draggable) {
     if (draggable && Ignore(draggable, {}))
         socket->RemoveOnBeforeRecieveObject(*draggable);
 }

@@ -25,7 +25,7 @@ protected:
 private:
     MW_REFLECTED(MWELimitSocketInteractionToOne);
     bool Ignore(Ref<MWDraggableObject> draggable, Vec2 position);
-    void BeforeReceive(Ref<Core::MWBehaviour> sender, Ref<MWDraggableObject> draggable);
+    void BeforeReceive(Ref<MWDraggableObject> draggable);
 
     Ref<MWSocket> socket;
 };

@@ -33,7 +33,7 @@ void MWEStack::WhenCreated() {
     socket->OnRemovedObject.Add<&MWEStack::Removed>(this);
 }
 
-void MWEStack::Received(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> object) {
+void MWEStack::Received(Ref<Core::MWDraggableObject> object) {
     if (!object)
         return;
     SenseInside(*object, false);
@@ -60,7 +60,7 @@ void MWEStack::UpdateInput() {
         Simulate(pile[i], false);
 }
 
-void MWEStack::Removed(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> object) {
+void MWEStack::Removed(Ref<Core::MWDraggableObject> object) {
     const auto& pile = socket->DraggablesList();
     if (!pile.empty())
         Simulate(pile.back(), true);

@@ -25,8 +25,8 @@ protected:
 
 private:
     MW_REFLECTED(MWEStack);
-    void Received(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> object);
-    void Removed(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> object);
+    void Received(Ref<Core::MWDraggableObject> object);
+    void Removed(Ref<Core::MWDraggableObject> object);
     // Only the top of the pile is simulated.
     void UpdateInput();
     Engine::Routine UpdateInputLater();

@@ -106,7 +106,7 @@ void MWEOrderedSocketPositions::WhenStarted() {
     socket->OnDiscardObject.Add<&MWEOrderedSocketPositions::OrderObjects>(this);
 }
 
-void MWEOrderedSocketPositions::FindPlace(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
+void MWEOrderedSocketPositions::FindPlace(Ref<MWDraggableObject> draggable) {
     for (const Ref<Engine::Transform>& p : positions)
         if (p && p->ChildCount() == 0) {
             PlaceObject(draggable.Get(), p.Get());
@@ -114,7 +114,7 @@ void MWEOrderedSocketPositions::FindPlace(Ref<MWBehaviour>, Ref<MWDraggableObjec
         }
 }
 
-void MWEOrderedSocketPositions::OrderObjects(Ref<MWBehaviour>, Ref<MWDraggableObject>) {
+void MWEOrderedSocketPositions::OrderObjects(Ref<MWDraggableObject>) {
     for (std::size_t i = 0; i + 1 < positions.size(); ++i) {
         if (!positions[i] || !positions[i + 1] || positions[i]->ChildCount() > 0)
             continue;
@@ -151,7 +151,7 @@ bool MWERotateInSocket::Ignore(Ref<MWDraggableObject> draggable, Vec2) {
                         [&](const DraggRotate& r) { return name.find(r.containName) != std::string::npos; });
 }
 
-void MWERotateInSocket::Received(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
+void MWERotateInSocket::Received(Ref<MWDraggableObject> draggable) {
     if (!draggable)
         return;
     const std::string name = Lower(draggable->Owner().Name());

@@ -53,8 +53,8 @@ protected:
 
 private:
     MW_REFLECTED(MWEOrderedSocketPositions);
-    void FindPlace(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
-    void OrderObjects(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
+    void FindPlace(Ref<MWDraggableObject> draggable);
+    void OrderObjects(Ref<MWDraggableObject> draggable);
     static void PlaceObject(MWDraggableObject* draggable, Engine::Transform* position);
 
     Ref<MWSocket> socket;
@@ -78,7 +78,7 @@ protected:
 private:
     MW_REFLECTED(MWERotateInSocket);
     bool Ignore(Ref<MWDraggableObject> draggable, Vec2 position);
-    void Received(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
+    void Received(Ref<MWDraggableObject> draggable);
 
     Ref<MWSocket> socket;
     bool registered = false;

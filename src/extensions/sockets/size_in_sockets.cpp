@@ -69,7 +69,7 @@ void MWEScaleInSocket::Refit() {
 MW_REGISTER(MWEScaleInSocket::Module, Engine::NoBase) {
     type.FullName("Mirrowen.Extensions.MWEScaleInSocket+Module");
     using M = MWEScaleInSocket::Module;
-    type.Fields<&M::socketTag, &M::scale>("socketTag", "scale");
+    MW_FIELDS(M, socketTag, scale)
 }
 
 MW_REGISTER(MWEScaleInSocket, Core::MWInteractive) {

@@ -53,7 +53,7 @@ bool MWEStackInSocket::Refuses(Ref<MWDraggableObject> thing, Vec2) {
     return first && first->ID != incoming->ID;
 }
 
-void MWEStackInSocket::BeforeReceived(Ref<MWBehaviour>, Ref<MWDraggableObject> thing) {
+void MWEStackInSocket::BeforeReceived(Ref<MWDraggableObject> thing) {
     if (!thing)
         return;
     if (emptyPlates)

@@ -22,7 +22,7 @@ protected:
 private:
     MW_REFLECTED(MWEStackInSocket);
     bool Refuses(Ref<MWDraggableObject> thing, Vec2 position);
-    void BeforeReceived(Ref<MWBehaviour> sender, Ref<MWDraggableObject> thing);
+    void BeforeReceived(Ref<MWDraggableObject> thing);
     void EmptyPlates(MWDraggableObject& thing);
     static void EmptyPlate(const Ref<MWEPlate>& plate);
 };

@@ -26,7 +26,7 @@ void MWESocketContentManager::WhenStarted() {
     listening = true;
 }
 
-void MWESocketContentManager::Received(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
+void MWESocketContentManager::Received(Ref<MWDraggableObject> draggable) {
     Ref<MWECharacterController> c = draggable ? draggable->Get<MWECharacterController>() : nullptr;
     if (!c)
         return;
@@ -34,7 +34,7 @@ void MWESocketContentManager::Received(Ref<MWBehaviour>, Ref<MWDraggableObject> 
     ShowHideObjects(false);
 }
 
-void MWESocketContentManager::Removed(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
+void MWESocketContentManager::Removed(Ref<MWDraggableObject> draggable) {
     if (!character || !draggable || draggable->Get<MWECharacterController>() != character)
         return;
     ShowHideObjects(true);

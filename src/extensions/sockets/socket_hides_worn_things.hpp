@@ -48,8 +48,8 @@ protected:
 
 private:
     MW_REFLECTED(MWESocketContentManager);
-    void Received(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
-    void Removed(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
+    void Received(Ref<MWDraggableObject> draggable);
+    void Removed(Ref<MWDraggableObject> draggable);
 
     Ref<MWSocket> socket;
     bool listening = false; // from a start that found its socket

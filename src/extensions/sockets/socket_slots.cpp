@@ -475,10 +475,8 @@ MW_REGISTER(MWEDraggableShifter, Core::MWInteractive) {
     type.Event<&S::OnAdded>("OnAdded");
     type.Event<&S::OnRemoved>("OnRemoved");
     type.Event<&S::OnBehaviour>("OnBehaviour");
-    type.Fields<&S::inited, &S::shifterIDs, &S::behaveSit, &S::behaveStand, &S::behaveSleep, &S::draggableLastPosition,
-                &S::selectedSocket, &S::inShifter, &S::inModule>("inited", "shifterIDs", "behaveSit", "behaveStand",
-                                                                 "behaveSleep", "draggableLastPosition",
-                                                                 "selectedSocket", "inShifter", "inModule");
+    MW_FIELDS(S, inited, shifterIDs, behaveSit, behaveStand, behaveSleep, draggableLastPosition, selectedSocket,
+              inShifter, inModule)
 }
 
 } // namespace Mirrowen::Extensions

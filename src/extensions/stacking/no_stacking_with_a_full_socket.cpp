@@ -65,7 +65,7 @@ private:
 };
 
 MW_REGISTER(MWEDisableStackable, Core::MWBehaviour) {
-    type.Fields<&MWEDisableStackable::stackable, &MWEDisableStackable::socket>("stackable", "socket");
+    MW_FIELDS(MWEDisableStackable, stackable, socket)
 }
 
 } // namespace Mirrowen::Extensions

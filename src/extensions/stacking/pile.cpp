@@ -373,7 +373,7 @@ void MWEStackable::MakeFree() {
         unstackRigidBody->SetSimulated(true);
 }
 
-void MWEStackable::OnUnstackDown(Ref<MWBehaviour>, Vec2 position) {
+void MWEStackable::OnUnstackDown(Vec2 position) {
     if (stack.empty())
         return;
     Ref<MWEStackable> top = stack.back();
@@ -420,12 +420,12 @@ std::vector<Ref<MWEStackable>> MWEStackable::Parent_RemoveFromStack(Ref<MWEStack
     return before;
 }
 
-void MWEStackable::RemoveMember(Ref<MWBehaviour>) {
+void MWEStackable::RemoveMember() {
     if (stackParent)
         stackParent->UnStack(Ref<MWEStackable>(this));
 }
 
-void MWEStackable::DestroyPile(Ref<MWBehaviour>) {
+void MWEStackable::DestroyPile() {
     if (!unstackWhenDestroyed || stackParent)
         return;
     const std::vector<Ref<MWEStackable>> members = stack;
@@ -491,12 +491,12 @@ bool MWEStackSocket::Ignore(Ref<MWDraggableObject> draggable, Vec2) {
     return s && static_cast<int>(s->stack.size()) > maxNumberOfStack;
 }
 
-void MWEStackSocket::Received(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
+void MWEStackSocket::Received(Ref<MWDraggableObject> draggable) {
     if (Ref<MWEStackable> s = draggable ? draggable->Get<MWEStackable>() : nullptr)
         s->canStack = false;
 }
 
-void MWEStackSocket::Removed(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
+void MWEStackSocket::Removed(Ref<MWDraggableObject> draggable) {
     if (Ref<MWEStackable> s = draggable ? draggable->Get<MWEStackable>() : nullptr)
         s->canStack = true;
 }
@@ -507,16 +507,11 @@ MW_REGISTER(MWEStackable, Core::MWInteractive) {
     type.Event<&S::OnStackParent>("OnStackParent");
     type.Event<&S::OnUnstack>("OnUnstack");
     type.Event<&S::OnUnstackParent>("OnUnstackParent");
-    type.Fields<&S::ID, &S::canStack, &S::canStackOnTopOfThis, &S::unstackWhenDestroyed, &S::stackLimit,
-                &S::stackingSound, &S::precisePlacement>("ID", "canStack", "canStackOnTopOfThis",
-                                                         "unstackWhenDestroyed", "stackLimit", "stackingSound",
-                                                         "precisePlacement");
-    type.Fields<&S::stackHeightOffset, &S::stackDepthOffset, &S::stackCheckDistance, &S::selectedColor, &S::stack,
-                &S::stackParent>("stackHeightOffset", "stackDepthOffset", "stackCheckDistance", "selectedColor",
-                                 "stack", "stackParent");
+    MW_FIELDS(S, ID, canStack, canStackOnTopOfThis, unstackWhenDestroyed, stackLimit, stackingSound, precisePlacement)
+    MW_FIELDS(S, stackHeightOffset, stackDepthOffset, stackCheckDistance, selectedColor, stack, stackParent)
 }
 MW_REGISTER(MWEStackSocket, Core::MWBehaviour) {
-    type.Fields<&MWEStackSocket::maxNumberOfStack, &MWEStackSocket::socket>("maxNumberOfStack", "socket");
+    MW_FIELDS(MWEStackSocket, maxNumberOfStack, socket)
 }
 
 } // namespace Mirrowen::Extensions

@@ -75,12 +75,12 @@ private:
     bool ShouldIgnoreSocket(Ref<MWSocket> socket);
     bool StackablesTouching(Core::IInput* input);
     bool CheckIfFitsIntoSocket(MWEStackable& target, Ref<MWSocket> socket);
-    void OnUnstackDown(Ref<MWBehaviour> sender, Vec2 position);
+    void OnUnstackDown(Vec2 position);
     std::vector<Ref<MWEStackable>> Parent_RemoveFromStack(Ref<MWEStackable> stackable);
     void MakeFree();
     void SetSubRigidBodies(bool enable);
-    void RemoveMember(Ref<MWBehaviour> sender);
-    void DestroyPile(Ref<MWBehaviour> sender);
+    void RemoveMember();
+    void DestroyPile();
     void Tint(bool doit);
     Engine::Routine Layout();
 
@@ -110,8 +110,8 @@ protected:
 private:
     MW_REFLECTED(MWEStackSocket);
     bool Ignore(Ref<MWDraggableObject> draggable, Vec2 position);
-    void Received(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
-    void Removed(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
+    void Received(Ref<MWDraggableObject> draggable);
+    void Removed(Ref<MWDraggableObject> draggable);
 };
 
 } // namespace Mirrowen::Extensions

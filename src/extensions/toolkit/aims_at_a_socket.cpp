@@ -190,10 +190,8 @@ void MWELookTo::OnPointerUp(Ref<Core::MWBehaviour>, Vec2) {
 
 MW_REGISTER(MWELookTo, Core::MWInteractive) {
     using T = MWELookTo;
-    type.Fields<&T::animateSpeed, &T::sound, &T::partInst, &T::pointerUpRotation, &T::clampRotation, &T::socketTag>(
-        "animateSpeed", "sound", "partInst", "pointerUpRotation", "clampRotation", "socketTag");
-    type.Fields<&T::circleCastTarget, &T::radius, &T::ignoreSocketChilds>("circleCastTarget", "radius",
-                                                                          "ignoreSocketChilds");
+    MW_FIELDS(T, animateSpeed, sound, partInst, pointerUpRotation, clampRotation, socketTag)
+    MW_FIELDS(T, circleCastTarget, radius, ignoreSocketChilds)
 }
 
 } // namespace Mirrowen::Extensions

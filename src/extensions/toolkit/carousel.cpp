@@ -44,13 +44,13 @@ int MWEScroller::Wrap(int index) const {
     return index;
 }
 
-void MWEScroller::Left(Ref<Core::MWBehaviour>, Engine::Vec2) {
+void MWEScroller::Left(Engine::Vec2) {
     if (disableInput || (!loop && activeSet == 0))
         return;
     Begin(activeSet - 1, -slideDistance, false);
 }
 
-void MWEScroller::Right(Ref<Core::MWBehaviour>, Engine::Vec2) {
+void MWEScroller::Right(Engine::Vec2) {
     if (disableInput || (!loop && activeSet == static_cast<int>(objects.size()) - 1))
         return;
     Begin(activeSet + 1, slideDistance, true);
@@ -101,9 +101,7 @@ Engine::Routine MWEScroller::YStep(bool slideLeft) {
 
 MW_REGISTER(MWEScroller, Core::MWBehaviour) {
     using T = MWEScroller;
-    type.Fields<&T::rightButton, &T::leftButton, &T::slideDistance, &T::slideTime, &T::objects, &T::loop, &T::activeSet,
-                &T::scrollSound, &T::scrollVolume>("rightButton", "leftButton", "slideDistance", "slideTime", "objects",
-                                                   "loop", "activeSet", "scrollSound", "scrollVolume");
+    MW_FIELDS(T, rightButton, leftButton, slideDistance, slideTime, objects, loop, activeSet, scrollSound, scrollVolume)
     type.Event<&T::OnReachedLeftEnd>("OnReachedLeftEnd");
     type.Event<&T::OnReachedRightEnd>("OnReachedRightEnd");
     type.Event<&T::OnScroll>("OnScroll");

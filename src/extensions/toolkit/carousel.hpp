@@ -38,8 +38,8 @@ protected:
 
 private:
     MW_REFLECTED(MWEScroller);
-    void Left(Engine::Ref<Core::MWBehaviour> sender, Engine::Vec2 position);
-    void Right(Engine::Ref<Core::MWBehaviour> sender, Engine::Vec2 position);
+    void Left(Engine::Vec2 position);
+    void Right(Engine::Vec2 position);
     int Wrap(int index) const;
     void Begin(int index, float dx, bool slideLeft);
     Engine::Routine YSetup();

@@ -108,7 +108,7 @@ void MWEGameObjectDetector::RefitColliders() {
     _physics->UpdateDragCollider(true, true);
 }
 
-void MWEGameObjectDetector::Pooled(Ref<Core::MWBehaviour>) {
+void MWEGameObjectDetector::Pooled() {
     state = 0;
     if (_mainSpriteRenderer) {
         _mainSpriteRenderer = GetInChildren<Engine::SpriteRenderer>(true);
@@ -117,12 +117,7 @@ void MWEGameObjectDetector::Pooled(Ref<Core::MWBehaviour>) {
     }
 }
 
-MW_REGISTER(MWEGameObjectDetector, Core::MWInteractive) {
-    using T = MWEGameObjectDetector;
-    type.Fields<&T::states, &T::changeSpritesInterval, &T::detectCharacters, &T::detectPets,
-                &T::detectObjectPartialName, &T::offset, &T::sound, &T::layerName, &T::state>(
-        "states", "changeSpritesInterval", "detectCharacters", "detectPets", "detectObjectPartialName", "offset",
-        "sound", "layerName", "state");
-}
+MW_COMPONENT(MWEGameObjectDetector, Core::MWInteractive, states, changeSpritesInterval, detectCharacters, detectPets,
+             detectObjectPartialName, offset, sound, layerName, state);
 
 } // namespace Mirrowen::Extensions

@@ -49,7 +49,7 @@ private:
     void ChangeSprite();
     void ResetStepping();
     void RefitColliders();
-    void Pooled(Engine::Ref<Core::MWBehaviour> sender);
+    void Pooled();
     bool Detects(const Engine::Collider2D& c) const;
 
     Engine::Ref<MWEDataHolder> dataHold;

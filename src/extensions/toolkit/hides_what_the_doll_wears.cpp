@@ -26,7 +26,7 @@ bool MWEDraggableContentManager::Listed(const Ref<Core::MWSocket>& socket) const
                                  [&](const auto& tag) { return tag.name == socket->socketTag.name; });
 }
 
-void MWEDraggableContentManager::OnReceived(Ref<Core::MWBehaviour>, Ref<Core::MWSocket> socket) {
+void MWEDraggableContentManager::OnReceived(Ref<Core::MWSocket> socket) {
     if (!Listed(socket))
         return;
     Ref<MWECharacterController> holder = draggable->GetInParent<MWECharacterController>(true);
@@ -39,7 +39,7 @@ void MWEDraggableContentManager::OnReceived(Ref<Core::MWBehaviour>, Ref<Core::MW
     ShowHideObjects(false);
 }
 
-void MWEDraggableContentManager::OnRemoved(Ref<Core::MWBehaviour>, Ref<Core::MWSocket> socket) {
+void MWEDraggableContentManager::OnRemoved(Ref<Core::MWSocket> socket) {
     if (!Listed(socket) || !character)
         return;
     character->OnBecameInvisible.Remove<&MWEDraggableContentManager::Parked>(this);
@@ -48,11 +48,11 @@ void MWEDraggableContentManager::OnRemoved(Ref<Core::MWBehaviour>, Ref<Core::MWS
     character = nullptr;
 }
 
-void MWEDraggableContentManager::Parked(Ref<Core::MWBehaviour>) {
+void MWEDraggableContentManager::Parked() {
     ShowHideObjects(showHiddenObjectsInMenu);
 }
 
-void MWEDraggableContentManager::Back(Ref<Core::MWBehaviour>) {
+void MWEDraggableContentManager::Back() {
     ShowHideObjects(false);
 }
 
@@ -102,8 +102,7 @@ void MWEDraggableContentManager::ShowHideObjects(bool show) {
 
 MW_REGISTER(MWEDraggableContentManager, Engine::Behaviour) {
     using T = MWEDraggableContentManager;
-    type.Fields<&T::hideTags, &T::socketTags, &T::showHiddenObjectsInMenu, &T::draggable, &T::character>(
-        "hideTags", "socketTags", "showHiddenObjectsInMenu", "draggable", "character");
+    MW_FIELDS(T, hideTags, socketTags, showHiddenObjectsInMenu, draggable, character)
     type.Operation<&T::ShowHideObjects>("ShowHideObjects");
 }
 

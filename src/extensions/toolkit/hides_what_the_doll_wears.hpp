@@ -43,10 +43,10 @@ protected:
 private:
     MW_REFLECTED(MWEDraggableContentManager);
     bool Listed(const Engine::Ref<Core::MWSocket>& socket) const;
-    void OnReceived(Engine::Ref<Core::MWBehaviour> sender, Engine::Ref<Core::MWSocket> socket);
-    void OnRemoved(Engine::Ref<Core::MWBehaviour> sender, Engine::Ref<Core::MWSocket> socket);
-    void Parked(Engine::Ref<Core::MWBehaviour> sender);
-    void Back(Engine::Ref<Core::MWBehaviour> sender);
+    void OnReceived(Engine::Ref<Core::MWSocket> socket);
+    void OnRemoved(Engine::Ref<Core::MWSocket> socket);
+    void Parked();
+    void Back();
     void Forget();
 };
 

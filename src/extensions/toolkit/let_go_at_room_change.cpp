@@ -56,12 +56,8 @@ void MWEAllObjectsDropper::RoomChanged(const RoomInformations& info) {
     hasPrevious = true;
 }
 
-MW_REGISTER(MWEDraggableDropper, Engine::Behaviour) {
-    type.Fields<&MWEDraggableDropper::roomInfos, &MWEDraggableDropper::ignoreAll>("roomInfos", "ignoreAll");
-}
-MW_REGISTER(MWEAllObjectsDropper, Engine::Behaviour) {
-    using T = MWEAllObjectsDropper;
-    type.Fields<&T::roomInfo, &T::onlyFrom, &T::useOnlyFrom>("roomInfo", "onlyFrom", "useOnlyFrom");
-}
+MW_REGISTER(MWEDraggableDropper, Engine::Behaviour){
+    MW_FIELDS(MWEDraggableDropper, roomInfos, ignoreAll)} MW_COMPONENT(MWEAllObjectsDropper, Engine::Behaviour,
+                                                                       roomInfo, onlyFrom, useOnlyFrom);
 
 } // namespace Mirrowen::Extensions

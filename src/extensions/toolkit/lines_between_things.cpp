@@ -55,10 +55,10 @@ Engine::Routine MWELineFollow::YFollow(float seconds) {
 MW_REGISTER(MWELineFollow::LineData, Engine::NoBase) {
     type.FullName("Mirrowen.Extensions.MWELineFollow+LineData");
     using L = MWELineFollow::LineData;
-    type.Fields<&L::line, &L::start, &L::end>("line", "start", "end");
+    MW_FIELDS(L, line, start, end)
 }
 MW_REGISTER(MWELineFollow, Core::MWBehaviour) {
-    type.Fields<&MWELineFollow::lineData, &MWELineFollow::order, &MWELineFollow::canRun>("lineData", "order", "canRun");
+    MW_FIELDS(MWELineFollow, lineData, order, canRun)
     type.Operation<&MWELineFollow::ConnectLine>("ConnectLine");
     type.Operation<&MWELineFollow::FollowLine>("FollowLine");
     type.Operation<&MWELineFollow::StopFollow>("StopFollow");

@@ -99,10 +99,8 @@ void MWEOnOverHeadFlippingObjects::OnPointerUp(Ref<Core::MWBehaviour>, Engine::V
 
 MW_REGISTER(MWEOnOverHeadFlippingObjects, Core::MWInteractive) {
     using T = MWEOnOverHeadFlippingObjects;
-    type.Fields<&T::resetScaleOnMouseUp, &T::blowingEffect, &T::psInst, &T::headSocket, &T::flipIt, &T::soundLoop,
-                &T::sound, &T::forcedPositionInHand, &T::leftHand, &T::rightHand>(
-        "resetScaleOnMouseUp", "blowingEffect", "psInst", "headSocket", "flipIt", "soundLoop", "sound",
-        "forcedPositionInHand", "leftHand", "rightHand");
+    MW_FIELDS(T, resetScaleOnMouseUp, blowingEffect, psInst, headSocket, flipIt, soundLoop, sound, forcedPositionInHand,
+              leftHand, rightHand)
     type.Event<&T::OnPlayParticleSystem>("OnPlayParticleSystem");
 }
 

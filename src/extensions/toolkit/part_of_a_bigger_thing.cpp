@@ -93,8 +93,7 @@ private:
 };
 
 MW_REGISTER(MWEForwardDraggableEvents, Core::MWInteractive) {
-    type.Fields<&MWEForwardDraggableEvents::simulationTarget, &MWEForwardDraggableEvents::socket>("simulationTarget",
-                                                                                                  "socket");
+    MW_FIELDS(MWEForwardDraggableEvents, simulationTarget, socket)
 }
 
 } // namespace Mirrowen::Extensions

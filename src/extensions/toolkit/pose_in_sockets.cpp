@@ -83,11 +83,11 @@ const MWEDraggableTransformer::DT_TransformModule* MWEDraggableTransformer::Chec
     return nullptr;
 }
 
-void MWEDraggableTransformer::OnReceived(Ref<Core::MWBehaviour>, Ref<MWSocket> socket) {
+void MWEDraggableTransformer::OnReceived(Ref<MWSocket> socket) {
     Apply(socket);
 }
 
-void MWEDraggableTransformer::OnRemoved(Ref<Core::MWBehaviour>, Ref<MWSocket> socket) {
+void MWEDraggableTransformer::OnRemoved(Ref<MWSocket> socket) {
     Restore(socket);
 }
 
@@ -191,19 +191,14 @@ bool MWEDraggableTransformer::IgnoreInterogation(Ref<MWSocket> socket) {
 MW_REGISTER(MWEDraggableTransformer::DT_TransformModule, Engine::NoBase) {
     type.FullName("Mirrowen.Extensions.MWEDraggableTransformer+DT_TransformModule");
     using M = MWEDraggableTransformer::DT_TransformModule;
-    type.Fields<&M::checkCharacterBodyType, &M::bodyType, &M::checkCharacterGender, &M::characterGender,
-                &M::checkCharacterState, &M::characterState>("checkCharacterBodyType", "bodyType",
-                                                             "checkCharacterGender", "characterGender",
-                                                             "checkCharacterState", "characterState");
-    type.Fields<&M::socketTag, &M::position, &M::rotation, &M::scale, &M::ignoreThisSocket, &M::go>(
-        "socketTag", "position", "rotation", "scale", "ignoreThisSocket", "go");
+    MW_FIELDS(M, checkCharacterBodyType, bodyType, checkCharacterGender, characterGender, checkCharacterState,
+              characterState)
+    MW_FIELDS(M, socketTag, position, rotation, scale, ignoreThisSocket, go)
 }
 MW_REGISTER(MWEDraggableTransformer, Core::MWBehaviour) {
     using T = MWEDraggableTransformer;
-    type.Fields<&T::draggable, &T::applyAsOverride, &T::transformators, &T::oPosition, &T::oRotation, &T::oScale>(
-        "draggable", "applyAsOverride", "transformators", "oPosition", "oRotation", "oScale");
-    type.Fields<&T::oPosition2, &T::oRotation2, &T::oScale2, &T::defaultGO, &T::character>(
-        "oPosition2", "oRotation2", "oScale2", "defaultGO", "character");
+    MW_FIELDS(T, draggable, applyAsOverride, transformators, oPosition, oRotation, oScale)
+    MW_FIELDS(T, oPosition2, oRotation2, oScale2, defaultGO, character)
     type.Operation<&T::Apply>("Apply");
 }
 

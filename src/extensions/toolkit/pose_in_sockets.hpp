@@ -59,8 +59,8 @@ protected:
 
 private:
     MW_REFLECTED(MWEDraggableTransformer);
-    void OnReceived(Engine::Ref<Core::MWBehaviour> sender, Engine::Ref<Core::MWSocket> socket);
-    void OnRemoved(Engine::Ref<Core::MWBehaviour> sender, Engine::Ref<Core::MWSocket> socket);
+    void OnReceived(Engine::Ref<Core::MWSocket> socket);
+    void OnRemoved(Engine::Ref<Core::MWSocket> socket);
     void Restore(Engine::Ref<Core::MWSocket> socket);
     void Write(const DT_TransformModule& module);
     void RefitCollider();

@@ -76,10 +76,8 @@ private:
     MW_REFLECTED(MWLimitsEffector);
 };
 
-MW_REGISTER(MWERepelObject, Engine::Behaviour) {
-    type.Fields<&MWERepelObject::power, &MWERepelObject::interactive, &MWERepelObject::excludeDraggables>(
-        "power", "interactive", "excludeDraggables");
+MW_REGISTER(MWERepelObject, Engine::Behaviour){
+    MW_FIELDS(MWERepelObject, power, interactive, excludeDraggables)} MW_REGISTER(MWLimitsEffector, Engine::Behaviour) {
 }
-MW_REGISTER(MWLimitsEffector, Engine::Behaviour) {}
 
 } // namespace Mirrowen::Extensions

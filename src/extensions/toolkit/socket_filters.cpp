@@ -53,14 +53,9 @@ bool MWEAllowSocket::Veto(Ref<Core::MWSocket> socket) {
     return socket && Ignores(socket->Owner());
 }
 
-MW_REGISTER(MWEAllowFilter, Core::MWBehaviour) {
-    type.Fields<&MWEAllowFilter::useTag, &MWEAllowFilter::tagName, &MWEAllowFilter::ignoreTag, &MWEAllowFilter::useInt,
-                &MWEAllowFilter::intVal, &MWEAllowFilter::ignoreInt>("useTag", "tagName", "ignoreTag", "useInt",
-                                                                     "intVal", "ignoreInt");
-    type.Fields<&MWEAllowFilter::useString, &MWEAllowFilter::stringVal, &MWEAllowFilter::ignoreString>(
-        "useString", "stringVal", "ignoreString");
-}
-MW_REGISTER(MWEAllowDraggable, MWEAllowFilter) {
+MW_REGISTER(MWEAllowFilter, Core::MWBehaviour){
+    MW_FIELDS(MWEAllowFilter, useTag, tagName, ignoreTag, useInt, intVal, ignoreInt)
+        MW_FIELDS(MWEAllowFilter, useString, stringVal, ignoreString)} MW_REGISTER(MWEAllowDraggable, MWEAllowFilter) {
     type.Field<&MWEAllowDraggable::socket>("socket");
 }
 MW_REGISTER(MWEAllowSocket, MWEAllowFilter) {

@@ -44,11 +44,11 @@ void MWETeleporter::Select(int index) {
         r->SetEnabled(true);
 }
 
-void MWETeleporter::Left(Ref<Core::MWBehaviour>, Engine::Vec2) {
+void MWETeleporter::Left(Engine::Vec2) {
     Select(curr - 1);
 }
 
-void MWETeleporter::Right(Ref<Core::MWBehaviour>, Engine::Vec2) {
+void MWETeleporter::Right(Engine::Vec2) {
     Select(curr + 1);
 }
 
@@ -69,7 +69,7 @@ void MWETeleporter::SetTravellerTouchable(bool on) {
                 c->SetEnabled(on);
 }
 
-void MWETeleporter::Teleport(Ref<Core::MWBehaviour>, Engine::Vec2) {
+void MWETeleporter::Teleport(Engine::Vec2) {
     if (!spacePodInteriorSock || spacePodInteriorSock->Count() == 0)
         return;
     if (animationIsPlaying) {
@@ -121,12 +121,7 @@ void MWETeleporter::Arrive() {
         navigator->ChangeRoom(true, false);
 }
 
-MW_REGISTER(MWETeleporter, Core::MWBehaviour) {
-    using T = MWETeleporter;
-    type.Fields<&T::spacePodInteriorSock, &T::sprites, &T::teleporterClick, &T::animSpeed, &T::animationSprites,
-                &T::left, &T::right, &T::curr, &T::teleportSound, &T::animationIsPlaying>(
-        "spacePodInteriorSock", "sprites", "teleporterClick", "animSpeed", "animationSprites", "left", "right", "curr",
-        "teleportSound", "animationIsPlaying");
-}
+MW_COMPONENT(MWETeleporter, Core::MWBehaviour, spacePodInteriorSock, sprites, teleporterClick, animSpeed,
+             animationSprites, left, right, curr, teleportSound, animationIsPlaying);
 
 } // namespace Mirrowen::Extensions

@@ -36,9 +36,9 @@ protected:
 
 private:
     MW_REFLECTED(MWETeleporter);
-    void Left(Engine::Ref<Core::MWBehaviour> sender, Engine::Vec2 position);
-    void Right(Engine::Ref<Core::MWBehaviour> sender, Engine::Vec2 position);
-    void Teleport(Engine::Ref<Core::MWBehaviour> sender, Engine::Vec2 position);
+    void Left(Engine::Vec2 position);
+    void Right(Engine::Vec2 position);
+    void Teleport(Engine::Vec2 position);
     void Select(int index);
     void ShowFrames(bool show);
     void SetTravellerTouchable(bool on);

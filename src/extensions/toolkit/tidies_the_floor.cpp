@@ -26,22 +26,22 @@ void MWEDraggableAutoDestroy::WhenStarted() {
     draggable->OnDestroyEvent.Add<&MWEDraggableAutoDestroy::LeftPlay>(this);
 }
 
-void MWEDraggableAutoDestroy::PickedUp(Ref<Core::MWBehaviour>, Engine::Vec2) {
+void MWEDraggableAutoDestroy::PickedUp(Engine::Vec2) {
     Engine::CancelInvoke(*this, AttemptName);
     lastUsed = Engine::Time();
 }
 
 // However it goes back to its pool (by this or by anything else), the waits of its last stay end with it: a late
 // one would take the object out of its pool a second time, or out of play again soon after it comes back.
-void MWEDraggableAutoDestroy::LeftPlay(Ref<Core::MWBehaviour>) {
+void MWEDraggableAutoDestroy::LeftPlay() {
     Engine::CancelInvoke(*this, AttemptName);
 }
 
-void MWEDraggableAutoDestroy::Landed(Ref<Core::MWBehaviour>, const Engine::Collision2D&) {
+void MWEDraggableAutoDestroy::Landed(const Engine::Collision2D&) {
     ScheduleAttempt();
 }
 
-void MWEDraggableAutoDestroy::Placed(Ref<Core::MWBehaviour>, Ref<Engine::Collider2D>) {
+void MWEDraggableAutoDestroy::Placed(Ref<Engine::Collider2D>) {
     lastUsed = Engine::Time();
     ScheduleAttempt();
 }
@@ -67,8 +67,7 @@ void MWEDraggableAutoDestroy::Attempt() {
 }
 
 MW_REGISTER(MWEDraggableAutoDestroy, Core::MWBehaviour) {
-    type.Fields<&MWEDraggableAutoDestroy::destroyDelay, &MWEDraggableAutoDestroy::draggable>("destroyDelay",
-                                                                                             "draggable");
+    MW_FIELDS(MWEDraggableAutoDestroy, destroyDelay, draggable)
 }
 
 } // namespace Mirrowen::Extensions

@@ -29,10 +29,10 @@ protected:
 
 private:
     MW_REFLECTED(MWEDraggableAutoDestroy);
-    void PickedUp(Engine::Ref<Core::MWBehaviour> sender, Engine::Vec2 position);
-    void Landed(Engine::Ref<Core::MWBehaviour> sender, const Engine::Collision2D& collision);
-    void Placed(Engine::Ref<Core::MWBehaviour> sender, Engine::Ref<Engine::Collider2D> collider);
-    void LeftPlay(Engine::Ref<Core::MWBehaviour> sender);
+    void PickedUp(Engine::Vec2 position);
+    void Landed(const Engine::Collision2D& collision);
+    void Placed(Engine::Ref<Engine::Collider2D> collider);
+    void LeftPlay();
     void ScheduleAttempt();
     void Attempt();
 
