@@ -14,7 +14,6 @@
 namespace Mirrowen::Extensions {
 
 void MWEEgg::WhenCreated() {
-    MWInteractive::WhenCreated();
     if (Ref<Engine::SpriteRenderer> picture = Picture())
         whole = picture->GetSprite();
     if (Ref<Core::MWDraggableObject> d = GetObject<Core::MWDraggableObject>())

@@ -29,7 +29,6 @@ MWEIFoodItem* FirstFood(const Engine::SceneObject& o) {
 } // namespace
 
 void MWESilverware::WhenCreated() {
-    MWInteractive::WhenCreated();
     FillInteractiveObject(mwo);
     if (mwo)
         mwo->OnDestroyEvent.Add<&MWESilverware::DestroyEvent>(this);

@@ -50,7 +50,6 @@ Ref<Engine::SpriteRenderer> MainRenderer(const Ref<MWDraggableObject>& d) {
 } // namespace
 
 void MWEFoodItem::WhenCreated() {
-    MWInteractive::WhenCreated();
     FillInteractiveObject(_draggableObject);
     if (!_draggableObject)
         Fill(_draggableObject);

@@ -7,7 +7,6 @@
 namespace Mirrowen::Extensions {
 
 void MWEHamMuseum::WhenCreated() {
-    MWInteractive::WhenCreated();
     if (Ref<MWDraggableObject> d = GetObject<MWDraggableObject>())
         d->socketIgnoreInterogations.Add<&MWEHamMuseum::CanBePlacedBack>(this);
 }

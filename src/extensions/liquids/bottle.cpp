@@ -66,7 +66,6 @@ std::string MWEBottle::RotateTag() const {
 
 void MWEBottle::WhenCreated() {
     _defaultColor = color;
-    MWELiquidItem::WhenCreated();
     inited = false;
     if (!Core::MWSharingHooks::sharingEnabled)
         WhenLoaded();

@@ -42,7 +42,6 @@ void MWEChangeStateInSocket::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket>
 
 void MWEGameObjectSwapInSocket::WhenCreated() {
     Reset();
-    MWInteractive::WhenCreated();
 }
 
 void MWEGameObjectSwapInSocket::Reset() {

@@ -27,7 +27,6 @@ Ref<MWEStackable> PileFirstStackable(const MWSocket& socket) {
 } // namespace
 
 void MWEStackInSocket::WhenCreated() {
-    MWInteractive::WhenCreated();
     socket = Get<MWSocket>();
     if (!socket)
         return;

@@ -38,7 +38,6 @@ void SetPhysics(MWDraggableObject& d, bool simulated, bool kinematic) {
 } // namespace
 
 void MWEStackable::WhenCreated() {
-    MWInteractive::WhenCreated();
     if (ID.empty()) {
         Engine::LogError("You need to give your stackable a unique ID string: {}", Owner().Name());
         SetEnabled(false);
