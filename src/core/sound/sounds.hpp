@@ -58,6 +58,8 @@ Ref<MWAudioController> BorrowSound(const Engine::Component& host, Ref<Engine::Au
 
 // The eating or drinking sound of a name in the game's table, drawn at random among its entries; null without one.
 const SoundData* FoodSound(const std::string& name);
+// The clip of the table's last eating sound named "Default", with no draw; none without one.
+Ref<Engine::AudioClip> DefaultEatingSound();
 // Whether the clip's controller that carries the play id is still playing it; and stopping it.
 bool IsSoundPlaying(Ref<Engine::AudioClip> clip, std::int32_t playID);
 void StopSound(Ref<Engine::AudioClip> clip, std::int32_t playID);

@@ -8,7 +8,7 @@
 #include "extensions/bags/mwe_scanned_suitcase.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
 #include "extensions/pets/mwe_pet_controller.hpp"
-#include "extensions/stacking/mwe_stackable.hpp"
+#include "extensions/stacking/pile.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -20,8 +20,8 @@
 #include "extensions/bags/mwe_scanned_suitcase.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
 #include "extensions/pets/mwe_pet_controller.hpp"
-#include "extensions/sockets/mwe_socket_placement.hpp"
-#include "extensions/stacking/mwe_stackable.hpp"
+#include "extensions/sockets/labels.hpp"
+#include "extensions/stacking/pile.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -21,7 +21,7 @@
 #include "engine/time/timed_calls.hpp"
 #include "extensions/characters/mwe_character_data_holder.hpp"
 #include "extensions/characters/mwe_visibility.hpp"
-#include "extensions/sockets/mwe_socket_placement.hpp"
+#include "extensions/sockets/one_at_a_time.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -18,7 +18,7 @@
 #include "engine/time/timed_calls.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
 #include "extensions/characters/mwe_emotions.hpp"
-#include "extensions/food/mwe_food_item.hpp"
+#include "extensions/food/food.hpp"
 
 namespace Mirrowen::Extensions {
 

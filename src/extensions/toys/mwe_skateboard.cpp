@@ -16,7 +16,7 @@
 #include "engine/reflect/register.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
 #include "extensions/pets/mwe_pet_controller.hpp"
-#include "extensions/sockets/mwe_socket_placement.hpp"
+#include "extensions/sockets/labels.hpp"
 #include "extensions/toys/floor_roll.hpp"
 #include "extensions/wearables/mwe_rollerblades.hpp"
 

@@ -11,7 +11,7 @@
 #include "engine/reflect/register.hpp"
 #include "engine/time/clock.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
-#include "extensions/stacking/mwe_stackable.hpp"
+#include "extensions/stacking/pile.hpp"
 #include "extensions/wearables/mwe_character_mannequin.hpp"
 #include "extensions/wearables/mwe_clothing.hpp"
 

@@ -15,7 +15,7 @@
 #include "engine/render/sorting_group.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
 #include "extensions/characters/mwe_character_data_holder.hpp"
-#include "extensions/stacking/mwe_stackable.hpp"
+#include "extensions/stacking/pile.hpp"
 #include "extensions/wearables/wearer_sorting.hpp"
 
 namespace Mirrowen::Extensions {

@@ -13,9 +13,9 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/clock.hpp"
 #include "extensions/animation/mwe_object_animation.hpp"
-#include "extensions/food/mwe_food_item.hpp"
-#include "extensions/liquids/mwe_bottle.hpp"
-#include "extensions/liquids/mwe_cup.hpp"
+#include "extensions/food/food.hpp"
+#include "extensions/liquids/bottle.hpp"
+#include "extensions/liquids/cup.hpp"
 
 namespace Mirrowen::Locations {
 

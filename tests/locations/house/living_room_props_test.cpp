@@ -7,7 +7,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
-#include "extensions/stacking/mwe_stackable.hpp"
+#include "extensions/stacking/pile.hpp"
 #include "locations/house/house_fixture.hpp"
 #include "locations/house/living_room/curtain.hpp"
 #include "locations/house/living_room/exclusive_places.hpp"

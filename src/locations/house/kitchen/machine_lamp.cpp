@@ -12,8 +12,8 @@
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/timed_calls.hpp"
-#include "extensions/food/mwe_food_item.hpp"
-#include "extensions/liquids/mwe_bottle.hpp"
+#include "extensions/food/food.hpp"
+#include "extensions/liquids/bottle.hpp"
 
 namespace Mirrowen::Locations {
 

@@ -8,7 +8,7 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/reflect/register.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
-#include "extensions/food/mwe_food_item.hpp"
+#include "extensions/food/food.hpp"
 
 namespace Mirrowen::Locations {
 

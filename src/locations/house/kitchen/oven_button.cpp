@@ -11,7 +11,7 @@
 #include "engine/reflect/register.hpp"
 #include "extensions/animation/mwe_object_animation.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
-#include "extensions/food/mwe_food_item.hpp"
+#include "extensions/food/food.hpp"
 
 namespace Mirrowen::Locations {
 

@@ -11,7 +11,7 @@
 #include "engine/reflect/register.hpp"
 #include "engine/time/timed_calls.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
-#include "extensions/stacking/mwe_stackable.hpp"
+#include "extensions/stacking/pile.hpp"
 
 namespace Mirrowen::Locations {
 

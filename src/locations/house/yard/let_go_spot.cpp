@@ -9,7 +9,7 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
-#include "extensions/stacking/mwe_stackable.hpp"
+#include "extensions/stacking/pile.hpp"
 #include "locations/house/girls_room/popping_particles.hpp"
 #include "locations/house/sound_switch.hpp"
 
