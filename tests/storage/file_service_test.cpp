@@ -27,11 +27,9 @@ using State = FileInterfaceConnection::ConnectionState;
 
 // A socket connected to path, or -1.
 int RawConnect(const std::string& path) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const FileService::SocketAddress address(path);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+    if (fd >= 0 && ::connect(fd, static_cast<const sockaddr*>(address.Data()), address.Size()) != 0) {
         ::close(fd);
         return -1;
     }
@@ -209,10 +207,8 @@ TEST_F(FileServiceTest, BindingEndsWithTheService) {
     // A socket that takes the connection but never answers: the wait gives up and the late answer reaches nobody.
     const std::string silent = FileService::SocketPathFor("org.mirrowen.silent");
     const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strcpy(address.sun_path, silent.c_str());
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    const FileService::SocketAddress address(silent);
+    ASSERT_EQ(::bind(listener, static_cast<const sockaddr*>(address.Data()), address.Size()), 0);
     ::listen(listener, 4);
     EXPECT_EQ(FileInterfaceConnection::TryCreate("org.mirrowen.silent", std::chrono::milliseconds(50)), nullptr);
     ::close(listener);
@@ -355,10 +351,8 @@ TEST_F(FileServiceTest, AnswersStayWithinWhatAClientTakes) {
     // A peer that answers with a frame over the limit, followed by what looks like a small frame.
     const std::string socketPath = FileService::SocketPathFor("org.mirrowen.huge");
     const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strcpy(address.sun_path, socketPath.c_str());
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    const FileService::SocketAddress address(socketPath);
+    ASSERT_EQ(::bind(listener, static_cast<const sockaddr*>(address.Data()), address.Size()), 0);
     ASSERT_EQ(::listen(listener, 4), 0);
     bool hungUp = false;
     std::thread peer([&] {
