@@ -35,7 +35,7 @@ int ChildCount(const Engine::Component& c) {
     return c.GetTransform().ChildCount();
 }
 
-std::string Lower(std::string s) {
+std::string LowerCase(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
     return s;
 }
@@ -191,9 +191,9 @@ bool MWERotateInSocket::Ignore(Ref<MWDraggableObject> draggable, Vec2) {
 void MWERotateInSocket::Received(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
     if (!draggable)
         return;
-    const std::string name = Lower(draggable->Owner().Name());
+    const std::string name = LowerCase(draggable->Owner().Name());
     for (const DraggRotate& r : rotateList)
-        if (name.find(Lower(r.containName)) != std::string::npos) {
+        if (name.find(LowerCase(r.containName)) != std::string::npos) {
             draggable->GetTransform().SetLocalEulerAngles({0, 0, r.rotate});
             return;
         }
