@@ -2,6 +2,7 @@
 // (on the main thread, at the first draw that shows it again), with the share of its size that stays held.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace {
 using namespace Mirrowen::Engine;
 
 std::vector<Color32> Background() {
-    Sprite* sprite = LoadSprite(std::string(MW_CONTENT_DIR) + "/art/house/kitchen/background.svg");
+    Sprite* sprite = LoadSprite((std::filesystem::path(MW_CONTENT_DIR) / "art/house/kitchen/background.svg").string());
     if (!sprite)
         return {};
     const std::span<const Color32> pixels = sprite->GetTexture()->Pixels();
