@@ -197,26 +197,11 @@ void MWDraggableObject::WhenCollisionStay(const Engine::Collision2D& c) {
             MWUtilities::SetParent(*this, p.Get());
             p->UpdateOrdering();
             currentPlacementParent = p;
-        } else if (!GetTransform().Parent()) {
-            JoinTheRoomOf(*c.collider);
         }
     }
     if (!isOnCollision && !isMoving)
         RaiseIfHeard(OnGroundDroped, Ref<MWBehaviour>(this), c);
     isOnCollision = true;
-}
-
-// Come to rest on another thing rather than on a surface, a thing let go still belongs to a room, and only what is
-// in a room is saved: it joins the surface that what it rests on stands on, or else the surface under it.
-void MWDraggableObject::JoinTheRoomOf(const Engine::Collider2D& restingOn) {
-    Ref<MWPlacementCollider> p = restingOn.GetInParent<MWPlacementCollider>(true);
-    if (!p)
-        if (const Ref<MWPhysics> physics = Physics())
-            p = physics->PlacementHit(0, false, nullptr);
-    if (!p || MWUtilities::IsChildOf(*p, *this))
-        return;
-    MWUtilities::SetParent(*this, p.Get());
-    p->UpdateOrdering();
 }
 
 // Running hops are finished before the rest height is read, so that overlapping hops (a delayed hop in a socket

@@ -244,7 +244,6 @@ private:
     // over a doll's wig): it was let go over that one.
     MWDraggableObject* RefusedBy();
     void KeepInsideRooms(MWPhysics& physics);
-    void JoinTheRoomOf(const Engine::Collider2D& restingOn);
     Engine::Routine YScaleAndRotate();
     Engine::Routine YResetScaleAndRotation();
     Engine::Routine YResetOffsetPosition();

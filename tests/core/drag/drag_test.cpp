@@ -217,26 +217,9 @@ TEST_F(Drag, AThrownThingStaysInsideTheHouseAndOneInTheAirIsPutDownForASave) {
     EXPECT_EQ(b.GetTransform().Parent()->Owner().Name(), "Floor");
 }
 
-// Only what is in a room is saved. A thing let go that comes to rest on another thing, not on a surface, belongs to
-// the surface that one stands on: here at the floor's end, where its own rays find no floor under both its corners.
-TEST_F(Drag, AThingThatComesToRestOnAnotherThingBelongsToTheSurfaceThatOneStandsOn) {
-    Engine::SceneObject& floor = Find("Floor");
-    auto& ground = *floor.Get<Engine::BoxCollider2D>();
-    ground.SetSize({15, 0.2f});
-    ground.SetOffset({-2.5f, 0}); // from -10 to 5
-    MWDraggableObject& box = Toy("Box", {4.8f, 0.4f}, {}, {}, &floor);
-    MWDraggableObject& cap = Toy("Cap", {2, 0.4f});
-    Frames(30);
-    ASSERT_NEAR(box.WorldPositionX(), 4.8f, 0.01f);
-    Place(1, cap, {4.8f, 1.4f});
-    Frames(120);
-    ASSERT_GT(cap.WorldPositionY(), 0.7f) << "it rests on the box";
-    ASSERT_NE(cap.GetTransform().Parent(), nullptr) << "a thing on another thing is in no room";
-    EXPECT_EQ(cap.GetTransform().Parent(), &floor.GetTransform());
-}
-
 // Thrown against the house's outer wall, a thing whose feet are wider than its grip stays in with its feet too: the
-// rays that find the surface under it start at its feet's corners, and one over no floor finds none.
+// rays that find the surface under it start at its feet's corners, and one over no floor finds none, so a save
+// could not put it into a room.
 TEST_F(Drag, AThingAgainstTheOuterWallStandsWithItsFeetOverTheFloor) {
     Engine::SceneObject& floor = Find("Floor");
     floor.Get<Engine::BoxCollider2D>()->SetSize({20, 0.2f}); // the floor ends where the rooms do, at -10
