@@ -36,30 +36,12 @@ std::filesystem::path DefaultDataDir() {
     return std::filesystem::current_path() / "mirrowen-data";
 }
 
-// The content the game plays when none is named: the folder in the working folder when it is one, else the one
-// installed beside the program (<prefix>/share/mirrowen/content), else the repository's, for a program of a build
-// folder (<repository>/build/<preset>/bin).
-std::string DefaultContent() {
-    std::error_code ec;
-    if (std::filesystem::is_regular_file("content/boot.yaml", ec))
-        return "content";
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec)
-        return "content";
-    const auto prefix = program.parent_path().parent_path();
-    for (const auto& candidate :
-         {prefix / "share" / "mirrowen" / "content", prefix.parent_path().parent_path() / "content"})
-        if (std::filesystem::is_regular_file(candidate / "boot.yaml", ec))
-            return candidate.string();
-    return "content";
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     using namespace Mirrowen;
     CLI::App cli{"Mirrowen: toy rooms to play in."};
-    std::string location = "house", dataDir, content = DefaultContent(), size = "1280x720";
+    std::string location = "house", dataDir, content = Engine::Folders::DefaultContent().string(), size = "1280x720";
     bool fullscreen = false;
     cli.set_version_flag("--version", std::string("mirrowen ") + MW_VERSION);
     cli.add_option("--location", location, "The location to open")->capture_default_str();

@@ -2,6 +2,7 @@
 // with inner and outer references, do-not-save objects, and damaged input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -380,6 +381,38 @@ TEST_F(ObjectTreeTest, DoNotSaveObjectsAreLeftOutAndReferencesToThemAreNone) {
     EXPECT_NE(both[1], nullptr);
 }
 
+// A do-not-save child is left out with all below it, and its flags cover its transform and its components: the
+// parent's list of children and every field name it as none.
+TEST_F(ObjectTreeTest, ADoNotSaveChildIsLeftOutWholeAndEveryReferenceToItIsNone) {
+    SceneObject& r = Make("R");
+    SceneObject& hidden = Make("H", &r);
+    hidden.SetHideFlags(Engine::HideFlags::DontSave);
+    Make("Below", &hidden);
+    Bytes entries;
+    Entry(entries, r.Id(), SceneObjectHash, SceneObjectBody(u"R", r.GetTransform().Id()));
+    Entry(entries, r.GetTransform().Id(), TransformHash, TransformBody(r.Id(), {-1}, 0, 0));
+    const Bytes expected = Tree({r.Id()}, entries);
+    ASSERT_EQ(expected.size(), 60u);
+    EXPECT_EQ(Write({&r}), expected);
+    EXPECT_EQ(Read(expected).at(0)->GetTransform().ChildCount(), 0);
+
+    auto& lamp = r.Add<Lamp>();
+    lamp.anchor = &hidden.GetTransform();
+    lamp.twin = &hidden.Add<Lamp>();
+    const Bytes bytes = Write({&r});
+    for (const Engine::Object* part : {static_cast<const Engine::Object*>(&hidden.GetTransform()),
+                                       static_cast<const Engine::Object*>(lamp.twin.Get())}) {
+        Bytes id;
+        Int(id, part->Id());
+        EXPECT_EQ(std::search(bytes.begin(), bytes.end(), id.begin(), id.end()), bytes.end())
+            << Engine::Describe(part) << " is named";
+    }
+    SceneObject* copy = Read(bytes).at(0);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->Get<Lamp>()->anchor);
+    EXPECT_FALSE(copy->Get<Lamp>()->twin);
+}
+
 TEST_F(ObjectTreeTest, AComponentTheEngineAddedIsFilledRatherThanAddedTwice) {
     SceneObject& o = Make("Lampshade");
     auto& socket = o.Add<Socket>();
@@ -521,6 +554,17 @@ TEST_F(ObjectTreeTest, DamagedTreesRaiseDamageAndLeaveNothingBehind) {
     Append(children, {0xFF, 0xFF, 0xFF, 0x7F}); // a child count beyond the bytes
     Entry(manyChildren, 2, TransformHash, children);
     bad.push_back(Tree({1}, manyChildren));
+    // Hierarchies that hold themselves: a transform its own child, and a child whose child is its parent.
+    Bytes ownChild;
+    Entry(ownChild, 1, SceneObjectHash, SceneObjectBody(u"S", 2));
+    Entry(ownChild, 2, TransformHash, TransformBody(1, {2}, 0, 0));
+    bad.push_back(Tree({1}, ownChild));
+    Bytes loop;
+    Entry(loop, 1, SceneObjectHash, SceneObjectBody(u"A", 2));
+    Entry(loop, 2, TransformHash, TransformBody(1, {4}, 0, 0));
+    Entry(loop, 3, SceneObjectHash, SceneObjectBody(u"B", 4));
+    Entry(loop, 4, TransformHash, TransformBody(3, {2}, 0, 0));
+    bad.push_back(Tree({1}, loop));
 
     for (const Bytes& bytes : bad) {
         EXPECT_THROW(Read(bytes), DamagedDataError) << bytes.size() << " bytes";

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/math/animation_curve.hpp"
 #include "engine/math/vec.hpp"
 #include "engine/reflect/register.hpp"
 #include "serialization/bytes/leaf_serializers.hpp"
@@ -172,6 +173,16 @@ TEST_F(ValueSerializersTest, MemberBlocksAreInKeyOrderAndTolerateChanges) {
     EXPECT_EQ(mixed.two, 20);
     EXPECT_EQ(mixed.five, 0x33);
     EXPECT_EQ(mixed.seven, 70);
+}
+
+// A curve read over one that has keys of its own (a field's default) is the stored curve: keys at the same times
+// are the stored ones, none of the old ones stay, and a stored curve without keys has none.
+TEST_F(ValueSerializersTest, ACurveReadsBackAsStoredOverTheKeysItHad) {
+    const AnimationCurve fallback{{0, 0}, {1, 1}};
+    AnimationCurve stored{{0, 5}, {0.5f, 1}, {1, 2}};
+    stored.SetPostWrapMode(WrapMode::Loop);
+    EXPECT_EQ(Load(Store(stored), fallback), stored);
+    EXPECT_EQ(Load(Store(AnimationCurve{}), fallback).Length(), 0);
 }
 
 TEST_F(ValueSerializersTest, SurrogatesStoreTheSurrogatesBytes) {

@@ -11,6 +11,7 @@
 
 #include "drive.hpp"
 #include "engine/audio/audio_system.hpp"
+#include "engine/device/files.hpp"
 #include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
 #include "engine/scene/content_checker.hpp"
@@ -28,6 +29,11 @@ int Check(const std::filesystem::path& content) {
     // The engine checks what it knows; the game adds the rules about its own classes.
     const ContentRule rules[] = {Saving::CheckSaveHierarchies};
     const ContentReport report = CheckContent(content, rules);
+    // Nothing read is nothing checked, not content without mistakes.
+    if (report.files == 0) {
+        std::cout << "checked 0 files: " << content.string() << " holds no content; is it the content folder?\n";
+        return 2;
+    }
     for (const ContentIssue& issue : report.issues)
         std::cout << issue.Text() << '\n';
     for (const std::string& name : report.unusedBehaviours)
@@ -155,7 +161,8 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     // Sounds still start, play and end; nothing opens the sound device (or probes for one where there is none).
     Engine::AudioSystem::UseOutput(Engine::AudioOutput::None);
-    std::string content = "content";
+    // Found as the game finds it, unless named.
+    std::string content = Engine::Folders::DefaultContent().string();
     Drive::Launch launch;
     std::string dataDir, things;
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The driver on small scripts: each case is a script, the exit code it must give and a text its output must hold.
 set -uo pipefail
-drive=$1
+drive=$(realpath "$1")
 content=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -71,5 +71,15 @@ printf 'wait 1\n' >"$work/ok.play"
 out=$("$drive" play "$work/ok.play" --content "$work/bad" --scene "$work/bad/room.yaml" 2>&1)
 [[ $? == 2 && $out == *"room.yaml:1: unknown class Sampel"* ]] || { echo "FAILED: play on a bad scene"; echo "$out"; failures=$((failures + 1)); }
 "$drive" check --content "$content" >/dev/null || { echo "FAILED: check on the shipped content"; failures=$((failures + 1)); }
+# Started from another folder without --content, it finds its content as the game does; a folder with nothing to
+# check is a failure, not a success.
+out=$(cd "$work" && "$drive" check 2>&1)
+[[ $? == 0 && $out == *"checked "[1-9]*" files: 0 mistakes"* ]] ||
+    { echo "FAILED: check from outside the repository"; echo "$out" | tail -3; failures=$((failures + 1)); }
+mkdir -p "$work/nothing"
+out=$("$drive" check --content "$work/nothing" 2>&1)
+[[ $? == 2 && $out == *"holds no content"* ]] || { echo "FAILED: check on an empty folder"; echo "$out"; failures=$((failures + 1)); }
+out=$(cd "$work" && "$drive" play "$work/ok.play" 2>&1)
+[[ $? == 0 ]] || { echo "FAILED: play from outside the repository"; echo "$out" | tail -3; failures=$((failures + 1)); }
 
 exit $((failures > 0))

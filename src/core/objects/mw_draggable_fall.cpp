@@ -88,7 +88,9 @@ Engine::Routine MWDraggableObject::YFalling() {
 }
 
 // Past the outer edge of the first or the last room there is no floor: a thing thrown that far would fall out of the
-// house for good. It meets the edge as a wall instead and falls down beside it.
+// house for good. It meets the edge as a wall instead and falls down beside it. Both its colliders stay inside: the
+// rays that find the surface under it start at its feet's corners, and a corner over no floor finds none, so a thing
+// resting against the wall would belong to no room.
 void MWDraggableObject::KeepInsideRooms(MWPhysics& physics) {
     const MWGeneralGameManager* general = MWGeneralGameManager::Instance.Get();
     if (!general || general->rooms.empty())
@@ -98,11 +100,19 @@ void MWDraggableObject::KeepInsideRooms(MWPhysics& physics) {
         left = std::min(left, room.leftLimit);
         right = std::max(right, room.rightLimit);
     }
-    const Ref<Engine::Collider2D> drag = physics.DraggableCollider();
-    const float half = drag ? drag->GetBounds().Size().x / 2 : 0;
-    if (right - left < 2 * half)
+    const float x = WorldPositionX();
+    float toLeft = 0, toRight = 0; // how far the thing reaches beyond its position on each side
+    for (const Ref<Engine::Collider2D>& c : {physics.DraggableCollider(), physics.SupportCollider()})
+        if (c) {
+            const Engine::Bounds b = c->GetBounds();
+            toLeft = std::max(toLeft, x - b.Min().x);
+            toRight = std::max(toRight, b.Max().x - x);
+        }
+    // A little inside, so that a corner ray does not start on the very end of a floor.
+    constexpr float margin = 0.01f;
+    if (right - left < toLeft + toRight + 2 * margin)
         return;
-    const float x = WorldPositionX(), inside = std::clamp(x, left + half, right - half);
+    const float inside = std::clamp(x, left + toLeft + margin, right - toRight - margin);
     if (inside == x)
         return;
     SetWorldPositionX(inside);

@@ -29,7 +29,7 @@ constexpr float FrameTime = 0.5f;
 constexpr float ColliderPause = 2;
 constexpr float PunchTime = 0.2f;
 
-bool GameStarted() {
+bool GameHasStarted() {
     Ref<MWGameManager> game = MWGameManager::Instance();
     return game && game->GameStarted();
 }
@@ -85,7 +85,7 @@ void MWRoomNavigator::EnableCollider() {
 }
 
 void MWRoomNavigator::HandlePointerClick(Ref<MWBehaviour>, Vec2) {
-    if (!GameStarted())
+    if (!GameHasStarted())
         return;
     Engine::Tween::PunchScale(*this, {1.1f, 1.1f, 0}, PunchTime);
     pendingChange_.Restart(this, ChangeAfterPunch());

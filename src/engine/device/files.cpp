@@ -84,6 +84,20 @@ void SetShippedAssets(fs::path folder) {
     std::lock_guard lock(s.mutex);
     s.assets = std::move(folder);
 }
+fs::path DefaultContent() {
+    std::error_code ec;
+    if (fs::is_regular_file("content/boot.yaml", ec))
+        return "content";
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        return "content";
+    const fs::path prefix = program.parent_path().parent_path();
+    for (const fs::path& candidate :
+         {prefix / "share" / "mirrowen" / "content", prefix.parent_path().parent_path() / "content"})
+        if (fs::is_regular_file(candidate / "boot.yaml", ec))
+            return candidate;
+    return "content";
+}
 } // namespace Folders
 
 FileStream::FileStream(const fs::path& path, FileMode mode) : path_(path) {

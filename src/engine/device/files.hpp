@@ -29,6 +29,10 @@ std::filesystem::path ShippedAssets();
 // Puts every writable folder under one folder; empty goes back to the XDG layout.
 void SetDataFolder(std::filesystem::path folder);
 void SetShippedAssets(std::filesystem::path folder);
+// The content a program plays when none is named: ./content when the working folder has one, else the one installed
+// beside the program (<prefix>/share/mirrowen/content), else the repository's, for a program of a build folder
+// (<repository>/build/<preset>/bin). "content" when none of them is there.
+std::filesystem::path DefaultContent();
 } // namespace Folders
 
 enum class FileMode : std::uint8_t {

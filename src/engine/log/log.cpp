@@ -21,7 +21,7 @@ struct LogState {
     LogLevel console = LogLevel::Info;
     std::shared_ptr<spdlog::logger> out = spdlog::stderr_color_mt("mirrowen");
 };
-LogState& State() {
+LogState& TheLog() {
     static LogState state;
     return state;
 }
@@ -42,7 +42,7 @@ thread_local int reentry = 0;
 } // namespace
 
 void Log(LogLevel level, std::string_view text, const Object* context) {
-    LogState& s = State();
+    LogState& s = TheLog();
     std::string described;
     if (context) {
         described = fmt::format("{} [{}]", text, Describe(context));
@@ -61,20 +61,20 @@ void Log(LogLevel level, std::string_view text, const Object* context) {
 }
 
 int AddLogListener(LogListener listener) {
-    LogState& s = State();
+    LogState& s = TheLog();
     std::lock_guard lock(s.mutex);
     s.listeners.emplace_back(s.next, std::move(listener));
     return s.next++;
 }
 
 void RemoveLogListener(int token) {
-    LogState& s = State();
+    LogState& s = TheLog();
     std::lock_guard lock(s.mutex);
     std::erase_if(s.listeners, [&](auto& p) { return p.first == token; });
 }
 
 void SetConsoleLogLevel(LogLevel level) {
-    LogState& s = State();
+    LogState& s = TheLog();
     std::lock_guard lock(s.mutex);
     s.console = level;
     s.out->set_level(spdlog::level::trace);

@@ -9,7 +9,7 @@
 namespace Mirrowen::Extensions {
 
 namespace {
-void PlayOnce(const Ref<Engine::AudioClip>& clip) {
+void PlayUmbrellaClip(const Ref<Engine::AudioClip>& clip) {
     if (clip && Core::MWSoundManager::Instance)
         Core::MWSoundManager::Instance->Play(clip);
 }
@@ -31,7 +31,7 @@ void MWEUmbrella::Fit() {
 
 void MWEUmbrella::OnPointerDown(Ref<MWBehaviour>, Engine::Vec2) {
     if (IsOpen())
-        PlayOnce(closingUmbrella);
+        PlayUmbrellaClip(closingUmbrella);
     Look(false, 1);
     Fit();
 }
@@ -43,9 +43,9 @@ void MWEUmbrella::OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<Core::MWSocke
     const std::string& tag = socket->socketTag.name;
     if (tag == leftHand.socketTag.name) {
         Look(true, -1);
-        PlayOnce(openingUmbrella);
+        PlayUmbrellaClip(openingUmbrella);
     } else if (tag == rightHand.socketTag.name) {
-        PlayOnce(openingUmbrella);
+        PlayUmbrellaClip(openingUmbrella);
         Look(true, 1);
     } else if (tag == umbrellaHolder.socketTag.name) {
         Look(false, 1);

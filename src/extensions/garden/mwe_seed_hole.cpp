@@ -31,7 +31,7 @@ namespace {
 constexpr const char* HoleKillCall = "KillPlant";
 constexpr const char* HoleClearCall = "ResetPlant";
 
-void SetObjectActive(const Ref<Engine::SpriteRenderer>& r, bool on) {
+void SetRendererShown(const Ref<Engine::SpriteRenderer>& r, bool on) {
     if (r)
         r->Owner().SetActive(on);
 }
@@ -56,7 +56,7 @@ void MWESeedHole::WhenStarted() {
         clickable->OnPointerDown.Add<&MWESeedHole::OnClicked>(this);
     if (deadPlant && !removeDeadPlantPS)
         removeDeadPlantPS = deadPlant->Get<MWEInstantiateParticleSystem>();
-    SetObjectActive(dirt, !isPlowed);
+    SetRendererShown(dirt, !isPlowed);
     if (hasPlant) {
         if (isDead) {
             if (deadPlant)
@@ -79,7 +79,7 @@ void MWESeedHole::OnClicked(Ref<MWBehaviour>, Vec2) {
 
 void MWESeedHole::ShowSeedHole() {
     isPlowed = true;
-    SetObjectActive(dirt, false);
+    SetRendererShown(dirt, false);
     if (hasPlant)
         ResetPlant();
     PlayAtHole(digHoleSound);
@@ -95,7 +95,7 @@ void MWESeedHole::ShowSeedHole() {
 
 void MWESeedHole::HideSeedHole() {
     isPlowed = false;
-    SetObjectActive(dirt, true);
+    SetRendererShown(dirt, true);
 }
 
 bool MWESeedHole::PlantSeed(MWESeedBag& bag) {
@@ -371,13 +371,13 @@ void MWESeedHole::ResetPlant() {
     for (Ref<Engine::SpriteRenderer>& slot : flowers)
         if (slot)
             slot->GetTransform().SetLocalScale({0.01f, 0.01f, 1});
-    SetObjectActive(plant, false);
+    SetRendererShown(plant, false);
     if (deadPlant)
         deadPlant->Owner().SetActive(false);
 }
 
 void MWESeedHole::KillPlant() {
-    SetObjectActive(plant, false);
+    SetRendererShown(plant, false);
     if (deadPlant)
         deadPlant->Owner().SetActive(true);
     ReturnItems();

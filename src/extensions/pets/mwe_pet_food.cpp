@@ -18,7 +18,7 @@
 namespace Mirrowen::Extensions {
 
 namespace {
-constexpr const char* AnimalMouth = "Animals\\AnimalMouth";
+constexpr const char* AnimalMouthTag = "Animals\\AnimalMouth";
 constexpr const char* CharMouth = "DefaultHover\\CharMouth";
 constexpr float PourAngle = 85;
 
@@ -36,7 +36,7 @@ Ref<Core::MWAudioController> Reserve(MWBehaviour& owner, const Ref<Engine::Audio
 // --- The bowl.
 
 void MWEPetFoodBowl::WhenStarted() {
-    mouthSocket.name = AnimalMouth;
+    mouthSocket.name = AnimalMouthTag;
     charMouthSocket.name = CharMouth;
     _eatAudio = Reserve(*this, eatSound);
     _pourAudio = Reserve(*this, pourSound);

@@ -16,7 +16,7 @@
 namespace Mirrowen::Extensions {
 
 namespace {
-void PlayOnce(const Ref<Engine::AudioClip>& clip) {
+void PlayPhoneClip(const Ref<Engine::AudioClip>& clip) {
     if (clip)
         if (Core::MWSoundManager* sound = Core::MWSoundManager::Instance.Get())
             sound->Play(clip, 1);
@@ -133,7 +133,7 @@ void MWEWalkieTalkie::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> socket
     if (!socket)
         return;
     if (IsHand(*socket))
-        PlayOnce(onSound);
+        PlayPhoneClip(onSound);
     if (onSprite)
         onSprite->SetEnabled(true);
 }
@@ -142,7 +142,7 @@ void MWEWalkieTalkie::OnRemovedFromSocket(Ref<MWBehaviour>, Ref<MWSocket> socket
     if (onSprite)
         onSprite->SetEnabled(false);
     if (socket && IsHand(*socket))
-        PlayOnce(offSound);
+        PlayPhoneClip(offSound);
     character = {};
 }
 
@@ -195,7 +195,7 @@ void MWENewspaper::OnOverSocketEnter(Ref<MWBehaviour>, Ref<MWSocket> socket) {
     if (IsHand(*socket)) {
         Show(inHand);
     } else if (IsTucked(*socket)) {
-        PlayOnce(inAccessoriesSock.enterClip);
+        PlayPhoneClip(inAccessoriesSock.enterClip);
         Show(inAccessories);
     } else {
         Show(lying);

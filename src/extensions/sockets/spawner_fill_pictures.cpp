@@ -34,7 +34,7 @@ int FillPicturesShown(int available, int kinds, int count) {
 
 namespace {
 
-std::string Where(const MWBehaviour& b) {
+std::string PathOf(const MWBehaviour& b) {
     const Engine::Transform* parent = b.GetTransform().Parent();
     return (parent ? parent->Owner().Name() : std::string()) + "/" + b.Owner().Name();
 }
@@ -55,12 +55,12 @@ void MWESpawnerContentDisplay::WhenStarted() {
 
 bool MWESpawnerContentDisplay::SetUpIsSound() {
     if (!Spawner()) {
-        Engine::LogError("{}MWESpawnerContentDisplay needs a Spawner extension to operate on {}{}", err1, Where(*this),
+        Engine::LogError("{}MWESpawnerContentDisplay needs a Spawner extension to operate on {}{}", err1, PathOf(*this),
                          err2);
         return false;
     }
     if (!stateObjectsParent) {
-        Engine::LogError("{}stateObjectsParent is null in MWESpawnerContentDisplay on {}{}", err1, Where(*this), err2);
+        Engine::LogError("{}stateObjectsParent is null in MWESpawnerContentDisplay on {}{}", err1, PathOf(*this), err2);
         return false;
     }
     return true;
@@ -168,13 +168,13 @@ void MWESpawnerContentDisplayOptimized::WhenStarted() {
     if (!spawner) {
         Engine::LogError(
             "<color=brown><b>MWESpawnerContentDisplay needs a Spawner extension to operate on {}</b></color>",
-            Where(*this));
+            PathOf(*this));
         SetEnabled(false);
         return;
     }
     if (!stateObjectsGO.Target()) {
         Engine::LogError("<color=brown><b>stateObjectsParent is null in MWESpawnerContentDisplay on {}</b></color>",
-                         Where(*this));
+                         PathOf(*this));
         SetEnabled(false);
         return;
     }

@@ -37,7 +37,7 @@ constexpr Vec2 PadPlace{2.5f, -2.15f}; // below and right of the view's middle
 
 // A saved reference gives its target as a T, or the T on the object it names.
 template <class T>
-Ref<T> Resolve(const Core::RComponent& r) {
+Ref<T> ResolveRef(const Core::RComponent& r) {
     if (Ref<T> t = r.GetTarget<T>())
         return t;
     if (r._target && !r._target->IsDestroyed())
@@ -61,9 +61,9 @@ void MWEHelicopter::WhenStarted() {
 }
 
 Engine::Routine MWEHelicopter::StartUp() {
-    while (!(myToy = Resolve<Core::MWDraggableObject>(toy)))
+    while (!(myToy = ResolveRef<Core::MWDraggableObject>(toy)))
         co_await Engine::NextFrame();
-    while (!(myController = Resolve<MWEToyController>(controller)))
+    while (!(myController = ResolveRef<MWEToyController>(controller)))
         co_await Engine::NextFrame();
     boxCollider = myToy->Get<Engine::BoxCollider2D>();
     anim = Get<MWEObjectAnimation>();

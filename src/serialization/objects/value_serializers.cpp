@@ -187,7 +187,8 @@ private:
     DataType dataType_ = DataTypeNone;
 };
 
-// A curve: key 1 its keys (an array-like member, added to the curve one by one, so keys it already has stay),
+// A curve: key 1 its keys (an array-like member: setting its length empties the curve, and the stored keys are then
+// added one by one, so a curve read over one that had keys already is the stored curve, not a mix of the two),
 // keys 3 and 4 the wrap modes before and after. Key 2 is not used.
 class AnimationCurveSerializer final : public CustomStructSerializer<AnimationCurve> {
 protected:
@@ -195,8 +196,8 @@ protected:
         using C = AnimationCurve;
         adder.AddArrayField<Keyframe>(
             1, [](const C& c) { return c.Length(); },
-            [](const C& c, std::int32_t i) { return c.Keys()[static_cast<std::size_t>(i)]; }, [](C&, std::int32_t) {},
-            [](C& c, std::int32_t, Keyframe& k) { c.AddKey(k); });
+            [](const C& c, std::int32_t i) { return c.Keys()[static_cast<std::size_t>(i)]; },
+            [](C& c, std::int32_t) { c.SetKeys({}); }, [](C& c, std::int32_t, Keyframe& k) { c.AddKey(k); });
         adder.AddField<std::uint8_t>(
             3, [](C& c, std::uint8_t m) { c.SetPreWrapMode(Wrap(m)); },
             [](const C& c) { return static_cast<std::uint8_t>(c.PreWrapMode()); });

@@ -26,8 +26,13 @@ struct ObjectDepth {
     ObjectDepth& operator=(const ObjectDepth&) = delete;
 };
 
+// A scene object's hide flags cover its components, its transform among them: a do-not-save object is left out
+// whole, and a reference to any part of it is none.
 bool Writable(const Engine::Object* object) {
-    return object && !object->IsDestroyPending() && !object->IsDontSave();
+    if (!object || object->IsDestroyPending() || object->IsDontSave())
+        return false;
+    const auto* component = dynamic_cast<const Engine::Component*>(object);
+    return !component || !component->Owner().IsDontSave();
 }
 } // namespace
 

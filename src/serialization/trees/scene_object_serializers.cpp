@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/object/transform.hpp"
 #include "engine/scene/data_asset.hpp"
@@ -184,10 +186,20 @@ public:
         const std::int32_t children = input.Read7BitEncodedInt();
         if (children < 0 || children > input.Remaining() / 4)
             throw DamagedDataError("Bad child count");
+        // The transforms whose children are being read: this one and, above it, its parents-to-be.
+        reading_.push_back(&t);
+        struct Done {
+            std::vector<const Engine::Transform*>& reading;
+            ~Done() { reading.pop_back(); }
+        } done{reading_};
         for (std::int32_t i = 0; i < children; ++i) {
             auto* child = dynamic_cast<Engine::Transform*>(refs_.ReadReference(input));
-            // Only parts of this read, and never an ancestor (which SetParent refuses).
-            if (child && child != &t && refs_.CreatedHere(&child->Owner()))
+            if (!child)
+                continue;
+            // A hierarchy that holds itself is no hierarchy: loading what can be of it would leave a room half-built.
+            if (std::find(reading_.begin(), reading_.end(), child) != reading_.end() || t.IsChildOf(child))
+                throw DamagedDataError("A transform names itself or one above it as its child");
+            if (refs_.CreatedHere(&child->Owner())) // only parts of this read
                 child->SetParent(&t, true);
         }
         Engine::Vec3 p;
@@ -212,6 +224,7 @@ public:
 
 private:
     ObjectRefProvider& refs_;
+    std::vector<const Engine::Transform*> reading_;
 };
 
 class ComponentFieldsSerializer final : public ObjectSerializer {

@@ -53,6 +53,8 @@ private:
 };
 
 inline constexpr int ToyLayer = 8;
+// The floors the toys of these rooms stand on.
+inline constexpr int FloorLayer = 9;
 
 class CameraTest : public Mirrowen::Testing::WorldTest {
 protected:

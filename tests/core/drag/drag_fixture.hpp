@@ -18,7 +18,6 @@ namespace Mirrowen::Core::Testing {
 
 using Engine::TouchScript;
 using Strings = std::vector<std::string>;
-inline constexpr int FloorLayer = 9;
 
 struct DragTest : CameraTest {
     // Settings of a thing, given before it wakes.

@@ -221,6 +221,31 @@ TEST_F(Drag, AThrownThingStaysInsideTheHouseAndOneInTheAirIsPutDownForASave) {
     EXPECT_EQ(b.GetTransform().Parent()->Owner().Name(), "Floor");
 }
 
+// Thrown against the house's outer wall, a thing whose feet are wider than its grip stays in with its feet too: the
+// rays that find the surface under it start at its feet's corners, and one over no floor finds none, so a save
+// could not put it into a room.
+TEST_F(Drag, AThingAgainstTheOuterWallStandsWithItsFeetOverTheFloor) {
+    Engine::SceneObject& floor = Find("Floor");
+    floor.Get<Engine::BoxCollider2D>()->SetSize({20, 0.2f}); // the floor ends where the rooms do, at -10
+    MWDraggableObject& a = Toy("A", {-8, 0.4f}, {}, [](Engine::SceneObject& o, MWDraggableObject&) {
+        const auto boxes = o.GetAll<Engine::BoxCollider2D>();
+        boxes[0]->SetSize({0.8f, 0.4f}); // its feet
+        boxes[1]->SetSize({0.6f, 0.3f}); // where a finger takes it
+    });
+    Frames(2);
+    TouchScript::Down(1, Pixel({-8, 0.4f}));
+    Frames(1);
+    for (int i = 1; i <= 4; ++i) {
+        TouchScript::Move(1, Pixel({-8 - 0.6f * i, 0.4f + 0.5f * i}));
+        Frames(1);
+    }
+    TouchScript::Up(1, Pixel({-10.4f, 2.4f}));
+    Frames(90);
+    ASSERT_LT(a.WorldPositionX(), -9.5f) << "it reached the wall";
+    EXPECT_GE(a.Physics()->SupportCollider()->GetBounds().Min().x, -10);
+    EXPECT_EQ(a.Physics()->PlacementHit(0, false, nullptr).Get(), floor.Get<MWPlacementCollider>().Get());
+}
+
 TEST_F(Drag, AThingOnItsWayIntoASocketIsSavedSeatedAndTouchable) {
     MWSocket& box = Socket({-3, 2}, "Toys\\Box", 2);
     MWDraggableObject& bear = Toy("Bear", {1, 0.4f}, {"Toys\\Box"});

@@ -12,8 +12,6 @@
 
 namespace Mirrowen::Core::Testing {
 
-inline constexpr int FloorLayer = 9;
-
 class SpawnTest : public CameraTest {
 protected:
     std::vector<std::string> events;

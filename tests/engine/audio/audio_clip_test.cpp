@@ -60,7 +60,7 @@ TEST_F(ClipData, RecipeSoundsAreSoftAndShort) {
                           {"hum", 2, 2},
                           {"music_loop", 8, 8}};
     for (const Case& c : cases) {
-        const auto file = BuiltContent() / "sounds" / (std::string(c.name) + ".wav");
+        const auto file = BuildContentFolder() / "sounds" / (std::string(c.name) + ".wav");
         AudioClip* clip = AudioClip::Load(file);
         ASSERT_TRUE(clip) << file;
         EXPECT_GE(clip->Length(), c.minLength) << c.name;
@@ -84,7 +84,7 @@ TEST_F(ClipData, ADamagedOrMissingSoundNamesItsPath) {
     // A real file cut short inside its header.
     const auto cut = dir / "cut.wav";
     {
-        std::ifstream in(BuiltContent() / "sounds" / "chime.wav", std::ios::binary);
+        std::ifstream in(BuildContentFolder() / "sounds" / "chime.wav", std::ios::binary);
         std::vector<char> bytes(30);
         in.read(bytes.data(), 30);
         std::ofstream(cut, std::ios::binary).write(bytes.data(), 30);

@@ -22,7 +22,7 @@ inline AudioClip* MakeTone(float seconds, float hz = 440, float level = 0.5f) {
 }
 
 // Where the build put the sounds made from recipes: MW_BUILT_CONTENT, or beside the tests' working folder.
-inline std::filesystem::path BuiltContent() {
+inline std::filesystem::path BuildContentFolder() {
     const char* dir = std::getenv("MW_BUILT_CONTENT");
     return dir ? std::filesystem::path(dir) : std::filesystem::current_path().parent_path() / "content";
 }

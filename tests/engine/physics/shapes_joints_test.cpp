@@ -90,10 +90,12 @@ TEST_F(Shapes, DegenerateShapesAreAbsentWithOneWarning) {
              c.SetPoints({{0, 0}, {NaN, 1}});
              return c;
          }},
-        {"zero scale",
+        {"zero box at zero scale",
          [](SceneObject& o) -> Collider2D& {
-             o.GetTransform().SetLocalScale({0, 1, 1});
-             return o.Add<BoxCollider2D>();
+             o.GetTransform().SetLocalScale({0, 0, 1});
+             auto& c = o.Add<BoxCollider2D>();
+             c.SetSize({0, 1});
+             return c;
          }},
     };
     for (const Case& c : cases) {
@@ -110,6 +112,23 @@ TEST_F(Shapes, DegenerateShapesAreAbsentWithOneWarning) {
         world.DestroyImmediate(o);
     }
     EXPECT_TRUE(Errors().empty());
+}
+
+// A thing that pops up from nothing has no shape until it has grown, and that is no mistake to report.
+TEST_F(Shapes, AShapeShrunkToNothingByItsScaleIsAbsentWithoutAWarningAndComesBackAsItGrows) {
+    auto& o = Make("Popping");
+    o.Add<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+    auto& box = o.Add<BoxCollider2D>();
+    box.SetSize({1.8f, 0.2f});
+    for (const Vec3 scale : {Vec3{0, 0, 1}, Vec3{0, 1, 1}, Vec3{0.02f, 0.02f, 1}}) {
+        o.GetTransform().SetLocalScale(scale);
+        Frames(2);
+        EXPECT_FALSE(Physics2D::OverlapPoint({0, 0})) << scale.x << "," << scale.y;
+    }
+    o.GetTransform().SetLocalScale({1, 1, 1});
+    Frames(2);
+    EXPECT_EQ(Physics2D::OverlapPoint({0.8f, 0}).Get(), &box);
+    EXPECT_TRUE(warnings.empty());
 }
 
 TEST_F(Shapes, SettingsInAnyOrderOnInactiveObjectsAndChangesInPlay) {

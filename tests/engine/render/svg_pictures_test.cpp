@@ -26,7 +26,7 @@ std::string Picture(int w, int h, const std::string& root, const std::string& be
            "\" fill=\"#3f7ae0\" stroke=\"#222222\" stroke-width=\"3\"/></svg>";
 }
 
-std::string Size(int w, int h) {
+std::string SizeAttributes(int w, int h) {
     return "width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\"";
 }
 
@@ -41,7 +41,7 @@ TEST_F(SvgPictures, AStatedSizeGivesTheSamePictureAsMeasuringIt) {
         const std::vector<Color32> expected(measured->GetTexture()->Pixels().begin(),
                                             measured->GetTexture()->Pixels().end());
         const std::vector<std::string> stated = {
-            Picture(w, h, Size(w, h)),
+            Picture(w, h, SizeAttributes(w, h)),
             Picture(w, h, "stroke-width='2' width='" + std::to_string(w) + "px' height = '" + std::to_string(h) + "'",
                     "<?xml version=\"1.0\"?>\n<!-- <svg width=\"1\" height=\"1\"> -->\n"),
         };
@@ -72,7 +72,7 @@ TEST_F(SvgPictures, TheFirstDrawShowsAPictureStillBeingDrawn) {
     // Enough large pictures ahead of it that the workers have not reached the one drawn.
     std::vector<Sprite*> queue;
     for (int i = 0; i < 12; ++i)
-        queue.push_back(SpriteFromSvg(Picture(1200, 1200, Size(1200, 1200)), "ahead"));
+        queue.push_back(SpriteFromSvg(Picture(1200, 1200, SizeAttributes(1200, 1200)), "ahead"));
     auto& shown = Make("Shown");
     shown.Add<SpriteRenderer>().SetSprite(SpriteFromSvg(
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200"><rect width="200" height="200" fill="#3f7ae0"/></svg>)",
@@ -88,8 +88,8 @@ TEST_F(SvgPictures, TheFirstDrawShowsAPictureStillBeingDrawn) {
 TEST_F(SvgPictures, PixelsSetBeforeThePictureIsDrawnStay) {
     std::vector<Sprite*> queue;
     for (int i = 0; i < 8; ++i)
-        queue.push_back(SpriteFromSvg(Picture(1200, 1200, Size(1200, 1200)), "ahead"));
-    Sprite* repainted = SpriteFromSvg(Picture(80, 80, Size(80, 80)), "repainted");
+        queue.push_back(SpriteFromSvg(Picture(1200, 1200, SizeAttributes(1200, 1200)), "ahead"));
+    Sprite* repainted = SpriteFromSvg(Picture(80, 80, SizeAttributes(80, 80)), "repainted");
     Texture& texture = *repainted->GetTexture();
     texture.Reinitialize(4, 4);
     texture.SetPixel(1, 1, {9, 8, 7, 255});

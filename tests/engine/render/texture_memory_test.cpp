@@ -17,11 +17,11 @@
 namespace Mirrowen::Engine {
 namespace {
 
-constexpr Color32 Orange{0xe0, 0x7a, 0x3f, 255}, Blue{0x3f, 0x7a, 0xe0, 255}, Pink{250, 20, 160, 255};
+constexpr Color32 Orange{0xe0, 0x7a, 0x3f, 255}, SkyBlue{0x3f, 0x7a, 0xe0, 255}, Pink{250, 20, 160, 255};
 
 // Orange on the left third, a blue disc on the right, clear elsewhere: drawn art as the house has it. Without a
 // stated size only the rasteriser can measure it, so it is drawn on the spot; with one, a worker draws it.
-std::string Art(int w, int h, bool stated) {
+std::string SvgArt(int w, int h, bool stated) {
     const std::string size = stated ? "width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" " : "";
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" " + size + "viewBox=\"0 0 " + std::to_string(w) + " " +
            std::to_string(h) + "\"><rect width=\"" + std::to_string(w / 3) + "\" height=\"" + std::to_string(h) +
@@ -72,8 +72,8 @@ struct TextureMemory : Testing::WorldTest {
 
 TEST_F(TextureMemory, APictureDrawnOnAWorkerIsHeldPackedAndReadsBackTheSame) {
     const std::vector<Color32> expected =
-        Copy(SpriteFromSvg(Art(400, 300, false), "reference")->GetTexture()->Pixels());
-    Sprite* sprite = SpriteFromSvg(Art(400, 300, true), "picture");
+        Copy(SpriteFromSvg(SvgArt(400, 300, false), "reference")->GetTexture()->Pixels());
+    Sprite* sprite = SpriteFromSvg(SvgArt(400, 300, true), "picture");
     const Texture& texture = *sprite->GetTexture();
     ASSERT_TRUE(Packed(texture)) << texture.MemoryBytes() << " of " << Raw(texture) << " bytes";
     EXPECT_EQ(Copy(texture.Pixels()), expected);
@@ -83,13 +83,13 @@ TEST_F(TextureMemory, APictureDrawnOnAWorkerIsHeldPackedAndReadsBackTheSame) {
     Show(sprite);
     Frames(1);
     EXPECT_EQ(Drawn(10, 50), Orange);
-    EXPECT_EQ(Drawn(66, 50), Blue);
+    EXPECT_EQ(Drawn(66, 50), SkyBlue);
     EXPECT_LE(texture.MemoryBytes() * 10, Raw(texture));
     EXPECT_EQ(texture.GetPixel(10, 100), expected[100 * texture.Width() + 10]);
 }
 
 TEST_F(TextureMemory, APictureReadAtOnceIsPackedAfterItsUpload) {
-    Sprite* sprite = SpriteFromSvg(Art(400, 300, false), "picture");
+    Sprite* sprite = SpriteFromSvg(SvgArt(400, 300, false), "picture");
     const Texture& texture = *sprite->GetTexture();
     const std::vector<Color32> expected = Copy(texture.Pixels());
     EXPECT_GE(texture.MemoryBytes(), Raw(texture));
@@ -110,7 +110,7 @@ TEST_F(TextureMemory, AnEmojiIsHeldPackedToo) {
 }
 
 TEST_F(TextureMemory, PixelsSetOnAPackedPictureSurviveItsUploads) {
-    Sprite* sprite = SpriteFromSvg(Art(400, 300, true), "picture");
+    Sprite* sprite = SpriteFromSvg(SvgArt(400, 300, true), "picture");
     Texture& texture = *sprite->GetTexture();
     ASSERT_TRUE(Packed(texture));
     Show(sprite);
@@ -128,18 +128,18 @@ TEST_F(TextureMemory, PixelsSetOnAPackedPictureSurviveItsUploads) {
     }
     EXPECT_EQ(texture.GetPixel(5, 5), Pink);
     std::vector<Color32> all(texture.Pixels().begin(), texture.Pixels().end());
-    std::fill(all.begin(), all.end(), Blue);
+    std::fill(all.begin(), all.end(), SkyBlue);
     texture.SetPixels(all);
     texture.Apply();
     Frames(1);
-    EXPECT_EQ(Drawn(10, 50), Blue);
-    EXPECT_EQ(texture.GetPixel(5, 5), Blue);
+    EXPECT_EQ(Drawn(10, 50), SkyBlue);
+    EXPECT_EQ(texture.GetPixel(5, 5), SkyBlue);
 }
 
 // A new drawing context, as after the window is closed and another opened, knows none of the old uploads: each
 // texture is uploaded again from what it holds, also one that is no longer readable.
 TEST_F(TextureMemory, ANewDrawingContextGetsEveryPictureAgain) {
-    Sprite* picture = SpriteFromSvg(Art(400, 300, true), "picture");
+    Sprite* picture = SpriteFromSvg(SvgArt(400, 300, true), "picture");
     ASSERT_TRUE(Packed(*picture->GetTexture()));
     Texture* sealed = Texture::Create(8, 8);
     sealed->SetPixels(std::vector<Color32>(64, Pink));
@@ -157,7 +157,7 @@ TEST_F(TextureMemory, ANewDrawingContextGetsEveryPictureAgain) {
     Gl::ForgetWindowContext();
     Frames(1);
     EXPECT_EQ(Drawn(10, 50), Orange);
-    EXPECT_EQ(Drawn(66, 50), Blue);
+    EXPECT_EQ(Drawn(66, 50), SkyBlue);
     EXPECT_EQ(Drawn(75, 25), Pink);
 }
 

@@ -264,7 +264,11 @@ void PhysicsWorld2D::Rebuild(ColliderRecord& c, const Affine2& rel) {
     Collider2D& col = *c.collider;
     if (!col.BuildPieces(rel, c.pieces)) {
         c.pieces.clear();
-        if (!col.warned_) {
+        // A shape that is sound at its own size and only shrunk to nothing (a thing that pops up from scale 0) is
+        // a passing state, not a mistake: it comes back into physics as the thing grows.
+        const bool shrunk = col.BuildPieces(Affine2{{1, 0}, {0, 1}, rel.t}, c.pieces);
+        c.pieces.clear();
+        if (!shrunk && !col.warned_) {
             col.warned_ = true;
             Log(LogLevel::Warning,
                 "This collider's shape is empty, degenerate or not finite; it is left out of physics", &col);
