@@ -13,7 +13,7 @@
 
 namespace Mirrowen::Engine {
 
-void DrawCamerasOnto(const Gl::Target& target, std::vector<Camera*> cameras);
+void DrawCamerasOnto(const Gl::Target& target, std::span<Camera* const> cameras);
 
 namespace {
 struct WindowState {
@@ -181,7 +181,8 @@ void Window::Present() {
         return;
     UpdateSize();
     // Cameras with a render target draw into it; the others onto the window.
-    std::vector<Camera*> onScreen;
+    static std::vector<Camera*> onScreen; // kept, so that a frame's drawing needs no memory of its own
+    onScreen.clear();
     for (Camera* c : Camera::AllEnabled()) {
         if (RenderTarget* t = c->targetTexture.Get())
             Graphics::RenderCamera(*c, *t);
