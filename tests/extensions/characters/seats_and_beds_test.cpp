@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/material.hpp"

@@ -3,6 +3,7 @@
 // up, seats that exclude each other, and post that falls in when its holder is switched on.
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
+#include "core/physics/mw_physics.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
