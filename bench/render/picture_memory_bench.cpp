@@ -14,7 +14,9 @@ namespace {
 using namespace Mirrowen::Engine;
 
 std::vector<Color32> Background() {
-    Sprite* sprite = LoadSprite(std::string(MW_CONTENT_DIR) + "/art/house/kitchen/background.svg");
+    std::string path = MW_CONTENT_DIR;
+    path += "/art/house/kitchen/background.svg";
+    Sprite* sprite = LoadSprite(path);
     if (!sprite)
         return {};
     const std::span<const Color32> pixels = sprite->GetTexture()->Pixels();
