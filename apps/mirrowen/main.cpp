@@ -121,10 +121,11 @@ int main(int argc, char** argv) {
     Core::GameServices::reloadScene = [&loader](const std::string& scene) { loader.Load(scene); };
     loader.Load("boot");
 
-    // The start as a child sees it: the first frame that shows the location, then the first quiet one, with the game
-    // started, its saved rooms in place and a whole frame drawn within its sixtieth of a second.
+    // The start as a child sees it: the location's scene built behind the loading screen, the first frame that shows
+    // the location with the loading screen gone, then the first quiet one, with the game started, its saved rooms in
+    // place and a whole frame drawn within its sixtieth of a second.
     const std::string locationScene = Core::BuildScenes::LocationScene(location);
-    bool shown = false, quiet = false;
+    bool built = false, shown = false, quiet = false;
     const auto sinceStart = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - started).count(); };
     const double step = 1.0 / 60;
     double banked = 0;
@@ -158,7 +159,12 @@ int main(int argc, char** argv) {
         Engine::Window::Present();
         const auto drawn = Clock::now();
         if (!quiet) {
-            if (!shown && world.FindScene(locationScene)) {
+            if (!built && world.FindScene(locationScene)) {
+                built = true;
+                Engine::LogInfo("{} is built behind the loading screen, {:.0f} ms after the start", location,
+                                sinceStart());
+            }
+            if (built && !shown && !world.FindScene("boot")) {
                 shown = true;
                 Engine::LogInfo("the first frame of {} is drawn, {:.0f} ms after the start", location, sinceStart());
             }

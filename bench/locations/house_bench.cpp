@@ -263,7 +263,7 @@ void HouseFrameDrawn(benchmark::State& state) {
         state.SkipWithError("a finger let go of its thing");
     Engine::DestroyImmediate(*picture);
 }
-BENCHMARK(HouseFrameDrawn)->Name("house/frame_drawn")->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(HouseFrameDrawn)->Name("house/frame_drawn")->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(300);
 
 void HouseSave(benchmark::State& state) {
     House house;
@@ -314,17 +314,19 @@ void HouseStart(benchmark::State& state) {
 }
 BENCHMARK(HouseStart)->Name("house/start")->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The start as the player sees it: `mirrowen` run as a process, from its start to the first drawn frame of the house
-// (`first_frame_ms`) and to the first quiet frame (the time), as the game itself logs them; then it is asked to quit.
-// Without a display it draws off screen; a fresh data folder each time, so every start is a first one.
+// The start as the player sees it: `mirrowen` run as a process, from its start to the house built behind the loading
+// screen (`built_ms`), to the first frame that shows it with the loading screen gone (`first_frame_ms`; the loading
+// screen's clouds take an authored 1.8 s to part) and to the first quiet frame (the time), as the game itself logs
+// them; then it is asked to quit (`to_exit_ms`: until it has saved and ended). A fresh data folder each time, so
+// every start is a first one.
 void HouseStartProcess(benchmark::State& state) {
     std::error_code ec;
     const fs::path game = fs::read_symlink("/proc/self/exe", ec).parent_path() / "mirrowen";
     if (ec || !fs::is_regular_file(game))
         return state.SkipWithError("no mirrowen beside the benchmarks");
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
-        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    double firstFrame = 0, wall = 0;
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        return state.SkipWithError("the game needs a display (a virtual one will do: xvfb-run)");
+    double built = 0, firstFrame = 0, wall = 0;
     for (auto _ : state) {
         const fs::path data = fs::temp_directory_path() / ("mw-start-bench-" + std::to_string(::getpid()));
         fs::remove_all(data, ec);
@@ -345,10 +347,14 @@ void HouseStartProcess(benchmark::State& state) {
             return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         };
         std::string seen;
-        bool shown = false, quiet = false;
+        bool seenBuilt = false, shown = false, quiet = false;
         char buffer[4096];
         for (ssize_t n; !quiet && (n = ::read(out[0], buffer, sizeof buffer)) > 0;) {
             seen.append(buffer, static_cast<std::size_t>(n));
+            if (!seenBuilt && seen.find("house is built behind the loading screen") != std::string::npos) {
+                seenBuilt = true;
+                built += since();
+            }
             if (!shown && seen.find("the first frame of house is drawn") != std::string::npos) {
                 shown = true;
                 firstFrame += since();
@@ -369,6 +375,7 @@ void HouseStartProcess(benchmark::State& state) {
             return state.SkipWithError(("the game never became quiet: " + seen.substr(0, 400)).c_str());
     }
     const auto starts = static_cast<double>(state.iterations());
+    state.counters["built_ms"] = built / starts;
     state.counters["first_frame_ms"] = firstFrame / starts;
     state.counters["to_exit_ms"] = wall / starts;
 }

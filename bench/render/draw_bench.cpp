@@ -98,7 +98,7 @@ void DrawOurs(benchmark::State& state) {
     state.counters["draw calls"] = Graphics::TakeDrawCallCount() / frames;
     state.counters["raster_us"] = raster / frames * 1e6;
 }
-BENCHMARK(DrawOurs)->Name("draw/ours")->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(DrawOurs)->Name("draw/ours")->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(100);
 
 // The floor: the same quads, sorted and built once, handed over by the backend itself each frame.
 void DrawFloor(benchmark::State& state) {
@@ -126,6 +126,6 @@ void DrawFloor(benchmark::State& state) {
     state.counters["draw calls"] = Graphics::TakeDrawCallCount() / frames;
     state.counters["raster_us"] = raster / frames * 1e6;
 }
-BENCHMARK(DrawFloor)->Name("draw/floor")->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(DrawFloor)->Name("draw/floor")->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(100);
 
 } // namespace
