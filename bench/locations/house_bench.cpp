@@ -222,8 +222,9 @@ void HouseFrame(benchmark::State& state) {
 BENCHMARK(HouseFrame)->Name("house/frame")->Unit(benchmark::kMicrosecond);
 
 // The same frame drawn as the window draws it, into an off-screen picture of the window's size: every camera and the
-// overlay, their lists built and handed to the driver. The time is this thread's CPU time up to that hand-over;
-// `raster_us` is what the driver's software rasteriser spends after it, which is the driver's and not counted.
+// overlay, their lists built and handed to the driver. The time is this thread's CPU time up to that hand-over,
+// `step_us` of it the world's step; `raster_us` is what the driver's software rasteriser spends after it, which is the
+// driver's and not counted.
 double ThreadSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -243,21 +244,24 @@ void HouseFrameDrawn(benchmark::State& state) {
         Engine::Graphics::RenderAllCameras(*picture);
         Engine::Graphics::Finish();
     }
-    double raster = 0;
+    double raster = 0, stepped = 0;
     Engine::Graphics::TakeDrawCallCount();
     const std::uint64_t before = Bench::Allocations();
     for (auto _ : state) {
         const double start = ThreadSeconds();
         carrying.Step();
+        const double drawing = ThreadSeconds();
         Engine::Graphics::RenderAllCameras(*picture);
         const double submitted = ThreadSeconds();
         Engine::Graphics::Finish();
         raster += ThreadSeconds() - submitted;
+        stepped += drawing - start;
         state.SetIterationTime(submitted - start);
     }
     const auto frames = static_cast<double>(state.iterations());
     state.counters["allocs/frame"] = static_cast<double>(Bench::Allocations() - before) / frames;
     state.counters["raster_us"] = raster / frames * 1e6;
+    state.counters["step_us"] = stepped / frames * 1e6; // of the time, the world's step before the drawing
     state.counters["draw calls"] = Engine::Graphics::TakeDrawCallCount() / frames;
     if (!carrying.StillCarried())
         state.SkipWithError("a finger let go of its thing");
