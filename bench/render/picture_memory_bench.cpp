@@ -15,7 +15,7 @@ using namespace Mirrowen::Engine;
 
 std::vector<Color32> Background() {
     std::string path = MW_CONTENT_DIR;
-    path += "/art/house/kitchen/background.svg";
+    path.append("/art/house/kitchen/background.svg");
     Sprite* sprite = LoadSprite(path);
     if (!sprite)
         return {};

@@ -3,6 +3,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -129,7 +130,23 @@ void CoreAppFileInterface::DeleteDirectory(const std::string& path) {
 }
 
 bool CoreAppFileInterface::DirectoryExists(const std::string& path) {
-    return FileExists(path);
+    // The service's one test of existence answers for files too, so the folder is looked for among the folders of
+    // its parent: a file of that name is no folder.
+    const std::string inner = GetPath(path);
+    if (inner.empty() || inner == "/")
+        return true;
+    const std::size_t slash = inner.rfind('/');
+    if (slash == std::string::npos || slash + 1 == inner.size())
+        return false; // not a path the service would take
+    auto client = Client();
+    try {
+        const auto found = client->ListDirectories(inner.substr(0, slash), inner.substr(slash), false);
+        return std::find(found.begin(), found.end(), inner) != found.end();
+    } catch (const FileNotFoundError&) {
+        return false;
+    } catch (const FileService::FileServiceError&) {
+        return false; // the parent is no folder either (or cannot be reached, which making the folder will report)
+    }
 }
 
 std::vector<std::string> CoreAppFileInterface::GetFiles(const std::string& path,

@@ -38,6 +38,7 @@ public:
     bool FileExists(const std::string& path) override;
     void CreateDirectory(const std::string& path) override;
     void DeleteDirectory(const std::string& path) override;
+    // True for a folder only, never for a file of that name.
     bool DirectoryExists(const std::string& path) override;
     std::vector<std::string> GetFiles(const std::string& path, const std::optional<std::string>& filter,
                                       SearchOption option) override;

@@ -45,8 +45,11 @@ Message FileServiceClient::Call(Message& request, int* descriptor) {
         SendFrame(socket_, request);
         if (!ReceiveFrame(socket_, reply, descriptor))
             throw ServiceLostError("The file service is gone (it hung up)");
-    } catch (const ServiceLostError&) {
+    } catch (...) {
+        // Whatever of the answer was not read would be taken for the next one: the connection is ended, which the
+        // watch of the binding hears as the service going away.
         broken_ = true;
+        ::shutdown(socket_, SHUT_RDWR);
         throw;
     }
     const auto status = static_cast<Status>(reply.Byte());

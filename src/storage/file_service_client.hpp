@@ -1,5 +1,6 @@
 // One connection to a family file service: each call sends a request and blocks until the answer. Calls from
-// several threads take turns. A broken socket makes this call and every later one a ServiceLostError.
+// several threads take turns. A broken socket, or an answer that cannot be read whole, ends the connection and
+// makes this call and every later one a ServiceLostError.
 #pragma once
 
 #include <memory>

@@ -16,7 +16,7 @@ namespace Mirrowen::FileInterface::FileService {
 
 namespace {
 
-constexpr std::uint32_t MaxFrame = 64u << 20;
+constexpr std::size_t ReceiveStep = 64u << 10;
 constexpr const char* SocketEnding = ".sock";
 
 [[noreturn]] void Lost(const char* what, int error) {
@@ -160,17 +160,21 @@ void SendFrame(int socket, Message& message, int descriptor) {
     SendAll(socket, frame.data(), frame.size(), descriptor);
 }
 
-bool ReceiveFrame(int socket, Message& message, int* descriptor) {
+bool ReceiveFrame(int socket, Message& message, int* descriptor, std::uint32_t maxSize) {
     std::uint8_t head[4];
     if (!ReceiveAll(socket, head, sizeof(head), descriptor))
         return false;
     const std::uint32_t size = head[0] | (head[1] << 8) | (head[2] << 16) | (std::uint32_t(head[3]) << 24);
-    if (size > MaxFrame)
-        throw FileServiceError(fmt::format("A file service message of {} bytes is too large", size));
+    if (size > maxSize)
+        throw ServiceLostError(fmt::format("A file service message of {} bytes is too large", size));
     message = Message();
-    message.Bytes().resize(size);
-    if (size > 0 && !ReceiveAll(socket, message.Bytes().data(), size, descriptor))
-        Lost("receive", ECONNRESET);
+    auto& bytes = message.Bytes();
+    while (bytes.size() < size) {
+        const std::size_t done = bytes.size();
+        bytes.resize(done + std::min<std::size_t>(ReceiveStep, size - done));
+        if (!ReceiveAll(socket, bytes.data() + done, bytes.size() - done, descriptor))
+            Lost("receive", ECONNRESET);
+    }
     return true;
 }
 

@@ -64,11 +64,18 @@ private:
     std::size_t read_ = 0;
 };
 
+// The largest frame either side sends or takes: a listing beyond it is refused by the service.
+constexpr std::uint32_t MaxFrame = 64u << 20;
+// The largest request the service takes: a request carries at most two paths.
+constexpr std::uint32_t MaxRequest = 1u << 20;
+
 // Sends one frame, with a descriptor when descriptor >= 0. A broken socket is a ServiceLostError.
 void SendFrame(int socket, Message& message, int descriptor = -1);
 // Receives one frame; a descriptor that came with it goes to *descriptor (or is closed when that is null). Returns
-// false when the peer closed the socket before the frame began; a frame cut short is a ServiceLostError.
-bool ReceiveFrame(int socket, Message& message, int* descriptor);
+// false when the peer closed the socket before the frame began. A frame cut short, or one longer than maxSize, is a
+// ServiceLostError: the rest of it cannot be told from the next frame, so the connection is of no further use. The
+// body's memory grows with the bytes that arrive, never ahead of them by more than a small step.
+bool ReceiveFrame(int socket, Message& message, int* descriptor, std::uint32_t maxSize = MaxFrame);
 
 // The folder of the sockets: $XDG_RUNTIME_DIR/mirrowen-files, else /tmp/mirrowen-files-<uid>. Made (mode 0700)
 // when create is set; a folder that belongs to another user, or that others may enter, is refused.

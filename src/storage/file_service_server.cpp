@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <optional>
 
@@ -25,11 +26,12 @@ namespace {
 struct RequestError {
     Status status;
     std::string message;
+    int error = 0; // the system's code, when it came from one
 };
 
 [[noreturn]] void Fail(const char* what, const std::string& path, int error) {
     throw RequestError{error == ENOENT ? Status::NotFound : Status::Failed,
-                       fmt::format("Cannot {} '{}': {}", what, path, std::strerror(error))};
+                       fmt::format("Cannot {} '{}': {}", what, path, std::strerror(error)), error};
 }
 
 class Descriptor {
@@ -45,6 +47,7 @@ public:
         return *this;
     }
     int Get() const { return fd_; }
+    int Release() { return std::exchange(fd_, -1); }
 
 private:
     int fd_;
@@ -69,6 +72,11 @@ std::vector<std::string> Names(const std::string& path) {
         start = slash + 1;
     }
 }
+
+// At most this many clients are served at once; more are refused as they come.
+constexpr std::size_t MaxClients = 64;
+// A listing of all levels goes at most this far below the folder it lists.
+constexpr std::size_t MaxListDepth = 64;
 
 // The folder that holds the last name, reached without following links; make creates missing folders on the way.
 Descriptor OpenFolder(int root, const std::vector<std::string>& names, std::size_t count, const std::string& path,
@@ -101,43 +109,27 @@ void SyncFolder(int folder) {
     ::fsync(folder);
 }
 
-// What lies at the place, without following a link: 'f' file, 'd' folder, 'l' link or other, 0 nothing.
+// What lies at the place, without following a link: 'f' file, 'd' folder, 'l' link or other, 0 nothing. A file
+// with more than one name may have one outside the root, so it counts as a link.
 char KindAt(int folder, const std::string& name) {
     struct stat info {};
     if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return 0;
-    return S_ISREG(info.st_mode) ? 'f' : S_ISDIR(info.st_mode) ? 'd' : 'l';
+    if (S_ISREG(info.st_mode))
+        return info.st_nlink == 1 ? 'f' : 'l';
+    return S_ISDIR(info.st_mode) ? 'd' : 'l';
 }
 
-void RemoveTree(int folder, const std::string& name, const std::string& path) {
-    if (KindAt(folder, name) == 'd') {
-        Descriptor inner(::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (inner.Get() < 0)
-            Fail("delete", path, errno);
-        DIR* listing = ::fdopendir(::fcntl(inner.Get(), F_DUPFD_CLOEXEC, 0));
-        if (!listing)
-            Fail("delete", path, errno);
-        std::vector<std::string> children;
-        while (const dirent* entry = ::readdir(listing)) {
-            const std::string child = entry->d_name;
-            if (child != "." && child != "..")
-                children.push_back(child);
-        }
-        ::closedir(listing);
-        for (const auto& child : children)
-            RemoveTree(inner.Get(), child, path);
-        if (::unlinkat(folder, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT)
-            Fail("delete", path, errno);
-    } else if (::unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT) {
-        Fail("delete", path, errno);
-    }
-}
-
-void List(int folder, const std::string& prefix, bool wantFiles, const std::optional<std::string>& filter, bool all,
-          std::vector<std::string>& found) {
-    DIR* listing = ::fdopendir(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+// The names in a folder. The folder is opened afresh, so no other reader's position is shared (a duplicated
+// descriptor of the root would share one, and each listing after the first would find it at its end).
+std::vector<std::string> NamesIn(int folder, const char* what, const std::string& path) {
+    Descriptor own(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (own.Get() < 0)
+        Fail(what, path, errno);
+    DIR* listing = ::fdopendir(own.Get());
     if (!listing)
-        Fail("list", prefix, errno);
+        Fail(what, path, errno);
+    own.Release();
     std::vector<std::string> names;
     while (const dirent* entry = ::readdir(listing)) {
         const std::string name = entry->d_name;
@@ -145,22 +137,122 @@ void List(int folder, const std::string& prefix, bool wantFiles, const std::opti
             names.push_back(name);
     }
     ::closedir(listing);
-    for (const auto& name : names) {
-        const char kind = KindAt(folder, name);
-        const std::string path = prefix + "/" + name;
-        if (kind == 'f' && wantFiles && (!filter || path.ends_with(*filter)))
-            found.push_back(path);
-        if (kind != 'd')
+    return names;
+}
+
+// Removes a file, or a folder with everything below it, holding two descriptors at a time however deep the tree:
+// each level keeps only its name, the names left in it and which folder it was entered from. Stepping back up goes
+// through "..", checked against that folder, so a tree moved while it is removed stops the removal.
+void RemoveTree(int folder, const std::string& name, const std::string& path) {
+    if (KindAt(folder, name) != 'd') {
+        if (::unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT)
+            Fail("delete", path, errno);
+        return;
+    }
+    struct Level {
+        dev_t parentDevice;
+        ino_t parentInode;
+        std::string name;
+        std::vector<std::string> left;
+    };
+    Descriptor current(::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (current.Get() < 0)
+        Fail("delete", path, errno);
+    std::vector<Level> levels;
+    levels.push_back({0, 0, name, NamesIn(current.Get(), "delete", path)});
+    while (!levels.empty()) {
+        if (!levels.back().left.empty()) {
+            std::string child = std::move(levels.back().left.back());
+            levels.back().left.pop_back();
+            if (KindAt(current.Get(), child) != 'd') {
+                if (::unlinkat(current.Get(), child.c_str(), 0) != 0 && errno != ENOENT)
+                    Fail("delete", path, errno);
+                continue;
+            }
+            struct stat here {};
+            if (::fstat(current.Get(), &here) != 0)
+                Fail("delete", path, errno);
+            Descriptor inner(::openat(current.Get(), child.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (inner.Get() < 0) {
+                if (errno == ENOENT)
+                    continue;
+                Fail("delete", path, errno);
+            }
+            auto names = NamesIn(inner.Get(), "delete", path);
+            current = std::move(inner);
+            levels.push_back({here.st_dev, here.st_ino, std::move(child), std::move(names)});
             continue;
-        if (!wantFiles && (!filter || path.find(*filter) != std::string::npos))
-            found.push_back(path);
-        if (all) {
-            Descriptor inner(::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-            if (inner.Get() >= 0)
-                List(inner.Get(), path, wantFiles, filter, all, found);
         }
+        if (levels.size() == 1) {
+            current = Descriptor();
+            if (::unlinkat(folder, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT)
+                Fail("delete", path, errno);
+            return;
+        }
+        Descriptor parent(::openat(current.Get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        struct stat info {};
+        if (parent.Get() < 0 || ::fstat(parent.Get(), &info) != 0)
+            Fail("delete", path, errno);
+        if (info.st_dev != levels.back().parentDevice || info.st_ino != levels.back().parentInode)
+            Fail("delete", path, EBUSY);
+        if (::unlinkat(parent.Get(), levels.back().name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT)
+            Fail("delete", path, errno);
+        current = std::move(parent);
+        levels.pop_back();
     }
 }
+
+// The paths a listing finds, kept within what one answer may carry.
+class Listing {
+public:
+    Listing(bool wantFiles, const std::optional<std::string>& filter, bool all)
+        : wantFiles_(wantFiles), filter_(filter), all_(all) {}
+
+    // Lists the folder whose path (as the client wrote it, "" for the root) is in path; path is grown and cut back
+    // by one name at a time, so each level costs only its own names.
+    void Walk(int folder, std::string& path, std::size_t depth) {
+        for (const auto& name : NamesIn(folder, "list", path)) {
+            const char kind = KindAt(folder, name);
+            if (kind != 'f' && kind != 'd')
+                continue;
+            const std::size_t length = path.size();
+            path += '/';
+            path += name;
+            if (kind == 'f' && wantFiles_ && (!filter_ || path.ends_with(*filter_)))
+                Add(path);
+            if (kind == 'd' && !wantFiles_ && (!filter_ || path.find(*filter_) != std::string::npos))
+                Add(path);
+            if (kind == 'd' && all_) {
+                if (depth + 1 >= MaxListDepth) {
+                    tooDeep_ = true;
+                } else {
+                    Descriptor inner(::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+                    if (inner.Get() >= 0)
+                        Walk(inner.Get(), path, depth + 1);
+                }
+            }
+            path.resize(length);
+        }
+    }
+
+    std::vector<std::string>& Found() { return found_; }
+    bool TooDeep() const { return tooDeep_; }
+
+private:
+    void Add(const std::string& path) {
+        size_ += 4 + path.size();
+        if (size_ > MaxFrame - 64)
+            throw RequestError{Status::Failed, "Too many entries to list in one answer"};
+        found_.push_back(path);
+    }
+
+    bool wantFiles_;
+    const std::optional<std::string>& filter_;
+    bool all_;
+    std::vector<std::string> found_;
+    std::size_t size_ = 4;
+    bool tooDeep_ = false;
+};
 
 int OpenRegular(int root, const std::string& path, int flags) {
     const Place place = Locate(root, path);
@@ -173,6 +265,10 @@ int OpenRegular(int root, const std::string& path, int flags) {
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         Fail("open", path, EISDIR);
+    }
+    if (info.st_nlink != 1) { // another name of it may lie outside the root
+        ::close(fd);
+        Fail("open", path, EACCES);
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (flags & O_CREAT)
@@ -202,7 +298,7 @@ int Perform(int root, const std::string& package, Message& request, Message& rep
             exists = place.name.empty() || KindAt(place.folder.Get(), place.name) == 'f' ||
                      KindAt(place.folder.Get(), place.name) == 'd';
         } catch (const RequestError& error) {
-            if (error.status != Status::NotFound)
+            if (error.status != Status::NotFound && error.error != ENOTDIR) // nothing lies below a file
                 throw;
             exists = false;
         }
@@ -235,9 +331,12 @@ int Perform(int root, const std::string& package, Message& request, Message& rep
         const bool all = request.Bool();
         const auto names = Names(path);
         const Descriptor folder = OpenFolder(root, names, names.size(), path, false);
-        std::vector<std::string> found;
-        List(folder.Get(), names.empty() ? std::string() : path, operation == Operation::ListFiles, filter, all, found);
-        reply.PutStrings(found);
+        Listing listing(operation == Operation::ListFiles, filter, all);
+        std::string prefix = names.empty() ? std::string() : path;
+        listing.Walk(folder.Get(), prefix, 0);
+        if (listing.TooDeep())
+            spdlog::warn("The file service listed '{}' down to {} levels only", path, MaxListDepth);
+        reply.PutStrings(listing.Found());
         return -1;
     }
     case Operation::Replace: {
@@ -255,6 +354,43 @@ int Perform(int root, const std::string& package, Message& request, Message& rep
         throw RequestError{Status::Failed, fmt::format("Unknown operation {}", static_cast<int>(operation))};
     }
 }
+
+// Whether the peer of a connection runs as this service's user. The socket's mode already keeps other users out,
+// but not the administrator, who may reach any socket: the kernel's word on the peer decides.
+bool IsOwnUser(int client, uid_t& peer) {
+    ucred credentials{};
+    socklen_t size = sizeof(credentials);
+    if (::getsockopt(client, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 || size != sizeof(credentials))
+        return false;
+    peer = credentials.uid;
+    return credentials.uid == ::geteuid();
+}
+
+// A warning for something that may come in floods (refused clients), written at most once a second with a count
+// of those it stood for.
+class ThrottledWarning {
+public:
+    template <class... Args>
+    void Warn(fmt::format_string<Args...> format, Args&&... args) {
+        ++count_;
+        const auto now = std::chrono::steady_clock::now();
+        if (written_ && now - last_ < std::chrono::seconds(1))
+            return;
+        const std::string text = fmt::format(format, std::forward<Args>(args)...);
+        if (count_ > 1)
+            spdlog::warn("{} ({} times)", text, count_);
+        else
+            spdlog::warn("{}", text);
+        count_ = 0;
+        last_ = now;
+        written_ = true;
+    }
+
+private:
+    std::size_t count_ = 0;
+    bool written_ = false;
+    std::chrono::steady_clock::time_point last_{};
+};
 
 } // namespace
 
@@ -301,6 +437,7 @@ void FileServiceServer::Listen() {
 }
 
 void FileServiceServer::Serve() {
+    ThrottledWarning strangers, crowd, starved;
     for (;;) {
         pollfd waits[2] = {{listener_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
         if (::poll(waits, 2, -1) < 0) {
@@ -311,15 +448,34 @@ void FileServiceServer::Serve() {
         if (waits[1].revents)
             break;
         const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (client < 0)
+        if (client < 0) {
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                // The waiting client stays queued and the socket stays readable: wait a little (or for Stop)
+                // rather than asking again at once.
+                starved.Warn("The file service cannot take a client now: {}", std::strerror(errno));
+                pollfd wake{wake_[0], POLLIN, 0};
+                ::poll(&wake, 1, 100);
+            }
             continue;
+        }
         threads_.remove_if([](ClientThread& entry) {
             if (!entry.done->load())
                 return false;
             entry.thread.join();
             return true;
         });
+        uid_t peer = 0;
+        if (!IsOwnUser(client, peer)) {
+            strangers.Warn("The file service refused a client of user {}", peer);
+            ::close(client);
+            continue;
+        }
         std::lock_guard lock(clientsMutex_);
+        if (clients_.size() >= MaxClients) {
+            crowd.Warn("The file service refused a client: {} are served already", MaxClients);
+            ::close(client);
+            continue;
+        }
         clients_.push_back(client);
         auto done = std::make_shared<std::atomic<bool>>(false);
         threads_.push_back({std::thread([this, client, done] {
@@ -347,7 +503,7 @@ void FileServiceServer::Stop() {
 void FileServiceServer::Answer(int client) {
     try {
         Message request;
-        while (ReceiveFrame(client, request, nullptr)) {
+        while (ReceiveFrame(client, request, nullptr, MaxRequest)) {
             Message reply;
             int handed = -1;
             try {
@@ -361,6 +517,13 @@ void FileServiceServer::Answer(int client) {
             } catch (const FileServiceError& error) {
                 reply.PutByte(static_cast<std::uint8_t>(Status::Failed));
                 reply.PutString(error.what());
+            }
+            if (reply.Bytes().size() > MaxFrame) { // no client could take it whole
+                if (handed >= 0)
+                    ::close(std::exchange(handed, -1));
+                reply = Message();
+                reply.PutByte(static_cast<std::uint8_t>(Status::Failed));
+                reply.PutString("The answer is too large to send");
             }
             SendFrame(client, reply, handed);
             if (handed >= 0)

@@ -26,7 +26,9 @@ public:
     void Listen();
     const std::string& SocketPath() const { return socketPath_; }
 
-    // Answers clients, each on a thread of its own, until Stop; then closes them and removes the socket.
+    // Answers clients, each on a thread of its own, until Stop; then closes them and removes the socket. Only a peer
+    // that runs as this process's user is served, and only so many at once; a request larger than any that two
+    // paths make ends its connection.
     void Serve();
     // Safe from a signal handler.
     void Stop();

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -21,6 +22,8 @@ namespace {
     const std::string message = fmt::format("{} '{}': {}", what, path, error.message());
     if (error == std::errc::no_such_file_or_directory)
         throw FileNotFoundError(message);
+    if (error == std::errc::no_space_on_device || error == std::error_code(EDQUOT, std::generic_category()))
+        throw OutOfSpaceError(message);
     throw StorageError(message);
 }
 

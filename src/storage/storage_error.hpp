@@ -19,6 +19,12 @@ public:
     using StorageError::StorageError;
 };
 
+// The storage has no room left for what was written: a full disk or a used-up quota.
+class OutOfSpaceError : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
 // An existing file was expected at the path.
 class FileNotFoundError : public StorageError {
 public:

@@ -74,6 +74,8 @@ namespace {
     const std::string message = fmt::format("{} '{}': {}", what, path, std::strerror(error));
     if (error == ENOENT)
         throw FileNotFoundError(message);
+    if (error == ENOSPC || error == EDQUOT)
+        throw OutOfSpaceError(message);
     throw StorageError(message);
 }
 

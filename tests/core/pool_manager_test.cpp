@@ -150,7 +150,7 @@ TEST_F(PoolManager, ASaveShowsWaitingObjectsAtFullSize) {
     auto& cup = o.Add<Carried>();
     Frames(1);
     cup.DestroyMe();
-    MWSharingHooks::onBeforeSave.Raise();
+    MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     EXPECT_TRUE(sprites.ActiveSelf());
     EXPECT_EQ(sprites.GetTransform().LocalScale(), (Vec3{1, 1, 1}));
     EXPECT_TRUE(cup.touchable);

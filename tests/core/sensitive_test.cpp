@@ -118,13 +118,12 @@ TEST(ObjectInterogations, AskInTurnAndHoldEachPredicateOnce) {
     using List = ObjectInterogation<Ref<MWDraggableObject>, Vec2>;
     List list;
     EXPECT_FALSE(list.Invoke({}, {0, 0}));
-    List& same = list + List::Of(&Always);
-    EXPECT_EQ(&same, &list);
-    list += List::Of(&Always);
-    EXPECT_EQ(list.interogations.size(), 1u);
+    list.Add(&Always);
+    list.Add(&Always);
+    EXPECT_EQ(list.Count(), 1u);
     EXPECT_TRUE(list.Invoke({}, {0, 0}));
-    list -= List::Of(&Always);
-    EXPECT_TRUE(list.interogations.empty());
+    list.Remove(&Always);
+    EXPECT_TRUE(list.Empty());
     EXPECT_FALSE(list.Invoke({}, {0, 0}));
 }
 

@@ -66,7 +66,7 @@ TEST_F(Intro, TheCameraDescendsThenTheItemsDropAndTheButtonsComeLast) {
     Frames(1);
     EXPECT_FALSE(main->Get<Engine::Camera>()->Enabled());
     EXPECT_TRUE(descending->ActiveSelf());
-    Core::MWSharingHooks::onAfterLoad.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
     RunFor(0.4f);
     EXPECT_NEAR(descending->GetTransform().LocalPosition().y, 36, 1e-3f) << "waits half a second";
     RunFor(2);
@@ -85,7 +85,7 @@ TEST_F(Intro, TheCameraDescendsThenTheItemsDropAndTheButtonsComeLast) {
     EXPECT_EQ(logo->GetTransform().LocalScale(), Engine::Vec3(1, 1, 1));
 
     // The next load finds the descending camera put away and shows the final layout.
-    Core::MWSharingHooks::onAfterLoad.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
     Frames(1);
     Final();
 }
@@ -95,7 +95,7 @@ TEST_F(Intro, AWeakDeviceAndAReturnFromTravelShowTheFinalLayoutAtOnce) {
     Frames(1);
     Final();
     // A load after that uses no camera that creation destroyed.
-    Core::MWSharingHooks::onAfterLoad.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
     Frames(1);
     Final();
 }
@@ -104,7 +104,7 @@ TEST_F(Intro, ComingBackInTheTravelCarSkipsTheIntro) {
     Build(false);
     MWEAfterLoadCameraAnimation::cameBackFromTravel = [] { return true; };
     Frames(1);
-    Core::MWSharingHooks::onAfterLoad.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
     Frames(1);
     EXPECT_FALSE(descending->ActiveSelf());
     EXPECT_TRUE(main->Get<Engine::Camera>()->Enabled());

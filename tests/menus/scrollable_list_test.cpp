@@ -99,14 +99,14 @@ TEST_F(ScrollableList, BeforeASaveEveryObjectIsBackUnderItsParentInOrderAndSimul
     list.ShowPage(1, 1, true, false);
     Frames(2);
     EXPECT_FALSE(things[0]->Get<Engine::Rigidbody2D>()->Simulated()) << "at rest while it slides";
-    Core::MWSharingHooks::onBeforeSave.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     ASSERT_EQ(parent->GetTransform().ChildCount(), 5);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(&parent->GetTransform().Child(i)->Owner(), things[static_cast<std::size_t>(i)]);
         EXPECT_TRUE(things[static_cast<std::size_t>(i)]->Get<Engine::Rigidbody2D>()->Simulated());
     }
     EXPECT_TRUE(list.Items().empty());
-    Core::MWSharingHooks::onAfterLoad.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
     RunFor(1);
     EXPECT_EQ(list.currentPage, 1) << "the page outlives the hand-back";
     EXPECT_EQ(Shown(list), (std::vector<std::string>{"Thing0"}));

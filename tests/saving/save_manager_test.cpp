@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include "core/content_fixture.hpp"
 #include "engine/device/device.hpp"
@@ -10,9 +12,12 @@
 #include "saving/settings/build_info.hpp"
 #include "saving/settings/mw_save_manager.hpp"
 #include "storage/app_file_interface.hpp"
+#include "storage/file_interface_connection.hpp"
 #include "storage/file_interface_extensions.hpp"
 #include "storage/file_interface_sandbox.hpp"
+#include "storage/service_process.hpp"
 #include "storage/simple_file_interface.hpp"
+#include "storage/stream.hpp"
 
 namespace Mirrowen::Core {
 namespace {
@@ -186,6 +191,78 @@ TEST_F(SaveManagerTest, TheShippedSettingsHoldTheReleaseDate) {
     ASSERT_TRUE(BuildInfo::Instance());
     EXPECT_EQ(BuildInfo::Instance()->BuildDate(), Build) << "the release date of build_info.yaml";
     EXPECT_EQ(settings->buildInfo.Get(), BuildInfo::Instance().Get());
+}
+
+// Local files on a device without room left: every file written lands on one that is always full.
+class FullDevice final : public IFileInterface {
+public:
+    explicit FullDevice(std::shared_ptr<IFileInterface> files) : files_(std::move(files)) {}
+    const std::string& RootPath() const override { return files_->RootPath(); }
+    std::unique_ptr<Stream> CreateFile(const std::string&) override {
+        return std::make_unique<FileStream>("/dev/full", FileStream::Mode::OpenReadWrite);
+    }
+    std::unique_ptr<ILockFile> CreateLockFile(const std::string& path) override { return files_->CreateLockFile(path); }
+    std::unique_ptr<Stream> OpenFile(const std::string& path) override { return files_->OpenFile(path); }
+    std::unique_ptr<Stream> OpenFileReadOnly(const std::string& path) override {
+        return files_->OpenFileReadOnly(path);
+    }
+    void DeleteFile(const std::string& path) override { files_->DeleteFile(path); }
+    bool FileExists(const std::string& path) override { return files_->FileExists(path); }
+    void CreateDirectory(const std::string& path) override { files_->CreateDirectory(path); }
+    void DeleteDirectory(const std::string& path) override { files_->DeleteDirectory(path); }
+    bool DirectoryExists(const std::string& path) override { return files_->DirectoryExists(path); }
+    std::vector<std::string> GetFiles(const std::string& path, const std::optional<std::string>& filter,
+                                      SearchOption option) override {
+        return files_->GetFiles(path, filter, option);
+    }
+    std::vector<std::string> GetDirectories(const std::string& path, const std::optional<std::string>& filter,
+                                            SearchOption option) override {
+        return files_->GetDirectories(path, filter, option);
+    }
+    std::string TypeName() const override { return "FullDevice"; }
+
+private:
+    std::shared_ptr<IFileInterface> files_;
+};
+
+// A save that fails says what failed; only a device without room left is reported as a full disk.
+TEST_F(SaveManagerTest, AFailedSaveSaysWhatFailed) {
+    namespace fs = std::filesystem;
+    // Over the family's service, a plain file where the share folder should be.
+    const fs::path base = fs::temp_directory_path() / ("mw_settings_" + std::to_string(::getpid()));
+    fs::remove_all(base);
+    fs::create_directories(base / "run");
+    fs::permissions(base / "run", fs::perms::owner_all);
+    fs::create_directories(base / "root");
+    std::ofstream(base / "root" / "v5") << "not a folder";
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::optional<std::string> runtimeBefore = runtime ? std::optional<std::string>(runtime) : std::nullopt;
+    ::setenv("XDG_RUNTIME_DIR", (base / "run").c_str(), 1);
+    FileInterface::Testing::ServiceProcess service("org.mirrowen.core", (base / "root").string());
+    service.Start();
+    auto connection = FileInterfaceConnection::TryCreate(service.Package());
+    ASSERT_TRUE(connection);
+    AppFileInterface::SetFileInterface(connection->FileInterface());
+    MWSaveManager::SetShareFolderDirectory("Root/v5");
+    AllowError("The settings could not be saved: Cannot reach '/v5/street': Not a directory");
+    manager->Save();
+    connection->Dispose();
+    service.Kill();
+    fs::remove_all(base);
+    if (runtimeBefore)
+        ::setenv("XDG_RUNTIME_DIR", runtimeBefore->c_str(), 1);
+    else
+        ::unsetenv("XDG_RUNTIME_DIR");
+
+    // Over local files, on a device that is full.
+    Write(Local(), "versioning\n" + Versioning);
+    AppFileInterface::SetFileInterface(std::make_shared<FullDevice>(store));
+    MWSaveManager::SetShareFolderDirectory(store->RootPath() + "/v5");
+    AllowError("DISK IS FULL ON SAVE :Cannot write");
+    manager->Save();
+
+    ASSERT_EQ(Errors().size(), 2u);
+    EXPECT_EQ(Errors()[0].find("DISK IS FULL"), std::string::npos) << Errors()[0];
 }
 
 } // namespace

@@ -2,12 +2,16 @@
 // binding and its loss, and saves broken at each storage call or by killing the service.
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "storage/failing_file_interface.hpp"
 #include "storage/file_interface_extensions.hpp"
@@ -20,6 +24,71 @@ namespace {
 using namespace Testing;
 using FileService::FileServiceClient;
 using State = FileInterfaceConnection::ConnectionState;
+
+// A socket connected to path, or -1.
+int RawConnect(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A field of /proc/<pid>/status ("Threads", "VmRSS" in kB).
+long ProcessStatus(pid_t pid, const std::string& field) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field + ":"))
+            return std::stol(line.substr(field.size() + 1));
+    return -1;
+}
+
+// The processor time the process has used, in clock ticks.
+long CpuTicks(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    long user = 0, system = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14)
+            user = std::stol(field);
+        if (i == 15)
+            system = std::stol(field);
+    }
+    return user + system;
+}
+
+long OpenDescriptors(pid_t pid) {
+    long count = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd"))
+        ++count;
+    return count;
+}
+
+void SetFileLimit(pid_t pid, rlim_t limit) {
+    rlimit old{};
+    ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, nullptr, &old), 0);
+    const rlimit wanted{limit, old.rlim_max};
+    ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, &wanted, nullptr), 0);
+}
+
+// A chain of folders named "d", count deep, below folder; made one level at a time, as its paths soon outgrow what
+// one system call takes.
+void MakeChain(const fs::path& folder, int count) {
+    int at = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int i = 0; i < count; ++i) {
+        ASSERT_EQ(::mkdirat(at, "d", 0755), 0);
+        const int next = ::openat(at, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(at);
+        at = next;
+    }
+    ::close(at);
+}
 
 class FileServiceTest : public ::testing::Test {
 protected:
@@ -97,18 +166,23 @@ TEST_F(FileServiceTest, RefusesPathsOutsideTheRoot) {
     WriteLocal(outside / "secret", "secret");
     fs::create_directory_symlink(outside, fs::path(root) / "link");
     fs::create_symlink(outside / "secret", fs::path(root) / "secret");
+    fs::create_hard_link(outside / "secret", fs::path(root) / "hard"); // the same file under a second name
     auto client = FileServiceClient::Connect(FileService::SocketPathFor(service.Package()));
     for (const std::string path : {"/../outside/secret", "/a/../../outside/secret", "../x", "x", "/a//b", "/./x",
-                                   "/link/secret", "/link/new", "/secret"}) {
+                                   "/link/secret", "/link/new", "/secret", "/hard"}) {
         SCOPED_TRACE(path);
         EXPECT_THROW(::close(client->CreateFile(path)), StorageError);
         EXPECT_THROW(::close(client->OpenFileReadOnly(path)), StorageError);
+        EXPECT_THROW(::close(client->OpenFile(path)), StorageError);
         EXPECT_THROW(client->ListFiles(path, std::nullopt, true), StorageError);
     }
     EXPECT_FALSE(client->Exists("/secret"));
+    EXPECT_FALSE(client->Exists("/hard"));
     EXPECT_EQ(client->ListFiles("", std::nullopt, true), std::vector<std::string>{});
     client->Delete("/link"); // removes the link, not what it points at
     EXPECT_THROW(client->Replace("/secret", "/taken"), StorageError);
+    EXPECT_THROW(client->Replace("/hard", "/taken"), StorageError);
+    client->Delete("/hard"); // removes only the name inside the root
     EXPECT_EQ(Snapshot(outside.string()), (FolderState{{"secret", "secret"}}));
 }
 
@@ -205,6 +279,203 @@ TEST_F(FileServiceTest, FailureAtEachCallLeavesOldOrNew) {
         }
         EXPECT_GT(failAt, 30);
     }
+}
+
+// The root is listed by every request, not by the first alone, and a folder test is not fooled by a file of the
+// share folder's name.
+TEST_F(FileServiceTest, TheRootListsEveryTimeAndAFileIsNoFolder) {
+    WriteLocal(fs::path(root) / "v5", "not a folder");
+    fs::create_directories(fs::path(root) / "v6" / "house");
+    auto connection = Connect();
+    ASSERT_TRUE(connection);
+    auto files = connection->FileInterface();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(files->GetFiles("Root", std::nullopt, SearchOption::TopDirectoryOnly),
+                  std::vector<std::string>{"Root/v5"});
+        EXPECT_EQ(files->GetDirectories("Root", std::nullopt, SearchOption::AllDirectories),
+                  (std::vector<std::string>{"Root/v6", "Root/v6/house"}));
+    }
+    struct Case {
+        const char* path;
+        bool file, folder;
+    };
+    for (const Case& c : {Case{"Root", true, true}, Case{"Root/v5", true, false}, Case{"Root/v5/house", false, false},
+                          Case{"Root/v6", true, true}, Case{"Root/v6/house", true, true},
+                          Case{"Root/v6/hou", false, false}, Case{"Root/v6/house/x", false, false}}) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(files->FileExists(c.path), c.file);
+        EXPECT_EQ(files->DirectoryExists(c.path), c.folder);
+    }
+    EXPECT_THROW(files->CreateDirectory("Root/v5"), StorageError);
+}
+
+// An answer too large for any client is refused by the service, which goes on serving the connection; a client that
+// meets such a frame all the same drops the connection instead of reading the rest of it as the next answer.
+TEST_F(FileServiceTest, AnswersStayWithinWhatAClientTakes) {
+    // Folders of long names, 30 deep, with 10,000 folders at the bottom: listed, some 80 MB of paths.
+    const std::string longName(250, 'n');
+    int at = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int i = 0; i < 30; ++i) {
+        ASSERT_EQ(::mkdirat(at, longName.c_str(), 0755), 0);
+        const int next = ::openat(at, longName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(at);
+        at = next;
+    }
+    for (int i = 0; i < 10000; ++i)
+        ASSERT_EQ(::mkdirat(at, (longName.substr(10) + std::to_string(i)).c_str(), 0755), 0);
+    ::close(at);
+    auto client = FileServiceClient::Connect(FileService::SocketPathFor(service.Package()));
+    EXPECT_THROW(client->ListDirectories("", std::nullopt, true), FileService::FileServiceError);
+    EXPECT_EQ(client->Hello(), service.Package());
+    EXPECT_EQ(client->ListDirectories("", std::nullopt, false), std::vector<std::string>{"/" + longName});
+    client.reset();
+
+    // A peer that answers with a frame over the limit, followed by what looks like a small frame.
+    const std::string socketPath = FileService::SocketPathFor("org.mirrowen.huge");
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, socketPath.c_str());
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    bool hungUp = false;
+    std::thread peer([&] {
+        const int connection = ::accept(listener, nullptr, nullptr);
+        char request[64];
+        [[maybe_unused]] auto got = ::read(connection, request, sizeof(request));
+        const std::uint8_t answer[] = {0x01, 0x00, 0x00, 0x04, 0x05, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00};
+        [[maybe_unused]] auto sent = ::write(connection, answer, sizeof(answer));
+        char rest;
+        hungUp = ::read(connection, &rest, 1) == 0;
+        ::close(connection);
+    });
+    auto huge = FileServiceClient::Connect(socketPath);
+    EXPECT_THROW(huge->Hello(), FileService::ServiceLostError);
+    EXPECT_THROW(huge->Exists("/x"), FileService::ServiceLostError);
+    peer.join();
+    EXPECT_TRUE(hungUp);
+    ::close(listener);
+    ::unlink(socketPath.c_str());
+}
+
+// A chain of 19,000 folders is listed quickly, to a bounded depth, and deleted whole by a service that may hold
+// only a few hundred descriptors.
+TEST_F(FileServiceTest, ADeepChainIsListedAndDeleted) {
+    fs::create_directories(fs::path(root) / "chain");
+    MakeChain(fs::path(root) / "chain", 19000);
+    SetFileLimit(service.Pid(), 256);
+    auto client = FileServiceClient::Connect(FileService::SocketPathFor(service.Package()));
+    const auto started = std::chrono::steady_clock::now();
+    const auto found = client->ListDirectories("/chain", std::nullopt, true);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    ASSERT_GE(found.size(), 2u);
+    EXPECT_LT(found.size(), 1000u);
+    EXPECT_EQ(found[0], "/chain/d");
+    EXPECT_EQ(found[1], "/chain/d/d");
+    EXPECT_EQ(client->ListFiles("", std::nullopt, true), std::vector<std::string>{});
+
+    client->Delete("/chain");
+    EXPECT_FALSE(client->Exists("/chain"));
+    EXPECT_FALSE(fs::exists(fs::path(root) / "chain"));
+    EXPECT_LT(OpenDescriptors(service.Pid()), 32);
+}
+
+// Headers that announce huge requests and crowds of idle clients cost the service neither memory nor threads beyond
+// a bound, and it serves again once they are gone.
+TEST_F(FileServiceTest, MemoryAndThreadsStayBounded) {
+    const std::string socketPath = FileService::SocketPathFor(service.Package());
+    const pid_t pid = service.Pid();
+    const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
+    const long memoryBefore = ProcessStatus(pid, "VmRSS");
+
+    std::vector<int> sockets;
+    const std::uint8_t header[] = {0x00, 0x00, 0x00, 0x04, 0x08}; // 64 MiB announced, one byte sent
+    for (int i = 0; i < 16; ++i) {
+        sockets.push_back(RawConnect(socketPath));
+        ASSERT_GE(sockets.back(), 0);
+        ASSERT_EQ(::write(sockets.back(), header, sizeof(header)), static_cast<ssize_t>(sizeof(header)));
+    }
+    settle();
+    const long memoryHeaders = ProcessStatus(pid, "VmRSS");
+    for (int fd : sockets)
+        ::close(fd);
+    sockets.clear();
+
+    for (int i = 0; i < 2000; ++i) {
+        sockets.push_back(RawConnect(socketPath));
+        ASSERT_GE(sockets.back(), 0) << i;
+    }
+    settle();
+    const long threadsIdle = ProcessStatus(pid, "Threads");
+    const long memoryIdle = ProcessStatus(pid, "VmRSS");
+    for (int fd : sockets)
+        ::close(fd);
+    std::printf("file service: %ld kB at rest, %ld kB with 16 huge headers, %ld kB and %ld threads with 2000 idle "
+                "clients\n",
+                memoryBefore, memoryHeaders, memoryIdle, threadsIdle);
+    EXPECT_LT(memoryHeaders - memoryBefore, 16 * 1024);
+    EXPECT_LT(memoryIdle - memoryBefore, 32 * 1024);
+    EXPECT_LE(threadsIdle, 80);
+
+    settle();
+    EXPECT_EQ(FileServiceClient::Connect(socketPath)->Hello(), service.Package());
+}
+
+// Out of descriptors, the service waits for one to come free instead of asking for a client again and again.
+TEST_F(FileServiceTest, AtTheOpenFileLimitAcceptBacksOff) {
+    const std::string socketPath = FileService::SocketPathFor(service.Package());
+    const pid_t pid = service.Pid();
+    SetFileLimit(pid, static_cast<rlim_t>(OpenDescriptors(pid) + 1));
+    std::vector<int> sockets;
+    for (int i = 0; i < 8; ++i)
+        sockets.push_back(RawConnect(socketPath));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const long before = CpuTicks(pid);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const long used = CpuTicks(pid) - before;
+    std::printf("file service at the open-file limit: %ld of %ld processor ticks in one second\n", used,
+                ::sysconf(_SC_CLK_TCK));
+    EXPECT_LT(used, ::sysconf(_SC_CLK_TCK) / 5) << "processor ticks in one second at the limit";
+    for (int fd : sockets)
+        ::close(fd);
+    SetFileLimit(pid, 1024);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(FileServiceClient::Connect(socketPath)->Hello(), service.Package());
+}
+
+// A client of another user is refused even when the socket's modes would let it in.
+TEST_F(FileServiceTest, APeerOfAnotherUserIsRefused) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs to run as the administrator to act as another user";
+    const std::string socketPath = FileService::SocketPathFor(service.Package());
+    const fs::path folder = fs::path(socketPath).parent_path();
+    fs::permissions(base, fs::perms::all);
+    fs::permissions(base / "run", fs::perms::all);
+    fs::permissions(folder, fs::perms::all);
+    fs::permissions(socketPath, fs::perms::all);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Only system calls here: 0 refused, 1 answered, 2 could not try.
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        const int fd = RawConnect(socketPath);
+        if (fd < 0)
+            ::_exit(2);
+        const std::uint8_t hello[] = {0x01, 0x00, 0x00, 0x00, 0x01};
+        if (::write(fd, hello, sizeof(hello)) != static_cast<ssize_t>(sizeof(hello)))
+            ::_exit(0);
+        std::uint8_t answer[64];
+        ::_exit(::read(fd, answer, sizeof(answer)) > 0 ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    fs::permissions(folder, fs::perms::owner_all);
+    fs::permissions(base / "run", fs::perms::owner_all);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the service answered another user; 2: the test could not connect";
+    EXPECT_EQ(FileServiceClient::Connect(socketPath)->Hello(), service.Package()); // its own user still is served
 }
 
 } // namespace

@@ -66,6 +66,8 @@ public:
     }
 
     const std::string& Package() const { return package_; }
+    // The running service's process, for looking at it from outside; 0 when it is not running.
+    pid_t Pid() const { return pid_; }
 
 private:
     std::string package_, root_;

@@ -5,6 +5,11 @@ The order of the layers is in layers.txt beside this script. A location (src/loc
 location; what two locations use lives in src/locations/shared/, which itself includes no location. apps/, tools/,
 tests/ and bench/ may include anything, so they are not read.
 
+With --pattern it also refuses what the engine now carries for a behaviour: a handler taken off by hand in
+`WhenDestroyed` (an event drops a destroyed subscriber by itself), `MWSoundManager::Instance` outside core and the
+engine (`PlayOnce` and `OwnSound` serve), a subscription to the static save hooks in extensions, menus or locations
+(a behaviour overrides `WhenSaving` and `WhenLoaded`), and a file in those layers named after a class prefix.
+
 Prints one `file:line: what is wrong` per fault and exits 1 if there is any.
 """
 
@@ -14,10 +19,17 @@ import re
 import sys
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import pattern_counts  # noqa: E402
+
 SOURCE_SUFFIXES = {".cpp", ".cc", ".cxx", ".hpp", ".hh", ".h", ".inl", ".ipp", ".tpp"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 LOCATIONS = "locations"
 SHARED = "shared"
+# Where --pattern refuses the static save hooks and class-prefixed file names.
+PLAY_LAYERS = ("extensions", "menus", "locations")
+# Where the sound manager's instance may still be reached: its own layer, and what lies below it.
+SOUND_LAYERS = ("engine", "storage", "serialization", "core")
 
 
 def read_layers(path):
@@ -63,8 +75,40 @@ def resolve(src, including_file, quote, name):
     return Path(os.path.normpath(name)).parts
 
 
-def check(root, layers):
-    """All faults of the tree at root, as (file, line, message), in file order."""
+def line_of(code, position):
+    return code.count("\n", 0, position) + 1
+
+
+def pattern_faults(shown, name, layer, text):
+    """What the pattern retires in one file under src/, as (file, line, message)."""
+    faults = []
+    if layer == "engine":
+        return faults
+    code = pattern_counts.strip(text)
+    for m in pattern_counts.WHEN_DESTROYED.finditer(code):
+        end = pattern_counts.matching(code, m.end() - 1)
+        for removal in pattern_counts.REMOVAL.finditer(code, m.end(), end):
+            faults.append((shown, line_of(code, removal.start()),
+                           "takes a handler off in WhenDestroyed: an event drops a destroyed subscriber by itself"))
+    if layer not in SOUND_LAYERS:
+        for m in pattern_counts.SOUND_INSTANCE.finditer(code):
+            faults.append((shown, line_of(code, m.start()), "reaches MWSoundManager::Instance outside core: "
+                           "PlayOnce plays a one-shot, OwnSound a sound a thing keeps"))
+    if layer in PLAY_LAYERS:
+        for m in pattern_counts.HOOK_SUBSCRIPTION.finditer(code):
+            hook = pattern_counts.SAVE_HOOK_NAME.search(code, m.start()).group(0)
+            faults.append((shown, line_of(code, m.start()), f"subscribes to the static save hook {hook}: a "
+                           "behaviour overrides WhenSaving or WhenLoaded instead"))
+        prefix = next((p for p in pattern_counts.CLASS_PREFIXES if name.startswith(p)), None)
+        if prefix:
+            faults.append((shown, 1, f"is named after the class prefix {prefix}: a file is named for the thing a "
+                           "child points at"))
+    return faults
+
+
+def check(root, layers, pattern=False):
+    """All faults of the tree at root, as (file, line, message), in file order. With pattern, the rules of
+    pattern_faults too, after the include faults of each file."""
     src = Path(os.path.normpath(root / "src"))
     rank = {layer: i for i, layer in enumerate(layers)}
     faults = []
@@ -107,6 +151,8 @@ def check(root, layers):
                 else:
                     why = "a location includes no other location: move what both use to locations/shared/"
                 faults.append((shown, number, f'includes "{name}" of location {their_location}; {why}'))
+        if pattern:
+            faults.extend(pattern_faults(shown, path.name, layer, text))
     return faults
 
 
@@ -115,9 +161,11 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", type=Path, default=here.parent.parent, help="the project's top folder")
     parser.add_argument("--layers", type=Path, default=here / "layers.txt", help="the file listing the layers")
+    parser.add_argument("--pattern", action="store_true",
+                        help="also refuse what the engine now carries for a behaviour (see above)")
     args = parser.parse_args(argv)
     root = Path(os.path.normpath(args.root.resolve()))
-    faults = check(root, read_layers(args.layers))
+    faults = check(root, read_layers(args.layers), pattern=args.pattern)
     for file, line, message in faults:
         print(f"{file}:{line}: {message}")
     if faults:

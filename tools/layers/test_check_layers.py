@@ -57,6 +57,45 @@ CASES = [
     ("src/gadgets/thing.cpp", '#include "engine/pch.hpp"', "src/gadgets/ is not a layer"),
 ]
 
+# What --pattern refuses: (the file, its text, the line and the message expected, or None when allowed). Each is
+# let through without --pattern.
+DESTROYED_UNSUBSCRIBING = """void Lamp::WhenDestroyed() {
+    if (socket)
+        socket->OnReceivedObject.Remove<&Lamp::Received>(this);
+    veto -= Veto::Of<&Lamp::Refuses>(this);
+}
+"""
+PATTERN_CASES = [
+    ("src/extensions/toys/lamp.cpp", DESTROYED_UNSUBSCRIBING.replace("    veto -= Veto::Of<&Lamp::Refuses>(this);\n", ""),
+     (3, "takes a handler off in WhenDestroyed")),
+    ("src/extensions/toys/lamp.cpp", "void WhenDestroyed() override {\n    veto -= Veto::Of<&Lamp::Refuses>(this);\n}\n",
+     (2, "takes a handler off in WhenDestroyed")),
+    ("src/core/rooms/room.cpp", "void Room::WhenDestroyed() override { Hooks::onAfterLoad.Remove<&Room::L>(this); }\n",
+     (1, "takes a handler off in WhenDestroyed")),
+    ("src/extensions/toys/lamp.cpp", "void Lamp::WhenDisabled() {\n    socket->OnClick.Remove<&Lamp::Tap>(this);\n}\n",
+     None),
+    ("src/extensions/toys/lamp.cpp",
+     "void Lamp::WhenDestroyed() {\n    // socket->OnClick.Remove<&Lamp::Tap>(this);\n    Engine::Destroy(*glow);\n}\n",
+     None),
+    ("src/menus/shelf.cpp", "void Shelf::Tap() {\n    Core::MWSoundManager::Instance->Play(clip, 1);\n}\n",
+     (2, "reaches MWSoundManager::Instance outside core")),
+    ("src/saving/sharing/share.cpp", "auto m = Core::MWSoundManager::Instance;\n",
+     (1, "reaches MWSoundManager::Instance outside core")),
+    ("src/core/sound/play_once.cpp", "auto m = MWSoundManager::Instance;\n", None),
+    ("src/menus/shelf.cpp", 'const char* help = "MWSoundManager::Instance";\n', None),
+    ("src/locations/house/oven.cpp",
+     "void Oven::WhenStarted() {\n    Core::MWSharingHooks::onBeforeSave.Add<&Oven::Cool>(this);\n}\n",
+     (2, "subscribes to the static save hook onBeforeSave")),
+    ("src/extensions/toys/lamp.cpp", "    MWSharingHooks::onAfterLoad . Add<&Lamp::Loaded>(this);\n",
+     (1, "subscribes to the static save hook onAfterLoad")),
+    ("src/saving/sharing/share.cpp", "MWSharingHooks::onBeforeSave.Add<&Share::Seal>(this);\n", None),
+    ("src/extensions/toys/mwe_lamp.cpp", "\n", (1, "is named after the class prefix mwe_")),
+    ("src/locations/house/mwc_home_jump.hpp", "#pragma once\n", (1, "is named after the class prefix mwc_")),
+    ("src/menus/mw_shelf.cpp", "\n", (1, "is named after the class prefix mw_")),
+    ("src/core/objects/mw_draggable_object.cpp", "\n", None),
+    ("src/locations/house/trampoline.cpp", "\n", None),
+]
+
 
 def make_tree(root, extra):
     for name in HEADERS:
@@ -80,6 +119,32 @@ class LayerCheck(unittest.TestCase):
                     self.assertEqual(len(faults), 1, faults)
                     self.assertEqual(faults[0][:2], (file, 1))
                     self.assertIn(expected, faults[0][2])
+
+    def test_each_pattern_rule(self):
+        for file, text, expected in PATTERN_CASES:
+            with self.subTest(file=file, text=text), tempfile.TemporaryDirectory() as folder:
+                root = Path(folder)
+                make_tree(root, {file: text})
+                self.assertEqual(check_layers.check(root, LAYERS), [])
+                faults = check_layers.check(root, LAYERS, pattern=True)
+                if expected is None:
+                    self.assertEqual(faults, [])
+                else:
+                    self.assertEqual(len(faults), 1, faults)
+                    self.assertEqual(faults[0][:2], (file, expected[0]))
+                    self.assertIn(expected[1], faults[0][2])
+
+    def test_pattern_reports_every_removal_of_a_destruction_hook(self):
+        with tempfile.TemporaryDirectory() as folder:
+            root = Path(folder)
+            make_tree(root, {"src/extensions/toys/lamp.cpp": DESTROYED_UNSUBSCRIBING})
+            out = io.StringIO()
+            with redirect_stdout(out), redirect_stderr(io.StringIO()):
+                self.assertEqual(check_layers.main(["--root", folder]), 0)
+                self.assertEqual(check_layers.main(["--root", folder, "--pattern"]), 1)
+            lines = out.getvalue().splitlines()
+            self.assertEqual([line.split(": ")[0] for line in lines],
+                             ["src/extensions/toys/lamp.cpp:3", "src/extensions/toys/lamp.cpp:4"])
 
     def test_prints_each_fault_and_exits_one(self):
         with tempfile.TemporaryDirectory() as folder:

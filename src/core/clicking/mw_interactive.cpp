@@ -8,9 +8,11 @@ MW_REGISTER(MWInteractive, MWBehaviour) {
     type.Field<&MWInteractive::eventsObject>("eventsObject");
 }
 
-// Subscribes (or unsubscribes) every handler, in the order the events are listed on the input object.
-template <bool S>
-void MWInteractive::Bind() {
+// Subscribes every handler, in the order the events are listed on the input object.
+void MWInteractive::BindToObject() {
+    if (!eventsObject)
+        eventsObject = EventRelay::FindSource<IInput>(Owner());
+    constexpr bool S = true;
     using EventRelay::Hook;
     using I = MWInteractive;
     using Engine::Collision2D;
@@ -44,15 +46,6 @@ void MWInteractive::Bind() {
     }
 }
 
-void MWInteractive::WhenCreated() {
-    if (!eventsObject)
-        eventsObject = EventRelay::FindSource<IInput>(Owner());
-    Bind<true>();
-}
-
-void MWInteractive::WhenDestroyed() {
-    Bind<false>();
-}
 
 MWInteractive::operator Ref<MWDraggableObject>() {
     return GetObject<MWDraggableObject>();

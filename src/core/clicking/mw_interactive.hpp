@@ -46,9 +46,9 @@ public:
     operator Ref<MWClickableObject>() { return GetObject<MWClickableObject>(); }
 
 protected:
-    // They bind and unbind the hooks: subclasses that override them call them.
-    void WhenCreated() override;
-    void WhenDestroyed() override;
+    // Binds the hooks before the creation hook, so subclasses override WhenCreated freely. The input object's events
+    // forget this behaviour by themselves when it is destroyed.
+    void BindToObject() override;
 
     virtual void OnPointerUp(Ref<MWBehaviour>, Vec2) {}
     virtual void OnPointerDown(Ref<MWBehaviour>, Vec2) {}
@@ -74,8 +74,6 @@ protected:
 
 private:
     MW_REFLECTED(MWInteractive);
-    template <bool Subscribe>
-    void Bind();
     template <auto Hook, class... A>
     void Relay(Ref<MWBehaviour> sender, A... a) {
         if (Enabled())

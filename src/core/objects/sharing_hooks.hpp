@@ -1,8 +1,11 @@
-// What the sharing service, which saves and restores the rooms, offers to the objects beneath it: the hooks raised
-// around every save and load, and the flags of the phase it is in. The sharing service raises and sets them; core
-// objects subscribe and read. Each handler runs in its own guard: a failure is logged and the others still run.
+// What the sharing service, which saves and restores the rooms, offers beneath it: the moments around every save and
+// load, and the flags of the phase it is in. Behaviours hear the moments through their own hooks (WhenSaving,
+// WhenSaved, WhenLoading, WhenLoaded); the static events below are for services that are not components. Raise
+// calls the static event's handlers first, in subscription order, then every behaviour's hook, in the scenes'
+// order. Each handler runs in its own guard: a failure is logged and the others still run.
 #pragma once
 
+#include "engine/object/component.hpp"
 #include "engine/object/event.hpp"
 
 namespace Mirrowen::Core {
@@ -20,6 +23,9 @@ public:
     // With each share item brought back from the restore folder (a thing that travelled to another game of the
     // family and came home). Subscribers add themselves once and are dropped with their object.
     static inline Engine::Event<Engine::Ref<MWShareItem>> onLoadedFromRestore;
+
+    // The one way to announce a moment: the sharing service calls it, and so do tests that stand in for a save.
+    static void Raise(Engine::SaveMoment moment);
 
     // True only while the before-save handlers run: a release then neither enters sockets nor is thrown.
     static inline bool beforeSave = false;

@@ -29,8 +29,7 @@ void ISensitive::WhenCreated() {
     for (std::size_t i = sensitiveTargets.size(); i-- > 0;)
         if (sensitiveTargets[i]->GetInParent<ISensitive>().Get() != this)
             sensitiveTargets.erase(sensitiveTargets.begin() + static_cast<std::ptrdiff_t>(i));
-    draggableIgnoreInterogations +=
-        decltype(draggableIgnoreInterogations)::Of<&ISensitive::ShouldIgnoreDraggable>(this);
+    draggableIgnoreInterogations.Add<&ISensitive::ShouldIgnoreDraggable>(this);
 }
 
 Ref<ISensitive> ISensitive::GetSensitive(std::span<const Ref<Engine::Collider2D>> hits, int count,

@@ -9,8 +9,10 @@ MW_REGISTER(MWResponse, MWBehaviour) {
     type.Field<&MWResponse::eventsObject>("eventsObject");
 }
 
-template <bool S>
-void MWResponse::Bind() {
+void MWResponse::BindToObject() {
+    if (!eventsObject)
+        eventsObject = EventRelay::FindSource<IResponse>(Owner());
+    constexpr bool S = true;
     using EventRelay::Hook;
     using R = MWResponse;
     using D = Ref<MWDraggableObject>;
@@ -28,16 +30,6 @@ void MWResponse::Bind() {
     Hook<S, &R::Relay<&R::OnDraggableHoldOverMe, D, Vec2>>(s->OnDraggableHoldOverMe, this);
     Hook<S, &R::Relay<&R::OnReceivedObject, D>>(s->OnReceivedObject, this);
     Hook<S, &R::Relay<&R::OnRemovedObject, D>>(s->OnRemovedObject, this);
-}
-
-void MWResponse::WhenCreated() {
-    if (!eventsObject)
-        eventsObject = EventRelay::FindSource<IResponse>(Owner());
-    Bind<true>();
-}
-
-void MWResponse::WhenDestroyed() {
-    Bind<false>();
 }
 
 MWResponse::operator Ref<MWSocket>() {

@@ -28,9 +28,9 @@ public:
     operator Ref<MWSocket>();
 
 protected:
-    // They bind and unbind the hooks: subclasses that override them call them.
-    void WhenCreated() override;
-    void WhenDestroyed() override;
+    // Binds the hooks before the creation hook, so subclasses override WhenCreated freely. The socket's events
+    // forget this behaviour by themselves when it is destroyed.
+    void BindToObject() override;
 
     virtual void OnBeforeDiscardObject(Ref<MWBehaviour>, Ref<MWDraggableObject>) {}
     // A hook may refuse the object by taking it out of the socket's list.
@@ -48,8 +48,6 @@ protected:
 
 private:
     MW_REFLECTED(MWResponse);
-    template <bool Subscribe>
-    void Bind();
     template <auto Hook, class... A>
     void Relay(Ref<MWBehaviour> sender, A... a) {
         if (Enabled())

@@ -464,8 +464,7 @@ void MWSocket::DropOverRegion(Ref<MWBehaviour> sender, Ref<MWDraggableObject> dr
 
 void MWObjectsSocket::WhenCreated() {
     if (Fill(socket))
-        socket->draggableIgnoreInterogations +=
-            decltype(socket->draggableIgnoreInterogations)::Of<&MWObjectsSocket::ShouldIgnore>(this);
+        socket->draggableIgnoreInterogations.Add<&MWObjectsSocket::ShouldIgnore>(this);
 }
 
 bool MWObjectsSocket::ShouldIgnore(Ref<MWDraggableObject> draggable, Vec2) {

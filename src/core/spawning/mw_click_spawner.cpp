@@ -56,16 +56,9 @@ void MWClickSpawner::WhenStarted() {
         if (child)
             child->Owner().SetActive(false);
     if (Fill(placeBackSocket)) {
-        placeBackSocket->draggableIgnoreInterogations +=
-            decltype(placeBackSocket->draggableIgnoreInterogations)::Of<&MWClickSpawner::ShouldIgnore>(this);
+        placeBackSocket->draggableIgnoreInterogations.Add<&MWClickSpawner::ShouldIgnore>(this);
         placeBackSocket->OnReceivedObject.Add<&MWClickSpawner::OnPlacedBack>(this);
     }
-}
-
-void MWClickSpawner::WhenDestroyed() {
-    MWSpawnerBase::WhenDestroyed();
-    if (clickableObject)
-        clickableObject->OnPointerDown.Remove<&MWClickSpawner::OnTapped>(this);
 }
 
 bool MWClickSpawner::ShouldIgnore(Ref<MWDraggableObject> d, Vec2) {

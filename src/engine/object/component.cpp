@@ -1,5 +1,10 @@
 #include "engine/object/component.hpp"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 #include "engine/log/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
@@ -21,7 +26,37 @@ void Component::SendMessage(std::string_view operation) const {
     owner_->SendMessage(operation);
 }
 
+RequiredBase::RequiredBase(Behaviour* owner) {
+    if (!owner)
+        return;
+    next_ = owner->required_;
+    owner->required_ = this;
+}
+
+namespace {
+std::string Readable(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+} // namespace
+
+bool Behaviour::RunCreation() {
+    for (RequiredBase* r = required_; r; r = r->next_)
+        if (!r->Resolve(*this)) {
+            LogError("{} needs a {} on its object and stays off", Describe(this), Readable(r->Wanted()));
+            missingRequirement_ = true;
+            enabled_ = false;
+            return false;
+        }
+    Guarded(this, "BindToObject", [&] { BindToObject(); });
+    Guarded(this, "WhenCreated", [&] { WhenCreated(); });
+    return true;
+}
+
 void Behaviour::SetEnabled(bool enabled) {
+    if (enabled && missingRequirement_)
+        return;
     if (enabled_ == enabled)
         return;
     enabled_ = enabled;
@@ -55,6 +90,44 @@ void Behaviour::EnsureStarted() {
 
 void Behaviour::StopAllRoutines() {
     Engine::StopAllRoutines(*this);
+}
+
+// Save hooks follow the per-frame hooks' rule: the engine's own body marks its class, which is not called again.
+namespace {
+constexpr std::uint8_t SaveIdleBit(SaveMoment m) {
+    return static_cast<std::uint8_t>(8u << static_cast<unsigned>(m));
+}
+} // namespace
+void Behaviour::WhenSaving() {
+    Type().idleHooks |= SaveIdleBit(SaveMoment::Saving);
+}
+void Behaviour::WhenSaved() {
+    Type().idleHooks |= SaveIdleBit(SaveMoment::Saved);
+}
+void Behaviour::WhenLoading() {
+    Type().idleHooks |= SaveIdleBit(SaveMoment::Loading);
+}
+void Behaviour::WhenLoaded() {
+    Type().idleHooks |= SaveIdleBit(SaveMoment::Loaded);
+}
+
+void Behaviour::CallSaveHook(SaveMoment moment) {
+    if (!created_ || missingRequirement_ || IsDestroyed() || (Type().idleHooks & SaveIdleBit(moment)))
+        return;
+    switch (moment) {
+    case SaveMoment::Saving:
+        Guarded(this, "WhenSaving", [&] { WhenSaving(); });
+        break;
+    case SaveMoment::Saved:
+        Guarded(this, "WhenSaved", [&] { WhenSaved(); });
+        break;
+    case SaveMoment::Loading:
+        Guarded(this, "WhenLoading", [&] { WhenLoading(); });
+        break;
+    case SaveMoment::Loaded:
+        Guarded(this, "WhenLoaded", [&] { WhenLoaded(); });
+        break;
+    }
 }
 
 // The engine's own bodies of the per-frame hooks only run for classes that do not override them: the first call

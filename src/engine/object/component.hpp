@@ -1,7 +1,9 @@
 // Components: what a scene object is made of. Behaviours are the components with hooks.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/object/object.hpp"
 
@@ -13,6 +15,31 @@ class Scene;
 class TypeInfo;
 class Collider2D;
 struct Collision2D;
+class Behaviour;
+class Component;
+
+// The moments around a save and a load at which the sharing service calls every behaviour that wants them.
+enum class SaveMoment : std::uint8_t { Saving, Saved, Loading, Loaded };
+
+// A sibling component a behaviour cannot work without: `Required<MWSocket> socket{this};`. It is looked up on the
+// behaviour's own object just before the behaviour's creation hook; a behaviour whose requirement is missing is
+// logged and stays switched off, none of its hooks ever runs, so its code uses the sibling without testing it.
+class RequiredBase {
+public:
+    RequiredBase(const RequiredBase&) = delete;
+    RequiredBase& operator=(const RequiredBase&) = delete;
+
+protected:
+    explicit RequiredBase(Behaviour* owner);
+    virtual ~RequiredBase() = default;
+    // Finds the sibling; false when there is none.
+    virtual bool Resolve(const Component& owner) = 0;
+    virtual const std::type_info& Wanted() const = 0;
+
+private:
+    friend class Behaviour;
+    RequiredBase* next_ = nullptr;
+};
 
 class Component : public Object {
 public:
@@ -65,8 +92,15 @@ public:
     // Stops every routine hosted here; its timed calls go on.
     void StopAllRoutines();
 
+    // Calls a save moment's hook, for the sharing service. A class that does not override it is never called again.
+    void CallSaveHook(SaveMoment moment);
+
 protected:
     Behaviour() = default;
+
+    // For the framework's bases (MWInteractive, MWResponse): binds the behaviour to its object just before the
+    // creation hook, so that classes deriving from them override WhenCreated without calling the base.
+    virtual void BindToObject() {}
 
     virtual void WhenCreated() {}
     virtual void WhenEnabled() {}
@@ -76,6 +110,14 @@ protected:
     virtual void EachPhysicsStep();
     virtual void WhenDisabled() {}
     virtual void WhenDestroyed() {}
+    // Around every save and load of the rooms, on each created behaviour of the loaded scenes, in the order of the
+    // scenes' objects (depth first, components in order): before the rooms are written (Saving), after they are
+    // written (Saved), before saved rooms are read (Loading), and once they are read and their references are bound
+    // (Loaded; also when there was nothing to load). A collider held off by Hold is written switched on.
+    virtual void WhenSaving();
+    virtual void WhenSaved();
+    virtual void WhenLoading();
+    virtual void WhenLoaded();
     virtual void WhenPaused(bool /*paused*/) {}
     virtual void WhenFocused(bool /*focused*/) {}
     // 2D contacts and triggers of this object's colliders (or of those on its body), after the physics step.
@@ -90,11 +132,38 @@ private:
     friend class World;
     friend class SceneObject;
     friend struct ContactDelivery;
+    friend class RequiredBase;
+    // Runs the binding and the requirements, then the creation hook. False when a requirement is missing.
+    bool RunCreation();
+    RequiredBase* required_ = nullptr;
+    bool missingRequirement_ = false;
     bool enabled_ = true;
     bool started_ = false;
     bool startQueued_ = false;
     bool live_ = false; // the enable hook ran and the disable hook has not
     int listIndex_[3] = {-1, -1, -1};
+};
+
+} // namespace Mirrowen::Engine
+
+namespace Mirrowen::Engine {
+
+template <class T>
+class Required : public RequiredBase {
+public:
+    explicit Required(Behaviour* owner) : RequiredBase(owner) {}
+    T* operator->() const { return target_.operator->(); }
+    T& operator*() const { return *target_; }
+    const Ref<T>& Get() const { return target_; }
+    operator Ref<T>() const { return target_; }
+
+private:
+    bool Resolve(const Component& owner) override {
+        target_ = owner.Get<T>();
+        return static_cast<bool>(target_);
+    }
+    const std::type_info& Wanted() const override { return typeid(T); }
+    Ref<T> target_;
 };
 
 } // namespace Mirrowen::Engine

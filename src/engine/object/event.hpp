@@ -3,12 +3,18 @@
 // Handlers run in subscription order and duplicates count. A raise works on the list as it stood: handlers may add,
 // remove or raise again. Removal is by object and method and drops the last matching entry. A subscriber that is
 // destroyed is dropped by itself. Raising allocates nothing. A handler that throws is logged; the others still run.
+//
+// A handler says only what it uses: it may leave out leading arguments (most leave out the sender) or trailing
+// ones, or take none. `void Received(Ref<MWDraggableObject> object)` hears an Event<Ref<MWBehaviour>,
+// Ref<MWDraggableObject>>; `void Ring()` hears any event.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/object/object.hpp"
@@ -19,6 +25,85 @@ struct OperationInfo;
 struct ValueType;
 template <class T>
 const ValueType& ValueTypeOf();
+
+namespace Detail {
+template <class T>
+struct Params;
+template <class R, class C, class... P>
+struct Params<R (C::*)(P...)> {
+    using Type = std::tuple<P...>;
+};
+template <class R, class C, class... P>
+struct Params<R (C::*)(P...) const> {
+    using Type = std::tuple<P...>;
+};
+template <class R, class C, class... P>
+struct Params<R (C::*)(P...) noexcept> {
+    using Type = std::tuple<P...>;
+};
+template <class R, class C, class... P>
+struct Params<R (C::*)(P...) const noexcept> {
+    using Type = std::tuple<P...>;
+};
+// A closure's parameters, through its call operator.
+template <class F>
+concept PlainCallable = requires { &F::operator(); };
+template <class F>
+struct ClosureParams {
+    using Type = void;
+};
+template <PlainCallable F>
+struct ClosureParams<F> {
+    using Type = typename Params<decltype(&F::operator())>::Type;
+};
+
+// Which of an event's arguments a handler with parameters P takes: all of them, or, when it has fewer, the last ones
+// (most handlers leave out the sender) or else the first ones. A shortened list must match the arguments' types
+// exactly, so that a payload is never handed to a parameter meant for the sender.
+template <class P, class... A>
+struct Fitting {
+    static constexpr std::size_t N = sizeof...(A);
+    static constexpr std::size_t Count = std::tuple_size_v<P>;
+    using Args = std::tuple<A&...>;
+
+    template <std::size_t Skip, std::size_t... I>
+    static constexpr bool Exact(std::index_sequence<I...>) {
+        return (std::is_same_v<std::remove_cvref_t<std::tuple_element_t<I, P>>,
+                               std::remove_cvref_t<std::tuple_element_t<Skip + I, std::tuple<A...>>>> &&
+                ...);
+    }
+    static constexpr std::size_t Skip() {
+        if constexpr (Count > N)
+            return 0;
+        else if constexpr (Count == N)
+            return 0;
+        else if constexpr (Exact<N - Count>(std::make_index_sequence<Count>{}))
+            return N - Count;
+        else
+            return 0;
+    }
+    static constexpr bool Accepts = Count == N || (Count < N && (Exact<N - Count>(std::make_index_sequence<Count>{}) ||
+                                                                 Exact<0>(std::make_index_sequence<Count>{})));
+
+    template <class F, std::size_t... I>
+    static void CallSlice(F& f, [[maybe_unused]] Args args, std::index_sequence<I...>) {
+        f(std::get<Skip() + I>(args)...);
+    }
+    template <class F>
+    static void Call(F& f, A&... args) {
+        CallSlice(f, Args(args...), std::make_index_sequence<Count>{});
+    }
+};
+// A callable whose parameters cannot be read (a generic lambda) takes every argument.
+template <class... A>
+struct Fitting<void, A...> {
+    static constexpr bool Accepts = true;
+    template <class F>
+    static void Call(F& f, A&... args) {
+        f(args...);
+    }
+};
+} // namespace Detail
 
 class EventBase {
 public:
@@ -83,9 +168,11 @@ public:
     static_assert(sizeof...(A) <= 4, "events take up to four arguments");
     using Thunk = void (*)(void*, A...);
 
-    // Subscribes a method: `OnPointerDown.Add<&NightLamp::Toggle>(this)`.
+    // Subscribes a method: `OnPointerDown.Add<&NightLamp::Toggle>(this)`. The method may leave out arguments.
     template <auto Method, class C>
     void Add(C* self) {
+        static_assert(Detail::Fitting<typename Detail::Params<decltype(Method)>::Type, A...>::Accepts,
+                      "the handler takes arguments that this event does not give, in this order");
         Entry e;
         e.self = self;
         e.thunk = reinterpret_cast<AnyFn>(&MethodThunk<Method, C>);
@@ -109,9 +196,10 @@ public:
     }
     void Remove(void (*fn)(A...)) { RemoveLast(reinterpret_cast<void*>(fn), reinterpret_cast<AnyFn>(&FunctionThunk)); }
 
-    // Subscribes a closure owned by an object: it goes when the object does, or with RemoveAllOf(owner).
+    // Subscribes a closure owned by an object: it goes when the object does, or with RemoveAllOf(owner). The
+    // closure may leave out arguments, as a method may.
     template <class F>
-    requires std::is_invocable_v<F&, A...>
+    requires Detail::Fitting<typename Detail::ClosureParams<std::decay_t<F>>::Type, A...>::Accepts
     void Add(Object* owner, F&& closure) {
         using Fn = std::decay_t<F>;
         Entry e;
@@ -175,12 +263,13 @@ private:
 
     template <auto Method, class C>
     static void MethodThunk(void* self, A... args) {
-        (static_cast<C*>(self)->*Method)(args...);
+        auto bound = [s = static_cast<C*>(self)](auto&&... p) { (s->*Method)(std::forward<decltype(p)>(p)...); };
+        Detail::Fitting<typename Detail::Params<decltype(Method)>::Type, A...>::Call(bound, args...);
     }
     static void FunctionThunk(void* fn, A... args) { reinterpret_cast<void (*)(A...)>(fn)(args...); }
     template <class Fn>
     static void ClosureThunk(void* fn, A... args) {
-        (*static_cast<Fn*>(fn))(args...);
+        Detail::Fitting<typename Detail::ClosureParams<Fn>::Type, A...>::Call(*static_cast<Fn*>(fn), args...);
     }
 };
 

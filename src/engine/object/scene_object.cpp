@@ -17,6 +17,8 @@ SceneObject::SceneObject(std::string name) {
     transform_ = new Transform();
     transform_->owner_ = this;
     transform_->created_ = true;
+    // Room for the transform and a few more, so that most objects fill their list in one allocation.
+    components_.reserve(4);
     components_.push_back(transform_);
 }
 
@@ -87,7 +89,7 @@ void SceneObject::UpdateActive(bool parentActive) {
             if (!c->created_) {
                 c->created_ = true;
                 if (b)
-                    Guarded(b, "WhenCreated", [&] { b->WhenCreated(); });
+                    b->RunCreation();
             }
             if (b && b->enabled_ && !b->live_ && b->owner_->activeInHierarchy_ && !b->IsDestroyPending()) {
                 b->live_ = true;
@@ -139,7 +141,7 @@ void SceneObject::Attach(Component* c, const TypeInfo&) {
     auto* b = ComponentAs<Behaviour>(c);
     c->created_ = true;
     if (b)
-        Guarded(b, "WhenCreated", [&] { b->WhenCreated(); });
+        b->RunCreation();
     if (b && b->enabled_ && activeInHierarchy_ && !b->IsDestroyPending() && !b->live_) {
         b->live_ = true;
         World::Current().Track(*b);

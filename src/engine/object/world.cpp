@@ -228,8 +228,22 @@ void World::RunList(int l) {
     Compact(l);
 }
 
+namespace {
+std::vector<void (*)()>& BeforeStarts() {
+    static std::vector<void (*)()> hooks;
+    return hooks;
+}
+} // namespace
+
+void World::AddBeforeStarts(void (*hook)()) {
+    BeforeStarts().push_back(hook);
+}
+
 void World::RunStarts() {
     phase_ = FramePhase::Start;
+    if (!startQueue_.empty())
+        for (void (*hook)() : BeforeStarts())
+            Guarded(nullptr, "before the starts", hook);
     // Starts queued by other starts run in the same pass.
     while (!startQueue_.empty()) {
         std::vector<Behaviour*> batch;
@@ -479,6 +493,27 @@ void World::SetPaused(bool paused) {
         return;
     paused_ = paused;
     ForEachBehaviour(*this, [&](Behaviour& b) { Guarded(&b, "WhenPaused", [&] { b.WhenPaused(paused); }); });
+}
+
+void World::CallSaveHooks(SaveMoment moment) {
+    // Collected first, so that what a hook creates or destroys does not upset the walk; inactive and switched-off
+    // behaviours hear it too, since what they hold is saved with them.
+    const std::uint8_t idle = static_cast<std::uint8_t>(8u << static_cast<unsigned>(moment));
+    std::vector<RefBase> all;
+    for (Scene* s : Scenes())
+        for (SceneObject* root : s->Roots()) {
+            auto visit = [&](auto& self, SceneObject* o) -> void {
+                for (Component* c : o->Components())
+                    if (ComponentAs<Behaviour>(c) && !(c->Type().idleHooks & idle))
+                        all.emplace_back(c);
+                for (Transform* t : o->GetTransform().Children())
+                    self(self, &t->Owner());
+            };
+            visit(visit, root);
+        }
+    for (RefBase& r : all)
+        if (auto* b = static_cast<Behaviour*>(r.Live()))
+            b->CallSaveHook(moment);
 }
 
 void World::SetFocused(bool focused) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/component.hpp"
 #include "engine/object/object.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/time/scheduler.hpp"
@@ -105,6 +106,11 @@ public:
     void DestroyImmediate(Object& object);
 
     // Pause and focus reach every behaviour of every scene.
+    // Called before each frame's starts, when there are any: the game binds what must be bound before WhenStarted.
+    static void AddBeforeStarts(void (*hook)());
+
+    // Calls a save moment's hook on every created behaviour of every scene, in the scenes' order, depth first.
+    void CallSaveHooks(SaveMoment moment);
     void SetPaused(bool paused);
     void SetFocused(bool focused);
     bool IsPaused() const { return paused_; }

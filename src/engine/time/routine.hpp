@@ -16,9 +16,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "engine/time/clock.hpp"
+#include "engine/tween/ease.hpp"
 
 namespace Mirrowen::Engine {
 
@@ -146,13 +148,16 @@ UntilAwaiter<Test> Until(Test test) {
     return {std::move(test)};
 }
 
-// Calls step(t) once a frame with t rising to exactly 1 over a number of seconds, then goes on.
+// Calls step(t) once a frame with t rising to exactly 1 over a number of seconds, then goes on; with an ease, t is
+// eased (and may overshoot between its ends, as the back and elastic curves do). A step that returns a bool ends the
+// wait early by answering false (the thing it moves is gone, or something else took over).
 template <class Step>
 struct OverAwaiter {
     float duration;
     Step step;
     double start = 0;
     bool unscaled = false;
+    Ease ease = Ease::Linear;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) {
         start = unscaled ? Now().unscaledTime : Now().time;
@@ -162,7 +167,13 @@ struct OverAwaiter {
                   const double now = self->unscaled ? Now().unscaledTime : Now().time;
                   const float t = self->duration > 0 ? static_cast<float>((now - self->start) / self->duration) : 1.f;
                   const float clamped = t < 1.f ? (t > 0.f ? t : 0.f) : 1.f;
-                  self->step(clamped);
+                  const float eased = self->ease == Ease::Linear ? clamped : Evaluate(self->ease, clamped);
+                  if constexpr (std::is_same_v<decltype(self->step(eased)), bool>) {
+                      if (!self->step(eased))
+                          return true;
+                  } else {
+                      self->step(eased);
+                  }
                   return clamped >= 1.f;
               },
               this}}
@@ -171,15 +182,27 @@ struct OverAwaiter {
     void await_resume() const noexcept {}
 };
 template <class Step>
-OverAwaiter<Step> Over(float seconds, Step step) {
-    return {seconds, std::move(step)};
+OverAwaiter<Step> Over(float seconds, Step step, Ease ease = Ease::Linear) {
+    return {seconds, std::move(step), 0, false, ease};
 }
 template <class Step>
-OverAwaiter<Step> OverUnscaled(float seconds, Step step) {
-    return {seconds, std::move(step), 0, true};
+OverAwaiter<Step> OverUnscaled(float seconds, Step step, Ease ease = Ease::Linear) {
+    return {seconds, std::move(step), 0, true, ease};
 }
-// An angle blend the short way round, for turning over time: step gets the angle.
+// An angle blend the short way round, in degrees.
 float ShortestAngleAt(float from, float to, float t);
+
+// Turning over time the short way round: step gets the angle in degrees, from `from` to exactly `to`.
+template <class Step>
+struct TurnStep {
+    float from, to;
+    Step step;
+    void operator()(float t) { step(t >= 1.f ? to : ShortestAngleAt(from, to, t)); }
+};
+template <class Step>
+OverAwaiter<TurnStep<Step>> OverAngle(float seconds, float from, float to, Step step, Ease ease = Ease::Linear) {
+    return {seconds, TurnStep<Step>{from, to, std::move(step)}, 0, false, ease};
+}
 
 struct Routine::ChildAwaiter {
     Routine child;

@@ -27,10 +27,10 @@ TimedCalls::TimedCalls(World& world) {
     world.AddPhaseHandler(FramePhase::TimedCalls, [this] { Fire(); });
 }
 
-void TimedCalls::Add(Component& host, std::string_view name, const OperationInfo* operation, std::function<void()> call,
-                     float delay, float rate) {
+std::uint64_t TimedCalls::Add(Component& host, std::string_view name, const OperationInfo* operation,
+                              std::function<void()> call, float delay, float rate) {
     if (host.IsDestroyPending())
-        return;
+        return 0;
     Call c;
     c.host = RefBase(&host);
     c.name = std::string(name);
@@ -41,6 +41,22 @@ void TimedCalls::Add(Component& host, std::string_view name, const OperationInfo
     c.rate = rate;
     c.order = nextOrder_++;
     calls_.push_back(std::move(c));
+    return calls_.back().order;
+}
+
+void TimedCalls::Cancel(std::uint64_t order) {
+    for (Call& c : calls_)
+        if (c.order == order)
+            c.cancelled = true;
+    if (!firing_)
+        std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
+}
+
+bool TimedCalls::Has(std::uint64_t order) const {
+    for (const Call& c : calls_)
+        if (c.order == order)
+            return !c.cancelled && c.host.Live();
+    return false;
 }
 
 void TimedCalls::Cancel(const Component& host, std::string_view name, bool all) {
@@ -102,6 +118,25 @@ void TimedCalls::Fire() {
     }
     firing_ = false;
     std::erase_if(calls_, [](const Call& c) { return c.cancelled || !c.host.Live(); });
+}
+
+void TimedCall::Cancel() const {
+    if (order_)
+        World::Current().Service<TimedCalls>().Cancel(order_);
+}
+
+bool TimedCall::Pending() const {
+    return order_ && World::Current().Service<TimedCalls>().Has(order_);
+}
+
+TimedCall After(Component& host, float seconds, std::function<void()> f) {
+    return TimedCall(World::Current().Service<TimedCalls>().Add(host, {}, nullptr, std::move(f), seconds, 0));
+}
+
+TimedCall Every(Component& host, float seconds, std::function<void()> f) {
+    // A rate of 0 would never repeat: the shortest repeat is a frame.
+    const float rate = seconds > 0 ? seconds : 1.f / 60;
+    return TimedCall(World::Current().Service<TimedCalls>().Add(host, {}, nullptr, std::move(f), seconds, rate));
 }
 
 void Invoke(Component& host, std::string_view operation, float delay) {

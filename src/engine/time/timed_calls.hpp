@@ -1,4 +1,10 @@
-// Timed calls: an operation called by name (or a closure) on a component after a delay, once or repeating.
+// Timed calls: a member or a closure called on a component after a delay, once or repeating.
+//
+//   After(*this, 2.f, &Lid::Close);              // in 2 s of game time
+//   blink = Every(*this, 0.5f, [this] { eyes->Blink(); });
+//   blink.Cancel();
+//
+// Calls that a scene, an animation or a message names go by the operation's registered name:
 //
 //   Invoke(*this, "Close", 2.f);                 // a registered operation, in 2 s of game time
 //   InvokeRepeating(*this, "Blink", 0.f, 0.5f);  // now-ish, then every 0.5 s
@@ -14,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/object/object.hpp"
@@ -23,6 +30,35 @@ namespace Mirrowen::Engine {
 class Component;
 class World;
 struct OperationInfo;
+
+// A pending timed call made by After or Every. It goes with its host; Cancel ends it sooner.
+class TimedCall {
+public:
+    TimedCall() = default;
+    void Cancel() const;
+    bool Pending() const;
+
+private:
+    friend TimedCall After(Component&, float, std::function<void()>);
+    friend TimedCall Every(Component&, float, std::function<void()>);
+    explicit TimedCall(std::uint64_t order) : order_(order) {}
+    std::uint64_t order_ = 0; // 0: none
+};
+
+// Calls f once, seconds from now.
+TimedCall After(Component& host, float seconds, std::function<void()> f);
+// Calls f every seconds, the first time seconds from now (0 s: in this frame's timed-call phase or the next's).
+TimedCall Every(Component& host, float seconds, std::function<void()> f);
+template <class C, class H>
+requires std::is_base_of_v<C, H>
+TimedCall After(H& host, float seconds, void (C::*method)()) {
+    return After(host, seconds, [&host, method] { (host.*method)(); });
+}
+template <class C, class H>
+requires std::is_base_of_v<C, H>
+TimedCall Every(H& host, float seconds, void (C::*method)()) {
+    return Every(host, seconds, [&host, method] { (host.*method)(); });
+}
 
 // The registered operation must take no argument; an unknown one logs a warning and schedules nothing.
 void Invoke(Component& host, std::string_view operation, float delay);
@@ -40,8 +76,11 @@ class TimedCalls {
 public:
     explicit TimedCalls(World& world);
 
-    void Add(Component& host, std::string_view name, const OperationInfo* operation, std::function<void()> call,
-             float delay, float rate);
+    // Returns the call's number, by which a TimedCall finds it (0 when nothing was scheduled).
+    std::uint64_t Add(Component& host, std::string_view name, const OperationInfo* operation,
+                      std::function<void()> call, float delay, float rate);
+    void Cancel(std::uint64_t order);
+    bool Has(std::uint64_t order) const;
     void Cancel(const Component& host, std::string_view name, bool all);
     bool Has(const Component& host, std::string_view name, bool any) const;
     std::size_t Count() const { return calls_.size(); }
@@ -60,7 +99,7 @@ private:
     void Fire();
 
     std::vector<Call> calls_;
-    std::uint64_t nextOrder_ = 0;
+    std::uint64_t nextOrder_ = 1;
     bool firing_ = false;
 };
 

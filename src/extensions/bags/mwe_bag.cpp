@@ -27,7 +27,6 @@ namespace Mirrowen::Extensions {
 
 namespace {
 
-using Veto = Core::ObjectInterogation<Ref<MWDraggableObject>, Vec2>;
 
 // The bodies below a thing, not its own: they rest while the thing lies in a bag.
 void SetInnerBodies(Engine::SceneObject& o, bool simulated) {
@@ -82,7 +81,7 @@ std::string MWEBag::Tag(const MWBehaviour& b) const {
 
 void MWEBag::WhenCreated() {
     if (Ref<MWSocket> s = Opening())
-        s->draggableIgnoreInterogations += Veto::Of<&MWEBag::Refuses>(this);
+        s->draggableIgnoreInterogations.Add<&MWEBag::Refuses>(this);
 }
 
 bool MWEBag::Refuses(Ref<MWDraggableObject> object, Vec2) {
@@ -138,7 +137,7 @@ void MWEBag::WhenDestroyed() {
     if (_socket) {
         _socket->OnReceivedObject.Remove<&MWEBag::Received>(this);
         _socket->OnRemovedObject.Remove<&MWEBag::Removed>(this);
-        _socket->draggableIgnoreInterogations -= Veto::Of<&MWEBag::Refuses>(this);
+        _socket->draggableIgnoreInterogations.Remove<&MWEBag::Refuses>(this);
     }
     Core::MWSharingHooks::onAfterLoad.Remove<&MWEBag::AfterLoad>(this);
 }

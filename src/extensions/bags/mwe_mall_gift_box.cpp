@@ -59,7 +59,7 @@ void MWEMallGiftBox::WhenStarted() {
         click->OnPointerDown.Add<&MWEMallGiftBox::LidTapped>(this);
     if (socket) {
         socket->OnReceivedObject.Add<&MWEMallGiftBox::Received>(this);
-        socket->draggableIgnoreInterogations += GiftBoxVeto::Of<&MWEMallGiftBox::Refuses>(this);
+        socket->draggableIgnoreInterogations.Add<&MWEMallGiftBox::Refuses>(this);
     }
     if (draggable)
         draggable->OnDestroyEvent.Add<&MWEMallGiftBox::BoxPooled>(this);
@@ -73,7 +73,7 @@ void MWEMallGiftBox::WhenDestroyed() {
         click->OnPointerDown.Remove<&MWEMallGiftBox::LidTapped>(this);
     if (socket) {
         socket->OnReceivedObject.Remove<&MWEMallGiftBox::Received>(this);
-        socket->draggableIgnoreInterogations -= GiftBoxVeto::Of<&MWEMallGiftBox::Refuses>(this);
+        socket->draggableIgnoreInterogations.Remove<&MWEMallGiftBox::Refuses>(this);
     }
     if (draggable)
         draggable->OnDestroyEvent.Remove<&MWEMallGiftBox::BoxPooled>(this);

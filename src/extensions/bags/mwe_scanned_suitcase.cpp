@@ -100,11 +100,11 @@ void MWEScannedSuitcase::Bind() {
     }
     if (socket) {
         if constexpr (Subscribe) {
-            socket->draggableIgnoreInterogations += SuitcaseVeto::Of<&S::Refuses>(this);
+            socket->draggableIgnoreInterogations.Add<&S::Refuses>(this);
             socket->OnReceivedObject.Add<&S::Packed>(this);
             socket->OnRemovedObject.Add<&S::Unpacked>(this);
         } else {
-            socket->draggableIgnoreInterogations -= SuitcaseVeto::Of<&S::Refuses>(this);
+            socket->draggableIgnoreInterogations.Remove<&S::Refuses>(this);
             socket->OnReceivedObject.Remove<&S::Packed>(this);
             socket->OnRemovedObject.Remove<&S::Unpacked>(this);
         }

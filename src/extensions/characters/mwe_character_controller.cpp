@@ -98,10 +98,9 @@ void MWECharacterController::WhenCreated() {
     for (const Ref<MWSocket>& socket : ReceivingSockets())
         if (socket)
             socket->OnReceivedObject.Add<&MWECharacterController::SocketRecieve>(this);
-    using Veto = Core::ObjectInterogation<Ref<MWDraggableObject>, Vec2>;
     for (const Ref<MWSocket>& hand : {socketData.leftHand, socketData.rightHand})
         if (hand)
-            hand->draggableIgnoreInterogations += Veto::Of<&MWECharacterController::SocketIgnoreChecks_Hands>(this);
+            hand->draggableIgnoreInterogations.Add<&MWECharacterController::SocketIgnoreChecks_Hands>(this);
     if (visualData.hairRenderer)
         hairColor = visualData.hairRenderer->GetColor();
     // The skin is taken like the hair, so that ChangeSkinColorBack has something to go back to.
@@ -143,8 +142,7 @@ void MWECharacterController::WhenStarted() {
             socket->OnReceivedObject.Add<&MWECharacterController::SocketUpdated>(this);
             socket->OnRemovedObject.Add<&MWECharacterController::SocketUpdated>(this);
         }
-    draggableObject->socketIgnoreInterogations +=
-        Core::ObjectInterogation<Ref<MWSocket>>::Of<&MWECharacterController::ShouldIgnoreSocket>(this);
+    draggableObject->socketIgnoreInterogations.Add<&MWECharacterController::ShouldIgnoreSocket>(this);
     Engine::StartRoutine(*this, [](Ref<MWECharacterController> self) -> Engine::Routine {
         co_await Engine::Until([] {
             Ref<Core::MWGameManager> game = Core::MWGameManager::Instance();
@@ -179,8 +177,7 @@ void MWECharacterController::WhenDestroyed() {
             socket->OnReceivedObject.Remove<&MWECharacterController::SocketUpdated>(this);
             socket->OnRemovedObject.Remove<&MWECharacterController::SocketUpdated>(this);
         }
-    draggableObject->socketIgnoreInterogations -=
-        Core::ObjectInterogation<Ref<MWSocket>>::Of<&MWECharacterController::ShouldIgnoreSocket>(this);
+    draggableObject->socketIgnoreInterogations.Remove<&MWECharacterController::ShouldIgnoreSocket>(this);
 }
 
 // --- Pose.

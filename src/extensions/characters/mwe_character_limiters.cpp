@@ -11,8 +11,6 @@ namespace Mirrowen::Extensions {
 
 namespace {
 
-using Veto = Core::ObjectInterogation<Ref<MWDraggableObject>, Vec2>;
-using SocketVeto = Core::ObjectInterogation<Ref<MWSocket>>;
 
 // The first active socket on the object or below it.
 Ref<MWSocket> FirstSocketBelow(const Ref<Engine::SceneObject>& object) {
@@ -221,16 +219,16 @@ void MWEAllowCharacter::WhenStarted() {
     socket = Get<MWSocket>();
     draggable = Get<MWDraggableObject>();
     if (socket)
-        socket->draggableIgnoreInterogations += Veto::Of<&MWEAllowCharacter::IgnoreDraggable>(this);
+        socket->draggableIgnoreInterogations.Add<&MWEAllowCharacter::IgnoreDraggable>(this);
     if (draggable)
-        draggable->socketIgnoreInterogations += SocketVeto::Of<&MWEAllowCharacter::IgnoreSocket>(this);
+        draggable->socketIgnoreInterogations.Add<&MWEAllowCharacter::IgnoreSocket>(this);
 }
 
 void MWEAllowCharacter::WhenDestroyed() {
     if (socket)
-        socket->draggableIgnoreInterogations -= Veto::Of<&MWEAllowCharacter::IgnoreDraggable>(this);
+        socket->draggableIgnoreInterogations.Remove<&MWEAllowCharacter::IgnoreDraggable>(this);
     if (draggable)
-        draggable->socketIgnoreInterogations -= SocketVeto::Of<&MWEAllowCharacter::IgnoreSocket>(this);
+        draggable->socketIgnoreInterogations.Remove<&MWEAllowCharacter::IgnoreSocket>(this);
 }
 
 bool MWEAllowCharacter::IgnoreCharacter(const MWECharacterController& doll) const {
@@ -268,14 +266,14 @@ void MWECharacterReceiveLimiter::WhenCreated() {
     if (!draggable)
         return;
     draggable->OnOverSocketRecieve.Add<&MWECharacterReceiveLimiter::Discard>(this);
-    draggable->socketIgnoreInterogations += SocketVeto::Of<&MWECharacterReceiveLimiter::Ignore>(this);
+    draggable->socketIgnoreInterogations.Add<&MWECharacterReceiveLimiter::Ignore>(this);
 }
 
 void MWECharacterReceiveLimiter::WhenDestroyed() {
     if (!draggable)
         return;
     draggable->OnOverSocketRecieve.Remove<&MWECharacterReceiveLimiter::Discard>(this);
-    draggable->socketIgnoreInterogations -= SocketVeto::Of<&MWECharacterReceiveLimiter::Ignore>(this);
+    draggable->socketIgnoreInterogations.Remove<&MWECharacterReceiveLimiter::Ignore>(this);
 }
 
 bool MWECharacterReceiveLimiter::Ignore(Ref<MWSocket> socket) {

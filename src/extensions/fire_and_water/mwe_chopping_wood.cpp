@@ -10,20 +10,19 @@
 namespace Mirrowen::Extensions {
 
 namespace {
-using SocketVeto = Core::ObjectInterogation<Ref<Core::MWSocket>>;
 }
 
 void MWEChoppingWood::WhenCreated() {
     MWInteractive::WhenCreated();
     FillInteractiveObject(draggable);
     if (draggable)
-        draggable->socketIgnoreInterogations += SocketVeto::Of<&MWEChoppingWood::FireIsOn>(this);
+        draggable->socketIgnoreInterogations.Add<&MWEChoppingWood::FireIsOn>(this);
 }
 
 void MWEChoppingWood::WhenDestroyed() {
     MWInteractive::WhenDestroyed();
     if (draggable)
-        draggable->socketIgnoreInterogations -= SocketVeto::Of<&MWEChoppingWood::FireIsOn>(this);
+        draggable->socketIgnoreInterogations.Remove<&MWEChoppingWood::FireIsOn>(this);
 }
 
 void MWEChoppingWood::WhenStarted() {

@@ -11,7 +11,6 @@
 namespace Mirrowen::Extensions {
 
 namespace {
-using SocketVeto = Core::ObjectInterogation<Ref<Core::MWSocket>>;
 // A plank that goes into hands goes into every socket.
 constexpr const char* handsTag = "Default\\CharLeftHand || Default\\CharRightHand";
 } // namespace
@@ -19,12 +18,12 @@ constexpr const char* handsTag = "Default\\CharLeftHand || Default\\CharRightHan
 void MWEMuseumMakeFire::WhenCreated() {
     draggable = Get<Core::MWDraggableObject>();
     if (draggable)
-        draggable->socketIgnoreInterogations += SocketVeto::Of<&MWEMuseumMakeFire::FireIsOn>(this);
+        draggable->socketIgnoreInterogations.Add<&MWEMuseumMakeFire::FireIsOn>(this);
 }
 
 void MWEMuseumMakeFire::WhenDestroyed() {
     if (draggable)
-        draggable->socketIgnoreInterogations -= SocketVeto::Of<&MWEMuseumMakeFire::FireIsOn>(this);
+        draggable->socketIgnoreInterogations.Remove<&MWEMuseumMakeFire::FireIsOn>(this);
 }
 
 void MWEMuseumMakeFire::WhenStarted() {

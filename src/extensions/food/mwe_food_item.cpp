@@ -26,7 +26,6 @@ namespace Mirrowen::Extensions {
 namespace {
 constexpr const char* PlateTag = "Consumables\\Plate";
 constexpr const char* AnimalMouth = "Animals\\AnimalMouth";
-using Veto = Core::ObjectInterogation<Ref<MWDraggableObject>, Vec2>;
 
 // The key of a kind's entries in the sound manager's eating sounds.
 const char* KindName(Core::GeneralConsumingSound kind) {
@@ -382,7 +381,7 @@ void MWEFoodItem::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> socket) {
     if (plate != socket)
         FreePlate();
     plate = socket;
-    socket->draggableIgnoreInterogations += Veto::Of<&MWEFoodItem::PlateVeto>(this);
+    socket->draggableIgnoreInterogations.Add<&MWEFoodItem::PlateVeto>(this);
     socket->OnRemovedObject.Remove<&MWEFoodItem::HandleSocketRemove>(this);
     socket->OnRemovedObject.Add<&MWEFoodItem::HandleSocketRemove>(this);
 }
@@ -396,7 +395,7 @@ void MWEFoodItem::HandleSocketRemove(Ref<MWBehaviour> sender, Ref<MWDraggableObj
     auto* socket = dynamic_cast<MWSocket*>(sender.Get());
     if (!socket || socket->socketTag.name != PlateTag || !isOnlyFood)
         return;
-    socket->draggableIgnoreInterogations -= Veto::Of<&MWEFoodItem::PlateVeto>(this);
+    socket->draggableIgnoreInterogations.Remove<&MWEFoodItem::PlateVeto>(this);
     socket->OnRemovedObject.Remove<&MWEFoodItem::HandleSocketRemove>(this);
     if (plate.Get() == socket)
         plate = {};
@@ -411,7 +410,7 @@ void MWEFoodItem::OnRemovedFromSocket(Ref<MWBehaviour>, Ref<MWSocket> socket) {
 void MWEFoodItem::FreePlate() {
     if (!plate)
         return;
-    plate->draggableIgnoreInterogations -= Veto::Of<&MWEFoodItem::PlateVeto>(this);
+    plate->draggableIgnoreInterogations.Remove<&MWEFoodItem::PlateVeto>(this);
     plate->OnRemovedObject.Remove<&MWEFoodItem::HandleSocketRemove>(this);
     plate = {};
 }

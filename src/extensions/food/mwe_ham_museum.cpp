@@ -6,12 +6,11 @@
 
 namespace Mirrowen::Extensions {
 
-using SocketVeto = Core::ObjectInterogation<Ref<MWSocket>>;
 
 void MWEHamMuseum::WhenCreated() {
     MWInteractive::WhenCreated();
     if (Ref<MWDraggableObject> d = GetObject<MWDraggableObject>())
-        d->socketIgnoreInterogations += SocketVeto::Of<&MWEHamMuseum::CanBePlacedBack>(this);
+        d->socketIgnoreInterogations.Add<&MWEHamMuseum::CanBePlacedBack>(this);
 }
 
 void MWEHamMuseum::WhenStarted() {
@@ -22,7 +21,7 @@ void MWEHamMuseum::WhenStarted() {
 
 void MWEHamMuseum::WhenDestroyed() {
     if (Ref<MWDraggableObject> d = GetObject<MWDraggableObject>())
-        d->socketIgnoreInterogations -= SocketVeto::Of<&MWEHamMuseum::CanBePlacedBack>(this);
+        d->socketIgnoreInterogations.Remove<&MWEHamMuseum::CanBePlacedBack>(this);
     if (fi)
         fi->OnStateChanged.Remove<&MWEHamMuseum::HasBeenEatenFromIt>(this);
     MWInteractive::WhenDestroyed();

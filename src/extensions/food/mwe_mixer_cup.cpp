@@ -33,7 +33,7 @@ int MWEMixerCup::FlourIndex() const {
 void MWEMixerCup::WhenCreated() {
     socket = GetInChildren<MWSocket>(true);
     if (socket)
-        socket->draggableIgnoreInterogations += CupVeto::Of<&MWEMixerCup::Refuses>(this);
+        socket->draggableIgnoreInterogations.Add<&MWEMixerCup::Refuses>(this);
 }
 
 void MWEMixerCup::WhenStarted() {
@@ -52,7 +52,7 @@ void MWEMixerCup::WhenStarted() {
 void MWEMixerCup::WhenDestroyed() {
     Engine::CancelInvoke(*this);
     if (socket) {
-        socket->draggableIgnoreInterogations -= CupVeto::Of<&MWEMixerCup::Refuses>(this);
+        socket->draggableIgnoreInterogations.Remove<&MWEMixerCup::Refuses>(this);
         socket->OnDraggableEnterOverMe.Remove<&MWEMixerCup::ThingOver>(this);
         socket->OnDraggableExitOverMe.Remove<&MWEMixerCup::ThingLeft>(this);
         socket->OnReceivedObject.Remove<&MWEMixerCup::ThingIn>(this);

@@ -21,7 +21,7 @@ void MWEPlate::WhenStarted() {
         plateSocket = Get<MWSocket>();
     if (plateSocket) {
         plateSocket->OnReceivedObject.Add<&MWEPlate::HandleRecieve>(this);
-        plateSocket->draggableIgnoreInterogations += PlateVetoFn::Of<&MWEPlate::IgnoreDraggable>(this);
+        plateSocket->draggableIgnoreInterogations.Add<&MWEPlate::IgnoreDraggable>(this);
     }
     CheckSoup();
     Engine::Transform* parent = GetTransform().Parent();
@@ -39,7 +39,7 @@ void MWEPlate::WhenDestroyed() {
     Core::MWSharingHooks::onAfterLoad.Remove<&MWEPlate::HandleLoad>(this);
     if (plateSocket) {
         plateSocket->OnReceivedObject.Remove<&MWEPlate::HandleRecieve>(this);
-        plateSocket->draggableIgnoreInterogations -= PlateVetoFn::Of<&MWEPlate::IgnoreDraggable>(this);
+        plateSocket->draggableIgnoreInterogations.Remove<&MWEPlate::IgnoreDraggable>(this);
     }
     if (mwo) {
         mwo->OnOverSocketHold.Remove<&MWEPlate::HandleHold>(this);

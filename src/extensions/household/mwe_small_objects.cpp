@@ -18,7 +18,6 @@
 
 namespace Mirrowen::Extensions {
 
-using PuzzleVeto = Core::ObjectInterogation<Ref<MWSocket>>;
 
 // --- Globe.
 
@@ -39,13 +38,13 @@ Engine::Routine MWEEarthGlobe::Turn() {
 void MWEPuzzle::WhenCreated() {
     MWInteractive::WhenCreated();
     if (const Ref<Core::MWDraggableObject> d = Get<Core::MWDraggableObject>())
-        d->socketIgnoreInterogations + PuzzleVeto::Of<&MWEPuzzle::DistanceIsBiggerThanOne>(this);
+        d->socketIgnoreInterogations.Add<&MWEPuzzle::DistanceIsBiggerThanOne>(this);
 }
 
 void MWEPuzzle::WhenDestroyed() {
     MWInteractive::WhenDestroyed();
     if (const Ref<Core::MWDraggableObject> d = Get<Core::MWDraggableObject>())
-        d->socketIgnoreInterogations - PuzzleVeto::Of<&MWEPuzzle::DistanceIsBiggerThanOne>(this);
+        d->socketIgnoreInterogations.Remove<&MWEPuzzle::DistanceIsBiggerThanOne>(this);
 }
 
 bool MWEPuzzle::DistanceIsBiggerThanOne(Ref<MWSocket> socket) {

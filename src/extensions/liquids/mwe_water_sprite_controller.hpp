@@ -1,5 +1,7 @@
 // On the sprite of a liquid inside its container: draws the sprite only up to the fill level, in the liquid's
-// colour. The containers write fill and the curvature of the top; this hands them to the renderer every frame.
+// colour. The containers write fill and the curvature of the top; every frame while the sprite is seen this hands
+// them to the renderer, with the sprite's part of its texture and how far the container is turned, so that the top
+// stays level in the world and bends up towards the sides at circleShink degrees.
 #pragma once
 
 #include "engine/object/component.hpp"
@@ -13,7 +15,7 @@ using Engine::Ref;
 class MWEWaterSpriteController : public Engine::Behaviour {
 public:
     float fill = 0;        // the drawn level, 0 empty to 1 full
-    float circleShink = 0; // how much the liquid's top is bent, degrees
+    float circleShink = 0; // how much the liquid's top is bent: the angle it meets the sides at, degrees
 
     Engine::Color color() const;
     void SetColor(Engine::Color c);

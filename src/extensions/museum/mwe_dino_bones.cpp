@@ -9,7 +9,6 @@
 namespace Mirrowen::Extensions {
 
 namespace {
-using SocketVeto = Core::ObjectInterogation<Ref<MWSocket>>;
 } // namespace
 
 void MWEDinoBones::WhenCreated() {
@@ -17,7 +16,7 @@ void MWEDinoBones::WhenCreated() {
     draggable = GetObject<Core::MWDraggableObject>();
     if (!draggable)
         return;
-    draggable->socketIgnoreInterogations += SocketVeto::Of<&MWEDinoBones::HasNotBeenWashed>(this);
+    draggable->socketIgnoreInterogations.Add<&MWEDinoBones::HasNotBeenWashed>(this);
     draggable->OnDestroyEvent.Add<&MWEDinoBones::DraggableDestroy>(this);
 }
 
@@ -28,7 +27,7 @@ void MWEDinoBones::WhenStarted() {
 
 void MWEDinoBones::WhenDestroyed() {
     if (draggable)
-        draggable->socketIgnoreInterogations -= SocketVeto::Of<&MWEDinoBones::HasNotBeenWashed>(this);
+        draggable->socketIgnoreInterogations.Remove<&MWEDinoBones::HasNotBeenWashed>(this);
     MWInteractive::WhenDestroyed();
 }
 

@@ -54,14 +54,14 @@ void MWEPetWearable::WhenCreated() {
     MWInteractive::WhenCreated();
     Fill(draggable);
     if (draggable)
-        draggable->socketIgnoreInterogations += PetSocketVeto::Of<&MWEPetWearable::ShouldIgnoreSocket>(this);
+        draggable->socketIgnoreInterogations.Add<&MWEPetWearable::ShouldIgnoreSocket>(this);
 }
 
 void MWEPetWearable::WhenDestroyed() {
     MWInteractive::WhenDestroyed();
     StopListening();
     if (draggable)
-        draggable->socketIgnoreInterogations -= PetSocketVeto::Of<&MWEPetWearable::ShouldIgnoreSocket>(this);
+        draggable->socketIgnoreInterogations.Remove<&MWEPetWearable::ShouldIgnoreSocket>(this);
 }
 
 void MWEPetWearable::WhenStarted() {

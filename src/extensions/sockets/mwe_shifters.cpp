@@ -279,8 +279,7 @@ void Holder::ShifterModule::Update(MWEDraggableShifter& object, MWSocket* socket
 void MWEDraggableShifter::WhenCreated() {
     MWInteractive::WhenCreated();
     if (Fill(draggable))
-        draggable->socketIgnoreInterogations +=
-            Core::ObjectInterogation<Ref<MWSocket>>::Of<&MWEDraggableShifter::ShouldIgnoreSocket>(this);
+        draggable->socketIgnoreInterogations.Add<&MWEDraggableShifter::ShouldIgnoreSocket>(this);
     Core::MWSharingHooks::onBeforeSave.Add<&MWEDraggableShifter::BeforeSave>(this);
     Core::MWSharingHooks::onAfterLoad.Add<&MWEDraggableShifter::AfterLoad>(this);
     if (!Core::MWSharingHooks::sharingEnabled)
@@ -291,8 +290,7 @@ void MWEDraggableShifter::WhenDestroyed() {
     Core::MWSharingHooks::onBeforeSave.Remove<&MWEDraggableShifter::BeforeSave>(this);
     Core::MWSharingHooks::onAfterLoad.Remove<&MWEDraggableShifter::AfterLoad>(this);
     if (draggable)
-        draggable->socketIgnoreInterogations -=
-            Core::ObjectInterogation<Ref<MWSocket>>::Of<&MWEDraggableShifter::ShouldIgnoreSocket>(this);
+        draggable->socketIgnoreInterogations.Remove<&MWEDraggableShifter::ShouldIgnoreSocket>(this);
     PickUpCleanUp();
     MWInteractive::WhenDestroyed();
 }

@@ -18,7 +18,6 @@ namespace Mirrowen::Extensions {
 
 namespace {
 
-using Interogation = Core::ObjectInterogation<Ref<MWDraggableObject>, Vec2>;
 
 // The identifier number of a draggable; false without one.
 bool IdentifierOf(const MWDraggableObject* draggable, int& id) {
@@ -51,7 +50,7 @@ void MWEPositionInSocket::WhenStarted() {
 Engine::Routine MWEPositionInSocket::Begin() {
     if (!Fill(sock))
         co_return;
-    sock->draggableIgnoreInterogations += Interogation::Of<&MWEPositionInSocket::ShouldBeIgnored>(this);
+    sock->draggableIgnoreInterogations.Add<&MWEPositionInSocket::ShouldBeIgnored>(this);
     sock->OnReceivedObject.Add<&MWEPositionInSocket::HandleReceive>(this);
     // The identifiers are bound only after the scene and its saved state are loaded.
     if (!rmgList.empty())
@@ -66,7 +65,7 @@ Engine::Routine MWEPositionInSocket::Begin() {
 void MWEPositionInSocket::WhenDestroyed() {
     if (!sock)
         return;
-    sock->draggableIgnoreInterogations -= Interogation::Of<&MWEPositionInSocket::ShouldBeIgnored>(this);
+    sock->draggableIgnoreInterogations.Remove<&MWEPositionInSocket::ShouldBeIgnored>(this);
     sock->OnReceivedObject.Remove<&MWEPositionInSocket::HandleReceive>(this);
 }
 
@@ -167,7 +166,7 @@ void MWERotateInSocket::WhenStarted() {
         return;
     socket->OnReceivedObject.Add<&MWERotateInSocket::Received>(this);
     if (onlyAcceptList) {
-        socket->draggableIgnoreInterogations += Interogation::Of<&MWERotateInSocket::Ignore>(this);
+        socket->draggableIgnoreInterogations.Add<&MWERotateInSocket::Ignore>(this);
         registered = true;
     }
 }
@@ -177,7 +176,7 @@ void MWERotateInSocket::WhenDestroyed() {
         return;
     socket->OnReceivedObject.Remove<&MWERotateInSocket::Received>(this);
     if (registered)
-        socket->draggableIgnoreInterogations -= Interogation::Of<&MWERotateInSocket::Ignore>(this);
+        socket->draggableIgnoreInterogations.Remove<&MWERotateInSocket::Ignore>(this);
 }
 
 bool MWERotateInSocket::Ignore(Ref<MWDraggableObject> draggable, Vec2) {
@@ -205,7 +204,7 @@ void MWELimitSocketInteractionToOne::WhenStarted() {
     socket = Get<MWSocket>();
     if (!socket)
         return;
-    socket->draggableIgnoreInterogations += Interogation::Of<&MWELimitSocketInteractionToOne::Ignore>(this);
+    socket->draggableIgnoreInterogations.Add<&MWELimitSocketInteractionToOne::Ignore>(this);
     socket->OnBeforeReceivedObject.Add<&MWELimitSocketInteractionToOne::BeforeReceive>(this);
 }
 
@@ -218,7 +217,7 @@ void MWELimitSocketInteractionToOne::BeforeReceive(Ref<MWBehaviour>, Ref<MWDragg
 void MWELimitSocketInteractionToOne::WhenDestroyed() {
     if (!socket)
         return;
-    socket->draggableIgnoreInterogations -= Interogation::Of<&MWELimitSocketInteractionToOne::Ignore>(this);
+    socket->draggableIgnoreInterogations.Remove<&MWELimitSocketInteractionToOne::Ignore>(this);
     socket->OnBeforeReceivedObject.Remove<&MWELimitSocketInteractionToOne::BeforeReceive>(this);
 }
 

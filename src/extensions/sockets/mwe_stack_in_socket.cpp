@@ -12,7 +12,6 @@ namespace Mirrowen::Extensions {
 
 namespace {
 
-using PileVeto = Core::ObjectInterogation<Ref<MWDraggableObject>, Vec2>;
 
 Ref<MWEStackable> PileStackableOf(const Ref<MWDraggableObject>& d) {
     return d ? d->Get<MWEStackable>() : Ref<MWEStackable>();
@@ -44,14 +43,14 @@ void MWEStackInSocket::WhenCreated() {
     if (pile)
         initialStackCount = static_cast<int>(pile->stack.size());
     socket->OnBeforeReceivedObject.Add<&MWEStackInSocket::BeforeReceived>(this);
-    socket->draggableIgnoreInterogations += PileVeto::Of<&MWEStackInSocket::Refuses>(this);
+    socket->draggableIgnoreInterogations.Add<&MWEStackInSocket::Refuses>(this);
 }
 
 void MWEStackInSocket::WhenDestroyed() {
     MWInteractive::WhenDestroyed();
     if (socket) {
         socket->OnBeforeReceivedObject.Remove<&MWEStackInSocket::BeforeReceived>(this);
-        socket->draggableIgnoreInterogations -= PileVeto::Of<&MWEStackInSocket::Refuses>(this);
+        socket->draggableIgnoreInterogations.Remove<&MWEStackInSocket::Refuses>(this);
     }
 }
 

@@ -20,7 +20,6 @@ namespace Mirrowen::Extensions {
 
 namespace {
 
-using SocketVeto = Core::ObjectInterogation<Ref<MWSocket>>;
 
 Engine::Component& RoutineHost(MWBehaviour& fallback) {
     // Joins and layouts outlive a frame in which the item itself may be switched off.
@@ -52,7 +51,7 @@ void MWEStackable::WhenCreated() {
         SetEnabled(false);
         return;
     }
-    draggable->socketIgnoreInterogations += SocketVeto::Of<&MWEStackable::ShouldIgnoreSocket>(this);
+    draggable->socketIgnoreInterogations.Add<&MWEStackable::ShouldIgnoreSocket>(this);
     draggable->OnDestroyEvent.Add<&MWEStackable::RemoveMember>(this);
     draggable->OnDestroyEvent.Add<&MWEStackable::DestroyPile>(this);
     stackCheckDistance = std::max(stackCheckDistance, 0.1f);
@@ -100,7 +99,7 @@ void MWEStackable::WhenCreated() {
 void MWEStackable::WhenDestroyed() {
     MWInteractive::WhenDestroyed();
     if (draggable) {
-        draggable->socketIgnoreInterogations -= SocketVeto::Of<&MWEStackable::ShouldIgnoreSocket>(this);
+        draggable->socketIgnoreInterogations.Remove<&MWEStackable::ShouldIgnoreSocket>(this);
         draggable->OnDestroyEvent.Remove<&MWEStackable::RemoveMember>(this);
         draggable->OnDestroyEvent.Remove<&MWEStackable::DestroyPile>(this);
     }
@@ -490,8 +489,7 @@ void MWEStackable::Tint(bool doit) {
 void MWEStackSocket::WhenCreated() {
     if (!Fill(socket))
         return;
-    socket->draggableIgnoreInterogations +=
-        Core::ObjectInterogation<Ref<MWDraggableObject>, Vec2>::Of<&MWEStackSocket::Ignore>(this);
+    socket->draggableIgnoreInterogations.Add<&MWEStackSocket::Ignore>(this);
 }
 
 void MWEStackSocket::WhenStarted() {
@@ -503,8 +501,7 @@ void MWEStackSocket::WhenStarted() {
 
 void MWEStackSocket::WhenDestroyed() {
     if (socket)
-        socket->draggableIgnoreInterogations -=
-            Core::ObjectInterogation<Ref<MWDraggableObject>, Vec2>::Of<&MWEStackSocket::Ignore>(this);
+        socket->draggableIgnoreInterogations.Remove<&MWEStackSocket::Ignore>(this);
 }
 
 bool MWEStackSocket::Ignore(Ref<MWDraggableObject> draggable, Vec2) {

@@ -37,14 +37,12 @@ bool MWEAllowFilter::Ignores(const Engine::SceneObject& other) const {
 
 void MWEAllowDraggable::WhenStarted() {
     if (Fill(socket))
-        socket->draggableIgnoreInterogations +=
-            Core::ObjectInterogation<Ref<Core::MWDraggableObject>, Engine::Vec2>::Of<&MWEAllowDraggable::Veto>(this);
+        socket->draggableIgnoreInterogations.Add<&MWEAllowDraggable::Veto>(this);
 }
 
 void MWEAllowDraggable::WhenDestroyed() {
     if (socket)
-        socket->draggableIgnoreInterogations -=
-            Core::ObjectInterogation<Ref<Core::MWDraggableObject>, Engine::Vec2>::Of<&MWEAllowDraggable::Veto>(this);
+        socket->draggableIgnoreInterogations.Remove<&MWEAllowDraggable::Veto>(this);
 }
 
 bool MWEAllowDraggable::Veto(Ref<Core::MWDraggableObject> draggable, Engine::Vec2) {
@@ -53,14 +51,12 @@ bool MWEAllowDraggable::Veto(Ref<Core::MWDraggableObject> draggable, Engine::Vec
 
 void MWEAllowSocket::WhenStarted() {
     if (Fill(draggable))
-        draggable->socketIgnoreInterogations +=
-            Core::ObjectInterogation<Ref<Core::MWSocket>>::Of<&MWEAllowSocket::Veto>(this);
+        draggable->socketIgnoreInterogations.Add<&MWEAllowSocket::Veto>(this);
 }
 
 void MWEAllowSocket::WhenDestroyed() {
     if (draggable)
-        draggable->socketIgnoreInterogations -=
-            Core::ObjectInterogation<Ref<Core::MWSocket>>::Of<&MWEAllowSocket::Veto>(this);
+        draggable->socketIgnoreInterogations.Remove<&MWEAllowSocket::Veto>(this);
 }
 
 bool MWEAllowSocket::Veto(Ref<Core::MWSocket> socket) {

@@ -14,7 +14,6 @@ namespace Mirrowen::Extensions {
 
 using Core::MWSocket;
 using Engine::Ref;
-using SocketVeto = Core::ObjectInterogation<Ref<MWSocket>>;
 
 void MWEDraggableTransformer::WhenCreated() {
     if (!draggable)
@@ -27,7 +26,7 @@ void MWEDraggableTransformer::WhenStarted() {
     started = true;
     draggable->OnOverSocketRecieve.Add<&MWEDraggableTransformer::OnReceived>(this);
     draggable->OnRemovedFromSocket.Add<&MWEDraggableTransformer::OnRemoved>(this);
-    draggable->socketIgnoreInterogations += SocketVeto::Of<&MWEDraggableTransformer::IgnoreInterogation>(this);
+    draggable->socketIgnoreInterogations.Add<&MWEDraggableTransformer::IgnoreInterogation>(this);
     for (const DT_TransformModule& m : transformators)
         if (m.go)
             m.go->SetActive(false);
@@ -51,7 +50,7 @@ void MWEDraggableTransformer::WhenDestroyed() {
     if (draggable) {
         draggable->OnOverSocketRecieve.Remove<&MWEDraggableTransformer::OnReceived>(this);
         draggable->OnRemovedFromSocket.Remove<&MWEDraggableTransformer::OnRemoved>(this);
-        draggable->socketIgnoreInterogations -= SocketVeto::Of<&MWEDraggableTransformer::IgnoreInterogation>(this);
+        draggable->socketIgnoreInterogations.Remove<&MWEDraggableTransformer::IgnoreInterogation>(this);
     }
     ForgetCharacter();
 }

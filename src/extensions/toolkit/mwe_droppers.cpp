@@ -18,7 +18,7 @@ void MWEDraggableDropper::WhenStarted() {
     draggable = GetInParent<Core::MWDraggableObject>(true);
     if (!draggable)
         return;
-    draggable->roomIgnoreInterogations += RoomVeto::Of<&MWEDraggableDropper::IgnoreRoom>(this);
+    draggable->roomIgnoreInterogations.Add<&MWEDraggableDropper::IgnoreRoom>(this);
     camera = MWCameraManager::Instance;
     if (camera)
         camera->onRoomChanged.Add<&MWEDraggableDropper::RoomChanged>(this);
@@ -28,7 +28,7 @@ void MWEDraggableDropper::WhenDestroyed() {
     if (camera)
         camera->onRoomChanged.Remove<&MWEDraggableDropper::RoomChanged>(this);
     if (draggable)
-        draggable->roomIgnoreInterogations -= RoomVeto::Of<&MWEDraggableDropper::IgnoreRoom>(this);
+        draggable->roomIgnoreInterogations.Remove<&MWEDraggableDropper::IgnoreRoom>(this);
 }
 
 bool MWEDraggableDropper::IgnoreRoom(const RoomInformations& room) {

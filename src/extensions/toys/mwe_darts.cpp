@@ -10,19 +10,18 @@
 namespace Mirrowen::Extensions {
 
 namespace {
-using SocketVeto = Core::ObjectInterogation<Ref<MWSocket>>;
 } // namespace
 
 void MWEDarts::WhenCreated() {
     MWInteractive::WhenCreated();
     if (const Ref<Core::MWDraggableObject> d = GetObject<Core::MWDraggableObject>())
-        d->socketIgnoreInterogations += SocketVeto::Of<&MWEDarts::ShouldIgnoreSocket>(this);
+        d->socketIgnoreInterogations.Add<&MWEDarts::ShouldIgnoreSocket>(this);
 }
 
 void MWEDarts::WhenDestroyed() {
     MWInteractive::WhenDestroyed();
     if (const Ref<Core::MWDraggableObject> d = GetObject<Core::MWDraggableObject>())
-        d->socketIgnoreInterogations -= SocketVeto::Of<&MWEDarts::ShouldIgnoreSocket>(this);
+        d->socketIgnoreInterogations.Remove<&MWEDarts::ShouldIgnoreSocket>(this);
 }
 
 void MWEDarts::OnPointerHold(Ref<MWBehaviour>, Vec2) {

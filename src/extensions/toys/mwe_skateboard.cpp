@@ -46,12 +46,12 @@ void MWESkateboard::WhenCreated() {
     MWInteractive::WhenCreated();
     _draggable = Get<MWDraggableObject>();
     if (_draggable) {
-        _draggable->socketIgnoreInterogations += SkateSocketVeto::Of<&MWESkateboard::IgnoresSocket>(this);
+        _draggable->socketIgnoreInterogations.Add<&MWESkateboard::IgnoresSocket>(this);
         _draggable->OnBeforeSocketReceieve.Add<&MWESkateboard::BeforeSocketReceive>(this);
     }
     charSocket = GetInChildren<MWSocket>(true);
     if (charSocket)
-        charSocket->draggableIgnoreInterogations += SkateRiderVeto::Of<&MWESkateboard::RefusesRider>(this);
+        charSocket->draggableIgnoreInterogations.Add<&MWESkateboard::RefusesRider>(this);
     if (GetInParent<MWSocket>(true))
         DropCharacter();
 }
@@ -78,13 +78,13 @@ void MWESkateboard::WhenStarted() {
 
 void MWESkateboard::WhenDestroyed() {
     if (_draggable) {
-        _draggable->socketIgnoreInterogations -= SkateSocketVeto::Of<&MWESkateboard::IgnoresSocket>(this);
+        _draggable->socketIgnoreInterogations.Remove<&MWESkateboard::IgnoresSocket>(this);
         _draggable->OnBeforeSocketReceieve.Remove<&MWESkateboard::BeforeSocketReceive>(this);
     }
     if (_charClickBlocker)
         _charClickBlocker->OnPointerDown.Remove<&MWESkateboard::BlockerDown>(this);
     if (charSocket) {
-        charSocket->draggableIgnoreInterogations -= SkateRiderVeto::Of<&MWESkateboard::RefusesRider>(this);
+        charSocket->draggableIgnoreInterogations.Remove<&MWESkateboard::RefusesRider>(this);
         charSocket->OnBeforeReceivedObject.Remove<&MWESkateboard::RiderArriving>(this);
         charSocket->OnRemovedObject.Remove<&MWESkateboard::RiderLeft>(this);
     }

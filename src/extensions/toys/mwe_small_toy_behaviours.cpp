@@ -84,15 +84,14 @@ public:
 
 private:
     MW_REFLECTED(MWESocketOnlyReceiveDragsWithName);
-    using Veto = Core::ObjectInterogation<Ref<Core::MWDraggableObject>, Vec2>;
 
     void WhenStarted() override {
         if (Fill(socket))
-            socket->draggableIgnoreInterogations += Veto::Of<&MWESocketOnlyReceiveDragsWithName::Ignore>(this);
+            socket->draggableIgnoreInterogations.Add<&MWESocketOnlyReceiveDragsWithName::Ignore>(this);
     }
     void WhenDestroyed() override {
         if (socket)
-            socket->draggableIgnoreInterogations -= Veto::Of<&MWESocketOnlyReceiveDragsWithName::Ignore>(this);
+            socket->draggableIgnoreInterogations.Remove<&MWESocketOnlyReceiveDragsWithName::Ignore>(this);
     }
     bool Ignore(Ref<Core::MWDraggableObject> draggable, Vec2) {
         if (!draggable)

@@ -27,7 +27,7 @@ using SeatPredicate = Core::ObjectInterogation<Ref<Core::MWDraggableObject>, Vec
 void MWEDrivableDraggable::WhenStarted() {
     // The draggable's pointer and tap events reach this through MWInteractive, once each.
     if (Fill(_draggable))
-        _draggable->roomIgnoreInterogations += RoomPredicate::Of<&MWEDrivableDraggable::ShouldIgnoreRoomChange>(this);
+        _draggable->roomIgnoreInterogations.Add<&MWEDrivableDraggable::ShouldIgnoreRoomChange>(this);
     dragLoop.Allocate(dragSound);
     // A vehicle saved while facing right comes back mirrored: its stored scale is the left-facing one.
     scale = GetTransform().LocalScale();
@@ -41,11 +41,9 @@ void MWEDrivableDraggable::WhenStarted() {
         if (requireCharacter) {
             charSocket->OnReceivedObject.Add<&MWEDrivableDraggable::CharSocket_OnReceivedObject>(this);
             charSocket->OnRemovedObject.Add<&MWEDrivableDraggable::CharSocket_OnRemovedObject>(this);
-            charSocket->draggableIgnoreInterogations +=
-                SeatPredicate::Of<&MWEDrivableDraggable::CharSocket_Ignore>(this);
+            charSocket->draggableIgnoreInterogations.Add<&MWEDrivableDraggable::CharSocket_Ignore>(this);
             if (_draggable)
-                _draggable->socketIgnoreInterogations +=
-                    SocketPredicate::Of<&MWEDrivableDraggable::ShouldIgnoreSocket>(this);
+                _draggable->socketIgnoreInterogations.Add<&MWEDrivableDraggable::ShouldIgnoreSocket>(this);
             constrainMovement = true;
         } else {
             charSocket->maxAcceptedItems = 0;
@@ -75,11 +73,11 @@ void MWEDrivableDraggable::BindBlocker() {
 
 void MWEDrivableDraggable::WhenDestroyed() {
     if (_draggable) {
-        _draggable->socketIgnoreInterogations -= SocketPredicate::Of<&MWEDrivableDraggable::ShouldIgnoreSocket>(this);
-        _draggable->roomIgnoreInterogations -= RoomPredicate::Of<&MWEDrivableDraggable::ShouldIgnoreRoomChange>(this);
+        _draggable->socketIgnoreInterogations.Remove<&MWEDrivableDraggable::ShouldIgnoreSocket>(this);
+        _draggable->roomIgnoreInterogations.Remove<&MWEDrivableDraggable::ShouldIgnoreRoomChange>(this);
     }
     if (charSocket)
-        charSocket->draggableIgnoreInterogations -= SeatPredicate::Of<&MWEDrivableDraggable::CharSocket_Ignore>(this);
+        charSocket->draggableIgnoreInterogations.Remove<&MWEDrivableDraggable::CharSocket_Ignore>(this);
     if (_charClickBlocker)
         BindBlocker<false>();
     MWInteractive::WhenDestroyed();

@@ -12,12 +12,12 @@
 #include "engine/time/clock.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
 #include "extensions/stacking/mwe_stackable.hpp"
+#include "extensions/wearables/mwe_character_mannequin.hpp"
 #include "extensions/wearables/mwe_clothing.hpp"
 
 namespace Mirrowen::Extensions {
 
 namespace {
-using SocketVeto = Core::ObjectInterogation<Ref<MWSocket>>;
 } // namespace
 
 void MWEClothItem::ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
@@ -40,6 +40,17 @@ bool MWEClothItem::CheckSocket(ClothType type, const std::string& tag) {
 
 Ref<MWECharacterController> MWEClothItem::CharacterOf(const MWSocket& socket) {
     return socket.GetInParent<MWECharacterController>(true);
+}
+
+Ref<MWECharacterMannequin> MWEClothItem::MannequinOf(const MWSocket& socket) {
+    return socket.GetInParent<MWECharacterMannequin>(true);
+}
+
+Engine::Transform& MWEClothItem::PreviewParent(MWSocket& socket, const Ref<MWDraggableObject>& carried) {
+    if (const Core::ISensitive::HoveringData* sensed = carried ? socket.GetHoverData(carried) : nullptr)
+        if (const Ref<Core::MWSensitiveTargetBase> target = sensed->activeTarget)
+            return target->GetTransform();
+    return socket.GetTransform();
 }
 
 std::vector<Ref<SpriteRenderer>> MWEClothItem::RenderersBelow(const Engine::SceneObject& o) {
@@ -76,13 +87,13 @@ void MWEClothItem::WhenCreated() {
         spriteRenderer = sprites->MainSprite();
     if (!spriteRenderer)
         Engine::LogError("Sprites.mainSprite not found on {}!", Owner().Name());
-    draggableObject->socketIgnoreInterogations += SocketVeto::Of<&MWEClothItem::HasStackOnIt>(this);
+    draggableObject->socketIgnoreInterogations.Add<&MWEClothItem::HasStackOnIt>(this);
 }
 
 void MWEClothItem::WhenDestroyed() {
     MWInteractive::WhenDestroyed();
     if (draggableObject)
-        draggableObject->socketIgnoreInterogations -= SocketVeto::Of<&MWEClothItem::HasStackOnIt>(this);
+        draggableObject->socketIgnoreInterogations.Remove<&MWEClothItem::HasStackOnIt>(this);
     for (const Ref<MWSocket>& s : watchedSockets)
         if (s)
             s->OnRemovedObject.Remove<&MWEClothItem::RemovedFromSocket>(this);

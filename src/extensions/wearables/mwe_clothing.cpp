@@ -22,7 +22,6 @@ namespace Mirrowen::Extensions {
 
 namespace {
 
-using SocketVeto = Core::ObjectInterogation<Ref<MWSocket>>;
 constexpr const char* OutfitTag = "Default\\CharOutfit";
 
 } // namespace
@@ -71,8 +70,8 @@ void MWEClothing::WhenCreated() {
     PlaceSupportCollider();
     WidenFoldedCollider();
     if (draggableObject) {
-        draggableObject->socketIgnoreInterogations += SocketVeto::Of<&MWEClothing::DoesNotFit>(this);
-        draggableObject->socketIgnoreInterogations += SocketVeto::Of<&MWEClothing::OverBadCharacter>(this);
+        draggableObject->socketIgnoreInterogations.Add<&MWEClothing::DoesNotFit>(this);
+        draggableObject->socketIgnoreInterogations.Add<&MWEClothing::OverBadCharacter>(this);
         if (const Ref<Core::MWSprites> sprites = draggableObject->Sprites())
             for (const Ref<SpriteRenderer>& r : sprites->Renderers())
                 if (r && r->Owner().ActiveInHierarchy() && r->sortingOrder >= 0)
@@ -84,8 +83,8 @@ void MWEClothing::WhenDestroyed() {
     MWEClothItem::WhenDestroyed();
     Listen(nullptr, false);
     if (draggableObject) {
-        draggableObject->socketIgnoreInterogations -= SocketVeto::Of<&MWEClothing::OverBadCharacter>(this);
-        draggableObject->socketIgnoreInterogations -= SocketVeto::Of<&MWEClothing::DoesNotFit>(this);
+        draggableObject->socketIgnoreInterogations.Remove<&MWEClothing::OverBadCharacter>(this);
+        draggableObject->socketIgnoreInterogations.Remove<&MWEClothing::DoesNotFit>(this);
     }
 }
 
@@ -93,6 +92,8 @@ void MWEClothing::WhenEnabled() {
     SetFullOpaque();
     if (currentCharacter)
         SetScale(GetScale(currentCharacter->bodyType, currentCharacter->gender));
+    else if (const Ref<MWECharacterMannequin> figure = GetInParent<MWECharacterMannequin>(true))
+        SetScale(GetScale(figure->bodyType, CharacterGender::Male));
 }
 
 // --- State.
@@ -174,6 +175,13 @@ void MWEClothing::ChangeToCharacter(MWECharacterController& character, bool resi
         SetScale(GetScale(character.bodyType, character.gender));
 }
 
+void MWEClothing::ChangeToCharacter(MWECharacterMannequin& mannequin) {
+    // A figure has no gender: the first drawings for its body, at the male size, in its one pose.
+    UpdateStateObjects(mannequin.bodyType, CharacterGender::Male, true);
+    ChangeState(mannequin.outfitState, true);
+    SetScale(GetScale(mannequin.bodyType, CharacterGender::Male));
+}
+
 void MWEClothing::CharacterStateChanged(CharState) {
     if (currentCharacter)
         ChangeToCharacter(*currentCharacter, false);
@@ -226,8 +234,11 @@ void MWEClothing::WidenFoldedCollider() {
 bool MWEClothing::DoesNotFit(Ref<MWSocket> socket) {
     if (!Enabled() || socket->socketTag.name != OutfitTag)
         return false;
-    const Ref<MWECharacterController> c = CharacterOf(*socket);
-    return c && babySize != (c->bodyType == CharacterBodyType::Baby);
+    if (const Ref<MWECharacterController> c = CharacterOf(*socket))
+        return babySize != (c->bodyType == CharacterBodyType::Baby);
+    if (const Ref<MWECharacterMannequin> figure = MannequinOf(*socket))
+        return babySize != (figure->bodyType == CharacterBodyType::Baby);
+    return false;
 }
 
 bool MWEClothing::OverBadCharacter(Ref<MWSocket> socket) {
@@ -302,12 +313,16 @@ void MWEClothing::OnOverSocketEnter(Ref<MWBehaviour>, Ref<MWSocket> socket) {
     if (socket->socketTag.name != OutfitTag)
         return;
     const Ref<MWECharacterController> character = CharacterOf(*socket);
+    const Ref<MWECharacterMannequin> figure = MannequinOf(*socket);
     if (character) {
         UpdateStateObjects(character->bodyType, character->gender, false);
         SortShoesAndGloves(*character, this, nullptr, nullptr, nullptr);
+    } else if (figure) {
+        UpdateStateObjects(figure->bodyType, CharacterGender::Male, true);
+        SortShoesAndGloves(figure->socketData, this, nullptr, nullptr, nullptr);
     }
     StartFadeOut();
-    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(Owner(), &socket->GetTransform());
+    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(Owner(), &PreviewParent(*socket, draggableObject));
     std::string name = copy->Name();
     MWEClothItem::ReplaceAll(name, "(Clone)", "(Preview)");
     copy->SetName(name);
@@ -330,6 +345,8 @@ void MWEClothing::OnOverSocketEnter(Ref<MWBehaviour>, Ref<MWSocket> socket) {
         if (character) {
             preview->currentCharacter = character;
             preview->ChangeToCharacter(*character, true);
+        } else if (figure) {
+            preview->ChangeToCharacter(*figure);
         }
         preview->StartFadeIn();
     }
@@ -348,6 +365,8 @@ void MWEClothing::OnOverSocketExit(Ref<MWBehaviour>, Ref<MWSocket> socket) {
     temporaryCloth = nullptr;
     if (const Ref<MWECharacterController> character = CharacterOf(*socket))
         SortShoesAndGloves(*character, nullptr, nullptr, nullptr, nullptr);
+    else if (const Ref<MWECharacterMannequin> figure = MannequinOf(*socket))
+        SortShoesAndGloves(figure->socketData, nullptr, nullptr, nullptr, nullptr);
 }
 
 void MWEClothing::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> socket) {
@@ -368,12 +387,9 @@ void MWEClothing::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> socket) {
         SortShoesAndGloves(*character, this, nullptr, nullptr, nullptr);
         if (socket->IsPlayingSoundThisReceive())
             ShouldSendAnalyticsEvent.Raise(Ref<MWEClothing>(this));
-    } else if (const Ref<MWECharacterMannequin> figure = socket->GetInParent<MWECharacterMannequin>(true)) {
-        // A figure has no gender: the first drawings for its body, at the male size, in its one pose.
+    } else if (const Ref<MWECharacterMannequin> figure = MannequinOf(*socket)) {
         FitMannequinBox(figure->bodyType);
-        UpdateStateObjects(figure->bodyType, CharacterGender::Male, true);
-        ChangeState(figure->outfitState, false);
-        SetScale(GetScale(figure->bodyType, CharacterGender::Male));
+        ChangeToCharacter(*figure);
         currentCharacter = nullptr;
         SortShoesAndGloves(figure->socketData, this, nullptr, nullptr, nullptr);
     }

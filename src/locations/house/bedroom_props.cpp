@@ -17,7 +17,6 @@
 namespace Mirrowen::Locations {
 
 using Extensions::MWECharacterController;
-using Veto = Core::ObjectInterogation<Ref<Core::MWDraggableObject>, Vec2>;
 
 // --- Waking.
 
@@ -186,12 +185,12 @@ void MWCHomeOnClickAudios::HandleTap(Ref<MWBehaviour>, Vec2) {
 
 void MWCHomeReceiveThat::WhenStarted() {
     if (Fill(socket))
-        socket->draggableIgnoreInterogations += Veto::Of<&MWCHomeReceiveThat::Ignore>(this);
+        socket->draggableIgnoreInterogations.Add<&MWCHomeReceiveThat::Ignore>(this);
 }
 
 void MWCHomeReceiveThat::WhenDestroyed() {
     if (socket)
-        socket->draggableIgnoreInterogations -= Veto::Of<&MWCHomeReceiveThat::Ignore>(this);
+        socket->draggableIgnoreInterogations.Remove<&MWCHomeReceiveThat::Ignore>(this);
 }
 
 bool MWCHomeReceiveThat::Ignore(Ref<Core::MWDraggableObject> draggable, Vec2) {

@@ -18,7 +18,6 @@
 
 namespace Mirrowen::Locations {
 
-using Veto = Core::ObjectInterogation<Ref<MWDraggableObject>, Vec2>;
 
 // --- To the nearest plate.
 
@@ -197,7 +196,7 @@ void MWCHomeSpawnedStackable::Draggable_OnPointerDown(Ref<MWBehaviour> sender, V
 void MWEHomeFruitBowlSocket::WhenStarted() {
     if (!Fill(sock))
         return;
-    sock->draggableIgnoreInterogations += Veto::Of<&MWEHomeFruitBowlSocket::ShouldBeIgnored>(this);
+    sock->draggableIgnoreInterogations.Add<&MWEHomeFruitBowlSocket::ShouldBeIgnored>(this);
     sock->OnReceivedObject.Add<&MWEHomeFruitBowlSocket::HandleReceive>(this);
     sock->OnRemovedObject.Add<&MWEHomeFruitBowlSocket::HandleRemove>(this);
     Engine::StartRoutine(*this, PlaceFruitsInBowl());
@@ -216,7 +215,7 @@ Engine::Routine MWEHomeFruitBowlSocket::PlaceFruitsInBowl() {
 void MWEHomeFruitBowlSocket::WhenDestroyed() {
     if (!sock)
         return;
-    sock->draggableIgnoreInterogations -= Veto::Of<&MWEHomeFruitBowlSocket::ShouldBeIgnored>(this);
+    sock->draggableIgnoreInterogations.Remove<&MWEHomeFruitBowlSocket::ShouldBeIgnored>(this);
     sock->OnReceivedObject.Remove<&MWEHomeFruitBowlSocket::HandleReceive>(this);
     sock->OnRemovedObject.Remove<&MWEHomeFruitBowlSocket::HandleRemove>(this);
 }

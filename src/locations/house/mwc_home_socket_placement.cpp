@@ -253,7 +253,7 @@ void MWCHomeFlipWateringCan::WhenStarted() {
     }
     me->OnDraggableEnterOverMe.Add<&MWCHomeFlipWateringCan::Me_OnDraggableEnterOverMe>(this);
     me->OnDraggableExitOverMe.Add<&MWCHomeFlipWateringCan::Me_OnDraggableExitOverMe>(this);
-    me->draggableIgnoreInterogations += CanVeto::Of<&MWCHomeFlipWateringCan::Ignores>(this);
+    me->draggableIgnoreInterogations.Add<&MWCHomeFlipWateringCan::Ignores>(this);
 }
 
 void MWCHomeFlipWateringCan::WhenDestroyed() {
@@ -261,7 +261,7 @@ void MWCHomeFlipWateringCan::WhenDestroyed() {
         return;
     me->OnDraggableEnterOverMe.Remove<&MWCHomeFlipWateringCan::Me_OnDraggableEnterOverMe>(this);
     me->OnDraggableExitOverMe.Remove<&MWCHomeFlipWateringCan::Me_OnDraggableExitOverMe>(this);
-    me->draggableIgnoreInterogations -= CanVeto::Of<&MWCHomeFlipWateringCan::Ignores>(this);
+    me->draggableIgnoreInterogations.Remove<&MWCHomeFlipWateringCan::Ignores>(this);
 }
 
 bool MWCHomeFlipWateringCan::Ignores(Ref<MWDraggableObject> draggable, Vec2) {

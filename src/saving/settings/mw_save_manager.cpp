@@ -241,8 +241,10 @@ void MWSaveManager::Save() {
         }
         FileInterface::WriteAllLines(*files, local, localLines);
         FileInterface::WriteAllLines(*files, general, generalLines);
-    } catch (const FileInterface::StorageError& e) {
+    } catch (const FileInterface::OutOfSpaceError& e) {
         Engine::LogError("DISK IS FULL ON SAVE :{}", e.what());
+    } catch (const FileInterface::StorageError& e) {
+        Engine::LogError("The settings could not be saved: {}", e.what());
     }
 }
 

@@ -12,6 +12,7 @@
 #include "core/runtime/save_folder_name_behaviour.hpp"
 #include "core/sharing/share_information.hpp"
 #include "core/sockets/mw_socket.hpp"
+#include "engine/physics/hold.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/device/device.hpp"
 #include "engine/device/files.hpp"
@@ -209,11 +210,15 @@ void MWSharing::Save() {
                 if (ISharedCharacter* character = ISharedCharacter::Of(item->Owner()))
                     character->PullOutFromMenu();
         MWSharingHooks::beforeSave = true;
-        MWSharingHooks::onBeforeSave.Raise();
+        MWSharingHooks::Raise(Engine::SaveMoment::Saving);
         MWSharingHooks::beforeSave = false;
         if (active)
             scene = MWShareItem::FindAllShareItems(*active);
-        SaveUnderLock(scene, MWSaveManager::Instance.Get());
+        {
+            // Whatever an animation holds untouchable is written as it normally stands.
+            const Engine::HoldsSuspended normal;
+            SaveUnderLock(scene, MWSaveManager::Instance.Get());
+        }
         sandbox->Finish();
     } catch (...) {
         MWSharingHooks::beforeSave = false;
@@ -241,7 +246,7 @@ void MWSharing::SaveUnderLock(std::vector<Ref<MWShareItem>>& scene, MWSaveManage
     cache.Dispose();
     SaveStatics();
     DeletePrefabsInRestoreFolder();
-    MWSharingHooks::onAfterSave.Raise();
+    MWSharingHooks::Raise(Engine::SaveMoment::Saved);
     if (settings) {
         settings->versioning.lastAppId = Engine::App::Identifier();
         settings->Save();

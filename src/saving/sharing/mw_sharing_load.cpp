@@ -83,7 +83,7 @@ std::string ActiveSceneName() {
 
 void MWSharing::Load() {
     if (!MWSharingHooks::sharingEnabled || !setUp_) {
-        MWSharingHooks::onAfterLoad.Raise();
+        MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
         return;
     }
     MWSaveManager* settings = MWSaveManager::Instance.Get();
@@ -93,7 +93,7 @@ void MWSharing::Load() {
         if (LoadUnderLock(settings) == LoadEnd::Reloading)
             reload = true;
         else
-            MWSharingHooks::onAfterLoad.Raise();
+            MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
     } catch (const DamagedSaveFile& e) {
         Engine::LogError("The save file {} is damaged: {}", e.path, e.what());
         // Only that file goes; the room starts as authored.
@@ -102,7 +102,7 @@ void MWSharing::Load() {
             reload = true;
         } else {
             loadedFirstTime_ = false;
-            MWSharingHooks::onAfterLoad.Raise();
+            MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
         }
     } catch (const DamagedStore& e) {
         Engine::LogError("The asset store is damaged, every save is reset: {}", e.what());
@@ -112,14 +112,14 @@ void MWSharing::Load() {
         } catch (const std::exception& again) {
             Engine::LogError("The saves could not be reset: {}", again.what());
             loadedFirstTime_ = false;
-            MWSharingHooks::onAfterLoad.Raise();
+            MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
         }
     } catch (const std::exception& e) {
         // Not the content's fault (a full disk, a lost service): nothing is deleted and nothing saved over the good
         // files until a later load succeeds.
         Engine::LogError("The saves could not be loaded and are kept; the next resume tries again: {}", e.what());
         loadedFirstTime_ = false;
-        MWSharingHooks::onAfterLoad.Raise();
+        MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
     }
     MWSharingHooks::isLoading = false;
     if (took)
@@ -164,7 +164,7 @@ MWSharing::LoadEnd MWSharing::LoadUnderLock(MWSaveManager* settings) {
     }
 
     MWSharingHooks::isLoading = true;
-    MWSharingHooks::onBeforeLoad.Raise();
+    MWSharingHooks::Raise(Engine::SaveMoment::Loading);
 
     if (!loadedFirstTime_ && settings && settings->versioning.IsUpdateInstall()) {
         if (ShareFolderRecordsThisBuild()) {

@@ -201,7 +201,7 @@ TEST_F(TouchRouting, DroppingEverythingReleasesEachLiveObjectOnceEvenWhenRelease
     a.onUp = [&] { camera->DropDraggable(b); };
     c.onUp = [] { throw std::runtime_error("jammed"); };
     AllowError("jammed");
-    MWSharingHooks::onBeforeSave.Raise();
+    MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     EXPECT_EQ(Take(), (Strings{"A up", "B up", "A fall", "C up"}));
     EXPECT_EQ(camera->GetNumberOfInputs(), 0u);
     EXPECT_TRUE(camera->InputsWithoutObjects().empty());

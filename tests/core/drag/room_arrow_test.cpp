@@ -53,7 +53,7 @@ TEST_F(ArrowCarry, ARefusingArrowOrAVetoedRoomKeepsTheRoomAndTheTimerStartsAgain
         MWDraggableObject& ball = Toy("Ball", {0, 0.4f});
         arrow.ignoreAutomaticRoomChange = c.byArrow;
         if (!c.byArrow)
-            ball.roomIgnoreInterogations += decltype(ball.roomIgnoreInterogations)::Of(kitchen);
+            ball.roomIgnoreInterogations.Add(kitchen);
         Frames(2);
         Carry(1, ball.WorldPosition(), OverArrow);
         RunFor(1.5f);
@@ -61,7 +61,7 @@ TEST_F(ArrowCarry, ARefusingArrowOrAVetoedRoomKeepsTheRoomAndTheTimerStartsAgain
         // Lifted half-way through the second second: the timer began again at the first, so the change comes at
         // the end of the second.
         arrow.ignoreAutomaticRoomChange = false;
-        ball.roomIgnoreInterogations.interogations.clear();
+        ball.roomIgnoreInterogations.Remove(kitchen);
         RunFor(0.3f);
         EXPECT_EQ(Room(), "Hall") << c.name;
         RunFor(0.5f);

@@ -206,7 +206,7 @@ TEST_F(ClickSpawner, TheSaverPointsALostPoolAndTargetAtTheirObjectsAgain) {
     box->poolTransform = nullptr;
     box->spawnTarget = nullptr;
     RGameObject::AssignAllGameObjects(MWIdentifier::GetIdentifierDictionary());
-    MWSharingHooks::onAfterLoad.Raise();
+    MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
     EXPECT_EQ(box->poolTransform.Get(), PoolTransform());
     EXPECT_EQ(box->spawnTarget.Get(), &Find("Tray").GetTransform());
     ASSERT_TRUE(box->GenerateNewItem());

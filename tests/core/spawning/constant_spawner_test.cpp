@@ -180,7 +180,7 @@ TEST_F(ConstantSpawner, ASaveDuringAPopUpFindsEverythingAtItsSize) {
     Frames(5);
     MWDraggableObject& toy = OnlyOn("B");
     ASSERT_LT(toy.Scale().x, 1);
-    MWSharingHooks::onBeforeSave.Raise();
+    MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     EXPECT_EQ(toy.Scale(), (Vec2{1, 1}));
     EXPECT_FALSE(MWConstantSpawner::IsPoppingUp(toy));
 }
@@ -201,7 +201,7 @@ TEST_F(ConstantSpawner, TheSaverPointsALostPoolAndTargetsAtTheirObjectsAgain) {
     shelf->spawnTargets[1] = &b; // kept: the saver only fills in what is missing
     shelf->spawnTargets[2] = nullptr;
     RGameObject::AssignAllGameObjects(MWIdentifier::GetIdentifierDictionary());
-    MWSharingHooks::onAfterLoad.Raise();
+    MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
     EXPECT_EQ(shelf->poolTransform.Get(), &Find("Shelf/Pool").GetTransform());
     EXPECT_EQ(shelf->spawnTargets[0].Get(), &Find("Shelf/A").GetTransform());
     EXPECT_EQ(shelf->spawnTargets[1].Get(), &b);

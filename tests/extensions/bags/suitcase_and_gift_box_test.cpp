@@ -107,7 +107,7 @@ TEST_F(Containers, CarryingASuitcaseClosesItAndALoadPacksItsThingsAgain) {
     // What a load brings back: the things in the socket, but every shape shown as it was saved.
     for (const Ref<Engine::SceneObject>& o : suitcase->smallContent)
         o->SetActive(true);
-    Core::MWSharingHooks::onAfterLoad.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
     Frames(2);
     EXPECT_FALSE(suitcase->isOpen) << "a loaded suitcase is closed";
     EXPECT_EQ(Shapes(), "111000") << "each thing has its shape again";

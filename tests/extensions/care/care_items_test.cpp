@@ -107,9 +107,9 @@ TEST_F(Care, ADiaperOnABabyTurnsUsedAndFallsAndComesBackClean) {
     EXPECT_EQ(Look("Diaper"), "diaper_used");
     EXPECT_FALSE(baby->socketData.outfit->Contains(diaper)) << "it falls from the baby";
     EXPECT_FALSE(diaper.Get<MWEDiaper>()->Enabled());
-    Core::MWSharingHooks::onBeforeSave.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     EXPECT_EQ(Look("Diaper"), "diaper") << "saved with its clean look";
-    Core::MWSharingHooks::onAfterSave.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saved);
     RunFor(2.5f);
     EXPECT_FALSE(diaper.Owner().ActiveSelf()) << "faded away";
     EXPECT_TRUE(diaper.Get<MWEDiaper>()->Enabled()) << "back from its place, clean and working";

@@ -64,7 +64,7 @@ TEST_F(Cleaning, NothingStaysInTheBinWhenTwoComeAtOnceOrASaveComesFirst) {
         bin->Receive(two, false, true);
         EXPECT_EQ(thrown, 2);
         if (save) {
-            Core::MWSharingHooks::onBeforeSave();
+            Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
             EXPECT_FALSE(InBin(one));
             EXPECT_FALSE(InBin(two));
         }

@@ -82,7 +82,7 @@ TEST_F(SandBucket, AFullBucketInABoxDoesNotEmptyAndASaveMidwayLeavesItAtRest) {
     bucket->Spawn();
     RunFor(0.25f);
     ASSERT_TRUE(bucket->Emptying());
-    Core::MWSharingHooks::onBeforeSave.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     EXPECT_FALSE(bucket->Emptying());
     EXPECT_NEAR((bucket->WorldPosition() - rest).Magnitude(), 0, 1e-4f);
     EXPECT_TRUE(Find("Floor/Bucket/Sprites/Upright").ActiveSelf());

@@ -126,7 +126,7 @@ TEST_P(PlankSentHome, TakesNothingWhileHiddenAndComesBackWholeSoItCanBeLitAgain)
     EXPECT_FALSE(Touchable(plank->Owner()));
     const float home = plank->WorldPositionY();
     if (GetParam().save) {
-        Core::MWSharingHooks::onBeforeSave.Raise();
+        Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     } else {
         for (int i = 0; i < 60 * 32; ++i) { // the pool brings it back into view, as the game manager has it do
             Frames(1);

@@ -135,7 +135,7 @@ TEST_F(Firebox, ASaveInTheMiddleOfTheBlowsLeavesTheHammerAtRest) {
     HoldHammer(box->WorldPosition() + Vec2{0.9f, 0.3f});
     RunFor(0.7f);
     ASSERT_GT(std::abs(HammerAngle()), 1.f) << "swinging";
-    Core::MWSharingHooks::onBeforeSave();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     EXPECT_NEAR(HammerAngle(), 0, 0.01f);
     const int curr = box->curr;
     RunFor(0.5f);

@@ -115,7 +115,7 @@ TEST_F(Pantry, ADrinkDrunkToTheBottomIsFullAgainNinetySecondsLaterAndIsSavedFull
     EXPECT_EQ(juice.currentState, 2) << "full again";
 
     juice.ConsumeFood(true);
-    Core::MWSharingHooks::onBeforeSave();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     EXPECT_EQ(juice.currentState, 2) << "a drink is always saved full";
 }
 

@@ -184,7 +184,7 @@ TEST_F(Garden, ASaveWhileSowingUsesThePacketUpButLeavesItWholeAndTouchable) {
     Carry(seeds->WorldPosition(), Find("Things/Pot").Get<MWSocket>()->WorldPosition(), 8);
     Frames(1);
     ASSERT_TRUE(seeds->IsSeeding());
-    Core::MWSharingHooks::onBeforeSave.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     EXPECT_FALSE(seeds->IsSeeding());
     EXPECT_TRUE(Touchable(*seeds));
     EXPECT_EQ(sprites->GetTransform().LocalEulerAngles().z, 0);

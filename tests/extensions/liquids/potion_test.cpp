@@ -74,7 +74,7 @@ TEST_F(Potion, TheLastSipTurnsTheDollIntoAFrogUntilTheRoomIsSaved) {
     // The frog is carried away; then the room is saved: the doll is back where the frog is, first.
     Carry(frog.WorldPosition() + Vec2{0, 0.5f}, {2, -3});
     const float frogX = frog.WorldPositionX();
-    Core::MWSharingHooks::onBeforeSave.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     Frames(60);
     EXPECT_TRUE(girl->Owner().ActiveSelf());
     EXPECT_NEAR(girl->WorldPositionX(), frogX, 0.05f);

@@ -128,7 +128,7 @@ TEST_F(MallProps, TheDoorPlaysAfterItsDelayOnlyFromItsFirstFrame) {
 
 TEST_F(MallProps, ALoadPlaysTheDoorAfterItsOwnDelay) {
     Room(Door(0));
-    Core::MWSharingHooks::onAfterLoad.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
     RunFor(4.9f);
     EXPECT_FALSE(DoorFrames().isPlaying);
     RunFor(0.2f);

@@ -185,7 +185,7 @@ TEST_F(ChariotTrack, APressOrASaveStopsItWhereItIs) {
     for (int i = 0; i < 30 && !turned; ++i, Frames(1))
         turned = FrameShown() == 1;
     EXPECT_TRUE(turned) << "its wheels turn";
-    Core::MWSharingHooks::onBeforeSave.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     const float x = chariot->WorldPositionX();
     Frames(10);
     EXPECT_FALSE(chariot->Rolling());

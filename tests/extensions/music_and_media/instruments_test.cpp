@@ -53,9 +53,9 @@ TEST_F(Instruments, TheGuitarPlaysInAHandAndAfterASaveAtItsOwnVolume) {
     Give("Guitar", girl->socketData.rightHand);
     EXPECT_TRUE(guitar.isPlaying);
     EXPECT_TRUE(guitar.Controller()->IsPlaying());
-    Core::MWSharingHooks::onBeforeSave.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     EXPECT_EQ(guitar.Controller()->Volume(), 0) << "quiet while the room is saved";
-    Core::MWSharingHooks::onAfterSave.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saved);
     EXPECT_NEAR(guitar.Controller()->Volume(), 0.6f, 1e-5f) << "its own volume, not full";
     // Taken out of the hand and put down away from her (over her it would be worn), it stops.
     Bring(guitar, {4, -2.9f});

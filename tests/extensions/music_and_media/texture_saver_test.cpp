@@ -35,8 +35,8 @@ protected:
         drawn->Apply();
         renderer->SetSprite(Ref<Engine::Sprite>(Engine::Sprite::Create(drawn, 100)));
     }
-    static void Save() { Core::MWSharingHooks::onBeforeSave.Raise(); }
-    static void Load() { Core::MWSharingHooks::onAfterLoad.Raise(); }
+    static void Save() { Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving); }
+    static void Load() { Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded); }
     MWETextureSaver* saver = nullptr;
     Engine::SpriteRenderer* renderer = nullptr;
     Ref<Engine::Texture> drawn;

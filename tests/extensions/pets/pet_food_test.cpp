@@ -113,7 +113,7 @@ TEST_F(PetFood, ASaveWhileTheEmptiedBoxIsAwayBringsItBack) {
     RunFor(6.2f);
     ASSERT_FALSE(box->Owner().ActiveSelf());
     LetGo();
-    Core::MWSharingHooks::onBeforeSave.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     EXPECT_TRUE(box->Owner().ActiveSelf());
     EXPECT_EQ(box->CurrentState(), 0);
 }

@@ -50,9 +50,9 @@ TEST_F(ContentManager, TheHatHidesWhileTheDollSitsThereAndShowsForASave) {
     Carry(Grip(), Vec2{2, -2.6f} + Vec2{0, 1.4f});
     ASSERT_TRUE(Find("Bath").Get<MWSocket>()->Contains(*girl->Get<MWDraggableObject>()));
     EXPECT_FALSE(HatShows());
-    Core::MWSharingHooks::onBeforeSave.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     EXPECT_TRUE(HatShows()) << "the save keeps the hat";
-    Core::MWSharingHooks::onAfterSave.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saved);
     EXPECT_FALSE(HatShows());
     Carry(Grip(), {-3, 0});
     EXPECT_TRUE(HatShows());

@@ -139,14 +139,14 @@ TEST_F(Shifters, ASlotOutlivesASaveAndLoad) {
     Carry(t.WorldPosition(), {1.9f, 2});
     ASSERT_EQ(t.inModule, 2);
     // The save stores the object beside its socket, with its slot in its fields.
-    Core::MWSharingHooks::onBeforeSave.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     EXPECT_FALSE(TheShelf().Contains(*t.Draggable()));
     EXPECT_EQ(t.GetTransform().Parent(), &Find("Wall").GetTransform());
     const Engine::TypeInfo& type = Engine::TypeOf<MWEDraggableShifter>();
     for (const char* field : {"selectedSocket", "inShifter", "inModule"})
         EXPECT_NE(type.FindField(field), nullptr) << field << " is saved";
     t.GetTransform().SetPosition({-5, 0, 0});
-    Core::MWSharingHooks::onAfterLoad.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
     EXPECT_TRUE(TheShelf().Contains(*t.Draggable()));
     EXPECT_EQ(t.inModule, 2);
     EXPECT_NEAR(t.WorldPositionX(), 2, 1e-3f);

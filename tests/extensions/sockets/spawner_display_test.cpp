@@ -167,7 +167,7 @@ TEST_F(SpawnerDisplay, TheLightDisplayShowsWhatALoadBroughtBack) {
     Find("Basket/Heap/Low").SetActive(true);
     Find("Basket/Heap/High").SetActive(true);
     Find("Basket/Empty").SetActive(false);
-    Core::MWSharingHooks::onAfterLoad.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
     EXPECT_FALSE(Find("Basket/Heap/Low").ActiveSelf()) << "no balls left: no heap";
     EXPECT_FALSE(Find("Basket/Heap/High").ActiveSelf());
     EXPECT_TRUE(Find("Basket/Empty").ActiveSelf());

@@ -177,7 +177,7 @@ TEST_F(Aeroplane, APressOrASaveInTheAirEndsTheFlightAndLeavesItTouchableAndStrai
     Tap(At());
     RunFor(1.5f);
     ASSERT_TRUE(plane.Flying());
-    Core::MWSharingHooks::onBeforeSave.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     EXPECT_FALSE(plane.Flying());
     EXPECT_TRUE(toy->GetTransform().Parent()) << "a save finds it on a surface of the room, not in the air";
     EXPECT_EQ(Angle(), 0);
@@ -216,7 +216,7 @@ TEST_F(Capsule, ATapOpensItIntoItsToyWhichGoesAwayAfterItsTime) {
 
     // Not made by a spawner, it goes back to where the room had it, as anything sent away without a pool does.
     RunFor(60);
-    Core::MWSharingHooks::onAfterLoad.Raise(); // a load starts its wait again
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded); // a load starts its wait again
     RunFor(60);
     EXPECT_EQ(At(), played) << "still there 60 s after the load";
     RunFor(35);

@@ -197,7 +197,7 @@ TEST_F(Helicopter, ASaveLaysItDownWhereItFlies) {
     Make(0);
     PutDown({0, -2.5f});
     Press("Up", 30);
-    Core::MWSharingHooks::onBeforeSave.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     EXPECT_FALSE(heli->Flying());
     EXPECT_FALSE(PadShown());
     EXPECT_NE(toy->GetTransform().Parent(), nullptr) << "back in the room";

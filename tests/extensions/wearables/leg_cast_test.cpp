@@ -152,8 +152,8 @@ TEST_F(LegCasts, ACastOnADollSeatedOnAChairGoesOnHerLegAndStaysHers) {
     ASSERT_TRUE(Worn("Cast1"));
     EXPECT_NEAR(Cast("Cast1").WorldPositionX(), feet->WorldPositionX() + 0.18f, 0.05f) << "on her leg, not between";
     EXPECT_FLOAT_EQ(ShoeSize(true), 0);
-    Core::MWSharingHooks::onBeforeSave.Raise();
-    Core::MWSharingHooks::onAfterLoad.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
     Frames(2);
     EXPECT_EQ(Cast("Cast1").Character().Get(), girl) << "still hers after a load";
     Bring(*Thing("Cast1").Get<Core::MWDraggableObject>(), {5, -3});

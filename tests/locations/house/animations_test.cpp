@@ -78,7 +78,7 @@ TEST_F(HouseTest, ASeatShowsItsPoseWhileItHoldsSomethingButNotInASave) {
     EXPECT_TRUE(anim.IsInState("default"));
     Carry(Thing("Ball").WorldPosition(), {0, 0});
     EXPECT_TRUE(anim.IsInState("a"));
-    Core::MWSharingHooks::onBeforeSave.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     EXPECT_TRUE(anim.IsInState("default")) << "a save shows the seat at rest; the restore seats it again";
 }
 

@@ -7,11 +7,18 @@
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "engine/physics/hold.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/time/timed_calls.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
 #include "house_fixture.hpp"
-#include "locations/house/bathroom_props.hpp"
+#include "locations/house/bathroom/grows_when_tapped.hpp"
+#include "locations/house/bathroom/laundry_basket.hpp"
+#include "locations/house/bathroom/no_shoes_in_the_tub.hpp"
+#include "locations/house/bathroom/sound_when_tapped.hpp"
+#include "locations/house/bathroom/toothbrush_cup.hpp"
+#include "locations/house/bathroom/towel_hooks.hpp"
+#include "locations/house/bathroom/tub_splashes.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {
@@ -184,9 +191,11 @@ TEST_F(Barefoot, ASaveStoresWorkingFeetAndTheBathTakesThemAgainAfter) {
     Carry(At("Girl") + Vec2{0, 1}, {0, -1.5});
     ASSERT_EQ(Thing("Girl").CurrentSocketParent(), Find("Bath").Get<Core::MWSocket>());
     ASSERT_FALSE(Feet()->Collider()->Enabled());
-    Core::MWSharingHooks::onBeforeSave.Raise();
-    EXPECT_TRUE(Feet()->Collider()->Enabled()) << "as stored";
-    Core::MWSharingHooks::onAfterSave.Raise();
+    {
+        // What a save writes.
+        const Engine::HoldsSuspended writing;
+        EXPECT_TRUE(Feet()->Collider()->Enabled()) << "as stored";
+    }
     EXPECT_FALSE(Feet()->Collider()->Enabled()) << "still in the bath";
     Carry(At("Girl") + Vec2{0, 1}, {-4, -2.5});
     EXPECT_TRUE(Feet()->Collider()->Enabled()) << "out of the bath";
@@ -239,7 +248,7 @@ protected:
         duck = Find("Duck").Get<Core::MWDraggableObject>();
         frog = Find("Frog").Get<Core::MWDraggableObject>();
     }
-    bool Sounding() { return Engine::IsInvoking(*sounds, "PlaySound"); }
+    bool Sounding() { return Engine::IsInvoking(*sounds); }
     Ref<Core::MWSocket> potty;
     Ref<MWCHomeReceiveSound> sounds;
     Ref<Core::MWDraggableObject> duck, frog;

@@ -113,12 +113,12 @@ TEST_F(CookingPlace, ALitPlaceSavedAndBroughtBackSteamsAndGlowsAsBefore) {
     Tap({0, 0});
     RunFor(1.2f);
     ASSERT_EQ(Copies(), 2);
-    Core::MWSharingHooks::onBeforeSave.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     Engine::SceneObject* roots[] = {&Find("Hob")};
     TaggedSerialization::ObjectTrees trees;
     LiveAssets assets;
     const std::vector<std::uint8_t> saved = trees.Write(roots, &assets);
-    Core::MWSharingHooks::onAfterSave.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saved);
     Frames(2);
     EXPECT_EQ(Copies(), 2) << "steaming again after a save in play";
 
@@ -152,7 +152,7 @@ TEST_F(CookingPlace, ASaveLeavesNoEffectCopyBehind) {
     Tap({0, 0});
     RunFor(1.2f);
     ASSERT_EQ(Copies(), 2);
-    Core::MWSharingHooks::onBeforeSave.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     Frames(1);
     EXPECT_EQ(Copies(), 0);
     EXPECT_EQ(hob->RunningEffects(), 0);

@@ -211,7 +211,7 @@ TEST_F(Blender, TwoFruitsMakeADrinkOfTheirMixedColour) {
     EXPECT_FALSE(cup->Get<Core::MWDraggableObject>()->Physics()->DraggableCollider()->Enabled());
     EXPECT_TRUE(Find("Blender/Running").ActiveSelf());
     // A save in the middle of a mix never stores the machine or the cup untouchable.
-    Core::MWSharingHooks::onBeforeSave.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     EXPECT_TRUE(Find("Blender").Get<Engine::Collider2D>()->Enabled());
     RunFor(4.f);
     EXPECT_EQ(events, "start end ");

@@ -124,9 +124,9 @@ TEST_F(HouseTest, TheEmitterTravelsWithWhatTheSocketHolds) {
     Carry(Thing("Star").WorldPosition(), {0, 0});
     ASSERT_TRUE(Thing("Star").CurrentSocketParent());
     EXPECT_EQ(sparkles.Parent(), &Thing("Star").GetTransform());
-    Core::MWSharingHooks::onBeforeSave.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     EXPECT_EQ(sparkles.Parent(), &Named("Stand").GetTransform()) << "a save never keeps it inside the star";
-    Core::MWSharingHooks::onAfterSave.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saved);
     EXPECT_EQ(sparkles.Parent(), &Thing("Star").GetTransform()) << "and it goes back on";
     Carry(Thing("Star").WorldPosition(), {4, -3});
     EXPECT_EQ(sparkles.Parent(), &Named("Stand").GetTransform()) << "back on the stand";

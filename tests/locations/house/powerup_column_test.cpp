@@ -53,9 +53,9 @@ TEST_F(PowerupColumn, ASaveStoresItUnscrolledAndPlayGoesOnWhereItWas) {
     Swipe({-5, -0.8f}, {-5, 3.7f});
     const float scrolled = ColumnY();
     ASSERT_GT(scrolled, 3.5f);
-    Core::MWSharingHooks::onBeforeSave.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     EXPECT_NEAR(ColumnY(), 3, 0.01f) << "as stored";
-    Core::MWSharingHooks::onAfterSave.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saved);
     EXPECT_NEAR(ColumnY(), scrolled, 0.01f);
 }
 

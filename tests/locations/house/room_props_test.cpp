@@ -105,7 +105,7 @@ TEST_F(HouseTest, AMenuIsOffInItsRoomAndOnAgainOnce) {
     EXPECT_EQ(menu.offs, 1);
     EXPECT_EQ(menu.ons, 1) << "only leaving its room switches it on";
     EXPECT_FALSE(Component<Engine::ParticleSystem>("Stars").IsPlaying());
-    Core::MWSharingHooks::onAfterLoad.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
     EXPECT_EQ(menu.loads, 1);
     menu.SetMenuEvent(0);
     EXPECT_TRUE(menu.IsDisabled());

@@ -68,7 +68,7 @@ TEST_F(HouseTest, AGlideEndsWithCollidersOnEvenWhenASaveCutsItShort) {
     slide.Receive(Thing("Ball9412"), true, true);
     Frames(2);
     ASSERT_FALSE(Thing("Ball9413").Get<Engine::BoxCollider2D>()->Enabled()) << "still on its way";
-    Core::MWSharingHooks::onBeforeSave.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     for (const char* ball : {"Ball9412", "Ball9413"}) {
         EXPECT_NEAR(Thing(ball).WorldPositionX(), 3, 0.01f) << ball;
         EXPECT_TRUE(Thing(ball).Get<Engine::BoxCollider2D>()->Enabled()) << ball;
@@ -113,7 +113,7 @@ TEST_F(HouseTest, ABasketLetsItsCatchFallInAndADoorStaysOpenForBigThings) {
     EXPECT_TRUE(Component<Engine::BoxCollider2D>("Basket/Rim").Enabled()) << "back after a moment";
     Component<Core::MWSocket>("Basket").Receive(Thing("Ball9433"), true, true);
     EXPECT_FALSE(Component<Engine::BoxCollider2D>("Basket/Rim").Enabled()) << "aside for the catch";
-    Core::MWSharingHooks::onBeforeSave.Raise();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     EXPECT_TRUE(Component<Engine::BoxCollider2D>("Basket/Rim").Enabled()) << "a save never finds it aside";
 
     // The balls' pictures are bigger than the limit: the door is off while either is inside.
