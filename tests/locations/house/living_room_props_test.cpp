@@ -1,7 +1,6 @@
 // The living room's props and the post behind the front door, under real frames and touches: the curtain that lifts
 // the room's shade, the little television whose programme plays its tune, blocks that take others on top once picked
 // up, seats that exclude each other, and post that falls in when its holder is switched on.
-#include "core/physics/mw_physics.hpp"
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
 #include "core/physics/mw_physics.hpp"

@@ -530,7 +530,9 @@ void Graphics::RenderAllCameras(RenderTarget& target) {
     if (!Gl::EnsureContext())
         return;
     const Gl::Target t{Gl::FramebufferOf(target), target.Width(), target.Height()};
-    DrawCamerasOnto(t, Camera::AllEnabled());
+    static std::vector<Camera*> cameras; // kept, so that a frame's drawing needs no memory of its own
+    Camera::AllEnabled(cameras);
+    DrawCamerasOnto(t, cameras);
 }
 
 void Graphics::DrawRenderers(std::span<Renderer* const> inOrder, Rect world, RenderTarget& target) {

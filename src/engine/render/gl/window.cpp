@@ -211,9 +211,10 @@ void Window::Present() {
         return;
     UpdateSize();
     // Cameras with a render target draw into it; the others onto the window.
-    static std::vector<Camera*> onScreen; // kept, so that a frame's drawing needs no memory of its own
+    static std::vector<Camera*> cameras, onScreen; // kept, so that a frame's drawing needs no memory of its own
+    Camera::AllEnabled(cameras);
     onScreen.clear();
-    for (Camera* c : Camera::AllEnabled()) {
+    for (Camera* c : cameras) {
         if (RenderTarget* t = c->targetTexture.Get())
             Graphics::RenderCamera(*c, *t);
         else
