@@ -1,4 +1,4 @@
-// Counts heap allocations, so that a benchmark can show that a steady frame makes none.
+// Counts heap allocations, operator new and malloc alike, so that a benchmark can show that a steady frame makes none.
 #pragma once
 
 #include <cstdint>

@@ -3,7 +3,10 @@
 # A layer's sources are found per folder, so adding a behaviour touches no list. Each layer is an OBJECT library:
 # registrations are static objects that a static archive would let the linker drop.
 
-option(MW_UNITY "Compile the files of a folder in batches" ON)
+# Each file is compiled alone by default: an edit recompiles that file only, and the shared compiler cache keeps one
+# entry per file, which an edit of a neighbour leaves valid. Batches of 20 make a clean build without the cache
+# about four times cheaper in compiler time, and an edit of one behaviour about three times dearer.
+option(MW_UNITY "Compile the files of a folder in batches" OFF)
 option(MW_WERROR "Treat warnings as errors" ON)
 
 # ccache passes over every compile that uses a precompiled header unless told which differences it may ignore.

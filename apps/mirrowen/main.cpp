@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "core/runtime/game_services.hpp"
+#include "core/runtime/mw_game_manager.hpp"
 #include "core/scenes/build_scenes.hpp"
 #include "engine/device/files.hpp"
 #include "engine/input/input.hpp"
@@ -18,6 +19,7 @@
 #include "engine/render/window.hpp"
 #include "engine/scene/assets.hpp"
 #include "engine/scene/scene_loader.hpp"
+#include "saving/sharing/mw_sharing.hpp"
 
 namespace {
 
@@ -40,6 +42,8 @@ std::filesystem::path DefaultDataDir() {
 
 int main(int argc, char** argv) {
     using namespace Mirrowen;
+    using Clock = std::chrono::steady_clock;
+    const auto started = Clock::now();
     CLI::App cli{"Mirrowen: toy rooms to play in."};
     std::string location = "house", dataDir, content = Engine::Folders::DefaultContent().string(), size = "1280x720";
     bool fullscreen = false;
@@ -99,7 +103,12 @@ int main(int argc, char** argv) {
     Core::GameServices::reloadScene = [&loader](const std::string& scene) { loader.Load(scene); };
     loader.Load("boot");
 
-    using Clock = std::chrono::steady_clock;
+    // The start as a child sees it: the location's scene built behind the loading screen, the first frame that shows
+    // the location with the loading screen gone, then the first quiet one, with the game started, its saved rooms in
+    // place and a whole frame drawn within its sixtieth of a second.
+    const std::string locationScene = Core::BuildScenes::LocationScene(location);
+    bool built = false, shown = false, quiet = false;
+    const auto sinceStart = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - started).count(); };
     const double step = 1.0 / 60;
     double banked = 0;
     auto last = Clock::now();
@@ -130,8 +139,26 @@ int main(int argc, char** argv) {
         }
         const auto drawStart = Clock::now();
         Engine::Window::Present();
+        const auto drawn = Clock::now();
+        if (!quiet) {
+            if (!built && world.FindScene(locationScene)) {
+                built = true;
+                Engine::LogInfo("{} is built behind the loading screen, {:.0f} ms after the start", location,
+                                sinceStart());
+            }
+            if (built && !shown && !world.FindScene("boot")) {
+                shown = true;
+                Engine::LogInfo("the first frame of {} is drawn, {:.0f} ms after the start", location, sinceStart());
+            }
+            const Engine::Ref<Core::MWGameManager> game = Core::MWGameManager::Instance();
+            if (shown && game && game->GameStarted() && !game->IsLoading() &&
+                Core::MWSharing::Instance().LoadedFirstTime() && drawn - now < std::chrono::microseconds(16667)) {
+                quiet = true;
+                Engine::LogInfo("{} is quiet, {:.0f} ms after the start", location, sinceStart());
+            }
+        }
         // Where the display does not pace the swap, do not draw much faster than it could show.
-        const auto spent = Clock::now() - drawStart;
+        const auto spent = drawn - drawStart;
         if (spent < std::chrono::milliseconds(4))
             std::this_thread::sleep_for(std::chrono::milliseconds(4) - spent);
     }

@@ -1,10 +1,15 @@
 // The shipped house as the game runs it: a frame with two fingers carrying two things (the game's logic, physics and
-// building what the camera draws), a save and a load of every room, and the start to the first playable frame.
+// building what the camera draws, then the same drawn), a save and a load of every room, and the start to the first
+// playable frame, within this process and as the player sees it.
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,6 +29,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/graphics.hpp"
+#include "engine/render/render_target.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/sprite.hpp"
@@ -145,42 +151,64 @@ std::vector<Ref<MWDraggableObject>> TwoThingsInView(const Engine::Camera& camera
     return found;
 }
 
-void HouseFrame(benchmark::State& state) {
+// The house entered, and two fingers on two things of the first room, lifted and carried for half a second.
+struct Carrying {
     House house;
-    if (!house.playable || !house.EnterTheHouse())
-        return state.SkipWithError("the house did not start");
-    Engine::Camera* camera = Engine::Camera::Main().Get();
-    const std::vector<Ref<MWDraggableObject>> things = TwoThingsInView(*camera);
-    if (things.size() < 2)
-        return state.SkipWithError("the first room has fewer than two things to carry");
+    Engine::Camera* camera = nullptr;
+    std::vector<Ref<MWDraggableObject>> things;
     std::vector<Vec2> fingers;
-    for (std::size_t i = 0; i < things.size(); ++i) {
-        fingers.push_back(house.Pixel(*camera, things[i]->GetTransform().Position()));
-        Engine::TouchScript::Down(static_cast<int>(i) + 1, fingers[i]);
-    }
-    for (int frame = 0; frame < 30; ++frame) {
-        for (std::size_t i = 0; i < fingers.size(); ++i) {
-            fingers[i].y -= 4;
-            Engine::TouchScript::Move(static_cast<int>(i) + 1, fingers[i]);
-        }
-        house.world.Step();
-    }
-    Engine::DrawList list;
-    std::vector<Engine::Renderer*> masks;
     int frame = 0;
-    const std::uint64_t before = Bench::Allocations();
-    for (auto _ : state) {
-        const float step = (frame++ / 60) % 2 ? -3.f : 3.f; // back and forth, a second each way
+
+    // Empty when the house did not start or the room has too few things; else why not.
+    std::string Start() {
+        if (!house.playable || !house.EnterTheHouse())
+            return "the house did not start";
+        camera = Engine::Camera::Main().Get();
+        things = TwoThingsInView(*camera);
+        if (things.size() < 2)
+            return "the first room has fewer than two things to carry";
+        for (std::size_t i = 0; i < things.size(); ++i) {
+            fingers.push_back(house.Pixel(*camera, things[i]->GetTransform().Position()));
+            Engine::TouchScript::Down(static_cast<int>(i) + 1, fingers[i]);
+        }
+        for (int n = 0; n < 30; ++n) {
+            for (std::size_t i = 0; i < fingers.size(); ++i) {
+                fingers[i].y -= 4;
+                Engine::TouchScript::Move(static_cast<int>(i) + 1, fingers[i]);
+            }
+            house.world.Step();
+        }
+        return {};
+    }
+    // A step with the fingers moved back and forth, a second each way.
+    void Step() {
+        const float step = (frame++ / 60) % 2 ? -3.f : 3.f;
         for (std::size_t i = 0; i < fingers.size(); ++i) {
             fingers[i].x += i ? -step : step;
             Engine::TouchScript::Move(static_cast<int>(i) + 1, fingers[i]);
         }
         house.world.Step();
-        const std::vector<Engine::Renderer*> order = Engine::Graphics::ResolvedOrder(*camera);
-        masks.clear();
-        for (Engine::Renderer* r : Engine::Renderer::Live())
-            if (r->IsMask() && r->IsVisibleTo(*camera))
-                masks.push_back(r);
+    }
+    bool StillCarried() const {
+        for (const Ref<MWDraggableObject>& thing : things)
+            if (!thing || !thing->IsMoving())
+                return false;
+        return true;
+    }
+};
+
+void HouseFrame(benchmark::State& state) {
+    Carrying carrying;
+    if (const std::string why = carrying.Start(); !why.empty())
+        return state.SkipWithError(why.c_str());
+    Engine::Camera* camera = carrying.camera;
+    Engine::DrawList list;
+    std::vector<Engine::Renderer*> order, masks;
+    const std::uint64_t before = Bench::Allocations();
+    for (auto _ : state) {
+        carrying.Step();
+        Engine::Graphics::ResolvedOrder(*camera, order);
+        Engine::Graphics::VisibleMasks(*camera, masks);
         Engine::BuildDrawList(order, masks, camera->WorldRect(), list);
         benchmark::DoNotOptimize(list.vertices.data());
     }
@@ -188,11 +216,58 @@ void HouseFrame(benchmark::State& state) {
         static_cast<double>(Bench::Allocations() - before) / static_cast<double>(state.iterations());
     state.counters["quads"] = static_cast<double>(list.vertices.size() / 4);
     state.counters["drawn"] = static_cast<double>(Engine::Graphics::ResolvedOrder(*camera).size());
-    for (const Ref<MWDraggableObject>& thing : things)
-        if (!thing || !thing->IsMoving())
-            state.SkipWithError("a finger let go of its thing");
+    if (!carrying.StillCarried())
+        state.SkipWithError("a finger let go of its thing");
 }
 BENCHMARK(HouseFrame)->Name("house/frame")->Unit(benchmark::kMicrosecond);
+
+// The same frame drawn as the window draws it, into an off-screen picture of the window's size: every camera and the
+// overlay, their lists built and handed to the driver. The time is this thread's CPU time up to that hand-over,
+// `step_us` of it the world's step; `raster_us` is what the driver's software rasteriser spends after it, which is the
+// driver's and not counted.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void HouseFrameDrawn(benchmark::State& state) {
+    if (!Engine::Graphics::Available())
+        return state.SkipWithError("no drawing context");
+    Carrying carrying;
+    if (const std::string why = carrying.Start(); !why.empty())
+        return state.SkipWithError(why.c_str());
+    const Ref<Engine::RenderTarget> picture =
+        Engine::RenderTarget::Create(Engine::Screen::Width(), Engine::Screen::Height());
+    for (int n = 0; n < 60; ++n) { // every picture of the room uploaded
+        carrying.Step();
+        Engine::Graphics::RenderAllCameras(*picture);
+        Engine::Graphics::Finish();
+    }
+    double raster = 0, stepped = 0;
+    Engine::Graphics::TakeDrawCallCount();
+    const std::uint64_t before = Bench::Allocations();
+    for (auto _ : state) {
+        const double start = ThreadSeconds();
+        carrying.Step();
+        const double drawing = ThreadSeconds();
+        Engine::Graphics::RenderAllCameras(*picture);
+        const double submitted = ThreadSeconds();
+        Engine::Graphics::Finish();
+        raster += ThreadSeconds() - submitted;
+        stepped += drawing - start;
+        state.SetIterationTime(submitted - start);
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] = static_cast<double>(Bench::Allocations() - before) / frames;
+    state.counters["raster_us"] = raster / frames * 1e6;
+    state.counters["step_us"] = stepped / frames * 1e6; // of the time, the world's step before the drawing
+    state.counters["draw calls"] = Engine::Graphics::TakeDrawCallCount() / frames;
+    if (!carrying.StillCarried())
+        state.SkipWithError("a finger let go of its thing");
+    Engine::DestroyImmediate(*picture);
+}
+BENCHMARK(HouseFrameDrawn)->Name("house/frame_drawn")->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(300);
 
 void HouseSave(benchmark::State& state) {
     House house;
@@ -242,6 +317,77 @@ void HouseStart(benchmark::State& state) {
     state.counters["all_pictures_ms"] = rest / static_cast<double>(state.iterations());
 }
 BENCHMARK(HouseStart)->Name("house/start")->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The start as the player sees it: `mirrowen` run as a process, from its start to the house built behind the loading
+// screen (`built_ms`), to the first frame that shows it with the loading screen gone (`first_frame_ms`; the loading
+// screen's clouds take an authored 1.8 s to part) and to the first quiet frame (the time), as the game itself logs
+// them; then it is asked to quit (`to_exit_ms`: until it has saved and ended). A fresh data folder each time, so
+// every start is a first one.
+void HouseStartProcess(benchmark::State& state) {
+    std::error_code ec;
+    const fs::path game = fs::read_symlink("/proc/self/exe", ec).parent_path() / "mirrowen";
+    if (ec || !fs::is_regular_file(game))
+        return state.SkipWithError("no mirrowen beside the benchmarks");
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        return state.SkipWithError("the game needs a display (a virtual one will do: xvfb-run)");
+    double built = 0, firstFrame = 0, wall = 0;
+    for (auto _ : state) {
+        const fs::path data = fs::temp_directory_path() / ("mw-start-bench-" + std::to_string(::getpid()));
+        fs::remove_all(data, ec);
+        int out[2];
+        if (::pipe(out) != 0)
+            return state.SkipWithError("no pipe");
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::dup2(out[1], STDERR_FILENO);
+            ::close(out[0]);
+            ::close(out[1]);
+            ::execl(game.c_str(), game.c_str(), "--content", MW_CONTENT_DIR, "--data-dir", data.c_str(), nullptr);
+            ::_exit(127);
+        }
+        ::close(out[1]);
+        const auto since = [&] {
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        };
+        std::string seen;
+        bool seenBuilt = false, shown = false, quiet = false;
+        char buffer[4096];
+        for (ssize_t n; !quiet && (n = ::read(out[0], buffer, sizeof buffer)) > 0;) {
+            seen.append(buffer, static_cast<std::size_t>(n));
+            if (!seenBuilt && seen.find("house is built behind the loading screen") != std::string::npos) {
+                seenBuilt = true;
+                built += since();
+            }
+            if (!shown && seen.find("the first frame of house is drawn") != std::string::npos) {
+                shown = true;
+                firstFrame += since();
+            }
+            if (seen.find("house is quiet") != std::string::npos) {
+                quiet = true;
+                state.SetIterationTime(since() / 1000);
+            }
+        }
+        ::kill(child, SIGTERM);
+        while (::read(out[0], buffer, sizeof buffer) > 0) {}
+        ::close(out[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        wall += since();
+        fs::remove_all(data, ec);
+        if (!quiet)
+            return state.SkipWithError(("the game never became quiet: " + seen.substr(0, 400)).c_str());
+    }
+    const auto starts = static_cast<double>(state.iterations());
+    state.counters["built_ms"] = built / starts;
+    state.counters["first_frame_ms"] = firstFrame / starts;
+    state.counters["to_exit_ms"] = wall / starts;
+}
+BENCHMARK(HouseStartProcess)
+    ->Name("house/start_process")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
 
 } // namespace
 } // namespace Mirrowen::Core

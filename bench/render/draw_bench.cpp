@@ -1,12 +1,14 @@
 // Drawing 500 moving sprites in sorting groups over a background at 1280 x 720, against the floor of the same
-// quads drawn from one ready buffer in one call.
-#include <GLES2/gl2.h>
+// quads from a list built once.
 #include <benchmark/benchmark.h>
+
+#include <ctime>
 
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
+#include "engine/render/gl/backend.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -67,83 +69,63 @@ struct Scene {
     }
 };
 
+// Both sides are timed by this thread's CPU time up to the hand-over to the driver, with the engine's own program and
+// blend state; `raster_us` is what the driver's software rasteriser spends after it, which is not counted.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Sorting, building the list and handing it over, for sprites that moved since the last frame.
 void DrawOurs(benchmark::State& state) {
     Scene scene;
+    scene.camera->Render(); // uploads the atlas and makes the target
+    Graphics::Finish();
+    Graphics::TakeDrawCallCount();
     int frame = 0;
+    double raster = 0;
     for (auto _ : state) {
         scene.Move(frame++);
+        const double start = ThreadSeconds();
         scene.camera->Render();
+        const double submitted = ThreadSeconds();
         Graphics::Finish();
+        raster += ThreadSeconds() - submitted;
+        state.SetIterationTime(submitted - start);
     }
-    state.counters["draw calls"] = Graphics::TakeDrawCallCount() / static_cast<double>(state.iterations());
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["draw calls"] = Graphics::TakeDrawCallCount() / frames;
+    state.counters["raster_us"] = raster / frames * 1e6;
 }
-BENCHMARK(DrawOurs)->Name("draw/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawOurs)->Name("draw/ours")->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(100);
 
-GLuint Shader(GLenum kind, const char* text) {
-    GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &text, nullptr);
-    glCompileShader(s);
-    return s;
-}
-
+// The floor: the same quads, sorted and built once, handed over by the backend itself each frame.
 void DrawFloor(benchmark::State& state) {
     Scene scene;
     scene.Move(0);
-    // The same quads, built once, uploaded once.
     std::vector<Renderer*> order = Graphics::ResolvedOrder(*scene.camera);
     DrawList list;
     BuildDrawList(order, {}, scene.camera->WorldRect(), list);
     scene.camera->Render(); // uploads the atlas and makes the target
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, Shader(GL_VERTEX_SHADER, R"(
-attribute vec3 aPos; attribute vec2 aUv; attribute vec4 aColor; uniform vec4 uView;
-varying vec2 vUv; varying vec4 vColor;
-void main() { vUv = aUv; vColor = aColor; gl_Position = vec4((aPos.xy - uView.xy) / uView.zw * 2.0 - 1.0, 0.0, 1.0); }
-)"));
-    glAttachShader(program, Shader(GL_FRAGMENT_SHADER, R"(
-precision mediump float; uniform sampler2D uTex; varying vec2 vUv; varying vec4 vColor;
-void main() { gl_FragColor = texture2D(uTex, vUv) * vColor; }
-)"));
-    glBindAttribLocation(program, 0, "aPos");
-    glBindAttribLocation(program, 1, "aUv");
-    glBindAttribLocation(program, 2, "aColor");
-    glLinkProgram(program);
-    GLuint buffers[2];
-    glGenBuffers(2, buffers);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Vertex)), list.vertices.data(),
-                 GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * 4), list.indices.data(),
-                 GL_STATIC_DRAW);
-    const GLuint texture = list.batches.front().texture->GpuHandle();
-    GLint fb = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &fb);
+    Graphics::Finish();
+    const Gl::Target target{Gl::FramebufferOf(*scene.target), scene.target->Width(), scene.target->Height()};
+    const int viewport[4] = {0, 0, target.width, target.height};
+    const Color clear = scene.camera->backgroundColor;
+    Graphics::TakeDrawCallCount();
+    double raster = 0;
     for (auto _ : state) {
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(fb));
-        glViewport(0, 0, 1280, 720);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glUseProgram(program);
-        glUniform4f(glGetUniformLocation(program, "uView"), list.world.x, list.world.y, list.world.width,
-                    list.world.height);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-        glEnableVertexAttribArray(0);
-        glEnableVertexAttribArray(1);
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(12));
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(20));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(list.indices.size()), GL_UNSIGNED_INT, nullptr);
-        glFinish();
+        const double start = ThreadSeconds();
+        Gl::Execute(list, target, viewport, &clear);
+        const double submitted = ThreadSeconds();
+        Graphics::Finish();
+        raster += ThreadSeconds() - submitted;
+        state.SetIterationTime(submitted - start);
     }
-    glDeleteBuffers(2, buffers);
-    glDeleteProgram(program);
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["draw calls"] = Graphics::TakeDrawCallCount() / frames;
+    state.counters["raster_us"] = raster / frames * 1e6;
 }
-BENCHMARK(DrawFloor)->Name("draw/floor")->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawFloor)->Name("draw/floor")->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(100);
 
 } // namespace

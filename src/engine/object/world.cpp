@@ -239,6 +239,11 @@ void World::AddBeforeStarts(void (*hook)()) {
     BeforeStarts().push_back(hook);
 }
 
+namespace {
+// The starts of one pass, kept for the next so that a frame that starts something allocates nothing for it.
+std::vector<Behaviour*> keptStartBatch;
+} // namespace
+
 void World::RunStarts() {
     phase_ = FramePhase::Start;
     if (!startQueue_.empty())
@@ -246,19 +251,24 @@ void World::RunStarts() {
             Guarded(nullptr, "before the starts", hook);
     // Starts queued by other starts run in the same pass.
     while (!startQueue_.empty()) {
-        std::vector<Behaviour*> batch;
+        // Kept from one pass to the next; a start that steps the world takes it out and finds none.
+        std::vector<Behaviour*> batch = std::move(keptStartBatch);
+        batch.clear();
         for (const RefBase& r : startQueue_)
             if (auto* b = static_cast<Behaviour*>(r.Live()); b && b->startQueued_)
                 batch.push_back(b);
         startQueue_.clear();
-        std::stable_sort(batch.begin(), batch.end(),
-                         [](Behaviour* a, Behaviour* b) { return a->Type().StartOrder() < b->Type().StartOrder(); });
+        // A stable sort takes a buffer of its own: it is left out when the batch is in order already.
+        const auto earlier = [](Behaviour* a, Behaviour* b) { return a->Type().StartOrder() < b->Type().StartOrder(); };
+        if (!std::is_sorted(batch.begin(), batch.end(), earlier))
+            std::stable_sort(batch.begin(), batch.end(), earlier);
         for (Behaviour* b : batch) {
             if (!b->startQueued_ || b->IsDestroyed())
                 continue;
             b->startQueued_ = false;
             b->EnsureStarted();
         }
+        keptStartBatch = std::move(batch);
     }
 }
 

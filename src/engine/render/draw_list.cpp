@@ -23,26 +23,50 @@ std::pair<std::int32_t, int> OuterKey(Renderer* r) {
     }
     return key;
 }
+
+// The memory the drawing works in, kept from one frame to the next so that a steady frame allocates nothing. A call
+// made while another one runs takes the kept memory out and finds none, so the two never share.
+struct SortScratch {
+    std::vector<DrawKey> keys;
+    std::vector<std::uint32_t> order;
+    std::vector<Renderer*> renderers;
+};
+SortScratch keptSort;
+
+struct BuildScratch {
+    Geometry g, mg;
+    std::vector<const SpriteMask*> stencilHolds, wanted;
+};
+BuildScratch keptBuild;
+
 } // namespace
 
 void SortBackToFront(std::vector<Renderer*>& renderers) {
-    struct Keyed {
-        Renderer* r;
-        DrawKey key;
-    };
-    std::vector<Keyed> keyed(renderers.size());
+    SortScratch s = std::move(keptSort);
+    s.keys.resize(renderers.size());
+    s.order.resize(renderers.size());
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        s.keys[i] = DrawKeyOf(*renderers[i]);
+        s.order[i] = static_cast<std::uint32_t>(i);
+    }
+    // Keys are large: their places are sorted, not the keys themselves.
+    std::sort(s.order.begin(), s.order.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return IsDrawnBefore(s.keys[a], s.keys[b]); });
+    s.renderers.assign(renderers.begin(), renderers.end());
     for (std::size_t i = 0; i < renderers.size(); ++i)
-        keyed[i] = {renderers[i], DrawKeyOf(*renderers[i])};
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return IsDrawnBefore(a.key, b.key); });
-    for (std::size_t i = 0; i < renderers.size(); ++i)
-        renderers[i] = keyed[i].r;
+        renderers[i] = s.renderers[s.order[i]];
+    keptSort = std::move(s);
 }
 
 void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const> masks, Rect world, DrawList& out) {
     out.Clear();
     out.world = world;
-    Geometry g;
-    std::vector<const SpriteMask*> stencilHolds, wanted;
+    BuildScratch scratch = std::move(keptBuild);
+    Geometry& g = scratch.g;
+    Geometry& mg = scratch.mg;
+    std::vector<const SpriteMask*>& stencilHolds = scratch.stencilHolds;
+    std::vector<const SpriteMask*>& wanted = scratch.wanted;
+    stencilHolds.clear();
     bool stencilKnown = false; // what the stencil holds before the first mask is drawn is not known
     auto append = [&](const Geometry& geo, DrawBatch batch) {
         const auto base = static_cast<std::uint32_t>(out.vertices.size());
@@ -82,7 +106,6 @@ void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const
             if (!stencilKnown || wanted != stencilHolds) {
                 stencilKnown = true;
                 out.batches.push_back({DrawBatch::Kind::ClearStencil});
-                Geometry mg;
                 for (const SpriteMask* m : wanted) {
                     mg.Clear();
                     m->BuildGeometry(mg);
@@ -97,6 +120,7 @@ void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const
         const MaterialValues* overrides = r->Overrides().IsEmpty() ? nullptr : &r->Overrides();
         append(g, {DrawBatch::Kind::Draw, g.GetTexture(), material, overrides, test, 0});
     }
+    keptBuild = std::move(scratch);
 }
 
 } // namespace Mirrowen::Engine

@@ -8,11 +8,23 @@ namespace Mirrowen::Engine {
 
 std::vector<Renderer*> Graphics::ResolvedOrder(const Camera& camera) {
     std::vector<Renderer*> out;
+    ResolvedOrder(camera, out);
+    return out;
+}
+
+void Graphics::ResolvedOrder(const Camera& camera, std::vector<Renderer*>& out) {
+    out.clear();
     for (Renderer* r : Renderer::Live())
         if (!r->IsMask() && r->DrawnByCameras() && r->IsVisibleTo(camera))
             out.push_back(r);
     SortBackToFront(out);
-    return out;
+}
+
+void Graphics::VisibleMasks(const Camera& camera, std::vector<Renderer*>& out) {
+    out.clear();
+    for (Renderer* r : Renderer::Live())
+        if (r->IsMask() && r->IsVisibleTo(camera))
+            out.push_back(r);
 }
 
 } // namespace Mirrowen::Engine

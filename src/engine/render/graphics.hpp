@@ -29,6 +29,10 @@ public:
     static void DrawRenderers(std::span<Renderer* const> inOrder, Rect world, RenderTarget& target);
     // The renderers a camera draws, back to front.
     static std::vector<Renderer*> ResolvedOrder(const Camera& camera);
+    // The same into a list of the caller's, emptied first, whose memory it reuses.
+    static void ResolvedOrder(const Camera& camera, std::vector<Renderer*>& out);
+    // The masks that act on what a camera draws, into a list of the caller's, emptied first.
+    static void VisibleMasks(const Camera& camera, std::vector<Renderer*>& out);
     // Waits until every draw so far is finished.
     static void Finish();
     // Draw calls issued since the last call; for benchmarks and tests of batching.

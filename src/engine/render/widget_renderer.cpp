@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
@@ -95,11 +93,16 @@ void FeedCanvasScreen(int width, int height) {
 
 std::vector<Renderer*> OverlayOrder() {
     std::vector<Renderer*> out;
+    OverlayOrder(out);
+    return out;
+}
+
+void OverlayOrder(std::vector<Renderer*>& out) {
+    out.clear();
     for (Renderer* r : Renderer::Live())
         if (!r->DrawnByCameras() && r->IsActiveAndEnabled())
             out.push_back(r);
     SortBackToFront(out);
-    return out;
 }
 
 bool WidgetRenderer::DrawnByCameras() const {
@@ -129,16 +132,18 @@ Bounds WidgetRenderer::WorldBounds() const {
 const Texture* WidgetRenderer::TextPicture(float scale) const {
     const auto* t = Get<Text>().Get();
     const int pixels = static_cast<int>(std::lround(static_cast<float>(t->fontSize) * scale));
-    const TextRasterRequest request = RequestFor(*t, pixels);
-    const std::string key = fmt::format("{}|{}|{}|{}", request.fontPath, pixels, request.alignment, request.text);
-    if (text_ && key == textKey_)
+    const std::string& font = FontOf(*t).FilePath();
+    const int alignment = static_cast<int>(t->alignment) % 3;
+    if (text_ && textDrawn_.pixels == pixels && textDrawn_.alignment == alignment && textDrawn_.fontPath == font &&
+        textDrawn_.text == t->text)
         return text_.Get();
+    const TextRasterRequest request = RequestFor(*t, pixels);
     if (!text_) {
         text_ = Texture::Create(1, 1);
         text_->SetName(Owner().Name() + " text");
         text_->SetHideFlags(HideFlags::HideAndDontSave);
     }
-    textKey_ = key;
+    textDrawn_ = {font, t->text, pixels, alignment};
     if (!RasterizeText(request, *text_))
         text_->Reinitialize(1, 1);
     return text_.Get();

@@ -25,7 +25,12 @@ private:
     void WhenDestroyed() override;
     const Texture* TextPicture(float scale) const;
     mutable Ref<Texture> text_;
-    mutable std::string textKey_;
+    // What the picture of the text was drawn from; it is drawn again only when one of them changes.
+    struct TextDrawn {
+        std::string fontPath, text;
+        int pixels = 0, alignment = 0;
+    };
+    mutable TextDrawn textDrawn_;
 };
 
 // Lays the canvases out for a screen of this size seen by the main camera (Canvas::SetScreen), as every frame
@@ -33,5 +38,7 @@ private:
 void FeedCanvasScreen(int width, int height);
 // The widgets of the overlay canvases, back to front; they are drawn over a rectangle of screen pixels.
 std::vector<Renderer*> OverlayOrder();
+// The same into a list of the caller's, emptied first, whose memory it reuses.
+void OverlayOrder(std::vector<Renderer*>& out);
 
 } // namespace Mirrowen::Engine

@@ -48,6 +48,10 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept;
+        // A routine's frame comes from frames of its size that ended before, so that one started now and then in
+        // steady play (a fish setting off on its next lap) allocates nothing.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
 
     Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}

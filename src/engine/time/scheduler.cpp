@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 
 #include "engine/log/log.hpp"
 #include "engine/math/scalar.hpp"
@@ -347,6 +348,56 @@ void Scheduler::Clear() {
     byHost_.clear();
     deferred_.clear();
     live_ = 0;
+}
+
+// Ended frames are kept by size, 64 bytes a step up to 4 KB, and handed out again; larger ones come from the heap. A
+// build with the address sanitizer leaves them to the heap, which then catches a frame used after its end.
+namespace {
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool KeepFrames = false;
+#else
+constexpr bool KeepFrames = true;
+#endif
+constexpr std::size_t FrameStep = 64, FrameClasses = 64;
+struct KeptFrame {
+    KeptFrame* next;
+};
+struct KeptFrames {
+    std::mutex mutex;
+    std::array<KeptFrame*, FrameClasses> free{};
+};
+KeptFrames& Kept() {
+    static KeptFrames* kept = new KeptFrames; // never destroyed: routines may end while statics are destroyed
+    return *kept;
+}
+} // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t c = (size + FrameStep - 1) / FrameStep;
+    if (!KeepFrames || c >= FrameClasses)
+        return ::operator new(size);
+    KeptFrames& kept = Kept();
+    {
+        std::lock_guard lock(kept.mutex);
+        if (KeptFrame* f = kept.free[c]) {
+            kept.free[c] = f->next;
+            return f;
+        }
+    }
+    return ::operator new(c* FrameStep);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t c = (size + FrameStep - 1) / FrameStep;
+    if (!KeepFrames || c >= FrameClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    KeptFrames& kept = Kept();
+    std::lock_guard lock(kept.mutex);
+    auto* f = static_cast<KeptFrame*>(frame);
+    f->next = kept.free[c];
+    kept.free[c] = f;
 }
 
 } // namespace Mirrowen::Engine

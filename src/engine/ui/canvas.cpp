@@ -96,23 +96,85 @@ Ref<Canvas> Canvas::RootOf(const SceneObject& object) {
 
 namespace {
 
-// Root canvases in and below an active object, in hierarchy order: a walk that needs no list of its own.
-void CollectRootCanvases(const SceneObject& o, std::vector<Ref<Canvas>>& out) {
-    if (o.IsDestroyed() || !o.ActiveInHierarchy())
-        return;
-    for (Component* c : o.Components())
-        if (auto* canvas = ComponentAs<Canvas>(c);
-            canvas && !canvas->IsDestroyed() && canvas->IsActiveAndEnabled() && Canvas::RootOf(o).Get() == canvas)
-            out.emplace_back(canvas);
-    for (const Transform* t : o.GetTransform().Children())
-        CollectRootCanvases(t->Owner(), out);
+// Every enabled canvas: a frame asks for the root canvases twice, and walking the scenes for them would cost a look at
+// every component of every object.
+LiveList<Canvas>& LiveCanvases() {
+    static LiveList<Canvas> list;
+    return list;
+}
+
+// Whether a listed canvas is a root canvas now: the outermost at or above its object, none of whose objects is
+// being destroyed.
+bool IsLiveRoot(const Canvas& canvas) {
+    if (canvas.IsDestroyed() || !canvas.IsActiveAndEnabled())
+        return false;
+    for (const Transform* t = &canvas.GetTransform(); t; t = t->Parent())
+        if (t->Owner().IsDestroyed())
+            return false;
+    return Canvas::RootOf(canvas.Owner()).Get() == &canvas;
+}
+
+// Whether a comes before b in the scenes' order: loaded scenes in turn, each depth first from its roots.
+bool InHierarchyBefore(const Canvas& a, const Canvas& b) {
+    if (&a.Owner() == &b.Owner()) {
+        for (const Component* c : a.Owner().Components())
+            if (c == &a || c == &b)
+                return c == &a;
+        return false;
+    }
+    // The chains of objects from the roots down, side by side, to where they part.
+    constexpr int Deepest = 64;
+    const Transform* chainA[Deepest];
+    const Transform* chainB[Deepest];
+    int na = 0, nb = 0;
+    for (const Transform* t = &a.GetTransform(); t && na < Deepest; t = t->Parent())
+        chainA[na++] = t;
+    for (const Transform* t = &b.GetTransform(); t && nb < Deepest; t = t->Parent())
+        chainB[nb++] = t;
+    int i = na - 1, j = nb - 1;
+    if (chainA[i] != chainB[j]) { // different roots
+        const Scene* sa = chainA[i]->Owner().GetScene();
+        const Scene* sb = chainB[j]->Owner().GetScene();
+        if (sa != sb) {
+            bool before = false, seen = false;
+            World::Current().ForEachScene([&](const Scene& s) {
+                if (seen)
+                    return;
+                if (&s == sa || &s == sb) {
+                    seen = true;
+                    before = &s == sa;
+                }
+            });
+            return before;
+        }
+        if (!sa)
+            return false;
+        for (const SceneObject* root : sa->Roots())
+            if (root == &chainA[i]->Owner() || root == &chainB[j]->Owner())
+                return root == &chainA[i]->Owner();
+        return false;
+    }
+    while (i > 0 && j > 0 && chainA[i - 1] == chainB[j - 1]) {
+        --i;
+        --j;
+    }
+    if (i == 0) // a is above b
+        return true;
+    if (j == 0)
+        return false;
+    for (const Transform* child : chainA[i]->Children())
+        if (child == chainA[i - 1] || child == chainB[j - 1])
+            return child == chainA[i - 1];
+    return false;
 }
 
 bool TouchedBefore(const Canvas& a, const Canvas& b) {
     const bool ao = a.mode == CanvasMode::Overlay, bo = b.mode == CanvasMode::Overlay;
     if (ao != bo)
         return ao;
-    return a.sortingOrder > b.sortingOrder;
+    if (a.sortingOrder != b.sortingOrder)
+        return a.sortingOrder > b.sortingOrder;
+    return InHierarchyBefore(a, b);
 }
 
 // The list RefreshAll walks, kept so that a frame's refresh needs no memory of its own.
@@ -124,11 +186,10 @@ void Canvas::InTouchOrder(std::vector<Ref<Canvas>>& out) {
     out.clear();
     if (!World::Exists())
         return;
-    World::Current().ForEachScene([&](const Scene& s) {
-        for (const SceneObject* root : s.Roots())
-            CollectRootCanvases(*root, out);
-    });
-    // A stable insertion sort: there are few canvases, and it needs no buffer.
+    for (Canvas* c : LiveCanvases().Items())
+        if (IsLiveRoot(*c))
+            out.emplace_back(c);
+    // An insertion sort: there are few canvases, and it needs no buffer.
     for (std::size_t i = 1; i < out.size(); ++i)
         for (std::size_t j = i; j > 0 && TouchedBefore(*out[j], *out[j - 1]); --j)
             std::swap(out[j], out[j - 1]);
@@ -150,7 +211,16 @@ void Canvas::RefreshAll() {
 }
 
 void Canvas::WhenEnabled() {
+    LiveCanvases().Join(*this);
     Refresh();
+}
+
+void Canvas::WhenDisabled() {
+    LiveCanvases().Leave(*this);
+}
+
+Canvas::~Canvas() {
+    LiveCanvases().Leave(*this);
 }
 
 void Canvas::LateInFrame() {

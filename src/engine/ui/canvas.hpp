@@ -12,6 +12,7 @@
 
 #include "engine/math/vec.hpp"
 #include "engine/object/component.hpp"
+#include "engine/object/live_list.hpp"
 
 namespace Mirrowen::Engine {
 
@@ -28,7 +29,7 @@ enum class CanvasMode : std::int32_t { Overlay, Camera, World };
 enum class CanvasScaling : std::int32_t { ConstantPixelSize, ScaleWithScreenSize };
 enum class ScreenMatch : std::int32_t { MatchWidthOrHeight, Expand, Shrink };
 
-class Canvas : public Behaviour {
+class Canvas : public Behaviour, public LiveListed<Canvas> {
 public:
     CanvasMode mode = CanvasMode::Overlay;
     CanvasScaling scaling = CanvasScaling::ConstantPixelSize;
@@ -57,8 +58,11 @@ public:
     static void InTouchOrder(std::vector<Ref<Canvas>>& out);
     static void RefreshAll();
 
+    ~Canvas() override;
+
 private:
     void WhenEnabled() override;
+    void WhenDisabled() override;
     void LateInFrame() override;
 };
 

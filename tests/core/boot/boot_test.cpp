@@ -21,6 +21,7 @@
 #include "engine/scene/scene_loader.hpp"
 #include "storage/app_file_interface.hpp"
 #include "storage/simple_file_interface.hpp"
+#include "testing/made_folders.hpp"
 
 namespace Mirrowen::Core {
 namespace {
@@ -304,10 +305,7 @@ TEST_F(BundleTest, ARuntimeSpriteFillsItsRendererOnceAndDropsItOnUnload) {
 }
 
 TEST_F(BundleTest, AVideoOfTheBundleReachesItsPlayerAndPlays) {
-    const char* data = std::getenv("MW_TEST_DATA");
-    const auto video =
-        (data ? std::filesystem::path(data) : std::filesystem::current_path().parent_path() / "test-data") / "videos" /
-        "test_pattern.mp4";
+    const auto video = Mirrowen::Testing::MadeFolder("MW_TEST_DATA", "test-data") / "videos" / "test_pattern.mp4";
     ASSERT_TRUE(std::filesystem::is_regular_file(video)) << video;
     std::filesystem::create_directories(Content() / "runtime_resources/bundlefile/living");
     std::filesystem::copy_file(video, Content() / "runtime_resources/bundlefile/living/cartoon.mp4");

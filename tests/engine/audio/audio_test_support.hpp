@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_system.hpp"
+#include "testing/made_folders.hpp"
 #include "testing/world_test.hpp"
 
 namespace Mirrowen::Engine {
@@ -21,10 +22,9 @@ inline AudioClip* MakeTone(float seconds, float hz = 440, float level = 0.5f) {
     return AudioClip::Create("tone", std::move(samples), 1, 44100);
 }
 
-// Where the build put the sounds made from recipes: MW_BUILT_CONTENT, or beside the tests' working folder.
+// Where the build put the sounds made from recipes.
 inline std::filesystem::path BuildContentFolder() {
-    const char* dir = std::getenv("MW_BUILT_CONTENT");
-    return dir ? std::filesystem::path(dir) : std::filesystem::current_path().parent_path() / "content";
+    return Mirrowen::Testing::MadeFolder("MW_BUILT_CONTENT", "content");
 }
 
 template <AudioOutput Output>

@@ -181,6 +181,50 @@ TEST_F(Interface, RowsAndColumnsFlowFromSizesAndADisabledLayoutLeavesThem) {
     }
 }
 
+// The root canvases, as touches and layout take them: overlays first, then by sorting order, then in the scenes'
+// order; a canvas below another, disabled, in an inactive object or destroyed is none of them.
+TEST_F(Interface, RootCanvasesComeInTouchOrderAndFollowEnablingNestingAndDestruction) {
+    const auto names = [] {
+        std::string out;
+        for (const Ref<Canvas>& c : Canvas::InTouchOrder())
+            out += (out.empty() ? "" : " ") + c->Owner().Name();
+        return out;
+    };
+    const auto canvas = [&](const char* name, CanvasMode mode, int order, SceneObject* parent = nullptr) -> Canvas& {
+        auto& c = Make(name, parent).Add<Canvas>();
+        c.mode = mode;
+        c.sortingOrder = order;
+        return c;
+    };
+    Canvas& placed = canvas("World", CanvasMode::World, 5);
+    Canvas& low = canvas("Low", CanvasMode::Camera, 0);
+    auto& holder = Make("Holder");
+    Canvas& tied = canvas("Tied", CanvasMode::Camera, 0, &holder); // after Low in the scenes' order
+    Canvas& hud = canvas("Hud", CanvasMode::Overlay, -3);
+    Canvas& inner = canvas("Inner", CanvasMode::Overlay, 9, &hud.Owner());
+    world.SetActiveScene(world.CreateScene("Second"));
+    canvas("Later", CanvasMode::Camera, 0); // a scene loaded later comes after
+    EXPECT_EQ(names(), "Hud World Low Tied Later");
+
+    tied.SetEnabled(false);
+    holder.SetActive(false);
+    EXPECT_EQ(names(), "Hud World Low Later");
+    tied.SetEnabled(true);
+    EXPECT_EQ(names(), "Hud World Low Later") << "its object is still inactive";
+    holder.SetActive(true);
+    EXPECT_EQ(names(), "Hud World Low Tied Later");
+
+    low.Owner().GetTransform().SetSiblingIndex(1 << 30); // now after Tied's holder
+    EXPECT_EQ(names(), "Hud World Tied Low Later");
+    inner.GetTransform().SetParent(nullptr, true);
+    EXPECT_EQ(names(), "Inner Hud World Tied Low Later") << "taken out, it is a root of its own";
+    placed.GetTransform().SetParent(&low.GetTransform(), true);
+    EXPECT_EQ(names(), "Inner Hud Tied Low Later") << "put under another canvas, it is none";
+    World::Current().Destroy(hud.Owner());
+    Frames(1);
+    EXPECT_EQ(names(), "Inner Tied Low Later") << "destroyed";
+}
+
 TEST_F(Interface, AFlattenedWidgetIsNotTouched) {
     Canvas& canvas = MakeCanvas({800, 600});
     auto& back = Widget("Back", canvas.Owner(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});

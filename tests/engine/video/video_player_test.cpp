@@ -12,16 +12,14 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/video/video_player.hpp"
 #include "testing/scratch_folder.hpp"
+#include "testing/made_folders.hpp"
 #include "testing/world_test.hpp"
 
 namespace Mirrowen::Engine {
 namespace {
 
 std::filesystem::path TestVideo() {
-    // MW_TEST_DATA, or beside the tests' working folder.
-    const char* dir = std::getenv("MW_TEST_DATA");
-    const auto base = dir ? std::filesystem::path(dir) : std::filesystem::current_path().parent_path() / "test-data";
-    return base / "videos" / "test_pattern.mp4";
+    return Mirrowen::Testing::MadeFolder("MW_TEST_DATA", "test-data") / "videos" / "test_pattern.mp4";
 }
 
 struct Video : Testing::WorldTest {

@@ -10,14 +10,13 @@
 #include "engine/audio/audio_system.hpp"
 #include "extensions/music_and_media/mwe_video_player.hpp"
 #include "extensions/things_fixture.hpp"
+#include "testing/made_folders.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {
 
 std::string TestFilm() {
-    const char* dir = std::getenv("MW_TEST_DATA");
-    const auto base = dir ? std::filesystem::path(dir) : std::filesystem::current_path().parent_path() / "test-data";
-    return (base / "videos" / "test_pattern.mp4").string();
+    return (Mirrowen::Testing::MadeFolder("MW_TEST_DATA", "test-data") / "videos" / "test_pattern.mp4").string();
 }
 
 class Television : public ThingsTest {

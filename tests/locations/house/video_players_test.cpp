@@ -15,14 +15,13 @@
 #include "extensions/music_and_media/mwe_cassettes.hpp"
 #include "locations/house/house_fixture.hpp"
 #include "locations/house/living_room/video_player.hpp"
+#include "testing/made_folders.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {
 
 std::string TestFilm() {
-    const char* dir = std::getenv("MW_TEST_DATA");
-    const auto base = dir ? std::filesystem::path(dir) : std::filesystem::current_path().parent_path() / "test-data";
-    return (base / "videos" / "test_pattern.mp4").string();
+    return (Mirrowen::Testing::MadeFolder("MW_TEST_DATA", "test-data") / "videos" / "test_pattern.mp4").string();
 }
 
 std::string Disc(const char* name, int id, float x, int index) {

@@ -2,6 +2,7 @@
 // targets with a stencil buffer, and the execution of draw lists.
 #include <GLES2/gl2.h>
 
+#include <array>
 #include <cstdlib>
 #include <map>
 #include <unordered_map>
@@ -81,8 +82,16 @@ struct State {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     bool ownWindow = false;
-    std::map<std::string, Program> programs;
-    GLuint vbo = 0, ibo = 0, white = 0;
+    std::map<std::string, Program, std::less<>> programs; // by the defines of their variant
+    // Vertex and index buffers, used in turn: a list refills the storage of the one drawn several lists before it,
+    // which the driver has long finished with, so neither waits on the other nor gets new storage each frame.
+    struct Stream {
+        GLuint vbo = 0, ibo = 0;
+        std::size_t vboBytes = 0, iboBytes = 0;
+    };
+    std::array<Stream, 8> streams;
+    std::size_t nextStream = 0;
+    GLuint white = 0;
     struct Framebuffer {
         GLuint id = 0, stencil = 0;
     };
@@ -113,7 +122,9 @@ GLuint Compile(GLenum kind, const std::string& source) {
 }
 
 const Program& ProgramFor(std::string_view shader, const std::set<std::string>* keywords, bool mask) {
-    std::string defines;
+    // Asked once a batch: the defines are written into memory kept for it, and an existing variant is found by them.
+    static std::string defines;
+    defines.clear();
     if (shader == "Unlit/Color")
         defines += "#define PLAIN_COLOR\n";
     else if (shader == "Sprites/Level")
@@ -122,11 +133,10 @@ const Program& ProgramFor(std::string_view shader, const std::set<std::string>* 
         defines += "#define MASK\n";
     if (keywords)
         for (const std::string& k : *keywords)
-            defines += "#define " + k + "\n";
-    auto [it, fresh] = S().programs.try_emplace(defines);
-    if (!fresh)
+            defines.append("#define ").append(k).append("\n");
+    if (auto it = S().programs.find(std::string_view(defines)); it != S().programs.end())
         return it->second;
-    Program& p = it->second;
+    Program& p = S().programs[defines];
     p.id = glCreateProgram();
     GLuint vs = Compile(GL_VERTEX_SHADER, VertexSource);
     GLuint fs = Compile(GL_FRAGMENT_SHADER, defines + FragmentSource);
@@ -148,6 +158,16 @@ const Program& ProgramFor(std::string_view shader, const std::set<std::string>* 
     p.angle = glGetUniformLocation(p.id, "uAngle");
     p.radian = glGetUniformLocation(p.id, "uRadian");
     return p;
+}
+
+// Puts data into the bound buffer, keeping its storage while the data fits: new storage each frame would cost the
+// driver an allocation a frame. It grows by half again, so a list that grows a little does not grow it each time.
+void Fill(GLenum kind, std::size_t& capacity, const void* data, std::size_t bytes) {
+    if (bytes > capacity) {
+        capacity = std::max<std::size_t>(bytes + bytes / 2, 64 * 1024);
+        glBufferData(kind, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(kind, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
 void FreeReleased() {
@@ -222,8 +242,11 @@ bool MakeOffscreen() {
 void SetUp() {
     static std::uint32_t contexts = 0;
     S().generation = ++contexts;
-    glGenBuffers(1, &S().vbo);
-    glGenBuffers(1, &S().ibo);
+    for (State::Stream& stream : S().streams) {
+        stream = {};
+        glGenBuffers(1, &stream.vbo);
+        glGenBuffers(1, &stream.ibo);
+    }
     glGenTextures(1, &S().white);
     glBindTexture(GL_TEXTURE_2D, S().white);
     const std::uint8_t px[4] = {255, 255, 255, 255};
@@ -336,12 +359,11 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Vertex)), list.vertices.data(),
-                 GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)),
-                 list.indices.data(), GL_STREAM_DRAW);
+    State::Stream& stream = s.streams[s.nextStream++ % s.streams.size()];
+    glBindBuffer(GL_ARRAY_BUFFER, stream.vbo);
+    Fill(GL_ARRAY_BUFFER, stream.vboBytes, list.vertices.data(), list.vertices.size() * sizeof(Vertex));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stream.ibo);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, stream.iboBytes, list.indices.data(), list.indices.size() * sizeof(std::uint32_t));
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
@@ -451,29 +473,36 @@ void DrawCameraInto(Camera& camera, const Gl::Target& target) {
     } drawing{camera};
     camera.SetDrawingImage(&image);
     camera.OnBeforeDrawing.Raise(&camera);
-    std::vector<Renderer*> order = Graphics::ResolvedOrder(camera);
-    std::vector<Renderer*> masks;
-    for (Renderer* r : Renderer::Live())
-        if (r->IsMask() && r->IsVisibleTo(camera))
-            masks.push_back(r);
-    static DrawList list;
-    BuildDrawList(order, masks, camera.WorldRect(), list);
+    // Kept from one draw to the next; a camera drawn from a handler of another's takes the memory out and finds none.
+    struct Lists {
+        std::vector<Renderer*> order, masks;
+        DrawList list;
+    };
+    static Lists kept;
+    Lists lists = std::move(kept);
+    Graphics::ResolvedOrder(camera, lists.order);
+    Graphics::VisibleMasks(camera, lists.masks);
+    DrawList& list = lists.list;
+    BuildDrawList(lists.order, lists.masks, camera.WorldRect(), list);
     const Color* clear = camera.clearFlags == CameraClear::SolidColor ? &camera.backgroundColor : nullptr;
     Gl::Execute(list, target, vp, clear);
+    kept = std::move(lists);
     camera.OnImageDone.Raise(&camera);
 }
 } // namespace
 
 // Used by the window's file as well.
 // Overlay canvases are laid out for the target's size and drawn over the cameras' picture.
-void DrawCamerasOnto(const Gl::Target& target, std::vector<Camera*> cameras) {
+void DrawCamerasOnto(const Gl::Target& target, std::span<Camera* const> cameras) {
     FeedCanvasScreen(target.width, target.height);
     for (Camera* c : cameras) {
         c->SetTargetSizeOverride(target.width, target.height);
         DrawCameraInto(*c, target);
         c->SetTargetSizeOverride(0, 0);
     }
-    if (const std::vector<Renderer*> overlay = OverlayOrder(); !overlay.empty()) {
+    static std::vector<Renderer*> overlay;
+    OverlayOrder(overlay);
+    if (!overlay.empty()) {
         static DrawList list;
         const Rect pixels{0, 0, static_cast<float>(target.width), static_cast<float>(target.height)};
         BuildDrawList(overlay, {}, pixels, list);
@@ -501,7 +530,9 @@ void Graphics::RenderAllCameras(RenderTarget& target) {
     if (!Gl::EnsureContext())
         return;
     const Gl::Target t{Gl::FramebufferOf(target), target.Width(), target.Height()};
-    DrawCamerasOnto(t, Camera::AllEnabled());
+    static std::vector<Camera*> cameras; // kept, so that a frame's drawing needs no memory of its own
+    Camera::AllEnabled(cameras);
+    DrawCamerasOnto(t, cameras);
 }
 
 void Graphics::DrawRenderers(std::span<Renderer* const> inOrder, Rect world, RenderTarget& target) {

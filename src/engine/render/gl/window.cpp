@@ -13,7 +13,7 @@
 
 namespace Mirrowen::Engine {
 
-void DrawCamerasOnto(const Gl::Target& target, std::vector<Camera*> cameras);
+void DrawCamerasOnto(const Gl::Target& target, std::span<Camera* const> cameras);
 
 namespace {
 struct WindowState {
@@ -211,8 +211,10 @@ void Window::Present() {
         return;
     UpdateSize();
     // Cameras with a render target draw into it; the others onto the window.
-    std::vector<Camera*> onScreen;
-    for (Camera* c : Camera::AllEnabled()) {
+    static std::vector<Camera*> cameras, onScreen; // kept, so that a frame's drawing needs no memory of its own
+    Camera::AllEnabled(cameras);
+    onScreen.clear();
+    for (Camera* c : cameras) {
         if (RenderTarget* t = c->targetTexture.Get())
             Graphics::RenderCamera(*c, *t);
         else
