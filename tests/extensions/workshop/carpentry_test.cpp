@@ -4,7 +4,7 @@
 
 #include "core/sockets/mw_socket.hpp"
 #include "extensions/things_fixture.hpp"
-#include "extensions/workshop/mwe_carpentry.hpp"
+#include "extensions/workshop/carpentry.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "core/objects/sharing_hooks.hpp"
 #include "engine/physics/collider_2d.hpp"
-#include "extensions/garden/mwe_seed_hole.hpp"
-#include "extensions/garden/mwe_watering_can.hpp"
+#include "extensions/garden/seed_hole.hpp"
+#include "extensions/garden/watering_can.hpp"
 #include "locations/house/house_fixture.hpp"
 #include "locations/house/mwc_home_socket_placement.hpp"
 #include "locations/house/mwc_home_socket_reactions.hpp"

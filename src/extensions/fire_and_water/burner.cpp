@@ -1,0 +1,76 @@
+#include "extensions/fire_and_water/burner.hpp"
+
+#include "core/clicking/mw_clickable_object.hpp"
+#include "core/objects/mw_draggable_object.hpp"
+#include "core/sockets/mw_socket.hpp"
+#include "core/sound/mw_audio_controller.hpp"
+#include "core/sound/mw_sound_manager.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/time/timed_calls.hpp"
+#include "extensions/fire_and_water/lab_stand.hpp"
+
+namespace Mirrowen::Extensions {
+
+void MWEBurner::WhenStarted() {
+    draggable = Get<Core::MWDraggableObject>();
+    if (Core::MWSoundManager* sounds = Core::MWSoundManager::Instance.Get())
+        if ((fireAc = sounds->AllocForCustomUse(fireLoopSound, false, true, &GetTransform())))
+            fireAc->SetLoop(true);
+    if (burnerSwitch)
+        burnerSwitch->OnPointerDown.Add<&MWEBurner::HandleTurningOnOff>(this);
+    if (draggable)
+        draggable->OnDestroyEvent.Add<&MWEBurner::HandleOnDestroyEvent>(this);
+    // A burner that was burning when the room was left burns on, pictures and hiss as they were.
+    ShowSwitch(isOn);
+    if (isOn && fireAc)
+        fireAc->Play();
+}
+
+void MWEBurner::WhenDestroyed() {
+    if (burnerSwitch)
+        burnerSwitch->OnPointerDown.Remove<&MWEBurner::HandleTurningOnOff>(this);
+    if (draggable)
+        draggable->OnDestroyEvent.Remove<&MWEBurner::HandleOnDestroyEvent>(this);
+}
+
+// The switch's first picture shows it off; the others (the switch on, the flame) show it burning. Set from isOn
+// rather than flipped, so that a burner restored burning looks it.
+void MWEBurner::ShowSwitch(bool on) {
+    if (!burnerSwitch)
+        return;
+    const auto pictures = burnerSwitch->Owner().GetAllInChildren<Engine::SpriteRenderer>(true);
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        pictures[i]->SetEnabled((i > 0) == on);
+}
+
+void MWEBurner::HandleTurningOnOff(Ref<MWBehaviour>, Vec2) {
+    isOn = !isOn;
+    if (Core::MWSoundManager* sounds = Core::MWSoundManager::Instance.Get())
+        sounds->Play(onSound, 1, 0, false, true, &GetTransform(), false, false, 1);
+    if (fireAc) {
+        if (isOn)
+            fireAc->Play();
+        else
+            fireAc->Stop();
+    }
+    ShowSwitch(isOn);
+    const Ref<Core::MWSocket> in = GetInParent<Core::MWSocket>();
+    if (!in || in->socketTag.name != underSocket.socketTag.name)
+        return;
+    const Ref<MWEStand> stand = in->GetInParent<MWEStand>();
+    if (!stand || !stand->overSocket || stand->overSocket->NumOfChilds() <= 0)
+        return;
+    if (isOn)
+        Engine::Invoke(*stand, "Explode", burstDelay);
+    else
+        Engine::CancelInvoke(*stand);
+}
+
+void MWEBurner::HandleOnDestroyEvent(Ref<MWBehaviour>) {
+    if (isOn && burnerSwitch)
+        burnerSwitch->SimulatePointerDown(WorldPosition());
+}
+
+MW_COMPONENT(MWEBurner, Core::MWBehaviour, underSocket, burnerSwitch, onSound, fireLoopSound, isOn);
+
+} // namespace Mirrowen::Extensions

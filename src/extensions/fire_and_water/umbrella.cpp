@@ -1,0 +1,59 @@
+#include "extensions/fire_and_water/umbrella.hpp"
+
+#include "core/objects/mw_draggable_object.hpp"
+#include "core/sockets/mw_socket.hpp"
+#include "core/sound/mw_sound_manager.hpp"
+#include "engine/reflect/register.hpp"
+#include "extensions/mechanisms/held_look.hpp"
+
+namespace Mirrowen::Extensions {
+
+namespace {
+void PlayOnce(const Ref<Engine::AudioClip>& clip) {
+    if (clip && Core::MWSoundManager::Instance)
+        Core::MWSoundManager::Instance->Play(clip);
+}
+} // namespace
+
+void MWEUmbrella::Look(bool open, float mirror) {
+    if (flipThis) {
+        flipThis->Owner().SetActive(open);
+        flipThis->SetLocalScale({mirror, 1, 1});
+    }
+    if (notInHand)
+        notInHand->SetActive(!open);
+}
+
+void MWEUmbrella::Fit() {
+    if (Ref<Core::MWDraggableObject> d = GetObject<Core::MWDraggableObject>())
+        HeldLook::FitColliders(*d, true);
+}
+
+void MWEUmbrella::OnPointerDown(Ref<MWBehaviour>, Engine::Vec2) {
+    if (IsOpen())
+        PlayOnce(closingUmbrella);
+    Look(false, 1);
+    Fit();
+}
+
+void MWEUmbrella::OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<Core::MWSocket> socket) {
+    MWInteractive::OnOverSocketRecieve(sender, socket);
+    if (!socket)
+        return;
+    const std::string& tag = socket->socketTag.name;
+    if (tag == leftHand.socketTag.name) {
+        Look(true, -1);
+        PlayOnce(openingUmbrella);
+    } else if (tag == rightHand.socketTag.name) {
+        PlayOnce(openingUmbrella);
+        Look(true, 1);
+    } else if (tag == umbrellaHolder.socketTag.name) {
+        Look(false, 1);
+    }
+    Fit();
+}
+
+MW_COMPONENT(MWEUmbrella, Core::MWInteractive, openingUmbrella, closingUmbrella, leftHand, rightHand, umbrellaHolder,
+             inHand, flipThis, notInHand);
+
+} // namespace Mirrowen::Extensions
