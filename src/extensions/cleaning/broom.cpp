@@ -1,9 +1,7 @@
 #include "extensions/cleaning/broom.hpp"
 
 #include "core/objects/mw_draggable_object.hpp"
-#include "core/objects/sharing_hooks.hpp"
 #include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "core/utilities/physics_layer.hpp"
 #include "engine/particles/particle_system_renderer.hpp"
 #include "engine/reflect/register.hpp"
@@ -14,20 +12,14 @@
 namespace Mirrowen::Extensions {
 
 void MWEBroom::WhenStarted() {
-    draggable = GetObject<Core::MWDraggableObject>();
-    if (sound && Core::MWSoundManager::Instance) {
-        ac = Core::MWSoundManager::Instance->AllocForCustomUse(sound, true, true, &GetTransform());
+    draggable = GetObject<MWDraggableObject>();
+    if (sound) {
+        ac = BorrowSound(*this, sound, {.keep = true, .at = this});
         if (ac)
             ac->SetVolume(0.5f);
     }
     if (psInstance)
         _smokeParticle = psInstance->ParticleSystem();
-    Core::MWSharingHooks::onBeforeSave.Add<&MWEBroom::HandleBeforeSave>(this);
-}
-
-void MWEBroom::WhenDestroyed() {
-    Core::MWSharingHooks::onBeforeSave.Remove<&MWEBroom::HandleBeforeSave>(this);
-    MWInteractive::WhenDestroyed();
 }
 
 void MWEBroom::HandleBeforeSave() {
@@ -35,12 +27,12 @@ void MWEBroom::HandleBeforeSave() {
     Upright();
 }
 
-void MWEBroom::OnPointerDown(Ref<MWBehaviour>, Engine::Vec2) {
+void MWEBroom::OnPointerDown(Ref<MWBehaviour>, Vec2) {
     moved = false;
     prevPos = WorldPosition();
 }
 
-void MWEBroom::OnPointerHold(Ref<MWBehaviour>, Engine::Vec2) {
+void MWEBroom::OnPointerHold(Ref<MWBehaviour>, Vec2) {
     std::array<Ref<Engine::Collider2D>, 8> floor;
     if (CollidersAt(BrushPoint(), Core::PhysicsLayer::L_FLOOR(), floor) == 0)
         return;
@@ -71,7 +63,7 @@ void MWEBroom::Puff() {
         _smokeParticle = psInstance->ParticleSystem();
     if (_smokeParticle) {
         Engine::Transform& t = _smokeParticle->GetTransform();
-        const Engine::Vec2 at = BrushPoint();
+        const Vec2 at = BrushPoint();
         t.SetPosition({at.x, at.y, t.Position().z});
         t.SetLocalEulerAngles({leftdir ? 180.f : 0.f, 90, 90});
         if (auto r = _smokeParticle->Get<Engine::ParticleSystemRenderer>(); r && draggable)
@@ -98,7 +90,7 @@ void MWEBroom::PlayAnimation() {
     Engine::StartRoutine(*this, MyMove(myAngle, myDuration, -1, -1), "MyMove");
 }
 
-Engine::Routine MWEBroom::MyMove(float angle, float duration, float direction, int n) {
+Routine MWEBroom::MyMove(float angle, float duration, float direction, int n) {
     if (!canPlay && n < 0) {
         Upright();
         co_return;
@@ -109,10 +101,10 @@ Engine::Routine MWEBroom::MyMove(float angle, float duration, float direction, i
     while (Engine::Time() < begin + duration) {
         const float t = duration > 0 ? (Engine::Time() - begin) / duration : 1.f;
         SetLocalRotation(Engine::ShortestAngleAt(start, end, t));
-        co_await Engine::NextFrame();
+        co_await NextFrame();
     }
     SetLocalRotation(end);
-    co_await Engine::NextFrame();
+    co_await NextFrame();
     const int next = canPlay ? -1 : (n < 0 ? movesAfterStop : n) - 1;
     Engine::StartRoutine(*this, MyMove(myAngle * 2, myDuration * 2, -direction, next), "MyMove");
 }
@@ -122,12 +114,12 @@ void MWEBroom::Upright() {
     isPlaying = false;
 }
 
-void MWEBroom::OnPointerUp(Ref<MWBehaviour>, Engine::Vec2) {
+void MWEBroom::OnPointerUp(Ref<MWBehaviour>, Vec2) {
     Engine::StopAllRoutines(*this);
     Upright();
 }
 
-MW_REGISTER(MWEBroom, Core::MWInteractive) {
+MW_REGISTER(MWEBroom, MWInteractive) {
     using F = MWEBroom;
     type.Fields<&F::psInstance, &F::offsetY, &F::myAngle, &F::myDuration, &F::movesAfterStop, &F::sound,
                 &F::soundCooldown>("psInstance", "offsetY", "myAngle", "myDuration", "movesAfterStop", "sound",

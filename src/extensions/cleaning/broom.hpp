@@ -3,24 +3,12 @@
 // broken things away waits for breakable things to exist.)
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
-#include "engine/audio/audio_clip.hpp"
 #include "engine/particles/particle_system.hpp"
-#include "engine/reflect/register.hpp"
-#include "engine/time/routine.hpp"
-
-namespace Mirrowen::Core {
-class MWAudioController;
-}
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 
-using Core::MWBehaviour;
-using Engine::Ref;
-
-class MWEInstantiateParticleSystem;
-
-class MWEBroom : public Core::MWInteractive {
+class MWEBroom : public MWInteractive {
 public:
     Ref<MWEInstantiateParticleSystem> psInstance; // the dust puff
     float offsetY = 0;                            // the brush point, above the broom's position
@@ -30,16 +18,19 @@ public:
     Ref<Engine::AudioClip> sound;
     float soundCooldown = 0.5f;
 
-    Engine::Vec2 BrushPoint() const { return WorldPosition() + Engine::Vec2{0, offsetY}; }
+    Vec2 BrushPoint() const { return WorldPosition() + Vec2{0, offsetY}; }
     bool IsSwinging() const { return isPlaying; }
     int Puffs() const { return puffs; }
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
-    void OnPointerDown(Ref<MWBehaviour>, Engine::Vec2) override;
-    void OnPointerHold(Ref<MWBehaviour>, Engine::Vec2) override;
-    void OnPointerUp(Ref<MWBehaviour>, Engine::Vec2) override;
+    void WhenSaving() override {
+        if (HasStarted())
+            HandleBeforeSave();
+    }
+    void OnPointerDown(Ref<MWBehaviour>, Vec2) override;
+    void OnPointerHold(Ref<MWBehaviour>, Vec2) override;
+    void OnPointerUp(Ref<MWBehaviour>, Vec2) override;
 
 private:
     MW_REFLECTED(MWEBroom);
@@ -49,13 +40,13 @@ private:
     void Upright();
     // A save finds it upright.
     void HandleBeforeSave();
-    Engine::Routine MyMove(float angle, float duration, float direction, int n);
+    Routine MyMove(float angle, float duration, float direction, int n);
 
-    Ref<Core::MWAudioController> ac;
+    Ref<MWAudioController> ac;
     Ref<Engine::ParticleSystem> _smokeParticle;
-    Ref<Core::MWDraggableObject> draggable;
+    Ref<MWDraggableObject> draggable;
     bool soundOnCooldown = false, isPlaying = false, canPlay = true, leftdir = false, moved = false;
-    Engine::Vec2 prevPos;
+    Vec2 prevPos;
     int puffs = 0;
 };
 

@@ -37,20 +37,20 @@ void MWEDust::Respawn() {
     change.Restart(this, YRegrow());
 }
 
-Engine::Routine MWEDust::YFadeOut() {
+Routine MWEDust::YFadeOut() {
     if (box)
         box->SetEnabled(false);
     float p = 0;
     while (p < 1) {
         p += std::clamp(p + Engine::DeltaTime() * speed, 0.f, 1.f);
         SetAlpha(1 - std::min(p, 1.f));
-        co_await Engine::Seconds(0.1f);
+        co_await Seconds(0.1f);
     }
     SetAlpha(0);
     Engine::Invoke(*this, "Respawn", respawnTimer);
 }
 
-Engine::Routine MWEDust::YRegrow() {
+Routine MWEDust::YRegrow() {
     float p = 0;
     while (p < 1) {
         p += std::clamp(p + Engine::DeltaTime() * speed, 0.f, 1.f);
@@ -58,18 +58,18 @@ Engine::Routine MWEDust::YRegrow() {
         SetAlpha(t);
         if (sprite) {
             const float s = 0.1f + 0.9f * t;
-            const Engine::Vec3 now = sprite->GetTransform().LocalScale();
+            const Vec3 now = sprite->GetTransform().LocalScale();
             sprite->GetTransform().SetLocalScale({s, s, now.z});
         }
-        co_await Engine::Seconds(0.1f);
+        co_await Seconds(0.1f);
     }
     SetAlpha(1);
-    co_await Engine::NextFrame();
+    co_await NextFrame();
     if (box)
         box->SetEnabled(true);
 }
 
-MW_REGISTER(MWEDust, Core::MWBehaviour) {
+MW_REGISTER(MWEDust, MWBehaviour) {
     using F = MWEDust;
     type.Fields<&F::respawnTimer, &F::infinite, &F::speed>("respawnTimer", "infinite", "speed");
     type.Operation<&F::Dust>("Dust");

@@ -4,17 +4,12 @@
 // later.
 #pragma once
 
-#include "core/objects/mw_behaviour.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/physics/collider_2d.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
 
 class MWEDust : public MWBehaviour {
 public:
@@ -34,10 +29,10 @@ protected:
 
 private:
     MW_REFLECTED(MWEDust);
-    Engine::Routine YFadeOut();
-    Engine::Routine YRegrow();
+    Routine YFadeOut();
+    Routine YRegrow();
     void SetAlpha(float a);
-    Engine::RoutineSlot change;
+    RoutineSlot change;
 };
 
 } // namespace Mirrowen::Extensions

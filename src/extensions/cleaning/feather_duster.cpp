@@ -8,7 +8,6 @@
 #include "core/sockets/mw_hovering.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/reflect/register.hpp"
 #include "extensions/cleaning/dust.hpp"
@@ -17,7 +16,7 @@
 namespace Mirrowen::Extensions {
 
 void MWEDuster::WhenStarted() {
-    draggable = GetObject<Core::MWDraggableObject>();
+    draggable = GetObject<MWDraggableObject>();
     FillFromCildren(ipart);
     if (ipart)
         part = ipart->ParticleSystem();
@@ -35,14 +34,14 @@ void MWEDuster::HandleRotate(Ref<MWBehaviour>) {
     SetSupportOffset();
 }
 
-void MWEDuster::OnPointerDown(Ref<MWBehaviour>, Engine::Vec2) {
+void MWEDuster::OnPointerDown(Ref<MWBehaviour>, Vec2) {
     if (restSprite)
         restSprite->SetEnabled(false);
     if (holdSprite)
         holdSprite->SetEnabled(true);
 }
 
-void MWEDuster::OnOverHoverEnter(Ref<MWBehaviour>, Ref<Core::MWHovering> hover) {
+void MWEDuster::OnOverHoverEnter(Ref<MWBehaviour>, Ref<MWHovering> hover) {
     Ref<MWEDust> dust = hover ? hover->Get<MWEDust>() : nullptr;
     if (!dust)
         return;
@@ -55,8 +54,8 @@ void MWEDuster::OnOverHoverEnter(Ref<MWBehaviour>, Ref<Core::MWHovering> hover) 
     }
     Engine::StopRoutine(*this, "duster");
     Engine::StartRoutine(*this, YDust(), "duster");
-    if (!aud && dustSound && Core::MWSoundManager::Instance) {
-        aud = Core::MWSoundManager::Instance->AllocForCustomUse(dustSound, true, true, &GetTransform());
+    if (!aud && dustSound) {
+        aud = BorrowSound(*this, dustSound, {.keep = true, .at = this});
         if (aud)
             aud->SetLoop(true);
     }
@@ -66,26 +65,26 @@ void MWEDuster::OnOverHoverEnter(Ref<MWBehaviour>, Ref<Core::MWHovering> hover) 
     }
 }
 
-Engine::Routine MWEDuster::YDust() {
+Routine MWEDuster::YDust() {
     float phase = 0;
     constexpr float TwoPi = 6.2831853f;
     while (canDust) {
         phase = std::fmod(phase + Engine::DeltaTime() * 2.2f * TwoPi, TwoPi);
         if (holdSprite)
             holdSprite->GetTransform().SetLocalEulerAngles({0, 0, -16 + 32 * std::abs(std::cos(phase))});
-        co_await Engine::NextFrame();
+        co_await NextFrame();
     }
-    co_await Engine::NextFrame();
+    co_await NextFrame();
 }
 
-void MWEDuster::OnOverHoverDrag(Ref<MWBehaviour>, Ref<Core::MWHovering> hover) {
+void MWEDuster::OnOverHoverDrag(Ref<MWBehaviour>, Ref<MWHovering> hover) {
     Ref<MWEDust> dust = hover ? hover->Get<MWEDust>() : nullptr;
     if (!dust || !dust->dustParticle || !holdSprite || holdSprite->GetTransform().ChildCount() == 0)
         return;
     dust->dustParticle->GetTransform().SetPosition(holdSprite->GetTransform().Child(0)->Position());
 }
 
-void MWEDuster::OnOverHoverHold(Ref<MWBehaviour>, Ref<Core::MWHovering> hover) {
+void MWEDuster::OnOverHoverHold(Ref<MWBehaviour>, Ref<MWHovering> hover) {
     Ref<MWEDust> dust = hover ? hover->Get<MWEDust>() : nullptr;
     if (dust && draggable && draggable->TimeHoverSocket() > 1.5f)
         dust->Dust();
@@ -100,7 +99,7 @@ void MWEDuster::Silence() {
 
 void MWEDuster::Leave(Ref<MWEDust> dust, bool onlyOwnParticle) {
     Engine::StopRoutine(*this, "duster");
-    if (Ref<Core::MWSprites> sprites = draggable ? draggable->Sprites() : nullptr)
+    if (Ref<MWSprites> sprites = draggable ? draggable->Sprites() : nullptr)
         sprites->SetLocalRotation(0);
     if (!dust)
         return;
@@ -110,15 +109,15 @@ void MWEDuster::Leave(Ref<MWEDust> dust, bool onlyOwnParticle) {
     Silence();
 }
 
-void MWEDuster::OnOverHoverExit(Ref<MWBehaviour>, Ref<Core::MWHovering> hover) {
+void MWEDuster::OnOverHoverExit(Ref<MWBehaviour>, Ref<MWHovering> hover) {
     Leave(hover ? hover->Get<MWEDust>() : nullptr, false);
 }
 
-void MWEDuster::OnOverSocketExit(Ref<MWBehaviour>, Ref<Core::MWSocket> socket) {
+void MWEDuster::OnOverSocketExit(Ref<MWBehaviour>, Ref<MWSocket> socket) {
     Leave(socket ? socket->Get<MWEDust>() : nullptr, true);
 }
 
-void MWEDuster::OnPointerUp(Ref<MWBehaviour>, Engine::Vec2) {
+void MWEDuster::OnPointerUp(Ref<MWBehaviour>, Vec2) {
     if (restSprite)
         restSprite->SetEnabled(true);
     if (holdSprite)
@@ -130,11 +129,11 @@ void MWEDuster::OnPointerUp(Ref<MWBehaviour>, Engine::Vec2) {
     Engine::StopRoutine(*this, "duster");
     if (holdSprite)
         holdSprite->GetTransform().SetLocalEulerAngles({0, 0, 0});
-    if (Ref<Core::MWSprites> sprites = draggable ? draggable->Sprites() : nullptr)
+    if (Ref<MWSprites> sprites = draggable ? draggable->Sprites() : nullptr)
         sprites->SetLocalRotation(0);
     Silence();
 }
 
-MW_COMPONENT(MWEDuster, Core::MWInteractive, holdSprite, restSprite, dustSound, offset);
+MW_COMPONENT(MWEDuster, MWInteractive, holdSprite, restSprite, dustSound, offset);
 
 } // namespace Mirrowen::Extensions

@@ -12,7 +12,6 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sensitive/i_sensitive.hpp"
 #include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/physics/physics_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
@@ -36,7 +35,7 @@ void PlayEffect(const Ref<MWEInstantiateParticleSystem>& holder, bool on) {
     }
 }
 void SetFacing(Engine::Transform& t, bool mirrored) {
-    const Engine::Vec3 s = t.LocalScale();
+    const Vec3 s = t.LocalScale();
     t.SetLocalScale({mirrored ? -std::abs(s.x) : std::abs(s.x), s.y, 1});
 }
 } // namespace
@@ -55,8 +54,8 @@ void MWELeafBlower::Show(Engine::Transform& pile, int stage) {
 }
 
 void MWELeafBlower::WhenStarted() {
-    if (audioClip && Core::MWSoundManager::Instance) {
-        audioController = Core::MWSoundManager::Instance->AllocForCustomUse(audioClip, true, true, &GetTransform());
+    if (audioClip) {
+        audioController = BorrowSound(*this, audioClip, {.keep = true, .at = this});
         if (audioController)
             audioController->SetLoop(true);
     }
@@ -81,11 +80,11 @@ void MWELeafBlower::ApplyInHand(bool inHand) {
     }
 }
 
-void MWELeafBlower::OnPointerDown(Ref<MWBehaviour>, Engine::Vec2) {
+void MWELeafBlower::OnPointerDown(Ref<MWBehaviour>, Vec2) {
     ApplyInHand(true);
 }
 
-void MWELeafBlower::OnPointerUp(Ref<MWBehaviour>, Engine::Vec2) {
+void MWELeafBlower::OnPointerUp(Ref<MWBehaviour>, Vec2) {
     ApplyInHand(false);
 }
 
@@ -103,14 +102,14 @@ void MWELeafBlower::Face() {
     }
 }
 
-void MWELeafBlower::OnPointerHold(Ref<MWBehaviour>, Engine::Vec2) {
+void MWELeafBlower::OnPointerHold(Ref<MWBehaviour>, Vec2) {
     Face();
     Ref<Core::MWCameraManager> camera = Core::MWCameraManager::Instance;
-    Ref<Core::MWDraggableObject> draggable = GetObject<Core::MWDraggableObject>();
+    Ref<MWDraggableObject> draggable = GetObject<MWDraggableObject>();
     if (!camera || !targetPoint || !draggable)
         return;
     std::array<Ref<Engine::Collider2D>, 32> hits;
-    const Engine::Vec3 at = targetPoint->GetTransform().Position();
+    const Vec3 at = targetPoint->GetTransform().Position();
     const int n = Engine::Physics2D::OverlapCircle({at.x, at.y}, castRadius, hits, camera->interactiveLayer);
     Ref<Core::ISensitive> region = Core::ISensitive::GetSensitive(
         hits, n, [&](Core::ISensitive& r) { return draggable->ShouldIgnoreSensitive(r); });
@@ -144,12 +143,12 @@ void MWELeafBlower::ApplyOver(Ref<Engine::Transform> pile) {
     leafpile = nullptr;
 }
 
-Engine::Routine MWELeafBlower::IE_HoldingOver(Ref<Engine::Transform> pile) {
+Routine MWELeafBlower::IE_HoldingOver(Ref<Engine::Transform> pile) {
     int stage = Stage(*pile);
     if (stage < 0)
         stage = INT_MAX;
     while (true) {
-        co_await Engine::Seconds(blowAwayLeafpile);
+        co_await Seconds(blowAwayLeafpile);
         if (!leafpile || !pile)
             co_return;
         stage = stage == INT_MAX ? stage : stage - 1;
@@ -159,10 +158,10 @@ Engine::Routine MWELeafBlower::IE_HoldingOver(Ref<Engine::Transform> pile) {
     }
 }
 
-Engine::Routine MWELeafBlower::RegeneratePile(Ref<Engine::Transform> pile) {
+Routine MWELeafBlower::RegeneratePile(Ref<Engine::Transform> pile) {
     int stage = Stage(*pile);
     while (pile && stage < pile->ChildCount() - 1) {
-        co_await Engine::Seconds(regenerateLeafpile);
+        co_await Seconds(regenerateLeafpile);
         if (!pile)
             co_return;
         ++stage;
@@ -172,7 +171,7 @@ Engine::Routine MWELeafBlower::RegeneratePile(Ref<Engine::Transform> pile) {
         regenList.erase(pile->Id());
 }
 
-MW_COMPONENT(MWELeafBlower, Core::MWInteractive, targetPoint, castRadius, working, audioClip, airPart, leafPart,
+MW_COMPONENT(MWELeafBlower, MWInteractive, targetPoint, castRadius, working, audioClip, airPart, leafPart,
              blowAwayLeafpile, regenerateLeafpile);
 
 } // namespace Mirrowen::Extensions

@@ -4,12 +4,9 @@
 // regenerateLeafpile seconds. Letting go does not stop a pile that is being blown.
 #pragma once
 
-#include <map>
+#include "extensions/behaviour.hpp"
 
-#include "core/clicking/mw_interactive.hpp"
-#include "engine/audio/audio_clip.hpp"
-#include "engine/reflect/register.hpp"
-#include "engine/time/routine.hpp"
+#include <map>
 
 namespace Mirrowen::Core {
 class MWAudioController;
@@ -18,12 +15,7 @@ class ISensitive;
 
 namespace Mirrowen::Extensions {
 
-using Core::MWBehaviour;
-using Engine::Ref;
-
-class MWEInstantiateParticleSystem;
-
-class MWELeafBlower : public Core::MWInteractive {
+class MWELeafBlower : public MWInteractive {
 public:
     Ref<Engine::SceneObject> targetPoint;
     float castRadius = 0;
@@ -40,9 +32,9 @@ public:
 
 protected:
     void WhenStarted() override;
-    void OnPointerDown(Ref<MWBehaviour>, Engine::Vec2) override;
-    void OnPointerUp(Ref<MWBehaviour>, Engine::Vec2) override;
-    void OnPointerHold(Ref<MWBehaviour>, Engine::Vec2) override;
+    void OnPointerDown(Ref<MWBehaviour>, Vec2) override;
+    void OnPointerUp(Ref<MWBehaviour>, Vec2) override;
+    void OnPointerHold(Ref<MWBehaviour>, Vec2) override;
 
 private:
     MW_REFLECTED(MWELeafBlower);
@@ -50,11 +42,11 @@ private:
     void ApplyOver(Ref<Engine::Transform> pile);
     void Face();
     static void Show(Engine::Transform& pile, int stage);
-    Engine::Routine IE_HoldingOver(Ref<Engine::Transform> pile);
-    Engine::Routine RegeneratePile(Ref<Engine::Transform> pile);
+    Routine IE_HoldingOver(Ref<Engine::Transform> pile);
+    Routine RegeneratePile(Ref<Engine::Transform> pile);
 
     std::map<Engine::ObjectId, Engine::RoutineHandle> regenList;
-    Ref<Core::MWAudioController> audioController;
+    Ref<MWAudioController> audioController;
     Ref<Engine::Transform> leafpile;
     Engine::RoutineHandle blowing;
     bool mirrored = false;

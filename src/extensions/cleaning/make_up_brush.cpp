@@ -4,7 +4,6 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/physics/physics_2d.hpp"
 #include "engine/time/timed_calls.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
@@ -15,10 +14,6 @@ namespace Mirrowen::Extensions {
 namespace {
 constexpr Engine::Color NoColor{0, 0, 0, 0};
 
-void PlayOnce(const Ref<Engine::AudioClip>& clip) {
-    if (clip && Core::MWSoundManager::Instance)
-        Core::MWSoundManager::Instance->Play(clip);
-}
 } // namespace
 
 bool MWEBrush::SameColor(Engine::Color a, Engine::Color b) {
@@ -28,15 +23,9 @@ bool MWEBrush::SameColor(Engine::Color a, Engine::Color b) {
 
 void MWEBrush::WhenStarted() {
     lastFoundSocket = nullptr;
-    if (const Ref<Core::MWDraggableObject> draggable = GetObject<Core::MWDraggableObject>())
+    if (const Ref<MWDraggableObject> draggable = GetObject<MWDraggableObject>())
         draggable->OnDestroyEvent.Add<&MWEBrush::Pooled>(this);
     Tint();
-}
-
-void MWEBrush::WhenDestroyed() {
-    if (const Ref<Core::MWDraggableObject> draggable = GetObject<Core::MWDraggableObject>())
-        draggable->OnDestroyEvent.Remove<&MWEBrush::Pooled>(this);
-    MWInteractive::WhenDestroyed();
 }
 
 void MWEBrush::Tint() {
@@ -44,12 +33,12 @@ void MWEBrush::Tint() {
         brushHead->SetColor(SameColor(chosenColor, NoColor) ? Engine::Color::White() : chosenColor);
 }
 
-void MWEBrush::OnPointerHold(Ref<MWBehaviour>, Engine::Vec2 position) {
+void MWEBrush::OnPointerHold(Ref<MWBehaviour>, Vec2 position) {
     std::array<Ref<Engine::Collider2D>, 16> hits;
     const int n = Engine::Physics2D::OverlapPoint(WorldPosition() + offset, hits, rayCastFilter);
     for (int i = 0; i < n; ++i)
         if (hits[i])
-            if (const Ref<Core::MWSocket> socket = hits[i]->Owner().Get<Core::MWSocket>()) {
+            if (const Ref<MWSocket> socket = hits[i]->Owner().Get<MWSocket>()) {
                 foundSocket = socket;
                 break;
             }
@@ -58,7 +47,7 @@ void MWEBrush::OnPointerHold(Ref<MWBehaviour>, Engine::Vec2 position) {
             hasBeenCalled = true;
             Engine::CancelInvoke(*this, "GetColor");
             Engine::Invoke(*this, "GetColor", 0.2f, [this] { GetColor(); });
-        } else if ((Engine::Vec2{lastMousePos.x, lastMousePos.y} - position).Magnitude() > 0.03f) {
+        } else if ((Vec2{lastMousePos.x, lastMousePos.y} - position).Magnitude() > 0.03f) {
             hasBeenCalled = false;
         }
     }
@@ -70,12 +59,12 @@ void MWEBrush::GetColor() {
     const Ref<MWEBrushColor> palette = foundSocket ? foundSocket->Get<MWEBrushColor>() : nullptr;
     if (!palette || SameColor(palette->brushColor, chosenColor))
         return;
-    PlayOnce(getColor);
+    PlayOnce(*this, getColor);
     chosenColor = palette->brushColor;
     Tint();
 }
 
-void MWEBrush::OnOverSocketDrag(Ref<MWBehaviour>, Ref<Core::MWSocket> socket) {
+void MWEBrush::OnOverSocketDrag(Ref<MWBehaviour>, Ref<MWSocket> socket) {
     if (!socket || socket->socketTag.name != eyeSocketTag.socketTag.name)
         return;
     const Ref<MWECharacterController> doll = socket->GetInParent<MWECharacterController>(true);
@@ -86,7 +75,7 @@ void MWEBrush::OnOverSocketDrag(Ref<MWBehaviour>, Ref<Core::MWSocket> socket) {
         return;
     const bool hasColor = !SameColor(chosenColor, NoColor);
     if (hasColor)
-        PlayOnce(addColor);
+        PlayOnce(*this, addColor);
     doll->visualData.isMakeupChanged = true;
     if (hasColor) {
         chosenColor.a = 1;
@@ -94,7 +83,7 @@ void MWEBrush::OnOverSocketDrag(Ref<MWBehaviour>, Ref<Core::MWSocket> socket) {
     }
 }
 
-void MWEBrush::OnPointerUp(Ref<MWBehaviour>, Engine::Vec2) {
+void MWEBrush::OnPointerUp(Ref<MWBehaviour>, Vec2) {
     Engine::CancelInvoke(*this, "GetColor");
 }
 
@@ -103,8 +92,8 @@ void MWEBrush::Pooled(Ref<MWBehaviour>) {
     Tint();
 }
 
-MW_COMPONENT(MWEBrush, Core::MWInteractive, rayCastFilter, offset, chosenColor, colorsSocketTag, eyeSocketTag,
+MW_COMPONENT(MWEBrush, MWInteractive, rayCastFilter, offset, chosenColor, colorsSocketTag, eyeSocketTag,
              brushHead, getColor, addColor);
-MW_COMPONENT(MWEBrushColor, Core::MWBehaviour, brushColor);
+MW_COMPONENT(MWEBrushColor, MWBehaviour, brushColor);
 
 } // namespace Mirrowen::Extensions

@@ -2,22 +2,17 @@
 // doll's eyes it paints the doll's make-up in that colour. Sent back to its pool it comes back clean, with no colour.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/tags/mw_socket_tag.hpp"
-#include "engine/audio/audio_clip.hpp"
 #include "engine/physics/layers.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 
-using Core::MWBehaviour;
-using Engine::Ref;
-
-class MWEBrush : public Core::MWInteractive {
+class MWEBrush : public MWInteractive {
 public:
     Engine::LayerMask rayCastFilter{~0u}; // what the tip's point test sees
-    Engine::Vec2 offset;                  // the tip, from the brush's place
+    Vec2 offset;                  // the tip, from the brush's place
     Engine::Color chosenColor{0, 0, 0, 1};
     Core::MWSocketTag colorsSocketTag; // the palette cups
     Core::MWSocketTag eyeSocketTag;    // the doll's make-up socket
@@ -29,10 +24,9 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
-    void OnPointerUp(Ref<MWBehaviour>, Engine::Vec2) override;
-    void OnPointerHold(Ref<MWBehaviour>, Engine::Vec2) override;
-    void OnOverSocketDrag(Ref<MWBehaviour>, Ref<Core::MWSocket>) override;
+    void OnPointerUp(Ref<MWBehaviour>, Vec2) override;
+    void OnPointerHold(Ref<MWBehaviour>, Vec2) override;
+    void OnOverSocketDrag(Ref<MWBehaviour>, Ref<MWSocket>) override;
 
 private:
     MW_REFLECTED(MWEBrush);
@@ -40,8 +34,8 @@ private:
     void Pooled(Ref<MWBehaviour> sender);
     void Tint();
 
-    Ref<Core::MWSocket> foundSocket, lastFoundSocket;
-    Engine::Vec3 lastMousePos;
+    Ref<MWSocket> foundSocket, lastFoundSocket;
+    Vec3 lastMousePos;
     bool hasBeenCalled = false;
 };
 

@@ -34,23 +34,23 @@ void MWEMop::WhenStarted() {
 }
 
 void MWEMop::Carried(bool carried) {
-    Ref<Core::MWDraggableObject> d = GetObject<Core::MWDraggableObject>();
+    Ref<MWDraggableObject> d = GetObject<MWDraggableObject>();
     if (!d)
         return;
     if (Ref<Engine::SortingGroup> group = d->SortingGroup())
         group->SetEnabled(!carried);
-    if (Ref<Core::MWSprites> sprites = d->Sprites())
+    if (Ref<MWSprites> sprites = d->Sprites())
         if (Ref<Engine::SpriteRenderer> main = sprites->MainSprite())
             main->SetSortingLayerName(carried ? "S_DRAGGABLE" : "S_INTERACTIVE");
 }
 
-void MWEMop::OnPointerDown(Ref<MWBehaviour>, Engine::Vec2) {
+void MWEMop::OnPointerDown(Ref<MWBehaviour>, Vec2) {
     Carried(true);
 }
 
-void MWEMop::OnPointerDrag(Ref<MWBehaviour>, Engine::Vec2) {
+void MWEMop::OnPointerDrag(Ref<MWBehaviour>, Vec2) {
     Ref<Engine::ParticleSystem> p = particle ? particle->ParticleSystem() : nullptr;
-    const Engine::Vec3 head = particle ? particle->GetTransform().Position() : WorldPosition3();
+    const Vec3 head = particle ? particle->GetTransform().Position() : WorldPosition3();
     std::array<Ref<Engine::Collider2D>, 8> floor;
     wiping = CollidersAt({head.x, head.y}, Core::PhysicsLayer::L_FLOOR(), floor) > 0;
     if (wiping) {
@@ -63,13 +63,13 @@ void MWEMop::OnPointerDrag(Ref<MWBehaviour>, Engine::Vec2) {
     }
 }
 
-void MWEMop::OnPointerUp(Ref<MWBehaviour>, Engine::Vec2) {
+void MWEMop::OnPointerUp(Ref<MWBehaviour>, Vec2) {
     Carried(false);
     wiping = false;
     if (aud)
         aud->Stop();
 }
 
-MW_COMPONENT(MWEMop, Core::MWInteractive, waterColor, particle);
+MW_COMPONENT(MWEMop, MWInteractive, waterColor, particle);
 
 } // namespace Mirrowen::Extensions

@@ -2,22 +2,12 @@
 // carried it draws above the room's things.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "engine/math/vec.hpp"
-#include "engine/reflect/register.hpp"
-
-namespace Mirrowen::Core {
-class MWAudioController;
-}
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 
-using Core::MWBehaviour;
-using Engine::Ref;
-
-class MWEInstantiateParticleSystem;
-
-class MWEMop : public Core::MWInteractive {
+class MWEMop : public MWInteractive {
 public:
     Engine::Color waterColor = Engine::Color::White();
     Ref<MWEInstantiateParticleSystem> particle; // at the mop's head
@@ -26,14 +16,14 @@ public:
 
 protected:
     void WhenStarted() override;
-    void OnPointerDown(Ref<MWBehaviour>, Engine::Vec2) override;
-    void OnPointerDrag(Ref<MWBehaviour>, Engine::Vec2) override;
-    void OnPointerUp(Ref<MWBehaviour>, Engine::Vec2) override;
+    void OnPointerDown(Ref<MWBehaviour>, Vec2) override;
+    void OnPointerDrag(Ref<MWBehaviour>, Vec2) override;
+    void OnPointerUp(Ref<MWBehaviour>, Vec2) override;
 
 private:
     MW_REFLECTED(MWEMop);
     void Carried(bool carried);
-    Ref<Core::MWAudioController> aud;
+    Ref<MWAudioController> aud;
     bool wiping = false;
 };
 

@@ -3,14 +3,13 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_hovering.hpp"
 #include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
 
 namespace Mirrowen::Extensions {
 
 void MWESpray::WhenStarted() {
-    if (spraySound && Core::MWSoundManager::Instance) {
-        ac = Core::MWSoundManager::Instance->Play(spraySound, 1, 0, true, false);
+    if (spraySound) {
+        ac = PlayOnce(*this, spraySound, {.loop = true});
         if (ac)
             ac->Stop();
     }
@@ -22,15 +21,7 @@ void MWESpray::WhenStarted() {
     wasStarted = false;
 }
 
-void MWESpray::WhenDestroyed() {
-    if (!draggable)
-        return;
-    draggable->OnOverHoverHold.Remove<&MWESpray::HandleHoverHold>(this);
-    draggable->OnOverHoverExit.Remove<&MWESpray::HandleHoverExit>(this);
-    draggable->OnPointerUp.Remove<&MWESpray::HandleUp>(this);
-}
-
-void MWESpray::HandleHoverHold(Ref<MWBehaviour>, Ref<Core::MWHovering> hover) {
+void MWESpray::HandleHoverHold(Ref<MWBehaviour>, Ref<MWHovering> hover) {
     if (wasStarted || !hover || !hover->hoverTag.IsEqual(Core::DefaultHoverTags::CharMouth))
         return;
     wasStarted = true;
@@ -50,14 +41,14 @@ void MWESpray::Stop() {
     wasStarted = false;
 }
 
-void MWESpray::HandleHoverExit(Ref<MWBehaviour>, Ref<Core::MWHovering>) {
+void MWESpray::HandleHoverExit(Ref<MWBehaviour>, Ref<MWHovering>) {
     Stop();
 }
 
-void MWESpray::HandleUp(Ref<MWBehaviour>, Engine::Vec2) {
+void MWESpray::HandleUp(Ref<MWBehaviour>, Vec2) {
     Stop();
 }
 
-MW_COMPONENT(MWESpray, Core::MWBehaviour, particle, spraySound);
+MW_COMPONENT(MWESpray, MWBehaviour, particle, spraySound);
 
 } // namespace Mirrowen::Extensions

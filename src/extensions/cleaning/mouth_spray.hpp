@@ -1,20 +1,9 @@
 // A mouth spray: held at a doll's mouth it puffs, with its hiss; moved away or let go it stops.
 #pragma once
 
-#include "core/objects/mw_behaviour.hpp"
-#include "engine/audio/audio_clip.hpp"
-#include "engine/reflect/register.hpp"
-
-namespace Mirrowen::Core {
-class MWAudioController;
-}
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-
-class MWEInstantiateParticleSystem;
 
 class MWESpray : public MWBehaviour {
 public:
@@ -25,16 +14,15 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWESpray);
-    void HandleHoverHold(Ref<MWBehaviour> sender, Ref<Core::MWHovering> hover);
-    void HandleHoverExit(Ref<MWBehaviour> sender, Ref<Core::MWHovering> hover);
-    void HandleUp(Ref<MWBehaviour> sender, Engine::Vec2 position);
+    void HandleHoverHold(Ref<MWBehaviour> sender, Ref<MWHovering> hover);
+    void HandleHoverExit(Ref<MWBehaviour> sender, Ref<MWHovering> hover);
+    void HandleUp(Ref<MWBehaviour> sender, Vec2 position);
     void Stop();
-    Ref<Core::MWAudioController> ac;
-    Ref<Core::MWDraggableObject> draggable;
+    Ref<MWAudioController> ac;
+    Ref<MWDraggableObject> draggable;
     bool wasStarted = false;
 };
 

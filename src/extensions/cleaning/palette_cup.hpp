@@ -1,13 +1,12 @@
 // A palette cup: the colour that a make-up brush takes from the socket on the same object.
 #pragma once
 
-#include "core/objects/mw_behaviour.hpp"
 #include "engine/math/vec.hpp"
-#include "engine/reflect/register.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 
-class MWEBrushColor : public Core::MWBehaviour {
+class MWEBrushColor : public MWBehaviour {
 public:
     Engine::Color brushColor = Engine::Color::White();
 

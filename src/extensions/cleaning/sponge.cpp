@@ -14,7 +14,7 @@
 namespace Mirrowen::Extensions {
 
 void MWESponge::WhenStarted() {
-    draggable = GetInParent<Core::MWDraggableObject>(true);
+    draggable = GetInParent<MWDraggableObject>(true);
     sr = GetInChildren<Engine::SpriteRenderer>(true);
     if (!draggable)
         return;
@@ -22,7 +22,7 @@ void MWESponge::WhenStarted() {
     draggable->OnOverSocketRecieve.Add<&MWESponge::Received>(this);
 }
 
-void MWESponge::Scrub(Ref<MWBehaviour>, Engine::Vec2 finger) {
+void MWESponge::Scrub(Ref<MWBehaviour>, Vec2 finger) {
     // The first surface under the sponge's middle, the sponge itself and what lies on a figure (its hands, its
     // face) passed over: the figure's own touch area stands for its surface.
     std::array<Ref<Engine::Collider2D>, 32> hits;
@@ -47,14 +47,14 @@ void MWESponge::Scrub(Ref<MWBehaviour>, Engine::Vec2 finger) {
     sr->SetColor({c, c, c, 1});
 }
 
-void MWESponge::Received(Ref<MWBehaviour>, Ref<Core::MWSocket> socket) {
+void MWESponge::Received(Ref<MWBehaviour>, Ref<MWSocket> socket) {
     if (!socket || socket->socketTag.name.find("BucketInside") == std::string::npos)
         return;
     Engine::StopRoutine(*this, "YFadeIn");
     Engine::StartRoutine(*this, YFadeIn(), "YFadeIn");
 }
 
-Engine::Routine MWESponge::YFadeIn() {
+Routine MWESponge::YFadeIn() {
     if (!sr)
         co_return;
     float t = 0;
@@ -64,7 +64,7 @@ Engine::Routine MWESponge::YFadeIn() {
         g = std::max(g, 0.7f + 0.3f * t);
         const Engine::Color was = sr->GetColor();
         sr->SetColor({g, g, g, was.a});
-        co_await Engine::NextFrame();
+        co_await NextFrame();
     }
     sr->SetColor({1, 1, 1, sr->GetColor().a});
 }

@@ -2,19 +2,10 @@
 // into a bucket it is rinsed white again within a few frames.
 #pragma once
 
-#include "core/objects/mw_behaviour.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/time/routine.hpp"
-
-namespace Mirrowen::Core {
-class MWDraggableObject;
-}
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
 
 class MWEPolygon;
 class MWEPolygonParent;
@@ -29,11 +20,11 @@ protected:
 
 private:
     MW_REFLECTED(MWESponge);
-    void Scrub(Ref<MWBehaviour> sender, Engine::Vec2 finger);
-    void Received(Ref<MWBehaviour> sender, Ref<Core::MWSocket> socket);
-    Engine::Routine YFadeIn();
+    void Scrub(Ref<MWBehaviour> sender, Vec2 finger);
+    void Received(Ref<MWBehaviour> sender, Ref<MWSocket> socket);
+    Routine YFadeIn();
 
-    Ref<Core::MWDraggableObject> draggable;
+    Ref<MWDraggableObject> draggable;
     Ref<Engine::SpriteRenderer> sr;
     Ref<MWEPolygon> oldPoly;
     Ref<MWEPolygonParent> polyParent;

@@ -2,25 +2,21 @@
 // vertical movement, never leaving the socket's height, and draws at the socket's depth.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/tags/mw_tags_definitions.hpp"
-#include "engine/reflect/register.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 
-using Core::MWBehaviour;
-using Engine::Ref;
-
-class MWEToiletBrush2 : public Core::MWInteractive {
+class MWEToiletBrush2 : public MWInteractive {
 public:
     Core::SensitiveType socketTag; // the toilet's scrubbing socket
 
 protected:
     void WhenStarted() override;
-    void OnPointerDown(Ref<MWBehaviour>, Engine::Vec2) override;
-    void OnPointerHold(Ref<MWBehaviour>, Engine::Vec2) override;
-    void OnOverSocketHold(Ref<MWBehaviour>, Ref<Core::MWSocket>) override;
-    void OnOverSocketExit(Ref<MWBehaviour>, Ref<Core::MWSocket>) override;
+    void OnPointerDown(Ref<MWBehaviour>, Vec2) override;
+    void OnPointerHold(Ref<MWBehaviour>, Vec2) override;
+    void OnOverSocketHold(Ref<MWBehaviour>, Ref<MWSocket>) override;
+    void OnOverSocketExit(Ref<MWBehaviour>, Ref<MWSocket>) override;
 
 private:
     MW_REFLECTED(MWEToiletBrush2);

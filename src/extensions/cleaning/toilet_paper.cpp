@@ -11,8 +11,8 @@
 namespace Mirrowen::Extensions {
 
 namespace {
-Ref<Engine::SpriteRenderer> MainOf(Core::MWDraggableObject& d) {
-    Ref<Core::MWSprites> sprites = d.Sprites();
+Ref<Engine::SpriteRenderer> MainOf(MWDraggableObject& d) {
+    Ref<MWSprites> sprites = d.Sprites();
     return sprites ? sprites->MainSprite() : nullptr;
 }
 } // namespace
@@ -21,7 +21,7 @@ void MWEToiletPaper::WhenStarted() {
     FillFromCildren(spawner);
     if (!spawner)
         spawner = GetInChildren<Core::MWClickSpawner>(true);
-    if (Ref<Core::MWDraggableObject> d = GetObject<Core::MWDraggableObject>())
+    if (Ref<MWDraggableObject> d = GetObject<MWDraggableObject>())
         d->OnDestroyEvent.Add<&MWEToiletPaper::HandleDestroy>(this);
     if (!holderSprite)
         Engine::LogWarning("<color=#ff1493ff><b><size=20>Please set up your toiletpaper properly (holderSprite)!</size>"
@@ -34,7 +34,7 @@ void MWEToiletPaper::WhenStarted() {
 }
 
 void MWEToiletPaper::Show(const Ref<Engine::Sprite>& picture) {
-    if (Ref<Core::MWDraggableObject> d = GetObject<Core::MWDraggableObject>())
+    if (Ref<MWDraggableObject> d = GetObject<MWDraggableObject>())
         if (Ref<Engine::SpriteRenderer> main = MainOf(*d); main && picture)
             main->SetSprite(picture);
 }
@@ -61,7 +61,7 @@ void MWEToiletPaperHolder::WhenStarted() {
         paper_socket->OnBeforeReceivedObject.Add<&MWEToiletPaperHolder::HandleBeforeReceive>(this);
 }
 
-void MWEToiletPaperHolder::HandleBeforeReceive(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> draggable) {
+void MWEToiletPaperHolder::HandleBeforeReceive(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
     Ref<MWEToiletPaper> roll = draggable ? draggable->Get<MWEToiletPaper>() : nullptr;
     if (!roll || roll->isEmpty) {
         paper_socket->DiscardAll();
@@ -71,7 +71,7 @@ void MWEToiletPaperHolder::HandleBeforeReceive(Ref<MWBehaviour>, Ref<Core::MWDra
 }
 
 void MWEToiletPaperHolder::Hang(MWEToiletPaper& roll) {
-    Ref<Core::MWDraggableObject> d = roll.GetObject<Core::MWDraggableObject>();
+    Ref<MWDraggableObject> d = roll.GetObject<MWDraggableObject>();
     if (_full) {
         _full->SetSprite(roll.holderSprite);
         _full->SetEnabled(true);
@@ -113,7 +113,7 @@ void MWEToiletPaperHolder::RemoveRoll() {
     }
     if (!paper_socket)
         return;
-    Ref<Core::MWDraggableObject> held = paper_socket->FirstChild();
+    Ref<MWDraggableObject> held = paper_socket->FirstChild();
     Ref<MWEToiletPaper> roll = held ? held->Get<MWEToiletPaper>() : nullptr;
     if (!roll)
         return;
@@ -127,7 +127,7 @@ void MWEToiletPaperHolder::RemoveRoll() {
     paper_socket->Remove(*held);
 }
 
-void MWEToiletPaperHolder::HandleSpawned(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> sheet) {
+void MWEToiletPaperHolder::HandleSpawned(Ref<MWBehaviour>, Ref<MWDraggableObject> sheet) {
     --maxPiece;
     if (sheet)
         if (Ref<Core::MWPhysics> physics = sheet->Get<Core::MWPhysics>())
@@ -136,7 +136,7 @@ void MWEToiletPaperHolder::HandleSpawned(Ref<MWBehaviour>, Ref<Core::MWDraggable
         RemoveRoll();
 }
 
-MW_REGISTER(MWEToiletPaper, Core::MWInteractive) {
+MW_REGISTER(MWEToiletPaper, MWInteractive) {
     using F = MWEToiletPaper;
     type.Fields<&F::fullSprite, &F::emptySprite, &F::holderSprite, &F::isEmpty>("fullSprite", "emptySprite",
                                                                                 "holderSprite", "isEmpty");
@@ -144,6 +144,6 @@ MW_REGISTER(MWEToiletPaper, Core::MWInteractive) {
     type.Operation<&F::ChangeToFull>("ChangeToFull");
 }
 
-MW_REGISTER(MWEToiletPaperHolder, Core::MWBehaviour) {}
+MW_REGISTER(MWEToiletPaperHolder, MWBehaviour) {}
 
 } // namespace Mirrowen::Extensions

@@ -3,10 +3,9 @@
 // from its box is full again.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class MWClickSpawner;
@@ -15,10 +14,7 @@ class MWSpawnerBase;
 
 namespace Mirrowen::Extensions {
 
-using Core::MWBehaviour;
-using Engine::Ref;
-
-class MWEToiletPaper : public Core::MWInteractive {
+class MWEToiletPaper : public MWInteractive {
 public:
     Ref<Engine::Sprite> fullSprite, emptySprite, holderSprite;
     bool isEmpty = false;
@@ -46,12 +42,12 @@ protected:
 
 private:
     MW_REFLECTED(MWEToiletPaperHolder);
-    void HandleBeforeReceive(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> draggable);
-    void HandleSpawned(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> sheet);
+    void HandleBeforeReceive(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
+    void HandleSpawned(Ref<MWBehaviour> sender, Ref<MWDraggableObject> sheet);
     void Hang(MWEToiletPaper& roll);
     void RemoveRoll();
 
-    Ref<Core::MWSocket> paper_socket;
+    Ref<MWSocket> paper_socket;
     Ref<Engine::SpriteRenderer> _full;
     Ref<Core::MWSpawnerBase> paper_spawn;
     int maxPiece = 0;

@@ -1,9 +1,7 @@
 #include "extensions/cleaning/trash_can.hpp"
 
 #include "core/objects/mw_draggable_object.hpp"
-#include "core/objects/sharing_hooks.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/tween/property_tween.hpp"
@@ -25,21 +23,14 @@ void MWETrash::WhenCreated() {
     Fill(socket);
     if (socket)
         socket->OnReceivedObject.Add<&MWETrash::HandleReceived>(this);
-    Core::MWSharingHooks::onBeforeSave.Add<&MWETrash::HandleBeforeSave>(this);
 }
 
-void MWETrash::WhenDestroyed() {
-    if (socket)
-        socket->OnReceivedObject.Remove<&MWETrash::HandleReceived>(this);
-    Core::MWSharingHooks::onBeforeSave.Remove<&MWETrash::HandleBeforeSave>(this);
-}
-
-void MWETrash::HandleReceived(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> draggable) {
+void MWETrash::HandleReceived(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
     if (!draggable)
         return;
     const Core::MWSocketTag* own = socket ? draggable->ContainsTagType(socket->socketTag.name) : nullptr;
-    if (throwSound && (!own || !own->enterClip) && Core::MWSoundManager::Instance)
-        Core::MWSoundManager::Instance->Play(throwSound);
+    if (!own || !own->enterClip)
+        PlayOnce(*this, throwSound);
     // Two things in one frame: the first goes now, so that it is not left in the bin.
     if (pending.IsRunning()) {
         pending.Stop();
@@ -49,7 +40,7 @@ void MWETrash::HandleReceived(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> dra
     pending.Restart(this, YRemove());
 }
 
-Engine::Routine MWETrash::YRemove() {
+Routine MWETrash::YRemove() {
     co_await Engine::EndOfFrame();
     RemoveNow();
 }
@@ -62,7 +53,7 @@ void MWETrash::HandleBeforeSave() {
 }
 
 void MWETrash::RemoveNow() {
-    Ref<Core::MWDraggableObject> thing = _draggable;
+    Ref<MWDraggableObject> thing = _draggable;
     _draggable = nullptr;
     if (!thing)
         return;
@@ -73,7 +64,7 @@ void MWETrash::RemoveNow() {
         Engine::Destroy(thing->Owner());
         return;
     }
-    for (const Ref<Core::MWDraggableObject>& inside : thing->Owner().GetAllInChildren<Core::MWDraggableObject>()) {
+    for (const Ref<MWDraggableObject>& inside : thing->Owner().GetAllInChildren<MWDraggableObject>()) {
         if (!inside || inside.Get() == thing.Get() || !inside->Owner().ActiveInHierarchy())
             continue;
         KillTweensOf(inside->GetTransform(), true);
@@ -83,6 +74,6 @@ void MWETrash::RemoveNow() {
     thing->DestroyMe();
 }
 
-MW_COMPONENT(MWETrash, Core::MWBehaviour, throwSound);
+MW_COMPONENT(MWETrash, MWBehaviour, throwSound);
 
 } // namespace Mirrowen::Extensions

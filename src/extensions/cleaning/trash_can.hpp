@@ -3,15 +3,9 @@
 // empties the bin before it writes, so nothing thrown away is ever saved inside it.
 #pragma once
 
-#include "core/objects/mw_behaviour.hpp"
-#include "engine/audio/audio_clip.hpp"
-#include "engine/reflect/register.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
 
 class MWETrash : public MWBehaviour {
 public:
@@ -19,18 +13,18 @@ public:
 
 protected:
     void WhenCreated() override;
-    void WhenDestroyed() override;
+    void WhenSaving() override { HandleBeforeSave(); }
 
 private:
     MW_REFLECTED(MWETrash);
-    void HandleReceived(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> draggable);
+    void HandleReceived(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
     void HandleBeforeSave();
     void RemoveNow();
-    Engine::Routine YRemove();
+    Routine YRemove();
 
-    Ref<Core::MWSocket> socket;
-    Ref<Core::MWDraggableObject> _draggable;
-    Engine::RoutineSlot pending;
+    Ref<MWSocket> socket;
+    Ref<MWDraggableObject> _draggable;
+    RoutineSlot pending;
 };
 
 } // namespace Mirrowen::Extensions

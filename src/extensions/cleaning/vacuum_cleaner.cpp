@@ -4,7 +4,6 @@
 #include "core/objects/mw_sprites.hpp"
 #include "core/runtime/mw_game_manager.hpp"
 #include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/reflect/register.hpp"
 
 namespace Mirrowen::Extensions {
@@ -14,12 +13,12 @@ void MWEVacum::WhenStarted() {
         game->focused.Add<&MWEVacum::BeforeReset>(this);
     if (button)
         button->OnPointerUp.Add<&MWEVacum::HandleClick>(this);
-    if (vacuumLoopSound && Core::MWSoundManager::Instance) {
-        vacuumAC = Core::MWSoundManager::Instance->AllocForCustomUse(vacuumLoopSound, true, false, nullptr);
+    if (vacuumLoopSound) {
+        vacuumAC = BorrowSound(*this, vacuumLoopSound, {.keep = true});
         if (vacuumAC) {
             vacuumAC->SetLoop(true);
             vacuumAC->Set3D(1);
-            if (Ref<Core::MWDraggableObject> d = GetObject<Core::MWDraggableObject>(); d && d->Sprites())
+            if (Ref<MWDraggableObject> d = GetObject<MWDraggableObject>(); d && d->Sprites())
                 vacuumAC->SetParent(&d->Sprites()->GetTransform());
             vacuumAC->SetDistance(21);
             vacuumAC->SetMaxDistance(26);
@@ -30,14 +29,6 @@ void MWEVacum::WhenStarted() {
         }
     }
     isRunning = false;
-}
-
-void MWEVacum::WhenDestroyed() {
-    if (button)
-        button->OnPointerUp.Remove<&MWEVacum::HandleClick>(this);
-    if (Ref<Core::MWGameManager> game = Core::MWGameManager::Instance())
-        game->focused.Remove<&MWEVacum::BeforeReset>(this);
-    MWInteractive::WhenDestroyed();
 }
 
 void MWEVacum::Run(bool on) {
@@ -54,20 +45,20 @@ void MWEVacum::BeforeReset(Ref<MWBehaviour>) {
     Run(false);
 }
 
-void MWEVacum::HandleClick(Ref<MWBehaviour>, Engine::Vec2) {
+void MWEVacum::HandleClick(Ref<MWBehaviour>, Vec2) {
     Run(!isRunning);
 }
 
-void MWEVacum::OnPointerDown(Ref<MWBehaviour>, Engine::Vec2) {
+void MWEVacum::OnPointerDown(Ref<MWBehaviour>, Vec2) {
     if (!button)
         Run(true);
 }
 
-void MWEVacum::OnPointerUp(Ref<MWBehaviour>, Engine::Vec2) {
+void MWEVacum::OnPointerUp(Ref<MWBehaviour>, Vec2) {
     if (!button)
         Run(false);
 }
 
-MW_COMPONENT(MWEVacum, Core::MWInteractive, vacumPoint, button, vacuumLoopSound);
+MW_COMPONENT(MWEVacum, MWInteractive, vacumPoint, button, vacuumLoopSound);
 
 } // namespace Mirrowen::Extensions

@@ -3,11 +3,10 @@
 #pragma once
 
 #include "engine/object/scene_object.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/cleaning/washable_surface.hpp"
 
 namespace Mirrowen::Extensions {
-
-class MWECharacterController;
 
 class MWEPolygonCharacter : public MWEPolygon {
 public:

@@ -3,6 +3,7 @@
 // the pose and washes the pet's dirt off.
 #pragma once
 
+#include "extensions/behaviour.hpp"
 #include "extensions/cleaning/washable_surface.hpp"
 
 namespace Mirrowen::Extensions {

@@ -37,8 +37,8 @@ void MWEPolygon::RestFoam() {
     Engine::StartRoutine(*this, YResetWashParticle(), "YResetWashParticle");
 }
 
-Engine::Routine MWEPolygon::YResetWashParticle() {
-    co_await Engine::Seconds(3.5f);
+Routine MWEPolygon::YResetWashParticle() {
+    co_await Seconds(3.5f);
     SwitchFoam(true);
     isShowParticle = false;
     _cleanTime = cleanTime;
@@ -50,9 +50,9 @@ void MWEPolygon::StartCheck() {
 }
 
 // A surface left clean and never rested (a shower, say) gets its budget back now and then.
-Engine::Routine MWEPolygon::YCheckParticle() {
+Routine MWEPolygon::YCheckParticle() {
     while (checkParticle) {
-        co_await Engine::Seconds(4 * cleanTime);
+        co_await Seconds(4 * cleanTime);
         if (isShowParticle)
             _cleanTime = cleanTime;
     }

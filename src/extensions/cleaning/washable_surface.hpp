@@ -10,16 +10,10 @@
 #include "engine/math/vec.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/transform.hpp"
-#include "engine/reflect/register.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/characters/character_kinds.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Engine::Ref;
-using Engine::Vec2;
-
-class MWEInstantiateParticleSystem;
 
 class MWEPolygon : public Engine::Behaviour {
 public:
@@ -61,7 +55,7 @@ protected:
         const CharState pose = owner->charState();
         if (pose != CharState::Standing && pose != CharState::Sitting)
             return false;
-        const Engine::Vec3 at = GetTransform().Position();
+        const Vec3 at = GetTransform().Position();
         return Contains(pose == CharState::Standing ? polyDefault : sitting, point - Vec2{at.x, at.y});
     }
     // The clean effect of the owner's pose: cleanParticle standing, the sitting one sitting, none otherwise.
@@ -72,8 +66,8 @@ protected:
     bool isShowParticle = false;
 
 private:
-    Engine::Routine YResetWashParticle();
-    Engine::Routine YCheckParticle();
+    Routine YResetWashParticle();
+    Routine YCheckParticle();
     Engine::RoutineHandle checkRoutine;
 };
 

@@ -6,7 +6,6 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
 #include "core/sockets/mw_hovering.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/time/clock.hpp"
 
 namespace Mirrowen::Extensions {
@@ -25,7 +24,7 @@ void MWEWindowCleaner::WhenStarted() {
     part = GetInChildren<Engine::ParticleSystem>(true);
 }
 
-void MWEWindowCleaner::OnOverHoverEnter(Ref<MWBehaviour>, Ref<Core::MWHovering> hover) {
+void MWEWindowCleaner::OnOverHoverEnter(Ref<MWBehaviour>, Ref<MWHovering> hover) {
     if (!hover)
         return;
     const std::string name = Lower(hover->Owner().Name());
@@ -37,8 +36,8 @@ void MWEWindowCleaner::OnOverHoverEnter(Ref<MWBehaviour>, Ref<Core::MWHovering> 
 }
 
 void MWEWindowCleaner::Mirror(bool mirror) {
-    if (const Ref<Core::MWDraggableObject> draggable = GetObject<Core::MWDraggableObject>())
-        if (const Ref<Core::MWSprites> sprites = draggable->Sprites())
+    if (const Ref<MWDraggableObject> draggable = GetObject<MWDraggableObject>())
+        if (const Ref<MWSprites> sprites = draggable->Sprites())
             sprites->SetMirror(mirror ? Core::FlipDirection::FlipX : Core::FlipDirection::None);
 }
 
@@ -50,25 +49,24 @@ void MWEWindowCleaner::Spray(bool mirror) {
     Engine::StartRoutine(*this, YSpray(), "spray");
 }
 
-Engine::Routine MWEWindowCleaner::YSpray() {
+Routine MWEWindowCleaner::YSpray() {
     while (canSpray) {
         float count = 0;
         do {
             count += Clamp01(count + Engine::DeltaTime() * speed);
             if (handle)
                 handle->SetLocalEulerAngles({0, 0, -12 * Clamp01(count)});
-            co_await Engine::NextFrame();
+            co_await NextFrame();
         } while (count < 1);
         if (part && !part->IsPlaying())
             part->Play();
-        if (spraySound && Core::MWSoundManager::Instance)
-            Core::MWSoundManager::Instance->Play(spraySound);
+        PlayOnce(*this, spraySound);
         count = 0;
         do {
             count += Clamp01(count + Engine::DeltaTime() * speed);
             if (handle)
                 handle->SetLocalEulerAngles({0, 0, -12 + 12 * Clamp01(count)});
-            co_await Engine::NextFrame();
+            co_await NextFrame();
         } while (count < 1);
     }
 }
@@ -83,6 +81,6 @@ void MWEWindowCleaner::NoSpray() {
     }
 }
 
-MW_COMPONENT(MWEWindowCleaner, Core::MWInteractive, handle, spraySound, leftSide, speed);
+MW_COMPONENT(MWEWindowCleaner, MWInteractive, handle, spraySound, leftSide, speed);
 
 } // namespace Mirrowen::Extensions

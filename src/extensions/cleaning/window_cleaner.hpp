@@ -2,19 +2,13 @@
 // up to its end; it turns to face the window. Moved away, pressed or let go it stops, its lever where it was.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
-#include "engine/audio/audio_clip.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/particles/particle_system.hpp"
-#include "engine/reflect/register.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 
-using Core::MWBehaviour;
-using Engine::Ref;
-
-class MWEWindowCleaner : public Core::MWInteractive {
+class MWEWindowCleaner : public MWInteractive {
 public:
     Ref<Engine::Transform> handle; // the pump lever
     Ref<Engine::AudioClip> spraySound;
@@ -25,17 +19,17 @@ public:
 
 protected:
     void WhenStarted() override;
-    void OnPointerUp(Ref<MWBehaviour>, Engine::Vec2) override { NoSpray(); }
-    void OnPointerDown(Ref<MWBehaviour>, Engine::Vec2) override { NoSpray(); }
-    void OnOverHoverExit(Ref<MWBehaviour>, Ref<Core::MWHovering>) override { NoSpray(); }
-    void OnOverHoverEnter(Ref<MWBehaviour>, Ref<Core::MWHovering>) override;
+    void OnPointerUp(Ref<MWBehaviour>, Vec2) override { NoSpray(); }
+    void OnPointerDown(Ref<MWBehaviour>, Vec2) override { NoSpray(); }
+    void OnOverHoverExit(Ref<MWBehaviour>, Ref<MWHovering>) override { NoSpray(); }
+    void OnOverHoverEnter(Ref<MWBehaviour>, Ref<MWHovering>) override;
 
 private:
     MW_REFLECTED(MWEWindowCleaner);
     void Spray(bool mirror);
     void NoSpray();
     void Mirror(bool mirror);
-    Engine::Routine YSpray();
+    Routine YSpray();
 
     Ref<Engine::ParticleSystem> part;
     bool canSpray = false;

@@ -5,7 +5,6 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "core/spawning/mw_click_spawner.hpp"
 #include "core/utilities/physics_layer.hpp"
 #include "engine/math/random.hpp"
@@ -21,8 +20,8 @@ void MWEWoolClipper::WhenStarted() {
     Engine::Transform& me = GetTransform();
     if (me.ChildCount() > 0 && me.Child(0)->ChildCount() > 0)
         top = &me.Child(0)->Child(0)->Owner();
-    if (loopSound && Core::MWSoundManager::Instance) {
-        ac = Core::MWSoundManager::Instance->AllocForCustomUse(loopSound, false, true, &me);
+    if (loopSound) {
+        ac = BorrowSound(*this, loopSound, {.at = this});
         if (ac) {
             ac->SetLoop(true);
             ac->SetLockZToCamera(true);
@@ -30,7 +29,7 @@ void MWEWoolClipper::WhenStarted() {
     }
 }
 
-void MWEWoolClipper::OnPointerHold(Ref<MWBehaviour>, Engine::Vec2) {
+void MWEWoolClipper::OnPointerHold(Ref<MWBehaviour>, Vec2) {
     if (!wasStarted) {
         wasStarted = true;
         if (ac)
@@ -39,11 +38,11 @@ void MWEWoolClipper::OnPointerHold(Ref<MWBehaviour>, Engine::Vec2) {
             Engine::Tween::MoveBy(*top, {0.024f, 0, 0}, 0.001f).PingPong().Name("move");
     }
     std::array<Ref<Engine::Collider2D>, 8> hits;
-    const Engine::Vec2 at = WorldPosition();
+    const Vec2 at = WorldPosition();
     if (CollidersAt(at, Engine::NameToLayer("Water"), hits) > 0)
         return;
     const int n = CollidersAt(at, Core::PhysicsLayer::L_SOCKET(), hits);
-    const Ref<Core::MWSocket> socket = n > 0 && hits[0] ? hits[0]->Owner().Get<Core::MWSocket>() : nullptr;
+    const Ref<MWSocket> socket = n > 0 && hits[0] ? hits[0]->Owner().Get<MWSocket>() : nullptr;
     if (!socket) {
         isOn = false;
         return;
@@ -55,10 +54,10 @@ void MWEWoolClipper::OnPointerHold(Ref<MWBehaviour>, Engine::Vec2) {
     Shear(*socket);
 }
 
-void MWEWoolClipper::Shear(Core::MWSocket& socket) {
+void MWEWoolClipper::Shear(MWSocket& socket) {
     if (alreadyCalled)
         return;
-    const Ref<Core::MWDraggableObject> sheep = socket.GetInParent<Core::MWDraggableObject>(true);
+    const Ref<MWDraggableObject> sheep = socket.GetInParent<MWDraggableObject>(true);
     const Ref<Core::MWClickSpawner> wool = sheep ? sheep->GetInChildren<Core::MWClickSpawner>(true) : nullptr;
     if (!wool || !wool->poolTransform || wool->poolTransform->ChildCount() == 0)
         return;
@@ -69,15 +68,15 @@ void MWEWoolClipper::Shear(Core::MWSocket& socket) {
     Engine::Invoke(*this, "Reset", 0.5f, [this] { Reset(); });
 }
 
-void MWEWoolClipper::TuftSpawned(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> tuft) {
+void MWEWoolClipper::TuftSpawned(Ref<MWBehaviour>, Ref<MWDraggableObject> tuft) {
     if (!tuft)
         return;
-    const Engine::Vec3 p = tuft->GetTransform().Position();
+    const Vec3 p = tuft->GetTransform().Position();
     tuft->GetTransform().SetPosition({p.x + Engine::GameRandom().Range(-0.5f, 0.5f), p.y, p.z});
     tuft->BeginDrop();
 }
 
-void MWEWoolClipper::OnPointerUp(Ref<MWBehaviour>, Engine::Vec2) {
+void MWEWoolClipper::OnPointerUp(Ref<MWBehaviour>, Vec2) {
     if (wasStarted) {
         wasStarted = false;
         if (ac)
@@ -86,11 +85,11 @@ void MWEWoolClipper::OnPointerUp(Ref<MWBehaviour>, Engine::Vec2) {
             Engine::Tween::Stop(*top);
     }
     if (top) {
-        const Engine::Vec3 p = top->GetTransform().LocalPosition();
+        const Vec3 p = top->GetTransform().LocalPosition();
         top->GetTransform().SetLocalPosition({0, p.y, p.z});
     }
 }
 
-MW_COMPONENT(MWEWoolClipper, Core::MWInteractive, loopSound, sheepSocket, wasStarted);
+MW_COMPONENT(MWEWoolClipper, MWInteractive, loopSound, sheepSocket, wasStarted);
 
 } // namespace Mirrowen::Extensions

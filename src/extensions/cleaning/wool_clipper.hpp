@@ -2,21 +2,12 @@
 // the sheep's spawner at most every half second, and the tuft falls beside the sheep. Over water it does nothing.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/tags/mw_socket_tag.hpp"
-#include "engine/audio/audio_clip.hpp"
-#include "engine/reflect/register.hpp"
-
-namespace Mirrowen::Core {
-class MWAudioController;
-}
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 
-using Core::MWBehaviour;
-using Engine::Ref;
-
-class MWEWoolClipper : public Core::MWInteractive {
+class MWEWoolClipper : public MWInteractive {
 public:
     Ref<Engine::AudioClip> loopSound;
     Core::MWSocketTag sheepSocket; // its tag names the sheep's socket
@@ -28,16 +19,16 @@ public:
 
 protected:
     void WhenStarted() override;
-    void OnPointerHold(Ref<MWBehaviour>, Engine::Vec2) override;
-    void OnPointerUp(Ref<MWBehaviour>, Engine::Vec2) override;
+    void OnPointerHold(Ref<MWBehaviour>, Vec2) override;
+    void OnPointerUp(Ref<MWBehaviour>, Vec2) override;
 
 private:
     MW_REFLECTED(MWEWoolClipper);
-    void Shear(Core::MWSocket& socket);
-    void TuftSpawned(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> tuft);
+    void Shear(MWSocket& socket);
+    void TuftSpawned(Ref<MWBehaviour> sender, Ref<MWDraggableObject> tuft);
 
     Ref<Engine::SceneObject> top; // the moving blade
-    Ref<Core::MWAudioController> ac;
+    Ref<MWAudioController> ac;
     bool isOn = false;
     bool alreadyCalled = false;
 };

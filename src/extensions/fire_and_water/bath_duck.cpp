@@ -33,7 +33,7 @@ void MWEDuck::WhenStarted() {
     }
     // Saved while it swam: it lies still in the water, switched off.
     isOn = false;
-    if (Ref<Core::MWSocket> in = GetInParent<Core::MWSocket>())
+    if (Ref<MWSocket> in = GetInParent<MWSocket>())
         isInWater = in->socketTag.name == sock.socketTag.name;
 }
 
@@ -59,7 +59,7 @@ void MWEDuck::Switch() {
             duckSoundAc->Stop();
         return;
     }
-    const Engine::Vec2 at = WorldPosition();
+    const Vec2 at = WorldPosition();
     const Engine::RaycastHit2D water = Engine::Physics2D::CircleCast(at, 0.4f, {0, 0}, 0, WaterMask);
     if (water.collider) {
         const Engine::Bounds b = water.collider->GetBounds();
@@ -75,7 +75,7 @@ void MWEDuck::Switch() {
     PlaySwitch("On");
 }
 
-Engine::Routine MWEDuck::Swim(float minX, float maxX) {
+Routine MWEDuck::Swim(float minX, float maxX) {
     if (duckSoundAc)
         duckSoundAc->Play();
     while (isInWater) {
@@ -89,7 +89,7 @@ Engine::Routine MWEDuck::Swim(float minX, float maxX) {
             if (WorldPositionX() >= maxX)
                 t.SetLocalScale({1, 1, 1});
         }
-        co_await Engine::NextFrame();
+        co_await NextFrame();
     }
 }
 

@@ -4,7 +4,6 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/timed_calls.hpp"
 #include "extensions/fire_and_water/lab_stand.hpp"
@@ -12,10 +11,9 @@
 namespace Mirrowen::Extensions {
 
 void MWEBurner::WhenStarted() {
-    draggable = Get<Core::MWDraggableObject>();
-    if (Core::MWSoundManager* sounds = Core::MWSoundManager::Instance.Get())
-        if ((fireAc = sounds->AllocForCustomUse(fireLoopSound, false, true, &GetTransform())))
-            fireAc->SetLoop(true);
+    draggable = Get<MWDraggableObject>();
+    if ((fireAc = BorrowSound(*this, fireLoopSound, {.at = this})))
+        fireAc->SetLoop(true);
     if (burnerSwitch)
         burnerSwitch->OnPointerDown.Add<&MWEBurner::HandleTurningOnOff>(this);
     if (draggable)
@@ -24,13 +22,6 @@ void MWEBurner::WhenStarted() {
     ShowSwitch(isOn);
     if (isOn && fireAc)
         fireAc->Play();
-}
-
-void MWEBurner::WhenDestroyed() {
-    if (burnerSwitch)
-        burnerSwitch->OnPointerDown.Remove<&MWEBurner::HandleTurningOnOff>(this);
-    if (draggable)
-        draggable->OnDestroyEvent.Remove<&MWEBurner::HandleOnDestroyEvent>(this);
 }
 
 // The switch's first picture shows it off; the others (the switch on, the flame) show it burning. Set from isOn
@@ -45,8 +36,7 @@ void MWEBurner::ShowSwitch(bool on) {
 
 void MWEBurner::HandleTurningOnOff(Ref<MWBehaviour>, Vec2) {
     isOn = !isOn;
-    if (Core::MWSoundManager* sounds = Core::MWSoundManager::Instance.Get())
-        sounds->Play(onSound, 1, 0, false, true, &GetTransform(), false, false, 1);
+    PlayOnce(*this, onSound, {.at = this});
     if (fireAc) {
         if (isOn)
             fireAc->Play();
@@ -54,7 +44,7 @@ void MWEBurner::HandleTurningOnOff(Ref<MWBehaviour>, Vec2) {
             fireAc->Stop();
     }
     ShowSwitch(isOn);
-    const Ref<Core::MWSocket> in = GetInParent<Core::MWSocket>();
+    const Ref<MWSocket> in = GetInParent<MWSocket>();
     if (!in || in->socketTag.name != underSocket.socketTag.name)
         return;
     const Ref<MWEStand> stand = in->GetInParent<MWEStand>();
@@ -71,6 +61,6 @@ void MWEBurner::HandleOnDestroyEvent(Ref<MWBehaviour>) {
         burnerSwitch->SimulatePointerDown(WorldPosition());
 }
 
-MW_COMPONENT(MWEBurner, Core::MWBehaviour, underSocket, burnerSwitch, onSound, fireLoopSound, isOn);
+MW_COMPONENT(MWEBurner, MWBehaviour, underSocket, burnerSwitch, onSound, fireLoopSound, isOn);
 
 } // namespace Mirrowen::Extensions

@@ -3,34 +3,22 @@
 // out there, it calls off whatever the stand had planned. It goes back to its box put out.
 #pragma once
 
-#include "core/objects/mw_behaviour.hpp"
 #include "core/tags/mw_socket_tag.hpp"
-#include "engine/audio/audio_clip.hpp"
-#include "engine/reflect/register.hpp"
-
-namespace Mirrowen::Core {
-class MWAudioController;
-class MWClickableObject;
-} // namespace Mirrowen::Core
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWEBurner : public MWBehaviour {
 public:
     static constexpr float burstDelay = 3; // seconds from lighting under a full stand to the burst
 
     Core::MWSocketTag underSocket; // its tag names the stand's place for a burner
-    Ref<Core::MWClickableObject> burnerSwitch;
+    Ref<MWClickableObject> burnerSwitch;
     Ref<Engine::AudioClip> onSound, fireLoopSound;
     bool isOn = false;
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWEBurner);
@@ -38,8 +26,8 @@ private:
     void HandleOnDestroyEvent(Ref<MWBehaviour> sender);
     void ShowSwitch(bool on);
 
-    Ref<Core::MWDraggableObject> draggable;
-    Ref<Core::MWAudioController> fireAc;
+    Ref<MWDraggableObject> draggable;
+    Ref<MWAudioController> fireAc;
 };
 
 } // namespace Mirrowen::Extensions

@@ -2,7 +2,6 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
-#include "core/objects/sharing_hooks.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/particles/particle_system.hpp"
@@ -16,7 +15,6 @@
 namespace Mirrowen::Extensions {
 
 void MWECookHam::WhenStarted() {
-    Core::MWSharingHooks::onBeforeSave.Add<&MWECookHam::BeforeSave>(this);
     if (firePlace)
         firePlace->OnReceivedObject.Add<&MWECookHam::FirePlaceReiceve>(this);
     if (hamPlace) {
@@ -47,7 +45,7 @@ void MWECookHam::ShowFlames() {
         }
 }
 
-void MWECookHam::FirePlaceReiceve(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> received) {
+void MWECookHam::FirePlaceReiceve(Ref<MWBehaviour>, Ref<MWDraggableObject> received) {
     if (!firePlace || !received || !firePlace->GetInChildren<MWEMuseumMakeFire>())
         return;
     const Ref<MWEMuseumMakeFire> bringer = received->Get<MWEMuseumMakeFire>();
@@ -70,21 +68,21 @@ void MWECookHam::FirePlaceReiceve(Ref<MWBehaviour>, Ref<Core::MWDraggableObject>
         fire->SetLocalPosition({0, 0});
     ShowFlames();
     if (hamPlace && hamPlace->Count() > 0)
-        Roast(hamPlace->GetInChildren<Core::MWDraggableObject>());
+        Roast(hamPlace->GetInChildren<MWDraggableObject>());
     Engine::CancelInvoke(*this, "KillFire");
     Engine::Invoke(*this, "KillFire", burnTime);
 }
 
-void MWECookHam::HamPlaceReiceve(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> ham) {
+void MWECookHam::HamPlaceReiceve(Ref<MWBehaviour>, Ref<MWDraggableObject> ham) {
     if (Burning())
         Roast(ham);
 }
 
-void MWECookHam::HamPlaceRemoved(Ref<MWBehaviour>, Ref<Core::MWDraggableObject>) {
+void MWECookHam::HamPlaceRemoved(Ref<MWBehaviour>, Ref<MWDraggableObject>) {
     Engine::StopRoutine(*this, "Roast");
 }
 
-void MWECookHam::SwitchOffWhileAway(const Ref<Core::MWDraggableObject>& thing) {
+void MWECookHam::SwitchOffWhileAway(const Ref<MWDraggableObject>& thing) {
     // All but the one it stands on: without that it would fall through its place while it waits there.
     const Ref<Core::MWPhysics> physics = thing->Physics();
     const Ref<Engine::Collider2D> foot = physics ? physics->SupportCollider() : nullptr;
@@ -111,30 +109,20 @@ void MWECookHam::SwitchOnWhatIsBack(bool all) {
     });
 }
 
-Engine::Routine MWECookHam::YBackInView() {
+Routine MWECookHam::YBackInView() {
     while (!away.empty()) {
-        co_await Engine::NextFrame();
+        co_await NextFrame();
         SwitchOnWhatIsBack(false);
     }
 }
 
-void MWECookHam::WhenDestroyed() {
-    Core::MWSharingHooks::onBeforeSave.Remove<&MWECookHam::BeforeSave>(this);
-    if (firePlace)
-        firePlace->OnReceivedObject.Remove<&MWECookHam::FirePlaceReiceve>(this);
-    if (hamPlace) {
-        hamPlace->OnReceivedObject.Remove<&MWECookHam::HamPlaceReiceve>(this);
-        hamPlace->OnRemovedObject.Remove<&MWECookHam::HamPlaceRemoved>(this);
-    }
-}
-
-void MWECookHam::Roast(Ref<Core::MWDraggableObject> ham) {
+void MWECookHam::Roast(Ref<MWDraggableObject> ham) {
     if (ham)
         Engine::StartRoutine(*this, YRoast(ham), "Roast");
 }
 
-Engine::Routine MWECookHam::YRoast(Ref<Core::MWDraggableObject> ham) {
-    co_await Engine::Seconds(roastTime);
+Routine MWECookHam::YRoast(Ref<MWDraggableObject> ham) {
+    co_await Seconds(roastTime);
     if (!ham)
         co_return;
     if (const Ref<MWEFoodItem> food = ham->Get<MWEFoodItem>(); food && !food->isCooked)
@@ -147,7 +135,7 @@ void MWECookHam::KillFire() {
     fire->Douse();
     if (plank) {
         const Ref<MWEMuseumMakeFire> bringer = plank->Get<MWEMuseumMakeFire>();
-        const Ref<Core::MWSprites> sprites = plank->GetInChildren<Core::MWSprites>(true);
+        const Ref<MWSprites> sprites = plank->GetInChildren<MWSprites>(true);
         fire->GetTransform().SetParent(sprites ? &sprites->GetTransform() : &plank->GetTransform());
         fire->SetLocalPosition({0, 0});
         if (bringer)
@@ -156,7 +144,7 @@ void MWECookHam::KillFire() {
     fire = nullptr;
 }
 
-MW_REGISTER(MWECookHam, Core::MWBehaviour) {
+MW_REGISTER(MWECookHam, MWBehaviour) {
     using C = MWECookHam;
     type.Fields<&C::firePlace, &C::hamPlace, &C::plank, &C::fire>("firePlace", "hamPlace", "plank", "fire");
     type.Operation<&C::KillFire>("KillFire");

@@ -5,15 +5,10 @@
 
 #include <vector>
 
-#include "core/objects/mw_behaviour.hpp"
 #include "engine/physics/collider_2d.hpp"
-#include "engine/reflect/register.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
 
 class MWEFire;
 
@@ -22,8 +17,8 @@ public:
     static constexpr float burnTime = 15;   // seconds a taken-over fire burns
     static constexpr float roastTime = 1.5; // seconds a ham takes on the spit
 
-    Ref<Core::MWSocket> firePlace;
-    Ref<Core::MWSocket> hamPlace;
+    Ref<MWSocket> firePlace;
+    Ref<MWSocket> hamPlace;
     Ref<Engine::SceneObject> plank; // carries the MWEMuseumMakeFire the fire goes back to
     Ref<MWEFire> fire;              // the fire burning here, once taken over
 
@@ -32,26 +27,29 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
+    void WhenSaving() override {
+        if (HasStarted())
+            BeforeSave();
+    }
 
 private:
     MW_REFLECTED(MWECookHam);
-    void FirePlaceReiceve(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> received);
-    void HamPlaceReiceve(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> ham);
-    void HamPlaceRemoved(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> ham);
+    void FirePlaceReiceve(Ref<MWBehaviour> sender, Ref<MWDraggableObject> received);
+    void HamPlaceReiceve(Ref<MWBehaviour> sender, Ref<MWDraggableObject> ham);
+    void HamPlaceRemoved(Ref<MWBehaviour> sender, Ref<MWDraggableObject> ham);
     // The fire's flames drawn among the campfire's things, in front of the wood place.
     void ShowFlames();
-    void Roast(Ref<Core::MWDraggableObject> ham);
-    Engine::Routine YRoast(Ref<Core::MWDraggableObject> ham);
+    void Roast(Ref<MWDraggableObject> ham);
+    Routine YRoast(Ref<MWDraggableObject> ham);
     // What the stones refuse goes home and waits there hidden before it grows back into view: until then none of its
     // boxes may take a thing or a finger. They come back on as it does, or at a save, which shows it whole.
-    void SwitchOffWhileAway(const Ref<Core::MWDraggableObject>& thing);
+    void SwitchOffWhileAway(const Ref<MWDraggableObject>& thing);
     void SwitchOnWhatIsBack(bool all);
     void BeforeSave() { SwitchOnWhatIsBack(true); }
-    Engine::Routine YBackInView();
+    Routine YBackInView();
 
     struct Away {
-        Ref<Core::MWDraggableObject> thing;
+        Ref<MWDraggableObject> thing;
         std::vector<Ref<Engine::BoxCollider2D>> boxes; // those that were on
     };
     std::vector<Away> away;

@@ -2,18 +2,12 @@
 // 0.92 and 1.1 of its height; another tap blows it out. A candle that goes back to its box comes back unlit.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
-#include "engine/audio/audio_clip.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 
-using Core::MWBehaviour;
-using Engine::Ref;
-
-class MWECandle : public Core::MWInteractive {
+class MWECandle : public MWInteractive {
 public:
     Ref<Engine::SpriteRenderer> candleSprite; // the flame
     bool animated = false;
@@ -25,17 +19,16 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWECandle);
-    void HandleTapped(Ref<MWBehaviour> sender, Engine::Vec2 position);
+    void HandleTapped(Ref<MWBehaviour> sender, Vec2 position);
     void HandleDestroy(Ref<MWBehaviour> sender);
     void Show(bool withSound);
     void SetHeight(float y);
-    Engine::Routine LitCandle();
-    Engine::Routine AnimateCandle();
-    Ref<Core::MWDraggableObject> candleDraggable;
+    Routine LitCandle();
+    Routine AnimateCandle();
+    Ref<MWDraggableObject> candleDraggable;
 };
 
 } // namespace Mirrowen::Extensions

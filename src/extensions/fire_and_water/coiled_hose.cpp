@@ -4,17 +4,17 @@
 
 namespace Mirrowen::Extensions {
 
-bool MWECircleHose::IsTap(const Core::MWSocket* socket) const {
+bool MWECircleHose::IsTap(const MWSocket* socket) const {
     return socket && socket->socketTag.name == hoseTapSocket.socketTag.name;
 }
 
-void MWECircleHose::OnOverSocketHold(Ref<MWBehaviour> sender, Ref<Core::MWSocket> socket) {
+void MWECircleHose::OnOverSocketHold(Ref<MWBehaviour> sender, Ref<MWSocket> socket) {
     MWInteractive::OnOverSocketHold(sender, socket);
     if (IsTap(socket.Get()))
         SetWorldPosition(socket->WorldPosition());
 }
 
-void MWECircleHose::OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<Core::MWSocket> socket) {
+void MWECircleHose::OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<MWSocket> socket) {
     MWInteractive::OnOverSocketRecieve(sender, socket);
     if (!IsTap(socket.Get()))
         return;
@@ -27,6 +27,6 @@ void MWECircleHose::OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<Core::MWSoc
         nozzle->SetActive(true);
 }
 
-MW_COMPONENT(MWECircleHose, Core::MWInteractive, hoseTapSocket, hose, click, hoseEnd);
+MW_COMPONENT(MWECircleHose, MWInteractive, hoseTapSocket, hose, click, hoseEnd);
 
 } // namespace Mirrowen::Extensions

@@ -5,15 +5,10 @@
 
 #include <vector>
 
-#include "core/objects/mw_behaviour.hpp"
 #include "core/objects/r_game_object.hpp"
-#include "engine/reflect/register.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
 
 class MWERainDrop;
 
@@ -27,14 +22,17 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
+    void WhenSaving() override {
+        if (HasStarted())
+            HandleBeforeSave();
+    }
 
 private:
-    MW_REFLECTED(MWERaindropController);
     void HandleBeforeSave();
     void ScheduleNext();
     void PutBack(MWERainDrop& drop) const;
-    Engine::Routine Begin();
+
+    TimedCall next; // the next drop, or the gathering
 };
 
 } // namespace Mirrowen::Extensions

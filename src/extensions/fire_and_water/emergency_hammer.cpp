@@ -3,9 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/objects/sharing_hooks.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "core/utilities/physics_layer.hpp"
 #include "engine/physics/collision_2d.hpp"
 #include "engine/physics/physics_2d.hpp"
@@ -16,17 +14,17 @@ namespace Mirrowen::Extensions {
 
 namespace {
 // The blend of two angle triples taken as vectors, by direction and by length.
-Engine::Vec3 BlendAngles(Engine::Vec3 a, Engine::Vec3 b, float t) {
+Vec3 BlendAngles(Vec3 a, Vec3 b, float t) {
     const float la = a.Magnitude(), lb = b.Magnitude();
     if (la < 1e-6f || lb < 1e-6f)
         return a + (b - a) * t;
-    const Engine::Vec3 na = a * (1 / la), nb = b * (1 / lb);
+    const Vec3 na = a * (1 / la), nb = b * (1 / lb);
     float dot = na.x * nb.x + na.y * nb.y + na.z * nb.z;
     dot = dot > 1 ? 1 : dot < -1 ? -1 : dot;
     const float theta = std::acos(dot) * t;
-    Engine::Vec3 rel = nb - na * dot;
+    Vec3 rel = nb - na * dot;
     const float lr = rel.Magnitude();
-    const Engine::Vec3 dir = lr < 1e-6f ? na : na * std::cos(theta) + rel * (std::sin(theta) / lr);
+    const Vec3 dir = lr < 1e-6f ? na : na * std::cos(theta) + rel * (std::sin(theta) / lr);
     return dir * (la + (lb - la) * t);
 }
 } // namespace
@@ -35,7 +33,7 @@ Ref<Engine::SpriteRenderer> MWEEmergencyHammer::Picture() const {
     return GetInChildren<Engine::SpriteRenderer>();
 }
 
-void MWEEmergencyHammer::SetAngles(Engine::Vec3 angles) {
+void MWEEmergencyHammer::SetAngles(Vec3 angles) {
     if (Ref<Engine::SpriteRenderer> p = Picture())
         p->GetTransform().SetLocalEulerAngles(angles);
 }
@@ -43,16 +41,10 @@ void MWEEmergencyHammer::SetAngles(Engine::Vec3 angles) {
 void MWEEmergencyHammer::WhenStarted() {
     if (Ref<Engine::SpriteRenderer> p = Picture())
         currentRot = p->GetTransform().LocalEulerAngles();
-    Core::MWSharingHooks::onBeforeSave.Add<&MWEEmergencyHammer::HandleBeforeSave>(this);
 }
 
-void MWEEmergencyHammer::WhenDestroyed() {
-    MWInteractive::WhenDestroyed();
-    Core::MWSharingHooks::onBeforeSave.Remove<&MWEEmergencyHammer::HandleBeforeSave>(this);
-}
-
-void MWEEmergencyHammer::OnPointerHold(Ref<MWBehaviour>, Engine::Vec2) {
-    const Engine::Vec3 local = LocalPosition3();
+void MWEEmergencyHammer::OnPointerHold(Ref<MWBehaviour>, Vec2) {
+    const Vec3 local = LocalPosition3();
     const int layer = Core::PhysicsLayer::L_INTERACTIVE();
     std::array<Engine::RaycastHit2D, 8> hits;
     const int n = Engine::Physics2D::Raycast({local.x, local.y}, {0, -1}, hits, 1,
@@ -79,44 +71,39 @@ void MWEEmergencyHammer::OnPointerHold(Ref<MWBehaviour>, Engine::Vec2) {
     SetAngles(currentRot);
 }
 
-Engine::Routine MWEEmergencyHammer::Swing(Engine::Vec3 from, Engine::Vec3 to, float seconds) {
+Routine MWEEmergencyHammer::Swing(Vec3 from, Vec3 to, float seconds) {
     const float start = Engine::Time();
     for (float t = 0; t < 1; t = (Engine::Time() - start) / seconds) {
         SetAngles(BlendAngles(from, to, t));
-        co_await Engine::NextFrame();
+        co_await NextFrame();
     }
     SetAngles(to);
 }
 
-Engine::Routine MWEEmergencyHammer::StartBreaking(Ref<MWCMuseumFirebox> box) {
-    co_await Engine::Seconds(0.5f);
+Routine MWEEmergencyHammer::StartBreaking(Ref<MWCMuseumFirebox> box) {
+    co_await Seconds(0.5f);
     for (int i = 0; i < 3; ++i) {
         Ref<Engine::SpriteRenderer> p = Picture();
         if (!p || !box)
             co_return;
-        const Engine::Vec3 rest = p->GetTransform().LocalEulerAngles();
-        co_await Swing(rest, rest + Engine::Vec3{0, 0, rotateZ}, 0.3f);
+        const Vec3 rest = p->GetTransform().LocalEulerAngles();
+        co_await Swing(rest, rest + Vec3{0, 0, rotateZ}, 0.3f);
         if (!box)
             co_return;
         box->ChangeWindowState();
-        if (Core::MWSoundManager::Instance) {
-            if (i < 2)
-                Core::MWSoundManager::Instance->Play(hitGlass, 1, 0, false, false, &GetTransform());
-            else
-                Core::MWSoundManager::Instance->Play(breakGlass, 1, 0, false, false);
-        }
-        const Engine::Vec3 now = p->GetTransform().LocalEulerAngles();
-        co_await Swing(now, now - Engine::Vec3{0, 0, rotateZ}, 0.5f);
+        PlayOnce(*this, i < 2 ? hitGlass : breakGlass);
+        const Vec3 now = p->GetTransform().LocalEulerAngles();
+        co_await Swing(now, now - Vec3{0, 0, rotateZ}, 0.5f);
     }
     SetAngles(currentRot);
     if (box)
         box->ChangeWindowState();
 }
 
-void MWEEmergencyHammer::OnPointerUp(Ref<MWBehaviour>, Engine::Vec2) {
+void MWEEmergencyHammer::OnPointerUp(Ref<MWBehaviour>, Vec2) {
     alreadyCalled = false;
     Engine::StopAllRoutines(*this);
-    if (!GetInParent<Core::MWSocket>())
+    if (!GetInParent<MWSocket>())
         SetAngles(currentRot);
 }
 
@@ -128,7 +115,7 @@ void MWEEmergencyHammer::HandleBeforeSave() {
     Engine::StopAllRoutines(*this);
 }
 
-MW_COMPONENT(MWEEmergencyHammer, Core::MWInteractive, hitGlass, breakGlass, rotateZ, currentRot, alreadyCalled,
+MW_COMPONENT(MWEEmergencyHammer, MWInteractive, hitGlass, breakGlass, rotateZ, currentRot, alreadyCalled,
              defaultRotation);
 
 } // namespace Mirrowen::Extensions

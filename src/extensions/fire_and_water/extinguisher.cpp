@@ -4,9 +4,7 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
-#include "core/objects/sharing_hooks.hpp"
 #include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "core/utilities/physics_layer.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/particles/particle_system_renderer.hpp"
@@ -19,22 +17,16 @@
 namespace Mirrowen::Extensions {
 
 void MWEExtinguisher::WhenStarted() {
-    draggable = GetObject<Core::MWDraggableObject>();
+    draggable = GetObject<MWDraggableObject>();
     if (psInstantiate)
         foamParticle = psInstantiate->ParticleSystem();
-    if (sound && Core::MWSoundManager::Instance) {
-        _audio = Core::MWSoundManager::Instance->AllocForCustomUse(sound, false, true, &GetTransform());
+    if (sound) {
+        _audio = BorrowSound(*this, sound, {.at = this});
         if (_audio) {
             _audio->SetLockZToCamera(true);
             _audio->SetLoop(true);
         }
     }
-    Core::MWSharingHooks::onBeforeSave.Add<&MWEExtinguisher::AtRest>(this);
-}
-
-void MWEExtinguisher::WhenDestroyed() {
-    Core::MWSharingHooks::onBeforeSave.Remove<&MWEExtinguisher::AtRest>(this);
-    MWInteractive::WhenDestroyed();
 }
 
 bool MWEExtinguisher::IsSpraying() const {
@@ -42,12 +34,12 @@ bool MWEExtinguisher::IsSpraying() const {
 }
 
 float MWEExtinguisher::Tilt() const {
-    Ref<Core::MWSprites> sprites = draggable ? draggable->Sprites() : nullptr;
+    Ref<MWSprites> sprites = draggable ? draggable->Sprites() : nullptr;
     return sprites ? sprites->LocalRotation() : 0.f;
 }
 
 void MWEExtinguisher::SetTilt(float degrees) {
-    if (Ref<Core::MWSprites> sprites = draggable ? draggable->Sprites() : nullptr)
+    if (Ref<MWSprites> sprites = draggable ? draggable->Sprites() : nullptr)
         sprites->SetLocalRotation(degrees);
 }
 
@@ -55,7 +47,7 @@ void MWEExtinguisher::StartTilt(bool back) {
     Engine::StartRoutine(*this, YRotate(back), "YRotate");
 }
 
-Engine::Routine MWEExtinguisher::YRotate(bool back) {
+Routine MWEExtinguisher::YRotate(bool back) {
     float count = 0;
     rotating = true;
     const float start = Tilt();
@@ -68,7 +60,7 @@ Engine::Routine MWEExtinguisher::YRotate(bool back) {
     while (count < 1) {
         count = Engine::Clamp01(count + 6 * Engine::DeltaTime());
         SetTilt(start + count * d);
-        co_await Engine::NextFrame();
+        co_await NextFrame();
     }
     rotating = false;
     if (!back && !held) {
@@ -98,11 +90,11 @@ void MWEExtinguisher::StopFoam() {
         _audio->Stop();
 }
 
-void MWEExtinguisher::OnPointerDown(Ref<MWBehaviour>, Engine::Vec2) {
+void MWEExtinguisher::OnPointerDown(Ref<MWBehaviour>, Vec2) {
     held = true;
 }
 
-void MWEExtinguisher::OnPointerHold(Ref<MWBehaviour>, Engine::Vec2) {
+void MWEExtinguisher::OnPointerHold(Ref<MWBehaviour>, Vec2) {
     held = true;
     if (Ref<MWEFire> fire = FirstAt<MWEFire>(HitPoint(), Core::PhysicsLayer::L_INTERACTIVE())) {
         if (!rotating)
@@ -115,7 +107,7 @@ void MWEExtinguisher::OnPointerHold(Ref<MWBehaviour>, Engine::Vec2) {
     }
 }
 
-void MWEExtinguisher::OnPointerUp(Ref<MWBehaviour>, Engine::Vec2) {
+void MWEExtinguisher::OnPointerUp(Ref<MWBehaviour>, Vec2) {
     held = false;
     StopFoam();
     if (!rotating)
@@ -135,7 +127,7 @@ void MWEExtinguisher::AtRest() {
     SetTilt(0);
 }
 
-MW_REGISTER(MWEExtinguisher, Core::MWInteractive) {
+MW_REGISTER(MWEExtinguisher, MWInteractive) {
     using F = MWEExtinguisher;
     type.Fields<&F::hitPoint, &F::psInstantiate, &F::extinguishAngle, &F::extinguishTime, &F::sound>(
         "hitPoint", "psInstantiate", "extinguishAngle", "extinguishTime", "sound");

@@ -3,28 +3,14 @@
 // tilts back and the spray stops. A tilt takes about a sixth of a second and is never cut short.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
-#include "engine/audio/audio_clip.hpp"
 #include "engine/particles/particle_system.hpp"
-#include "engine/reflect/register.hpp"
-#include "engine/time/routine.hpp"
-
-namespace Mirrowen::Core {
-class MWAudioController;
-}
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
-using Engine::Vec3;
-
-class MWEInstantiateParticleSystem;
-
-class MWEExtinguisher : public Core::MWInteractive {
+class MWEExtinguisher : public MWInteractive {
 public:
-    Engine::Vec2 hitPoint; // the spray point, from the extinguisher's world position
+    Vec2 hitPoint; // the spray point, from the extinguisher's world position
     Ref<MWEInstantiateParticleSystem> psInstantiate;
     float extinguishAngle = 30; // degrees the pictures turn while spraying
     float extinguishTime = 5;
@@ -33,20 +19,23 @@ public:
     Ref<Engine::AudioClip> sound; // the hiss
     bool rotating = false;
 
-    Engine::Vec2 HitPoint() const { return hitPoint + WorldPosition(); }
+    Vec2 HitPoint() const { return hitPoint + WorldPosition(); }
     bool IsSpraying() const;
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
-    void OnPointerDown(Ref<MWBehaviour>, Engine::Vec2) override;
-    void OnPointerHold(Ref<MWBehaviour>, Engine::Vec2) override;
-    void OnPointerUp(Ref<MWBehaviour>, Engine::Vec2) override;
+    void WhenSaving() override {
+        if (HasStarted())
+            AtRest();
+    }
+    void OnPointerDown(Ref<MWBehaviour>, Vec2) override;
+    void OnPointerHold(Ref<MWBehaviour>, Vec2) override;
+    void OnPointerUp(Ref<MWBehaviour>, Vec2) override;
     void WhenCollisionEnter(const Engine::Collision2D&) override;
 
 private:
     MW_REFLECTED(MWEExtinguisher);
-    Engine::Routine YRotate(bool back);
+    Routine YRotate(bool back);
     void StartTilt(bool back);
     void StopFoam();
     void SetTilt(float degrees);
@@ -54,9 +43,9 @@ private:
     // A save finds it upright and silent.
     void AtRest();
 
-    Ref<Core::MWDraggableObject> draggable;
+    Ref<MWDraggableObject> draggable;
     Ref<Engine::ParticleSystem> foamParticle;
-    Ref<Core::MWAudioController> _audio;
+    Ref<MWAudioController> _audio;
     bool held = false;
 };
 

@@ -1,7 +1,6 @@
 #include "extensions/fire_and_water/fire.hpp"
 
 #include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/timed_calls.hpp"
@@ -9,8 +8,8 @@
 namespace Mirrowen::Extensions {
 
 void MWEFire::WhenStarted() {
-    if (sound && Core::MWSoundManager::Instance) {
-        aud = Core::MWSoundManager::Instance->AllocForCustomUse(sound, false, true, &GetTransform());
+    if (sound) {
+        aud = BorrowSound(*this, sound, {.at = this});
         if (aud) {
             aud->SetLoop(true);
             aud->SetLockZToCamera(true);
@@ -44,7 +43,7 @@ void MWEFire::FireUp() {
     grow.Restart(this, YFireUp());
 }
 
-Engine::Routine MWEFire::YFireUp() {
+Routine MWEFire::YFireUp() {
     float progress = 0;
     for (const Ref<Engine::ParticleSystem>& p : particles)
         if (p)
@@ -61,7 +60,7 @@ Engine::Routine MWEFire::YFireUp() {
             fireHealth = size;
             SetSize(*p, size);
         }
-        co_await Engine::Seconds(0.1f);
+        co_await Seconds(0.1f);
     }
     SetCollider(true);
     OnFireStart(Ref<MWBehaviour>(this));
@@ -72,7 +71,7 @@ void MWEFire::StopFire(float speed) {
     Engine::StartRoutine(*this, YStopFire(speed), "YStopFire");
 }
 
-Engine::Routine MWEFire::YStopFire(float speed) {
+Routine MWEFire::YStopFire(float speed) {
     while (fireHealth > 0) {
         for (const Ref<Engine::ParticleSystem>& p : particles) {
             if (!p)
@@ -96,7 +95,7 @@ Engine::Routine MWEFire::YStopFire(float speed) {
             }
         }
         isExtinguishing = false;
-        co_await Engine::Seconds(0.2f);
+        co_await Seconds(0.2f);
     }
 }
 
@@ -108,7 +107,7 @@ void MWEFire::Extinguish() {
         Engine::Invoke(*this, "RestartFire", fireresetDelay);
 }
 
-Engine::Routine MWEFire::YExtinguish() {
+Routine MWEFire::YExtinguish() {
     for (const Ref<Engine::ParticleSystem>& p : particles) {
         if (!p)
             continue;
@@ -122,7 +121,7 @@ Engine::Routine MWEFire::YExtinguish() {
         }
     }
     isExtinguishing = false;
-    co_await Engine::Seconds(0.2f);
+    co_await Seconds(0.2f);
 }
 
 void MWEFire::Douse() {
@@ -146,7 +145,7 @@ void MWEFire::RestartFire() {
         Engine::StartRoutine(*this, YRestartFire(), "YRestartFire");
 }
 
-Engine::Routine MWEFire::YRestartFire() {
+Routine MWEFire::YRestartFire() {
     if (fireHealth == 0)
         co_return;
     while (fireHealth > 0 && fireHealth < 1) {
@@ -170,11 +169,11 @@ Engine::Routine MWEFire::YRestartFire() {
             OnFireStart(Ref<MWBehaviour>(this));
             co_return;
         }
-        co_await Engine::Seconds(0.1f);
+        co_await Seconds(0.1f);
     }
 }
 
-MW_REGISTER(MWEFire, Core::MWBehaviour) {
+MW_REGISTER(MWEFire, MWBehaviour) {
     using F = MWEFire;
     type.Event<&F::OnFireEnd>("OnFireEnd");
     type.Event<&F::OnFireStart>("OnFireStart");

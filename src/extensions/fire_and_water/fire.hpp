@@ -7,20 +7,10 @@
 
 #include <vector>
 
-#include "core/objects/mw_behaviour.hpp"
-#include "engine/audio/audio_clip.hpp"
 #include "engine/particles/particle_system.hpp"
-#include "engine/reflect/register.hpp"
-#include "engine/time/routine.hpp"
-
-namespace Mirrowen::Core {
-class MWAudioController;
-}
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
 
 class MWEFire : public MWBehaviour {
 public:
@@ -54,14 +44,14 @@ private:
     void SetSize(Engine::ParticleSystem& flame, float size);
     // One flame goes out: stopped at size 0, collider off, crackle off, OnFireEnd.
     void GoOut(Engine::ParticleSystem& flame);
-    Engine::Routine YFireUp();
-    Engine::Routine YStopFire(float speed);
-    Engine::Routine YExtinguish();
-    Engine::Routine YRestartFire();
+    Routine YFireUp();
+    Routine YStopFire(float speed);
+    Routine YExtinguish();
+    Routine YRestartFire();
 
     Ref<MWEFire> parent;
-    Ref<Core::MWAudioController> aud;
-    Engine::RoutineSlot grow;
+    Ref<MWAudioController> aud;
+    RoutineSlot grow;
 };
 
 } // namespace Mirrowen::Extensions

@@ -2,9 +2,7 @@
 
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/objects/mw_draggable_object.hpp"
-#include "core/objects/sharing_hooks.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -35,16 +33,15 @@ void MWCMuseumFirebox::WhenStarted() {
         SetCollider(false);
     // Behind intact glass the tool cannot be taken.
     if (canBreak && socket)
-        if (Ref<Core::MWDraggableObject> tool = socket->GetInChildren<Core::MWDraggableObject>())
+        if (Ref<MWDraggableObject> tool = socket->GetInChildren<MWDraggableObject>())
             tool->SetColliders(false);
 }
 
-void MWCMuseumFirebox::OnPointerDown(Ref<MWBehaviour>, Engine::Vec2) {
+void MWCMuseumFirebox::OnPointerDown(Ref<MWBehaviour>, Vec2) {
     if (!canBreak)
         return;
     Ref<Engine::AudioClip> clip = curr < 2 ? tapSound : curr == 2 ? breakSound : nullptr;
-    if (clip && Core::MWSoundManager::Instance)
-        Core::MWSoundManager::Instance->Play(clip, 1, 0, false, true, &GetTransform());
+    PlayOnce(*this, clip, {.at = this});
     ChangeWindowState();
 }
 
@@ -58,7 +55,7 @@ void MWCMuseumFirebox::ChangeWindowState() {
         return;
     }
     if (socket)
-        if (Ref<Core::MWDraggableObject> tool = socket->GetInChildren<Core::MWDraggableObject>())
+        if (Ref<MWDraggableObject> tool = socket->GetInChildren<MWDraggableObject>())
             tool->SetColliders(true);
     SetCollider(false);
     canBreak = false;
@@ -67,7 +64,7 @@ void MWCMuseumFirebox::ChangeWindowState() {
         if (!shard)
             continue;
         shard->SetActive(true);
-        if (Ref<Core::MWDraggableObject> d = shard->Get<Core::MWDraggableObject>())
+        if (Ref<MWDraggableObject> d = shard->Get<MWDraggableObject>())
             d->BeginDrop();
     }
     if (socket)
@@ -88,7 +85,7 @@ void MWCMuseumFirebox::FadeAway() {
     Engine::StartRoutine(*this, YFade(), "YFade");
 }
 
-Engine::Routine MWCMuseumFirebox::YFade() {
+Routine MWCMuseumFirebox::YFade() {
     const float endTime = Engine::Time() + 1;
     while (Engine::Time() < endTime) {
         const float alpha = endTime - Engine::Time();
@@ -99,14 +96,14 @@ Engine::Routine MWCMuseumFirebox::YFade() {
                     c.a = alpha;
                     r->SetColor(c);
                 }
-        co_await Engine::NextFrame();
+        co_await NextFrame();
     }
     // Faded out, they go: a shard nobody can see is not left to be picked up. One still in a finger or in the air is
     // put down first, so that it goes away in its room and not in no room at all, where no save would keep it.
     for (const Ref<Engine::SceneObject>& shard : glassShards) {
         if (!shard)
             continue;
-        if (Ref<Core::MWDraggableObject> d = shard->Get<Core::MWDraggableObject>()) {
+        if (Ref<MWDraggableObject> d = shard->Get<MWDraggableObject>()) {
             if (Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get())
                 cameras->DropDraggable(*d);
             if (!shard->GetTransform().Parent())
@@ -116,23 +113,15 @@ Engine::Routine MWCMuseumFirebox::YFade() {
     }
 }
 
-void MWCMuseumFireboxSaver::WhenStarted() {
-    Core::MWSharingHooks::onAfterLoad.Add<&MWCMuseumFireboxSaver::HandleAfterLoad>(this);
-}
-
-void MWCMuseumFireboxSaver::WhenDestroyed() {
-    Core::MWSharingHooks::onAfterLoad.Remove<&MWCMuseumFireboxSaver::HandleAfterLoad>(this);
-}
-
 void MWCMuseumFireboxSaver::HandleAfterLoad() {
     Engine::SceneObject* target = socket;
     if (!target)
         return;
     if (Ref<MWCMuseumFirebox> box = Get<MWCMuseumFirebox>())
-        box->socket = target->Get<Core::MWSocket>();
+        box->socket = target->Get<MWSocket>();
 }
 
-MW_REGISTER(MWCMuseumFirebox, Core::MWInteractive) {
+MW_REGISTER(MWCMuseumFirebox, MWInteractive) {
     using F = MWCMuseumFirebox;
     type.Fields<&F::windowsStates, &F::glassShards, &F::socket, &F::selfCollider, &F::tapSound, &F::breakSound,
                 &F::canBreak, &F::curr>("windowsStates", "glassShards", "socket", "selfCollider", "tapSound",
@@ -142,6 +131,6 @@ MW_REGISTER(MWCMuseumFirebox, Core::MWInteractive) {
     type.Operation<&F::Simulate>("Simulate");
 }
 
-MW_COMPONENT(MWCMuseumFireboxSaver, Core::MWBehaviour, socket);
+MW_COMPONENT(MWCMuseumFireboxSaver, MWBehaviour, socket);
 
 } // namespace Mirrowen::Extensions

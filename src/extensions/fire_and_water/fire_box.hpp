@@ -6,25 +6,17 @@
 
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/objects/r_game_object.hpp"
-#include "engine/audio/audio_clip.hpp"
 #include "engine/physics/collider_2d.hpp"
-#include "engine/reflect/register.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
-using Engine::Vec3;
-
-class MWCMuseumFirebox : public Core::MWInteractive {
+class MWCMuseumFirebox : public MWInteractive {
 public:
     Ref<Engine::SceneObject> windowsStates; // its children are the glass states: intact, then the cracks
     std::vector<Ref<Engine::SceneObject>> glassShards;
-    Ref<Core::MWSocket> socket;           // holds the tool
+    Ref<MWSocket> socket;           // holds the tool
     Ref<Engine::Collider2D> selfCollider; // the frame, solid once the glass is gone
     Ref<Engine::AudioClip> tapSound, breakSound;
     bool canBreak = true;
@@ -37,23 +29,25 @@ public:
 
 protected:
     void WhenStarted() override;
-    void OnPointerDown(Ref<MWBehaviour>, Engine::Vec2) override;
+    void OnPointerDown(Ref<MWBehaviour>, Vec2) override;
 
 private:
     MW_REFLECTED(MWCMuseumFirebox);
     int StateCount() const;
     void ShowState(int index, bool show);
-    Engine::Routine YFade();
+    Routine YFade();
 };
 
 // Binds the fire box to its socket again after a load, by the socket object's identifier.
-class MWCMuseumFireboxSaver : public Core::MWBehaviour {
+class MWCMuseumFireboxSaver : public MWBehaviour {
 public:
     Core::RGameObject socket;
 
 protected:
-    void WhenStarted() override;
-    void WhenDestroyed() override;
+    void WhenLoaded() override {
+        if (HasStarted())
+            HandleAfterLoad();
+    }
 
 private:
     MW_REFLECTED(MWCMuseumFireboxSaver);

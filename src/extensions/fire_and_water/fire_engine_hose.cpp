@@ -16,8 +16,8 @@ void MWEFullHose::OnPointerDown(Ref<MWBehaviour>, Vec2) {
 void MWEFullHose::OnPointerHold(Ref<MWBehaviour>, Vec2) {
     if (!maxPoints || !minPoints)
         return;
-    const Engine::Vec3 hi = maxPoints->Position(), lo = minPoints->Position();
-    const Engine::Vec3 p = GetTransform().Position();
+    const Vec3 hi = maxPoints->Position(), lo = minPoints->Position();
+    const Vec3 p = GetTransform().Position();
     GetTransform().SetPosition({std::clamp(p.x, lo.x, hi.x), std::clamp(p.y, lo.y, hi.y), p.z});
 }
 
@@ -25,17 +25,17 @@ void MWEFullHose::OnPointerUp(Ref<MWBehaviour>, Vec2) {
     // The water stops with the hand that held it: a hose on its hook does not run.
     if (ps)
         ps->Stop();
-    const Ref<Core::MWDraggableObject> draggable = Get<Core::MWDraggableObject>();
+    const Ref<MWDraggableObject> draggable = Get<MWDraggableObject>();
     const Engine::Component* target = hoseSocket;
     if (!draggable || !target)
         return;
     // At once and without a glide, and with the fall that the release began called off: a save that comes with
     // the release finds the gun hanging on its hook, ready for the next hand.
-    if (const Ref<Core::MWSocket> hook = target->Owner().Get<Core::MWSocket>())
+    if (const Ref<MWSocket> hook = target->Owner().Get<MWSocket>())
         if (hook->Receive(*draggable, &hoseSocketTag, true, nullptr, true))
             draggable->StopFalling();
 }
 
-MW_COMPONENT(MWEFullHose, Core::MWInteractive, maxPoints, minPoints, hoseSocketTag, ps, hoseSocket);
+MW_COMPONENT(MWEFullHose, MWInteractive, maxPoints, minPoints, hoseSocketTag, ps, hoseSocket);
 
 } // namespace Mirrowen::Extensions

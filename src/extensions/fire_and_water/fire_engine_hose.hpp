@@ -2,20 +2,13 @@
 // held, and always goes back onto its hook when let go.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/objects/r_component.hpp"
 #include "core/tags/mw_socket_tag.hpp"
-#include "engine/reflect/register.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
-
-class MWEInstantiateParticleSystem;
-
-class MWEFullHose : public Core::MWInteractive {
+class MWEFullHose : public MWInteractive {
 public:
     Ref<Engine::Transform> maxPoints; // the upper right corner of where it may go
     Ref<Engine::Transform> minPoints; // the lower left corner

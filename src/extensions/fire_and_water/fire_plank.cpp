@@ -4,7 +4,6 @@
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "extensions/fire_and_water/fire.hpp"
 
@@ -16,14 +15,9 @@ constexpr const char* handsTag = "Default\\CharLeftHand || Default\\CharRightHan
 } // namespace
 
 void MWEMuseumMakeFire::WhenCreated() {
-    draggable = Get<Core::MWDraggableObject>();
+    draggable = Get<MWDraggableObject>();
     if (draggable)
         draggable->socketIgnoreInterogations.Add<&MWEMuseumMakeFire::FireIsOn>(this);
-}
-
-void MWEMuseumMakeFire::WhenDestroyed() {
-    if (draggable)
-        draggable->socketIgnoreInterogations.Remove<&MWEMuseumMakeFire::FireIsOn>(this);
 }
 
 void MWEMuseumMakeFire::WhenStarted() {
@@ -31,16 +25,14 @@ void MWEMuseumMakeFire::WhenStarted() {
         sock->OnReceivedObject.Add<&MWEMuseumMakeFire::HandleReceived>(this);
         sock->OnRemovedObject.Add<&MWEMuseumMakeFire::HandleRemoved>(this);
     }
-    if (Core::MWSoundManager* sounds = Core::MWSoundManager::Instance.Get()) {
-        ac = sounds->AllocForCustomUse(startingFireSound, false, true, &GetTransform());
-        ac2 = sounds->AllocForCustomUse(intoSocketSound, false, true, &GetTransform());
-    }
+    ac = BorrowSound(*this, startingFireSound, {.at = this});
+    ac2 = BorrowSound(*this, intoSocketSound, {.at = this});
     Engine::StartRoutine(*this, YAfterLoad());
 }
 
 // A frame on, when a restored room has put the sticks back into their place.
-Engine::Routine MWEMuseumMakeFire::YAfterLoad() {
-    co_await Engine::NextFrame();
+Routine MWEMuseumMakeFire::YAfterLoad() {
+    co_await NextFrame();
     if (hasBeenDestroyed) {
         Empty();
     } else if (isOn && fire) {
@@ -51,9 +43,9 @@ Engine::Routine MWEMuseumMakeFire::YAfterLoad() {
 
 // The sticks go back to where they were found, touchable again: let fall, they would land in the plank once more.
 void MWEMuseumMakeFire::Empty() {
-    if (const Ref<Core::MWSocket> first = GetInChildren<Core::MWSocket>(true)) {
-        const std::vector<Ref<Core::MWDraggableObject>> sticks = first->DraggablesList();
-        for (const Ref<Core::MWDraggableObject>& stick : sticks) {
+    if (const Ref<MWSocket> first = GetInChildren<MWSocket>(true)) {
+        const std::vector<Ref<MWDraggableObject>> sticks = first->DraggablesList();
+        for (const Ref<MWDraggableObject>& stick : sticks) {
             if (!stick)
                 continue;
             for (const Ref<Engine::BoxCollider2D>& c : stick->Owner().GetAllInChildren<Engine::BoxCollider2D>(true))
@@ -78,12 +70,12 @@ int MWEMuseumMakeFire::Sticks() const {
     return count;
 }
 
-void MWEMuseumMakeFire::HandleReceived(Ref<MWBehaviour>, Ref<Core::MWDraggableObject>) {
+void MWEMuseumMakeFire::HandleReceived(Ref<MWBehaviour>, Ref<MWDraggableObject>) {
     if (Sticks() != nrOfObjects)
         return;
     Engine::Transform& t = sock->GetTransform();
     for (int i = 0; i < 2 && i < t.ChildCount(); ++i)
-        if (const Ref<Core::MWDraggableObject> stick = t.Child(i)->Owner().GetInChildren<Core::MWDraggableObject>())
+        if (const Ref<MWDraggableObject> stick = t.Child(i)->Owner().GetInChildren<MWDraggableObject>())
             if (const Ref<Core::MWPhysics> physics = stick->Physics())
                 if (const Ref<Engine::Collider2D> c = physics->DraggableCollider())
                     c->SetEnabled(false);
@@ -94,25 +86,25 @@ void MWEMuseumMakeFire::HandleReceived(Ref<MWBehaviour>, Ref<Core::MWDraggableOb
     Engine::StartRoutine(*this, YStartFire(), "StartFire");
 }
 
-Engine::Routine MWEMuseumMakeFire::YStartFire() {
-    co_await Engine::Seconds(catchDelay);
+Routine MWEMuseumMakeFire::YStartFire() {
+    co_await Seconds(catchDelay);
     if (ac)
         ac->Play();
     if (fire)
         fire->FireUp();
 }
 
-void MWEMuseumMakeFire::HandleRemoved(Ref<MWBehaviour>, Ref<Core::MWDraggableObject>) {
+void MWEMuseumMakeFire::HandleRemoved(Ref<MWBehaviour>, Ref<MWDraggableObject>) {
     Engine::StopAllRoutines(*this);
 }
 
-bool MWEMuseumMakeFire::FireIsOn(Ref<Core::MWSocket> socket) {
+bool MWEMuseumMakeFire::FireIsOn(Ref<MWSocket> socket) {
     if (socketTag.name == handsTag || !socket)
         return false;
     return socket->Owner().Name() == "FirePlace_Socket" && (!sock || sock->Count() != 2);
 }
 
-MW_REGISTER(MWEMuseumMakeFire, Core::MWBehaviour) {
+MW_REGISTER(MWEMuseumMakeFire, MWBehaviour) {
     using M = MWEMuseumMakeFire;
     type.Fields<&M::sock, &M::nrOfObjects, &M::isOn, &M::hasBeenDestroyed, &M::startingFireSound, &M::intoSocketSound,
                 &M::socketTag, &M::fire>("sock", "nrOfObjects", "isOn", "hasBeenDestroyed", "startingFireSound",

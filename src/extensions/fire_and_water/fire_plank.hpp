@@ -3,20 +3,10 @@
 // fewer than two sticks, a campfire does not take it.
 #pragma once
 
-#include "core/objects/mw_behaviour.hpp"
 #include "core/tags/mw_tags_definitions.hpp"
-#include "engine/audio/audio_clip.hpp"
-#include "engine/reflect/register.hpp"
-#include "engine/time/routine.hpp"
-
-namespace Mirrowen::Core {
-class MWAudioController;
-}
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
 
 class MWEFire;
 
@@ -24,7 +14,7 @@ class MWEMuseumMakeFire : public MWBehaviour {
 public:
     static constexpr float catchDelay = 1; // seconds from the last stick to the flames
 
-    Ref<Core::MWSocket> sock; // the sticks' place; its first two children are the two stick anchors
+    Ref<MWSocket> sock; // the sticks' place; its first two children are the two stick anchors
     int nrOfObjects = 2;      // sticks that make the fire
     bool isOn = false;
     bool hasBeenDestroyed = false; // a campfire has taken its fire
@@ -41,18 +31,17 @@ public:
 protected:
     void WhenCreated() override;
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWEMuseumMakeFire);
-    void HandleReceived(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> stick);
-    void HandleRemoved(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> stick);
-    bool FireIsOn(Ref<Core::MWSocket> socket);
-    Engine::Routine YStartFire();
-    Engine::Routine YAfterLoad();
+    void HandleReceived(Ref<MWBehaviour> sender, Ref<MWDraggableObject> stick);
+    void HandleRemoved(Ref<MWBehaviour> sender, Ref<MWDraggableObject> stick);
+    bool FireIsOn(Ref<MWSocket> socket);
+    Routine YStartFire();
+    Routine YAfterLoad();
 
-    Ref<Core::MWDraggableObject> draggable;
-    Ref<Core::MWAudioController> ac, ac2;
+    Ref<MWDraggableObject> draggable;
+    Ref<MWAudioController> ac, ac2;
 };
 
 } // namespace Mirrowen::Extensions

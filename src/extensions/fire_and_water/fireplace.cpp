@@ -20,11 +20,11 @@ void MWEFirePlaceSocket::HandleFireEnd(Ref<MWBehaviour>) {
     fire->fireHealth = 0;
 }
 
-void MWEFirePlaceSocket::HandleReceived(Ref<MWBehaviour>, Ref<Core::MWDraggableObject>) {
+void MWEFirePlaceSocket::HandleReceived(Ref<MWBehaviour>, Ref<MWDraggableObject>) {
     if (fire)
         fire->FireUp();
 }
 
-MW_COMPONENT(MWEFirePlaceSocket, Core::MWBehaviour, fire);
+MW_COMPONENT(MWEFirePlaceSocket, MWBehaviour, fire);
 
 } // namespace Mirrowen::Extensions

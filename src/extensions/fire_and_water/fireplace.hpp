@@ -3,13 +3,9 @@
 // fireplace that comes back from a save with wood in it and its fire not out burns again.
 #pragma once
 
-#include "core/objects/mw_behaviour.hpp"
-#include "engine/reflect/register.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
 
 class MWEFire;
 
@@ -22,9 +18,9 @@ protected:
 
 private:
     MW_REFLECTED(MWEFirePlaceSocket);
-    void HandleReceived(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> draggable);
+    void HandleReceived(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
     void HandleFireEnd(Ref<MWBehaviour> sender);
-    Ref<Core::MWSocket> sock;
+    Ref<MWSocket> sock;
 };
 
 } // namespace Mirrowen::Extensions

@@ -8,14 +8,13 @@
 namespace Mirrowen::Extensions {
 
 void MWEWoodForFire::WhenCreated() {
-    MWInteractive::WhenCreated();
     FillInteractiveObject(draggable);
     if (Ref<Engine::SpriteRenderer> r = GetInChildren<Engine::SpriteRenderer>())
         currSprite = r->GetSprite();
     if (!inContainer.empty())
         defaultSprite =
             inContainer[static_cast<std::size_t>(Engine::GameRandom().Range(0, static_cast<int>(inContainer.size())))];
-    if (Ref<Core::MWSocket> in = GetInParent<Core::MWSocket>())
+    if (Ref<MWSocket> in = GetInParent<MWSocket>())
         OnOverSocketRecieve(Ref<MWBehaviour>(this), in);
 }
 
@@ -24,11 +23,11 @@ void MWEWoodForFire::ShowSprite(const Ref<Engine::Sprite>& s) {
         r->SetSprite(s);
 }
 
-void MWEWoodForFire::OnPointerDown(Ref<MWBehaviour>, Engine::Vec2) {
+void MWEWoodForFire::OnPointerDown(Ref<MWBehaviour>, Vec2) {
     ShowSprite(currSprite);
 }
 
-void MWEWoodForFire::OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<Core::MWSocket> socket) {
+void MWEWoodForFire::OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<MWSocket> socket) {
     MWInteractive::OnOverSocketRecieve(sender, socket);
     if (!socket)
         return;
@@ -49,6 +48,6 @@ void MWEWoodForFire::SelfDestroy() {
     Owner().SetActive(false);
 }
 
-MW_COMPONENT(MWEWoodForFire, Core::MWInteractive, sock, inContainer, initialSock);
+MW_COMPONENT(MWEWoodForFire, MWInteractive, sock, inContainer, initialSock);
 
 } // namespace Mirrowen::Extensions

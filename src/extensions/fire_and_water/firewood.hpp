@@ -4,17 +4,13 @@
 
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/tags/mw_socket_tag.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/sprite.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 
-using Core::MWBehaviour;
-using Engine::Ref;
-
-class MWEWoodForFire : public Core::MWInteractive {
+class MWEWoodForFire : public MWInteractive {
 public:
     Core::MWSocketTag sock; // the fire's socket
     std::vector<Ref<Engine::Sprite>> inContainer;
@@ -24,8 +20,8 @@ public:
 
 protected:
     void WhenCreated() override;
-    void OnPointerDown(Ref<MWBehaviour>, Engine::Vec2) override;
-    void OnOverSocketRecieve(Ref<MWBehaviour>, Ref<Core::MWSocket>) override;
+    void OnPointerDown(Ref<MWBehaviour>, Vec2) override;
+    void OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket>) override;
 
 private:
     MW_REFLECTED(MWEWoodForFire);
@@ -33,7 +29,7 @@ private:
     void SelfDestroy();
 
     Ref<Engine::Sprite> currSprite, defaultSprite;
-    Ref<Core::MWDraggableObject> draggable;
+    Ref<MWDraggableObject> draggable;
     int burnt = 0;
 };
 

@@ -2,6 +2,6 @@
 
 namespace Mirrowen::Extensions {
 
-MW_COMPONENT(MWEFlask, Core::MWBehaviour, particleColour);
+MW_COMPONENT(MWEFlask, MWBehaviour, particleColour);
 
 } // namespace Mirrowen::Extensions

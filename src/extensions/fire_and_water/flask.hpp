@@ -1,12 +1,11 @@
 // A flask for the laboratory stand; over a burning burner it smokes in its own colour.
 #pragma once
 
-#include "core/objects/mw_behaviour.hpp"
-#include "engine/reflect/register.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 
-class MWEFlask : public Core::MWBehaviour {
+class MWEFlask : public MWBehaviour {
 public:
     Engine::Color particleColour{0, 0, 0, 0}; // the colour of its smoke
 

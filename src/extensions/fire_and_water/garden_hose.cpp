@@ -40,7 +40,7 @@ void MWEHose::WhenStarted() {
         MoveRope(NozzleOffset());
 }
 
-Engine::Vec2 MWEHose::NozzleOffset() const {
+Vec2 MWEHose::NozzleOffset() const {
     return end->WorldPosition() - WorldPosition();
 }
 
@@ -48,11 +48,11 @@ int MWEHose::NozzleOrder() const {
     return end ? end->SortingOrder() : 0;
 }
 
-void MWEHose::HandleHold(Ref<MWBehaviour>, Engine::Vec2) {
+void MWEHose::HandleHold(Ref<MWBehaviour>, Vec2) {
     MoveRope(NozzleOffset());
 }
 
-void MWEHose::Draw(Engine::LineRenderer& line, const std::vector<Engine::Vec3>& at, int order) {
+void MWEHose::Draw(Engine::LineRenderer& line, const std::vector<Vec3>& at, int order) {
     line.SetEnabled(true);
     line.SetSortingLayerName(LayerName(layerName));
     line.SetSortingOrder(order);
@@ -61,7 +61,7 @@ void MWEHose::Draw(Engine::LineRenderer& line, const std::vector<Engine::Vec3>& 
     line.SetPositions(at);
 }
 
-void MWEHose::MoveRope(Engine::Vec2 endpos) {
+void MWEHose::MoveRope(Vec2 endpos) {
     points = HoseCurve::Hanging(endpos, minPoint);
     const HoseCurve::Split split = HoseCurve::SplitAt(points, cutRadius);
     const int order = NozzleOrder();
@@ -80,7 +80,7 @@ void MWEHose::MoveRope(Engine::Vec2 endpos) {
     UpdateParticle(order);
 }
 
-void MWEHose::MoveRopeEnd(Engine::Vec2 endpos, bool isKinematic) {
+void MWEHose::MoveRopeEnd(Vec2 endpos, bool isKinematic) {
     if (!end)
         return;
     if (Ref<Core::MWPhysics> physics = end->Get<Core::MWPhysics>())
@@ -115,45 +115,45 @@ void MWEHose::UpdateParticle(int order) {
         partRenderer->SetSortingOrder(order);
 }
 
-std::vector<Engine::Vec3> MWEHose::Points() const {
-    std::vector<Engine::Vec3> out;
-    const Engine::Vec3 origin = WorldPosition3();
+std::vector<Vec3> MWEHose::Points() const {
+    std::vector<Vec3> out;
+    const Vec3 origin = WorldPosition3();
     out.reserve(points.size());
-    for (const Engine::Vec3& p : points)
+    for (const Vec3& p : points)
         out.push_back(p + origin);
     return out;
 }
 
-void MWEHose::HandleRelease(Ref<MWBehaviour>, Engine::Vec2) {
+void MWEHose::HandleRelease(Ref<MWBehaviour>, Vec2) {
     Engine::StopRoutine(*this, "moverope");
     Engine::StartRoutine(*this, YMoveRope(), "moverope");
 }
 
-Engine::Routine MWEHose::YMoveRope() {
+Routine MWEHose::YMoveRope() {
     Ref<Core::MWPhysics> physics = end ? end->Get<Core::MWPhysics>() : nullptr;
     while (end) {
         if (physics && physics->IsOnGround()) {
             repeat = true;
             Engine::StopRoutine(*this, "moveroper");
             Engine::StartRoutine(*this, YMoveRopeRepeat(), "moveroper");
-            co_await Engine::Seconds(1.5f);
+            co_await Seconds(1.5f);
             repeat = false;
             Engine::StopRoutine(*this, "moveroper");
             co_return;
         }
         MoveRope(NozzleOffset());
-        co_await Engine::NextFrame();
+        co_await NextFrame();
     }
 }
 
-Engine::Routine MWEHose::YMoveRopeRepeat() {
+Routine MWEHose::YMoveRopeRepeat() {
     while (repeat && end) {
         MoveRope(NozzleOffset());
-        co_await Engine::NextFrame();
+        co_await NextFrame();
     }
 }
 
-MW_REGISTER(MWEHose, Core::MWBehaviour) {
+MW_REGISTER(MWEHose, MWBehaviour) {
     using F = MWEHose;
     type.Fields<&F::backLine, &F::frontLine, &F::ysin, &F::xcos, &F::ampx, &F::ampy, &F::minPoint, &F::layerName,
                 &F::layerOrder, &F::end, &F::cutRadius, &F::lineWidth, &F::isFlowing, &F::water>(

@@ -6,23 +6,14 @@
 
 #include <vector>
 
-#include "core/objects/mw_behaviour.hpp"
 #include "core/objects/require_order_and_layer_update.hpp"
 #include "engine/particles/particle_system.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/line_renderer.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
-using Engine::Vec3;
-
-class MWEInstantiateParticleSystem;
-
-class MWEHose : public Core::MWBehaviour {
+class MWEHose : public MWBehaviour {
 public:
     Ref<Engine::LineRenderer> backLine;
     Ref<Engine::LineRenderer> frontLine;
@@ -30,36 +21,36 @@ public:
     float minPoint = 0; // lowest y, from the origin, of the curve's middle control point
     Core::SpriteLayer layerName = Core::SpriteLayer::S_INTERACTIVE;
     int layerOrder = 0;
-    Ref<Core::MWDraggableObject> end; // the nozzle
+    Ref<MWDraggableObject> end; // the nozzle
     float cutRadius = 1;
     float lineWidth = 0.5f;
     bool isFlowing = false;
     Ref<Engine::ParticleSystem> particle;    // the water
     Ref<MWEInstantiateParticleSystem> water; // where the water comes from when it lives on a saved nozzle
-    std::vector<Engine::Vec3> points;        // the last curve, from the hose's position
+    std::vector<Vec3> points;        // the last curve, from the hose's position
     bool repeat = false;                     // the nozzle is settling after it landed
 
     // Redraws the hose for a nozzle at endpos (from the hose's position). Every redraw goes through it.
-    virtual void MoveRope(Engine::Vec2 endpos);
-    void MoveRopeEnd(Engine::Vec2 endpos, bool isKinematic);
+    virtual void MoveRope(Vec2 endpos);
+    void MoveRopeEnd(Vec2 endpos, bool isKinematic);
     void SetParticle();
     void SetParticle(bool flow);
     // The curve in world coordinates; empty before the first redraw.
-    std::vector<Engine::Vec3> Points() const;
+    std::vector<Vec3> Points() const;
 
 protected:
     void WhenStarted() override;
 
 private:
     MW_REFLECTED(MWEHose);
-    void HandleHold(Ref<MWBehaviour> sender, Engine::Vec2 position);
-    void HandleRelease(Ref<MWBehaviour> sender, Engine::Vec2 position);
+    void HandleHold(Ref<MWBehaviour> sender, Vec2 position);
+    void HandleRelease(Ref<MWBehaviour> sender, Vec2 position);
     void UpdateParticle(int order);
-    void Draw(Engine::LineRenderer& line, const std::vector<Engine::Vec3>& at, int order);
-    Engine::Vec2 NozzleOffset() const;
+    void Draw(Engine::LineRenderer& line, const std::vector<Vec3>& at, int order);
+    Vec2 NozzleOffset() const;
     int NozzleOrder() const;
-    Engine::Routine YMoveRope();
-    Engine::Routine YMoveRopeRepeat();
+    Routine YMoveRope();
+    Routine YMoveRopeRepeat();
 
     Ref<Engine::Renderer> partRenderer;
 };

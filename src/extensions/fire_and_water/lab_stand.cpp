@@ -4,7 +4,6 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/time/timed_calls.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "extensions/fire_and_water/burner.hpp"
@@ -21,12 +20,11 @@ void MWEStand::WhenStarted() {
         overSocket->OnReceivedObject.Add<&MWEStand::HandleReceivedOverSocket>(this);
         overSocket->OnRemovedObject.Add<&MWEStand::HandleRemovedOverSocket>(this);
     }
-    if (Core::MWSoundManager* sounds = Core::MWSoundManager::Instance.Get())
-        if ((bubbleAc = sounds->AllocForCustomUse(bubblingSound, false, true, &GetTransform())))
-            bubbleAc->SetLoop(true);
+    if ((bubbleAc = BorrowSound(*this, bubblingSound, {.at = this})))
+        bubbleAc->SetLoop(true);
 }
 
-void MWEStand::HandleReceivedUnderSocket(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> received) {
+void MWEStand::HandleReceivedUnderSocket(Ref<MWBehaviour>, Ref<MWDraggableObject> received) {
     burner = received ? received->Get<MWEBurner>() : nullptr;
     if (!burner)
         return;
@@ -36,13 +34,13 @@ void MWEStand::HandleReceivedUnderSocket(Ref<MWBehaviour>, Ref<Core::MWDraggable
         burner->burnerSwitch->OnPointerDown.Add<&MWEStand::HandleSwitchDown>(this);
 }
 
-void MWEStand::HandleReceivedOverSocket(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> received) {
+void MWEStand::HandleReceivedOverSocket(Ref<MWBehaviour>, Ref<MWDraggableObject> received) {
     flask = received ? received->Get<MWEFlask>() : nullptr;
     if (burner && burner->isOn)
         StartExperiment();
 }
 
-void MWEStand::HandleRemovedUnderSocket(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> removed) {
+void MWEStand::HandleRemovedUnderSocket(Ref<MWBehaviour>, Ref<MWDraggableObject> removed) {
     // Only a burner's switch was listened to; anything else that left has nothing to let go of.
     if (const Ref<MWEBurner> gone = removed ? removed->Get<MWEBurner>() : nullptr; gone && gone->burnerSwitch)
         gone->burnerSwitch->OnPointerDown.Remove<&MWEStand::HandleSwitchDown>(this);
@@ -50,7 +48,7 @@ void MWEStand::HandleRemovedUnderSocket(Ref<MWBehaviour>, Ref<Core::MWDraggableO
     burner = nullptr;
 }
 
-void MWEStand::HandleRemovedOverSocket(Ref<MWBehaviour>, Ref<Core::MWDraggableObject>) {
+void MWEStand::HandleRemovedOverSocket(Ref<MWBehaviour>, Ref<MWDraggableObject>) {
     StopExperiment();
     flask = nullptr;
 }
@@ -107,15 +105,14 @@ void MWEStand::Explode() {
     if (explosion)
         explosion->Play();
     StopSmoke();
-    const Ref<Core::MWDraggableObject> gone = flask->Get<Core::MWDraggableObject>();
+    const Ref<MWDraggableObject> gone = flask->Get<MWDraggableObject>();
     flask = nullptr;
     if (gone)
         gone->DestroyMe();
-    if (Core::MWSoundManager* sounds = Core::MWSoundManager::Instance.Get())
-        sounds->Play(explosionSound, 1, 0, false, true, &GetTransform());
+    PlayOnce(*this, explosionSound, {.at = this});
 }
 
-MW_REGISTER(MWEStand, Core::MWBehaviour) {
+MW_REGISTER(MWEStand, MWBehaviour) {
     using S = MWEStand;
     type.Fields<&S::bubblingSound, &S::explosionSound, &S::underSocket, &S::overSocket, &S::explosion, &S::smoke>(
         "bubblingSound", "explosionSound", "underSocket", "overSocket", "explosion", "smoke");

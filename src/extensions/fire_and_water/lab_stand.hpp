@@ -3,23 +3,12 @@
 // its box). Taking the flask or the burner away, or putting out a burner the stand listens to, calls it all off.
 #pragma once
 
-#include "core/objects/mw_behaviour.hpp"
-#include "engine/audio/audio_clip.hpp"
-#include "engine/reflect/register.hpp"
-
-namespace Mirrowen::Core {
-class MWAudioController;
-}
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
-
 class MWEBurner;
 class MWEFlask;
-class MWEInstantiateParticleSystem;
 
 class MWEStand : public MWBehaviour {
 public:
@@ -27,8 +16,8 @@ public:
     static constexpr float burstDelay = 5;    // and to the burst
 
     Ref<Engine::AudioClip> bubblingSound, explosionSound;
-    Ref<Core::MWSocket> underSocket; // the burner's place
-    Ref<Core::MWSocket> overSocket;  // the flask's place
+    Ref<MWSocket> underSocket; // the burner's place
+    Ref<MWSocket> overSocket;  // the flask's place
     Ref<MWEInstantiateParticleSystem> explosion, smoke;
 
     void Explode();
@@ -43,10 +32,10 @@ protected:
 
 private:
     MW_REFLECTED(MWEStand);
-    void HandleReceivedUnderSocket(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> received);
-    void HandleRemovedUnderSocket(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> removed);
-    void HandleReceivedOverSocket(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> received);
-    void HandleRemovedOverSocket(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> removed);
+    void HandleReceivedUnderSocket(Ref<MWBehaviour> sender, Ref<MWDraggableObject> received);
+    void HandleRemovedUnderSocket(Ref<MWBehaviour> sender, Ref<MWDraggableObject> removed);
+    void HandleReceivedOverSocket(Ref<MWBehaviour> sender, Ref<MWDraggableObject> received);
+    void HandleRemovedOverSocket(Ref<MWBehaviour> sender, Ref<MWDraggableObject> removed);
     void HandleSwitchDown(Ref<MWBehaviour> sender, Vec2 position);
     void StartExperiment();
     void StopExperiment();
@@ -54,7 +43,7 @@ private:
 
     Ref<MWEFlask> flask;
     Ref<MWEBurner> burner;
-    Ref<Core::MWAudioController> bubbleAc;
+    Ref<MWAudioController> bubbleAc;
 };
 
 } // namespace Mirrowen::Extensions

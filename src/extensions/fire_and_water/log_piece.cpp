@@ -13,16 +13,9 @@ namespace {
 }
 
 void MWEChoppingWood::WhenCreated() {
-    MWInteractive::WhenCreated();
     FillInteractiveObject(draggable);
     if (draggable)
         draggable->socketIgnoreInterogations.Add<&MWEChoppingWood::FireIsOn>(this);
-}
-
-void MWEChoppingWood::WhenDestroyed() {
-    MWInteractive::WhenDestroyed();
-    if (draggable)
-        draggable->socketIgnoreInterogations.Remove<&MWEChoppingWood::FireIsOn>(this);
 }
 
 void MWEChoppingWood::WhenStarted() {
@@ -30,11 +23,11 @@ void MWEChoppingWood::WhenStarted() {
         Owner().SetActive(false);
 }
 
-bool MWEChoppingWood::IsCampfireWoodPlace(Core::MWSocket& socket) const {
+bool MWEChoppingWood::IsCampfireWoodPlace(MWSocket& socket) const {
     return socket.socketTag.name == fireSocket.name && socket.GetInChildren<MWESimpleSensitiveTargetLists>(true);
 }
 
-bool MWEChoppingWood::FireIsOn(Ref<Core::MWSocket> socket) {
+bool MWEChoppingWood::FireIsOn(Ref<MWSocket> socket) {
     if (!socket)
         return true;
     if (IsCampfireWoodPlace(*socket))
@@ -49,7 +42,7 @@ bool MWEChoppingWood::FireIsOn(Ref<Core::MWSocket> socket) {
     return true;
 }
 
-void MWEChoppingWood::OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<Core::MWSocket> socket) {
+void MWEChoppingWood::OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<MWSocket> socket) {
     MWInteractive::OnOverSocketRecieve(sender, socket);
     if (!socket || !IsCampfireWoodPlace(*socket))
         return;
@@ -60,6 +53,6 @@ void MWEChoppingWood::OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<Core::MWS
         draggable->DestroyMe();
 }
 
-MW_COMPONENT(MWEChoppingWood, Core::MWInteractive, fireSocket, hasBeenChoppped, particle);
+MW_COMPONENT(MWEChoppingWood, MWInteractive, fireSocket, hasBeenChoppped, particle);
 
 } // namespace Mirrowen::Extensions

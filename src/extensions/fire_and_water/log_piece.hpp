@@ -3,17 +3,13 @@
 // from campfires a piece goes only into sockets it has a tag for.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/objects/r_game_object.hpp"
 #include "core/tags/mw_tags_definitions.hpp"
-#include "engine/reflect/register.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 
-using Core::MWBehaviour;
-using Engine::Ref;
-
-class MWEChoppingWood : public Core::MWInteractive {
+class MWEChoppingWood : public MWInteractive {
 public:
     Core::SensitiveType fireSocket; // the tag of a campfire's wood place
     bool hasBeenChoppped = false;   // set by the axe that split the log holding the piece
@@ -22,16 +18,15 @@ public:
 protected:
     void WhenCreated() override;
     void WhenStarted() override;
-    void WhenDestroyed() override;
-    void OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<Core::MWSocket> socket) override;
+    void OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<MWSocket> socket) override;
 
 private:
     MW_REFLECTED(MWEChoppingWood);
     // The veto asked of every socket the piece is held over: true ignores the socket.
-    bool FireIsOn(Ref<Core::MWSocket> socket);
-    bool IsCampfireWoodPlace(Core::MWSocket& socket) const;
+    bool FireIsOn(Ref<MWSocket> socket);
+    bool IsCampfireWoodPlace(MWSocket& socket) const;
 
-    Ref<Core::MWDraggableObject> draggable;
+    Ref<MWDraggableObject> draggable;
 };
 
 } // namespace Mirrowen::Extensions

@@ -5,7 +5,6 @@
 #include "core/objects/mw_sprites.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/collision_2d.hpp"
 #include "engine/physics/layers.hpp"
@@ -21,8 +20,7 @@ constexpr float BowlFillStep = 0.07f;
 } // namespace
 
 void MWERainDrop::WhenStarted() {
-    if (Core::MWSoundManager::Instance)
-        controller = Core::MWSoundManager::Instance->AllocForCustomUse(dropletSound, true, true, &GetTransform());
+    controller = BorrowSound(*this, dropletSound, {.keep = true, .at = this});
     if (controller)
         controller->SetLockZToCamera(true);
     initPosition = WorldPosition();
@@ -63,10 +61,10 @@ void MWERainDrop::OnAir(Ref<MWBehaviour> sender) {
                                        : nullptr;
             if (bowl && holder && holder->Count() > 0 && bowl->growThis && bowl->growThis->LocalScale().x < 1) {
                 Ref<MWSocket> socket = c->Owner().Get<MWSocket>();
-                Ref<Core::MWSprites> sprites = socket ? socket->GetInChildren<Core::MWSprites>() : nullptr;
+                Ref<MWSprites> sprites = socket ? socket->GetInChildren<MWSprites>() : nullptr;
                 if (sprites && sprites->GetTransform().ChildCount() > 0) {
                     Engine::Transform& water = *sprites->GetTransform().Child(0);
-                    water.SetLocalScale(water.LocalScale() + Engine::Vec3{BowlFillStep, BowlFillStep, 0});
+                    water.SetLocalScale(water.LocalScale() + Vec3{BowlFillStep, BowlFillStep, 0});
                 }
                 GetTransform().SetParent(nullptr);
             }
@@ -82,6 +80,6 @@ void MWERainDrop::OnAir(Ref<MWBehaviour> sender) {
     }
 }
 
-MW_COMPONENT(MWERainDrop, Core::MWInteractive, dropletSound, soakTime);
+MW_COMPONENT(MWERainDrop, MWInteractive, dropletSound, soakTime);
 
 } // namespace Mirrowen::Extensions

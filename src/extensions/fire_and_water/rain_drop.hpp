@@ -3,28 +3,16 @@
 // into a garden hole it gives the plant a drink (`soakTime` seconds of watering). Either way it is caught and goes.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
-#include "engine/audio/audio_clip.hpp"
-#include "engine/reflect/register.hpp"
-
-namespace Mirrowen::Core {
-class MWAudioController;
-class MWSocket;
-} // namespace Mirrowen::Core
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 
-using Core::MWBehaviour;
-using Core::MWSocket;
-using Engine::Ref;
-using Engine::Vec2;
-
-class MWERainDrop : public Core::MWInteractive {
+class MWERainDrop : public MWInteractive {
 public:
     Ref<Engine::AudioClip> dropletSound;
     Vec2 initPosition;  // the top of its fall, world units
     float soakTime = 1; // seconds of watering a garden hole gets from it
-    Ref<Core::MWAudioController> controller;
+    Ref<MWAudioController> controller;
 
 protected:
     void WhenStarted() override;

@@ -1,7 +1,6 @@
 #include "extensions/fire_and_water/running_water.hpp"
 
 #include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/timed_calls.hpp"
@@ -25,14 +24,7 @@ void MWEGrandparentsSinkController::WhenStarted() {
     }
 }
 
-void MWEGrandparentsSinkController::WhenDestroyed() {
-    if (co1)
-        co1->OnPointerDown.Remove<&MWEGrandparentsSinkController::HandleTap>(this);
-    if (co2)
-        co2->OnPointerDown.Remove<&MWEGrandparentsSinkController::HandleTap>(this);
-}
-
-void MWEGrandparentsSinkController::HandleTap(Ref<MWBehaviour> sender, Engine::Vec2) {
+void MWEGrandparentsSinkController::HandleTap(Ref<MWBehaviour> sender, Vec2) {
     ToggleSink(sender);
 }
 
@@ -79,9 +71,8 @@ void MWEGrandparentsSinkController::PlaySound() {
     if (aud) {
         aud->Stop();
         aud->Play();
-    } else if (Core::MWSoundManager::Instance) {
-        aud = Core::MWSoundManager::Instance->Play(waterloopSound, 1, 0, true, true, &GetTransform());
-    }
+    } else
+        aud = PlayOnce(*this, waterloopSound, {.loop = true, .at = this});
 }
 
 void MWEGrandparentsSinkController::StopSound() {
@@ -106,7 +97,7 @@ void MWEGrandparentsSinkController::StartFilling() {
     Engine::StartRoutine(*this, YFill(), "YFill");
 }
 
-Engine::Routine MWEGrandparentsSinkController::YFill() {
+Routine MWEGrandparentsSinkController::YFill() {
     while (scaleThis) {
         const Vec3 s = scaleThis->LocalScale();
         if (s.x < 1 && s.y < 1) {
@@ -117,7 +108,7 @@ Engine::Routine MWEGrandparentsSinkController::YFill() {
             onFull(Ref<MWBehaviour>(this));
             co_return;
         }
-        co_await Engine::NextFrame();
+        co_await NextFrame();
     }
 }
 
@@ -130,7 +121,7 @@ void MWEGrandparentsSinkController::StartDecreasing() {
     Engine::StartRoutine(*this, YDrain(), "YDrain");
 }
 
-Engine::Routine MWEGrandparentsSinkController::YDrain() {
+Routine MWEGrandparentsSinkController::YDrain() {
     while (scaleThis) {
         const Vec3 s = scaleThis->LocalScale();
         if (s.x > 0 && s.y > 0) {
@@ -142,11 +133,11 @@ Engine::Routine MWEGrandparentsSinkController::YDrain() {
         } else {
             co_return;
         }
-        co_await Engine::NextFrame();
+        co_await NextFrame();
     }
 }
 
-MW_REGISTER(MWEGrandparentsSinkController, Core::MWBehaviour) {
+MW_REGISTER(MWEGrandparentsSinkController, MWBehaviour) {
     using F = MWEGrandparentsSinkController;
     type.Fields<&F::psInst, &F::waterloopSound, &F::scaleThis, &F::speed, &F::time, &F::co1, &F::handleSprite, &F::co2,
                 &F::left, &F::right, &F::isPlaying>("psInst", "waterloopSound", "scaleThis", "speed", "time", "co1",

@@ -5,22 +5,10 @@
 #pragma once
 
 #include "core/clicking/mw_clickable_object.hpp"
-#include "engine/audio/audio_clip.hpp"
 #include "engine/particles/particle_system.hpp"
-#include "engine/reflect/register.hpp"
-#include "engine/time/routine.hpp"
-
-namespace Mirrowen::Core {
-class MWAudioController;
-}
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec3;
-
-class MWEInstantiateParticleSystem;
 
 class MWEGrandparentsSinkController : public MWBehaviour {
 public:
@@ -32,9 +20,9 @@ public:
     Ref<Engine::Transform> scaleThis; // the water surface
     Vec3 speed;                       // scale added a frame while filling
     float time = 0;                   // seconds from shutting the taps to draining
-    Ref<Core::MWClickableObject> co1;
+    Ref<MWClickableObject> co1;
     bool handleSprite = true;
-    Ref<Core::MWClickableObject> co2;
+    Ref<MWClickableObject> co2;
     bool left = false, right = false;
     bool isPlaying = false;
 
@@ -48,19 +36,18 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWEGrandparentsSinkController);
-    void HandleTap(Ref<MWBehaviour> sender, Engine::Vec2 position);
+    void HandleTap(Ref<MWBehaviour> sender, Vec2 position);
     void WaterOn();
     void PlaySound();
     void StopSound();
     void SetParticles(bool on);
-    Engine::Routine YFill();
-    Engine::Routine YDrain();
+    Routine YFill();
+    Routine YDrain();
 
-    Ref<Core::MWAudioController> aud;
+    Ref<MWAudioController> aud;
     bool _itsWater = false;
 };
 

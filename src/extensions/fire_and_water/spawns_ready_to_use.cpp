@@ -13,21 +13,21 @@ void MWEConstantSpawnerFireExtesion::WhenStarted() {
         constSpawner->OnDraggableSpawned.Add<&MWEConstantSpawnerFireExtesion::HandleSpawned>(this);
 }
 
-void MWEConstantSpawnerFireExtesion::HandleSpawned(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> spawned) {
+void MWEConstantSpawnerFireExtesion::HandleSpawned(Ref<MWBehaviour>, Ref<MWDraggableObject> spawned) {
     if (!spawned)
         return;
     Engine::SceneObject& thing = spawned->Owner();
     if (Engine::SceneObject* flame = fire; needsFire && flame) {
-        const Ref<Core::MWSprites> sprites = thing.GetInChildren<Core::MWSprites>(true);
+        const Ref<MWSprites> sprites = thing.GetInChildren<MWSprites>(true);
         flame->GetTransform().SetParent(sprites ? &sprites->GetTransform() : &thing.GetTransform());
         flame->GetTransform().SetLocalPosition({0, 0, -9});
     }
     for (const Ref<Engine::BoxCollider2D>& c : thing.GetAllInChildren<Engine::BoxCollider2D>(true))
         c->SetEnabled(true);
-    if (const Ref<Core::MWSocket> socket = thing.GetInChildren<Core::MWSocket>(true))
+    if (const Ref<MWSocket> socket = thing.GetInChildren<MWSocket>(true))
         socket->DiscardAll();
 }
 
-MW_COMPONENT(MWEConstantSpawnerFireExtesion, Core::MWBehaviour, constSpawner, needsFire, fire);
+MW_COMPONENT(MWEConstantSpawnerFireExtesion, MWBehaviour, constSpawner, needsFire, fire);
 
 } // namespace Mirrowen::Extensions

@@ -2,18 +2,14 @@
 // moves onto the newest (a torch rack that hands out a lit torch at a time).
 #pragma once
 
-#include "core/objects/mw_behaviour.hpp"
 #include "core/objects/r_game_object.hpp"
-#include "engine/reflect/register.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class MWConstantSpawner;
 }
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
 
 class MWEConstantSpawnerFireExtesion : public MWBehaviour {
 public:
@@ -26,7 +22,7 @@ protected:
 
 private:
     MW_REFLECTED(MWEConstantSpawnerFireExtesion);
-    void HandleSpawned(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> spawned);
+    void HandleSpawned(Ref<MWBehaviour> sender, Ref<MWDraggableObject> spawned);
 };
 
 } // namespace Mirrowen::Extensions

@@ -2,18 +2,10 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/reflect/register.hpp"
 #include "extensions/mechanisms/held_look.hpp"
 
 namespace Mirrowen::Extensions {
-
-namespace {
-void PlayOnce(const Ref<Engine::AudioClip>& clip) {
-    if (clip && Core::MWSoundManager::Instance)
-        Core::MWSoundManager::Instance->Play(clip);
-}
-} // namespace
 
 void MWEUmbrella::Look(bool open, float mirror) {
     if (flipThis) {
@@ -25,27 +17,27 @@ void MWEUmbrella::Look(bool open, float mirror) {
 }
 
 void MWEUmbrella::Fit() {
-    if (Ref<Core::MWDraggableObject> d = GetObject<Core::MWDraggableObject>())
+    if (Ref<MWDraggableObject> d = GetObject<MWDraggableObject>())
         HeldLook::FitColliders(*d, true);
 }
 
-void MWEUmbrella::OnPointerDown(Ref<MWBehaviour>, Engine::Vec2) {
+void MWEUmbrella::OnPointerDown(Ref<MWBehaviour>, Vec2) {
     if (IsOpen())
-        PlayOnce(closingUmbrella);
+        PlayOnce(*this, closingUmbrella);
     Look(false, 1);
     Fit();
 }
 
-void MWEUmbrella::OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<Core::MWSocket> socket) {
+void MWEUmbrella::OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<MWSocket> socket) {
     MWInteractive::OnOverSocketRecieve(sender, socket);
     if (!socket)
         return;
     const std::string& tag = socket->socketTag.name;
     if (tag == leftHand.socketTag.name) {
         Look(true, -1);
-        PlayOnce(openingUmbrella);
+        PlayOnce(*this, openingUmbrella);
     } else if (tag == rightHand.socketTag.name) {
-        PlayOnce(openingUmbrella);
+        PlayOnce(*this, openingUmbrella);
         Look(true, 1);
     } else if (tag == umbrellaHolder.socketTag.name) {
         Look(false, 1);
@@ -53,7 +45,7 @@ void MWEUmbrella::OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<Core::MWSocke
     Fit();
 }
 
-MW_COMPONENT(MWEUmbrella, Core::MWInteractive, openingUmbrella, closingUmbrella, leftHand, rightHand, umbrellaHolder,
+MW_COMPONENT(MWEUmbrella, MWInteractive, openingUmbrella, closingUmbrella, leftHand, rightHand, umbrellaHolder,
              inHand, flipThis, notInHand);
 
 } // namespace Mirrowen::Extensions

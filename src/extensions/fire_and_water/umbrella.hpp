@@ -2,17 +2,12 @@
 // its stand it stays closed. Its colliders follow the picture it shows.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/tags/mw_socket_tag.hpp"
-#include "engine/audio/audio_clip.hpp"
-#include "engine/reflect/register.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 
-using Core::MWBehaviour;
-using Engine::Ref;
-
-class MWEUmbrella : public Core::MWInteractive {
+class MWEUmbrella : public MWInteractive {
 public:
     Ref<Engine::AudioClip> openingUmbrella, closingUmbrella;
     Core::MWSocketTag leftHand, rightHand, umbrellaHolder;
@@ -23,8 +18,8 @@ public:
     bool IsOpen() const { return flipThis && flipThis->Owner().ActiveSelf(); }
 
 protected:
-    void OnPointerDown(Ref<MWBehaviour>, Engine::Vec2) override;
-    void OnOverSocketRecieve(Ref<MWBehaviour>, Ref<Core::MWSocket>) override;
+    void OnPointerDown(Ref<MWBehaviour>, Vec2) override;
+    void OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket>) override;
 
 private:
     MW_REFLECTED(MWEUmbrella);

@@ -8,29 +8,29 @@
 namespace Mirrowen::Extensions {
 
 namespace {
-bool IsHand(const Ref<Core::MWSocket>& s) {
+bool IsHand(const Ref<MWSocket>& s) {
     return s && (s->socketTag.name == "Default\\CharLeftHand" || s->socketTag.name == "Default\\CharRightHand");
 }
 } // namespace
 
 void MWEWaterpistol::WhenStarted() {
-    draggable = GetObject<Core::MWDraggableObject>();
+    draggable = GetObject<MWDraggableObject>();
     fload = draggable && draggable->CurrentSocketParent();
 }
 
-void MWEWaterpistol::OnPointerDown(Ref<MWBehaviour>, Engine::Vec2) {
+void MWEWaterpistol::OnPointerDown(Ref<MWBehaviour>, Vec2) {
     if (draggable)
         HeldLook::Show(*draggable, holdSprite);
 }
 
-void MWEWaterpistol::OnPointerUp(Ref<MWBehaviour>, Engine::Vec2) {
+void MWEWaterpistol::OnPointerUp(Ref<MWBehaviour>, Vec2) {
     if (!draggable || HeldLook::InHand(*draggable))
         return;
     HeldLook::Show(*draggable, restSprite);
     HeldLook::FitColliders(*draggable, false);
 }
 
-void MWEWaterpistol::OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<Core::MWSocket> socket) {
+void MWEWaterpistol::OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<MWSocket> socket) {
     MWInteractive::OnOverSocketRecieve(sender, socket);
     if (!IsHand(socket) || !draggable)
         return;
@@ -44,7 +44,7 @@ void MWEWaterpistol::OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<Core::MWSo
             p->Play();
 }
 
-void MWEWaterpistol::OnRemovedFromSocket(Ref<MWBehaviour> sender, Ref<Core::MWSocket> socket) {
+void MWEWaterpistol::OnRemovedFromSocket(Ref<MWBehaviour> sender, Ref<MWSocket> socket) {
     MWInteractive::OnRemovedFromSocket(sender, socket);
     if (draggable)
         HeldLook::Show(*draggable, restSprite);
@@ -56,6 +56,6 @@ void MWEWaterpistol::OnAir(Ref<MWBehaviour> sender) {
         HeldLook::Show(*draggable, restSprite);
 }
 
-MW_COMPONENT(MWEWaterpistol, Core::MWInteractive, holdSprite, restSprite, particle, fload);
+MW_COMPONENT(MWEWaterpistol, MWInteractive, holdSprite, restSprite, particle, fload);
 
 } // namespace Mirrowen::Extensions

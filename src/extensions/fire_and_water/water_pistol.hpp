@@ -2,18 +2,12 @@
 // doll's hand, except the first time after a start in which it already lay in a socket.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/sprite.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 
-using Core::MWBehaviour;
-using Engine::Ref;
-
-class MWEInstantiateParticleSystem;
-
-class MWEWaterpistol : public Core::MWInteractive {
+class MWEWaterpistol : public MWInteractive {
 public:
     Ref<Engine::Sprite> holdSprite, restSprite;
     Ref<MWEInstantiateParticleSystem> particle; // the squirt
@@ -21,15 +15,15 @@ public:
 
 protected:
     void WhenStarted() override;
-    void OnPointerDown(Ref<MWBehaviour>, Engine::Vec2) override;
-    void OnPointerUp(Ref<MWBehaviour>, Engine::Vec2) override;
-    void OnOverSocketRecieve(Ref<MWBehaviour>, Ref<Core::MWSocket>) override;
-    void OnRemovedFromSocket(Ref<MWBehaviour>, Ref<Core::MWSocket>) override;
+    void OnPointerDown(Ref<MWBehaviour>, Vec2) override;
+    void OnPointerUp(Ref<MWBehaviour>, Vec2) override;
+    void OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket>) override;
+    void OnRemovedFromSocket(Ref<MWBehaviour>, Ref<MWSocket>) override;
     void OnAir(Ref<MWBehaviour>) override;
 
 private:
     MW_REFLECTED(MWEWaterpistol);
-    Ref<Core::MWDraggableObject> draggable;
+    Ref<MWDraggableObject> draggable;
 };
 
 } // namespace Mirrowen::Extensions

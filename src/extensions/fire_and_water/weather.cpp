@@ -16,12 +16,6 @@ void MWEWeather::WhenStarted() {
     SetRain(weather == Weather::Rain);
 }
 
-void MWEWeather::WhenDestroyed() {
-    BehaviourSingleton::WhenDestroyed();
-    if (Ref<Core::MWCameraManager> camera = Core::MWCameraManager::Instance)
-        camera->onRoomChanged.Remove<&MWEWeather::HandleRoomChanged>(this);
-}
-
 void MWEWeather::Rain() {
     weather = Weather::Rain;
     SetRain(true);
@@ -62,7 +56,7 @@ void MWEWeather::SetRain(bool on) {
 
 MW_ENUM(MWEWeather::Weather, Sunny, Rain, Snow);
 MW_ENUM(MWEWeather::DayTime, Day, Night);
-MW_REGISTER(MWEWeather, Core::MWBehaviour) {
+MW_REGISTER(MWEWeather, MWBehaviour) {
     using F = MWEWeather;
     type.Fields<&F::weather, &F::daytime, &F::rainRoom, &F::rainParticles, &F::autoChange, &F::chance>(
         "weather", "daytime", "rainRoom", "rainParticles", "autoChange", "chance");

@@ -8,12 +8,9 @@
 
 #include "core/camera/mw_general_game_manager.hpp"
 #include "core/singletons/behaviour_singleton.hpp"
-#include "engine/reflect/register.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
 
 class MWEWeather : public Core::BehaviourSingleton<MWEWeather> {
 public:
@@ -36,7 +33,6 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWEWeather);

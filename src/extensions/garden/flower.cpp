@@ -4,6 +4,6 @@
 
 namespace Mirrowen::Extensions {
 
-MW_COMPONENT(MWEFlowerItem, Core::MWInteractive);
+MW_COMPONENT(MWEFlowerItem, MWInteractive);
 
 } // namespace Mirrowen::Extensions

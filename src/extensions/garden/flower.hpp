@@ -1,10 +1,10 @@
 // Marks a pickable flower, as a seed hole hands it out: the bed tells flowers from vegetables by it.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 
-class MWEFlowerItem : public Core::MWInteractive {};
+class MWEFlowerItem : public MWInteractive {};
 
 } // namespace Mirrowen::Extensions

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/layers.hpp"
 #include "engine/physics/physics_2d.hpp"
@@ -54,8 +53,7 @@ void MWEPitchFork::OnPointerHold(Ref<MWBehaviour>, Vec2) {
 }
 
 void MWEPitchFork::PlayParticleSystem() {
-    if (rakingSound && Core::MWSoundManager::Instance)
-        Core::MWSoundManager::Instance->Play(rakingSound, 1);
+    PlayOnce(*this, rakingSound);
     if (partInst)
         partInst->Play();
     if (witheredBelow)
@@ -73,7 +71,7 @@ void MWEPitchFork::OnPointerUp(Ref<MWBehaviour>, Vec2) {
     isOver = alreadyCalled = false;
 }
 
-MW_REGISTER(MWEPitchFork, Core::MWInteractive) {
+MW_REGISTER(MWEPitchFork, MWInteractive) {
     MW_FIELDS(MWEPitchFork, partInst, target, rakingSound);
     type.Operation<&MWEPitchFork::PlayParticleSystem>("PlayParticleSystem");
     type.Operation<&MWEPitchFork::Reset>("Reset");

@@ -3,20 +3,13 @@
 // a withered plant in a garden hole it rakes the same way, and the rake clears the plant out.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
-#include "engine/audio/audio_clip.hpp"
-#include "engine/reflect/register.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
-
-class MWEInstantiateParticleSystem;
 class MWESeedHole;
 
-class MWEPitchFork : public Core::MWInteractive {
+class MWEPitchFork : public MWInteractive {
 public:
     Ref<MWEInstantiateParticleSystem> partInst; // the hay puff
     Ref<Engine::Transform> target;              // the tip

@@ -2,7 +2,6 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/reflect/register.hpp"
 #include "extensions/crafts/mwe_fill_and_spawn.hpp"
 
@@ -15,28 +14,21 @@ constexpr int LastLevelTaken = 1; // a mould at this level or below takes anothe
 
 void MWESandShovel::WhenStarted() {
     if (!draggable)
-        draggable = Get<Core::MWDraggableObject>();
+        draggable = Get<MWDraggableObject>();
     if (draggable) {
         draggable->OnOverHoverEnter.Add<&MWESandShovel::OnHoverEnter>(this);
         draggable->OnOverSocketHold.Add<&MWESandShovel::OnSocketHold>(this);
     }
 }
 
-void MWESandShovel::WhenDestroyed() {
-    if (draggable) {
-        draggable->OnOverHoverEnter.Remove<&MWESandShovel::OnHoverEnter>(this);
-        draggable->OnOverSocketHold.Remove<&MWESandShovel::OnSocketHold>(this);
-    }
-}
-
-void MWESandShovel::OnHoverEnter(Ref<MWBehaviour>, Ref<Core::MWHovering>) {
+void MWESandShovel::OnHoverEnter(Ref<MWBehaviour>, Ref<MWHovering>) {
     if (!sand || sand->ActiveSelf())
         return;
     sand->SetActive(true);
     PlaySand();
 }
 
-void MWESandShovel::OnSocketHold(Ref<MWBehaviour>, Ref<Core::MWSocket> socket) {
+void MWESandShovel::OnSocketHold(Ref<MWBehaviour>, Ref<MWSocket> socket) {
     if (!socket || socket->socketTag.name != FillArea)
         return;
     Ref<MWEFillAndSpawn> mould = socket->GetInParent<MWEFillAndSpawn>(true);
@@ -48,8 +40,7 @@ void MWESandShovel::OnSocketHold(Ref<MWBehaviour>, Ref<Core::MWSocket> socket) {
 }
 
 void MWESandShovel::PlaySand() {
-    if (sandSound && Core::MWSoundManager::Instance)
-        Core::MWSoundManager::Instance->Play(sandSound, 1, 0, false, true, &GetTransform());
+    PlayOnce(*this, sandSound, {.at = this});
 }
 
 MW_COMPONENT(MWESandShovel, MWBehaviour, sand, sandSound, draggable);

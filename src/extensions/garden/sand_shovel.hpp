@@ -2,31 +2,25 @@
 // area it empties the load into the mould, one level per load, up to the mould's second level.
 #pragma once
 
-#include "core/objects/mw_behaviour.hpp"
-#include "engine/audio/audio_clip.hpp"
-#include "engine/reflect/register.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
 
 class MWESandShovel : public MWBehaviour {
 public:
     Ref<Engine::SceneObject> sand; // the load on the blade
     Ref<Engine::AudioClip> sandSound;
-    Ref<Core::MWDraggableObject> draggable;
+    Ref<MWDraggableObject> draggable;
 
     bool Loaded() const { return sand && sand->ActiveSelf(); }
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWESandShovel);
-    void OnHoverEnter(Ref<MWBehaviour> sender, Ref<Core::MWHovering> hover);
-    void OnSocketHold(Ref<MWBehaviour> sender, Ref<Core::MWSocket> socket);
+    void OnHoverEnter(Ref<MWBehaviour> sender, Ref<MWHovering> hover);
+    void OnSocketHold(Ref<MWBehaviour> sender, Ref<MWSocket> socket);
     void PlaySand();
 };
 

@@ -7,10 +7,8 @@
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
-#include "core/objects/sharing_hooks.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/log/log.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/object/world.hpp"
@@ -46,7 +44,7 @@ bool MWESeedBag::IsValid(const Ref<MWESeedHole>& hole) {
 
 void MWESeedBag::WhenCreated() {
     if (!_draggable)
-        _draggable = Get<Core::MWDraggableObject>();
+        _draggable = Get<MWDraggableObject>();
     if (_draggable) {
         _draggable->OnPointerDown.Add<&MWESeedBag::OnPressed>(this);
         _draggable->OnPointerHold.Add<&MWESeedBag::OnHeld>(this);
@@ -57,11 +55,6 @@ void MWESeedBag::WhenCreated() {
     for (Ref<Engine::SpriteRenderer>& r : flowersSetup)
         if (r)
             r->SetSprite(flowerSprite);
-    Core::MWSharingHooks::onBeforeSave.Add<&MWESeedBag::Stop>(this);
-}
-
-void MWESeedBag::WhenDestroyed() {
-    Core::MWSharingHooks::onBeforeSave.Remove<&MWESeedBag::Stop>(this);
 }
 
 void MWESeedBag::WhenDisabled() {
@@ -78,7 +71,7 @@ void MWESeedBag::OnReleased(Ref<MWBehaviour>, Vec2) {
 }
 
 void MWESeedBag::ShowPreviewIn(MWESeedHole& hole) const {
-    Ref<Core::MWSocket> socket = hole.Get<Core::MWSocket>();
+    Ref<MWSocket> socket = hole.Get<MWSocket>();
     const bool wanted = socket && socket->socketTag.name == seedBagSocketTag.socketTag.name && hole.isPlowed &&
                         !hole.hasPlant && !hole.isReceivingSeeds;
     if (!hole.plantPreview)
@@ -163,12 +156,12 @@ void MWESeedBag::OnHeld(Ref<MWBehaviour>, Vec2) {
 }
 
 float MWESeedBag::SpriteRotation() const {
-    Ref<Core::MWSprites> sprites = _draggable ? _draggable->Sprites() : nullptr;
+    Ref<MWSprites> sprites = _draggable ? _draggable->Sprites() : nullptr;
     return sprites ? sprites->LocalRotation() : 0;
 }
 
 void MWESeedBag::SetSpriteRotation(float degrees) {
-    if (Ref<Core::MWSprites> sprites = _draggable ? _draggable->Sprites() : nullptr)
+    if (Ref<MWSprites> sprites = _draggable ? _draggable->Sprites() : nullptr)
         sprites->SetLocalRotation(degrees);
 }
 
@@ -196,22 +189,21 @@ void MWESeedBag::Stop() {
     _pourRoutine.Stop();
 }
 
-Engine::Routine MWESeedBag::Pour() {
-    co_await Engine::Seconds(BagPourPause);
+Routine MWESeedBag::Pour() {
+    co_await Seconds(BagPourPause);
     for (;;) {
         float progress = 0;
         const float from = SpriteRotation();
         while (IsValid(_seedHole) && progress < BagTiltTime) {
             progress += Engine::DeltaTime();
             SetSpriteRotation(Engine::LerpAngle(from, BagPourAngle, std::clamp(progress / BagTiltTime, 0.f, 1.f)));
-            co_await Engine::NextFrame();
+            co_await NextFrame();
         }
         StartSeedStream();
         while (IsValid(_seedHole)) {
-            if (seedingSound && Core::MWSoundManager::Instance)
-                Core::MWSoundManager::Instance->Play(seedingSound, 1, 0, false, true, &GetTransform());
+            PlayOnce(*this, seedingSound, {.at = this});
             _seedHole->PlantSeed(*this);
-            co_await Engine::Seconds(BagPourPause);
+            co_await Seconds(BagPourPause);
         }
         StopSeedStream();
         progress = 0;
@@ -220,7 +212,7 @@ Engine::Routine MWESeedBag::Pour() {
         while (progress < BagTiltTime) {
             progress += Engine::DeltaTime();
             SetSpriteRotation(Engine::LerpAngle(back, 0, std::clamp(progress / BagTiltTime, 0.f, 1.f)));
-            co_await Engine::NextFrame();
+            co_await NextFrame();
             if (IsValid(_seedHole)) {
                 again = true;
                 break;

@@ -4,30 +4,18 @@
 // own pictures of the grown plant also lay out the flowers in every hole it sows. Times are seconds of game time.
 #pragma once
 
-#include "engine/reflect/register.hpp"
 #include <vector>
 
-#include "core/objects/mw_behaviour.hpp"
 #include "core/tags/mw_socket_tag.hpp"
-#include "engine/audio/audio_clip.hpp"
 #include "engine/render/sprite.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class SpriteRenderer;
 }
 
-namespace Mirrowen::Core {
-class MWDraggableObject;
-}
-
 namespace Mirrowen::Extensions {
 
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
-
-class MWEInstantiateParticleSystem;
 class MWESeedHole;
 
 class MWESeedBag : public MWBehaviour {
@@ -38,11 +26,11 @@ public:
     // Their local positions, rotations and flips lay out a hole's flowers, slot by slot.
     std::vector<Ref<Engine::SpriteRenderer>> flowersSetup;
     // The model of what grows: a food item or a flower.
-    Ref<Core::MWDraggableObject> exampleDraggable;
+    Ref<MWDraggableObject> exampleDraggable;
     Core::MWSocketTag seedBagSocketTag; // the holes it shows previews in
     Ref<Engine::AudioClip> seedingSound;
     Ref<MWEInstantiateParticleSystem> seedParticle;
-    Ref<Core::MWDraggableObject> _draggable;
+    Ref<MWDraggableObject> _draggable;
     std::vector<Ref<MWESeedHole>> allSeedHoles; // found by the last ShowPreview
 
     // They also work while the bag's object is inactive (a machine may hold it).
@@ -55,8 +43,8 @@ public:
 
 protected:
     void WhenCreated() override;
+    void WhenSaving() override { Stop(); }
     void WhenDisabled() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWESeedBag);
@@ -71,11 +59,11 @@ private:
     void SetSpriteRotation(float degrees);
     void StartSeedStream();
     void StopSeedStream();
-    Engine::Routine Pour();
+    Routine Pour();
 
     bool previewsFound = false;
     Ref<MWESeedHole> _seedHole;
-    Engine::RoutineSlot _pourRoutine;
+    RoutineSlot _pourRoutine;
 };
 
 } // namespace Mirrowen::Extensions

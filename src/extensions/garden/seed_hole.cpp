@@ -9,7 +9,6 @@
 #include "core/objects/mw_sprites.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "core/spawning/mw_click_spawner.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/log/log.hpp"
@@ -42,7 +41,7 @@ float StepTowardOne(float v, float step) {
 
 // One step of growth by scale: x and y move toward 1 by at most step; z stays.
 bool GrowTowardOne(Engine::Transform& t, float step) {
-    Engine::Vec3 s = t.LocalScale();
+    Vec3 s = t.LocalScale();
     s.x = StepTowardOne(s.x, step);
     s.y = StepTowardOne(s.y, step);
     t.SetLocalScale(s);
@@ -68,7 +67,7 @@ void MWESeedHole::WhenStarted() {
     // A flower slot never takes things itself: its item is picked from the hole.
     for (Ref<Engine::SpriteRenderer>& slot : flowers)
         if (slot)
-            if (Ref<Core::MWSocket> s = slot->Get<Core::MWSocket>())
+            if (Ref<MWSocket> s = slot->Get<MWSocket>())
                 Engine::Destroy(*s);
 }
 
@@ -82,7 +81,7 @@ void MWESeedHole::ShowSeedHole() {
     SetObjectActive(dirt, false);
     if (hasPlant)
         ResetPlant();
-    PlayAtHole(digHoleSound);
+    PlayOnce(*this, digHoleSound, {.at = this});
     if (plowingParticle) {
         Engine::SceneObject* copy = Engine::SceneObject::Instantiate(*plowingParticle, nullptr);
         copy->GetTransform().SetPosition(GetTransform().Position());
@@ -119,7 +118,7 @@ bool MWESeedHole::PlantSeed(MWESeedBag& bag) {
         Ref<Engine::SpriteRenderer> slot = flowers[k];
         if (!slot)
             continue;
-        Ref<Core::MWDraggableObject> item = TakeItem(bag);
+        Ref<MWDraggableObject> item = TakeItem(bag);
         if (!item) {
             slot->SetSprite(nullptr);
             slot->SetEnabled(false);
@@ -173,10 +172,10 @@ void MWESeedHole::EnsurePoolItems(const MWESeedBag& bag, int count) {
         return;
     const bool food = static_cast<bool>(bag.exampleDraggable->Get<MWEFoodItem>());
     // Items the child left lying around longest come back first; items inside a hole are never taken.
-    std::vector<std::pair<float, Ref<Core::MWDraggableObject>>> idle;
+    std::vector<std::pair<float, Ref<MWDraggableObject>>> idle;
     Engine::World::Current().ForEachScene([&](const Engine::Scene& scene) {
         for (Engine::SceneObject* root : scene.Roots())
-            for (Ref<Core::MWDraggableObject>& d : root->GetAllInChildren<Core::MWDraggableObject>()) {
+            for (Ref<MWDraggableObject>& d : root->GetAllInChildren<MWDraggableObject>()) {
                 const bool kind =
                     food ? static_cast<bool>(d->Get<MWEFoodItem>()) : static_cast<bool>(d->Get<MWEFlowerItem>());
                 if (!kind)
@@ -208,21 +207,21 @@ void MWESeedHole::EnsurePoolItems(const MWESeedBag& bag, int count) {
     }
 }
 
-Ref<Core::MWDraggableObject> MWESeedHole::TakeItem(const MWESeedBag& bag) {
+Ref<MWDraggableObject> MWESeedHole::TakeItem(const MWESeedBag& bag) {
     Ref<Core::MWClickSpawner> pool = PoolFor(bag);
-    Ref<Core::MWDraggableObject> item;
+    Ref<MWDraggableObject> item;
     if (pool)
         pool->GenerateNewItem(item);
     return item;
 }
 
-void MWESeedHole::Dress(Core::MWDraggableObject& item, const Core::MWDraggableObject& example) {
+void MWESeedHole::Dress(MWDraggableObject& item, const MWDraggableObject& example) {
     if (Ref<MWEFoodItem> f = item.Get<MWEFoodItem>())
         f->SetEnabled(false);
     if (Ref<MWEFlowerItem> f = item.Get<MWEFlowerItem>())
         f->SetEnabled(false);
-    Ref<Core::MWSprites> mine = item.Sprites();
-    Ref<Core::MWSprites> theirs = example.Sprites();
+    Ref<MWSprites> mine = item.Sprites();
+    Ref<MWSprites> theirs = example.Sprites();
     Ref<Engine::SpriteRenderer> look = theirs ? theirs->MainSprite() : nullptr;
     if (mine && look)
         if (Ref<Engine::SpriteRenderer> main = mine->MainSprite())
@@ -285,7 +284,7 @@ void MWESeedHole::Grow() {
         return;
     Engine::Transform& p = plant->GetTransform();
     if (growBySprites) {
-        if (p.LocalScale() != Engine::Vec3{1, 1, 1})
+        if (p.LocalScale() != Vec3{1, 1, 1})
             p.SetLocalScale({1, 1, 1});
         _currentGrowValue += 1;
         if (currentGrowthSprite >= static_cast<int>(localGrowSprites.size()) - 1) {
@@ -299,7 +298,7 @@ void MWESeedHole::Grow() {
         Engine::Tween::PunchScale(plant->Owner(), {1.5f, 1.5f, 0}, 0.5f)
             .OnComplete([this, hole = Ref<MWESeedHole>(this)] {
                 if (hole)
-                    PlayAtHole(grownSound);
+                    PlayOnce(*this, grownSound, {.at = this});
             });
         _currentGrowValue = 0;
         return;
@@ -315,9 +314,9 @@ void MWESeedHole::Grow() {
         EndGrowth(0);
 }
 
-std::vector<Ref<Core::MWDraggableObject>> MWESeedHole::ItemsBelow(bool food) const {
-    std::vector<Ref<Core::MWDraggableObject>> found;
-    for (Ref<Core::MWDraggableObject>& d : Owner().GetAllInChildren<Core::MWDraggableObject>()) {
+std::vector<Ref<MWDraggableObject>> MWESeedHole::ItemsBelow(bool food) const {
+    std::vector<Ref<MWDraggableObject>> found;
+    for (Ref<MWDraggableObject>& d : Owner().GetAllInChildren<MWDraggableObject>()) {
         if (&d->Owner() == &Owner())
             continue;
         const bool kind = food ? static_cast<bool>(d->Get<MWEFoodItem>()) : static_cast<bool>(d->Get<MWEFlowerItem>());
@@ -328,7 +327,7 @@ std::vector<Ref<Core::MWDraggableObject>> MWESeedHole::ItemsBelow(bool food) con
 }
 
 void MWESeedHole::EndGrowth(float delay) {
-    std::vector<Ref<Core::MWDraggableObject>> items = ItemsBelow(true);
+    std::vector<Ref<MWDraggableObject>> items = ItemsBelow(true);
     if (items.empty())
         items = ItemsBelow(false);
     const std::size_t n = std::min(items.size(), flowers.size());
@@ -337,22 +336,22 @@ void MWESeedHole::EndGrowth(float delay) {
         if (!slot || !slot->Enabled() || !slot->GetSprite())
             continue;
         slot->GetTransform().SetLocalScale({1, 1, 1});
-        Core::MWDraggableObject& item = *items[i];
-        if (Ref<Core::MWSprites> sprites = item.Sprites())
+        MWDraggableObject& item = *items[i];
+        if (Ref<MWSprites> sprites = item.Sprites())
             sprites->SetLocalRotation(0);
         item.GetTransform().SetLocalScale({slot->flipX ? -1.f : 1.f, slot->flipY ? -1.f : 1.f, 1});
         item.GetTransform().SetPosition(slot->GetTransform().Position());
         slot->SetSprite(nullptr);
         if (!growBySprites) {
             Engine::Tween::PunchScale(item.Owner(), {1.1f, 1.1f, 0}, 1).Delay(delay);
-            PlayAtHole(grownSound);
+            PlayOnce(*this, grownSound, {.at = this});
         }
     }
     isGrown = true;
 }
 
 void MWESeedHole::ReturnItems() {
-    for (Ref<Core::MWDraggableObject>& d : Owner().GetAllInChildren<Core::MWDraggableObject>())
+    for (Ref<MWDraggableObject>& d : Owner().GetAllInChildren<MWDraggableObject>())
         if (&d->Owner() != &Owner() && (d->Get<MWEFoodItem>() || d->Get<MWEFlowerItem>()))
             d->DestroyMe();
 }
@@ -397,7 +396,7 @@ void MWESeedHole::RemoveDeadPlant() {
         deadPlant->OnPointerUp.Remove<&MWESeedHole::OnDeadPlantTapped>(this);
     if (removeDeadPlantPS)
         removeDeadPlantPS->Play();
-    PlayAtHole(removeDeadPlantSound);
+    PlayOnce(*this, removeDeadPlantSound, {.at = this});
     Engine::Invoke(*this, HoleClearCall, 0.5f);
 }
 
@@ -406,16 +405,11 @@ void MWESeedHole::Soak(float seconds) {
         soaking.Restart(this, Soaking(seconds));
 }
 
-Engine::Routine MWESeedHole::Soaking(float seconds) {
+Routine MWESeedHole::Soaking(float seconds) {
     for (float left = seconds; left > 0; left -= Engine::DeltaTime()) {
         Grow();
-        co_await Engine::NextFrame();
+        co_await NextFrame();
     }
-}
-
-void MWESeedHole::PlayAtHole(const Ref<Engine::AudioClip>& clip) {
-    if (clip && Core::MWSoundManager::Instance)
-        Core::MWSoundManager::Instance->Play(clip, 1, 0, false, true, &GetTransform());
 }
 
 MW_REGISTER(MWESeedHole, MWBehaviour) {

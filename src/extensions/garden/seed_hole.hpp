@@ -6,15 +6,12 @@
 // Times are seconds of game time, scales local.
 #pragma once
 
-#include "engine/reflect/register.hpp"
 #include <functional>
 #include <vector>
 
 #include "core/clicking/mw_clickable_object.hpp"
-#include "core/objects/mw_behaviour.hpp"
-#include "engine/audio/audio_clip.hpp"
 #include "engine/render/sprite.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/toolkit/mwe_draggable_auto_destroy.hpp"
 
 namespace Mirrowen::Engine {
@@ -28,11 +25,6 @@ class MWDraggableObject;
 
 namespace Mirrowen::Extensions {
 
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
-
-class MWEInstantiateParticleSystem;
 class MWESeedBag;
 
 class MWESeedHole : public MWBehaviour, public IAutoDestroyFilter {
@@ -42,8 +34,8 @@ public:
     Ref<Engine::SpriteRenderer> plantPreview;         // shown by a pressed seed bag
     std::vector<Ref<Engine::SpriteRenderer>> flowersPreview;
     Ref<Engine::SpriteRenderer> dirt;       // the ground cover of a closed hole
-    Ref<Core::MWClickableObject> clickable; // a tap on it digs a closed hole
-    Ref<Core::MWClickableObject> deadPlant; // the withered plant; a tap clears the hole
+    Ref<MWClickableObject> clickable; // a tap on it digs a closed hole
+    Ref<MWClickableObject> deadPlant; // the withered plant; a tap clears the hole
     Ref<MWEInstantiateParticleSystem> removeDeadPlantPS;
     Ref<Engine::SceneObject> plowingParticle; // copied at the hole when it is dug
     Ref<Engine::AudioClip> digHoleSound, grownSound, removeDeadPlantSound;
@@ -77,7 +69,7 @@ public:
     void Soak(float seconds);
     bool IsSoaking() const { return soaking.IsRunning(); }
     // The tidy-up never takes an item lying under a hole.
-    bool CanDestroy(Core::MWDraggableObject&) override { return false; }
+    bool CanDestroy(MWDraggableObject&) override { return false; }
 
 protected:
     void WhenStarted() override;
@@ -89,15 +81,14 @@ private:
     void ScheduleKill();
     void EndGrowth(float delay);
     void ReturnItems();
-    std::vector<Ref<Core::MWDraggableObject>> ItemsBelow(bool food) const;
+    std::vector<Ref<MWDraggableObject>> ItemsBelow(bool food) const;
     Ref<Core::MWClickSpawner> PoolFor(const MWESeedBag& bag) const;
     void EnsurePoolItems(const MWESeedBag& bag, int count);
-    Ref<Core::MWDraggableObject> TakeItem(const MWESeedBag& bag);
-    static void Dress(Core::MWDraggableObject& item, const Core::MWDraggableObject& example);
-    void PlayAtHole(const Ref<Engine::AudioClip>& clip);
-    Engine::Routine Soaking(float seconds);
+    Ref<MWDraggableObject> TakeItem(const MWESeedBag& bag);
+    static void Dress(MWDraggableObject& item, const MWDraggableObject& example);
+    Routine Soaking(float seconds);
 
-    Engine::RoutineSlot soaking;
+    RoutineSlot soaking;
 };
 
 } // namespace Mirrowen::Extensions

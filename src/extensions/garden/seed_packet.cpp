@@ -4,11 +4,9 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
-#include "core/objects/sharing_hooks.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/log/log.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/object/world.hpp"
@@ -67,13 +65,11 @@ bool MWESeeds::HasPlant(const MWSocket& socket) {
 }
 
 void MWESeeds::WhenCreated() {
-    MWInteractive::WhenCreated();
     FillInteractiveObject(draggable);
     if (!draggable)
-        draggable = Get<Core::MWDraggableObject>();
+        draggable = Get<MWDraggableObject>();
     if (draggable && !sprites)
         sprites = draggable->Sprites();
-    Core::MWSharingHooks::onBeforeSave.Add<&MWESeeds::HandleBeforeSave>(this);
 }
 
 void MWESeeds::WhenStarted() {
@@ -85,14 +81,17 @@ void MWESeeds::WhenDestroyed() {
     hasBeenInitiatedFlowerDic = hasBeenInitiatedBushDic = initiateDic = false;
     flowerDic.clear();
     bushDic.clear();
-    Core::MWSharingHooks::onBeforeSave.Remove<&MWESeeds::HandleBeforeSave>(this);
-    Core::MWSharingHooks::onBeforeSave.Remove<&MWESeeds::BeforeSaveHandler>(this);
-    MWInteractive::WhenDestroyed();
+}
+
+void MWESeeds::WhenSaving() {
+    HandleBeforeSave();
+    if (sendBackOnSave)
+        BeforeSaveHandler();
 }
 
 void MWESeeds::MyInit() {
-    if (seedingSound && !seedingSoundController && Core::MWSoundManager::Instance) {
-        seedingSoundController = Core::MWSoundManager::Instance->AllocForCustomUse(seedingSound, true);
+    if (seedingSound && !seedingSoundController) {
+        seedingSoundController = BorrowSound(*this, seedingSound, {.keep = true});
         if (seedingSoundController) {
             seedingSoundController->SetParent(&GetTransform());
             seedingSoundController->GetTransform().SetLocalPosition({0, 0, 0});
@@ -218,18 +217,18 @@ void MWESeeds::SetTouchCollider(bool on) {
         c->SetEnabled(on);
 }
 
-Engine::Routine MWESeeds::Seeding(Ref<MWSocket> socket) {
-    Core::MWSharingHooks::onBeforeSave.Add<&MWESeeds::BeforeSaveHandler>(this);
+Routine MWESeeds::Seeding(Ref<MWSocket> socket) {
+    sendBackOnSave = true;
     Engine::Transform* st = sprites ? &sprites->GetTransform() : &GetTransform();
     const double end = Engine::Now().time + RiseTime;
-    const Engine::Vec3 p0 = st->LocalPosition(), p1 = p0 + Engine::Vec3{0, RiseHeight, 0};
-    const Engine::Vec3 a0{0, 0, container.rotate}, a1{0, 0, TipAngle};
+    const Vec3 p0 = st->LocalPosition(), p1 = p0 + Vec3{0, RiseHeight, 0};
+    const Vec3 a0{0, 0, container.rotate}, a1{0, 0, TipAngle};
     // The rise starts half way and ends up and tipped over.
     while (Engine::Now().time <= end) {
         const float u = 1 - static_cast<float>(end - Engine::Now().time) / (2 * RiseTime);
         st->SetLocalPosition(Engine::Slerp(p0, p1, u));
         st->SetLocalEulerAngles(Engine::Slerp(a0, a1, u));
-        co_await Engine::NextFrame();
+        co_await NextFrame();
     }
     st->SetLocalPosition(p1);
     st->SetLocalEulerAngles(a1);
@@ -248,7 +247,7 @@ Engine::Routine MWESeeds::Seeding(Ref<MWSocket> socket) {
     }
     if (seedingSoundController)
         seedingSoundController->Play();
-    co_await Engine::Seconds(PlantWait);
+    co_await Seconds(PlantWait);
     if (!isBush && flower && sprout) {
         sprout->SetFlowerSprites(flower);
         if (draggableFlower)
@@ -262,9 +261,8 @@ Engine::Routine MWESeeds::Seeding(Ref<MWSocket> socket) {
     SetTouchCollider(true);
     if (seedingSoundController)
         seedingSoundController->Stop();
-    Core::MWSharingHooks::onBeforeSave.Remove<&MWESeeds::BeforeSaveHandler>(this);
-    if (boomSound && Core::MWSoundManager::Instance)
-        Core::MWSoundManager::Instance->Play(boomSound, 1);
+    sendBackOnSave = false;
+    PlayOnce(*this, boomSound);
     if (seedParticle)
         seedParticle->Stop();
     if (boomParticle) {
@@ -274,7 +272,7 @@ Engine::Routine MWESeeds::Seeding(Ref<MWSocket> socket) {
         } else {
             for (Ref<Engine::SpriteRenderer>& r : OwnRenderers())
                 r->SetEnabled(false);
-            co_await Engine::Seconds(boomParticle->duration);
+            co_await Seconds(boomParticle->duration);
             for (Ref<Engine::SpriteRenderer>& r : OwnRenderers())
                 r->SetEnabled(true);
             SendBack(true);
@@ -336,14 +334,14 @@ void MWESeeds::HandleBeforeSave() {
         sprites->GetTransform().SetLocalEulerAngles({0, 0, 0});
 }
 
-// Hooked only while a seeding runs: the save uses the packet up. It goes back at once, shown: the save must not keep it
+// While a seeding runs, a save uses the packet up. It goes back at once, shown: the save must not keep it
 // hidden half way through the return.
 void MWESeeds::BeforeSaveHandler() {
-    Core::MWSharingHooks::onBeforeSave.Remove<&MWESeeds::BeforeSaveHandler>(this);
+    sendBackOnSave = false;
     SendBack(false);
 }
 
-MW_REGISTER(MWESeeds, Core::MWInteractive) {
+MW_REGISTER(MWESeeds, MWInteractive) {
     MW_FIELDS(MWESeeds, seedingSound, flower, container, shaderMat, plant, draggableFlower, growSprites, seedParticle,
               boomParticle, boomSound, isBush, numberOfSeeds, draggable);
     type.Field<&MWESeeds::sprites>("sprites").Private();

@@ -7,33 +7,21 @@
 #include <map>
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/tags/mw_socket_tag.hpp"
-#include "engine/audio/audio_clip.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/sprite.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class SpriteRenderer;
 }
 
-namespace Mirrowen::Core {
-class MWAudioController;
-class MWSprites;
-} // namespace Mirrowen::Core
-
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Core::MWSocket;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWESprout;
 
-class MWESeeds : public Core::MWInteractive {
+class MWESeeds : public MWInteractive {
 public:
     // The preview made for each container socket, by socket; shared by every packet of the scene.
     using PreviewTable = std::map<const MWSocket*, Ref<Engine::SceneObject>>;
@@ -51,12 +39,12 @@ public:
     Ref<Engine::AudioClip> boomSound;
     bool isBush = false;
     int numberOfSeeds = 1;
-    Ref<Core::MWDraggableObject> draggable;
+    Ref<MWDraggableObject> draggable;
 
     // The flower previews, for tinting them with the pressed packet's flower.
     static std::vector<Ref<MWESprout>>& Sprouts() { return sprouts; }
-    Ref<Core::MWSprites> Sprites() const { return sprites; }
-    void SetSprites(Ref<Core::MWSprites> s) { sprites = s; }
+    Ref<MWSprites> Sprites() const { return sprites; }
+    void SetSprites(Ref<MWSprites> s) { sprites = s; }
 
     // Reserves the seeding sound and makes this kind's previews, once per scene.
     void MyInit();
@@ -66,6 +54,7 @@ protected:
     void WhenCreated() override;
     void WhenStarted() override;
     void WhenDestroyed() override;
+    void WhenSaving() override;
     void OnPointerDown(Ref<MWBehaviour> sender, Vec2 position) override;
     void OnPointerUp(Ref<MWBehaviour> sender, Vec2 position) override;
     void OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<MWSocket> socket) override;
@@ -86,13 +75,14 @@ private:
     std::vector<Ref<Engine::SpriteRenderer>> OwnRenderers() const;
     void HandleBeforeSave();
     void BeforeSaveHandler();
-    Engine::Routine Seeding(Ref<MWSocket> socket);
-    Engine::Routine VanishAfterBoom();
+    Routine Seeding(Ref<MWSocket> socket);
+    Routine VanishAfterBoom();
 
-    Ref<Core::MWSprites> sprites;
-    Ref<Core::MWAudioController> seedingSoundController;
+    Ref<MWSprites> sprites;
+    Ref<MWAudioController> seedingSoundController;
     int _sortingOrder = 0;
-    Engine::RoutineSlot seeding;
+    RoutineSlot seeding;
+    bool sendBackOnSave = false; // a seeding runs: a save uses the packet up
 };
 
 } // namespace Mirrowen::Extensions

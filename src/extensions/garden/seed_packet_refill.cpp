@@ -8,8 +8,6 @@
 
 namespace Mirrowen::Extensions {
 
-using Core::MWBehaviour;
-using Engine::Ref;
 
 class MWCSeedRespawnFixer : public MWBehaviour {
 public:
@@ -27,7 +25,7 @@ private:
             clickSpawner->OnDraggableSpawned.Add<&MWCSeedRespawnFixer::Spawned>(this);
     }
 
-    void Spawned(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> draggable) {
+    void Spawned(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
         if (Ref<MWESeeds> seeds = draggable ? draggable->Get<MWESeeds>() : nullptr)
             seeds->numberOfSeeds = originalNumberOfSeeds;
     }

@@ -1,6 +1,5 @@
 #include "extensions/garden/shovel.hpp"
 
-#include "core/objects/sharing_hooks.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/reflect/register.hpp"
@@ -17,12 +16,6 @@ constexpr int ShovelStrokes = 3;
 } // namespace
 
 void MWEShovel::WhenStarted() {
-    Core::MWSharingHooks::onBeforeSave.Add<&MWEShovel::Leave>(this);
-}
-
-void MWEShovel::WhenDestroyed() {
-    MWInteractive::WhenDestroyed();
-    Core::MWSharingHooks::onBeforeSave.Remove<&MWEShovel::Leave>(this);
 }
 
 void MWEShovel::OnOverSocketHold(Ref<MWBehaviour>, Ref<MWSocket> socket) {
@@ -62,21 +55,21 @@ void MWEShovel::Leave() {
         moveThis->SetLocalPosition({0, 0, 0});
 }
 
-Engine::Routine MWEShovel::Wiggle() {
+Routine MWEShovel::Wiggle() {
     for (int stroke = 0; stroke < ShovelStrokes && moveThis; ++stroke)
         for (float side : {-ShovelStroke, ShovelStroke}) {
-            const Engine::Vec3 from = moveThis ? moveThis->LocalPosition() : Engine::Vec3{};
-            const Engine::Vec3 to = from + Engine::Vec3{side, 0, 0};
+            const Vec3 from = moveThis ? moveThis->LocalPosition() : Vec3{};
+            const Vec3 to = from + Vec3{side, 0, 0};
             const float end = Engine::Time() + ShovelPhaseTime;
             while (Engine::Time() < end && moveThis) {
                 moveThis->SetLocalPosition(Engine::Slerp(from, to, 1 - (end - Engine::Time()) / ShovelPhaseTime));
-                co_await Engine::NextFrame();
+                co_await NextFrame();
             }
             if (moveThis)
                 moveThis->SetLocalPosition(to);
         }
 }
 
-MW_COMPONENT(MWEShovel, Core::MWInteractive, sockTag, moveThis, deltaTime);
+MW_COMPONENT(MWEShovel, MWInteractive, sockTag, moveThis, deltaTime);
 
 } // namespace Mirrowen::Extensions

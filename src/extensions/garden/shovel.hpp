@@ -2,19 +2,12 @@
 // arrived it digs the hole open, once per visit. Times are seconds of game time, the wiggle in local units.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/tags/mw_tags_definitions.hpp"
-#include "engine/reflect/register.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 
-using Core::MWBehaviour;
-using Core::MWSocket;
-using Engine::Ref;
-using Engine::Vec2;
-
-class MWEShovel : public Core::MWInteractive {
+class MWEShovel : public MWInteractive {
 public:
     Core::SensitiveType sockTag;     // the hole sockets it digs
     Ref<Engine::Transform> moveThis; // the blade
@@ -26,7 +19,10 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
+    void WhenSaving() override {
+        if (HasStarted())
+            Leave();
+    }
     void OnPointerUp(Ref<MWBehaviour> sender, Vec2 position) override;
     void OnOverSocketHold(Ref<MWBehaviour> sender, Ref<MWSocket> socket) override;
     void OnOverSocketExit(Ref<MWBehaviour> sender, Ref<MWSocket> socket) override;
@@ -35,8 +31,8 @@ private:
     MW_REFLECTED(MWEShovel);
     // Also before every room save, so the blade is saved at rest.
     void Leave();
-    Engine::Routine Wiggle();
-    Engine::RoutineSlot digging;
+    Routine Wiggle();
+    RoutineSlot digging;
 };
 
 } // namespace Mirrowen::Extensions

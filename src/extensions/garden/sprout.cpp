@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/objects/mw_draggable_object.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/math/random.hpp"
 #include "engine/object/world.hpp"
 #include "engine/physics/collider_2d.hpp"
@@ -22,7 +21,7 @@ std::vector<Ref<Engine::SpriteRenderer>> RenderersBelow(const Ref<Engine::Transf
     return t ? t->Owner().GetAllInChildren<Engine::SpriteRenderer>(true) : std::vector<Ref<Engine::SpriteRenderer>>{};
 }
 
-void SetColliderOf(const Ref<Core::MWClickableObject>& c, bool on) {
+void SetColliderOf(const Ref<MWClickableObject>& c, bool on) {
     if (!c)
         return;
     if (Ref<Engine::BoxCollider2D> box = c->Get<Engine::BoxCollider2D>())
@@ -66,7 +65,7 @@ void MWESprout::WhenStarted() {
     if (!spriteRenderer)
         spriteRenderer = Get<Engine::SpriteRenderer>();
     if (!destroyClickable)
-        destroyClickable = GetInChildren<Core::MWClickableObject>(true);
+        destroyClickable = GetInChildren<MWClickableObject>(true);
     if (destroyClickable)
         destroyClickable->OnPointerDown.Add<&MWESprout::OnRemoveTapped>(this);
     if (!isBush && flowers && !_countedDraggables) {
@@ -74,13 +73,13 @@ void MWESprout::WhenStarted() {
         _countedDraggables = true;
     }
     // Flowers grown before a restart listen again, so picking the last one still frees the plant for its tap.
-    for (Ref<Core::MWDraggableObject>& d : Owner().GetAllInChildren<Core::MWDraggableObject>())
+    for (Ref<MWDraggableObject>& d : Owner().GetAllInChildren<MWDraggableObject>())
         d->OnPointerDown.Add<&MWESprout::OnFlowerPicked>(this);
     UpdateRemovalTarget();
 }
 
 bool MWESprout::HasActiveDraggableBelow() const {
-    return !Owner().GetAllInChildren<Core::MWDraggableObject>().empty();
+    return !Owner().GetAllInChildren<MWDraggableObject>().empty();
 }
 
 void MWESprout::UpdateRemovalTarget() {
@@ -100,18 +99,18 @@ void MWESprout::OnRemoveTapped(Ref<MWBehaviour>, Vec2) {
     Engine::StartRoutine(*this, RemoveLater());
 }
 
-Engine::Routine MWESprout::RemoveLater() {
-    co_await Engine::Seconds(0.5f);
+Routine MWESprout::RemoveLater() {
+    co_await Seconds(0.5f);
     Engine::DestroyImmediate(Owner());
 }
 
 void MWESprout::OnFlowerPicked(Ref<MWBehaviour> sender, Vec2) {
-    if (Ref<Core::MWDraggableObject> d = sender ? sender->Get<Core::MWDraggableObject>() : nullptr)
+    if (Ref<MWDraggableObject> d = sender ? sender->Get<MWDraggableObject>() : nullptr)
         d->OnPointerDown.Remove<&MWESprout::OnFlowerPicked>(this);
     // The picked flower is still below the plant in this press; it leaves with the lift.
     int left = 0;
-    for (Ref<Core::MWDraggableObject>& d : Owner().GetAllInChildren<Core::MWDraggableObject>())
-        if (d.Get() != (sender ? sender->Get<Core::MWDraggableObject>().Get() : nullptr))
+    for (Ref<MWDraggableObject>& d : Owner().GetAllInChildren<MWDraggableObject>())
+        if (d.Get() != (sender ? sender->Get<MWDraggableObject>().Get() : nullptr))
             ++left;
     if (left == 0)
         SetColliderOf(destroyClickable, true);
@@ -191,7 +190,7 @@ void MWESprout::MakeDraggable(Engine::SpriteRenderer& slot) {
         Engine::StartRoutine(*this, Punch(Ref<Engine::Transform>(&copy->GetTransform()), {1.5f, 1.5f}, 1, false));
         PlayGrownSound();
         ++_generatedDraggables;
-        if (Ref<Core::MWDraggableObject> d = copy->Get<Core::MWDraggableObject>())
+        if (Ref<MWDraggableObject> d = copy->Get<MWDraggableObject>())
             d->OnPointerDown.Add<&MWESprout::OnFlowerPicked>(this);
     } else if (!allGrown) {
         Engine::StartRoutine(*this, Punch(Ref<Engine::Transform>(&slot.GetTransform()), {1.5f, 1.5f}, 1, false));
@@ -200,14 +199,14 @@ void MWESprout::MakeDraggable(Engine::SpriteRenderer& slot) {
 }
 
 // A scale punch: out by amount (as a factor of the rest scale) and back in a few damped swings.
-Engine::Routine MWESprout::Punch(Ref<Engine::Transform> target, Vec2 amount, float duration, bool endsGrowthPunch) {
+Routine MWESprout::Punch(Ref<Engine::Transform> target, Vec2 amount, float duration, bool endsGrowthPunch) {
     if (target) {
         const Vec3 rest = target->LocalScale();
         const double start = Engine::Now().time;
         for (float t = 0; t < 1 && target;) {
             const float k = std::sin(t * 3.14159265f * 3) * (1 - t);
             target->SetLocalScale({rest.x * (1 + (amount.x - 1) * k), rest.y * (1 + (amount.y - 1) * k), rest.z});
-            co_await Engine::NextFrame();
+            co_await NextFrame();
             t = static_cast<float>(Engine::Now().time - start) / duration;
         }
         if (target)
@@ -220,8 +219,7 @@ Engine::Routine MWESprout::Punch(Ref<Engine::Transform> target, Vec2 amount, flo
 }
 
 void MWESprout::PlayGrownSound() {
-    if (grownSound && Core::MWSoundManager::Instance)
-        Core::MWSoundManager::Instance->Play(grownSound, 1, 0, false, true, &GetTransform());
+    PlayOnce(*this, grownSound, {.at = this});
 }
 
 void MWESprout::Dying() {

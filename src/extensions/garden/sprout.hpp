@@ -8,22 +8,15 @@
 #include <vector>
 
 #include "core/clicking/mw_clickable_object.hpp"
-#include "core/objects/mw_behaviour.hpp"
-#include "engine/audio/audio_clip.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/sprite.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class SpriteRenderer;
 }
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
-using Engine::Vec3;
 
 class MWESprout : public MWBehaviour {
 public:
@@ -42,7 +35,7 @@ public:
     int currentGrowthSprite = -1;
     int currentGrowValue = 0;
     Ref<Engine::SpriteRenderer> spriteRenderer;    // the plant's own renderer, showing the growth picture
-    Ref<Core::MWClickableObject> destroyClickable; // the tap that removes the plant
+    Ref<MWClickableObject> destroyClickable; // the tap that removes the plant
 
     // Setting a non-empty row switches growth by picture on.
     const std::vector<Ref<Engine::Sprite>>& GrowSprites() const { return growSprites; }
@@ -80,15 +73,15 @@ private:
     void OnRemoveTapped(Ref<MWBehaviour> sender, Vec2 position);
     void OnFlowerPicked(Ref<MWBehaviour> sender, Vec2 position);
     void PlayGrownSound();
-    Engine::Routine Punch(Ref<Engine::Transform> target, Vec2 amount, float duration, bool endsGrowthPunch);
-    Engine::Routine RemoveLater();
+    Routine Punch(Ref<Engine::Transform> target, Vec2 amount, float duration, bool endsGrowthPunch);
+    Routine RemoveLater();
 
     std::vector<Ref<Engine::Sprite>> growSprites;
     Ref<Engine::SceneObject> draggable;
     int _generatedDraggables = 0, _requiredDraggables = 0;
     bool _countedDraggables = false;
     bool punching = false;
-    Engine::RoutineSlot punchRoutine;
+    RoutineSlot punchRoutine;
 };
 
 } // namespace Mirrowen::Extensions

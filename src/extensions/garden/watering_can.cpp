@@ -6,9 +6,7 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
-#include "core/objects/sharing_hooks.hpp"
 #include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/layers.hpp"
@@ -65,8 +63,8 @@ void MWEWateringCan::WhenCreated() {
 }
 
 void MWEWateringCan::WhenStarted() {
-    if (fillSound && Core::MWSoundManager::Instance) {
-        fillSoundController = Core::MWSoundManager::Instance->AllocForCustomUse(fillSound, true);
+    if (fillSound) {
+        fillSoundController = BorrowSound(*this, fillSound, {.keep = true});
         if (fillSoundController)
             fillSoundController->SetLoop(true);
     }
@@ -74,14 +72,13 @@ void MWEWateringCan::WhenStarted() {
         const Engine::Transform& t = targetPoint->GetTransform();
         wateringPoint = {t.LocalPosition().x, t.LocalPosition().y};
         // The pivot is authored as the marker's angles, not its place.
-        const Engine::Vec3 angles = t.LocalEulerAngles();
+        const Vec3 angles = t.LocalEulerAngles();
         rotatePoint = {angles.x, angles.y};
     }
     draggable = Get<MWDraggableObject>();
     if (Ref<MWECharacterController> doll = GetInParent<MWECharacterController>(true))
         character = doll->Get<MWDraggableObject>();
     LiquidSetup();
-    Core::MWSharingHooks::onBeforeSave.Add<&MWEWateringCan::StandUp>(this);
 }
 
 // A room is saved with the can upright and dry, whatever it was doing.
@@ -93,7 +90,7 @@ void MWEWateringCan::StandUp() {
     if (isPlayingFillSound && fillSoundController)
         fillSoundController->Stop();
     isPlayingFillSound = false;
-    if (Ref<Core::MWSprites> sprites = draggable ? draggable->Sprites() : nullptr) {
+    if (Ref<MWSprites> sprites = draggable ? draggable->Sprites() : nullptr) {
         sprites->SetLocalRotation(0);
         sprites->SetLocalPosition({0, 0});
     }
@@ -103,7 +100,6 @@ void MWEWateringCan::StandUp() {
 
 void MWEWateringCan::WhenDestroyed() {
     MWELiquidItem::WhenDestroyed();
-    Core::MWSharingHooks::onBeforeSave.Remove<&MWEWateringCan::StandUp>(this);
     ClearCharacter();
 }
 
@@ -203,18 +199,18 @@ void MWEWateringCan::StartTiltBack() {
 }
 
 void MWEWateringCan::TurnSprites(float angle) {
-    Ref<Core::MWSprites> sprites = draggable ? draggable->Sprites() : nullptr;
+    Ref<MWSprites> sprites = draggable ? draggable->Sprites() : nullptr;
     if (sprites)
         sprites->RotateAround(RotatePoint(), angle);
 }
 
-Engine::Routine MWEWateringCan::PourRoutine(float speed) {
+Routine MWEWateringCan::PourRoutine(float speed) {
     pouring = true;
     const float tilt = CanLerp(endTilt, startTilt, scale);
     for (float progress = 0; !IsEmpty() && progress < 1;) {
         progress = std::clamp(progress + Engine::DeltaTime() * CanTiltRate, 0.f, 1.f);
         TurnSprites(CanLerp(0, tilt, progress));
-        co_await Engine::NextFrame();
+        co_await NextFrame();
     }
     for (;;) {
         if (IsEmpty()) {
@@ -224,31 +220,31 @@ Engine::Routine MWEWateringCan::PourRoutine(float speed) {
         Pour(speed);
         StartWater();
         TurnSprites(CanLerp(endTilt, tilt, scale));
-        co_await Engine::Seconds(CanPourPause);
+        co_await Seconds(CanPourPause);
     }
 }
 
-Engine::Routine MWEWateringCan::TiltBack() {
+Routine MWEWateringCan::TiltBack() {
     if (isPlayingFillSound) {
         isPlayingFillSound = false;
         if (fillSoundController)
             fillSoundController->Stop();
     }
     StopWater();
-    Ref<Core::MWSprites> sprites = draggable ? draggable->Sprites() : nullptr;
+    Ref<MWSprites> sprites = draggable ? draggable->Sprites() : nullptr;
     const float from = sprites ? sprites->LocalRotation() : 0;
     for (float c = 0; c < 1;) {
         c = std::clamp(c + Engine::DeltaTime() * CanTiltRate, 0.f, 1.f);
         if (sprites)
             sprites->SetLocalRotation(CanLerp(from, 0, c));
-        co_await Engine::NextFrame();
+        co_await NextFrame();
     }
     pouring = false;
 }
 
-Engine::Routine MWEWateringCan::FillSoundLater(float delay) {
+Routine MWEWateringCan::FillSoundLater(float delay) {
     if (delay > 0)
-        co_await Engine::Seconds(delay);
+        co_await Seconds(delay);
     if (isPlayingFillSound && fillSoundController)
         fillSoundController->Play();
 }

@@ -4,21 +4,15 @@
 // watering spot and the pivot of the tilt. Positions are world units, angles degrees, times seconds of game time.
 #pragma once
 
-#include "engine/reflect/register.hpp"
 #include <string>
 #include <vector>
 
 #include "engine/particles/particle_system.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/liquids/mwe_liquid_item.hpp"
-
-namespace Mirrowen::Core {
-class MWAudioController;
-}
 
 namespace Mirrowen::Extensions {
 
-class MWEInstantiateParticleSystem;
 class MWESeedHole;
 class MWESprout;
 
@@ -29,7 +23,7 @@ public:
     Vec2 rotatePoint;                        // the tilt's pivot, from the can's position
     Ref<Engine::AudioClip> fillSound;        // looped while pouring
     float fillSoundDelay = 0;
-    Ref<Core::MWAudioController> fillSoundController;
+    Ref<MWAudioController> fillSoundController;
     bool isPlayingFillSound = false;
     Ref<Engine::ParticleSystem> waterParticle;
     Ref<MWEInstantiateParticleSystem> psInstatiate;
@@ -51,6 +45,10 @@ public:
 
 protected:
     void WhenCreated() override;
+    void WhenSaving() override {
+        if (HasStarted())
+            StandUp();
+    }
     void WhenStarted() override;
     void WhenDestroyed() override;
     void OnPointerDown(Ref<MWBehaviour> sender, Vec2 position) override;
@@ -70,9 +68,9 @@ private:
     void StartTiltBack();
     void ClearCharacter();
     void StandUp();
-    Engine::Routine PourRoutine(float speed);
-    Engine::Routine TiltBack();
-    Engine::Routine FillSoundLater(float delay);
+    Routine PourRoutine(float speed);
+    Routine TiltBack();
+    Routine FillSoundLater(float delay);
 };
 
 } // namespace Mirrowen::Extensions

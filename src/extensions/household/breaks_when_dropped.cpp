@@ -7,16 +7,13 @@
 #include "core/physics/mw_physics.hpp"
 #include "core/physics/mw_placement_collider.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/math/random.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/collision_2d.hpp"
 #include "engine/physics/layers.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/time/clock.hpp"
-#include "engine/time/timed_calls.hpp"
 #include "extensions/food/mwe_food_item.hpp"
 #include "extensions/liquids/mwe_liquid_item.hpp"
 #include "extensions/stacking/mwe_stackable.hpp"
@@ -40,7 +37,7 @@ void MWEBreaker::WhenEnabled() {
 }
 
 void MWEBreaker::WhenStarted() {
-    draggableObject = Get<Core::MWDraggableObject>();
+    draggableObject = Get<MWDraggableObject>();
     if (draggableObject)
         draggableObject->OnDestroyEvent.Add<&MWEBreaker::HandleDestroy>(this);
     stackable = Get<MWEStackable>();
@@ -86,14 +83,14 @@ void MWEBreaker::Break() {
         }
     }
     if (!destroySocketContent) {
-        const std::vector<Ref<Core::MWSocket>> sockets = Owner().GetAllInChildren<Core::MWSocket>(true);
+        const std::vector<Ref<MWSocket>> sockets = Owner().GetAllInChildren<MWSocket>(true);
         if (!discardSocketContent) {
             if (!sockets.empty() && sockets.front()->Count() > 0)
                 return; // it holds something: it waits for a later landing
         } else {
-            for (const Ref<Core::MWSocket>& s : sockets)
+            for (const Ref<MWSocket>& s : sockets)
                 for (int i = s->Count() - 1; i >= 0; --i)
-                    if (const Ref<Core::MWDraggableObject> d = s->GetDraggableAtIndex(i)) {
+                    if (const Ref<MWDraggableObject> d = s->GetDraggableAtIndex(i)) {
                         if (const Ref<Core::MWPhysics> p = d->Physics())
                             if (const Ref<Engine::Collider2D> c = p->DraggableCollider())
                                 c->SetEnabled(true);
@@ -105,9 +102,7 @@ void MWEBreaker::Break() {
     const Ref<Core::MWPhysics> physics = draggableObject ? draggableObject->Physics() : nullptr;
     if (physics)
         physics->SetSimulated(false);
-    if (breakSound)
-        if (Core::MWSoundManager* sound = Core::MWSoundManager::Instance.Get())
-            sound->Play(breakSound, 1);
+    PlayOnce(*this, breakSound);
     const Ref<MWEFoodItem> food = Get<MWEFoodItem>();
     const Ref<MWELiquidItem> liquid = Get<MWELiquidItem>();
     bool spill = food && food->currentState > 0;
@@ -117,11 +112,11 @@ void MWEBreaker::Break() {
         liquid->scale = 1;
     }
     if (destroySocketContent)
-        for (const Ref<Core::MWDraggableObject>& d : Owner().GetAllInChildren<Core::MWDraggableObject>(true))
+        for (const Ref<MWDraggableObject>& d : Owner().GetAllInChildren<MWDraggableObject>(true))
             if (d != draggableObject)
                 d->DestroyMe();
     if (draggableObject)
-        if (const Ref<Core::MWSprites> looks = draggableObject->Sprites())
+        if (const Ref<MWSprites> looks = draggableObject->Sprites())
             for (const Ref<Engine::SpriteRenderer>& r : looks->Owner().GetAllInChildren<Engine::SpriteRenderer>(true))
                 r->SetEnabled(false);
     breakObj->Owner().SetActive(true);
@@ -138,16 +133,16 @@ void MWEBreaker::Break() {
         }
     }
     OnBreak.Raise(Ref<MWBehaviour>(this));
-    Engine::Invoke(*this, "DestroyItem", destroyTime, [this] { DestroyItem(); });
+    destroying = After(*this, destroyTime, &MWEBreaker::DestroyItem);
 }
 
 void MWEBreaker::DestroyItem() {
     fading.Restart(this, Fade());
 }
 
-Engine::Routine MWEBreaker::Fade() {
+Routine MWEBreaker::Fade() {
     float c = 0;
-    const Ref<Core::MWSprites> looks = draggableObject ? draggableObject->Sprites() : nullptr;
+    const Ref<MWSprites> looks = draggableObject ? draggableObject->Sprites() : nullptr;
     const Engine::Color clear{breakColor.r, breakColor.g, breakColor.b, 0};
     while (c < 1) {
         c = std::min(1.f, c + Engine::DeltaTime() * 6);
@@ -157,7 +152,7 @@ Engine::Routine MWEBreaker::Fade() {
             for (const Ref<Engine::SpriteRenderer>& r :
                  breakObj->Owner().GetAllInChildren<Engine::SpriteRenderer>(true))
                 r->SetAlpha(1 - c);
-        co_await Engine::NextFrame();
+        co_await NextFrame();
     }
     if (stackable)
         stackable->canStack = true;
@@ -165,18 +160,13 @@ Engine::Routine MWEBreaker::Fade() {
         draggableObject->DestroyMe();
 }
 
-// Back from its pool, it is whole.
-void MWEBreaker::HandleDestroy(Ref<MWBehaviour>) {
-    Unbreak();
-}
-
 void MWEBreaker::Unbreak() {
-    Engine::CancelInvoke(*this, "DestroyItem");
+    destroying.Cancel();
     fading.Stop();
     if (!breakObj)
         return;
     if (draggableObject)
-        if (const Ref<Core::MWSprites> looks = draggableObject->Sprites()) {
+        if (const Ref<MWSprites> looks = draggableObject->Sprites()) {
             looks->ResetColors();
             for (const Ref<Engine::SpriteRenderer>& r : looks->Owner().GetAllInChildren<Engine::SpriteRenderer>(true))
                 r->SetEnabled(true);
@@ -193,15 +183,12 @@ void MWEBreaker::Unbreak() {
 }
 
 MW_ENUM(MWEBreaker::BreakStatus, None, WillBreak, Broken);
-MW_REGISTER(MWEBreaker, Core::MWInteractive) {
-    using B = MWEBreaker;
-    type.Event<&B::OnBreak>("OnBreak");
-    type.Operation<&B::Break>("Break");
-    type.Operation<&B::Unbreak>("Unbreak");
-    type.Fields<&B::breakObj, &B::liquidSprite, &B::breakSound, &B::spawnEmpty, &B::destroySocketContent,
-                &B::discardSocketContent, &B::breakPoint, &B::destroyTime, &B::breakColor, &B::status>(
-        "breakObj", "liquidSprite", "breakSound", "spawnEmpty", "destroySocketContent", "discardSocketContent",
-        "breakPoint", "destroyTime", "breakColor", "status");
+MW_REGISTER(MWEBreaker, MWInteractive) {
+    type.Event<&MWEBreaker::OnBreak>("OnBreak");
+    type.Operation<&MWEBreaker::Break>("Break");
+    type.Operation<&MWEBreaker::Unbreak>("Unbreak");
+    MW_FIELDS(MWEBreaker, breakObj, liquidSprite, breakSound, spawnEmpty, destroySocketContent, discardSocketContent,
+              breakPoint, destroyTime, breakColor, status);
 }
 
 } // namespace Mirrowen::Extensions

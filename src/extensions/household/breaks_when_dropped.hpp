@@ -5,21 +5,14 @@
 
 #include <cstdint>
 
-#include "core/clicking/mw_interactive.hpp"
-#include "engine/audio/audio_clip.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
-
 class MWEStackable;
 
-class MWEBreaker : public Core::MWInteractive {
+class MWEBreaker : public MWInteractive {
 public:
     enum class BreakStatus : std::uint8_t { None = 0, WillBreak = 1, Broken = 2 };
 
@@ -48,14 +41,14 @@ protected:
     void OnGroundDroped(Ref<MWBehaviour> sender, const Engine::Collision2D& collision) override;
 
 private:
-    MW_REFLECTED(MWEBreaker);
     void DestroyItem();
-    void HandleDestroy(Ref<MWBehaviour> sender);
-    Engine::Routine Fade();
+    void HandleDestroy() { Unbreak(); }
+    Routine Fade();
 
     Ref<MWEStackable> stackable;
-    Ref<Core::MWDraggableObject> draggableObject;
-    Engine::RoutineSlot fading;
+    Ref<MWDraggableObject> draggableObject;
+    RoutineSlot fading;
+    TimedCall destroying; // the fade, destroyTime after the break
     float rememberedLevel = 0;
 };
 

@@ -2,10 +2,7 @@
 
 #include <cmath>
 
-#include "core/sound/mw_sound_manager.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/time/clock.hpp"
-#include "engine/time/timed_calls.hpp"
 #include "engine/tween/tween.hpp"
 
 namespace Mirrowen::Extensions {
@@ -16,7 +13,7 @@ constexpr const char* SweepName = "clock seconds sweep";
 void SetAngle(const Ref<Engine::Transform>& t, float degrees) {
     if (!t)
         return;
-    Engine::Vec3 e = t->LocalEulerAngles();
+    Vec3 e = t->LocalEulerAngles();
     t->SetLocalEulerAngles({e.x, e.y, degrees});
 }
 void Turn(const Ref<Engine::Transform>& t, float degrees) {
@@ -29,8 +26,7 @@ void MWEClock::WhenStarted() {
     time = Engine::DateTime::Now().AddSeconds(static_cast<double>(hourOffset) * 3600);
     second = static_cast<float>(time.Second() * 6);
     if (sound)
-        if (const Ref<Core::MWSoundManager> manager = Core::MWSoundManager::Instance)
-            aud = manager->AllocForCustomUse(sound, false, true, &GetTransform());
+        aud = BorrowSound(*this, sound, {.at = this});
     SetHands(0);
     StartClock();
 }
@@ -46,7 +42,7 @@ void MWEClock::SetHands(int minutes) {
 void MWEClock::StartClock() {
     if (!updateTime)
         return;
-    Engine::InvokeRepeating(*this, "OneMinute", 1, 1);
+    minutes = Every(*this, 1, &MWEClock::OneMinute);
     if (!armSec)
         return;
     if (linearSecond) {
@@ -58,8 +54,13 @@ void MWEClock::StartClock() {
             .Loop()
             .Name(SweepName);
     } else {
-        Engine::InvokeRepeating(*this, "TickSecond", 1, 1);
+        seconds = Every(*this, 1, &MWEClock::TickSecond);
     }
+}
+
+void MWEClock::StopClock() {
+    minutes.Cancel();
+    seconds.Cancel();
 }
 
 void MWEClock::TickSecond() {
@@ -74,8 +75,8 @@ void MWEClock::OnPointerDown(Ref<MWBehaviour>, Vec2) {
     spin.Restart(this, YMoveClock());
 }
 
-Engine::Routine MWEClock::YMoveClock() {
-    Engine::CancelInvoke(*this);
+Routine MWEClock::YMoveClock() {
+    StopClock();
     const float length = sound->Length();
     const float steps = length / 0.01f;
     const float hourStep = 180 / steps, minuteStep = 2160 / steps;
@@ -86,10 +87,10 @@ Engine::Routine MWEClock::YMoveClock() {
     float elapsed = 0;
     while (elapsed < length) {
         elapsed = Engine::RealTime() - start;
-        Engine::CancelInvoke(*this);
+        StopClock();
         Turn(arm1, -hourStep);
         Turn(arm2, -minuteStep);
-        co_await Engine::Seconds(0.01f);
+        co_await Seconds(0.01f);
     }
     const int h = time.Hour(), n = time.Minute();
     time = Engine::DateTime(2017, 6, 21, (h + 4) % 24, n, 1);
@@ -98,18 +99,7 @@ Engine::Routine MWEClock::YMoveClock() {
     isPlay = false;
 }
 
-void MWEClock::WhenDestroyed() {
-    MWInteractive::WhenDestroyed();
-    Engine::CancelInvoke(*this);
-}
-
-MW_REGISTER(MWEClock, Core::MWInteractive) {
-    using C = MWEClock;
-    type.Fields<&C::arm1, &C::arm2, &C::armSec, &C::hourOffset, &C::startRot1, &C::startRot2, &C::linearSecond,
-                &C::updateTime, &C::sound>("arm1", "arm2", "armSec", "hourOffset", "startRot1", "startRot2",
-                                           "linearSecond", "updateTime", "sound");
-    type.Operation<&C::OneMinute>("OneMinute");
-    type.Operation<&C::TickSecond>("TickSecond");
-}
+MW_COMPONENT(MWEClock, MWInteractive, arm1, arm2, armSec, hourOffset, startRot1, startRot2, linearSecond, updateTime,
+             sound);
 
 } // namespace Mirrowen::Extensions

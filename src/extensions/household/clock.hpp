@@ -3,24 +3,13 @@
 // after which the clock shows a time four hours later. Angles are degrees about z, clockwise negative.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
-#include "engine/audio/audio_clip.hpp"
 #include "engine/device/date_time.hpp"
 #include "engine/object/transform.hpp"
-#include "engine/reflect/register.hpp"
-#include "engine/time/routine.hpp"
-
-namespace Mirrowen::Core {
-class MWAudioController;
-}
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
-
-class MWEClock : public Core::MWInteractive {
+class MWEClock : public MWInteractive {
 public:
     Ref<Engine::Transform> arm1;      // hour hand
     Ref<Engine::Transform> arm2;      // minute hand
@@ -44,15 +33,15 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
     void OnPointerDown(Ref<MWBehaviour> sender, Vec2 position) override;
 
 private:
-    MW_REFLECTED(MWEClock);
-    Engine::Routine YMoveClock();
+    Routine YMoveClock();
+    void StopClock();
 
-    Ref<Core::MWAudioController> aud;
-    Engine::RoutineSlot spin;
+    Ref<MWAudioController> aud;
+    RoutineSlot spin;
+    TimedCall minutes, seconds; // the running clock's steps
 };
 
 } // namespace Mirrowen::Extensions

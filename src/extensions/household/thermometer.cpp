@@ -4,7 +4,6 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/tween/tween.hpp"
 
@@ -18,7 +17,7 @@ void MWEThermometer::WhenCreated() {
 
 void MWEThermometer::WhenEnabled() {
     if (!_draggable)
-        _draggable = Get<Core::MWDraggableObject>();
+        _draggable = Get<MWDraggableObject>();
     if (_draggable && !listening) {
         _draggable->OnOverSocketRecieve.Add<&MWEThermometer::Received>(this);
         listening = true;
@@ -62,7 +61,7 @@ void MWEThermometer::Detached(Ref<MWBehaviour>) {
     PlayTemperature(decreaseTempSound);
 }
 
-void MWEThermometer::Received(Ref<MWBehaviour>, Ref<Core::MWSocket> socket) {
+void MWEThermometer::Received(Ref<MWBehaviour>, Ref<MWSocket> socket) {
     float angle = 0;
     if (socket && _draggable)
         for (const Core::MWSocketTag& t : _draggable->socketTags)
@@ -81,19 +80,14 @@ void MWEThermometer::PlayTemperature(const Ref<Engine::AudioClip>& clip) {
         return;
     if (_audio && _audio->IsPlaying())
         _audio->Stop();
-    if (Core::MWSoundManager* sound = Core::MWSoundManager::Instance.Get())
-        _audio = sound->Play(clip, 1, 0, false, true, &GetTransform());
+    _audio = PlayOnce(*this, clip, {.at = this});
 }
 
 void MWEThermometer::TurnTo(float degrees, float seconds) {
     Engine::Tween::Turn(Owner(), {0, 0, degrees}, seconds).Local();
 }
 
-MW_REGISTER(MWEThermometer, MWEOnHoverUpAttach) {
-    using T = MWEThermometer;
-    type.Fields<&T::increaseTempSound, &T::decreaseTempSound, &T::scaleLiquid, &T::rotateToZ, &T::duration,
-                &T::minScaleX, &T::maxScaleX>("increaseTempSound", "decreaseTempSound", "scaleLiquid", "rotateToZ",
-                                              "duration", "minScaleX", "maxScaleX");
-}
+MW_COMPONENT(MWEThermometer, MWEOnHoverUpAttach, increaseTempSound, decreaseTempSound, scaleLiquid, rotateToZ,
+             duration, minScaleX, maxScaleX);
 
 } // namespace Mirrowen::Extensions

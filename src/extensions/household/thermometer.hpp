@@ -4,16 +4,10 @@
 #pragma once
 
 #include "engine/object/scene_object.hpp"
-#include "engine/reflect/register.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/toys/mwe_on_hover_up_attach.hpp"
 
-namespace Mirrowen::Core {
-class MWAudioController;
-}
-
 namespace Mirrowen::Extensions {
-
-using Core::MWHovering;
 
 class MWEThermometer : public MWEOnHoverUpAttach {
 public:
@@ -32,16 +26,15 @@ protected:
     void OnPointerDown(Ref<MWBehaviour> sender, Vec2 position) override;
 
 private:
-    MW_REFLECTED(MWEThermometer);
     void Attached(Ref<MWBehaviour> sender, Ref<MWHovering> hover);
     void Detached(Ref<MWBehaviour> sender);
-    void Received(Ref<MWBehaviour> sender, Ref<Core::MWSocket> socket);
+    void Received(Ref<MWBehaviour> sender, Ref<MWSocket> socket);
     void PlayTemperature(const Ref<Engine::AudioClip>& clip);
     void TurnTo(float degrees, float seconds);
 
-    Ref<Core::MWAudioController> _audio;
+    Ref<MWAudioController> _audio;
     int _originalSortingOrder = 0;
-    Ref<Core::MWDraggableObject> _draggable;
+    Ref<MWDraggableObject> _draggable;
     bool listening = false;
 };
 

@@ -4,8 +4,6 @@
 #include "core/objects/sharing_hooks.hpp"
 #include "core/runtime/mw_game_manager.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "core/sound/mw_sound_manager.hpp"
-#include "engine/reflect/register.hpp"
 
 namespace Mirrowen::Extensions {
 
@@ -13,17 +11,10 @@ void MWEFlashLight::WhenStarted() {
     // Started in a running game (handed out by a spawner, say), no load is coming to vouch for its receives.
     const Core::MWGameManager* game = Core::MWGameManager::Instance().Get();
     isLoaded = game && game->GameStarted() && !Core::MWSharingHooks::isLoading;
-    Core::MWSharingHooks::onAfterLoad.Add<&MWEFlashLight::HandleLoad>(this);
     const Ref<Engine::AudioClip> clip = leftHand.enterClip ? leftHand.enterClip : rightHand.enterClip;
     if (clip)
-        if (Core::MWSoundManager* sound = Core::MWSoundManager::Instance.Get())
-            aud = sound->AllocForCustomUse(clip, true, true, &GetTransform());
+        aud = BorrowSound(*this, clip, {.keep = true, .at = this});
     isOn = lightSprite && lightSprite->Enabled();
-}
-
-void MWEFlashLight::WhenDestroyed() {
-    Core::MWSharingHooks::onAfterLoad.Remove<&MWEFlashLight::HandleLoad>(this);
-    MWInteractive::WhenDestroyed();
 }
 
 void MWEFlashLight::HandleLoad() {
@@ -47,26 +38,25 @@ void MWEFlashLight::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> socket) 
         Show(isOn, false);
         return;
     }
-    if (socket && IsHand(*socket))
+    if (IsHand(*socket))
         Show(true, true);
 }
 
 void MWEFlashLight::OnRemovedFromSocket(Ref<MWBehaviour>, Ref<MWSocket> socket) {
-    if (socket && IsHand(*socket) && !Core::MWSharingHooks::isLoading)
+    if (IsHand(*socket) && !Core::MWSharingHooks::isLoading)
         Show(false, true);
 }
 
 void MWEFlashLight::OnTapped(Ref<MWBehaviour>, Vec2) {
-    const Ref<Core::MWDraggableObject> draggable = Get<Core::MWDraggableObject>();
+    const Ref<MWDraggableObject> draggable = Get<MWDraggableObject>();
     const Ref<MWSocket> socket = draggable ? draggable->GetInParent<MWSocket>(true) : nullptr;
     if (socket && IsHand(*socket))
         Show(!isOn, true);
 }
 
-MW_REGISTER(MWEFlashLight, Core::MWInteractive) {
-    using F = MWEFlashLight;
-    type.Fields<&F::leftHand, &F::rightHand, &F::lightSprite, &F::isOn>("leftHand", "rightHand", "lightSprite", "isOn");
-    type.Operation<&F::HandleLoad>("HandleLoad");
+MW_REGISTER(MWEFlashLight, MWInteractive) {
+    MW_FIELDS(MWEFlashLight, leftHand, rightHand, lightSprite, isOn);
+    type.Operation<&MWEFlashLight::HandleLoad>("HandleLoad");
 }
 
 } // namespace Mirrowen::Extensions

@@ -3,23 +3,13 @@
 // state it was saved with.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/tags/mw_socket_tag.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
-
-namespace Mirrowen::Core {
-class MWAudioController;
-}
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 
-using Core::MWBehaviour;
-using Core::MWSocket;
-using Engine::Ref;
-using Engine::Vec2;
-
-class MWEFlashLight : public Core::MWInteractive {
+class MWEFlashLight : public MWInteractive {
 public:
     Core::MWSocketTag leftHand, rightHand;   // the first enterClip among them is the switch sound
     Ref<Engine::SpriteRenderer> lightSprite; // the beam
@@ -30,7 +20,11 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
+    // Only a started torch heard loads.
+    void WhenLoaded() override {
+        if (HasStarted())
+            HandleLoad();
+    }
     void OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<MWSocket> socket) override;
     void OnRemovedFromSocket(Ref<MWBehaviour> sender, Ref<MWSocket> socket) override;
     void OnTapped(Ref<MWBehaviour> sender, Vec2 position) override;
@@ -41,7 +35,7 @@ private:
     bool IsHand(const MWSocket& socket) const;
     void Show(bool on, bool sound);
 
-    Ref<Core::MWAudioController> aud;
+    Ref<MWAudioController> aud;
 };
 
 } // namespace Mirrowen::Extensions

@@ -5,9 +5,6 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
-#include "engine/reflect/register.hpp"
-#include "engine/time/timed_calls.hpp"
 #include "extensions/animation/mwe_object_animation.hpp"
 #include "extensions/doors/mwe_door.hpp"
 #include "extensions/laundry/washing_powder.hpp"
@@ -19,7 +16,7 @@ float MarkFill(const Ref<Engine::Transform>& mark) {
     return mark ? mark->LocalScale().x : 0.f;
 }
 void SetMarkFill(const Ref<Engine::Transform>& mark, float x) {
-    Engine::Vec3 s = mark->LocalScale();
+    Vec3 s = mark->LocalScale();
     s.x = x;
     mark->SetLocalScale(s);
 }
@@ -34,18 +31,18 @@ bool MWEWashingMachineBase::softenerIsFull() const {
 }
 
 void MWEWashingMachineBase::WhenStarted() {
-    if (washingSound && Core::MWSoundManager::Instance) {
-        ac = Core::MWSoundManager::Instance->AllocForCustomUse(washingSound, false, true, &GetTransform());
+    if (washingSound) {
+        ac = BorrowSound(*this, washingSound, {.at = this});
         if (ac) {
             ac->SetLoop(true);
             ac->SetParent(&GetTransform());
             ac->SetLockZToCamera(true);
         }
     }
-    button = GetObject<Core::MWClickableObject>();
+    button = GetObject<MWClickableObject>();
     if (button)
         button->OnPointerUp.Add<&MWEWashingMachineBase::HandleButton>(this);
-    BindDoor(true);
+    BindDoor();
     if (traySocket && trayPowder && traySoftener)
         traySocket->OnDraggableHoldOverMe.Add<&MWEWashingMachineBase::HandleTrayHold>(this);
     if (washingAnimation)
@@ -61,22 +58,8 @@ void MWEWashingMachineBase::WhenStarted() {
     }
 }
 
-void MWEWashingMachineBase::WhenDestroyed() {
-    if (button)
-        button->OnPointerUp.Remove<&MWEWashingMachineBase::HandleButton>(this);
-    BindDoor(false);
-    if (traySocket)
-        traySocket->OnDraggableHoldOverMe.Remove<&MWEWashingMachineBase::HandleTrayHold>(this);
-    MWInteractive::WhenDestroyed();
-}
-
 void MWEWashingMachineBase::PlayAtMachine(const Ref<Engine::AudioClip>& clip) {
-    if (clip && Core::MWSoundManager::Instance)
-        Core::MWSoundManager::Instance->Play(clip, 1, 0, false, true, &GetTransform());
-}
-
-void MWEWashingMachineBase::HandleButton(Ref<MWBehaviour>, Vec2) {
-    PressButton();
+    PlayOnce(*this, clip, {.at = this});
 }
 
 void MWEWashingMachineBase::PressButton() {
@@ -96,7 +79,7 @@ void MWEWashingMachineBase::StopWashing() {
 }
 
 void MWEWashingMachineBase::Switch(bool) {
-    Engine::CancelInvoke(*this);
+    washing.Cancel();
     isOn = !isOn;
     if (lightSpriteRenderer && !lightTextures.empty()) {
         lightIndex = (lightIndex + 1) % static_cast<int>(lightTextures.size());
@@ -110,7 +93,7 @@ void MWEWashingMachineBase::Switch(bool) {
             if (Ref<MWEObjectAnimation> turn = washingAnimation->Get<MWEObjectAnimation>())
                 turn->PlayTheAnimation();
         }
-        Engine::Invoke(*this, "StopWashing", washingTime);
+        washing = After(*this, washingTime, &MWEWashingMachineBase::StopWashing);
         Engine::StartRoutine(*this, Consume(), "Consume");
         if (OnWashingMachineOn)
             OnWashingMachineOn();
@@ -126,19 +109,19 @@ void MWEWashingMachineBase::Switch(bool) {
     WhenSwitched(isOn);
 }
 
-void MWEWashingMachineBase::HandleDoorOpened(Ref<MWBehaviour>) {
+void MWEWashingMachineBase::HandleDoorOpened() {
     if (isOn)
         ReactToDoor();
 }
 
-Engine::Routine MWEWashingMachineBase::Consume() {
+Routine MWEWashingMachineBase::Consume() {
     consuming = true;
     if (!trayPowder || !traySoftener) {
         Switch(false);
         co_return;
     }
     while (true) {
-        co_await Engine::Seconds(0.1f);
+        co_await Seconds(0.1f);
         bool used = false;
         if (MarkFill(trayPowder) > powderMinMax.x) {
             SetMarkFill(trayPowder, MarkFill(trayPowder) - washingConsume);
@@ -148,7 +131,7 @@ Engine::Routine MWEWashingMachineBase::Consume() {
             SetMarkFill(traySoftener, MarkFill(traySoftener) - washingConsume);
             used = true;
         }
-        co_await Engine::NextFrame();
+        co_await NextFrame();
         if (!used) {
             consuming = false;
             co_return;
@@ -156,8 +139,8 @@ Engine::Routine MWEWashingMachineBase::Consume() {
     }
 }
 
-void MWEWashingMachineBase::HandleTrayHold(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> draggable, Vec2) {
-    Ref<MWEWashingPowder> bottle = draggable ? draggable->Get<MWEWashingPowder>() : nullptr;
+void MWEWashingMachineBase::HandleTrayHold(Ref<MWDraggableObject> draggable, Vec2) {
+    Ref<MWEWashingPowder> bottle = draggable->Get<MWEWashingPowder>();
     if (!bottle)
         return;
     const bool softener = bottle->type == MWEWashingPowder::item::softener;
@@ -173,15 +156,11 @@ bool MWEHomeWashingMachine::DoorClosed() const {
     return !washDoor || washDoor->index == 0;
 }
 
-void MWEHomeWashingMachine::BindDoor(bool bind) {
-    if (bind && washingDoor)
+void MWEHomeWashingMachine::BindDoor() {
+    if (washingDoor)
         washDoor = washingDoor->Get<MWEClickObjectAnimation>();
-    if (!washDoor)
-        return;
-    if (bind)
+    if (washDoor)
         washDoor->onEndAnimReached.Add<&MWEHomeWashingMachine::HandleDoorOpened>(this);
-    else
-        washDoor->onEndAnimReached.Remove<&MWEHomeWashingMachine::HandleDoorOpened>(this);
 }
 
 void MWEHomeWashingMachine::WhenSwitched(bool on) {
@@ -200,9 +179,7 @@ bool MWEWashingMachineGrandparents::DoorClosed() const {
     return !washDoor || !washDoor->isOpen();
 }
 
-void MWEWashingMachineGrandparents::BindDoor(bool bind) {
-    if (!bind)
-        return; // the door goes with the machine
+void MWEWashingMachineGrandparents::BindDoor() {
     if (washingDoor)
         washDoor = washingDoor->Get<MWEDoor>();
     if (washDoor)
@@ -224,18 +201,11 @@ void MWEWashingMachineGrandparents::ReactToDoor() {
     washDoor->Close(true);
 }
 
-MW_REGISTER(MWEWashingMachineBase, Core::MWInteractive) {
-    using F = MWEWashingMachineBase;
-    type.Fields<&F::washingSocket, &F::washingAnimation, &F::washingDoor, &F::buttonPush, &F::washingSound,
-                &F::finishSound, &F::washingTime, &F::lightSpriteRenderer, &F::lightTextures, &F::traySocket,
-                &F::trayPowder, &F::traySoftener, &F::powderMinMax, &F::softenerMinMax, &F::washingConsume, &F::isOn>(
-        "washingSocket", "washingAnimation", "washingDoor", "buttonPush", "washingSound", "finishSound", "washingTime",
-        "lightSpriteRenderer", "lightTextures", "traySocket", "trayPowder", "traySoftener", "powderMinMax",
-        "softenerMinMax", "washingConsume", "isOn");
-    type.Operation<&F::StopWashing>("StopWashing");
-}
+MW_COMPONENT(MWEWashingMachineBase, MWInteractive, washingSocket, washingAnimation, washingDoor, buttonPush,
+             washingSound, finishSound, washingTime, lightSpriteRenderer, lightTextures, traySocket, trayPowder,
+             traySoftener, powderMinMax, softenerMinMax, washingConsume, isOn);
 
 MW_COMPONENT(MWEHomeWashingMachine, MWEWashingMachineBase, washDoorClosedCollider);
-MW_REGISTER(MWEWashingMachineGrandparents, MWEWashingMachineBase) {}
+MW_COMPONENT(MWEWashingMachineGrandparents, MWEWashingMachineBase);
 
 } // namespace Mirrowen::Extensions

@@ -7,36 +7,25 @@
 
 #include <functional>
 
-#include "core/clicking/mw_interactive.hpp"
-#include "engine/audio/audio_clip.hpp"
 #include "engine/physics/collider_2d.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/time/routine.hpp"
-
-namespace Mirrowen::Core {
-class MWAudioController;
-}
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWEClickObjectAnimation;
 class MWEDoor;
 
-class MWEWashingMachineBase : public Core::MWInteractive {
+class MWEWashingMachineBase : public MWInteractive {
 public:
-    Ref<Core::MWSocket> washingSocket;         // the drum
+    Ref<MWSocket> washingSocket;         // the drum
     Ref<Engine::SceneObject> washingAnimation; // shown only while it washes
-    Ref<Core::MWClickableObject> washingDoor;
+    Ref<MWClickableObject> washingDoor;
     Ref<Engine::AudioClip> buttonPush, washingSound, finishSound;
     float washingTime = 20;
     Ref<Engine::SpriteRenderer> lightSpriteRenderer;
     std::vector<Ref<Engine::Sprite>> lightTextures;
-    Ref<Core::MWSocket> traySocket;
+    Ref<MWSocket> traySocket;
     Ref<Engine::Transform> trayPowder, traySoftener;
     Vec2 powderMinMax{0.2f, 1}, softenerMinMax{0.2f, 1};
     float washingConsume = 0.01f;
@@ -51,24 +40,23 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
     virtual bool DoorClosed() const = 0;
-    virtual void BindDoor(bool bind) = 0;
+    virtual void BindDoor() = 0;
     virtual void WhenSwitched(bool on) = 0;
-    void HandleDoorOpened(Ref<MWBehaviour> sender);
+    void HandleDoorOpened();
     virtual void ReactToDoor() = 0;
 
 private:
-    MW_REFLECTED(MWEWashingMachineBase);
-    void HandleButton(Ref<MWBehaviour> sender, Vec2 position);
-    void HandleTrayHold(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> draggable, Vec2 position);
+    void HandleButton() { PressButton(); }
+    void HandleTrayHold(Ref<MWDraggableObject> draggable, Vec2 position);
     void Switch(bool finishedByTimer);
     void PlayAtMachine(const Ref<Engine::AudioClip>& clip);
-    Engine::Routine Consume();
+    Routine Consume();
 
     int lightIndex = 0;
-    Ref<Core::MWClickableObject> button;
-    Ref<Core::MWAudioController> ac;
+    Ref<MWClickableObject> button;
+    Ref<MWAudioController> ac;
+    TimedCall washing; // the end of a running wash
     bool consuming = false;
 };
 
@@ -78,24 +66,22 @@ public:
 
 protected:
     bool DoorClosed() const override;
-    void BindDoor(bool bind) override;
+    void BindDoor() override;
     void WhenSwitched(bool on) override;
     void ReactToDoor() override;
 
 private:
-    MW_REFLECTED(MWEHomeWashingMachine);
     Ref<MWEClickObjectAnimation> washDoor;
 };
 
 class MWEWashingMachineGrandparents : public MWEWashingMachineBase {
 protected:
     bool DoorClosed() const override;
-    void BindDoor(bool bind) override;
+    void BindDoor() override;
     void WhenSwitched(bool on) override;
     void ReactToDoor() override;
 
 private:
-    MW_REFLECTED(MWEWashingMachineGrandparents);
     Ref<MWEDoor> washDoor;
 };
 

@@ -3,22 +3,20 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/log/log.hpp"
-#include "engine/reflect/register.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
 
 namespace Mirrowen::Extensions {
 
 void MWEWashingPowder::WhenStarted() {
     if (Fill(draggable)) {
-        draggable->OnPointerUp.Add<&MWEWashingPowder::HandleUp>(this);
+        draggable->OnPointerUp.Add<&MWEWashingPowder::Upright>(this);
         draggable->OnPointerDrag.Add<&MWEWashingPowder::HandleDrag>(this);
         draggable->OnOverSocketHold.Add<&MWEWashingPowder::HandleSocketHold>(this);
-        draggable->OnOverSocketExit.Add<&MWEWashingPowder::HandleSocketExit>(this);
+        draggable->OnOverSocketExit.Add<&MWEWashingPowder::Upright>(this);
     }
-    if (overSocket.enterClip && Core::MWSoundManager::Instance) {
-        ac = Core::MWSoundManager::Instance->AllocForCustomUse(overSocket.enterClip, true, true, &GetTransform());
+    if (overSocket.enterClip) {
+        ac = BorrowSound(*this, overSocket.enterClip, {.keep = true, .at = this});
         if (ac) {
             ac->SetLockZToCamera(true);
             ac->SetLoop(true);
@@ -26,26 +24,13 @@ void MWEWashingPowder::WhenStarted() {
     }
 }
 
-void MWEWashingPowder::WhenDestroyed() {
-    if (!draggable)
-        return;
-    draggable->OnPointerUp.Remove<&MWEWashingPowder::HandleUp>(this);
-    draggable->OnPointerDrag.Remove<&MWEWashingPowder::HandleDrag>(this);
-    draggable->OnOverSocketHold.Remove<&MWEWashingPowder::HandleSocketHold>(this);
-    draggable->OnOverSocketExit.Remove<&MWEWashingPowder::HandleSocketExit>(this);
-}
-
-void MWEWashingPowder::HandleDrag(Ref<MWBehaviour>, Engine::Vec2) {
-    doIt = true;
-}
-
-void MWEWashingPowder::HandleSocketHold(Ref<MWBehaviour>, Ref<Core::MWSocket> socket) {
+void MWEWashingPowder::HandleSocketHold(Ref<MWSocket> socket) {
     Engine::LogDebug("OverSocketHoldCalled");
     isOver = false;
-    if (socket && socket->socketTag.name == overSocket.socketTag.name) {
+    if (socket->socketTag.name == overSocket.socketTag.name) {
         Engine::LogDebug("SocketTag Okay");
         isOver = true;
-        const Engine::Vec2 at = socket->WorldPosition() + overSocket.offset;
+        const Vec2 at = socket->WorldPosition() + overSocket.offset;
         SetWorldPosition(at);
     }
     if (isOver && !alreadyCalled && doIt) {
@@ -76,15 +61,7 @@ void MWEWashingPowder::Upright() {
         cap->SetEnabled(true);
 }
 
-void MWEWashingPowder::HandleSocketExit(Ref<MWBehaviour>, Ref<Core::MWSocket>) {
-    Upright();
-}
-
-void MWEWashingPowder::HandleUp(Ref<MWBehaviour>, Engine::Vec2) {
-    Upright();
-}
-
 MW_ENUM(MWEWashingPowder::item, powder, softener);
-MW_COMPONENT(MWEWashingPowder, Core::MWBehaviour, type, fillSpeed, rotateZ, cap, disableCap, overSocket, ps);
+MW_COMPONENT(MWEWashingPowder, MWBehaviour, type, fillSpeed, rotateZ, cap, disableCap, overSocket, ps);
 
 } // namespace Mirrowen::Extensions

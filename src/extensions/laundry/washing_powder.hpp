@@ -5,21 +5,11 @@
 
 #include <cstdint>
 
-#include "core/objects/mw_behaviour.hpp"
 #include "core/tags/mw_socket_tag.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
-
-namespace Mirrowen::Core {
-class MWAudioController;
-}
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-
-class MWEInstantiateParticleSystem;
 
 class MWEWashingPowder : public MWBehaviour {
 public:
@@ -37,19 +27,15 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
-    MW_REFLECTED(MWEWashingPowder);
-    void HandleUp(Ref<MWBehaviour> sender, Engine::Vec2 position);
-    void HandleDrag(Ref<MWBehaviour> sender, Engine::Vec2 position);
-    void HandleSocketHold(Ref<MWBehaviour> sender, Ref<Core::MWSocket> socket);
-    void HandleSocketExit(Ref<MWBehaviour> sender, Ref<Core::MWSocket> socket);
+    void HandleDrag() { doIt = true; }
+    void HandleSocketHold(Ref<MWSocket> socket);
     void Upright();
 
     bool alreadyCalled = false, isOver = false, doIt = false;
-    Ref<Core::MWAudioController> ac;
-    Ref<Core::MWDraggableObject> draggable;
+    Ref<MWAudioController> ac;
+    Ref<MWDraggableObject> draggable;
 };
 
 } // namespace Mirrowen::Extensions

@@ -5,11 +5,9 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sensitive/sensitive_targets.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "core/utilities/physics_layer.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/time/clock.hpp"
-#include "engine/time/timed_calls.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
 #include "extensions/fire_and_water/log_piece.hpp"
 #include "extensions/mechanisms/point_test.hpp"
@@ -19,7 +17,7 @@ namespace Mirrowen::Extensions {
 void MWEMakeAxe::WhenStarted() {
     if (sock)
         sock->OnReceivedObject.Add<&MWEMakeAxe::HandleReceive>(this);
-    draggable = Get<Core::MWDraggableObject>();
+    draggable = Get<MWDraggableObject>();
     if (draggable) {
         draggable->OnPointerHold.Add<&MWEMakeAxe::HoweringOver>(this);
         draggable->OnPointerUp.Add<&MWEMakeAxe::HandlePointerUp>(this);
@@ -36,9 +34,8 @@ Engine::Transform* MWEMakeAxe::Blade() const {
     return GetTransform().ChildCount() > 0 ? GetTransform().Child(0) : nullptr;
 }
 
-void MWEMakeAxe::HandleReceive(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> part) {
-    if (part)
-        part->SetCollider(false);
+void MWEMakeAxe::HandleReceive(Ref<MWDraggableObject> part) {
+    part->SetCollider(false);
     Engine::Transform& t = sock->GetTransform();
     int count = 0;
     for (int i = 0; i < 2 && i < t.ChildCount(); ++i)
@@ -48,14 +45,14 @@ void MWEMakeAxe::HandleReceive(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> pa
     if (axeSprite && axe)
         axeSprite->SetSprite(axe);
     axeHasBeenMade = true;
-    for (const Ref<Core::MWDraggableObject>& d : sock->Owner().GetAllInChildren<Core::MWDraggableObject>())
+    for (const Ref<MWDraggableObject>& d : sock->Owner().GetAllInChildren<MWDraggableObject>())
         d->Owner().SetActive(false);
 }
 
-void MWEMakeAxe::HoweringOver(Ref<MWBehaviour>, Vec2) {
+void MWEMakeAxe::HoweringOver() {
     if (!axeHasBeenMade || hasBeenCalled || !targetPosition)
         return;
-    const Engine::Vec3 at = targetPosition->Position();
+    const Vec3 at = targetPosition->Position();
     std::array<Ref<Engine::Collider2D>, 16> hits;
     const int n = CollidersAt({at.x, at.y}, Core::PhysicsLayer::L_INTERACTIVE(), hits);
     for (int i = 0; i < n; ++i) {
@@ -67,7 +64,7 @@ void MWEMakeAxe::HoweringOver(Ref<MWBehaviour>, Vec2) {
             continue;
         hasBeenCalled = true;
         Engine::StartRoutine(*this, YChop(Ref<Engine::SceneObject>(&hit)), "Chop");
-        Engine::Invoke(*this, "PlaySound", swingTime);
+        chopSound = After(*this, swingTime, &MWEMakeAxe::PlaySound);
         return;
     }
     Rest();
@@ -75,28 +72,27 @@ void MWEMakeAxe::HoweringOver(Ref<MWBehaviour>, Vec2) {
 
 // Nothing under the blade, or the axe let go: the swing and its sound stop, the axe upright.
 void MWEMakeAxe::Rest() {
-    Engine::CancelInvoke(*this);
+    chopSound.Cancel();
     Engine::StopAllRoutines(*this);
     hasBeenCalled = false;
     GetTransform().SetLocalEulerAngles({0, 0, 0});
 }
 
 void MWEMakeAxe::PlaySound() {
-    if (Core::MWSoundManager* sounds = Core::MWSoundManager::Instance.Get())
-        sounds->Play(axeOneShot, 1);
-    Engine::Invoke(*this, "PlaySound", soundRepeat);
+    PlayOnce(*this, axeOneShot);
+    chopSound = After(*this, soundRepeat, &MWEMakeAxe::PlaySound);
 }
 
-Engine::Routine MWEMakeAxe::YChop(Ref<Engine::SceneObject> log) {
+Routine MWEMakeAxe::YChop(Ref<Engine::SceneObject> log) {
     if (Engine::Transform* blade = Blade()) {
-        const Engine::Vec3 start = blade->LocalEulerAngles();
+        const Vec3 start = blade->LocalEulerAngles();
         const float turns[3] = {start.z, -90, 0};
         for (int phase = 0; phase < 2; ++phase) {
             const float begin = Engine::Time();
             while (Engine::Time() - begin < swingTime) {
                 const float u = Engine::Clamp01((Engine::Time() - begin) / swingTime);
                 blade->SetLocalEulerAngles({start.x, start.y, Engine::Lerp(turns[phase], turns[phase + 1], u)});
-                co_await Engine::NextFrame();
+                co_await NextFrame();
             }
         }
         blade->SetLocalEulerAngles({0, 0, 0});
@@ -112,20 +108,15 @@ Engine::Routine MWEMakeAxe::YChop(Ref<Engine::SceneObject> log) {
         log->SetActive(false);
     }
     hasBeenCalled = false;
-    Engine::CancelInvoke(*this);
+    chopSound.Cancel();
 }
 
-void MWEMakeAxe::HandlePointerUp(Ref<MWBehaviour>, Vec2) {
+void MWEMakeAxe::HandlePointerUp() {
     if (axeHasBeenMade)
         Rest();
 }
 
-MW_REGISTER(MWEMakeAxe, Core::MWBehaviour) {
-    using A = MWEMakeAxe;
-    type.Fields<&A::targetPosition, &A::axeOneShot, &A::nrOfComponents, &A::sock, &A::axe, &A::axeSprite,
-                &A::axeHasBeenMade, &A::hasBeenCalled>("targetPosition", "axeOneShot", "nrOfComponents", "sock", "axe",
-                                                       "axeSprite", "axeHasBeenMade", "hasBeenCalled");
-    type.Operation<&A::PlaySound>("PlaySound");
-}
+MW_COMPONENT(MWEMakeAxe, MWBehaviour, targetPosition, axeOneShot, nrOfComponents, sock, axe, axeSprite, axeHasBeenMade,
+             hasBeenCalled);
 
 } // namespace Mirrowen::Extensions

@@ -3,18 +3,11 @@
 // splits it into pieces of firewood. Let go in the middle of a swing, it leaves the log whole.
 #pragma once
 
-#include "core/objects/mw_behaviour.hpp"
-#include "engine/audio/audio_clip.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWEMakeAxe : public MWBehaviour {
 public:
@@ -24,28 +17,28 @@ public:
     Ref<Engine::Transform> targetPosition; // at the blade: the point tested for logs
     Ref<Engine::AudioClip> axeOneShot;     // the chop
     int nrOfComponents = 2;                // parts that make the axe
-    Ref<Core::MWSocket> sock;              // takes the parts; its first two children are their anchors
+    Ref<MWSocket> sock;                   // takes the parts; its first two children are their anchors
     Ref<Engine::Sprite> axe;               // the finished axe
     Ref<Engine::SpriteRenderer> axeSprite; // shows it
     bool axeHasBeenMade = false;
     bool hasBeenCalled = false; // a chop runs
 
-    // The chop sound, again every 0.4 s until the axe's timed calls are cancelled.
+    // The chop sound, again every 0.4 s until the chop ends or stops.
     void PlaySound();
 
 protected:
     void WhenStarted() override;
 
 private:
-    MW_REFLECTED(MWEMakeAxe);
-    void HandleReceive(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> part);
-    void HoweringOver(Ref<MWBehaviour> sender, Vec2 position);
-    void HandlePointerUp(Ref<MWBehaviour> sender, Vec2 position);
+    void HandleReceive(Ref<MWDraggableObject> part);
+    void HoweringOver();
+    void HandlePointerUp();
     void Rest();
     Engine::Transform* Blade() const;
-    Engine::Routine YChop(Ref<Engine::SceneObject> log);
+    Routine YChop(Ref<Engine::SceneObject> log);
 
-    Ref<Core::MWDraggableObject> draggable;
+    Ref<MWDraggableObject> draggable;
+    TimedCall chopSound; // the next chop sound
 };
 
 } // namespace Mirrowen::Extensions
