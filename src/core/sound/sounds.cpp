@@ -1,5 +1,8 @@
 #include "core/sound/sounds.hpp"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/object/component.hpp"
 #include "engine/object/transform.hpp"
 
@@ -52,6 +55,21 @@ Ref<MWAudioController> BorrowSound(const Engine::Component&, Ref<Engine::AudioCl
 const SoundData* FoodSound(const std::string& name) {
     MWSoundManager* m = Manager();
     return m ? MWSoundManager::GetFoodSoundData(m->consumingSounds, name) : nullptr;
+}
+
+Ref<Engine::AudioClip> GiftSoundClip(std::string_view name) {
+    MWSoundManager* m = Manager();
+    if (!m)
+        return {};
+    const auto same = [&](const std::string& other) {
+        return other.size() == name.size() && std::equal(other.begin(), other.end(), name.begin(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+               });
+    };
+    for (const SoundData& entry : m->giftSounds)
+        if (same(entry.name) && entry.audio)
+            return entry.audio;
+    return {};
 }
 
 bool IsSoundPlaying(Ref<Engine::AudioClip> clip, std::int32_t playID) {

@@ -5,7 +5,6 @@
 #include "core/utilities/physics_layer.hpp"
 #include "engine/particles/particle_system_renderer.hpp"
 #include "engine/reflect/register.hpp"
-#include "engine/time/timed_calls.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "extensions/mechanisms/point_test.hpp"
 
@@ -73,7 +72,7 @@ void MWEBroom::Puff() {
     if (ac && !ac->IsPlaying() && !soundOnCooldown) {
         ac->Play();
         soundOnCooldown = true;
-        Engine::Invoke(*this, "ResetCooldown", soundCooldown);
+        After(*this, soundCooldown, &MWEBroom::ResetCooldown);
     }
 }
 
@@ -124,7 +123,6 @@ MW_REGISTER(MWEBroom, MWInteractive) {
     type.Fields<&F::psInstance, &F::offsetY, &F::myAngle, &F::myDuration, &F::movesAfterStop, &F::sound,
                 &F::soundCooldown>("psInstance", "offsetY", "myAngle", "myDuration", "movesAfterStop", "sound",
                                    "soundCooldown");
-    type.Operation<&F::ResetCooldown>("ResetCooldown");
 }
 
 } // namespace Mirrowen::Extensions

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/reflect/register.hpp"
-#include "engine/time/timed_calls.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
 
 namespace Mirrowen::Extensions {
@@ -14,7 +13,7 @@ void MWEDust::WhenStarted() {
     if (Ref<MWEInstantiateParticleSystem> holder = GetInChildren<MWEInstantiateParticleSystem>())
         dustParticle = holder->ParticleSystem();
     if (box && !box->Enabled())
-        Engine::Invoke(*this, "Respawn", 1);
+        After(*this, 1, &MWEDust::Respawn);
 }
 
 void MWEDust::SetAlpha(float a) {
@@ -47,7 +46,7 @@ Routine MWEDust::YFadeOut() {
         co_await Seconds(0.1f);
     }
     SetAlpha(0);
-    Engine::Invoke(*this, "Respawn", respawnTimer);
+    After(*this, respawnTimer, &MWEDust::Respawn);
 }
 
 Routine MWEDust::YRegrow() {
@@ -73,7 +72,6 @@ MW_REGISTER(MWEDust, MWBehaviour) {
     using F = MWEDust;
     type.Fields<&F::respawnTimer, &F::infinite, &F::speed>("respawnTimer", "infinite", "speed");
     type.Operation<&F::Dust>("Dust");
-    type.Operation<&F::Respawn>("Respawn");
 }
 
 } // namespace Mirrowen::Extensions

@@ -5,7 +5,6 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/physics/physics_2d.hpp"
-#include "engine/time/timed_calls.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
 #include "extensions/cleaning/palette_cup.hpp"
 
@@ -45,8 +44,8 @@ void MWEBrush::OnPointerHold(Ref<MWBehaviour>, Vec2 position) {
     if (foundSocket && lastFoundSocket) {
         if (lastFoundSocket->socketTag.name == colorsSocketTag.socketTag.name && !hasBeenCalled) {
             hasBeenCalled = true;
-            Engine::CancelInvoke(*this, "GetColor");
-            Engine::Invoke(*this, "GetColor", 0.2f, [this] { GetColor(); });
+            takingColor.Cancel();
+            takingColor = After(*this, 0.2f, &MWEBrush::GetColor);
         } else if ((Vec2{lastMousePos.x, lastMousePos.y} - position).Magnitude() > 0.03f) {
             hasBeenCalled = false;
         }
@@ -84,7 +83,7 @@ void MWEBrush::OnOverSocketDrag(Ref<MWBehaviour>, Ref<MWSocket> socket) {
 }
 
 void MWEBrush::OnPointerUp(Ref<MWBehaviour>, Vec2) {
-    Engine::CancelInvoke(*this, "GetColor");
+    takingColor.Cancel();
 }
 
 void MWEBrush::Pooled(Ref<MWBehaviour>) {

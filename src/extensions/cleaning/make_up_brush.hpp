@@ -37,6 +37,7 @@ private:
     Ref<MWSocket> foundSocket, lastFoundSocket;
     Vec3 lastMousePos;
     bool hasBeenCalled = false;
+    TimedCall takingColor; // the colour taken from the cup under the tip
 };
 
 } // namespace Mirrowen::Extensions

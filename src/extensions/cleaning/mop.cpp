@@ -1,13 +1,10 @@
 #include "extensions/cleaning/mop.hpp"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
 #include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "core/utilities/physics_layer.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -17,17 +14,9 @@
 namespace Mirrowen::Extensions {
 
 void MWEMop::WhenStarted() {
-    if (Ref<Core::MWSoundManager> sounds = Core::MWSoundManager::Instance) {
-        // Its swish is the sound table's "mopsound", wherever it stands in the table.
-        for (const Core::SoundData& entry : sounds->giftSounds) {
-            std::string name = entry.name;
-            std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-            if (name == "mopsound" && entry.audio) {
-                aud = sounds->AllocForCustomUse(entry.audio, false, true, &GetTransform());
-                break;
-            }
-        }
-    }
+    // Its swish is the sound table's "mopsound", wherever it stands in the table.
+    if (const Ref<Engine::AudioClip> swish = Core::GiftSoundClip("mopsound"))
+        aud = BorrowSound(*this, swish, {.at = this});
     if (particle)
         if (Ref<Engine::ParticleSystem> p = particle->ParticleSystem())
             p->startColor = waterColor;

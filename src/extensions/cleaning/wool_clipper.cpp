@@ -9,7 +9,6 @@
 #include "core/utilities/physics_layer.hpp"
 #include "engine/math/random.hpp"
 #include "engine/physics/layers.hpp"
-#include "engine/time/timed_calls.hpp"
 #include "engine/tween/tween.hpp"
 #include "extensions/mechanisms/point_test.hpp"
 
@@ -65,7 +64,7 @@ void MWEWoolClipper::Shear(MWSocket& socket) {
     wool->GenerateNewItem();
     wool->OnDraggableSpawned.Remove<&MWEWoolClipper::TuftSpawned>(this);
     alreadyCalled = true;
-    Engine::Invoke(*this, "Reset", 0.5f, [this] { Reset(); });
+    After(*this, 0.5f, &MWEWoolClipper::Reset);
 }
 
 void MWEWoolClipper::TuftSpawned(Ref<MWBehaviour>, Ref<MWDraggableObject> tuft) {

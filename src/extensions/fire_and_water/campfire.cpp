@@ -6,7 +6,6 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/particles/particle_system_renderer.hpp"
-#include "engine/time/timed_calls.hpp"
 #include "extensions/fire_and_water/log_piece.hpp"
 #include "extensions/fire_and_water/fire.hpp"
 #include "extensions/fire_and_water/fire_plank.hpp"
@@ -28,7 +27,7 @@ void MWECookHam::WhenStarted() {
         fire->EnsureStarted(); // its flames are collected before they are lit
         fire->FireUp();
         ShowFlames();
-        Engine::Invoke(*this, "KillFire", burnTime);
+        killing = After(*this, burnTime, &MWECookHam::KillFire);
     }
 }
 
@@ -69,8 +68,8 @@ void MWECookHam::FirePlaceReiceve(Ref<MWBehaviour>, Ref<MWDraggableObject> recei
     ShowFlames();
     if (hamPlace && hamPlace->Count() > 0)
         Roast(hamPlace->GetInChildren<MWDraggableObject>());
-    Engine::CancelInvoke(*this, "KillFire");
-    Engine::Invoke(*this, "KillFire", burnTime);
+    killing.Cancel();
+    killing = After(*this, burnTime, &MWECookHam::KillFire);
 }
 
 void MWECookHam::HamPlaceReiceve(Ref<MWBehaviour>, Ref<MWDraggableObject> ham) {
@@ -147,7 +146,6 @@ void MWECookHam::KillFire() {
 MW_REGISTER(MWECookHam, MWBehaviour) {
     using C = MWECookHam;
     type.Fields<&C::firePlace, &C::hamPlace, &C::plank, &C::fire>("firePlace", "hamPlace", "plank", "fire");
-    type.Operation<&C::KillFire>("KillFire");
 }
 
 } // namespace Mirrowen::Extensions

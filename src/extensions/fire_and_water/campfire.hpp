@@ -53,6 +53,7 @@ private:
         std::vector<Ref<Engine::BoxCollider2D>> boxes; // those that were on
     };
     std::vector<Away> away;
+    TimedCall killing; // the fire going out, burnTime after it was lit
 };
 
 } // namespace Mirrowen::Extensions

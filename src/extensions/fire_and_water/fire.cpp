@@ -3,7 +3,6 @@
 #include "core/sound/mw_audio_controller.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/reflect/register.hpp"
-#include "engine/time/timed_calls.hpp"
 
 namespace Mirrowen::Extensions {
 
@@ -102,9 +101,9 @@ Routine MWEFire::YStopFire(float speed) {
 void MWEFire::Extinguish() {
     if (!isExtinguishing)
         Engine::StartRoutine(*this, YExtinguish(), "YExtinguish");
-    Engine::CancelInvoke(*this, "RestartFire");
+    restarting.Cancel();
     if (resetFire)
-        Engine::Invoke(*this, "RestartFire", fireresetDelay);
+        restarting = After(*this, fireresetDelay, &MWEFire::RestartFire);
 }
 
 Routine MWEFire::YExtinguish() {
@@ -127,7 +126,7 @@ Routine MWEFire::YExtinguish() {
 void MWEFire::Douse() {
     grow.Stop();
     Engine::StopAllRoutines(*this);
-    Engine::CancelInvoke(*this, "RestartFire");
+    restarting.Cancel();
     for (const Ref<Engine::ParticleSystem>& p : particles)
         if (p) {
             SetSize(*p, 0);
@@ -182,7 +181,6 @@ MW_REGISTER(MWEFire, MWBehaviour) {
     type.Operation<&F::FireUp>("FireUp");
     type.Operation<&F::StopFire>("StopFire");
     type.Operation<&F::Extinguish>("Extinguish");
-    type.Operation<&F::RestartFire>("RestartFire");
     type.Operation<&F::Douse>("Douse");
 }
 

@@ -52,6 +52,7 @@ private:
     Ref<MWEFire> parent;
     Ref<MWAudioController> aud;
     RoutineSlot grow;
+    TimedCall restarting; // the fire lighting again after it was put out
 };
 
 } // namespace Mirrowen::Extensions

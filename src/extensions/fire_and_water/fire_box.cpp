@@ -6,7 +6,6 @@
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/time/timed_calls.hpp"
 
 namespace Mirrowen::Extensions {
 
@@ -71,7 +70,7 @@ void MWCMuseumFirebox::ChangeWindowState() {
         socket->SetActive(true);
     if (selfCollider)
         selfCollider->SetEnabled(true);
-    Engine::Invoke(*this, "FadeAway", 2);
+    After(*this, 2, &MWCMuseumFirebox::FadeAway);
 }
 
 void MWCMuseumFirebox::Simulate() {
@@ -127,7 +126,6 @@ MW_REGISTER(MWCMuseumFirebox, MWInteractive) {
                 &F::canBreak, &F::curr>("windowsStates", "glassShards", "socket", "selfCollider", "tapSound",
                                         "breakSound", "canBreak", "curr");
     type.Operation<&F::ChangeWindowState>("ChangeWindowState");
-    type.Operation<&F::FadeAway>("FadeAway");
     type.Operation<&F::Simulate>("Simulate");
 }
 

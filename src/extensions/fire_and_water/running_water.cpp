@@ -3,7 +3,6 @@
 #include "core/sound/mw_audio_controller.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/time/timed_calls.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
 
 namespace Mirrowen::Extensions {
@@ -92,7 +91,7 @@ void MWEGrandparentsSinkController::SetParticles(bool on) {
 }
 
 void MWEGrandparentsSinkController::StartFilling() {
-    Engine::CancelInvoke(*this, "StartDecreasing");
+    decreasing.Cancel();
     Engine::StopAllRoutines(*this);
     Engine::StartRoutine(*this, YFill(), "YFill");
 }
@@ -114,7 +113,7 @@ Routine MWEGrandparentsSinkController::YFill() {
 
 void MWEGrandparentsSinkController::StopFilling() {
     Engine::StopAllRoutines(*this);
-    Engine::Invoke(*this, "StartDecreasing", time);
+    decreasing = After(*this, time, &MWEGrandparentsSinkController::StartDecreasing);
 }
 
 void MWEGrandparentsSinkController::StartDecreasing() {
@@ -146,7 +145,6 @@ MW_REGISTER(MWEGrandparentsSinkController, MWBehaviour) {
     type.Event<&F::onEmptyingTub>("onEmptyingTub");
     type.Operation<&F::StartFilling>("StartFilling");
     type.Operation<&F::StopFilling>("StopFilling");
-    type.Operation<&F::StartDecreasing>("StartDecreasing");
 }
 
 } // namespace Mirrowen::Extensions

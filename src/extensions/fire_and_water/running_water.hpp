@@ -49,6 +49,7 @@ private:
 
     Ref<MWAudioController> aud;
     bool _itsWater = false;
+    TimedCall decreasing; // the water starting to go down
 };
 
 } // namespace Mirrowen::Extensions

@@ -6,15 +6,12 @@
 #include "engine/physics/layers.hpp"
 #include "engine/physics/physics_2d.hpp"
 #include "engine/reflect/register.hpp"
-#include "engine/time/timed_calls.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "extensions/garden/seed_hole.hpp"
 
 namespace Mirrowen::Extensions {
 
 namespace {
-constexpr const char* ForkRakeCall = "PlayParticleSystem";
-constexpr const char* ForkResetCall = "Reset";
 constexpr float ForkRakeDelay = 1.5f;
 constexpr float ForkRakeLength = 0.5f;
 } // namespace
@@ -42,13 +39,13 @@ bool MWEPitchFork::OverHay() {
 void MWEPitchFork::OnPointerHold(Ref<MWBehaviour>, Vec2) {
     isOver = OverHay();
     if (!isOver) {
-        Engine::CancelInvoke(*this, ForkRakeCall);
-        Engine::CancelInvoke(*this, ForkResetCall);
+        raking.Cancel();
+        resetting.Cancel();
         alreadyCalled = false;
     }
     if (isOver && !alreadyCalled) {
         alreadyCalled = true;
-        Engine::Invoke(*this, ForkRakeCall, ForkRakeDelay);
+        raking = After(*this, ForkRakeDelay, &MWEPitchFork::PlayParticleSystem);
     }
 }
 
@@ -58,7 +55,7 @@ void MWEPitchFork::PlayParticleSystem() {
         partInst->Play();
     if (witheredBelow)
         witheredBelow->RemoveDeadPlant();
-    Engine::Invoke(*this, ForkResetCall, ForkRakeLength);
+    resetting = After(*this, ForkRakeLength, &MWEPitchFork::Reset);
 }
 
 void MWEPitchFork::Reset() {
@@ -66,15 +63,13 @@ void MWEPitchFork::Reset() {
 }
 
 void MWEPitchFork::OnPointerUp(Ref<MWBehaviour>, Vec2) {
-    Engine::CancelInvoke(*this, ForkRakeCall);
-    Engine::CancelInvoke(*this, ForkResetCall);
+    raking.Cancel();
+    resetting.Cancel();
     isOver = alreadyCalled = false;
 }
 
 MW_REGISTER(MWEPitchFork, MWInteractive) {
     MW_FIELDS(MWEPitchFork, partInst, target, rakingSound);
-    type.Operation<&MWEPitchFork::PlayParticleSystem>("PlayParticleSystem");
-    type.Operation<&MWEPitchFork::Reset>("Reset");
 }
 
 } // namespace Mirrowen::Extensions

@@ -16,7 +16,6 @@
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/clock.hpp"
-#include "engine/time/timed_calls.hpp"
 #include "engine/tween/tween.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "extensions/food/mwe_food_item.hpp"
@@ -27,8 +26,6 @@ namespace Mirrowen::Extensions {
 
 namespace {
 
-constexpr const char* HoleKillCall = "KillPlant";
-constexpr const char* HoleClearCall = "ResetPlant";
 
 void SetObjectActive(const Ref<Engine::SpriteRenderer>& r, bool on) {
     if (r)
@@ -272,8 +269,8 @@ void MWESeedHole::Dress(MWDraggableObject& item, const MWDraggableObject& exampl
 }
 
 void MWESeedHole::ScheduleKill() {
-    Engine::CancelInvoke(*this, HoleKillCall);
-    Engine::Invoke(*this, HoleKillCall, dyingTime);
+    killing.Cancel();
+    killing = After(*this, dyingTime, &MWESeedHole::KillPlant);
 }
 
 void MWESeedHole::Grow() {
@@ -357,7 +354,7 @@ void MWESeedHole::ReturnItems() {
 }
 
 void MWESeedHole::ResetPlant() {
-    Engine::CancelInvoke(*this, HoleKillCall);
+    killing.Cancel();
     hasPlant = isGrown = isDead = false;
     if (growBySprites) {
         growBySprites = false;
@@ -390,14 +387,14 @@ void MWESeedHole::OnDeadPlantTapped(Ref<MWBehaviour>, Vec2) {
 }
 
 void MWESeedHole::RemoveDeadPlant() {
-    if (!isDead || Engine::IsInvoking(*this, HoleClearCall))
+    if (!isDead || clearing.Pending())
         return;
     if (deadPlant)
         deadPlant->OnPointerUp.Remove<&MWESeedHole::OnDeadPlantTapped>(this);
     if (removeDeadPlantPS)
         removeDeadPlantPS->Play();
     PlayOnce(*this, removeDeadPlantSound, {.at = this});
-    Engine::Invoke(*this, HoleClearCall, 0.5f);
+    clearing = After(*this, 0.5f, &MWESeedHole::ResetPlant);
 }
 
 void MWESeedHole::Soak(float seconds) {
@@ -421,8 +418,6 @@ MW_REGISTER(MWESeedHole, MWBehaviour) {
     type.Operation<&H::ShowSeedHole>("ShowSeedHole");
     type.Operation<&H::HideSeedHole>("HideSeedHole");
     type.Operation<&H::Grow>("Grow");
-    type.Operation<&H::KillPlant>("KillPlant");
-    type.Operation<&H::ResetPlant>("ResetPlant");
 }
 
 } // namespace Mirrowen::Extensions

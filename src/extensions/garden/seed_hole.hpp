@@ -89,6 +89,8 @@ private:
     Routine Soaking(float seconds);
 
     RoutineSlot soaking;
+    TimedCall killing; // the plant dying of thirst
+    TimedCall clearing; // the dead plant going
 };
 
 } // namespace Mirrowen::Extensions

@@ -9,13 +9,11 @@
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/clock.hpp"
-#include "engine/time/timed_calls.hpp"
 
 namespace Mirrowen::Extensions {
 
 namespace {
 
-constexpr const char* DyingCall = "Dying";
 
 std::vector<Ref<Engine::SpriteRenderer>> RenderersBelow(const Ref<Engine::Transform>& t) {
     return t ? t->Owner().GetAllInChildren<Engine::SpriteRenderer>(true) : std::vector<Ref<Engine::SpriteRenderer>>{};
@@ -119,9 +117,9 @@ void MWESprout::OnFlowerPicked(Ref<MWBehaviour> sender, Vec2) {
 void MWESprout::Grow() {
     if (isDead)
         return;
-    Engine::CancelInvoke(*this, DyingCall);
+    dying.Cancel();
     if (dyingTime > 0)
-        Engine::Invoke(*this, DyingCall, dyingTime);
+        dying = After(*this, dyingTime, &MWESprout::Dying);
     if (growBySprite)
         GrowBySprite();
     else
@@ -260,7 +258,6 @@ MW_REGISTER(MWESprout, MWBehaviour) {
     type.Field<&MWESprout::_countedDraggables>("_countedDraggables").Private();
     type.Operation<&MWESprout::Grow>("Grow");
     type.Operation<&MWESprout::Cut>("Cut");
-    type.Operation<&MWESprout::Dying>("Dying");
 }
 
 } // namespace Mirrowen::Extensions

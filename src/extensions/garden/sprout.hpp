@@ -82,6 +82,7 @@ private:
     bool _countedDraggables = false;
     bool punching = false;
     RoutineSlot punchRoutine;
+    TimedCall dying; // the plant dying of thirst
 };
 
 } // namespace Mirrowen::Extensions
