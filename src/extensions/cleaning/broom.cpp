@@ -118,11 +118,6 @@ void MWEBroom::OnPointerUp(Ref<MWBehaviour>, Vec2) {
     Upright();
 }
 
-MW_REGISTER(MWEBroom, MWInteractive) {
-    using F = MWEBroom;
-    type.Fields<&F::psInstance, &F::offsetY, &F::myAngle, &F::myDuration, &F::movesAfterStop, &F::sound,
-                &F::soundCooldown>("psInstance", "offsetY", "myAngle", "myDuration", "movesAfterStop", "sound",
-                                   "soundCooldown");
-}
+MW_COMPONENT(MWEBroom, MWInteractive, psInstance, offsetY, myAngle, myDuration, movesAfterStop, sound, soundCooldown);
 
 } // namespace Mirrowen::Extensions

@@ -70,7 +70,7 @@ Routine MWEDust::YRegrow() {
 
 MW_REGISTER(MWEDust, MWBehaviour) {
     using F = MWEDust;
-    type.Fields<&F::respawnTimer, &F::infinite, &F::speed>("respawnTimer", "infinite", "speed");
+    MW_FIELDS(MWEDust, respawnTimer, infinite, speed);
     type.Operation<&F::Dust>("Dust");
 }
 

@@ -138,8 +138,7 @@ void MWEToiletPaperHolder::HandleSpawned(Ref<MWBehaviour>, Ref<MWDraggableObject
 
 MW_REGISTER(MWEToiletPaper, MWInteractive) {
     using F = MWEToiletPaper;
-    type.Fields<&F::fullSprite, &F::emptySprite, &F::holderSprite, &F::isEmpty>("fullSprite", "emptySprite",
-                                                                                "holderSprite", "isEmpty");
+    MW_FIELDS(MWEToiletPaper, fullSprite, emptySprite, holderSprite, isEmpty);
     type.Operation<&F::ChangeToEmpty>("ChangeToEmpty");
     type.Operation<&F::ChangeToFull>("ChangeToFull");
 }

@@ -143,9 +143,6 @@ void MWECookHam::KillFire() {
     fire = nullptr;
 }
 
-MW_REGISTER(MWECookHam, MWBehaviour) {
-    using C = MWECookHam;
-    type.Fields<&C::firePlace, &C::hamPlace, &C::plank, &C::fire>("firePlace", "hamPlace", "plank", "fire");
-}
+MW_COMPONENT(MWECookHam, MWBehaviour, firePlace, hamPlace, plank, fire);
 
 } // namespace Mirrowen::Extensions

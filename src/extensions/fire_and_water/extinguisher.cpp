@@ -129,8 +129,7 @@ void MWEExtinguisher::AtRest() {
 
 MW_REGISTER(MWEExtinguisher, MWInteractive) {
     using F = MWEExtinguisher;
-    type.Fields<&F::hitPoint, &F::psInstantiate, &F::extinguishAngle, &F::extinguishTime, &F::sound>(
-        "hitPoint", "psInstantiate", "extinguishAngle", "extinguishTime", "sound");
+    MW_FIELDS(MWEExtinguisher, hitPoint, psInstantiate, extinguishAngle, extinguishTime, sound);
     type.Event<&F::onStartExtinguish>("onStartExtinguish");
     type.Event<&F::onStopExtinguish>("onStopExtinguish");
 }

@@ -176,8 +176,7 @@ MW_REGISTER(MWEFire, MWBehaviour) {
     using F = MWEFire;
     type.Event<&F::OnFireEnd>("OnFireEnd");
     type.Event<&F::OnFireStart>("OnFireStart");
-    type.Fields<&F::fireHealth, &F::extinguishSpeed, &F::smokeParticle, &F::resetFire, &F::fireresetDelay, &F::sound>(
-        "fireHealth", "extinguishSpeed", "smokeParticle", "resetFire", "fireresetDelay", "sound");
+    MW_FIELDS(MWEFire, fireHealth, extinguishSpeed, smokeParticle, resetFire, fireresetDelay, sound);
     type.Operation<&F::FireUp>("FireUp");
     type.Operation<&F::StopFire>("StopFire");
     type.Operation<&F::Extinguish>("Extinguish");

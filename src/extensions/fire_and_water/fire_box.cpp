@@ -122,9 +122,7 @@ void MWCMuseumFireboxSaver::HandleAfterLoad() {
 
 MW_REGISTER(MWCMuseumFirebox, MWInteractive) {
     using F = MWCMuseumFirebox;
-    type.Fields<&F::windowsStates, &F::glassShards, &F::socket, &F::selfCollider, &F::tapSound, &F::breakSound,
-                &F::canBreak, &F::curr>("windowsStates", "glassShards", "socket", "selfCollider", "tapSound",
-                                        "breakSound", "canBreak", "curr");
+    MW_FIELDS(MWCMuseumFirebox, windowsStates, glassShards, socket, selfCollider, tapSound, breakSound, canBreak, curr);
     type.Operation<&F::ChangeWindowState>("ChangeWindowState");
     type.Operation<&F::Simulate>("Simulate");
 }

@@ -104,11 +104,6 @@ bool MWEMuseumMakeFire::FireIsOn(Ref<MWSocket> socket) {
     return socket->Owner().Name() == "FirePlace_Socket" && (!sock || sock->Count() != 2);
 }
 
-MW_REGISTER(MWEMuseumMakeFire, MWBehaviour) {
-    using M = MWEMuseumMakeFire;
-    type.Fields<&M::sock, &M::nrOfObjects, &M::isOn, &M::hasBeenDestroyed, &M::startingFireSound, &M::intoSocketSound,
-                &M::socketTag, &M::fire>("sock", "nrOfObjects", "isOn", "hasBeenDestroyed", "startingFireSound",
-                                         "intoSocketSound", "socketTag", "fire");
-}
+MW_COMPONENT(MWEMuseumMakeFire, MWBehaviour, sock, nrOfObjects, isOn, hasBeenDestroyed, startingFireSound, intoSocketSound, socketTag, fire);
 
 } // namespace Mirrowen::Extensions

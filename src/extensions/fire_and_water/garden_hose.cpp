@@ -153,12 +153,6 @@ Routine MWEHose::YMoveRopeRepeat() {
     }
 }
 
-MW_REGISTER(MWEHose, MWBehaviour) {
-    using F = MWEHose;
-    type.Fields<&F::backLine, &F::frontLine, &F::ysin, &F::xcos, &F::ampx, &F::ampy, &F::minPoint, &F::layerName,
-                &F::layerOrder, &F::end, &F::cutRadius, &F::lineWidth, &F::isFlowing, &F::water>(
-        "backLine", "frontLine", "ysin", "xcos", "ampx", "ampy", "minPoint", "layerName", "layerOrder", "end",
-        "cutRadius", "lineWidth", "isFlowing", "water");
-}
+MW_COMPONENT(MWEHose, MWBehaviour, backLine, frontLine, ysin, xcos, ampx, ampy, minPoint, layerName, layerOrder, end, cutRadius, lineWidth, isFlowing, water);
 
 } // namespace Mirrowen::Extensions

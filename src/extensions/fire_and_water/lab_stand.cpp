@@ -114,8 +114,7 @@ void MWEStand::Explode() {
 
 MW_REGISTER(MWEStand, MWBehaviour) {
     using S = MWEStand;
-    type.Fields<&S::bubblingSound, &S::explosionSound, &S::underSocket, &S::overSocket, &S::explosion, &S::smoke>(
-        "bubblingSound", "explosionSound", "underSocket", "overSocket", "explosion", "smoke");
+    MW_FIELDS(MWEStand, bubblingSound, explosionSound, underSocket, overSocket, explosion, smoke);
     type.Operation<&S::Explode>("Explode");
     type.Operation<&S::StartSmoke>("StartSmoke");
 }

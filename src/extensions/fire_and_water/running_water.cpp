@@ -138,9 +138,7 @@ Routine MWEGrandparentsSinkController::YDrain() {
 
 MW_REGISTER(MWEGrandparentsSinkController, MWBehaviour) {
     using F = MWEGrandparentsSinkController;
-    type.Fields<&F::psInst, &F::waterloopSound, &F::scaleThis, &F::speed, &F::time, &F::co1, &F::handleSprite, &F::co2,
-                &F::left, &F::right, &F::isPlaying>("psInst", "waterloopSound", "scaleThis", "speed", "time", "co1",
-                                                    "handleSprite", "co2", "left", "right", "isPlaying");
+    MW_FIELDS(MWEGrandparentsSinkController, psInst, waterloopSound, scaleThis, speed, time, co1, handleSprite, co2, left, right, isPlaying);
     type.Event<&F::onFull>("onFull");
     type.Event<&F::onEmptyingTub>("onEmptyingTub");
     type.Operation<&F::StartFilling>("StartFilling");

@@ -58,8 +58,7 @@ MW_ENUM(MWEWeather::Weather, Sunny, Rain, Snow);
 MW_ENUM(MWEWeather::DayTime, Day, Night);
 MW_REGISTER(MWEWeather, MWBehaviour) {
     using F = MWEWeather;
-    type.Fields<&F::weather, &F::daytime, &F::rainRoom, &F::rainParticles, &F::autoChange, &F::chance>(
-        "weather", "daytime", "rainRoom", "rainParticles", "autoChange", "chance");
+    MW_FIELDS(MWEWeather, weather, daytime, rainRoom, rainParticles, autoChange, chance);
     type.Operation<&F::Rain>("Rain");
     type.Operation<&F::Sunny>("Sunny");
 }
