@@ -96,12 +96,8 @@ Routine MWEBroom::MyMove(float angle, float duration, float direction, int n) {
     }
     const float start = LocalRotation();
     const float end = start + angle * direction;
-    const float begin = Engine::Time();
-    while (Engine::Time() < begin + duration) {
-        const float t = duration > 0 ? (Engine::Time() - begin) / duration : 1.f;
-        SetLocalRotation(Engine::ShortestAngleAt(start, end, t));
-        co_await NextFrame();
-    }
+    if (duration > 0)
+        co_await OverAngle(duration, start, end, [this](float degrees) { SetLocalRotation(degrees); });
     SetLocalRotation(end);
     co_await NextFrame();
     const int next = canPlay ? -1 : (n < 0 ? movesAfterStop : n) - 1;

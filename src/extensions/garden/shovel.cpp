@@ -60,11 +60,12 @@ Routine MWEShovel::Wiggle() {
         for (float side : {-ShovelStroke, ShovelStroke}) {
             const Vec3 from = moveThis ? moveThis->LocalPosition() : Vec3{};
             const Vec3 to = from + Vec3{side, 0, 0};
-            const float end = Engine::Time() + ShovelPhaseTime;
-            while (Engine::Time() < end && moveThis) {
-                moveThis->SetLocalPosition(Engine::Slerp(from, to, 1 - (end - Engine::Time()) / ShovelPhaseTime));
-                co_await NextFrame();
-            }
+            co_await Over(ShovelPhaseTime, [&](float t) {
+                if (!moveThis)
+                    return false;
+                moveThis->SetLocalPosition(Engine::Slerp(from, to, t));
+                return true;
+            });
             if (moveThis)
                 moveThis->SetLocalPosition(to);
         }

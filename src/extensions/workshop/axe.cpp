@@ -87,14 +87,11 @@ Routine MWEMakeAxe::YChop(Ref<Engine::SceneObject> log) {
     if (Engine::Transform* blade = Blade()) {
         const Vec3 start = blade->LocalEulerAngles();
         const float turns[3] = {start.z, -90, 0};
-        for (int phase = 0; phase < 2; ++phase) {
-            const float begin = Engine::Time();
-            while (Engine::Time() - begin < swingTime) {
-                const float u = Engine::Clamp01((Engine::Time() - begin) / swingTime);
-                blade->SetLocalEulerAngles({start.x, start.y, Engine::Lerp(turns[phase], turns[phase + 1], u)});
-                co_await NextFrame();
-            }
-        }
+        for (int phase = 0; phase < 2; ++phase)
+            co_await Over(swingTime, [&](float u) {
+                const float z = u >= 1 ? turns[phase + 1] : Engine::Lerp(turns[phase], turns[phase + 1], u);
+                blade->SetLocalEulerAngles({start.x, start.y, z});
+            });
         blade->SetLocalEulerAngles({0, 0, 0});
     }
     if (log) {

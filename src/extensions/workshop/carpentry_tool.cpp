@@ -65,20 +65,17 @@ Routine MWECarpentry::Phase(bool turn, Vec3 change, float length, float d, bool 
         StrokeSound();
     const Vec3 from = turn ? p->LocalEulerAngles() : p->LocalPosition();
     const Vec3 to = from + change;
-    const float end = Engine::Time() + length;
-    while (Engine::Time() < end) {
-        const float u = std::clamp(1 - (end - Engine::Time()) / d, 0.f, 1.f);
-        const Vec3 v = Engine::Lerp(from, to, u);
+    const auto place = [&](Vec3 v) {
         if (turn)
             p->SetLocalEulerAngles(v);
         else
             p->SetLocalPosition(v);
-        co_await NextFrame();
-    }
-    if (turn)
-        p->SetLocalEulerAngles(to);
-    else
-        p->SetLocalPosition(to);
+    };
+    co_await Over(length, [&](float t) {
+        if (t < 1)
+            place(Engine::Lerp(from, to, std::clamp(1 - (1 - t) * length / d, 0.f, 1.f)));
+    });
+    place(to);
     if (soundAtEnd)
         StrokeSound();
 }
