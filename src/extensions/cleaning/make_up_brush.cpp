@@ -91,8 +91,7 @@ void MWEBrush::Pooled(Ref<MWBehaviour>) {
     Tint();
 }
 
-MW_COMPONENT(MWEBrush, MWInteractive, rayCastFilter, offset, chosenColor, colorsSocketTag, eyeSocketTag,
-             brushHead, getColor, addColor);
-MW_COMPONENT(MWEBrushColor, MWBehaviour, brushColor);
+MW_COMPONENT(MWEBrush, MWInteractive, rayCastFilter, offset, chosenColor, colorsSocketTag, eyeSocketTag, brushHead,
+             getColor, addColor);
 
 } // namespace Mirrowen::Extensions

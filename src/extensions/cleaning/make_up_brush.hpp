@@ -12,7 +12,7 @@ namespace Mirrowen::Extensions {
 class MWEBrush : public MWInteractive {
 public:
     Engine::LayerMask rayCastFilter{~0u}; // what the tip's point test sees
-    Vec2 offset;                  // the tip, from the brush's place
+    Vec2 offset;                          // the tip, from the brush's place
     Engine::Color chosenColor{0, 0, 0, 1};
     Core::MWSocketTag colorsSocketTag; // the palette cups
     Core::MWSocketTag eyeSocketTag;    // the doll's make-up socket

@@ -9,9 +9,6 @@ namespace Mirrowen::Extensions {
 class MWEBrushColor : public MWBehaviour {
 public:
     Engine::Color brushColor = Engine::Color::White();
-
-private:
-    MW_REFLECTED(MWEBrushColor);
 };
 
 } // namespace Mirrowen::Extensions

@@ -1,6 +1,5 @@
-// A roll of toilet paper, full or an empty tube, and the holder on the wall that hangs a full one: tapped there it
-// hands out sheets from the roll's own spawner, and when the last sheet is gone the empty tube falls off. A roll back
-// from its box is full again.
+// A roll of toilet paper, full or an empty tube, as the holder on the wall hangs it. A roll back from its box is full
+// again.
 #pragma once
 
 #include "engine/render/sprite.hpp"
@@ -9,8 +8,7 @@
 
 namespace Mirrowen::Core {
 class MWClickSpawner;
-class MWSpawnerBase;
-} // namespace Mirrowen::Core
+}
 
 namespace Mirrowen::Extensions {
 
@@ -30,27 +28,6 @@ private:
     MW_REFLECTED(MWEToiletPaper);
     void HandleDestroy(Ref<MWBehaviour> sender);
     void Show(const Ref<Engine::Sprite>& picture);
-};
-
-class MWEToiletPaperHolder : public MWBehaviour {
-public:
-    int SheetsLeft() const { return maxPiece; }
-    bool HasRoll() const { return static_cast<bool>(paper_spawn); }
-
-protected:
-    void WhenStarted() override;
-
-private:
-    MW_REFLECTED(MWEToiletPaperHolder);
-    void HandleBeforeReceive(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
-    void HandleSpawned(Ref<MWBehaviour> sender, Ref<MWDraggableObject> sheet);
-    void Hang(MWEToiletPaper& roll);
-    void RemoveRoll();
-
-    Ref<MWSocket> paper_socket;
-    Ref<Engine::SpriteRenderer> _full;
-    Ref<Core::MWSpawnerBase> paper_spawn;
-    int maxPiece = 0;
 };
 
 } // namespace Mirrowen::Extensions

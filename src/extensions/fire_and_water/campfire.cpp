@@ -6,9 +6,9 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/particles/particle_system_renderer.hpp"
-#include "extensions/fire_and_water/log_piece.hpp"
 #include "extensions/fire_and_water/fire.hpp"
 #include "extensions/fire_and_water/fire_plank.hpp"
+#include "extensions/fire_and_water/log_piece.hpp"
 #include "extensions/food/mwe_food_item.hpp"
 
 namespace Mirrowen::Extensions {

@@ -77,7 +77,6 @@ Routine MWECandle::AnimateCandle() {
     }
 }
 
-MW_COMPONENT(MWECandle, MWInteractive, candleSprite, animated, onSound, offSound, animSpeed, lightUpSpeed, isLit,
-             time);
+MW_COMPONENT(MWECandle, MWInteractive, candleSprite, animated, onSound, offSound, animSpeed, lightUpSpeed, isLit, time);
 
 } // namespace Mirrowen::Extensions

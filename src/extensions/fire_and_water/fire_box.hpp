@@ -16,7 +16,7 @@ class MWCMuseumFirebox : public MWInteractive {
 public:
     Ref<Engine::SceneObject> windowsStates; // its children are the glass states: intact, then the cracks
     std::vector<Ref<Engine::SceneObject>> glassShards;
-    Ref<MWSocket> socket;           // holds the tool
+    Ref<MWSocket> socket;                 // holds the tool
     Ref<Engine::Collider2D> selfCollider; // the frame, solid once the glass is gone
     Ref<Engine::AudioClip> tapSound, breakSound;
     bool canBreak = true;

@@ -104,6 +104,7 @@ bool MWEMuseumMakeFire::FireIsOn(Ref<MWSocket> socket) {
     return socket->Owner().Name() == "FirePlace_Socket" && (!sock || sock->Count() != 2);
 }
 
-MW_COMPONENT(MWEMuseumMakeFire, MWBehaviour, sock, nrOfObjects, isOn, hasBeenDestroyed, startingFireSound, intoSocketSound, socketTag, fire);
+MW_COMPONENT(MWEMuseumMakeFire, MWBehaviour, sock, nrOfObjects, isOn, hasBeenDestroyed, startingFireSound,
+             intoSocketSound, socketTag, fire);
 
 } // namespace Mirrowen::Extensions

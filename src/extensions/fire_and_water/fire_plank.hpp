@@ -14,8 +14,8 @@ class MWEMuseumMakeFire : public MWBehaviour {
 public:
     static constexpr float catchDelay = 1; // seconds from the last stick to the flames
 
-    Ref<MWSocket> sock; // the sticks' place; its first two children are the two stick anchors
-    int nrOfObjects = 2;      // sticks that make the fire
+    Ref<MWSocket> sock;  // the sticks' place; its first two children are the two stick anchors
+    int nrOfObjects = 2; // sticks that make the fire
     bool isOn = false;
     bool hasBeenDestroyed = false; // a campfire has taken its fire
     Ref<Engine::AudioClip> startingFireSound, intoSocketSound;

@@ -153,6 +153,7 @@ Routine MWEHose::YMoveRopeRepeat() {
     }
 }
 
-MW_COMPONENT(MWEHose, MWBehaviour, backLine, frontLine, ysin, xcos, ampx, ampy, minPoint, layerName, layerOrder, end, cutRadius, lineWidth, isFlowing, water);
+MW_COMPONENT(MWEHose, MWBehaviour, backLine, frontLine, ysin, xcos, ampx, ampy, minPoint, layerName, layerOrder, end,
+             cutRadius, lineWidth, isFlowing, water);
 
 } // namespace Mirrowen::Extensions

@@ -27,7 +27,7 @@ public:
     bool isFlowing = false;
     Ref<Engine::ParticleSystem> particle;    // the water
     Ref<MWEInstantiateParticleSystem> water; // where the water comes from when it lives on a saved nozzle
-    std::vector<Vec3> points;        // the last curve, from the hose's position
+    std::vector<Vec3> points;                // the last curve, from the hose's position
     bool repeat = false;                     // the nozzle is settling after it landed
 
     // Redraws the hose for a nozzle at endpos (from the hose's position). Every redraw goes through it.

@@ -9,8 +9,7 @@
 
 namespace Mirrowen::Extensions {
 
-namespace {
-}
+namespace {}
 
 void MWEChoppingWood::WhenCreated() {
     FillInteractiveObject(draggable);

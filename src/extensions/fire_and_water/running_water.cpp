@@ -138,7 +138,8 @@ Routine MWEGrandparentsSinkController::YDrain() {
 
 MW_REGISTER(MWEGrandparentsSinkController, MWBehaviour) {
     using F = MWEGrandparentsSinkController;
-    MW_FIELDS(MWEGrandparentsSinkController, psInst, waterloopSound, scaleThis, speed, time, co1, handleSprite, co2, left, right, isPlaying);
+    MW_FIELDS(MWEGrandparentsSinkController, psInst, waterloopSound, scaleThis, speed, time, co1, handleSprite, co2,
+              left, right, isPlaying);
     type.Event<&F::onFull>("onFull");
     type.Event<&F::onEmptyingTub>("onEmptyingTub");
     type.Operation<&F::StartFilling>("StartFilling");

@@ -45,7 +45,7 @@ void MWEUmbrella::OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<MWSocket> soc
     Fit();
 }
 
-MW_COMPONENT(MWEUmbrella, MWInteractive, openingUmbrella, closingUmbrella, leftHand, rightHand, umbrellaHolder,
-             inHand, flipThis, notInHand);
+MW_COMPONENT(MWEUmbrella, MWInteractive, openingUmbrella, closingUmbrella, leftHand, rightHand, umbrellaHolder, inHand,
+             flipThis, notInHand);
 
 } // namespace Mirrowen::Extensions

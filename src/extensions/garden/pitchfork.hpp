@@ -28,8 +28,8 @@ private:
     bool OverHay();
 
     Ref<MWESeedHole> witheredBelow; // a withered plant under the tip, which a rake clears away
-    TimedCall raking; // the puff of hay
-    TimedCall resetting; // the end of a rake
+    TimedCall raking;               // the puff of hay
+    TimedCall resetting;            // the end of a rake
 };
 
 } // namespace Mirrowen::Extensions

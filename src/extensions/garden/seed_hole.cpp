@@ -26,7 +26,6 @@ namespace Mirrowen::Extensions {
 
 namespace {
 
-
 void SetObjectActive(const Ref<Engine::SpriteRenderer>& r, bool on) {
     if (r)
         r->Owner().SetActive(on);

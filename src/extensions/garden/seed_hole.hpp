@@ -33,7 +33,7 @@ public:
     std::vector<Ref<Engine::SpriteRenderer>> flowers; // flower pictures while growing, items once grown
     Ref<Engine::SpriteRenderer> plantPreview;         // shown by a pressed seed bag
     std::vector<Ref<Engine::SpriteRenderer>> flowersPreview;
-    Ref<Engine::SpriteRenderer> dirt;       // the ground cover of a closed hole
+    Ref<Engine::SpriteRenderer> dirt; // the ground cover of a closed hole
     Ref<MWClickableObject> clickable; // a tap on it digs a closed hole
     Ref<MWClickableObject> deadPlant; // the withered plant; a tap clears the hole
     Ref<MWEInstantiateParticleSystem> removeDeadPlantPS;
@@ -89,7 +89,7 @@ private:
     Routine Soaking(float seconds);
 
     RoutineSlot soaking;
-    TimedCall killing; // the plant dying of thirst
+    TimedCall killing;  // the plant dying of thirst
     TimedCall clearing; // the dead plant going
 };
 

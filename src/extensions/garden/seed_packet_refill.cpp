@@ -8,7 +8,6 @@
 
 namespace Mirrowen::Extensions {
 
-
 class MWCSeedRespawnFixer : public MWBehaviour {
 public:
     int originalNumberOfSeeds = 1;

@@ -15,8 +15,7 @@ constexpr float ShovelPhaseTime = 0.5f;
 constexpr int ShovelStrokes = 3;
 } // namespace
 
-void MWEShovel::WhenStarted() {
-}
+void MWEShovel::WhenStarted() {}
 
 void MWEShovel::OnOverSocketHold(Ref<MWBehaviour>, Ref<MWSocket> socket) {
     if (!socket)

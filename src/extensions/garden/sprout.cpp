@@ -14,7 +14,6 @@ namespace Mirrowen::Extensions {
 
 namespace {
 
-
 std::vector<Ref<Engine::SpriteRenderer>> RenderersBelow(const Ref<Engine::Transform>& t) {
     return t ? t->Owner().GetAllInChildren<Engine::SpriteRenderer>(true) : std::vector<Ref<Engine::SpriteRenderer>>{};
 }

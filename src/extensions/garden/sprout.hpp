@@ -34,8 +34,8 @@ public:
     bool growBySprite = false;
     int currentGrowthSprite = -1;
     int currentGrowValue = 0;
-    Ref<Engine::SpriteRenderer> spriteRenderer;    // the plant's own renderer, showing the growth picture
-    Ref<MWClickableObject> destroyClickable; // the tap that removes the plant
+    Ref<Engine::SpriteRenderer> spriteRenderer; // the plant's own renderer, showing the growth picture
+    Ref<MWClickableObject> destroyClickable;    // the tap that removes the plant
 
     // Setting a non-empty row switches growth by picture on.
     const std::vector<Ref<Engine::Sprite>>& GrowSprites() const { return growSprites; }

@@ -87,7 +87,7 @@ void MWEThermometer::TurnTo(float degrees, float seconds) {
     Engine::Tween::Turn(Owner(), {0, 0, degrees}, seconds).Local();
 }
 
-MW_COMPONENT(MWEThermometer, MWEOnHoverUpAttach, increaseTempSound, decreaseTempSound, scaleLiquid, rotateToZ,
-             duration, minScaleX, maxScaleX);
+MW_COMPONENT(MWEThermometer, MWEOnHoverUpAttach, increaseTempSound, decreaseTempSound, scaleLiquid, rotateToZ, duration,
+             minScaleX, maxScaleX);
 
 } // namespace Mirrowen::Extensions

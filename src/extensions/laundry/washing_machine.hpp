@@ -18,7 +18,7 @@ class MWEDoor;
 
 class MWEWashingMachineBase : public MWInteractive {
 public:
-    Ref<MWSocket> washingSocket;         // the drum
+    Ref<MWSocket> washingSocket;               // the drum
     Ref<Engine::SceneObject> washingAnimation; // shown only while it washes
     Ref<MWClickableObject> washingDoor;
     Ref<Engine::AudioClip> buttonPush, washingSound, finishSound;

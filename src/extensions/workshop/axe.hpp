@@ -17,7 +17,7 @@ public:
     Ref<Engine::Transform> targetPosition; // at the blade: the point tested for logs
     Ref<Engine::AudioClip> axeOneShot;     // the chop
     int nrOfComponents = 2;                // parts that make the axe
-    Ref<MWSocket> sock;                   // takes the parts; its first two children are their anchors
+    Ref<MWSocket> sock;                    // takes the parts; its first two children are their anchors
     Ref<Engine::Sprite> axe;               // the finished axe
     Ref<Engine::SpriteRenderer> axeSprite; // shows it
     bool axeHasBeenMade = false;

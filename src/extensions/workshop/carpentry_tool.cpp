@@ -24,8 +24,7 @@ void MWECarpentry::WhenStarted() {
 }
 
 void MWECarpentry::OnOverSocketHold(Ref<MWBehaviour>, Ref<MWSocket> over) {
-    if (!socket.socketTag.name.empty() && over->socketTag.name == socket.socketTag.name &&
-        over->NumOfChilds() > 0)
+    if (!socket.socketTag.name.empty() && over->socketTag.name == socket.socketTag.name && over->NumOfChilds() > 0)
         if (const Ref<MWECarpentryLog> log = over->GetInChildren<MWECarpentryLog>(true);
             log && log->CanBeWorked(tool)) {
             const Vec2 at = over->WorldPosition() + socket.offset;
@@ -56,8 +55,7 @@ void MWECarpentry::Sawdust() {
 
 // One phase of a stroke: from the picture's value when it begins to that value plus the change. With d shorter
 // than the phase the move waits and then completes within d.
-Routine MWECarpentry::Phase(bool turn, Vec3 change, float length, float d, bool soundAtStart,
-                                    bool soundAtEnd) {
+Routine MWECarpentry::Phase(bool turn, Vec3 change, float length, float d, bool soundAtStart, bool soundAtEnd) {
     Engine::Transform* p = Picture();
     if (!p)
         co_return;

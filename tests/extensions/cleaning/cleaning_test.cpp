@@ -16,6 +16,7 @@
 #include "extensions/cleaning/leaf_blower.hpp"
 #include "extensions/cleaning/mop.hpp"
 #include "extensions/cleaning/toilet_paper.hpp"
+#include "extensions/cleaning/toilet_paper_holder.hpp"
 #include "extensions/cleaning/trash_can.hpp"
 #include "extensions/cleaning/vacuum_cleaner.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"

@@ -13,8 +13,8 @@
 #include "extensions/extensions_fixture.hpp"
 #include "extensions/fire_and_water/extinguisher.hpp"
 #include "extensions/fire_and_water/fire.hpp"
-#include "extensions/fire_and_water/garden_hose.hpp"
 #include "extensions/fire_and_water/firewood.hpp"
+#include "extensions/fire_and_water/garden_hose.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/device/date_time.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/household/clock.hpp"
-#include "extensions/household/torch.hpp"
 #include "extensions/household/thermometer.hpp"
+#include "extensions/household/torch.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {
