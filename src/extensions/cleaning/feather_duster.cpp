@@ -30,7 +30,7 @@ void MWEDuster::SetSupportOffset() {
             support->SetOffset(offset);
 }
 
-void MWEDuster::HandleRotate(Ref<MWBehaviour>) {
+void MWEDuster::HandleRotate() {
     SetSupportOffset();
 }
 

@@ -31,7 +31,7 @@ protected:
 
 private:
     MW_REFLECTED(MWEDuster);
-    void HandleRotate(Ref<MWBehaviour> sender);
+    void HandleRotate();
     void SetSupportOffset();
     void Leave(Ref<MWEDust> dust, bool onlyOwnParticle);
     void Silence();

@@ -86,7 +86,7 @@ void MWEBrush::OnPointerUp(Ref<MWBehaviour>, Vec2) {
     takingColor.Cancel();
 }
 
-void MWEBrush::Pooled(Ref<MWBehaviour>) {
+void MWEBrush::Pooled() {
     chosenColor = NoColor;
     Tint();
 }

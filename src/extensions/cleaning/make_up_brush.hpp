@@ -31,7 +31,7 @@ protected:
 private:
     MW_REFLECTED(MWEBrush);
     void GetColor();
-    void Pooled(Ref<MWBehaviour> sender);
+    void Pooled();
     void Tint();
 
     Ref<MWSocket> foundSocket, lastFoundSocket;

@@ -21,7 +21,7 @@ void MWESpray::WhenStarted() {
     wasStarted = false;
 }
 
-void MWESpray::HandleHoverHold(Ref<MWBehaviour>, Ref<MWHovering> hover) {
+void MWESpray::HandleHoverHold(Ref<MWHovering> hover) {
     if (wasStarted || !hover || !hover->hoverTag.IsEqual(Core::DefaultHoverTags::CharMouth))
         return;
     wasStarted = true;
@@ -41,11 +41,11 @@ void MWESpray::Stop() {
     wasStarted = false;
 }
 
-void MWESpray::HandleHoverExit(Ref<MWBehaviour>, Ref<MWHovering>) {
+void MWESpray::HandleHoverExit() {
     Stop();
 }
 
-void MWESpray::HandleUp(Ref<MWBehaviour>, Vec2) {
+void MWESpray::HandleUp() {
     Stop();
 }
 

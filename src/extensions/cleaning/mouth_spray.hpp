@@ -17,9 +17,9 @@ protected:
 
 private:
     MW_REFLECTED(MWESpray);
-    void HandleHoverHold(Ref<MWBehaviour> sender, Ref<MWHovering> hover);
-    void HandleHoverExit(Ref<MWBehaviour> sender, Ref<MWHovering> hover);
-    void HandleUp(Ref<MWBehaviour> sender, Vec2 position);
+    void HandleHoverHold(Ref<MWHovering> hover);
+    void HandleHoverExit();
+    void HandleUp();
     void Stop();
     Ref<MWAudioController> ac;
     Ref<MWDraggableObject> draggable;

@@ -22,7 +22,7 @@ void MWESponge::WhenStarted() {
     draggable->OnOverSocketRecieve.Add<&MWESponge::Received>(this);
 }
 
-void MWESponge::Scrub(Ref<MWBehaviour>, Vec2 finger) {
+void MWESponge::Scrub(Vec2 finger) {
     // The first surface under the sponge's middle, the sponge itself and what lies on a figure (its hands, its
     // face) passed over: the figure's own touch area stands for its surface.
     std::array<Ref<Engine::Collider2D>, 32> hits;
@@ -47,7 +47,7 @@ void MWESponge::Scrub(Ref<MWBehaviour>, Vec2 finger) {
     sr->SetColor({c, c, c, 1});
 }
 
-void MWESponge::Received(Ref<MWBehaviour>, Ref<MWSocket> socket) {
+void MWESponge::Received(Ref<MWSocket> socket) {
     if (!socket || socket->socketTag.name.find("BucketInside") == std::string::npos)
         return;
     Engine::StopRoutine(*this, "YFadeIn");

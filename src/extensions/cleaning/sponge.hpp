@@ -20,8 +20,8 @@ protected:
 
 private:
     MW_REFLECTED(MWESponge);
-    void Scrub(Ref<MWBehaviour> sender, Vec2 finger);
-    void Received(Ref<MWBehaviour> sender, Ref<MWSocket> socket);
+    void Scrub(Vec2 finger);
+    void Received(Ref<MWSocket> socket);
     Routine YFadeIn();
 
     Ref<MWDraggableObject> draggable;

@@ -49,7 +49,7 @@ void MWEToiletPaper::ChangeToFull() {
     Show(fullSprite);
 }
 
-void MWEToiletPaper::HandleDestroy(Ref<MWBehaviour>) {
+void MWEToiletPaper::HandleDestroy() {
     ChangeToFull();
 }
 

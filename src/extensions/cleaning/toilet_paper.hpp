@@ -26,7 +26,7 @@ protected:
 
 private:
     MW_REFLECTED(MWEToiletPaper);
-    void HandleDestroy(Ref<MWBehaviour> sender);
+    void HandleDestroy();
     void Show(const Ref<Engine::Sprite>& picture);
 };
 

@@ -25,7 +25,7 @@ void MWEToiletPaperHolder::WhenStarted() {
         paper_socket->OnBeforeReceivedObject.Add<&MWEToiletPaperHolder::HandleBeforeReceive>(this);
 }
 
-void MWEToiletPaperHolder::HandleBeforeReceive(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
+void MWEToiletPaperHolder::HandleBeforeReceive(Ref<MWDraggableObject> draggable) {
     Ref<MWEToiletPaper> roll = draggable ? draggable->Get<MWEToiletPaper>() : nullptr;
     if (!roll || roll->isEmpty) {
         paper_socket->DiscardAll();
@@ -91,7 +91,7 @@ void MWEToiletPaperHolder::RemoveRoll() {
     paper_socket->Remove(*held);
 }
 
-void MWEToiletPaperHolder::HandleSpawned(Ref<MWBehaviour>, Ref<MWDraggableObject> sheet) {
+void MWEToiletPaperHolder::HandleSpawned(Ref<MWDraggableObject> sheet) {
     --maxPiece;
     if (sheet)
         if (Ref<Core::MWPhysics> physics = sheet->Get<Core::MWPhysics>())

@@ -23,8 +23,8 @@ protected:
 
 private:
     MW_REFLECTED(MWEToiletPaperHolder);
-    void HandleBeforeReceive(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
-    void HandleSpawned(Ref<MWBehaviour> sender, Ref<MWDraggableObject> sheet);
+    void HandleBeforeReceive(Ref<MWDraggableObject> draggable);
+    void HandleSpawned(Ref<MWDraggableObject> sheet);
     void Hang(MWEToiletPaper& roll);
     void RemoveRoll();
 

@@ -25,7 +25,7 @@ void MWETrash::WhenCreated() {
         socket->OnReceivedObject.Add<&MWETrash::HandleReceived>(this);
 }
 
-void MWETrash::HandleReceived(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
+void MWETrash::HandleReceived(Ref<MWDraggableObject> draggable) {
     if (!draggable)
         return;
     const Core::MWSocketTag* own = socket ? draggable->ContainsTagType(socket->socketTag.name) : nullptr;

@@ -17,7 +17,7 @@ protected:
 
 private:
     MW_REFLECTED(MWETrash);
-    void HandleReceived(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
+    void HandleReceived(Ref<MWDraggableObject> draggable);
     void HandleBeforeSave();
     void RemoveNow();
     Routine YRemove();

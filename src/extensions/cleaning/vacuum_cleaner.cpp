@@ -41,11 +41,11 @@ void MWEVacum::Run(bool on) {
         vacuumAC->Stop();
 }
 
-void MWEVacum::BeforeReset(Ref<MWBehaviour>) {
+void MWEVacum::BeforeReset() {
     Run(false);
 }
 
-void MWEVacum::HandleClick(Ref<MWBehaviour>, Vec2) {
+void MWEVacum::HandleClick() {
     Run(!isRunning);
 }
 

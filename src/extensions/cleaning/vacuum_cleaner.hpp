@@ -22,8 +22,8 @@ protected:
 
 private:
     MW_REFLECTED(MWEVacum);
-    void BeforeReset(Ref<MWBehaviour> sender);
-    void HandleClick(Ref<MWBehaviour> sender, Vec2 position);
+    void BeforeReset();
+    void HandleClick();
     void Run(bool on);
 
     Ref<MWAudioController> vacuumAC;

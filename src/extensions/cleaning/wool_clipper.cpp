@@ -67,7 +67,7 @@ void MWEWoolClipper::Shear(MWSocket& socket) {
     After(*this, 0.5f, &MWEWoolClipper::Reset);
 }
 
-void MWEWoolClipper::TuftSpawned(Ref<MWBehaviour>, Ref<MWDraggableObject> tuft) {
+void MWEWoolClipper::TuftSpawned(Ref<MWDraggableObject> tuft) {
     if (!tuft)
         return;
     const Vec3 p = tuft->GetTransform().Position();

@@ -25,7 +25,7 @@ protected:
 private:
     MW_REFLECTED(MWEWoolClipper);
     void Shear(MWSocket& socket);
-    void TuftSpawned(Ref<MWBehaviour> sender, Ref<MWDraggableObject> tuft);
+    void TuftSpawned(Ref<MWDraggableObject> tuft);
 
     Ref<Engine::SceneObject> top; // the moving blade
     Ref<MWAudioController> ac;

@@ -34,7 +34,7 @@ void MWEBurner::ShowSwitch(bool on) {
         pictures[i]->SetEnabled((i > 0) == on);
 }
 
-void MWEBurner::HandleTurningOnOff(Ref<MWBehaviour>, Vec2) {
+void MWEBurner::HandleTurningOnOff() {
     isOn = !isOn;
     PlayOnce(*this, onSound, {.at = this});
     if (fireAc) {
@@ -56,7 +56,7 @@ void MWEBurner::HandleTurningOnOff(Ref<MWBehaviour>, Vec2) {
         Engine::CancelInvoke(*stand);
 }
 
-void MWEBurner::HandleOnDestroyEvent(Ref<MWBehaviour>) {
+void MWEBurner::HandleOnDestroyEvent() {
     if (isOn && burnerSwitch)
         burnerSwitch->SimulatePointerDown(WorldPosition());
 }

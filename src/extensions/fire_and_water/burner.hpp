@@ -22,8 +22,8 @@ protected:
 
 private:
     MW_REFLECTED(MWEBurner);
-    void HandleTurningOnOff(Ref<MWBehaviour> sender, Vec2 position);
-    void HandleOnDestroyEvent(Ref<MWBehaviour> sender);
+    void HandleTurningOnOff();
+    void HandleOnDestroyEvent();
     void ShowSwitch(bool on);
 
     Ref<MWDraggableObject> draggable;

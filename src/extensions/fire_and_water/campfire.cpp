@@ -44,7 +44,7 @@ void MWECookHam::ShowFlames() {
         }
 }
 
-void MWECookHam::FirePlaceReiceve(Ref<MWBehaviour>, Ref<MWDraggableObject> received) {
+void MWECookHam::FirePlaceReiceve(Ref<MWDraggableObject> received) {
     if (!firePlace || !received || !firePlace->GetInChildren<MWEMuseumMakeFire>())
         return;
     const Ref<MWEMuseumMakeFire> bringer = received->Get<MWEMuseumMakeFire>();
@@ -72,12 +72,12 @@ void MWECookHam::FirePlaceReiceve(Ref<MWBehaviour>, Ref<MWDraggableObject> recei
     killing = After(*this, burnTime, &MWECookHam::KillFire);
 }
 
-void MWECookHam::HamPlaceReiceve(Ref<MWBehaviour>, Ref<MWDraggableObject> ham) {
+void MWECookHam::HamPlaceReiceve(Ref<MWDraggableObject> ham) {
     if (Burning())
         Roast(ham);
 }
 
-void MWECookHam::HamPlaceRemoved(Ref<MWBehaviour>, Ref<MWDraggableObject>) {
+void MWECookHam::HamPlaceRemoved() {
     Engine::StopRoutine(*this, "Roast");
 }
 

@@ -34,9 +34,9 @@ protected:
 
 private:
     MW_REFLECTED(MWECookHam);
-    void FirePlaceReiceve(Ref<MWBehaviour> sender, Ref<MWDraggableObject> received);
-    void HamPlaceReiceve(Ref<MWBehaviour> sender, Ref<MWDraggableObject> ham);
-    void HamPlaceRemoved(Ref<MWBehaviour> sender, Ref<MWDraggableObject> ham);
+    void FirePlaceReiceve(Ref<MWDraggableObject> received);
+    void HamPlaceReiceve(Ref<MWDraggableObject> ham);
+    void HamPlaceRemoved();
     // The fire's flames drawn among the campfire's things, in front of the wood place.
     void ShowFlames();
     void Roast(Ref<MWDraggableObject> ham);

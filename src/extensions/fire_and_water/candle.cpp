@@ -19,12 +19,12 @@ void MWECandle::WhenStarted() {
         candleSprite->Owner().SetActive(false);
 }
 
-void MWECandle::HandleTapped(Ref<MWBehaviour>, Vec2) {
+void MWECandle::HandleTapped() {
     isLit = !isLit;
     Show(true);
 }
 
-void MWECandle::HandleDestroy(Ref<MWBehaviour>) {
+void MWECandle::HandleDestroy() {
     isLit = false;
     Show(false);
 }

@@ -22,8 +22,8 @@ protected:
 
 private:
     MW_REFLECTED(MWECandle);
-    void HandleTapped(Ref<MWBehaviour> sender, Vec2 position);
-    void HandleDestroy(Ref<MWBehaviour> sender);
+    void HandleTapped();
+    void HandleDestroy();
     void Show(bool withSound);
     void SetHeight(float y);
     Routine LitCandle();

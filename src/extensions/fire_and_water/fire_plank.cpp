@@ -70,7 +70,7 @@ int MWEMuseumMakeFire::Sticks() const {
     return count;
 }
 
-void MWEMuseumMakeFire::HandleReceived(Ref<MWBehaviour>, Ref<MWDraggableObject>) {
+void MWEMuseumMakeFire::HandleReceived() {
     if (Sticks() != nrOfObjects)
         return;
     Engine::Transform& t = sock->GetTransform();
@@ -94,7 +94,7 @@ Routine MWEMuseumMakeFire::YStartFire() {
         fire->FireUp();
 }
 
-void MWEMuseumMakeFire::HandleRemoved(Ref<MWBehaviour>, Ref<MWDraggableObject>) {
+void MWEMuseumMakeFire::HandleRemoved() {
     Engine::StopAllRoutines(*this);
 }
 

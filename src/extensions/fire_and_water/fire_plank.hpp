@@ -34,8 +34,8 @@ protected:
 
 private:
     MW_REFLECTED(MWEMuseumMakeFire);
-    void HandleReceived(Ref<MWBehaviour> sender, Ref<MWDraggableObject> stick);
-    void HandleRemoved(Ref<MWBehaviour> sender, Ref<MWDraggableObject> stick);
+    void HandleReceived();
+    void HandleRemoved();
     bool FireIsOn(Ref<MWSocket> socket);
     Routine YStartFire();
     Routine YAfterLoad();

@@ -16,11 +16,11 @@ void MWEFirePlaceSocket::WhenStarted() {
         fire->FireUp();
 }
 
-void MWEFirePlaceSocket::HandleFireEnd(Ref<MWBehaviour>) {
+void MWEFirePlaceSocket::HandleFireEnd() {
     fire->fireHealth = 0;
 }
 
-void MWEFirePlaceSocket::HandleReceived(Ref<MWBehaviour>, Ref<MWDraggableObject>) {
+void MWEFirePlaceSocket::HandleReceived() {
     if (fire)
         fire->FireUp();
 }

@@ -18,8 +18,8 @@ protected:
 
 private:
     MW_REFLECTED(MWEFirePlaceSocket);
-    void HandleReceived(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
-    void HandleFireEnd(Ref<MWBehaviour> sender);
+    void HandleReceived();
+    void HandleFireEnd();
     Ref<MWSocket> sock;
 };
 

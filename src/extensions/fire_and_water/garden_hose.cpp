@@ -48,7 +48,7 @@ int MWEHose::NozzleOrder() const {
     return end ? end->SortingOrder() : 0;
 }
 
-void MWEHose::HandleHold(Ref<MWBehaviour>, Vec2) {
+void MWEHose::HandleHold() {
     MoveRope(NozzleOffset());
 }
 
@@ -124,7 +124,7 @@ std::vector<Vec3> MWEHose::Points() const {
     return out;
 }
 
-void MWEHose::HandleRelease(Ref<MWBehaviour>, Vec2) {
+void MWEHose::HandleRelease() {
     Engine::StopRoutine(*this, "moverope");
     Engine::StartRoutine(*this, YMoveRope(), "moverope");
 }

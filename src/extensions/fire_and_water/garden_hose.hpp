@@ -43,8 +43,8 @@ protected:
 
 private:
     MW_REFLECTED(MWEHose);
-    void HandleHold(Ref<MWBehaviour> sender, Vec2 position);
-    void HandleRelease(Ref<MWBehaviour> sender, Vec2 position);
+    void HandleHold();
+    void HandleRelease();
     void UpdateParticle(int order);
     void Draw(Engine::LineRenderer& line, const std::vector<Vec3>& at, int order);
     Vec2 NozzleOffset() const;

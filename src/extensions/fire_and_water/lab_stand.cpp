@@ -24,7 +24,7 @@ void MWEStand::WhenStarted() {
         bubbleAc->SetLoop(true);
 }
 
-void MWEStand::HandleReceivedUnderSocket(Ref<MWBehaviour>, Ref<MWDraggableObject> received) {
+void MWEStand::HandleReceivedUnderSocket(Ref<MWDraggableObject> received) {
     burner = received ? received->Get<MWEBurner>() : nullptr;
     if (!burner)
         return;
@@ -34,13 +34,13 @@ void MWEStand::HandleReceivedUnderSocket(Ref<MWBehaviour>, Ref<MWDraggableObject
         burner->burnerSwitch->OnPointerDown.Add<&MWEStand::HandleSwitchDown>(this);
 }
 
-void MWEStand::HandleReceivedOverSocket(Ref<MWBehaviour>, Ref<MWDraggableObject> received) {
+void MWEStand::HandleReceivedOverSocket(Ref<MWDraggableObject> received) {
     flask = received ? received->Get<MWEFlask>() : nullptr;
     if (burner && burner->isOn)
         StartExperiment();
 }
 
-void MWEStand::HandleRemovedUnderSocket(Ref<MWBehaviour>, Ref<MWDraggableObject> removed) {
+void MWEStand::HandleRemovedUnderSocket(Ref<MWDraggableObject> removed) {
     // Only a burner's switch was listened to; anything else that left has nothing to let go of.
     if (const Ref<MWEBurner> gone = removed ? removed->Get<MWEBurner>() : nullptr; gone && gone->burnerSwitch)
         gone->burnerSwitch->OnPointerDown.Remove<&MWEStand::HandleSwitchDown>(this);
@@ -48,13 +48,13 @@ void MWEStand::HandleRemovedUnderSocket(Ref<MWBehaviour>, Ref<MWDraggableObject>
     burner = nullptr;
 }
 
-void MWEStand::HandleRemovedOverSocket(Ref<MWBehaviour>, Ref<MWDraggableObject>) {
+void MWEStand::HandleRemovedOverSocket() {
     StopExperiment();
     flask = nullptr;
 }
 
 // The burner has already turned itself on or off in its own handler of the same press.
-void MWEStand::HandleSwitchDown(Ref<MWBehaviour>, Vec2) {
+void MWEStand::HandleSwitchDown() {
     if (burner && burner->isOn)
         StartExperiment();
     else

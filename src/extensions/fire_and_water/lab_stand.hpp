@@ -32,11 +32,11 @@ protected:
 
 private:
     MW_REFLECTED(MWEStand);
-    void HandleReceivedUnderSocket(Ref<MWBehaviour> sender, Ref<MWDraggableObject> received);
-    void HandleRemovedUnderSocket(Ref<MWBehaviour> sender, Ref<MWDraggableObject> removed);
-    void HandleReceivedOverSocket(Ref<MWBehaviour> sender, Ref<MWDraggableObject> received);
-    void HandleRemovedOverSocket(Ref<MWBehaviour> sender, Ref<MWDraggableObject> removed);
-    void HandleSwitchDown(Ref<MWBehaviour> sender, Vec2 position);
+    void HandleReceivedUnderSocket(Ref<MWDraggableObject> received);
+    void HandleRemovedUnderSocket(Ref<MWDraggableObject> removed);
+    void HandleReceivedOverSocket(Ref<MWDraggableObject> received);
+    void HandleRemovedOverSocket();
+    void HandleSwitchDown();
     void StartExperiment();
     void StopExperiment();
     void SetSmoke(const MWEFlask& f);

@@ -13,7 +13,7 @@ void MWEConstantSpawnerFireExtesion::WhenStarted() {
         constSpawner->OnDraggableSpawned.Add<&MWEConstantSpawnerFireExtesion::HandleSpawned>(this);
 }
 
-void MWEConstantSpawnerFireExtesion::HandleSpawned(Ref<MWBehaviour>, Ref<MWDraggableObject> spawned) {
+void MWEConstantSpawnerFireExtesion::HandleSpawned(Ref<MWDraggableObject> spawned) {
     if (!spawned)
         return;
     Engine::SceneObject& thing = spawned->Owner();

@@ -22,7 +22,7 @@ protected:
 
 private:
     MW_REFLECTED(MWEConstantSpawnerFireExtesion);
-    void HandleSpawned(Ref<MWBehaviour> sender, Ref<MWDraggableObject> spawned);
+    void HandleSpawned(Ref<MWDraggableObject> spawned);
 };
 
 } // namespace Mirrowen::Extensions

@@ -21,14 +21,14 @@ void MWESandShovel::WhenStarted() {
     }
 }
 
-void MWESandShovel::OnHoverEnter(Ref<MWBehaviour>, Ref<MWHovering>) {
+void MWESandShovel::OnHoverEnter() {
     if (!sand || sand->ActiveSelf())
         return;
     sand->SetActive(true);
     PlaySand();
 }
 
-void MWESandShovel::OnSocketHold(Ref<MWBehaviour>, Ref<MWSocket> socket) {
+void MWESandShovel::OnSocketHold(Ref<MWSocket> socket) {
     if (!socket || socket->socketTag.name != FillArea)
         return;
     Ref<MWEFillAndSpawn> mould = socket->GetInParent<MWEFillAndSpawn>(true);

@@ -19,8 +19,8 @@ protected:
 
 private:
     MW_REFLECTED(MWESandShovel);
-    void OnHoverEnter(Ref<MWBehaviour> sender, Ref<MWHovering> hover);
-    void OnSocketHold(Ref<MWBehaviour> sender, Ref<MWSocket> socket);
+    void OnHoverEnter();
+    void OnSocketHold(Ref<MWSocket> socket);
     void PlaySand();
 };
 

@@ -61,11 +61,11 @@ void MWESeedBag::WhenDisabled() {
     Stop();
 }
 
-void MWESeedBag::OnPressed(Ref<MWBehaviour>, Vec2) {
+void MWESeedBag::OnPressed() {
     ShowPreview();
 }
 
-void MWESeedBag::OnReleased(Ref<MWBehaviour>, Vec2) {
+void MWESeedBag::OnReleased() {
     Stop();
     HidePreview();
 }
@@ -144,7 +144,7 @@ Ref<MWESeedHole> MWESeedBag::ClosestHole() const {
     return best;
 }
 
-void MWESeedBag::OnHeld(Ref<MWBehaviour>, Vec2) {
+void MWESeedBag::OnHeld() {
     Ref<MWESeedHole> closest = ClosestHole();
     if (IsValid(_seedHole) && _seedHole != closest)
         ShowPreviewIn(*_seedHole);

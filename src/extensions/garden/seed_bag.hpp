@@ -48,9 +48,9 @@ protected:
 
 private:
     MW_REFLECTED(MWESeedBag);
-    void OnPressed(Ref<MWBehaviour> sender, Vec2 position);
-    void OnHeld(Ref<MWBehaviour> sender, Vec2 position);
-    void OnReleased(Ref<MWBehaviour> sender, Vec2 position);
+    void OnPressed();
+    void OnHeld();
+    void OnReleased();
     void ShowPreviewIn(MWESeedHole& hole) const;
     Ref<MWESeedHole> ClosestHole() const;
     // Also before every room save: a bag is saved upright and not pouring.

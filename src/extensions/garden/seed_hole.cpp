@@ -67,7 +67,7 @@ void MWESeedHole::WhenStarted() {
                 Engine::Destroy(*s);
 }
 
-void MWESeedHole::OnClicked(Ref<MWBehaviour>, Vec2) {
+void MWESeedHole::OnClicked() {
     if (!isPlowed)
         ShowSeedHole();
 }
@@ -381,7 +381,7 @@ void MWESeedHole::KillPlant() {
         deadPlant->OnPointerUp.Add<&MWESeedHole::OnDeadPlantTapped>(this);
 }
 
-void MWESeedHole::OnDeadPlantTapped(Ref<MWBehaviour>, Vec2) {
+void MWESeedHole::OnDeadPlantTapped() {
     RemoveDeadPlant();
 }
 

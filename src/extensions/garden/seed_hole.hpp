@@ -76,8 +76,8 @@ protected:
 
 private:
     MW_REFLECTED(MWESeedHole);
-    void OnClicked(Ref<MWBehaviour> sender, Vec2 position);
-    void OnDeadPlantTapped(Ref<MWBehaviour> sender, Vec2 position);
+    void OnClicked();
+    void OnDeadPlantTapped();
     void ScheduleKill();
     void EndGrowth(float delay);
     void ReturnItems();

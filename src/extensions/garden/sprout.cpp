@@ -87,7 +87,7 @@ void MWESprout::UpdateRemovalTarget() {
         SetColliderOf(destroyClickable, true);
 }
 
-void MWESprout::OnRemoveTapped(Ref<MWBehaviour>, Vec2) {
+void MWESprout::OnRemoveTapped() {
     Ref<Engine::SpriteRenderer> own = destroyClickable ? destroyClickable->Get<Engine::SpriteRenderer>() : nullptr;
     if (!((own && own->Enabled()) || !HasActiveDraggableBelow()))
         return;

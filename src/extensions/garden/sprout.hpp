@@ -70,7 +70,7 @@ private:
     std::vector<Ref<Engine::SpriteRenderer>> FlowerSlots() const;
     bool HasActiveDraggableBelow() const;
     void UpdateRemovalTarget();
-    void OnRemoveTapped(Ref<MWBehaviour> sender, Vec2 position);
+    void OnRemoveTapped();
     void OnFlowerPicked(Ref<MWBehaviour> sender, Vec2 position);
     void PlayGrownSound();
     Routine Punch(Ref<Engine::Transform> target, Vec2 amount, float duration, bool endsGrowthPunch);

@@ -36,7 +36,7 @@ void MWEThermometer::OnOverHoverUp(Ref<MWBehaviour> sender, Ref<MWHovering> hove
         TurnTo(static_cast<float>(rotateToZ), duration);
 }
 
-void MWEThermometer::Attached(Ref<MWBehaviour>, Ref<MWHovering>) {
+void MWEThermometer::Attached() {
     if (_draggable) {
         _originalSortingOrder = _draggable->SortingOrder();
         _draggable->SetSortingOrder(std::numeric_limits<int>::max());
@@ -52,7 +52,7 @@ void MWEThermometer::OnPointerDown(Ref<MWBehaviour> sender, Vec2 position) {
     MWEOnHoverUpAttach::OnPointerDown(sender, position);
 }
 
-void MWEThermometer::Detached(Ref<MWBehaviour>) {
+void MWEThermometer::Detached() {
     if (_draggable)
         _draggable->SetSortingOrder(_originalSortingOrder);
     TurnTo(0, duration);
@@ -61,7 +61,7 @@ void MWEThermometer::Detached(Ref<MWBehaviour>) {
     PlayTemperature(decreaseTempSound);
 }
 
-void MWEThermometer::Received(Ref<MWBehaviour>, Ref<MWSocket> socket) {
+void MWEThermometer::Received(Ref<MWSocket> socket) {
     float angle = 0;
     if (socket && _draggable)
         for (const Core::MWSocketTag& t : _draggable->socketTags)

@@ -26,9 +26,9 @@ protected:
     void OnPointerDown(Ref<MWBehaviour> sender, Vec2 position) override;
 
 private:
-    void Attached(Ref<MWBehaviour> sender, Ref<MWHovering> hover);
-    void Detached(Ref<MWBehaviour> sender);
-    void Received(Ref<MWBehaviour> sender, Ref<MWSocket> socket);
+    void Attached();
+    void Detached();
+    void Received(Ref<MWSocket> socket);
     void PlayTemperature(const Ref<Engine::AudioClip>& clip);
     void TurnTo(float degrees, float seconds);
 
