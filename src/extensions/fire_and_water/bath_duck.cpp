@@ -54,7 +54,7 @@ void MWEDuck::Switch() {
     isOn = !isOn;
     if (!isOn) {
         PlaySwitch("Default");
-        Engine::StopAllRoutines(*this);
+        swimming.Stop();
         if (duckSoundAc)
             duckSoundAc->Stop();
         return;
@@ -68,8 +68,7 @@ void MWEDuck::Switch() {
         const Engine::RaycastHit2D fromRight =
             Engine::Physics2D::Raycast({b.Max().x + 0.01f, at.y}, {-1, 0}, Engine::Physics2D::Infinity, WaterMask);
         if (fromLeft.collider && fromRight.collider) {
-            Engine::StopAllRoutines(*this);
-            Engine::StartRoutine(*this, Swim(fromLeft.point.x, fromRight.point.x), "Swim");
+            swimming.Restart(this, Swim(fromLeft.point.x, fromRight.point.x));
         }
     }
     PlaySwitch("On");
@@ -98,7 +97,7 @@ void MWEDuck::HandleWaterLeave(Ref<MWSocket> socket) {
         return;
     if (duckSoundAc)
         duckSoundAc->Stop();
-    Engine::StopAllRoutines(*this);
+    swimming.Stop();
     if (isOn)
         Switch();
     isInWater = false;

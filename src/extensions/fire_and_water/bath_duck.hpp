@@ -31,6 +31,7 @@ private:
 
     Ref<MWDraggableObject> duck;
     Ref<MWAudioController> duckSoundAc;
+    RoutineSlot swimming;
 };
 
 } // namespace Mirrowen::Extensions

@@ -63,7 +63,7 @@ void MWEMakeAxe::HoweringOver() {
         if (!piece || piece->hasBeenChoppped || hit.GetInParent<MWECharacterController>(true))
             continue;
         hasBeenCalled = true;
-        Engine::StartRoutine(*this, YChop(Ref<Engine::SceneObject>(&hit)), "Chop");
+        chop.Restart(this, YChop(Ref<Engine::SceneObject>(&hit)));
         chopSound = After(*this, swingTime, &MWEMakeAxe::PlaySound);
         return;
     }
@@ -73,7 +73,7 @@ void MWEMakeAxe::HoweringOver() {
 // Nothing under the blade, or the axe let go: the swing and its sound stop, the axe upright.
 void MWEMakeAxe::Rest() {
     chopSound.Cancel();
-    Engine::StopAllRoutines(*this);
+    chop.Stop();
     hasBeenCalled = false;
     GetTransform().SetLocalEulerAngles({0, 0, 0});
 }

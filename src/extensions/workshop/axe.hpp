@@ -39,6 +39,7 @@ private:
 
     Ref<MWDraggableObject> draggable;
     TimedCall chopSound; // the next chop sound
+    RoutineSlot chop;
 };
 
 } // namespace Mirrowen::Extensions
