@@ -1,5 +1,8 @@
 #include "core/sound/sounds.hpp"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/object/component.hpp"
 #include "engine/object/transform.hpp"
 
@@ -63,6 +66,21 @@ Ref<Engine::AudioClip> DefaultEatingSound() {
         if (d.name == "Default")
             clip = d.audio;
     return clip;
+}
+
+Ref<Engine::AudioClip> GiftSoundClip(std::string_view name) {
+    MWSoundManager* m = Manager();
+    if (!m)
+        return {};
+    const auto same = [&](const std::string& other) {
+        return other.size() == name.size() && std::equal(other.begin(), other.end(), name.begin(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+               });
+    };
+    for (const SoundData& entry : m->giftSounds)
+        if (same(entry.name) && entry.audio)
+            return entry.audio;
+    return {};
 }
 
 bool IsSoundPlaying(Ref<Engine::AudioClip> clip, std::int32_t playID) {

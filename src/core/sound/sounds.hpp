@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/sound/mw_audio_controller.hpp"
 #include "core/sound/mw_sound_manager.hpp"
@@ -67,6 +68,8 @@ void StopSound(Ref<Engine::AudioClip> clip, std::int32_t playID);
 void PlayGiftSound(const std::string& name);
 // The jingle of the main menu's intro; none without the manager.
 Ref<Engine::AudioClip> IntroJingle();
+// The clip of the reward and interface sounds whose name is this one in any case ("mopsound"); none without one.
+Ref<Engine::AudioClip> GiftSoundClip(std::string_view name);
 // The listener the sounds are placed for (none before the manager has one).
 Ref<Engine::AudioListener> SoundListener();
 

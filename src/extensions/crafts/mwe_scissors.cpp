@@ -9,7 +9,7 @@
 #include "engine/physics/layers.hpp"
 #include "engine/physics/physics_2d.hpp"
 #include "engine/time/clock.hpp"
-#include "extensions/garden/mwe_sprout.hpp"
+#include "extensions/garden/sprout.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -2,6 +2,7 @@
 
 #include "core/sound/mw_audio_controller.hpp"
 #include "core/sound/mw_sound_manager.hpp"
+#include "core/sound/sounds.hpp"
 #include "core/sound/spine_fixture.hpp"
 #include "engine/object/world.hpp"
 
@@ -189,6 +190,9 @@ TEST_F(SoundTest, TableSoundsUseTheirOwnVolumeUnlessOneIsGiven) {
     Sound().PlayGiftSound("WinGift");
     ASSERT_NE(Sound().Pool(*win), nullptr);
     EXPECT_FALSE(Sound().Pool(*win)->front()->Is3D());
+    // The clip of a name is found in any case (the mop's "MopSound"), and none for a name that is not there.
+    EXPECT_EQ(GiftSoundClip("wingift"), win);
+    EXPECT_FALSE(GiftSoundClip("win"));
 }
 
 TEST_F(SoundTest, APlayIdStopsCountingOnceItsControllerIsStartedAgain) {

@@ -13,11 +13,11 @@
 #include "engine/render/sorting_layer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
-#include "extensions/cleaning/mwe_brush.hpp"
-#include "extensions/cleaning/mwe_brush_color.hpp"
-#include "extensions/cleaning/mwe_toilet_brush2.hpp"
-#include "extensions/cleaning/mwe_window_cleaner.hpp"
-#include "extensions/cleaning/mwe_wool_clipper.hpp"
+#include "extensions/cleaning/make_up_brush.hpp"
+#include "extensions/cleaning/palette_cup.hpp"
+#include "extensions/cleaning/toilet_brush.hpp"
+#include "extensions/cleaning/window_cleaner.hpp"
+#include "extensions/cleaning/wool_clipper.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

@@ -7,7 +7,7 @@
 #include "engine/math/scalar.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/crafts/mwe_scissors.hpp"
-#include "extensions/garden/mwe_sprout.hpp"
+#include "extensions/garden/sprout.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

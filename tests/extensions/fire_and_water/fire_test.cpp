@@ -11,10 +11,10 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/scene/data_asset.hpp"
 #include "extensions/extensions_fixture.hpp"
-#include "extensions/fire_and_water/mwe_extinguisher.hpp"
-#include "extensions/fire_and_water/mwe_fire.hpp"
-#include "extensions/fire_and_water/mwe_hose.hpp"
-#include "extensions/fire_and_water/mwe_wood_for_fire.hpp"
+#include "extensions/fire_and_water/extinguisher.hpp"
+#include "extensions/fire_and_water/fire.hpp"
+#include "extensions/fire_and_water/firewood.hpp"
+#include "extensions/fire_and_water/garden_hose.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

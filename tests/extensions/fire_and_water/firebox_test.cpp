@@ -9,9 +9,9 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/extensions_fixture.hpp"
-#include "extensions/fire_and_water/mwc_museum_firebox.hpp"
-#include "extensions/fire_and_water/mwe_candle.hpp"
-#include "extensions/fire_and_water/mwe_emergency_hammer.hpp"
+#include "extensions/fire_and_water/candle.hpp"
+#include "extensions/fire_and_water/emergency_hammer.hpp"
+#include "extensions/fire_and_water/fire_box.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

@@ -5,11 +5,11 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "extensions/cleaning/mwe_spray.hpp"
+#include "extensions/cleaning/mouth_spray.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "extensions/extensions_fixture.hpp"
-#include "extensions/fire_and_water/mwe_umbrella.hpp"
-#include "extensions/fire_and_water/mwe_waterpistol.hpp"
+#include "extensions/fire_and_water/umbrella.hpp"
+#include "extensions/fire_and_water/water_pistol.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

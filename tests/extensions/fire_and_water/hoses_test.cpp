@@ -6,9 +6,9 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/line_renderer.hpp"
-#include "extensions/fire_and_water/mwe_fire.hpp"
-#include "extensions/fire_and_water/mwe_full_hose.hpp"
-#include "extensions/fire_and_water/mwe_hose.hpp"
+#include "extensions/fire_and_water/fire.hpp"
+#include "extensions/fire_and_water/fire_engine_hose.hpp"
+#include "extensions/fire_and_water/garden_hose.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

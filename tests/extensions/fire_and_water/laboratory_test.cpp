@@ -5,9 +5,9 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "extensions/fire_and_water/mwe_burner.hpp"
-#include "extensions/fire_and_water/mwe_flask.hpp"
-#include "extensions/fire_and_water/mwe_stand.hpp"
+#include "extensions/fire_and_water/burner.hpp"
+#include "extensions/fire_and_water/flask.hpp"
+#include "extensions/fire_and_water/lab_stand.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

@@ -7,10 +7,10 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "engine/time/clock.hpp"
-#include "extensions/fire_and_water/mwe_rain_drop.hpp"
-#include "extensions/fire_and_water/mwe_raindrop_controller.hpp"
-#include "extensions/garden/mwe_seed_bag.hpp"
-#include "extensions/garden/mwe_seed_hole.hpp"
+#include "extensions/fire_and_water/drips.hpp"
+#include "extensions/fire_and_water/rain_drop.hpp"
+#include "extensions/garden/seed_bag.hpp"
+#include "extensions/garden/seed_hole.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

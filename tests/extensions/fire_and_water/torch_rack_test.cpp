@@ -5,7 +5,7 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/physics/collider_2d.hpp"
-#include "extensions/fire_and_water/mwe_fire.hpp"
+#include "extensions/fire_and_water/fire.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

@@ -6,8 +6,8 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "extensions/extensions_fixture.hpp"
-#include "extensions/fire_and_water/mwe_duck.hpp"
-#include "extensions/fire_and_water/mwe_grandparents_sink_controller.hpp"
+#include "extensions/fire_and_water/bath_duck.hpp"
+#include "extensions/fire_and_water/running_water.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

@@ -4,7 +4,7 @@
 #include "core/camera/mw_camera_manager.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "extensions/extensions_fixture.hpp"
-#include "extensions/fire_and_water/mwe_weather.hpp"
+#include "extensions/fire_and_water/weather.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

@@ -11,9 +11,9 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/extensions_fixture.hpp"
-#include "extensions/garden/mwe_seeds.hpp"
-#include "extensions/garden/mwe_sprout.hpp"
-#include "extensions/garden/mwe_watering_can.hpp"
+#include "extensions/garden/seed_packet.hpp"
+#include "extensions/garden/sprout.hpp"
+#include "extensions/garden/watering_can.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

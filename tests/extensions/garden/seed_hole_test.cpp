@@ -10,9 +10,9 @@
 #include "core/spawning/mw_click_spawner.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/food/food.hpp"
-#include "extensions/garden/mwe_flower_item.hpp"
-#include "extensions/garden/mwe_seed_bag.hpp"
-#include "extensions/garden/mwe_seed_hole.hpp"
+#include "extensions/garden/flower.hpp"
+#include "extensions/garden/seed_bag.hpp"
+#include "extensions/garden/seed_hole.hpp"
 #include "extensions/things_fixture.hpp"
 #include "extensions/toolkit/tidies_the_floor.hpp"
 

@@ -1,7 +1,7 @@
 // A glass let go high above the floor breaks where it lands and comes back whole; let go low, it only lands.
 #include <gtest/gtest.h>
 
-#include "extensions/household/mwe_breaker.hpp"
+#include "extensions/household/breaks_when_dropped.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

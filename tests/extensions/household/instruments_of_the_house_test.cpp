@@ -6,9 +6,9 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/device/date_time.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "extensions/household/mwe_clock.hpp"
-#include "extensions/household/mwe_flash_light.hpp"
-#include "extensions/household/mwe_thermometer.hpp"
+#include "extensions/household/clock.hpp"
+#include "extensions/household/thermometer.hpp"
+#include "extensions/household/torch.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

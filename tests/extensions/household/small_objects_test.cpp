@@ -4,7 +4,8 @@
 
 #include "core/sockets/mw_socket.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "extensions/household/mwe_small_objects.hpp"
+#include "extensions/household/gift_box.hpp"
+#include "extensions/household/grows_together_when_pressed.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

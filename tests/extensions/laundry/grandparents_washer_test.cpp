@@ -5,7 +5,7 @@
 #include "core/sockets/mw_socket.hpp"
 #include "extensions/doors/mwe_door.hpp"
 #include "extensions/extensions_fixture.hpp"
-#include "extensions/laundry/mwe_washing_machine.hpp"
+#include "extensions/laundry/washing_machine.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

@@ -7,8 +7,8 @@
 #include "core/sockets/mw_socket.hpp"
 #include "extensions/animation/mwe_object_animation.hpp"
 #include "extensions/extensions_fixture.hpp"
-#include "extensions/laundry/mwe_washing_machine.hpp"
-#include "extensions/laundry/mwe_washing_powder.hpp"
+#include "extensions/laundry/washing_machine.hpp"
+#include "extensions/laundry/washing_powder.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/sockets/mw_socket.hpp"
-#include "extensions/household/mwe_small_objects.hpp"
+#include "extensions/household/puzzle_piece.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/objects/mw_draggable_object.hpp"
-#include "extensions/fire_and_water/mwe_chopping_wood.hpp"
+#include "extensions/fire_and_water/log_piece.hpp"
 #include "extensions/things_fixture.hpp"
-#include "extensions/workshop/mwe_make_axe.hpp"
+#include "extensions/workshop/axe.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

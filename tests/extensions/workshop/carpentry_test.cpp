@@ -4,7 +4,8 @@
 
 #include "core/sockets/mw_socket.hpp"
 #include "extensions/things_fixture.hpp"
-#include "extensions/workshop/mwe_carpentry.hpp"
+#include "extensions/workshop/carpentry_log.hpp"
+#include "extensions/workshop/carpentry_tool.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

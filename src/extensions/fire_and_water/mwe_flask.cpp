@@ -1,7 +1,0 @@
-#include "extensions/fire_and_water/mwe_flask.hpp"
-
-namespace Mirrowen::Extensions {
-
-MW_COMPONENT(MWEFlask, Core::MWBehaviour, particleColour);
-
-} // namespace Mirrowen::Extensions
