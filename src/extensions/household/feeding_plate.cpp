@@ -5,7 +5,7 @@
 #include "core/sockets/mw_hovering.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/log/log.hpp"
-#include "extensions/food/mwe_food_item.hpp"
+#include "extensions/food/food.hpp"
 
 namespace Mirrowen::Extensions {
 

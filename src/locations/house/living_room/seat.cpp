@@ -12,7 +12,7 @@
 #include "engine/log/log.hpp"
 #include "engine/reflect/register.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
-#include "extensions/garden/mwe_watering_can.hpp"
+#include "extensions/garden/watering_can.hpp"
 #include "extensions/pets/mwe_pet_controller.hpp"
 
 namespace Mirrowen::Locations {
