@@ -6,7 +6,7 @@
 #include "extensions/fire_and_water/campfire.hpp"
 #include "extensions/fire_and_water/fire.hpp"
 #include "extensions/sockets/anchors.hpp"
-#include "extensions/sockets/mwe_socket_placement.hpp"
+#include "extensions/sockets/anchors.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -2,7 +2,7 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "extensions/sockets/mwe_socket_placement.hpp"
+#include "extensions/sockets/places_in_a_socket.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -4,7 +4,7 @@
 
 #include "core/sockets/mw_socket.hpp"
 #include "extensions/food/food.hpp"
-#include "extensions/household/mwe_small_objects.hpp"
+#include "extensions/household/feeding_plate.hpp"
 #include "extensions/household/feeding_plate.hpp"
 #include "extensions/things_fixture.hpp"
 
