@@ -7,7 +7,7 @@
 #include "core/sound/mw_sound_manager.hpp"
 #include "engine/physics/physics_2d.hpp"
 #include "engine/time/timed_calls.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 #include "extensions/cleaning/mwe_brush_color.hpp"
 
 namespace Mirrowen::Extensions {

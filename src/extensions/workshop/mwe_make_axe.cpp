@@ -10,7 +10,7 @@
 #include "engine/math/scalar.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/time/timed_calls.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 #include "extensions/fire_and_water/mwe_chopping_wood.hpp"
 #include "extensions/mechanisms/point_test.hpp"
 

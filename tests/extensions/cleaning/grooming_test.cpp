@@ -12,7 +12,7 @@
 #include "engine/render/sorting_group.hpp"
 #include "engine/render/sorting_layer.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 #include "extensions/cleaning/mwe_brush.hpp"
 #include "extensions/cleaning/mwe_brush_color.hpp"
 #include "extensions/cleaning/mwe_toilet_brush2.hpp"

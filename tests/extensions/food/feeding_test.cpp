@@ -20,7 +20,7 @@
 #include "extensions/liquids/mwe_cup.hpp"
 #include "extensions/liquids/mwe_pet_water_bowl.hpp"
 #include "extensions/liquids/mwe_water_sprite_controller.hpp"
-#include "extensions/wearables/mwe_mask.hpp"
+#include "extensions/wearables/mask.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

@@ -9,10 +9,10 @@
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "extensions/extensions_fixture.hpp"
-#include "extensions/wearables/mwe_clothing.hpp"
-#include "extensions/wearables/mwe_gloves.hpp"
-#include "extensions/wearables/mwe_hat.hpp"
-#include "extensions/wearables/mwe_shoes.hpp"
+#include "extensions/wearables/outfit.hpp"
+#include "extensions/wearables/gloves.hpp"
+#include "extensions/wearables/hat.hpp"
+#include "extensions/wearables/shoes.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

@@ -9,9 +9,9 @@
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "extensions/extensions_fixture.hpp"
-#include "extensions/wearables/mwe_character_mannequin.hpp"
-#include "extensions/wearables/mwe_clothing.hpp"
-#include "extensions/wearables/mwe_gloves.hpp"
+#include "extensions/wearables/mannequin.hpp"
+#include "extensions/wearables/outfit.hpp"
+#include "extensions/wearables/gloves.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/objects/mw_sprites.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 #include "extensions/stacking/mwe_stackable.hpp"
 #include "locations/house/house_fixture.hpp"
 #include "locations/house/mwc_home_socket_placement.hpp"
