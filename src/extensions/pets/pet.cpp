@@ -102,7 +102,6 @@ Engine::Component* MWEPetController::GetObjectFromPath(const std::vector<std::st
 // --- Life.
 
 void MWEPetController::WhenCreated() {
-    MWInteractive::WhenCreated();
     Fill(draggableObject);
     if (draggableObject)
         if (Ref<Core::MWPhysics> physics = draggableObject->Physics())
@@ -140,7 +139,6 @@ void MWEPetController::WhenEnabled() {
 }
 
 void MWEPetController::WhenDestroyed() {
-    MWInteractive::WhenDestroyed();
     LetGoOfCharacter();
 }
 

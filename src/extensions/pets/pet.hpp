@@ -11,35 +11,20 @@
 #include <string>
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/objects/character_marks.hpp"
 #include "core/sockets/mw_hovering.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/characters/character_kinds.hpp"
 #include "extensions/characters/figure_blink.hpp"
 #include "extensions/characters/figure_pose.hpp"
 #include "extensions/characters/figure_touch.hpp"
 #include "extensions/pets/pet_kinds.hpp"
 
-namespace Mirrowen::Core {
-class MWAudioController;
-class MWDraggableObject;
-} // namespace Mirrowen::Core
-
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Core::MWDraggableObject;
-using Core::MWSocket;
-using Engine::Ref;
-using Engine::Vec2;
-using Engine::Vec3;
-
-class MWECharacterController;
 
 class MWEPetController : public Core::MWInteractive, public Core::IPetMark {
 public:

@@ -10,7 +10,6 @@
 namespace Mirrowen::Extensions {
 
 void MWEPetCare::WhenDestroyed() {
-    MWInteractive::WhenDestroyed();
     if (lather && !lather->IsDestroyed())
         Engine::DestroyImmediate(*lather);
 }

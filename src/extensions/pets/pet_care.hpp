@@ -4,12 +4,10 @@
 
 #include <string>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "engine/audio/audio_clip.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Engine::Ref;
 
 class MWEPetController;
 

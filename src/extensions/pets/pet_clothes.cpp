@@ -51,17 +51,9 @@ void ShowPetLook(const Ref<Engine::SceneObject>& o, bool show) {
 } // namespace
 
 void MWEPetWearable::WhenCreated() {
-    MWInteractive::WhenCreated();
     Fill(draggable);
     if (draggable)
         draggable->socketIgnoreInterogations.Add<&MWEPetWearable::ShouldIgnoreSocket>(this);
-}
-
-void MWEPetWearable::WhenDestroyed() {
-    MWInteractive::WhenDestroyed();
-    StopListening();
-    if (draggable)
-        draggable->socketIgnoreInterogations.Remove<&MWEPetWearable::ShouldIgnoreSocket>(this);
 }
 
 void MWEPetWearable::WhenStarted() {
@@ -334,11 +326,6 @@ void MWEPetWearable::OnRemovedFromSocket(Ref<MWBehaviour>, Ref<Core::MWSocket> s
 void MWEPetMannequin::WhenCreated() {
     if (socketData.outfit)
         socketData.outfit->OnRemovedObject.Add<&MWEPetMannequin::RemoveItem>(this);
-}
-
-void MWEPetMannequin::WhenDestroyed() {
-    if (socketData.outfit)
-        socketData.outfit->OnRemovedObject.Remove<&MWEPetMannequin::RemoveItem>(this);
 }
 
 void MWEPetMannequin::RemoveItem(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> item) {

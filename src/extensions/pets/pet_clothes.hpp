@@ -7,26 +7,14 @@
 #include <functional>
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/characters/character_kinds.hpp"
 #include "extensions/pets/pet.hpp"
 #include "extensions/pets/pet_kinds.hpp"
 
-namespace Mirrowen::Core {
-class MWDraggableObject;
-}
-
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Core::MWDraggableObject;
-using Core::MWSocket;
-using Engine::Ref;
-using Engine::Vec2;
-using Engine::Vec3;
 
 class MWEPetController;
 class MWEPetMannequin;
@@ -64,7 +52,6 @@ protected:
     void WhenCreated() override;
     void WhenStarted() override;
     void WhenEnabled() override;
-    void WhenDestroyed() override;
 
     void OnPointerDown(Ref<MWBehaviour> sender, Vec2 position) override;
     void OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<Core::MWSocket> socket) override;
@@ -103,7 +90,6 @@ public:
 
 protected:
     void WhenCreated() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWEPetMannequin);

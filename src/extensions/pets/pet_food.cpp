@@ -3,11 +3,9 @@
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
-#include "core/objects/sharing_hooks.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_hovering.hpp"
 #include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/log/log.hpp"
 #include "engine/particles/particle_system_renderer.hpp"
 #include "engine/reflect/register.hpp"
@@ -23,10 +21,9 @@ constexpr const char* CharMouth = "DefaultHover\\CharMouth";
 constexpr float PourAngle = 85;
 
 Ref<Core::MWAudioController> Reserve(MWBehaviour& owner, const Ref<Engine::AudioClip>& clip) {
-    if (!clip || !Core::MWSoundManager::Instance)
+    if (!clip)
         return {};
-    Ref<Core::MWAudioController> c =
-        Core::MWSoundManager::Instance->AllocForCustomUse(clip, true, true, &owner.GetTransform());
+    Ref<Core::MWAudioController> c = BorrowSound(owner, clip, {.keep = true, .at = &owner});
     if (c)
         c->SetLockZToCamera(true);
     return c;
@@ -50,12 +47,6 @@ void MWEPetFoodBowl::WhenStarted() {
     Fill(_draggable);
     if (_draggable)
         _draggable->OnDestroyEvent.Add<&MWEPetFoodBowl::BowlReset>(this);
-}
-
-void MWEPetFoodBowl::WhenDestroyed() {
-    if (_draggable)
-        _draggable->OnDestroyEvent.Remove<&MWEPetFoodBowl::BowlReset>(this);
-    MWInteractive::WhenDestroyed();
 }
 
 void MWEPetFoodBowl::SetSpritesInChildren(Engine::SceneObject& o, Ref<Engine::Sprite> sprite) {
@@ -89,11 +80,11 @@ void MWEPetFoodBowl::OnOverHoverHold(Ref<MWBehaviour>, Ref<MWHovering> hover) {
     if (hover->hoverTag.name != mouthSocket.name && hover->hoverTag.name != charMouthSocket.name)
         return;
     canEat = false;
-    Engine::Invoke(*this, "removeFood", eatDelay);
+    eating = After(*this, eatDelay, &MWEPetFoodBowl::removeFood);
 }
 
 void MWEPetFoodBowl::OnOverHoverExit(Ref<MWBehaviour>, Ref<MWHovering>) {
-    Engine::CancelInvoke(*this, "removeFood");
+    eating.Cancel();
     if (eatEffect)
         eatEffect->Stop();
     if (_eatAudio)
@@ -117,7 +108,7 @@ void MWEPetFoodBowl::removeFood() {
 }
 
 // Back from its pool, the bowl is empty and may be eaten from at once once filled again.
-void MWEPetFoodBowl::BowlReset(Ref<MWBehaviour>) {
+void MWEPetFoodBowl::BowlReset() {
     _currentState = 0;
     for (Ref<Engine::SpriteRenderer>& r : states)
         if (r)
@@ -135,7 +126,6 @@ void MWEPetFood::WhenStarted() {
         return;
     }
     _draggable->OnDestroyEvent.Add<&MWEPetFood::PoolReset>(this);
-    Core::MWSharingHooks::onBeforeSave.Add<&MWEPetFood::BeforeSave>(this);
     if (psInstance)
         _pourPS = psInstance->ParticleSystem();
     if (_pourPS) {
@@ -150,11 +140,6 @@ void MWEPetFood::WhenStarted() {
     for (std::size_t i = 0; i < states.size(); ++i)
         if (states[i] && states[i]->Owner().ActiveSelf())
             _currentState = static_cast<int>(i);
-}
-
-void MWEPetFood::WhenDestroyed() {
-    Core::MWSharingHooks::onBeforeSave.Remove<&MWEPetFood::BeforeSave>(this);
-    MWInteractive::WhenDestroyed();
 }
 
 void MWEPetFood::OnOverHoverHold(Ref<MWBehaviour>, Ref<MWHovering> hover) {
@@ -256,7 +241,7 @@ void MWEPetFood::Reset() {
     _isEmpty = false;
     respawnPending = true;
     if (respawnAfter)
-        Engine::Invoke(*this, "respawn", respwanInterval);
+        respawning = After(*this, respwanInterval, &MWEPetFood::respawn);
     else
         respawn();
 }
@@ -265,7 +250,7 @@ void MWEPetFood::respawn() {
     if (!respawnPending)
         return;
     respawnPending = false;
-    Engine::CancelInvoke(*this, "respawn");
+    respawning.Cancel();
     ResetState();
     SetWorldPosition(_initialWorldPosition);
     Owner().SetActive(true);
@@ -282,7 +267,9 @@ void MWEPetFood::respawn() {
 }
 
 // A save keeps the box upright, and an emptied box waiting to come back is back first, so that the save keeps it.
-void MWEPetFood::BeforeSave() {
+void MWEPetFood::WhenSaving() {
+    if (!HasStarted() || !_draggable)
+        return;
     if (_tweening)
         Reset();
     if (respawnPending)
@@ -303,12 +290,10 @@ MW_REGISTER(MWEPetFoodBowl, Core::MWInteractive) {
     MW_FIELDS(MWEPetFoodBowl, states, eatDelay, eatSound, pourSound, eatEffect, mouthSocket, charMouthSocket, canEat);
     type.Field<&MWEPetFoodBowl::_currentState>("_currentState").Private();
     type.Field<&MWEPetFoodBowl::_hasFood>("_hasFood").Private();
-    type.Operation<&MWEPetFoodBowl::removeFood>("removeFood");
 }
 MW_REGISTER(MWEPetFood, Core::MWInteractive) {
     MW_FIELDS(MWEPetFood, states, bowlFoodStateSprites, stateChangeInterval, respawnAfter, destroyWhenEmpty,
               resetAfterEachState, respwanInterval, offset, psInstance, psPourTexture, container);
-    type.Operation<&MWEPetFood::respawn>("respawn");
     type.Operation<&MWEPetFood::StartReset>("StartReset");
 }
 

@@ -6,27 +6,14 @@
 
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/tags/mw_tags_definitions.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/sprite.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
 
-namespace Mirrowen::Engine {
-class SpriteRenderer;
-}
-namespace Mirrowen::Core {
-class MWAudioController;
-}
-
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Core::MWHovering;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWEPetFoodBowl : public Core::MWInteractive {
 public:
@@ -46,13 +33,14 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
     void OnOverHoverHold(Ref<MWBehaviour> sender, Ref<MWHovering> hover) override;
     void OnOverHoverExit(Ref<MWBehaviour> sender, Ref<MWHovering> hover) override;
 
 private:
     MW_REFLECTED(MWEPetFoodBowl);
-    void BowlReset(Ref<MWBehaviour> sender);
+    void BowlReset();
+
+    TimedCall eating; // the portion a mouth at the bowl eats next
 
     Ref<Core::MWAudioController> _eatAudio, _pourAudio;
     Ref<Core::MWDraggableObject> _draggable;
@@ -84,7 +72,7 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
+    void WhenSaving() override;
     void OnPointerUp(Ref<MWBehaviour> sender, Vec2 position) override;
     void OnOverHoverHold(Ref<MWBehaviour> sender, Ref<MWHovering> hover) override;
     void OnOverHoverExit(Ref<MWBehaviour> sender, Ref<MWHovering> hover) override;
@@ -94,8 +82,9 @@ private:
     void Reset();
     void StartReset();
     void EndStep();
-    void BeforeSave();
-    void PoolReset(Ref<MWBehaviour>) { ResetState(); }
+    void PoolReset() { ResetState(); }
+
+    TimedCall respawning; // the emptied box coming back
     Engine::Routine Tilt();
 
     int _currentState = 0;

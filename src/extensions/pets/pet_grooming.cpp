@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/mesh.hpp"
@@ -101,8 +100,7 @@ void MWEPetController::addShampoo(Ref<Engine::SceneObject> bubbles, Ref<Engine::
         break;
     }
     if (bubbleSound)
-        if (Ref<Core::MWSoundManager> sound = Core::MWSoundManager::Instance)
-            _shampooAudio = sound->Play(bubbleSound, 1, 0, true, true, &body.GetTransform(), false, false, 1);
+        _shampooAudio = PlayOnce(*this, bubbleSound, {.loop = true, .at = &body});
     Engine::Invoke(*this, "removeShampooPS", resetAfter);
 }
 

@@ -3,7 +3,7 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
+#include "core/sound/sounds.hpp"
 #include "engine/math/random.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
@@ -76,10 +76,9 @@ namespace {
 
 // A sound of the pet's own, following it at full volume and heard as if level with the camera.
 Ref<Core::MWAudioController> SoundOn(MWEPetController& pet, const Ref<Engine::AudioClip>& clip, bool loop) {
-    Ref<Core::MWSoundManager> sound = Core::MWSoundManager::Instance;
-    if (!clip || !sound)
+    if (!clip)
         return {};
-    Ref<Core::MWAudioController> c = sound->AllocForCustomUse(clip, loop, true, &pet.GetTransform());
+    Ref<Core::MWAudioController> c = BorrowSound(pet, clip, {.keep = loop, .at = &pet});
     if (!c)
         return {};
     c->SetLoop(loop);
@@ -98,7 +97,7 @@ Ref<Core::MWAudioController> Started(Ref<Core::MWAudioController> c) {
 
 Ref<Core::MWAudioController> MWEPetDataHolder::PlayPickupSound(MWEPetController& pet) const {
     const PetSettings* s = GetPetSettings(pet);
-    if (!s || s->tapSounds.empty() || !Core::MWSoundManager::Instance)
+    if (!s || s->tapSounds.empty())
         return {};
     const int pick = Engine::GameRandom().Range(0, static_cast<int>(s->tapSounds.size()));
     return Started(SoundOn(pet, s->tapSounds[static_cast<std::size_t>(pick)], false));

@@ -11,22 +11,11 @@
 #include "core/singletons/manager_singleton.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/math/vec.hpp"
-#include "engine/reflect/register.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/characters/character_kinds.hpp"
 #include "extensions/pets/pet_kinds.hpp"
 
-namespace Mirrowen::Core {
-class MWAudioController;
-}
-namespace Mirrowen::Engine {
-class PolygonCollider2D;
-class SpriteRenderer;
-class Transform;
-} // namespace Mirrowen::Engine
-
 namespace Mirrowen::Extensions {
-
-using Engine::Ref;
 
 class MWEPetController;
 
