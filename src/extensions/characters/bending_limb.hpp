@@ -5,7 +5,7 @@
 
 #include "core/objects/r_game_object.hpp"
 #include "engine/object/component.hpp"
-#include "engine/reflect/register.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 

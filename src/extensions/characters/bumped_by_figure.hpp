@@ -2,8 +2,7 @@
 // thing's sorting group: a doll leaning on a counter is drawn with the counter. Nothing is undone when they part.
 #pragma once
 
-#include "core/objects/mw_behaviour.hpp"
-#include "engine/reflect/register.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 

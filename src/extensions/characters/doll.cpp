@@ -10,7 +10,6 @@
 #include "core/pools/mw_pool_manager.hpp"
 #include "core/runtime/mw_game_manager.hpp"
 #include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "core/tags/mw_tags_definitions.hpp"
 #include "engine/log/log.hpp"
 #include "engine/particles/particle_system.hpp"
@@ -19,8 +18,8 @@
 #include "engine/render/sorting_group.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/time/timed_calls.hpp"
-#include "extensions/characters/doll_poses.hpp"
 #include "extensions/characters/doll_place_marker.hpp"
+#include "extensions/characters/doll_poses.hpp"
 #include "extensions/sockets/mwe_socket_placement.hpp"
 
 namespace Mirrowen::Extensions {
@@ -87,7 +86,6 @@ std::vector<Ref<MWSocket>> MWECharacterController::ReceivingSockets() const {
 }
 
 void MWECharacterController::WhenCreated() {
-    MWInteractive::WhenCreated();
     if (!Enabled())
         return;
     characters.push_back(Ref<MWECharacterController>(this));
@@ -162,22 +160,9 @@ void MWECharacterController::WhenStarted() {
 }
 
 void MWECharacterController::WhenDestroyed() {
-    MWInteractive::WhenDestroyed();
     std::erase_if(characters, [this](const Ref<MWECharacterController>& c) { return !c || c.Get() == this; });
-    if (visibility) {
-        visibility->onVisibility.Remove<&MWECharacterController::MarkerReport>(this);
-        visibility->onDestroy.Remove<&MWECharacterController::DestroyVisibility>(this);
-        if (!MarkerUnderSprites())
-            Engine::Destroy(visibility->Owner()); // a parked doll's stand-in goes with it
-    }
-    if (!Enabled() || !draggableObject)
-        return;
-    for (const Ref<MWSocket>& socket : MarkerSockets())
-        if (socket) {
-            socket->OnReceivedObject.Remove<&MWECharacterController::SocketUpdated>(this);
-            socket->OnRemovedObject.Remove<&MWECharacterController::SocketUpdated>(this);
-        }
-    draggableObject->socketIgnoreInterogations.Remove<&MWECharacterController::ShouldIgnoreSocket>(this);
+    if (visibility && !MarkerUnderSprites())
+        Engine::Destroy(visibility->Owner()); // a parked doll's stand-in goes with it
 }
 
 // --- Pose.
@@ -320,16 +305,15 @@ void MWECharacterController::CloseCharacterEyes(bool lock) {
 Ref<Core::MWAudioController> MWECharacterController::SleepAudioController() {
     if (sleepAudioController)
         return sleepAudioController;
-    Ref<Core::MWSoundManager> sound = Core::MWSoundManager::Instance;
     Ref<Core::MWPoolManager> pool = Core::MWPoolManager::Instance;
-    if (!sound || !pool)
+    if (!pool)
         return {};
     Ref<Engine::AudioClip> clip = pool->sleepAudioGeneral;
     if (gender == CharacterGender::Female)
         clip = pool->sleepAudioGirl;
     else if (bodyType == CharacterBodyType::Baby)
         clip = pool->sleepAudioBaby;
-    sleepAudioController = sound->AllocForCustomUse(clip, true, true, &GetTransform());
+    sleepAudioController = BorrowSound(*this, clip, {.keep = true, .at = this});
     if (sleepAudioController) {
         sleepAudioController->SetLoop(true);
         sleepAudioController->Owner().SetHideFlags(Engine::HideFlags::DontSave);

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/objects/bottom_menu_hooks.hpp"
 #include "core/objects/require_order_and_layer_update.hpp"
 #include "core/objects/shared_character.hpp"
@@ -19,28 +18,16 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/characters/character_kinds.hpp"
 #include "extensions/characters/figure_blink.hpp"
 #include "extensions/characters/figure_pose.hpp"
 #include "extensions/characters/figure_touch.hpp"
 
-namespace Mirrowen::Core {
-class MWAudioController;
-class MWDraggableObject;
-} // namespace Mirrowen::Core
-
 namespace Mirrowen::Extensions {
 
 class MWEVisibility;
-using Core::MWBehaviour;
-using Core::MWDraggableObject;
-using Core::MWHovering;
-using Core::MWSocket;
-using Engine::Ref;
 using Engine::SpriteRenderer;
-using Engine::Vec2;
-using Engine::Vec3;
 
 class MWECharacterController : public Core::MWInteractive,
                                public Core::ISharedCharacter,

@@ -6,7 +6,6 @@
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/objects/mw_draggable_object.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/log/log.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/camera.hpp"
@@ -22,16 +21,9 @@ bool IsSleepArea(const Core::MWSocket& s) {
            s.socketTag.IsEqual(Core::DefaultSocketTags::CharSleepAreaRight);
 }
 
-void PlayClip(const Ref<Engine::AudioClip>& clip) {
-    if (clip)
-        if (Ref<Core::MWSoundManager> sound = Core::MWSoundManager::Instance)
-            sound->Play(clip, 1);
-}
-
 } // namespace
 
 void MWEEmotions::WhenCreated() {
-    MWInteractive::WhenCreated();
     emotions.push_back(Ref<MWEEmotions>(this));
     character = GetInParent<MWECharacterController>(true);
     if (character) {
@@ -61,17 +53,6 @@ void MWEEmotions::WhenStarted() {
 }
 
 void MWEEmotions::WhenDestroyed() {
-    MWInteractive::WhenDestroyed();
-    if (Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get()) {
-        cameras->onPointerStay.Remove<&MWEEmotions::PointerStay>(this);
-        cameras->onRoomChanged.Remove<&MWEEmotions::RoomChanged>(this);
-    }
-    if (character) {
-        character->OnPointerDownEvent.Remove<&MWEEmotions::DollPressed>(this);
-        character->OnDoubleClickEvent.Remove<&MWEEmotions::HandleBeginFromDoll>(this);
-        character->OnHoldNotMovedEvent.Remove<&MWEEmotions::HandleBeginFromDoll>(this);
-        character->OnStateChanged.Remove<&MWEEmotions::DollStateChanged>(this);
-    }
     std::erase_if(emotions, [this](const Ref<MWEEmotions>& e) { return !e || e.Get() == this; });
 }
 
@@ -140,8 +121,8 @@ void MWEEmotions::HandleBegin(Ref<Core::MWBehaviour>, bool forceShow, Vec2 posit
         if (slot == -1)
             return;
         UpdateFace(slot);
-        PlayClip(datas[static_cast<std::size_t>(slot)].clip);
-        PlayClip(selectClip);
+        PlayOnce(*this, datas[static_cast<std::size_t>(slot)].clip);
+        PlayOnce(*this, selectClip);
         Engine::StartRoutine(*this, DesactivateEmotionsUI(true), "DesactivateEmotionsUI");
         return;
     }
@@ -219,7 +200,7 @@ Engine::Routine MWEEmotions::ActivateEmotionsUI() {
     Ref<Core::MWClickableObject> clickable = Get<Core::MWClickableObject>();
     if (clickable)
         clickable->SetSortingOrder(12345);
-    PlayClip(showUIClip);
+    PlayOnce(*this, showUIClip);
     Ref<Engine::SceneObject> panel = emotionsObjects.objectUI;
     if (!panel) {
         animating = false;

@@ -9,19 +9,13 @@
 #include <vector>
 
 #include "core/camera/mw_general_game_manager.hpp"
-#include "core/clicking/mw_interactive.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/characters/character_kinds.hpp"
 
 namespace Mirrowen::Extensions {
-
-class MWECharacterController;
-using Engine::Ref;
-using Engine::Vec2;
-using Engine::Vec3;
 
 class MWEEmotions : public Core::MWInteractive {
 public:

@@ -1,7 +1,5 @@
 #include "extensions/characters/doll_limits.hpp"
 
-#include "core/objects/sharing_hooks.hpp"
-
 #include "core/objects/mw_draggable_object.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
@@ -10,7 +8,6 @@
 namespace Mirrowen::Extensions {
 
 namespace {
-
 
 // The first active socket on the object or below it.
 Ref<MWSocket> FirstSocketBelow(const Ref<Engine::SceneObject>& object) {
@@ -66,17 +63,6 @@ void MWEAutoPositionBed::checkRequiredRefferences() {
         _sleepSocket->maxAcceptedItems = blankets;
 }
 
-void MWEAutoPositionBed::WhenDestroyed() {
-    if (_sleepSocket) {
-        _sleepSocket->OnReceivedObject.Remove<&MWEAutoPositionBed::handleReceivedObject>(this);
-        _sleepSocket->OnDraggableEnterOverMe.Remove<&MWEAutoPositionBed::SleepSocket_OnDraggableEnterOverMe>(this);
-        _sleepSocket->OnBeforeReceivedObject.Remove<&MWEAutoPositionBed::SleepSocket_OnBeforeReceivedObject>(this);
-    }
-    for (const Ref<MWSocket>& s : {_firstSocket, _secondSocket})
-        if (s)
-            s->OnRemovedObject.Remove<&MWEAutoPositionBed::BlanketLetGo>(this);
-}
-
 void MWEAutoPositionBed::SleepSocket_OnDraggableEnterOverMe(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable, Vec2) {
     if (draggable && draggable->Get<MWECharacterController>() && _sleepSocket)
         _addToBottomBlanket = draggable->WorldPositionY() <= _sleepSocket->WorldPositionY();
@@ -127,15 +113,6 @@ void MWEShadingCharacters::WhenStarted() {
         sitSocket->OnReceivedObject.Add<&MWEShadingCharacters::HandleReceivedObject>(this);
         sitSocket->OnRemovedObject.Add<&MWEShadingCharacters::HandleRemovedObject>(this);
     }
-}
-
-void MWEShadingCharacters::WhenDestroyed() {
-    if (sitSocket) {
-        sitSocket->OnReceivedObject.Remove<&MWEShadingCharacters::HandleReceivedObject>(this);
-        sitSocket->OnRemovedObject.Remove<&MWEShadingCharacters::HandleRemovedObject>(this);
-    }
-    if (characterInSocket)
-        Subscribe(*characterInSocket, false);
 }
 
 void MWEShadingCharacters::Subscribe(MWECharacterController& doll, bool subscribe) {
@@ -224,13 +201,6 @@ void MWEAllowCharacter::WhenStarted() {
         draggable->socketIgnoreInterogations.Add<&MWEAllowCharacter::IgnoreSocket>(this);
 }
 
-void MWEAllowCharacter::WhenDestroyed() {
-    if (socket)
-        socket->draggableIgnoreInterogations.Remove<&MWEAllowCharacter::IgnoreDraggable>(this);
-    if (draggable)
-        draggable->socketIgnoreInterogations.Remove<&MWEAllowCharacter::IgnoreSocket>(this);
-}
-
 bool MWEAllowCharacter::IgnoreCharacter(const MWECharacterController& doll) const {
     const bool male = doll.gender == CharacterGender::Male;
     switch (doll.bodyType) {
@@ -269,13 +239,6 @@ void MWECharacterReceiveLimiter::WhenCreated() {
     draggable->socketIgnoreInterogations.Add<&MWECharacterReceiveLimiter::Ignore>(this);
 }
 
-void MWECharacterReceiveLimiter::WhenDestroyed() {
-    if (!draggable)
-        return;
-    draggable->OnOverSocketRecieve.Remove<&MWECharacterReceiveLimiter::Discard>(this);
-    draggable->socketIgnoreInterogations.Remove<&MWECharacterReceiveLimiter::Ignore>(this);
-}
-
 bool MWECharacterReceiveLimiter::Ignore(Ref<MWSocket> socket) {
     Ref<MWECharacterController> holder = socket ? OwnerOf(*socket) : nullptr;
     if (!holder)
@@ -304,8 +267,12 @@ void MWECharacterSocketLimiter::WhenStarted() {
         return;
     _draggable->OnOverSocketRecieve.Add<&MWECharacterSocketLimiter::Draggable_OnOverSocketRecieve>(this);
     _draggable->OnRemovedFromSocket.Add<&MWECharacterSocketLimiter::Draggable_OnRemovedFromSocket>(this);
-    Core::MWSharingHooks::onAfterLoad.Add<&MWECharacterSocketLimiter::AlreadyPlaced>(this);
     AlreadyPlaced();
+}
+
+void MWECharacterSocketLimiter::WhenLoaded() {
+    if (HasStarted())
+        AlreadyPlaced();
 }
 
 // Worn from the start or brought back by a load, the thing was never received: it closes the sockets all the same.
@@ -314,14 +281,6 @@ void MWECharacterSocketLimiter::AlreadyPlaced() {
         return;
     if (const Ref<MWSocket> socket = _draggable->CurrentSocketParent())
         Draggable_OnOverSocketRecieve(Ref<MWBehaviour>(_draggable), socket);
-}
-
-void MWECharacterSocketLimiter::WhenDestroyed() {
-    Core::MWSharingHooks::onAfterLoad.Remove<&MWECharacterSocketLimiter::AlreadyPlaced>(this);
-    if (!_draggable)
-        return;
-    _draggable->OnOverSocketRecieve.Remove<&MWECharacterSocketLimiter::Draggable_OnOverSocketRecieve>(this);
-    _draggable->OnRemovedFromSocket.Remove<&MWECharacterSocketLimiter::Draggable_OnRemovedFromSocket>(this);
 }
 
 void MWECharacterSocketLimiter::Draggable_OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> socket) {

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "core/objects/mw_behaviour.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/render/material.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/characters/doll.hpp"
 
 namespace Mirrowen::Extensions {
@@ -24,7 +24,6 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWEAutoPositionBed);
@@ -46,7 +45,6 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWEShadingCharacters);
@@ -77,7 +75,6 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWEAllowCharacter);
@@ -97,7 +94,6 @@ public:
 
 protected:
     void WhenCreated() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWECharacterReceiveLimiter);
@@ -115,12 +111,12 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWECharacterSocketLimiter);
     void Draggable_OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<MWSocket> socket);
     void Draggable_OnRemovedFromSocket(Ref<MWBehaviour> sender, Ref<MWSocket> socket);
+    void WhenLoaded() override;
     void AlreadyPlaced();
     Ref<MWDraggableObject> _draggable;
 };

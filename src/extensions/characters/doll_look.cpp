@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "engine/time/timed_calls.hpp"
@@ -153,12 +152,11 @@ void MWECharacterController::addShampoo(Ref<Engine::SceneObject> bubbles, Ref<En
     copy->GetTransform().SetLocalPosition({0, 0, 0});
     copy->SetHideFlags(Engine::HideFlags::DontSave);
     copy->SetActive(true); // templates are kept switched off
-    if (!_shampooAudio)
-        if (Ref<Core::MWSoundManager> sound = Core::MWSoundManager::Instance) {
-            _shampooAudio = sound->AllocForCustomUse(bubbleSound, false, true, &GetTransform());
-            if (_shampooAudio)
-                _shampooAudio->SetLoop(true);
-        }
+    if (!_shampooAudio) {
+        _shampooAudio = BorrowSound(*this, bubbleSound, {.at = this});
+        if (_shampooAudio)
+            _shampooAudio->SetLoop(true);
+    }
     if (_shampooAudio)
         _shampooAudio->Play();
     if (Ref<Engine::ParticleSystem> ps = copy->GetInChildren<Engine::ParticleSystem>(true))

@@ -3,9 +3,8 @@
 // horizontal extent counts: the camera slides sideways from room to room. Made at run time and never saved.
 #pragma once
 
-#include "core/objects/mw_behaviour.hpp"
 #include "engine/object/event.hpp"
-#include "engine/reflect/register.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 

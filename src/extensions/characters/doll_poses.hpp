@@ -11,19 +11,11 @@
 
 #include "core/singletons/manager_singleton.hpp"
 #include "engine/math/vec.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/sprite.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/characters/character_kinds.hpp"
 
-namespace Mirrowen::Engine {
-class PolygonCollider2D;
-class SpriteRenderer;
-class Transform;
-} // namespace Mirrowen::Engine
-
 namespace Mirrowen::Extensions {
-
-class MWECharacterController;
 
 class MWECharacterDataHolder : public Core::ManagerSingleton<MWECharacterDataHolder> {
 public:

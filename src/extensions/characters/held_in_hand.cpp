@@ -31,12 +31,6 @@ void MWERotateDraggableWithHand::OnRemovedFromSocket(Ref<MWBehaviour>, Ref<Core:
     Forget();
 }
 
-void MWERotateDraggableWithHand::WhenDestroyed() {
-    if (character)
-        character->OnStateChanged.Remove<&MWERotateDraggableWithHand::StateChanged>(this);
-    MWInteractive::WhenDestroyed();
-}
-
 void MWERotateDraggableWithHand::Forget() {
     if (character)
         character->OnStateChanged.Remove<&MWERotateDraggableWithHand::StateChanged>(this);

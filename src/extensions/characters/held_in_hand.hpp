@@ -3,22 +3,18 @@
 // mannequin sits.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/characters/character_kinds.hpp"
 
 namespace Mirrowen::Extensions {
 
-class MWECharacterController;
 class MWECharacterMannequin;
-using Core::MWBehaviour;
-using Engine::Ref;
 
 class MWERotateDraggableWithHand : public Core::MWInteractive {
 public:
     static constexpr float SittingDrop = 67.8f; // degrees
 
 protected:
-    void WhenDestroyed() override;
     void OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<Core::MWSocket> socket) override;
     void OnRemovedFromSocket(Ref<MWBehaviour> sender, Ref<Core::MWSocket> socket) override;
 

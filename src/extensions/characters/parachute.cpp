@@ -45,10 +45,13 @@ void MWEParachuteFixer::WhenDisabled() {
 }
 
 Engine::Routine MWEParachuteFixer::SetUp() {
-    // Each look in turn, tested once a frame.
-    for (const Core::RGameObject* look : {&groundOpenState, &openState, &onCharState, &offCharState})
-        while (!look->IsAssigned())
-            co_await Engine::NextFrame();
+    // The looks are bound before the start; one that is not yet waits for it.
+    const auto looksBound = [this] {
+        return groundOpenState.IsAssigned() && openState.IsAssigned() && onCharState.IsAssigned() &&
+               offCharState.IsAssigned();
+    };
+    if (!looksBound())
+        co_await Until(looksBound);
     Engine::Transform* first = GetTransform().ChildCount() > 0 ? GetTransform().Child(0) : nullptr;
     Engine::Transform* loose = first && first->ChildCount() > 0 ? first->Child(0) : nullptr;
     if (!loose || &loose->Owner() != offCharState.Target().Get()) {

@@ -3,20 +3,11 @@
 // first two; a jump opens it (OpenParachute) and a landing lays the canopy down (LetDownParachute).
 #pragma once
 
-#include "core/objects/mw_behaviour.hpp"
 #include "core/objects/r_component.hpp"
 #include "core/objects/r_game_object.hpp"
-#include "engine/time/routine.hpp"
-
-namespace Mirrowen::Core {
-class MWDraggableObject;
-class MWSocket;
-} // namespace Mirrowen::Core
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
 
 class MWEParachuteFixer : public MWBehaviour {
 public:
