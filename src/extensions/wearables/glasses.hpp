@@ -1,6 +1,7 @@
 // Glasses: worn in the doll's glasses socket, one drawing everywhere. A worn pair can be picked off directly.
 #pragma once
 
+#include "extensions/behaviour.hpp"
 #include "extensions/wearables/wearable.hpp"
 
 namespace Mirrowen::Extensions {

@@ -4,7 +4,6 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/object/world.hpp"
 #include "engine/physics/collider_2d.hpp"
@@ -56,8 +55,7 @@ void MWEGloves::WhenCreated() {
 
 void MWEGloves::WhenStarted() {
     if (soundOnPlacementOnChar)
-        if (const Ref<Core::MWSoundManager> sound = Core::MWSoundManager::Instance)
-            _audioController = sound->AllocForCustomUse(soundOnPlacementOnChar, true, true, &GetTransform());
+        _audioController = BorrowSound(*this, soundOnPlacementOnChar, {.keep = true, .at = this});
     if (Owner().Name().find("(Preview)") == std::string::npos)
         return;
     Engine::Transform* parent = GetTransform().Parent();
@@ -71,9 +69,6 @@ void MWEGloves::WhenStarted() {
 
 void MWEGloves::WhenDestroyed() {
     MWEClothItem::WhenDestroyed();
-    if (listenedPose)
-        listenedPose->OnStateChanged.Remove<&MWEGloves::PoseChanged>(this);
-    ListenToGloveSockets(nullptr, false);
     if (temporaryCloth2)
         Engine::Destroy(temporaryCloth2->Owner());
 }

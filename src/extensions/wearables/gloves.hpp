@@ -7,12 +7,9 @@
 #include <string>
 
 #include "engine/audio/audio_clip.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/characters/character_kinds.hpp"
 #include "extensions/wearables/wearable.hpp"
-
-namespace Mirrowen::Core {
-class MWAudioController;
-}
 
 namespace Mirrowen::Extensions {
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/render/sprite.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/wearables/wearable.hpp"
 
 namespace Mirrowen::Extensions {

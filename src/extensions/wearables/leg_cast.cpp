@@ -4,7 +4,6 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
-#include "core/objects/sharing_hooks.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/log/log.hpp"
@@ -14,9 +13,9 @@
 #include "engine/time/clock.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/characters/doll_poses.hpp"
-#include "extensions/wearables/wearable.hpp"
 #include "extensions/wearables/outfit.hpp"
 #include "extensions/wearables/shoes.hpp"
+#include "extensions/wearables/wearable.hpp"
 #include "extensions/wearables/wearer_sorting.hpp"
 
 namespace Mirrowen::Extensions {
@@ -66,14 +65,11 @@ bool MWELegCast::HeldLeftOf(const MWSocket& socket) const {
 // --- Life.
 
 void MWELegCast::WhenCreated() {
-    MWInteractive::WhenCreated();
     draggable = GetObject<Core::MWDraggableObject>();
     if (!spriteRenderer)
         spriteRenderer = GetInChildren<Engine::SpriteRenderer>(true);
     if (draggable)
         draggable->OnDestroyEvent.Add<&MWELegCast::Pooled>(this);
-    Core::MWSharingHooks::onBeforeSave.Add<&MWELegCast::BeforeSave>(this);
-    Core::MWSharingHooks::onAfterLoad.Add<&MWELegCast::AfterLoad>(this);
 }
 
 void MWELegCast::WhenStarted() {
@@ -110,15 +106,9 @@ Engine::Routine MWELegCast::Setup() {
 }
 
 void MWELegCast::WhenDestroyed() {
-    if (draggable)
-        draggable->OnDestroyEvent.Remove<&MWELegCast::Pooled>(this);
-    Core::MWSharingHooks::onBeforeSave.Remove<&MWELegCast::BeforeSave>(this);
-    Core::MWSharingHooks::onAfterLoad.Remove<&MWELegCast::AfterLoad>(this);
-    Listen(false);
     // A preview gives back only a shoe it hid itself: the leg may wear a cast.
     if (isPreview && Enabled() && hidShoe)
         ToggleShoes(true);
-    MWInteractive::WhenDestroyed();
 }
 
 // --- Placing.
@@ -486,12 +476,12 @@ Engine::Routine MWELegCast::PreviewShoes(Ref<MWSocket> socket) {
 
 // --- Saving: a worn cast is saved even while its doll sleeps, and keeps its doll only if it still hangs on it.
 
-void MWELegCast::BeforeSave() {
+void MWELegCast::WhenSaving() {
     if (character)
         SetActive(true);
 }
 
-void MWELegCast::AfterLoad() {
+void MWELegCast::WhenLoaded() {
     if (!character)
         return;
     if (SocketHoldingCast() || HangingOn() != character) {

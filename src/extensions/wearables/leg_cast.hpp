@@ -5,26 +5,12 @@
 // sleeps and stays on across a restart. Picked up, it gives the shoe back.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/characters/character_kinds.hpp"
-
-namespace Mirrowen::Core {
-class MWDraggableObject;
-class MWSocket;
-} // namespace Mirrowen::Core
 
 namespace Mirrowen::Extensions {
 
-using Core::MWBehaviour;
-using Core::MWSocket;
-using Engine::Ref;
-using Engine::Vec2;
-using Engine::Vec3;
-
-class MWECharacterController;
 class MWEShoes;
 
 class MWELegCast : public Core::MWInteractive {
@@ -89,8 +75,8 @@ private:
     void ChangeShoesExit(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> draggable, Vec2 position);
     void ChangeShoesPreview(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> draggable, Vec2 position);
     void Pooled(Ref<MWBehaviour> sender);
-    void BeforeSave();
-    void AfterLoad();
+    void WhenSaving() override;
+    void WhenLoaded() override;
 
     void StartFadeIn();
     void StartFadeOut();

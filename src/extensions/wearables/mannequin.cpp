@@ -50,13 +50,6 @@ void MWECharacterMannequin::WhenStarted() {
         OnOutfitOn(socketData.outfit->FirstChild());
 }
 
-void MWECharacterMannequin::WhenDestroyed() {
-    if (socketData.outfit) {
-        socketData.outfit->OnRemovedObject.Remove<&MWECharacterMannequin::RemoveItem>(this);
-        socketData.outfit->OnReceivedObject.Remove<&MWECharacterMannequin::OnOutfitReceived>(this);
-    }
-}
-
 void MWECharacterMannequin::SetupShoes() {
     rightShoeRot = leftShoeRot = 0;
     if (!socketData.shoes)

@@ -5,8 +5,7 @@
 // Positions are local units of the shoes socket.
 #pragma once
 
-#include "core/objects/mw_behaviour.hpp"
-#include "engine/reflect/register.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/wearables/outfit.hpp"
 
@@ -36,7 +35,6 @@ public:
 protected:
     void WhenCreated() override;
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWECharacterMannequin);

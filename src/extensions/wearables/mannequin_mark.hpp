@@ -1,8 +1,7 @@
 // A bare mark on a display figure that carries its body type; nothing reads it.
 #pragma once
 
-#include "core/objects/mw_behaviour.hpp"
-#include "engine/reflect/register.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/characters/character_kinds.hpp"
 
 namespace Mirrowen::Extensions {

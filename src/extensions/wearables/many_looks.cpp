@@ -15,10 +15,10 @@
 #include "engine/time/clock.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/pets/pet_clothes.hpp"
-#include "extensions/wearables/wearable.hpp"
-#include "extensions/wearables/outfit.hpp"
 #include "extensions/wearables/leg_cast.hpp"
+#include "extensions/wearables/outfit.hpp"
 #include "extensions/wearables/shoes.hpp"
+#include "extensions/wearables/wearable.hpp"
 
 namespace Mirrowen::Extensions {
 
@@ -131,7 +131,6 @@ void MWEPolyInteractive::HideFolded() {
 // --- Life.
 
 void MWEPolyInteractive::WhenCreated() {
-    MWInteractive::WhenCreated();
     draggable = GetObject<Core::MWDraggableObject>();
     if (draggable)
         if (const Ref<Core::MWSprites> sprites = draggable->Sprites())
@@ -173,7 +172,6 @@ void MWEPolyInteractive::ActAsPreview(bool active) {
 }
 
 void MWEPolyInteractive::WhenDestroyed() {
-    MWInteractive::WhenDestroyed();
     if (isPreview)
         ActAsPreview(false);
 }

@@ -7,22 +7,11 @@
 
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/tags/mw_tags_definitions.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
-
-namespace Mirrowen::Core {
-class MWDraggableObject;
-class MWSocket;
-} // namespace Mirrowen::Core
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Core::MWSocket;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWELegCast;
 

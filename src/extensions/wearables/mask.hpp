@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/sprite.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/wearables/wearable.hpp"
 
 namespace Mirrowen::Extensions {

@@ -15,11 +15,6 @@ void MWEMaskSpawn::WhenStarted() {
     food->OnConsumed.Add<&MWEMaskSpawn::HandleConsumed>(this);
 }
 
-void MWEMaskSpawn::WhenDestroyed() {
-    if (food)
-        food->OnConsumed.Remove<&MWEMaskSpawn::HandleConsumed>(this);
-}
-
 void MWEMaskSpawn::HandleConsumed(Ref<MWBehaviour> sender) {
     // Only a mask still hidden inside comes out: a food that comes back whole after the surprise is only a food, and
     // must not pull the mask off the doll that wears it now.

@@ -2,17 +2,10 @@
 // fall to whatever is below and be worn. It comes out once; the food may come back whole without it.
 #pragma once
 
-#include "core/objects/mw_behaviour.hpp"
 #include "core/objects/mw_draggable_object.hpp"
-#include "engine/reflect/register.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-class MWEFoodItem;
-
-using Core::MWBehaviour;
-using Core::MWDraggableObject;
-using Engine::Ref;
 
 class MWEMaskSpawn : public MWBehaviour {
 public:
@@ -21,7 +14,6 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWEMaskSpawn);

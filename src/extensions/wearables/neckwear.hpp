@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/render/sprite.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/wearables/wearable.hpp"
 
 namespace Mirrowen::Extensions {

@@ -79,15 +79,6 @@ void MWEClothing::WhenCreated() {
     }
 }
 
-void MWEClothing::WhenDestroyed() {
-    MWEClothItem::WhenDestroyed();
-    Listen(nullptr, false);
-    if (draggableObject) {
-        draggableObject->socketIgnoreInterogations.Remove<&MWEClothing::OverBadCharacter>(this);
-        draggableObject->socketIgnoreInterogations.Remove<&MWEClothing::DoesNotFit>(this);
-    }
-}
-
 void MWEClothing::WhenEnabled() {
     SetFullOpaque();
     if (currentCharacter)

@@ -9,6 +9,7 @@
 
 #include "engine/object/event.hpp"
 #include "engine/object/scene_object.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/characters/character_kinds.hpp"
 #include "extensions/wearables/wearable.hpp"
 
@@ -72,7 +73,6 @@ public:
 
 protected:
     void WhenCreated() override;
-    void WhenDestroyed() override;
     void WhenEnabled() override;
 
     void OnPointerUp(Ref<MWBehaviour> sender, Vec2 position) override;

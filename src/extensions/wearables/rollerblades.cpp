@@ -4,7 +4,6 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/physics/collision_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "extensions/characters/doll.hpp"
@@ -37,16 +36,10 @@ bool MWERollerblades::IsRolling() const {
 void MWERollerblades::WhenCreated() {
     MWEShoes::WhenCreated();
     _draggable = Get<Core::MWDraggableObject>();
-    if (rollSound && Core::MWSoundManager::Instance)
-        _audio = Core::MWSoundManager::Instance->AllocForCustomUse(rollSound, true, true, &GetTransform());
+    if (rollSound)
+        _audio = BorrowSound(*this, rollSound, {.keep = true, .at = this});
     if (_audio)
         _audio->SetLoop(true);
-}
-
-void MWERollerblades::WhenDestroyed() {
-    // Every handler on the wearer's draggable goes, the pointer-down one too.
-    Unsubscribe();
-    MWEShoes::WhenDestroyed();
 }
 
 void MWERollerblades::Unsubscribe() {

@@ -6,11 +6,8 @@
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/wearables/shoes.hpp"
-
-namespace Mirrowen::Core {
-class MWAudioController;
-}
 
 namespace Mirrowen::Extensions {
 
@@ -28,7 +25,6 @@ public:
 
 protected:
     void WhenCreated() override;
-    void WhenDestroyed() override;
     void OnPointerDown(Ref<MWBehaviour> sender, Vec2 position) override;
     void OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<MWSocket> socket) override;
     void OnRemovedFromSocket(Ref<MWBehaviour> sender, Ref<MWSocket> socket) override;

@@ -36,14 +36,6 @@ void MWEShoesPositionHandler::WhenStarted() {
     }
 }
 
-void MWEShoesPositionHandler::WhenDestroyed() {
-    Listen(nullptr);
-    if (shoes) {
-        shoes->OnEquip.Remove<&MWEShoesPositionHandler::OnEquip>(this);
-        shoes->OnUnequip.Remove<&MWEShoesPositionHandler::OnUnequip>(this);
-    }
-}
-
 void MWEShoesPositionHandler::Listen(MWECharacterController* c) {
     if (character)
         character->OnStateChanged.Remove<&MWEShoesPositionHandler::OnStateChanged>(this);

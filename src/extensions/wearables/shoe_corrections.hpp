@@ -5,16 +5,12 @@
 
 #include <vector>
 
-#include "core/objects/mw_behaviour.hpp"
-#include "engine/reflect/register.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/characters/character_kinds.hpp"
 
 namespace Mirrowen::Extensions {
 
-class MWECharacterController;
 class MWEShoes;
-using Engine::Ref;
 
 class MWEShoesPositionHandler : public Core::MWBehaviour {
 public:
@@ -36,7 +32,6 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWEShoesPositionHandler);

@@ -11,8 +11,8 @@
 #include "engine/time/clock.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/characters/doll_poses.hpp"
-#include "extensions/wearables/wearable.hpp"
 #include "extensions/wearables/outfit.hpp"
+#include "extensions/wearables/wearable.hpp"
 #include "extensions/wearables/wearer_sorting.hpp"
 
 namespace Mirrowen::Extensions {
@@ -79,7 +79,6 @@ Ref<Core::MWDraggableObject> MWEShoes::Draggable() {
 }
 
 void MWEShoes::WhenCreated() {
-    MWInteractive::WhenCreated();
     if (!character && !shoesStates.IsDragSetup()) {
         shoesStates.DragSetup();
         UpdateColliders();
@@ -88,11 +87,6 @@ void MWEShoes::WhenCreated() {
 }
 
 void MWEShoes::WhenDestroyed() {
-    MWInteractive::WhenDestroyed();
-    if (socket)
-        socket->OnRemovedObject.Remove<&MWEShoes::HandleOnRemovedObject>(this);
-    if (character)
-        character->OnStateChanged.Remove<&MWEShoes::HandleOnStateChangedCharacter>(this);
     if (tempShoes)
         Engine::Destroy(tempShoes->Owner());
 }

@@ -6,26 +6,16 @@
 
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/characters/character_kinds.hpp"
-
-namespace Mirrowen::Core {
-class MWDraggableObject;
-}
 
 namespace Mirrowen::Extensions {
 
-class MWECharacterController;
 class MWECharacterMannequin;
 
-using Core::MWBehaviour;
-using Core::MWSocket;
-using Engine::Ref;
 using Engine::SpriteRenderer;
-using Engine::Vec2;
 
 class MWEShoes : public Core::MWInteractive {
 public:

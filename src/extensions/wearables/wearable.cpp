@@ -16,8 +16,7 @@
 
 namespace Mirrowen::Extensions {
 
-namespace {
-} // namespace
+namespace {} // namespace
 
 void MWEClothItem::ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
     for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
@@ -64,7 +63,6 @@ Ref<MWEStackable> MWEClothItem::Stackable() {
 // --- Life.
 
 void MWEClothItem::WhenCreated() {
-    MWInteractive::WhenCreated();
     draggableObject = GetObject<MWDraggableObject>();
     if (!draggableObject)
         return;
@@ -79,12 +77,6 @@ void MWEClothItem::WhenCreated() {
 }
 
 void MWEClothItem::WhenDestroyed() {
-    MWInteractive::WhenDestroyed();
-    if (draggableObject)
-        draggableObject->socketIgnoreInterogations.Remove<&MWEClothItem::HasStackOnIt>(this);
-    for (const Ref<MWSocket>& s : watchedSockets)
-        if (s)
-            s->OnRemovedObject.Remove<&MWEClothItem::RemovedFromSocket>(this);
     if (temporaryCloth)
         Engine::Destroy(temporaryCloth->Owner());
 }

@@ -11,27 +11,16 @@
 #include <string_view>
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/time/routine.hpp"
-
-namespace Mirrowen::Core {
-class MWDraggableObject;
-}
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 
-class MWECharacterController;
 class MWEClothing;
 class MWEStackable;
 
-using Core::MWBehaviour;
-using Core::MWDraggableObject;
-using Core::MWSocket;
-using Engine::Ref;
 using Engine::SpriteRenderer;
-using Engine::Vec2;
 
 class MWEClothItem : public Core::MWInteractive {
 public:

@@ -3,11 +3,11 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "extensions/characters/doll.hpp"
-#include "extensions/wearables/outfit.hpp"
 #include "extensions/wearables/gloves.hpp"
 #include "extensions/wearables/hat.hpp"
 #include "extensions/wearables/leg_cast.hpp"
 #include "extensions/wearables/mask.hpp"
+#include "extensions/wearables/outfit.hpp"
 #include "extensions/wearables/shoes.hpp"
 #include "extensions/wearables/wig.hpp"
 

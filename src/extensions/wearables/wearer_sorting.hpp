@@ -3,6 +3,7 @@
 // wearable not given is taken from its socket.
 #pragma once
 
+#include "extensions/behaviour.hpp"
 #include "extensions/characters/doll.hpp"
 
 namespace Mirrowen::Extensions {

@@ -39,13 +39,6 @@ void MWEWig::WhenStarted() {
     }
 }
 
-void MWEWig::WhenDestroyed() {
-    MWEClothItem::WhenDestroyed();
-    if (draggableObject && listening)
-        draggableObject->OnGroundPlaced.Remove<&MWEWig::Landed>(this);
-    listening = false;
-}
-
 void MWEWig::SetWigOrder(MWECharacterController& doll, int order) {
     if (doll.socketData.wig)
         doll.socketData.wig->SetSortingOrder(order);

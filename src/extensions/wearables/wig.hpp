@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/render/sprite.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/wearables/wearable.hpp"
 
 namespace Mirrowen::Extensions {
@@ -35,7 +36,6 @@ public:
 protected:
     void WhenCreated() override;
     void WhenStarted() override;
-    void WhenDestroyed() override;
     void OnPointerUp(Ref<MWBehaviour> sender, Vec2 position) override;
     void OnPointerDown(Ref<MWBehaviour> sender, Vec2 position) override;
     void OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<MWSocket> socket) override;
