@@ -4,7 +4,6 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
 #include "core/physics/mw_physics.hpp"
-#include "core/sensitive/object_interogation.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
@@ -19,8 +18,6 @@
 namespace Mirrowen::Extensions {
 
 namespace {
-
-using GiftBoxVeto = Core::ObjectInterogation<Ref<MWDraggableObject>, Vec2>;
 
 constexpr float GiftLidPause = 1; // seconds before the lid takes taps again
 constexpr float GiftShrinkTime = 0.5f;

@@ -9,7 +9,6 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
 #include "core/physics/mw_physics.hpp"
-#include "core/sensitive/object_interogation.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/log/log.hpp"
@@ -22,8 +21,6 @@
 namespace Mirrowen::Extensions {
 
 namespace {
-
-using SuitcaseVeto = Core::ObjectInterogation<Ref<MWDraggableObject>, Vec2>;
 
 constexpr float SuitcaseTapGap = 0.3f;        // seconds between two accepted taps
 constexpr float SuitcaseCloseDistance = 0.3f; // a carry this far from the press closes an open suitcase

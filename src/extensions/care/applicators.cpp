@@ -300,22 +300,17 @@ void MWEHotelPerfume::OnOverSocketHold(Ref<Core::MWBehaviour>, Ref<MWSocket> soc
 }
 
 MW_REGISTER(MWEShampoo, Core::MWInteractive) {
-    type.Fields<&MWEShampoo::bubbles, &MWEShampoo::closed, &MWEShampoo::opened, &MWEShampoo::bubbleSound,
-                &MWEShampoo::resetAfter>("bubbles", "closed", "opened", "bubbleSound", "resetAfter");
+    MW_FIELDS(MWEShampoo, bubbles, closed, opened, bubbleSound, resetAfter);
 }
 MW_REGISTER(MWEToothbrush, Core::MWInteractive) {
     using T = MWEToothbrush;
-    type.Fields<&T::leftSideRotate, &T::leftMirror, &T::left, &T::rightSideRotate, &T::rightMirror, &T::brushDelay,
-                &T::brushLength, &T::brushSpeed>("leftSideRotate", "leftMirror", "left", "rightSideRotate",
-                                                 "rightMirror", "brushDelay", "brushLength", "brushSpeed");
-    type.Fields<&T::brushLocation, &T::toothpasteParticle, &T::brushSound, &T::mouthSocket>(
-        "brushLocation", "toothpasteParticle", "brushSound", "mouthSocket");
+    MW_FIELDS(T, leftSideRotate, leftMirror, left, rightSideRotate, rightMirror, brushDelay, brushLength, brushSpeed);
+    MW_FIELDS(T, brushLocation, toothpasteParticle, brushSound, mouthSocket);
 }
 MW_REGISTER(MWEHairColor, Core::MWInteractive) {
     using T = MWEHairColor;
     type.FullName("Mirrowen.Custom.MWEHairColor");
-    type.Fields<&T::myTag, &T::myColor, &T::ps, &T::effectSound, &T::removeColor>("myTag", "myColor", "ps",
-                                                                                  "effectSound", "removeColor");
+    MW_FIELDS(T, myTag, myColor, ps, effectSound, removeColor);
 }
 MW_REGISTER(MWEHotelPerfume, Core::MWInteractive) {
     type.Field<&MWEHotelPerfume::perfumeSound>("perfumeSound");

@@ -227,13 +227,11 @@ void MWEMakeupRemover::Rearm() {
 
 MW_REGISTER(MWEDiaper, Core::MWInteractive) {
     using T = MWEDiaper;
-    type.Fields<&T::mySocketTag, &T::mySpriteRenderer, &T::usedSprite, &T::disableScriptAfterUse>(
-        "mySocketTag", "mySpriteRenderer", "usedSprite", "disableScriptAfterUse");
+    MW_FIELDS(T, mySocketTag, mySpriteRenderer, usedSprite, disableScriptAfterUse);
 }
 MW_REGISTER(MWEMakeupRemover, Core::MWInteractive) {
     using T = MWEMakeupRemover;
-    type.Fields<&T::target, &T::used, &T::sound, &T::effect, &T::removeFacialDuration>(
-        "target", "used", "sound", "effect", "removeFacialDuration");
+    MW_FIELDS(T, target, used, sound, effect, removeFacialDuration);
 }
 
 } // namespace Mirrowen::Extensions

@@ -79,7 +79,7 @@ MW_REGISTER(MWEGasMaskSound, Core::MWInteractive) {
     type.Field<&MWEGasMaskSound::darthSound>("darthSound");
 }
 MW_REGISTER(MWEPillow, Core::MWInteractive) {
-    type.Fields<&MWEPillow::sprite0, &MWEPillow::sprite1>("sprite0", "sprite1");
+    MW_FIELDS(MWEPillow, sprite0, sprite1);
 }
 
 } // namespace Mirrowen::Extensions

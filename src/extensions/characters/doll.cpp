@@ -360,28 +360,21 @@ MW_REGISTER(MWECharacterController::CharacterVisualData, Engine::NoBase) {
     using V = MWECharacterController::CharacterVisualData;
     type.Field<&V::standSprite>("standSprite").NotStored();
     type.Field<&V::sitSprite>("sitSprite").NotStored();
-    type.Fields<&V::hairSprite, &V::hairSafeSprite, &V::hairRenderer, &V::hairRenderer2, &V::headRenderer>(
-        "hairSprite", "hairSafeSprite", "hairRenderer", "hairRenderer2", "headRenderer");
+    MW_FIELDS(V, hairSprite, hairSafeSprite, hairRenderer, hairRenderer2, headRenderer);
     type.Field<&V::rightShoe>("rightShoe").NotStored();
     type.Field<&V::leftShoe>("leftShoe").NotStored();
-    type.Fields<&V::eyesCloseRenderer, &V::eyesOpenRenderer, &V::eyesLaughRenderer, &V::makeupRenderer,
-                &V::originalLipsColor, &V::originalHairColor, &V::isMakeupChanged, &V::isLipsColorChanged,
-                &V::isHairColorChanged, &V::bodyRenderer>(
-        "eyesCloseRenderer", "eyesOpenRenderer", "eyesLaughRenderer", "makeupRenderer", "originalLipsColor",
-        "originalHairColor", "isMakeupChanged", "isLipsColorChanged", "isHairColorChanged", "bodyRenderer");
+    MW_FIELDS(V, eyesCloseRenderer, eyesOpenRenderer, eyesLaughRenderer, makeupRenderer, originalLipsColor,
+              originalHairColor, isMakeupChanged, isLipsColorChanged, isHairColorChanged, bodyRenderer);
 }
 MW_REGISTER(MWECharacterController::CharacterSocketData, Engine::NoBase) {
     type.FullName("Mirrowen.Extensions.MWECharacterController+CharacterSocketData");
     using S = MWECharacterController::CharacterSocketData;
-    type.Fields<&S::leftHand, &S::rightHand, &S::hat, &S::mouth, &S::shoes, &S::outfit, &S::wig>(
-        "leftHand", "rightHand", "hat", "mouth", "shoes", "outfit", "wig");
-    type.Fields<&S::neck, &S::mask, &S::glasses, &S::accesory, &S::gloveLeft, &S::gloveRight>(
-        "neck", "mask", "glasses", "accesory", "gloveLeft", "gloveRight");
+    MW_FIELDS(S, leftHand, rightHand, hat, mouth, shoes, outfit, wig);
+    MW_FIELDS(S, neck, mask, glasses, accesory, gloveLeft, gloveRight);
 }
 MW_REGISTER(MWECharacterController, Core::MWInteractive) {
     using C = MWECharacterController;
-    type.Fields<&C::bodyType, &C::gender, &C::visualData, &C::socketData, &C::addToMenu, &C::forcedHidden>(
-        "bodyType", "gender", "visualData", "socketData", "addToMenu", "forcedHidden");
+    MW_FIELDS(C, bodyType, gender, visualData, socketData, addToMenu, forcedHidden);
     type.Event<&C::OnSleep>("OnSleep");
     type.Event<&C::OnSit>("OnSit");
     type.Event<&C::OnStand>("OnStand");

@@ -300,24 +300,18 @@ void MWEEmotions::ChangeNoseSpriteBack() {
 
 MW_REGISTER(MWEEmotions::EmotionsObjects, Engine::NoBase) {
     type.FullName("Mirrowen.Extensions.MWEEmotions+EmotionsObjects");
-    type.Fields<&MWEEmotions::EmotionsObjects::objectUI, &MWEEmotions::EmotionsObjects::postitions>("objectUI",
-                                                                                                    "postitions");
+    MW_FIELDS(MWEEmotions::EmotionsObjects, objectUI, postitions);
 }
 MW_REGISTER(MWEEmotions::EmotionData, Engine::NoBase) {
     type.FullName("Mirrowen.Extensions.MWEEmotions+EmotionData");
-    type.Fields<&MWEEmotions::EmotionData::exterior, &MWEEmotions::EmotionData::interior,
-                &MWEEmotions::EmotionData::clip>("exterior", "interior", "clip");
+    MW_FIELDS(MWEEmotions::EmotionData, exterior, interior, clip);
 }
 MW_REGISTER(MWEEmotions, Core::MWInteractive) {
     using E = MWEEmotions;
-    type.Fields<&E::emotionsObjects, &E::spriteCollider, &E::selectClip, &E::showUIClip, &E::eyebrowsRenderer, &E::cry,
-                &E::noseRenderer, &E::exterior, &E::interior>("emotionsObjects", "spriteCollider", "selectClip",
-                                                              "showUIClip", "eyebrowsRenderer", "cry", "noseRenderer",
-                                                              "exterior", "interior");
-    type.Fields<&E::angryEyebrow, &E::normalEyebrow, &E::sadEyebrow, &E::offsetMouths, &E::offsetEyes, &E::offsetTears,
-                &E::offsetEyebrows, &E::offsetNose, &E::datas>("angryEyebrow", "normalEyebrow", "sadEyebrow",
-                                                               "offsetMouths", "offsetEyes", "offsetTears",
-                                                               "offsetEyebrows", "offsetNose", "datas");
+    MW_FIELDS(E, emotionsObjects, spriteCollider, selectClip, showUIClip, eyebrowsRenderer, cry, noseRenderer, exterior,
+              interior);
+    MW_FIELDS(E, angryEyebrow, normalEyebrow, sadEyebrow, offsetMouths, offsetEyes, offsetTears, offsetEyebrows,
+              offsetNose, datas);
     type.Field<&E::lastEmotion>("lastEmotion").Private();
     type.Operation<&E::UpdateFace>("UpdateFace");
     type.Operation<&E::ChangeNoseSpriteBack>("ChangeNoseSpriteBack");

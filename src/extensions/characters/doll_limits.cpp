@@ -307,23 +307,20 @@ void MWECharacterSocketLimiter::ToggleSockets(Ref<MWSocket> socket, bool enable)
 // --- Registration.
 
 MW_REGISTER(MWEAutoPositionBed, Core::MWBehaviour) {
-    type.Fields<&MWEAutoPositionBed::firstBlanket, &MWEAutoPositionBed::secondBlanket>("firstBlanket", "secondBlanket");
+    MW_FIELDS(MWEAutoPositionBed, firstBlanket, secondBlanket);
 }
 MW_REGISTER(MWEShadingCharacters, Core::MWBehaviour) {
     type.Field<&MWEShadingCharacters::shader>("shader");
 }
 MW_REGISTER(MWEAllowCharacter, Core::MWBehaviour) {
     using A = MWEAllowCharacter;
-    type.Fields<&A::adultMale, &A::adultFemale, &A::teenMale, &A::teenFemale, &A::kidMale, &A::kidFemale, &A::baby>(
-        "adultMale", "adultFemale", "teenMale", "teenFemale", "kidMale", "kidFemale", "baby");
+    MW_FIELDS(A, adultMale, adultFemale, teenMale, teenFemale, kidMale, kidFemale, baby);
 }
 MW_REGISTER(MWECharacterReceiveLimiter, Core::MWBehaviour) {
-    type.Fields<&MWECharacterReceiveLimiter::checkSocketTags, &MWECharacterReceiveLimiter::targetSocketTag>(
-        "checkSocketTags", "targetSocketTag");
+    MW_FIELDS(MWECharacterReceiveLimiter, checkSocketTags, targetSocketTag);
 }
 MW_REGISTER(MWECharacterSocketLimiter, Core::MWBehaviour) {
-    type.Fields<&MWECharacterSocketLimiter::placementSockets, &MWECharacterSocketLimiter::disableSockets>(
-        "placementSockets", "disableSockets");
+    MW_FIELDS(MWECharacterSocketLimiter, placementSockets, disableSockets);
 }
 
 } // namespace Mirrowen::Extensions

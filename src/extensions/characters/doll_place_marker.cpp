@@ -19,14 +19,14 @@ bool MWEVisibility::IsObjectVisible() {
 }
 
 void MWEVisibility::ObjBecameVisible() {
-    Engine::CancelInvoke(*this, "ObjectBecameInvisible");
+    leaving.Cancel();
     onVisibility.Raise(true);
 }
 
 void MWEVisibility::ObjBecameInvisible() {
-    Engine::CancelInvoke(*this, "ObjectBecameInvisible");
+    leaving.Cancel();
     if (Owner().ActiveInHierarchy())
-        Engine::Invoke(*this, "ObjectBecameInvisible", invisibleDelay);
+        leaving = After(*this, invisibleDelay, &MWEVisibility::ObjectBecameInvisible);
 }
 
 void MWEVisibility::ObjectBecameInvisible() {
@@ -52,8 +52,6 @@ void MWEVisibility::WhenDestroyed() {
     onDestroy.Raise();
 }
 
-MW_REGISTER(MWEVisibility, Core::MWBehaviour) {
-    type.Operation<&MWEVisibility::ObjectBecameInvisible>("ObjectBecameInvisible");
-}
+MW_COMPONENT(MWEVisibility, MWBehaviour);
 
 } // namespace Mirrowen::Extensions

@@ -30,7 +30,7 @@ protected:
     void WhenDestroyed() override;
 
 private:
-    MW_REFLECTED(MWEVisibility);
+    TimedCall leaving; // the report of having left the view, a moment after it
 };
 
 } // namespace Mirrowen::Extensions

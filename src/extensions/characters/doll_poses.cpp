@@ -108,28 +108,23 @@ MWECharacterDataHolder::UpdatePolygonColliders(Engine::Transform& transform, Eng
 MW_REGISTER(MWECharacterDataHolder::SpritesSave, Engine::NoBase) {
     type.FullName("Mirrowen.Extensions.MWECharacterDataHolder+SpritesSave");
     using S = MWECharacterDataHolder::SpritesSave;
-    type.Fields<&S::charType, &S::charGender, &S::scale, &S::sitting, &S::standing, &S::sittingPoints,
-                &S::standingPoints>("charType", "charGender", "scale", "sitting", "standing", "sittingPoints",
-                                    "standingPoints");
+    MW_FIELDS(S, charType, charGender, scale, sitting, standing, sittingPoints, standingPoints);
 }
 MW_REGISTER(StateSave::ComponentData, Engine::NoBase) {
     type.FullName("Mirrowen.Extensions.MWECharacterDataHolder+PositionInfos+StateSave+ComponentData");
     using C = StateSave::ComponentData;
-    type.Fields<&C::localPosition, &C::localRotation, &C::localScale, &C::path>("localPosition", "localRotation",
-                                                                                "localScale", "path");
+    MW_FIELDS(C, localPosition, localRotation, localScale, path);
 }
 MW_REGISTER(StateSave, Engine::NoBase) {
     type.FullName("Mirrowen.Extensions.MWECharacterDataHolder+PositionInfos+StateSave");
-    type.Fields<&StateSave::charType, &StateSave::charGender, &StateSave::charState, &StateSave::data>(
-        "charType", "charGender", "charState", "data");
+    MW_FIELDS(StateSave, charType, charGender, charState, data);
 }
 MW_REGISTER(MWECharacterDataHolder::PositionInfos, Engine::NoBase) {
     type.FullName("Mirrowen.Extensions.MWECharacterDataHolder+PositionInfos");
     type.Field<&MWECharacterDataHolder::PositionInfos::allStates>("allStates");
 }
 MW_REGISTER(MWECharacterDataHolder, Engine::DataAsset) {
-    type.Fields<&MWECharacterDataHolder::positionInfos, &MWECharacterDataHolder::statesSprites>("positionInfos",
-                                                                                                "statesSprites");
+    MW_FIELDS(MWECharacterDataHolder, positionInfos, statesSprites);
 }
 
 } // namespace Mirrowen::Extensions

@@ -290,23 +290,18 @@ std::string MWEPetController::GetGroupString(PetBodyType type) {
 MW_REGISTER(MWEPetController::PetVisualData, Engine::NoBase) {
     type.FullName("Mirrowen.Extensions.MWEPetController+PetVisualData");
     using V = MWEPetController::PetVisualData;
-    type.Fields<&V::standSprites, &V::sitSprites, &V::bodyTransform, &V::headTransform, &V::bodyRenderers,
-                &V::headRenderers, &V::rightShoe, &V::leftShoe, &V::eyesCloseRenderer, &V::eyesOpenRenderer>(
-        "standSprites", "sitSprites", "bodyTransform", "headTransform", "bodyRenderers", "headRenderers", "rightShoe",
-        "leftShoe", "eyesCloseRenderer", "eyesOpenRenderer");
+    MW_FIELDS(V, standSprites, sitSprites, bodyTransform, headTransform, bodyRenderers, headRenderers, rightShoe,
+              leftShoe, eyesCloseRenderer, eyesOpenRenderer);
 }
 MW_REGISTER(MWEPetController::PetSocketData, Engine::NoBase) {
     type.FullName("Mirrowen.Extensions.MWEPetController+PetSocketData");
     using S = MWEPetController::PetSocketData;
-    type.Fields<&S::hat, &S::mouth, &S::shoesFront, &S::shoesBack, &S::outfit, &S::neck, &S::glasses>(
-        "hat", "mouth", "shoesFront", "shoesBack", "outfit", "neck", "glasses");
+    MW_FIELDS(S, hat, mouth, shoesFront, shoesBack, outfit, neck, glasses);
 }
 MW_REGISTER(MWEPetController, Core::MWInteractive) {
     using P = MWEPetController;
-    type.Fields<&P::colorShades, &P::bodyType, &P::visualData, &P::socketData, &P::mouthOffset, &P::hatOffset,
-                &P::sitDirtPattern, &P::standDirtPattern, &P::forcedHidden, &P::editSession>(
-        "colorShades", "bodyType", "visualData", "socketData", "mouthOffset", "hatOffset", "sitDirtPattern",
-        "standDirtPattern", "forcedHidden", "editSession");
+    MW_FIELDS(P, colorShades, bodyType, visualData, socketData, mouthOffset, hatOffset, sitDirtPattern,
+              standDirtPattern, forcedHidden, editSession);
     type.Field<&P::_charState>("_charState");
     type.Field<&P::_dirtPatterns>("_dirtPatterns");
     type.Event<&P::OnSleep>("OnSleep");

@@ -50,8 +50,7 @@ void MWEPetCare::Apply(MWEPetController& pet) {
 MW_ENUM(MWEPetCare::Care, Dirty, Wash, Dye);
 MW_REGISTER(MWEPetCare, Core::MWInteractive) {
     using C = MWEPetCare;
-    type.Fields<&C::care, &C::holdTime, &C::bubbles, &C::washTime, &C::sound, &C::layer, &C::paletteIndex>(
-        "care", "holdTime", "bubbles", "washTime", "sound", "layer", "paletteIndex");
+    MW_FIELDS(C, care, holdTime, bubbles, washTime, sound, layer, paletteIndex);
 }
 
 } // namespace Mirrowen::Extensions

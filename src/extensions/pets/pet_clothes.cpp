@@ -15,8 +15,6 @@ namespace {
 constexpr const char* PetCollarTag = "Pets\\PetWearCollar";
 constexpr const char* PetOutfitTag = "Pets\\PetWearOutfit";
 
-using PetSocketVeto = Core::ObjectInterogation<Ref<Core::MWSocket>>;
-
 const char* PetStateName(CharState s) {
     switch (s) {
     case CharState::Standing:
@@ -199,13 +197,11 @@ Engine::Routine MWEPetWearable::Fade(bool in) {
 }
 
 void MWEPetWearable::StartFadeIn() {
-    Engine::StopAllRoutines(*this);
-    Engine::StartRoutine(*this, Fade(true));
+    fade.Restart(this, Fade(true));
 }
 
 void MWEPetWearable::StartFadeOut() {
-    Engine::StopAllRoutines(*this);
-    Engine::StartRoutine(*this, Fade(false));
+    fade.Restart(this, Fade(false));
 }
 
 // --- Pointer and sockets.
@@ -340,18 +336,17 @@ void MWEPetMannequin::RemoveItem(Ref<MWBehaviour> sender, Ref<Core::MWDraggableO
 MW_REGISTER(MWEPetWearable::PetWearableVariants, Engine::NoBase) {
     type.FullName("Mirrowen.Extensions.MWEPetWearable+PetWearableVariants");
     using V = MWEPetWearable::PetWearableVariants;
-    type.Fields<&V::petType, &V::wearableStand, &V::wearableSit>("petType", "wearableStand", "wearableSit");
+    MW_FIELDS(V, petType, wearableStand, wearableSit);
 }
 MW_REGISTER(MWEPetWearable, Core::MWInteractive) {
-    type.Fields<&MWEPetWearable::folded, &MWEPetWearable::worn>("folded", "worn");
+    MW_FIELDS(MWEPetWearable, folded, worn);
 }
 MW_REGISTER(MWEPetMannequin::OutfitState, Engine::NoBase) {
     using S = MWEPetMannequin::OutfitState;
     type.Values({{"Standing", S::Standing}, {"Sitting", S::Sitting}, {"Folded", S::Folded}});
 }
 MW_REGISTER(MWEPetMannequin, Core::MWBehaviour) {
-    type.Fields<&MWEPetMannequin::bodyType, &MWEPetMannequin::outfitState, &MWEPetMannequin::socketData>(
-        "bodyType", "outfitState", "socketData");
+    MW_FIELDS(MWEPetMannequin, bodyType, outfitState, socketData);
 }
 
 } // namespace Mirrowen::Extensions

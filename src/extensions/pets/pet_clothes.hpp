@@ -66,6 +66,7 @@ private:
     void StopListening();
     void UpdateColliders();
     Engine::Routine Fade(bool in);
+    RoutineSlot fade;
     void SetAlpha(float alpha);
 
     Ref<Core::MWDraggableObject> draggable;

@@ -121,23 +121,21 @@ Engine::PolygonCollider2D& MWEPetDataHolder::UpdatePolygonColliders(Engine::Tran
 MW_REGISTER(MWEPetDataHolder::PetSettings, Engine::NoBase) {
     type.FullName("Mirrowen.Extensions.MWEPetDataHolder+PetSettings");
     using S = MWEPetDataHolder::PetSettings;
-    type.Fields<&S::bodyType, &S::handSound, &S::tapSounds>("bodyType", "handSound", "tapSounds");
+    MW_FIELDS(S, bodyType, handSound, tapSounds);
 }
 MW_REGISTER(MWEPetDataHolder::SpritesSave, Engine::NoBase) {
     type.FullName("Mirrowen.Extensions.MWEPetDataHolder+SpritesSave");
     using S = MWEPetDataHolder::SpritesSave;
-    type.Fields<&S::charType, &S::sittingPoints, &S::standingPoints>("charType", "sittingPoints", "standingPoints");
+    MW_FIELDS(S, charType, sittingPoints, standingPoints);
 }
 MW_REGISTER(PetStateSave::ComponentData, Engine::NoBase) {
     type.FullName("Mirrowen.Extensions.MWEPetDataHolder+PositionInfos+StateSave+ComponentData");
     using C = PetStateSave::ComponentData;
-    type.Fields<&C::path, &C::localPosition, &C::localRotation, &C::localScale>("path", "localPosition",
-                                                                                "localRotation", "localScale");
+    MW_FIELDS(C, path, localPosition, localRotation, localScale);
 }
 MW_REGISTER(PetStateSave, Engine::NoBase) {
     type.FullName("Mirrowen.Extensions.MWEPetDataHolder+PositionInfos+StateSave");
-    type.Fields<&PetStateSave::charType, &PetStateSave::charState, &PetStateSave::data>("charType", "charState",
-                                                                                        "data");
+    MW_FIELDS(PetStateSave, charType, charState, data);
 }
 MW_REGISTER(MWEPetDataHolder::PositionInfos, Engine::NoBase) {
     type.FullName("Mirrowen.Extensions.MWEPetDataHolder+PositionInfos");
@@ -145,8 +143,7 @@ MW_REGISTER(MWEPetDataHolder::PositionInfos, Engine::NoBase) {
 }
 MW_REGISTER(MWEPetDataHolder, Engine::DataAsset) {
     using H = MWEPetDataHolder;
-    type.Fields<&H::positionInfos, &H::statesSprites, &H::colorPalette, &H::settings, &H::soundInHandDuration>(
-        "positionInfos", "statesSprites", "colorPalette", "settings", "soundInHandDuration");
+    MW_FIELDS(H, positionInfos, statesSprites, colorPalette, settings, soundInHandDuration);
 }
 
 } // namespace Mirrowen::Extensions

@@ -304,8 +304,7 @@ void MWEGloves::OnRemovedFromSocket(Ref<MWBehaviour> sender, Ref<MWSocket> socke
 
 MW_REGISTER(MWEGloves, MWEClothItem) {
     using C = MWEGloves;
-    type.Fields<&C::twoHanded, &C::disableHandSocket, &C::behindClothing, &C::soundOnPlacementOnChar, &C::isCopy>(
-        "twoHanded", "disableHandSocket", "behindClothing", "soundOnPlacementOnChar", "isCopy");
+    MW_FIELDS(C, twoHanded, disableHandSocket, behindClothing, soundOnPlacementOnChar, isCopy);
 }
 
 } // namespace Mirrowen::Extensions

@@ -110,11 +110,11 @@ MW_REGISTER(MWEHat::HatEffect, Engine::NoBase) {
 MW_REGISTER(MWEHat::HatState, Engine::NoBase) {
     type.FullName("Mirrowen.Extensions.MWEHat+HatState");
     using S = MWEHat::HatState;
-    type.Fields<&S::normal, &S::folded, &S::hanged>("normal", "folded", "hanged");
+    MW_FIELDS(S, normal, folded, hanged);
 }
 MW_REGISTER(MWEHat, MWEClothItem) {
     using C = MWEHat;
-    type.Fields<&C::hatStates, &C::effect, &C::forceMaskBack>("hatStates", "effect", "forceMaskBack");
+    MW_FIELDS(C, hatStates, effect, forceMaskBack);
 }
 
 } // namespace Mirrowen::Extensions

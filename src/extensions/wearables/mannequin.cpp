@@ -136,9 +136,8 @@ void MWECharacterMannequin::SortHatAndMask(MWEHat* hat, MWEMask* mask, MWEWig* w
 
 MW_REGISTER(MWECharacterMannequin, Core::MWBehaviour) {
     using M = MWECharacterMannequin;
-    type.Fields<&M::bodyType, &M::outfitState, &M::socketData, &M::visualData, &M::rightShoePos, &M::leftShoePos>(
-        "bodyType", "outfitState", "socketData", "visualData", "rightShoePos", "leftShoePos");
-    type.Fields<&M::rightShoeRot, &M::leftShoeRot>("rightShoeRot", "leftShoeRot");
+    MW_FIELDS(M, bodyType, outfitState, socketData, visualData, rightShoePos, leftShoePos);
+    MW_FIELDS(M, rightShoeRot, leftShoeRot);
     type.Operation<&M::SetupShoes>("SetupShoes");
     type.Operation<&M::HideWig>("HideWig");
     type.Operation<&M::ShowWig>("ShowWig");

@@ -352,19 +352,18 @@ void MWEPolyInteractive::OnRemovedFromSocket(Ref<MWBehaviour> sender, Ref<MWSock
 // --- Fades of the neutral look.
 
 void MWEPolyInteractive::StartFadeIn() {
-    Engine::StopAllRoutines(*this);
+    fade.Stop();
     std::vector<Ref<Engine::SpriteRenderer>> renderers = RenderersOf(renderer);
     if (!Owner().ActiveInHierarchy()) {
         for (const Ref<Engine::SpriteRenderer>& r : renderers)
             SetAlpha(r, 1);
         return;
     }
-    Engine::StartRoutine(*this, FadeIn(std::move(renderers)));
+    fade.Restart(this, FadeIn(std::move(renderers)));
 }
 
 void MWEPolyInteractive::StartFadeOut() {
-    Engine::StopAllRoutines(*this);
-    Engine::StartRoutine(*this, FadeOut(RenderersOf(renderer)));
+    fade.Restart(this, FadeOut(RenderersOf(renderer)));
 }
 
 Engine::Routine MWEPolyInteractive::FadeIn(std::vector<Ref<Engine::SpriteRenderer>> renderers) {
@@ -402,11 +401,10 @@ MW_REGISTER(MWEPolyInteractive::PreviewType, Engine::NoBase) {
 MW_REGISTER(MWEPolyInteractive::InteractiveModule, Engine::NoBase) {
     type.FullName("Mirrowen.Extensions.MWEPolyInteractive+InteractiveModule");
     using M = MWEPolyInteractive::InteractiveModule;
-    type.Fields<&M::socketTag, &M::interactive, &M::renderer, &M::preview>("socketTag", "interactive", "renderer",
-                                                                           "preview");
+    MW_FIELDS(M, socketTag, interactive, renderer, preview);
 }
 MW_REGISTER(MWEPolyInteractive, Core::MWInteractive) {
-    type.Fields<&MWEPolyInteractive::renderer, &MWEPolyInteractive::modules>("renderer", "modules");
+    MW_FIELDS(MWEPolyInteractive, renderer, modules);
     // The look worn, so that a leg cast hanging on a doll comes back as a cast.
     type.Field<&MWEPolyInteractive::current>("current").Private();
 }

@@ -68,6 +68,7 @@ private:
     void StartFadeOut();
     Engine::Routine FadeIn(std::vector<Ref<Engine::SpriteRenderer>> renderers);
     Engine::Routine FadeOut(std::vector<Ref<Engine::SpriteRenderer>> renderers);
+    RoutineSlot fade; // the neutral look fading in or out
 
     Vec2 draggableOffset;
     Ref<Core::MWDraggableObject> draggable;

@@ -128,14 +128,12 @@ void MWEMask::OnRemovedFromSocket(Ref<MWBehaviour> sender, Ref<MWSocket> socket)
 MW_REGISTER(MWEMask::MaskState, Engine::NoBase) {
     type.FullName("Mirrowen.Extensions.MWEMask+MaskState");
     using S = MWEMask::MaskState;
-    type.Fields<&S::normal, &S::folded, &S::hanged>("normal", "folded", "hanged");
+    MW_FIELDS(S, normal, folded, hanged);
 }
 MW_REGISTER(MWEMask, MWEClothItem) {
     using C = MWEMask;
-    type.Fields<&C::blockMouth, &C::maskStates, &C::maskInFront, &C::singleState, &C::keepHairAndWig,
-                &C::discardGlasses, &C::disabledGlassesSocket, &C::charSocket>(
-        "blockMouth", "maskStates", "maskInFront", "singleState", "keepHairAndWig", "discardGlasses",
-        "disabledGlassesSocket", "charSocket");
+    MW_FIELDS(C, blockMouth, maskStates, maskInFront, singleState, keepHairAndWig, discardGlasses,
+              disabledGlassesSocket, charSocket);
 }
 
 } // namespace Mirrowen::Extensions

@@ -46,7 +46,7 @@ void MWEMaskSpawn::HandleConsumed(Ref<MWBehaviour> sender) {
 }
 
 MW_REGISTER(MWEMaskSpawn, Core::MWBehaviour) {
-    type.Fields<&MWEMaskSpawn::maskToSpawn>("maskToSpawn");
+    MW_FIELDS(MWEMaskSpawn, maskToSpawn);
 }
 
 } // namespace Mirrowen::Extensions

@@ -106,10 +106,10 @@ void MWENeck::OnRemovedFromSocket(Ref<MWBehaviour> sender, Ref<MWSocket> socket)
 MW_REGISTER(MWENeck::NeckState, Engine::NoBase) {
     type.FullName("Mirrowen.Extensions.MWENeck+NeckState");
     using S = MWENeck::NeckState;
-    type.Fields<&S::normal, &S::folded, &S::hanged>("normal", "folded", "hanged");
+    MW_FIELDS(S, normal, folded, hanged);
 }
 MW_REGISTER(MWENeck, MWEClothItem) {
-    type.Fields<&MWENeck::hatStates, &MWENeck::singleState>("hatStates", "singleState");
+    MW_FIELDS(MWENeck, hatStates, singleState);
 }
 
 } // namespace Mirrowen::Extensions

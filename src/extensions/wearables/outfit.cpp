@@ -402,19 +402,17 @@ MW_REGISTER(MWEClothing::ClothStateType, Engine::NoBase) {
 MW_REGISTER(MWEClothing::StateObjects, Engine::NoBase) {
     type.FullName("Mirrowen.Extensions.MWEClothing+StateObjects");
     using S = MWEClothing::StateObjects;
-    type.Fields<&S::standing, &S::sitting>("standing", "sitting");
+    MW_FIELDS(S, standing, sitting);
 }
 MW_REGISTER(MWEClothing::ClothCompatibility, Engine::NoBase) {
     type.FullName("Mirrowen.Extensions.MWEClothing+ClothCompatibility");
     using S = MWEClothing::ClothCompatibility;
-    type.Fields<&S::characterType, &S::characterGender, &S::stateObjects>("characterType", "characterGender",
-                                                                          "stateObjects");
+    MW_FIELDS(S, characterType, characterGender, stateObjects);
 }
 MW_REGISTER(MWEClothing, MWEClothItem) {
     using C = MWEClothing;
-    type.Fields<&C::babySize, &C::adultSet, &C::childSet, &C::babySet, &C::folded, &C::charCompatible>(
-        "babySize", "adultSet", "childSet", "babySet", "folded", "charCompatible");
-    type.Fields<&C::forceGlovesBack, &C::forceShoesBack>("forceGlovesBack", "forceShoesBack");
+    MW_FIELDS(C, babySize, adultSet, childSet, babySet, folded, charCompatible);
+    MW_FIELDS(C, forceGlovesBack, forceShoesBack);
     type.Event<&C::onSit>("onSit");
     type.Event<&C::onStand>("onStand");
     type.Event<&C::onSleep>("onSleep");

@@ -77,9 +77,9 @@ void MWEShoesPositionHandler::OnUnequip(Ref<Core::MWBehaviour>) {
     if (!character)
         return;
     Listen(nullptr);
-    Engine::StopAllRoutines(*this);
+    correcting.Stop();
     if (Owner().ActiveInHierarchy())
-        Engine::StartRoutine(*this, ResetPositions());
+        correcting.Restart(this, ResetPositions());
 }
 
 void MWEShoesPositionHandler::OnStateChanged(CharState) {
@@ -89,9 +89,9 @@ void MWEShoesPositionHandler::OnStateChanged(CharState) {
 void MWEShoesPositionHandler::SetProperties() {
     if (!character)
         return;
-    Engine::StopAllRoutines(*this);
+    correcting.Stop();
     if (Owner().ActiveInHierarchy())
-        Engine::StartRoutine(*this, Correct());
+        correcting.Restart(this, Correct());
 }
 
 Engine::Routine MWEShoesPositionHandler::Correct() {
@@ -119,12 +119,10 @@ Engine::Routine MWEShoesPositionHandler::ResetPositions() {
 MW_REGISTER(MWEShoesPositionHandler::ShoeModule, Engine::NoBase) {
     type.FullName("Mirrowen.Extensions.MWEShoesPositionHandler+ShoeModule");
     using M = MWEShoesPositionHandler::ShoeModule;
-    type.Fields<&M::bodyType, &M::gender, &M::state, &M::rightOffset, &M::leftOffset, &M::rightRotation,
-                &M::leftRotation>("bodyType", "gender", "state", "rightOffset", "leftOffset", "rightRotation",
-                                  "leftRotation");
+    MW_FIELDS(M, bodyType, gender, state, rightOffset, leftOffset, rightRotation, leftRotation);
 }
 MW_REGISTER(MWEShoesPositionHandler, Core::MWBehaviour) {
-    type.Fields<&MWEShoesPositionHandler::shoeModules>("shoeModules");
+    MW_FIELDS(MWEShoesPositionHandler, shoeModules);
 }
 
 } // namespace Mirrowen::Extensions

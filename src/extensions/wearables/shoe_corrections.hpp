@@ -41,6 +41,7 @@ private:
     void Listen(MWECharacterController* character);
     Engine::Routine Correct();
     Engine::Routine ResetPositions();
+    RoutineSlot correcting; // the correction, or the way back, running now
 
     Ref<MWEShoes> shoes;
     Ref<MWECharacterController> character;

@@ -123,12 +123,14 @@ void MWEShoes::StartFadeOut() {
 
 Engine::Routine MWEShoes::FadeIn() {
     const std::vector<Ref<SpriteRenderer>> renderers = Owner().GetAllInChildren<SpriteRenderer>(true);
-    for (float alpha = 0.4f; alpha < 1; alpha += 8 * Engine::DeltaTime()) {
+    const auto show = [&](float alpha) {
         for (const Ref<SpriteRenderer>& r : renderers)
             if (r)
                 r->SetColor({1, 1, 1, alpha});
-        co_await Engine::NextFrame();
-    }
+    };
+    // From 0.4 up by 8 a second.
+    show(0.4f);
+    co_await Over(0.6f / 8, [&](float t) { show(0.4f + 0.6f * t); });
     for (const Ref<SpriteRenderer>& r : renderers)
         if (r)
             r->SetColor(Engine::Color::White());
@@ -347,11 +349,11 @@ void MWEShoes::ActAsPreview(Ref<MWSocket> over, bool active) {
 MW_REGISTER(MWEShoes::ShoesStates, Engine::NoBase) {
     type.FullName("Mirrowen.Extensions.MWEShoes+ShoesStates");
     using S = MWEShoes::ShoesStates;
-    type.Fields<&S::LeftRenderer, &S::RightRenderer>("LeftRenderer", "RightRenderer");
+    MW_FIELDS(S, LeftRenderer, RightRenderer);
 }
 MW_REGISTER(MWEShoes, Core::MWInteractive) {
     using C = MWEShoes;
-    type.Fields<&C::shoesStates, &C::behindClothing>("shoesStates", "behindClothing");
+    MW_FIELDS(C, shoesStates, behindClothing);
     type.Event<&C::OnEquip>("OnEquip");
     type.Event<&C::OnUnequip>("OnUnequip");
 }

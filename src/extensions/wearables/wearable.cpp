@@ -336,7 +336,7 @@ MW_REGISTER(MWEClothItem::BaseClothState, Engine::NoBase) {
 }
 MW_REGISTER(MWEClothItem, Core::MWInteractive) {
     using C = MWEClothItem;
-    type.Fields<&C::type, &C::dragState, &C::overrideSocketTagCheck>("type", "dragState", "overrideSocketTagCheck");
+    MW_FIELDS(C, type, dragState, overrideSocketTagCheck);
 }
 
 } // namespace Mirrowen::Extensions

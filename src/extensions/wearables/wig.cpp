@@ -202,9 +202,7 @@ MW_REGISTER(MWEWig::WigEffect, Engine::NoBase) {
 }
 MW_REGISTER(MWEWig, MWEClothItem) {
     using C = MWEWig;
-    type.Fields<&C::headSprite, &C::holdSprite, &C::idleSprite, &C::actAsHairExtension, &C::goBehindHair, &C::effect,
-                &C::resetColor>("headSprite", "holdSprite", "idleSprite", "actAsHairExtension", "goBehindHair",
-                                "effect", "resetColor");
+    MW_FIELDS(C, headSprite, holdSprite, idleSprite, actAsHairExtension, goBehindHair, effect, resetColor);
 }
 
 } // namespace Mirrowen::Extensions
