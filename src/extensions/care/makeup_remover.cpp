@@ -1,4 +1,4 @@
-// The care items that are used up once and come back fresh from their pool: the diaper and the make-up remover.
+// The make-up remover: used up once on a face or a pet, fresh again from its pool.
 #include <algorithm>
 #include <cctype>
 
@@ -36,90 +36,6 @@ void RefitCareColliders(const Ref<Core::MWDraggableObject>& d) {
     }
 }
 } // namespace
-
-// --- The diaper.
-
-void MWEDiaper::WhenStarted() {
-    if (!usedSprite) {
-        SetEnabled(false);
-        return;
-    }
-    if (!mySpriteRenderer)
-        mySpriteRenderer = GetInChildren<Engine::SpriteRenderer>(true);
-    if (!mySpriteRenderer) {
-        SetEnabled(false);
-        return;
-    }
-    physics = Get<Core::MWPhysics>();
-    fadeObject = Get<MWEFadeObject>();
-    draggable = Get<Core::MWDraggableObject>();
-    if (draggable) {
-        defaultSprite = mySpriteRenderer->GetSprite();
-        draggable->OnDestroyEvent.Add<&MWEDiaper::BackToPool>(this);
-    }
-}
-
-void MWEDiaper::UpdateSprite(Ref<Engine::Sprite> sprite) {
-    if (mySpriteRenderer)
-        mySpriteRenderer->SetSprite(sprite);
-    RefitCareColliders(draggable);
-}
-
-void MWEDiaper::OnOverSocketEnter(Ref<Core::MWBehaviour>, Ref<MWSocket> socket) {
-    currentSocket = socket;
-}
-
-void MWEDiaper::OnOverSocketUp(Ref<Core::MWBehaviour>, Ref<MWSocket> socket) {
-    releasedOver = socket;
-}
-
-void MWEDiaper::OnOverSocketRecieve(Ref<Core::MWBehaviour>, Ref<MWSocket> socket) {
-    releasedOver = socket;
-}
-
-void MWEDiaper::OnPointerDown(Ref<Core::MWBehaviour>, Vec2) {
-    releasedOver = nullptr;
-}
-
-void MWEDiaper::OnPointerUp(Ref<Core::MWBehaviour>, Vec2) {
-    // Only a release over the socket it entered counts: carried past a baby and let go elsewhere it stays clean.
-    const Ref<MWSocket> socket = currentSocket;
-    const bool over = socket && releasedOver == socket;
-    releasedOver = nullptr;
-    if (!over)
-        return;
-    const std::string& tag = socket->socketTag.name;
-    if (tag != mySocketTag.name && tag != "Default\\CharLeftHand" && tag != "Default\\CharRightHand")
-        return;
-    Ref<MWECharacterController> baby = socket->GetInParent<MWECharacterController>(true);
-    if (!baby || baby->bodyType != CharacterBodyType::Baby || !Enabled())
-        return;
-    UpdateSprite(usedSprite);
-    if (fadeObject)
-        fadeObject->StartFade();
-    if (disableScriptAfterUse)
-        SetEnabled(false);
-    // Put at the baby's feet first, so that the socket lets it go there: it stands at her feet, in front of her.
-    SetWorldPosition(baby->WorldPosition());
-    if (draggable && socket->Contains(*draggable))
-        socket->DiscardAll();
-    currentSocket = nullptr;
-}
-
-// Every save finds it clean; only a diaper that found its carried part at start is reset.
-void MWEDiaper::WhenSaving() {
-    if (!draggable)
-        return;
-    UpdateSprite(defaultSprite);
-}
-
-void MWEDiaper::BackToPool() {
-    UpdateSprite(defaultSprite);
-    if (disableScriptAfterUse)
-        SetEnabled(true);
-}
-
-// --- The make-up remover.
 
 void MWEMakeupRemover::WhenStarted() {
     sprites = GetInChildren<Core::MWSprites>(true);
@@ -225,10 +141,6 @@ void MWEMakeupRemover::Rearm() {
     SetSprites(true);
 }
 
-MW_REGISTER(MWEDiaper, Core::MWInteractive) {
-    using T = MWEDiaper;
-    MW_FIELDS(T, mySocketTag, mySpriteRenderer, usedSprite, disableScriptAfterUse);
-}
 MW_REGISTER(MWEMakeupRemover, Core::MWInteractive) {
     using T = MWEMakeupRemover;
     MW_FIELDS(T, target, used, sound, effect, removeFacialDuration);
