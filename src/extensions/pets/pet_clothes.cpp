@@ -317,22 +317,6 @@ void MWEPetWearable::OnRemovedFromSocket(Ref<MWBehaviour>, Ref<Core::MWSocket> s
     UpdateLook(true);
 }
 
-// --- The mannequin.
-
-void MWEPetMannequin::WhenCreated() {
-    if (socketData.outfit)
-        socketData.outfit->OnRemovedObject.Add<&MWEPetMannequin::RemoveItem>(this);
-}
-
-void MWEPetMannequin::RemoveItem(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> item) {
-    if (!item || !socketData.outfit || sender.Get() != static_cast<MWBehaviour*>(socketData.outfit.Get()))
-        return;
-    if (Ref<MWEPetWearable> w = item->Get<MWEPetWearable>())
-        w->UpdateLook(true);
-    socketData.outfit->Discard(*item);
-    item->ResetTransScaleAndRotationToDefault();
-}
-
 MW_REGISTER(MWEPetWearable::PetWearableVariants, Engine::NoBase) {
     type.FullName("Mirrowen.Extensions.MWEPetWearable+PetWearableVariants");
     using V = MWEPetWearable::PetWearableVariants;
@@ -340,13 +324,6 @@ MW_REGISTER(MWEPetWearable::PetWearableVariants, Engine::NoBase) {
 }
 MW_REGISTER(MWEPetWearable, Core::MWInteractive) {
     MW_FIELDS(MWEPetWearable, folded, worn);
-}
-MW_REGISTER(MWEPetMannequin::OutfitState, Engine::NoBase) {
-    using S = MWEPetMannequin::OutfitState;
-    type.Values({{"Standing", S::Standing}, {"Sitting", S::Sitting}, {"Folded", S::Folded}});
-}
-MW_REGISTER(MWEPetMannequin, Core::MWBehaviour) {
-    MW_FIELDS(MWEPetMannequin, bodyType, outfitState, socketData);
 }
 
 } // namespace Mirrowen::Extensions

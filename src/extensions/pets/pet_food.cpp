@@ -16,108 +16,8 @@
 namespace Mirrowen::Extensions {
 
 namespace {
-constexpr const char* AnimalMouth = "Animals\\AnimalMouth";
-constexpr const char* CharMouth = "DefaultHover\\CharMouth";
 constexpr float PourAngle = 85;
-
-Ref<Core::MWAudioController> Reserve(MWBehaviour& owner, const Ref<Engine::AudioClip>& clip) {
-    if (!clip)
-        return {};
-    Ref<Core::MWAudioController> c = BorrowSound(owner, clip, {.keep = true, .at = &owner});
-    if (c)
-        c->SetLockZToCamera(true);
-    return c;
-}
 } // namespace
-
-// --- The bowl.
-
-void MWEPetFoodBowl::WhenStarted() {
-    mouthSocket.name = AnimalMouth;
-    charMouthSocket.name = CharMouth;
-    _eatAudio = Reserve(*this, eatSound);
-    _pourAudio = Reserve(*this, pourSound);
-    // The portions are what shows, also in a restored bowl: they are counted afresh.
-    _currentState = 0;
-    for (Ref<Engine::SpriteRenderer>& r : states)
-        if (r && r->Owner().ActiveSelf()) {
-            ++_currentState;
-            canEat = _hasFood = true;
-        }
-    Fill(_draggable);
-    if (_draggable)
-        _draggable->OnDestroyEvent.Add<&MWEPetFoodBowl::BowlReset>(this);
-}
-
-void MWEPetFoodBowl::SetSpritesInChildren(Engine::SceneObject& o, Ref<Engine::Sprite> sprite) {
-    for (Engine::Transform* child : o.GetTransform().Children()) {
-        child->Owner().SetActive(true);
-        if (Ref<Engine::SpriteRenderer> r = child->Owner().Get<Engine::SpriteRenderer>())
-            r->SetSprite(sprite);
-    }
-}
-
-void MWEPetFoodBowl::addFood(Ref<Engine::Sprite> sprite) {
-    if (isFull())
-        return;
-    Ref<Engine::SpriteRenderer>& portion = states[static_cast<std::size_t>(_currentState)];
-    if (portion) {
-        if (sprite) {
-            portion->SetSprite(sprite);
-            SetSpritesInChildren(portion->Owner(), sprite);
-        }
-        portion->Owner().SetActive(true);
-    }
-    _hasFood = true;
-    ++_currentState;
-    if (_pourAudio)
-        _pourAudio->Play();
-}
-
-void MWEPetFoodBowl::OnOverHoverHold(Ref<MWBehaviour>, Ref<MWHovering> hover) {
-    if (!hover || !canEat || !_hasFood)
-        return;
-    if (hover->hoverTag.name != mouthSocket.name && hover->hoverTag.name != charMouthSocket.name)
-        return;
-    canEat = false;
-    eating = After(*this, eatDelay, &MWEPetFoodBowl::removeFood);
-}
-
-void MWEPetFoodBowl::OnOverHoverExit(Ref<MWBehaviour>, Ref<MWHovering>) {
-    eating.Cancel();
-    if (eatEffect)
-        eatEffect->Stop();
-    if (_eatAudio)
-        _eatAudio->Stop();
-    canEat = true;
-}
-
-void MWEPetFoodBowl::removeFood() {
-    canEat = true;
-    if (_currentState > 0) {
-        --_currentState;
-        if (_eatAudio)
-            _eatAudio->Play();
-        if (eatEffect)
-            eatEffect->Play();
-        if (Ref<Engine::SpriteRenderer>& r = states[static_cast<std::size_t>(_currentState)])
-            r->Owner().SetActive(false);
-    } else {
-        _hasFood = false;
-    }
-}
-
-// Back from its pool, the bowl is empty and may be eaten from at once once filled again.
-void MWEPetFoodBowl::BowlReset() {
-    _currentState = 0;
-    for (Ref<Engine::SpriteRenderer>& r : states)
-        if (r)
-            r->Owner().SetActive(false);
-    canEat = true;
-    _hasFood = false;
-}
-
-// --- The container.
 
 void MWEPetFood::WhenStarted() {
     Fill(_draggable);
@@ -286,11 +186,6 @@ void MWEPetFood::ResetState() {
         states[0]->Owner().SetActive(true);
 }
 
-MW_REGISTER(MWEPetFoodBowl, Core::MWInteractive) {
-    MW_FIELDS(MWEPetFoodBowl, states, eatDelay, eatSound, pourSound, eatEffect, mouthSocket, charMouthSocket, canEat);
-    type.Field<&MWEPetFoodBowl::_currentState>("_currentState").Private();
-    type.Field<&MWEPetFoodBowl::_hasFood>("_hasFood").Private();
-}
 MW_REGISTER(MWEPetFood, Core::MWInteractive) {
     MW_FIELDS(MWEPetFood, states, bowlFoodStateSprites, stateChangeInterval, respawnAfter, destroyWhenEmpty,
               resetAfterEachState, respwanInterval, offset, psInstance, psPourTexture, container);
