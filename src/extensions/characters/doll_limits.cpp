@@ -9,11 +9,6 @@ namespace Mirrowen::Extensions {
 
 namespace {
 
-// The first active socket on the object or below it.
-Ref<MWSocket> FirstSocketBelow(const Ref<Engine::SceneObject>& object) {
-    return object ? object->GetInChildren<MWSocket>(false) : nullptr;
-}
-
 bool TagIn(const SensitiveType& tag, const std::vector<SensitiveType>& tags) {
     for (const SensitiveType& t : tags)
         if (t.name == tag.name)
@@ -35,159 +30,6 @@ std::vector<Ref<MWSocket>> SocketsTagged(MWECharacterController& doll, const std
 
 Ref<MWECharacterController> OwnerOf(const MWSocket& socket) {
     return socket.GetInParent<MWECharacterController>(true);
-}
-
-// --- The bed.
-
-void MWEAutoPositionBed::WhenStarted() {
-    _sleepSocket = GetInChildren<MWSocket>(false);
-    if (_sleepSocket) {
-        _sleepSocket->OnReceivedObject.Add<&MWEAutoPositionBed::handleReceivedObject>(this);
-        _sleepSocket->OnDraggableEnterOverMe.Add<&MWEAutoPositionBed::SleepSocket_OnDraggableEnterOverMe>(this);
-        _sleepSocket->OnBeforeReceivedObject.Add<&MWEAutoPositionBed::SleepSocket_OnBeforeReceivedObject>(this);
-    }
-    checkRequiredRefferences();
-}
-
-void MWEAutoPositionBed::checkRequiredRefferences() {
-    int blankets = 0;
-    for (auto [blanket, socket] : {std::pair{firstBlanket, &_firstSocket}, std::pair{secondBlanket, &_secondSocket}}) {
-        if (!blanket)
-            continue;
-        ++blankets;
-        *socket = FirstSocketBelow(blanket);
-        if (*socket)
-            (*socket)->OnRemovedObject.Add<&MWEAutoPositionBed::BlanketLetGo>(this);
-    }
-    if (_sleepSocket)
-        _sleepSocket->maxAcceptedItems = blankets;
-}
-
-void MWEAutoPositionBed::SleepSocket_OnDraggableEnterOverMe(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable, Vec2) {
-    if (draggable && draggable->Get<MWECharacterController>() && _sleepSocket)
-        _addToBottomBlanket = draggable->WorldPositionY() <= _sleepSocket->WorldPositionY();
-}
-
-void MWEAutoPositionBed::SleepSocket_OnBeforeReceivedObject(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
-    if (!draggable || !_sleepSocket || !_firstSocket)
-        return;
-    if (_firstSocket->Count() == 1 && _secondSocket && _secondSocket->Count() == 1)
-        _sleepSocket->Discard(*draggable);
-}
-
-void MWEAutoPositionBed::handleReceivedObject(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
-    if (!draggable || !draggable->Get<MWECharacterController>())
-        return;
-    const auto free = [](const Ref<MWSocket>& s) { return s && s->Count() == 0; };
-    Ref<Engine::SceneObject> blanket;
-    Ref<MWSocket> socket;
-    const std::pair<Ref<Engine::SceneObject>, Ref<MWSocket>> lower{firstBlanket, _firstSocket},
-        upper{secondBlanket, _secondSocket};
-    for (const auto& choice : _addToBottomBlanket ? std::array{lower, upper} : std::array{upper, lower})
-        if (choice.first && free(choice.second)) {
-            blanket = choice.first;
-            socket = choice.second;
-            break;
-        }
-    if (!socket)
-        return;
-    blanket->SetActive(true);
-    socket->Receive(*draggable);
-}
-
-void MWEAutoPositionBed::BlanketLetGo(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable) {
-    if (auto* socket = dynamic_cast<MWSocket*>(sender.Get())) {
-        const Ref<Engine::SceneObject>& blanket = socket == _firstSocket.Get() ? firstBlanket : secondBlanket;
-        if (blanket)
-            blanket->SetActive(false);
-    }
-    if (draggable && _sleepSocket)
-        _sleepSocket->Remove(*draggable);
-}
-
-// --- The shading seat.
-
-void MWEShadingCharacters::WhenStarted() {
-    sitSocket = Get<MWSocket>();
-    if (sitSocket) {
-        sitSocket->OnReceivedObject.Add<&MWEShadingCharacters::HandleReceivedObject>(this);
-        sitSocket->OnRemovedObject.Add<&MWEShadingCharacters::HandleRemovedObject>(this);
-    }
-}
-
-void MWEShadingCharacters::Subscribe(MWECharacterController& doll, bool subscribe) {
-    if (subscribe) {
-        doll.OnBecameInvisible.Add<&MWEShadingCharacters::HandleBecameInvisible>(this);
-        doll.OnBecameVisible.Add<&MWEShadingCharacters::HandleBecameVisible>(this);
-    } else {
-        doll.OnBecameInvisible.Remove<&MWEShadingCharacters::HandleBecameInvisible>(this);
-        doll.OnBecameVisible.Remove<&MWEShadingCharacters::HandleBecameVisible>(this);
-    }
-}
-
-void MWEShadingCharacters::SetHeldColliders(MWECharacterController& doll, bool enabled) {
-    for (const Ref<MWSocket>& s : doll.Owner().GetAllInChildren<MWSocket>(false))
-        for (const Ref<MWDraggableObject>& d : s->Owner().GetAllInChildren<MWDraggableObject>(false))
-            if (d && d.Get() != doll.DraggableObject().Get())
-                if (Ref<Engine::BoxCollider2D> box = d->Get<Engine::BoxCollider2D>())
-                    box->SetEnabled(enabled);
-}
-
-void MWEShadingCharacters::Shade(MWECharacterController& doll) {
-    Ref<MWEEmotions> face = doll.GetInChildren<MWEEmotions>(true);
-    for (const Ref<SpriteRenderer>& r : doll.Owner().GetAllInChildren<SpriteRenderer>(true)) {
-        if (!r || (face && r->GetTransform().IsChildOf(&face->GetTransform())))
-            continue;
-        const bool known = std::any_of(originalMaterials.begin(), originalMaterials.end(),
-                                       [&](const auto& p) { return p.first == r; });
-        if (!known)
-            originalMaterials.emplace_back(r, r->SharedMaterial());
-        r->SetSharedMaterial(shader);
-    }
-}
-
-void MWEShadingCharacters::Unshade(MWECharacterController&) {
-    for (const auto& [renderer, material] : originalMaterials)
-        if (renderer)
-            renderer->SetSharedMaterial(material);
-}
-
-void MWEShadingCharacters::HandleReceivedObject(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
-    Ref<MWECharacterController> doll = draggable ? draggable->Get<MWECharacterController>() : nullptr;
-    if (!doll)
-        return;
-    characterInSocket = doll;
-    originalMaterials.clear();
-    SetHeldColliders(*doll, false);
-    Subscribe(*doll, true);
-    Shade(*doll);
-}
-
-void MWEShadingCharacters::HandleRemovedObject(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
-    Ref<MWECharacterController> doll = draggable ? draggable->Get<MWECharacterController>() : nullptr;
-    if (!doll)
-        return;
-    SetHeldColliders(*doll, true);
-    Subscribe(*doll, false);
-    characterInSocket = nullptr;
-    Unshade(*doll);
-    originalMaterials.clear();
-}
-
-void MWEShadingCharacters::HandleBecameInvisible(Ref<MWBehaviour> sender) {
-    tempCharacter = Ref<MWECharacterController>(dynamic_cast<MWECharacterController*>(sender.Get()));
-    if (tempCharacter)
-        Unshade(*tempCharacter);
-}
-
-void MWEShadingCharacters::HandleBecameVisible(Ref<MWBehaviour> sender) {
-    tempCharacter = Ref<MWECharacterController>(dynamic_cast<MWECharacterController*>(sender.Get()));
-    if (!tempCharacter || !characterInSocket)
-        return;
-    Ref<MWDraggableObject> d = characterInSocket->DraggableObject();
-    Ref<MWSocket> seat = d ? d->CurrentSocketParent() : nullptr;
-    if (seat && seat->Get<MWEShadingCharacters>())
-        Shade(*tempCharacter);
 }
 
 // --- Kinds of doll.
@@ -306,12 +148,6 @@ void MWECharacterSocketLimiter::ToggleSockets(Ref<MWSocket> socket, bool enable)
 
 // --- Registration.
 
-MW_REGISTER(MWEAutoPositionBed, Core::MWBehaviour) {
-    MW_FIELDS(MWEAutoPositionBed, firstBlanket, secondBlanket);
-}
-MW_REGISTER(MWEShadingCharacters, Core::MWBehaviour) {
-    type.Field<&MWEShadingCharacters::shader>("shader");
-}
 MW_REGISTER(MWEAllowCharacter, Core::MWBehaviour) {
     using A = MWEAllowCharacter;
     MW_FIELDS(A, adultMale, adultFemale, teenMale, teenFemale, kidMale, kidFemale, baby);
