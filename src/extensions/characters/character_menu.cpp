@@ -80,7 +80,7 @@ bool MWECharacterController::MarkerUnderSprites() {
     return visibility && sprites && visibility->GetTransform().IsChildOf(sprites);
 }
 
-void MWECharacterController::SocketUpdated(Ref<MWBehaviour>, Ref<MWDraggableObject>) {
+void MWECharacterController::SocketUpdated() {
     if (!IsInMenu() && visibility)
         PlaceMarkerAtBounds(true);
 }

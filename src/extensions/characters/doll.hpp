@@ -214,7 +214,7 @@ private:
     void StartSleepSound();
     void RefitSupportAtRestScale();
     std::vector<Ref<MWSocket>> ReceivingSockets() const;
-    void SocketUpdated(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
+    void SocketUpdated();
     void DestroyVisibility();
     void MarkerReport(bool visible);
     void PlaceMarkerAtBounds(bool refreshWidth);

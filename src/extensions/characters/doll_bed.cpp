@@ -41,19 +41,19 @@ void MWEAutoPositionBed::checkRequiredRefferences() {
         _sleepSocket->maxAcceptedItems = blankets;
 }
 
-void MWEAutoPositionBed::SleepSocket_OnDraggableEnterOverMe(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable, Vec2) {
+void MWEAutoPositionBed::SleepSocket_OnDraggableEnterOverMe(Ref<MWDraggableObject> draggable, Vec2) {
     if (draggable && draggable->Get<MWECharacterController>() && _sleepSocket)
         _addToBottomBlanket = draggable->WorldPositionY() <= _sleepSocket->WorldPositionY();
 }
 
-void MWEAutoPositionBed::SleepSocket_OnBeforeReceivedObject(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
+void MWEAutoPositionBed::SleepSocket_OnBeforeReceivedObject(Ref<MWDraggableObject> draggable) {
     if (!draggable || !_sleepSocket || !_firstSocket)
         return;
     if (_firstSocket->Count() == 1 && _secondSocket && _secondSocket->Count() == 1)
         _sleepSocket->Discard(*draggable);
 }
 
-void MWEAutoPositionBed::handleReceivedObject(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
+void MWEAutoPositionBed::handleReceivedObject(Ref<MWDraggableObject> draggable) {
     if (!draggable || !draggable->Get<MWECharacterController>())
         return;
     const auto free = [](const Ref<MWSocket>& s) { return s && s->Count() == 0; };

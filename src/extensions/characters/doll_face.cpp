@@ -158,7 +158,7 @@ int MWEEmotions::GetClosestToClick(Vec2 position) const {
     return best;
 }
 
-void MWEEmotions::DollPressed(Ref<Core::MWBehaviour>) {
+void MWEEmotions::DollPressed() {
     if (!isActive)
         return;
     CloseNow();

@@ -70,7 +70,7 @@ protected:
 
 private:
     MW_REFLECTED(MWEEmotions);
-    void DollPressed(Ref<Core::MWBehaviour> sender);
+    void DollPressed();
     void DollStateChanged(CharState state);
     void PointerStay(Vec2 screen);
     void RoomChanged(const Core::RoomInformations& room);

@@ -130,7 +130,7 @@ void MWECharacterSocketLimiter::Draggable_OnOverSocketRecieve(Ref<MWBehaviour>, 
         ToggleSockets(socket, false);
 }
 
-void MWECharacterSocketLimiter::Draggable_OnRemovedFromSocket(Ref<MWBehaviour>, Ref<MWSocket> socket) {
+void MWECharacterSocketLimiter::Draggable_OnRemovedFromSocket(Ref<MWSocket> socket) {
     if (socket && TagIn(socket->socketTag, placementSockets))
         ToggleSockets(socket, true);
 }

@@ -28,9 +28,9 @@ protected:
 private:
     MW_REFLECTED(MWEAutoPositionBed);
     void checkRequiredRefferences();
-    void SleepSocket_OnDraggableEnterOverMe(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable, Vec2 position);
-    void SleepSocket_OnBeforeReceivedObject(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
-    void handleReceivedObject(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
+    void SleepSocket_OnDraggableEnterOverMe(Ref<MWDraggableObject> draggable, Vec2 position);
+    void SleepSocket_OnBeforeReceivedObject(Ref<MWDraggableObject> draggable);
+    void handleReceivedObject(Ref<MWDraggableObject> draggable);
     void BlanketLetGo(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable);
 
     Ref<MWSocket> _sleepSocket, _firstSocket, _secondSocket;
@@ -115,7 +115,7 @@ protected:
 private:
     MW_REFLECTED(MWECharacterSocketLimiter);
     void Draggable_OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<MWSocket> socket);
-    void Draggable_OnRemovedFromSocket(Ref<MWBehaviour> sender, Ref<MWSocket> socket);
+    void Draggable_OnRemovedFromSocket(Ref<MWSocket> socket);
     void WhenLoaded() override;
     void AlreadyPlaced();
     Ref<MWDraggableObject> _draggable;

@@ -449,7 +449,7 @@ void MWELegCast::ChangeShoesExit(Ref<MWBehaviour> sender, Ref<Core::MWDraggableO
     ChangeShoes(sender, other);
 }
 
-void MWELegCast::ChangeShoesPreview(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> other, Vec2) {
+void MWELegCast::ChangeShoesPreview(Ref<Core::MWDraggableObject> other, Vec2) {
     if (!character || !other || !Owner().ActiveInHierarchy())
         return;
     if (!other->Get<MWELegCast>() && !other->Owner().GetInChildren<MWEShoes>(true))

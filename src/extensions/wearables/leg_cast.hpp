@@ -73,7 +73,7 @@ private:
     void Refresh(Ref<MWBehaviour> sender);
     void ChangeShoes(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> draggable);
     void ChangeShoesExit(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> draggable, Vec2 position);
-    void ChangeShoesPreview(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> draggable, Vec2 position);
+    void ChangeShoesPreview(Ref<Core::MWDraggableObject> draggable, Vec2 position);
     void Pooled(Ref<MWBehaviour> sender);
     void WhenSaving() override;
     void WhenLoaded() override;

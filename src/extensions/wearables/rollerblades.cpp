@@ -56,7 +56,7 @@ void MWERollerblades::OnPointerDown(Ref<MWBehaviour>, Vec2) {
     StopRolling();
 }
 
-void MWERollerblades::CharacterDown(Ref<MWBehaviour>, Vec2) {
+void MWERollerblades::CharacterDown() {
     StopRolling();
 }
 
@@ -103,7 +103,7 @@ void MWERollerblades::OnRemovedFromSocket(Ref<MWBehaviour>, Ref<MWSocket> socket
     StopRolling();
 }
 
-void MWERollerblades::CharacterDragged(Ref<MWBehaviour>, Vec2) {
+void MWERollerblades::CharacterDragged() {
     const Vec2 here = WorldPosition();
     if ((here - _previousPosition).Magnitude() < 0.1f)
         return;
@@ -113,11 +113,11 @@ void MWERollerblades::CharacterDragged(Ref<MWBehaviour>, Vec2) {
         _audio->Stop();
 }
 
-void MWERollerblades::CharacterDropped(Ref<MWBehaviour>, const Engine::Collision2D& collision) {
+void MWERollerblades::CharacterDropped(const Engine::Collision2D& collision) {
     Land(collision.collider);
 }
 
-void MWERollerblades::CharacterPlaced(Ref<MWBehaviour>, Ref<Engine::Collider2D> floor) {
+void MWERollerblades::CharacterPlaced(Ref<Engine::Collider2D> floor) {
     Land(floor);
 }
 

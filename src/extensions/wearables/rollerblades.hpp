@@ -31,10 +31,10 @@ protected:
 
 private:
     MW_REFLECTED(MWERollerblades);
-    void CharacterDown(Ref<MWBehaviour> sender, Vec2 position);
-    void CharacterDragged(Ref<MWBehaviour> sender, Vec2 position);
-    void CharacterDropped(Ref<MWBehaviour> sender, const Engine::Collision2D& collision);
-    void CharacterPlaced(Ref<MWBehaviour> sender, Ref<Engine::Collider2D> floor);
+    void CharacterDown();
+    void CharacterDragged();
+    void CharacterDropped(const Engine::Collision2D& collision);
+    void CharacterPlaced(Ref<Engine::Collider2D> floor);
     void Land(Ref<Engine::Collider2D> floor);
     void StopRolling();
     void Unsubscribe();

@@ -68,12 +68,12 @@ void MWEShoesPositionHandler::SaveOriginalPositions() {
     save("rightShoe", positionRight, rotationRight);
 }
 
-void MWEShoesPositionHandler::OnEquip(Ref<Core::MWBehaviour>) {
+void MWEShoesPositionHandler::OnEquip() {
     SetupCharacter();
     SetProperties();
 }
 
-void MWEShoesPositionHandler::OnUnequip(Ref<Core::MWBehaviour>) {
+void MWEShoesPositionHandler::OnUnequip() {
     if (!character)
         return;
     Listen(nullptr);

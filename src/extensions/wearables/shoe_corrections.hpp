@@ -35,8 +35,8 @@ protected:
 
 private:
     MW_REFLECTED(MWEShoesPositionHandler);
-    void OnEquip(Ref<Core::MWBehaviour> sender);
-    void OnUnequip(Ref<Core::MWBehaviour> sender);
+    void OnEquip();
+    void OnUnequip();
     void OnStateChanged(CharState state);
     void Listen(MWECharacterController* character);
     Engine::Routine Correct();

@@ -336,7 +336,7 @@ void MWEShoes::HandleOnRemovedObject(Ref<MWBehaviour>, Ref<Core::MWDraggableObje
     character = nullptr;
 }
 
-void MWEShoes::HandleOnStateChangedCharacter(CharState) {
+void MWEShoes::HandleOnStateChangedCharacter() {
     ToCharacterState();
 }
 

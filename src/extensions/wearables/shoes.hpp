@@ -59,7 +59,7 @@ protected:
 private:
     MW_REFLECTED(MWEShoes);
     void HandleOnRemovedObject(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> draggable);
-    void HandleOnStateChangedCharacter(CharState state);
+    void HandleOnStateChangedCharacter();
     void StartFadeIn();
     void StartFadeOut();
     Engine::Routine FadeIn();
