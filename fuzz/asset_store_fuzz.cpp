@@ -25,10 +25,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Engine::SetConsoleLogLevel(Engine::LogLevel::Error);
         return new Engine::World();
     }();
-    static const std::string root = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mw-asset-store-XXXXXX").string();
-        return std::string(::mkdtemp(pattern.data()));
-    }();
+    // One folder for the whole run, removed when the process ends, so that neither fuzzing nor a replay leaves one.
+    struct Folder {
+        std::string path;
+        Folder() {
+            std::string pattern = (std::filesystem::temp_directory_path() / "mw-asset-store-XXXXXX").string();
+            if (!::mkdtemp(pattern.data()))
+                std::abort();
+            path = pattern;
+        }
+        ~Folder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const Folder folder;
+    static const std::string& root = folder.path;
     static FileInterface::SimpleFileInterface files(root);
     static Engine::Material* material = Engine::Material::Create();
     {
@@ -46,8 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::int32_t id = 1; id <= db.EntryCount(); ++id)
             if (Engine::Object* made = db.ReadDiskAsset(id))
                 world->DestroyImmediate(*made);
-    } catch (const DamagedDataError&) {
-    }
+    } catch (const DamagedDataError&) {}
     db.UnlockDatabaseFile();
     world->Step();
     return 0;

@@ -124,6 +124,15 @@ mw_spawned_ok() {
     [[ $(cat "$1/$2.status" 2>/dev/null) == 0 ]]
 }
 
+# Gives the programs run from here a temporary folder of their own below the build folder, emptied first, so that no
+# test writes outside the repository and its build folder or leans on what an earlier run left behind.
+mw_fresh_temporary() {
+    local folder=$1/tmp
+    rm -rf "$folder"
+    mkdir -p "$folder"
+    export TMPDIR=$folder TMP=$folder TEMP=$folder
+}
+
 # Runs each step of a folder in name order, stopping at the first that fails. A step is an executable file or a .sh
 # run with bash, started from the top folder with MW_ROOT, MW_BUILD (the build folder) and MW_BIN (its programs).
 mw_run_steps() {

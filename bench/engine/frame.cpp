@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/log/log.hpp"
 #include "engine/object/event.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
@@ -53,7 +54,10 @@ void BuildScene(int objects) {
             o->GetTransform().SetParent(&prop->GetTransform(), false);
         } else {
             prop = o;
-            o->GetTransform().SetPosition({1000.f + static_cast<float>(i), 500, 0});
+            // In rows out of view, near enough that every collider has a shape physics takes.
+            const int n = i / 4;
+            o->GetTransform().SetPosition(
+                {1000.f + static_cast<float>(n % 100) * 2, 500.f + static_cast<float>(n / 100) * 2, 0});
             o->Add<BoxCollider2D>().SetSize({1, 1});
         }
         o->Add<SpriteRenderer>().SetSprite(picture);
@@ -63,12 +67,16 @@ void BuildScene(int objects) {
 void Frame(benchmark::State& state) {
     const int objects = static_cast<int>(state.range(0));
     auto world = std::make_unique<World>();
+    int refused = 0;
+    const int listener = AddLogListener([&](const LogEntry& e) { refused += e.level == LogLevel::Warning; });
     BuildScene(objects);
     for (int i = 0; i < 10; ++i)
         world->Step();
+    RemoveLogListener(listener);
     for (auto _ : state)
         world->Step();
     state.counters["objects"] = objects;
+    state.counters["refused"] = refused; // colliders left out of physics, which must be none
 }
 BENCHMARK(Frame)->Name("frame")->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 

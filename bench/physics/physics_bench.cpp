@@ -1,7 +1,11 @@
 // One physics step of a busy room: 500 awake boxes piled in a bin. "ours" runs the engine's whole step (transforms
-// synced in and out, contacts found and delivered to a hook on every box); "box2d" steps the same world bare.
+// synced in and out, contacts found and delivered to a hook on every box); "box2d" steps the same world bare and
+// hands the same contacts, with their points, to a counter on each body. Both give `contacts/step`, which must agree.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
@@ -37,6 +41,7 @@ MW_COMPONENT(Bump, Behaviour);
 
 void Ours(benchmark::State& state) {
     World world;
+    std::vector<Bump*> bumps;
     for (auto& w : bin) {
         auto* o = SceneObject::Create("Wall");
         o->GetTransform().SetPosition(Vec3(w.centre));
@@ -48,16 +53,23 @@ void Ours(benchmark::State& state) {
         auto& rb = o->Add<Rigidbody2D>();
         rb.SetSleepMode(RigidbodySleepMode2D::NeverSleep);
         o->Add<BoxCollider2D>().SetSize({Size, Size});
-        o->Add<Bump>();
+        bumps.push_back(&o->Add<Bump>());
     }
     for (int i = 0; i < Warmup; ++i)
         world.Step(Step);
+    for (Bump* b : bumps)
+        b->contacts = 0;
     for (auto _ : state)
         world.Step(Step);
+    long total = 0;
+    for (Bump* b : bumps)
+        total += b->contacts;
+    state.counters["contacts/step"] = static_cast<double>(total) / static_cast<double>(state.iterations());
 }
 BENCHMARK(Ours)->Name("physics/ours")->Unit(benchmark::kMicrosecond);
 
 void Bare(benchmark::State& state) {
+    std::vector<int> counts(Columns * Rows, 0);
     b2World world({0, -9.81f});
     for (auto& w : bin) {
         b2BodyDef def;
@@ -77,12 +89,35 @@ void Bare(benchmark::State& state) {
         fd.shape = &shape;
         fd.density = 1 / (Size * Size); // mass 1, as the engine's default
         fd.friction = 0.4f;
+        def.userData.pointer = reinterpret_cast<std::uintptr_t>(&counts[static_cast<std::size_t>(i)]);
         world.CreateBody(&def)->CreateFixture(&fd);
     }
-    for (int i = 0; i < Warmup; ++i)
+    // What a game's hook hears of each touching pair: its points and normal, told to the counter of each body.
+    auto deliver = [&] {
+        for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+            if (!c->IsTouching() || !c->IsEnabled())
+                continue;
+            b2WorldManifold wm;
+            c->GetWorldManifold(&wm);
+            benchmark::DoNotOptimize(wm);
+            for (b2Body* b : {c->GetFixtureA()->GetBody(), c->GetFixtureB()->GetBody()})
+                if (auto* n = reinterpret_cast<int*>(b->GetUserData().pointer))
+                    ++*n;
+        }
+    };
+    for (int i = 0; i < Warmup; ++i) {
         world.Step(Step, 8, 3);
-    for (auto _ : state)
+        deliver();
+    }
+    std::fill(counts.begin(), counts.end(), 0);
+    for (auto _ : state) {
         world.Step(Step, 8, 3);
+        deliver();
+    }
+    long total = 0;
+    for (int n : counts)
+        total += n;
+    state.counters["contacts/step"] = static_cast<double>(total) / static_cast<double>(state.iterations());
 }
 BENCHMARK(Bare)->Name("physics/box2d")->Unit(benchmark::kMicrosecond);
 

@@ -71,16 +71,19 @@ struct Game {
     Engine::Scene* scene = nullptr;
 };
 
+// Both sizes run the same number of times, so that what one iteration leaves behind weighs the same on each.
+constexpr int Iterations = 12;
+
 void Save(benchmark::State& state) {
     Game game(static_cast<int>(state.range(0)));
     for (auto _ : state)
         MWSharing::Instance().Save();
 }
-BENCHMARK(Save)->Name("save")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Save)->Name("save")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(Iterations);
 
 // A first load, as a game makes it on resume: each room's current contents, started and running as after play,
-// are destroyed and its tree read back. The frame that starts what was read, and setting the service up again so
-// that the next load is a first one, are left out of the time.
+// are destroyed and its tree read back, and the next frame starts what was read. Setting the service up again, so
+// that the next load is a first one, is left out of the time.
 // `allocs/toy` tells whether the heap is asked for more per toy as the rooms grow.
 void Load(benchmark::State& state) {
     Game game(static_cast<int>(state.range(0)));
@@ -88,17 +91,17 @@ void Load(benchmark::State& state) {
     std::uint64_t allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        game.world.Step();
         MWSharing::Instance().SetupSharing();
         const std::uint64_t before = Bench::Allocations();
         state.ResumeTiming();
         MWSharing::Instance().Load();
+        game.world.Step();
         allocations += Bench::Allocations() - before;
     }
     state.counters["allocs/toy"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations() * state.range(0));
 }
-BENCHMARK(Load)->Name("load")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Load)->Name("load")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(Iterations);
 
 // The same rooms built from their scene text.
 void Build(benchmark::State& state) {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 namespace Mirrowen::FileInterface {
 
@@ -96,6 +97,44 @@ void WriteAllLines(IFileInterface& files, const std::string& path, std::span<con
 
 std::unique_ptr<Stream> OpenOrCreateFile(IFileInterface& files, const std::string& path) {
     return files.FileExists(path) ? files.OpenFile(path) : files.CreateFile(path);
+}
+
+namespace {
+
+// Moves what stands at path to "<path>.bad", clearing the way for what should be there.
+void SetAside(IFileInterface& files, const std::string& path, const char* what) {
+    const std::string aside = path + ".bad";
+    spdlog::error("A {} stands where {} should be: it is kept as {}", what, path, aside);
+    if (files.FileExists(aside) && !files.DirectoryExists(aside))
+        files.DeleteFile(aside);
+    else if (files.DirectoryExists(aside))
+        files.DeleteDirectory(aside);
+    files.ReplaceFile(path, aside);
+}
+
+} // namespace
+
+void EnsureFolder(IFileInterface& files, const std::string& path) {
+    if (files.DirectoryExists(path))
+        return;
+    // A file in place of the folder or of one above it is damage. A file is what exists and is no folder: the
+    // service's test of existence answers for both.
+    const std::string& root = files.RootPath();
+    std::size_t from = path.starts_with(root + "/") ? root.size() + 1 : 0;
+    while (from <= path.size()) {
+        const std::size_t slash = std::min(path.find('/', from), path.size());
+        const std::string at = path.substr(0, slash);
+        if (!at.empty() && at != root && files.FileExists(at) && !files.DirectoryExists(at))
+            SetAside(files, at, "file");
+        from = slash + 1;
+    }
+    if (!files.DirectoryExists(path))
+        files.CreateDirectory(path);
+}
+
+void ClearWayForFile(IFileInterface& files, const std::string& path) {
+    if (files.DirectoryExists(path))
+        SetAside(files, path, "folder");
 }
 
 } // namespace Mirrowen::FileInterface

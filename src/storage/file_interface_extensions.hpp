@@ -33,6 +33,12 @@ void WriteAllLines(IFileInterface& files, const std::string& path, std::span<con
 
 std::unique_ptr<Stream> OpenOrCreateFile(IFileInterface& files, const std::string& path);
 
+// Makes the folder when it is missing. A file that stands where it or a folder above it should be is damage: it is
+// kept aside as "<path>.bad", logged, and the folder made in its place.
+void EnsureFolder(IFileInterface& files, const std::string& path);
+// A folder that stands where a file should be is damage: it is kept aside as "<path>.bad" and logged.
+void ClearWayForFile(IFileInterface& files, const std::string& path);
+
 // The name beside a target that WriteAllBytes writes first.
 std::string TemporaryPathFor(const std::string& path);
 

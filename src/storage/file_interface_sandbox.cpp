@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_set>
 
 #include <fmt/format.h>
@@ -100,6 +101,14 @@ private:
     bool readOnly_;
 };
 
+// A folder is a folder; a file is what exists and is no folder (the service's test of existence answers for both).
+bool IsFolderOnly(IFileInterface& files, const std::string& path) {
+    return files.DirectoryExists(path);
+}
+bool IsFileOnly(IFileInterface& files, const std::string& path) {
+    return files.FileExists(path) && !files.DirectoryExists(path);
+}
+
 // The journal is a short text: a header, the state, one line per action and an end mark.
 //   begin:  "folder P" for each folder the commit makes, "pending P" for each target written beside itself
 //   commit: "pending P" (rename P.pending onto P), "delete P", "rmdir P"
@@ -124,8 +133,9 @@ struct Journal {
         return text + "end\n";
     }
 
-    // None when the text is not a whole journal.
-    static std::optional<Journal> Parse(const std::string& text) {
+    // None when the text is not a whole journal, or when a line names a path that is not below root one name at a
+    // time: whoever can write the journal must not steer the recovery to anything outside the folder it guards.
+    static std::optional<Journal> Parse(const std::string& text, const std::string& root) {
         std::istringstream in(text);
         std::string line;
         Journal journal;
@@ -145,20 +155,57 @@ struct Journal {
             if (space == std::string::npos)
                 return damaged();
             const std::string kind = line.substr(0, space), path = line.substr(space + 1);
+            if (!IsConfined(path, root))
+                return damaged();
             if (kind == "folder")
                 journal.folders.push_back(path);
             else if (kind == "pending")
                 journal.pending.push_back(path);
-            else if (kind == "delete")
+            else if (kind == "delete" && journal.committed)
                 journal.deletes.push_back(path);
-            else if (kind == "rmdir")
+            else if (kind == "rmdir" && journal.committed)
                 journal.rmdirs.push_back(path);
             else
                 return damaged();
         }
-        if (!ended)
+        if (!ended || std::getline(in, line))
             return damaged();
         return journal;
+    }
+
+    // Whether path is root, a separator and one or more names, none of them empty, "." or "..".
+    static bool IsConfined(const std::string& path, const std::string& root) {
+        if (root.empty() || path.size() <= root.size() + 1 || !path.starts_with(root) || path[root.size()] != '/')
+            return false;
+        if (path.find('\0') != std::string::npos)
+            return false;
+        std::size_t from = root.size() + 1;
+        while (from <= path.size()) {
+            const std::size_t slash = std::min(path.find('/', from), path.size());
+            const std::string_view name(path.data() + from, slash - from);
+            if (name.empty() || name == "." || name == "..")
+                return false;
+            from = slash + 1;
+        }
+        return true;
+    }
+
+    // Empty, or the first step that would meet a folder where it expects a file or a file where it expects a
+    // folder: a journal that the save did not write as it stands.
+    std::string Mismatch(IFileInterface& files) const {
+        for (const auto& folder : folders)
+            if (IsFileOnly(files, folder))
+                return "a file stands where the folder " + folder + " should be";
+        for (const auto& target : pending)
+            if (IsFolderOnly(files, target))
+                return "a folder stands where the file " + target + " should be";
+        for (const auto& target : deletes)
+            if (IsFolderOnly(files, target))
+                return "a folder stands where the file " + target + " should be";
+        for (const auto& folder : rmdirs)
+            if (IsFileOnly(files, folder))
+                return "a file stands where the folder " + folder + " should be";
+        return {};
     }
 };
 
@@ -205,7 +252,12 @@ FileInterfaceSandbox::FileInterfaceSandbox(std::shared_ptr<IFileInterface> wrapp
                 fs::remove(it->path(), error);
         }
     }
-    Recover(*wrapped_, journalPath_);
+    try {
+        Recover(*wrapped_, journalPath_);
+    } catch (const JournalStepError& error) {
+        // Each file is whole, old or new; Finish sets the unfinished journal aside when it commits.
+        spdlog::error("{}", error.what());
+    }
 }
 
 void FileInterfaceSandbox::CreateDirectories() {
@@ -426,8 +478,20 @@ void FileInterfaceSandbox::Finish() {
         journal.folders.insert(journal.folders.end(), missing.rbegin(), missing.rend());
     }
     for (const auto& path : fileOrder_) {
-        if (!files_.at(path).copy.empty())
-            journal.pending.push_back(path);
+        if (files_.at(path).copy.empty())
+            continue;
+        // A rename onto a folder cannot be carried out: that one file is left out, so that it holds back no other,
+        // and the next load sets the folder aside.
+        if (IsFolderOnly(*wrapped_, path)) {
+            spdlog::error("A folder stands where the file {} should be: it is not saved while the folder is there",
+                          path);
+            continue;
+        }
+        journal.pending.push_back(path);
+    }
+    if (wrapped_->FileExists(journalPath_)) {
+        // The last save's journal could not be finished (a step of it fails each time): this save supersedes it.
+        SetAsideJournal(*wrapped_, journalPath_, "it could not be finished");
     }
     WriteAllText(*wrapped_, journalPath_, journal.Text());
     try {
@@ -480,39 +544,66 @@ void FileInterfaceSandbox::Recover(IFileInterface& files, const std::string& jou
         files.DeleteFile(unpublished);
     if (!files.FileExists(path))
         return;
-    const std::optional<Journal> parsed = Journal::Parse(ReadAllText(files, path));
-    if (!parsed) {
-        // Journals are written whole, so only damage to the storage makes one unreadable. What it would have done is
-        // unknown: it is kept aside, the files stay as they are, and saving goes on rather than stopping for good.
-        spdlog::error("The save journal {} is damaged and kept as {}.bad", path, path);
-        files.ReplaceFile(path, path + ".bad");
+    std::optional<Journal> parsed = Journal::Parse(ReadAllText(files, path), files.RootPath());
+    std::string why = parsed ? parsed->Mismatch(files) : "it is not a whole journal of paths inside its folder";
+    if (!parsed || !why.empty()) {
+        // What it would do is unknown or unsafe: it is set aside unapplied, the files stay as they are, and loading
+        // and saving go on rather than stopping for good.
+        SetAsideJournal(files, path, why);
         return;
     }
     const Journal& journal = *parsed;
+    // Each step is tried even when one before it failed, so that one step that cannot be carried out holds back no
+    // other file; the journal stays for the next holder of the save lock, and every step is safe to repeat.
+    std::string failed;
+    const auto step = [&](auto&& work) {
+        try {
+            work();
+        } catch (const StorageError& error) {
+            spdlog::error("A step of the save journal {} failed: {}", path, error.what());
+            if (failed.empty())
+                failed = error.what();
+        }
+    };
     if (journal.committed) {
-        for (const auto& target : journal.pending) {
-            if (files.FileExists(PendingPathFor(target)))
-                files.ReplaceFile(PendingPathFor(target), target);
-        }
-        for (const auto& target : journal.deletes) {
-            if (files.FileExists(target))
-                files.DeleteFile(target);
-        }
-        for (const auto& folder : journal.rmdirs) {
-            if (files.DirectoryExists(folder))
-                files.DeleteDirectory(folder);
-        }
+        for (const auto& target : journal.pending)
+            step([&] {
+                if (files.FileExists(PendingPathFor(target)))
+                    files.ReplaceFile(PendingPathFor(target), target);
+            });
+        for (const auto& target : journal.deletes)
+            step([&] {
+                if (files.FileExists(target))
+                    files.DeleteFile(target);
+            });
+        for (const auto& folder : journal.rmdirs)
+            step([&] {
+                if (files.DirectoryExists(folder))
+                    files.DeleteDirectory(folder);
+            });
     } else {
-        for (const auto& target : journal.pending) {
-            if (files.FileExists(PendingPathFor(target)))
-                files.DeleteFile(PendingPathFor(target));
-        }
-        for (auto it = journal.folders.rbegin(); it != journal.folders.rend(); ++it) {
-            if (files.DirectoryExists(*it) && IsEmptyFolder(files, *it))
-                files.DeleteDirectory(*it);
-        }
+        for (const auto& target : journal.pending)
+            step([&] {
+                if (files.FileExists(PendingPathFor(target)))
+                    files.DeleteFile(PendingPathFor(target));
+            });
+        for (auto it = journal.folders.rbegin(); it != journal.folders.rend(); ++it)
+            step([&] {
+                if (files.DirectoryExists(*it) && IsEmptyFolder(files, *it))
+                    files.DeleteDirectory(*it);
+            });
     }
+    if (!failed.empty())
+        throw JournalStepError(fmt::format("The save journal {} could not be finished: {}", path, failed));
     files.DeleteFile(path);
+}
+
+void FileInterfaceSandbox::SetAsideJournal(IFileInterface& files, const std::string& path, const std::string& why) {
+    const std::string aside = path + ".bad";
+    spdlog::error("The save journal {} is damaged ({}): it is not applied and is kept as {}", path, why, aside);
+    if (files.DirectoryExists(aside))
+        files.DeleteDirectory(aside);
+    files.ReplaceFile(path, aside);
 }
 
 } // namespace Mirrowen::FileInterface

@@ -71,14 +71,20 @@ public:
 
     // Completes or rolls back what a failed commit left in the storage: a published journal is applied to the
     // end, an unpublished one undone (its temporaries and the folders it made removed). Does nothing when no
-    // journal exists. Safe to repeat after a failure of its own. A journal that cannot be read (damaged storage) is
-    // kept aside as "<journal>.bad" and the files are left as they are, so that saving is never stopped for good.
+    // journal exists. A step that fails does not hold back the others; the journal then stays, Recover fails, and
+    // it is safe to repeat. A damaged journal is never applied: one that is not whole, that names a path outside
+    // the storage's root (or not below it one name at a time), or whose step would meet a folder where it expects a
+    // file or the other way round. It is kept aside as "<journal>.bad", logged, and the files stay as they are, so
+    // that loading and saving are never stopped for good.
     static void Recover(IFileInterface& files, const std::string& journalPath = {});
 
     // The name beside a target under which Finish writes the target's new contents.
     static std::string PendingPathFor(const std::string& path) { return path + ".pending"; }
 
 private:
+    // Moves a journal that must not be applied to "<journal>.bad", and says why in the log.
+    static void SetAsideJournal(IFileInterface& files, const std::string& path, const std::string& why);
+
     struct Staged {
         std::string copy; // the local staged file; empty when the sandbox deleted the path
     };

@@ -6,19 +6,21 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include <fmt/format.h>
 
 namespace Mirrowen::FileInterface::FileService {
 
 std::shared_ptr<FileServiceClient> FileServiceClient::Connect(const std::string& socketPath) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (socketPath.size() >= sizeof(address.sun_path))
-        throw ServiceLostError(fmt::format("The socket path '{}' is too long", socketPath));
-    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    std::optional<SocketAddress> address;
+    try {
+        address.emplace(socketPath);
+    } catch (const StorageError& e) {
+        throw ServiceLostError(e.what());
+    }
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+    if (fd < 0 || ::connect(fd, static_cast<const sockaddr*>(address->Data()), address->Size()) != 0) {
         const int error = errno;
         if (fd >= 0)
             ::close(fd);

@@ -1,7 +1,9 @@
 #include "storage/file_service_protocol.hpp"
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -214,6 +216,31 @@ std::vector<std::string> HostNames() {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+SocketAddress::SocketAddress(const std::string& path) {
+    static_assert(sizeof(sockaddr_un) <= sizeof(storage_));
+    auto* address = reinterpret_cast<sockaddr_un*>(storage_);
+    address->sun_family = AF_UNIX;
+    reachable_ = path;
+    if (path.size() >= sizeof(address->sun_path)) {
+        const std::size_t slash = path.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+        folder_ = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (folder_ < 0)
+            throw StorageError(
+                fmt::format("Cannot reach the folder of the socket '{}': {}", path, std::strerror(errno)));
+        reachable_ = fmt::format("/proc/self/fd/{}/{}", folder_, path.substr(slash + 1));
+        if (reachable_.size() >= sizeof(address->sun_path))
+            throw StorageError(fmt::format("The socket's name in '{}' is too long", path));
+    }
+    std::memcpy(address->sun_path, reachable_.c_str(), reachable_.size() + 1);
+    size_ = sizeof(sockaddr_un);
+}
+
+SocketAddress::~SocketAddress() {
+    if (folder_ >= 0)
+        ::close(folder_);
 }
 
 } // namespace Mirrowen::FileInterface::FileService

@@ -83,6 +83,26 @@ std::string ServiceFolder(bool create);
 // Package names are letters, digits, '.', '_' and '-'.
 bool IsPackageName(const std::string& name);
 std::string SocketPathFor(const std::string& package);
+
+// The address of a socket file, for bind and connect. A path longer than an address holds (a data folder deep in
+// the file system) is reached through a handle on its folder ("/proc/self/fd/N/name"), kept open while this lives.
+class SocketAddress {
+public:
+    explicit SocketAddress(const std::string& path);
+    ~SocketAddress();
+    SocketAddress(const SocketAddress&) = delete;
+    SocketAddress& operator=(const SocketAddress&) = delete;
+    const void* Data() const { return storage_; }
+    unsigned Size() const { return size_; }
+    // The path as bind and connect see it (the short form when there is one).
+    const std::string& Reachable() const { return reachable_; }
+
+private:
+    alignas(8) unsigned char storage_[112] = {};
+    unsigned size_ = 0;
+    int folder_ = -1;
+    std::string reachable_;
+};
 // The packages that have a socket in the folder, sorted.
 std::vector<std::string> HostNames();
 

@@ -415,14 +415,11 @@ FileServiceServer::~FileServiceServer() {
 void FileServiceServer::Listen() {
     ServiceFolder(true);
     socketPath_ = SocketPathFor(package_);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (socketPath_.size() >= sizeof(address.sun_path))
-        throw StorageError(fmt::format("The socket path '{}' is too long", socketPath_));
-    std::memcpy(address.sun_path, socketPath_.c_str(), socketPath_.size() + 1);
+    const SocketAddress address(socketPath_);
+    const auto* raw = static_cast<const sockaddr*>(address.Data());
 
     const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const bool answered = ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    const bool answered = ::connect(probe, raw, address.Size()) == 0;
     ::close(probe);
     if (answered)
         throw StorageError(fmt::format("Another service already serves '{}' on {}", package_, socketPath_));
@@ -430,7 +427,7 @@ void FileServiceServer::Listen() {
 
     listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const mode_t mask = ::umask(0177); // the socket is born 0600: no moment in which others may connect
-    const int bound = ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    const int bound = ::bind(listener_, raw, address.Size());
     ::umask(mask);
     if (bound != 0 || ::chmod(socketPath_.c_str(), 0600) != 0 || ::listen(listener_, 16) != 0)
         throw StorageError(fmt::format("Cannot listen on {}: {}", socketPath_, std::strerror(errno)));

@@ -31,6 +31,13 @@ public:
     using StorageError::StorageError;
 };
 
+// A step of a save's journal failed while the others were carried out: each file is whole, the old or the new, and
+// the journal stays for another try.
+class JournalStepError : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
 // An object was used after it was disposed.
 class ObjectDisposedError : public std::logic_error {
 public:

@@ -18,6 +18,21 @@ public:
 };
 MW_COMPONENT(ReferenceHolder, Engine::Behaviour, part, other, item);
 
+// Reads its references as it starts, as behaviours that used to wait for them do.
+class StartReader : public Engine::Behaviour {
+public:
+    RGameObject other;
+    RComponent part;
+    bool otherAtStart = false, partAtStart = false;
+
+private:
+    void WhenStarted() override {
+        otherAtStart = other.IsAssigned();
+        partAtStart = part.IsAssigned();
+    }
+};
+MW_COMPONENT(StartReader, Engine::Behaviour, other, part);
+
 namespace {
 
 class SavedReferences : public Testing::CoreTest {
@@ -45,6 +60,22 @@ TEST_F(SavedReferences, ComponentsAreBoundAgainByNumberAndTypeName) {
     EXPECT_FALSE(Holder("Holders/NoSuchType").part.IsAssigned());
     EXPECT_FALSE(Holder("Holders/Unknown").part.IsAssigned());
     EXPECT_EQ(Holder("Holders/Unknown").part.ID(), 5);
+}
+
+TEST_F(SavedReferences, AreBoundBeforeTheFirstStartThatCouldReadThem) {
+    // The reader comes first, so it starts before anything else of the scene could bind for it.
+    LoadScene(R"(
+- name: Reader
+  StartReader: {other: {_objectId: 4}, part: {_typeId: "Engine:Mirrowen.Engine.SpriteRenderer", _objectId: 4}}
+- {name: Lamp, MWIdentifier: {ID: 4}, SpriteRenderer: {}}
+- {name: Lost, StartReader: {other: {_objectId: 99}}}
+)");
+    Frames();
+    const StartReader& reader = *Find("Reader").Get<StartReader>();
+    EXPECT_TRUE(reader.otherAtStart);
+    EXPECT_TRUE(reader.partAtStart);
+    EXPECT_EQ(reader.other.Target().Get(), &Find("Lamp"));
+    EXPECT_FALSE(Find("Lost").Get<StartReader>()->otherAtStart) << "a number no object carries binds nothing";
 }
 
 TEST_F(SavedReferences, AConvertedComponentReferenceIsNeverReBound) {

@@ -25,6 +25,13 @@ protected:
 };
 MW_COMPONENT(PopupHandlerDouble, Core::MWBehaviour);
 
+// The same, in the chain from start until destroyed: nothing takes it out by hand.
+class KeptHandlerDouble : public PopupHandlerDouble {
+protected:
+    bool WhileEnabledOnly() const override { return false; }
+};
+MW_COMPONENT(KeptHandlerDouble, PopupHandlerDouble);
+
 namespace {
 
 using Engine::TouchScript;
@@ -110,6 +117,20 @@ TEST_F(BackKey, AnObjectThatGoesOnTheKeyIsDestroyedAndLeavesTheChain) {
     EXPECT_EQ(ref.Get(), nullptr);
     EXPECT_EQ(Room(), "Kitchen") << "one press, one handler";
     EXPECT_EQ(BackButtonHandler::Handler().Count(), before - 1);
+}
+
+TEST_F(BackKey, ADestroyedHandlerIsPassedOverAndTheNextOneTakesTheKey) {
+    camera->GoToRoom("Kitchen", 0.5f, 0);
+    auto& below = Make("Below").Add<PopupHandlerDouble>();
+    auto& above = Make("Above").Add<KeptHandlerDouble>();
+    Frames(1);
+    const std::size_t before = BackButtonHandler::Handler().Count();
+    Engine::DestroyImmediate(above.Owner());
+    EXPECT_EQ(BackButtonHandler::Handler().Count(), before - 1);
+    Press();
+    EXPECT_EQ(below.presses, 1) << "the destroyed one, added later, is skipped";
+    Press();
+    EXPECT_EQ(Room(), "Hall");
 }
 
 } // namespace

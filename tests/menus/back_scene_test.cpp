@@ -6,7 +6,7 @@
 #include "engine/input/input.hpp"
 #include "engine/ui/button.hpp"
 #include "menus/back/back_button_handler.hpp"
-#include "menus/interface/small_interface.hpp"
+#include "menus/interface/character_builder_button.hpp"
 
 // The game scene's stand-ins for a room and the camera, as the core's scene tests register them.
 namespace Mirrowen::Core::Testing {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.hpp"
-#include "menus/interface/mw_button_list_popup.hpp"
+#include "menus/interface/button_list_popup.hpp"
 #include "testing/world_test.hpp"
 
 namespace Mirrowen::Menus::Testing {

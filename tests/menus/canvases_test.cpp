@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/canvas.hpp"
+#include "menus/widgets/canvases.hpp"
+#include "menus/widgets/message_popup.hpp"
 #include "menus/widgets/ui_widgets.hpp"
 #include "testing/world_test.hpp"
 

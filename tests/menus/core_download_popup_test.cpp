@@ -4,6 +4,7 @@
 
 #include "engine/device/device.hpp"
 #include "engine/ui/text.hpp"
+#include "menus/widgets/canvases.hpp"
 #include "menus/widgets/parental_gate.hpp"
 #include "menus/widgets/ui_core_download_popup.hpp"
 #include "testing/world_test.hpp"

@@ -6,7 +6,7 @@
 #include "engine/device/preferences.hpp"
 #include "engine/ui/button.hpp"
 #include "menus/interface/in_app_rating.hpp"
-#include "menus/interface/mw_review.hpp"
+#include "menus/interface/rating_prompt.hpp"
 #include "menus/shelf/start_room_visibility.hpp"
 #include "menus/widgets/open_privacy_policy.hpp"
 

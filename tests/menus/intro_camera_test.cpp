@@ -7,7 +7,7 @@
 #include "engine/animation/animator_controller.hpp"
 #include "engine/device/device.hpp"
 #include "engine/render/camera.hpp"
-#include "menus/interface/mwe_after_load_camera_animation.hpp"
+#include "menus/interface/intro_camera.hpp"
 #include "testing/world_test.hpp"
 
 namespace Mirrowen::Menus::Testing {

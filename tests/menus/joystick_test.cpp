@@ -6,7 +6,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
-#include "menus/interface/mw_joystick.hpp"
+#include "menus/interface/joystick.hpp"
 #include "testing/world_test.hpp"
 
 namespace Mirrowen::Menus::Testing {

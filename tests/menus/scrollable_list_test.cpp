@@ -5,7 +5,7 @@
 #include "core/objects/sharing_hooks.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
-#include "menus/lists/mwe_scrollable_object_list.hpp"
+#include "menus/lists/scrollable_list.hpp"
 #include "testing/world_test.hpp"
 
 namespace Mirrowen::Menus::Testing {

@@ -3,6 +3,7 @@
 
 #include "core/camera/camera_fixture.hpp"
 #include "core/handles/hide_handles.hpp"
+#include "menus/interface/hidden_in_rooms.hpp"
 #include "menus/interface/small_interface.hpp"
 
 namespace Mirrowen::Menus::Testing {

@@ -66,10 +66,11 @@ TEST_F(SaveManagerTest, TheFirstRunWritesBothFiles) {
     manager->HandleAwake();
     Frames();
     EXPECT_EQ(Read(Local()), "versioning\n"
-                             R"({"recievedGameUpdates":[],"lastAppId":"","gameName":"street","lastReset":0})");
+                             R"({"recievedGameUpdates":[)" +
+                                 std::to_string(Build) + R"(],"lastAppId":"","gameName":"street","lastReset":0})");
     EXPECT_EQ(Read(General()), "commonData\n"
                                R"({"lastReset":0,"showInFront":""})");
-    EXPECT_TRUE(manager->versioning.IsUpdateInstall()) << "no build has run yet";
+    EXPECT_FALSE(manager->versioning.IsUpdateInstall()) << "a first run is no update: this build is recorded";
 }
 
 TEST_F(SaveManagerTest, ReadingTheLocalFile) {
@@ -228,13 +229,14 @@ private:
 // A save that fails says what failed; only a device without room left is reported as a full disk.
 TEST_F(SaveManagerTest, AFailedSaveSaysWhatFailed) {
     namespace fs = std::filesystem;
-    // Over the family's service, a plain file where the share folder should be.
+    // Over the family's service, something that is no folder where the share folder should be.
     const fs::path base = fs::temp_directory_path() / ("mw_settings_" + std::to_string(::getpid()));
     fs::remove_all(base);
     fs::create_directories(base / "run");
     fs::permissions(base / "run", fs::perms::owner_all);
     fs::create_directories(base / "root");
-    std::ofstream(base / "root" / "v5") << "not a folder";
+    // A link in its place, which the service counts as nothing and will not replace: no save can get past it.
+    fs::create_symlink(base, base / "root" / "v5");
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     const std::optional<std::string> runtimeBefore = runtime ? std::optional<std::string>(runtime) : std::nullopt;
     ::setenv("XDG_RUNTIME_DIR", (base / "run").c_str(), 1);

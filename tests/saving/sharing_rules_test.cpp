@@ -61,6 +61,24 @@ TEST_F(SharingTest, ANewBuildResetsTheSavesOnce) {
     build->_buildDate = Build;
 }
 
+// A settings file that is gone says nothing of the build: the saves stay, and the build is recorded again.
+TEST_F(SharingTest, AMissingSettingsFileIsNoNewBuild) {
+    for (const char* lost : {"v5/house/Save.json", "v5/Save.json"}) {
+        SCOPED_TRACE(lost);
+        ClearStore();
+        log.clear();
+        Start("house");
+        Toy("Kitchen/Saved/Cup").colour = 5;
+        Quit();
+        fs::remove(realRoot / lost);
+        Start("house");
+        EXPECT_EQ(Toy("Kitchen/Saved/Cup").colour, 5);
+        EXPECT_FALSE(Logged("Last version :"));
+        Quit();
+        EXPECT_TRUE(Exists(realRoot / lost));
+    }
+}
+
 // The second location of a new build cannot read the first one's settings: that is no sign that the build is new to
 // the share folder, so nothing the child made in the first location is deleted.
 TEST_F(SharingTest, UnreadableSettingsOfAnotherLocationAreNoReasonToReset) {

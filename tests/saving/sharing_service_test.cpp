@@ -1,5 +1,7 @@
 // The sharing service over the family's real file service, which is also killed before each storage call of a save
 // and of a load in turn.
+#include <fstream>
+
 #include "saving/sharing_fixture.hpp"
 #include "storage/file_interface_connection.hpp"
 #include "storage/service_process.hpp"
@@ -47,6 +49,40 @@ TEST_F(SharingServiceTest, PlayRestartAndTheStateIsTheSame) {
     EXPECT_TRUE(fs::exists(realRoot / "v5/house/Kitchen.roominfo")) << "the service wrote the shared folder";
     Start("house");
     EXPECT_EQ(State(), played);
+}
+
+// Over the service too, a folder where a room's file should be, or a file where the shared characters' folder should
+// be, costs only what it stands for: the game starts, keeps every other room, and saves again. The file is set aside;
+// the folder, which the service does not rename, stays, and only that room is not saved while it is there.
+TEST_F(SharingServiceTest, AFolderOrAFileInTheWrongPlaceCostsOnlyWhatItStandsFor) {
+    for (const bool folderForFile : {true, false}) {
+        SCOPED_TRACE(folderForFile ? "a folder for the garden's file" : "a file for the shared characters' folder");
+        ClearStore();
+        Start("house");
+        Toy("Kitchen/Saved/Cup").colour = 7;
+        Toy("Garden/Saved/Ball").colour = 8;
+        Quit();
+        const fs::path wrong = realRoot / (folderForFile ? "v5/house/Garden.roominfo" : "v5/SharedObjects");
+        fs::remove_all(wrong);
+        if (folderForFile)
+            fs::create_directories(wrong / "inside");
+        else
+            std::ofstream(wrong) << "not a folder";
+        for (int i = 0; i < 10; ++i)
+            AllowError(wrong.filename().string());
+        Start("house");
+        EXPECT_EQ(Toy("Kitchen/Saved/Cup").colour, 7);
+        EXPECT_EQ(Toy("Garden/Saved/Ball").colour, folderForFile ? 3 : 8);
+        if (folderForFile) {
+            EXPECT_TRUE(fs::is_directory(wrong));
+        } else {
+            EXPECT_TRUE(fs::is_regular_file(wrong.string() + ".bad"));
+        }
+        Toy("Kitchen/Saved/Cup").colour = 9;
+        Quit();
+        Start("house");
+        EXPECT_EQ(Toy("Kitchen/Saved/Cup").colour, 9) << "and it saves again";
+    }
 }
 
 TEST_F(SharingServiceTest, FailureAtEachCallOfASaveOverTheService) {

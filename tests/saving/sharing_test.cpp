@@ -97,8 +97,10 @@ std::string Outside(const std::string& state, const std::string& game, const std
     return kept;
 }
 
-// Each save file in turn is cut short or has bytes flipped: both games start, and what the file does not hold keeps
-// its state. A damaged asset store, on which every tree depends, resets the saves.
+// Each save file in turn is deleted, emptied, cut short, zeroed, has bytes flipped or gives way to a folder of its
+// name, and each folder a file of its name: both games start, and what the damage does not touch keeps its state. A
+// damaged room file of either game is set aside and logged. A damaged asset store, on which every tree depends,
+// resets the saves.
 TEST_F(SharingTest, DamagedFilesCostOnlyWhatTheyHeld) {
     SeedHouse();
     Start("house");
@@ -111,43 +113,110 @@ TEST_F(SharingTest, DamagedFilesCostOnlyWhatTheyHeld) {
     const auto [house, farm] = BothStates();
     const fs::path backup = Persistent() / "backup";
     fs::copy(realRoot, backup, fs::copy_options::recursive);
-    std::vector<std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(backup))
+    std::vector<std::string> files, folders;
+    for (const auto& entry : fs::recursive_directory_iterator(backup)) {
+        const std::string relative = entry.path().lexically_relative(backup).string();
         if (entry.is_regular_file() && entry.path().extension() != ".lock")
-            files.push_back(entry.path().lexically_relative(backup).string());
+            files.push_back(relative);
+        else if (entry.is_directory() && relative != "v5")
+            folders.push_back(relative);
+    }
     std::sort(files.begin(), files.end());
     ASSERT_GE(files.size(), 12u);
 
-    enum class Damage { CutShort, FlipStart, FlipMiddle };
-    for (const std::string& file : files)
-        for (const Damage damage : {Damage::CutShort, Damage::FlipStart, Damage::FlipMiddle}) {
-            SCOPED_TRACE(file + " damage " + std::to_string(int(damage)));
-            ClearStore();
-            fs::copy(backup, realRoot, fs::copy_options::recursive);
-            std::string bytes;
-            {
-                std::ifstream in(realRoot / file, std::ios::binary);
-                bytes.assign(std::istreambuf_iterator<char>(in), {});
-            }
-            if (bytes.empty())
-                continue;
+    enum class Damage { CutShort, FlipStart, FlipMiddle, Deleted, Emptied, Zeroed, Folder, FileForFolder };
+    const auto damaged = [&](const std::string& file, Damage damage) {
+        SCOPED_TRACE(file + " damage " + std::to_string(int(damage)));
+        ClearStore();
+        fs::copy(backup, realRoot, fs::copy_options::recursive);
+        log.clear();
+        const fs::path at = realRoot / file;
+        std::string bytes;
+        if (fs::is_regular_file(at)) {
+            std::ifstream in(at, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        if (damage == Damage::FileForFolder) {
+            fs::remove_all(at);
+            std::ofstream(at) << "not a folder";
+        } else if (damage == Damage::Deleted || damage == Damage::Folder) {
+            fs::remove(at);
+            if (damage == Damage::Folder)
+                fs::create_directories(at);
+        } else {
+            if (bytes.empty() && damage != Damage::Emptied)
+                return;
             if (damage == Damage::CutShort)
                 bytes.resize(bytes.size() / 2);
-            const std::size_t at = damage == Damage::FlipStart ? 0 : bytes.size() / 2;
-            if (damage != Damage::CutShort)
-                for (std::size_t i = at; i < std::min(bytes.size(), at + 4); ++i)
+            else if (damage == Damage::Emptied)
+                bytes.clear();
+            else if (damage == Damage::Zeroed)
+                bytes.assign(bytes.size(), '\0');
+            const std::size_t from = damage == Damage::FlipStart ? 0 : bytes.size() / 2;
+            if (damage == Damage::FlipStart || damage == Damage::FlipMiddle)
+                for (std::size_t i = from; i < std::min(bytes.size(), from + 4); ++i)
                     bytes[i] = static_cast<char>(bytes[i] ^ 0x5a);
-            std::ofstream(realRoot / file, std::ios::binary | std::ios::trunc) << bytes;
-
-            for (int i = 0; i < 100; ++i)
-                AllowError(""); // damage is reported; what counts is what survives it
-            // A damaged file may hold the doll itself, so only what lies outside it is compared.
-            const auto [houseAfter, farmAfter] = BothStates(false);
-            if (file.ends_with("assetsData.assets"))
-                continue;
-            EXPECT_EQ(Outside(houseAfter, "house", file), Outside(house, "house", file));
-            EXPECT_EQ(Outside(farmAfter, "farm", file), Outside(farm, "farm", file));
+            std::ofstream(at, std::ios::binary | std::ios::trunc) << bytes;
         }
+
+        for (int i = 0; i < 100; ++i)
+            AllowError(""); // damage is reported; what counts is what survives it
+        // A damaged file may hold the doll itself, so only what lies outside it is compared.
+        const auto [houseAfter, farmAfter] = BothStates(false);
+        if (file.ends_with("assetsData.assets"))
+            return;
+        // A file in place of a game's folder costs that game all it held, and one in place of the shared characters'
+        // folder costs what they held: the other game keeps everything.
+        const std::string held = file == "v5/SharedObjects" ? "v5/SharedObjects/all.objects" : file;
+        if (file != "v5/house") {
+            EXPECT_EQ(Outside(houseAfter, "house", held), Outside(house, "house", held));
+        }
+        if (file != "v5/farm") {
+            EXPECT_EQ(Outside(farmAfter, "farm", held), Outside(farm, "farm", held));
+        }
+        if (damage == Damage::FileForFolder) {
+            EXPECT_TRUE(fs::is_regular_file(realRoot / (file + ".bad")) && fs::is_directory(at)) << "set aside";
+        }
+        const bool roomOfAGame = file.ends_with(".roominfo") && fs::path(file).parent_path() != "v5";
+        // Flipped bytes may still read as a room (a colour changed); the other damage never does.
+        if (roomOfAGame && (damage == Damage::CutShort || damage == Damage::Emptied || damage == Damage::Zeroed ||
+                            damage == Damage::Folder)) {
+            EXPECT_TRUE(fs::exists(realRoot / (file + ".bad"))) << "the damaged room file is set aside";
+            EXPECT_TRUE(Logged(fs::path(file).filename().string())) << "and the log names it";
+        }
+    };
+    for (const std::string& file : files)
+        for (const Damage damage : {Damage::CutShort, Damage::FlipStart, Damage::FlipMiddle, Damage::Deleted,
+                                    Damage::Emptied, Damage::Zeroed, Damage::Folder})
+            damaged(file, damage);
+    for (const std::string& folder : folders)
+        damaged(folder, Damage::FileForFolder);
+}
+
+// A cup carried from the kitchen into the garden, whose file is then found damaged: the garden starts as made, and the
+// cup, which no room holds any more, goes back to the kitchen, once.
+TEST_F(SharingTest, AThingInADamagedRoomGoesBackToItsHomeRoom) {
+    Start("house");
+    Engine::SceneObject& cup = Find("Kitchen/Saved/Cup");
+    cup.GetTransform().SetParent(&Find("Garden/Saved").GetTransform(), false);
+    cup.GetTransform().SetLocalPosition({7, 0, 0});
+    Toy("Garden/Saved/Cup").colour = 5;
+    Toy("Kitchen/Saved/Plate").colour = 6;
+    Quit();
+    const fs::path garden = realRoot / "v5/house/Garden.roominfo";
+    fs::resize_file(garden, fs::file_size(garden) / 2);
+    AllowError("Garden.roominfo");
+
+    Start("house");
+    EXPECT_TRUE(fs::exists(realRoot / "v5/house/Garden.roominfo.bad"));
+    EXPECT_EQ(Holders("Cup"), 1);
+    ASSERT_NE(Object("Kitchen/Saved/Cup"), nullptr) << State();
+    EXPECT_EQ(Find("Kitchen/Saved/Cup").GetTransform().LocalPosition().x, 1) << "where the kitchen was made to hold it";
+    EXPECT_EQ(Toy("Kitchen/Saved/Plate").colour, 6) << "the kitchen keeps what the child did";
+    Quit();
+    Start("house");
+    EXPECT_EQ(Holders("Cup"), 1) << "and it is saved there";
+    EXPECT_NE(Object("Kitchen/Saved/Cup"), nullptr);
 }
 
 // Plays rounds of one game: each start must show what the last round saved, then the child paints and it saves.

@@ -1,7 +1,9 @@
 // The containers' sizes and observable behaviour, with the figures worked out from their growth rules.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "serialization/bytes/damaged_data_error.hpp"
@@ -12,6 +14,7 @@
 #include "serialization/containers/simple_list.hpp"
 #include "serialization/containers/stripped_dictionary.hpp"
 #include "serialization/containers/type_dictionary.hpp"
+#include "serialization/trees/read_id_set.hpp"
 
 namespace Mirrowen::SerializerContainers {
 namespace {
@@ -256,6 +259,32 @@ TEST(ArrayStreamCopiesTest, CopiesInBufferSizedPieces) {
     std::vector<std::uint8_t> tooLong(11);
     stream.SetPosition(0);
     EXPECT_THROW(NativeArrayExtensions::CopyFrom(tooLong, stream, buffer), TaggedSerialization::DamagedDataError);
+}
+
+// The ids a read notes: neighbours made together, and ids a whole table apart that land on the same slot, through
+// growth and clears that keep the memory, against a set that cannot get it wrong.
+TEST(ReadIdSet, AgreesWithASetThroughGrowthCollisionsAndClears) {
+    TaggedSerialization::ReadIdSet ids;
+    std::mt19937 random(3);
+    std::size_t wrong = 0;
+    for (int read = 0; read < 4; ++read) {
+        std::unordered_set<Engine::ObjectId> expected;
+        const Engine::ObjectId start = 1 + read * 70000;
+        for (int i = 0; i < 3000; ++i) {
+            const Engine::ObjectId id = i % 3 ? start + i : start + i * 4096; // some far apart, on shared slots
+            wrong += ids.insert(id) != expected.insert(id).second;
+            if (random() % 4 == 0) // asked again: already there
+                wrong += ids.insert(id);
+        }
+        for (Engine::ObjectId id = start - 5; id < start + 3000 * 4096 + 5; id += 1 + static_cast<int>(random() % 997))
+            wrong += ids.contains(id) != expected.contains(id);
+        for (Engine::ObjectId id : expected)
+            wrong += !ids.contains(id);
+        EXPECT_FALSE(ids.contains(0));
+        ids.clear();
+        wrong += ids.contains(start + 1);
+    }
+    EXPECT_EQ(wrong, 0u);
 }
 
 } // namespace

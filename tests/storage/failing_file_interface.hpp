@@ -91,7 +91,7 @@ private:
     std::shared_ptr<FailurePlan> plan_;
 };
 
-class FailingFileInterface final : public IFileInterface {
+class FailingFileInterface : public IFileInterface {
 public:
     FailingFileInterface(std::shared_ptr<IFileInterface> inner, std::shared_ptr<FailurePlan> plan)
         : inner_(std::move(inner)), plan_(std::move(plan)) {}

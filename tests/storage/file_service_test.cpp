@@ -27,11 +27,9 @@ using State = FileInterfaceConnection::ConnectionState;
 
 // A socket connected to path, or -1.
 int RawConnect(const std::string& path) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const FileService::SocketAddress address(path);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+    if (fd >= 0 && ::connect(fd, static_cast<const sockaddr*>(address.Data()), address.Size()) != 0) {
         ::close(fd);
         return -1;
     }
@@ -209,10 +207,8 @@ TEST_F(FileServiceTest, BindingEndsWithTheService) {
     // A socket that takes the connection but never answers: the wait gives up and the late answer reaches nobody.
     const std::string silent = FileService::SocketPathFor("org.mirrowen.silent");
     const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strcpy(address.sun_path, silent.c_str());
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    const FileService::SocketAddress address(silent);
+    ASSERT_EQ(::bind(listener, static_cast<const sockaddr*>(address.Data()), address.Size()), 0);
     ::listen(listener, 4);
     EXPECT_EQ(FileInterfaceConnection::TryCreate("org.mirrowen.silent", std::chrono::milliseconds(50)), nullptr);
     ::close(listener);
@@ -281,6 +277,27 @@ TEST_F(FileServiceTest, FailureAtEachCallLeavesOldOrNew) {
     }
 }
 
+// A journal line without the service's prefix, or with a path the service would refuse, is damage: the journal is
+// set aside unapplied and the save over the service goes on, instead of every recovery failing from then on.
+TEST_F(FileServiceTest, AJournalThatTheServiceCannotTakeIsSetAside) {
+    const std::vector<std::string> planted = {"commit\ndelete /kitchen.roominfo\n",
+                                              "commit\npending " + root + "/victim\n", "commit\nrmdir Root/../root\n",
+                                              "commit\ndelete Root//kitchen.roominfo\n"};
+    for (const std::string& lines : planted) {
+        SCOPED_TRACE(lines);
+        SaveScenario::SeedOld(root);
+        const std::string journal = "mirrowen save journal 1\n" + lines + "end\n";
+        WriteLocal(fs::path(root) / "save.journal", journal);
+        auto connection = Connect();
+        ASSERT_TRUE(connection);
+        SaveScenario::Save(connection->FileInterface(), staging);
+        FolderState expected = SaveScenario::New();
+        expected["save.journal.bad"] = journal;
+        EXPECT_EQ(Snapshot(root), expected);
+        connection->Dispose();
+    }
+}
+
 // The root is listed by every request, not by the first alone, and a folder test is not fooled by a file of the
 // share folder's name.
 TEST_F(FileServiceTest, TheRootListsEveryTimeAndAFileIsNoFolder) {
@@ -334,10 +351,8 @@ TEST_F(FileServiceTest, AnswersStayWithinWhatAClientTakes) {
     // A peer that answers with a frame over the limit, followed by what looks like a small frame.
     const std::string socketPath = FileService::SocketPathFor("org.mirrowen.huge");
     const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strcpy(address.sun_path, socketPath.c_str());
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    const FileService::SocketAddress address(socketPath);
+    ASSERT_EQ(::bind(listener, static_cast<const sockaddr*>(address.Data()), address.Size()), 0);
     ASSERT_EQ(::listen(listener, 4), 0);
     bool hungUp = false;
     std::thread peer([&] {

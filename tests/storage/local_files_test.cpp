@@ -100,7 +100,7 @@ TEST_F(LocalFilesTest, LockFilesExcludeEachOther) {
 TEST(AppFileInterfaceTest, AnnouncesOnlyChanges) {
     std::vector<IFileInterface*> seen;
     const auto id = AppFileInterface::AddFileInterfaceChanged([&](const auto& f) { seen.push_back(f.get()); });
-    auto local = std::make_shared<SimpleFileInterface>("/tmp");
+    auto local = std::make_shared<SimpleFileInterface>(fs::temp_directory_path().string());
     AppFileInterface::SetFileInterface(local);
     AppFileInterface::SetFileInterface(local);
     AppFileInterface::SetFileInterface(nullptr);

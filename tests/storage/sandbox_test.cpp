@@ -202,6 +202,114 @@ TEST_F(SandboxTest, ADamagedJournalIsKeptAsideAndSavingGoesOn) {
     }
 }
 
+// Whoever can write the journal must not steer the recovery: a journal that names anything but the files and folders
+// below its own root, one name at a time, or whose step would meet a folder where the save wrote a file (or the other
+// way round), is set aside unapplied, and the save goes on. Nothing outside the root changes.
+TEST_F(SandboxTest, APlantedJournalIsSetAsideUnapplied) {
+    const std::string outside = (base / "outside").string(), sibling = root + "x";
+    struct Case {
+        std::string lines;
+        FolderState planted; // planted below the root beside the old save, and still there after the save
+    };
+    const std::vector<Case> cases = {
+        {"commit\npending " + outside + "/victim\n", {}},
+        {"commit\npending " + root + "/../outside/victim\n", {}},
+        {"commit\ndelete " + outside + "/victim\n", {}},
+        {"commit\ndelete " + root + "/../outside/victim\n", {}},
+        {"commit\ndelete " + sibling + "/victim\n", {}},
+        {"commit\nrmdir " + outside + "/folder\n", {}},
+        {"commit\nrmdir " + root + "/./../outside/folder\n", {}},
+        {"commit\ndelete " + root + "//kitchen.roominfo\n", {}},
+        {"commit\ndelete " + root + "\n", {}},
+        {"commit\ndelete /v5/kitchen.roominfo\n", {}},         // a path of the service without its prefix
+        {"commit\ndelete v5/kitchen.roominfo\n", {}},          // a relative one
+        {"begin\nfolder " + outside + "/folder\n", {}},        // undoing would remove a folder outside
+        {"begin\npending " + outside + "/victim\n", {}},       // undoing would delete outside/victim.pending
+        {"begin\ndelete " + root + "/kitchen.roominfo\n", {}}, // a begin journal deletes nothing
+        {"commit\ndelete " + root + "/kitchen.roominfo\nend\nrmdir " + root + "/Restore\n", {}},
+        // A folder where the journal names a file, and a file where it names a folder.
+        {"commit\npending " + root + "/Bathroom.roominfo\n",
+         {{"Bathroom.roominfo/", ""}, {"Bathroom.roominfo.pending", "planted"}}},
+        {"commit\ndelete " + root + "/Restore\n", {}},
+        {"commit\nrmdir " + root + "/kitchen.roominfo\n", {}},
+        {"begin\nfolder " + root + "/kitchen.roominfo\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        SaveScenario::SeedOld(root);
+        fs::remove_all(outside);
+        fs::remove_all(sibling);
+        WriteLocal(fs::path(outside) / "victim", "outside");
+        WriteLocal(fs::path(outside) / "victim.pending", "pending outside");
+        fs::create_directories(fs::path(outside) / "folder");
+        WriteLocal(fs::path(sibling) / "victim", "sibling");
+        for (const auto& [name, text] : c.planted) {
+            if (name.ends_with('/'))
+                fs::create_directories(At(name));
+            else
+                WriteLocal(At(name), text);
+        }
+        const FolderState outsideBefore = Snapshot(outside), siblingBefore = Snapshot(sibling);
+        const std::string journal =
+            "mirrowen save journal 1\n" + c.lines + (c.lines.find("end\n") == std::string::npos ? "end\n" : "");
+        WriteLocal(At("save.journal"), journal);
+
+        SaveScenario::Save(local, staging);
+        FolderState expected = SaveScenario::New();
+        expected.insert(c.planted.begin(), c.planted.end());
+        expected["save.journal.bad"] = journal;
+        EXPECT_EQ(Snapshot(root), expected);
+        EXPECT_EQ(Snapshot(outside), outsideBefore);
+        EXPECT_EQ(Snapshot(sibling), siblingBefore);
+    }
+}
+
+// One step of a committed journal that the storage refuses for good holds back none of the others; the journal stays
+// for another try, and the next save, which supersedes it, sets it aside and commits.
+TEST_F(SandboxTest, AStepThatCannotBeCarriedOutHoldsBackNoOther) {
+    struct Refusing final : FailingFileInterface {
+        using FailingFileInterface::FailingFileInterface;
+        void ReplaceFile(const std::string& source, const std::string& destination) override {
+            if (destination.ends_with("/given.prefab"))
+                throw StorageError("Refused: " + destination);
+            FailingFileInterface::ReplaceFile(source, destination);
+        }
+    };
+    auto refusing = std::make_shared<Refusing>(local, std::make_shared<FailurePlan>());
+    const std::string journal = "mirrowen save journal 1\ncommit\npending " + At("Restore/given.prefab") +
+                                "\npending " + At("kitchen.roominfo") + "\nend\n";
+    const auto plant = [&] {
+        SaveScenario::SeedOld(root);
+        WriteLocal(At("Restore/given.prefab.pending"), "new restore");
+        WriteLocal(At("kitchen.roominfo.pending"), "new kitchen");
+        WriteLocal(At("save.journal"), journal);
+    };
+    plant();
+    EXPECT_THROW(FileInterfaceSandbox::Recover(*refusing), JournalStepError);
+    const FolderState after = Snapshot(root);
+    EXPECT_EQ(after.at("kitchen.roominfo"), "new kitchen") << "the step after the refused one is carried out";
+    EXPECT_EQ(after.at("Restore/given.prefab"), "old restore");
+    EXPECT_EQ(after.at("save.journal"), journal);
+
+    plant();
+    SaveScenario::Save(refusing, staging);
+    FolderState expected = SaveScenario::New();
+    expected["save.journal.bad"] = journal;
+    expected["Restore/given.prefab.pending"] = "new restore";
+    EXPECT_EQ(Snapshot(root), expected) << "a journal that cannot be finished never stops saving";
+}
+
+// A folder where the save would put a file holds back that file alone: the others commit, the folder stays.
+TEST_F(SandboxTest, AFolderWhereAFileGoesHoldsBackOnlyThatFile) {
+    SaveScenario::SeedOld(root);
+    fs::create_directories(At("Garden/Garden/pond.roominfo"));
+    SaveScenario::Save(local, staging);
+    FolderState expected = SaveScenario::New();
+    expected.erase("Garden/Garden/pond.roominfo");
+    expected["Garden/Garden/pond.roominfo/"] = "";
+    EXPECT_EQ(Snapshot(root), expected);
+}
+
 TEST_F(SandboxTest, LocalStreamsReportShortWrites) {
     ::signal(SIGXFSZ, SIG_IGN);
     rlimit saved{};

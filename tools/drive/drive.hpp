@@ -47,6 +47,7 @@ struct Game {
     std::map<long long, Engine::Vec2> fingers; // the script's fingers that are down, and where (pixels)
     bool restarted = false;                    // started again by a restart: the things are compared once loaded
     int checksSinceStart = 0;                  // checks made while waiting for that
+    std::vector<std::string> damageAtRestart;  // saved files, below the data folder, to cut short once closed
     std::vector<std::string> allowed;          // texts that excuse an error from the log
     std::vector<std::string> unexpected;       // errors nothing excused
 };
@@ -99,6 +100,9 @@ std::string CheckRestart(Game& game);
 std::string FinishRestartCheck(Game& game);
 // Closes the game as a player would: it goes to the background (and saves), then its scenes unload.
 void CloseGame(Game& game);
+// Cuts each file that the script asked to damage to half its length, once the closed game has saved. Empty, or
+// what went wrong.
+std::string DamageSaves(const Game& game);
 // The names of every carried thing in the game, sorted, inactive ones too.
 std::vector<std::string> Things(Game& game);
 // Empty, or how the things differ from what a restart had to bring back.

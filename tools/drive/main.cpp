@@ -101,6 +101,9 @@ int Play(const std::string& self, const std::string& scriptPath, Launch launch, 
             game.allowed.push_back(lines[first].words[1]);
         ++first;
     }
+    // Allows that open the script hold from the start, so that they may excuse what the start itself logs.
+    for (std::size_t i = first; i < lines.size() && lines[i].words[0] == "allow"; ++i)
+        game.allowed.push_back(lines[i].words[1]);
 
     Input::Attach(game.world);
     if (std::string why; !StartGame(game, why)) {
@@ -117,6 +120,10 @@ int Play(const std::string& self, const std::string& scriptPath, Launch launch, 
     if (failure.empty() && game.restartAsked) {
         game.launch.things = Things(game);
         CloseGame(game);
+        if (const std::string damage = DamageSaves(game); !damage.empty()) {
+            std::cerr << damage << '\n';
+            return 1;
+        }
         temporary.path.clear(); // the next process takes the folder over
         StartAgain(ResumeArguments(self, scriptPath, game.launch, game.resumeLine));
         return 2;

@@ -18,6 +18,7 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/platform/fennick_utils.hpp"
+#include "core/runtime/game_services.hpp"
 #include "core/runtime/mw_game_manager.hpp"
 #include "core/scenes/build_scenes.hpp"
 #include "drive.hpp"
@@ -131,6 +132,11 @@ bool StartGame(Game& game, std::string& why) {
     }
     Folders::SetShippedAssets(launch.content);
     game.loader = std::make_unique<SceneLoader>(game.world, launch.content);
+    // As the game does: a scene that asks to be loaded again (a damaged save set aside, a change of storage) is.
+    Core::GameServices::reloadScene = [&game](const std::string& scene) {
+        if (game.loader)
+            game.loader->Load(scene);
+    };
     SceneLoad load;
     if (!launch.scene.empty()) {
         // No boot runs to install the storage, so the local one is installed as the boot would without a core app.
@@ -209,10 +215,25 @@ std::string FinishRestartCheck(Game& game) {
 
 void CloseGame(Game& game) {
     game.world.SetPaused(true);
+    Core::GameServices::reloadScene = nullptr;
     for (Scene* s : game.world.Scenes())
         game.world.UnloadScene(*s);
     Assets::UnloadAll();
     game.loader.reset();
+}
+
+std::string DamageSaves(const Game& game) {
+    for (const std::string& relative : game.damageAtRestart) {
+        const std::filesystem::path path = std::filesystem::path(game.launch.dataDir) / relative;
+        std::error_code error;
+        const auto size = std::filesystem::file_size(path, error);
+        if (error)
+            return "damage: there is no saved file " + relative;
+        std::filesystem::resize_file(path, size / 2, error);
+        if (error)
+            return "damage: " + relative + " cannot be cut short: " + error.message();
+    }
+    return {};
 }
 
 std::vector<std::string> Things(Game& game) {

@@ -1,5 +1,7 @@
 // The game closed and started again: the rest of the script plays in a new process on the same data, and every
-// carried thing must come back, none lost and none doubled.
+// carried thing must come back, none lost and none doubled. A saved file may be damaged in between.
+#include <filesystem>
+
 #include "drive.hpp"
 
 namespace Mirrowen::Drive {
@@ -10,8 +12,24 @@ std::string Restart(Game& game, const ScriptLine&) {
     return {};
 }
 
+// A saved file, named below the data folder, that the next restart cuts short once the game has closed and saved:
+// what the game must recover from when it starts again.
+std::string CheckDamage(const ScriptLine& line) {
+    const std::filesystem::path path(line.words[1]);
+    bool inside = path.is_relative() && !path.empty();
+    for (const auto& part : path)
+        inside = inside && part != ".." && part != ".";
+    return inside ? std::string() : "damage takes a saved file below the data folder, not " + line.words[1];
+}
+
+std::string Damage(Game& game, const ScriptLine& line) {
+    game.damageAtRestart.push_back(line.words[1]);
+    return {};
+}
+
 const CommandGroup sessionCommands{
     {"restart", 0, 0, nullptr, &Restart},
+    {"damage", 1, 1, &CheckDamage, &Damage},
 };
 
 } // namespace

@@ -24,11 +24,6 @@ void HandleExecuteAction::WhenStarted() {
     OnCountChanged(&counter, counter.RefCount());
 }
 
-void HandleExecuteAction::WhenDestroyed() {
-    if (ScriptableHandle* h = _handle.Get())
-        h->Counter().CountChanged.Remove<&HandleExecuteAction::OnCountChanged>(this);
-}
-
 void HandleExecuteAction::OnCountChanged(RefCounter*, std::uint32_t count) {
     if (count != 0 && !_done) {
         Do();
@@ -76,7 +71,6 @@ void HandleDisablePhysics::Undo() {
 }
 
 void HandleDisablePhysics::WhenDestroyed() {
-    HandleExecuteAction::WhenDestroyed();
     if (IsApplied())
         Undo();
 }

@@ -21,7 +21,6 @@ public:
 protected:
     void WhenStarted() override;
     // Stops listening; an effect applied at this moment stays applied unless the subclass undoes it.
-    void WhenDestroyed() override;
     virtual void Do() = 0;
     virtual void Undo() = 0;
 

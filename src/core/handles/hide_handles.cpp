@@ -31,10 +31,6 @@ void RefCountedHideBehaviour::WhenCreated() {
         Owner().SetActive(false);
 }
 
-void RefCountedHideBehaviour::WhenDestroyed() {
-    _counter.CountChanged.Remove<&RefCountedHideBehaviour::OnCountChanged>(this);
-}
-
 void RefCountedHideBehaviour::OnCountChanged(RefCounter*, std::uint32_t count) {
     Owner().SetActive(count == 0);
 }
@@ -54,12 +50,6 @@ void RefCounterHideBehaviourScriptable::WhenStarted() {
     UpdateVisibility();
 }
 
-void RefCounterHideBehaviourScriptable::WhenDestroyed() {
-    for (const auto& h : _handles)
-        if (ScriptableHandle* handle = h.Get())
-            handle->Counter().CountChanged.Remove<&RefCounterHideBehaviourScriptable::OnCountChanged>(this);
-}
-
 void RefCounterHideBehaviourScriptable::UpdateVisibility() {
     for (const auto& h : _handles)
         if (ScriptableHandle* handle = h.Get(); handle && handle->Counter().RefCount() != 0) {
@@ -75,11 +65,6 @@ void CanShow::WhenEnabled() {
         subscribed_ = true;
     }
     Check();
-}
-
-void CanShow::WhenDestroyed() {
-    if (ScriptableHandle* h = _canShowHandle.Get())
-        h->Counter().CountChanged.Remove<&CanShow::OnCountChanged>(this);
 }
 
 void CanShow::Check() {

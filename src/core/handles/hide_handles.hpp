@@ -39,7 +39,6 @@ public:
 
 private:
     void WhenCreated() override;
-    void WhenDestroyed() override;
     void OnCountChanged(RefCounter* counter, std::uint32_t count);
     RefCounter _counter;
 };
@@ -52,7 +51,6 @@ public:
 
 private:
     void WhenStarted() override;
-    void WhenDestroyed() override;
     void OnCountChanged(RefCounter*, std::uint32_t) { UpdateVisibility(); }
     void UpdateVisibility();
     Engine::Ref<RefCountedHideBehaviour> _refCountedHideBehaviour;
@@ -66,7 +64,6 @@ public:
 
 private:
     void WhenEnabled() override;
-    void WhenDestroyed() override;
     void OnCountChanged(RefCounter*, std::uint32_t) { Check(); }
     void Check();
     bool subscribed_ = false;

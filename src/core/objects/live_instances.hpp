@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <vector>
 
@@ -25,6 +26,17 @@ public:
         std::lock_guard lock(mutex_);
         return count_;
     }
+    // A mark of how many have joined so far, and a walk, newest first, over those still here that joined after a mark.
+    static std::uint64_t Mark() {
+        std::lock_guard lock(mutex_);
+        return joins_;
+    }
+    template <class F>
+    static void ForEachSince(std::uint64_t mark, F&& f) {
+        std::lock_guard lock(mutex_);
+        for (Link* l = tail_; l && l->seq_ > mark; l = l->prev_)
+            f(*static_cast<T*>(l));
+    }
 
     class Link {
     public:
@@ -45,6 +57,7 @@ public:
             (tail_ ? tail_->next_ : head_) = this;
             tail_ = this;
             joined_ = true;
+            seq_ = ++joins_;
             ++count_;
         }
         void Leave() {
@@ -62,6 +75,7 @@ public:
         friend class LiveInstances;
         Link* prev_ = nullptr;
         Link* next_ = nullptr;
+        std::uint64_t seq_ = 0;
         bool joined_ = false;
     };
 
@@ -70,6 +84,7 @@ private:
     static inline Link* head_ = nullptr;
     static inline Link* tail_ = nullptr;
     static inline std::size_t count_ = 0;
+    static inline std::uint64_t joins_ = 0;
 };
 
 } // namespace Mirrowen::Core

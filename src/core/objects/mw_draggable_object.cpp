@@ -439,7 +439,6 @@ void MWDraggableObject::Sense(Vec2 q, Vec2 target) {
     }
 
     auto* input = front ? dynamic_cast<IInput*>(front.Get()) : nullptr;
-    currentInput = input;
     currentInputHolder = input ? Ref<Engine::Component>(front.Get()) : nullptr;
 }
 
@@ -625,7 +624,7 @@ void MWDraggableObject::SetTouchable(bool touchable) {
 
 void MWDraggableObject::AfterPopBack() {
     if (const Ref<MWPhysics> p = Physics()) {
-        p->UpdateDragCollider(true, true);
+        RefitDragCollider();
         p->UpdateSupportCollider();
         p->IgnoreColliders();
     }

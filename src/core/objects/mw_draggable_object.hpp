@@ -94,7 +94,10 @@ public:
     void PointerDrag(Vec2 pos, Vec2 delta) override;
 
     // --- State.
-    IInput* CurrentInput() const { return currentInput; }
+    // The input under the carried thing now; none once that component is gone.
+    IInput* CurrentInput() const {
+        return currentInputHolder ? dynamic_cast<IInput*>(currentInputHolder.Get()) : nullptr;
+    }
     // The running fall routine; setting it only ever clears it, whatever is given.
     Engine::RoutineHandle FallingCorutine() const { return fallingCorutine; }
     void SetFallingCorutine(Engine::RoutineHandle) { fallingCorutine = {}; }
@@ -271,7 +274,6 @@ private:
     float timeOverNavigator = 0;
     Ref<MWRoomNavigator> lastNavigator;
     Ref<ISensitive> currentSensitive;
-    IInput* currentInput = nullptr;
     Ref<Engine::Component> currentInputHolder;
     float tapStart = 0;
     float tapDelay = 0.25f;

@@ -43,6 +43,8 @@ public:
 
     // Re-binds every registered reference whose number is in the table and whose type name resolves; the others
     // keep their target (none when the object lacks a component of the type).
+    // Finds the target by number and stored type in the table; otherwise the target stays as it is.
+    void Bind(const SerializerContainers::IntDictionary<Engine::Ref<MWIdentifier>>& table);
     static void AssignAllComponents(const SerializerContainers::IntDictionary<Engine::Ref<MWIdentifier>>& table);
 
     std::string _typeId;

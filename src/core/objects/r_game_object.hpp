@@ -1,5 +1,6 @@
 // A saved reference to a scene object: the target while it lives, and the number of its MWIdentifier, by which the
-// reference finds the object again after a load recreated it (AssignAllGameObjects).
+// reference finds the object again after a load recreated it (AssignAllGameObjects). A reference a scene or a copy
+// makes is bound before the first WhenStarted that could read it.
 #pragma once
 
 #include "core/objects/live_instances.hpp"
@@ -27,6 +28,8 @@ public:
 
     // Points every live reference whose number is in the table at that identifier's object; the others keep their
     // target. Logs the number of references looked at.
+    // Finds the target by number in the table; a number the table lacks leaves the target as it is.
+    void Bind(const SerializerContainers::IntDictionary<Engine::Ref<MWIdentifier>>& table);
     static void AssignAllGameObjects(const SerializerContainers::IntDictionary<Engine::Ref<MWIdentifier>>& table);
 
     Engine::Ref<Engine::SceneObject> _target;

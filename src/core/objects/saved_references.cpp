@@ -28,13 +28,16 @@ void RGameObject::SetTarget(Engine::SceneObject* target) {
     _objectId = id->ID;
 }
 
+void RGameObject::Bind(const IdentifierTable& table) {
+    Ref<MWIdentifier> id;
+    if (_objectId != 0 && table.TryGetValue(_objectId, id) && id)
+        _target = &id->Owner();
+}
+
 void RGameObject::AssignAllGameObjects(const IdentifierTable& table) {
     const std::vector<RGameObject*> all = LiveInstances<RGameObject>::All();
-    for (RGameObject* r : all) {
-        Ref<MWIdentifier> id;
-        if (r->_objectId != 0 && table.TryGetValue(r->_objectId, id) && id)
-            r->_target = &id->Owner();
-    }
+    for (RGameObject* r : all)
+        r->Bind(table);
     Engine::LogInfo("Assigned {} GameObjects", all.size());
 }
 
@@ -96,15 +99,57 @@ const Engine::TypeInfo* RComponent::ResolveType(const std::string& name) {
     return type && type->IsA<Engine::Component>() ? type : nullptr;
 }
 
-void RComponent::AssignAllComponents(const IdentifierTable& table) {
-    for (RComponent* r : LiveInstances<RComponent>::All()) {
-        Ref<MWIdentifier> id;
-        if (r->_objectId == 0 || !table.TryGetValue(r->_objectId, id) || !id)
-            continue;
-        if (const Engine::TypeInfo* type = ResolveType(r->_typeId))
-            r->_target = id->Owner().Get(*type);
-    }
+void RComponent::Bind(const IdentifierTable& table) {
+    Ref<MWIdentifier> id;
+    if (_objectId == 0 || !table.TryGetValue(_objectId, id) || !id)
+        return;
+    if (const Engine::TypeInfo* type = ResolveType(_typeId))
+        _target = id->Owner().Get(*type);
 }
+
+void RComponent::AssignAllComponents(const IdentifierTable& table) {
+    for (RComponent* r : LiveInstances<RComponent>::All())
+        r->Bind(table);
+}
+
+// Saved references are bound before WhenStarted: before each frame's starts, the references made since the last
+// frame that name an object by number but have no target yet (a scene's, or a template's just copied) find it among
+// the scene's identifiers. Nothing is looked up while none is waiting.
+namespace {
+
+std::uint64_t objectsSeen = 0, componentsSeen = 0;
+
+void BindNewReferences() {
+    std::vector<RGameObject*> objects;
+    std::vector<RComponent*> components;
+    if (const std::uint64_t mark = LiveInstances<RGameObject>::Mark(); mark != objectsSeen) {
+        LiveInstances<RGameObject>::ForEachSince(objectsSeen, [&](RGameObject& r) {
+            if (r._objectId != 0 && !r._target)
+                objects.push_back(&r);
+        });
+        objectsSeen = mark;
+    }
+    if (const std::uint64_t mark = LiveInstances<RComponent>::Mark(); mark != componentsSeen) {
+        LiveInstances<RComponent>::ForEachSince(componentsSeen, [&](RComponent& r) {
+            if (r._objectId != 0 && !r._target && r.Joined())
+                components.push_back(&r);
+        });
+        componentsSeen = mark;
+    }
+    if (objects.empty() && components.empty())
+        return;
+    if (!Engine::World::Current().ActiveScene())
+        return;
+    const IdentifierTable table = MWIdentifier::GetIdentifierDictionary();
+    for (RGameObject* r : objects)
+        r->Bind(table);
+    for (RComponent* r : components)
+        r->Bind(table);
+}
+
+const bool bindBeforeStarts = (Engine::World::AddBeforeStarts(&BindNewReferences), true);
+
+} // namespace
 
 MW_REGISTER(RComponent, Engine::NoBase) {
     type.Field<&RComponent::_typeId>("_typeId");

@@ -26,12 +26,6 @@ void RoomRuntimeResourceLoader::WhenStarted() {
     Apply(current && Room->IsInThisRoom(current));
 }
 
-void RoomRuntimeResourceLoader::WhenDestroyed() {
-    if (subscribed_)
-        if (MWCameraManager* camera = MWCameraManager::Instance.Get())
-            camera->onRoomChanged.Remove<&RoomRuntimeResourceLoader::RoomChanged>(this);
-}
-
 void RoomRuntimeResourceLoader::RoomChanged(const RoomInformations& room) {
     Apply(Room && Room->IsInThisRoom(&room));
 }

@@ -21,7 +21,6 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(RoomRuntimeResourceLoader);

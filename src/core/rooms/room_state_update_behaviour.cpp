@@ -28,13 +28,6 @@ void RoomStateUpdateBehaviour::WhenStarted() {
     }
 }
 
-void RoomStateUpdateBehaviour::WhenDestroyed() {
-    if (MWCameraManager* camera = _cameraManager.Get()) {
-        camera->onRoomChanged.Remove<&RoomStateUpdateBehaviour::RoomChanged>(this);
-        camera->onCameraMoved.Remove<&RoomStateUpdateBehaviour::CameraMoved>(this);
-    }
-}
-
 void RoomStateUpdateBehaviour::RoomChanged(const RoomInformations&) {
     if (RoomInformations* room = AwayFromStart(*_cameraManager); room && _lastRoom)
         _lastRoom->SetValue(room->RoomName);

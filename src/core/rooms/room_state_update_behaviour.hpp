@@ -17,7 +17,6 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     void RoomChanged(const MWGeneralGameManager::RoomInformations& room);

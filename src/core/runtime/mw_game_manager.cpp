@@ -141,14 +141,6 @@ void MWGameManager::WhenDisabled() {
             m->HandleDisable();
 }
 
-void MWGameManager::WhenDestroyed() {
-    BehaviourSingleton::WhenDestroyed();
-    if (ApplicationEvents* events = applicationEvents_.Get()) {
-        events->Pause.Remove<&MWGameManager::OnPause>(this);
-        events->Unpause.Remove<&MWGameManager::OnUnpause>(this);
-    }
-}
-
 void MWGameManager::OnPause(bool&) {
     ApplicationPause();
 }

@@ -127,7 +127,6 @@ protected:
     void EachFrame() override;
     void LateInFrame() override;
     void WhenDisabled() override;
-    void WhenDestroyed() override;
 
 private:
     void OnPause(bool& stopNextCallbacks);

@@ -54,6 +54,17 @@ const SoundData* FoodSound(const std::string& name) {
     return m ? MWSoundManager::GetFoodSoundData(m->consumingSounds, name) : nullptr;
 }
 
+Ref<Engine::AudioClip> DefaultEatingSound() {
+    MWSoundManager* m = Manager();
+    if (!m)
+        return {};
+    Ref<Engine::AudioClip> clip;
+    for (const SoundData& d : m->consumingSounds)
+        if (d.name == "Default")
+            clip = d.audio;
+    return clip;
+}
+
 bool IsSoundPlaying(Ref<Engine::AudioClip> clip, std::int32_t playID) {
     MWSoundManager* m = Manager();
     return m && clip && m->IsControllerWithIDPlaying(clip, playID);
@@ -67,6 +78,11 @@ void StopSound(Ref<Engine::AudioClip> clip, std::int32_t playID) {
 void PlayGiftSound(const std::string& name) {
     if (MWSoundManager* m = Manager())
         m->PlayGiftSound(name);
+}
+
+Ref<Engine::AudioClip> IntroJingle() {
+    MWSoundManager* m = Manager();
+    return m ? m->thisIsFennick : Ref<Engine::AudioClip>();
 }
 
 Ref<Engine::AudioListener> SoundListener() {

@@ -58,11 +58,15 @@ Ref<MWAudioController> BorrowSound(const Engine::Component& host, Ref<Engine::Au
 
 // The eating or drinking sound of a name in the game's table, drawn at random among its entries; null without one.
 const SoundData* FoodSound(const std::string& name);
+// The clip of the table's last eating sound named "Default", with no draw; none without one.
+Ref<Engine::AudioClip> DefaultEatingSound();
 // Whether the clip's controller that carries the play id is still playing it; and stopping it.
 bool IsSoundPlaying(Ref<Engine::AudioClip> clip, std::int32_t playID);
 void StopSound(Ref<Engine::AudioClip> clip, std::int32_t playID);
 // The reward and interface sounds by name ("Reset", ...).
 void PlayGiftSound(const std::string& name);
+// The jingle of the main menu's intro; none without the manager.
+Ref<Engine::AudioClip> IntroJingle();
 // The listener the sounds are placed for (none before the manager has one).
 Ref<Engine::AudioListener> SoundListener();
 

@@ -61,12 +61,6 @@ void MWClickSpawner::WhenStarted() {
     }
 }
 
-void MWClickSpawner::WhenDestroyed() {
-    MWSpawnerBase::WhenDestroyed();
-    if (clickableObject)
-        clickableObject->OnPointerDown.Remove<&MWClickSpawner::OnTapped>(this);
-}
-
 bool MWClickSpawner::ShouldIgnore(Ref<MWDraggableObject> d, Vec2) {
     return !d || !Spawns(static_cast<int>(*d));
 }

@@ -1,6 +1,5 @@
 #include "core/spawning/mw_click_spawner_saver.hpp"
 
-#include "core/objects/sharing_hooks.hpp"
 #include "core/spawning/mw_click_spawner.hpp"
 #include "engine/reflect/register.hpp"
 
@@ -10,14 +9,9 @@ MW_COMPONENT(MWClickSpawnerSaver, MWBehaviour, poolTarget, spawnTarget);
 
 void MWClickSpawnerSaver::WhenStarted() {
     clickSpawner = Get<MWClickSpawner>();
-    MWSharingHooks::onAfterLoad.Add<&MWClickSpawnerSaver::AfterLoad>(this);
 }
 
-void MWClickSpawnerSaver::WhenDestroyed() {
-    MWSharingHooks::onAfterLoad.Remove<&MWClickSpawnerSaver::AfterLoad>(this);
-}
-
-void MWClickSpawnerSaver::AfterLoad() {
+void MWClickSpawnerSaver::WhenLoaded() {
     MWClickSpawner* spawner = clickSpawner.Get();
     if (!spawner)
         return;

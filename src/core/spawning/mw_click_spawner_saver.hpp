@@ -16,10 +16,9 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
+    void WhenLoaded() override;
 
 private:
-    void AfterLoad();
     Ref<MWClickSpawner> clickSpawner;
 };
 

@@ -1,6 +1,5 @@
 #include "core/spawning/mw_constant_spawner_saver.hpp"
 
-#include "core/objects/sharing_hooks.hpp"
 #include "core/spawning/mw_constant_spawner.hpp"
 #include "engine/reflect/register.hpp"
 
@@ -10,14 +9,9 @@ MW_COMPONENT(MWConstantSpawnerSaver, MWBehaviour, poolTarget, spawnTargets);
 
 void MWConstantSpawnerSaver::WhenStarted() {
     constantSpawner = Get<MWConstantSpawner>();
-    MWSharingHooks::onAfterLoad.Add<&MWConstantSpawnerSaver::AfterLoad>(this);
 }
 
-void MWConstantSpawnerSaver::WhenDestroyed() {
-    MWSharingHooks::onAfterLoad.Remove<&MWConstantSpawnerSaver::AfterLoad>(this);
-}
-
-void MWConstantSpawnerSaver::AfterLoad() {
+void MWConstantSpawnerSaver::WhenLoaded() {
     MWConstantSpawner* spawner = constantSpawner.Get();
     if (!spawner)
         return;

@@ -18,10 +18,9 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
+    void WhenLoaded() override;
 
 private:
-    void AfterLoad();
     Ref<MWConstantSpawner> constantSpawner;
 };
 

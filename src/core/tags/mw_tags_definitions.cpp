@@ -29,6 +29,12 @@ MWTagsDefinitions::TagCategory Builtin(std::string_view name, MWTagsDefinitions:
     return c;
 }
 
+// Whether a tag's name is the category, a backslash and the entry, without building the full name.
+bool NameIs(std::string_view name, std::string_view category, std::string_view entry) {
+    return name.size() == category.size() + 1 + entry.size() && name.starts_with(category) &&
+           name[category.size()] == '\\' && name.ends_with(entry);
+}
+
 bool Has(const std::vector<MWTagsDefinitions::TagCategory>& categories, std::string_view name) {
     return std::any_of(categories.begin(), categories.end(), [&](const auto& c) { return c.name == name; });
 }
@@ -43,10 +49,10 @@ std::string MWTagsDefinitions::FullName(DefaultHoverTags def) {
 }
 
 bool SensitiveType::IsEqual(DefaultSocketTags def) const {
-    return name == MWTagsDefinitions::FullName(def);
+    return NameIs(name, DefaultSocketName, SocketNames.at(static_cast<std::size_t>(def)));
 }
 bool SensitiveType::IsEqual(DefaultHoverTags def) const {
-    return name == MWTagsDefinitions::FullName(def);
+    return NameIs(name, DefaultHoverName, HoverNames.at(static_cast<std::size_t>(def)));
 }
 void SensitiveType::ToDefault(DefaultSocketTags def) {
     name = MWTagsDefinitions::FullName(def);

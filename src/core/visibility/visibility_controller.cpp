@@ -95,11 +95,6 @@ void RefCountedVisibilityControl::WhenCreated() {
     _showCounter.CountChanged.Add<&RefCountedVisibilityControl::CountChanged>(this);
 }
 
-void RefCountedVisibilityControl::WhenDestroyed() {
-    _hideCounter.CountChanged.Remove<&RefCountedVisibilityControl::CountChanged>(this);
-    _showCounter.CountChanged.Remove<&RefCountedVisibilityControl::CountChanged>(this);
-}
-
 IVisibilityController* RefCountedVisibilityControl::UsedController() const {
     return AsController(_controller);
 }

@@ -82,7 +82,6 @@ public:
 protected:
     void WhenCreated() override;
     void WhenStarted() override { Refresh(); }
-    void WhenDestroyed() override;
 
 private:
     void Refresh();

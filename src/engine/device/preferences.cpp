@@ -11,6 +11,16 @@ Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec))
         return;
+    if (!std::filesystem::is_regular_file(file_, ec)) {
+        // Something else in the file's place (a folder) would also stop every later write of the preferences.
+        std::filesystem::path aside = file_;
+        aside += ".bad";
+        std::filesystem::remove_all(aside, ec);
+        std::filesystem::rename(file_, aside, ec);
+        LogError("the preferences in {} are not a file, starting afresh; what stood there is kept as {}",
+                 file_.string(), aside.string());
+        return;
+    }
     try {
         const std::vector<std::byte> bytes = ReadWholeFile(file_);
         const auto json = nlohmann::json::parse(reinterpret_cast<const char*>(bytes.data()),

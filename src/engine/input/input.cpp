@@ -32,6 +32,7 @@ struct State {
     std::vector<Touch> touches;
     Vec2 mouse;
     bool button = false, buttonDown = false, buttonUp = false, back = false;
+    Vec3 acceleration;
     int pointerFinger = -1;
     World* attached = nullptr;
     std::unique_ptr<EventSystem> events; // made on attaching when the game has none of its own
@@ -266,6 +267,14 @@ bool Input::GetMouseButtonUp(int button) {
 
 bool Input::BackKeyDown() {
     return S().back;
+}
+
+Vec3 Input::Acceleration() {
+    return S().acceleration;
+}
+
+void Input::SetAcceleration(Vec3 acceleration) {
+    S().acceleration = acceleration;
 }
 
 void Input::Reset() {

@@ -1,4 +1,4 @@
-// Input of the running world: the touches of this frame, the pointer, the back key.
+// Input of the running world: the touches of this frame, the pointer, the back key, how the device is tilted.
 //
 // Sources (the window, the driver, tests) push raw events at any time between frames; the input phase of the next
 // frame turns them into touches. A touch never begins and ends in one frame: a finger that goes down and up between
@@ -60,6 +60,12 @@ public:
     static bool GetMouseButtonUp(int button);
     // True in the frame after the back key went down.
     static bool BackKeyDown();
+    // The device's acceleration along its own axes, in units of gravity, as its sensor last read it: x to the right
+    // and y up the screen, so that a device held upright and tilted to the right reads a positive x. Zero on a
+    // machine without the sensor.
+    static Vec3 Acceleration();
+    // Set by the window from the sensor, and by the driver and tests.
+    static void SetAcceleration(Vec3 acceleration);
 
     // Forgets every finger and queued event (a new world).
     static void Reset();

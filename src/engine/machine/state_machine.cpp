@@ -258,7 +258,18 @@ void StateMachine::EachFrame() {
         return;
     Run([&] {
         const std::uint32_t serial = serial_;
-        const std::vector<Ref<MachineAction>> actions = active_;
+        // The actions may change the state under the walk: it goes over a copy, held out of the kept list while
+        // it runs so that a frame run from inside one gets its own.
+        std::vector<Ref<MachineAction>> actions = std::move(framed_);
+        actions.assign(active_.begin(), active_.end());
+        struct GiveBack {
+            std::vector<Ref<MachineAction>>& home;
+            std::vector<Ref<MachineAction>>& list;
+            ~GiveBack() {
+                list.clear();
+                home = std::move(list);
+            }
+        } giveBack{framed_, actions};
         for (const Ref<MachineAction>& a : actions) {
             if (a && a->entered_ && !a->finished_)
                 Guarded(a.Get(), "Frame", [&] { a->Frame(); });

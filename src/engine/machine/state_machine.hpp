@@ -119,6 +119,7 @@ private:
     int hops_ = 0; // states entered in one call, to stop a loop of instant transitions
     std::vector<Posted> queue_;
     std::vector<Ref<MachineAction>> active_;
+    std::vector<Ref<MachineAction>> framed_; // the frame's copy of active_, kept so that steady frames reuse it
 };
 
 } // namespace Mirrowen::Engine

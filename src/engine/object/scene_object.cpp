@@ -17,6 +17,8 @@ SceneObject::SceneObject(std::string name) {
     transform_ = new Transform();
     transform_->owner_ = this;
     transform_->created_ = true;
+    // Room for the transform and a few more, so that most objects fill their list in one allocation.
+    components_.reserve(4);
     components_.push_back(transform_);
 }
 

@@ -228,8 +228,22 @@ void World::RunList(int l) {
     Compact(l);
 }
 
+namespace {
+std::vector<void (*)()>& BeforeStarts() {
+    static std::vector<void (*)()> hooks;
+    return hooks;
+}
+} // namespace
+
+void World::AddBeforeStarts(void (*hook)()) {
+    BeforeStarts().push_back(hook);
+}
+
 void World::RunStarts() {
     phase_ = FramePhase::Start;
+    if (!startQueue_.empty())
+        for (void (*hook)() : BeforeStarts())
+            Guarded(nullptr, "before the starts", hook);
     // Starts queued by other starts run in the same pass.
     while (!startQueue_.empty()) {
         std::vector<Behaviour*> batch;

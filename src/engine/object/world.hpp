@@ -106,6 +106,9 @@ public:
     void DestroyImmediate(Object& object);
 
     // Pause and focus reach every behaviour of every scene.
+    // Called before each frame's starts, when there are any: the game binds what must be bound before WhenStarted.
+    static void AddBeforeStarts(void (*hook)());
+
     // Calls a save moment's hook on every created behaviour of every scene, in the scenes' order, depth first.
     void CallSaveHooks(SaveMoment moment);
     void SetPaused(bool paused);

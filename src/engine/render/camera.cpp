@@ -20,8 +20,23 @@ LiveList<Camera>& LiveCameras() {
 
 std::vector<Camera*> Camera::AllEnabled() {
     std::vector<Camera*> out;
+    AllEnabled(out);
+    return out;
+}
+
+bool Camera::AnyEnabled(bool (*test)(const Camera&, const void*), const void* context) {
     if (!World::Exists())
-        return out;
+        return false;
+    for (Camera* c : LiveCameras().Items())
+        if (!c->IsDestroyed() && c->IsActiveAndEnabled() && test(*c, context))
+            return true;
+    return false;
+}
+
+void Camera::AllEnabled(std::vector<Camera*>& out) {
+    out.clear();
+    if (!World::Exists())
+        return;
     // From the few enabled cameras; only two of one depth need the walk that puts them in the scenes' order.
     for (Camera* c : LiveCameras().Items())
         if (!c->IsDestroyed() && c->IsActiveAndEnabled())
@@ -29,7 +44,7 @@ std::vector<Camera*> Camera::AllEnabled() {
     std::sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     if (std::adjacent_find(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth == b->depth; }) ==
         out.end())
-        return out;
+        return;
     out.clear();
     for (Scene* s : World::Current().Scenes())
         for (SceneObject* root : s->Roots())
@@ -37,7 +52,6 @@ std::vector<Camera*> Camera::AllEnabled() {
                 if (c && c->IsActiveAndEnabled())
                     out.push_back(c.Get());
     std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    return out;
 }
 
 namespace {

@@ -35,6 +35,10 @@ public:
     static Ref<Camera> Main();
     // Enabled cameras in an active hierarchy, lowest depth first.
     static std::vector<Camera*> AllEnabled();
+    // The same into a list the caller keeps, so that a question asked every frame allocates nothing.
+    static void AllEnabled(std::vector<Camera*>& out);
+    // Whether any enabled camera in an active hierarchy passes the test, asked in no particular order.
+    static bool AnyEnabled(bool (*test)(const Camera&, const void*), const void* context);
 
     // Pixel size of the viewport on its target.
     int PixelWidth() const;

@@ -21,6 +21,9 @@ namespace MaterialProperties {
 const std::int32_t Color = PropertyToId("_Color");
 const std::int32_t MainTex = PropertyToId("_MainTex");
 const std::int32_t Level = PropertyToId("_Level");
+const std::int32_t LocalRectangle = PropertyToId("_localRectangle");
+const std::int32_t Angle = PropertyToId("_Angle");
+const std::int32_t Radian = PropertyToId("_Radian");
 } // namespace MaterialProperties
 
 Color MaterialValues::GetColor(std::int32_t id, Color fallback) const {
@@ -38,15 +41,25 @@ Ref<Texture> MaterialValues::GetTexture(std::int32_t id) const {
     return it == textures_.end() ? Ref<Texture>() : it->second;
 }
 
+Vec4 MaterialValues::GetVector(std::int32_t id, Vec4 fallback) const {
+    auto it = vectors_.find(id);
+    return it == vectors_.end() ? fallback : it->second;
+}
+
 void MaterialValues::Clear() {
+    vectors_.clear();
     colors_.clear();
     floats_.clear();
     textures_.clear();
 }
 
 bool MaterialValues::operator==(const MaterialValues& o) const {
-    if (floats_ != o.floats_ || textures_.size() != o.textures_.size() || colors_.size() != o.colors_.size())
+    if (floats_ != o.floats_ || textures_.size() != o.textures_.size() || colors_.size() != o.colors_.size() ||
+        vectors_.size() != o.vectors_.size())
         return false;
+    for (auto a = vectors_.begin(), b = o.vectors_.begin(); a != vectors_.end(); ++a, ++b)
+        if (a->first != b->first || !(a->second == b->second))
+            return false;
     for (auto a = colors_.begin(), b = o.colors_.begin(); a != colors_.end(); ++a, ++b)
         if (a->first != b->first || !(a->second == b->second))
             return false;

@@ -2,8 +2,10 @@
 // property id. Renderers share a material; a renderer can override single values for itself (MaterialOverrides)
 // without touching what others draw.
 //
-// Shaders known by name: "Sprites/Default" (texture times colour), "Sprites/Level" (also cut above the float
-// "_Level", 0 bottom to 1 top, for liquids), "Unlit/Color" (the colour alone).
+// Shaders known by name: "Sprites/Default" (texture times colour), "Sprites/Level" (for liquids: cut above the
+// float "_Level", 0 bottom to 1 top of the sprite's own rectangle "_localRectangle" within its texture; the cut stays
+// level in the world however the sprite is turned by "_Angle", and bends up towards the sides so that it meets them
+// at "_Radian" degrees), "Unlit/Color" (the colour alone).
 #pragma once
 
 #include <cstdint>
@@ -29,23 +31,28 @@ public:
     void SetColor(std::int32_t id, Color c) { colors_[id] = c; }
     void SetFloat(std::int32_t id, float f) { floats_[id] = f; }
     void SetTexture(std::int32_t id, Ref<Texture> t) { textures_[id] = t; }
+    void SetVector(std::int32_t id, Vec4 v) { vectors_[id] = v; }
+    bool HasVector(std::int32_t id) const { return vectors_.count(id) != 0; }
     bool HasColor(std::int32_t id) const { return colors_.count(id) != 0; }
     bool HasFloat(std::int32_t id) const { return floats_.count(id) != 0; }
     bool HasTexture(std::int32_t id) const { return textures_.count(id) != 0; }
     Color GetColor(std::int32_t id, Color fallback = Color::White()) const;
     float GetFloat(std::int32_t id, float fallback = 0) const;
     Ref<Texture> GetTexture(std::int32_t id) const;
-    bool IsEmpty() const { return colors_.empty() && floats_.empty() && textures_.empty(); }
+    Vec4 GetVector(std::int32_t id, Vec4 fallback = {}) const;
+    bool IsEmpty() const { return colors_.empty() && floats_.empty() && textures_.empty() && vectors_.empty(); }
     void Clear();
     bool operator==(const MaterialValues& o) const;
     const std::map<std::int32_t, Color>& Colors() const { return colors_; }
     const std::map<std::int32_t, float>& Floats() const { return floats_; }
     const std::map<std::int32_t, Ref<Texture>>& Textures() const { return textures_; }
+    const std::map<std::int32_t, Vec4>& Vectors() const { return vectors_; }
 
 private:
     std::map<std::int32_t, Color> colors_;
     std::map<std::int32_t, float> floats_;
     std::map<std::int32_t, Ref<Texture>> textures_;
+    std::map<std::int32_t, Vec4> vectors_;
 };
 
 class Material : public Object {
@@ -76,6 +83,7 @@ public:
     float GetFloat(std::string_view name) const { return values_.GetFloat(PropertyToId(name)); }
     float GetFloat(std::int32_t id) const { return values_.GetFloat(id); }
     void SetTexture(std::string_view name, Ref<Texture> t) { values_.SetTexture(PropertyToId(name), t); }
+    void SetVector(std::string_view name, Vec4 v) { values_.SetVector(PropertyToId(name), v); }
     void SetTexture(std::int32_t id, Ref<Texture> t) { values_.SetTexture(id, t); }
     Ref<Texture> GetTexture(std::string_view name) const { return values_.GetTexture(PropertyToId(name)); }
     bool HasProperty(std::string_view name) const;
@@ -89,9 +97,12 @@ private:
 };
 
 namespace MaterialProperties {
-extern const std::int32_t Color;   // "_Color": multiplies every pixel
-extern const std::int32_t MainTex; // "_MainTex": replaces the renderer's own picture
-extern const std::int32_t Level;   // "_Level": where "Sprites/Level" cuts, 0..1
+extern const std::int32_t Color;          // "_Color": multiplies every pixel
+extern const std::int32_t MainTex;        // "_MainTex": replaces the renderer's own picture
+extern const std::int32_t Level;          // "_Level": where "Sprites/Level" cuts, 0..1
+extern const std::int32_t LocalRectangle; // "_localRectangle": the sprite's rectangle in its texture, 0..1
+extern const std::int32_t Angle;          // "_Angle": how far the sprite is turned, radians
+extern const std::int32_t Radian;         // "_Radian": the angle at which the cut meets the sides, degrees
 } // namespace MaterialProperties
 
 } // namespace Mirrowen::Engine

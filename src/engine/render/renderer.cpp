@@ -66,10 +66,8 @@ bool Renderer::IsVisibleTo(const Camera& camera) const {
 }
 
 bool Renderer::IsVisible() const {
-    for (Camera* c : Camera::AllEnabled())
-        if (IsVisibleTo(*c))
-            return true;
-    return false;
+    return Camera::AnyEnabled(
+        [](const Camera& c, const void* self) { return static_cast<const Renderer*>(self)->IsVisibleTo(c); }, this);
 }
 
 MW_REGISTER(Renderer, Behaviour) {

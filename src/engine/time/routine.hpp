@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "engine/time/clock.hpp"
@@ -148,7 +149,8 @@ UntilAwaiter<Test> Until(Test test) {
 }
 
 // Calls step(t) once a frame with t rising to exactly 1 over a number of seconds, then goes on; with an ease, t is
-// eased (and may overshoot between its ends, as the back and elastic curves do).
+// eased (and may overshoot between its ends, as the back and elastic curves do). A step that returns a bool ends the
+// wait early by answering false (the thing it moves is gone, or something else took over).
 template <class Step>
 struct OverAwaiter {
     float duration;
@@ -165,7 +167,13 @@ struct OverAwaiter {
                   const double now = self->unscaled ? Now().unscaledTime : Now().time;
                   const float t = self->duration > 0 ? static_cast<float>((now - self->start) / self->duration) : 1.f;
                   const float clamped = t < 1.f ? (t > 0.f ? t : 0.f) : 1.f;
-                  self->step(self->ease == Ease::Linear ? clamped : Evaluate(self->ease, clamped));
+                  const float eased = self->ease == Ease::Linear ? clamped : Evaluate(self->ease, clamped);
+                  if constexpr (std::is_same_v<decltype(self->step(eased)), bool>) {
+                      if (!self->step(eased))
+                          return true;
+                  } else {
+                      self->step(eased);
+                  }
                   return clamped >= 1.f;
               },
               this}}

@@ -1,5 +1,8 @@
 #include "engine/time/scheduler.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/log/log.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/object/scene_object.hpp"
@@ -275,14 +278,28 @@ void Scheduler::StopHost(const Component& host, std::string_view name, bool all)
     auto it = byHost_.find(&host);
     if (it == byHost_.end())
         return;
-    // Taken first: a killed routine may wake a waiter that starts others on the same host, which stay.
-    std::vector<RoutineHandle> mine;
+    // Taken first: a killed routine may wake a waiter that starts others on the same host, which stay. A host
+    // has a few: they are held in place, and only a crowd goes to the heap.
+    constexpr std::size_t Few = 8;
+    std::array<RoutineHandle, Few> few;
+    std::vector<RoutineHandle> more;
+    std::size_t count = 0;
     for (RoutineState* s = it->second.first; s; s = s->hostNext)
-        if (all || s->name == name)
-            mine.push_back(HandleOf(s));
-    for (RoutineHandle h : mine)
+        if (all || s->name == name) {
+            if (count < Few)
+                few[count] = HandleOf(s);
+            else
+                more.push_back(HandleOf(s));
+            ++count;
+        }
+    auto kill = [&](RoutineHandle h) {
         if (RoutineState* s = StateOf(h))
             Kill(s);
+    };
+    for (std::size_t i = 0; i < std::min(count, Few); ++i)
+        kill(few[i]);
+    for (RoutineHandle h : more)
+        kill(h);
 }
 
 void Scheduler::RunPhase(WaitPhase phase, std::uint64_t tick, bool late) {

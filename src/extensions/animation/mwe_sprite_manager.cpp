@@ -5,7 +5,7 @@
 #include "engine/reflect/register.hpp"
 #include "engine/time/routine.hpp"
 #include "extensions/animation/mwe_tap_reactions.hpp"
-#include "extensions/stacking/mwe_stackable.hpp"
+#include "extensions/stacking/pile.hpp"
 
 namespace Mirrowen::Extensions {
 

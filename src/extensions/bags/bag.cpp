@@ -18,8 +18,8 @@
 #include "extensions/bags/suitcase.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/pets/pet.hpp"
-#include "extensions/sockets/mwe_socket_placement.hpp"
-#include "extensions/stacking/mwe_stackable.hpp"
+#include "extensions/sockets/labels.hpp"
+#include "extensions/stacking/pile.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -8,7 +8,7 @@
 #include "extensions/bags/suitcase.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/pets/pet.hpp"
-#include "extensions/stacking/mwe_stackable.hpp"
+#include "extensions/stacking/pile.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -16,7 +16,7 @@
 #include "extensions/effects/mwe_fade_object.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "extensions/pets/pet.hpp"
-#include "extensions/sockets/mwe_socket_placement.hpp"
+#include "extensions/sockets/labels.hpp"
 
 namespace Mirrowen::Extensions {
 

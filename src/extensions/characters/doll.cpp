@@ -20,7 +20,7 @@
 #include "engine/time/timed_calls.hpp"
 #include "extensions/characters/doll_place_marker.hpp"
 #include "extensions/characters/doll_poses.hpp"
-#include "extensions/sockets/mwe_socket_placement.hpp"
+#include "extensions/sockets/one_at_a_time.hpp"
 
 namespace Mirrowen::Extensions {
 

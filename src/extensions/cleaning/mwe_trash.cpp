@@ -7,7 +7,7 @@
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/tween/property_tween.hpp"
-#include "extensions/food/mwe_food_item.hpp"
+#include "extensions/food/food.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -2,21 +2,18 @@
 // for the object's own use, hanging under it, placed in the world and kept at the listener's depth.
 #pragma once
 
-#include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 
-inline Engine::Ref<Core::MWAudioController> CookingLoop(const Engine::Ref<Engine::AudioClip>& clip,
-                                                        Engine::Transform& under) {
-    Engine::Ref<Core::MWSoundManager> sound = Core::MWSoundManager::Instance;
-    if (!clip || !sound)
+inline Ref<MWAudioController> CookingLoop(const Engine::Component& host, const Ref<Engine::AudioClip>& clip) {
+    if (!clip)
         return {};
-    Engine::Ref<Core::MWAudioController> loop = sound->AllocForCustomUse(clip, false, true, &under);
+    Ref<MWAudioController> loop = BorrowSound(host, clip, {.at = &host});
     if (!loop)
         return {};
     loop->SetLoop(true);
-    loop->SetParent(&under);
+    loop->SetParent(&host.GetTransform());
     loop->SetLockZToCamera(true);
     return loop;
 }

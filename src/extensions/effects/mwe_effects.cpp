@@ -18,7 +18,7 @@
 #include "engine/time/timed_calls.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/characters/doll_face.hpp"
-#include "extensions/food/mwe_food_item.hpp"
+#include "extensions/food/food.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -5,7 +5,7 @@
 #include "engine/particles/particle_system.hpp"
 #include "extensions/fire_and_water/mwe_cook_ham.hpp"
 #include "extensions/fire_and_water/mwe_fire.hpp"
-#include "extensions/sockets/mwe_socket_placement.hpp"
+#include "extensions/sockets/anchors.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -11,7 +11,7 @@
 #include "extensions/fire_and_water/mwe_chopping_wood.hpp"
 #include "extensions/fire_and_water/mwe_fire.hpp"
 #include "extensions/fire_and_water/mwe_museum_make_fire.hpp"
-#include "extensions/food/mwe_food_item.hpp"
+#include "extensions/food/food.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -11,7 +11,7 @@
 #include "engine/physics/layers.hpp"
 #include "engine/physics/physics_2d.hpp"
 #include "extensions/garden/mwe_seed_hole.hpp"
-#include "extensions/liquids/mwe_bowl_from_cave.hpp"
+#include "extensions/liquids/cave_bowl.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -20,7 +20,7 @@
 #include "engine/time/timed_calls.hpp"
 #include "engine/tween/tween.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
-#include "extensions/food/mwe_food_item.hpp"
+#include "extensions/food/food.hpp"
 #include "extensions/garden/mwe_flower_item.hpp"
 #include "extensions/garden/mwe_seed_bag.hpp"
 

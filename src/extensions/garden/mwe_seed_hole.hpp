@@ -15,7 +15,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/time/routine.hpp"
-#include "extensions/toolkit/mwe_draggable_auto_destroy.hpp"
+#include "extensions/toolkit/tidies_the_floor.hpp"
 
 namespace Mirrowen::Engine {
 class SpriteRenderer;

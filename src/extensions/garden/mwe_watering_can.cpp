@@ -20,7 +20,7 @@
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "extensions/garden/mwe_seed_hole.hpp"
 #include "extensions/garden/mwe_sprout.hpp"
-#include "extensions/liquids/mwe_water_sprite_controller.hpp"
+#include "extensions/liquids/water_sprite.hpp"
 
 namespace Mirrowen::Extensions {
 

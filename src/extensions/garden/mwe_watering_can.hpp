@@ -10,7 +10,7 @@
 
 #include "engine/particles/particle_system.hpp"
 #include "engine/time/routine.hpp"
-#include "extensions/liquids/mwe_liquid_item.hpp"
+#include "extensions/liquids/liquid_container.hpp"
 
 namespace Mirrowen::Core {
 class MWAudioController;

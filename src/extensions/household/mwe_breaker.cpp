@@ -17,9 +17,9 @@
 #include "engine/reflect/register.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/time/timed_calls.hpp"
-#include "extensions/food/mwe_food_item.hpp"
-#include "extensions/liquids/mwe_liquid_item.hpp"
-#include "extensions/stacking/mwe_stackable.hpp"
+#include "extensions/food/food.hpp"
+#include "extensions/liquids/liquid_container.hpp"
+#include "extensions/stacking/pile.hpp"
 
 namespace Mirrowen::Extensions {
 

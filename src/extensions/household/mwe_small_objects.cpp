@@ -13,8 +13,8 @@
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/tween/tween.hpp"
-#include "extensions/food/mwe_food_item.hpp"
-#include "extensions/sockets/mwe_socket_placement.hpp"
+#include "extensions/food/food.hpp"
+#include "extensions/sockets/places_in_a_socket.hpp"
 
 namespace Mirrowen::Extensions {
 

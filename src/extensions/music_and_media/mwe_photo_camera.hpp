@@ -8,7 +8,7 @@
 
 #include "core/spawning/mw_click_spawner.hpp"
 #include "engine/reflect/register.hpp"
-#include "extensions/toolkit/mwe_over_head_flipping.hpp"
+#include "extensions/toolkit/over_the_head.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -16,7 +16,7 @@
 #include "engine/reflect/register.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/pets/pet.hpp"
-#include "extensions/sockets/mwe_socket_placement.hpp"
+#include "extensions/sockets/labels.hpp"
 #include "extensions/toys/floor_roll.hpp"
 #include "extensions/wearables/rollerblades.hpp"
 

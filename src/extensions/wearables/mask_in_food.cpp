@@ -2,7 +2,7 @@
 
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/log/log.hpp"
-#include "extensions/food/mwe_food_item.hpp"
+#include "extensions/food/food.hpp"
 
 namespace Mirrowen::Extensions {
 

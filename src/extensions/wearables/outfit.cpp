@@ -15,7 +15,7 @@
 #include "engine/render/sorting_group.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/characters/doll_poses.hpp"
-#include "extensions/stacking/mwe_stackable.hpp"
+#include "extensions/stacking/pile.hpp"
 #include "extensions/wearables/wearer_sorting.hpp"
 
 namespace Mirrowen::Extensions {
@@ -83,6 +83,8 @@ void MWEClothing::WhenEnabled() {
     SetFullOpaque();
     if (currentCharacter)
         SetScale(GetScale(currentCharacter->bodyType, currentCharacter->gender));
+    else if (const Ref<MWECharacterMannequin> figure = GetInParent<MWECharacterMannequin>(true))
+        SetScale(GetScale(figure->bodyType, CharacterGender::Male));
 }
 
 // --- State.
@@ -164,6 +166,13 @@ void MWEClothing::ChangeToCharacter(MWECharacterController& character, bool resi
         SetScale(GetScale(character.bodyType, character.gender));
 }
 
+void MWEClothing::ChangeToCharacter(MWECharacterMannequin& mannequin) {
+    // A figure has no gender: the first drawings for its body, at the male size, in its one pose.
+    UpdateStateObjects(mannequin.bodyType, CharacterGender::Male, true);
+    ChangeState(mannequin.outfitState, true);
+    SetScale(GetScale(mannequin.bodyType, CharacterGender::Male));
+}
+
 void MWEClothing::CharacterStateChanged(CharState) {
     if (currentCharacter)
         ChangeToCharacter(*currentCharacter, false);
@@ -216,8 +225,11 @@ void MWEClothing::WidenFoldedCollider() {
 bool MWEClothing::DoesNotFit(Ref<MWSocket> socket) {
     if (!Enabled() || socket->socketTag.name != OutfitTag)
         return false;
-    const Ref<MWECharacterController> c = CharacterOf(*socket);
-    return c && babySize != (c->bodyType == CharacterBodyType::Baby);
+    if (const Ref<MWECharacterController> c = CharacterOf(*socket))
+        return babySize != (c->bodyType == CharacterBodyType::Baby);
+    if (const Ref<MWECharacterMannequin> figure = MannequinOf(*socket))
+        return babySize != (figure->bodyType == CharacterBodyType::Baby);
+    return false;
 }
 
 bool MWEClothing::OverBadCharacter(Ref<MWSocket> socket) {
@@ -292,12 +304,16 @@ void MWEClothing::OnOverSocketEnter(Ref<MWBehaviour>, Ref<MWSocket> socket) {
     if (socket->socketTag.name != OutfitTag)
         return;
     const Ref<MWECharacterController> character = CharacterOf(*socket);
+    const Ref<MWECharacterMannequin> figure = MannequinOf(*socket);
     if (character) {
         UpdateStateObjects(character->bodyType, character->gender, false);
         SortShoesAndGloves(*character, this, nullptr, nullptr, nullptr);
+    } else if (figure) {
+        UpdateStateObjects(figure->bodyType, CharacterGender::Male, true);
+        SortShoesAndGloves(figure->socketData, this, nullptr, nullptr, nullptr);
     }
     StartFadeOut();
-    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(Owner(), &socket->GetTransform());
+    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(Owner(), &PreviewParent(*socket, draggableObject));
     std::string name = copy->Name();
     MWEClothItem::ReplaceAll(name, "(Clone)", "(Preview)");
     copy->SetName(name);
@@ -320,6 +336,8 @@ void MWEClothing::OnOverSocketEnter(Ref<MWBehaviour>, Ref<MWSocket> socket) {
         if (character) {
             preview->currentCharacter = character;
             preview->ChangeToCharacter(*character, true);
+        } else if (figure) {
+            preview->ChangeToCharacter(*figure);
         }
         preview->StartFadeIn();
     }
@@ -338,6 +356,8 @@ void MWEClothing::OnOverSocketExit(Ref<MWBehaviour>, Ref<MWSocket> socket) {
     temporaryCloth = nullptr;
     if (const Ref<MWECharacterController> character = CharacterOf(*socket))
         SortShoesAndGloves(*character, nullptr, nullptr, nullptr, nullptr);
+    else if (const Ref<MWECharacterMannequin> figure = MannequinOf(*socket))
+        SortShoesAndGloves(figure->socketData, nullptr, nullptr, nullptr, nullptr);
 }
 
 void MWEClothing::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> socket) {
@@ -358,12 +378,9 @@ void MWEClothing::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> socket) {
         SortShoesAndGloves(*character, this, nullptr, nullptr, nullptr);
         if (socket->IsPlayingSoundThisReceive())
             ShouldSendAnalyticsEvent.Raise(Ref<MWEClothing>(this));
-    } else if (const Ref<MWECharacterMannequin> figure = socket->GetInParent<MWECharacterMannequin>(true)) {
-        // A figure has no gender: the first drawings for its body, at the male size, in its one pose.
+    } else if (const Ref<MWECharacterMannequin> figure = MannequinOf(*socket)) {
         FitMannequinBox(figure->bodyType);
-        UpdateStateObjects(figure->bodyType, CharacterGender::Male, true);
-        ChangeState(figure->outfitState, false);
-        SetScale(GetScale(figure->bodyType, CharacterGender::Male));
+        ChangeToCharacter(*figure);
         currentCharacter = nullptr;
         SortShoesAndGloves(figure->socketData, this, nullptr, nullptr, nullptr);
     }

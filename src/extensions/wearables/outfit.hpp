@@ -15,6 +15,8 @@
 
 namespace Mirrowen::Extensions {
 
+class MWECharacterMannequin;
+
 class MWEClothing : public MWEClothItem {
 public:
     enum class ClothStateType : std::int32_t { Standing = 0, Sitting = 1, Folded = 4 };
@@ -58,6 +60,8 @@ public:
     void ChangeState(ClothStateType state, bool forceUpdate);
     // Takes the doll's body set and pose; with resize, its size too.
     void ChangeToCharacter(MWECharacterController& character, bool resize);
+    // Takes the figure's body set (the first for its body), its one pose and its size.
+    void ChangeToCharacter(MWECharacterMannequin& mannequin);
     void ChangeToFolded();
     void HideAll();
     // Runs the receive steps as if that socket had just received the outfit.

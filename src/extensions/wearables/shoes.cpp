@@ -214,7 +214,8 @@ void MWEShoes::OnOverSocketEnter(Ref<MWBehaviour>, Ref<MWSocket> over) {
                 r->SetEnabled(false);
                 originalRenderers.push_back(r);
             }
-    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(Owner(), &over->GetTransform());
+    Engine::SceneObject* copy =
+        Engine::SceneObject::Instantiate(Owner(), &MWEClothItem::PreviewParent(*over, Draggable()));
     std::string name = copy->Name();
     MWEClothItem::ReplaceAll(name, "Clone", "Preview");
     copy->SetName(name);
@@ -240,6 +241,10 @@ void MWEShoes::OnOverSocketEnter(Ref<MWBehaviour>, Ref<MWSocket> over) {
         preview->character = doll;
         preview->ToCharacterState();
         SortShoesAndGloves(*doll, nullptr, preview.Get(), nullptr, nullptr);
+    } else if (const Ref<MWECharacterMannequin> figure = MWEClothItem::MannequinOf(*over); figure && preview) {
+        preview->mannequin = figure;
+        preview->StandOn(*figure);
+        SortShoesAndGloves(figure->socketData, nullptr, preview.Get(), nullptr, nullptr);
     }
     if (preview)
         Engine::StartRoutine(*this, ShowPreviewNextFrame(preview));
@@ -259,6 +264,8 @@ Engine::Routine MWEShoes::ShowPreviewNextFrame(Ref<MWEShoes> copy) {
 void MWEShoes::OnOverSocketExit(Ref<MWBehaviour>, Ref<MWSocket> over) {
     if (const Ref<MWECharacterController> doll = MWEClothItem::CharacterOf(*over))
         SortShoesAndGloves(*doll, nullptr, nullptr, nullptr, nullptr);
+    else if (const Ref<MWECharacterMannequin> figure = MWEClothItem::MannequinOf(*over))
+        SortShoesAndGloves(figure->socketData, nullptr, nullptr, nullptr, nullptr);
     ResetAll(true);
 }
 
@@ -267,7 +274,7 @@ void MWEShoes::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> over) {
         return;
     character = MWEClothItem::CharacterOf(*over);
     if (!character) {
-        if (const Ref<MWECharacterMannequin> figure = over->GetInParent<MWECharacterMannequin>(true))
+        if (const Ref<MWECharacterMannequin> figure = MWEClothItem::MannequinOf(*over))
             DressMannequin(*figure, over);
         return;
     }
@@ -292,22 +299,34 @@ void MWEShoes::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> over) {
     OnEquip.Raise(Ref<MWBehaviour>(this));
 }
 
-// A figure stands still: the shoes go to its own places, once.
-void MWEShoes::DressMannequin(MWECharacterMannequin& figure, Ref<MWSocket> over) {
-    GetTransform().SetLocalPosition({0, 0, 0});
-    GetTransform().SetLocalScale({1, 1, 1});
-    socket = over;
+// The pair on a figure's feet, at the figure's own places.
+void MWEShoes::StandOn(const MWECharacterMannequin& figure) {
     shoesStates.NormalSetup();
     Place(shoesStates.LeftRenderer, {figure.leftShoePos.x, figure.leftShoePos.y, 0}, figure.leftShoeRot, 1);
     Place(shoesStates.RightRenderer, {figure.rightShoePos.x, figure.rightShoePos.y, -0.01f}, figure.rightShoeRot, 1);
+}
+
+// A figure stands still: the shoes go to its own places, once, and a finger can take them off it again.
+void MWEShoes::DressMannequin(MWECharacterMannequin& figure, Ref<MWSocket> over) {
+    mannequin = Ref<MWECharacterMannequin>(&figure);
+    GetTransform().SetLocalPosition({0, 0, 0});
+    GetTransform().SetLocalScale({1, 1, 1});
+    socket = over;
+    over->OnRemovedObject.Add<&MWEShoes::HandleOnRemovedObject>(this);
+    StandOn(figure);
     UpdateColliders();
     const Ref<Core::MWDraggableObject> d = Draggable();
-    if (const Ref<Core::MWPhysics> p = d ? d->Physics() : nullptr) {
-        if (p->DraggableCollider())
-            p->DraggableCollider()->SetEnabled(false);
-        if (p->SupportCollider())
-            p->SupportCollider()->SetEnabled(false);
-    }
+    const Ref<Core::MWPhysics> p = d ? d->Physics() : nullptr;
+    if (p && p->DraggableCollider())
+        p->DraggableCollider()->SetEnabled(true);
+    SortShoesAndGloves(figure.socketData, nullptr, this, nullptr, nullptr);
+    if (p && p->SupportCollider())
+        p->SupportCollider()->SetEnabled(false);
+    if (d)
+        if (const Ref<Core::MWSprites> sprites = d->Sprites())
+            for (const Ref<SpriteRenderer>& r : sprites->Renderers())
+                if (r)
+                    r->SetColor(Engine::Color::White());
     OnEquip.Raise(Ref<MWBehaviour>(this));
 }
 
@@ -334,6 +353,7 @@ void MWEShoes::HandleOnRemovedObject(Ref<MWBehaviour>, Ref<Core::MWDraggableObje
         socket->OnRemovedObject.Remove<&MWEShoes::HandleOnRemovedObject>(this);
     socket = nullptr;
     character = nullptr;
+    mannequin = nullptr;
 }
 
 void MWEShoes::HandleOnStateChangedCharacter() {

@@ -1,5 +1,6 @@
 // A pair of shoes: one draggable drawing two shoes with two renderers. Lying about or carried they sit side by side;
-// in a doll's shoes socket they go to the doll's feet in its current pose and follow its pose changes. Carried over
+// in a doll's shoes socket they go to the doll's feet in its current pose and follow its pose changes; on a display
+// figure they stand at the figure's own places and stay there for a finger to take. Carried over
 // that socket, a copy shows them worn while the carried pair fades. OnEquip and OnUnequip tell listeners when they
 // are put on and taken off.
 #pragma once
@@ -36,6 +37,7 @@ public:
     bool behindClothing = false;
 
     Ref<MWECharacterController> Character() const { return character; }
+    Ref<MWECharacterMannequin> Mannequin() const { return mannequin; }
     Ref<MWEShoes> Preview() const { return tempShoes; }
 
     // Shows again what the preview hid, fades back in with fade, and removes the preview.
@@ -66,10 +68,12 @@ private:
     Engine::Routine FadeOut();
     Engine::Routine ShowPreviewNextFrame(Ref<MWEShoes> copy);
     Ref<Core::MWDraggableObject> Draggable();
+    void StandOn(const MWECharacterMannequin& figure);
 
     Ref<MWEShoes> tempShoes, originalShoes;
     std::vector<Ref<SpriteRenderer>> originalRenderers;
     Ref<MWECharacterController> character;
+    Ref<MWECharacterMannequin> mannequin;
     Ref<MWSocket> socket;
     Engine::RoutineHandle fadein, fadeout;
 };

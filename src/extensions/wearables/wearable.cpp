@@ -11,7 +11,8 @@
 #include "engine/reflect/register.hpp"
 #include "engine/time/clock.hpp"
 #include "extensions/characters/doll.hpp"
-#include "extensions/stacking/mwe_stackable.hpp"
+#include "extensions/stacking/pile.hpp"
+#include "extensions/wearables/mannequin.hpp"
 #include "extensions/wearables/outfit.hpp"
 
 namespace Mirrowen::Extensions {
@@ -38,6 +39,17 @@ bool MWEClothItem::CheckSocket(ClothType type, const std::string& tag) {
 
 Ref<MWECharacterController> MWEClothItem::CharacterOf(const MWSocket& socket) {
     return socket.GetInParent<MWECharacterController>(true);
+}
+
+Ref<MWECharacterMannequin> MWEClothItem::MannequinOf(const MWSocket& socket) {
+    return socket.GetInParent<MWECharacterMannequin>(true);
+}
+
+Engine::Transform& MWEClothItem::PreviewParent(MWSocket& socket, const Ref<MWDraggableObject>& carried) {
+    if (const Core::ISensitive::HoveringData* sensed = carried ? socket.GetHoverData(carried) : nullptr)
+        if (const Ref<Core::MWSensitiveTargetBase> target = sensed->activeTarget)
+            return target->GetTransform();
+    return socket.GetTransform();
 }
 
 std::vector<Ref<SpriteRenderer>> MWEClothItem::RenderersBelow(const Engine::SceneObject& o) {

@@ -17,6 +17,7 @@
 
 namespace Mirrowen::Extensions {
 
+class MWECharacterMannequin;
 class MWEClothing;
 class MWEStackable;
 
@@ -76,6 +77,11 @@ public:
 
     // The doll among the socket's parents, or none.
     static Ref<MWECharacterController> CharacterOf(const MWSocket& socket);
+    // The display figure among the socket's parents, or none.
+    static Ref<MWECharacterMannequin> MannequinOf(const MWSocket& socket);
+    // Where a preview copy of the carried thing hangs: under the target the socket senses it with, when it senses it
+    // with one, else under the socket itself.
+    static Engine::Transform& PreviewParent(MWSocket& socket, const Ref<MWDraggableObject>& carried);
     // Every `from` in s becomes `to`: copies are named after what they copy.
     static void ReplaceAll(std::string& s, std::string_view from, std::string_view to);
     // The renderers below an object, inactive ones included.

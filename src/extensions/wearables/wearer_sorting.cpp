@@ -83,7 +83,22 @@ void SortShoesAndGloves(MWECharacterController::CharacterSocketData& sockets, MW
         gloveL = Worn<MWEGloves>(sockets.gloveLeft);
     if (!gloveR)
         gloveR = Worn<MWEGloves>(sockets.gloveRight);
-    SetOrder(sockets.shoes, clothing->forceShoesBack || (shoe && shoe->behindClothing) ? 40 : 60);
+    // The pair is drawn among the doll's parts by its own group, in front of the outfit or behind it, and the shoes
+    // socket stops drawing it as a group of its own. It keeps the layer the doll's parts are drawn on, so that the
+    // order alone puts it in front of the outfit or behind it.
+    const int shoeOrder = clothing->forceShoesBack || (shoe && shoe->behindClothing) ? 40 : 60;
+    std::int32_t layer = Core::IRequireOrderAndLayerUpdate::SortingLayerIdentifiers()[0];
+    if (sockets.shoes) {
+        if (const Ref<Engine::SortingGroup> own = sockets.shoes->Get<Engine::SortingGroup>()) {
+            layer = own->SortingLayerId();
+            own->SetEnabled(false);
+        }
+    }
+    if (shoe)
+        if (const Ref<MWDraggableObject> pair = shoe->Get<MWDraggableObject>()) {
+            pair->SortingGroup()->SetSortingLayerId(layer);
+            pair->SetSortingOrder(shoeOrder);
+        }
     const auto gloveOrder = [&](const MWEGloves* g) {
         return clothing->forceGlovesBack || (g && g->behindClothing) ? 40 : 59;
     };

@@ -20,7 +20,8 @@ class MWEWig;
 // under the hat or the mask (a hair extension stays under a hat, any other wig goes), and whether the mouth takes food
 // behind the mask.
 void SortHatMaskAndWig(MWECharacterController& doll, MWEHat* hat, MWEMask* mask = nullptr, MWEWig* wig = nullptr);
-// Shoes at order 60 and gloves at 59, or 40 (behind the outfit at 50) when the outfit or the item asks for it.
+// Shoes at order 60 and gloves at 59, or 40 (behind the outfit at 50) when the outfit or the item asks for it. The
+// pair of shoes takes its order itself, on the resting layer; the shoes socket no longer draws it as a group.
 void SortShoesAndGloves(MWECharacterController& doll, MWEClothing* clothing, MWEShoes* shoe, MWEGloves* gloveL,
                         MWEGloves* gloveR);
 // The same on a display figure's sockets.

@@ -53,8 +53,16 @@ void ScrollRectController::WhenStarted() {
         b->OnPointerUp.Add<&ScrollRectController::HandleButtonUp>(this);
     }
     startPos = GetTransform().Position();
-    Core::MWSharingHooks::onBeforeSave.Add<&ScrollRectController::UnscrollForSave>(this);
-    Core::MWSharingHooks::onAfterSave.Add<&ScrollRectController::ScrollBackAfterSave>(this);
+}
+
+void ScrollRectController::WhenSaved() {
+    if (HasStarted())
+        ScrollBackAfterSave();
+}
+
+void ScrollRectController::WhenSaving() {
+    if (HasStarted())
+        UnscrollForSave();
 }
 
 void ScrollRectController::UnscrollForSave() {

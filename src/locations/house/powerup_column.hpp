@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/objects/mw_behaviour.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class SpriteRenderer;
@@ -18,11 +19,6 @@ class MWClickableObject;
 }
 
 namespace Mirrowen::Locations {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
-using Engine::Vec3;
 
 class PowerupButtonController : public MWBehaviour {
 public:
@@ -55,6 +51,8 @@ public:
 
 protected:
     void WhenStarted() override;
+    void WhenSaved() override;
+    void WhenSaving() override;
 
 private:
     void HandleDown(Ref<MWBehaviour> sender, Vec2 position);

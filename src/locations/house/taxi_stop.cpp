@@ -8,7 +8,7 @@
 #include "core/runtime/game_services.hpp"
 #include "core/scenes/build_scenes.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "core/sound/mw_sound_manager.hpp"
+#include "core/sound/sounds.hpp"
 #include "engine/log/log.hpp"
 #include "engine/math/random.hpp"
 #include "engine/physics/collider_2d.hpp"
@@ -87,8 +87,8 @@ void MWCHomeTaxiCall::SetButton(bool on) {
 }
 
 void MWCHomeTaxiCall::PlayAt(const Ref<Engine::AudioClip>& clip) {
-    if (clip && car && Core::MWSoundManager::Instance)
-        Core::MWSoundManager::Instance->Play(clip, 1, 0, false, true, &car->GetTransform());
+    if (car)
+        Core::PlayOnce(*this, clip, {.at = car.Get()});
 }
 
 void MWCHomeTaxiCall::PutCar(float offset) {

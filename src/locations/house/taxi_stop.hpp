@@ -11,6 +11,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/time/routine.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class SpriteRenderer;
@@ -26,10 +27,6 @@ class MWEClickObjectAnimation;
 } // namespace Mirrowen::Extensions
 
 namespace Mirrowen::Locations {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 // The taxi: its seats, its door, its wheels and its exhaust.
 class MWCHomeTaxiCar : public MWBehaviour {

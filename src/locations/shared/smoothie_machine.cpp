@@ -6,16 +6,16 @@
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
+#include "core/sound/sounds.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/clock.hpp"
 #include "extensions/animation/mwe_object_animation.hpp"
-#include "extensions/food/mwe_food_item.hpp"
-#include "extensions/liquids/mwe_bottle.hpp"
-#include "extensions/liquids/mwe_cup.hpp"
+#include "extensions/food/food.hpp"
+#include "extensions/liquids/bottle.hpp"
+#include "extensions/liquids/cup.hpp"
 
 namespace Mirrowen::Locations {
 
@@ -32,10 +32,14 @@ void MWCSmoothieMachine::WhenStarted() {
     }
     if (foodSocket)
         foodSocket->OnReceivedObject.Add<&MWCSmoothieMachine::HandleFoodSoketOnReceivedObject>(this);
-    if (onSound && Core::MWSoundManager::Instance)
-        if ((audioController = Core::MWSoundManager::Instance->AllocForCustomUse(onSound, true, true, &GetTransform())))
+    if (onSound)
+        if ((audioController = Core::BorrowSound(*this, onSound, {.keep = true, .at = this})))
             audioController->SetLoop(false);
-    Core::MWSharingHooks::onBeforeSave.Add<&MWCSmoothieMachine::HandleOnBeforeSave>(this);
+}
+
+void MWCSmoothieMachine::WhenSaving() {
+    if (HasStarted())
+        HandleOnBeforeSave();
 }
 
 void MWCSmoothieMachine::WhenDestroyed() {

@@ -11,6 +11,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/math/vec.hpp"
 #include "engine/time/routine.hpp"
+#include "locations/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class SpriteRenderer;
@@ -28,9 +29,6 @@ class MWEObjectAnimation;
 
 namespace Mirrowen::Locations {
 
-using Core::MWBehaviour;
-using Engine::Ref;
-
 class MWCSmoothieMachine : public MWBehaviour {
 public:
     Engine::Event<> OnStartMixing, OnEndMixing;
@@ -45,6 +43,7 @@ public:
 
 protected:
     void WhenStarted() override;
+    void WhenSaving() override;
     void WhenDestroyed() override;
 
 private:

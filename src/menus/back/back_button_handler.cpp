@@ -35,26 +35,39 @@ BackButtonHandler& BackButtonHandler::Handler() {
     return *instance_;
 }
 
-void BackButtonHandler::AddHandler(IHandleBackButton& handler, int order) {
+void BackButtonHandler::AddHandler(BackButtonHandlerBase& handler, int order) {
+    DropDestroyed();
     auto at = std::find_if(handlers.begin(), handlers.end(), [&](const auto& e) { return e.second > order; });
-    handlers.insert(at, {&handler, order});
+    handlers.insert(at, {Ref<BackButtonHandlerBase>(&handler), order});
 }
 
-void BackButtonHandler::RemoveHandler(const IHandleBackButton& handler) {
-    auto it = std::find_if(handlers.begin(), handlers.end(), [&](const auto& e) { return e.first == &handler; });
+void BackButtonHandler::RemoveHandler(const BackButtonHandlerBase& handler) {
+    auto it = std::find_if(handlers.begin(), handlers.end(), [&](const auto& e) { return e.first.Get() == &handler; });
     if (it != handlers.end())
         handlers.erase(it);
+}
+
+std::size_t BackButtonHandler::Count() const {
+    return static_cast<std::size_t>(
+        std::count_if(handlers.begin(), handlers.end(), [](const auto& e) { return bool(e.first); }));
+}
+
+void BackButtonHandler::DropDestroyed() {
+    std::erase_if(handlers, [](const auto& e) { return !e.first; });
 }
 
 void BackButtonHandler::EachFrame() {
     if (!Engine::Input::BackKeyDown())
         return;
+    DropDestroyed();
     // A handler may change the chain as it acts: the walk ends there.
-    for (auto it = handlers.rbegin(); it != handlers.rend(); ++it)
-        if (it->first->HandlesBack()) {
-            it->first->HandleBackButton();
+    for (auto it = handlers.rbegin(); it != handlers.rend(); ++it) {
+        BackButtonHandlerBase* handler = it->first.Get();
+        if (handler && handler->HandlesBack()) {
+            handler->HandleBackButton();
             return;
         }
+    }
 }
 
 void BackButtonHandler::WhenDestroyed() {
@@ -92,10 +105,6 @@ void BackButtonHandlerBase::WhenEnabled() {
 void BackButtonHandlerBase::WhenDisabled() {
     if (WhileEnabledOnly())
         Leave();
-}
-
-void BackButtonHandlerBase::WhenDestroyed() {
-    Leave();
 }
 
 void RoomBackButtonHandler::HandleBackButton() {

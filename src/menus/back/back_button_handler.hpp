@@ -10,6 +10,7 @@
 
 #include "core/objects/mw_behaviour.hpp"
 #include "engine/reflect/register.hpp"
+#include "menus/behaviour.hpp"
 #include "menus/widgets/ui_widgets.hpp"
 
 namespace Mirrowen::Core {
@@ -18,7 +19,7 @@ class SupervisorSceneLoader;
 
 namespace Mirrowen::Menus {
 
-using Engine::Ref;
+class BackButtonHandlerBase;
 
 class IHandleBackButton {
 public:
@@ -35,11 +36,13 @@ public:
     // Null while none has been made.
     static BackButtonHandler* Existing() { return instance_.Get(); }
 
-    // Before the first entry of a greater order; no duplicate check.
-    void AddHandler(IHandleBackButton& handler, int order);
+    // Before the first entry of a greater order; no duplicate check. The chain holds the handler weakly: a
+    // destroyed one is passed over and dropped.
+    void AddHandler(BackButtonHandlerBase& handler, int order);
     // The first entry of that handler; nothing when there is none.
-    void RemoveHandler(const IHandleBackButton& handler);
-    std::size_t Count() const { return handlers.size(); }
+    void RemoveHandler(const BackButtonHandlerBase& handler);
+    // The handlers that live.
+    std::size_t Count() const;
 
 protected:
     void EachFrame() override;
@@ -47,7 +50,8 @@ protected:
 
 private:
     MW_REFLECTED(BackButtonHandler);
-    std::vector<std::pair<IHandleBackButton*, int>> handlers; // ascending order
+    void DropDestroyed();
+    std::vector<std::pair<Ref<BackButtonHandlerBase>, int>> handlers; // ascending order
     static inline Ref<BackButtonHandler> instance_;
 };
 
@@ -59,7 +63,6 @@ protected:
     void WhenStarted() override;
     void WhenEnabled() override;
     void WhenDisabled() override;
-    void WhenDestroyed() override;
 
 private:
     void Join();

@@ -165,11 +165,6 @@ void BottomMenu::Unsubscribe() {
     }
 }
 
-void BottomMenu::WhenDestroyed() {
-    Unsubscribe();
-    BehaviourSingleton::WhenDestroyed();
-}
-
 // --- The camera and the view.
 
 float BottomMenu::WallHeight() const {

@@ -19,6 +19,7 @@
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/time/routine.hpp"
+#include "menus/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class SortingGroup;
@@ -31,11 +32,7 @@ class RShareItem;
 
 namespace Mirrowen::Menus {
 
-using Core::MWBehaviour;
-using Engine::Ref;
 using Engine::SceneObject;
-using Engine::Vec2;
-using Engine::Vec3;
 
 class BottomMenu : public Core::BehaviourSingleton<BottomMenu>, public Core::IBottomMenu {
 public:
@@ -114,7 +111,6 @@ protected:
     void WhenCreated() override;
     void WhenStarted() override;
     void LateInFrame() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(BottomMenu);

@@ -1,7 +1,7 @@
 #include "menus/shelf/shelf_buttons.hpp"
 
 #include "core/camera/mw_camera_manager.hpp"
-#include "core/sound/mw_sound_manager.hpp"
+#include "core/sound/sounds.hpp"
 #include "engine/ui/image.hpp"
 #include "extensions/characters/doll.hpp"
 #include "menus/shelf/bottom_menu.hpp"
@@ -67,11 +67,6 @@ void MWSelectCharacterButton::WhenCreated() {
         cameras->onRoomChanged.Add<&MWSelectCharacterButton::OnRoomChanged>(this);
 }
 
-void MWSelectCharacterButton::WhenDestroyed() {
-    if (Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get())
-        cameras->onRoomChanged.Remove<&MWSelectCharacterButton::OnRoomChanged>(this);
-}
-
 void MWSelectCharacterButton::OnRoomChanged(const Core::RoomInformations&) {
     Owner().SetActive(Exists());
 }
@@ -83,8 +78,7 @@ void MWSelectCharacterButton::WhenPointerClick(const Engine::PointerEventData&) 
         return;
     // The row of buttons around it starts its wait for closing again.
     Owner().SendMessage("ChildPressed", true);
-    if (Core::MWSoundManager* sound = Core::MWSoundManager::Instance.Get())
-        sound->PlayGiftSound("ButtonClick");
+    Core::PlayGiftSound("ButtonClick");
     BottomMenu* shelf = BottomMenu::Instance().Get();
     if (!shelf)
         return;

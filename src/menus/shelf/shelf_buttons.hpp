@@ -53,7 +53,6 @@ public:
 
 protected:
     void WhenCreated() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWSelectCharacterButton);

@@ -18,11 +18,6 @@ void StartRoomVisibility::WhenStarted() {
         OnRoomChanged(*room);
 }
 
-void StartRoomVisibility::WhenDestroyed() {
-    if (Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get(); cameras && subscribed)
-        cameras->onRoomChanged.Remove<&StartRoomVisibility::OnRoomChanged>(this);
-}
-
 void StartRoomVisibility::OnRoomChanged(const Core::RoomInformations& room) {
     const Core::MWGeneralGameManager* general = Core::MWGeneralGameManager::Instance.Get();
     Show((general && general->IsStartRoom(&room)) == showInStartRoom);

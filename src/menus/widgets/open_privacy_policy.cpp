@@ -6,8 +6,8 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
 #include "engine/ui/button.hpp"
+#include "menus/widgets/canvases.hpp"
 #include "menus/widgets/parental_gate.hpp"
-#include "menus/widgets/ui_widgets.hpp"
 
 namespace Mirrowen::Menus {
 
@@ -32,11 +32,6 @@ void OpenPrivacyPolicy::WhenStarted() {
     }
 }
 
-void OpenPrivacyPolicy::WhenDestroyed() {
-    if (subscribed && _button)
-        _button->OnClick.Remove<&OpenPrivacyPolicy::Clicked>(this);
-}
-
 void OpenPrivacyPolicy::Clicked() {
     if (_parentalGate)
         _parentalGate->Show([address = url] { Engine::Platform::Current().OpenAddress(address); });
@@ -54,8 +49,6 @@ void UIPopupGPS::WhenCreated() {
 }
 
 void UIPopupGPS::WhenDestroyed() {
-    if (okButton)
-        okButton->OnClick.Remove<&UIPopupGPS::Hide>(this);
     if (instance.Get() == this)
         instance = nullptr;
 }

@@ -82,11 +82,6 @@ void UIMathBoard::WhenStarted() {
         _closeButton->OnClick.Add<&UIMathBoard::Hide>(this);
 }
 
-void UIMathBoard::WhenDestroyed() {
-    if (_closeButton)
-        _closeButton->OnClick.Remove<&UIMathBoard::Hide>(this);
-}
-
 void UIMathBoard::Show(std::function<void()> success) {
     _action = std::move(success);
     Equation();

@@ -6,6 +6,7 @@
 #include "engine/object/transform.hpp"
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
+#include "menus/widgets/canvases.hpp"
 #include "menus/widgets/parental_gate.hpp"
 
 namespace Mirrowen::Menus {
@@ -26,10 +27,6 @@ void UICoreDownloadPopUp::WhenCreated() {
 }
 
 void UICoreDownloadPopUp::WhenDestroyed() {
-    if (downloadButton)
-        downloadButton->OnClick.Remove<&UICoreDownloadPopUp::OnDownloadPressed>(this);
-    if (closeButton)
-        closeButton->OnClick.Remove<&UICoreDownloadPopUp::OnCloseButtonPressed>(this);
     _bannerHideHandle.Dispose();
 }
 

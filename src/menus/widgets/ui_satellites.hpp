@@ -8,12 +8,11 @@
 #include "engine/object/component.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/routine.hpp"
+#include "menus/behaviour.hpp"
 
 namespace Mirrowen::Menus {
 
-using Engine::Ref;
 using Engine::Transform;
-using Engine::Vec3;
 
 // One flying icon; a template the manager copies.
 class UISatellite : public Engine::Behaviour {

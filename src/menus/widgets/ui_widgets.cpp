@@ -9,33 +9,15 @@
 namespace Mirrowen::Menus {
 
 MW_ENUM(UIClickable::Type, BigBanner, Icon, Button, SmallBanner, Answer, Ok);
+
 MW_COMPONENT(UIObject, Engine::Behaviour, uniqueID);
+
 MW_REGISTER(UIClickable, UIObject) {
-    type.Fields<&UIClickable::type, &UIClickable::scale>("type", "scale");
+    MW_FIELDS(UIClickable, type, scale);
     type.Event<&UIClickable::OnClick>("OnClick");
 }
+
 MW_COMPONENT(UIPopup, Engine::Behaviour);
-MW_COMPONENT(UIPopUpMessage, UIPopup, btnOk);
-MW_COMPONENT(UIPopUpMessageQuit, UIPopup, btnOk);
-MW_COMPONENT(UICanvasMainScene, Engine::Behaviour, popUpMessage, popUpNoSpace, popUpUnavailableGame,
-             screenParentalControl, downloadPopUp);
-MW_COMPONENT(SharedGameCanvas, Engine::Behaviour);
-
-namespace {
-
-// Every panel under the object that can be closed at once; only the active ones unless asked.
-void HideUnder(Engine::SceneObject& root, bool inactiveToo) {
-    for (const Engine::Ref<Engine::Behaviour>& b : root.GetAllInChildren<Engine::Behaviour>(inactiveToo))
-        if (auto* panel = dynamic_cast<ICanHide*>(b.Get()))
-            panel->Hide();
-}
-
-void HideIf(Engine::Behaviour* b) {
-    if (auto* panel = dynamic_cast<ICanHide*>(b))
-        panel->Hide();
-}
-
-} // namespace
 
 void UIClickable::WhenPointerClick(const Engine::PointerEventData&) {
     if (!_isClickable)
@@ -52,75 +34,6 @@ void UIClickable::WhenPointerClick(const Engine::PointerEventData&) {
         if (self)
             self->OnClickThis.Raise(self);
     });
-}
-
-void UIPopUpMessage::WhenStarted() {
-    if (btnOk)
-        btnOk->OnClick.Add<&UIPopUpMessage::Close>(this);
-}
-
-void UIPopUpMessage::WhenDestroyed() {
-    if (btnOk)
-        btnOk->OnClick.Remove<&UIPopUpMessage::Close>(this);
-}
-
-void UIPopUpMessageQuit::WhenStarted() {
-    if (btnOk)
-        btnOk->OnClick.Add<&UIPopUpMessageQuit::Quit>(this);
-}
-
-void UIPopUpMessageQuit::WhenDestroyed() {
-    if (btnOk)
-        btnOk->OnClick.Remove<&UIPopUpMessageQuit::Quit>(this);
-}
-
-void UIPopUpMessageQuit::Quit() {
-    Engine::Platform::Current().Quit();
-}
-
-void UICanvasMainScene::WhenCreated() {
-    if (Instance && Instance.Get() != this)
-        Engine::Destroy(Instance->Owner());
-    Engine::World::Current().KeepAcrossLoads(Owner());
-    Instance = Engine::Ref<UICanvasMainScene>(this);
-    HideUnder(Owner(), true);
-}
-
-void UICanvasMainScene::ConnectionError() {
-    if (popUpMessage)
-        popUpMessage->Show();
-}
-
-void UICanvasMainScene::GameUnavailable() {
-    if (popUpUnavailableGame)
-        popUpUnavailableGame->Show();
-}
-
-void UICanvasMainScene::HideAll() {
-    HideIf(popUpMessage.Get());
-    HideIf(popUpUnavailableGame.Get());
-    HideIf(popUpNoSpace.Get());
-    HideIf(downloadPopUp.Get());
-    HideIf(screenParentalControl.Get());
-}
-
-void UICanvasMainScene::WhenPaused(bool paused) {
-    if (paused)
-        HideAll();
-}
-
-void SharedGameCanvas::WhenStarted() {
-    if (Engine::Ref<Engine::Canvas> canvas = Owner().Get<Engine::Canvas>())
-        canvas->sortingOrder = 32767;
-}
-
-void SharedGameCanvas::HideAll() {
-    HideUnder(Owner(), false);
-}
-
-void SharedGameCanvas::WhenPaused(bool paused) {
-    if (paused)
-        HideAll();
 }
 
 } // namespace Mirrowen::Menus

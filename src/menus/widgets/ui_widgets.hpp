@@ -1,5 +1,4 @@
-// The interface kit's widgets: a base widget, a button that bounces before its click takes effect, and pop-ups that
-// show and hide by activating their object.
+// The interface kit's widgets: an object of the interface, a clickable one, and a pop-up.
 #pragma once
 
 #include <string>
@@ -62,73 +61,6 @@ public:
 
 private:
     MW_REFLECTED(UIPopup);
-};
-
-// A message whose button closes it.
-class UIPopUpMessage : public UIPopup {
-public:
-    Engine::Ref<UIClickable> btnOk;
-
-protected:
-    void WhenStarted() override;
-    void WhenDestroyed() override;
-
-private:
-    MW_REFLECTED(UIPopUpMessage);
-    void Close() { Hide(); }
-};
-
-// A message whose button quits the game (no free space left).
-class UIPopUpMessageQuit : public UIPopup {
-public:
-    Engine::Ref<UIClickable> btnOk;
-
-protected:
-    void WhenStarted() override;
-    void WhenDestroyed() override;
-
-private:
-    MW_REFLECTED(UIPopUpMessageQuit);
-    void Quit();
-};
-
-// The kit's canvas that outlives scene changes and holds its standard pop-ups; a newer one replaces the older. Every
-// pop-up under it starts hidden and is hidden again when the game pauses.
-class UICanvasMainScene : public Engine::Behaviour {
-public:
-    static inline Engine::Ref<UICanvasMainScene> Instance;
-
-    Engine::Ref<UIPopUpMessage> popUpMessage;             // the connection error
-    Engine::Ref<UIPopUpMessageQuit> popUpNoSpace;         // no free space; its button quits
-    Engine::Ref<UIPopUpMessage> popUpUnavailableGame;     // the game cannot be had
-    Engine::Ref<Engine::Behaviour> screenParentalControl; // the adults' gate
-    Engine::Ref<UIPopup> downloadPopUp;                   // the offer of the family's core app
-
-    void ConnectionError();
-    void GameUnavailable();
-    void HideAll();
-
-protected:
-    void WhenCreated() override;
-    void WhenPaused(bool paused) override;
-
-private:
-    MW_REFLECTED(UICanvasMainScene);
-};
-
-// The game's shared canvas of reward panels, drawn above everything; its open panels close on pause.
-class SharedGameCanvas : public Engine::Behaviour {
-public:
-    static inline Engine::Ref<SharedGameCanvas> Instance;
-    void HideAll();
-
-protected:
-    void WhenCreated() override { Instance = Engine::Ref<SharedGameCanvas>(this); }
-    void WhenStarted() override;
-    void WhenPaused(bool paused) override;
-
-private:
-    MW_REFLECTED(SharedGameCanvas);
 };
 
 } // namespace Mirrowen::Menus

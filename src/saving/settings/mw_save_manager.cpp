@@ -101,7 +101,9 @@ std::int64_t MWSaveManager::UpdateInformations::LatestGameBuild() const {
 
 bool MWSaveManager::UpdateInformations::IsUpdateInstall() const {
     Ref<BuildInfo> build = BuildInfo::Instance();
-    return build && BinaryDate::Ticks(build->BuildDate()) > BinaryDate::Ticks(LatestGameBuild());
+    // Only a recorded build that differs makes an update: a lost or fresh settings file says nothing of the saves.
+    return build && !recievedGameUpdates.empty() &&
+           BinaryDate::Ticks(build->BuildDate()) > BinaryDate::Ticks(LatestGameBuild());
 }
 
 // Fields and paths.
@@ -125,8 +127,8 @@ std::string MWSaveManager::LocalPath() {
     if (name.empty())
         Engine::LogError(" SaveFolderNameBehaviour.SaveFolderName");
     const std::string folder = shareFolder_ + "/" + name;
-    if (auto files = AppFileInterface::FileInterface(); files && !files->DirectoryExists(folder))
-        files->CreateDirectory(folder);
+    if (auto files = AppFileInterface::FileInterface())
+        FileInterface::EnsureFolder(*files, folder);
     return folder + "/" + FILENAME;
 }
 
@@ -187,13 +189,24 @@ void MWSaveManager::Load() {
     readFrom_ = files;
     hasReadFrom_ = true;
     const std::string local = LocalPath(), general = GeneralPath();
+    try {
+        FileInterface::ClearWayForFile(*files, local);
+        FileInterface::ClearWayForFile(*files, general);
+    } catch (const FileInterface::StorageError& e) {
+        Engine::LogError("The settings' place could not be cleared: {}", e.what());
+    }
     if (files->FileExists(local)) {
         // A local file without its record (emptied or torn) is no sign of an update: saves stay.
         if (!ReadFile(*files, local, VersioningField) && versioning.IsUpdateInstall())
             versioning.AddCurrentGameVersion();
+        if (versioning.recievedGameUpdates.empty())
+            versioning.AddCurrentGameVersion();
     } else {
+        // A missing local file is no new build: this build is recorded, and no reset follows.
         if (files->FileExists(general))
             ReadFile(*files, general, CommonField);
+        if (versioning.recievedGameUpdates.empty())
+            versioning.AddCurrentGameVersion();
         Save();
     }
     if (files->FileExists(general))

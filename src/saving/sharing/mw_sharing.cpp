@@ -12,12 +12,12 @@
 #include "core/runtime/save_folder_name_behaviour.hpp"
 #include "core/sharing/share_information.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "engine/physics/hold.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/device/device.hpp"
 #include "engine/device/files.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/world.hpp"
+#include "engine/physics/hold.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/scene/assets.hpp"
 #include "saving/savers/static_saver_base.hpp"
@@ -106,8 +106,7 @@ std::string MWSharing::ShareFolderDirectory() {
     if (shareFolderOf_.lock() == files)
         return shareFolder_;
     const std::string path = files->RootPath() + "/" + SharingVersionPrefix + SharingVersion;
-    if (!files->DirectoryExists(path))
-        files->CreateDirectory(path);
+    FileInterface::EnsureFolder(*files, path);
     shareFolder_ = path;
     shareFolderOf_ = files;
     MWSaveManager::SetShareFolderDirectory(path);
@@ -130,22 +129,21 @@ void MWSharing::SetupSharing() {
             return;
         }
         myGameDirectory_ = share + "/" + name;
-        if (!files->DirectoryExists(myGameDirectory_))
-            files->CreateDirectory(myGameDirectory_);
+        FileInterface::EnsureFolder(*files, myGameDirectory_);
         myGameSharableList_ = myGameDirectory_ + "/" + SharedListName;
         othersGameSharableList_ = myGameDirectory_ + "/" + ImportedListName;
         sharedContentPath_ = share + "/" + SharedObjectsFolder;
         if (database_ && database_->IsLocked())
             database_->UnlockDatabaseFile();
-        database_ =
-            std::make_unique<RuntimeAssetDatabase>(share + "/assetsData.assets", share + "/assetsData.lock",
-                                                   [] { return Unwrapped(AppFileInterface::FileInterface()).get(); });
+        const std::string store = share + "/assetsData.assets", lock = share + "/assetsData.lock";
+        FileInterface::ClearWayForFile(*files, store);
+        FileInterface::ClearWayForFile(*files, lock);
+        database_ = std::make_unique<RuntimeAssetDatabase>(
+            store, lock, [] { return Unwrapped(AppFileInterface::FileInterface()).get(); });
         database_->StoreReplaced.Add(&MWSharing::NoteStoreReplaced);
-        if (!files->DirectoryExists(sharedContentPath_))
-            files->CreateDirectory(sharedContentPath_);
+        FileInterface::EnsureFolder(*files, sharedContentPath_);
         restorePath_ = myGameDirectory_ + "/" + RestoreFolder;
-        if (!files->DirectoryExists(restorePath_))
-            files->CreateDirectory(restorePath_);
+        FileInterface::EnsureFolder(*files, restorePath_);
         setUp_ = true;
     } catch (const std::exception& e) {
         Engine::LogError("Sharing could not be set up: {}", e.what());
@@ -165,6 +163,10 @@ bool MWSharing::TakeLock() {
         std::this_thread::sleep_for(std::chrono::milliseconds(15));
     try {
         FileInterfaceSandbox::Recover(*Unwrapped(Files()));
+    } catch (const FileInterface::JournalStepError& e) {
+        // A step of the last save's journal cannot be carried out now. Every file is whole, the old or the new,
+        // so the saves are read as they stand; the next save supersedes the journal.
+        Engine::LogError("{}; the saves are read as they stand", e.what());
     } catch (...) {
         database_->UnlockDatabaseFile();
         throw;

@@ -38,6 +38,7 @@
 namespace Mirrowen::Core {
 
 class MWSaveManager;
+struct AuthoredThing;
 
 class MWSharing final : public ISharingService {
 public:
@@ -131,6 +132,8 @@ private:
     void LoadContainer();
     void LoadStatics();
     void LoadGameState();
+    // After the rooms are read: the authored things held aside go home when no room holds them, or go.
+    void BringHome(std::vector<AuthoredThing>& held, bool complete);
     void LoadPrefabsFromRestore(std::vector<Ref<MWShareItem>>& scene);
     void CheckIfSharableBelongsToScene(const std::vector<Ref<MWShareItem>>& scene);
     std::vector<Engine::SceneObject*> LoadSharableObjects(std::vector<Ref<MWShareItem>>& scene);
@@ -154,6 +157,9 @@ private:
     std::unique_ptr<TaggedSerialization::SerializerOutput> writer_;
     std::vector<std::string> restoredFilesRead_; // the restore files the last load read; the next save deletes them
     bool loadedFirstTime_ = false;
+    // A damaged room file was set aside and the scene is being loaded again: the things that had travelled into that
+    // room go back to their home rooms at this load.
+    bool homecoming_ = false;
     bool storeReplaced_ = false;
     bool setUp_ = false;
 };

@@ -110,8 +110,7 @@ bool MWSharing::SaveToRestoreFolder(MWShareItem& item) {
         const std::shared_ptr<IFileInterface> files = Files();
         const std::string folder = ShareFolderDirectory() + "/" + identity.originGame;
         const std::string restore = folder + "/" + RestoreFolder;
-        if (!files->DirectoryExists(restore))
-            files->CreateDirectory(restore);
+        FileInterface::EnsureFolder(*files, restore);
         FileInterface::MemoryStream memory;
         SerializerOutput output(65536, &memory);
         SerializationCache cache(2048, SerializerContainers::Allocator::Temp);

@@ -1,5 +1,7 @@
 // The load: the saved state back into the running scene, characters of the other games offered, references bound.
+#include <algorithm>
 #include <chrono>
+#include <exception>
 #include <map>
 
 #include "core/json/json.hpp"
@@ -34,6 +36,16 @@ using FileInterface::IFileInterface;
 using FileInterface::StorageError;
 using namespace TaggedSerialization;
 using namespace SharingDetail;
+
+// A thing of a room's authored hierarchy, taken out before the saved one replaces it: where it stood, for when no room
+// holds it any more.
+struct AuthoredThing {
+    Engine::SceneObject* object;
+    Ref<MWRoom> room;
+    std::string under; // the path below the room's save hierarchy of the thing's parent
+    Engine::Vec3 position, scale;
+    Engine::Quat rotation;
+};
 
 namespace {
 
@@ -74,6 +86,30 @@ void ProperDestroy(const Ref<MWShareItem>& item) {
         item->ProperDestroy();
 }
 
+// Takes the topmost share items out of a room's authored hierarchy before it goes, into a switched-off holder so
+// that nothing of theirs runs while they wait.
+void HoldAuthoredThings(Engine::SceneObject& hierarchy, const Ref<MWRoom>& room, std::vector<AuthoredThing>& held,
+                        Engine::SceneObject*& holder) {
+    if (!holder) {
+        holder = Engine::SceneObject::Create("Homecoming", hierarchy.GetScene());
+        holder->SetActive(false);
+    }
+    for (const Ref<MWShareItem>& item : hierarchy.GetAllInChildren<MWShareItem>(true)) {
+        Engine::Transform& t = item->Owner().GetTransform();
+        std::string under;
+        bool topmost = true;
+        for (Engine::Transform* p = t.Parent(); p && p != &hierarchy.GetTransform(); p = p->Parent()) {
+            if (p->Owner().Get<MWShareItem>())
+                topmost = false;
+            under = p->Owner().Name() + (under.empty() ? "" : "/" + under);
+        }
+        if (!topmost)
+            continue;
+        held.push_back({&item->Owner(), room, under, t.LocalPosition(), t.LocalScale(), t.LocalRotation()});
+        t.SetParent(&holder->GetTransform(), false);
+    }
+}
+
 std::string ActiveSceneName() {
     Engine::Scene* scene = Engine::World::Current().ActiveScene();
     return scene ? scene->Name() : std::string();
@@ -99,6 +135,7 @@ void MWSharing::Load() {
         // Only that file goes; the room starts as authored.
         if (SetAside(e.path)) {
             loadedFirstTime_ = false;
+            homecoming_ = true;
             reload = true;
         } else {
             loadedFirstTime_ = false;
@@ -333,6 +370,8 @@ bool MWSharing::SetAside(const std::string& path) {
         const std::string aside = path + DamagedExtension;
         if (files->FileExists(aside))
             files->DeleteFile(aside);
+        else if (files->DirectoryExists(aside))
+            files->DeleteDirectory(aside);
         files->ReplaceFile(path, aside);
         Engine::LogWarning("The damaged file {} is kept as {}", path, aside);
         return true;
@@ -345,6 +384,22 @@ bool MWSharing::SetAside(const std::string& path) {
 void MWSharing::LoadGameState() {
     const std::shared_ptr<IFileInterface> files = Files();
     const std::vector<Ref<MWRoom>> rooms = MWRoom::rooms;
+    std::vector<AuthoredThing> held;
+    struct Homecoming {
+        MWSharing& sharing;
+        std::vector<AuthoredThing>& held;
+        Engine::SceneObject* holder = nullptr;
+        ~Homecoming() {
+            try {
+                // A load that ends early brings nothing home: the rooms are not all read.
+                sharing.BringHome(held, std::uncaught_exceptions() == 0);
+            } catch (const std::exception& e) {
+                Engine::LogError("The things of a damaged room could not go home: {}", e.what());
+            }
+            if (holder)
+                Engine::DestroyImmediate(*holder);
+        }
+    } homecoming{*this, held};
     for (const Ref<MWRoom>& room : rooms) {
         if (!room || (loadedFirstTime_ && !room->ForceLoad()))
             continue;
@@ -353,12 +408,31 @@ void MWSharing::LoadGameState() {
             continue;
         const std::string path =
             (room->SharedRoom() ? ShareFolderDirectory() : myGameDirectory_) + "/" + name + RoomExtension;
-        if (!files->FileExists(path))
+        // A folder in the file's place (which the service's test of existence does not tell from a file) is damage:
+        // it is set aside, and the room, not yet touched, stays as it was made.
+        const auto folderInPlace = [&] {
+            Engine::LogError("A folder stands where the room's file {} should be", path);
+            SetAside(path);
+        };
+        if (!files->FileExists(path)) {
+            if (files->DirectoryExists(path))
+                folderInPlace();
             continue;
+        }
         // Opened first: a storage that fails here leaves the room as it stands.
-        auto stream = files->OpenFileReadOnly(path);
+        std::unique_ptr<FileInterface::Stream> stream;
+        try {
+            stream = files->OpenFileReadOnly(path);
+        } catch (const StorageError&) {
+            if (!files->DirectoryExists(path))
+                throw;
+            folderInPlace();
+            continue;
+        }
         if (Engine::SceneObject* old = room->SaveHierarchy.Get()) {
             authoredControllers_.Note(*old);
+            if (homecoming_)
+                HoldAuthoredThings(*old, room, held, homecoming.holder);
             Engine::DestroyImmediate(*old);
         }
         room->SaveHierarchy = nullptr;
@@ -372,6 +446,55 @@ void MWSharing::LoadGameState() {
         stream->Close();
         room->NotifyLoaded();
     }
+}
+
+void MWSharing::BringHome(std::vector<AuthoredThing>& held, bool complete) {
+    const bool homecoming = homecoming_ && complete;
+    if (complete)
+        homecoming_ = false;
+    std::vector<Engine::SceneObject*> away;
+    if (homecoming) {
+        // What the last save held and no room holds now had travelled into the damaged room: it goes back to where
+        // its home room was made to hold it.
+        const ListOfSharedItems saved = ReadListOrEmpty(myGameSharableList_, false);
+        ListOfSharedItems present;
+        if (Engine::Scene* active = Engine::World::Current().ActiveScene())
+            for (const Ref<MWShareItem>& item : MWShareItem::FindAllShareItems(*active)) {
+                const bool isHeld = std::any_of(held.begin(), held.end(), [&](const AuthoredThing& h) {
+                    return item->Owner().GetTransform().IsChildOf(&h.object->GetTransform()) ||
+                           &item->Owner() == h.object;
+                });
+                if (item && !item->ImDone() && !isHeld)
+                    present.Add(item->shareInformations);
+            }
+        for (AuthoredThing& thing : held) {
+            const Ref<MWShareItem> item = thing.object->Get<MWShareItem>();
+            Engine::SceneObject* hierarchy = thing.room ? thing.room->SaveHierarchy.Get() : nullptr;
+            if (!item || !hierarchy || !saved.ContainsPrefab(item->shareInformations) ||
+                present.ContainsPrefab(item->shareInformations)) {
+                away.push_back(thing.object);
+                continue;
+            }
+            Engine::Transform* parent = &hierarchy->GetTransform();
+            if (!thing.under.empty())
+                if (Engine::Transform* found = parent->Find(thing.under))
+                    parent = found;
+            Engine::Transform& t = thing.object->GetTransform();
+            t.SetParent(parent, false);
+            t.SetLocalPosition(thing.position);
+            t.SetLocalRotation(thing.rotation);
+            t.SetLocalScale(thing.scale);
+            present.Add(item->shareInformations);
+            Engine::LogWarning("{} was in a damaged room and goes back to {}", thing.object->Name(),
+                               thing.room->RoomTag.RoomName);
+        }
+    } else {
+        for (AuthoredThing& thing : held)
+            away.push_back(thing.object);
+    }
+    held.clear();
+    for (Engine::SceneObject* object : away)
+        Engine::DestroyImmediate(*object);
 }
 
 void MWSharing::LoadPrefabsFromRestore(std::vector<Ref<MWShareItem>>& scene) {

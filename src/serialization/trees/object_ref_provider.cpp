@@ -151,7 +151,7 @@ Engine::Object* ObjectRefProvider::ReadReference(SerializerInput& input) {
 }
 
 void ObjectRefProvider::NoteCreated(Engine::Object& object) {
-    if (created_.insert(object.Id()).second)
+    if (created_.insert(object.Id()))
         createdOrder_.push_back(object.Id());
 }
 

@@ -17,6 +17,7 @@
 #include "serialization/containers/int_dictionary.hpp"
 #include "serialization/containers/non_zero_tables.hpp"
 #include "serialization/objects/tagged_serializer.hpp"
+#include "serialization/trees/read_id_set.hpp"
 #include "serialization/trees/serialization_datas.hpp"
 
 namespace Mirrowen::TaggedSerialization {
@@ -106,7 +107,7 @@ private:
     SerializerContainers::IntDictionary<std::int32_t>* headers_ = nullptr;
     std::vector<ObjectDeserializeData>* entries_ = nullptr;
     IAssetDatabase* assets_ = nullptr;
-    std::unordered_set<Engine::ObjectId> created_;
+    ReadIdSet created_;
     std::vector<Engine::ObjectId> createdOrder_;
 };
 

@@ -24,6 +24,7 @@
 #include "serialization/objects/fields_serializer.hpp"
 #include "serialization/objects/member_adder.hpp"
 #include "serialization/trees/object_ref_provider.hpp"
+#include "serialization/trees/read_id_set.hpp"
 #include "serialization/trees/serialization_datas.hpp"
 
 namespace Mirrowen::TaggedSerialization {
@@ -120,7 +121,7 @@ public:
 
 private:
     std::unordered_map<const Engine::TypeInfo*, std::shared_ptr<CustomObjectSerializer>> instances_;
-    std::unordered_set<Engine::ObjectId> deserialized_, withDependencies_;
+    ReadIdSet deserialized_, withDependencies_;
 };
 
 // True when the type requires a component other than the transform, itself or through a base.

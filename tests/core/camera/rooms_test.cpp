@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/camera/camera_fixture.hpp"
+#include "core/camera/parallax.hpp"
 #include "core/rooms/mw_room.hpp"
 #include "core/rooms/room_state_update_behaviour.hpp"
 
@@ -225,6 +226,56 @@ TEST_F(Rooms, TheLastRoomOtherThanTheStartIsRemembered) {
     Engine::DestroyImmediate(memory.Owner());
     Engine::DestroyImmediate(*name);
     Engine::DestroyImmediate(*percent);
+}
+
+// Background layers that lean with the device are switched off: the component takes itself off at the end of its
+// first frame, before it has leaned anything, in the start room as in any other.
+TEST_F(Rooms, ParallaxLayersStayWhereTheyAre) {
+    StartGame();
+    Engine::Input::SetAcceleration({1, 0, 0});
+    for (const char* room : {"Hall", "Kitchen"}) {
+        SCOPED_TRACE(room);
+        auto& scenery = Make(std::string("Scenery ") + room);
+        auto& near = Make("Near", &scenery);
+        auto& parallax = scenery.Add<MWParalax>();
+        parallax.layers = {Ref<Engine::SceneObject>(&Make("Far", &scenery)), Ref<Engine::SceneObject>(&near)};
+        EXPECT_FALSE(parallax.update) << "off from its creation";
+        const std::size_t listeners = camera->onRoomChanged.Count();
+        camera->onRoomChanged.Raise(*general->ReturnReferencedRoom(room));
+        Frames(1);
+        EXPECT_FALSE(scenery.Get<MWParalax>()) << "taken off at the end of its first frame";
+        EXPECT_EQ(camera->onRoomChanged.Count(), listeners - 1) << "and no longer told of rooms";
+        Frames(10);
+        EXPECT_EQ(near.GetTransform().LocalPosition().x, 0);
+    }
+}
+
+// How the layers ease after a tilt: the later a layer, the farther it goes, up to 0.2 a layer at 0.4 of gravity.
+TEST_F(Rooms, ParallaxLayersEaseAfterTheTiltTheLaterOnesFarther) {
+    auto& scenery = Make("Scenery");
+    std::vector<Ref<Engine::SceneObject>> layers;
+    for (const char* name : {"Far", "Middle", "Near"})
+        layers.emplace_back(&Make(name, &scenery));
+    auto& parallax = scenery.Add<MWParalax>();
+    struct Case {
+        float tilt, lean; // the eased tilt reached, -1 to 1
+    };
+    // Held long enough for the easing to arrive: a tilt past 0.4 to either side is a full one.
+    for (const Case& c : {Case{1, 1}, Case{0.2f, 0.5f}, Case{-0.2f, -0.5f}, Case{-3, -1}, Case{0, 0}}) {
+        SCOPED_TRACE(c.tilt);
+        parallax.layers = layers;
+        for (int frame = 0; frame < 600; ++frame)
+            parallax.Lean(c.tilt, 1.f / 60);
+        EXPECT_NEAR(parallax.acceleration, c.lean, 1e-4f);
+        for (std::size_t i = 0; i < layers.size(); ++i)
+            EXPECT_NEAR(layers[i]->GetTransform().LocalPosition().x, static_cast<float>(i) * 0.2f * c.lean, 1e-4f);
+    }
+    // One frame eases the tilt by a sixth of a second's worth and the layers by a fourteenth's.
+    parallax.acceleration = 0;
+    layers[2]->GetTransform().SetLocalPosition({0, 1, 2});
+    parallax.Lean(1, 1.f / 60);
+    EXPECT_NEAR(parallax.acceleration, 0.1f, 1e-6f);
+    EXPECT_EQ(layers[2]->GetTransform().LocalPosition(), (Engine::Vec3{0.4f * 0.1f * 14 / 60, 1, 2}));
 }
 
 } // namespace

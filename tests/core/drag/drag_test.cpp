@@ -7,8 +7,12 @@
 #include "core/objects/sharing_hooks.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/physics/mw_placement_collider.hpp"
+#include "core/pools/mw_pool_manager.hpp"
 #include "core/sockets/mw_hovering.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/texture.hpp"
 #include "testing/allocation_counter.hpp"
 
 namespace Mirrowen::Core::Testing {
@@ -237,6 +241,37 @@ TEST_F(Drag, AThingOnItsWayIntoASocketIsSavedSeatedAndTouchable) {
     EXPECT_EQ(received, 1) << "the cut-short glide reports no second arrival";
     EXPECT_TRUE(bear.Touchable());
     EXPECT_NEAR(bear.WorldPositionY(), seated.y, 1e-3f) << "it was put where the glide ends";
+}
+
+// A thing sent back to its place grows back into view and becomes touchable again; only one that asks for it has its
+// touch area fitted to its picture then, and the others keep the area they were given.
+TEST_F(Drag, AThingThatPopsBackRefitsItsTouchAreaOnlyWhenItAsksTo) {
+    // The pool manager that the game manager wakes takes the thing back.
+    auto* pool = new MWPoolManager();
+    pool->HandleAwake();
+    Engine::Sprite* picture = Engine::Sprite::Create(Ref<Engine::Texture>(Engine::Texture::Create(100, 50)), 100);
+    for (const bool recalc : {false, true}) {
+        SCOPED_TRACE(recalc ? "refits" : "keeps its area");
+        MWDraggableObject& ball = Toy(recalc ? "Refitted" : "Kept", {recalc ? 3.f : -3.f, 0.4f}, {},
+                                      [&](Engine::SceneObject&, MWDraggableObject& d) { d.recalcCollider = recalc; });
+        ball.Sprites()->Owner().Add<Engine::SpriteRenderer>().SetSprite(Ref<Engine::Sprite>(picture));
+        Frames(2);
+        auto* area = dynamic_cast<Engine::BoxCollider2D*>(ball.Physics()->DraggableCollider().Get());
+        ASSERT_NE(area, nullptr);
+        area->SetSize({2, 2});
+        ball.DestroyMe();
+        EXPECT_FALSE(ball.Touchable()) << "hidden while it waits";
+        // The game manager drives the pool every frame; here the test does.
+        for (int frame = 0; frame < 33 * 60; ++frame) {
+            Frames(1);
+            pool->HandleUpdate();
+        }
+        EXPECT_TRUE(ball.Touchable());
+        EXPECT_EQ(ball.Sprites()->Scale(), (Vec2{1, 1}));
+        EXPECT_EQ(area->Size(), recalc ? (Vec2{1, 0.5f}) : (Vec2{2, 2}));
+    }
+    Engine::DestroyImmediate(*pool);
+    MWPoolManager::Instance = nullptr;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/scene/assets.hpp"
 
 #include "engine/audio/audio_test_support.hpp"
+#include "testing/scratch_folder.hpp"
 
 namespace Mirrowen::Engine {
 namespace {
@@ -76,8 +77,8 @@ TEST_F(ClipData, RecipeSoundsAreSoftAndShort) {
 }
 
 TEST_F(ClipData, ADamagedOrMissingSoundNamesItsPath) {
-    const auto dir = std::filesystem::temp_directory_path() / "mw-damaged-sounds";
-    std::filesystem::create_directories(dir);
+    const Mirrowen::Testing::ScratchFolder scratch("mw-damaged-sounds");
+    const std::filesystem::path& dir = scratch.Path();
     const auto garbage = dir / "garbage.wav";
     std::ofstream(garbage) << "RIFF this is not a sound at all";
     // A real file cut short inside its header.
@@ -111,7 +112,8 @@ TEST_F(ClipData, ScenesReachRecipeSoundsAndMixerGroupsByPath) {
     EXPECT_FALSE(Assets::Load(TypeOf<AudioClip>(), content, "sounds/no_such_sound", error));
     EXPECT_NE(error.find("no sound sounds/no_such_sound"), std::string::npos) << error;
 
-    const auto dir = std::filesystem::temp_directory_path() / "mw-mixer-content";
+    const Mirrowen::Testing::ScratchFolder scratch("mw-mixer-content");
+    const std::filesystem::path& dir = scratch.Path();
     std::filesystem::create_directories(dir / "mixers");
     std::ofstream(dir / "mixers" / "music.yaml") << "AudioMixerGroup: {volume: 0.6}\n";
     auto* music = dynamic_cast<AudioMixerGroup*>(Assets::Load(TypeOf<AudioMixerGroup>(), dir, "mixers/music", error));

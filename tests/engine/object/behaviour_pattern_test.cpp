@@ -135,8 +135,8 @@ TEST_F(Pattern, SaveMomentsReachEveryCreatedBehaviourInTheScenesOrder) {
     world.CallSaveHooks(SaveMoment::Saving);
     world.CallSaveHooks(SaveMoment::Saved);
     world.CallSaveHooks(SaveMoment::Loaded);
-    EXPECT_EQ(log, (std::vector<std::string>{"room saving", "shelf saving", "off saving", "room loaded",
-                                             "shelf loaded", "off loaded"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"room saving", "shelf saving", "off saving", "room loaded", "shelf loaded",
+                                             "off loaded"}));
 }
 
 TEST_F(Pattern, AHoldPutsTheColliderBackWhenItEndsAndSavesSeeItsNormalState) {
@@ -204,7 +204,15 @@ public:
     std::vector<float> seen;
     void Ring() { ++rings; }
     Routine Eased() {
-        co_await Over(0.5f, [this](float t) { seen.push_back(t); }, Ease::InQuad);
+        co_await Over(
+            0.5f, [this](float t) { seen.push_back(t); }, Ease::InQuad);
+    }
+    Routine Cut() {
+        co_await Over(1.f, [this](float t) {
+            seen.push_back(t);
+            return t < 0.5f;
+        });
+        ++rings;
     }
 };
 MW_COMPONENT(AlarmClock, Behaviour);
@@ -232,7 +240,7 @@ TEST_F(Pattern, AfterAndEveryBelongToTheirHost) {
     EXPECT_FALSE(late.Pending());
 }
 
-TEST_F(Pattern, OverEasesItsProgressAndEndsExactlyAtOne) {
+TEST_F(Pattern, OverEasesItsProgressEndsExactlyAtOneAndAStepCanEndItEarly) {
     auto& host = Make("Host").Add<AlarmClock>();
     StartRoutine(host, host.Eased());
     RunFor(0.6f);
@@ -240,6 +248,14 @@ TEST_F(Pattern, OverEasesItsProgressAndEndsExactlyAtOne) {
     ASSERT_GT(seen.size(), 10u);
     EXPECT_LT(seen[seen.size() / 2], 0.4f); // eased in: slow at first
     EXPECT_FLOAT_EQ(seen.back(), 1.f);
+
+    // A step that answers false ends the wait there.
+    host.seen.clear();
+    StartRoutine(host, host.Cut());
+    RunFor(0.7f);
+    EXPECT_EQ(host.rings, 1);
+    EXPECT_GE(host.seen.back(), 0.5f);
+    EXPECT_LT(host.seen.back(), 0.55f);
 }
 
 } // namespace

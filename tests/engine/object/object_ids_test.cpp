@@ -70,5 +70,32 @@ TEST(IdIndex, AgreesWithAMapOverRandomInsertsAndRemovals) {
     EXPECT_EQ(index.Size(), expected.size());
 }
 
+// A load makes its objects one after another and then walks them: neighbouring ids must lie in neighbouring entries,
+// also when the new ids are far past those of what has lived since the start, which they must not pile up on.
+TEST(IdIndex, IdsHandedOutTogetherLieTogether) {
+    IdIndex index;
+    auto* object = reinterpret_cast<Object*>(std::uintptr_t{64});
+    for (ObjectId id = 1; id <= 20000; ++id)
+        index.Insert(id, object);
+    for (const ObjectId start : {20001, 5000000, 5000000 + 65536}) {
+        constexpr ObjectId Batch = 10000;
+        for (ObjectId id = start; id < start + Batch; ++id)
+            index.Insert(id, object);
+        int together = 0, far = 0;
+        for (ObjectId id = start; id + 1 < start + Batch; ++id) {
+            const std::size_t a = *index.PlaceOf(id), b = *index.PlaceOf(id + 1);
+            together += b == a + 1;
+            far += (b > a ? b - a : a - b) > 64 * 16;
+        }
+        EXPECT_GT(together, Batch * 9 / 10) << "from " << start;
+        EXPECT_LT(far, Batch / 20) << "from " << start;
+        for (ObjectId id = start; id < start + Batch; ++id)
+            index.Erase(id);
+    }
+    EXPECT_EQ(index.Size(), 20000u);
+    EXPECT_EQ(index.Find(19999), object);
+    EXPECT_EQ(index.Find(5000001), nullptr);
+}
+
 } // namespace
 } // namespace Mirrowen::Engine

@@ -155,5 +155,48 @@ TEST_F(Contacts, IgnoredPairsPassThroughUntilRestored) {
     EXPECT_EQ(log.Count("trigger-enter:Zone"), 1);
 }
 
+TEST_F(Contacts, TriggersMeetAtTheShapesOwnEdgesNotTheSolversSkin) {
+    // A unit box zone at the origin; each visitor is a kinematic body whose near side, its rounding included,
+    // stands `gap` past the zone's right side. The solver's skin around polygons is a hundredth: a gap of a few
+    // thousandths must stay apart, and a rounding must count in full.
+    struct Case {
+        const char* name;
+        int shape; // 0 a unit box, 1 a circle of radius 0.5, 2 a unit box rounded by 0.1
+        float gap;
+        bool meets;
+    };
+    const Case cases[] = {
+        {"BoxApart", 0, 0.004f, false}, {"BoxIn", 0, -0.004f, true},      {"CircleApart", 1, 0.004f, false},
+        {"CircleIn", 1, -0.004f, true}, {"RoundApart", 2, 0.004f, false}, {"RoundIn", 2, -0.004f, true},
+    };
+    auto& zone = Static("Zone", {0, 0});
+    zone.SetIsTrigger(true);
+    float y = 0;
+    std::vector<ContactLog*> logs;
+    for (const Case& c : cases) {
+        // Far apart in y so that the visitors never meet one another; the zone is stretched to reach them all.
+        auto& o = Make(c.name);
+        auto& rb = o.Add<Rigidbody2D>();
+        rb.SetBodyType(RigidbodyType2D::Kinematic);
+        const float reach = c.shape == 2 ? 0.5f + 0.1f : 0.5f;
+        if (c.shape == 1) {
+            o.Add<CircleCollider2D>().SetRadius(0.5f);
+        } else {
+            auto& box = o.Add<BoxCollider2D>();
+            if (c.shape == 2) {
+                box.SetSize({1, 1});
+                box.SetEdgeRadius(0.1f);
+            }
+        }
+        o.GetTransform().SetPosition({0.5f + c.gap + reach, y, 0});
+        logs.push_back(&o.Add<ContactLog>());
+        y += 3;
+    }
+    zone.SetSize({1, y * 2});
+    Frames(2);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(logs[i]->Count("trigger-enter:Zone"), cases[i].meets ? 1 : 0) << cases[i].name;
+}
+
 } // namespace
 } // namespace Mirrowen::Engine::PhysicsTesting

@@ -4,11 +4,24 @@
 #include "engine/object/transform.hpp"
 #include "engine/physics/layers.hpp"
 #include "physics_fixture.hpp"
+#include "testing/allocation_counter.hpp"
 
 namespace Mirrowen::Engine::PhysicsTesting {
 namespace {
 
 using Queries = PhysicsTest;
+
+// Counts the trigger calls it hears, allocating nothing.
+class TriggerCount : public Behaviour {
+public:
+    int heard = 0;
+
+protected:
+    void WhenTriggerEnter(Collider2D&) override { ++heard; }
+    void WhenTriggerStay(Collider2D&) override { ++heard; }
+    void WhenTriggerExit(Collider2D&) override { ++heard; }
+};
+MW_COMPONENT(TriggerCount, Behaviour);
 
 TEST_F(Queries, SeeTransformShapeLayerAndEnabledChangesAtOnce) {
     BoxCollider2D& box = Static("Box", {0, 0});
@@ -193,6 +206,56 @@ TEST_F(Queries, ContainmentClosestPointAndSignedDistance) {
     // Moving A by distance * normal makes them just touch.
     a.GetTransform().SetPosition(Vec3(d.normal * d.distance));
     EXPECT_NEAR(a.Distance(b).distance, 0, 1e-3f);
+}
+
+TEST_F(Queries, SteadyQueriesAndStepsWithTriggersAllocateNothing) {
+    // A room's worth: a floor, boxes resting on it, trigger zones over them and a carried trigger moving through.
+    Floor();
+    std::vector<TriggerCount*> zones;
+    for (int i = 0; i < 8; ++i) {
+        Body("Box" + std::to_string(i), {-4.f + i, 0.5f});
+        auto& zone = Static<CircleCollider2D>("Zone" + std::to_string(i), {-4.f + i, 1});
+        zone.SetIsTrigger(true);
+        zones.push_back(&zone.Owner().Add<TriggerCount>());
+    }
+    Rigidbody2D& hand = Body("Hand", {-5, 2}, RigidbodyType2D::Kinematic);
+    hand.Get<BoxCollider2D>()->SetIsTrigger(true);
+    auto& sensed = Static<BoxCollider2D>("Sensed", {0, 3});
+    sensed.SetIsTrigger(true);
+    float x = -5;
+    auto ask = [&] {
+        Ref<Collider2D> hits[Physics2D::MaxHits];
+        RaycastHit2D rays[Physics2D::MaxHits];
+        int n = Physics2D::OverlapCollider(sensed, hits);
+        n += Physics2D::OverlapPoint({0, 0.5f}, hits);
+        n += Physics2D::OverlapCircle({x, 1}, 0.3f, hits);
+        n += Physics2D::OverlapBox({x, 1}, {1, 1}, 30, hits);
+        n += Physics2D::Raycast({-6, 0.5f}, {1, 0}, rays, 20);
+        n += Physics2D::Raycast({x, 3}, {0, -1}, 10) ? 1 : 0;
+        n += Physics2D::CircleCast({-6, 0.5f}, 0.2f, {1, 0}, rays, 20);
+        n += Physics2D::BoxCast({x, 3}, {0.5f, 0.5f}, 0, {0, -1}, 10) ? 1 : 0;
+        return n;
+    };
+    auto frame = [&] {
+        x += 0.05f;
+        hand.GetTransform().SetPosition({x, 1, 0});
+        Frames(1);
+        return ask();
+    };
+    for (int i = 0; i < 30; ++i)
+        frame();
+    int found = 0;
+    {
+        Testing::AllocationWatch watch;
+        for (int i = 0; i < 60; ++i)
+            found += frame();
+        EXPECT_EQ(watch.Count(), 0u);
+    }
+    EXPECT_GT(found, 60 * 6) << "the queries found what stands there";
+    int heard = 0;
+    for (TriggerCount* z : zones)
+        heard += z->heard;
+    EXPECT_GT(heard, 60) << "the zones heard the hand pass";
 }
 
 } // namespace

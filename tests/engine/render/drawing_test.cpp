@@ -1,6 +1,8 @@
 // Pixels: draw off screen, read back in the same call, look at points.
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include "engine/object/scene_object.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/camera_image.hpp"
@@ -11,6 +13,7 @@
 #include "engine/render/sprite_atlas.hpp"
 #include "engine/render/sprite_mask.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "testing/scratch_folder.hpp"
 #include "testing/world_test.hpp"
 
 namespace Mirrowen::Engine {
@@ -271,6 +274,60 @@ TEST_F(Drawing, MaterialsAreSharedSwappableAndOverriddenPerRenderer) {
     EXPECT_EQ(At(10, 60), Black);
 }
 
+// The level shader measures within the sprite's own part of its texture, keeps the cut level in the world however
+// the sprite is turned, and bends it up towards the sides.
+TEST_F(Drawing, TheLevelShaderCutsLevelInTheWorldWithinTheSpritesOwnPart) {
+    constexpr Color32 White{255, 255, 255, 255};
+    auto* texture = Texture::Create(100, 200);
+    texture->SetPixels(std::vector<Color32>(100 * 200, White));
+    texture->Apply();
+    // The sprite is the top half of its texture; it covers pixels 25 to 75 both ways.
+    auto& water = Make("Water");
+    auto& r = water.Add<SpriteRenderer>();
+    r.SetSprite(Ref<Sprite>(Sprite::Create(Ref<Texture>(texture), {0, 100, 100, 100}, {0.5f, 0.5f}, 100)));
+    r.SetSharedMaterial(Ref<Material>(Material::Create("Sprites/Level")));
+    r.Overrides().SetFloat(MaterialProperties::Level, 0.5f);
+    r.Overrides().SetVector(MaterialProperties::LocalRectangle, {0, 0.5f, 1, 1});
+    EXPECT_EQ(At(50, 40), White) << "filled up to the middle of the sprite, not of its texture";
+    EXPECT_EQ(At(50, 60), Black);
+
+    // Turned a quarter to the left, the liquid still lies at the bottom.
+    water.GetTransform().SetRotation(Quat::Euler(0, 0, 90));
+    r.Overrides().SetFloat(MaterialProperties::Angle, std::numbers::pi_v<float> / 2);
+    Redraw();
+    for (int x : {30, 50, 70}) {
+        EXPECT_EQ(At(x, 40), White) << x;
+        EXPECT_EQ(At(x, 60), Black) << x;
+    }
+
+    // A bent top rises towards the sides: at 45 degrees a quarter of the height at the very edge.
+    water.GetTransform().SetRotation(Quat::Identity());
+    r.Overrides().SetFloat(MaterialProperties::Angle, 0);
+    r.Overrides().SetFloat(MaterialProperties::Radian, 45);
+    Redraw();
+    EXPECT_EQ(At(27, 55), White) << "up by the side";
+    EXPECT_EQ(At(72, 55), White);
+    EXPECT_EQ(At(50, 55), Black) << "down in the middle";
+    EXPECT_EQ(At(50, 45), White);
+
+    r.Overrides().SetFloat(MaterialProperties::Level, 0);
+    Redraw();
+    EXPECT_EQ(At(27, 27), Black) << "empty is empty, even at the bent edges";
+
+    // A tall, narrow sprite half full and turned by 30 degrees: its top is still level through its middle.
+    r.SetSprite(Ref<Sprite>(Sprite::Create(Ref<Texture>(texture), {0, 100, 50, 100}, {0.5f, 0.5f}, 100)));
+    r.Overrides().SetVector(MaterialProperties::LocalRectangle, {0, 0.5f, 0.5f, 1});
+    r.Overrides().SetFloat(MaterialProperties::Level, 0.5f);
+    r.Overrides().SetFloat(MaterialProperties::Radian, 0);
+    r.Overrides().SetFloat(MaterialProperties::Angle, std::numbers::pi_v<float> / 6);
+    water.GetTransform().SetRotation(Quat::Euler(0, 0, 30));
+    Redraw();
+    for (int x : {40, 60}) {
+        EXPECT_EQ(At(x, 47), White) << x;
+        EXPECT_EQ(At(x, 52), Black) << x;
+    }
+}
+
 TEST_F(Drawing, RenderTargetsKeepWhatIsDrawnIntoThem) {
     target->Clear({0, 0, 0, 1});
     target->DrawQuad({0, 0, 50, 100}, {1, 0, 0, 1});
@@ -312,7 +369,8 @@ TEST_F(Drawing, BoundsFollowTheTransformAndVisibilityTheCamera) {
 
 TEST_F(Drawing, AShotWritesAPng) {
     Square("A", Green, {0, 0, 0});
-    const std::string path = ::testing::TempDir() + "shot.png";
+    const Mirrowen::Testing::ScratchFolder scratch("mw-shot");
+    const std::string path = (scratch / "shot.png").string();
     ASSERT_TRUE(TakeShot(world, path, 64, 32));
     auto* t = Texture::Create(1, 1);
     ASSERT_TRUE(t->LoadFile(path));

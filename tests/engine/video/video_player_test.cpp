@@ -11,6 +11,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/video/video_player.hpp"
+#include "testing/scratch_folder.hpp"
 #include "testing/world_test.hpp"
 
 namespace Mirrowen::Engine {
@@ -179,8 +180,8 @@ TEST_F(Video, AScenePlaysAClipByItsContentNameAndAUrlLetsGoOfIt) {
 }
 
 TEST_F(Video, ADamagedOrMissingVideoNamesItsPathAndTheGameGoesOn) {
-    const auto dir = std::filesystem::temp_directory_path() / "mw-damaged-videos";
-    std::filesystem::create_directories(dir);
+    const Mirrowen::Testing::ScratchFolder scratch("mw-damaged-videos");
+    const std::filesystem::path& dir = scratch.Path();
     const auto garbage = dir / "garbage.mp4";
     std::ofstream(garbage) << "not a video, only some words";
     for (const auto& file : {garbage, dir / "missing.mp4"}) {

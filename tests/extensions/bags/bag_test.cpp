@@ -9,7 +9,7 @@
 #include "core/sockets/mw_socket.hpp"
 #include "extensions/bags/bag.hpp"
 #include "extensions/extensions_fixture.hpp"
-#include "extensions/sockets/mwe_socket_placement.hpp"
+#include "extensions/sockets/labels.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

@@ -6,12 +6,13 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "extensions/cooking/mwe_egg.hpp"
-#include "extensions/cooking/mwe_frying_pan.hpp"
-#include "extensions/cooking/mwe_stove.hpp"
-#include "extensions/cooking/mwe_toast.hpp"
+#include "extensions/cooking/egg.hpp"
+#include "extensions/cooking/frying_pan.hpp"
+#include "extensions/cooking/stove.hpp"
+#include "extensions/cooking/toast.hpp"
+#include "extensions/cooking/toaster.hpp"
 #include "extensions/extensions_fixture.hpp"
-#include "extensions/food/mwe_food_item.hpp"
+#include "extensions/food/food.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

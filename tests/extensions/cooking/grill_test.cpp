@@ -4,10 +4,10 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "extensions/cooking/mwc_grill.hpp"
-#include "extensions/cooking/mwc_shake.hpp"
+#include "extensions/cooking/grill.hpp"
+#include "extensions/cooking/shakes.hpp"
 #include "extensions/extensions_fixture.hpp"
-#include "extensions/food/mwe_dish.hpp"
+#include "extensions/food/dish_with_lid.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

@@ -6,11 +6,11 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "extensions/cooking/mwe_cooking_food_item.hpp"
-#include "extensions/cooking/mwe_oven.hpp"
+#include "extensions/cooking/food_that_cooks.hpp"
+#include "extensions/cooking/oven_door.hpp"
 #include "extensions/doors/mwe_door.hpp"
 #include "extensions/extensions_fixture.hpp"
-#include "extensions/food/mwe_food_item.hpp"
+#include "extensions/food/food.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

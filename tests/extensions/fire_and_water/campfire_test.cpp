@@ -15,7 +15,7 @@
 #include "extensions/fire_and_water/mwe_cook_ham.hpp"
 #include "extensions/fire_and_water/mwe_fire.hpp"
 #include "extensions/fire_and_water/mwe_museum_make_fire.hpp"
-#include "extensions/food/mwe_food_item.hpp"
+#include "extensions/food/food.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/sockets/mw_socket.hpp"
-#include "extensions/food/mwe_food_item.hpp"
+#include "extensions/food/food.hpp"
 #include "extensions/household/mwe_small_objects.hpp"
 #include "extensions/things_fixture.hpp"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "core/objects/mw_sprites.hpp"
 #include "core/objects/sharing_hooks.hpp"
@@ -10,16 +11,19 @@
 #include "core/pools/mw_pool_manager.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/render/texture.hpp"
 #include "extensions/extensions_fixture.hpp"
-#include "extensions/food/mwe_food_item.hpp"
-#include "extensions/food/mwe_food_item_from_tray.hpp"
-#include "extensions/liquids/mwe_bottle.hpp"
-#include "extensions/liquids/mwe_bowl.hpp"
-#include "extensions/liquids/mwe_bowl_from_cave.hpp"
-#include "extensions/liquids/mwe_cup.hpp"
-#include "extensions/liquids/mwe_pet_water_bowl.hpp"
-#include "extensions/liquids/mwe_water_sprite_controller.hpp"
+#include "extensions/food/food.hpp"
+#include "extensions/food/food_from_a_tray.hpp"
+#include "extensions/liquids/bottle.hpp"
+#include "extensions/liquids/bowl.hpp"
+#include "extensions/liquids/cave_bowl.hpp"
+#include "extensions/liquids/cup.hpp"
+#include "extensions/liquids/pet_water_bowl.hpp"
+#include "extensions/liquids/water_sprite.hpp"
 #include "extensions/wearables/mask.hpp"
 
 namespace Mirrowen::Extensions::Testing {
@@ -426,6 +430,42 @@ TEST_F(Feeding, ATrayFoodVanishesInAPuffThatPlaysAndThenGoes) {
     EXPECT_TRUE(shown.front()->Get<Engine::ParticleSystem>()->IsPlaying()) << "and plays";
     RunFor(2.5f);
     EXPECT_TRUE(puffs().empty()) << "and is gone once it has played";
+}
+
+// The drawing of a liquid learns how far its container is turned, how its top is bent and which part of its texture
+// is the liquid: the top stays level while a bottle pours, and is flat in a container that has no bent top.
+class LiquidTops : public Feeding {
+protected:
+    LiquidTops() : Feeding("- {name: Flat, use: food/bottle, at: [7, -3.4], MWEBottle: {hasWaterTop: false}}\n") {}
+    static const Engine::MaterialValues& Drawing(MWELiquidItem& liquid) {
+        return liquid.Controller()->SpriteRenderer()->Overrides();
+    }
+};
+
+TEST_F(LiquidTops, StayLevelAsTheBottleTiltsAndAreBentOnlyWhereAsked) {
+    MWEBottle& milk = *Find("Milk").Get<MWEBottle>();
+    MWEBottle& flat = *Find("Flat").Get<MWEBottle>();
+    Frames(2);
+    EXPECT_EQ(Drawing(milk).GetFloat(Engine::MaterialProperties::Radian, -1), milk.waterAngle);
+    EXPECT_EQ(Drawing(flat).GetFloat(Engine::MaterialProperties::Radian, -1), 0) << "a flat top";
+    EXPECT_NEAR(Drawing(milk).GetFloat(Engine::MaterialProperties::Angle, -1), 0, 1e-5f) << "standing up";
+    // The liquid's picture is its own part of whatever texture holds it.
+    const Engine::Sprite& picture = *milk.Controller()->SpriteRenderer()->GetSprite();
+    const Engine::Rect r = picture.TextureRect();
+    const float w = static_cast<float>(picture.GetTexture()->Width());
+    const float h = static_cast<float>(picture.GetTexture()->Height());
+    EXPECT_EQ(Drawing(milk).GetVector(Engine::MaterialProperties::LocalRectangle),
+              (Engine::Vec4{r.x / w, r.y / h, (r.x + r.width) / w, (r.y + r.height) / h}));
+
+    MWECup& cup = *Find("Cup").Get<MWECup>();
+    HoldAt(milk, {0, 1.2f}, cup.WorldPosition() + Vec2{0.1f, 0.4f}, 0.8f);
+    ASSERT_TRUE(milk.Pouring());
+    const float turned = milk.Controller()->GetTransform().Rotation().EulerAngles().z;
+    ASSERT_GT(turned, 10) << "tilted towards the cup";
+    EXPECT_NEAR(Drawing(milk).GetFloat(Engine::MaterialProperties::Angle), turned * std::numbers::pi_v<float> / 180,
+                1e-4f);
+    EXPECT_NEAR(Drawing(milk).GetFloat(Engine::MaterialProperties::Level), milk.Level(), 1e-5f);
+    LetGo({-2.5f, 0});
 }
 
 class SurpriseFeeding : public Feeding {

@@ -6,10 +6,10 @@
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/machine/state_machine.hpp"
-#include "extensions/food/mwe_food_item.hpp"
-#include "extensions/food/mwe_icecream_handler.hpp"
-#include "extensions/food/mwe_mixer_cup.hpp"
-#include "extensions/food/mwe_silverware.hpp"
+#include "extensions/food/cutlery.hpp"
+#include "extensions/food/food.hpp"
+#include "extensions/food/ice_cream_cone.hpp"
+#include "extensions/food/mixing_cup.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

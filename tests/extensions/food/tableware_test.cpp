@@ -8,12 +8,13 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/object/world.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "extensions/cooking/mwe_egg.hpp"
-#include "extensions/cooking/mwe_soup_laddle.hpp"
+#include "extensions/cooking/egg.hpp"
+#include "extensions/cooking/ladle.hpp"
+#include "extensions/cooking/soup_pot.hpp"
 #include "extensions/extensions_fixture.hpp"
-#include "extensions/food/mwe_fork.hpp"
-#include "extensions/food/mwe_plate.hpp"
-#include "extensions/food/mwe_silverware.hpp"
+#include "extensions/food/cutlery.hpp"
+#include "extensions/food/fork.hpp"
+#include "extensions/food/plate.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

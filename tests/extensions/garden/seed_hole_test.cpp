@@ -9,12 +9,12 @@
 #include "core/objects/mw_sprites.hpp"
 #include "core/spawning/mw_click_spawner.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "extensions/food/mwe_food_item.hpp"
+#include "extensions/food/food.hpp"
 #include "extensions/garden/mwe_flower_item.hpp"
 #include "extensions/garden/mwe_seed_bag.hpp"
 #include "extensions/garden/mwe_seed_hole.hpp"
 #include "extensions/things_fixture.hpp"
-#include "extensions/toolkit/mwe_draggable_auto_destroy.hpp"
+#include "extensions/toolkit/tidies_the_floor.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 

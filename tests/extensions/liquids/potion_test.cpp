@@ -7,8 +7,8 @@
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "extensions/extensions_fixture.hpp"
-#include "extensions/food/mwe_food_item.hpp"
-#include "extensions/liquids/mwe_potion.hpp"
+#include "extensions/food/food.hpp"
+#include "extensions/liquids/potion.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "core/sockets/mw_socket.hpp"
 #include "extensions/extensions_fixture.hpp"
-#include "extensions/liquids/mwe_bottle.hpp"
-#include "extensions/liquids/mwe_cup.hpp"
-#include "extensions/liquids/mwe_water_filler.hpp"
+#include "extensions/liquids/bottle.hpp"
+#include "extensions/liquids/cup.hpp"
+#include "extensions/liquids/tap.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

@@ -12,10 +12,10 @@
 #include "core/physics/mw_physics.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/extensions_fixture.hpp"
-#include "extensions/food/mwe_food_item.hpp"
-#include "extensions/liquids/mwe_bottle.hpp"
-#include "extensions/recipes/mwe_crafting.hpp"
-#include "extensions/recipes/mwe_stand_mixer.hpp"
+#include "extensions/food/food.hpp"
+#include "extensions/liquids/bottle.hpp"
+#include "extensions/recipes/recipe_machine.hpp"
+#include "extensions/recipes/stand_mixer.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

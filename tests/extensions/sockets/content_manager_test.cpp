@@ -4,7 +4,7 @@
 
 #include "core/objects/sharing_hooks.hpp"
 #include "extensions/extensions_fixture.hpp"
-#include "extensions/sockets/mwe_socket_placement.hpp"
+#include "extensions/sockets/socket_hides_worn_things.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

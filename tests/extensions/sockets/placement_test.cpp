@@ -4,7 +4,11 @@
 
 #include "engine/physics/collider_2d.hpp"
 #include "extensions/extensions_fixture.hpp"
-#include "extensions/sockets/mwe_socket_placement.hpp"
+#include "extensions/sockets/anchors.hpp"
+#include "extensions/sockets/looks_in_sockets.hpp"
+#include "extensions/sockets/one_at_a_time.hpp"
+#include "extensions/sockets/places_in_a_socket.hpp"
+#include "extensions/sockets/shows_where_it_goes.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

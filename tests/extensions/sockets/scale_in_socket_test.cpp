@@ -6,7 +6,7 @@
 #include "core/objects/mw_sprites.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "extensions/location_kit/location_kit_fixture.hpp"
-#include "extensions/sockets/mwe_scale_in_socket.hpp"
+#include "extensions/sockets/size_in_sockets.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

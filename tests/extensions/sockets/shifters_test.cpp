@@ -8,7 +8,7 @@
 #include "core/objects/mw_sprites.hpp"
 #include "core/objects/sharing_hooks.hpp"
 #include "extensions/extensions_fixture.hpp"
-#include "extensions/sockets/mwe_shifters.hpp"
+#include "extensions/sockets/socket_slots.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/objects/sharing_hooks.hpp"
 #include "core/spawning/mw_click_spawner.hpp"
 #include "extensions/location_kit/location_kit_fixture.hpp"
-#include "extensions/sockets/mwe_spawner_content_display.hpp"
+#include "extensions/sockets/spawner_fill_pictures.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

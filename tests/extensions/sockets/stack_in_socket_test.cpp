@@ -4,8 +4,8 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "extensions/sockets/mwe_stack_in_socket.hpp"
-#include "extensions/stacking/mwe_stackable.hpp"
+#include "extensions/sockets/socket_for_one_pile.hpp"
+#include "extensions/stacking/pile.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

@@ -6,7 +6,7 @@
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "extensions/location_kit/location_kit_fixture.hpp"
-#include "extensions/sockets/mwe_stack.hpp"
+#include "extensions/sockets/piling_socket.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

@@ -10,13 +10,13 @@
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/extensions_fixture.hpp"
-#include "extensions/sockets/mwe_socket_placement.hpp"
-#include "extensions/toolkit/mwe_allow_filters.hpp"
-#include "extensions/toolkit/mwe_draggable_auto_destroy.hpp"
-#include "extensions/toolkit/mwe_draggable_content_manager.hpp"
-#include "extensions/toolkit/mwe_draggable_transformer.hpp"
-#include "extensions/toolkit/mwe_droppers.hpp"
-#include "extensions/toolkit/mwe_game_object_detector.hpp"
+#include "extensions/sockets/labels.hpp"
+#include "extensions/toolkit/detector.hpp"
+#include "extensions/toolkit/hides_what_the_doll_wears.hpp"
+#include "extensions/toolkit/let_go_at_room_change.hpp"
+#include "extensions/toolkit/pose_in_sockets.hpp"
+#include "extensions/toolkit/socket_filters.hpp"
+#include "extensions/toolkit/tidies_the_floor.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -10,11 +10,12 @@
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "extensions/extensions_fixture.hpp"
-#include "extensions/toolkit/mwe_followers.hpp"
-#include "extensions/toolkit/mwe_look_to.hpp"
-#include "extensions/toolkit/mwe_over_head_flipping.hpp"
-#include "extensions/toolkit/mwe_scroller.hpp"
-#include "extensions/toolkit/mwe_teleporter.hpp"
+#include "extensions/toolkit/aims_at_a_socket.hpp"
+#include "extensions/toolkit/carousel.hpp"
+#include "extensions/toolkit/follows_another.hpp"
+#include "extensions/toolkit/lines_between_things.hpp"
+#include "extensions/toolkit/over_the_head.hpp"
+#include "extensions/toolkit/teleporter.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

@@ -8,6 +8,8 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
+#include "engine/render/draw_order.hpp"
+#include "engine/render/sorting_group.hpp"
 #include "extensions/extensions_fixture.hpp"
 #include "extensions/wearables/outfit.hpp"
 #include "extensions/wearables/gloves.hpp"
@@ -304,6 +306,37 @@ TEST_F(Dressing, ABabyOutfitFitsOnlyBabies) {
     EXPECT_FALSE(girl->socketData.outfit->Contains(d));
     EXPECT_EQ(dress->ClothState(), MWEClothing::ClothStateType::Folded);
 }
+
+// Worn shoes are drawn by their own group among the doll's parts: in front of the outfit, or behind it when the outfit
+// or the shoes ask for it.
+struct ShoeOrder {
+    bool forceShoesBack, behindClothing;
+    int order;
+    friend void PrintTo(const ShoeOrder& c, std::ostream* out) {
+        *out << "outfit puts shoes back " << c.forceShoesBack << ", shoes behind " << c.behindClothing;
+    }
+};
+class WornShoes : public Dressing, public testing::WithParamInterface<ShoeOrder> {};
+
+TEST_P(WornShoes, AreDrawnInFrontOfTheOutfitOrBehindIt) {
+    const ShoeOrder& c = GetParam();
+    auto& s = girl->socketData;
+    MWEShoes& sneakers = *Piece("Sneakers").Get<MWEShoes>();
+    dress->forceShoesBack = c.forceShoesBack;
+    sneakers.behindClothing = c.behindClothing;
+    Wears("Dress", s.outfit);
+    Wears("Sneakers", s.shoes);
+    EXPECT_EQ(Piece("Sneakers").SortingOrder(), c.order);
+    EXPECT_EQ(Piece("Sneakers").SortingLayerID(), s.outfit->SortingLayerID()) << "among the doll's parts";
+    EXPECT_FALSE(s.shoes->Get<Engine::SortingGroup>()->Enabled()) << "the socket no longer draws them";
+    const Engine::SpriteRenderer& drawing = *dress->childSet.standing->Get<Engine::SpriteRenderer>();
+    EXPECT_EQ(Engine::IsDrawnBefore(Engine::DrawKeyOf(*sneakers.shoesStates.RightRenderer), Engine::DrawKeyOf(drawing)),
+              c.order == 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dressing, WornShoes,
+                         testing::Values(ShoeOrder{false, false, 60}, ShoeOrder{true, false, 40},
+                                         ShoeOrder{false, true, 40}));
 
 } // namespace
 } // namespace Mirrowen::Extensions::Testing

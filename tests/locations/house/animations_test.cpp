@@ -3,8 +3,9 @@
 #include "core/objects/sharing_hooks.hpp"
 #include "engine/animation/animator.hpp"
 #include "locations/house/house_fixture.hpp"
-#include "locations/house/mwc_home_socket_placement.hpp"
-#include "locations/house/mwc_home_tap_reactions.hpp"
+#include "locations/house/living_room/seat.hpp"
+#include "locations/house/next_animation_when_tapped.hpp"
+#include "locations/house/next_sound_when_tapped.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {

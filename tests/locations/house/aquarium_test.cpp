@@ -1,6 +1,6 @@
 // The fish: a real fish swims inside its tank's water and goes home when let go outside a socket; the painted fish
 // of a decorative tank swim from wall to wall and dart when the tank is tapped.
-#include "locations/house/mwc_home_aquarium.hpp"
+#include "locations/house/living_room/aquarium.hpp"
 
 #include <algorithm>
 

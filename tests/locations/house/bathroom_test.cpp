@@ -10,10 +10,10 @@
 #include "extensions/characters/doll.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "house_fixture.hpp"
-#include "locations/house/bathtub.hpp"
-#include "locations/house/bear_bath.hpp"
-#include "locations/house/shampoo_bottle.hpp"
-#include "locations/house/shower.hpp"
+#include "locations/house/bathroom/bathtub.hpp"
+#include "locations/house/bathroom/bear_bath.hpp"
+#include "locations/house/bathroom/shampoo_bottle.hpp"
+#include "locations/house/bathroom/shower.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {

@@ -5,8 +5,12 @@
 #include "core/sockets/mw_socket.hpp"
 #include "extensions/characters/doll.hpp"
 #include "house_fixture.hpp"
-#include "locations/house/bedroom_props.hpp"
-#include "locations/house/wall_safe.hpp"
+#include "locations/house/bedroom/alarm_clock.hpp"
+#include "locations/house/bedroom/crib.hpp"
+#include "locations/house/bedroom/crib_toy.hpp"
+#include "locations/house/bedroom/music_box.hpp"
+#include "locations/house/bedroom/wall_picture.hpp"
+#include "locations/house/bedroom/wall_safe.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {

@@ -8,10 +8,10 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "extensions/animation/mwe_tap_reactions.hpp"
-#include "extensions/food/mwe_food_item.hpp"
+#include "extensions/food/food.hpp"
 #include "house_fixture.hpp"
-#include "locations/house/bedroom_props.hpp"
-#include "locations/house/cooking_place.hpp"
+#include "locations/house/bedroom/sprite_animation.hpp"
+#include "locations/house/kitchen/oven.hpp"
 #include "serialization/trees/object_trees.hpp"
 
 namespace Mirrowen::Locations::Testing {

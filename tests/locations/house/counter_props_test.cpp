@@ -14,9 +14,13 @@
 #include "engine/machine/state_machine.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "extensions/stacking/mwe_stackable.hpp"
+#include "extensions/stacking/pile.hpp"
 #include "house_fixture.hpp"
-#include "locations/house/counter_props.hpp"
+#include "locations/house/kitchen/coffee_maker.hpp"
+#include "locations/house/kitchen/drawing_corner.hpp"
+#include "locations/house/kitchen/fruit_bowl.hpp"
+#include "locations/house/kitchen/plate.hpp"
+#include "locations/house/kitchen/spawned_stacks.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {

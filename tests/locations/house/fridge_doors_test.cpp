@@ -4,7 +4,8 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "house_fixture.hpp"
-#include "locations/house/fridge_doors.hpp"
+#include "locations/house/kitchen/fridge.hpp"
+#include "locations/house/kitchen/wall_phone.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {

@@ -7,10 +7,10 @@
 #include "core/physics/mw_physics.hpp"
 #include "engine/machine/state_machine.hpp"
 #include "engine/physics/collider_2d.hpp"
-#include "extensions/food/mwe_food_item.hpp"
-#include "extensions/liquids/mwe_cup.hpp"
+#include "extensions/food/food.hpp"
+#include "extensions/liquids/cup.hpp"
 #include "house_fixture.hpp"
-#include "locations/house/oven.hpp"
+#include "locations/house/kitchen/oven_button.hpp"
 #include "locations/shared/smoothie_machine.hpp"
 
 namespace Mirrowen::Locations::Testing {

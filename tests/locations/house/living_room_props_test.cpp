@@ -1,16 +1,18 @@
 // The living room's props and the post behind the front door, under real frames and touches: the curtain that lifts
 // the room's shade, the little television whose programme plays its tune, blocks that take others on top once picked
 // up, seats that exclude each other, and post that falls in when its holder is switched on.
-#include "core/physics/mw_physics.hpp"
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
+#include "core/physics/mw_physics.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "extensions/characters/doll.hpp"
-#include "extensions/stacking/mwe_stackable.hpp"
+#include "extensions/stacking/pile.hpp"
 #include "locations/house/house_fixture.hpp"
-#include "locations/house/mwc_home_socket_placement.hpp"
-#include "locations/house/mwc_home_switches.hpp"
+#include "locations/house/living_room/curtain.hpp"
+#include "locations/house/living_room/exclusive_places.hpp"
+#include "locations/house/living_room/stack_after_pick_up.hpp"
+#include "locations/house/living_room/television.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {

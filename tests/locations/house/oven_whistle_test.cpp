@@ -7,7 +7,7 @@
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "extensions/location_kit/mwe_socket_rocking.hpp"
 #include "house_fixture.hpp"
-#include "locations/house/mwc_home_oven_whistle.hpp"
+#include "locations/house/kitchen/kettle_whistle.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {

@@ -4,10 +4,10 @@
 #include "engine/particles/particle.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "locations/house/girls_room/popping_particles.hpp"
 #include "locations/house/house_fixture.hpp"
-#include "locations/house/mwc_home_on_click_particle.hpp"
-#include "locations/house/mwc_home_socket_reactions.hpp"
-#include "locations/house/mwc_home_tap_reactions.hpp"
+#include "locations/house/particles_when_tapped.hpp"
+#include "locations/house/yard/emitter_rides_along.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {

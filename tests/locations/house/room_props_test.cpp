@@ -5,12 +5,15 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "locations/house/bed.hpp"
 #include "locations/house/house_fixture.hpp"
-#include "locations/house/mwc_home_bed.hpp"
-#include "locations/house/mwc_home_roomba_robot.hpp"
-#include "locations/house/mwc_home_set_menu.hpp"
-#include "locations/house/mwc_home_sound_controller.hpp"
-#include "locations/house/mwc_home_tap_reactions.hpp"
+#include "locations/house/living_room/robot_vacuum.hpp"
+#include "locations/house/next_animation_when_tapped.hpp"
+#include "locations/house/next_picture_when_tapped.hpp"
+#include "locations/house/pictures_switched_when_tapped.hpp"
+#include "locations/house/room_menu_switch.hpp"
+#include "locations/house/shown_when_tapped.hpp"
+#include "locations/house/sound_switch.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {

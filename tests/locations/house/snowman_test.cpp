@@ -4,7 +4,8 @@
 #include "core/sockets/mw_socket.hpp"
 #include "extensions/characters/doll.hpp"
 #include "house_fixture.hpp"
-#include "locations/house/snowman.hpp"
+#include "locations/house/bedroom/dolls_let_go.hpp"
+#include "locations/house/entrance/snowman.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {

@@ -5,11 +5,19 @@
 
 #include "core/objects/sharing_hooks.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "engine/physics/hold.hpp"
 #include "extensions/garden/mwe_seed_hole.hpp"
 #include "extensions/garden/mwe_watering_can.hpp"
+#include "locations/house/boys_room/shelf_places.hpp"
+#include "locations/house/girls_room/doorway.hpp"
+#include "locations/house/girls_room/small_things_aside.hpp"
 #include "locations/house/house_fixture.hpp"
-#include "locations/house/mwc_home_socket_placement.hpp"
-#include "locations/house/mwc_home_socket_reactions.hpp"
+#include "locations/house/living_room/exclusive_places.hpp"
+#include "locations/house/yard/basket.hpp"
+#include "locations/house/yard/effect_when_placed.hpp"
+#include "locations/house/yard/slide.hpp"
+#include "locations/house/yard/swallowing_socket.hpp"
+#include "locations/house/yard/watering_can_stand.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {
@@ -114,7 +122,13 @@ TEST_F(HouseTest, ABasketLetsItsCatchFallInAndADoorStaysOpenForBigThings) {
     Component<Core::MWSocket>("Basket").Receive(Thing("Ball9433"), true, true);
     EXPECT_FALSE(Component<Engine::BoxCollider2D>("Basket/Rim").Enabled()) << "aside for the catch";
     Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
-    EXPECT_TRUE(Component<Engine::BoxCollider2D>("Basket/Rim").Enabled()) << "a save never finds it aside";
+    {
+        const Engine::HoldsSuspended writing;
+        EXPECT_TRUE(Component<Engine::BoxCollider2D>("Basket/Rim").Enabled()) << "a save never finds it aside";
+    }
+    EXPECT_FALSE(Component<Engine::BoxCollider2D>("Basket/Rim").Enabled()) << "and it is aside again after";
+    RunFor(0.2f);
+    EXPECT_TRUE(Component<Engine::BoxCollider2D>("Basket/Rim").Enabled()) << "back after its delay";
 
     // The balls' pictures are bigger than the limit: the door is off while either is inside.
     auto& door = Component<Engine::BoxCollider2D>("Door");

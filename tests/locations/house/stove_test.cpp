@@ -7,9 +7,10 @@
 #include "core/sound/mw_audio_controller.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "extensions/food/mwe_food_item.hpp"
+#include "extensions/food/food.hpp"
 #include "house_fixture.hpp"
-#include "locations/house/stove.hpp"
+#include "locations/house/kitchen/machine_lamp.hpp"
+#include "locations/house/kitchen/stove.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {

@@ -1,6 +1,7 @@
 // The swing seat swings while something sits on it, also when it held it from the start as a restored room does;
 // the tap swing rocks away from the finger and comes to rest.
-#include "locations/house/mwc_home_swing.hpp"
+#include "locations/house/rocks_when_tapped.hpp"
+#include "locations/house/yard/swing.hpp"
 
 #include <cmath>
 

@@ -5,11 +5,14 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "locations/house/entrance/fall_when_enabled.hpp"
+#include "locations/house/girls_room/popping_particles.hpp"
+#include "locations/house/girls_room/shown_together.hpp"
 #include "locations/house/house_fixture.hpp"
-#include "locations/house/mwc_home_on_click_particle.hpp"
-#include "locations/house/mwc_home_on_receive_object.hpp"
-#include "locations/house/mwc_home_setup.hpp"
-#include "locations/house/mwc_home_switches.hpp"
+#include "locations/house/light_switch.hpp"
+#include "locations/house/living_room/bin.hpp"
+#include "locations/house/switched_by_socket.hpp"
+#include "locations/house/yard/appear_one_by_one.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {

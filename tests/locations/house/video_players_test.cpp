@@ -14,7 +14,7 @@
 #include "engine/video/video_player.hpp"
 #include "extensions/music_and_media/mwe_cassettes.hpp"
 #include "locations/house/house_fixture.hpp"
-#include "locations/house/mwc_home_video_player.hpp"
+#include "locations/house/living_room/video_player.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include <box2d/b2_collision.h>
 #include <box2d/b2_distance.h>
@@ -39,8 +41,37 @@ bool Passes(const ColliderRecord& c, LayerMask mask) {
     return mask.Has(c.collider->Owner().Layer()) && (settings.queriesHitTriggers || !c.collider->IsTrigger());
 }
 
+// A list for one query, taken from a pool of this thread and given back emptied at the end of the scope: steady
+// queries reuse the memory, and a query made inside another gets a list of its own.
+template <class T>
+class Scratch {
+public:
+    Scratch() {
+        if (std::vector<std::vector<T>>& pool = Pool(); !pool.empty()) {
+            list_ = std::move(pool.back());
+            pool.pop_back();
+        }
+    }
+    ~Scratch() {
+        list_.clear();
+        Pool().push_back(std::move(list_));
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    std::vector<T>& operator*() { return list_; }
+    std::vector<T>* operator->() { return &list_; }
+
+private:
+    static std::vector<std::vector<T>>& Pool() {
+        thread_local std::vector<std::vector<T>> pool;
+        return pool;
+    }
+    std::vector<T> list_;
+};
+
 struct Gather final : b2QueryCallback {
-    std::vector<b2Fixture*> found;
+    Scratch<b2Fixture*> kept;
+    std::vector<b2Fixture*>& found = *kept;
     bool ReportFixture(b2Fixture* f) override {
         found.push_back(f);
         return true;
@@ -91,7 +122,8 @@ int OverlapPieces(std::span<const ShapePiece> pieces, std::span<Ref<Collider2D>>
         return 0;
     Gather g;
     w->world.QueryAABB(&g, Box(PiecesBounds(pieces)));
-    std::vector<ColliderRecord*> hits;
+    Scratch<ColliderRecord*> kept;
+    std::vector<ColliderRecord*>& hits = *kept;
     for (const ShapePiece& p : pieces) {
         PieceShape qs;
         b2DistanceProxy qp;
@@ -185,7 +217,8 @@ void Ray(Vec2 origin, Vec2 dir, float distance, LayerMask mask, std::vector<Rayc
     dir = dir / len;
     const float reach = std::min(distance, LongestCast);
     struct Cast final : b2RayCastCallback {
-        std::vector<std::pair<b2Fixture*, float>> found;
+        Scratch<std::pair<b2Fixture*, float>> kept;
+        std::vector<std::pair<b2Fixture*, float>>& found = *kept;
         float ReportFixture(b2Fixture* f, const b2Vec2&, const b2Vec2&, float fraction) override {
             found.emplace_back(f, fraction);
             return 1;
@@ -398,12 +431,14 @@ int Physics2D::OverlapCollider(const Collider2D& collider, std::span<Ref<Collide
 }
 
 RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 dir, float distance, LayerMask mask) {
-    std::vector<RaycastHit2D> hits;
+    Scratch<RaycastHit2D> kept;
+    std::vector<RaycastHit2D>& hits = *kept;
     Ray(origin, dir, distance, mask, hits);
     return Nearest(hits);
 }
 int Physics2D::Raycast(Vec2 origin, Vec2 dir, std::span<RaycastHit2D> out, float distance, LayerMask mask) {
-    std::vector<RaycastHit2D> hits;
+    Scratch<RaycastHit2D> kept;
+    std::vector<RaycastHit2D>& hits = *kept;
     Ray(origin, dir, distance, mask, hits);
     return Copy(hits, out);
 }
@@ -414,19 +449,22 @@ int Physics2D::Linecast(Vec2 start, Vec2 end, std::span<RaycastHit2D> out, Layer
     return Raycast(start, end - start, out, Engine::Distance(start, end), mask);
 }
 RaycastHit2D Physics2D::CircleCast(Vec2 origin, float r, Vec2 dir, float distance, LayerMask mask) {
-    std::vector<RaycastHit2D> hits;
+    Scratch<RaycastHit2D> kept;
+    std::vector<RaycastHit2D>& hits = *kept;
     if (origin.IsFinite() && std::isfinite(r))
         ShapeCast(CirclePiece(origin, r), origin, dir, distance, mask, hits);
     return Nearest(hits);
 }
 int Physics2D::CircleCast(Vec2 origin, float r, Vec2 dir, std::span<RaycastHit2D> out, float distance, LayerMask mask) {
-    std::vector<RaycastHit2D> hits;
+    Scratch<RaycastHit2D> kept;
+    std::vector<RaycastHit2D>& hits = *kept;
     if (origin.IsFinite() && std::isfinite(r))
         ShapeCast(CirclePiece(origin, r), origin, dir, distance, mask, hits);
     return Copy(hits, out);
 }
 RaycastHit2D Physics2D::BoxCast(Vec2 origin, Vec2 size, float angle, Vec2 dir, float distance, LayerMask mask) {
-    std::vector<RaycastHit2D> hits;
+    Scratch<RaycastHit2D> kept;
+    std::vector<RaycastHit2D>& hits = *kept;
     if (ShapePiece p; BoxPiece(origin, size, angle, p))
         ShapeCast(p, origin, dir, distance, mask, hits);
     else if (origin.IsFinite() && size.IsFinite())
@@ -435,7 +473,8 @@ RaycastHit2D Physics2D::BoxCast(Vec2 origin, Vec2 size, float angle, Vec2 dir, f
 }
 int Physics2D::BoxCast(Vec2 origin, Vec2 size, float angle, Vec2 dir, std::span<RaycastHit2D> out, float distance,
                        LayerMask mask) {
-    std::vector<RaycastHit2D> hits;
+    Scratch<RaycastHit2D> kept;
+    std::vector<RaycastHit2D>& hits = *kept;
     if (ShapePiece p; BoxPiece(origin, size, angle, p))
         ShapeCast(p, origin, dir, distance, mask, hits);
     else if (origin.IsFinite() && size.IsFinite())

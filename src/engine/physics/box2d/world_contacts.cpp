@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <utility>
 
 #include "engine/log/log.hpp"
 #include "engine/object/scene_object.hpp"
@@ -41,6 +42,37 @@ void Receivers(Collider2D& c, std::vector<Ref<Behaviour>>& out) {
     add(c.Owner());
     if (Ref<Rigidbody2D> rb = c.AttachedRigidbody(); rb && &rb->Owner() != &c.Owner())
         add(rb->Owner());
+}
+
+// The fixture's own shape as a proxy for distance tests, with the piece's exact radius: a polygon fixture carries
+// the solver's skin, which the edge of a trigger leaves out. Nothing is built; the proxy points into the fixture.
+void ExactProxy(const b2Fixture* f, const ShapePiece& piece, b2DistanceProxy& proxy) {
+    const b2Shape* shape = f->GetShape();
+    if (shape->GetType() == b2Shape::e_polygon) {
+        const auto* polygon = static_cast<const b2PolygonShape*>(shape);
+        proxy.Set(polygon->m_vertices, polygon->m_count, piece.radius);
+    } else {
+        proxy.Set(shape, 0);
+    }
+}
+
+// Whether two fixtures overlap, each with its exact radius, where they stand now.
+bool Overlapping(const b2Fixture* f, const ShapePiece& pf, const b2Fixture* g, const ShapePiece& pg) {
+    // The tree hands out neighbours by their widened boxes; the fixtures' own boxes, which hold at least the exact
+    // radius, settle most misses before any distance is measured.
+    if (!b2TestOverlap(f->GetAABB(0), g->GetAABB(0)))
+        return false;
+    b2DistanceInput in;
+    ExactProxy(f, pf, in.proxyA);
+    ExactProxy(g, pg, in.proxyB);
+    in.transformA = f->GetBody()->GetTransform();
+    in.transformB = g->GetBody()->GetTransform();
+    in.useRadii = true;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput out;
+    b2Distance(&out, &cache, &in);
+    return out.distance < 10.0f * b2_epsilon; // as Box2D's own overlap test
 }
 
 } // namespace
@@ -169,13 +201,7 @@ void PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
                 if (o.collider->IsTrigger() && o.id < c.id && !o.fixtures.empty() && o.Frame()->IsEnabled())
                     continue;
                 const std::uint64_t key = PairKey(c.id, o.id);
-                const ShapePiece* pa = PieceOf(f);
-                const ShapePiece* pb = PieceOf(g);
-                PieceShape sa, sb;
-                sa.Set(*pa);
-                sb.Set(*pb);
-                if (!b2TestOverlap(sa.shape, 0, sb.shape, 0, f->GetBody()->GetTransform(),
-                                   g->GetBody()->GetTransform()))
+                if (!Overlapping(f, *PieceOf(f), g, *PieceOf(g)))
                     continue;
                 ColliderRecord* lo = c.id < o.id ? &c : &o;
                 ColliderRecord* hi = c.id < o.id ? &o : &c;
@@ -192,8 +218,8 @@ void PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
 
 namespace {
 
-Ref<Rigidbody2D> BodyOf(const Ref<Collider2D>& c) {
-    Collider2D* live = c.Get();
+// Each takes the live collider of a side of a pair, or null when it has gone.
+Ref<Rigidbody2D> BodyOf(Collider2D* live) {
     if (!live)
         return {};
     if (const ColliderRecord* r = live->BackendRecord())
@@ -201,25 +227,25 @@ Ref<Rigidbody2D> BodyOf(const Ref<Collider2D>& c) {
     return live->AttachedRigidbody();
 }
 
-bool Awake(const Ref<Collider2D>& c) {
-    const Collider2D* live = c.Get();
+bool Awake(const Collider2D* live) {
     const ColliderRecord* r = live ? live->BackendRecord() : nullptr;
     return r && r->Frame()->IsAwake();
 }
 
 // The lower-id side's view of a pair; the other side's is its mirror.
-Collision2D View(const TouchPair& p, Vec2 relative, std::span<b2Contact* const> contacts) {
+Collision2D View(const TouchPair& p, Collider2D* a, Collider2D* b, Vec2 relative,
+                 std::span<b2Contact* const> contacts) {
     Collision2D c;
     c.collider = p.b;
     c.otherCollider = p.a;
-    c.rigidbody = BodyOf(p.b);
-    c.otherRigidbody = BodyOf(p.a);
+    c.rigidbody = BodyOf(b);
+    c.otherRigidbody = BodyOf(a);
     c.relativeVelocity = relative;
     for (b2Contact* k : contacts) {
         b2WorldManifold wm;
         k->GetWorldManifold(&wm);
         // Box2D's normal runs from fixture A to B; ours from the other collider towards this one.
-        const bool selfIsA = RecordOf(k->GetFixtureA())->collider == p.a.Get();
+        const bool selfIsA = RecordOf(k->GetFixtureA())->collider == a;
         const Vec2 n = selfIsA ? -FromB2(wm.normal) : FromB2(wm.normal);
         for (int i = 0; i < k->GetManifold()->pointCount && c.contactCount < 8; ++i) {
             ContactPoint2D& cp = c.points[static_cast<std::size_t>(c.contactCount++)];
@@ -267,19 +293,23 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
     std::vector<Ref<Behaviour>>& scratch = lentReceivers.list;
     auto diff = [&](const std::vector<TouchPair>& before, const std::vector<TouchPair>& now, bool trigger) {
         auto add = [&](ContactDelivery::Kind kind, const TouchPair& p) {
-            if (kind == ContactDelivery::Stay && !Awake(p.a) && !Awake(p.b))
+            // No handler runs while the lists are compared: each side is looked up once.
+            Collider2D* a = p.a.Get();
+            Collider2D* b = p.b.Get();
+            if (kind == ContactDelivery::Stay && !Awake(a) && !Awake(b))
                 return; // nothing moves: a resting pile says nothing until it wakes
             if (trigger) {
-                for (int side = 0; side < 2; ++side) // a trigger hook needs the other collider itself
-                    if ((side == 0 ? p.a : p.b) && (side == 0 ? p.b : p.a).Resident())
-                        pending.push_back({kind, true, false, side == 0 ? p.a : p.b, side == 0 ? p.b : p.a, -1});
+                if (a && p.b.Resident()) // a trigger hook needs the other collider itself
+                    pending.push_back({kind, true, false, p.a, p.b, -1});
+                if (b && p.a.Resident())
+                    pending.push_back({kind, true, false, p.b, p.a, -1});
                 return;
             }
             Vec2 rel;
             if (auto it = kind == ContactDelivery::Enter ? meetingVelocity.find(p.key) : meetingVelocity.end();
                 it != meetingVelocity.end()) {
                 rel = it->second;
-            } else if (Collider2D* a = p.a.Get(), *b = p.b.Get(); a && b && a->BackendRecord() && b->BackendRecord()) {
+            } else if (a && b && a->BackendRecord() && b->BackendRecord()) {
                 rel = FromB2(b->BackendRecord()->Frame()->GetLinearVelocity() -
                              a->BackendRecord()->Frame()->GetLinearVelocity());
             }
@@ -289,10 +319,10 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
                     : std::span<b2Contact* const>(stepContacts)
                           .subspan(static_cast<std::size_t>(p.first), static_cast<std::size_t>(p.count));
             const int view = static_cast<int>(views.size());
-            views.push_back(View(p, rel, contacts));
-            if (p.a)
+            views.push_back(View(p, a, b, rel, contacts));
+            if (a)
                 pending.push_back({kind, false, false, p.a, p.b, view});
-            if (p.b)
+            if (b)
                 pending.push_back({kind, false, true, p.b, p.a, view});
         };
         std::size_t i = 0, j = 0;
@@ -309,10 +339,8 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
     };
     diff(solid, nowSolid, false);
     diff(triggers, nowTriggers, true);
-    for (auto it = meetingVelocity.begin(); it != meetingVelocity.end();)
-        it = std::binary_search(nowSolid.begin(), nowSolid.end(), TouchPair{it->first, {}, {}})
-                 ? std::next(it)
-                 : meetingVelocity.erase(it);
+    // A meeting's velocity serves only the enter of this step: a pair that touches again begins again.
+    meetingVelocity.clear();
     solid.swap(nowSolid);
     triggers.swap(nowTriggers);
     if (pending.empty())
@@ -331,9 +359,16 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
             const Collision2D& v = views[static_cast<std::size_t>(e.view)];
             collision = e.mirrored ? &(turned = Mirror(v)) : &v;
         }
-        // A handler may switch the collider off, and its record with the kept receivers goes: walk a copy.
-        if (const std::vector<Ref<Behaviour>>& receivers = ReceiversOf(*self, scratch); &receivers != &scratch)
-            scratch.assign(receivers.begin(), receivers.end());
+        // A handler may switch the collider off, and its record with the kept receivers goes: the list is taken
+        // out of the record while it is walked, and goes back only to the same record, unchanged since.
+        constexpr std::uint64_t Out = ~std::uint64_t{0}; // taken: gathered again by whoever asks before it is back
+        ColliderRecord* record = self->BackendRecord();
+        std::uint64_t gathered = 0;
+        if (const std::vector<Ref<Behaviour>>& receivers = ReceiversOf(*self, scratch); &receivers != &scratch) {
+            scratch.clear();
+            scratch.swap(record->receivers);
+            gathered = std::exchange(record->receiversStep, Out);
+        }
         for (const Ref<Behaviour>& r : scratch) {
             Behaviour* b = r.Get();
             if (!b || !e.self)
@@ -345,6 +380,10 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
         }
         if (!(self = e.self.Get()))
             continue;
+        if (record && self->BackendRecord() == record && record->receiversStep == Out) {
+            scratch.swap(record->receivers);
+            record->receiversStep = gathered;
+        }
         if (e.trigger)
             (e.kind == ContactDelivery::Enter  ? self->OnTriggerEnter
              : e.kind == ContactDelivery::Stay ? self->OnTriggerStay

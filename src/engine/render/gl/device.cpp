@@ -40,6 +40,10 @@ uniform sampler2D uTex;
 uniform vec4 uColor;
 uniform float uCutoff;
 uniform float uLevel;
+uniform vec4 uRect;
+uniform vec2 uTexSize;
+uniform float uAngle;
+uniform float uRadian;
 varying vec2 vUv;
 varying vec4 vColor;
 void main() {
@@ -49,7 +53,16 @@ void main() {
     vec4 c = texture2D(uTex, vUv) * vColor * uColor;
 #endif
 #ifdef LEVEL
-    if (vUv.y > uLevel) discard;
+    // Where the pixel is in the sprite's own rectangle, and how far above the liquid's top: the top goes through the
+    // level at the middle, stays level in the world as the sprite turns, and rises towards the sides.
+    // Measured in texels, so that a tall sprite turns as the world does.
+    if (uLevel <= 0.0) discard;
+    vec2 extent = max(uRect.zw - uRect.xy, vec2(1e-6));
+    vec2 size = extent * uTexSize;
+    vec2 p = ((vUv - uRect.xy) / extent - vec2(0.5, uLevel)) * size;
+    float ca = cos(uAngle), sa = sin(uAngle);
+    vec2 w = vec2(ca * p.x - sa * p.y, sa * p.x + ca * p.y);
+    if (w.y > tan(radians(uRadian)) * w.x * w.x / size.x) discard;
 #endif
 #ifdef MASK
     if (c.a <= uCutoff) discard;
@@ -60,7 +73,7 @@ void main() {
 
 struct Program {
     GLuint id = 0;
-    GLint view = -1, tex = -1, color = -1, cutoff = -1, level = -1;
+    GLint view = -1, tex = -1, color = -1, cutoff = -1, level = -1, rect = -1, texSize = -1, angle = -1, radian = -1;
 };
 
 struct State {
@@ -130,6 +143,10 @@ const Program& ProgramFor(std::string_view shader, const std::set<std::string>* 
     p.color = glGetUniformLocation(p.id, "uColor");
     p.cutoff = glGetUniformLocation(p.id, "uCutoff");
     p.level = glGetUniformLocation(p.id, "uLevel");
+    p.rect = glGetUniformLocation(p.id, "uRect");
+    p.texSize = glGetUniformLocation(p.id, "uTexSize");
+    p.angle = glGetUniformLocation(p.id, "uAngle");
+    p.radian = glGetUniformLocation(p.id, "uRadian");
     return p;
 }
 
@@ -351,17 +368,24 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
         }
         Color tint = Color::White();
         const Texture* texture = b.texture;
-        float level = 1;
+        float level = 1, angle = 0, radian = 0;
+        Vec4 rect{0, 0, 1, 1};
         if (b.material) {
             const MaterialValues& v = b.material->Values();
             tint = v.GetColor(MaterialProperties::Color, tint);
             level = v.GetFloat(MaterialProperties::Level, level);
+            rect = v.GetVector(MaterialProperties::LocalRectangle, rect);
+            angle = v.GetFloat(MaterialProperties::Angle, angle);
+            radian = v.GetFloat(MaterialProperties::Radian, radian);
             if (Ref<Texture> t = v.GetTexture(MaterialProperties::MainTex))
                 texture = t.Get();
         }
         if (b.overrides) {
             tint = b.overrides->GetColor(MaterialProperties::Color, tint);
             level = b.overrides->GetFloat(MaterialProperties::Level, level);
+            rect = b.overrides->GetVector(MaterialProperties::LocalRectangle, rect);
+            angle = b.overrides->GetFloat(MaterialProperties::Angle, angle);
+            radian = b.overrides->GetFloat(MaterialProperties::Radian, radian);
             if (Ref<Texture> t = b.overrides->GetTexture(MaterialProperties::MainTex))
                 texture = t.Get();
         }
@@ -369,6 +393,14 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
                     std::clamp(tint.a, 0.f, 1.f));
         glUniform1f(p.cutoff, b.alphaCutoff);
         glUniform1f(p.level, level);
+        if (p.rect >= 0) {
+            glUniform4f(p.rect, rect.x, rect.y, rect.z, rect.w);
+            const bool sized = !b.picture && texture && texture->Width() > 0 && texture->Height() > 0;
+            glUniform2f(p.texSize, sized ? static_cast<float>(texture->Width()) : 1.f,
+                        sized ? static_cast<float>(texture->Height()) : 1.f);
+            glUniform1f(p.angle, angle);
+            glUniform1f(p.radian, std::clamp(radian, -80.f, 80.f));
+        }
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, b.picture ? b.picture : Upload(texture));
         if (mask) {

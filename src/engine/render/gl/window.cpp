@@ -19,6 +19,7 @@ namespace {
 struct WindowState {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    SDL_Sensor* tilt = nullptr; // the device's accelerometer, when it has one
     bool minimized = false;
     int pixelWidth = 0, pixelHeight = 0;
 };
@@ -39,6 +40,27 @@ Vec2 ToPixels(int x, int y) {
     const float sx = static_cast<float>(W().pixelWidth) / std::max(ww, 1);
     const float sy = static_cast<float>(W().pixelHeight) / std::max(wh, 1);
     return {x * sx, W().pixelHeight - y * sy};
+}
+// The first accelerometer, when the machine has one; without it the tilt stays zero.
+void OpenTiltSensor() {
+    if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0)
+        return;
+    for (int i = 0; i < SDL_NumSensors(); ++i)
+        if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
+            W().tilt = SDL_SensorOpen(i);
+            if (W().tilt)
+                return;
+        }
+    SDL_QuitSubSystem(SDL_INIT_SENSOR);
+}
+
+// The sensor reads metres per second squared of the force holding the device; the game reads gravity's pull, in
+// units of gravity.
+void ReadTilt() {
+    float v[3] = {0, 0, 0};
+    if (W().tilt && SDL_SensorGetData(W().tilt, v, 3) == 0)
+        Input::SetAcceleration(
+            {-v[0] / SDL_STANDARD_GRAVITY, -v[1] / SDL_STANDARD_GRAVITY, -v[2] / SDL_STANDARD_GRAVITY});
 }
 } // namespace
 
@@ -90,6 +112,7 @@ bool Window::Open(const WindowOptions& o, std::string& error) {
     if (SDL_GL_SetSwapInterval(-1) != 0)
         SDL_GL_SetSwapInterval(1);
     UpdateSize();
+    OpenTiltSensor();
     return true;
 }
 
@@ -104,6 +127,11 @@ bool Window::IsMinimized() {
 void Window::Close() {
     if (!W().window)
         return;
+    if (W().tilt) {
+        SDL_SensorClose(W().tilt);
+        SDL_QuitSubSystem(SDL_INIT_SENSOR);
+    }
+    Input::SetAcceleration({});
     SDL_GL_DeleteContext(W().context);
     SDL_DestroyWindow(W().window);
     Gl::ForgetWindowContext();
@@ -173,6 +201,8 @@ WindowEvents Window::Pump() {
             break;
         }
     }
+    // Pumping the events has updated the sensor too.
+    ReadTilt();
     return out;
 }
 

@@ -1,0 +1,30 @@
+#include "locations/house/living_room/bin.hpp"
+
+#include <algorithm>
+
+#include "core/camera/mw_camera_manager.hpp"
+#include "core/objects/mw_draggable_object.hpp"
+#include "core/sound/sounds.hpp"
+#include "engine/particles/particle_system.hpp"
+#include "engine/physics/collider_2d.hpp"
+#include "engine/reflect/register.hpp"
+#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/stacking/pile.hpp"
+#include "locations/house/girls_room/popping_particles.hpp"
+#include "locations/house/sound_switch.hpp"
+
+namespace Mirrowen::Locations {
+
+// --- The bin.
+
+void MWCHomeClickTrash::OnPointerDown(Ref<MWBehaviour>, Vec2) {
+    if (!socket)
+        return;
+    for (const Ref<MWDraggableObject>& d : socket->Owner().GetAllInChildren<MWDraggableObject>(true))
+        if (d)
+            d->DestroyMe();
+}
+
+MW_COMPONENT(MWCHomeClickTrash, Core::MWInteractive, socket);
+
+} // namespace Mirrowen::Locations

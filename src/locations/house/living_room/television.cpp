@@ -1,0 +1,24 @@
+#include "locations/house/living_room/television.hpp"
+
+#include <algorithm>
+
+#include "core/camera/mw_camera_manager.hpp"
+#include "core/objects/mw_draggable_object.hpp"
+#include "core/sound/sounds.hpp"
+#include "engine/particles/particle_system.hpp"
+#include "engine/physics/collider_2d.hpp"
+#include "engine/reflect/register.hpp"
+#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/stacking/pile.hpp"
+#include "locations/house/girls_room/popping_particles.hpp"
+#include "locations/house/sound_switch.hpp"
+
+namespace Mirrowen::Locations {
+
+MW_REGISTER(MWCHomeTv, MWBehaviour) {
+    MW_FIELDS(MWCHomeTv, audioo)
+    type.Operation<&MWCHomeTv::Play>("Play");
+    type.Operation<&MWCHomeTv::Stop>("Stop");
+}
+
+} // namespace Mirrowen::Locations

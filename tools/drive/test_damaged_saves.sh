@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# The house played in three rooms and closed, then every saved file in turn deleted, emptied, cut short, zeroed,
+# bit-flipped or given way to a folder, every folder to a file, and planted journals that leave the data folder, name
+# paths without the storage's prefix or name a folder for a file. Each time the game starts, every room but the
+# damaged one keeps what the child left, and the damaged file is set aside and logged.
+set -uo pipefail
+drive=$1
+content=$2
+work=$(mktemp -d "${TMPDIR:-/tmp}/mirrowen-damaged-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+start=(--content "$content" --location house)
+cat >"$work/played.play" <<'PLAY'
+wait 7
+tap Play
+wait 1
+drag Teddy to 2.2,1
+wait 0.5
+room Kitchen
+wait 0.5
+drag Handset to 26.2,1.0
+wait 0.5
+room Bathroom
+wait 0.5
+drag Toothbrush to 58,1
+wait 1
+PLAY
+mkdir -p "$work/played"
+"$drive" play "$work/played.play" "${start[@]}" --data-dir "$work/played" >"$work/played.log" 2>&1 || {
+    cat "$work/played.log"
+    echo "FAILED: the house could not be played"
+    exit 1
+}
+files=()
+while IFS= read -r file; do files+=("$file"); done < <(cd "$work/played" && find . -type f -printf '%P\n' | sort)
+folders=()
+while IFS= read -r folder; do folders+=("$folder"); done < <(cd "$work/played" && find files/v5 -type d | sort)
+if ((${#files[@]} < 19)); then
+    echo "FAILED: a played house leaves ${#files[@]} files, not 19 or more: ${files[*]}"
+    exit 1
+fi
+
+# What each room kept, and the room whose file holds it.
+declare -A kept=(
+    [Entrance]="expect Teddy near 2.2,2.14"
+    [Kitchen]="expect Handset near 26.2,1.13"
+    [Bathroom]="expect Toothbrush near 58,1.13"
+)
+
+failures=0
+cases=0
+# A case: its name, then the damage (run in the case's data folder), the saved file it damaged (or none) and whether
+# it must be set aside. The game starts on the damaged data and must keep every other room.
+case_() {
+    local name=$1 damage=$2 file=$3 aside=$4
+    local data="$work/case"
+    rm -rf "$data"
+    cp -a "$work/played" "$data"
+    (cd "$data" && eval "$damage")
+    {
+        echo 'allow " "' # damage is reported; what counts is what survives it
+        echo "wait 7"
+        echo "tap Play"
+        echo "wait 1"
+        local room
+        for room in "${!kept[@]}"; do
+            # A damaged asset store costs every save, as does the whole share folder gone.
+            [[ $file == "files/v5/house/$room.roominfo" || $file == files/v5/assetsData.assets ||
+                $file == files/v5 || $file == files/v5/house ]] && continue
+            echo "${kept[$room]}"
+        done
+    } >"$work/check.play"
+    cases=$((cases + 1))
+    local out
+    if ! out=$("$drive" play "$work/check.play" "${start[@]}" --data-dir "$data" 2>&1); then
+        echo "FAILED ($name): the game did not start with every other room kept"
+        grep -v '^ALSA lib\|^AL lib\|\[info\]' <<<"$out" | tail -5
+        failures=$((failures + 1))
+        return
+    fi
+    if [[ $aside == yes ]]; then
+        if [[ ! -e $data/$file.bad ]]; then
+            echo "FAILED ($name): $file was not set aside"
+            failures=$((failures + 1))
+        elif ! grep -q "error.*${file#files/}" <<<"$out"; then
+            echo "FAILED ($name): the log does not name $file"
+            failures=$((failures + 1))
+        fi
+    fi
+}
+
+for file in "${files[@]}"; do
+    q=$(printf '%q' "$file")
+    # A file the game reads whole is set aside when its bytes cannot be read; flipped bytes may still read.
+    aside=no
+    [[ $file == *.roominfo ]] && aside=yes
+    case_ "$file deleted" "rm $q" "$file" no
+    case_ "$file emptied" ": >$q" "$file" "$aside"
+    case_ "$file cut short" "truncate -s \$((\$(stat -c %s $q) / 2)) $q" "$file" "$aside"
+    case_ "$file zeroed" "s=\$(stat -c %s $q); head -c \$s /dev/zero >$q" "$file" "$aside"
+    case_ "$file bit-flipped" "python3 -c 'import sys; p=sys.argv[1]; b=bytearray(open(p,\"rb\").read()); n=len(b)//2; b[n:n+1]=bytes(x^0x10 for x in b[n:n+1]); open(p,\"wb\").write(b)' $q" "$file" no
+    case_ "$file a folder" "rm $q && mkdir $q" "$file" "$aside"
+done
+for folder in "${folders[@]}"; do
+    q=$(printf '%q' "$folder")
+    case_ "$folder a file" "rm -rf $q && echo planted >$q" "$folder" yes
+done
+
+# Planted journals: each is set aside unapplied, and nothing outside the data folder's files changes.
+journal() { # name, lines
+    local name=$1 lines=$2
+    local outside="$work/outside"
+    rm -rf "$outside"
+    mkdir -p "$outside/folder"
+    echo victim >"$outside/victim"
+    echo pending >"$outside/victim.pending"
+    local body="mirrowen save journal 1"$'\n'"${lines//@OUT@/$outside}"$'\n'"end"
+    case_ "journal $name" "printf '%s\n' $(printf '%q' "$body") >files/save.journal" files/save.journal yes
+    if [[ $(cat "$outside/victim" 2>/dev/null) != victim || ! -d $outside/folder ||
+        $(cat "$outside/victim.pending" 2>/dev/null) != pending ]]; then
+        echo "FAILED (journal $name): it changed a file outside the data folder"
+        failures=$((failures + 1))
+    fi
+}
+files_root="$work/case/files"
+journal "renames onto a file outside" "commit"$'\n'"pending @OUT@/victim"
+journal "deletes a file outside" "commit"$'\n'"delete $files_root/../../outside/victim"
+journal "removes a folder outside" "commit"$'\n'"rmdir @OUT@/folder"
+journal "undoes outside" "begin"$'\n'"pending @OUT@/victim"$'\n'"folder @OUT@/folder"
+journal "lacks the prefix" "commit"$'\n'"delete v5/house/Kitchen.roominfo"
+journal "names a folder for a file" "commit"$'\n'"pending $files_root/v5/house/Restore"
+journal "names a file for a folder" "commit"$'\n'"rmdir $files_root/v5/house/Kitchen.roominfo"
+
+if ((failures > 0)); then
+    echo "$failures of $cases damaged starts failed"
+    exit 1
+fi
+echo "damaged saves: $cases starts on damaged or planted files, every other room kept"
