@@ -12,8 +12,8 @@
 #include "engine/scene/content_issue.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/scene/scene_reader.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
-#include "extensions/characters/mwe_character_data_holder.hpp"
+#include "extensions/characters/doll.hpp"
+#include "extensions/characters/doll_poses.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 

@@ -4,8 +4,8 @@
 
 #include "engine/scene/content_issue.hpp"
 #include "engine/scene/scene_reader.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
-#include "extensions/characters/mwe_character_data_holder.hpp"
+#include "extensions/characters/doll.hpp"
+#include "extensions/characters/doll_poses.hpp"
 #include "shelf_fixture.hpp"
 
 namespace Mirrowen::Menus::Testing {

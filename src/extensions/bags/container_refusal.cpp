@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/objects/mw_draggable_object.hpp"
-#include "extensions/bags/mwe_bag.hpp"
-#include "extensions/bags/mwe_mall_gift_box.hpp"
-#include "extensions/bags/mwe_scanned_suitcase.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
-#include "extensions/pets/mwe_pet_controller.hpp"
+#include "extensions/bags/bag.hpp"
+#include "extensions/bags/gift_box.hpp"
+#include "extensions/bags/suitcase.hpp"
+#include "extensions/characters/doll.hpp"
+#include "extensions/pets/pet.hpp"
 #include "extensions/stacking/pile.hpp"
 
 namespace Mirrowen::Extensions {

@@ -10,8 +10,8 @@
 #include "core/sound/mw_audio_controller.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/physics/collider_2d.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
-#include "extensions/characters/mwe_visibility.hpp"
+#include "extensions/characters/doll.hpp"
+#include "extensions/characters/doll_place_marker.hpp"
 
 namespace Mirrowen::Extensions {
 
@@ -80,7 +80,7 @@ bool MWECharacterController::MarkerUnderSprites() {
     return visibility && sprites && visibility->GetTransform().IsChildOf(sprites);
 }
 
-void MWECharacterController::SocketUpdated(Ref<MWBehaviour>, Ref<MWDraggableObject>) {
+void MWECharacterController::SocketUpdated() {
     if (!IsInMenu() && visibility)
         PlaceMarkerAtBounds(true);
 }

@@ -9,16 +9,8 @@
 #include "engine/math/vec.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/transform.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/characters/character_kinds.hpp"
-
-namespace Mirrowen::Core {
-class MWDraggableObject;
-class MWPhysics;
-class MWSocket;
-} // namespace Mirrowen::Core
-namespace Mirrowen::Engine {
-class PolygonCollider2D;
-}
 
 namespace Mirrowen::Extensions {
 

@@ -4,10 +4,7 @@
 #pragma once
 
 #include "engine/math/vec.hpp"
-
-namespace Mirrowen::Core {
-class MWSocket;
-}
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -3,7 +3,7 @@
 #include "engine/log/log.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/time/clock.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
 
 namespace Mirrowen::Extensions {

@@ -4,7 +4,7 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/time/clock.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
-#include "extensions/pets/mwe_pet_controller.hpp"
+#include "extensions/pets/pet.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -16,8 +16,8 @@
 #include "engine/render/sorting_group.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/timed_calls.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
-#include "extensions/characters/mwe_emotions.hpp"
+#include "extensions/characters/doll.hpp"
+#include "extensions/characters/doll_face.hpp"
 #include "extensions/food/food.hpp"
 
 namespace Mirrowen::Extensions {

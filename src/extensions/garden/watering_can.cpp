@@ -14,7 +14,7 @@
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/clock.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "extensions/garden/seed_hole.hpp"
 #include "extensions/garden/sprout.hpp"

@@ -13,7 +13,7 @@
 #include "engine/physics/layers.hpp"
 #include "engine/physics/physics_2d.hpp"
 #include "engine/reflect/register.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "extensions/food/food.hpp"
 

@@ -6,7 +6,7 @@
 #include "core/objects/sharing_hooks.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/reflect/register.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 #include "extensions/location_kit/mwc_mall_play_object_animation.hpp"
 
 namespace Mirrowen::Extensions {

@@ -11,8 +11,8 @@
 #include "engine/render/sorting_group.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/time/timed_calls.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
-#include "extensions/wearables/mwe_character_mannequin.hpp"
+#include "extensions/characters/doll.hpp"
+#include "extensions/wearables/mannequin.hpp"
 
 namespace Mirrowen::Extensions {
 

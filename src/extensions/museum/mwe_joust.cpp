@@ -9,8 +9,8 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/time/clock.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
-#include "extensions/characters/mwe_visibility.hpp"
+#include "extensions/characters/doll.hpp"
+#include "extensions/characters/doll_place_marker.hpp"
 #include "extensions/museum/mwe_armory.hpp"
 
 namespace Mirrowen::Extensions {

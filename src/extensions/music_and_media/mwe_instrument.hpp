@@ -10,7 +10,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/routine.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
 
 namespace Mirrowen::Core {

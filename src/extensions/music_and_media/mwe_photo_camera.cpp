@@ -11,7 +11,7 @@
 #include "engine/reflect/register.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "engine/tween/tween.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 #include "extensions/music_and_media/mwe_photo_print.hpp"
 
 namespace Mirrowen::Extensions {

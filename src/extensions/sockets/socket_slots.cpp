@@ -10,7 +10,7 @@
 #include "core/physics/mw_physics.hpp"
 #include "engine/math/random.hpp"
 #include "engine/reflect/register.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 
 namespace Mirrowen::Extensions {
 

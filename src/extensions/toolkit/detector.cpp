@@ -12,9 +12,9 @@
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/timed_calls.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
-#include "extensions/pets/mwe_pet_controller.hpp"
+#include "extensions/pets/pet.hpp"
 #include "extensions/sockets/labels.hpp"
 
 namespace Mirrowen::Extensions {

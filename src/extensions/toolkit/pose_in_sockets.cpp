@@ -8,7 +8,7 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/log/log.hpp"
 #include "engine/reflect/register.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -9,7 +9,7 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/timed_calls.hpp"
-#include "extensions/bags/mwe_scanned_suitcase.hpp"
+#include "extensions/bags/suitcase.hpp"
 #include "extensions/effects/mwe_fade_object.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
 

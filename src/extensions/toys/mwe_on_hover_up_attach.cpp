@@ -10,8 +10,8 @@
 #include "engine/log/log.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
-#include "extensions/pets/mwe_pet_controller.hpp"
+#include "extensions/characters/doll.hpp"
+#include "extensions/pets/pet.hpp"
 
 namespace Mirrowen::Extensions {
 

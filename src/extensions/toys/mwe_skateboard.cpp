@@ -14,11 +14,11 @@
 #include "engine/physics/collision_2d.hpp"
 #include "engine/physics/physics_2d.hpp"
 #include "engine/reflect/register.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
-#include "extensions/pets/mwe_pet_controller.hpp"
+#include "extensions/characters/doll.hpp"
+#include "extensions/pets/pet.hpp"
 #include "extensions/sockets/labels.hpp"
 #include "extensions/toys/floor_roll.hpp"
-#include "extensions/wearables/mwe_rollerblades.hpp"
+#include "extensions/wearables/rollerblades.hpp"
 
 namespace Mirrowen::Extensions {
 

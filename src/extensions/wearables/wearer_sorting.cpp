@@ -2,14 +2,14 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "engine/render/sorting_group.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
-#include "extensions/wearables/mwe_clothing.hpp"
-#include "extensions/wearables/mwe_gloves.hpp"
-#include "extensions/wearables/mwe_hat.hpp"
-#include "extensions/wearables/mwe_leg_cast.hpp"
-#include "extensions/wearables/mwe_mask.hpp"
-#include "extensions/wearables/mwe_shoes.hpp"
-#include "extensions/wearables/mwe_wig.hpp"
+#include "extensions/characters/doll.hpp"
+#include "extensions/wearables/gloves.hpp"
+#include "extensions/wearables/hat.hpp"
+#include "extensions/wearables/leg_cast.hpp"
+#include "extensions/wearables/mask.hpp"
+#include "extensions/wearables/outfit.hpp"
+#include "extensions/wearables/shoes.hpp"
+#include "extensions/wearables/wig.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -3,7 +3,8 @@
 // wearable not given is taken from its socket.
 #pragma once
 
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/behaviour.hpp"
+#include "extensions/characters/doll.hpp"
 
 namespace Mirrowen::Extensions {
 

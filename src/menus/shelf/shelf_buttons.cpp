@@ -3,7 +3,7 @@
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/sound/sounds.hpp"
 #include "engine/ui/image.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 #include "menus/shelf/bottom_menu.hpp"
 
 namespace Mirrowen::Menus {

@@ -7,7 +7,7 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "extensions/bags/mwe_bag.hpp"
+#include "extensions/bags/bag.hpp"
 #include "extensions/extensions_fixture.hpp"
 #include "extensions/sockets/labels.hpp"
 

@@ -7,8 +7,8 @@
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/physics/collider_2d.hpp"
-#include "extensions/bags/mwe_mall_gift_box.hpp"
-#include "extensions/bags/mwe_scanned_suitcase.hpp"
+#include "extensions/bags/gift_box.hpp"
+#include "extensions/bags/suitcase.hpp"
 #include "extensions/things_fixture.hpp"
 #include "extensions/toys/mwe_ball_with_toy.hpp"
 

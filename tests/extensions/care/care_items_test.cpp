@@ -9,8 +9,8 @@
 #include "core/sound/mw_sound_manager.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "extensions/care/mwe_care_items.hpp"
-#include "extensions/characters/mwe_emotions.hpp"
+#include "extensions/care/care_items.hpp"
+#include "extensions/characters/doll_face.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "extensions/extensions_fixture.hpp"
 

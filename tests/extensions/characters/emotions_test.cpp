@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/sockets/mw_socket.hpp"
-#include "extensions/characters/mwe_emotions.hpp"
+#include "extensions/characters/doll_face.hpp"
 #include "extensions/extensions_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

@@ -5,7 +5,7 @@
 #include "core/objects/mw_sprites.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "extensions/characters/mwe_visibility.hpp"
+#include "extensions/characters/doll_place_marker.hpp"
 #include "extensions/characters/shelf_double.hpp"
 #include "extensions/extensions_fixture.hpp"
 

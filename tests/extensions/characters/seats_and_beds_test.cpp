@@ -7,7 +7,7 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/material.hpp"
-#include "extensions/characters/mwe_character_limiters.hpp"
+#include "extensions/characters/doll_limits.hpp"
 #include "extensions/characters/shelf_double.hpp"
 #include "extensions/extensions_fixture.hpp"
 

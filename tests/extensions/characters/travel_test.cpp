@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 #include "extensions/characters/shelf_double.hpp"
 #include "saving/sharing_fixture.hpp"
 

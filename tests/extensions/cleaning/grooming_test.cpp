@@ -12,7 +12,7 @@
 #include "engine/render/sorting_group.hpp"
 #include "engine/render/sorting_layer.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 #include "extensions/cleaning/make_up_brush.hpp"
 #include "extensions/cleaning/palette_cup.hpp"
 #include "extensions/cleaning/toilet_brush.hpp"

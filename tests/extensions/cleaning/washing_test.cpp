@@ -8,13 +8,13 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/data_asset.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 #include "extensions/cleaning/sponge.hpp"
 #include "extensions/cleaning/washable_doll.hpp"
 #include "extensions/cleaning/washable_pet.hpp"
 #include "extensions/cleaning/washable_surface.hpp"
-#include "extensions/pets/mwe_pet_controller.hpp"
-#include "extensions/pets/mwe_pet_data_holder.hpp"
+#include "extensions/pets/pet.hpp"
+#include "extensions/pets/pet_poses.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

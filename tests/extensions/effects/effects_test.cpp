@@ -7,7 +7,7 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "extensions/characters/mwe_emotions.hpp"
+#include "extensions/characters/doll_face.hpp"
 #include "extensions/effects/mwe_effects.hpp"
 #include "extensions/effects/mwe_fade_object.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"

@@ -24,7 +24,7 @@
 #include "extensions/liquids/cup.hpp"
 #include "extensions/liquids/pet_water_bowl.hpp"
 #include "extensions/liquids/water_sprite.hpp"
-#include "extensions/wearables/mwe_mask.hpp"
+#include "extensions/wearables/mask.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

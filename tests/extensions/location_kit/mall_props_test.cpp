@@ -8,7 +8,7 @@
 #include "core/objects/sharing_hooks.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/render/sorting_group.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 #include "extensions/location_kit/location_kit_fixture.hpp"
 #include "extensions/location_kit/mwc_mall_cyclic_spawner.hpp"
 #include "extensions/location_kit/mwc_mall_detect_character.hpp"

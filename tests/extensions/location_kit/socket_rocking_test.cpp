@@ -7,10 +7,10 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/particles/particle_system_renderer.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 #include "extensions/location_kit/location_kit_fixture.hpp"
 #include "extensions/location_kit/mwe_socket_rocking.hpp"
-#include "extensions/wearables/mwe_character_mannequin.hpp"
+#include "extensions/wearables/mannequin.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

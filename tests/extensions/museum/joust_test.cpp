@@ -9,7 +9,7 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 #include "extensions/museum/mwe_armory.hpp"
 #include "extensions/museum/mwe_chariot.hpp"
 #include "extensions/museum/mwe_joust.hpp"

@@ -7,9 +7,9 @@
 
 #include "engine/scene/data_asset.hpp"
 #include "extensions/extensions_fixture.hpp"
-#include "extensions/pets/mwe_pet_care.hpp"
-#include "extensions/pets/mwe_pet_controller.hpp"
-#include "extensions/pets/mwe_pet_data_holder.hpp"
+#include "extensions/pets/pet_care.hpp"
+#include "extensions/pets/pet.hpp"
+#include "extensions/pets/pet_poses.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/sockets/mw_hovering.hpp"
 #include "engine/particles/particle_system_renderer.hpp"
 #include "extensions/extensions_fixture.hpp"
-#include "extensions/pets/mwe_pet_food.hpp"
+#include "extensions/pets/pet_food.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

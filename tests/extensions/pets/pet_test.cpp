@@ -7,9 +7,9 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "extensions/extensions_fixture.hpp"
-#include "extensions/pets/mwe_pet_controller.hpp"
-#include "extensions/pets/mwe_pet_data_holder.hpp"
-#include "extensions/pets/mwe_pet_wearable.hpp"
+#include "extensions/pets/pet.hpp"
+#include "extensions/pets/pet_poses.hpp"
+#include "extensions/pets/pet_clothes.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

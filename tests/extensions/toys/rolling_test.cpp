@@ -9,7 +9,7 @@
 #include "extensions/things_fixture.hpp"
 #include "extensions/toys/floor_roll.hpp"
 #include "extensions/toys/mwe_skateboard.hpp"
-#include "extensions/wearables/mwe_rollerblades.hpp"
+#include "extensions/wearables/rollerblades.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

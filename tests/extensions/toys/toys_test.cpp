@@ -9,7 +9,7 @@
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_hovering.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 #include "extensions/location_kit/location_kit_fixture.hpp"
 #include "extensions/toys/mwe_car.hpp"
 #include "extensions/toys/mwe_on_hover_up_attach.hpp"

@@ -15,12 +15,12 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 #include "extensions/things_fixture.hpp"
-#include "extensions/wearables/mwe_clothing.hpp"
-#include "extensions/wearables/mwe_leg_cast.hpp"
-#include "extensions/wearables/mwe_poly_interactive.hpp"
-#include "extensions/wearables/mwe_shoes.hpp"
+#include "extensions/wearables/outfit.hpp"
+#include "extensions/wearables/leg_cast.hpp"
+#include "extensions/wearables/many_looks.hpp"
+#include "extensions/wearables/shoes.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

@@ -13,10 +13,10 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "extensions/extensions_fixture.hpp"
-#include "extensions/wearables/mwe_character_mannequin.hpp"
-#include "extensions/wearables/mwe_clothing.hpp"
-#include "extensions/wearables/mwe_gloves.hpp"
-#include "extensions/wearables/mwe_shoes.hpp"
+#include "extensions/wearables/gloves.hpp"
+#include "extensions/wearables/mannequin.hpp"
+#include "extensions/wearables/outfit.hpp"
+#include "extensions/wearables/shoes.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

@@ -8,10 +8,10 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 #include "extensions/things_fixture.hpp"
-#include "extensions/wearables/mwe_clothing.hpp"
-#include "extensions/wearables/mwe_poly_interactive.hpp"
+#include "extensions/wearables/outfit.hpp"
+#include "extensions/wearables/many_looks.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/physics/hold.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/time/timed_calls.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 #include "house_fixture.hpp"
 #include "locations/house/bathroom/grows_when_tapped.hpp"
 #include "locations/house/bathroom/laundry_basket.hpp"

@@ -7,7 +7,7 @@
 #include "core/sockets/mw_hovering.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "house_fixture.hpp"
 #include "locations/house/bathroom/bathtub.hpp"

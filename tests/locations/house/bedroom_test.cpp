@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/sockets/mw_socket.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 #include "house_fixture.hpp"
 #include "locations/house/bedroom/alarm_clock.hpp"
 #include "locations/house/bedroom/crib.hpp"

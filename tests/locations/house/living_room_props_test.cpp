@@ -6,7 +6,7 @@
 #include "core/physics/mw_physics.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 #include "extensions/stacking/pile.hpp"
 #include "locations/house/house_fixture.hpp"
 #include "locations/house/living_room/curtain.hpp"

@@ -5,7 +5,7 @@
 #include "core/runtime/game_services.hpp"
 #include "core/scenes/build_scenes.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "house_fixture.hpp"
 #include "locations/house/taxi_stop.hpp"

@@ -7,7 +7,7 @@
 #include "core/sockets/mw_socket.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/physics/collider_2d.hpp"
-#include "extensions/wearables/mwe_clothing.hpp"
+#include "extensions/wearables/outfit.hpp"
 
 namespace Mirrowen::Locations {
 

@@ -5,7 +5,7 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/particles/particle_system_renderer.hpp"
 #include "engine/reflect/register.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 
 namespace Mirrowen::Locations {
 

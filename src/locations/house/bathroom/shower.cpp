@@ -7,9 +7,9 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/time/timed_calls.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
-#include "extensions/characters/mwe_emotions.hpp"
-#include "extensions/pets/mwe_pet_controller.hpp"
+#include "extensions/characters/doll.hpp"
+#include "extensions/characters/doll_face.hpp"
+#include "extensions/pets/pet.hpp"
 
 namespace Mirrowen::Locations {
 

@@ -11,7 +11,7 @@
 #include "engine/time/timed_calls.hpp"
 #include "extensions/animation/mwe_object_animation.hpp"
 #include "extensions/animation/mwe_tap_reactions.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
 
 namespace Mirrowen::Locations {

@@ -11,9 +11,9 @@
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/log/log.hpp"
 #include "engine/reflect/register.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 #include "extensions/garden/watering_can.hpp"
-#include "extensions/pets/mwe_pet_controller.hpp"
+#include "extensions/pets/pet.hpp"
 
 namespace Mirrowen::Locations {
 

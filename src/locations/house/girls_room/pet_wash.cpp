@@ -8,7 +8,7 @@
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
-#include "extensions/pets/mwe_pet_controller.hpp"
+#include "extensions/pets/pet.hpp"
 #include "locations/house/girls_room/popping_particles.hpp"
 #include "locations/house/light_switch.hpp"
 #include "locations/house/sound_switch.hpp"
