@@ -1,0 +1,128 @@
+#include "extensions/crafts/sewing_machine.hpp"
+
+#include "core/objects/mw_draggable_object.hpp"
+#include "core/physics/mw_physics.hpp"
+#include "core/sockets/mw_socket.hpp"
+#include "core/sound/mw_sound_manager.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/object/world.hpp"
+#include "engine/physics/collider_2d.hpp"
+#include "engine/reflect/register.hpp"
+
+namespace Mirrowen::Extensions {
+
+namespace {
+void DragCollider(const Ref<Core::MWDraggableObject>& d, bool on) {
+    if (const Ref<Core::MWPhysics> p = d ? d->Physics() : nullptr)
+        if (const Ref<Engine::Collider2D> c = p->DraggableCollider())
+            c->SetEnabled(on);
+}
+Ref<Core::MWDraggableObject> FirstIn(const Ref<MWSocket>& s) {
+    return s ? s->FirstChild() : nullptr;
+}
+} // namespace
+
+// --- Doll.
+
+void MWESewingDoll::WhenEnabled() {
+    if (doll)
+        doll->Owner().SetActive(false);
+}
+
+void MWESewingDoll::SpawnDoll() {
+    if (!doll)
+        return;
+    const Ref<MWSocket> place = GetInParent<MWSocket>(true);
+    // The cut-out makes way: a place for one takes the doll only once the cut-out is out of it.
+    if (const Ref<Core::MWDraggableObject> cutOut = Get<Core::MWDraggableObject>(); place && cutOut)
+        place->Remove(*cutOut);
+    doll->Owner().SetActive(true);
+    doll->GetTransform().SetParent(GetTransform().Parent());
+    if (place)
+        place->Receive(*doll, temp);
+}
+
+// A doll left hidden comes out with its cut-out gone, unless it goes too (a room being rebuilt or unloaded).
+void MWESewingDoll::WhenDestroyed() {
+    if (doll && !doll->Owner().IsDestroyPending() && !doll->IsDestroyPending())
+        doll->Owner().SetActive(true);
+}
+
+// --- Machine.
+
+void MWESewingMachine::WhenStarted() {
+    const Ref<Core::MWDraggableObject> stuffing = FirstIn(stufflingSocket), thread = FirstIn(stringSocket),
+                                       cutOut = FirstIn(fabricSocket);
+    if (stuffing && thread && cutOut)
+        if (const Ref<MWESewingDoll> doll = cutOut->Get<MWESewingDoll>()) {
+            Puffs();
+            stuffing->DestroyMe();
+            thread->DestroyMe();
+            doll->SpawnDoll();
+            Engine::Destroy(cutOut->Owner());
+        }
+    for (const Ref<MWSocket>& s : {stufflingSocket, stringSocket, fabricSocket})
+        if (s)
+            s->OnReceivedObject.Add<&MWESewingMachine::Received>(this);
+}
+
+void MWESewingMachine::Puffs() {
+    for (const Ref<MWEInstantiateParticleSystem>& p : {delayPuff, smokePuff})
+        if (p)
+            p->Play();
+}
+
+void MWESewingMachine::Received(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> d) {
+    if (sewing.IsRunning())
+        return;
+    const bool fabric = sender.Get() == fabricSocket.Get();
+    const Ref<Core::MWDraggableObject> stuffing = FirstIn(stufflingSocket), thread = FirstIn(stringSocket);
+    const Ref<Core::MWDraggableObject> cutOut = fabric ? d : FirstIn(fabricSocket);
+    if (stuffing && thread && cutOut && cutOut->Get<MWESewingDoll>())
+        sewing.Restart(this, Sew(thread, cutOut, stuffing));
+}
+
+Engine::Routine MWESewingMachine::Sew(Ref<Core::MWDraggableObject> thread, Ref<Core::MWDraggableObject> cutOut,
+                                      Ref<Core::MWDraggableObject> stuffing) {
+    DragCollider(thread, false);
+    DragCollider(cutOut, false);
+    DragCollider(stuffing, false);
+    if (sewingMachine)
+        if (Core::MWSoundManager* sound = Core::MWSoundManager::Instance.Get())
+            ac = sound->Play(sewingMachine, 1, 0, false, true, &GetTransform());
+    co_await Engine::Seconds(0.5f);
+    if (ac)
+        ac->Stop();
+    Puffs();
+    // Sound players borrowed by the parts move to the machine, so that a used part does not take one with it.
+    for (const Ref<MWSocket>& s : {stufflingSocket, stringSocket, fabricSocket})
+        if (s)
+            if (const Ref<Engine::AudioSource> a = s->GetInChildren<Engine::AudioSource>(true))
+                a->GetTransform().SetParent(&GetTransform());
+    if (thread) {
+        DragCollider(thread, true);
+        thread->DestroyMe();
+    }
+    if (cutOut) {
+        if (const Ref<MWESewingDoll> doll = cutOut->Get<MWESewingDoll>())
+            doll->SpawnDoll();
+        DragCollider(cutOut, true);
+        Engine::Destroy(cutOut->Owner());
+    }
+    if (stuffing) {
+        DragCollider(stuffing, true);
+        stuffing->DestroyMe();
+    }
+}
+
+MW_REGISTER(MWESewingDoll, Core::MWBehaviour) {
+    type.Fields<&MWESewingDoll::doll, &MWESewingDoll::temp>("doll", "temp");
+}
+MW_REGISTER(MWESewingMachine, Engine::Behaviour) {
+    using M = MWESewingMachine;
+    type.Fields<&M::sewingMachine, &M::delayPuff, &M::smokePuff, &M::stufflingSocket, &M::stringSocket,
+                &M::fabricSocket>("sewingMachine", "delayPuff", "smokePuff", "stufflingSocket", "stringSocket",
+                                  "fabricSocket");
+}
+
+} // namespace Mirrowen::Extensions

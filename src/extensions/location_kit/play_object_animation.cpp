@@ -1,0 +1,48 @@
+#include "extensions/location_kit/play_object_animation.hpp"
+
+#include "core/objects/sharing_hooks.hpp"
+#include "engine/reflect/register.hpp"
+
+namespace Mirrowen::Extensions {
+
+void MWCMallPlayObjectAnimation::WhenStarted() {
+    Core::MWSharingHooks::onAfterLoad.Remove<&MWCMallPlayObjectAnimation::AfterLoad>(this);
+    Core::MWSharingHooks::onAfterLoad.Add<&MWCMallPlayObjectAnimation::AfterLoad>(this);
+}
+
+void MWCMallPlayObjectAnimation::WhenDestroyed() {
+    MWInteractive::WhenDestroyed();
+    StopAllRoutines();
+    Core::MWSharingHooks::onAfterLoad.Remove<&MWCMallPlayObjectAnimation::AfterLoad>(this);
+}
+
+bool MWCMallPlayObjectAnimation::PlayAnimation(float wait) {
+    StopAllRoutines();
+    if (!anim || anim->index != 0)
+        return false;
+    Engine::StartRoutine(*this, PlayLater(wait < 0 ? delay : wait));
+    return true;
+}
+
+bool MWCMallPlayObjectAnimation::PlayInverseAnimation(float wait) {
+    return PlayAnimation(wait);
+}
+
+Engine::Routine MWCMallPlayObjectAnimation::PlayLater(float seconds) {
+    co_await Engine::Seconds(seconds);
+    if (anim)
+        anim->PlayAnimation(true);
+}
+
+void MWCMallPlayObjectAnimation::OnPointerDown(Ref<MWBehaviour>, Vec2) {
+    if (!PlayInverseAnimation(-1) && anim)
+        anim->PlayAnimation(true);
+}
+
+MW_REGISTER(MWCMallPlayObjectAnimation, Core::MWInteractive) {
+    MW_FIELDS(MWCMallPlayObjectAnimation, anim, delay);
+    type.Operation<&MWCMallPlayObjectAnimation::PlayAnimation>("PlayAnimation");
+    type.Operation<&MWCMallPlayObjectAnimation::PlayInverseAnimation>("PlayInverseAnimation");
+}
+
+} // namespace Mirrowen::Extensions

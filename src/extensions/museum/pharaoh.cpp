@@ -1,0 +1,47 @@
+#include "extensions/museum/pharaoh.hpp"
+
+#include "core/sockets/mw_socket.hpp"
+#include "core/sound/mw_sound_manager.hpp"
+#include "engine/particles/particle_system.hpp"
+
+namespace Mirrowen::Extensions {
+
+namespace {
+// Where the hidden part waits, out of every room.
+constexpr Engine::Vec3 AwayPlace{0, 5.99f, 0};
+} // namespace
+
+void MWEPharaohOpeningEyes::WhenStarted() {
+    if (jewelSocket)
+        jewelSocket->OnReceivedObject.Add<&MWEPharaohOpeningEyes::Received>(this);
+    if (sendItAway && moveThis) {
+        moveThis->Owner().SetActive(false);
+        moveThis->SetPosition(AwayPlace);
+    }
+}
+
+void MWEPharaohOpeningEyes::WhenDestroyed() {
+    if (jewelSocket)
+        jewelSocket->OnReceivedObject.Remove<&MWEPharaohOpeningEyes::Received>(this);
+}
+
+void MWEPharaohOpeningEyes::Received(Ref<MWBehaviour>, Ref<Core::MWDraggableObject>) {
+    if (!jewelSocket || jewelSocket->Count() != jewelSocket->maxAcceptedItems)
+        return;
+    if (!hasPlayed) {
+        if (Core::MWSoundManager* sound = Core::MWSoundManager::Instance.Get())
+            sound->Play(explosionSound, 1);
+        if (const Ref<Engine::ParticleSystem> bang = GetInChildren<Engine::ParticleSystem>())
+            bang->Play();
+        hasPlayed = true;
+    }
+    sendItAway = false;
+    if (moveThis) {
+        moveThis->Owner().SetActive(true);
+        moveThis->SetLocalPosition({0, 0, 0});
+    }
+}
+
+MW_COMPONENT(MWEPharaohOpeningEyes, MWBehaviour, jewelSocket, explosionSound, moveThis, hasPlayed, sendItAway);
+
+} // namespace Mirrowen::Extensions
