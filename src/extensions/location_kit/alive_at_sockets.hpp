@@ -8,12 +8,11 @@
 
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "core/tags/mw_tags_definitions.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/particles/particle_system.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class ParticleSystemRenderer;
@@ -21,13 +20,7 @@ class ParticleSystemRenderer;
 
 namespace Mirrowen::Extensions {
 
-using Core::MWBehaviour;
-using Core::MWSocket;
-using Engine::Ref;
-using Engine::Vec2;
 using TagList = std::vector<Core::MWTagsDefinitions::SensitiveType>;
-
-class MWECharacterController;
 
 // Rocks, sparkles and sounds while held over a listed socket; with snap, it is pinned to the socket meanwhile.
 class MWEOnDragRotate : public Core::MWInteractive {
@@ -68,6 +61,7 @@ private:
     Engine::Routine Rock(int dir, float swing, float swingAngle, float initial);
 
     Ref<Core::MWAudioController> soundController;
+    Engine::TimedCall stopDragSound;
     Ref<Core::MWDraggableObject> myDraggable;
     Ref<MWSocket> pointerUpSocket;
     bool overSocketUp = false;
@@ -93,7 +87,6 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
     void OnPointerUp(Ref<MWBehaviour> sender, Vec2 position) override;
     void OnPointerDown(Ref<MWBehaviour> sender, Vec2 position) override;
     void OnOverSocketUp(Ref<MWBehaviour> sender, Ref<MWSocket> socket) override;

@@ -5,7 +5,6 @@
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/objects/mw_draggable_object.hpp"
-#include "core/objects/sharing_hooks.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/log/log.hpp"
 #include "engine/math/random.hpp"
@@ -93,12 +92,7 @@ void MWCMallAnim::WhenStarted() {
         anim = rAnim.GetTarget<Engine::Animator>();
     if (!anim && rAnim._target) // a scene names the object; the reference then holds another of its components
         anim = rAnim._target->Get<Engine::Animator>();
-    Core::MWSharingHooks::onAfterLoad.Remove<&MWCMallAnim::AfterLoad>(this);
-    Core::MWSharingHooks::onAfterLoad.Add<&MWCMallAnim::AfterLoad>(this);
-    if (resetBeforeSave) {
-        Core::MWSharingHooks::onBeforeSave.Remove<&MWCMallAnim::BeforeSave>(this);
-        Core::MWSharingHooks::onBeforeSave.Add<&MWCMallAnim::BeforeSave>(this);
-    }
+    resetOnSave = resetBeforeSave;
     if (anim) {
         if (_defaultAnimatorSpeed == NoSpeed)
             _defaultAnimatorSpeed = anim->Speed();
@@ -172,14 +166,16 @@ void MWCMallAnim::WhenDisabled() {
     isDefaultStatePlaying = false;
 }
 
-void MWCMallAnim::WhenDestroyed() {
-    Core::MWSharingHooks::onAfterLoad.Remove<&MWCMallAnim::AfterLoad>(this);
-    Core::MWSharingHooks::onBeforeSave.Remove<&MWCMallAnim::BeforeSave>(this);
-    if (Ref<Core::MWCameraManager> cameras = Core::MWCameraManager::Instance) {
-        cameras->onRoomChanged.Remove<&MWCMallAnim::StartRoomChanged>(this);
-        cameras->onRoomChanged.Remove<&MWCMallAnim::LoopRoomChanged>(this);
-    }
-    Unsubscribe();
+// Only a started prop takes up its activator again after a load, and only one that asked for it at start goes back
+// to rest before a save.
+void MWCMallAnim::WhenLoaded() {
+    if (HasStarted())
+        AfterLoad();
+}
+
+void MWCMallAnim::WhenSaving() {
+    if (HasStarted() && resetOnSave)
+        PlayDefaultState();
 }
 
 // --- States.

@@ -152,12 +152,13 @@ public:
 protected:
     void WhenStarted() override;
     void WhenDisabled() override;
-    void WhenDestroyed() override;
+    void WhenLoaded() override;
+    void WhenSaving() override;
 
 private:
     MW_REFLECTED(MWCMallAnim);
     void AfterLoad();
-    void BeforeSave() { PlayDefaultState(); }
+    bool resetOnSave = false; // resetBeforeSave as it stood at start
     void SetActive(bool value);
     Engine::Routine Watch(bool interactive, float seconds);
     void StartRoomChanged(const Core::RoomInformations& newRoom);

@@ -1,18 +1,11 @@
 // Something a child can break by tapping it a few times, a vase or a piggy bank: each tap clicks, the last one bursts
 // it with a sound and particles, and it is whole again 15 seconds later, counting from zero.
-#include "core/clicking/mw_interactive.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/physics/collider_2d.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWCMallBreak : public Core::MWInteractive {
 public:
@@ -42,11 +35,11 @@ private:
         if (++clickCount == requiredClicks)
             Break();
         else
-            Sound(clickSound);
+            PlayOnce(*this, clickSound);
     }
 
     void Break() {
-        Sound(psSound);
+        PlayOnce(*this, psSound);
         if (ps)
             ps->Play();
         clickCount = 0;
@@ -73,11 +66,6 @@ private:
             b->SetEnabled(whole);
         for (const Ref<Engine::SpriteRenderer>& r : breakThis->Owner().GetAllInChildren<Engine::SpriteRenderer>(true))
             r->SetEnabled(whole);
-    }
-
-    static void Sound(const Ref<Engine::AudioClip>& clip) {
-        if (clip && Core::MWSoundManager::Instance)
-            Core::MWSoundManager::Instance->Play(clip, 1);
     }
 
     Engine::RoutineSlot mending;

@@ -1,17 +1,9 @@
 // A push button drawn as frames: a press plays them once and may rock the button to `angle` degrees and back, each
 // way over `duration` seconds. The button takes no press until its frames or its rocking are done.
-#include "core/clicking/mw_interactive.hpp"
-#include "core/objects/sharing_hooks.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/time/clock.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWCMallButton : public Core::MWInteractive {
 public:
@@ -30,14 +22,8 @@ private:
     MW_REFLECTED(MWCMallButton);
 
     void WhenStarted() override {
-        Core::MWSharingHooks::onBeforeSave.Remove<&MWCMallButton::BeforeSave>(this);
-        Core::MWSharingHooks::onBeforeSave.Add<&MWCMallButton::BeforeSave>(this);
         if (!sprites.empty() && spriteRenderer)
             spriteRenderer->SetSprite(sprites[0]);
-    }
-    void WhenDestroyed() override {
-        MWInteractive::WhenDestroyed();
-        Core::MWSharingHooks::onBeforeSave.Remove<&MWCMallButton::BeforeSave>(this);
     }
 
     void OnPointerDown(Ref<MWBehaviour>, Vec2) override {
@@ -65,18 +51,15 @@ private:
             Engine::StartRoutine(*this, Frame(next));
     }
 
+    // The rocking's first pose is where it stands, so its first step comes a frame later.
     Engine::Routine Rock(float from, float to, int returns) {
-        const double end = Engine::Now().time + duration;
         float d = std::fmod(to - from, 360.f);
         if (d < 0)
             d += 360;
         if (d > 180)
             d -= 360;
-        while (Engine::Now().time < end) {
-            const float t = std::clamp(1 - static_cast<float>(end - Engine::Now().time) / duration, 0.f, 1.f);
-            SetWorldRotation(from + d * t);
-            co_await Engine::NextFrame();
-        }
+        if (duration > 0)
+            co_await Over(duration, [&](float t) { SetWorldRotation(from + d * t); });
         SetWorldRotation(to);
         if (returns > 0)
             Engine::StartRoutine(*this, Rock(to, from, returns - 1));
@@ -84,7 +67,10 @@ private:
             SetColliders(true);
     }
 
-    void BeforeSave() {
+    // Only a started button, as it stands at rest.
+    void WhenSaving() override {
+        if (!HasStarted())
+            return;
         SetColliders(true);
         if (spriteRenderer && !sprites.empty() && sprites[0])
             spriteRenderer->SetSprite(sprites[0]);

@@ -7,12 +7,9 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/spawning/mw_spawner_base.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Core::MWDraggableObject;
-using Engine::Ref;
 
 class MWCMallCyclicSpawner : public MWBehaviour {
 public:
@@ -29,14 +26,6 @@ private:
         spawner = GetInChildren<Core::MWSpawnerBase>(true);
         if (spawner)
             spawner->OnDraggableSpawned.Add<&MWCMallCyclicSpawner::Spawned>(this);
-    }
-
-    void WhenDestroyed() override {
-        if (spawner)
-            spawner->OnDraggableSpawned.Remove<&MWCMallCyclicSpawner::Spawned>(this);
-        for (const Ref<MWDraggableObject>& d : items)
-            if (d)
-                d->OnDestroyEvent.Remove<&MWCMallCyclicSpawner::ItemGone>(this);
     }
 
     void Spawned(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/objects/mw_draggable_object.hpp"
-#include "core/objects/sharing_hooks.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/reflect/register.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
@@ -16,9 +15,13 @@ constexpr float doorDelay = 0.5f; // seconds
 }
 
 void MWCMallDetectCharacter::WhenStarted() {
-    Core::MWSharingHooks::onAfterLoad.Remove<&MWCMallDetectCharacter::Listen>(this);
-    Core::MWSharingHooks::onAfterLoad.Add<&MWCMallDetectCharacter::Listen>(this);
     Listen();
+}
+
+// A load may name another socket: a started sensor listens to the one its reference now holds.
+void MWCMallDetectCharacter::WhenLoaded() {
+    if (HasStarted())
+        Listen();
 }
 
 void MWCMallDetectCharacter::Listen() {
@@ -35,14 +38,6 @@ void MWCMallDetectCharacter::Listen() {
     listened = s;
     s->OnDraggableDragOverMe.Add<&MWCMallDetectCharacter::DragOver>(this);
     s->OnDraggableExitOverMe.Add<&MWCMallDetectCharacter::Exit>(this);
-}
-
-void MWCMallDetectCharacter::WhenDestroyed() {
-    Core::MWSharingHooks::onAfterLoad.Remove<&MWCMallDetectCharacter::Listen>(this);
-    if (listened) {
-        listened->OnDraggableDragOverMe.Remove<&MWCMallDetectCharacter::DragOver>(this);
-        listened->OnDraggableExitOverMe.Remove<&MWCMallDetectCharacter::Exit>(this);
-    }
 }
 
 void MWCMallDetectCharacter::Socket_OnDraggableDragOverMe(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> draggable,

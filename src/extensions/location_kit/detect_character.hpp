@@ -27,7 +27,7 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
+    void WhenLoaded() override;
     virtual void Socket_OnDraggableDragOverMe(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> draggable,
                                               Vec2 position);
     virtual void Socket_OnDraggableExitOverMe(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> draggable,

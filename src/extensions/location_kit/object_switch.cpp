@@ -1,17 +1,14 @@
 #include "extensions/location_kit/object_switch.hpp"
 
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/time/clock.hpp"
 
 namespace Mirrowen::Extensions {
 
 Ref<Core::MWAudioController> ClickObjectSwitch::Controller(const Ref<Engine::AudioClip>& clip) {
-    Ref<Core::MWSoundManager> sounds = Core::MWSoundManager::Instance;
-    if (!clip || !sounds)
+    if (!clip)
         return {};
-    Ref<Core::MWAudioController> c = sounds->AllocForCustomUse(clip, true, true, &GetTransform());
+    Ref<Core::MWAudioController> c = BorrowSound(*this, clip, {.keep = true, .at = this});
     if (c) {
         c->SetLockZToCamera(true);
         c->SetLoop(false);
@@ -52,28 +49,22 @@ void ClickObjectSwitch::OnPointerDown(Ref<MWBehaviour>, Vec2) {
 
 Engine::Routine ClickObjectSwitch::FadeIn(Ref<Engine::SpriteRenderer> picture) {
     canClick = false;
-    float alpha = 0;
-    picture->SetAlpha(alpha);
+    picture->SetAlpha(0);
     picture->Owner().SetActive(true);
-    while (alpha <= maxAlpha) {
-        co_await Engine::NextFrame();
-        alpha += fadeInTime > 0 ? Engine::DeltaTime() / fadeInTime : maxAlpha + 1;
+    co_await Over(fadeInTime * maxAlpha, [&](float t) {
         if (picture)
-            picture->SetAlpha(std::min(alpha, maxAlpha));
-    }
+            picture->SetAlpha(maxAlpha * t);
+    });
     canClick = true;
 }
 
 Engine::Routine ClickObjectSwitch::FadeOut(Ref<Engine::SpriteRenderer> picture) {
     canClick = false;
-    float alpha = maxAlpha;
-    picture->SetAlpha(alpha);
-    while (alpha >= 0) {
-        co_await Engine::NextFrame();
-        alpha -= fadeOutTime > 0 ? Engine::DeltaTime() / fadeOutTime : maxAlpha + 1;
+    picture->SetAlpha(maxAlpha);
+    co_await Over(fadeOutTime * maxAlpha, [&](float t) {
         if (picture)
-            picture->SetAlpha(std::max(alpha, 0.f));
-    }
+            picture->SetAlpha(maxAlpha * (1 - t));
+    });
     if (picture)
         picture->Owner().SetActive(false);
     canClick = true;

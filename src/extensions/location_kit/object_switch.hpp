@@ -6,21 +6,16 @@
 
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/objects/r_game_object.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "engine/audio/audio_clip.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class SpriteRenderer;
 }
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 class ClickObjectSwitch : public Core::MWInteractive {
 public:

@@ -2,14 +2,13 @@
 
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/objects/mw_draggable_object.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/reflect/register.hpp"
 
 namespace Mirrowen::Extensions {
 
 void MWCOnClickParticleSystemLoop::WhenStarted() {
-    if (Ref<Core::MWSoundManager> sounds = Core::MWSoundManager::Instance; sounds && sound) {
-        audioController = sounds->AllocForCustomUse(sound, true, true, &GetTransform());
+    if (sound) {
+        audioController = BorrowSound(*this, sound, {.keep = true, .at = this});
         if (audioController) {
             audioController->SetLockZToCamera(true);
             audioController->SetLoop(true);
@@ -21,12 +20,6 @@ void MWCOnClickParticleSystemLoop::WhenStarted() {
     Fill(draggable);
     if (Ref<Core::MWCameraManager> cameras = Core::MWCameraManager::Instance)
         cameras->onRoomChanged.Add<&MWCOnClickParticleSystemLoop::RoomChanged>(this);
-}
-
-void MWCOnClickParticleSystemLoop::WhenDestroyed() {
-    MWInteractive::WhenDestroyed();
-    if (Ref<Core::MWCameraManager> cameras = Core::MWCameraManager::Instance)
-        cameras->onRoomChanged.Remove<&MWCOnClickParticleSystemLoop::RoomChanged>(this);
 }
 
 // A carried thing toggles on a tap, so that lifting it does not; a tappable one on the press.

@@ -4,20 +4,12 @@
 #pragma once
 
 #include "core/camera/mw_general_game_manager.hpp"
-#include "core/clicking/mw_interactive.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/particles/particle_system.hpp"
-
-namespace Mirrowen::Core {
-class MWDraggableObject;
-}
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWCOnClickParticleSystemLoop : public Core::MWInteractive {
 public:
@@ -32,7 +24,6 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
     void OnPointerDown(Ref<MWBehaviour> sender, Vec2 position) override;
     void OnTapped(Ref<MWBehaviour> sender, Vec2 position) override;
 

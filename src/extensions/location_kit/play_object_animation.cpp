@@ -1,26 +1,20 @@
 #include "extensions/location_kit/play_object_animation.hpp"
 
-#include "core/objects/sharing_hooks.hpp"
 #include "engine/reflect/register.hpp"
 
 namespace Mirrowen::Extensions {
 
-void MWCMallPlayObjectAnimation::WhenStarted() {
-    Core::MWSharingHooks::onAfterLoad.Remove<&MWCMallPlayObjectAnimation::AfterLoad>(this);
-    Core::MWSharingHooks::onAfterLoad.Add<&MWCMallPlayObjectAnimation::AfterLoad>(this);
-}
-
-void MWCMallPlayObjectAnimation::WhenDestroyed() {
-    MWInteractive::WhenDestroyed();
-    StopAllRoutines();
-    Core::MWSharingHooks::onAfterLoad.Remove<&MWCMallPlayObjectAnimation::AfterLoad>(this);
+// Every load plays it back, once the door has started.
+void MWCMallPlayObjectAnimation::WhenLoaded() {
+    if (HasStarted())
+        PlayInverseAnimation(-1);
 }
 
 bool MWCMallPlayObjectAnimation::PlayAnimation(float wait) {
-    StopAllRoutines();
+    pending.Stop();
     if (!anim || anim->index != 0)
         return false;
-    Engine::StartRoutine(*this, PlayLater(wait < 0 ? delay : wait));
+    pending.Restart(this, PlayLater(wait < 0 ? delay : wait));
     return true;
 }
 

@@ -4,9 +4,8 @@
 // load plays it back after `delay` seconds.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
-#include "engine/time/routine.hpp"
 #include "extensions/animation/mwe_object_animation.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 
@@ -20,14 +19,13 @@ public:
     bool PlayInverseAnimation(float wait);
 
 protected:
-    void WhenStarted() override;
-    void WhenDestroyed() override;
+    void WhenLoaded() override;
     void OnPointerDown(Ref<MWBehaviour> sender, Vec2 position) override;
 
 private:
     MW_REFLECTED(MWCMallPlayObjectAnimation);
-    void AfterLoad() { PlayInverseAnimation(-1); }
     Engine::Routine PlayLater(float seconds);
+    Engine::RoutineSlot pending;
 };
 
 } // namespace Mirrowen::Extensions

@@ -1,6 +1,6 @@
 #include "extensions/location_kit/prop_sound.hpp"
 
-#include "core/sound/mw_sound_manager.hpp"
+#include "engine/audio/audio_listener.hpp"
 #include "engine/reflect/register.hpp"
 
 namespace Mirrowen::Extensions {
@@ -24,9 +24,14 @@ void MWCMallSoundManager::WhenStarted() {
         minDistance = maxDistance;
     if (!target && setSelfTarget)
         target = Ref<Engine::Transform>(&GetTransform());
-    Ref<Core::MWSoundManager> manager = Core::MWSoundManager::Instance;
-    if (sound && manager) {
-        ac = manager->AllocForCustomUse(sound, lockController, is3D, target.Get());
+    if (sound) {
+        ac = BorrowSound(*this, sound, {.keep = lockController, .at = is3D ? target.Get() : nullptr});
+        // A 3D sound with nothing to follow stays where the pool keeps it, at the listener's depth.
+        if (ac && is3D && !target) {
+            ac->SetIs3D(true);
+            if (Ref<Engine::AudioListener> listener = Core::SoundListener())
+                ac->SetWorldPositionZ(listener->GetTransform().Position().z);
+        }
         if (ac) {
             ac->SetVolume(volume);
             ac->SetDistance(minDistance);

@@ -5,17 +5,12 @@
 // delays seconds of game time.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWCMallSoundManager : public Core::MWInteractive {
 public:

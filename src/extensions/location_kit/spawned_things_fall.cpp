@@ -3,14 +3,9 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/spawning/mw_constant_spawner.hpp"
-#include "engine/reflect/register.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Core::MWDraggableObject;
-using Engine::Ref;
 
 class MWCSetSpawnedDraggableDynamic : public MWBehaviour {
 public:
@@ -22,10 +17,6 @@ private:
     void WhenStarted() override {
         if (Fill(constantSpawner))
             constantSpawner->OnDraggableSpawned.Add<&MWCSetSpawnedDraggableDynamic::Spawned>(this);
-    }
-    void WhenDestroyed() override {
-        if (constantSpawner)
-            constantSpawner->OnDraggableSpawned.Remove<&MWCSetSpawnedDraggableDynamic::Spawned>(this);
     }
 
     void Spawned(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {

@@ -5,10 +5,7 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "core/sound/mw_sound_manager.hpp"
-#include "engine/particles/particle_system_renderer.hpp"
 #include "engine/reflect/register.hpp"
-#include "engine/render/sorting_group.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/time/timed_calls.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
@@ -38,8 +35,15 @@ float SwingAt(float initial, float target, float s) {
     return target + d * s;
 }
 
-float Remaining(double end, float swing) {
-    return swing > 0 ? std::clamp(static_cast<float>(end - Engine::Now().time) / swing, 0.f, 1.f) : 0.f;
+// One swing from initial to target over the given seconds, its first pose in the frame it begins; the next swing
+// comes a frame after it ends.
+Routine Swing(MWBehaviour& b, float initial, float target, float seconds) {
+    if (seconds > 0) {
+        b.SetLocalRotation(SwingAt(initial, target, 1));
+        co_await Over(seconds, [&](float t) { b.SetLocalRotation(SwingAt(initial, target, 1 - t)); });
+    }
+    b.SetLocalRotation(target);
+    co_await NextFrame();
 }
 
 bool HasNamedAncestors(const MWSocket& socket) {
@@ -62,8 +66,8 @@ bool MWEOnDragRotate::Listed(const MWSocket* socket) const {
 
 void MWEOnDragRotate::WhenStarted() {
     Fill(myDraggable);
-    if (sound && Core::MWSoundManager::Instance) {
-        soundController = Core::MWSoundManager::Instance->AllocForCustomUse(sound, true);
+    if (sound) {
+        soundController = BorrowSound(*this, sound, {.keep = true});
         if (soundController) {
             soundController->SetParent(&GetTransform());
             soundController->SetLockZToCamera(true);
@@ -101,8 +105,8 @@ void MWEOnDragRotate::OnPointerDrag(Ref<MWBehaviour>, Vec2) {
     if (!soundController || soundController->IsPlaying())
         return;
     soundController->Play();
-    Engine::CancelInvoke(*this, "StopDragSound");
-    Engine::Invoke(*this, "StopDragSound", lengthInPercent);
+    stopDragSound.Cancel();
+    stopDragSound = After(*this, lengthInPercent, &MWEOnDragRotate::StopDragSound);
 }
 
 void MWEOnDragRotate::StopDragSound() {
@@ -179,13 +183,7 @@ void MWEOnDragRotate::StopRocking(const MWSocket* socket) {
 Engine::Routine MWEOnDragRotate::Rock(int dir, float swing, float swingAngle, float initial) {
     co_await Engine::Seconds(startDelay);
     const float target = SwingTarget(*this, dir, swingAngle, initial);
-    const double end = Engine::Now().time + swing;
-    while (Engine::Now().time < end) {
-        SetLocalRotation(SwingAt(initial, target, Remaining(end, swing)));
-        co_await Engine::NextFrame();
-    }
-    SetLocalRotation(target);
-    co_await Engine::NextFrame();
+    co_await Swing(*this, initial, target, swing);
     Engine::StartRoutine(*this, Rock(-dir, duration, angle, LocalRotation()));
 }
 
@@ -200,8 +198,8 @@ void MWEOnReceiveRotation::WhenStarted() {
 }
 
 Engine::Routine MWEOnReceiveRotation::Begin() {
-    if (mySound && !mySoundController && Core::MWSoundManager::Instance) {
-        mySoundController = Core::MWSoundManager::Instance->AllocForCustomUse(mySound, true, true);
+    if (mySound && !mySoundController) {
+        mySoundController = BorrowSound(*this, mySound, {.keep = true, .at = this});
         if (mySoundController) {
             mySoundController->SetLoop(true);
             mySoundController->SetParent(&GetTransform());
@@ -219,11 +217,6 @@ Engine::Routine MWEOnReceiveRotation::Begin() {
             OnOverSocketRecieve(Ref<MWBehaviour>(this), socket);
         }
     co_await Engine::NextFrame();
-}
-
-void MWEOnReceiveRotation::WhenDestroyed() {
-    MWInteractive::WhenDestroyed();
-    Bind(false);
 }
 
 void MWEOnReceiveRotation::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> socket) {
@@ -294,13 +287,7 @@ Engine::Routine MWEOnReceiveRotation::Rock(int dir, float swing, float swingAngl
     if (mySoundController && !mySoundController->IsPlaying())
         mySoundController->Play();
     const float target = SwingTarget(*this, dir, swingAngle, initial);
-    const double end = Engine::Now().time + swing;
-    while (Engine::Now().time < end) {
-        SetLocalRotation(SwingAt(initial, target, Remaining(end, swing)));
-        co_await Engine::NextFrame();
-    }
-    SetLocalRotation(target);
-    co_await Engine::NextFrame();
+    co_await Swing(*this, initial, target, swing);
     Engine::StartRoutine(*this, Rock(-dir, myDuration, myAngle, LocalRotation()));
 }
 
@@ -362,94 +349,9 @@ void MWEOnReceiveRotation::HolderRemoved(Ref<MWBehaviour>, Ref<MWSocket> socket)
     Listen(character.Get(), true);
 }
 
-// --- Particles in a socket and over one.
-
-bool MWEOnReceiveParticleSystem::Listed(const MWSocket* socket) const {
-    return InList(mySockets, socket);
-}
-
-void MWEOnReceiveParticleSystem::WhenStarted() {
-    myPs = GetInChildren<Engine::ParticleSystem>(true);
-    if (myPs)
-        myParticleRenderer = myPs->Get<Engine::ParticleSystemRenderer>();
-    Fill(myDraggable);
-}
-
-void MWEOnReceiveParticleSystem::SortAbove(int order, std::int32_t layer) {
-    if (!myParticleRenderer)
-        return;
-    myParticleRenderer->SetSortingOrder(order + 1);
-    myParticleRenderer->SetSortingLayerId(layer);
-}
-
-void MWEOnReceiveParticleSystem::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> socket) {
-    if (!Listed(socket.Get()))
-        return;
-    if (Engine::Transform* parent = GetTransform().Parent())
-        if (Engine::Transform* up = parent->Parent())
-            if ((holder = up->Owner().GetInParent<Core::MWDraggableObject>(true))) {
-                holder->OnPointerDrag.Remove<&MWEOnReceiveParticleSystem::HolderDragged>(this);
-                holder->OnPointerDrag.Add<&MWEOnReceiveParticleSystem::HolderDragged>(this);
-            }
-    if (myPs && !myPs->IsPlaying())
-        myPs->Play();
-    if (socket->SortingGroup())
-        SortAbove(socket->SortingOrder(), socket->SortingLayerID());
-}
-
-void MWEOnReceiveParticleSystem::OnRemovedFromSocket(Ref<MWBehaviour>, Ref<MWSocket> socket) {
-    if (!Listed(socket.Get()))
-        return;
-    if (holder)
-        holder->OnPointerDrag.Remove<&MWEOnReceiveParticleSystem::HolderDragged>(this);
-    holder = {};
-    if (myPs && myPs->IsPlaying())
-        myPs->Stop();
-}
-
-void MWEOnReceiveParticleSystem::HolderDragged(Ref<MWBehaviour>, Vec2) {
-    if (holder && holder->SortingGroup())
-        SortAbove(holder->SortingOrder(), holder->SortingLayerID());
-}
-
-void MWEOnReceiveParticleSystem::OnPointerDrag(Ref<MWBehaviour>, Vec2) {
-    if (myDraggable && myDraggable->SortingGroup())
-        SortAbove(myDraggable->SortingOrder(), myDraggable->SortingLayerID());
-}
-
-bool MWEHoverParticleSystem::Listed(const MWSocket* socket) const {
-    return InList(mySockets, socket);
-}
-
-void MWEHoverParticleSystem::WhenStarted() {
-    myPs = GetInChildren<Engine::ParticleSystem>(true);
-}
-
-void MWEHoverParticleSystem::OnOverSocketDrag(Ref<MWBehaviour>, Ref<MWSocket> socket) {
-    if (!myPs)
-        return;
-    if (Listed(socket.Get())) {
-        if (!myPs->IsPlaying())
-            myPs->Play();
-    } else if (myPs->IsPlaying()) {
-        myPs->Stop();
-    }
-}
-
-void MWEHoverParticleSystem::OnOverSocketExit(Ref<MWBehaviour>, Ref<MWSocket> socket) {
-    if (myPs && Listed(socket.Get()))
-        myPs->Stop();
-}
-
-void MWEHoverParticleSystem::OnPointerUp(Ref<MWBehaviour>, Vec2) {
-    if (myPs && myPs->IsPlaying())
-        myPs->Stop();
-}
-
 MW_REGISTER(MWEOnDragRotate, Core::MWInteractive) {
     MW_FIELDS(MWEOnDragRotate, startDelay, angle, duration, direction, sockets, lastRotation, isRotating, iPs,
               playOnPointerDown, sound, lengthInPercent, snap);
-    type.Operation<&MWEOnDragRotate::StopDragSound>("StopDragSound");
 }
 MW_REGISTER(MWEOnReceiveRotation, Core::MWInteractive) {
     MW_FIELDS(MWEOnReceiveRotation, mySockets, myAngle, myDuration, myStartDelay, myEndDelay, rotateOnHold, mySound,
@@ -457,7 +359,5 @@ MW_REGISTER(MWEOnReceiveRotation, Core::MWInteractive) {
     type.Operation<&MWEOnReceiveRotation::StartRotate>("StartRotate");
     type.Operation<&MWEOnReceiveRotation::StopRotate>("StopRotate");
 }
-MW_COMPONENT(MWEOnReceiveParticleSystem, Core::MWInteractive, mySockets);
-MW_COMPONENT(MWEHoverParticleSystem, Core::MWInteractive, mySockets);
 
 } // namespace Mirrowen::Extensions
