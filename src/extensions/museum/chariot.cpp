@@ -4,8 +4,6 @@
 #include <array>
 
 #include "core/objects/mw_draggable_object.hpp"
-#include "core/objects/sharing_hooks.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/layers.hpp"
@@ -33,9 +31,7 @@ bool Repels(const Engine::SceneObject& o) {
 } // namespace
 
 void MWEChariot::WhenStarted() {
-    Core::MWSharingHooks::onBeforeSave.Add<&MWEChariot::HandleBeforeSave>(this);
-    if (Core::MWSoundManager* sound = Core::MWSoundManager::Instance.Get())
-        ac = sound->AllocForCustomUse(movingSound, false, true, &GetTransform());
+    ac = BorrowSound(*this, movingSound, {.at = this});
     if (ac) {
         ac->SetLoop(true);
         ac->SetLockZToCamera(true);
@@ -49,11 +45,6 @@ void MWEChariot::WhenEnabled() {
         ac->Stop();
         soundIsOn = false;
     }
-}
-
-void MWEChariot::WhenDestroyed() {
-    MWInteractive::WhenDestroyed();
-    Core::MWSharingHooks::onBeforeSave.Remove<&MWEChariot::HandleBeforeSave>(this);
 }
 
 void MWEChariot::StopSound() {
@@ -116,8 +107,10 @@ Engine::Routine MWEChariot::Roll(Ref<Engine::PolygonCollider2D> surface) {
     StopSound();
 }
 
-// A save finds it standing, on its first frame.
-void MWEChariot::HandleBeforeSave() {
+// A save finds a started chariot standing, on its first frame.
+void MWEChariot::WhenSaving() {
+    if (!HasStarted())
+        return;
     StopSound();
     StopAllRoutines();
     ShowFrame(curr, false);

@@ -3,21 +3,15 @@
 // and so does a save, which leaves it standing where it is. Speeds are world units a second.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "engine/audio/audio_clip.hpp"
-#include "engine/reflect/register.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class PolygonCollider2D;
 }
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWEChariot : public Core::MWInteractive {
 public:
@@ -35,13 +29,12 @@ public:
 protected:
     void WhenStarted() override;
     void WhenEnabled() override;
-    void WhenDestroyed() override;
+    void WhenSaving() override;
     void OnPointerDown(Ref<MWBehaviour> sender, Vec2 position) override;
     void OnGroundPlaced(Ref<MWBehaviour> sender, Ref<Engine::Collider2D> surface) override;
 
 private:
     MW_REFLECTED(MWEChariot);
-    void HandleBeforeSave();
     void StopSound();
     void ShowFrame(int index, bool shown);
     Engine::Routine Roll(Ref<Engine::PolygonCollider2D> surface);

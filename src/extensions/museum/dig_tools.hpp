@@ -7,25 +7,17 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/objects/mw_identifier.hpp"
 #include "core/objects/r_game_object.hpp"
 #include "engine/audio/audio_clip.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/material.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class ParticleSystem;
 }
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Core::MWSocket;
-using Engine::Ref;
-using Engine::Vec2;
-using Engine::Vec3;
 
 class MWEDinoBones;
 
@@ -69,13 +61,12 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
+    void WhenSaving() override;
 
 private:
     MW_REFLECTED(MWEBucketForDinos);
     void Received(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> item);
     void Removed(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> item);
-    void BeforeSave();
     ExceptionScaling* ExceptionFor(const Core::MWDraggableObject& item);
 
     Ref<MWSocket> socket;

@@ -8,11 +8,7 @@
 
 namespace Mirrowen::Extensions {
 
-namespace {
-} // namespace
-
 void MWEDinoBones::WhenCreated() {
-    MWInteractive::WhenCreated();
     draggable = GetObject<Core::MWDraggableObject>();
     if (!draggable)
         return;
@@ -23,12 +19,6 @@ void MWEDinoBones::WhenCreated() {
 // A bone brought back by a load shows the look it was saved with.
 void MWEDinoBones::WhenStarted() {
     SetToState(curr);
-}
-
-void MWEDinoBones::WhenDestroyed() {
-    if (draggable)
-        draggable->socketIgnoreInterogations.Remove<&MWEDinoBones::HasNotBeenWashed>(this);
-    MWInteractive::WhenDestroyed();
 }
 
 bool MWEDinoBones::HasNotBeenWashed(Ref<MWSocket> socket) {

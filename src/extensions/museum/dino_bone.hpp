@@ -43,7 +43,6 @@ public:
 protected:
     void WhenCreated() override;
     void WhenStarted() override;
-    void WhenDestroyed() override;
     void OnPointerDown(Ref<MWBehaviour> sender, Vec2 position) override;
     void OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<MWSocket> socket) override;
 

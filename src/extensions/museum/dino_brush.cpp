@@ -1,6 +1,5 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -79,11 +78,9 @@ Engine::Routine MWEBrushForDinos::Cleaning(Ref<MWEDinoBones> bone) {
 Engine::Routine MWEBrushForDinos::Sweeping() {
     while (hasBeenCalled) {
         co_await Turn(0.25f, 45);
-        if (Core::MWSoundManager* sound = Core::MWSoundManager::Instance.Get())
-            sound->Play(brushingSound, 1, 0, false, true, &GetTransform());
+        PlayOnce(*this, brushingSound, {.at = this});
         co_await Turn(0.5f, -90);
-        if (Core::MWSoundManager* sound = Core::MWSoundManager::Instance.Get())
-            sound->Play(brushingSound, 1, 0, false, true, &GetTransform());
+        PlayOnce(*this, brushingSound, {.at = this});
         co_await Turn(0.25f, 45);
     }
 }

@@ -1,5 +1,4 @@
 #include "core/objects/mw_draggable_object.hpp"
-#include "core/objects/sharing_hooks.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "extensions/museum/dig_tools.hpp"
 #include "extensions/museum/dino_bone.hpp"
@@ -12,17 +11,8 @@ void MWEBucketForDinos::WhenStarted() {
         socket->OnReceivedObject.Add<&MWEBucketForDinos::Received>(this);
         socket->OnRemovedObject.Add<&MWEBucketForDinos::Removed>(this);
     }
-    Core::MWSharingHooks::onBeforeSave.Add<&MWEBucketForDinos::BeforeSave>(this);
     if (const Ref<MWEDinoBones> bone = GetInChildren<MWEDinoBones>())
         bone->StartWashing();
-}
-
-void MWEBucketForDinos::WhenDestroyed() {
-    if (socket) {
-        socket->OnReceivedObject.Remove<&MWEBucketForDinos::Received>(this);
-        socket->OnRemovedObject.Remove<&MWEBucketForDinos::Removed>(this);
-    }
-    Core::MWSharingHooks::onBeforeSave.Remove<&MWEBucketForDinos::BeforeSave>(this);
 }
 
 ExceptionScaling* MWEBucketForDinos::ExceptionFor(const Core::MWDraggableObject& item) {
@@ -57,8 +47,10 @@ void MWEBucketForDinos::Removed(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> i
         bone->StopAllRoutines();
 }
 
-// A save never holds a bone half-way through a look.
-void MWEBucketForDinos::BeforeSave() {
+// A save never holds a bone half-way through a look (in a bucket that has started).
+void MWEBucketForDinos::WhenSaving() {
+    if (!HasStarted())
+        return;
     if (const Ref<MWEDinoBones> bone = GetInChildren<MWEDinoBones>(true))
         bone->StopAllRoutines();
 }

@@ -3,7 +3,6 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/math/random.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/particles/particle_system.hpp"
@@ -95,11 +94,6 @@ void MWEJoust::HideSigns() {
         }
 }
 
-void MWEJoust::PlayOnce(const Ref<Engine::AudioClip>& clip) {
-    if (Core::MWSoundManager* sound = Core::MWSoundManager::Instance.Get())
-        sound->Play(clip, 1);
-}
-
 void MWEJoust::LeftReceive(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> item) {
     Armour(item, true);
 }
@@ -118,7 +112,7 @@ void MWEJoust::DuelHandler(Ref<MWBehaviour>, Vec2) {
         return;
     StopAllRoutines();
     HideSigns();
-    PlayOnce(horseWhining);
+    PlayOnce(*this, horseWhining);
     duel = Engine::StartRoutine(*this, Duel());
     SetTapTarget(false);
     SetRidersInMenu(false);
@@ -130,15 +124,15 @@ Engine::Routine MWEJoust::Duel() {
     const Vec3 rightStart = rightHorse ? rightHorse->Position() : Vec3{};
     endLeftGlobal = leftStart;
     endRightGlobal = rightStart;
-    PlayOnce(horseRun);
-    for (float left = ChargeTime; left > 0; left -= Engine::DeltaTime()) {
-        const float t = Engine::Clamp01(1 - 2 * left);
+    PlayOnce(*this, horseRun);
+    // The charge's first pose is where the horses stand, so its first step comes a frame later.
+    co_await Over(ChargeTime, [&](float s) {
+        const float t = Engine::Clamp01(1 - 2 * ChargeTime * (1 - s));
         if (leftHorse && leftImpactPlace)
             leftHorse->SetPosition(Engine::Slerp(leftStart, leftImpactPlace->Position(), t));
         if (rightHorse && rightImpactPlace)
             rightHorse->SetPosition(Engine::Slerp(rightStart, rightImpactPlace->Position(), t));
-        co_await Engine::NextFrame();
-    }
+    });
 
     for (const Ref<Engine::ParticleSystem>& p : Owner().GetAllInChildren<Engine::ParticleSystem>())
         p->Play();
@@ -147,18 +141,20 @@ Engine::Routine MWEJoust::Duel() {
         winner->SetEnabled(true);
         Engine::StartRoutine(*this, FadeSign(winner));
     }
-    PlayOnce(horseImpact);
+    PlayOnce(*this, horseImpact);
 
     const Vec3 leftClash = leftImpactPlace ? leftImpactPlace->Position() : leftStart;
     const Vec3 rightClash = rightImpactPlace ? rightImpactPlace->Position() : rightStart;
-    for (float left = RideBackTime; left > 0; left -= Engine::DeltaTime()) {
-        const float t = Engine::Clamp01(1 - left / RideBackTime);
+    if (leftHorse)
+        leftHorse->SetPosition(leftClash);
+    if (rightHorse)
+        rightHorse->SetPosition(rightClash);
+    co_await Over(RideBackTime, [&](float t) {
         if (leftHorse)
             leftHorse->SetPosition(Engine::Slerp(leftClash, endLeftGlobal, t));
         if (rightHorse)
             rightHorse->SetPosition(Engine::Slerp(rightClash, endRightGlobal, t));
-        co_await Engine::NextFrame();
-    }
+    });
     if (leftHorse)
         leftHorse->SetPosition(endLeftGlobal);
     if (rightHorse)
@@ -174,11 +170,11 @@ Engine::Routine MWEJoust::Duel() {
 }
 
 Engine::Routine MWEJoust::FadeSign(Ref<Engine::SpriteRenderer> sign) {
-    for (float left = SignFadeTime; left > 0; left -= Engine::DeltaTime()) {
+    // It shows at full strength when the fade begins.
+    co_await Over(SignFadeTime, [&](float t) {
         if (sign)
-            sign->SetAlpha(left / SignFadeTime);
-        co_await Engine::NextFrame();
-    }
+            sign->SetAlpha(1 - t);
+    });
     co_await Engine::EndOfFrame();
     if (sign) {
         sign->SetEnabled(false);

@@ -5,20 +5,11 @@
 #pragma once
 
 #include "core/clicking/mw_clickable_object.hpp"
-#include "core/objects/mw_behaviour.hpp"
 #include "engine/audio/audio_clip.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
-using Engine::Vec3;
-
-class MWECharacterController;
 
 class MWEJoust : public MWBehaviour {
 public:
@@ -50,7 +41,6 @@ private:
     void SetRidersInMenu(bool inMenu);
     void SetTapTarget(bool on);
     void HideSigns();
-    void PlayOnce(const Ref<Engine::AudioClip>& clip);
     Engine::Routine Duel();
     Engine::Routine FadeSign(Ref<Engine::SpriteRenderer> sign);
 

@@ -1,6 +1,5 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/object/world.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/mechanisms/point_test.hpp"
@@ -84,8 +83,7 @@ void MWEMagnifyingForBones::OnPointerHold(Ref<MWBehaviour>, Vec2) {
         if (Vec2{b.x - o.x, b.y - o.y}.Magnitude() < FoundWithin) {
             outline->SetActive(true);
             if (!hasFound) {
-                if (Core::MWSoundManager* sound = Core::MWSoundManager::Instance.Get())
-                    sound->Play(foundSound, 1);
+                PlayOnce(*this, foundSound);
                 hasFound = true;
             }
             return;

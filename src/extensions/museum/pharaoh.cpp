@@ -1,7 +1,6 @@
 #include "extensions/museum/pharaoh.hpp"
 
 #include "core/sockets/mw_socket.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/particles/particle_system.hpp"
 
 namespace Mirrowen::Extensions {
@@ -20,17 +19,11 @@ void MWEPharaohOpeningEyes::WhenStarted() {
     }
 }
 
-void MWEPharaohOpeningEyes::WhenDestroyed() {
-    if (jewelSocket)
-        jewelSocket->OnReceivedObject.Remove<&MWEPharaohOpeningEyes::Received>(this);
-}
-
 void MWEPharaohOpeningEyes::Received(Ref<MWBehaviour>, Ref<Core::MWDraggableObject>) {
     if (!jewelSocket || jewelSocket->Count() != jewelSocket->maxAcceptedItems)
         return;
     if (!hasPlayed) {
-        if (Core::MWSoundManager* sound = Core::MWSoundManager::Instance.Get())
-            sound->Play(explosionSound, 1);
+        PlayOnce(*this, explosionSound);
         if (const Ref<Engine::ParticleSystem> bang = GetInChildren<Engine::ParticleSystem>())
             bang->Play();
         hasPlayed = true;

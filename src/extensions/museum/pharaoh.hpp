@@ -2,14 +2,10 @@
 // is full, and stays out.
 #pragma once
 
-#include "core/objects/mw_behaviour.hpp"
 #include "engine/audio/audio_clip.hpp"
-#include "engine/reflect/register.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
 
 class MWEPharaohOpeningEyes : public MWBehaviour {
 public:
@@ -21,7 +17,6 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWEPharaohOpeningEyes);

@@ -1,5 +1,4 @@
 #include "core/sockets/mw_socket.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "extensions/museum/dig_tools.hpp"
 
@@ -20,8 +19,7 @@ void MWEDinoParticleEffectController::Received(Ref<MWBehaviour>, Ref<Core::MWDra
                 break;
             }
     Engine::Transform* above = GetTransform().Parent() ? GetTransform().Parent()->Parent() : nullptr;
-    if (Core::MWSoundManager* sound = Core::MWSoundManager::Instance.Get())
-        sound->Play(healSound, 1, 0, false, true, above);
+    PlayOnce(*this, healSound, {.at = above});
 }
 
 MW_COMPONENT(MWEDinoParticleEffectController, MWBehaviour, particleParent, dinoSocket, healSound);
