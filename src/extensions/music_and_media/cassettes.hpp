@@ -6,26 +6,19 @@
 
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/objects/r_component.hpp"
 #include "core/objects/r_game_object.hpp"
 #include "core/tags/mw_socket_tag.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_clip.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/sprite.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
-
-namespace Mirrowen::Core {
-class MWAudioController;
-}
 
 namespace Mirrowen::Extensions {
 
-using Core::MWBehaviour;
-using Core::MWSocket;
-using Engine::Ref;
-using Engine::Vec2;
+// Whether a saved reference names the object: the object itself, or its identifier once a load has bound it anew.
+bool NamesObject(const Core::RGameObject& r, const Engine::SceneObject& o);
 
 // The player's door and speaker: opened, closed, playing and still.
 class MWEGrandparentsCassettePlayerSprites : public Engine::Behaviour {
@@ -42,7 +35,6 @@ public:
 
 private:
     MW_REFLECTED(MWEGrandparentsCassettePlayerSprites);
-    void Sound(const Ref<Engine::AudioClip>& clip);
 };
 
 // Sits on the player's place: it takes only the cassettes listed, closes the door on one and starts the speaker.

@@ -1,12 +1,7 @@
 #include "extensions/music_and_media/instrument.hpp"
 
-#include <cmath>
-#include <numbers>
-
 #include "core/objects/mw_draggable_object.hpp"
-#include "core/objects/sharing_hooks.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/physics/collider_2d.hpp"
@@ -23,13 +18,6 @@ bool IsHand(const MWSocket& s) {
     return s.socketTag.name == LeftHandTag || s.socketTag.name == RightHandTag;
 }
 
-// The character whose body holds the socket directly: the socket's parent's parent.
-Ref<MWECharacterController> BodyOf(const MWSocket& socket) {
-    Engine::Transform* p = socket.GetTransform().Parent();
-    p = p ? p->Parent() : nullptr;
-    return p ? p->Owner().Get<MWECharacterController>() : nullptr;
-}
-
 void SwitchHand(const Ref<MWSocket>& hand, bool enable) {
     if (!hand)
         return;
@@ -40,19 +28,15 @@ void SwitchHand(const Ref<MWSocket>& hand, bool enable) {
 }
 } // namespace
 
-// --- Instrument.
-
 void MWEInstrument::WhenCreated() {
-    MWInteractive::WhenCreated();
-    if (loopSound)
-        if (Core::MWSoundManager* sound = Core::MWSoundManager::Instance.Get()) {
-            ac = sound->AllocForCustomUse(loopSound, true, true, &GetTransform());
-            if (ac) {
-                ac->SetLoop(true);
-                ac->SetLockZToCamera(true);
-                ac->SetVolume(volume);
-            }
+    if (loopSound) {
+        ac = BorrowSound(*this, loopSound, {.keep = true, .at = this});
+        if (ac) {
+            ac->SetLoop(true);
+            ac->SetLockZToCamera(true);
+            ac->SetVolume(volume);
         }
+    }
     psInst = GetInChildren<MWEInstantiateParticleSystem>(true);
 }
 
@@ -62,8 +46,6 @@ void MWEInstrument::WhenEnabled() {
 }
 
 void MWEInstrument::WhenStarted() {
-    Core::MWSharingHooks::onBeforeSave.Add<&MWEInstrument::BeforeSave>(this);
-    Core::MWSharingHooks::onAfterSave.Add<&MWEInstrument::AfterSave>(this);
     Engine::Transform* parent = GetTransform().Parent();
     const Ref<MWSocket> socket = parent ? parent->Owner().Get<MWSocket>() : nullptr;
     if (!socket || (!IsHand(*socket) && socket->socketTag.name != AccessoryTag))
@@ -78,13 +60,6 @@ void MWEInstrument::WhenStarted() {
     else
         PlayEffects();
     Hands(false);
-}
-
-void MWEInstrument::WhenDestroyed() {
-    MWInteractive::WhenDestroyed();
-    Core::MWSharingHooks::onBeforeSave.Remove<&MWEInstrument::BeforeSave>(this);
-    Core::MWSharingHooks::onAfterSave.Remove<&MWEInstrument::AfterSave>(this);
-    Listen(false);
 }
 
 // A holder counts only when nothing else holds the instrument on the way up to it: in a bag it is not played.
@@ -200,215 +175,18 @@ void MWEInstrument::HandleInvisible(Ref<MWBehaviour>) {
     isPlaying = false;
 }
 
-void MWEInstrument::BeforeSave() {
-    if (ac)
+// A started instrument is silent while a save is written, and back to its own loudness, not to full, after it.
+void MWEInstrument::WhenSaving() {
+    if (HasStarted() && ac)
         ac->SetVolume(0);
 }
 
-// Back to the instrument's own loudness, not to full.
-void MWEInstrument::AfterSave() {
-    if (ac)
+void MWEInstrument::WhenSaved() {
+    if (HasStarted() && ac)
         ac->SetVolume(volume);
 }
 
-// --- Drum.
-
-namespace {
-Ref<Engine::ParticleSystem> NotesOf(const Core::MWBehaviour& drum) {
-    return drum.GetInChildren<Engine::ParticleSystem>(true);
-}
-bool HoldsDrum(const MWECharacterController& c) {
-    const Ref<MWSocket> a = c.socketData.accesory;
-    return a && a->GetInChildren<MWEDrum>(true);
-}
-bool HoldsSticks(const MWECharacterController& c) {
-    for (const Ref<MWSocket>& hand : {c.socketData.leftHand, c.socketData.rightHand})
-        if (hand && hand->GetInChildren<MWEDrumSticks>(true))
-            return true;
-    return false;
-}
-} // namespace
-
-void MWEDrum::WhenStarted() {
-    if (loopSound)
-        if (Core::MWSoundManager* sound = Core::MWSoundManager::Instance.Get()) {
-            ac = sound->AllocForCustomUse(loopSound, false, true, &GetTransform());
-            if (ac) {
-                ac->SetLoop(true);
-                ac->SetLockZToCamera(true);
-                ac->SetVolume(0);
-                ac->Play();
-            }
-        }
-    Core::MWSharingHooks::onAfterLoad.Add<&MWEDrum::HandleAfterLoad>(this);
-    if (const Ref<MWECharacterController> c = GetInParent<MWECharacterController>(true); c && HoldsDrum(*c))
-        Follow(c);
-}
-
-void MWEDrum::WhenDestroyed() {
-    MWInteractive::WhenDestroyed();
-    Core::MWSharingHooks::onAfterLoad.Remove<&MWEDrum::HandleAfterLoad>(this);
-    Sound(false);
-    if (isPlaying)
-        StopMusic();
-    Follow({});
-}
-
-float MWEDrum::Volume() const {
-    return ac ? ac->Volume() : 0;
-}
-
-void MWEDrum::Sound(bool on) {
-    if (ac)
-        ac->SetVolume(on ? 1.f : 0.f);
-    if (const Ref<Engine::ParticleSystem> notes = NotesOf(*this)) {
-        if (on)
-            notes->Play();
-        else
-            notes->Stop();
-    }
-    isPlaying = on;
-}
-
-// Follows one character's visibility at a time, each handler added once.
-void MWEDrum::Follow(Ref<MWECharacterController> who) {
-    if (tempChar) {
-        tempChar->OnBecameVisible.Remove<&MWEDrum::HandleVisible>(this);
-        tempChar->OnBecameInvisible.Remove<&MWEDrum::HandleInvisible>(this);
-        tempChar->onManualAddToMenu.Remove<&MWEDrum::HandleInvisible>(this);
-    }
-    tempChar = who;
-    if (!tempChar)
-        return;
-    tempChar->OnBecameVisible.Add<&MWEDrum::HandleVisible>(this);
-    tempChar->OnBecameInvisible.Add<&MWEDrum::HandleInvisible>(this);
-    tempChar->onManualAddToMenu.Add<&MWEDrum::HandleInvisible>(this);
-}
-
-void MWEDrum::PlayMusic() {
-    if (ac)
-        ac->Play();
-    Sound(true);
-    Follow(GetInParent<MWECharacterController>(true));
-}
-
-void MWEDrum::StopMusic() {
-    Sound(false);
-    Follow({});
-}
-
-void MWEDrum::Silence() {
-    Sound(false);
-    Follow({});
-}
-
-void MWEDrum::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> socket) {
-    if (!socket || socket->socketTag.name != AccessoryTag)
-        return;
-    const Ref<MWECharacterController> c = BodyOf(*socket);
-    if (!c || !HoldsSticks(*c))
-        return;
-    Sound(true);
-    Follow(c);
-}
-
-void MWEDrum::OnRemovedFromSocket(Ref<MWBehaviour>, Ref<MWSocket> socket) {
-    if (socket && socket->GetInParent<MWECharacterController>(true))
-        Silence();
-}
-
-void MWEDrum::OnPointerDown(Ref<MWBehaviour>, Vec2) {
-    Silence();
-}
-
-void MWEDrum::OnPointerUp(Ref<MWBehaviour>, Vec2) {
-    if (!GetInParent<MWECharacterController>(true))
-        Silence();
-}
-
-void MWEDrum::HandleVisible(Ref<MWBehaviour>) {
-    if (tempChar && HoldsDrum(*tempChar) && HoldsSticks(*tempChar))
-        Sound(true);
-}
-
-void MWEDrum::HandleInvisible(Ref<MWBehaviour>) {
-    Sound(false);
-}
-
-// A load may leave the silent loop's source switched off: it is started again, still silent.
-void MWEDrum::HandleAfterLoad() {
-    if (!ac)
-        return;
-    const Ref<Engine::AudioSource> source = ac->Source();
-    if (source && !source->Enabled()) {
-        source->SetEnabled(true);
-        ac->Play();
-    }
-    if (!isPlaying)
-        ac->SetVolume(0);
-}
-
-// --- Sticks.
-
-void MWEDrumSticks::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> socket) {
-    if (!socket || !IsHand(*socket))
-        return;
-    const Ref<MWECharacterController> c = BodyOf(*socket);
-    if (!c || !HoldsDrum(*c))
-        return;
-    if (const Ref<MWEDrum> drum = c->GetInChildren<MWEDrum>(true))
-        drum->PlayMusic();
-}
-
-void MWEDrumSticks::OnRemovedFromSocket(Ref<MWBehaviour>, Ref<MWSocket> socket) {
-    const Ref<MWECharacterController> c = socket ? socket->GetInParent<MWECharacterController>(true) : nullptr;
-    if (!c)
-        return;
-    const Ref<MWEDrum> drum = c->GetInChildren<MWEDrum>(true);
-    // Counted while these sticks are still in the hand: the last pair stops the drum.
-    if (drum && c->Owner().GetAllInChildren<MWEDrumSticks>(true).size() == 1)
-        drum->StopMusic();
-}
-
-// --- Flute.
-
-void MWEFlute::WhenStarted() {
-    if (const Ref<MWECharacterController> c = GetInParent<MWECharacterController>(true))
-        aiming.Restart(this, Aim(c, GetInParent<MWSocket>(true)));
-}
-
-void MWEFlute::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> socket) {
-    if (const Ref<MWECharacterController> c = GetInParent<MWECharacterController>(true))
-        aiming.Restart(this, Aim(c, socket));
-}
-
-void MWEFlute::OnRemovedFromSocket(Ref<MWBehaviour>, Ref<MWSocket>) {
-    if (GetInParent<MWECharacterController>(true)) {
-        aiming.Stop();
-        Engine::StopAllRoutines(*this);
-    }
-}
-
-Engine::Routine MWEFlute::Aim(Ref<MWECharacterController> who, Ref<MWSocket> socket) {
-    while (who && socket && who->socketData.mouth) {
-        const Vec2 mouth = who->socketData.mouth->WorldPosition(), hand = socket->WorldPosition();
-        SetLocalRotation(std::atan2(mouth.x - hand.x, mouth.y - hand.y) * 180 / std::numbers::pi_v<float>);
-        co_await Engine::NextFrame();
-    }
-}
-
 MW_ENUM(MWEInstrument::DisableHands, None, Left, Right, Both);
-MW_REGISTER(MWEInstrument, Core::MWInteractive) {
-    using I = MWEInstrument;
-    type.Fields<&I::loopSound, &I::isPlaying, &I::disableHands, &I::volume>("loopSound", "isPlaying", "disableHands",
-                                                                            "volume");
-}
-MW_REGISTER(MWEDrum, Core::MWInteractive) {
-    type.Fields<&MWEDrum::loopSound, &MWEDrum::isPlaying>("loopSound", "isPlaying");
-}
-MW_REGISTER(MWEDrumSticks, Core::MWInteractive) {}
-MW_REGISTER(MWEFlute, Core::MWInteractive) {
-    type.Fields<&MWEFlute::rightHand>("rightHand");
-}
+MW_COMPONENT(MWEInstrument, Core::MWInteractive, loopSound, isPlaying, disableHands, volume);
 
 } // namespace Mirrowen::Extensions

@@ -6,23 +6,12 @@
 
 #include <cstdint>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "engine/audio/audio_clip.hpp"
-#include "engine/reflect/register.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
 
-namespace Mirrowen::Core {
-class MWAudioController;
-}
-
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Core::MWSocket;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWEInstrument : public Core::MWInteractive {
 public:
@@ -46,7 +35,8 @@ protected:
     void WhenCreated() override;
     void WhenEnabled() override;
     void WhenStarted() override;
-    void WhenDestroyed() override;
+    void WhenSaving() override;
+    void WhenSaved() override;
     void OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<MWSocket> socket) override;
     void OnRemovedFromSocket(Ref<MWBehaviour> sender, Ref<MWSocket> socket) override;
 
@@ -58,8 +48,6 @@ private:
     void Particles(bool on);
     void HandleVisible(Ref<MWBehaviour> sender);
     void HandleInvisible(Ref<MWBehaviour> sender);
-    void BeforeSave();
-    void AfterSave();
 
     Ref<Core::MWAudioController> ac;
     Ref<MWEInstantiateParticleSystem> psInst;
@@ -79,6 +67,7 @@ public:
 protected:
     void WhenStarted() override;
     void WhenDestroyed() override;
+    void WhenLoaded() override;
     void OnPointerUp(Ref<MWBehaviour> sender, Vec2 position) override;
     void OnPointerDown(Ref<MWBehaviour> sender, Vec2 position) override;
     void OnOverSocketRecieve(Ref<MWBehaviour> sender, Ref<MWSocket> socket) override;
@@ -91,7 +80,6 @@ private:
     void Silence();
     void HandleVisible(Ref<MWBehaviour> sender);
     void HandleInvisible(Ref<MWBehaviour> sender);
-    void HandleAfterLoad();
 
     Ref<Core::MWAudioController> ac;
     Ref<MWECharacterController> tempChar;

@@ -2,7 +2,6 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
-#include "core/objects/sharing_hooks.hpp"
 #include "engine/object/world.hpp"
 
 namespace Mirrowen::Extensions {
@@ -64,16 +63,10 @@ void MWETextureSaver::UpdateTextureBytes(const Ref<Engine::Texture>& texture) {
 
 void MWETextureSaver::WhenStarted() {
     WorkOutSizes();
-    Core::MWSharingHooks::onBeforeSave.Remove<&MWETextureSaver::BeforeSave>(this);
-    Core::MWSharingHooks::onAfterLoad.Remove<&MWETextureSaver::AfterLoad>(this);
-    Core::MWSharingHooks::onBeforeSave.Add<&MWETextureSaver::BeforeSave>(this);
-    Core::MWSharingHooks::onAfterLoad.Add<&MWETextureSaver::AfterLoad>(this);
     SetMainSpriteBytes(textureBytes);
 }
 
 void MWETextureSaver::WhenDestroyed() {
-    Core::MWSharingHooks::onBeforeSave.Remove<&MWETextureSaver::BeforeSave>(this);
-    Core::MWSharingHooks::onAfterLoad.Remove<&MWETextureSaver::AfterLoad>(this);
     Release();
 }
 
@@ -88,7 +81,10 @@ void MWETextureSaver::WorkOutSizes() {
     height = static_cast<int>(rect.height * perUnit);
 }
 
-void MWETextureSaver::BeforeSave() {
+// Only a started saver takes its picture into the bytes and off the renderer, and gives it back after a load.
+void MWETextureSaver::WhenSaving() {
+    if (!HasStarted())
+        return;
     const Ref<Engine::SpriteRenderer> r = MainRenderer();
     // A second save before any load finds the renderer empty from the first: the bytes it took are kept.
     if (!(emptiedBySave && r && !r->GetSprite()))
@@ -99,8 +95,9 @@ void MWETextureSaver::BeforeSave() {
     }
 }
 
-void MWETextureSaver::AfterLoad() {
-    SetMainSpriteBytes(textureBytes);
+void MWETextureSaver::WhenLoaded() {
+    if (HasStarted())
+        SetMainSpriteBytes(textureBytes);
 }
 
 void MWETextureSaver::Release() {

@@ -34,12 +34,12 @@ public:
 protected:
     void WhenStarted() override;
     void WhenDestroyed() override;
+    void WhenSaving() override;
+    void WhenLoaded() override;
 
 private:
     MW_REFLECTED(MWETextureSaver);
     void WorkOutSizes();
-    void BeforeSave();
-    void AfterLoad();
     void Release();
 
     Ref<Engine::Texture> rebuiltTexture; // the picture this saver made, released when replaced or destroyed

@@ -39,10 +39,6 @@ void MWEPhotoCamera::WhenStarted() {
     MWEOnOverHeadFlippingObjects::WhenStarted();
 }
 
-void MWEPhotoCamera::WhenDestroyed() {
-    MWEOnOverHeadFlippingObjects::WhenDestroyed();
-}
-
 void MWEPhotoCamera::OnOverSocketEnter(Ref<MWBehaviour> sender, Ref<MWSocket> socket) {
     if (!socket || socket->socketTag.name != headSocket.socketTag.name)
         return;
@@ -156,9 +152,7 @@ bool MWEPhotoCamera::OnDestroyItem(Ref<MWBehaviour> item) {
 }
 
 MW_REGISTER(MWEPhotoCamera, MWEOnOverHeadFlippingObjects) {
-    using C = MWEPhotoCamera;
-    type.Fields<&C::picturesPool, &C::minimumLayerOrder, &C::photosStickToCamera, &C::tweenPicsBy, &C::spawner>(
-        "picturesPool", "minimumLayerOrder", "photosStickToCamera", "tweenPicsBy", "spawner");
+    MW_FIELDS(MWEPhotoCamera, picturesPool, minimumLayerOrder, photosStickToCamera, tweenPicsBy, spawner);
 }
 
 } // namespace Mirrowen::Extensions

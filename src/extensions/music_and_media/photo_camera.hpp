@@ -33,7 +33,6 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
     void OnPointerUp(Ref<MWBehaviour> sender, Vec2 position) override;
     void OnOverSocketHold(Ref<MWBehaviour> sender, Ref<MWSocket> socket) override;
     void OnOverSocketEnter(Ref<MWBehaviour> sender, Ref<MWSocket> socket) override;

@@ -1,6 +1,5 @@
 #include "extensions/music_and_media/photo_print.hpp"
 
-#include "core/objects/sharing_hooks.hpp"
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
 #include "extensions/music_and_media/photographer.hpp"
@@ -13,14 +12,17 @@ const Engine::Color PrintPaper{1, 0.965f, 0.902f, 1};
 } // namespace
 
 void MWEPhotoPrint::WhenStarted() {
-    Core::MWSharingHooks::onAfterLoad.Add<&MWEPhotoPrint::ShowPicture>(this);
     OnDestroyEvent.Add<&MWEPhotoPrint::HandleDestroy>(this);
     ShowPicture();
 }
 
 void MWEPhotoPrint::WhenDestroyed() {
-    Core::MWSharingHooks::onAfterLoad.Remove<&MWEPhotoPrint::ShowPicture>(this);
     Release();
+}
+
+void MWEPhotoPrint::WhenLoaded() {
+    if (HasStarted())
+        ShowPicture();
 }
 
 // Back in the pool, a print is blank again.
@@ -88,8 +90,7 @@ void MWEPhotoPrint::Release() {
 }
 
 MW_REGISTER(MWEPhotoPrint, Core::MWBehaviour) {
-    type.Fields<&MWEPhotoPrint::picture, &MWEPhotoPrint::pictureWidth, &MWEPhotoPrint::pictureBytes>(
-        "picture", "pictureWidth", "pictureBytes");
+    MW_FIELDS(MWEPhotoPrint, picture, pictureWidth, pictureBytes);
 }
 
 } // namespace Mirrowen::Extensions

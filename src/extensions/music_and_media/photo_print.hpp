@@ -26,6 +26,7 @@ public:
 protected:
     void WhenStarted() override;
     void WhenDestroyed() override;
+    void WhenLoaded() override;
 
 private:
     MW_REFLECTED(MWEPhotoPrint);

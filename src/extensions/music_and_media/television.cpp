@@ -212,13 +212,8 @@ void MWEVideoPlayer::NormalScreen() {
 }
 
 MW_ENUM(MWEVideoPlayer::Rezolution, P360, P720);
-MW_REGISTER(MWEVideoPlayer::VideoEntry, Engine::NoBase) {
-    type.Fields<&MWEVideoPlayer::VideoEntry::url>("url");
-}
-MW_REGISTER(MWEVideoPlayer, Core::MWBehaviour) {
-    using V = MWEVideoPlayer;
-    type.Fields<&V::rezolution, &V::canvas, &V::exitFullscreenButton, &V::defaultTexture, &V::clickable, &V::videoList>(
-        "rezolution", "canvas", "exitFullscreenButton", "defaultTexture", "clickable", "videoList");
-}
+MW_STRUCT(MWEVideoPlayer::VideoEntry, url);
+MW_COMPONENT(MWEVideoPlayer, Core::MWBehaviour, rezolution, canvas, exitFullscreenButton, defaultTexture, clickable,
+             videoList);
 
 } // namespace Mirrowen::Extensions
