@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "core/clicking/mw_clickable_object.hpp"
-#include "core/objects/sharing_hooks.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
@@ -24,7 +22,6 @@ float Cross(Vec2 a, Vec2 b, Vec2 p) {
 } // namespace
 
 void MWEBlackboard::WhenCreated() {
-    MWInteractive::WhenCreated();
     texture = Ref<Engine::Texture>(Engine::Texture::Create(texwidth, texheight));
     texture->SetName("blackboard");
     texture->SetWrap(Engine::TextureWrap::Clamp);
@@ -43,19 +40,21 @@ void MWEBlackboard::WhenCreated() {
         picture->SetName("blackboard");
         board->SetSprite(picture);
     }
-    Core::MWSharingHooks::onAfterLoad.Add<&MWEBlackboard::TakeBackDrawing>(this);
-    if (Core::MWSoundManager* sound = Core::MWSoundManager::Instance.Get()) {
-        if (drawingSound) {
-            acDraw = sound->AllocForCustomUse(drawingSound, true, true, &GetTransform());
-            if (acDraw)
-                acDraw->SetLoop(true);
-        }
-        if (deleteSound) {
-            acDelete = sound->AllocForCustomUse(deleteSound, true, true, &GetTransform());
-            if (acDelete)
-                acDelete->SetLoop(true);
-        }
+    if (drawingSound) {
+        acDraw = BorrowSound(*this, drawingSound, {.keep = true, .at = this});
+        if (acDraw)
+            acDraw->SetLoop(true);
     }
+    if (deleteSound) {
+        acDelete = BorrowSound(*this, deleteSound, {.keep = true, .at = this});
+        if (acDelete)
+            acDelete->SetLoop(true);
+    }
+}
+
+// Every board, started or not, takes its drawing back after a load.
+void MWEBlackboard::WhenLoaded() {
+    TakeBackDrawing();
 }
 
 void MWEBlackboard::TakeBackDrawing() {
@@ -76,8 +75,6 @@ void MWEBlackboard::TakeBackDrawing() {
 }
 
 void MWEBlackboard::WhenDestroyed() {
-    Core::MWSharingHooks::onAfterLoad.Remove<&MWEBlackboard::TakeBackDrawing>(this);
-    MWInteractive::WhenDestroyed();
     if (board)
         if (const Ref<Engine::Sprite> s = board->GetSprite(); s && s->GetTexture() == texture) {
             board->SetSprite({});
@@ -206,64 +203,8 @@ Engine::Routine MWEBlackboard::ChalkBack(Ref<MWEChalk> piece, Engine::Vec3 rest,
     }
 }
 
-void MWEChalk::WhenStarted() {
-    if (!board)
-        board = GetInParent<MWEBlackboard>(true);
-    chalk.obj = Ref<MWEChalk>(this);
-    chalk.ogPos = GetTransform().LocalPosition();
-    sprite = GetInChildren<Engine::SpriteRenderer>(true);
-    click = GetInChildren<Core::MWClickableObject>(true);
-    if (click)
-        click->OnPointerUp.Add<&MWEChalk::Released>(this);
-    oRot = GetTransform().LocalEulerAngles();
-    oY = WorldPositionY();
-}
-
-void MWEChalk::Released(Ref<MWBehaviour>, Vec2) {
-    if (!board || board->isDrawing)
-        return;
-    board->mainChalk = chalk;
-    hop.Restart(this, Hop());
-}
-
-void MWEChalk::Wobble(float& w) {
-    const Engine::Vec3 e = GetTransform().LocalEulerAngles();
-    GetTransform().SetLocalEulerAngles({e.x, e.y, e.z + std::sin(w) * 30});
-    w += Engine::DeltaTime() * 2.5f;
-}
-
-Engine::Routine MWEChalk::Hop() {
-    float w = 0;
-    float end = Engine::Time() + 0.15f;
-    while (Engine::Time() < end) {
-        Wobble(w);
-        const float u = std::clamp(1 - (end - Engine::Time()) / 0.15f, 0.f, 1.f);
-        SetWorldPositionY(WorldPositionY() + 0.15f * u);
-        co_await Engine::NextFrame();
-    }
-    end = Engine::Time() + 0.15f;
-    while (Engine::Time() < end) {
-        Wobble(w);
-        const float u = std::clamp(1 - (end - Engine::Time()) / 0.15f, 0.f, 1.f);
-        SetWorldPositionY(WorldPositionY() + (oY - WorldPositionY()) * u);
-        co_await Engine::NextFrame();
-    }
-    SetWorldPositionY(oY);
-    GetTransform().SetLocalEulerAngles(oRot);
-}
-
-MW_REGISTER(MWEBlackboard::Chalk, Engine::NoBase) {
-    using C = MWEBlackboard::Chalk;
-    type.Fields<&C::obj, &C::color, &C::scale, &C::isSponge, &C::ogPos>("obj", "color", "scale", "isSponge", "ogPos");
-}
-MW_REGISTER(MWEBlackboard, Core::MWInteractive) {
-    using B = MWEBlackboard;
-    type.Fields<&B::board, &B::mainChalk, &B::chalkOrder, &B::drawingSound, &B::deleteSound, &B::isDrawing,
-                &B::texwidth, &B::texheight>("board", "mainChalk", "chalkOrder", "drawingSound", "deleteSound",
-                                             "isDrawing", "texwidth", "texheight");
-}
-MW_REGISTER(MWEChalk, Core::MWInteractive) {
-    type.Fields<&MWEChalk::board, &MWEChalk::chalk>("board", "chalk");
-}
+MW_STRUCT(MWEBlackboard::Chalk, obj, color, scale, isSponge, ogPos);
+MW_COMPONENT(MWEBlackboard, Core::MWInteractive, board, mainChalk, chalkOrder, drawingSound, deleteSound, isDrawing,
+             texwidth, texheight);
 
 } // namespace Mirrowen::Extensions

@@ -6,23 +6,13 @@
 
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/physics/collider_2d.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/texture.hpp"
-#include "engine/time/routine.hpp"
-
-namespace Mirrowen::Core {
-class MWAudioController;
-}
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWEChalk;
 
@@ -53,6 +43,7 @@ public:
 protected:
     void WhenCreated() override;
     void WhenDestroyed() override;
+    void WhenLoaded() override;
     void OnPointerDown(Ref<MWBehaviour> sender, Vec2 position) override;
     void OnPointerDrag(Ref<MWBehaviour> sender, Vec2 position) override;
     void OnPointerUp(Ref<MWBehaviour> sender, Vec2 position) override;

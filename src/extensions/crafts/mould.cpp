@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/objects/mw_draggable_object.hpp"
-#include "core/objects/sharing_hooks.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/physics/mw_placement_collider.hpp"
 #include "core/sockets/mw_socket.hpp"
@@ -21,20 +20,12 @@ void MWEFillAndSpawn::WhenStarted() {
     draggable = Get<Core::MWDraggableObject>();
     if (draggable)
         draggable->OnDestroyEvent.Add<&MWEFillAndSpawn::HandleDestroy>(this);
-    Core::MWSharingHooks::onBeforeSave.Add<&MWEFillAndSpawn::BeforeSave>(this);
     if (spawnObject)
         spawnObject->SetActive(false);
     if (animationX.Length() == 0)
         animationX = Engine::AnimationCurve{{0, 0}, {0.5f, 0.4f}, {1, 1.5f}};
     if (animationY.Length() == 0)
         animationY = Engine::AnimationCurve{{0, 0}, {0.25f, 0.7f}, {0.5f, 0}, {0.75f, 0.5f}, {1, 0}};
-}
-
-void MWEFillAndSpawn::WhenDestroyed() {
-    MWInteractive::WhenDestroyed();
-    if (draggable)
-        draggable->OnDestroyEvent.Remove<&MWEFillAndSpawn::HandleDestroy>(this);
-    Core::MWSharingHooks::onBeforeSave.Remove<&MWEFillAndSpawn::BeforeSave>(this);
 }
 
 void MWEFillAndSpawn::SetState(int s) {
@@ -165,8 +156,8 @@ void MWEFillAndSpawn::SpawnObject() {
     spawnedObject = Ref<Engine::SceneObject>(&copy);
 }
 
-void MWEFillAndSpawn::BeforeSave() {
-    if (!coSpawn.IsRunning())
+void MWEFillAndSpawn::WhenSaving() {
+    if (!HasStarted() || !coSpawn.IsRunning())
         return;
     // Saved at rest: back where it stood, upright, and alive again for the next fill.
     coSpawn.Stop();
@@ -184,12 +175,9 @@ void MWEFillAndSpawn::HandleDestroy(Ref<MWBehaviour>) {
 
 MW_ENUM(MWEFillAndSpawn::ReactionType, Tap, Extarnal);
 MW_REGISTER(MWEFillAndSpawn, Core::MWInteractive) {
-    using F = MWEFillAndSpawn;
-    type.Event<&F::OnSpawned>("OnSpawned");
-    type.Fields<&F::state, &F::states, &F::stateChangeBy, &F::spawnObject, &F::offset, &F::spawnPause, &F::spawnBy,
-                &F::animationLength, &F::animationStrength, &F::animationX, &F::animationY, &F::animationStates>(
-        "state", "states", "stateChangeBy", "spawnObject", "offset", "spawnPause", "spawnBy", "animationLength",
-        "animationStrength", "animationX", "animationY", "animationStates");
+    type.Event<&MWEFillAndSpawn::OnSpawned>("OnSpawned");
+    MW_FIELDS(MWEFillAndSpawn, state, states, stateChangeBy, spawnObject, offset, spawnPause, spawnBy, animationLength,
+              animationStrength, animationX, animationY, animationStates);
 }
 
 } // namespace Mirrowen::Extensions

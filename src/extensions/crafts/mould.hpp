@@ -6,18 +6,12 @@
 
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "engine/math/animation_curve.hpp"
 #include "engine/object/scene_object.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWEFillAndSpawn : public Core::MWInteractive {
 public:
@@ -46,7 +40,7 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
+    void WhenSaving() override;
     void OnTapped(Ref<MWBehaviour> sender, Vec2 position) override;
 
 private:
@@ -55,7 +49,6 @@ private:
     void SetAnimationState(int i);
     void Animate(float t);
     void SpawnObject();
-    void BeforeSave();
     void HandleDestroy(Ref<MWBehaviour> sender);
     Engine::Routine IE_Spawn();
 

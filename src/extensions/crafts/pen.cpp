@@ -5,15 +5,13 @@
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/physics/layers.hpp"
 #include "engine/physics/physics_2d.hpp"
 
 namespace Mirrowen::Extensions {
 
 void MWEMuseumPen::WhenStarted() {
-    if (Core::MWSoundManager::Instance)
-        ac = Core::MWSoundManager::Instance->AllocForCustomUse(scriblingSound, false, true, &GetTransform());
+    ac = BorrowSound(*this, scriblingSound, {.at = this});
     if (ac) {
         ac->SetLockZToCamera(true);
         ac->SetLoop(true);

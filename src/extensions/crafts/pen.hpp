@@ -1,19 +1,10 @@
 // A pen in the museum that scribbles, tilted and with a looping sound, while it is dragged over the standing book.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "engine/audio/audio_clip.hpp"
-#include "engine/reflect/register.hpp"
-
-namespace Mirrowen::Core {
-class MWAudioController;
-}
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWEMuseumPen : public Core::MWInteractive {
 public:

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/collision_2d.hpp"
@@ -19,8 +18,7 @@ constexpr float BlendSpan = 0.3f;
 } // namespace
 
 void MWEScissors::WhenStarted() {
-    if (Core::MWSoundManager* sound = Core::MWSoundManager::Instance.Get())
-        scissorSoundAc = sound->AllocForCustomUse(scissorSound, true, false);
+    scissorSoundAc = BorrowSound(*this, scissorSound, {.keep = true});
 }
 
 void MWEScissors::OnPointerHold(Ref<MWBehaviour>, Vec2) {
@@ -67,12 +65,12 @@ Engine::Routine MWEScissors::Phase(float byZ, bool sound) {
     const float to = from + byZ;
     if (sound && scissorSoundAc)
         scissorSoundAc->Play();
-    const double end = Engine::Now().time + SnipPhase;
-    while (Engine::Now().time < end) {
-        const float u = Engine::Clamp01(1 - static_cast<float>(end - Engine::Now().time) / BlendSpan);
-        SetBladeAngle(Engine::LerpAngle(from, to, u));
-        co_await Engine::NextFrame();
-    }
+    // The blend already stands part way when the phase is shorter than it, so its first pose is set at once.
+    const auto blend = [&](float t) {
+        SetBladeAngle(Engine::LerpAngle(from, to, Engine::Clamp01(1 - SnipPhase * (1 - t) / BlendSpan)));
+    };
+    blend(0);
+    co_await Over(SnipPhase, blend);
     SetBladeAngle(to);
 }
 

@@ -3,19 +3,13 @@
 // seconds of game time, angles degrees.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "core/tags/mw_socket_tag.hpp"
 #include "engine/audio/audio_clip.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWESprout;
 

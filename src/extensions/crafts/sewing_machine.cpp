@@ -3,7 +3,6 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/object/world.hpp"
 #include "engine/physics/collider_2d.hpp"
@@ -21,34 +20,6 @@ Ref<Core::MWDraggableObject> FirstIn(const Ref<MWSocket>& s) {
     return s ? s->FirstChild() : nullptr;
 }
 } // namespace
-
-// --- Doll.
-
-void MWESewingDoll::WhenEnabled() {
-    if (doll)
-        doll->Owner().SetActive(false);
-}
-
-void MWESewingDoll::SpawnDoll() {
-    if (!doll)
-        return;
-    const Ref<MWSocket> place = GetInParent<MWSocket>(true);
-    // The cut-out makes way: a place for one takes the doll only once the cut-out is out of it.
-    if (const Ref<Core::MWDraggableObject> cutOut = Get<Core::MWDraggableObject>(); place && cutOut)
-        place->Remove(*cutOut);
-    doll->Owner().SetActive(true);
-    doll->GetTransform().SetParent(GetTransform().Parent());
-    if (place)
-        place->Receive(*doll, temp);
-}
-
-// A doll left hidden comes out with its cut-out gone, unless it goes too (a room being rebuilt or unloaded).
-void MWESewingDoll::WhenDestroyed() {
-    if (doll && !doll->Owner().IsDestroyPending() && !doll->IsDestroyPending())
-        doll->Owner().SetActive(true);
-}
-
-// --- Machine.
 
 void MWESewingMachine::WhenStarted() {
     const Ref<Core::MWDraggableObject> stuffing = FirstIn(stufflingSocket), thread = FirstIn(stringSocket),
@@ -88,8 +59,7 @@ Engine::Routine MWESewingMachine::Sew(Ref<Core::MWDraggableObject> thread, Ref<C
     DragCollider(cutOut, false);
     DragCollider(stuffing, false);
     if (sewingMachine)
-        if (Core::MWSoundManager* sound = Core::MWSoundManager::Instance.Get())
-            ac = sound->Play(sewingMachine, 1, 0, false, true, &GetTransform());
+        ac = PlayOnce(*this, sewingMachine, {.at = this});
     co_await Engine::Seconds(0.5f);
     if (ac)
         ac->Stop();
@@ -115,14 +85,8 @@ Engine::Routine MWESewingMachine::Sew(Ref<Core::MWDraggableObject> thread, Ref<C
     }
 }
 
-MW_REGISTER(MWESewingDoll, Core::MWBehaviour) {
-    type.Fields<&MWESewingDoll::doll, &MWESewingDoll::temp>("doll", "temp");
-}
 MW_REGISTER(MWESewingMachine, Engine::Behaviour) {
-    using M = MWESewingMachine;
-    type.Fields<&M::sewingMachine, &M::delayPuff, &M::smokePuff, &M::stufflingSocket, &M::stringSocket,
-                &M::fabricSocket>("sewingMachine", "delayPuff", "smokePuff", "stufflingSocket", "stringSocket",
-                                  "fabricSocket");
+    MW_FIELDS(MWESewingMachine, sewingMachine, delayPuff, smokePuff, stufflingSocket, stringSocket, fabricSocket);
 }
 
 } // namespace Mirrowen::Extensions

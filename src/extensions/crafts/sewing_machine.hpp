@@ -3,11 +3,9 @@
 // doll that sits in the fabric place. The cut-out knows the finished doll, kept hidden until it is sewn.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/tags/mw_socket_tag.hpp"
 #include "engine/audio/audio_clip.hpp"
-#include "engine/reflect/register.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
 
 namespace Mirrowen::Core {
@@ -16,10 +14,6 @@ class MWSocket;
 } // namespace Mirrowen::Core
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Core::MWSocket;
-using Engine::Ref;
 
 class MWESewingDoll : public MWBehaviour {
 public:

@@ -7,7 +7,6 @@
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
-#include "core/sound/mw_sound_manager.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
@@ -24,8 +23,8 @@ void MWESticker::WhenStarted() {
         SetEnabled(false);
         return;
     }
-    if (sound && Core::MWSoundManager::Instance)
-        soundController = Core::MWSoundManager::Instance->AllocForCustomUse(sound, true, false);
+    if (sound)
+        soundController = BorrowSound(*this, sound, {.keep = true});
     if (!effect)
         effect = Get<MWEInstantiateParticleSystem>();
 }

@@ -4,10 +4,9 @@
 // stickers off by finding them under the doll.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/tags/mw_tags_definitions.hpp"
 #include "engine/audio/audio_clip.hpp"
-#include "engine/reflect/register.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class MWAudioController;
@@ -15,13 +14,6 @@ class MWSprites;
 } // namespace Mirrowen::Core
 
 namespace Mirrowen::Extensions {
-
-class MWEInstantiateParticleSystem;
-using Core::MWBehaviour;
-using Core::MWSocket;
-using Engine::Ref;
-using Engine::Vec2;
-using Engine::Vec3;
 
 class MWESticker : public Core::MWInteractive {
 public:

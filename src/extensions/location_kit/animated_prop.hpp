@@ -19,12 +19,8 @@
 #include "engine/animation/animator.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/location_kit/prop_sound.hpp"
-
-namespace Mirrowen::Core {
-class MWDraggableObject;
-}
 
 namespace Mirrowen::Extensions {
 

@@ -5,17 +5,11 @@
 
 #include <vector>
 
-#include "core/objects/mw_behaviour.hpp"
 #include "core/objects/r_component.hpp"
-#include "engine/reflect/register.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
-
-class MWECharacterController;
 class MWCMallPlayObjectAnimation;
 
 class MWCMallDetectCharacter : public MWBehaviour {

@@ -3,13 +3,11 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/utilities/mw_utilities.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Engine::Ref;
 
 class MWCMallUpdateOrder : public Core::MWBehaviour {
     MW_REFLECTED(MWCMallUpdateOrder);

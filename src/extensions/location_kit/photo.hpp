@@ -7,17 +7,12 @@
 
 #include <vector>
 
-#include "core/objects/mw_behaviour.hpp"
 #include "core/objects/r_game_object.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
 
 class MWCMallPhoto : public MWBehaviour {
 public:

@@ -5,15 +5,10 @@
 
 #include <cstdint>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/tags/mw_socket_tag.hpp"
-#include "engine/reflect/register.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Core::MWSocket;
-using Engine::Ref;
 
 class MWEArmory : public Core::MWInteractive {
 public:

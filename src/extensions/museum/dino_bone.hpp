@@ -6,18 +6,11 @@
 
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/tags/mw_tags_definitions.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/sprite.hpp"
-#include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Core::MWSocket;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWEDinoBones : public Core::MWInteractive {
 public:

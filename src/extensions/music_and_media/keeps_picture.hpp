@@ -7,15 +7,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/objects/mw_behaviour.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/texture.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Engine::Ref;
 
 class MWETextureSaver : public Core::MWBehaviour {
 public:

@@ -7,15 +7,10 @@
 #include <vector>
 
 #include "core/spawning/mw_click_spawner.hpp"
-#include "engine/reflect/register.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/toolkit/over_the_head.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Core::MWSocket;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWEPhotoCamera : public MWEOnOverHeadFlippingObjects {
 public:

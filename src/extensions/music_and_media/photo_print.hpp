@@ -6,9 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/objects/mw_behaviour.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 

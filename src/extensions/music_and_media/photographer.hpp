@@ -10,6 +10,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/texture.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 

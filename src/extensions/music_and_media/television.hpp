@@ -8,20 +8,15 @@
 
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/interface/mw_user_interface.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/texture.hpp"
-#include "engine/time/routine.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/video/video_player.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWEVideoPlayer : public MWBehaviour {
 public:
