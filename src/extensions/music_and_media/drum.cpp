@@ -7,13 +7,7 @@
 namespace Mirrowen::Extensions {
 
 namespace {
-constexpr const char* LeftHandTag = "Default\\CharLeftHand";
-constexpr const char* RightHandTag = "Default\\CharRightHand";
 constexpr const char* AccessoryTag = "Default\\CharAccessory";
-
-bool IsHand(const MWSocket& s) {
-    return s.socketTag.name == LeftHandTag || s.socketTag.name == RightHandTag;
-}
 
 // The character whose body holds the socket directly: the socket's parent's parent.
 Ref<MWECharacterController> BodyOf(const MWSocket& socket) {
@@ -24,10 +18,6 @@ Ref<MWECharacterController> BodyOf(const MWSocket& socket) {
 
 Ref<Engine::ParticleSystem> NotesOf(const Core::MWBehaviour& drum) {
     return drum.GetInChildren<Engine::ParticleSystem>(true);
-}
-bool HoldsDrum(const MWECharacterController& c) {
-    const Ref<MWSocket> a = c.socketData.accesory;
-    return a && a->GetInChildren<MWEDrum>(true);
 }
 bool HoldsSticks(const MWECharacterController& c) {
     for (const Ref<MWSocket>& hand : {c.socketData.leftHand, c.socketData.rightHand})
@@ -47,12 +37,17 @@ void MWEDrum::WhenStarted() {
             ac->Play();
         }
     }
-    if (const Ref<MWECharacterController> c = GetInParent<MWECharacterController>(true); c && HoldsDrum(*c))
+    if (const Ref<MWECharacterController> c = GetInParent<MWECharacterController>(true); c && MWEDrum::WornBy(*c))
         Follow(c);
 }
 
 void MWEDrum::WhenDestroyed() {
     Sound(false);
+}
+
+bool MWEDrum::WornBy(const MWECharacterController& c) {
+    const Ref<MWSocket> a = c.socketData.accesory;
+    return a && a->GetInChildren<MWEDrum>(true);
 }
 
 float MWEDrum::Volume() const {
@@ -128,7 +123,7 @@ void MWEDrum::OnPointerUp(Ref<MWBehaviour>, Vec2) {
 }
 
 void MWEDrum::HandleVisible(Ref<MWBehaviour>) {
-    if (tempChar && HoldsDrum(*tempChar) && HoldsSticks(*tempChar))
+    if (tempChar && MWEDrum::WornBy(*tempChar) && HoldsSticks(*tempChar))
         Sound(true);
 }
 
@@ -149,27 +144,6 @@ void MWEDrum::WhenLoaded() {
         ac->SetVolume(0);
 }
 
-void MWEDrumSticks::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> socket) {
-    if (!socket || !IsHand(*socket))
-        return;
-    const Ref<MWECharacterController> c = BodyOf(*socket);
-    if (!c || !HoldsDrum(*c))
-        return;
-    if (const Ref<MWEDrum> drum = c->GetInChildren<MWEDrum>(true))
-        drum->PlayMusic();
-}
-
-void MWEDrumSticks::OnRemovedFromSocket(Ref<MWBehaviour>, Ref<MWSocket> socket) {
-    const Ref<MWECharacterController> c = socket ? socket->GetInParent<MWECharacterController>(true) : nullptr;
-    if (!c)
-        return;
-    const Ref<MWEDrum> drum = c->GetInChildren<MWEDrum>(true);
-    // Counted while these sticks are still in the hand: the last pair stops the drum.
-    if (drum && c->Owner().GetAllInChildren<MWEDrumSticks>(true).size() == 1)
-        drum->StopMusic();
-}
-
 MW_COMPONENT(MWEDrum, Core::MWInteractive, loopSound, isPlaying);
-MW_COMPONENT(MWEDrumSticks, Core::MWInteractive);
 
 } // namespace Mirrowen::Extensions

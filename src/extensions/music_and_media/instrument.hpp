@@ -63,6 +63,8 @@ public:
     void PlayMusic();
     void StopMusic();
     float Volume() const;
+    // Whether the character wears a drum in its accessory place.
+    static bool WornBy(const MWECharacterController& c);
 
 protected:
     void WhenStarted() override;
