@@ -80,7 +80,7 @@ protected:
 
 private:
     MW_REFLECTED(MWEChalk);
-    void Released(Ref<MWBehaviour> sender, Vec2 position);
+    void Released();
     Engine::Routine Hop();
     void Wobble(float& w);
 

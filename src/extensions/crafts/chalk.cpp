@@ -22,7 +22,7 @@ void MWEChalk::WhenStarted() {
     oY = WorldPositionY();
 }
 
-void MWEChalk::Released(Ref<MWBehaviour>, Vec2) {
+void MWEChalk::Released() {
     if (!board || board->isDrawing)
         return;
     board->mainChalk = chalk;

@@ -169,7 +169,7 @@ void MWEFillAndSpawn::WhenSaving() {
             physics->SetSimulated(true);
 }
 
-void MWEFillAndSpawn::HandleDestroy(Ref<MWBehaviour>) {
+void MWEFillAndSpawn::HandleDestroy() {
     SetState(0);
 }
 

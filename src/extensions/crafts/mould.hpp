@@ -49,7 +49,7 @@ private:
     void SetAnimationState(int i);
     void Animate(float t);
     void SpawnObject();
-    void HandleDestroy(Ref<MWBehaviour> sender);
+    void HandleDestroy();
     Engine::Routine IE_Spawn();
 
     Engine::RoutineSlot coSpawn;

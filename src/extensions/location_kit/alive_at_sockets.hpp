@@ -103,8 +103,8 @@ private:
     void Listen(MWECharacterController* c, bool listen);
     void Hide(Ref<MWBehaviour>) { StopRotate(0); }
     void Show(Ref<MWBehaviour>) { StartRotate(); }
-    void HolderReceived(Ref<MWBehaviour> sender, Ref<MWSocket> socket);
-    void HolderRemoved(Ref<MWBehaviour> sender, Ref<MWSocket> socket);
+    void HolderReceived(Ref<MWSocket> socket);
+    void HolderRemoved(Ref<MWSocket> socket);
 
     Ref<Core::MWAudioController> mySoundController;
     Ref<Engine::ParticleSystem> ps;
@@ -127,7 +127,7 @@ private:
     MW_REFLECTED(MWEOnReceiveParticleSystem);
     bool Listed(const MWSocket* socket) const;
     void SortAbove(int order, std::int32_t layer);
-    void HolderDragged(Ref<MWBehaviour> sender, Vec2 position);
+    void HolderDragged();
 
     Ref<Engine::ParticleSystem> myPs;
     Ref<Engine::ParticleSystemRenderer> myParticleRenderer;

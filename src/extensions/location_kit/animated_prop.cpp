@@ -473,7 +473,7 @@ void MWCMallAnim::SetActivatorColliders() {
 
 // --- The activator and the rooms.
 
-void MWCMallAnim::OneShotClick(Ref<MWBehaviour>, Vec2) {
+void MWCMallAnim::OneShotClick() {
     switch (activatorEffect) {
     case ActivatorChangeAction::Stop:
         if (_isActive) {
@@ -492,7 +492,7 @@ void MWCMallAnim::OneShotClick(Ref<MWBehaviour>, Vec2) {
     }
 }
 
-void MWCMallAnim::LoopClick(Ref<MWBehaviour>, Vec2) {
+void MWCMallAnim::LoopClick() {
     SetActive(!_isActive);
     if (activatorEffect == ActivatorChangeAction::Pause) {
         if (_isPaused)
@@ -504,19 +504,19 @@ void MWCMallAnim::LoopClick(Ref<MWBehaviour>, Vec2) {
     Play(_isActive ? interactiveState : defaultState);
 }
 
-void MWCMallAnim::OneShotReceived(Ref<MWBehaviour>, Ref<Core::MWDraggableObject>) {
+void MWCMallAnim::OneShotReceived() {
     if (activatorEffect == ActivatorChangeAction::Pause)
         UnPauseAnimator(interactiveState);
     else
         Play(interactiveState);
 }
 
-void MWCMallAnim::LoopReceived(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> draggable) {
+void MWCMallAnim::LoopReceived() {
     SetActive(!_isActive);
-    OneShotReceived(sender, draggable);
+    OneShotReceived();
 }
 
-void MWCMallAnim::Removed(Ref<MWBehaviour>, Ref<Core::MWDraggableObject>) {
+void MWCMallAnim::Removed() {
     if (!_isActive)
         return;
     switch (activatorEffect) {

@@ -160,11 +160,11 @@ private:
     void StartRoomChanged(const Core::RoomInformations& newRoom);
     Engine::Routine PlaceInStartRoom();
     void LoopRoomChanged(const Core::RoomInformations& newRoom);
-    void OneShotClick(Ref<MWBehaviour> sender, Vec2 position);
-    void LoopClick(Ref<MWBehaviour> sender, Vec2 position);
-    void OneShotReceived(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> draggable);
-    void LoopReceived(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> draggable);
-    void Removed(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> draggable);
+    void OneShotClick();
+    void LoopClick();
+    void OneShotReceived();
+    void LoopReceived();
+    void Removed();
     void Unsubscribe();
     void Complain(std::string_view what) const;
     std::string LogName() const;

@@ -331,8 +331,8 @@ void MWEOnReceiveRotation::Bind(bool bind) {
 }
 
 // The doll holding it was put into another doll's socket: that one's menu and view now count.
-void MWEOnReceiveRotation::HolderReceived(Ref<MWBehaviour>, Ref<MWSocket> socket) {
-    Ref<MWECharacterController> other = socket ? socket->GetInParent<MWECharacterController>(true) : nullptr;
+void MWEOnReceiveRotation::HolderReceived(Ref<MWSocket> socket) {
+    Ref<MWECharacterController> other = socket->GetInParent<MWECharacterController>(true);
     if (!other)
         return;
     Listen(character.Get(), false);
@@ -341,8 +341,8 @@ void MWEOnReceiveRotation::HolderReceived(Ref<MWBehaviour>, Ref<MWSocket> socket
     Listen(other.Get(), true);
 }
 
-void MWEOnReceiveRotation::HolderRemoved(Ref<MWBehaviour>, Ref<MWSocket> socket) {
-    if (!socket || !socket->GetInParent<MWECharacterController>(true))
+void MWEOnReceiveRotation::HolderRemoved(Ref<MWSocket> socket) {
+    if (!socket->GetInParent<MWECharacterController>(true))
         return;
     Listen(characterParent.Get(), false);
     characterParent = {};

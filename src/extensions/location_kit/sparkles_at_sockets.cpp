@@ -59,7 +59,7 @@ void MWEOnReceiveParticleSystem::OnRemovedFromSocket(Ref<MWBehaviour>, Ref<MWSoc
         myPs->Stop();
 }
 
-void MWEOnReceiveParticleSystem::HolderDragged(Ref<MWBehaviour>, Vec2) {
+void MWEOnReceiveParticleSystem::HolderDragged() {
     if (holder && holder->SortingGroup())
         SortAbove(holder->SortingOrder(), holder->SortingLayerID());
 }

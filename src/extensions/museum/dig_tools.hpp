@@ -65,8 +65,8 @@ protected:
 
 private:
     MW_REFLECTED(MWEBucketForDinos);
-    void Received(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> item);
-    void Removed(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> item);
+    void Received(Ref<Core::MWDraggableObject> item);
+    void Removed(Ref<Core::MWDraggableObject> item);
     ExceptionScaling* ExceptionFor(const Core::MWDraggableObject& item);
 
     Ref<MWSocket> socket;
@@ -112,8 +112,8 @@ protected:
 
 private:
     MW_REFLECTED(MWEWashingBones);
-    void Received(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> item);
-    void Removed(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> item);
+    void Received(Ref<Core::MWDraggableObject> item);
+    void Removed(Ref<Core::MWDraggableObject> item);
     Ref<MWEDinoBones> BoneInRack() const;
 };
 
@@ -129,7 +129,7 @@ protected:
 
 private:
     MW_REFLECTED(MWEDinoParticleEffectController);
-    void Received(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> item);
+    void Received();
 };
 
 } // namespace Mirrowen::Extensions

@@ -29,7 +29,7 @@ bool MWEDinoBones::HasNotBeenWashed(Ref<MWSocket> socket) {
     return curr + 1 != static_cast<int>(states.size());
 }
 
-void MWEDinoBones::DraggableDestroy(Ref<MWBehaviour>) {
+void MWEDinoBones::DraggableDestroy() {
     StopAllRoutines();
     hasBeenWashed = false;
     hasBeenMoved = false;

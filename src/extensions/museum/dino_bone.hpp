@@ -41,7 +41,7 @@ protected:
 
 private:
     MW_REFLECTED(MWEDinoBones);
-    void DraggableDestroy(Ref<MWBehaviour> sender);
+    void DraggableDestroy();
     Engine::Routine Washing();
 
     Ref<Core::MWDraggableObject> draggable;

@@ -25,9 +25,7 @@ ExceptionScaling* MWEBucketForDinos::ExceptionFor(const Core::MWDraggableObject&
     return nullptr;
 }
 
-void MWEBucketForDinos::Received(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> item) {
-    if (!item)
-        return;
+void MWEBucketForDinos::Received(Ref<Core::MWDraggableObject> item) {
     if (ExceptionScaling* e = ExceptionFor(*item)) {
         e->defaultScale = item->GetTransform().LocalScale();
         item->GetTransform().SetLocalScale(e->scaling);
@@ -36,9 +34,7 @@ void MWEBucketForDinos::Received(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> 
         bone->StartWashing();
 }
 
-void MWEBucketForDinos::Removed(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> item) {
-    if (!item)
-        return;
+void MWEBucketForDinos::Removed(Ref<Core::MWDraggableObject> item) {
     if (ExceptionScaling* e = ExceptionFor(*item)) {
         item->GetTransform().SetLocalScale(e->defaultScale);
         e->defaultScale = {0, 0, 0};

@@ -94,20 +94,20 @@ void MWEJoust::HideSigns() {
         }
 }
 
-void MWEJoust::LeftReceive(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> item) {
+void MWEJoust::LeftReceive(Ref<Core::MWDraggableObject> item) {
     Armour(item, true);
 }
-void MWEJoust::LeftRemove(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> item) {
+void MWEJoust::LeftRemove(Ref<Core::MWDraggableObject> item) {
     Armour(item, false);
 }
-void MWEJoust::RightReceive(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> item) {
+void MWEJoust::RightReceive(Ref<Core::MWDraggableObject> item) {
     Armour(item, true);
 }
-void MWEJoust::RightRemove(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> item) {
+void MWEJoust::RightRemove(Ref<Core::MWDraggableObject> item) {
     Armour(item, false);
 }
 
-void MWEJoust::DuelHandler(Ref<MWBehaviour>, Vec2) {
+void MWEJoust::DuelHandler() {
     if (!Rider(leftHorse) || !Rider(rightHorse))
         return;
     StopAllRoutines();

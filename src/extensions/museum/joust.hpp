@@ -25,17 +25,17 @@ public:
 
     // A duel runs; a tap starts one only with a rider on each horse.
     bool Dueling() const { return duel.IsRunning(); }
-    void DuelHandler(Ref<MWBehaviour> sender, Vec2 position);
+    void DuelHandler();
 
 protected:
     void WhenStarted() override;
 
 private:
     MW_REFLECTED(MWEJoust);
-    void LeftReceive(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> item);
-    void LeftRemove(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> item);
-    void RightReceive(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> item);
-    void RightRemove(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> item);
+    void LeftReceive(Ref<Core::MWDraggableObject> item);
+    void LeftRemove(Ref<Core::MWDraggableObject> item);
+    void RightReceive(Ref<Core::MWDraggableObject> item);
+    void RightRemove(Ref<Core::MWDraggableObject> item);
     Ref<MWECharacterController> Rider(const Ref<Engine::Transform>& horse) const;
     void SetRidersTouchable(bool touchable);
     void SetRidersInMenu(bool inMenu);

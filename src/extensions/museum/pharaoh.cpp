@@ -19,7 +19,7 @@ void MWEPharaohOpeningEyes::WhenStarted() {
     }
 }
 
-void MWEPharaohOpeningEyes::Received(Ref<MWBehaviour>, Ref<Core::MWDraggableObject>) {
+void MWEPharaohOpeningEyes::Received() {
     if (!jewelSocket || jewelSocket->Count() != jewelSocket->maxAcceptedItems)
         return;
     if (!hasPlayed) {

@@ -20,7 +20,7 @@ protected:
 
 private:
     MW_REFLECTED(MWEPharaohOpeningEyes);
-    void Received(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> item);
+    void Received();
 };
 
 } // namespace Mirrowen::Extensions

@@ -9,7 +9,7 @@ void MWEDinoParticleEffectController::WhenStarted() {
         dinoSocket->OnReceivedObject.Add<&MWEDinoParticleEffectController::Received>(this);
 }
 
-void MWEDinoParticleEffectController::Received(Ref<MWBehaviour>, Ref<Core::MWDraggableObject>) {
+void MWEDinoParticleEffectController::Received() {
     if (!dinoSocket || dinoSocket->Count() != dinoSocket->maxAcceptedItems)
         return;
     if (Engine::SceneObject* parent = particleParent)

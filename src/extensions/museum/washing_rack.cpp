@@ -41,17 +41,16 @@ void MWEWashingBones::OnPointerDown(Ref<MWBehaviour>, Vec2) {
     }
 }
 
-void MWEWashingBones::Received(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> item) {
-    if (!inWater || !item || !item->Get<MWEDinoBones>())
+void MWEWashingBones::Received(Ref<Core::MWDraggableObject> item) {
+    if (!inWater || !item->Get<MWEDinoBones>())
         return;
     if (const Ref<MWEDinoBones> bone = BoneInRack())
         bone->StartWashing();
 }
 
-void MWEWashingBones::Removed(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> item) {
-    if (item)
-        if (const Ref<MWEDinoBones> bone = item->Get<MWEDinoBones>())
-            bone->StopAllRoutines();
+void MWEWashingBones::Removed(Ref<Core::MWDraggableObject> item) {
+    if (const Ref<MWEDinoBones> bone = item->Get<MWEDinoBones>())
+        bone->StopAllRoutines();
 }
 
 MW_COMPONENT(MWEWashingBones, Core::MWInteractive, socket, animationTr, firstPosition, secondPosition, inWater);

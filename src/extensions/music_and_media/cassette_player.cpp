@@ -65,8 +65,8 @@ bool MWECassettePlayerSocket::CanBeAccepted(const Core::MWDraggableObject& d) co
                        [&](const Core::RGameObject& c) { return NamesObject(c, d.Owner()); });
 }
 
-void MWECassettePlayerSocket::HandleReceived(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> d) {
-    if (!d || !sock)
+void MWECassettePlayerSocket::HandleReceived(Ref<Core::MWDraggableObject> d) {
+    if (!sock)
         return;
     if (!CanBeAccepted(*d)) {
         sock->Discard(*d); // not this player's: it falls out
@@ -78,7 +78,7 @@ void MWECassettePlayerSocket::HandleReceived(Ref<MWBehaviour>, Ref<Core::MWDragg
     }
 }
 
-void MWECassettePlayerSocket::HandleRemoved(Ref<MWBehaviour>, Ref<Core::MWDraggableObject>) {
+void MWECassettePlayerSocket::HandleRemoved() {
     if (cassPlayerSprites)
         cassPlayerSprites->StopSpeaker();
 }

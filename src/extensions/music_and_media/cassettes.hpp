@@ -51,8 +51,8 @@ protected:
 
 private:
     MW_REFLECTED(MWECassettePlayerSocket);
-    void HandleReceived(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> d);
-    void HandleRemoved(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> d);
+    void HandleReceived(Ref<Core::MWDraggableObject> d);
+    void HandleRemoved();
 
     Ref<MWSocket> sock;
     Ref<MWEGrandparentsCassettePlayerSprites> cassPlayerSprites;

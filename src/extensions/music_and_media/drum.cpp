@@ -122,12 +122,12 @@ void MWEDrum::OnPointerUp(Ref<MWBehaviour>, Vec2) {
         Silence();
 }
 
-void MWEDrum::HandleVisible(Ref<MWBehaviour>) {
+void MWEDrum::HandleVisible() {
     if (tempChar && MWEDrum::WornBy(*tempChar) && HoldsSticks(*tempChar))
         Sound(true);
 }
 
-void MWEDrum::HandleInvisible(Ref<MWBehaviour>) {
+void MWEDrum::HandleInvisible() {
     Sound(false);
 }
 

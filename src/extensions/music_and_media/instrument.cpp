@@ -56,7 +56,7 @@ void MWEInstrument::WhenStarted() {
     Listen(true);
     // Started in a hand, as after a restart: it plays when its character is in view, as a fresh pick-up would.
     if (character->IsInMenu())
-        HandleInvisible(character);
+        HandleInvisible();
     else
         PlayEffects();
     Hands(false);
@@ -165,11 +165,11 @@ void MWEInstrument::stop() {
         ac->Stop();
 }
 
-void MWEInstrument::HandleVisible(Ref<MWBehaviour>) {
+void MWEInstrument::HandleVisible() {
     PlayEffects();
 }
 
-void MWEInstrument::HandleInvisible(Ref<MWBehaviour>) {
+void MWEInstrument::HandleInvisible() {
     pause();
     Particles(false);
     isPlaying = false;

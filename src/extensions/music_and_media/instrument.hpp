@@ -46,8 +46,8 @@ private:
     void Listen(bool on);
     void Hands(bool enable);
     void Particles(bool on);
-    void HandleVisible(Ref<MWBehaviour> sender);
-    void HandleInvisible(Ref<MWBehaviour> sender);
+    void HandleVisible();
+    void HandleInvisible();
 
     Ref<Core::MWAudioController> ac;
     Ref<MWEInstantiateParticleSystem> psInst;
@@ -80,8 +80,8 @@ private:
     void Sound(bool on);
     void Follow(Ref<MWECharacterController> who);
     void Silence();
-    void HandleVisible(Ref<MWBehaviour> sender);
-    void HandleInvisible(Ref<MWBehaviour> sender);
+    void HandleVisible();
+    void HandleInvisible();
 
     Ref<Core::MWAudioController> ac;
     Ref<MWECharacterController> tempChar;

@@ -55,9 +55,7 @@ void MWEPhotoCamera::OnOverSocketHold(Ref<MWBehaviour> sender, Ref<MWSocket> soc
         MWEOnOverHeadFlippingObjects::OnOverSocketHold(sender, socket);
 }
 
-void MWEPhotoCamera::Spawned(Ref<MWBehaviour>, Ref<Core::MWDraggableObject> photo) {
-    if (!photo)
-        return;
+void MWEPhotoCamera::Spawned(Ref<Core::MWDraggableObject> photo) {
     toggleItem(*photo, false);
     if (const Ref<MWEPhotoPrint> print = photo->Get<MWEPhotoPrint>(); print && head)
         if (const Ref<MWECharacterController> character = head->GetInParent<MWECharacterController>(true))

@@ -34,7 +34,7 @@ protected:
 
 private:
     MW_REFLECTED(MWEPhotoCamera);
-    void Spawned(Ref<MWBehaviour> sender, Ref<Core::MWDraggableObject> photo);
+    void Spawned(Ref<Core::MWDraggableObject> photo);
     void toggleItem(Core::MWDraggableObject& photo, bool onInit);
     void DropParked();
     int generateUniqueRandom();

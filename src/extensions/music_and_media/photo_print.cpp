@@ -26,7 +26,7 @@ void MWEPhotoPrint::WhenLoaded() {
 }
 
 // Back in the pool, a print is blank again.
-void MWEPhotoPrint::HandleDestroy(Engine::Ref<Core::MWBehaviour>) {
+void MWEPhotoPrint::HandleDestroy() {
     pictureBytes.clear();
     ShowPicture();
 }

@@ -29,7 +29,7 @@ protected:
 
 private:
     MW_REFLECTED(MWEPhotoPrint);
-    void HandleDestroy(Engine::Ref<Core::MWBehaviour> sender);
+    void HandleDestroy();
     void Show(Engine::Texture* texture);
     void Release();
 

@@ -110,7 +110,7 @@ void MWEVideoPlayer::ShowClip() {
     screen->SetSprite(shown);
 }
 
-void MWEVideoPlayer::Tapped(Ref<MWBehaviour>, Vec2) {
+void MWEVideoPlayer::Tapped() {
     if (isFullScreen) {
         NormalScreen();
         return;

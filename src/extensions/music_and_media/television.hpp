@@ -51,7 +51,7 @@ private:
     MW_REFLECTED(MWEVideoPlayer);
     void EndedVideo(Ref<Engine::VideoPlayer> player);
     void SetDefaultTexture();
-    void Tapped(Ref<MWBehaviour> sender, Vec2 position);
+    void Tapped();
     void ExitFullscreen() { NormalScreen(); }
     void ShowClip();
     void ShowFrame(Ref<Engine::VideoPlayer> player);
