@@ -11,10 +11,10 @@
 namespace Mirrowen::Extensions {
 
 namespace {
-void DragCollider(const Ref<Core::MWDraggableObject>& d, bool on) {
-    if (const Ref<Core::MWPhysics> p = d ? d->Physics() : nullptr)
-        if (const Ref<Engine::Collider2D> c = p->DraggableCollider())
-            c->SetEnabled(on);
+// A part being sewn cannot be picked up: its drag collider is held off until it is used up.
+Held HoldDragCollider(const Ref<Core::MWDraggableObject>& d) {
+    const Ref<Core::MWPhysics> p = d ? d->Physics() : nullptr;
+    return Hold(p ? p->DraggableCollider() : Ref<Engine::Collider2D>());
 }
 Ref<Core::MWDraggableObject> FirstIn(const Ref<MWSocket>& s) {
     return s ? s->FirstChild() : nullptr;
@@ -55,9 +55,8 @@ void MWESewingMachine::Received(Ref<MWBehaviour> sender, Ref<Core::MWDraggableOb
 
 Engine::Routine MWESewingMachine::Sew(Ref<Core::MWDraggableObject> thread, Ref<Core::MWDraggableObject> cutOut,
                                       Ref<Core::MWDraggableObject> stuffing) {
-    DragCollider(thread, false);
-    DragCollider(cutOut, false);
-    DragCollider(stuffing, false);
+    Held threadHeld = HoldDragCollider(thread), cutOutHeld = HoldDragCollider(cutOut),
+         stuffingHeld = HoldDragCollider(stuffing);
     if (sewingMachine)
         ac = PlayOnce(*this, sewingMachine, {.at = this});
     co_await Engine::Seconds(0.5f);
@@ -70,17 +69,17 @@ Engine::Routine MWESewingMachine::Sew(Ref<Core::MWDraggableObject> thread, Ref<C
             if (const Ref<Engine::AudioSource> a = s->GetInChildren<Engine::AudioSource>(true))
                 a->GetTransform().SetParent(&GetTransform());
     if (thread) {
-        DragCollider(thread, true);
+        threadHeld.Release();
         thread->DestroyMe();
     }
     if (cutOut) {
         if (const Ref<MWESewingDoll> doll = cutOut->Get<MWESewingDoll>())
             doll->SpawnDoll();
-        DragCollider(cutOut, true);
+        cutOutHeld.Release();
         Engine::Destroy(cutOut->Owner());
     }
     if (stuffing) {
-        DragCollider(stuffing, true);
+        stuffingHeld.Release();
         stuffing->DestroyMe();
     }
 }
