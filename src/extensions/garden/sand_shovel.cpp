@@ -3,7 +3,7 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/reflect/register.hpp"
-#include "extensions/crafts/mwe_fill_and_spawn.hpp"
+#include "extensions/crafts/mould.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -2,7 +2,7 @@
 // finger goes, the stroke stays on the board when the finger leaves it, and the sponge wipes it off again.
 #include <gtest/gtest.h>
 
-#include "extensions/crafts/mwe_blackboard.hpp"
+#include "extensions/crafts/blackboard.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

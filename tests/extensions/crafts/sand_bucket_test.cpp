@@ -5,7 +5,7 @@
 #include "core/objects/sharing_hooks.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "extensions/crafts/mwe_fill_and_spawn.hpp"
+#include "extensions/crafts/mould.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

@@ -6,7 +6,7 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "extensions/crafts/mwe_scissors.hpp"
+#include "extensions/crafts/scissors.hpp"
 #include "extensions/garden/sprout.hpp"
 #include "extensions/things_fixture.hpp"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/sockets/mw_socket.hpp"
-#include "extensions/crafts/mwe_sewing_machine.hpp"
+#include "extensions/crafts/sewing_machine.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

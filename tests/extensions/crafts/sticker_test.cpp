@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/objects/mw_draggable_object.hpp"
-#include "extensions/crafts/mwe_sticker.hpp"
+#include "extensions/crafts/sticker.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

@@ -9,7 +9,7 @@
 #include "core/objects/mw_sprites.hpp"
 #include "core/spawning/mw_click_spawner.hpp"
 #include "extensions/characters/doll.hpp"
-#include "extensions/crafts/mwe_fill_and_spawn.hpp"
+#include "extensions/crafts/mould.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
 #include "extensions/garden/pitchfork.hpp"
 #include "extensions/garden/sand_shovel.hpp"

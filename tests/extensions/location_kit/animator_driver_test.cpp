@@ -5,7 +5,7 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "extensions/location_kit/location_kit_fixture.hpp"
-#include "extensions/location_kit/mwc_mall_anim.hpp"
+#include "extensions/location_kit/animated_prop.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

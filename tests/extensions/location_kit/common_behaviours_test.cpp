@@ -6,8 +6,8 @@
 #include "core/physics/mw_physics.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/location_kit/location_kit_fixture.hpp"
-#include "extensions/location_kit/mwc_click_object_enabler.hpp"
-#include "extensions/location_kit/mwc_on_click_particle_system_loop.hpp"
+#include "extensions/location_kit/object_switch.hpp"
+#include "extensions/location_kit/particles_when_pressed.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

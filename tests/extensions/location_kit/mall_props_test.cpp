@@ -10,10 +10,10 @@
 #include "engine/render/sorting_group.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/location_kit/location_kit_fixture.hpp"
-#include "extensions/location_kit/mwc_mall_cyclic_spawner.hpp"
-#include "extensions/location_kit/mwc_mall_detect_character.hpp"
-#include "extensions/location_kit/mwc_mall_play_object_animation.hpp"
-#include "extensions/location_kit/mwc_mall_sound_manager.hpp"
+#include "extensions/location_kit/cyclic_spawner.hpp"
+#include "extensions/location_kit/detect_character.hpp"
+#include "extensions/location_kit/play_object_animation.hpp"
+#include "extensions/location_kit/prop_sound.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "extensions/location_kit/location_kit_fixture.hpp"
-#include "extensions/location_kit/mwc_mall_photo.hpp"
+#include "extensions/location_kit/photo.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

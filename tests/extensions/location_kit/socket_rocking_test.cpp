@@ -9,7 +9,7 @@
 #include "engine/particles/particle_system_renderer.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/location_kit/location_kit_fixture.hpp"
-#include "extensions/location_kit/mwe_socket_rocking.hpp"
+#include "extensions/location_kit/alive_at_sockets.hpp"
 #include "extensions/wearables/mannequin.hpp"
 
 namespace Mirrowen::Extensions::Testing {

@@ -10,9 +10,9 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/clock.hpp"
-#include "extensions/museum/mwe_dig_tools.hpp"
-#include "extensions/museum/mwe_dino_bones.hpp"
-#include "extensions/museum/mwe_pharaoh_opening_eyes.hpp"
+#include "extensions/museum/dig_tools.hpp"
+#include "extensions/museum/dino_bone.hpp"
+#include "extensions/museum/pharaoh.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

@@ -10,9 +10,9 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/characters/doll.hpp"
-#include "extensions/museum/mwe_armory.hpp"
-#include "extensions/museum/mwe_chariot.hpp"
-#include "extensions/museum/mwe_joust.hpp"
+#include "extensions/museum/armour.hpp"
+#include "extensions/museum/chariot.hpp"
+#include "extensions/museum/joust.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

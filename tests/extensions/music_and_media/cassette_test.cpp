@@ -5,7 +5,7 @@
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "extensions/music_and_media/mwe_cassettes.hpp"
+#include "extensions/music_and_media/cassettes.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

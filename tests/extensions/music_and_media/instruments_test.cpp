@@ -10,7 +10,7 @@
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "engine/physics/collider_2d.hpp"
-#include "extensions/music_and_media/mwe_instrument.hpp"
+#include "extensions/music_and_media/instrument.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

@@ -4,9 +4,9 @@
 
 #include "core/sockets/mw_socket.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "extensions/music_and_media/mwe_photo_camera.hpp"
-#include "extensions/music_and_media/mwe_photo_print.hpp"
-#include "extensions/music_and_media/mwe_photograf.hpp"
+#include "extensions/music_and_media/photo_camera.hpp"
+#include "extensions/music_and_media/photo_print.hpp"
+#include "extensions/music_and_media/photographer.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

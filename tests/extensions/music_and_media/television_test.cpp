@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "engine/audio/audio_system.hpp"
-#include "extensions/music_and_media/mwe_video_player.hpp"
+#include "extensions/music_and_media/television.hpp"
 #include "extensions/things_fixture.hpp"
 #include "testing/made_folders.hpp"
 

@@ -4,8 +4,8 @@
 
 #include "core/objects/mw_sprites.hpp"
 #include "core/objects/sharing_hooks.hpp"
-#include "extensions/crafts/mwe_blackboard.hpp"
-#include "extensions/music_and_media/mwe_texture_saver.hpp"
+#include "extensions/crafts/blackboard.hpp"
+#include "extensions/music_and_media/keeps_picture.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

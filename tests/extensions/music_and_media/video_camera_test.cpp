@@ -5,7 +5,7 @@
 
 #include "core/sound/mw_audio_controller.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "extensions/music_and_media/mwe_cassettes.hpp"
+#include "extensions/music_and_media/cassettes.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

@@ -5,7 +5,7 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "extensions/animation/mwe_object_animation.hpp"
 #include "extensions/animation/mwe_play_sound_with_click_object_animation.hpp"
-#include "extensions/crafts/mwe_museum_pen.hpp"
+#include "extensions/crafts/pen.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

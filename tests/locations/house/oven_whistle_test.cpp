@@ -5,7 +5,7 @@
 
 #include "engine/particles/particle_system.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
-#include "extensions/location_kit/mwe_socket_rocking.hpp"
+#include "extensions/location_kit/alive_at_sockets.hpp"
 #include "house_fixture.hpp"
 #include "locations/house/kitchen/kettle_whistle.hpp"
 

@@ -12,7 +12,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/video/video_clip.hpp"
 #include "engine/video/video_player.hpp"
-#include "extensions/music_and_media/mwe_cassettes.hpp"
+#include "extensions/music_and_media/cassettes.hpp"
 #include "locations/house/house_fixture.hpp"
 #include "locations/house/living_room/video_player.hpp"
 #include "testing/made_folders.hpp"

@@ -4,7 +4,7 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/reflect/register.hpp"
 #include "extensions/effects/mwe_instantiate_particle_system.hpp"
-#include "extensions/location_kit/mwe_socket_rocking.hpp"
+#include "extensions/location_kit/alive_at_sockets.hpp"
 
 namespace Mirrowen::Locations {
 

@@ -15,7 +15,7 @@
 #include "engine/time/timed_calls.hpp"
 #include "engine/video/video_clip.hpp"
 #include "engine/video/video_player.hpp"
-#include "extensions/music_and_media/mwe_cassettes.hpp"
+#include "extensions/music_and_media/cassettes.hpp"
 
 namespace Mirrowen::Locations {
 

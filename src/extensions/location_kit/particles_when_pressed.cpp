@@ -1,0 +1,71 @@
+#include "extensions/location_kit/particles_when_pressed.hpp"
+
+#include "core/camera/mw_camera_manager.hpp"
+#include "core/objects/mw_draggable_object.hpp"
+#include "engine/reflect/register.hpp"
+
+namespace Mirrowen::Extensions {
+
+void MWCOnClickParticleSystemLoop::WhenStarted() {
+    if (sound) {
+        audioController = BorrowSound(*this, sound, {.keep = true, .at = this});
+        if (audioController) {
+            audioController->SetLockZToCamera(true);
+            audioController->SetLoop(true);
+        }
+    }
+    if (!ps)
+        Fill(ps);
+    Fill(clickable);
+    Fill(draggable);
+    if (Ref<Core::MWCameraManager> cameras = Core::MWCameraManager::Instance)
+        cameras->onRoomChanged.Add<&MWCOnClickParticleSystemLoop::RoomChanged>(this);
+}
+
+// A carried thing toggles on a tap, so that lifting it does not; a tappable one on the press.
+void MWCOnClickParticleSystemLoop::OnTapped(Ref<MWBehaviour>, Vec2) {
+    if (draggable)
+        Toggle();
+}
+
+void MWCOnClickParticleSystemLoop::OnPointerDown(Ref<MWBehaviour>, Vec2) {
+    if (clickable)
+        Toggle();
+}
+
+void MWCOnClickParticleSystemLoop::Toggle() {
+    if (isPlaying) {
+        if (audioController)
+            audioController->Stop();
+        if (ps)
+            ps->Stop();
+        isPlaying = false;
+        OnStopParticleSystem.Raise(Ref<MWBehaviour>(this));
+        return;
+    }
+    if (audioController)
+        audioController->Play();
+    if (ps)
+        ps->Play();
+    isPlaying = true;
+    OnPlayParticleSystem.Raise(Ref<MWBehaviour>(this));
+}
+
+void MWCOnClickParticleSystemLoop::RoomChanged(const Core::RoomInformations& room) {
+    if (!audioController)
+        return;
+    if (room.RoomName == currentRoom.RoomName) {
+        if (isPlaying)
+            audioController->Play();
+    } else if (audioController->IsPlaying()) {
+        audioController->Stop();
+    }
+}
+
+MW_REGISTER(MWCOnClickParticleSystemLoop, Core::MWInteractive) {
+    MW_FIELDS(MWCOnClickParticleSystemLoop, sound, currentRoom, ps, isPlaying);
+    type.Event<&MWCOnClickParticleSystemLoop::OnPlayParticleSystem>("OnPlayParticleSystem");
+    type.Event<&MWCOnClickParticleSystemLoop::OnStopParticleSystem>("OnStopParticleSystem");
+}
+
+} // namespace Mirrowen::Extensions
