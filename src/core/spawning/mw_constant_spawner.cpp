@@ -85,7 +85,6 @@ void MWConstantSpawner::EndOwnPopups() {
 }
 
 void MWConstantSpawner::WhenDestroyed() {
-    MWSpawnerBase::WhenDestroyed();
     EndOwnPopups();
 }
 
