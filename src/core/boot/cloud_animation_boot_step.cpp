@@ -43,8 +43,6 @@ protected:
                                         }),
                          checks.end());
         }
-        if (_splashAnimation)
-            _splashAnimation->FinishedAnimation.Remove<&CloudAnimationBootStep::OnFinishedAnimation>(this);
     }
 
 private:

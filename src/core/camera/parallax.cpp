@@ -23,11 +23,6 @@ void MWParalax::WhenCreated() {
     Engine::Destroy(*this);
 }
 
-void MWParalax::WhenDestroyed() {
-    if (cameras)
-        cameras->onRoomChanged.Remove<&MWParalax::RoomChanged>(this);
-}
-
 void MWParalax::RoomChanged(const MWGeneralGameManager::RoomInformations& info) {
     const MWGeneralGameManager* rooms = MWGeneralGameManager::Instance.Get();
     update = rooms && rooms->IsStartRoom(&info);

@@ -32,7 +32,6 @@ public:
 
 protected:
     void WhenCreated() override;
-    void WhenDestroyed() override;
     void EachFrame() override;
 
 private:

@@ -169,11 +169,6 @@ void MWRoom::WhenStarted() {
 }
 
 void MWRoom::WhenDestroyed() {
-    if (subscribed_)
-        if (MWCameraManager* camera = MWCameraManager::Instance.Get()) {
-            camera->onRoomChanged.Remove<&MWRoom::RoomChanged>(this);
-            camera->onCameraMoved.Remove<&MWRoom::CameraMoved>(this);
-        }
     std::erase_if(rooms, [this](const Ref<MWRoom>& r) { return r.Get() == this || !r; });
 }
 

@@ -18,9 +18,6 @@ MW_REGISTER(MWRoomNavigator, MWClickableObject) {
                 &MWRoomNavigator::ignoreRoomChangeByDraggable, &MWRoomNavigator::navigateToLastRoom>(
         "arrowSprites", "delay", "goToRoom", "spriteRenderer", "startLocation", "keepRelativeCameraPosition",
         "ignoreAutomaticRoomChange", "ignoreRoomChangeByDraggable", "navigateToLastRoom");
-    type.Operation<&MWRoomNavigator::EnableArrow1>("EnableArrow1");
-    type.Operation<&MWRoomNavigator::EnableArrow2>("EnableArrow2");
-    type.Operation<&MWRoomNavigator::EnableCollider>("EnableCollider");
 }
 
 namespace {
@@ -58,11 +55,6 @@ void MWRoomNavigator::WhenStarted() {
         EnableArrow1();
 }
 
-void MWRoomNavigator::WhenDestroyed() {
-    Engine::CancelInvoke(*this);
-    OnPointerDown.Remove<&MWRoomNavigator::HandlePointerClick>(this);
-}
-
 void MWRoomNavigator::SetCollider(bool enabled) {
     if (Ref<Engine::Collider2D> c = EventCollider())
         c->SetEnabled(enabled);
@@ -71,13 +63,13 @@ void MWRoomNavigator::SetCollider(bool enabled) {
 void MWRoomNavigator::EnableArrow1() {
     if (!arrowSprites.empty() && spriteRenderer)
         spriteRenderer->SetSprite(arrowSprites[0]);
-    Engine::Invoke(*this, "EnableArrow2", FrameTime);
+    Engine::After(*this, FrameTime, &MWRoomNavigator::EnableArrow2);
 }
 
 void MWRoomNavigator::EnableArrow2() {
     if (arrowSprites.size() >= 2 && spriteRenderer)
         spriteRenderer->SetSprite(arrowSprites[1]);
-    Engine::Invoke(*this, "EnableArrow1", FrameTime);
+    Engine::After(*this, FrameTime, &MWRoomNavigator::EnableArrow1);
 }
 
 void MWRoomNavigator::EnableCollider() {
@@ -113,7 +105,7 @@ void MWRoomNavigator::ChangeRoom(bool useDelay, bool isCalledByDraggable) {
                 startLocation = RelativeX(*here, here->navigator);
         camera->GoToRoom(&goToRoom, startLocation, useDelay ? delay : 0);
     }
-    Engine::Invoke(*this, "EnableCollider", ColliderPause);
+    Engine::After(*this, ColliderPause, &MWRoomNavigator::EnableCollider);
     if (Engine::Time() > lastGarbageCollect) {
         lastGarbageCollect = Engine::Time() + 1;
         if (GameServices::releaseUnusedMemory)

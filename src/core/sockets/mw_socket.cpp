@@ -50,7 +50,6 @@ void MWSocket::WhenStarted() {
 
 void MWSocket::WhenDestroyed() {
     sockets.erase(this);
-    MWSharingHooks::onBeforeSave.Remove<&MWSocket::FinishEnterAnimations>(this);
 }
 
 void MWSocket::StartStep() {

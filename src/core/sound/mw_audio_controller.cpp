@@ -163,7 +163,6 @@ void MWAudioController::ScheduleDestruction() {
 }
 
 void MWAudioController::Stop() {
-    Engine::StopAllRoutines(*this);
     delayedStart_.Stop();
     fade_.Stop();
     Ref<Engine::AudioSource> s = Source();

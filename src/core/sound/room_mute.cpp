@@ -40,13 +40,6 @@ Engine::Routine RoomMuteBehaviour::StartWhenGameStarted() {
     co_await Engine::Until(&GameHasStarted);
     RefCountChanged(&Counter(), Counter().RefCount());
     Counter().CountChanged.Add<&RoomMuteBehaviour::RefCountChanged>(this);
-    listening_ = true;
-}
-
-void RoomMuteBehaviour::WhenDestroyed() {
-    if (listening_)
-        Counter().CountChanged.Remove<&RoomMuteBehaviour::RefCountChanged>(this);
-    listening_ = false;
 }
 
 void RoomMuteBehaviour::RefCountChanged(RefCounter*, std::uint32_t count) {

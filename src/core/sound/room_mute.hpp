@@ -43,14 +43,12 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenDestroyed() override;
 
 private:
     static bool GameHasStarted();
     Engine::Routine StartWhenGameStarted();
     Engine::RoutineSlot start_;
     std::vector<Engine::Ref<Engine::Behaviour>> mutedRooms_;
-    bool listening_ = false;
 };
 
 // Holds a mute handle while its object is enabled.

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "core/objects/mw_draggable_object.hpp"
-#include "core/objects/sharing_hooks.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/pools/mw_pool_manager.hpp"
 #include "core/routines/mw_wait_for_seconds.hpp"
@@ -47,7 +46,6 @@ void MWConstantSpawner::WhenCreated() {
     if (poolChildrens.size() >= 2 && spawnAfterOldDestroyed)
         throw std::runtime_error(Owner().Name() + " Why do i have more childrens in pool(" +
                                  poolTransform->Owner().Name() + ") if spawnAfterOldDestroyed is set to true?");
-    MWSharingHooks::onBeforeSave.Add<&MWConstantSpawner::OnBeforeSave>(this);
     OnHaveItemsAgain.Add<&MWConstantSpawner::RestartLoop>(this);
     if (DisablePoolItemsOnAwake)
         HidePool();
@@ -87,9 +85,7 @@ void MWConstantSpawner::EndOwnPopups() {
 }
 
 void MWConstantSpawner::WhenDestroyed() {
-    MWSpawnerBase::WhenDestroyed();
     EndOwnPopups();
-    MWSharingHooks::onBeforeSave.Remove<&MWConstantSpawner::OnBeforeSave>(this);
 }
 
 void MWConstantSpawner::HidePool() {
@@ -274,7 +270,9 @@ Routine MWConstantSpawner::PopupAnimation(Ref<MWDraggableObject> d) {
     }
 }
 
-void MWConstantSpawner::OnBeforeSave() {
+void MWConstantSpawner::WhenSaving() {
+    if (!setUp)
+        return; // creation failed, and said so
     for (auto& [id, popup] : popupAnimations)
         if (popup.draggable)
             popup.draggable->ResetTransScaleAndRotationToDefault();

@@ -50,6 +50,8 @@ protected:
     void WhenEnabled() override;
     void WhenDisabled() override;
     void WhenDestroyed() override;
+    // Every object popping up, by any steady spawner, gets its default scale back: nothing is saved half grown.
+    void WhenSaving() override;
 
 private:
     MW_REFLECTED(MWConstantSpawner);
@@ -67,8 +69,6 @@ private:
     MWWaitForSeconds LongWait(float seconds);
     bool FillAtEnabling() const;
     void RestartLoop(Ref<MWBehaviour> sender);
-    // Every object popping up gets its default scale back: nothing is saved half grown.
-    void OnBeforeSave();
     void HidePool();
     void EndOwnPopups();
     bool PoolHasChildren() const;

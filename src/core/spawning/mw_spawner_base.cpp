@@ -38,12 +38,6 @@ void MWSpawnerBase::WhenCreated() {
         MWPoolManager::Instance->StartListenToDestroy<&MWSpawnerBase::HandleDestroy>(this);
 }
 
-void MWSpawnerBase::WhenDestroyed() {
-    MWSharingHooks::onLoadedFromRestore.Remove<&MWSpawnerBase::HandleRestored>(this);
-    if (MWPoolManager::Instance)
-        MWPoolManager::Instance->StopListenToDestroy<&MWSpawnerBase::HandleDestroy>(this);
-}
-
 std::vector<Ref<Transform>> MWSpawnerBase::SetUpPool() {
     if (!poolTransform) {
         if (GetTransform().ChildCount() == 0)

@@ -45,9 +45,8 @@ public:
     virtual bool GeneratePrefab(Vec2 p, Ref<MWDraggableObject>& spawned) = 0;
 
 protected:
-    // Subclasses that override these call them.
+    // Subclasses that override it call it.
     void WhenCreated() override;
-    void WhenDestroyed() override;
 
     bool Spawns(int id) const;
     // The pool's children of the spawner's kinds; maxCount 0 means all.
