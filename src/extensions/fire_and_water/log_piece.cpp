@@ -6,7 +6,6 @@
 #include "extensions/fire_and_water/campfire.hpp"
 #include "extensions/fire_and_water/fire.hpp"
 #include "extensions/sockets/anchors.hpp"
-#include "extensions/sockets/anchors.hpp"
 
 namespace Mirrowen::Extensions {
 

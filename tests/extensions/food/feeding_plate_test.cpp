@@ -5,7 +5,6 @@
 #include "core/sockets/mw_socket.hpp"
 #include "extensions/food/food.hpp"
 #include "extensions/household/feeding_plate.hpp"
-#include "extensions/household/feeding_plate.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {
