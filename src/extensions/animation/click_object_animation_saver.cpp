@@ -7,7 +7,7 @@
 #include "core/objects/mw_identifier.hpp"
 #include "engine/log/log.hpp"
 #include "engine/reflect/register.hpp"
-#include "extensions/animation/mwe_object_animation.hpp"
+#include "extensions/animation/frame_animation.hpp"
 #include "saving/savers/static_saver_base.hpp"
 
 namespace Mirrowen::Custom {

@@ -14,7 +14,7 @@
 #include "engine/time/timed_calls.hpp"
 #include "extensions/care/mwe_care_items.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/pets/mwe_pet_controller.hpp"
 #include "extensions/wearables/mwe_wig.hpp"
 

@@ -15,8 +15,8 @@
 #include "extensions/care/mwe_care_items.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
 #include "extensions/characters/mwe_emotions.hpp"
-#include "extensions/effects/mwe_fade_object.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/fades_away.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/pets/mwe_pet_controller.hpp"
 #include "extensions/sockets/labels.hpp"
 

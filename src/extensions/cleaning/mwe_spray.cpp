@@ -4,7 +4,7 @@
 #include "core/sockets/mw_hovering.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "core/sound/mw_sound_manager.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 
 namespace Mirrowen::Extensions {
 

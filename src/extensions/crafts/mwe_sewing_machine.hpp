@@ -8,7 +8,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/routine.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 
 namespace Mirrowen::Core {
 class MWAudioController;

@@ -10,7 +10,7 @@
 #include "core/sound/mw_sound_manager.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -5,7 +5,7 @@
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/timed_calls.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -6,7 +6,7 @@
 #include "core/sound/mw_audio_controller.hpp"
 #include "core/sound/mw_sound_manager.hpp"
 #include "engine/time/timed_calls.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/fire_and_water/mwe_burner.hpp"
 #include "extensions/fire_and_water/mwe_flask.hpp"
 

@@ -8,7 +8,7 @@
 #include "engine/physics/physics_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/timed_calls.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/garden/mwe_seed_hole.hpp"
 
 namespace Mirrowen::Extensions {

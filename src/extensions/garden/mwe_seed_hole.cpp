@@ -19,7 +19,7 @@
 #include "engine/time/clock.hpp"
 #include "engine/time/timed_calls.hpp"
 #include "engine/tween/tween.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/food/food.hpp"
 #include "extensions/garden/mwe_flower_item.hpp"
 #include "extensions/garden/mwe_seed_bag.hpp"

@@ -17,7 +17,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/clock.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/garden/mwe_seed_hole.hpp"
 #include "extensions/garden/mwe_sprout.hpp"
 #include "extensions/liquids/water_sprite.hpp"

@@ -5,7 +5,7 @@
 
 #include "engine/object/scene_object.hpp"
 #include "engine/reflect/register.hpp"
-#include "extensions/toys/mwe_on_hover_up_attach.hpp"
+#include "extensions/toys/sticks_where_dropped.hpp"
 
 namespace Mirrowen::Core {
 class MWAudioController;

@@ -8,8 +8,8 @@
 #include "core/sound/mw_sound_manager.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/timed_calls.hpp"
-#include "extensions/animation/mwe_object_animation.hpp"
-#include "extensions/doors/mwe_door.hpp"
+#include "extensions/animation/frame_animation.hpp"
+#include "extensions/doors/door.hpp"
 #include "extensions/laundry/mwe_washing_powder.hpp"
 
 namespace Mirrowen::Extensions {

@@ -6,7 +6,7 @@
 #include "core/sound/mw_sound_manager.hpp"
 #include "engine/log/log.hpp"
 #include "engine/reflect/register.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 
 namespace Mirrowen::Extensions {
 

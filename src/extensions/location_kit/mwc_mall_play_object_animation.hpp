@@ -6,7 +6,7 @@
 
 #include "core/clicking/mw_interactive.hpp"
 #include "engine/time/routine.hpp"
-#include "extensions/animation/mwe_object_animation.hpp"
+#include "extensions/animation/frame_animation.hpp"
 
 namespace Mirrowen::Extensions {
 

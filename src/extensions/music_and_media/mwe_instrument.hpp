@@ -11,7 +11,7 @@
 #include "engine/reflect/register.hpp"
 #include "engine/time/routine.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 
 namespace Mirrowen::Core {
 class MWAudioController;

@@ -12,7 +12,7 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/time/routine.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 
 namespace Mirrowen::Engine {
 class SpriteRenderer;

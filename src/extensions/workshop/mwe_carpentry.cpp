@@ -8,7 +8,7 @@
 #include "engine/reflect/register.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/time/timed_calls.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 
 namespace Mirrowen::Extensions {
 

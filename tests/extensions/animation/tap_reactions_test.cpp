@@ -5,7 +5,7 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
-#include "extensions/animation/mwe_tap_reactions.hpp"
+#include "extensions/animation/tap_reactions.hpp"
 #include "extensions/extensions_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

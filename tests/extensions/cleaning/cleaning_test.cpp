@@ -18,7 +18,7 @@
 #include "extensions/cleaning/mwe_toilet_paper.hpp"
 #include "extensions/cleaning/mwe_trash.hpp"
 #include "extensions/cleaning/mwe_vacum.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/extensions_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

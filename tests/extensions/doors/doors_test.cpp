@@ -4,8 +4,8 @@
 
 #include "core/physics/mw_physics.hpp"
 #include "engine/physics/collider_2d.hpp"
-#include "extensions/animation/mwe_object_animation.hpp"
-#include "extensions/doors/mwe_door.hpp"
+#include "extensions/animation/frame_animation.hpp"
+#include "extensions/doors/door.hpp"
 #include "extensions/extensions_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

@@ -8,9 +8,9 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/characters/mwe_emotions.hpp"
-#include "extensions/effects/mwe_effects.hpp"
-#include "extensions/effects/mwe_fade_object.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/fades_away.hpp"
+#include "extensions/effects/particle_effect.hpp"
+#include "extensions/effects/small_effects.hpp"
 #include "extensions/extensions_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

@@ -10,7 +10,7 @@
 #include "core/spawning/mw_click_spawner.hpp"
 #include "extensions/characters/mwe_character_controller.hpp"
 #include "extensions/crafts/mwe_fill_and_spawn.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/garden/mwe_pitch_fork.hpp"
 #include "extensions/garden/mwe_sand_shovel.hpp"
 #include "extensions/garden/mwe_seed_bag.hpp"

@@ -6,7 +6,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/time/timed_calls.hpp"
-#include "extensions/phones/mwe_phones.hpp"
+#include "extensions/phones/phones.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

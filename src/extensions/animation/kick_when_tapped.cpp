@@ -1,0 +1,28 @@
+#include "engine/log/log.hpp"
+#include "engine/reflect/register.hpp"
+#include "extensions/animation/tap_reactions.hpp"
+
+namespace Mirrowen::Extensions {
+
+Ref<Engine::Rigidbody2D> MWEForceClick::Rigid() {
+    if (!_rigid && !Fill(_rigid))
+        Engine::LogError("MWEForceClick: {} has no Rigidbody2D to push; add one.", Owner().Name());
+    return _rigid;
+}
+
+void MWEForceClick::OnPointerDown(Ref<MWBehaviour>, Vec2) {
+    Ref<Engine::Rigidbody2D> body = Rigid();
+    if (!body)
+        return;
+    if (addTorque)
+        body->AddTorque(torque, Engine::ForceMode2D::Impulse);
+    else
+        body->AddForce(force, Engine::ForceMode2D::Impulse);
+}
+
+MW_REGISTER(MWEForceClick, Core::MWInteractive) {
+    type.Fields<&MWEForceClick::addTorque, &MWEForceClick::torque, &MWEForceClick::force>("addTorque", "torque",
+                                                                                          "force");
+}
+
+} // namespace Mirrowen::Extensions
