@@ -240,12 +240,9 @@ MW_REGISTER(MWEObjectAnimation, Core::MWBehaviour) {
     type.Event<&A::onEndAnimReached>("onEndAnimReached");
     type.Event<&A::onStartAnimReached>("onStartAnimReached");
     type.Event<&A::onResetAnim>("onResetAnim");
-    type.Fields<&A::objects, &A::frameSpeed, &A::loop, &A::circularPlay, &A::playFromStart, &A::stopIfLooping,
-                &A::clickSound, &A::beginSound, &A::endSound>("objects", "frameSpeed", "loop", "circularPlay",
-                                                              "playFromStart", "stopIfLooping", "clickSound",
-                                                              "beginSound", "endSound");
-    type.Fields<&A::playAudioAtAnimationStart, &A::persistentAudio, &A::twins, &A::index, &A::isPlaying, &A::inverse>(
-        "playAudioAtAnimationStart", "persistentAudio", "twins", "index", "isPlaying", "inverse");
+    MW_FIELDS(A, objects, frameSpeed, loop, circularPlay, playFromStart, stopIfLooping, clickSound, beginSound,
+              endSound);
+    MW_FIELDS(A, playAudioAtAnimationStart, persistentAudio, twins, index, isPlaying, inverse);
     type.Operation<&A::PlayTheAnimation>("PlayTheAnimation");
     type.Operation<&A::StopAnimation>("StopAnimation");
     type.Operation<&A::ResetAnimation>("ResetAnimation");
@@ -257,13 +254,9 @@ MW_REGISTER(MWEClickObjectAnimation, Core::MWInteractive) {
     type.Event<&A::onEndAnimReached>("onEndAnimReached");
     type.Event<&A::onStartAnimReached>("onStartAnimReached");
     type.Event<&A::onResetAnim>("onResetAnim");
-    type.Fields<&A::objects, &A::frameSpeed, &A::loop, &A::circularPlay, &A::playFromStart, &A::stopIfLooping,
-                &A::clickSound, &A::beginSound, &A::endSound, &A::volume>(
-        "objects", "frameSpeed", "loop", "circularPlay", "playFromStart", "stopIfLooping", "clickSound", "beginSound",
-        "endSound", "volume");
-    type.Fields<&A::playAudioAtAnimationStart, &A::persistentAudio, &A::is3DSound, &A::twins, &A::index, &A::isPlaying,
-                &A::inverse, &A::endLoopDelay>("playAudioAtAnimationStart", "persistentAudio", "is3DSound", "twins",
-                                               "index", "isPlaying", "inverse", "endLoopDelay");
+    MW_FIELDS(A, objects, frameSpeed, loop, circularPlay, playFromStart, stopIfLooping, clickSound, beginSound,
+              endSound, volume);
+    MW_FIELDS(A, playAudioAtAnimationStart, persistentAudio, is3DSound, twins, index, isPlaying, inverse, endLoopDelay);
     type.Field<&A::_isInOriginalState>("_isInOriginalState").Private();
     type.Operation<&A::PlayAnimation>("PlayAnimation");
     type.Operation<&A::StopAnimation>("StopAnimation");

@@ -21,8 +21,7 @@ void MWEForceClick::OnPointerDown(Ref<MWBehaviour>, Vec2) {
 }
 
 MW_REGISTER(MWEForceClick, Core::MWInteractive) {
-    type.Fields<&MWEForceClick::addTorque, &MWEForceClick::torque, &MWEForceClick::force>("addTorque", "torque",
-                                                                                          "force");
+    MW_FIELDS(MWEForceClick, addTorque, torque, force);
 }
 
 } // namespace Mirrowen::Extensions

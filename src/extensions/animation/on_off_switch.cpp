@@ -50,8 +50,7 @@ void MWEClick::Off() {
 
 MW_REGISTER(MWEClick, Core::MWInteractive) {
     using C = MWEClick;
-    type.Fields<&C::onSound, &C::onSoundVolume, &C::isLoop, &C::offSound, &C::offSoundVolume, &C::isOn>(
-        "onSound", "onSoundVolume", "isLoop", "offSound", "offSoundVolume", "isOn");
+    MW_FIELDS(C, onSound, onSoundVolume, isLoop, offSound, offSoundVolume, isOn);
 }
 
 } // namespace Mirrowen::Extensions

@@ -102,10 +102,8 @@ void MWESpriteManager::DraggableDestroyed(Ref<MWBehaviour>) {
 
 MW_REGISTER(MWESpriteManager, Core::MWInteractive) {
     using M = MWESpriteManager;
-    type.Fields<&M::setDragStateOnDestroy, &M::onDrag, &M::onDragRotation, &M::setGroundStateOnDestroy, &M::onGround,
-                &M::onGroundRotation, &M::inSocket, &M::inSocketRotation, &M::sockets, &M::noStackInGivenSockets>(
-        "setDragStateOnDestroy", "onDrag", "onDragRotation", "setGroundStateOnDestroy", "onGround", "onGroundRotation",
-        "inSocket", "inSocketRotation", "sockets", "noStackInGivenSockets");
+    MW_FIELDS(M, setDragStateOnDestroy, onDrag, onDragRotation, setGroundStateOnDestroy, onGround, onGroundRotation,
+              inSocket, inSocketRotation, sockets, noStackInGivenSockets);
 }
 
 } // namespace Mirrowen::Extensions

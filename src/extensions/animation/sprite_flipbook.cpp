@@ -75,10 +75,7 @@ void MWESpriteAnimation::Step() {
 MW_REGISTER(MWESpriteAnimation, Core::MWBehaviour) {
     using A = MWESpriteAnimation;
     type.Event<&A::onEndAnim>("onEndAnim");
-    type.Fields<&A::spriteRenderer, &A::sprites, &A::frameSpeed, &A::loop, &A::circularPlay, &A::playFromStart,
-                &A::index, &A::isPlaying, &A::inverse>("spriteRenderer", "sprites", "frameSpeed", "loop",
-                                                       "circularPlay", "playFromStart", "index", "isPlaying",
-                                                       "inverse");
+    MW_FIELDS(A, spriteRenderer, sprites, frameSpeed, loop, circularPlay, playFromStart, index, isPlaying, inverse);
     type.Operation<&A::PlayAnimation>("PlayAnimation");
     type.Operation<&A::StopAnimation>("StopAnimation");
     type.Operation<&A::ResetAnimation>("ResetAnimation");

@@ -29,8 +29,7 @@ void MWEToggleAnimation::Pressed(Ref<MWBehaviour>, Vec2) {
 
 MW_REGISTER(MWEToggleAnimation, Core::MWBehaviour) {
     using T = MWEToggleAnimation;
-    type.Fields<&T::clk, &T::closed, &T::Anim, &T::AnimationName1, &T::AnimationName2, &T::sound1, &T::sound2>(
-        "clk", "closed", "Anim", "AnimationName1", "AnimationName2", "sound1", "sound2");
+    MW_FIELDS(T, clk, closed, Anim, AnimationName1, AnimationName2, sound1, sound2);
 }
 
 } // namespace Mirrowen::Extensions

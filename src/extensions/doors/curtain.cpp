@@ -55,13 +55,8 @@ Engine::Routine MWECurtainOpener::Animate() {
     const float target = _isCurtainOpened ? _maxScale : _minScale;
     const Engine::Vec3 start = GetTransform().LocalScale();
     const Engine::Vec3 end{target, _initialYScale, 1};
-    float elapsed = 0;
-    while (elapsed < _animationDuration) {
-        const float t = std::clamp(elapsed / _animationDuration, 0.f, 1.f);
-        GetTransform().SetLocalScale(start + (end - start) * t);
-        co_await Engine::NextFrame();
-        elapsed += Engine::DeltaTime();
-    }
+    if (_animationDuration > 0)
+        co_await Over(_animationDuration, [&](float t) { GetTransform().SetLocalScale(start + (end - start) * t); });
     GetTransform().SetLocalScale(end);
     _isAnimationInProgress = false;
     _isCurtainOpened = !_isCurtainOpened;
@@ -98,20 +93,17 @@ void MWECurtainSliding::OnPointerDrag(Ref<MWBehaviour> sender, Vec2 position) {
 
 MW_REGISTER(MWEClickableOpensDoor, Core::MWBehaviour) {
     using C = MWEClickableOpensDoor;
-    type.Fields<&C::doorToOpen, &C::justOpen, &C::animationMaxIndex, &C::isFSM, &C::fsmEventToSend>(
-        "doorToOpen", "justOpen", "animationMaxIndex", "isFSM", "fsmEventToSend");
+    MW_FIELDS(C, doorToOpen, justOpen, animationMaxIndex, isFSM, fsmEventToSend);
 }
 
 MW_REGISTER(MWECurtainOpener, Core::MWInteractive) {
     using C = MWECurtainOpener;
-    type.Fields<&C::_curtainAnimationSound, &C::_maxScale, &C::_minScale, &C::_animationDuration, &C::_isCurtainOpened>(
-        "_curtainAnimationSound", "_maxScale", "_minScale", "_animationDuration", "_isCurtainOpened");
+    MW_FIELDS(C, _curtainAnimationSound, _maxScale, _minScale, _animationDuration, _isCurtainOpened);
 }
 
 MW_REGISTER(MWECurtainSliding, Core::MWInteractive) {
     using C = MWECurtainSliding;
-    type.Fields<&C::isLeft, &C::lastMousePosition, &C::speed, &C::minFloat, &C::maxFloat, &C::yScale>(
-        "isLeft", "lastMousePosition", "speed", "minFloat", "maxFloat", "yScale");
+    MW_FIELDS(C, isLeft, lastMousePosition, speed, minFloat, maxFloat, yScale);
 }
 
 } // namespace Mirrowen::Extensions

@@ -113,14 +113,11 @@ void MWEDoor::ResetCollider() {
     box->SetSize(size[i]);
 }
 
+// The door's saved reference is bound before the start; with no door there is nothing to follow.
 void MWEOnDoorOpens::WhenStarted() {
-    Engine::StartRoutine(*this, WaitForDoor());
-}
-
-Engine::Routine MWEOnDoorOpens::WaitForDoor() {
-    while (!door.IsAssigned() || !door.GetTarget<MWEDoor>())
-        co_await Engine::NextFrame();
     currDoor = door.GetTarget<MWEDoor>();
+    if (!currDoor)
+        return;
     currDoor->onOpening.Add<&MWEOnDoorOpens::Opening>(this);
     currDoor->onClosing.Add<&MWEOnDoorOpens::Closing>(this);
 }
@@ -158,16 +155,14 @@ MW_REGISTER(MWEDoor, Core::MWBehaviour) {
     using D = MWEDoor;
     type.Event<&D::onOpening>("onOpening");
     type.Event<&D::onClosing>("onClosing");
-    type.Fields<&D::size, &D::offset, &D::isControlled, &D::doubleOpen, &D::door1, &D::door2, &D::openWhenThis>(
-        "size", "offset", "isControlled", "doubleOpen", "door1", "door2", "openWhenThis");
-    type.Fields<&D::clickSound, &D::openSound, &D::closeSound, &D::clickNum, &D::curClick, &D::open>(
-        "clickSound", "openSound", "closeSound", "clickNum", "curClick", "open");
+    MW_FIELDS(D, size, offset, isControlled, doubleOpen, door1, door2, openWhenThis);
+    MW_FIELDS(D, clickSound, openSound, closeSound, clickNum, curClick, open);
     // Called by the door's own open and close animations as they end, so that its touch area follows the leaf.
     type.Operation<&D::ResetCollider>("ResetCollider");
 }
 
 MW_REGISTER(MWEOnDoorOpens, Core::MWBehaviour) {
-    type.Fields<&MWEOnDoorOpens::door>("door");
+    MW_FIELDS(MWEOnDoorOpens, door);
 }
 
 } // namespace Mirrowen::Extensions

@@ -81,7 +81,6 @@ protected:
 
 private:
     MW_REFLECTED(MWEOnDoorOpens);
-    Engine::Routine WaitForDoor();
     void Opening(Ref<MWBehaviour> sender);
     void Closing(Ref<MWBehaviour> sender);
 };

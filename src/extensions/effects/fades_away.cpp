@@ -147,14 +147,12 @@ void MWEFadeObject::Pooled(Ref<Core::MWBehaviour>) {
 MW_REGISTER(MWEFadeObject::mySockets, Engine::NoBase) {
     type.FullName("Mirrowen.Extensions.MWEFadeObject+mySockets");
     using S = MWEFadeObject::mySockets;
-    type.Fields<&S::tag, &S::fadeDelayTime, &S::fadeTime, &S::noFade, &S::disableColliders>(
-        "tag", "fadeDelayTime", "fadeTime", "noFade", "disableColliders");
+    MW_FIELDS(S, tag, fadeDelayTime, fadeTime, noFade, disableColliders);
 }
 MW_REGISTER(MWEFadeObject, Core::MWInteractive) {
     using T = MWEFadeObject;
-    type.Fields<&T::draggable, &T::fadeDelayTime, &T::fadeTime, &T::fadeOnStart, &T::fadeOnClick, &T::stopOnClick,
-                &T::disableOnFade, &T::inSocketFade>("draggable", "fadeDelayTime", "fadeTime", "fadeOnStart",
-                                                     "fadeOnClick", "stopOnClick", "disableOnFade", "inSocketFade");
+    MW_FIELDS(T, draggable, fadeDelayTime, fadeTime, fadeOnStart, fadeOnClick, stopOnClick, disableOnFade,
+              inSocketFade);
     type.Operation<&T::StartFade>("StartFade");
     type.Operation<&T::StopFade>("StopFade");
 }

@@ -124,18 +124,13 @@ void ParticleScaler::Scale(float s) {
 
 MW_REGISTER(MWEInstantiateParticleSystem, Core::MWBehaviour) {
     using T = MWEInstantiateParticleSystem;
-    type.Fields<&T::particlePrefab, &T::particleScale, &T::playOnAwake, &T::zeroRotation, &T::applyToChildren,
-                &T::childrenColors, &T::color>("particlePrefab", "particleScale", "playOnAwake", "zeroRotation",
-                                               "applyToChildren", "childrenColors", "color");
-    type.Fields<&T::sprite, &T::rate, &T::maxParticles, &T::duration, &T::lifetime, &T::speed, &T::size, &T::gravity,
-                &T::spread, &T::velocity, &T::at, &T::angle, &T::loop, &T::sortingOrder>(
-        "sprite", "rate", "maxParticles", "duration", "lifetime", "speed", "size", "gravity", "spread", "velocity",
-        "at", "angle", "loop", "sortingOrder");
+    MW_FIELDS(T, particlePrefab, particleScale, playOnAwake, zeroRotation, applyToChildren, childrenColors, color);
+    MW_FIELDS(T, sprite, rate, maxParticles, duration, lifetime, speed, size, gravity, spread, velocity, at, angle,
+              loop, sortingOrder);
     type.Field<&T::isPlaying>("isPlaying").NotStored();
 }
 MW_REGISTER(ParticleScaler, Engine::Behaviour) {
-    type.Fields<&ParticleScaler::particleScale, &ParticleScaler::alsoScaleGameobject>("particleScale",
-                                                                                      "alsoScaleGameobject");
+    MW_FIELDS(ParticleScaler, particleScale, alsoScaleGameobject);
     type.Operation<&ParticleScaler::Scale>("Scale");
 }
 

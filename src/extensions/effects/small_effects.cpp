@@ -278,23 +278,22 @@ void MWEActionBoard::OnPointerDown(Ref<Core::MWBehaviour>, Vec2) {
 
 MW_REGISTER(MWEOnClickParticleSystem, Core::MWInteractive) {
     using T = MWEOnClickParticleSystem;
-    type.Fields<&T::sound, &T::ps, &T::setRotationZero>("sound", "ps", "setRotationZero");
+    MW_FIELDS(T, sound, ps, setRotationZero);
     type.Event<&T::OnCreateParticleSystem>("OnCreateParticleSystem");
     type.Event<&T::OnPlayParticleSystem>("OnPlayParticleSystem");
 }
 MW_REGISTER(MWEDestroyEffect, Core::MWInteractive) {
     using T = MWEDestroyEffect;
-    type.Fields<&T::effectGO, &T::destroyIfInSocket, &T::countdown, &T::effectDuration, &T::dontTrigger>(
-        "effectGO", "destroyIfInSocket", "countdown", "effectDuration", "dontTrigger");
+    MW_FIELDS(T, effectGO, destroyIfInSocket, countdown, effectDuration, dontTrigger);
     type.Operation<&T::Destroy>("Destroy");
 }
 MW_REGISTER(DestroyParticle, Engine::Behaviour) {
-    type.Fields<&DestroyParticle::sound, &DestroyParticle::loop>("sound", "loop");
+    MW_FIELDS(DestroyParticle, sound, loop);
     type.Operation<&DestroyParticle::DestoryMe>("DestoryMe");
 }
 MW_REGISTER(MWEUpdateParticleSorting, Core::IRequireOrderAndLayerUpdate) {}
 MW_REGISTER(MWEOnGroundSound, Core::MWInteractive) {
-    type.Fields<&MWEOnGroundSound::ballHittingGround, &MWEOnGroundSound::ballInNet>("ballHittingGround", "ballInNet");
+    MW_FIELDS(MWEOnGroundSound, ballHittingGround, ballInNet);
 }
 MW_REGISTER(MWEEnableRandomObject, Core::MWInteractive) {
     type.Field<&MWEEnableRandomObject::enableChild>("enableChild");
@@ -304,12 +303,10 @@ MW_REGISTER(MWEColor::Component, Engine::NoBase) {
     type.Values({{"Lipstick", MWEColor::Component::Lipstick}, {"Hair", MWEColor::Component::Hair}});
 }
 MW_REGISTER(MWEColor, Core::MWInteractive) {
-    type.Fields<&MWEColor::component, &MWEColor::color, &MWEColor::socket, &MWEColor::sound>("component", "color",
-                                                                                             "socket", "sound");
+    MW_FIELDS(MWEColor, component, color, socket, sound);
 }
 MW_REGISTER(MWEActionBoard, Core::MWInteractive) {
-    type.Fields<&MWEActionBoard::topSprite, &MWEActionBoard::sound, &MWEActionBoard::isOpen>("topSprite", "sound",
-                                                                                             "isOpen");
+    MW_FIELDS(MWEActionBoard, topSprite, sound, isOpen);
 }
 
 } // namespace Mirrowen::Extensions

@@ -133,12 +133,9 @@ TEST_F(Doors, TheInsideIsReachableOnlyWhileTheDoorIsOpen) {
 - name: Inside
   at: [3, 0]
   BoxCollider2D: {size: [1, 1], isTrigger: true}
-  MWEOnDoorOpens: {}
+  MWEOnDoorOpens: {door: {_typeId: "Game:Mirrowen.Extensions.MWEDoor", _objectId: 150}}
 )");
     RunFor(0.6f);
-    // It waits for its reference, as after a load.
-    Find("Inside").Get<MWEOnDoorOpens>()->door = Core::RComponent(&Door("Cupboard"));
-    Frames(2);
     Ref<Engine::BoxCollider2D> inside = Find("Inside").Get<Engine::BoxCollider2D>();
     Tap({0, 0});
     EXPECT_TRUE(inside->Enabled());
