@@ -1,17 +1,8 @@
 #include "extensions/phones/balloon.hpp"
 
-#include <algorithm>
-
 #include "core/objects/mw_draggable_object.hpp"
-#include "core/physics/mw_physics.hpp"
-#include "core/sockets/mw_hovering.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "core/sound/sounds.hpp"
-#include "engine/animation/animator.hpp"
-#include "engine/math/random.hpp"
-#include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
-#include "engine/time/timed_calls.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {

@@ -1,17 +1,10 @@
 // Binoculars that blink when worn over the eyes.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "core/clicking/mw_interactive.hpp"
 #include "core/tags/mw_socket_tag.hpp"
-#include "engine/audio/audio_clip.hpp"
 #include "engine/object/scene_object.hpp"
-#include "engine/render/sprite.hpp"
-#include "engine/render/sprite_renderer.hpp"
 #include "extensions/behaviour.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
 
 namespace Mirrowen::Extensions {
 
