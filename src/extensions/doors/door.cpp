@@ -1,10 +1,13 @@
 #include "extensions/doors/door.hpp"
 
-#include "core/objects/mw_draggable_object.hpp"
-#include "core/physics/mw_physics.hpp"
+#include <typeinfo>
+
+#include "core/clicking/mw_clickable_object.hpp"
 #include "core/sound/sounds.hpp"
+#include "engine/log/log.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
+#include "extensions/animation/frame_animation.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
@@ -113,44 +116,6 @@ void MWEDoor::ResetCollider() {
     box->SetSize(size[i]);
 }
 
-// The door's saved reference is bound before the start; with no door there is nothing to follow.
-void MWEOnDoorOpens::WhenStarted() {
-    currDoor = door.GetTarget<MWEDoor>();
-    if (!currDoor)
-        return;
-    currDoor->onOpening.Add<&MWEOnDoorOpens::Opening>(this);
-    currDoor->onClosing.Add<&MWEOnDoorOpens::Closing>(this);
-}
-
-void MWEOnDoorOpens::Opening(Ref<MWBehaviour>) {
-    if (Ref<Engine::BoxCollider2D> box = Get<Engine::BoxCollider2D>())
-        box->SetEnabled(true);
-}
-
-void MWEOnDoorOpens::Closing(Ref<MWBehaviour>) {
-    if (Ref<Engine::BoxCollider2D> box = Get<Engine::BoxCollider2D>())
-        box->SetEnabled(false);
-}
-
-void MWEFixEdgeColliderBehindDoor::WhenCollisionEnter(const Engine::Collision2D& collision) {
-    if (!collision.collider)
-        return;
-    Ref<Core::MWDraggableObject> d = collision.collider->Get<Core::MWDraggableObject>();
-    if (!d)
-        return;
-    StopAllRoutines();
-    Engine::StartRoutine(*this, Stop(d));
-}
-
-Engine::Routine MWEFixEdgeColliderBehindDoor::Stop(Ref<Core::MWDraggableObject> draggable) {
-    co_await Engine::Seconds(0.2f);
-    if (draggable)
-        if (Ref<Core::MWPhysics> p = draggable->Physics())
-            p->SetKinematic(true);
-}
-
-MW_REGISTER(MWEFixEdgeColliderBehindDoor, Core::MWBehaviour) {}
-
 MW_REGISTER(MWEDoor, Core::MWBehaviour) {
     using D = MWEDoor;
     type.Event<&D::onOpening>("onOpening");
@@ -159,10 +124,6 @@ MW_REGISTER(MWEDoor, Core::MWBehaviour) {
     MW_FIELDS(D, clickSound, openSound, closeSound, clickNum, curClick, open);
     // Called by the door's own open and close animations as they end, so that its touch area follows the leaf.
     type.Operation<&D::ResetCollider>("ResetCollider");
-}
-
-MW_REGISTER(MWEOnDoorOpens, Core::MWBehaviour) {
-    MW_FIELDS(MWEOnDoorOpens, door);
 }
 
 } // namespace Mirrowen::Extensions

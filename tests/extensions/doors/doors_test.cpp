@@ -5,7 +5,12 @@
 #include "core/physics/mw_physics.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "extensions/animation/frame_animation.hpp"
+#include "extensions/doors/curtain.hpp"
 #include "extensions/doors/door.hpp"
+#include "extensions/doors/door_handle.hpp"
+#include "extensions/doors/edge_behind_door.hpp"
+#include "extensions/doors/inside_behind_door.hpp"
+#include "extensions/doors/sliding_curtain.hpp"
 #include "extensions/extensions_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {
