@@ -10,16 +10,13 @@
 #include "core/clicking/mw_interactive.hpp"
 #include "core/objects/r_component.hpp"
 #include "engine/audio/audio_clip.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class MWAudioController;
 }
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWEObjectAnimation : public MWBehaviour {
 public:

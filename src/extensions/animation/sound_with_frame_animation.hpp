@@ -5,6 +5,7 @@
 #include "core/clicking/mw_interactive.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/reflect/register.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class MWAudioController;
@@ -13,9 +14,6 @@ class MWAudioController;
 namespace Mirrowen::Extensions {
 
 class MWEClickObjectAnimation;
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWEPlaySoundWithClickObjectAnimation : public Core::MWInteractive {
 public:

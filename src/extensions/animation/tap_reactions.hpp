@@ -13,6 +13,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class MWAudioController;
@@ -20,10 +21,6 @@ class MWSprites;
 } // namespace Mirrowen::Core
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWEStackable;
 

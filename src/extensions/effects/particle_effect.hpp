@@ -13,14 +13,13 @@
 #include "core/objects/mw_behaviour.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/sprite.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class ParticleSystem;
 }
 
 namespace Mirrowen::Extensions {
-
-using Engine::Ref;
 
 class MWEInstantiateParticleSystem : public Core::MWBehaviour {
 public:

@@ -7,16 +7,13 @@
 #include "core/clicking/mw_interactive.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class BoxCollider2D;
 }
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWEAirplane : public Core::MWInteractive {
 public:

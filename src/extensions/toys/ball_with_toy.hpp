@@ -9,6 +9,7 @@
 #include "engine/physics/physics_material_2d.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class MWDraggableObject;
@@ -16,12 +17,6 @@ class MWPhysics;
 } // namespace Mirrowen::Core
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
-
-class MWEInstantiateParticleSystem;
 
 class MWEBallWithToy : public Core::MWBehaviour {
 public:

@@ -11,6 +11,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class BoxCollider2D;
@@ -18,10 +19,6 @@ class Collider2D;
 } // namespace Mirrowen::Engine
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWESpriteAnimation;
 

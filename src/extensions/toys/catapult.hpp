@@ -9,12 +9,9 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWECatapult : public Core::MWInteractive {
 public:

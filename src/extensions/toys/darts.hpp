@@ -5,13 +5,9 @@
 #include "core/clicking/mw_interactive.hpp"
 #include "core/tags/mw_socket_tag.hpp"
 #include "engine/reflect/register.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Core::MWSocket;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWEDarts : public Core::MWInteractive {
 public:

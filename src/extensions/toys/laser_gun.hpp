@@ -5,12 +5,9 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "engine/render/line_renderer.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWELaserGun : public Core::MWDraggableObject {
 public:

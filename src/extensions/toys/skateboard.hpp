@@ -9,6 +9,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class MWAudioController;
@@ -18,13 +19,6 @@ class MWSocket;
 } // namespace Mirrowen::Core
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Core::MWDraggableObject;
-using Core::MWSocket;
-using Engine::Ref;
-using Engine::Vec2;
-using Engine::Vec3;
 
 class MWESkateboard : public Core::MWInteractive {
 public:

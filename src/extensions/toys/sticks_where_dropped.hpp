@@ -9,16 +9,13 @@
 #include "core/tags/mw_tags_definitions.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class BoxCollider2D;
 }
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWEOnHoverUpAttach : public Core::MWInteractive {
 public:

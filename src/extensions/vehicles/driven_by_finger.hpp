@@ -15,6 +15,7 @@
 #include "engine/math/animation_curve.hpp"
 #include "engine/physics/collision_2d.hpp"
 #include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/vehicles/vehicle_drive.hpp"
 
 namespace Mirrowen::Core {
@@ -23,10 +24,6 @@ class MWRoomNavigator;
 } // namespace Mirrowen::Core
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWEDrivable : public Core::MWInteractive {
 public:

@@ -14,6 +14,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class BoxCollider2D;
@@ -22,10 +23,6 @@ struct Collision2D;
 } // namespace Mirrowen::Engine
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
 
 class MWEObjectAnimation;
 class MWEToyController;

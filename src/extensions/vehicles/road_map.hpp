@@ -12,14 +12,13 @@
 #include "core/objects/mw_behaviour.hpp"
 #include "core/objects/r_component.hpp"
 #include "engine/time/routine.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class MWRoomNavigator;
 }
 
 namespace Mirrowen::Extensions {
-
-using Engine::Ref;
 
 struct DrivableManagerNode {
     std::string name;        // a label for whoever lays out the scene

@@ -17,15 +17,10 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/math/animation_curve.hpp"
 #include "engine/physics/collision_2d.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/vehicles/vehicle_drive.hpp"
 
 namespace Mirrowen::Extensions {
-
-using Core::MWBehaviour;
-using Engine::Ref;
-using Engine::Vec2;
-
-class MWECharacterController;
 
 class MWEDrivableDraggable : public Core::MWInteractive {
 public:
