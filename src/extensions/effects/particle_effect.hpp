@@ -68,21 +68,4 @@ private:
     bool created = false;
 };
 
-// Scales the particle systems and trails below it, and with alsoScaleGameobject the object itself. Each call
-// multiplies what the last left, so Scale(2) then Scale(3) makes the effect six times its first size.
-class ParticleScaler : public Engine::Behaviour {
-public:
-    float particleScale = 1;
-    bool alsoScaleGameobject = true;
-    float prevScale = 1;
-
-    void Scale(float scale);
-
-protected:
-    void WhenCreated() override { prevScale = particleScale; }
-
-private:
-    MW_REFLECTED(ParticleScaler);
-};
-
 } // namespace Mirrowen::Extensions

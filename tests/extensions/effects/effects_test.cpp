@@ -13,6 +13,7 @@
 #include "extensions/effects/fades_away.hpp"
 #include "extensions/effects/flip_top_board.hpp"
 #include "extensions/effects/particle_effect.hpp"
+#include "extensions/effects/particle_scaler.hpp"
 #include "extensions/effects/puff_when_gone.hpp"
 #include "extensions/effects/random_variant.hpp"
 #include "extensions/extensions_fixture.hpp"
