@@ -1,6 +1,6 @@
+#include "extensions/animation/kick_when_tapped.hpp"
 #include "engine/log/log.hpp"
 #include "engine/reflect/register.hpp"
-#include "extensions/animation/tap_reactions.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -1,7 +1,7 @@
+#include "extensions/animation/on_off_switch.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "core/sound/sounds.hpp"
 #include "engine/reflect/register.hpp"
-#include "extensions/animation/tap_reactions.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {

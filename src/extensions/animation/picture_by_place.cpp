@@ -1,10 +1,10 @@
+#include "extensions/animation/picture_by_place.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/routine.hpp"
-#include "extensions/animation/tap_reactions.hpp"
 #include "extensions/stacking/pile.hpp"
 
 namespace Mirrowen::Extensions {

@@ -1,7 +1,7 @@
+#include "extensions/animation/sprite_flipbook.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/routine.hpp"
 #include "engine/time/timed_calls.hpp"
-#include "extensions/animation/tap_reactions.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -1,6 +1,6 @@
+#include "extensions/animation/toggle_when_tapped.hpp"
 #include "core/sound/sounds.hpp"
 #include "engine/reflect/register.hpp"
-#include "extensions/animation/tap_reactions.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {

@@ -17,7 +17,7 @@
 #include "engine/reflect/register.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "extensions/animation/tap_reactions.hpp"
+#include "extensions/animation/picture_by_place.hpp"
 #include "extensions/effects/particle_effect.hpp"
 #include "extensions/food/crumbs.hpp"
 

@@ -11,7 +11,7 @@
 #include "engine/reflect/register.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/time/clock.hpp"
-#include "extensions/animation/tap_reactions.hpp"
+#include "extensions/animation/sprite_flipbook.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
