@@ -7,7 +7,7 @@
 #include "core/objects/mw_identifier.hpp"
 #include "engine/log/log.hpp"
 #include "engine/reflect/register.hpp"
-#include "extensions/animation/mwe_object_animation.hpp"
+#include "extensions/animation/frame_animation.hpp"
 #include "saving/savers/static_saver_base.hpp"
 
 namespace Mirrowen::Custom {
@@ -74,10 +74,8 @@ protected:
 MW_REGISTER(ClickObjectAnimationSaver::ClickObjectAnimationData, Engine::NoBase) {
     using D = ClickObjectAnimationSaver::ClickObjectAnimationData;
     type.FullName("Mirrowen.Custom.ClickObjectAnimationSaver+ClickObjectAnimationData");
-    type.Fields<&D::frameSpeed, &D::loop, &D::circularPlay, &D::playFromStart, &D::stopIfLooping,
-                &D::playAudioAtAnimationStart, &D::persistentAudio, &D::index, &D::isPlaying, &D::inverse>(
-        "frameSpeed", "loop", "circularPlay", "playFromStart", "stopIfLooping", "playAudioAtAnimationStart",
-        "persistentAudio", "index", "isPlaying", "inverse");
+    MW_FIELDS(D, frameSpeed, loop, circularPlay, playFromStart, stopIfLooping, playAudioAtAnimationStart,
+              persistentAudio, index, isPlaying, inverse);
 }
 MW_COMPONENT(ClickObjectAnimationSaver, StaticSaverBase);
 

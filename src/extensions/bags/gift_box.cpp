@@ -10,10 +10,10 @@
 #include "engine/render/sorting_group.hpp"
 #include "engine/time/timed_calls.hpp"
 #include "engine/tween/tween.hpp"
-#include "extensions/animation/mwe_object_animation.hpp"
+#include "extensions/animation/frame_animation.hpp"
 #include "extensions/bags/container_refusal.hpp"
 #include "extensions/characters/doll.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 
 namespace Mirrowen::Extensions {
 

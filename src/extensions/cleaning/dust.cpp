@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/reflect/register.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
+#include "engine/time/timed_calls.hpp"
 
 namespace Mirrowen::Extensions {
 

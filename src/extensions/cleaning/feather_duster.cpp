@@ -11,7 +11,7 @@
 #include "engine/math/scalar.hpp"
 #include "engine/reflect/register.hpp"
 #include "extensions/cleaning/dust.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -14,7 +14,7 @@
 #include "core/sound/mw_audio_controller.hpp"
 #include "engine/physics/physics_2d.hpp"
 #include "engine/reflect/register.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -8,7 +8,7 @@
 #include "core/utilities/physics_layer.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/mechanisms/point_test.hpp"
 
 namespace Mirrowen::Extensions {

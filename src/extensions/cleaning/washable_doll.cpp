@@ -4,7 +4,7 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/time/clock.hpp"
 #include "extensions/characters/doll.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -3,7 +3,7 @@
 #include "engine/log/log.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/time/clock.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/pets/pet.hpp"
 
 namespace Mirrowen::Extensions {

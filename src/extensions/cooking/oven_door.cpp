@@ -5,7 +5,7 @@
 #include "engine/time/timed_calls.hpp"
 #include "extensions/cooking/cooking_sound.hpp"
 #include "extensions/cooking/food_that_cooks.hpp"
-#include "extensions/doors/mwe_door.hpp"
+#include "extensions/doors/door.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -9,7 +9,7 @@
 #include "core/sound/mw_audio_controller.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "extensions/characters/doll.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 
 namespace Mirrowen::Extensions {
 

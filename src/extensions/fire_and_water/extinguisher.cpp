@@ -10,7 +10,7 @@
 #include "engine/particles/particle_system_renderer.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sorting_group.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/fire_and_water/fire.hpp"
 #include "extensions/mechanisms/point_test.hpp"
 

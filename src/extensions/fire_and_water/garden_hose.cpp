@@ -4,7 +4,7 @@
 #include "core/physics/mw_physics.hpp"
 #include "engine/particles/particle_system_renderer.hpp"
 #include "engine/reflect/register.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/mechanisms/hose_curve.hpp"
 
 namespace Mirrowen::Extensions {

@@ -5,7 +5,7 @@
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "engine/time/timed_calls.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/fire_and_water/burner.hpp"
 #include "extensions/fire_and_water/flask.hpp"
 

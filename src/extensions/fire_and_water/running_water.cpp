@@ -3,7 +3,8 @@
 #include "core/sound/mw_audio_controller.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
+#include "engine/time/timed_calls.hpp"
 
 namespace Mirrowen::Extensions {
 

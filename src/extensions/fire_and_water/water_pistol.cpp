@@ -2,7 +2,7 @@
 
 #include "core/sockets/mw_socket.hpp"
 #include "engine/reflect/register.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/mechanisms/held_look.hpp"
 
 namespace Mirrowen::Extensions {

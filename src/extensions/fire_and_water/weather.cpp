@@ -6,7 +6,7 @@
 #include "engine/math/random.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/reflect/register.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 
 namespace Mirrowen::Extensions {
 

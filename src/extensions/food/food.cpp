@@ -17,8 +17,8 @@
 #include "engine/reflect/register.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "extensions/animation/mwe_tap_reactions.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/animation/picture_by_place.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/food/crumbs.hpp"
 
 namespace Mirrowen::Extensions {

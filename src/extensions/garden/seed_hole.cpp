@@ -17,7 +17,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/tween/tween.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/food/food.hpp"
 #include "extensions/garden/flower.hpp"
 #include "extensions/garden/seed_bag.hpp"

@@ -15,7 +15,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/clock.hpp"
 #include "extensions/characters/doll.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/garden/seed_hole.hpp"
 #include "extensions/garden/sprout.hpp"
 #include "extensions/liquids/water_sprite.hpp"

@@ -5,7 +5,8 @@
 
 #include "engine/object/scene_object.hpp"
 #include "extensions/behaviour.hpp"
-#include "extensions/toys/mwe_on_hover_up_attach.hpp"
+#include "extensions/toys/sticks_where_dropped.hpp"
+#include "engine/reflect/register.hpp"
 
 namespace Mirrowen::Extensions {
 

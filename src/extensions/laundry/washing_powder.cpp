@@ -4,7 +4,8 @@
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "engine/log/log.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
+#include "engine/reflect/register.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -2,7 +2,7 @@
 // nothing. An empty self-refilling bowl let go fills up again slowly two seconds later.
 #pragma once
 
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/liquids/bottle.hpp"
 
 namespace Mirrowen::Extensions {

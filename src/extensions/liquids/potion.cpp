@@ -14,7 +14,7 @@
 #include "engine/physics/physics_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "extensions/characters/doll.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/food/food.hpp"
 
 namespace Mirrowen::Extensions {

@@ -4,7 +4,7 @@
 #include "core/sound/mw_audio_controller.hpp"
 #include "core/sound/sounds.hpp"
 #include "engine/reflect/register.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/liquids/liquid_container.hpp"
 
 namespace Mirrowen::Extensions {

@@ -13,7 +13,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/render/sprite.hpp"
 #include "extensions/behaviour.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 
 namespace Mirrowen::Extensions {
 

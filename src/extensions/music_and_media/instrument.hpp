@@ -11,7 +11,7 @@
 #include "engine/time/routine.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/behaviour.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -4,7 +4,7 @@
 #include "core/sockets/mw_hovering.hpp"
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/pets/pet.hpp"
 
 namespace Mirrowen::Extensions {

@@ -11,7 +11,8 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/sprite.hpp"
 #include "extensions/behaviour.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
+#include "engine/time/routine.hpp"
 
 namespace Mirrowen::Extensions {
 

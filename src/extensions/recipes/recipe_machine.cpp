@@ -14,7 +14,7 @@
 #include "core/sound/sounds.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/food/food.hpp"
 #include "extensions/liquids/bottle.hpp"
 #include "extensions/recipes/stand_mixer.hpp"

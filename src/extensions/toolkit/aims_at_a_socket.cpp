@@ -15,7 +15,7 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/physics/physics_2d.hpp"
 #include "engine/render/sorting_group.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/sockets/labels.hpp"
 
 namespace Mirrowen::Extensions {

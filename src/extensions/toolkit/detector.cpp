@@ -13,7 +13,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/timed_calls.hpp"
 #include "extensions/characters/doll.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/pets/pet.hpp"
 #include "extensions/sockets/labels.hpp"
 

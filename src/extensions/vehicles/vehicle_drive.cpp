@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/sound/mw_sound_manager.hpp"
+#include "core/sound/sounds.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/time/clock.hpp"
 
@@ -17,10 +17,10 @@ void TurnTowards(Engine::Transform& vehicle, Engine::Vec3 storedScale, Engine::V
         vehicle.SetLocalScale(storedScale);
 }
 
-void DriveLoop::Allocate(const Engine::Ref<Engine::AudioClip>& clip) {
-    if (!clip || !Core::MWSoundManager::Instance)
+void DriveLoop::Allocate(const Engine::Component& host, const Engine::Ref<Engine::AudioClip>& clip) {
+    if (!clip)
         return;
-    controller = Core::MWSoundManager::Instance->AllocForCustomUse(clip, true, false, nullptr);
+    controller = Core::BorrowSound(host, clip, {.keep = true});
     if (controller) {
         controller->SetVolume(0);
         controller->SetLoop(true);

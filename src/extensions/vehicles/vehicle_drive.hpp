@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/math/animation_curve.hpp"
 #include "engine/math/vec.hpp"
+#include "engine/object/component.hpp"
 
 namespace Mirrowen::Engine {
 class Transform;
@@ -29,7 +30,7 @@ public:
     };
 
     // A controller of the sound manager's own, kept for the vehicle's life: 2D, silent, looped. None without a clip.
-    void Allocate(const Engine::Ref<Engine::AudioClip>& clip);
+    void Allocate(const Engine::Component& host, const Engine::Ref<Engine::AudioClip>& clip);
     bool Exists() const { return static_cast<bool>(controller); }
     bool Playing() const;
     void Stop();

@@ -7,7 +7,8 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/time/clock.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
+#include "engine/time/timed_calls.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -8,7 +8,7 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/timed_calls.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 
 namespace Mirrowen::Locations {
 

@@ -15,9 +15,9 @@
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/clock.hpp"
-#include "extensions/animation/mwe_object_animation.hpp"
+#include "extensions/animation/frame_animation.hpp"
 #include "extensions/characters/doll.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 
 namespace Mirrowen::Locations {
 

@@ -12,7 +12,7 @@
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/clock.hpp"
-#include "extensions/animation/mwe_object_animation.hpp"
+#include "extensions/animation/frame_animation.hpp"
 #include "extensions/food/food.hpp"
 #include "extensions/liquids/bottle.hpp"
 #include "extensions/liquids/cup.hpp"

@@ -1,7 +1,7 @@
 // Props that flip frames: their runs, their taps, and a tap animation that keeps its frame across a save.
 #include <gtest/gtest.h>
 
-#include "extensions/animation/mwe_object_animation.hpp"
+#include "extensions/animation/frame_animation.hpp"
 #include "extensions/extensions_fixture.hpp"
 #include "saving/savers/static_saver_base.hpp"
 #include "saving/sharing/sharing_serialization_helper.hpp"

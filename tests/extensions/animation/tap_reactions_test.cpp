@@ -5,7 +5,11 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
-#include "extensions/animation/mwe_tap_reactions.hpp"
+#include "extensions/animation/kick_when_tapped.hpp"
+#include "extensions/animation/on_off_switch.hpp"
+#include "extensions/animation/picture_by_place.hpp"
+#include "extensions/animation/sprite_flipbook.hpp"
+#include "extensions/animation/toggle_when_tapped.hpp"
 #include "extensions/extensions_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

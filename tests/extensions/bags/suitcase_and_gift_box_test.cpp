@@ -10,7 +10,7 @@
 #include "extensions/bags/gift_box.hpp"
 #include "extensions/bags/suitcase.hpp"
 #include "extensions/things_fixture.hpp"
-#include "extensions/toys/mwe_ball_with_toy.hpp"
+#include "extensions/toys/ball_with_toy.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

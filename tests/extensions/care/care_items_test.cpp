@@ -11,7 +11,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/care/care_items.hpp"
 #include "extensions/characters/doll_face.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/extensions_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

@@ -19,7 +19,7 @@
 #include "extensions/cleaning/toilet_paper_holder.hpp"
 #include "extensions/cleaning/trash_can.hpp"
 #include "extensions/cleaning/vacuum_cleaner.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/extensions_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

@@ -8,7 +8,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/cooking/food_that_cooks.hpp"
 #include "extensions/cooking/oven_door.hpp"
-#include "extensions/doors/mwe_door.hpp"
+#include "extensions/doors/door.hpp"
 #include "extensions/extensions_fixture.hpp"
 #include "extensions/food/food.hpp"
 

@@ -4,8 +4,13 @@
 
 #include "core/physics/mw_physics.hpp"
 #include "engine/physics/collider_2d.hpp"
-#include "extensions/animation/mwe_object_animation.hpp"
-#include "extensions/doors/mwe_door.hpp"
+#include "extensions/animation/frame_animation.hpp"
+#include "extensions/doors/curtain.hpp"
+#include "extensions/doors/door.hpp"
+#include "extensions/doors/door_handle.hpp"
+#include "extensions/doors/edge_behind_door.hpp"
+#include "extensions/doors/inside_behind_door.hpp"
+#include "extensions/doors/sliding_curtain.hpp"
 #include "extensions/extensions_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {
@@ -133,12 +138,9 @@ TEST_F(Doors, TheInsideIsReachableOnlyWhileTheDoorIsOpen) {
 - name: Inside
   at: [3, 0]
   BoxCollider2D: {size: [1, 1], isTrigger: true}
-  MWEOnDoorOpens: {}
+  MWEOnDoorOpens: {door: {_typeId: "Game:Mirrowen.Extensions.MWEDoor", _objectId: 150}}
 )");
     RunFor(0.6f);
-    // It waits for its reference, as after a load.
-    Find("Inside").Get<MWEOnDoorOpens>()->door = Core::RComponent(&Door("Cupboard"));
-    Frames(2);
     Ref<Engine::BoxCollider2D> inside = Find("Inside").Get<Engine::BoxCollider2D>();
     Tap({0, 0});
     EXPECT_TRUE(inside->Enabled());

@@ -9,8 +9,14 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/characters/doll_face.hpp"
 #include "extensions/effects/mwe_effects.hpp"
-#include "extensions/effects/mwe_fade_object.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/fades_away.hpp"
+#include "extensions/effects/particle_effect.hpp"
+#include "extensions/effects/burst_when_tapped.hpp"
+#include "extensions/effects/effect_removes_itself.hpp"
+#include "extensions/effects/flip_top_board.hpp"
+#include "extensions/effects/particle_scaler.hpp"
+#include "extensions/effects/puff_when_gone.hpp"
+#include "extensions/effects/random_variant.hpp"
 #include "extensions/extensions_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

@@ -10,7 +10,7 @@
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/physics/collider_2d.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/fire_and_water/log_piece.hpp"
 #include "extensions/fire_and_water/campfire.hpp"
 #include "extensions/fire_and_water/fire.hpp"

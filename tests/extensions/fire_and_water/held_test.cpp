@@ -6,7 +6,7 @@
 #include "core/objects/mw_sprites.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/cleaning/mouth_spray.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/extensions_fixture.hpp"
 #include "extensions/fire_and_water/umbrella.hpp"
 #include "extensions/fire_and_water/water_pistol.hpp"

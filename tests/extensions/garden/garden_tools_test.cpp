@@ -10,7 +10,7 @@
 #include "core/spawning/mw_click_spawner.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/crafts/mould.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/garden/pitchfork.hpp"
 #include "extensions/garden/sand_shovel.hpp"
 #include "extensions/garden/seed_bag.hpp"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/sockets/mw_socket.hpp"
-#include "extensions/doors/mwe_door.hpp"
+#include "extensions/doors/door.hpp"
 #include "extensions/extensions_fixture.hpp"
 #include "extensions/laundry/washing_machine.hpp"
 

@@ -5,7 +5,7 @@
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "extensions/animation/mwe_object_animation.hpp"
+#include "extensions/animation/frame_animation.hpp"
 #include "extensions/extensions_fixture.hpp"
 #include "extensions/laundry/washing_machine.hpp"
 #include "extensions/laundry/washing_powder.hpp"

@@ -6,7 +6,12 @@
 #include "engine/animation/animator.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/time/timed_calls.hpp"
-#include "extensions/phones/mwe_phones.hpp"
+#include "extensions/phones/balloon.hpp"
+#include "extensions/phones/binoculars.hpp"
+#include "extensions/phones/bird.hpp"
+#include "extensions/phones/newspaper.hpp"
+#include "extensions/phones/phone.hpp"
+#include "extensions/phones/walkie_talkie.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

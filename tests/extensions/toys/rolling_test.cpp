@@ -8,7 +8,7 @@
 #include "engine/physics/collider_2d.hpp"
 #include "extensions/things_fixture.hpp"
 #include "extensions/toys/floor_roll.hpp"
-#include "extensions/toys/mwe_skateboard.hpp"
+#include "extensions/toys/skateboard.hpp"
 #include "extensions/wearables/rollerblades.hpp"
 
 namespace Mirrowen::Extensions::Testing {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/objects/mw_draggable_object.hpp"
-#include "extensions/animation/mwe_object_animation.hpp"
-#include "extensions/animation/mwe_play_sound_with_click_object_animation.hpp"
+#include "extensions/animation/frame_animation.hpp"
+#include "extensions/animation/sound_with_frame_animation.hpp"
 #include "extensions/crafts/pen.hpp"
 #include "extensions/things_fixture.hpp"
 

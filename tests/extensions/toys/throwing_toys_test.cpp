@@ -12,8 +12,8 @@
 #include "engine/render/line_renderer.hpp"
 #include "engine/time/clock.hpp"
 #include "extensions/things_fixture.hpp"
-#include "extensions/toys/mwe_catapult.hpp"
-#include "extensions/toys/mwe_laser_gun.hpp"
+#include "extensions/toys/catapult.hpp"
+#include "extensions/toys/laser_gun.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

@@ -11,8 +11,8 @@
 #include "core/sockets/mw_socket.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/location_kit/location_kit_fixture.hpp"
-#include "extensions/toys/mwe_car.hpp"
-#include "extensions/toys/mwe_on_hover_up_attach.hpp"
+#include "extensions/toys/car.hpp"
+#include "extensions/toys/sticks_where_dropped.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

@@ -11,9 +11,9 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "extensions/location_kit/location_kit_fixture.hpp"
-#include "extensions/toys/mwe_airplane.hpp"
-#include "extensions/toys/mwe_ball_with_toy.hpp"
-#include "extensions/toys/mwe_toy_car.hpp"
+#include "extensions/toys/airplane.hpp"
+#include "extensions/toys/ball_with_toy.hpp"
+#include "extensions/toys/wind_up_car.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

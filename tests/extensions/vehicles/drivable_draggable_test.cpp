@@ -8,7 +8,7 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "extensions/location_kit/location_kit_fixture.hpp"
-#include "extensions/vehicles/mwe_drivable_draggable.hpp"
+#include "extensions/vehicles/vehicle_with_seat.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

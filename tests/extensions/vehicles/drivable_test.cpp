@@ -10,8 +10,8 @@
 #include "core/rooms/mw_room_navigator.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "extensions/location_kit/location_kit_fixture.hpp"
-#include "extensions/vehicles/mwe_drivable.hpp"
-#include "extensions/vehicles/mwe_drivable_manager.hpp"
+#include "extensions/vehicles/driven_by_finger.hpp"
+#include "extensions/vehicles/road_map.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

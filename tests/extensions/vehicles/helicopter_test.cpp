@@ -11,8 +11,8 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/render/camera.hpp"
 #include "extensions/location_kit/location_kit_fixture.hpp"
-#include "extensions/vehicles/mwe_helicopter.hpp"
-#include "extensions/vehicles/mwe_toy_controller.hpp"
+#include "extensions/vehicles/helicopter.hpp"
+#include "extensions/vehicles/remote_control_pad.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/characters/doll.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "house_fixture.hpp"
 #include "locations/house/bathroom/bathtub.hpp"
 #include "locations/house/bathroom/bear_bath.hpp"

@@ -7,7 +7,7 @@
 #include "core/objects/sharing_hooks.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/particles/particle_system.hpp"
-#include "extensions/animation/mwe_tap_reactions.hpp"
+#include "extensions/animation/sprite_flipbook.hpp"
 #include "extensions/food/food.hpp"
 #include "house_fixture.hpp"
 #include "locations/house/bedroom/sprite_animation.hpp"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/particles/particle_system.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/location_kit/alive_at_sockets.hpp"
 #include "house_fixture.hpp"
 #include "locations/house/kitchen/kettle_whistle.hpp"

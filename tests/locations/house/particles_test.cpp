@@ -3,7 +3,7 @@
 #include "core/objects/sharing_hooks.hpp"
 #include "engine/particles/particle.hpp"
 #include "engine/particles/particle_system.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "locations/house/girls_room/popping_particles.hpp"
 #include "locations/house/house_fixture.hpp"
 #include "locations/house/particles_when_tapped.hpp"

@@ -4,7 +4,7 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "locations/house/entrance/fall_when_enabled.hpp"
 #include "locations/house/girls_room/popping_particles.hpp"
 #include "locations/house/girls_room/shown_together.hpp"

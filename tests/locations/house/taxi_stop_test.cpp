@@ -6,7 +6,7 @@
 #include "core/scenes/build_scenes.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "extensions/characters/doll.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "house_fixture.hpp"
 #include "locations/house/taxi_stop.hpp"
 

@@ -7,7 +7,7 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/pets/pet.hpp"
 #include "locations/house/girls_room/popping_particles.hpp"
 #include "locations/house/light_switch.hpp"

@@ -3,7 +3,7 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/reflect/register.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/location_kit/alive_at_sockets.hpp"
 
 namespace Mirrowen::Locations {

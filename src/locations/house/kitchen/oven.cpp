@@ -7,7 +7,7 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/reflect/register.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/food/food.hpp"
 
 namespace Mirrowen::Locations {

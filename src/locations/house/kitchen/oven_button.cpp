@@ -9,8 +9,8 @@
 #include "engine/log/log.hpp"
 #include "engine/machine/state_machine.hpp"
 #include "engine/reflect/register.hpp"
-#include "extensions/animation/mwe_object_animation.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/animation/frame_animation.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/food/food.hpp"
 
 namespace Mirrowen::Locations {

@@ -8,7 +8,7 @@
 #include "engine/math/random.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/timed_calls.hpp"
-#include "extensions/animation/mwe_tap_reactions.hpp"
+#include "extensions/animation/sprite_flipbook.hpp"
 
 namespace Mirrowen::Locations {
 

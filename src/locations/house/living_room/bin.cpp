@@ -8,7 +8,7 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/stacking/pile.hpp"
 #include "locations/house/girls_room/popping_particles.hpp"
 #include "locations/house/sound_switch.hpp"

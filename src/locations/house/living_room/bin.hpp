@@ -9,7 +9,7 @@
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "extensions/doors/mwe_door.hpp"
+#include "extensions/doors/door.hpp"
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Extensions {

@@ -10,7 +10,7 @@
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/timed_calls.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/stacking/pile.hpp"
 
 namespace Mirrowen::Locations {

@@ -1,9 +1,0 @@
-#include "extensions/toys/mwe_ping_pong_racket.hpp"
-
-namespace Mirrowen::Extensions {
-
-MW_REGISTER(MWEPingPongRacket, Core::MWBehaviour) {
-    MW_FIELDS(MWEPingPongRacket, middle);
-}
-
-} // namespace Mirrowen::Extensions
