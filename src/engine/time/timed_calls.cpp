@@ -44,6 +44,19 @@ std::uint64_t TimedCalls::Add(Component& host, std::string_view name, const Oper
     return calls_.back().order;
 }
 
+std::uint64_t TimedCalls::AddMember(Component& host, const MemberCall& call, float delay, float rate) {
+    if (host.IsDestroyPending())
+        return 0;
+    Call c;
+    c.host = RefBase(&host);
+    c.member = call;
+    c.at = Now().time + std::max(delay, 0.f);
+    c.rate = rate;
+    c.order = nextOrder_++;
+    calls_.push_back(std::move(c));
+    return calls_.back().order;
+}
+
 void TimedCalls::Cancel(std::uint64_t order) {
     for (Call& c : calls_)
         if (c.order == order)
@@ -107,9 +120,12 @@ void TimedCalls::Fire() {
         // The call may add to the list (moving it), so what it needs is taken out of the entry first.
         const OperationInfo* op = next->operation;
         const std::shared_ptr<std::function<void()>> call = next->call;
+        const MemberCall member = next->member;
         try {
             if (op)
                 op->invoke(op->declaringType->Cast(host), nullptr);
+            else if (member.invoke)
+                member.invoke(*static_cast<Component*>(host), member.method);
             else if (call)
                 (*call)();
         } catch (...) {
@@ -137,6 +153,15 @@ TimedCall Every(Component& host, float seconds, std::function<void()> f) {
     // A rate of 0 would never repeat: the shortest repeat is a frame.
     const float rate = seconds > 0 ? seconds : 1.f / 60;
     return TimedCall(World::Current().Service<TimedCalls>().Add(host, {}, nullptr, std::move(f), seconds, rate));
+}
+
+TimedCall After(Component& host, float seconds, const MemberCall& call) {
+    return TimedCall(World::Current().Service<TimedCalls>().AddMember(host, call, seconds, 0));
+}
+
+TimedCall Every(Component& host, float seconds, const MemberCall& call) {
+    const float rate = seconds > 0 ? seconds : 1.f / 60;
+    return TimedCall(World::Current().Service<TimedCalls>().AddMember(host, call, seconds, rate));
 }
 
 void Invoke(Component& host, std::string_view operation, float delay) {

@@ -16,6 +16,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +43,8 @@ public:
 private:
     friend TimedCall After(Component&, float, std::function<void()>);
     friend TimedCall Every(Component&, float, std::function<void()>);
+    friend TimedCall After(Component&, float, const MemberCall&);
+    friend TimedCall Every(Component&, float, const MemberCall&);
     explicit TimedCall(std::uint64_t order) : order_(order) {}
     std::uint64_t order_ = 0; // 0: none
 };
@@ -49,15 +53,32 @@ private:
 TimedCall After(Component& host, float seconds, std::function<void()> f);
 // Calls f every seconds, the first time seconds from now (0 s: in this frame's timed-call phase or the next's).
 TimedCall Every(Component& host, float seconds, std::function<void()> f);
+// A member of the host, kept in the call itself: scheduling one allocates nothing.
+struct MemberCall {
+    void (*invoke)(Component& host, const unsigned char* method) = nullptr;
+    alignas(void*) unsigned char method[2 * sizeof(void*)] = {};
+};
+TimedCall After(Component& host, float seconds, const MemberCall& call);
+TimedCall Every(Component& host, float seconds, const MemberCall& call);
 template <class C, class H>
-requires std::is_base_of_v<C, H>
-TimedCall After(H& host, float seconds, void (C::*method)()) {
-    return After(host, seconds, [&host, method] { (host.*method)(); });
+MemberCall MemberCallOf(void (C::*method)()) {
+    static_assert(sizeof(method) <= sizeof(MemberCall::method));
+    MemberCall call;
+    call.invoke = [](Component& host, const unsigned char* bytes) {
+        void (C::*m)() = nullptr;
+        std::memcpy(&m, bytes, sizeof(m));
+        (static_cast<H&>(host).*m)();
+    };
+    std::memcpy(call.method, &method, sizeof(method));
+    return call;
 }
 template <class C, class H>
-requires std::is_base_of_v<C, H>
-TimedCall Every(H& host, float seconds, void (C::*method)()) {
-    return Every(host, seconds, [&host, method] { (host.*method)(); });
+requires std::is_base_of_v<C, H> TimedCall After(H& host, float seconds, void (C::*method)()) {
+    return After(host, seconds, MemberCallOf<C, H>(method));
+}
+template <class C, class H>
+requires std::is_base_of_v<C, H> TimedCall Every(H& host, float seconds, void (C::*method)()) {
+    return Every(host, seconds, MemberCallOf<C, H>(method));
 }
 
 // The registered operation must take no argument; an unknown one logs a warning and schedules nothing.
@@ -79,6 +100,7 @@ public:
     // Returns the call's number, by which a TimedCall finds it (0 when nothing was scheduled).
     std::uint64_t Add(Component& host, std::string_view name, const OperationInfo* operation,
                       std::function<void()> call, float delay, float rate);
+    std::uint64_t AddMember(Component& host, const MemberCall& call, float delay, float rate);
     void Cancel(std::uint64_t order);
     bool Has(std::uint64_t order) const;
     void Cancel(const Component& host, std::string_view name, bool all);
@@ -91,6 +113,7 @@ private:
         std::string name;
         const OperationInfo* operation = nullptr;
         std::shared_ptr<std::function<void()>> call;
+        MemberCall member;
         double at = 0;
         float rate = 0; // above 0: repeating
         std::uint64_t order = 0;
