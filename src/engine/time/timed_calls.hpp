@@ -33,6 +33,11 @@ class Component;
 class World;
 struct OperationInfo;
 
+// A member of the host, kept in the call itself: scheduling one allocates nothing.
+struct MemberCall {
+    void (*invoke)(Component& host, const unsigned char* method) = nullptr;
+    alignas(void*) unsigned char method[2 * sizeof(void*)] = {};
+
 // A pending timed call made by After or Every. It goes with its host; Cancel ends it sooner.
 class TimedCall {
 public:
@@ -53,10 +58,6 @@ private:
 TimedCall After(Component& host, float seconds, std::function<void()> f);
 // Calls f every seconds, the first time seconds from now (0 s: in this frame's timed-call phase or the next's).
 TimedCall Every(Component& host, float seconds, std::function<void()> f);
-// A member of the host, kept in the call itself: scheduling one allocates nothing.
-struct MemberCall {
-    void (*invoke)(Component& host, const unsigned char* method) = nullptr;
-    alignas(void*) unsigned char method[2 * sizeof(void*)] = {};
 };
 TimedCall After(Component& host, float seconds, const MemberCall& call);
 TimedCall Every(Component& host, float seconds, const MemberCall& call);

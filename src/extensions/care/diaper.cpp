@@ -13,8 +13,8 @@
 #include "extensions/care/care_items.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/characters/doll_face.hpp"
-#include "extensions/effects/mwe_fade_object.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/fades_away.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/pets/pet.hpp"
 #include "extensions/sockets/labels.hpp"
 

@@ -13,7 +13,7 @@
 #include "engine/time/timed_calls.hpp"
 #include "extensions/care/care_items.hpp"
 #include "extensions/characters/doll.hpp"
-#include "extensions/effects/mwe_instantiate_particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/pets/pet.hpp"
 #include "extensions/wearables/wig.hpp"
 

@@ -7,7 +7,7 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/time/timed_calls.hpp"
 #include "extensions/behaviour.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -3,8 +3,8 @@
 #include "core/sound/sounds.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/behaviour.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
-#include "extensions/characters/mwe_emotions.hpp"
+#include "extensions/characters/doll.hpp"
+#include "extensions/characters/doll_face.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -1,5 +1,5 @@
 #include "extensions/phones/newspaper.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/physics/mw_physics.hpp"

@@ -10,7 +10,7 @@
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/behaviour.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 
 namespace Mirrowen::Core {
 class MWAudioController;

@@ -3,7 +3,7 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "extensions/behaviour.hpp"
-#include "extensions/characters/mwe_character_controller.hpp"
+#include "extensions/characters/doll.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -10,7 +10,6 @@
 #include "engine/reflect/register.hpp"
 #include "engine/time/timed_calls.hpp"
 #include "extensions/animation/frame_animation.hpp"
-#include "extensions/animation/mwe_tap_reactions.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/effects/particle_effect.hpp"
 
