@@ -37,6 +37,7 @@ struct OperationInfo;
 struct MemberCall {
     void (*invoke)(Component& host, const unsigned char* method) = nullptr;
     alignas(void*) unsigned char method[2 * sizeof(void*)] = {};
+};
 
 // A pending timed call made by After or Every. It goes with its host; Cancel ends it sooner.
 class TimedCall {
@@ -58,7 +59,6 @@ private:
 TimedCall After(Component& host, float seconds, std::function<void()> f);
 // Calls f every seconds, the first time seconds from now (0 s: in this frame's timed-call phase or the next's).
 TimedCall Every(Component& host, float seconds, std::function<void()> f);
-};
 TimedCall After(Component& host, float seconds, const MemberCall& call);
 TimedCall Every(Component& host, float seconds, const MemberCall& call);
 template <class C, class H>
