@@ -89,11 +89,8 @@ void Saver::WhenDisabled() {
     }
 }
 
+// A departing saver hears no more changes: the final save below is the last thing it does.
 void Saver::WhenDestroyed() {
-    if (subscribed_)
-        for (const Entry& e : _entries)
-            if (ScriptableValueBase* v = e.ValueBase.Get())
-                v->BaseValueChanged.Remove<&Saver::OnValueChanged>(this);
     subscribed_ = false;
     if (!loading_ && (delayedPending_ || resave_)) {
         delayedPending_ = resave_ = false;

@@ -118,10 +118,8 @@ void VisibilityControlBehaviour::WhenStarted() {
             h->Counter().CountChanged.Add<&VisibilityControlBehaviour::React>(this);
 }
 
+// Departing, it hears no more counts, so letting go of its handle cannot make it take one again.
 void VisibilityControlBehaviour::WhenDestroyed() {
-    for (const Ref<ScriptableHandle>& h : _handles)
-        if (h)
-            h->Counter().CountChanged.Remove<&VisibilityControlBehaviour::React>(this);
     _handle.Dispose();
 }
 
@@ -169,8 +167,6 @@ void VisibilityControllerGetHandle::WhenStarted() {
 }
 
 void VisibilityControllerGetHandle::WhenDestroyed() {
-    if (IVisibilityController* c = UsedController())
-        c->VisibleStateChanged().Remove<&VisibilityControllerGetHandle::React>(this);
     _uniqueHandleList.DisposeHandles();
 }
 

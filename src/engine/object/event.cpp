@@ -14,7 +14,7 @@ EventBase::~EventBase() {
 std::size_t EventBase::Count() const {
     std::size_t n = 0;
     for (const Entry& e : entries_)
-        if (!e.removed && (!e.hasOwner || e.owner.Live()))
+        if (!e.removed && (!e.hasOwner || (e.owner.Live() && !e.owner.Live()->IsDeparting())))
             ++n;
     return n;
 }
@@ -76,7 +76,7 @@ bool EventBase::RemoveLast(const void* self, AnyFn thunk) {
 bool EventBase::Callable(Entry& e) {
     if (e.removed)
         return false;
-    if (e.hasOwner && !e.owner.Live()) {
+    if (e.hasOwner && (!e.owner.Live() || e.owner.Live()->IsDeparting())) {
         e.removed = true;
         dirty_ = true;
         return false;

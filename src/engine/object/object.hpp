@@ -47,6 +47,8 @@ public:
     // Destroyed: hooks have run, every Ref tests false. Pending: destruction is asked for and will come.
     bool IsDestroyed() const { return destroyed_; }
     bool IsDestroyPending() const { return destroyPending_ || destroyed_; }
+    // Its destroy hook has begun: from then on it hears no event and answers no veto, though its tree still stands.
+    bool IsDeparting() const { return departing_ || destroyed_; }
 
     // Keeps the memory past the end of the frame in which it was destroyed, for a task that still runs on it.
     void Retain() { ++retained_; }
@@ -71,6 +73,7 @@ private:
     std::int32_t retained_ = 0;
     bool destroyed_ = false;
     bool destroyPending_ = false;
+    bool departing_ = false;
 };
 
 // The untyped part of Ref<T>: a slot and a generation in the object table.

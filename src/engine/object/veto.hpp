@@ -35,7 +35,12 @@ protected:
     void Append(Entry e);
     void RemoveMatching(const void* self, AnyFn thunk);
     // Whether an entry may be asked; forgets entries whose owner is gone (outside an ask).
-    bool Askable(const Entry& e) const { return !e.hasOwner || e.owner.Live(); }
+    bool Askable(const Entry& e) const {
+        if (!e.hasOwner)
+            return true;
+        const Object* owner = e.owner.Live();
+        return owner && !owner->IsDeparting();
+    }
     void Prune() const;
     static void Report(const Entry& e) noexcept;
 

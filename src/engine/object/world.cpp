@@ -375,6 +375,7 @@ void World::DestroyComponent(Component& c) {
             Guarded(b, "WhenDisabled", [&] { b->WhenDisabled(); });
         }
         Untrack(*b);
+        b->departing_ = true;
         if (b->created_)
             Guarded(b, "WhenDestroyed", [&] { b->WhenDestroyed(); });
     }
@@ -412,7 +413,9 @@ void World::DestroyTree(SceneObject& root) {
             Component* c = o->components_[i];
             if (auto* b = ComponentAs<Behaviour>(c)) {
                 Untrack(*b);
-                if (b->created_ && !b->destroyed_)
+                const bool hooked = b->created_ && !b->departing_ && !b->destroyed_;
+                b->departing_ = true;
+                if (hooked)
                     Guarded(b, "WhenDestroyed", [&] { b->WhenDestroyed(); });
             }
         }

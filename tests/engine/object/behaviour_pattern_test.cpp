@@ -71,6 +71,34 @@ TEST_F(Pattern, AVetoForgetsAnAnswererThatIsDestroyedAndHoldsEachOnce) {
     EXPECT_TRUE(veto.Empty());
 }
 
+// Raises an event from its destroy hook, as a thing that lets go of what it holds does.
+class Departing : public Behaviour {
+public:
+    Event<int>* changed = nullptr;
+    std::vector<std::string>* heard = nullptr;
+    void Hear(int n) { heard->push_back(Name() + " " + std::to_string(n)); }
+
+private:
+    void WhenDestroyed() override { changed->Raise(static_cast<int>(heard->size())); }
+};
+MW_COMPONENT(Departing, Behaviour);
+
+TEST_F(Pattern, ABehaviourWhoseDestroyHookHasBegunHearsNoMore) {
+    Event<int> changed;
+    std::vector<std::string> heard;
+    auto& box = Make("Box");
+    for (const char* name : {"first", "second"}) {
+        auto& d = Make(name, &box).Add<Departing>();
+        d.SetName(name);
+        d.changed = &changed;
+        d.heard = &heard;
+        changed.Add<&Departing::Hear>(&d);
+    }
+    world.DestroyImmediate(box);
+    // The first one's hook reaches only the second, still standing; the second's reaches nobody.
+    EXPECT_EQ(heard, (std::vector<std::string>{"second 0"}));
+}
+
 class NeedsABody : public Behaviour {
 public:
     Required<Rigidbody2D> body{this};
