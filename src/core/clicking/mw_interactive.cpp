@@ -46,7 +46,6 @@ void MWInteractive::BindToObject() {
     }
 }
 
-
 MWInteractive::operator Ref<MWDraggableObject>() {
     return GetObject<MWDraggableObject>();
 }

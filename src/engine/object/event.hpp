@@ -47,7 +47,9 @@ struct Params<R (C::*)(P...) const noexcept> {
 };
 // A closure's parameters, through its call operator.
 template <class F>
-concept PlainCallable = requires { &F::operator(); };
+concept PlainCallable = requires {
+    &F::operator();
+};
 template <class F>
 struct ClosureParams {
     using Type = void;
@@ -199,8 +201,8 @@ public:
     // Subscribes a closure owned by an object: it goes when the object does, or with RemoveAllOf(owner). The
     // closure may leave out arguments, as a method may.
     template <class F>
-    requires Detail::Fitting<typename Detail::ClosureParams<std::decay_t<F>>::Type, A...>::Accepts
-    void Add(Object* owner, F&& closure) {
+    requires Detail::Fitting<typename Detail::ClosureParams<std::decay_t<F>>::Type, A...>::Accepts void
+    Add(Object* owner, F&& closure) {
         using Fn = std::decay_t<F>;
         Entry e;
         e.self = new Fn(std::forward<F>(closure));

@@ -77,7 +77,9 @@ public:
             return;
         Append({{}, reinterpret_cast<void*>(fn), thunk, false});
     }
-    void Remove(bool (*fn)(A...)) { RemoveMatching(reinterpret_cast<void*>(fn), reinterpret_cast<AnyFn>(&FunctionThunk)); }
+    void Remove(bool (*fn)(A...)) {
+        RemoveMatching(reinterpret_cast<void*>(fn), reinterpret_cast<AnyFn>(&FunctionThunk));
+    }
 
     // True when any answerer objects.
     bool Invoke(A... args) const {

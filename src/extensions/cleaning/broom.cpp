@@ -5,8 +5,8 @@
 #include "core/utilities/physics_layer.hpp"
 #include "engine/particles/particle_system_renderer.hpp"
 #include "engine/reflect/register.hpp"
-#include "extensions/effects/particle_effect.hpp"
 #include "engine/time/timed_calls.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/mechanisms/point_test.hpp"
 
 namespace Mirrowen::Extensions {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/reflect/register.hpp"
-#include "extensions/effects/particle_effect.hpp"
 #include "engine/time/timed_calls.hpp"
+#include "extensions/effects/particle_effect.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -5,9 +5,9 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/physics/physics_2d.hpp"
+#include "engine/time/timed_calls.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/cleaning/palette_cup.hpp"
-#include "engine/time/timed_calls.hpp"
 
 namespace Mirrowen::Extensions {
 

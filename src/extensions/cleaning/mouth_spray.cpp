@@ -3,8 +3,8 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_hovering.hpp"
 #include "core/sound/mw_audio_controller.hpp"
-#include "extensions/effects/particle_effect.hpp"
 #include "core/sound/mw_sound_manager.hpp"
+#include "extensions/effects/particle_effect.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -7,9 +7,9 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/particles/particle_system_renderer.hpp"
 #include "engine/time/timed_calls.hpp"
-#include "extensions/fire_and_water/log_piece.hpp"
 #include "extensions/fire_and_water/fire.hpp"
 #include "extensions/fire_and_water/fire_plank.hpp"
+#include "extensions/fire_and_water/log_piece.hpp"
 #include "extensions/food/food.hpp"
 
 namespace Mirrowen::Extensions {

@@ -3,8 +3,8 @@
 #include "core/sound/mw_audio_controller.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "extensions/effects/particle_effect.hpp"
 #include "engine/time/timed_calls.hpp"
+#include "extensions/effects/particle_effect.hpp"
 
 namespace Mirrowen::Extensions {
 

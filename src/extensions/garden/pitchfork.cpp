@@ -6,9 +6,9 @@
 #include "engine/physics/layers.hpp"
 #include "engine/physics/physics_2d.hpp"
 #include "engine/reflect/register.hpp"
+#include "engine/time/timed_calls.hpp"
 #include "extensions/effects/particle_effect.hpp"
 #include "extensions/garden/seed_hole.hpp"
-#include "engine/time/timed_calls.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -12,8 +12,8 @@
 #include "core/clicking/mw_clickable_object.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/time/routine.hpp"
-#include "extensions/toolkit/tidies_the_floor.hpp"
 #include "extensions/behaviour.hpp"
+#include "extensions/toolkit/tidies_the_floor.hpp"
 
 namespace Mirrowen::Engine {
 class SpriteRenderer;

@@ -9,8 +9,8 @@
 
 #include "engine/particles/particle_system.hpp"
 #include "engine/time/routine.hpp"
-#include "extensions/liquids/liquid_container.hpp"
 #include "extensions/behaviour.hpp"
+#include "extensions/liquids/liquid_container.hpp"
 
 namespace Mirrowen::Extensions {
 

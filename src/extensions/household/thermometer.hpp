@@ -4,9 +4,9 @@
 #pragma once
 
 #include "engine/object/scene_object.hpp"
+#include "engine/reflect/register.hpp"
 #include "extensions/behaviour.hpp"
 #include "extensions/toys/sticks_where_dropped.hpp"
-#include "engine/reflect/register.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -5,12 +5,12 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
-#include "extensions/animation/frame_animation.hpp"
-#include "extensions/doors/door.hpp"
-#include "extensions/laundry/washing_powder.hpp"
 #include "core/sound/mw_sound_manager.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/timed_calls.hpp"
+#include "extensions/animation/frame_animation.hpp"
+#include "extensions/doors/door.hpp"
+#include "extensions/laundry/washing_powder.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -4,8 +4,8 @@
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "engine/log/log.hpp"
-#include "extensions/effects/particle_effect.hpp"
 #include "engine/reflect/register.hpp"
+#include "extensions/effects/particle_effect.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -4,10 +4,10 @@
 // load plays it back after `delay` seconds.
 #pragma once
 
-#include "extensions/animation/frame_animation.hpp"
-#include "extensions/behaviour.hpp"
 #include "core/clicking/mw_interactive.hpp"
 #include "engine/time/routine.hpp"
+#include "extensions/animation/frame_animation.hpp"
+#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 

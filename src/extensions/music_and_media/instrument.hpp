@@ -9,8 +9,8 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/routine.hpp"
-#include "extensions/characters/doll.hpp"
 #include "extensions/behaviour.hpp"
+#include "extensions/characters/doll.hpp"
 #include "extensions/effects/particle_effect.hpp"
 
 namespace Mirrowen::Extensions {

@@ -10,9 +10,9 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/time/routine.hpp"
 #include "extensions/behaviour.hpp"
 #include "extensions/effects/particle_effect.hpp"
-#include "engine/time/routine.hpp"
 
 namespace Mirrowen::Extensions {
 

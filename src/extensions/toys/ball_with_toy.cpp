@@ -9,9 +9,9 @@
 #include "engine/reflect/register.hpp"
 #include "engine/time/timed_calls.hpp"
 #include "extensions/bags/suitcase.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/effects/fades_away.hpp"
 #include "extensions/effects/particle_effect.hpp"
-#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 

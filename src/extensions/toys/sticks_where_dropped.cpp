@@ -10,9 +10,9 @@
 #include "engine/log/log.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
+#include "extensions/behaviour.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/pets/pet.hpp"
-#include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 

@@ -62,7 +62,8 @@ void MWEHelicopter::WhenStarted() {
 
 Engine::Routine MWEHelicopter::StartUp() {
     // Saved references are bound before the start: without its toy and its pad the helicopter does nothing.
-    if (!(myToy = ResolveRef<Core::MWDraggableObject>(toy)) || !(myController = ResolveRef<MWEToyController>(controller)))
+    if (!(myToy = ResolveRef<Core::MWDraggableObject>(toy)) ||
+        !(myController = ResolveRef<MWEToyController>(controller)))
         co_return;
     boxCollider = myToy->Get<Engine::BoxCollider2D>();
     anim = Get<MWEObjectAnimation>();

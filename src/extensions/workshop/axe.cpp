@@ -8,9 +8,9 @@
 #include "core/utilities/physics_layer.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/time/clock.hpp"
+#include "engine/time/timed_calls.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/fire_and_water/log_piece.hpp"
-#include "engine/time/timed_calls.hpp"
 #include "extensions/mechanisms/point_test.hpp"
 
 namespace Mirrowen::Extensions {

@@ -7,8 +7,8 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/time/clock.hpp"
-#include "extensions/effects/particle_effect.hpp"
 #include "engine/time/timed_calls.hpp"
+#include "extensions/effects/particle_effect.hpp"
 
 namespace Mirrowen::Extensions {
 

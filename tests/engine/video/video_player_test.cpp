@@ -11,8 +11,8 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/video/video_player.hpp"
-#include "testing/scratch_folder.hpp"
 #include "testing/made_folders.hpp"
+#include "testing/scratch_folder.hpp"
 #include "testing/world_test.hpp"
 
 namespace Mirrowen::Engine {

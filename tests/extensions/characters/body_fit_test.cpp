@@ -9,8 +9,8 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "extensions/characters/bending_limb.hpp"
-#include "extensions/characters/parachute.hpp"
 #include "extensions/characters/held_in_hand.hpp"
+#include "extensions/characters/parachute.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "extensions/characters/doll.hpp"
 #include "extensions/characters/bumped_by_figure.hpp"
+#include "extensions/characters/doll.hpp"
 #include "extensions/things_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {

@@ -11,10 +11,10 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "extensions/effects/particle_effect.hpp"
-#include "extensions/fire_and_water/log_piece.hpp"
 #include "extensions/fire_and_water/campfire.hpp"
 #include "extensions/fire_and_water/fire.hpp"
 #include "extensions/fire_and_water/fire_plank.hpp"
+#include "extensions/fire_and_water/log_piece.hpp"
 #include "extensions/food/food.hpp"
 #include "extensions/things_fixture.hpp"
 

@@ -4,8 +4,8 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "extensions/location_kit/location_kit_fixture.hpp"
 #include "extensions/location_kit/animated_prop.hpp"
+#include "extensions/location_kit/location_kit_fixture.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

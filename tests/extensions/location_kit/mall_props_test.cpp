@@ -9,9 +9,9 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "extensions/characters/doll.hpp"
-#include "extensions/location_kit/location_kit_fixture.hpp"
 #include "extensions/location_kit/cyclic_spawner.hpp"
 #include "extensions/location_kit/detect_character.hpp"
+#include "extensions/location_kit/location_kit_fixture.hpp"
 #include "extensions/location_kit/play_object_animation.hpp"
 #include "extensions/location_kit/prop_sound.hpp"
 

@@ -8,8 +8,8 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/particles/particle_system_renderer.hpp"
 #include "extensions/characters/doll.hpp"
-#include "extensions/location_kit/location_kit_fixture.hpp"
 #include "extensions/location_kit/alive_at_sockets.hpp"
+#include "extensions/location_kit/location_kit_fixture.hpp"
 #include "extensions/wearables/mannequin.hpp"
 
 namespace Mirrowen::Extensions::Testing {

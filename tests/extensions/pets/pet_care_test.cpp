@@ -7,8 +7,8 @@
 
 #include "engine/scene/data_asset.hpp"
 #include "extensions/extensions_fixture.hpp"
-#include "extensions/pets/pet_care.hpp"
 #include "extensions/pets/pet.hpp"
+#include "extensions/pets/pet_care.hpp"
 #include "extensions/pets/pet_poses.hpp"
 
 namespace Mirrowen::Extensions::Testing {

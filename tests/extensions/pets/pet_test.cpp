@@ -8,8 +8,8 @@
 #include "engine/render/sorting_group.hpp"
 #include "extensions/extensions_fixture.hpp"
 #include "extensions/pets/pet.hpp"
-#include "extensions/pets/pet_poses.hpp"
 #include "extensions/pets/pet_clothes.hpp"
+#include "extensions/pets/pet_poses.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

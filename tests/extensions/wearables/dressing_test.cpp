@@ -11,9 +11,9 @@
 #include "engine/render/draw_order.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "extensions/extensions_fixture.hpp"
-#include "extensions/wearables/outfit.hpp"
 #include "extensions/wearables/gloves.hpp"
 #include "extensions/wearables/hat.hpp"
+#include "extensions/wearables/outfit.hpp"
 #include "extensions/wearables/shoes.hpp"
 
 namespace Mirrowen::Extensions::Testing {

@@ -17,9 +17,9 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/things_fixture.hpp"
-#include "extensions/wearables/outfit.hpp"
 #include "extensions/wearables/leg_cast.hpp"
 #include "extensions/wearables/many_looks.hpp"
+#include "extensions/wearables/outfit.hpp"
 #include "extensions/wearables/shoes.hpp"
 
 namespace Mirrowen::Extensions::Testing {

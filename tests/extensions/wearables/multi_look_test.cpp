@@ -10,8 +10,8 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/things_fixture.hpp"
-#include "extensions/wearables/outfit.hpp"
 #include "extensions/wearables/many_looks.hpp"
+#include "extensions/wearables/outfit.hpp"
 
 namespace Mirrowen::Extensions::Testing {
 namespace {

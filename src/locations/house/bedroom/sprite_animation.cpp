@@ -10,9 +10,9 @@
 #include "engine/reflect/register.hpp"
 #include "engine/time/timed_calls.hpp"
 #include "extensions/animation/frame_animation.hpp"
+#include "extensions/animation/sprite_flipbook.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/effects/particle_effect.hpp"
-#include "extensions/animation/sprite_flipbook.hpp"
 
 namespace Mirrowen::Locations {
 
