@@ -508,17 +508,29 @@ void World::SetPaused(bool paused) {
     ForEachBehaviour(*this, [&](Behaviour& b) { Guarded(&b, "WhenPaused", [&] { b.WhenPaused(paused); }); });
 }
 
+namespace {
+constexpr std::uint8_t NoSaveHooks = 8 | 16 | 32 | 64;
+} // namespace
+
 void World::CallSaveHooks(SaveMoment moment) {
     // Collected first, so that what a hook creates or destroys does not upset the walk; inactive and switched-off
     // behaviours hear it too, since what they hold is saved with them.
     const std::uint8_t idle = static_cast<std::uint8_t>(8u << static_cast<unsigned>(moment));
     std::vector<RefBase> all;
+    all.reserve(256);
     for (Scene* s : Scenes())
         for (SceneObject* root : s->Roots()) {
             auto visit = [&](auto& self, SceneObject* o) -> void {
-                for (Component* c : o->Components())
-                    if (ComponentAs<Behaviour>(c) && !(c->Type().idleHooks & idle))
-                        all.emplace_back(c);
+                for (Component* c : o->Components()) {
+                    const TypeInfo& type = c->Type();
+                    if (type.idleHooks & idle)
+                        continue;
+                    if (!ComponentAs<Behaviour>(c)) {
+                        type.idleHooks |= NoSaveHooks; // a component that is no behaviour has none
+                        continue;
+                    }
+                    all.emplace_back(c);
+                }
                 for (Transform* t : o->GetTransform().Children())
                     self(self, &t->Owner());
             };

@@ -31,8 +31,11 @@ struct ObjectDepth {
 bool Writable(const Engine::Object* object) {
     if (!object || object->IsDestroyPending() || object->IsDontSave())
         return false;
-    const auto* component = dynamic_cast<const Engine::Component*>(object);
-    return !component || !component->Owner().IsDontSave();
+    // The registry's own chain of bases, not a dynamic cast: this runs for every reference a save writes.
+    if (!object->Type().IsA<Engine::Component>())
+        return true;
+    const auto* component = static_cast<const Engine::Component*>(object);
+    return !component->Owner().IsDontSave();
 }
 } // namespace
 
