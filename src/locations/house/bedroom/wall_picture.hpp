@@ -3,26 +3,11 @@
 
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
-#include "engine/audio/audio_clip.hpp"
-#include "engine/time/routine.hpp"
-#include "extensions/characters/character_kinds.hpp"
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class Rigidbody2D;
-}
-namespace Mirrowen::Core {
-class MWAudioController;
-class MWClickableObject;
-class MWSocket;
-} // namespace Mirrowen::Core
-namespace Mirrowen::Extensions {
-class MWEInstantiateParticleSystem;
-class MWECharacterController;
-class MWEObjectAnimation;
-class MWESpriteAnimation;
-} // namespace Mirrowen::Extensions
+} // namespace Mirrowen::Engine
 
 namespace Mirrowen::Locations {
 
