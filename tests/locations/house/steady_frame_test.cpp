@@ -88,6 +88,11 @@ struct SteadyHouse : Mirrowen::Testing::WorldTest {
 };
 
 TEST_F(SteadyHouse, AFrameWithTwoThingsCarriedAndDrawnAllocatesNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Under the address sanitizer ended routine frames go back to the heap, so that a frame used after its end is
+    // caught; the count is the release build's.
+    GTEST_SKIP() << "routine frames are not reused under the address sanitizer";
+#endif
     if (!Engine::Graphics::Available())
         GTEST_SKIP() << "no drawing context";
     ASSERT_TRUE(Enter()) << "the house did not start";
