@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/objects/mw_sprites.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"

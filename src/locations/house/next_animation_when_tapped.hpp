@@ -4,14 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/time/routine.hpp"
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Extensions {

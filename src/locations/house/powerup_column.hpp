@@ -13,10 +13,10 @@
 
 namespace Mirrowen::Engine {
 class SpriteRenderer;
-}
+} // namespace Mirrowen::Engine
 namespace Mirrowen::Core {
 class MWClickableObject;
-}
+} // namespace Mirrowen::Core
 
 namespace Mirrowen::Locations {
 

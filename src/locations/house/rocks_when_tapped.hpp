@@ -2,15 +2,10 @@
 // rest. Angles are degrees about the screen axis, times seconds of game time.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/audio/audio_clip.hpp"
-#include "engine/time/routine.hpp"
 #include "locations/behaviour.hpp"
 
-namespace Mirrowen::Core {
-class MWAudioController;
-}
 namespace Mirrowen::Extensions {
 class MWECharacterController;
 }

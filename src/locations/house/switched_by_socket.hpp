@@ -13,7 +13,7 @@
 
 namespace Mirrowen::Engine {
 class ParticleSystem;
-}
+} // namespace Mirrowen::Engine
 
 namespace Mirrowen::Locations {
 

@@ -7,15 +7,13 @@
 
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/render/sprite.hpp"
-#include "engine/time/routine.hpp"
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class SpriteRenderer;
-}
+} // namespace Mirrowen::Engine
 namespace Mirrowen::Core {
 class MWClickableObject;
 class MWSocket;

@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "core/objects/mw_behaviour.hpp"
-#include "engine/time/routine.hpp"
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class MWClickableObject;
-}
+} // namespace Mirrowen::Core
 
 namespace Mirrowen::Locations {
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/objects/mw_behaviour.hpp"
-#include "engine/time/routine.hpp"
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Engine {

@@ -9,7 +9,7 @@
 
 namespace Mirrowen::Core {
 class MWHovering;
-}
+} // namespace Mirrowen::Core
 
 namespace Mirrowen::Locations {
 

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "core/objects/mw_behaviour.hpp"
-#include "engine/time/routine.hpp"
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Core {

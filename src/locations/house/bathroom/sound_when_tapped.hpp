@@ -6,7 +6,7 @@
 
 namespace Mirrowen::Engine {
 class BoxCollider2D;
-}
+} // namespace Mirrowen::Engine
 
 namespace Mirrowen::Locations {
 

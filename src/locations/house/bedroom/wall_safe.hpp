@@ -4,13 +4,12 @@
 // resets the cover's count. Both doors are tap animations whose first frame is shut and last frame open.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class MWClickableObject;
-}
+} // namespace Mirrowen::Core
 namespace Mirrowen::Extensions {
 class MWEClickObjectAnimation;
 }

@@ -6,7 +6,6 @@
 
 #include "core/sockets/mw_socket.hpp"
 #include "engine/animation/animator.hpp"
-#include "engine/time/routine.hpp"
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Extensions {

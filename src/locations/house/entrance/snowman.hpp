@@ -3,12 +3,8 @@
 
 #include <vector>
 
-#include "core/sockets/mw_response.hpp"
 #include "locations/behaviour.hpp"
 
-namespace Mirrowen::Core {
-class MWClickableObject;
-}
 namespace Mirrowen::Extensions {
 class MWECharacterController;
 }

@@ -7,10 +7,6 @@
 #include "core/sockets/mw_socket.hpp"
 #include "locations/behaviour.hpp"
 
-namespace Mirrowen::Engine {
-class ParticleSystem;
-}
-
 namespace Mirrowen::Locations {
 
 class MWCHomeSoundController;

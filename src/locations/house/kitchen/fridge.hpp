@@ -10,11 +10,7 @@
 
 namespace Mirrowen::Engine {
 class Collider2D;
-}
-namespace Mirrowen::Core {
-class MWClickableObject;
-class MWSocket;
-} // namespace Mirrowen::Core
+} // namespace Mirrowen::Engine
 namespace Mirrowen::Extensions {
 class MWEClickObjectAnimation;
 class MWEObjectAnimation;

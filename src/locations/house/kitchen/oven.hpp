@@ -6,13 +6,11 @@
 
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
-#include "engine/time/routine.hpp"
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class MWSocket;
-}
+} // namespace Mirrowen::Core
 
 namespace Mirrowen::Extensions {
 class MWEFoodItem;

@@ -8,7 +8,6 @@
 
 #include "core/objects/mw_behaviour.hpp"
 #include "engine/audio/audio_clip.hpp"
-#include "engine/time/routine.hpp"
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Core {

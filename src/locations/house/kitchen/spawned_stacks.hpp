@@ -3,20 +3,12 @@
 
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/tags/mw_tags_definitions.hpp"
 #include "engine/render/sprite.hpp"
-#include "engine/time/routine.hpp"
 #include "locations/behaviour.hpp"
 
-namespace Mirrowen::Engine {
-class SpriteRenderer;
-class StateMachine;
-} // namespace Mirrowen::Engine
 namespace Mirrowen::Core {
-class MWClickableObject;
 class MWConstantSpawner;
-class MWSocket;
 } // namespace Mirrowen::Core
 
 namespace Mirrowen::Locations {

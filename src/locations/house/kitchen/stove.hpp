@@ -5,18 +5,12 @@
 
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/render/sprite.hpp"
-#include "engine/time/routine.hpp"
 #include "locations/behaviour.hpp"
 
-namespace Mirrowen::Engine {
-class SpriteRenderer;
-}
 namespace Mirrowen::Core {
 class MWAudioController;
-class MWClickableObject;
 class MWSocket;
 } // namespace Mirrowen::Core
 

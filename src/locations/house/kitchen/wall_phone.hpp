@@ -6,11 +6,7 @@
 #include "core/objects/mw_behaviour.hpp"
 #include "locations/behaviour.hpp"
 
-namespace Mirrowen::Engine {
-class Collider2D;
-}
 namespace Mirrowen::Core {
-class MWClickableObject;
 class MWSocket;
 } // namespace Mirrowen::Core
 namespace Mirrowen::Extensions {

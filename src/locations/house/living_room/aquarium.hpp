@@ -6,11 +6,9 @@
 
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/time/routine.hpp"
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Extensions {

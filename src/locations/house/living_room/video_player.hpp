@@ -8,7 +8,6 @@
 
 #include "core/objects/r_component.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "engine/time/routine.hpp"
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Engine {
@@ -23,7 +22,7 @@ class VideoPlayer;
 } // namespace Mirrowen::Engine
 namespace Mirrowen::Core {
 class MWClickableObject;
-}
+} // namespace Mirrowen::Core
 namespace Mirrowen::Extensions {
 class MWEDisc;
 }

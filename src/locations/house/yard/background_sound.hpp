@@ -6,7 +6,6 @@
 #include "core/sound/mw_audio_controller.hpp"
 #include "core/spawning/mw_constant_spawner.hpp"
 #include "engine/audio/audio_clip.hpp"
-#include "engine/time/routine.hpp"
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Locations {

@@ -4,9 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "engine/physics/hold.hpp"
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
