@@ -7,14 +7,13 @@
 
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/objects/r_component.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class MWAudioController;
-}
+} // namespace Mirrowen::Core
 
 namespace Mirrowen::Extensions {
 

@@ -1,7 +1,6 @@
 // A tap kicks the object's body: an impulse, or a spin.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/tags/mw_tags_definitions.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "extensions/behaviour.hpp"

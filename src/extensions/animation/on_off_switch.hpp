@@ -1,7 +1,6 @@
 // A switch: each release turns it on or off, with the animator's "click" and "Default" states and their sounds.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/tags/mw_tags_definitions.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_clip.hpp"
@@ -10,7 +9,7 @@
 
 namespace Mirrowen::Core {
 class MWAudioController;
-}
+} // namespace Mirrowen::Core
 
 namespace Mirrowen::Extensions {
 

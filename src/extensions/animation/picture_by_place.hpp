@@ -3,14 +3,13 @@
 
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/tags/mw_tags_definitions.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class MWSprites;
-}
+} // namespace Mirrowen::Core
 
 namespace Mirrowen::Extensions {
 

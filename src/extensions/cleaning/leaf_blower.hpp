@@ -10,7 +10,6 @@
 
 namespace Mirrowen::Core {
 class MWAudioController;
-class ISensitive;
 } // namespace Mirrowen::Core
 
 namespace Mirrowen::Extensions {

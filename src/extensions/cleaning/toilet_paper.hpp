@@ -8,7 +8,7 @@
 
 namespace Mirrowen::Core {
 class MWClickSpawner;
-}
+} // namespace Mirrowen::Core
 
 namespace Mirrowen::Extensions {
 

@@ -7,7 +7,7 @@
 
 namespace Mirrowen::Core {
 class MWSpawnerBase;
-}
+} // namespace Mirrowen::Core
 
 namespace Mirrowen::Extensions {
 

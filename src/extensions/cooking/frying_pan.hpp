@@ -2,7 +2,6 @@
 // a second. It has two looks, hanging and in use, each with the two box colliders that the pan takes on with it.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/tags/mw_socket_tag.hpp"
 #include "extensions/behaviour.hpp"
 

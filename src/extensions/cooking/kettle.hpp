@@ -2,7 +2,6 @@
 // rises, the faster the longer it pours; moved away or let go, it straightens and the coffee stops.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/sockets/mw_hovering.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "extensions/behaviour.hpp"

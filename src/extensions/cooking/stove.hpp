@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/animation/animator.hpp"
 #include "extensions/behaviour.hpp"

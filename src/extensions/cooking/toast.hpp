@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/tags/mw_socket_tag.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_clip.hpp"

@@ -10,7 +10,6 @@
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/machine/state_machine.hpp"
-#include "engine/time/routine.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {

@@ -6,7 +6,6 @@
 #include "core/clicking/mw_clickable_object.hpp"
 #include "engine/machine/state_machine.hpp"
 #include "engine/object/scene_object.hpp"
-#include "engine/time/routine.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {

@@ -5,7 +5,6 @@
 #include "core/clicking/mw_clickable_object.hpp"
 #include "engine/machine/state_machine.hpp"
 #include "engine/physics/collision_2d.hpp"
-#include "engine/time/routine.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {

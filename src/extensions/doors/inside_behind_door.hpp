@@ -4,7 +4,6 @@
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/objects/r_component.hpp"
 #include "engine/machine/state_machine.hpp"
-#include "engine/time/routine.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {

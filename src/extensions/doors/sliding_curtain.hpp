@@ -2,9 +2,7 @@
 #pragma once
 
 #include "core/clicking/mw_clickable_object.hpp"
-#include "core/clicking/mw_interactive.hpp"
 #include "engine/machine/state_machine.hpp"
-#include "engine/time/routine.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {

@@ -1,12 +1,10 @@
 // A ball's contact sounds: one for the net, one for anything else.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class AudioClip;
-class SpriteRenderer;
 } // namespace Mirrowen::Engine
 
 namespace Mirrowen::Extensions {

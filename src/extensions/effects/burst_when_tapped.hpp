@@ -1,17 +1,14 @@
 // A short burst, with a sound, where the thing is tapped (a carried thing) or pressed (a button).
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Core {
-class MWAudioController;
 class MWClickableObject;
 } // namespace Mirrowen::Core
 
 namespace Mirrowen::Engine {
 class AudioClip;
-class SpriteRenderer;
 } // namespace Mirrowen::Engine
 
 namespace Mirrowen::Extensions {

@@ -7,12 +7,10 @@
 
 namespace Mirrowen::Core {
 class MWAudioController;
-class MWClickableObject;
 } // namespace Mirrowen::Core
 
 namespace Mirrowen::Engine {
 class AudioClip;
-class SpriteRenderer;
 } // namespace Mirrowen::Engine
 
 namespace Mirrowen::Extensions {

@@ -1,7 +1,6 @@
 // A board whose top flips open and shut at each press, with a sound when it opens.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Engine {

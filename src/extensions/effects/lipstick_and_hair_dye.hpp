@@ -1,13 +1,11 @@
 // A lipstick or a hair dye: brought over a doll's hover region of its tag, it colours the lips or the hair.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/sockets/mw_hovering.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class AudioClip;
-class SpriteRenderer;
 } // namespace Mirrowen::Engine
 
 namespace Mirrowen::Extensions {

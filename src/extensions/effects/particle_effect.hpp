@@ -7,7 +7,6 @@
 //   if (ps && !ps->IsPlaying()) ps->Play();
 #pragma once
 
-#include "engine/reflect/register.hpp"
 #include <vector>
 
 #include "core/objects/mw_behaviour.hpp"
@@ -17,7 +16,7 @@
 
 namespace Mirrowen::Engine {
 class ParticleSystem;
-}
+} // namespace Mirrowen::Engine
 
 namespace Mirrowen::Extensions {
 

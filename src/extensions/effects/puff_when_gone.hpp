@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {

@@ -1,7 +1,6 @@
 // Shows one child of a group at random, and another at each press; the rest wait far above, out of sight.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/objects/r_component.hpp"
 #include "extensions/behaviour.hpp"
 

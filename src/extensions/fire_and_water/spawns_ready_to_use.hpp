@@ -7,7 +7,7 @@
 
 namespace Mirrowen::Core {
 class MWConstantSpawner;
-}
+} // namespace Mirrowen::Core
 
 namespace Mirrowen::Extensions {
 

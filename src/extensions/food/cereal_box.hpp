@@ -7,14 +7,12 @@
 #include "core/objects/require_order_and_layer_update.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/particles/particle_system.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/sprite.hpp"
-#include "engine/time/routine.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class MWAudioController;
-}
+} // namespace Mirrowen::Core
 
 namespace Mirrowen::Extensions {
 

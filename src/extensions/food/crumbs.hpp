@@ -5,7 +5,6 @@
 
 #include "core/objects/mw_behaviour.hpp"
 #include "engine/math/vec.hpp"
-#include "engine/reflect/register.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {

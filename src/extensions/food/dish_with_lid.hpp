@@ -5,7 +5,6 @@
 #include "core/objects/mw_behaviour.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/particles/particle_system.hpp"
-#include "engine/reflect/register.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {

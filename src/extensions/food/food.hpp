@@ -7,17 +7,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/sensitive/i_sensitive.hpp"
-#include "core/sound/sounds.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/render/sprite.hpp"
-#include "engine/time/routine.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class MWAudioController;
-}
+} // namespace Mirrowen::Core
 
 namespace Mirrowen::Extensions {
 

@@ -7,13 +7,11 @@
 
 #include "core/objects/mw_behaviour.hpp"
 #include "core/tags/mw_tags_definitions.hpp"
-#include "engine/reflect/register.hpp"
-#include "engine/time/routine.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class MWDraggableObject;
-}
+} // namespace Mirrowen::Core
 
 namespace Mirrowen::Extensions {
 

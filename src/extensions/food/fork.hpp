@@ -2,10 +2,8 @@
 // shows one more bite gone), and carried to a mouth the bite is eaten. One bite per visit to the plate.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/sockets/mw_hovering.hpp"
 #include "core/tags/mw_socket_tag.hpp"
-#include "engine/reflect/register.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {

@@ -1,10 +1,8 @@
 // A ham on its stand: once bitten it may no longer go back onto the stand, until it has been in the trash.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/objects/r_game_object.hpp"
 #include "core/tags/mw_tags_definitions.hpp"
-#include "engine/reflect/register.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {

@@ -3,9 +3,6 @@
 // a bite at a time: the scoops or the soft ice cream first, then the cone. Times are seconds.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
-#include "engine/reflect/register.hpp"
-#include "engine/time/routine.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {

@@ -7,9 +7,7 @@
 #include "core/objects/mw_behaviour.hpp"
 #include "core/spawning/mw_click_spawner.hpp"
 #include "engine/audio/audio_clip.hpp"
-#include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/time/routine.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {

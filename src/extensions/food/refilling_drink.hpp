@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/objects/mw_behaviour.hpp"
-#include "engine/reflect/register.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {

@@ -3,7 +3,6 @@
 
 #include "core/runtime/mw_game_manager.hpp"
 #include "engine/object/component.hpp"
-#include "engine/reflect/register.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {

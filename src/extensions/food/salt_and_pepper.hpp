@@ -2,16 +2,14 @@
 // taken away from the plate.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/tags/mw_socket_tag.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/particles/particle_system.hpp"
-#include "engine/reflect/register.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class MWAudioController;
-}
+} // namespace Mirrowen::Core
 
 namespace Mirrowen::Extensions {
 

@@ -2,16 +2,14 @@
 // OnStartSaucing with the food; away from food, over a drink, or let go, it straightens and stops.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/objects/mw_sprites.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/particles/particle_system.hpp"
-#include "engine/reflect/register.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class MWAudioController;
-}
+} // namespace Mirrowen::Core
 
 namespace Mirrowen::Extensions {
 

@@ -12,7 +12,7 @@
 
 namespace Mirrowen::Engine {
 class SpriteRenderer;
-}
+} // namespace Mirrowen::Engine
 
 namespace Mirrowen::Extensions {
 

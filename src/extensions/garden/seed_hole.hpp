@@ -11,13 +11,12 @@
 
 #include "core/clicking/mw_clickable_object.hpp"
 #include "engine/render/sprite.hpp"
-#include "engine/time/routine.hpp"
 #include "extensions/behaviour.hpp"
 #include "extensions/toolkit/tidies_the_floor.hpp"
 
 namespace Mirrowen::Engine {
 class SpriteRenderer;
-}
+} // namespace Mirrowen::Engine
 
 namespace Mirrowen::Core {
 class MWClickSpawner;

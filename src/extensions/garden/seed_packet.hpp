@@ -15,7 +15,7 @@
 
 namespace Mirrowen::Engine {
 class SpriteRenderer;
-}
+} // namespace Mirrowen::Engine
 
 namespace Mirrowen::Extensions {
 

@@ -14,7 +14,7 @@
 
 namespace Mirrowen::Engine {
 class SpriteRenderer;
-}
+} // namespace Mirrowen::Engine
 
 namespace Mirrowen::Extensions {
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/particles/particle_system.hpp"
-#include "engine/time/routine.hpp"
 #include "extensions/behaviour.hpp"
 #include "extensions/liquids/liquid_container.hpp"
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "engine/object/scene_object.hpp"
-#include "engine/reflect/register.hpp"
 #include "extensions/behaviour.hpp"
 #include "extensions/toys/sticks_where_dropped.hpp"
 

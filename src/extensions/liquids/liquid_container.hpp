@@ -3,7 +3,6 @@
 // Levels change in steps of pouring and filling; colours blend channel by channel. Times are seconds of game time.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/physics/collider_2d.hpp"

@@ -6,7 +6,6 @@
 
 #include "core/objects/mw_behaviour.hpp"
 #include "engine/particles/particle_system.hpp"
-#include "engine/time/routine.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Core {

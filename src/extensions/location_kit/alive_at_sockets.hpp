@@ -16,7 +16,7 @@
 
 namespace Mirrowen::Engine {
 class ParticleSystemRenderer;
-}
+} // namespace Mirrowen::Engine
 
 namespace Mirrowen::Extensions {
 

@@ -13,7 +13,7 @@
 
 namespace Mirrowen::Engine {
 class SpriteRenderer;
-}
+} // namespace Mirrowen::Engine
 
 namespace Mirrowen::Extensions {
 

@@ -4,8 +4,6 @@
 // load plays it back after `delay` seconds.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
-#include "engine/time/routine.hpp"
 #include "extensions/animation/frame_animation.hpp"
 #include "extensions/behaviour.hpp"
 

@@ -9,7 +9,7 @@
 
 namespace Mirrowen::Engine {
 class PolygonCollider2D;
-}
+} // namespace Mirrowen::Engine
 
 namespace Mirrowen::Extensions {
 

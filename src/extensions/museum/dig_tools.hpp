@@ -13,10 +13,6 @@
 #include "engine/render/material.hpp"
 #include "extensions/behaviour.hpp"
 
-namespace Mirrowen::Engine {
-class ParticleSystem;
-}
-
 namespace Mirrowen::Extensions {
 
 class MWEDinoBones;

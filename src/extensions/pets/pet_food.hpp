@@ -10,7 +10,6 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/sprite.hpp"
-#include "engine/time/routine.hpp"
 #include "extensions/behaviour.hpp"
 #include "extensions/effects/particle_effect.hpp"
 

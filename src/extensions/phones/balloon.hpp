@@ -1,7 +1,6 @@
 // A balloon that flies back to its place whenever it is let go anywhere else.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {

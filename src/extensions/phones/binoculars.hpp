@@ -1,7 +1,6 @@
 // Binoculars that blink when worn over the eyes.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/tags/mw_socket_tag.hpp"
 #include "engine/object/scene_object.hpp"
 #include "extensions/behaviour.hpp"

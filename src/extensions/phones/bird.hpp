@@ -1,7 +1,6 @@
 // A bird that flaps for 3 s when touched.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {

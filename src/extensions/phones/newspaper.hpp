@@ -1,7 +1,6 @@
 // A newspaper with its lying, held and tucked-under-the-arm looks; tucked away, it takes the hands out of play.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/tags/mw_socket_tag.hpp"
 #include "engine/object/scene_object.hpp"

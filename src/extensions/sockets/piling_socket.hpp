@@ -4,12 +4,11 @@
 #pragma once
 
 #include "core/objects/mw_behaviour.hpp"
-#include "engine/time/routine.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class MWSocket;
-}
+} // namespace Mirrowen::Core
 
 namespace Mirrowen::Extensions {
 

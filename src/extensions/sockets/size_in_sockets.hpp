@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/tags/mw_tags_definitions.hpp"
 #include "extensions/behaviour.hpp"
 

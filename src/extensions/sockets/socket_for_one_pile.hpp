@@ -3,7 +3,6 @@
 // emptied first (what was on them goes back to its pool).
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {

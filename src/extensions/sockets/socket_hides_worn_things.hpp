@@ -9,7 +9,6 @@
 #include "core/sockets/mw_socket.hpp"
 #include "core/tags/mw_socket_tag.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/time/routine.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {

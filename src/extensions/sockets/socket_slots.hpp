@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/singletons/manager_singleton.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/tags/mw_socket_tag.hpp"

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/clicking/mw_clickable_object.hpp"
-#include "core/clicking/mw_interactive.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"

@@ -4,11 +4,9 @@
 // stepping; the sequence starts from the first picture again once the thing has been back to its pool.
 #pragma once
 
-#include "engine/reflect/register.hpp"
 #include <string>
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "engine/physics/layers.hpp"
 #include "engine/render/sprite.hpp"
 #include "extensions/behaviour.hpp"

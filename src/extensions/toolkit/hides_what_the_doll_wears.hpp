@@ -3,7 +3,6 @@
 // out shows them again. On the shelf the hidden items may show, so the doll is recognised there.
 #pragma once
 
-#include "engine/reflect/register.hpp"
 #include <cstdint>
 #include <vector>
 

@@ -7,8 +7,6 @@
 #include "core/objects/mw_behaviour.hpp"
 #include "core/objects/r_component.hpp"
 #include "core/objects/r_game_object.hpp"
-#include "engine/reflect/register.hpp"
-#include "engine/time/routine.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Extensions {

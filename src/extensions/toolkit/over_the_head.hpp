@@ -3,18 +3,16 @@
 // hand it can mirror itself for the left one. Other kinds of object derive from it and call its hooks from theirs.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/tags/mw_socket_tag.hpp"
-#include "engine/reflect/register.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class MWAudioController;
-}
+} // namespace Mirrowen::Core
 
 namespace Mirrowen::Engine {
 class ParticleSystem;
-}
+} // namespace Mirrowen::Engine
 
 namespace Mirrowen::Extensions {
 

@@ -5,7 +5,6 @@
 // socket. Positions are local units, angles degrees.
 #pragma once
 
-#include "engine/reflect/register.hpp"
 #include <vector>
 
 #include "core/objects/mw_behaviour.hpp"

@@ -4,14 +4,12 @@
 // A tilted aeroplane, or one in a socket, ignores taps. Times are seconds of game time, distances world units.
 #pragma once
 
-#include "core/clicking/mw_interactive.hpp"
 #include "engine/audio/audio_clip.hpp"
-#include "engine/time/routine.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class BoxCollider2D;
-}
+} // namespace Mirrowen::Engine
 
 namespace Mirrowen::Extensions {
 

@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "core/tags/mw_tags_definitions.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
@@ -13,7 +12,7 @@
 
 namespace Mirrowen::Engine {
 class BoxCollider2D;
-}
+} // namespace Mirrowen::Engine
 
 namespace Mirrowen::Extensions {
 

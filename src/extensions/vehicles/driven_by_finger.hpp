@@ -10,11 +10,9 @@
 
 #include <string>
 
-#include "core/clicking/mw_interactive.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/math/animation_curve.hpp"
 #include "engine/physics/collision_2d.hpp"
-#include "engine/time/routine.hpp"
 #include "extensions/behaviour.hpp"
 #include "extensions/vehicles/vehicle_drive.hpp"
 

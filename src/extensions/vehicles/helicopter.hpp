@@ -8,12 +8,10 @@
 #pragma once
 
 #include "core/camera/mw_general_game_manager.hpp"
-#include "core/clicking/mw_interactive.hpp"
 #include "core/objects/r_component.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/time/routine.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Engine {

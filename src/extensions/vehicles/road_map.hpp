@@ -11,12 +11,11 @@
 
 #include "core/objects/mw_behaviour.hpp"
 #include "core/objects/r_component.hpp"
-#include "engine/time/routine.hpp"
 #include "extensions/behaviour.hpp"
 
 namespace Mirrowen::Core {
 class MWRoomNavigator;
-}
+} // namespace Mirrowen::Core
 
 namespace Mirrowen::Extensions {
 

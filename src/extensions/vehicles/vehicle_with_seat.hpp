@@ -13,7 +13,6 @@
 #pragma once
 
 #include "core/camera/mw_general_game_manager.hpp"
-#include "core/clicking/mw_interactive.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/math/animation_curve.hpp"
 #include "engine/physics/collision_2d.hpp"
