@@ -1,0 +1,251 @@
+#include "features/services/web_request.hpp"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <mutex>
+
+namespace Mirrowen::Features {
+namespace {
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    std::ranges::transform(out, out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+struct Parts {
+    std::string scheme;
+    std::string host;
+};
+
+// Splits "scheme://[user@]host[:port]/..." far enough to judge it; empty parts when it is not of that form.
+Parts SplitAddress(std::string_view url) {
+    const std::size_t colon = url.find("://");
+    if (colon == std::string_view::npos || colon == 0) {
+        return {};
+    }
+    Parts p{Lower(url.substr(0, colon)), {}};
+    std::string_view rest = url.substr(colon + 3);
+    rest = rest.substr(0, rest.find_first_of("/?#"));
+    if (const std::size_t at = rest.rfind('@'); at != std::string_view::npos) {
+        rest = rest.substr(at + 1);
+    }
+    if (rest.starts_with('[')) {
+        const std::size_t close = rest.find(']');
+        p.host = close == std::string_view::npos ? std::string() : Lower(rest.substr(1, close - 1));
+    } else {
+        p.host = Lower(rest.substr(0, rest.find(':')));
+    }
+    return p;
+}
+
+void InitialiseCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Collected {
+    std::string body;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::size_t limit = 0;
+    bool tooLong = false;
+};
+
+std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& c = *static_cast<Collected*>(user);
+    const std::size_t n = size * count;
+    if (c.body.size() + n > c.limit) {
+        c.tooLong = true;
+        return 0; // ends the transfer with a write error
+    }
+    c.body.append(data, n);
+    return n;
+}
+
+std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& c = *static_cast<Collected*>(user);
+    const std::string_view line(data, size * count);
+    if (line.starts_with("HTTP/")) {
+        c.headers.clear(); // a new answer (after a redirect or a 100 Continue)
+    } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
+        std::string_view value = line.substr(colon + 1);
+        while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) {
+            value.remove_prefix(1);
+        }
+        while (!value.empty() && (value.back() == '\r' || value.back() == '\n' || value.back() == ' ')) {
+            value.remove_suffix(1);
+        }
+        c.headers.emplace_back(Lower(line.substr(0, colon)), std::string(value));
+    }
+    return size * count;
+}
+
+struct CurlDeleter {
+    void operator()(CURL* h) const { curl_easy_cleanup(h); }
+};
+struct ListDeleter {
+    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+
+// One hop, no redirect followed: the caller checks where a redirect points before it goes there.
+WebResponse SendOne(const WebRequest& request, const std::string& url, bool withCredentials) {
+    WebResponse response;
+    response.url = url;
+    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl) {
+        response.error = "the web library could not start a request";
+        return response;
+    }
+    CURL* h = curl.get();
+    Collected collected{.limit = request.maxBytes};
+    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout.count()));
+    // A stall: fewer than one byte a second for the whole stall time.
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME,
+                     std::max(1L, static_cast<long>((request.stallTimeout.count() + 999) / 1000)));
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &collected);
+    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, &collected);
+    curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(h, CURLOPT_USERAGENT, "Mirrowen");
+
+    std::unique_ptr<curl_slist, ListDeleter> headers;
+    for (const auto& [name, value] : request.headers) {
+        if (name.find_first_of(":\r\n") != std::string::npos || value.find_first_of("\r\n") != std::string::npos) {
+            response.error = "a request header holds a line break or a colon in its name";
+            return response;
+        }
+        const std::string line = name + ": " + value;
+        headers.reset(curl_slist_append(headers.release(), line.c_str()));
+    }
+    if (headers) {
+        curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+    }
+    if (request.method == "POST" || request.method == "PUT") {
+        curl_easy_setopt(h, CURLOPT_POSTFIELDS, request.body.data());
+        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        if (request.method == "PUT") {
+            curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, "PUT");
+        }
+    } else if (request.method == "HEAD") {
+        curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+    } else if (request.method != "GET") {
+        curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    }
+    if (withCredentials && request.basicAuth) {
+        curl_easy_setopt(h, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
+        curl_easy_setopt(h, CURLOPT_USERNAME, request.basicAuth->user.c_str());
+        curl_easy_setopt(h, CURLOPT_PASSWORD, request.basicAuth->password.c_str());
+    }
+
+    const CURLcode code = curl_easy_perform(h);
+    if (code != CURLE_OK) {
+        response.error = collected.tooLong ? "the answer is longer than the request allows"
+                         : code == CURLE_OPERATION_TIMEDOUT
+                             ? std::string("no answer in time (") + curl_easy_strerror(code) + ")"
+                             : curl_easy_strerror(code);
+        return response;
+    }
+    long status = 0;
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    response.status = static_cast<int>(status);
+    response.body = std::move(collected.body);
+    response.headers = std::move(collected.headers);
+    return response;
+}
+
+// Resolves a Location header against the address it came from.
+std::string Resolve(const std::string& base, std::string_view location) {
+    if (location.find("://") != std::string_view::npos) {
+        return std::string(location);
+    }
+    const std::size_t schemeEnd = base.find("://");
+    const std::size_t hostEnd = base.find_first_of("/?#", schemeEnd + 3);
+    const std::string origin = base.substr(0, hostEnd);
+    if (location.starts_with("//")) {
+        return base.substr(0, schemeEnd + 1) + std::string(location);
+    }
+    if (location.starts_with('/')) {
+        return origin + std::string(location);
+    }
+    std::string path = hostEnd == std::string::npos ? "/" : base.substr(hostEnd);
+    path = path.substr(0, path.find_first_of("?#"));
+    path = path.substr(0, path.rfind('/') + 1);
+    return origin + path + std::string(location);
+}
+
+} // namespace
+
+std::optional<std::string_view> WebResponse::Header(std::string_view lowerCaseName) const {
+    for (const auto& [name, value] : headers) {
+        if (name == lowerCaseName) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+bool IsWebAddress(std::string_view url) {
+    const Parts p = SplitAddress(url);
+    return (p.scheme == "http" || p.scheme == "https") && !p.host.empty() &&
+           url.find_first_of(" \r\n\t") == std::string_view::npos;
+}
+
+bool IsLoopbackAddress(std::string_view url) {
+    const std::string host = SplitAddress(url).host;
+    return host == "localhost" || host == "::1" || host.starts_with("127.");
+}
+
+WebResponse SendWebRequestNow(const WebRequest& request) {
+    InitialiseCurlOnce();
+    std::string url = request.url;
+    for (int hop = 0;; ++hop) {
+        if (!IsWebAddress(url)) {
+            WebResponse refused;
+            refused.url = url;
+            refused.error = hop == 0 ? "only http and https addresses are fetched"
+                                     : "a redirect pointed to an address that is not http or https";
+            return refused;
+        }
+        const bool credentials = hop == 0 && request.basicAuth.has_value();
+        if (credentials && SplitAddress(url).scheme != "https" && !IsLoopbackAddress(url)) {
+            WebResponse refused;
+            refused.url = url;
+            refused.error = "credentials go only over https or to this machine";
+            return refused;
+        }
+        WebResponse response = SendOne(request, url, credentials);
+        const bool redirect = response.Answered() && response.status >= 300 && response.status < 400 &&
+                              response.status != 304 && response.Header("location");
+        if (!redirect) {
+            return response;
+        }
+        if (hop >= request.maxRedirects) {
+            response.error = "too many redirects";
+            return response;
+        }
+        url = Resolve(url, *response.Header("location"));
+    }
+}
+
+Engine::Task<WebResponse> SendWebRequest(WebRequest request, Engine::CancellationToken cancel) {
+    if (cancel.IsCancelled()) {
+        throw Engine::TaskCancelled();
+    }
+    WebResponse response =
+        co_await Engine::RunOnWorker([request = std::move(request)] { return SendWebRequestNow(request); });
+    if (cancel.IsCancelled()) {
+        throw Engine::TaskCancelled();
+    }
+    co_return response;
+}
+
+} // namespace Mirrowen::Features
