@@ -58,7 +58,7 @@ struct PhysicsWorld2D::StepLists {
         BodyRecord* body;
     };
     std::vector<Placed> writeOrder;
-    std::vector<FoundContact> found;
+    std::vector<FoundContact> found, foundScratch;
     std::vector<b2AABB> moved; // where the bodies that moved since triggers last looked stood, and stand
     std::vector<TouchPair> nowSolid, nowTriggers;
     std::vector<PendingContact> pending;

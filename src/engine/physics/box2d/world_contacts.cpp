@@ -75,6 +75,31 @@ bool Overlapping(const b2Fixture* f, const ShapePiece& pf, const b2Fixture* g, c
     return out.distance < 10.0f * b2_epsilon; // as Box2D's own overlap test
 }
 
+// Sorts by pair, keeping Box2D's order within a pair: a stable radix sort a byte at a time, passing over the bytes that
+// every key shares (identifiers are small, so most are). A few thousand contacts a step sort in a fraction of what a
+// comparison sort takes.
+void SortByKey(std::vector<FoundContact>& list, std::vector<FoundContact>& scratch) {
+    if (list.size() < 64) { // by insertion, which is stable and needs no room
+        for (std::size_t i = 1; i < list.size(); ++i)
+            for (std::size_t j = i; j > 0 && list[j].key < list[j - 1].key; --j)
+                std::swap(list[j], list[j - 1]);
+        return;
+    }
+    scratch.resize(list.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        std::size_t count[257] = {};
+        for (const FoundContact& f : list)
+            ++count[((f.key >> shift) & 0xFF) + 1];
+        if (std::find(std::begin(count), std::end(count), list.size()) != std::end(count))
+            continue; // every key has this byte alike
+        for (int i = 0; i < 256; ++i)
+            count[i + 1] += count[i];
+        for (const FoundContact& f : list)
+            scratch[count[(f.key >> shift) & 0xFF]++] = f;
+        list.swap(scratch);
+    }
+}
+
 bool SamePlace(const b2Transform& a, const b2Transform& b) {
     return a.p.x == b.p.x && a.p.y == b.p.y && a.q.s == b.q.s && a.q.c == b.q.c;
 }
@@ -171,9 +196,7 @@ void PhysicsWorld2D::FindContacts(std::vector<TouchPair>& out) {
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext())
         if (c->IsTouching() && c->IsEnabled())
             found.push_back({PairKey(RecordOf(c->GetFixtureA())->id, RecordOf(c->GetFixtureB())->id), found.size(), c});
-    std::sort(found.begin(), found.end(), [](const FoundContact& x, const FoundContact& y) {
-        return x.key != y.key ? x.key < y.key : x.place < y.place;
-    });
+    SortByKey(found, lists_->foundScratch);
     stepContacts.clear();
     for (const FoundContact& f : found) {
         if (out.empty() || out.back().key != f.key) {
