@@ -9,7 +9,8 @@
 #include <tuple>
 #include <utility>
 
-#include "features/adverts/pending_core.hpp"
+#include "features/adverts/ad_units.hpp"
+#include "features/adverts/dispatcher.hpp"
 
 namespace Mirrowen::Ads::Core {
 
@@ -51,6 +52,22 @@ protected:
                     std::apply([&](const Args&... a) { (static_cast<Unit*>(self.get())->*Method)(a...); }, copied);
             });
         };
+    }
+
+    // The load wait: while the state is Loading, one look a frame. A cancel leaves LoadCanceled and passes the
+    // cancellation on.
+    static Engine::Task<AdLoadState> WhileLoading(std::shared_ptr<NetworkUnit> self, Engine::CancellationToken cancel) {
+        try {
+            while (self->loadState_ == AdLoadState::Loading) {
+                if (cancel.IsCancelled())
+                    throw Engine::TaskCancelled();
+                co_await Engine::NextFrame();
+            }
+        } catch (const Engine::TaskCancelled&) {
+            self->SetLoadState(AdLoadState::LoadCanceled);
+            throw;
+        }
+        co_return self->loadState_;
     }
 
     template <class Unit>

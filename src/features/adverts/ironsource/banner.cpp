@@ -8,7 +8,7 @@ namespace Mirrowen::Ads::Core {
 
 using namespace Engine;
 
-IronSourceSdk::BannerSize IronSourceBannerAd::CreateBannerSize(BannerSizes size, IronSourceCustomBannerSize custom) {
+IronSourceSdk::BannerSize IronSourceBannerAd::CreateBannerSize(BannerSizes size, CustomBannerSize custom) {
     switch (size) {
     case BannerSizes::Custom:
         return IronSourceSdk::BannerSize::Custom(custom.width, custom.height);
@@ -36,7 +36,7 @@ IronSourceSdk::BannerPosition IronSourceBannerAd::CreateBannerPosition(BannerPos
 }
 
 IronSourceSdk::BannerConfig IronSourceBannerAd::CreateConfig(BannerSizes size, BannerPositions position,
-                                                             IronSourceCustomBannerSize customSize) {
+                                                             CustomBannerSize customSize) {
     return {CreateBannerSize(size, customSize), CreateBannerPosition(position), false};
 }
 
@@ -44,11 +44,11 @@ IronSourceBannerAd::IronSourceBannerAd(IronSourceSdk::BannerConfig config, std::
     : banner_(std::make_unique<IronSourceSdk::BannerAd>(std::move(adUnitId), config)) {}
 
 std::shared_ptr<IronSourceBannerAd> IronSourceBannerAd::Create(BannerSizes size, BannerPositions position,
-                                                               IronSourceCustomBannerSize customSize,
-                                                               std::string adUnitId) {
+                                                               CustomBannerSize customSize, std::string adUnitId) {
     auto ad = std::make_shared<IronSourceBannerAd>(CreateConfig(size, position, customSize), std::move(adUnitId));
     auto& n = ad->banner_->Notifications();
-    n.loaded.push_back(ad->OnMainThread<&IronSourceBannerAd::HandleLoaded, IronSourceBannerAd, IronSourceSdk::AdInfo>());
+    n.loaded.push_back(
+        ad->OnMainThread<&IronSourceBannerAd::HandleLoaded, IronSourceBannerAd, IronSourceSdk::AdInfo>());
     n.loadFailed.push_back(
         ad->OnMainThread<&IronSourceBannerAd::HandleLoadFailed, IronSourceBannerAd, IronSourceSdk::Error>());
     return ad;

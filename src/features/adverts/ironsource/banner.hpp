@@ -5,10 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "features/adverts/ad_config.hpp"
 #include "features/adverts/ironsource/sdk.hpp"
 #include "features/adverts/network_unit.hpp"
 
 namespace Mirrowen::Ads::Core {
+
+using BannerSizes = Config::IronSourceAdsConfig::BannerSizes;
+using BannerPositions = Config::IronSourceAdsConfig::BannerPositions;
+using CustomBannerSize = Config::IronSourceCustomBannerSize;
 
 class IronSourceBannerAd final : public NetworkUnit<IBannerAd> {
 public:
@@ -16,7 +21,7 @@ public:
     std::string_view TypeName() const override { return Name; }
 
     static std::shared_ptr<IronSourceBannerAd> Create(BannerSizes size, BannerPositions position,
-                                                      IronSourceCustomBannerSize customSize, std::string adUnitId);
+                                                      CustomBannerSize customSize, std::string adUnitId);
 
     Engine::Task<AdLoadState> RequestAsync(Engine::CancellationToken cancel) override;
     bool Show() override;
@@ -27,8 +32,8 @@ public:
     const IronSourceSdk::BannerAd& Sdk() const { return *banner_; }
 
     static IronSourceSdk::BannerConfig CreateConfig(BannerSizes size, BannerPositions position,
-                                                    IronSourceCustomBannerSize customSize);
-    static IronSourceSdk::BannerSize CreateBannerSize(BannerSizes size, IronSourceCustomBannerSize customSize);
+                                                    CustomBannerSize customSize);
+    static IronSourceSdk::BannerSize CreateBannerSize(BannerSizes size, CustomBannerSize customSize);
     static IronSourceSdk::BannerPosition CreateBannerPosition(BannerPositions position);
 
     IronSourceBannerAd(IronSourceSdk::BannerConfig config, std::string adUnitId);

@@ -34,29 +34,21 @@ public:
     StartTimedOut() : std::runtime_error("### IronSourceSDK initialization timed out after 3 minutes.") {}
 };
 
-void Integrate(const std::vector<IronSourceMediationNetwork>& networks, bool childDirected) {
-    for (const IronSourceMediationNetwork& network : networks)
-        for (const MediationNetworkFlag& flag : network.Flags) {
-            const std::string value = flag.Value.empty() ? (childDirected ? "true" : "false") : flag.Value;
-            LogInfo("MediationNetwork - {} - {}", flag.Key, value);
-            IronSourceSdk::SetMetaData(flag.Key, value);
-        }
-}
-
 Task<AdList> Start(CancellationToken cancel) {
     auto startUp = std::make_shared<StartUp>();
     if (cancel.IsCancelled())
         throw TaskCancelled();
     LogInfo("### IronSourceSDK start Initializing");
-    std::shared_ptr<IronSourceAdsConfig> config = co_await IronSourceAdsConfig::LoadAsync();
+    Config::IronSourceAdsConfig* config = co_await Config::IronSourceAdsConfig::LoadAsync();
     startUp->isInitialized = false;
     startUp->initTimer.Restart();
     if (isIronSourceInitialized) {
         LogInfo("### IronSourceSDK is already initialized. Skipping initialization.");
         co_return IronSourceAdSystemInstaller::CreateAds(*config);
     }
-    Integrate(config->MediationNetworks, config->IsChildDirected);
-    LogInfo("### IronSourceSDK init with the application key");
+    Config::IronSourceMediationNetworkIntegrationHelper(config->MediationNetworks())
+        .Integrate(config->IsChildDirected(), IronSourceSdk::SetMetaData);
+    LogInfo("### IronSourceSDK Init called");
     std::weak_ptr<StartUp> weak = startUp;
     IronSourceSdk::AddInitializationSucceeded([weak](const IronSourceSdk::Configuration&) {
         isIronSourceInitialized = true;
@@ -75,12 +67,11 @@ Task<AdList> Start(CancellationToken cancel) {
             if (auto s = weak.lock()) {
                 s->isInitialized = false;
                 s->initTimer.Stop();
-                LogInfo("### IronSourceSDK failed to initialize, reason: {}, error code {}", error.message,
-                        error.code);
+                LogInfo("### IronSourceSDK failed to initialize, reason: {}, error code {}", error.message, error.code);
             }
         });
     });
-    IronSourceSdk::Init(config->Key);
+    IronSourceSdk::Init(config->Key());
     Stopwatch timeout;
     timeout.Start();
     while (!startUp->isInitialized) {
@@ -105,6 +96,9 @@ Task<AdList> StartReported(CancellationToken cancel) {
     }
 }
 
+const DeclareAdSystem declared{AdSystemInitializerAttribute::Of<IronSourceAdSystemInstaller>(
+    "IronSourceAdSystemInstaller", AdNetworkNames::IronSource, 0)};
+
 } // namespace
 
 bool IronSourceAdSystemInstaller::IsIronSourceInitialized() {
@@ -119,15 +113,15 @@ Task<AdList> IronSourceAdSystemInstaller::InitializeAsync(CancellationToken canc
     return StartReported(cancel);
 }
 
-AdList IronSourceAdSystemInstaller::CreateAds(const IronSourceAdsConfig& config) {
+AdList IronSourceAdSystemInstaller::CreateAds(const Config::IronSourceAdsConfig& config) {
     AdList ads;
-    if (config.EnableRewarded)
-        ads.push_back(IronSourceRewardedAd::Create(config.RewardedAdId));
-    if (config.EnableBanner)
-        ads.push_back(IronSourceBannerAd::Create(config.BannerSize, config.BannerPosition, config.CustomBannerSize,
-                                                 config.BannerAdId));
-    if (config.EnableInterstitial)
-        ads.push_back(IronSourceInterstitialAd::Create(config.InterstitialAdId));
+    if (config.EnableRewarded())
+        ads.push_back(IronSourceRewardedAd::Create(config.RewardedAdId()));
+    if (config.EnableBanner())
+        ads.push_back(IronSourceBannerAd::Create(config.BannerSize(), config.BannerPosition(),
+                                                 config.CustomBannerSize(), config.BannerAdId()));
+    if (config.EnableInterstitial())
+        ads.push_back(IronSourceInterstitialAd::Create(config.InterstitialAdId()));
     return ads;
 }
 

@@ -1,7 +1,8 @@
 // Starts the mediation network's SDK once per run and makes the network's units.
 #pragma once
 
-#include "features/adverts/pending_core.hpp"
+#include "features/adverts/ad_config.hpp"
+#include "features/adverts/ad_units.hpp"
 
 namespace Mirrowen::Ads::Core {
 
@@ -10,7 +11,7 @@ public:
     static constexpr double TimeoutSeconds = 180;
 
     Engine::Task<AdList> InitializeAsync(Engine::CancellationToken cancel) override;
-    static AdList CreateAds(const IronSourceAdsConfig& config);
+    static AdList CreateAds(const Config::IronSourceAdsConfig& config);
 
     // True after the SDK said it started, false again after it said it failed; shared by every installer of the run.
     static bool IsIronSourceInitialized();

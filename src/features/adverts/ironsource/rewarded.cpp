@@ -4,6 +4,7 @@
 
 #include "engine/log/log.hpp"
 #include "engine/time/clock.hpp"
+#include "features/adverts/ad_system_utils.hpp"
 
 namespace Mirrowen::Ads::Core {
 

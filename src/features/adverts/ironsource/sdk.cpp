@@ -3,32 +3,26 @@
 #include <atomic>
 #include <mutex>
 
-#include "engine/log/log.hpp"
-#include "features/adverts/standin_pending.hpp"
-
 namespace Mirrowen::Ads::IronSourceSdk {
 
 namespace {
-
-enum Kind { BannerKind, InterstitialKind, RewardedKind };
 
 struct Sdk {
     std::mutex mutex;
     std::vector<std::function<void(const Configuration&)>> succeeded;
     std::vector<std::function<void(const Error&)>> failed;
     std::vector<std::pair<std::string, std::string>> metaData;
-    int initCalls = 0;
+    std::atomic<bool> leaveOutDisplayed{false};
 };
 Sdk& TheSdk() {
     static Sdk sdk;
     return sdk;
 }
-StandIn::SdkThread& Thread() {
-    static StandIn::SdkThread thread;
-    return thread;
+std::shared_ptr<StandIn::Network> Network() {
+    return StandIn::Network::Get(NetworkName);
 }
-StandIn::Behaviour Behaviour() {
-    return StandIn::BehaviourOf(NetworkName);
+Error ErrorOf(const StandIn::AdError& e) {
+    return {e.message, static_cast<int>(e.code)};
 }
 
 } // namespace
@@ -44,15 +38,11 @@ void AddInitializationFailed(std::function<void(const Error&)> handler) {
 }
 
 void Init(const std::string& appKey, std::optional<std::string>) {
-    {
-        std::lock_guard lock(TheSdk().mutex);
-        ++TheSdk().initCalls;
-    }
-    const StandIn::Behaviour b = Behaviour();
-    Thread().After(b.startLatency, [appKey, b] {
+    // Runs on the SDK's thread, with the handlers as they stand then.
+    Network()->Start(appKey, [appKey](bool ok, StandIn::AdError error) {
         Sdk& sdk = TheSdk();
         std::unique_lock lock(sdk.mutex);
-        if (b.startSucceeds) {
+        if (ok) {
             auto handlers = sdk.succeeded;
             lock.unlock();
             for (auto& h : handlers)
@@ -61,14 +51,17 @@ void Init(const std::string& appKey, std::optional<std::string>) {
             auto handlers = sdk.failed;
             lock.unlock();
             for (auto& h : handlers)
-                h(Error{"the stand-in was told to fail its start", b.startErrorCode});
+                h(ErrorOf(error));
         }
     });
 }
 
 void SetMetaData(const std::string& key, const std::string& value) {
-    std::lock_guard lock(TheSdk().mutex);
-    TheSdk().metaData.emplace_back(key, value);
+    {
+        std::lock_guard lock(TheSdk().mutex);
+        TheSdk().metaData.emplace_back(key, value);
+    }
+    Network()->SetValue(key, value);
 }
 
 std::vector<std::pair<std::string, std::string>> MetaData() {
@@ -77,8 +70,7 @@ std::vector<std::pair<std::string, std::string>> MetaData() {
 }
 
 int InitCalls() {
-    std::lock_guard lock(TheSdk().mutex);
-    return TheSdk().initCalls;
+    return Network()->StartCount();
 }
 
 void ResetForTests() {
@@ -86,24 +78,58 @@ void ResetForTests() {
     TheSdk().succeeded.clear();
     TheSdk().failed.clear();
     TheSdk().metaData.clear();
-    TheSdk().initCalls = 0;
+    TheSdk().leaveOutDisplayed = false;
 }
+
+void LeaveOutDisplayedForTests(bool leaveOut) {
+    TheSdk().leaveOutDisplayed = leaveOut;
+}
+
+// Advert objects
 
 struct AdObject::Shared {
     AdNotifications notifications;
     std::string adUnitId;
-    int kind = 0;
-    std::atomic<bool> ready{false};
-    std::atomic<bool> shown{false};
     std::atomic<int> loadCalls{0};
-    std::atomic<int> hideCalls{0};
 };
 
-AdObject::AdObject(std::string adUnitId, int kind) : shared_(std::make_shared<Shared>()) {
-    shared_->adUnitId = std::move(adUnitId);
-    shared_->kind = kind;
+AdObject::AdObject(std::string adUnitId, StandIn::AdvertKind kind) : shared_(std::make_shared<Shared>()) {
+    shared_->adUnitId = adUnitId;
+    advert_ = StandIn::Advert::Create(Network(), kind, std::move(adUnitId));
+    // The stand-in's notifications, as this SDK raises them: on its thread, in order.
+    StandIn::Listener& l = advert_->listener;
+    const std::shared_ptr<Shared> s = shared_;
+    l.loaded = [s] {
+        for (auto& h : s->notifications.loaded)
+            h(AdInfo{s->adUnitId});
+    };
+    l.failedToLoad = [s](StandIn::AdError e) {
+        for (auto& h : s->notifications.loadFailed)
+            h(ErrorOf(e));
+    };
+    l.opened = [s] {
+        if (TheSdk().leaveOutDisplayed)
+            return;
+        for (auto& h : s->notifications.displayed)
+            h(AdInfo{s->adUnitId});
+    };
+    l.failedToShow = [s](StandIn::AdError e) {
+        for (auto& h : s->notifications.displayFailed)
+            h(ErrorOf(e), AdInfo{s->adUnitId});
+    };
+    l.rewarded = [s] {
+        for (auto& h : s->notifications.rewarded)
+            h(Reward{}, AdInfo{s->adUnitId});
+    };
+    l.closed = [s] {
+        for (auto& h : s->notifications.closed)
+            h(AdInfo{s->adUnitId});
+    };
 }
-AdObject::~AdObject() = default;
+
+AdObject::~AdObject() {
+    advert_->Destroy();
+}
 
 AdNotifications& AdObject::Notifications() {
     return shared_->notifications;
@@ -117,94 +143,55 @@ int AdObject::LoadCalls() const {
 
 void AdObject::Load() {
     ++shared_->loadCalls;
-    const StandIn::Behaviour b = Behaviour();
-    Thread().After(b.loadLatency, [weak = std::weak_ptr<Shared>(shared_), b] {
-        auto s = weak.lock();
-        if (!s)
-            return;
-        if (b.fill) {
-            s->ready = true;
-            for (auto& h : s->notifications.loaded)
-                h(AdInfo{s->adUnitId});
-        } else {
-            for (auto& h : s->notifications.loadFailed)
-                h(Error{"no fill", b.loadErrorCode});
-        }
-    });
+    advert_->Load();
 }
 
 namespace {
-// A full-screen advert from the SDK's show call to its close.
-void Play(const std::shared_ptr<AdObject::Shared>& shared, bool rewarded) {
-    const StandIn::Behaviour b = Behaviour();
-    std::weak_ptr<AdObject::Shared> weak = shared;
-    if (b.showFails || !shared->ready) {
-        Thread().Raise([weak, b] {
-            if (auto s = weak.lock())
-                for (auto& h : s->notifications.displayFailed)
-                    h(Error{"the advert could not be shown", b.showErrorCode}, AdInfo{s->adUnitId});
-        });
-        return;
+StandIn::Anchor AnchorOf(BannerPosition position) {
+    switch (position) {
+    case BannerPosition::TopLeft:
+        return StandIn::Anchor::TopLeft;
+    case BannerPosition::TopRight:
+        return StandIn::Anchor::TopRight;
+    default:
+        return StandIn::Anchor::Top;
     }
-    shared->ready = false;
-    Thread().Raise([weak] {
-        if (auto s = weak.lock())
-            for (auto& h : s->notifications.displayed)
-                h(AdInfo{s->adUnitId});
-    });
-    auto reward = [weak] {
-        if (auto s = weak.lock())
-            for (auto& h : s->notifications.rewarded)
-                h(Reward{}, AdInfo{s->adUnitId});
-    };
-    auto close = [weak] {
-        if (auto s = weak.lock())
-            for (auto& h : s->notifications.closed)
-                h(AdInfo{s->adUnitId});
-    };
-    if (b.closeEarly) {
-        Thread().After(b.showSeconds / 2, close);
-        return;
-    }
-    if (rewarded && b.lateReward < 0)
-        Thread().After(b.showSeconds, reward);
-    Thread().After(b.showSeconds, close);
-    if (rewarded && b.lateReward >= 0)
-        Thread().After(b.showSeconds + b.lateReward, reward);
 }
 } // namespace
 
 BannerAd::BannerAd(std::string adUnitId, BannerConfig config)
-    : AdObject(std::move(adUnitId), BannerKind), config_(config) {}
+    : AdObject(std::move(adUnitId), StandIn::AdvertKind::Banner), config_(config) {
+    // An adaptive banner takes the height that suits its width.
+    const float height = config.size.kind == BannerSize::Kind::Adaptive ? 0.f : static_cast<float>(config.size.height);
+    advert_->SetBannerLayout({static_cast<float>(config.size.width), height}, AnchorOf(config.position));
+}
 
 void BannerAd::Show() {
-    shared_->shown = true;
+    advert_->Show();
 }
 void BannerAd::Hide() {
-    shared_->shown = false;
-    ++shared_->hideCalls;
+    ++hideCalls_;
+    advert_->Hide();
 }
 bool BannerAd::Shown() const {
-    return shared_->shown;
-}
-int BannerAd::HideCalls() const {
-    return shared_->hideCalls;
+    return advert_->IsShowing();
 }
 
-InterstitialAd::InterstitialAd(std::string adUnitId) : AdObject(std::move(adUnitId), InterstitialKind) {}
+InterstitialAd::InterstitialAd(std::string adUnitId)
+    : AdObject(std::move(adUnitId), StandIn::AdvertKind::Interstitial) {}
 void InterstitialAd::Show(std::optional<std::string>) {
-    Play(shared_, false);
+    advert_->Show();
 }
 bool InterstitialAd::IsAdReady() const {
-    return shared_->ready;
+    return advert_->IsReady();
 }
 
-RewardedAd::RewardedAd(std::string adUnitId) : AdObject(std::move(adUnitId), RewardedKind) {}
+RewardedAd::RewardedAd(std::string adUnitId) : AdObject(std::move(adUnitId), StandIn::AdvertKind::Rewarded) {}
 void RewardedAd::Show(std::optional<std::string>) {
-    Play(shared_, true);
+    advert_->Show();
 }
 bool RewardedAd::IsAdReady() const {
-    return shared_->ready;
+    return advert_->IsReady();
 }
 
 } // namespace Mirrowen::Ads::IronSourceSdk

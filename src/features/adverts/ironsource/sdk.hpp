@@ -4,8 +4,9 @@
 // Every notification is raised on the SDK's own thread, as the real SDK raises them, one after another in the order
 // they happen; whoever subscribes hands them on to the main thread.
 //
-// What each call answers (fill, failure codes, latency, an early close, a late reward) comes from the network's test
-// configuration, so that every branch of the units can be played.
+// It stands on the family's stand-in network under the name "ironsource": what each call answers (fill, failure
+// codes, latency, an early close, a late reward) comes from that network's settings, so that every branch of the
+// units can be played.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "features/adverts/standin/standin_network.hpp"
 
 namespace Mirrowen::Ads::IronSourceSdk {
 
@@ -44,8 +47,10 @@ void SetMetaData(const std::string& key, const std::string& value);
 // What the SDK has been told, for the game's own checks.
 std::vector<std::pair<std::string, std::string>> MetaData();
 int InitCalls();
-// A run starts afresh: no handlers, no metadata, no start calls.
+// A run starts afresh: no handlers and no metadata.
 void ResetForTests();
+// The SDK leaves out its displayed notification from now on, as it now and then does.
+void LeaveOutDisplayedForTests(bool leaveOut);
 
 struct BannerSize {
     enum class Kind : std::uint8_t { Banner, Large, MediumRectangle, Adaptive, Custom } kind = Kind::Banner;
@@ -74,7 +79,7 @@ struct AdNotifications {
     std::vector<std::function<void(const Reward&, const AdInfo&)>> rewarded;
 };
 
-// Subscriptions are made before the first load; the lists are then only read.
+// Subscriptions are made before the first load; the lists are then only read, on the SDK's thread.
 class AdObject {
 public:
     virtual ~AdObject();
@@ -82,12 +87,15 @@ public:
     const std::string& AdUnitId() const;
     void Load();
     int LoadCalls() const;
+    // The stand-in advert behind the object: for the driver and tests (its close button, its creative).
+    const std::shared_ptr<StandIn::Advert>& Advert() const { return advert_; }
 
     struct Shared;
 
 protected:
-    AdObject(std::string adUnitId, int kind);
+    AdObject(std::string adUnitId, StandIn::AdvertKind kind);
     std::shared_ptr<Shared> shared_;
+    std::shared_ptr<StandIn::Advert> advert_;
 };
 
 class BannerAd : public AdObject {
@@ -98,10 +106,11 @@ public:
     const BannerConfig& Config() const { return config_; }
     // Whether the SDK draws the banner now, and how often it was told to hide it.
     bool Shown() const;
-    int HideCalls() const;
+    int HideCalls() const { return hideCalls_; }
 
 private:
     BannerConfig config_;
+    int hideCalls_ = 0;
 };
 
 class InterstitialAd : public AdObject {

@@ -24,11 +24,18 @@ protected:
     IronSourceTest() {
         IronSourceSdk::ResetForTests();
         IronSourceAdSystemInstaller::ForgetStartForTests();
+        Answer(Quick());
         logToken = AddLogListener([this](const LogEntry& e) { log.emplace_back(e.text); });
     }
     ~IronSourceTest() override { RemoveLogListener(logToken); }
 
-    void Answer(StandIn::Behaviour b) { StandIn::SetBehaviour(IronSourceSdk::NetworkName, b); }
+    void Answer(StandIn::NetworkSettings s) { StandIn::SetSettings(IronSourceSdk::NetworkName, s); }
+    template <class Change>
+    void Answer(Change change) {
+        StandIn::NetworkSettings s = Quick();
+        change(s);
+        Answer(s);
+    }
     bool Logged(const std::string& text) const {
         for (const std::string& line : log)
             if (line.find(text) != std::string::npos)
@@ -68,10 +75,10 @@ TEST_F(IronSourceTest, CreateAdsKeepsRewardedBannerInterstitialAndLeavesOutWhatI
         {false, false, false, {}},
     };
     for (const Case& c : cases) {
-        IronSourceAdsConfig config;
-        config.EnableRewarded = c.rewarded;
-        config.EnableBanner = c.banner;
-        config.EnableInterstitial = c.interstitial;
+        Config::IronSourceAdsConfig config;
+        config._enableRewarded = c.rewarded;
+        config._enableBanner = c.banner;
+        config._enableInterstitial = c.interstitial;
         std::vector<std::string> names;
         for (auto& ad : IronSourceAdSystemInstaller::CreateAds(config))
             names.emplace_back(ad->TypeName());
@@ -80,7 +87,7 @@ TEST_F(IronSourceTest, CreateAdsKeepsRewardedBannerInterstitialAndLeavesOutWhatI
 }
 
 TEST_F(IronSourceTest, AFailedStartWaitsForALaterSuccessAndTimesOutAfterThreeMinutes) {
-    Answer({.startSucceeds = false});
+    Answer([](auto& s) { s.startFails = true; });
     auto start = IronSourceAdSystemInstaller().InitializeAsync({});
     ASSERT_TRUE(FramesUntil([&] { return Logged("### IronSourceSDK failed to initialize, reason: "); }));
     RunRealFor(170);
@@ -97,7 +104,7 @@ TEST_F(IronSourceTest, AFailedStartWaitsForALaterSuccessAndTimesOutAfterThreeMin
 }
 
 TEST_F(IronSourceTest, CancellingTheStartEndsItsWaitAtTheNextStep) {
-    Answer({.startSucceeds = false});
+    Answer([](auto& s) { s.startFails = true; });
     CancellationSource cancel;
     auto start = IronSourceAdSystemInstaller().InitializeAsync(cancel.Token());
     RunRealFor(1);
@@ -154,12 +161,12 @@ TEST_F(IronSourceTest, SwitchingAVisibleBannerOffTellsTheSwitchThenTheHiding) {
 }
 
 TEST_F(IronSourceTest, ABannerWithoutFillFailsAndACancelledOneIsCancelled) {
-    Answer({.fill = false});
+    Answer([](auto& s) { s.fill = false; });
     auto banner = IronSourceBannerAd::Create(BannerSizes::LARGE, BannerPositions::TopLeft, {}, "banner");
     auto failed = banner->RequestAsync({});
     ASSERT_TRUE(Finished(failed));
     EXPECT_EQ(failed.Result(), AdLoadState::FailedToLoad);
-    EXPECT_TRUE(Logged("Banner ad: failed to load: no fill "));
+    EXPECT_TRUE(Logged("Banner ad: failed to load: no advert to show "));
 
     CancellationSource cancel;
     auto cancelled = banner->RequestAsync(cancel.Token());
@@ -203,7 +210,7 @@ TEST_F(IronSourceTest, AnInterstitialSwitchedOnLaterIsToldAndOneTheSdkHoldsIsLoa
 }
 
 TEST_F(IronSourceTest, AnInterstitialShowAnswersTrueAfterItsCloseAndFalseWhenItCannotShow) {
-    Answer({.showSeconds = 1});
+    Answer(Quick());
     auto ad = IronSourceInterstitialAd::Create("interstitial");
     ad->SetEnabled(true);
     ASSERT_TRUE(Finished(ad->RequestAsync({})));
@@ -214,7 +221,7 @@ TEST_F(IronSourceTest, AnInterstitialShowAnswersTrueAfterItsCloseAndFalseWhenItC
     EXPECT_EQ(ad->LoadState(), AdLoadState::Loaded);
     EXPECT_EQ(ad->Sdk().LoadCalls(), 2) << "the close loads the next one";
 
-    Answer({.showFails = true});
+    Answer([](auto& s) { s.failToShow = true; });
     ASSERT_TRUE(FramesUntil([&] { return ad->Sdk().IsAdReady(); }));
     auto failed = ad->ShowAsync();
     ASSERT_TRUE(Finished(failed));
@@ -243,15 +250,20 @@ protected:
 TEST_F(IronSourceRewardedTest, WatchedToItsEndItPaysAndClosedEarlyItDoesNot) {
     struct Case {
         const char* name;
-        StandIn::Behaviour answer;
+        void (*answer)(StandIn::NetworkSettings&);
         bool paid;
         double atLeast, atMost;
     };
     const Case cases[] = {
-        {"to the end", {.showSeconds = 1}, true, 1, 1.2},
-        {"reward 2 s after the close", {.showSeconds = 1, .lateReward = 2}, true, 3, 3.2},
-        {"closed early", {.showSeconds = 1, .closeEarly = true}, false, 3.5, 3.7},
-        {"display failed", {.showFails = true}, false, 3, 3.2},
+        {"to the end", [](StandIn::NetworkSettings&) {}, true, 1, 1.2},
+        {"reward 2 s after the close",
+         [](StandIn::NetworkSettings& s) {
+             s.rewardAfterClose = true;
+             s.rewardDelay = 2;
+         },
+         true, 3, 3.2},
+        {"closed early", [](StandIn::NetworkSettings& s) { s.closeEarlyAfter = 0.5f; }, false, 3.5, 3.7},
+        {"display failed", [](StandIn::NetworkSettings& s) { s.failToShow = true; }, false, 3, 3.2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -262,19 +274,22 @@ TEST_F(IronSourceRewardedTest, WatchedToItsEndItPaysAndClosedEarlyItDoesNot) {
         EXPECT_GE(took, c.atLeast);
         EXPECT_LE(took, c.atMost);
         EXPECT_EQ(ad->ShowState(), AdShowState::Waiting);
-        Answer({});
+        Answer(Quick());
     }
 }
 
 TEST_F(IronSourceRewardedTest, ARewardAfterTheGraceIsIgnoredAndTheNextShowRuns) {
     auto ad = Loaded();
-    Answer({.showSeconds = 1, .lateReward = 4});
+    Answer([](auto& s) {
+        s.rewardAfterClose = true;
+        s.rewardDelay = 4;
+    });
     EXPECT_FALSE(Watch(*ad).first);
     RunRealFor(2);
     EXPECT_TRUE(Logged("IronsourceReward OnAdRewarded"));
     EXPECT_EQ(ad->ShowState(), AdShowState::Waiting);
 
-    Answer({.showSeconds = 1});
+    Answer(Quick());
     ad->RequestAsync({});
     ASSERT_TRUE(FramesUntil([&] { return ad->CanBeDisplayed(); }));
     EXPECT_TRUE(Watch(*ad).first);
@@ -289,7 +304,7 @@ TEST_F(IronSourceRewardedTest, TheSdksNotificationsReachTheUnitOnTheMainThreadIn
         states.push_back(s);
         offMain = offMain || !IsMainThread();
     });
-    Answer({.showSeconds = 1});
+    Answer(Quick());
     EXPECT_TRUE(Watch(*ad).first);
     Frames(2);
     EXPECT_FALSE(offMain);
