@@ -236,25 +236,16 @@ WebResponse SendWebRequestNow(const WebRequest& request) {
     }
 }
 
-namespace {
-// The request travels to the worker behind a shared pointer, and no temporary lives across the wait: the compiler the
-// game is built with moves such a temporary into the coroutine's frame byte by byte, so that a short string in it
-// keeps pointing at the old place and frees memory that is not its own.
-Engine::Task<WebResponse> Send(std::shared_ptr<const WebRequest> request, Engine::CancellationToken cancel) {
+Engine::Task<WebResponse> SendWebRequest(WebRequest request, Engine::CancellationToken cancel) {
     if (cancel.IsCancelled()) {
         throw Engine::TaskCancelled();
     }
-    Engine::Task<WebResponse> sent = Engine::RunOnWorker([request] { return SendWebRequestNow(*request); });
-    WebResponse response = co_await sent;
+    WebResponse response =
+        co_await Engine::RunOnWorker([request = std::move(request)] { return SendWebRequestNow(request); });
     if (cancel.IsCancelled()) {
         throw Engine::TaskCancelled();
     }
     co_return response;
-}
-} // namespace
-
-Engine::Task<WebResponse> SendWebRequest(WebRequest request, Engine::CancellationToken cancel) {
-    return Send(std::make_shared<const WebRequest>(std::move(request)), std::move(cancel));
 }
 
 } // namespace Mirrowen::Features

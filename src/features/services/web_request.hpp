@@ -6,8 +6,7 @@
 // time-out (no byte for that long); either ends it as a failure, as a refused connection does, so a silent server
 // never holds a caller for ever.
 //
-//   Task<WebResponse> sent = SendWebRequest({.url = base + "/FileConfig.json"}, cancel);
-//   WebResponse r = co_await sent; // not in one statement: see below
+//   WebResponse r = co_await SendWebRequest({.url = base + "/FileConfig.json"}, cancel);
 //   if (!r.Ok()) { ... r.error says why ... }
 #pragma once
 
@@ -59,8 +58,7 @@ bool IsWebAddress(std::string_view url);
 bool IsLoopbackAddress(std::string_view url);
 
 // Sends on a worker; the task finishes on the main thread. Cancelling drops the answer (the worker ends by its own
-// time-outs). A coroutine that sends keeps the request out of its co_await expression: the compiler moves a
-// temporary that lives across the wait into the frame byte by byte, and the request's strings then point astray.
+// time-outs).
 Engine::Task<WebResponse> SendWebRequest(WebRequest request, Engine::CancellationToken cancel = {});
 // Sends on the calling thread and blocks until an answer or a time-out: for workers and tools.
 WebResponse SendWebRequestNow(const WebRequest& request);

@@ -348,10 +348,7 @@ Engine::Task<void> Advert::LoadAsync(Engine::CancellationToken cancel) {
         co_return;
     }
     const std::string base = Features::WebHostAddress() + "/Adverts/";
-    // Each request is sent in a statement of its own, so that no temporary lives across the wait (the compiler moves
-    // such a temporary into the frame byte by byte, and its strings then point at the old place).
-    Engine::Task<Features::WebResponse> sent = Features::SendWebRequest({.url = base + "index.json"}, cancel);
-    Features::WebResponse index = co_await sent;
+    Features::WebResponse index = co_await Features::SendWebRequest({.url = base + "index.json"}, cancel);
     if (!index.Ok()) {
         fail(ErrorCode::Network, index.Answered() ? "the index answered " + std::to_string(index.status) : index.error);
         co_return;
@@ -373,8 +370,7 @@ Engine::Task<void> Advert::LoadAsync(Engine::CancellationToken cancel) {
         std::lock_guard guard(r.mutex);
         name = names[r.nextCreative[kind_]++ % names.size()];
     }
-    sent = Features::SendWebRequest({.url = base + name}, cancel);
-    Features::WebResponse file = co_await sent;
+    Features::WebResponse file = co_await Features::SendWebRequest({.url = base + name}, cancel);
     if (!file.Ok()) {
         fail(ErrorCode::Network, file.Answered() ? name + " answered " + std::to_string(file.status) : file.error);
         co_return;
