@@ -428,22 +428,26 @@ void Advert::Show() {
         if (l.opened)
             l.opened();
     });
-    Engine::Task<void> play = PlayAsync(life_.Token());
+    Notify([](Listener& l) {
+        if (l.paid)
+            l.paid();
+    });
+    Engine::Task<void> play = PlayAsync();
     (void)play;
 }
 
-Engine::Task<void> Advert::PlayAsync(Engine::CancellationToken cancel) {
+// Not cancelled by Destroy: a reward the network has counted is paid even to an advert its owner let go.
+Engine::Task<void> Advert::PlayAsync() {
     auto self = shared_from_this();
     const NetworkSettings s = network_->Settings();
     const Engine::Clock& clock = Engine::World::Current().GetClock();
     const double opened = clock.realTime;
     bool paid = false;
+    std::function<void()> reward = listener.rewarded;
     const auto pay = [&] {
         paid = true;
-        Notify([](Listener& l) {
-            if (l.rewarded)
-                l.rewarded();
-        });
+        if (reward)
+            network_->Raise(reward);
     };
     while (!closed_) {
         co_await Engine::NextFrame();
@@ -477,7 +481,6 @@ Engine::Task<void> Advert::PlayAsync(Engine::CancellationToken cancel) {
         co_await Engine::RealSeconds{delay};
         pay();
     }
-    (void)cancel;
 }
 
 void Advert::PressClose() {
