@@ -348,7 +348,10 @@ Engine::Task<void> Advert::LoadAsync(Engine::CancellationToken cancel) {
         co_return;
     }
     const std::string base = Features::WebHostAddress() + "/Adverts/";
-    Features::WebResponse index = co_await Features::SendWebRequest({.url = base + "index.json"}, cancel);
+    // Requests are named before they are awaited: the compiler mishandles objects made inside an awaited expression.
+    Features::WebRequest indexRequest;
+    indexRequest.url = base + "index.json";
+    Features::WebResponse index = co_await Features::SendWebRequest(std::move(indexRequest), cancel);
     if (!index.Ok()) {
         fail(ErrorCode::Network, index.Answered() ? "the index answered " + std::to_string(index.status) : index.error);
         co_return;
@@ -370,7 +373,9 @@ Engine::Task<void> Advert::LoadAsync(Engine::CancellationToken cancel) {
         std::lock_guard guard(r.mutex);
         name = names[r.nextCreative[kind_]++ % names.size()];
     }
-    Features::WebResponse file = co_await Features::SendWebRequest({.url = base + name}, cancel);
+    Features::WebRequest fileRequest;
+    fileRequest.url = base + name;
+    Features::WebResponse file = co_await Features::SendWebRequest(std::move(fileRequest), cancel);
     if (!file.Ok()) {
         fail(ErrorCode::Network, file.Answered() ? name + " answered " + std::to_string(file.status) : file.error);
         co_return;
