@@ -242,7 +242,7 @@ protected:
     std::pair<bool, double> Watch(IronSourceRewardedAd& ad) {
         const double from = world.GetClock().realTime;
         auto show = ad.ShowAsync();
-        EXPECT_TRUE(Finished(show, 60 * 20));
+        EXPECT_TRUE(Finished(show));
         return {show.Result(), world.GetClock().realTime - from};
     }
 };
