@@ -114,6 +114,22 @@ TEST_F(IronSourceTest, CancellingTheStartEndsItsWaitAtTheNextStep) {
     EXPECT_TRUE(start.IsCancelled());
 }
 
+TEST_F(IronSourceTest, MediationFlagsGoToTheSdkBeforeItStartsAndAnEmptyValueTakesTheChildDirectedSetting) {
+    auto load = Config::IronSourceAdsConfig::LoadAsync();
+    ASSERT_TRUE(Finished(load));
+    Config::IronSourceMediationNetwork network("family");
+    network.AddFlag("bool", "is_child_directed", "");
+    network.AddFlag("text", "do_not_sell", "yes");
+    load.Result()->SetMediationNetworks({network});
+    load.Result()->SetIsChildDirected(false);
+
+    auto start = IronSourceAdSystemInstaller().InitializeAsync({});
+    ASSERT_TRUE(Finished(start));
+    using Pair = std::pair<std::string, std::string>;
+    EXPECT_EQ(IronSourceSdk::MetaData(), (std::vector<Pair>{{"is_child_directed", "false"}, {"do_not_sell", "yes"}}));
+    EXPECT_EQ(StandIn::Network::Get(IronSourceSdk::NetworkName)->Value("do_not_sell"), "yes");
+}
+
 TEST_F(IronSourceTest, ABannerLoadsHiddenOnceAndASecondRequestWhileLoadingFails) {
     auto banner = IronSourceBannerAd::Create(BannerSizes::BANNER, BannerPositions::TopCenter, {}, "banner");
     auto first = banner->RequestAsync({});
@@ -293,6 +309,16 @@ TEST_F(IronSourceRewardedTest, ARewardAfterTheGraceIsIgnoredAndTheNextShowRuns) 
     ad->RequestAsync({});
     ASSERT_TRUE(FramesUntil([&] { return ad->CanBeDisplayed(); }));
     EXPECT_TRUE(Watch(*ad).first);
+}
+
+TEST_F(IronSourceRewardedTest, ACloseBeforeTheSdkSaidTheAdvertWasDisplayedEndsTheShow) {
+    auto ad = Loaded();
+    IronSourceSdk::LeaveOutDisplayedForTests(true);
+    Answer([](auto& s) { s.closeEarlyAfter = 0.2f; });
+    auto [paid, took] = Watch(*ad);
+    EXPECT_FALSE(paid);
+    EXPECT_LE(took, 3.5) << "the close ended the wait, and the reward grace ran out";
+    EXPECT_EQ(ad->ShowState(), AdShowState::Waiting);
 }
 
 TEST_F(IronSourceRewardedTest, TheSdksNotificationsReachTheUnitOnTheMainThreadInTheirOrder) {
