@@ -6,6 +6,7 @@
 
 #include "engine/log/log.hpp"
 #include "engine/time/main_thread.hpp"
+#include "features/adverts/ad_system.hpp"
 #include "features/adverts/ironsource/banner.hpp"
 #include "features/adverts/ironsource/installer.hpp"
 #include "features/adverts/ironsource/interstitial.hpp"
@@ -336,6 +337,22 @@ TEST_F(IronSourceRewardedTest, TheSdksNotificationsReachTheUnitOnTheMainThreadIn
     EXPECT_FALSE(offMain);
     EXPECT_EQ(states, (std::vector<AdLoadState>{AdLoadState::None, AdLoadState::None}));
     EXPECT_TRUE(Logged("IronsourceReward OnAdDisplayed"));
+}
+
+TEST_F(IronSourceTest, PlayedByTouchesTheBannerShowsAndARewardedAdvertPaysOnlyWhenWatchedToItsEnd) {
+    Answer([](auto& s) { s.closeAtEnd = false; });
+    StartNetwork("ironsource");
+    MakeRewardedButton();
+    ASSERT_TRUE(FramesUntil([&] { return HasLoaded<IBannerAd>(); }));
+    std::shared_ptr<IBannerAd> banner;
+    ASSERT_TRUE(AdSystem::Instance().TryGetLoaded(banner));
+    ASSERT_TRUE(banner->Show());
+    EXPECT_EQ(banner->NetworkName(), "ironsource");
+
+    EXPECT_EQ(PlayRewarded(1.2), std::optional<bool>(true)) << "closed after its end";
+    EXPECT_EQ(PlayRewarded(0), std::optional<bool>(false)) << "closed as soon as it could be";
+    EXPECT_TRUE(banner->IsVisible());
+    EXPECT_FALSE(FullScreen());
 }
 
 } // namespace

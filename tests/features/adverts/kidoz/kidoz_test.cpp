@@ -7,6 +7,7 @@
 #include "engine/log/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/time/main_thread.hpp"
+#include "features/adverts/ad_system.hpp"
 #include "features/adverts/kidoz/installer.hpp"
 #include "features/adverts/kidoz/sdk.hpp"
 #include "features/adverts/kidoz/units.hpp"
@@ -209,6 +210,22 @@ TEST_F(KidozTest, TheSdksNotificationsReachTheUnitsOnTheMainThread) {
     Frames(2);
     EXPECT_GE(heard, 6);
     EXPECT_FALSE(offMain);
+}
+
+TEST_F(KidozTest, PlayedByTouchesTheBannerShowsAndARewardedAdvertPaysOnlyWhenWatchedToItsEnd) {
+    Answer([](auto& s) { s.closeAtEnd = false; });
+    StartNetwork("kidoz");
+    MakeRewardedButton();
+    ASSERT_TRUE(FramesUntil([&] { return HasLoaded<IBannerAd>(); }));
+    std::shared_ptr<IBannerAd> banner;
+    ASSERT_TRUE(AdSystem::Instance().TryGetLoaded(banner));
+    ASSERT_TRUE(banner->Show());
+    EXPECT_EQ(banner->NetworkName(), "kidoz");
+
+    EXPECT_EQ(PlayRewarded(1.2), std::optional<bool>(true)) << "closed after its end";
+    EXPECT_EQ(PlayRewarded(0), std::optional<bool>(false)) << "closed as soon as it could be";
+    EXPECT_TRUE(banner->IsVisible());
+    EXPECT_FALSE(FullScreen());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/device/device.hpp"
 #include "engine/log/log.hpp"
 #include "engine/time/main_thread.hpp"
+#include "features/adverts/ad_system.hpp"
 #include "features/adverts/networks_fixture.hpp"
 #include "features/adverts/superawesome/installer.hpp"
 #include "features/adverts/superawesome/sdk.hpp"
@@ -215,6 +216,22 @@ TEST_F(SuperAwesomeTest, TheSdksCallbacksReachTheUnitsOnTheMainThread) {
     Frames(2);
     EXPECT_GE(heard, 3);
     EXPECT_FALSE(offMain);
+}
+
+TEST_F(SuperAwesomeTest, PlayedByTouchesTheBannerShowsAndARewardedAdvertPaysOnlyWhenWatchedToItsEnd) {
+    Answer([](auto& s) { s.closeAtEnd = false; });
+    StartNetwork("super_awesome_ads");
+    MakeRewardedButton();
+    ASSERT_TRUE(FramesUntil([&] { return HasLoaded<IBannerAd>(); }));
+    std::shared_ptr<IBannerAd> banner;
+    ASSERT_TRUE(AdSystem::Instance().TryGetLoaded(banner));
+    ASSERT_TRUE(banner->Show());
+    EXPECT_EQ(banner->NetworkName(), "super_awesome_ads");
+
+    EXPECT_EQ(PlayRewarded(1.2), std::optional<bool>(true)) << "closed after its end";
+    EXPECT_EQ(PlayRewarded(0), std::optional<bool>(false)) << "closed as soon as it could be";
+    EXPECT_TRUE(banner->IsVisible());
+    EXPECT_FALSE(FullScreen());
 }
 
 } // namespace
