@@ -4,6 +4,7 @@
 
 #include "engine/device/device.hpp"
 #include "engine/log/log.hpp"
+#include "engine/render/screen.hpp"
 
 namespace Mirrowen::Ads::Core {
 
@@ -16,29 +17,31 @@ bool IsState(AdShowState s, AdShowState a, AdShowState b) {
     return s == a || s == b;
 }
 
-// Until the configuration's own settings functions land: the settings as the SDK takes them.
+// The settings of the network's configuration, as its SDK takes them.
 void ApplySettings(SuperAwesomeSdk::BannerAd& banner, const Config::SaBannerAdsConfig& c) {
     App::IsDebugBuild() ? banner.EnableTestMode() : banner.DisableTestMode();
     c.Position() == 0 ? banner.SetPositionTop() : banner.SetPositionBottom();
     switch (c.Size()) {
+    case 0:
+        return banner.SetSize(300, 50);
     case 1:
-        banner.SetSize(320, 50);
-        break;
+        return banner.SetSize(320, 50);
     case 2:
-        banner.SetSize(728, 90);
-        break;
+        return banner.SetSize(728, 90);
     case 3:
-        banner.SetSize(300, 250);
-        break;
+        return banner.SetSize(300, 250);
     default:
         banner.SetSize(300, 50);
+        throw std::out_of_range(fmt::format("no banner size {}", c.Size()));
     }
 }
 void ApplySettings(const Config::SaInterstitialAdsConfig& c) {
     using SuperAwesomeSdk::InterstitialAd;
     App::IsDebugBuild() ? InterstitialAd::EnableTestMode() : InterstitialAd::DisableTestMode();
     c.EnableBackButton() ? InterstitialAd::EnableBackButton() : InterstitialAd::DisableBackButton();
-    InterstitialAd::SetOrientation(SuperAwesomeSdk::Orientation::Landscape);
+    // The desktop's screen does not turn: the way it stands now is its orientation.
+    InterstitialAd::SetOrientation(Screen::Width() >= Screen::Height() ? SuperAwesomeSdk::Orientation::Landscape
+                                                                       : SuperAwesomeSdk::Orientation::Portrait);
 }
 void ApplySettings(const Config::SaRewardedAdsConfig& c) {
     using SuperAwesomeSdk::VideoAd;

@@ -6,6 +6,7 @@
 
 #include "engine/device/device.hpp"
 #include "engine/log/log.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/time/main_thread.hpp"
 #include "features/adverts/ad_system.hpp"
 #include "features/adverts/networks_fixture.hpp"
@@ -201,6 +202,26 @@ TEST_F(SuperAwesomeTest, ABannerJustLoadedIsClosedOnTheSdkSideUntilItIsShown) {
     banner->Hide();
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(banner->Sdk().Playing());
+}
+
+TEST_F(SuperAwesomeTest, TheSettingsReachTheSdkAndAnUnknownBannerSizeIsRefused) {
+    Config::SaBannerAdsConfig config;
+    config._position = 7;
+    config._size = 4;
+    EXPECT_THROW(SaBannerAd::Create(30003, config), std::out_of_range);
+
+    Config::SaRewardedAdsConfig rewarded;
+    rewarded._enableCloseButton = true;
+    SaRewardedAd::Create(30001, rewarded);
+    const SuperAwesomeSdk::Settings video = SuperAwesomeSdk::VideoAd::Current();
+    EXPECT_TRUE(video.closeButton && video.closeButtonWarning);
+    EXPECT_FALSE(video.closeAtEnd);
+    EXPECT_FALSE(video.parentalGate);
+
+    Screen::SetSize(720, 1280);
+    SaInterstitialAd::Create(30002, {});
+    EXPECT_EQ(SuperAwesomeSdk::InterstitialAd::Current().orientation, SuperAwesomeSdk::Orientation::Portrait);
+    Screen::SetSize(1280, 720);
 }
 
 TEST_F(SuperAwesomeTest, TheSdksCallbacksReachTheUnitsOnTheMainThread) {
