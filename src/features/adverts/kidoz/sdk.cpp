@@ -54,26 +54,26 @@ std::shared_ptr<StandIn::Advert> Make(StandIn::AdvertKind kind, std::string unit
     return advert;
 }
 
-// The advert of a kind, made on first use.
+// The advert of a kind, made on first use and again once the stand-in network has dropped it.
 std::shared_ptr<StandIn::Advert> Advert(StandIn::AdvertKind kind) {
     using N = Notifications;
     Sdk& sdk = TheSdk();
     std::lock_guard lock(sdk.mutex);
     switch (kind) {
     case StandIn::AdvertKind::Banner:
-        if (!sdk.banner)
+        if (!sdk.banner || sdk.banner->IsDestroyed())
             sdk.banner = Make(
                 kind, "banner",
                 {&N::bannerReady, &N::bannerLoadFailed, &N::bannerShown, &N::bannerNoOffer, &N::bannerClosed, nullptr});
         return sdk.banner;
     case StandIn::AdvertKind::Interstitial:
-        if (!sdk.interstitial)
+        if (!sdk.interstitial || sdk.interstitial->IsDestroyed())
             sdk.interstitial = Make(kind, "interstitial",
                                     {&N::interstitialReady, &N::interstitialLoadFailed, &N::interstitialOpen,
                                      &N::interstitialNoOffer, &N::interstitialClose, nullptr});
         return sdk.interstitial;
     default:
-        if (!sdk.rewarded)
+        if (!sdk.rewarded || sdk.rewarded->IsDestroyed())
             sdk.rewarded = Make(kind, "rewarded",
                                 {&N::rewardedReady, &N::rewardedLoadFailed, &N::rewardedOpen, &N::rewardedNoOffer,
                                  &N::rewardedClose, &N::rewardedDone});

@@ -63,7 +63,7 @@ void Load(Kind kind, std::int32_t placement) {
         std::lock_guard lock(TheSdk().mutex);
         ++TheSdk().loads[placement];
         auto& slot = Of(kind).adverts[placement];
-        if (!slot) {
+        if (!slot || slot->IsDestroyed()) {
             slot = StandIn::Advert::Create(
                 Network(), kind == Kind::Video ? StandIn::AdvertKind::Rewarded : StandIn::AdvertKind::Interstitial,
                 std::to_string(placement));
