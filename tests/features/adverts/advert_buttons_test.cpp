@@ -92,6 +92,25 @@ TEST_F(AdvertButtons, ButtonsFollowWhatIsLoadedAndTheRemotePriorityLists) {
     ASSERT_TRUE(FramesUntil([&] { return Shown("Rewarded"); })) << "switched on again, it is loaded at once";
 }
 
+TEST_F(AdvertButtons, AStartUpOfALaterSceneAppliesTheListsAtOnceOnlyWhenRemoteValuesCame) {
+    ASSERT_TRUE(FramesUntil([&] { return Core::AdSystem::Instance().Count() == 4; }));
+    int orderings = 0;
+    bool already = false;
+    const int listener = Engine::AddLogListener([&](const Engine::LogEntry& e) {
+        orderings += e.text == "### -------Start Ordering ADS--------";
+        already |= e.text == "Already initialized";
+    });
+    for (const bool valid : {false, true}) {
+        remote->valid = valid;
+        auto& again = Make("Adverts again").Add<Core::AdSystemInitializer>();
+        again.handler = Ref<Engine::Component>(remote);
+        Frames(1);
+        EXPECT_TRUE(already);
+        EXPECT_EQ(orderings, valid ? 3 : 0) << "the three kinds, only with remote values";
+    }
+    Engine::RemoveLogListener(listener);
+}
+
 TEST_F(AdvertButtons, ABannerShowsAtTheFootOfTheScreenAndHidesAgain) {
     ASSERT_TRUE(FramesUntil([&] { return Shown("Show banner"); }));
     Tap(BannerButton);
