@@ -84,7 +84,8 @@ TEST_F(AdvertButtons, ButtonsFollowWhatIsLoadedAndTheRemotePriorityLists) {
     EXPECT_FALSE(Shown("Rewarded"));
     EXPECT_FALSE(Shown("Rewarded interstitial"));
     EXPECT_TRUE(Shown("Interstitial"));
-    for (const auto& ad : Core::AdSystem::Instance().Get<Core::IRewardedAd>())
+    for (const auto& ad : Core::AdSystem::Instance().Get<Core::IRewardedAd>(
+             [](const Core::IRewardedAd& a) { return a.NetworkName() == "admob"; }))
         EXPECT_EQ(Core::AdSystem::Instance().GetPriority(ad.get()), 5);
 
     ASSERT_TRUE(start->rewarded->Overwrite(R"({"info": [{"priority": 1, "network": "admob", "enabled": true}]})"));
@@ -93,7 +94,11 @@ TEST_F(AdvertButtons, ButtonsFollowWhatIsLoadedAndTheRemotePriorityLists) {
 }
 
 TEST_F(AdvertButtons, AStartUpOfALaterSceneAppliesTheListsAtOnceOnlyWhenRemoteValuesCame) {
-    ASSERT_TRUE(FramesUntil([&] { return Core::AdSystem::Instance().Count() == 4; }));
+    ASSERT_TRUE(FramesUntil([&] {
+        return Core::AdSystem::Instance()
+                   .Get<Core::IAd>([](const Core::IAd& a) { return a.NetworkName() == "admob"; })
+                   .size() == 4;
+    }));
     int orderings = 0;
     bool already = false;
     const int listener = Engine::AddLogListener([&](const Engine::LogEntry& e) {
@@ -169,7 +174,8 @@ TEST_F(AdvertButtons, TwoTapsNeverShowTwoAdverts) {
 TEST_F(AdvertButtons, AFailedLoadIsTriedAgainAfterItsFixedDelay) {
     StandIn::NetworkSettings s = StandIn::Settings("admob");
     s.fill = false;
-    StandIn::SetSettings("admob", s);
+    for (const char* network : {"admob", "ironsource", "kidoz", "super_awesome_ads"})
+        StandIn::SetSettings(network, s); // no other network fills the button meanwhile
     std::vector<double> failures;
     const int listener = Engine::AddLogListener([&](const Engine::LogEntry& e) {
         if (std::string_view(e.text).starts_with("Rewarded ad: failed to load"))
