@@ -117,8 +117,10 @@ TEST_F(FirstNetwork, SendsTheChildDirectedSettingsStartsWithTheLocalKeyAndMakesI
         kinds.emplace_back(ad->TypeName());
     EXPECT_EQ(kinds, (std::vector<std::string>{"Ads.Core.AdMobRewardedAd", "Ads.Core.AdMobRewardedInterstitialAd",
                                                "Ads.Core.AdMobBannerAd", "Ads.Core.AdMobInterstitialAd"}));
-    EXPECT_TRUE(Logged("Rewarded AdId: ca-rw-1")) << "the unit's id comes from this machine";
-    EXPECT_FALSE(Logged("local-app-key-7")) << "a key is never logged";
+    const auto adverts = StandIn::LiveAdverts();
+    EXPECT_TRUE(std::any_of(adverts.begin(), adverts.end(), [](const auto& a) { return a->UnitId() == "ca-rw-1"; }))
+        << "the unit's id comes from this machine";
+    EXPECT_FALSE(Logged("local-app-key-7") || Logged("ca-rw-1")) << "a key is never logged";
     EXPECT_THROW(Core::AdMobAdSystemInstaller::BannerSize(static_cast<Config::AdMobBannerAdsConfig::Type>(5)),
                  std::out_of_range);
 }
