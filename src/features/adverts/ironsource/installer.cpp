@@ -97,7 +97,7 @@ Task<AdList> StartReported(CancellationToken cancel) {
 }
 
 const DeclareAdSystem declared{AdSystemInitializerAttribute::Of<IronSourceAdSystemInstaller>(
-    "IronSourceAdSystemInstaller", AdNetworkNames::IronSource, 0)};
+    "IronSourceAdSystemInstaller", AdNetworkNames::IronSource, 1)};
 
 } // namespace
 

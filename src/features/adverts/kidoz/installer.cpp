@@ -30,7 +30,7 @@ Task<AdList> Start(CancellationToken cancel) {
 }
 
 const DeclareAdSystem declared{
-    AdSystemInitializerAttribute::Of<KidozAdSystemInstaller>("KidozAdSystemInstaller", AdNetworkNames::Kidoz, 2)};
+    AdSystemInitializerAttribute::Of<KidozAdSystemInstaller>("KidozAdSystemInstaller", AdNetworkNames::Kidoz, 3)};
 
 } // namespace
 

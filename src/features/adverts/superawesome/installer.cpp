@@ -21,7 +21,7 @@ Task<AdList> Start(CancellationToken cancel) {
 }
 
 const DeclareAdSystem declared{
-    AdSystemInitializerAttribute::Of<SaAdSystemInstaller>("SaAdSystemInstaller", AdNetworkNames::SuperAwesomeAds, 3)};
+    AdSystemInitializerAttribute::Of<SaAdSystemInstaller>("SaAdSystemInstaller", AdNetworkNames::SuperAwesomeAds, 4)};
 
 } // namespace
 

@@ -65,6 +65,13 @@ TEST_F(IronSourceTest, AStartedSdkIsNotStartedAgainAndTheUnitsComeInTheirOrder) 
     EXPECT_TRUE(Logged("### IronSourceSDK is already initialized. Skipping initialization."));
 }
 
+TEST_F(IronSourceTest, TheModuleDeclaresItsFourNetworksInTheirOrder) {
+    std::vector<std::string> names;
+    for (const auto& a : DeclaredAdSystems())
+        names.push_back(a.NetworkName);
+    EXPECT_EQ(names, (std::vector<std::string>{"ironsource", "admob", "kidoz", "super_awesome_ads"}));
+}
+
 TEST_F(IronSourceTest, CreateAdsKeepsRewardedBannerInterstitialAndLeavesOutWhatIsOff) {
     struct Case {
         bool rewarded, banner, interstitial;
