@@ -53,7 +53,7 @@ Task<AdLoadState> IronSourceInterstitialAd::Load(std::shared_ptr<IronSourceInter
         self->SetLoadState(AdLoadState::LoadCanceled);
         throw;
     }
-    LogInfo("Interstitial ad state {}", static_cast<int>(self->loadState_));
+    LogInfo("Interstitial ad state {}", ToString(self->loadState_));
     co_return self->loadState_;
 }
 

@@ -29,7 +29,7 @@ std::shared_ptr<IronSourceRewardedAd> IronSourceRewardedAd::Create(std::string a
 
 Task<AdLoadState> IronSourceRewardedAd::RequestAsync(CancellationToken) {
     rewarded_->Load();
-    LogInfo("{} IronsourceReward RequestAsync result {}", Name, static_cast<int>(loadState_));
+    LogInfo("{} IronsourceReward RequestAsync result {}", Name, ToString(loadState_));
     co_return loadState_;
 }
 
