@@ -124,6 +124,12 @@ TEST_F(AdvertButtons, ABannerShowsAtTheFootOfTheScreenAndHidesAgain) {
     Tap(BannerButton); // the hide button stands where the show button was
     EXPECT_THROW(Find("Advert banner"), std::runtime_error);
     EXPECT_TRUE(Shown("Show banner"));
+    screen->ShowBannerAdClicked();
+    screen->ShowBannerAdClicked();
+    int banners = 0;
+    for (auto* root : world.PersistentScene().Roots())
+        banners += root->Name() == "Advert banner" && !root->IsDestroyPending();
+    EXPECT_EQ(banners, 1) << "the first is hidden before the second is taken";
 }
 
 TEST_F(AdvertButtons, ARewardedAdvertPaysWhenWatchedToItsEndAndNotWhenClosedEarly) {
