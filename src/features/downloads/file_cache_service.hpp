@@ -94,6 +94,7 @@ public:
 private:
     struct Shared;
     static Engine::Task<void> AutoSave(std::shared_ptr<Shared> shared);
+    static Engine::Task<void> ReadCacheFileAsync(std::shared_ptr<Shared> shared);
     Engine::Task<void> WaitReadCacheFileAsync(Engine::CancellationToken cancel);
 
     std::filesystem::path cacheDirectory_;

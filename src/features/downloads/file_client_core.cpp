@@ -128,7 +128,7 @@ Engine::Task<std::vector<std::string>> DirectoryFileClient::ListFilesAsync(std::
     if (base.empty() || (!directory.empty() &&
                          !IsSafeKey(directory.ends_with('/') ? directory.substr(0, directory.size() - 1) : directory)))
         co_return std::vector<std::string>{};
-    co_return co_await Engine::RunOnWorker([base, directory] {
+    Engine::Task<std::vector<std::string>> walk = Engine::RunOnWorker([base, directory] {
         std::vector<std::string> keys;
         const fs::path folder = fs::path(base + "/" + directory);
         std::error_code ec;
@@ -148,7 +148,10 @@ Engine::Task<std::vector<std::string>> DirectoryFileClient::ListFilesAsync(std::
         std::sort(keys.begin(), keys.end());
         return keys;
     });
-    (void)cancel;
+    std::vector<std::string> keys = co_await walk;
+    if (cancel.IsCancelled())
+        throw Engine::TaskCancelled();
+    co_return keys;
 }
 
 Engine::Task<void> DirectoryFileClient::DeleteCache() {

@@ -256,8 +256,10 @@ Engine::Task<WebResponse> SendWebRequest(WebRequest request, Engine::Cancellatio
     if (cancel.IsCancelled()) {
         throw Engine::TaskCancelled();
     }
-    WebResponse response =
-        co_await Engine::RunOnWorker([request = std::move(request)] { return SendWebRequestNow(request); });
+    // Made apart from the wait: gcc 12 destroys a closure made inside an awaiting expression once too often.
+    Engine::Task<WebResponse> job =
+        Engine::RunOnWorker([request = std::move(request)] { return SendWebRequestNow(request); });
+    WebResponse response = co_await job;
     if (cancel.IsCancelled()) {
         throw Engine::TaskCancelled();
     }
