@@ -27,7 +27,8 @@ Engine::Task<void> Download(std::string url, WebFileClient::Timeouts timeouts,
         stream->Write(std::as_bytes(std::span(chunk.data(), chunk.size())));
         return true;
     };
-    const WebResponse response = co_await SendWebRequest(std::move(request), cancel);
+    Engine::Task<WebResponse> sent = SendWebRequest(std::move(request), cancel);
+    const WebResponse response = co_await sent;
     if (!response.Ok())
         throw std::runtime_error(response.error.empty() ? "the host answered " + std::to_string(response.status)
                                                         : response.error);
@@ -146,9 +147,11 @@ Engine::Task<void> WebFileClient::Update(std::shared_ptr<WebFileClient> self) {
     self->order_.clear();
     self->basePath_.clear();
     try {
-        const WebResponse response = co_await SendWebRequest(WebRequest{.url = self->configFileUrl_,
-                                                                        .connectTimeout = self->timeouts_.connect,
-                                                                        .stallTimeout = self->timeouts_.stall});
+        WebRequest request{.url = self->configFileUrl_,
+                           .connectTimeout = self->timeouts_.connect,
+                           .stallTimeout = self->timeouts_.stall};
+        Engine::Task<WebResponse> sent = SendWebRequest(std::move(request));
+        const WebResponse response = co_await sent;
         if (!response.Ok())
             throw std::runtime_error(response.error.empty() ? "the host answered " + std::to_string(response.status)
                                                             : response.error);
