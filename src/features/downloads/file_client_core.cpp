@@ -1,5 +1,6 @@
 #include "features/downloads/file_client_core.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -88,7 +89,14 @@ IFileClient& FileClientCore::FileClient() {
 std::optional<std::string> DirectoryFileClient::PathOf(const std::string& key) const {
     if (!IsSafeKey(key) || _basePath.empty())
         return std::nullopt;
-    return _basePath + "/" + key;
+    std::string path = _basePath + "/" + key;
+    // A link is followed only as far as it stays inside the folder.
+    std::error_code ec;
+    const fs::path base = fs::canonical(_basePath, ec);
+    const fs::path file = ec ? fs::path() : fs::weakly_canonical(path, ec);
+    if (ec || std::mismatch(base.begin(), base.end(), file.begin(), file.end()).first != base.end())
+        return std::nullopt;
+    return path;
 }
 
 Engine::Task<void> DirectoryFileClient::InitializeAsync(bool, Engine::CancellationToken cancel) {

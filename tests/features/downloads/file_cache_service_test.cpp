@@ -68,7 +68,9 @@ TEST_F(FileCacheServiceTest, StoredFilesAndTheirVersionsOutliveTheService) {
     const auto [stored, hash] = again.GetFileInfo(handle);
     EXPECT_EQ(stored, path);
     EXPECT_EQ(hash, "v7");
-    EXPECT_EQ(Names(), (std::vector<std::string>{"CacheFile.json", fs::path(path).filename().string()}));
+    std::vector<std::string> expected{"CacheFile.json", fs::path(path).filename().string()};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(), expected); // no temporary file left beside them
 }
 
 TEST_F(FileCacheServiceTest, TheStartDropsEntriesWhoseFilesAreEmptyOrGone) {
