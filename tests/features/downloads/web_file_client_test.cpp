@@ -152,7 +152,14 @@ TEST_F(WebFileClientTest, AFileThatStallsOrFailsHalfWayLeavesNothingBehind) {
     for (Testing::LoopbackServer* server : {&stalls, &missing, &redirects}) {
         auto client = Client(server->Address());
         const auto started = std::chrono::steady_clock::now();
-        EXPECT_ANY_THROW(Get(*client, "a.png"));
+        Engine::Task<std::optional<std::string>> fetch = client->GetFileAsync(GetFileParameters("a.png"), {});
+        while (server == &stalls && server->Requests().size() < 2)
+            Frames(1);
+        if (server == &stalls) {
+            // Asked while the body stalls: at once, without waiting for the download's hold on the key.
+            EXPECT_EQ(Await(client->GetFileState("a.png", {})), FileState::Downloading);
+        }
+        EXPECT_ANY_THROW(Await(std::move(fetch)));
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4));
         EXPECT_EQ(Await(client->GetFileState("a.png", {})), FileState::None);
         EXPECT_EQ(CachedFiles(), 0u);
@@ -233,10 +240,13 @@ TEST_F(WebFileClientTest, TwoAsksForOneKeyDownloadItOnceAndAPreprocessTakesTheFi
     ASSERT_TRUE(path);
     EXPECT_EQ(ReadFile(*path), "raw+done");
     EXPECT_FALSE(fs::exists(scratch.Path() / "processed"));
-    int files = 0;
-    for (const std::string& request : server.Requests())
+    int files = 0, configs = 0;
+    for (const std::string& request : server.Requests()) {
         files += PathOf(request) == "/files/a.png";
+        configs += PathOf(request) == "/FileConfig.json";
+    }
     EXPECT_EQ(files, 1);
+    EXPECT_EQ(configs, 1); // the second ask shared the first one's configuration update
 }
 
 } // namespace
