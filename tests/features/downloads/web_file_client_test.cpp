@@ -224,6 +224,34 @@ TEST_F(WebFileClientTest, ADuplicateKeyFailsTheConfigurationAndLeavesNoKeyKnown)
     EXPECT_EQ(client->InitState(), InitializationState::Failed);
 }
 
+TEST_F(WebFileClientTest, AtMostFourDownloadsRunAtOnce) {
+    Testing::LoopbackServer server(
+        [](const std::string& request) {
+            if (PathOf(request) != "/FileConfig.json")
+                return Testing::Reply(200, std::string(100, 'x')).substr(0, 80); // a body that stalls
+            std::string infos;
+            for (int i = 0; i < 5; ++i)
+                infos += std::string(i ? "," : "") + "{\"Key\": \"" + std::to_string(i) + "\", \"Hash\": \"1\"}";
+            return Testing::Reply(200, "{\"BaseUrl\": \"/files\", \"FileInfos\": [" + infos + "]}");
+        },
+        true);
+    auto client = Client(server.Address());
+    const auto files = [&] { return server.Requests().size() - 1; };
+    std::vector<Engine::Task<std::optional<std::string>>> fetches;
+    for (int i = 0; i < 5; ++i)
+        fetches.push_back(client->GetFileAsync(GetFileParameters(std::to_string(i)), {}));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
+    while (std::chrono::steady_clock::now() < until) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(files(), 4u);
+    // Once the stalled four fail, the fifth goes.
+    for (auto& fetch : fetches)
+        EXPECT_ANY_THROW(Await(std::move(fetch)));
+    EXPECT_EQ(files(), 5u);
+}
+
 TEST_F(WebFileClientTest, TwoAsksForOneKeyDownloadItOnceAndAPreprocessTakesTheFilesPlace) {
     Testing::LoopbackServer server(ConfigAnd([] { return Testing::Reply(200, "raw"); }, "/files"), false);
     auto client = Client(server.Address());
