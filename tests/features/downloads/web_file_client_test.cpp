@@ -246,6 +246,14 @@ TEST_F(WebFileClientTest, AtMostFourDownloadsRunAtOnce) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_EQ(files(), 4u);
+    // Four are downloading; the fifth waits its turn, holding its key.
+    std::vector<Engine::Task<FileState>> states;
+    for (int i = 0; i < 5; ++i)
+        states.push_back(client->GetFileState(std::to_string(i), {}));
+    Frames(3);
+    EXPECT_EQ(std::count_if(states.begin(), states.end(),
+                            [](const auto& t) { return t.IsDone() && t.Result() == FileState::Downloading; }),
+              4);
     // Once the stalled four fail, the fifth goes.
     for (auto& fetch : fetches)
         EXPECT_ANY_THROW(Await(std::move(fetch)));
