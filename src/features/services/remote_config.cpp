@@ -97,7 +97,10 @@ Engine::Task<> RemoteConfigService::FetchAsync(Engine::CancellationToken cancel)
     }
     info_.lastFetchStatus = LastFetchStatus::Pending;
     const std::string url = (address.empty() ? WebHostAddress() : address) + "/" + std::string(DocumentName);
-    const WebResponse response = co_await SendWebRequest({.url = url}, cancel);
+    // Made apart from the wait: gcc 12 destroys a temporary of an awaiting expression once too often.
+    WebRequest request{.url = url, .connectTimeout = connectTimeout, .stallTimeout = stallTimeout};
+    Engine::Task<WebResponse> sent = SendWebRequest(std::move(request), cancel);
+    const WebResponse response = co_await sent;
     std::optional<std::vector<std::pair<std::string, std::string>>> values;
     if (response.Ok())
         values = ReadDocument(response.body);
@@ -182,7 +185,9 @@ void FirebaseRemoteConfigHandler::WhenCreated() {
 Engine::Task<> FirebaseRemoteConfigHandler::FetchDataAsync() {
     Engine::LogInfo("{} Fetching data...", HandlerName);
     try {
-        co_await RemoteConfigService::DefaultInstance().FetchAsync(Engine::CancellationToken::WhenDestroyed(*this));
+        Engine::Task<> fetch =
+            RemoteConfigService::DefaultInstance().FetchAsync(Engine::CancellationToken::WhenDestroyed(*this));
+        co_await fetch;
         FetchComplete();
     } catch (const Engine::TaskCancelled&) {
         throw;
