@@ -252,6 +252,7 @@ void BlockGame::Block() {
     if (Engine::SceneObject* screen = Engine::SceneObject::Instantiate(*_blockGameTemplate)) {
         screen->GetTransform().SetPosition({0, 0, 0});
         screen->GetTransform().SetRotation({});
+        screen->SetActive(true); // templates are kept switched off
         screen_ = Engine::Ref<Engine::SceneObject>(screen);
     }
 }

@@ -86,6 +86,7 @@ TEST_F(AgeGate, TheScreenComesOnlyOnceTheGameHasStartedAndOnlyOnce) {
     ASSERT_TRUE(game->GameStarted());
     ASSERT_TRUE(gate.Blocked());
     ASSERT_TRUE(gate.Screen());
+    EXPECT_TRUE(gate.Screen()->ActiveInHierarchy());
     EXPECT_TRUE(gate.Screen()->Get<Engine::Canvas>());
     gate.Block();
     int screens = 0;
