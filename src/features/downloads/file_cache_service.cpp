@@ -103,7 +103,7 @@ FileCacheService::Handle& FileCacheService::Handle::operator=(Handle&& o) noexce
     if (this != &o) {
         Dispose();
         key_ = std::move(o.key_);
-        free_ = std::move(o.free_);
+        free_ = std::exchange(o.free_, nullptr);
     }
     return *this;
 }

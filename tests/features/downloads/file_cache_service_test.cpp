@@ -108,6 +108,24 @@ TEST_F(FileCacheServiceTest, AFailedWriteLeavesNeitherFileNorEntryAndTheOldCopyI
     EXPECT_EQ(Names(), std::vector<std::string>{}); // no half file under any name
 }
 
+TEST_F(FileCacheServiceTest, AFileJoinsTheIndexOnlyOnceItIsWhole) {
+    FileCacheService cache(Folder());
+    FileCacheService::Handle handle = Await(cache.GetHandleAsync("k", {}));
+    bool sawNone = false;
+    std::string indexMidWay;
+    FileCacheService::WriteData slow = [&](std::shared_ptr<Engine::FileStream> stream) -> Engine::Task<void> {
+        stream->Write(std::as_bytes(std::span("part", 4)));
+        sawNone = !cache.GetFileInfo(handle).first;
+        cache.SaveNow();
+        indexMidWay = ReadFile(cache.CacheFilePath()); // what a crash now would leave
+        return Engine::RunOnWorker([] {});
+    };
+    Await(cache.AddFileAsync(handle, slow, "1"));
+    EXPECT_TRUE(sawNone);
+    EXPECT_EQ(indexMidWay.find("\"k\""), std::string::npos) << indexMidWay;
+    EXPECT_EQ(ReadFile(cache.GetFileInfo(handle).first.value()), "part");
+}
+
 TEST_F(FileCacheServiceTest, ReplacingAFileGivesANewNameAndAnEmptyWriteIsReported) {
     FileCacheService cache(Folder());
     const std::string first = Store(cache, "k", "one");
@@ -178,12 +196,13 @@ TEST_F(FileCacheServiceTest, TheLoopSavesAChangeWithinASecondAndForgetsADeletedF
     FileCacheService cache(Folder());
     Store(cache, "a", "x");
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (cache.RequiresSave() && std::chrono::steady_clock::now() < until) {
+    const auto saved = [&] { return ReadFile(cache.CacheFilePath()).find("\"a\"") != std::string::npos; };
+    while (!saved() && std::chrono::steady_clock::now() < until) {
         Frames(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    EXPECT_TRUE(saved());
     EXPECT_FALSE(cache.RequiresSave());
-    EXPECT_NE(ReadFile(cache.CacheFilePath()).find("\"a\""), std::string::npos);
 
     fs::remove_all(Folder() / "CacheFilesV2");
     Store(cache, "b", "y"); // the next stored file makes the folder again

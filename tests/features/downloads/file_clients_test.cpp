@@ -228,6 +228,8 @@ TEST_F(FileClientsTest, ShippedFeatureDataComesFromTheHostOrLeavesTheDefaults) {
         Await(provider->GetFeatureDataIndividual<GiftData>("FeatureManager", "Fennick", "RoombaGiftData", {}));
     ASSERT_TRUE(gift);
     EXPECT_EQ(gift->maximumGifts, 3);
+    EXPECT_EQ(provider->releaseFileClient->InitState(),
+              InitializationState::Initialized); // the asset mirrors its client
 
     Engine::Device::SetNetwork(Engine::NetworkKind::None);
     EXPECT_EQ(Await(provider->GetFeatureDataIndividual<GiftData>("FeatureManager", "Fennick", "Nothing", {})),

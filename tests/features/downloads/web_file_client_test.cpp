@@ -152,7 +152,14 @@ TEST_F(WebFileClientTest, AFileThatStallsOrFailsHalfWayLeavesNothingBehind) {
     for (Testing::LoopbackServer* server : {&stalls, &missing, &redirects}) {
         auto client = Client(server->Address());
         const auto started = std::chrono::steady_clock::now();
-        EXPECT_ANY_THROW(Get(*client, "a.png"));
+        Engine::Task<std::optional<std::string>> fetch = client->GetFileAsync(GetFileParameters("a.png"), {});
+        while (server == &stalls && server->Requests().size() < 2)
+            Frames(1);
+        if (server == &stalls) {
+            // Asked while the body stalls: at once, without waiting for the download's hold on the key.
+            EXPECT_EQ(Await(client->GetFileState("a.png", {})), FileState::Downloading);
+        }
+        EXPECT_ANY_THROW(Await(std::move(fetch)));
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4));
         EXPECT_EQ(Await(client->GetFileState("a.png", {})), FileState::None);
         EXPECT_EQ(CachedFiles(), 0u);
@@ -217,6 +224,42 @@ TEST_F(WebFileClientTest, ADuplicateKeyFailsTheConfigurationAndLeavesNoKeyKnown)
     EXPECT_EQ(client->InitState(), InitializationState::Failed);
 }
 
+TEST_F(WebFileClientTest, AtMostFourDownloadsRunAtOnce) {
+    Testing::LoopbackServer server(
+        [](const std::string& request) {
+            if (PathOf(request) != "/FileConfig.json")
+                return Testing::Reply(200, std::string(100, 'x')).substr(0, 80); // a body that stalls
+            std::string infos;
+            for (int i = 0; i < 5; ++i)
+                infos += std::string(i ? "," : "") + "{\"Key\": \"" + std::to_string(i) + "\", \"Hash\": \"1\"}";
+            return Testing::Reply(200, "{\"BaseUrl\": \"/files\", \"FileInfos\": [" + infos + "]}");
+        },
+        true);
+    auto client = Client(server.Address());
+    const auto files = [&] { return server.Requests().size() - 1; };
+    std::vector<Engine::Task<std::optional<std::string>>> fetches;
+    for (int i = 0; i < 5; ++i)
+        fetches.push_back(client->GetFileAsync(GetFileParameters(std::to_string(i)), {}));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
+    while (std::chrono::steady_clock::now() < until) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(files(), 4u);
+    // Four are downloading; the fifth waits its turn, holding its key.
+    std::vector<Engine::Task<FileState>> states;
+    for (int i = 0; i < 5; ++i)
+        states.push_back(client->GetFileState(std::to_string(i), {}));
+    Frames(3);
+    EXPECT_EQ(std::count_if(states.begin(), states.end(),
+                            [](const auto& t) { return t.IsDone() && t.Result() == FileState::Downloading; }),
+              4);
+    // Once the stalled four fail, the fifth goes.
+    for (auto& fetch : fetches)
+        EXPECT_ANY_THROW(Await(std::move(fetch)));
+    EXPECT_EQ(files(), 5u);
+}
+
 TEST_F(WebFileClientTest, TwoAsksForOneKeyDownloadItOnceAndAPreprocessTakesTheFilesPlace) {
     Testing::LoopbackServer server(ConfigAnd([] { return Testing::Reply(200, "raw"); }, "/files"), false);
     auto client = Client(server.Address());
@@ -233,10 +276,13 @@ TEST_F(WebFileClientTest, TwoAsksForOneKeyDownloadItOnceAndAPreprocessTakesTheFi
     ASSERT_TRUE(path);
     EXPECT_EQ(ReadFile(*path), "raw+done");
     EXPECT_FALSE(fs::exists(scratch.Path() / "processed"));
-    int files = 0;
-    for (const std::string& request : server.Requests())
+    int files = 0, configs = 0;
+    for (const std::string& request : server.Requests()) {
         files += PathOf(request) == "/files/a.png";
+        configs += PathOf(request) == "/FileConfig.json";
+    }
     EXPECT_EQ(files, 1);
+    EXPECT_EQ(configs, 1); // the second ask shared the first one's configuration update
 }
 
 } // namespace
