@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/device/device.hpp"
 #include "engine/device/files.hpp"
 #include "engine/log/log.hpp"
 #include "engine/reflect/json.hpp"
@@ -93,6 +94,12 @@ Engine::Task<> RemoteConfigService::FetchAsync(Engine::CancellationToken cancel)
         info_.lastFetchStatus = LastFetchStatus::Failure;
         info_.lastFetchFailureReason = FetchFailureReason::Throttled;
         info_.throttledEndTime = lastSuccess_->AddSeconds(static_cast<double>(minimumFetchInterval.count()));
+        co_return;
+    }
+    if (Engine::Device::Network() == Engine::NetworkKind::None) {
+        Engine::LogInfo("remote values: offline, nothing is fetched");
+        info_.lastFetchStatus = LastFetchStatus::Failure;
+        info_.lastFetchFailureReason = FetchFailureReason::Error;
         co_return;
     }
     info_.lastFetchStatus = LastFetchStatus::Pending;

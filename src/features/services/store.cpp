@@ -113,8 +113,8 @@ void ReviewWindow::Light(int count) {
     for (std::size_t i = 0; i < stars.size(); ++i)
         if (stars[i])
             if (Engine::Graphic* g = stars[i]->Get<Engine::Graphic>().Get())
-                g->color = static_cast<int>(i) < count ? Engine::Color(1, 0.79f, 0.28f, 1)
-                                                       : Engine::Color(0.8f, 0.8f, 0.8f, 1);
+                g->color =
+                    static_cast<int>(i) < count ? Engine::Color(1, 1, 1, 1) : Engine::Color(0.6f, 0.6f, 0.6f, 0.35f);
 }
 
 void ReviewWindow::Send() {
