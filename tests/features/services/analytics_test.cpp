@@ -115,17 +115,24 @@ TEST_F(Analytics, OnHuaweiDevicesNothingStartsAndEveryEventIsIgnored) {
 }
 
 TEST_F(Analytics, AFailedStartUpDropsTheEventsThatWaitedAndSendsNoFirstSession) {
-    for (bool missingAnalytics : {false, true}) {
-        SCOPED_TRACE(missingAnalytics ? "no FBAnalytics" : "dependencies unavailable");
+    enum Failure { Unavailable, Throws, NoAnalytics };
+    for (Failure failure : {Unavailable, Throws, NoAnalytics}) {
+        SCOPED_TRACE(failure);
         Forget();
-        if (!missingAnalytics)
+        if (failure == Unavailable) {
             AnalyticsService::Instance().dependencyCheck = [] { return Status::UnavailableUpdating; };
-        AllowError(missingAnalytics ? "has no FBAnalytics" : "Could not resolve all Firebase dependencies");
-        if (missingAnalytics)
+            AllowError("Could not resolve all Firebase dependencies");
+        } else if (failure == Throws) {
+            // Left Initializing, the event below would wait for the whole run.
+            AnalyticsService::Instance().dependencyCheck = []() -> Status { throw std::runtime_error("no service"); };
+            AllowError("the start-up failed: no service");
+        } else {
+            AllowError("has no FBAnalytics");
             AllowError("FirebaseAnalytics could not initialize");
+        }
         Sink();
         pipe->InvokeSimpleEvent("early");
-        FBManager& manager = Manager(!missingAnalytics);
+        FBManager& manager = Manager(failure != NoAnalytics);
         StartUp(manager);
         RunFor(0.5f);
         EXPECT_EQ(manager.firebaseLoadState(), LoadState::ErrorToInitialize);
