@@ -2,7 +2,11 @@
 // the game has started.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/camera/camera_fixture.hpp"
+#include "engine/device/files.hpp"
 #include "engine/ui/canvas.hpp"
 #include "features/services/age_signals.hpp"
 #include "features/services/block_game.hpp"
@@ -121,6 +125,40 @@ TEST_F(AgeGate, TheStoreUserDataBlocksOnlyARefusedConsentWithAnAge) {
         EXPECT_EQ(check.Result(), c.allows);
     }
     AgeSignals::SetStoreUserData(std::nullopt);
+}
+
+} // namespace
+} // namespace Mirrowen::Features::Testing
+
+namespace Mirrowen::Features::Testing {
+namespace {
+
+TEST_F(AgeGate, WithoutTheOptionTheSettingsFileAnswersElseTheDesktopsError) {
+    const auto file = Engine::Folders::Persistent() / "services.json";
+    struct Case {
+        const char* text; // of services.json; null: no file
+        const char* signal;
+    };
+    const Case cases[] = {
+        {nullptr, "error:-1"},
+        {R"({"ageSignal": "SUPERVISED_APPROVAL_PENDING"})", "SUPERVISED_APPROVAL_PENDING"},
+        {R"({"ageSignal": 3})", "error:-1"},
+        {"not json", "error:-1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "no file");
+        std::filesystem::remove(file);
+        if (c.text)
+            std::ofstream(file) << c.text;
+        if (c.text && std::string_view(c.text) == "not json")
+            AllowError("is no JSON object");
+        AgeSignals::ForgetSettings();
+        EXPECT_EQ(AgeSignals::Signal(), c.signal);
+    }
+    AgeSignals::SetSignal("VERIFIED");
+    EXPECT_EQ(AgeSignals::Signal(), "VERIFIED") << "the option wins";
+    std::filesystem::remove(file);
+    AgeSignals::ForgetSettings();
 }
 
 } // namespace
