@@ -1,4 +1,4 @@
-#include "features/services/scene_helpers.hpp"
+#include "features/services/small_behaviours.hpp"
 
 #include "engine/log/log.hpp"
 #include "engine/object/scene_object.hpp"

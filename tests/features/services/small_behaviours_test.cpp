@@ -1,10 +1,10 @@
-// The small scene behaviours under real frames: the free-storage warning at each return to the game, and the helpers
+// The small scene behaviours under real frames: the free-storage warning at each return to the game, and the ones
 // that keep, hide and log their objects.
 #include <gtest/gtest.h>
 
 #include "core/camera/camera_fixture.hpp"
 #include "engine/device/device.hpp"
-#include "features/services/scene_helpers.hpp"
+#include "features/services/small_behaviours.hpp"
 #include "features/services/storage_warning.hpp"
 
 namespace Mirrowen::Features::Testing {
@@ -71,7 +71,7 @@ TEST_F(StorageWarning, WithNoGameManagerThereIsNoCheck) {
     EXPECT_FALSE(popup->Active());
 }
 
-TEST_F(StorageWarning, HelpersKeepHideAndLogTheirObjects) {
+TEST_F(StorageWarning, SmallBehavioursKeepHideAndLogTheirObjects) {
     LoadScene(R"(
 - {name: Kept, DontDestroyOnLoadBehaviour: {}}
 - {name: Hidden, DisableStatewrightGUIBehaviour: {}}

@@ -1,4 +1,4 @@
-// Small helpers that scenes put on objects: one that keeps its object across scene loads, one that hides its object
+// Small behaviours that scenes put on objects: one that keeps its object across scene loads, one that hides its object
 // whenever it is switched on, and a logger of an object's life for finding out who switches or destroys it.
 #pragma once
 
