@@ -277,6 +277,9 @@ WebResponse SendWebRequestNow(const WebRequest& request) {
 }
 
 Engine::Task<WebResponse> SendWebRequest(WebRequest request, Engine::CancellationToken cancel) {
+    // The library starts on the main thread: the state it leaves on the starting thread then goes with the program,
+    // not with a worker that outlives the leak check.
+    InitialiseCurlOnce();
     if (cancel.IsCancelled()) {
         throw Engine::TaskCancelled();
     }
