@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include "engine/device/files.hpp"
@@ -13,7 +14,9 @@
 namespace Mirrowen::Features::AgeSignals {
 namespace {
 
+// Read on the main thread, and by the store's check on a worker too.
 struct Settings {
+    std::recursive_mutex mutex;
     std::optional<std::string> option, storeUserData;
     std::optional<nlohmann::json> file;
     float delay = 0.2f;
@@ -25,6 +28,7 @@ Settings& S() {
 
 const nlohmann::json& File() {
     Settings& s = S();
+    std::lock_guard lock(s.mutex);
     if (!s.file) {
         s.file = nlohmann::json::object();
         const auto path = Engine::Folders::Persistent() / "services.json";
@@ -72,10 +76,12 @@ std::string SuccessJson(const std::string& status) {
 } // namespace
 
 void SetSignal(std::optional<std::string> status) {
+    std::lock_guard lock(S().mutex);
     S().option = std::move(status);
 }
 
 std::string Signal() {
+    std::lock_guard lock(S().mutex);
     if (S().option)
         return *S().option;
     const nlohmann::json& file = File();
@@ -89,6 +95,7 @@ void SetAnswerDelay(float seconds) {
 }
 
 void ForgetSettings() {
+    std::lock_guard lock(S().mutex);
     S().file.reset();
 }
 
@@ -120,10 +127,12 @@ void Request(Answer onSuccess, Answer onError) {
 }
 
 void SetStoreUserData(std::optional<std::string> json) {
+    std::lock_guard lock(S().mutex);
     S().storeUserData = std::move(json);
 }
 
 std::string StoreUserDataJson(bool, int) {
+    std::lock_guard lock(S().mutex);
     if (S().storeUserData)
         return *S().storeUserData;
     if (std::string text = FileText("storeUserData"); !text.empty())
