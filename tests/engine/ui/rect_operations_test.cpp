@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/scene_object.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_operations.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "testing/world_test.hpp"
@@ -108,6 +109,30 @@ TEST_F(RectOps, WithoutAParentWidgetNothingChangesAndCastsFindNone) {
     EXPECT_FALSE(Cast::RT(&plain.GetTransform()));
     EXPECT_EQ(Cast::RT(static_cast<const Component*>(child)).Get(), child);
     EXPECT_FALSE(Cast::RT(static_cast<const SceneObject*>(nullptr)));
+}
+
+} // namespace
+} // namespace Mirrowen::Engine::Testing
+
+namespace Mirrowen::Engine::Testing {
+namespace {
+
+using namespace RectOperations::RectTransformExtension;
+
+TEST_F(RectOps, OnAnOverlayCanvasTheScreenMeasuresAreInPixels) {
+    Canvas::SetScreen({.size = {1280, 720}});
+    auto& root = Make("Canvas");
+    auto& canvas = root.Add<Canvas>();
+    canvas.scaleFactor = 2;
+    auto& widget = Make("Widget", &root);
+    auto& rt = widget.Add<RectTransform>();
+    rt.SetSizeDelta({40, 20});
+    canvas.Refresh();
+    EXPECT_EQ(GetRootCanvas(rt).Get(), &canvas);
+    // The widget sits in the middle of the screen, 80 x 40 pixels at twice the canvas's units.
+    EXPECT_EQ(GetPixelRect(rt, canvas), (Rect{600, 340, 80, 40}));
+    EXPECT_EQ(GetWorldRect(rt), (Rect{600, -380, 80, 40}));
+    EXPECT_EQ(GetCanvasRect(rt), (Rect{300, -190, 40, 20}));
 }
 
 } // namespace
