@@ -45,7 +45,8 @@ bool IsPlainName(const std::string& s) {
 std::int64_t NowBinary() {
     constexpr std::int64_t unixEpochTicks = 621355968000000000;
     const auto since = std::chrono::system_clock::now().time_since_epoch();
-    const std::int64_t ticks = unixEpochTicks + std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
+    const std::int64_t ticks =
+        unixEpochTicks + std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
     return ticks | (std::int64_t{1} << 62);
 }
 
@@ -220,8 +221,8 @@ Json SlotJson(Database& db, const std::string& account, const std::string& slot)
     k.Text(account).Text(slot);
     while (k.Step())
         keys.push_back(k.ColumnText(0));
-    return Json{{"SlotName", slot}, {"ChangeTag", s.ColumnText(0)}, {"ModificationDateBinary", s.ColumnInt(1)},
-                {"Keys", keys}};
+    return Json{
+        {"SlotName", slot}, {"ChangeTag", s.ColumnText(0)}, {"ModificationDateBinary", s.ColumnInt(1)}, {"Keys", keys}};
 }
 
 std::string NewChangeTag() {
@@ -343,10 +344,9 @@ private:
             if (!IsPlainName(key))
                 return Fail(response, 400, "a key is one plain word");
         db_.Transaction([&] {
-            auto upsert = db_.Prepare(
-                "INSERT INTO slots (account, name, change_tag, modified) VALUES (?, ?, ?, ?)"
-                " ON CONFLICT (account, name) DO UPDATE SET change_tag = excluded.change_tag,"
-                " modified = excluded.modified");
+            auto upsert = db_.Prepare("INSERT INTO slots (account, name, change_tag, modified) VALUES (?, ?, ?, ?)"
+                                      " ON CONFLICT (account, name) DO UPDATE SET change_tag = excluded.change_tag,"
+                                      " modified = excluded.modified");
             upsert.Text(account).Text(*slot).Text(NewChangeTag()).Int(NowBinary());
             upsert.Step();
             for (const httplib::MultipartFormData* part : datas) {
