@@ -38,12 +38,7 @@ struct AdvertButtons : AdvertsTest {
 
     AdvertButtons() {
         StartWebHost();
-        StandIn::NetworkSettings quick;
-        quick.startLatency = 0.05f;
-        quick.loadLatency = 0.05f;
-        quick.closeButtonAfter = 1;
-        quick.length = 2;
-        StandIn::SetSettings("admob", quick);
+        AnswerAdMobQuickly();
         std::ifstream file(ContentFolder() + "/demos/adverts.yaml");
         std::stringstream text;
         text << file.rdbuf();
