@@ -164,13 +164,8 @@ void SaBannerAd::AfterEnabledChanged(bool enabled) {
 
 std::shared_ptr<SaInterstitialAd> SaInterstitialAd::Create(std::int32_t placementId,
                                                            const Config::SaInterstitialAdsConfig& config) {
-    using SuperAwesomeSdk::InterstitialAd;
     auto ad = std::make_shared<SaInterstitialAd>(placementId);
-    InterstitialAd::SetConfigurationProduction();
-    if (config.ParentalGate())
-        InterstitialAd::EnableParentalGate();
-    InterstitialAd::SetCallback(
-        ad->OnMainThread<&SaInterstitialAd::AdCallbacks, SaInterstitialAd, std::int32_t, SAEvent>());
+    SetUpFullScreen<SuperAwesomeSdk::InterstitialAd>(*ad, config.ParentalGate());
     ApplySettings(config);
     return ad;
 }
@@ -237,12 +232,8 @@ Task<bool> SaInterstitialAd::Play(std::shared_ptr<SaInterstitialAd> self) {
 
 std::shared_ptr<SaRewardedAd> SaRewardedAd::Create(std::int32_t placementId,
                                                    const Config::SaRewardedAdsConfig& config) {
-    using SuperAwesomeSdk::VideoAd;
     auto ad = std::make_shared<SaRewardedAd>(placementId);
-    VideoAd::SetConfigurationProduction();
-    if (config.ParentalGate())
-        VideoAd::EnableParentalGate();
-    VideoAd::SetCallback(ad->OnMainThread<&SaRewardedAd::AdCallbacks, SaRewardedAd, std::int32_t, SAEvent>());
+    SetUpFullScreen<SuperAwesomeSdk::VideoAd>(*ad, config.ParentalGate());
     ApplySettings(config);
     return ad;
 }
