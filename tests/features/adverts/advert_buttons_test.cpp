@@ -69,8 +69,10 @@ struct AdvertButtons : AdvertsTest {
 
 TEST_F(AdvertButtons, ButtonsFollowWhatIsLoadedAndTheRemotePriorityLists) {
     EXPECT_FALSE(Shown("Rewarded"));
-    ASSERT_TRUE(FramesUntil([&] { return Shown("Rewarded") && Shown("Show banner") && Shown("Interstitial"); }));
-    EXPECT_TRUE(Shown("Rewarded interstitial"));
+    // Each unit loads on a thread of the network's own: all four come, in whatever order.
+    ASSERT_TRUE(FramesUntil([&] {
+        return Shown("Rewarded") && Shown("Show banner") && Shown("Interstitial") && Shown("Rewarded interstitial");
+    }));
 
     // The remote values switch the network's rewarded units off and leave the other kinds alone.
     ASSERT_TRUE(start->rewarded->Overwrite(R"({"info": [{"priority": 5, "network": "admob", "enabled": false}]})"));
