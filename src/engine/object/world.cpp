@@ -40,12 +40,16 @@ World::~World() {
             if (!r->IsDestroyed())
                 DestroyTree(*r);
     }
-    for (Object* o : graveyard_)
-        Free(o);
-    for (Object* o : nextGraveyard_)
-        Free(o);
-    graveyard_.clear();
-    nextGraveyard_.clear();
+    // Freeing one may destroy more (a component whose destructor lets go of what held a picture): those join the
+    // graveyard while it is being emptied, so it is taken out a batch at a time until none is left.
+    while (!graveyard_.empty() || !nextGraveyard_.empty()) {
+        std::vector<Object*> dead = std::move(graveyard_);
+        graveyard_.clear();
+        dead.insert(dead.end(), nextGraveyard_.begin(), nextGraveyard_.end());
+        nextGraveyard_.clear();
+        for (Object* o : dead)
+            Free(o);
+    }
     // Whatever else is left (templates, assets) goes with the world.
     // Scene objects take their components with them.
     ObjectTable& table = ObjectTable::Get();

@@ -179,10 +179,12 @@ TEST_F(SlotServer, ManyClientsAtOnceEachSeeWholeUploads) {
                 const WebResponse list = Post("/api/ListSlots", {});
                 if (!list.Ok())
                     ++failed;
-                else
-                    for (const Json& s : Json::parse(list.body)["Slots"])
+                else {
+                    const Json listed = Json::parse(list.body);
+                    for (const Json& s : listed["Slots"])
                         if (s["Keys"].size() != 2)
                             ++torn;
+                }
             }
         });
     for (std::thread& t : clients)
