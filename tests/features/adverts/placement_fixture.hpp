@@ -10,12 +10,80 @@
 #include "engine/device/device.hpp"
 #include "engine/device/files.hpp"
 #include "engine/scene/assets.hpp"
+#include "features/adverts/ad_system.hpp"
+#include "features/adverts/load_ad_system.hpp"
 #include "extensions/things_fixture.hpp"
 #include "features/rewards/currency.hpp"
 #include "features/rewards/unlock_tag.hpp"
 #include "testing/scratch_folder.hpp"
 
 namespace Mirrowen::Features::Testing {
+
+using Ads::Core::AdLoadState;
+
+// An advert unit whose load and show the test decides: a show stays on screen until `outcome` is set.
+template <class Interface>
+class FakeAd : public Interface {
+public:
+    explicit FakeAd(std::string type = "Test.FakeAd") : type_(std::move(type)) {}
+    bool enabled = true;
+    AdLoadState state = AdLoadState::Loaded;
+    std::optional<bool> outcome;
+    bool consumed = false; // a shown advert is gone until it loads again
+    int shows = 0;
+
+    bool Enabled() const override { return enabled; }
+    void SetEnabled(bool e) override { enabled = e; }
+    AdLoadState LoadState() const override { return state; }
+    Engine::Task<AdLoadState> RequestAsync(Engine::CancellationToken) override { co_return state; }
+    bool CanBeDisplayed() const override { return enabled && state == AdLoadState::Loaded; }
+    std::string_view TypeName() const override { return type_; }
+    void SetState(AdLoadState s) {
+        state = s;
+        this->LoadStateChanged.Raise(s);
+    }
+    Engine::Task<bool> ShowAsync() {
+        ++shows;
+        while (!outcome)
+            co_await Engine::NextFrame();
+        const bool result = *outcome;
+        outcome.reset();
+        if (consumed)
+            SetState(AdLoadState::None);
+        co_return result;
+    }
+
+private:
+    std::string type_;
+};
+
+class FakeRewarded : public FakeAd<Ads::Core::IRewardedAd> {
+public:
+    using FakeAd::FakeAd;
+    Engine::Task<bool> ShowAsync() override { return FakeAd::ShowAsync(); }
+};
+class FakeInterstitial : public FakeAd<Ads::Core::IInterstitialAd> {
+public:
+    using FakeAd::FakeAd;
+    Engine::Task<bool> ShowAsync() override { return FakeAd::ShowAsync(); }
+};
+class FakeBanner : public FakeAd<Ads::Core::IBannerAd> {
+public:
+    bool visible = false;
+    bool Show() override {
+        visible = true;
+        return true;
+    }
+    void Hide() override { visible = false; }
+    bool IsVisible() const override { return visible; }
+    std::int32_t SizeInPixels() const override { return 90; }
+};
+
+class FakeInstaller : public Ads::Core::IInitializeAdSystem {
+public:
+    static inline Ads::Core::AdList units;
+    Engine::Task<Ads::Core::AdList> InitializeAsync(Engine::CancellationToken) override { co_return units; }
+};
 
 class PlacementTest : public Extensions::Testing::ThingsTest {
 protected:
@@ -24,6 +92,9 @@ protected:
         Engine::Device::SetNetwork(Engine::NetworkKind::LocalArea);
     }
     ~PlacementTest() override {
+        Ads::Core::AdSystem::SetInstance(nullptr);
+        Ads::Core::LoadAdSystem::ForgetLoaders();
+        FakeInstaller::units.clear();
         Engine::Assets::UnloadAll();
         Engine::Device::SetNetwork(std::nullopt);
         Engine::App::SetEditor(false);
@@ -43,6 +114,19 @@ protected:
             throw std::runtime_error(error);
         return *asset;
     }
+    // A fresh advert registry holding these units.
+    void InstallAds(Ads::Core::AdList units) {
+        Ads::Core::AdSystem::SetInstance(nullptr);
+        FakeInstaller::units = std::move(units);
+        Ads::Core::AdSystem::Instance().Initialize(
+            {Ads::Core::AdSystemInitializerAttribute::Of<FakeInstaller>("FakeInstaller", "mock", 0)}, {});
+    }
+    template <class T>
+    std::shared_ptr<T> Install(std::shared_ptr<T> unit) {
+        InstallAds({unit});
+        return unit;
+    }
+
     ObjectUniqueTag& Tag(const std::string& guid) {
         return Asset<ObjectUniqueTag>("tags/" + guid, "ObjectUniqueTag: {_GUID: \"" + guid + "\"}");
     }
