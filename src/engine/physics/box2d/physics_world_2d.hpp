@@ -29,6 +29,8 @@ struct BodyRecord {
     Vec2 prevPos, currPos;
     float prevAngle = 0, currAngle = 0; // radians
     Vec2 heldPos;                       // before the step, for frozen axes
+    b2Transform searchedAt{};           // where it stood when triggers last looked for neighbours
+    bool searchedOn = false;            // and whether it was enabled then
     bool massDirty = true;
 };
 
@@ -43,6 +45,11 @@ struct ColliderRecord {
     std::vector<ShapePiece> pieces; // in the frame of the body the fixtures are on, exact radii
     Affine2 built;                  // the collider-to-frame map the pieces came from
     std::uint32_t seen = 0;
+    std::uint32_t shapes = 0; // which build of its fixtures these are, unique in the world
+    // A trigger's neighbours, one list a fixture: what the tree held near it when it last looked, kept while
+    // nothing near it moves and no fixture of the world is built or destroyed (the lists hold fixtures).
+    std::vector<std::vector<b2Fixture*>> near;
+    std::uint32_t nearBuilds = ~0u;
     std::vector<Ref<Behaviour>> receivers; // of its contacts, gathered once a step
     std::uint64_t receiversStep = 0;
     bool dirty = true;
@@ -138,6 +145,7 @@ struct PhysicsWorld2D final : b2ContactListener, b2ContactFilter, b2DestructionL
     std::vector<b2Contact*> stepContacts;                      // grouped by pair
     std::uint64_t steps = 0;
     std::uint32_t lastChange = ~0u;
+    std::uint32_t shapeBuilds = 0; // fixture builds so far, which number each collider's shapes
     std::uint32_t random = 0x2545F491u;
     bool dirty = true;
     bool reattach = true;

@@ -75,6 +75,27 @@ bool Overlapping(const b2Fixture* f, const ShapePiece& pf, const b2Fixture* g, c
     return out.distance < 10.0f * b2_epsilon; // as Box2D's own overlap test
 }
 
+bool SamePlace(const b2Transform& a, const b2Transform& b) {
+    return a.p.x == b.p.x && a.p.y == b.p.y && a.q.s == b.q.s && a.q.c == b.q.c;
+}
+
+// Overlapping(), remembered for the pair while neither side moves nor changes its shape.
+bool OverlappingNow(std::vector<OverlapMemo>& memo, const b2Fixture* f, const ColliderRecord& cf, const ShapePiece& pf,
+                    const b2Fixture* g, const ColliderRecord& cg, const ShapePiece& pg) {
+    if (!b2TestOverlap(f->GetAABB(0), g->GetAABB(0)))
+        return false;
+    const auto hash = (reinterpret_cast<std::uintptr_t>(f) * 0x9E3779B97F4A7C15ull) ^
+                      (reinterpret_cast<std::uintptr_t>(g) * 0xC2B2AE3D27D4EB4Full);
+    OverlapMemo& m = memo[(hash >> 40) & (memo.size() - 1)];
+    const b2Transform& at = f->GetBody()->GetTransform();
+    const b2Transform& otherAt = g->GetBody()->GetTransform();
+    if (m.f == f && m.g == g && m.shapesF == cf.shapes && m.shapesG == cg.shapes && SamePlace(m.at, at) &&
+        SamePlace(m.otherAt, otherAt))
+        return m.overlap;
+    m = {f, g, cf.shapes, cg.shapes, at, otherAt, Overlapping(f, pf, g, pg)};
+    return m.overlap;
+}
+
 } // namespace
 
 bool PhysicsWorld2D::Ignored(ObjectId a, ObjectId b) const {
@@ -172,13 +193,12 @@ void PhysicsWorld2D::FindContacts(std::vector<TouchPair>& out) {
 void PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
     out.clear();
     struct Query final : b2QueryCallback {
-        std::vector<b2Fixture*>& found;
-        explicit Query(std::vector<b2Fixture*>& into) : found(into) {}
+        std::vector<b2Fixture*>* found = nullptr;
         bool ReportFixture(b2Fixture* f) override {
-            found.push_back(f);
+            found->push_back(f);
             return true;
         }
-    } q(lists_->overlapping);
+    } q;
     if (triggerListDirty) {
         triggerListDirty = false;
         triggerColliders.clear();
@@ -186,14 +206,50 @@ void PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
             if (cp->collider->IsTrigger())
                 triggerColliders.push_back(cp.get());
     }
+    // A trigger asks the tree again only when something may have come near it or left: it moved, a body that moved
+    // now overlaps it, or fixtures were built or destroyed anywhere. Most triggers are sockets and shelves at rest
+    // among things at rest, so most steps ask nothing. What the lists miss cannot touch: every neighbour is still
+    // tested on its own box and shape below.
+    std::vector<const b2Fixture*>& moved = lists_->moved;
+    moved.clear();
+    for (const auto& bp : bodies) {
+        BodyRecord& b = *bp;
+        const b2Transform& at = b.body->GetTransform();
+        const bool on = b.body->IsEnabled();
+        if (on == b.searchedOn && SamePlace(at, b.searchedAt))
+            continue;
+        b.searchedAt = at;
+        b.searchedOn = on;
+        if (!on)
+            continue; // out of the tree: triggers pass over its fixtures
+        for (const ColliderRecord* m : b.members)
+            moved.insert(moved.end(), m->fixtures.begin(), m->fixtures.end());
+    }
+    const bool manyMoved = moved.size() > 64;
     for (ColliderRecord* cp : triggerColliders) {
         ColliderRecord& c = *cp;
         if (!c.collider->IsTrigger() || c.fixtures.empty() || !c.Frame()->IsEnabled())
             continue;
-        for (b2Fixture* f : c.fixtures) {
-            q.found.clear();
-            world.QueryAABB(&q, f->GetAABB(0));
-            for (b2Fixture* g : q.found) {
+        const bool rebuilt = c.nearBuilds != shapeBuilds;
+        if (rebuilt) {
+            c.nearBuilds = shapeBuilds;
+            c.near.resize(c.fixtures.size());
+        }
+        for (std::size_t i = 0; i < c.fixtures.size(); ++i) {
+            b2Fixture* f = c.fixtures[i];
+            std::vector<b2Fixture*>& near = c.near[i];
+            const b2AABB& box = f->GetAABB(0);
+            bool ask = rebuilt || manyMoved;
+            for (std::size_t k = 0; !ask && k < moved.size(); ++k)
+                ask = b2TestOverlap(moved[k]->GetAABB(0), box);
+            if (ask) {
+                near.clear();
+                q.found = &near;
+                world.QueryAABB(&q, box);
+            }
+            for (b2Fixture* g : near) {
+                if (!g->GetBody()->IsEnabled())
+                    continue;
                 ColliderRecord& o = *RecordOf(g);
                 if (&o == &c || (!c.body && !o.body) || (c.body && c.body == o.body) || Ignored(c.id, o.id))
                     continue;
@@ -201,7 +257,7 @@ void PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
                 if (o.collider->IsTrigger() && o.id < c.id && !o.fixtures.empty() && o.Frame()->IsEnabled())
                     continue;
                 const std::uint64_t key = PairKey(c.id, o.id);
-                if (!Overlapping(f, *PieceOf(f), g, *PieceOf(g)))
+                if (!OverlappingNow(lists_->overlaps, f, c, *PieceOf(f), g, o, *PieceOf(g)))
                     continue;
                 ColliderRecord* lo = c.id < o.id ? &c : &o;
                 ColliderRecord* hi = c.id < o.id ? &o : &c;
