@@ -17,7 +17,8 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "features/behaviour.hpp"
-#include "features/rewards/currency_stand_in.hpp"
+#include "features/rewards/currency.hpp"
+#include "features/rewards/unlock_tag.hpp"
 
 namespace Mirrowen::Features {
 

@@ -17,6 +17,7 @@
 namespace Mirrowen::Features {
 
 MW_COMPONENT(RoombaRouletteButton, MWBehaviour, isWatching, _canBeClicked);
+MW_COMPONENT(PrizeWheelButton, RoombaRouletteButton, sceneName);
 MW_COMPONENT(RoombaRouletteFirstFreeSpin, Engine::Behaviour, playerPrefName, spinCurrency);
 MW_COMPONENT(RoombaSceneCameraController, Engine::Behaviour, roombaCanvas);
 MW_COMPONENT(RoombaRouletteRotation, Engine::Behaviour, animation);
@@ -52,7 +53,7 @@ Routine RoombaRouletteButton::Load() {
         Engine::LogError("The robot vacuum finds no scene loader: its wheel stays closed");
     } else {
         Engine::Task<> load =
-            loader->StartSceneAdditiveAsync(_sceneName, true, [](float progress, Engine::SceneLoad& op) {
+            loader->StartSceneAdditiveAsync(SceneName(), true, [](float progress, Engine::SceneLoad& op) {
                 if (progress >= 0.8f && !op.AllowActivation())
                     op.SetAllowActivation(true);
             });

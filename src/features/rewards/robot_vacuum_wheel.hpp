@@ -29,6 +29,7 @@ public:
 
 protected:
     void WhenStarted() override;
+    virtual std::string SceneName() const { return _sceneName; }
 
 private:
     MW_REFLECTED(RoombaRouletteButton);
@@ -38,6 +39,18 @@ private:
 
     Required<MWClickableObject> clickable{this};
     RoutineSlot loading;
+};
+
+// A thing in a room that opens the prize wheel the same way.
+class PrizeWheelButton : public RoombaRouletteButton {
+public:
+    std::string sceneName = "overlays/prize_wheel";
+
+protected:
+    std::string SceneName() const override { return sceneName; }
+
+private:
+    MW_REFLECTED(PrizeWheelButton);
 };
 
 // The wheel's first free spin, once per installation.

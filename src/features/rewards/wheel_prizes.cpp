@@ -28,6 +28,13 @@ std::map<std::string, std::function<void()>, std::less<>>& Games() {
 
 } // namespace
 
+void UnlockForGood(ObjectUniqueTag& tag) {
+    if (PersistentUnlockTagsBehaviour* unlocks = PersistentUnlockTagsBehaviour::Instance())
+        unlocks->Unlock(tag);
+    else
+        tag.SetIsUnlocked(true);
+}
+
 void RouletteScriptableReward::CallAnalyticsEvent(const CurrencyType& currency, int amount,
                                                   const std::string& source) const {
     if (eventPipe)

@@ -11,9 +11,13 @@
 #include "engine/object/event.hpp"
 #include "engine/scene/data_asset.hpp"
 #include "features/behaviour.hpp"
-#include "features/rewards/currency_stand_in.hpp"
+#include "features/rewards/currency.hpp"
+#include "features/rewards/unlock_tag.hpp"
 
 namespace Mirrowen::Features {
+
+// Unlocks a tag for good through the unlock service, or only for this run when there is none.
+void UnlockForGood(ObjectUniqueTag& tag);
 
 class RouletteScriptableReward : public Engine::DataAsset {
 public:

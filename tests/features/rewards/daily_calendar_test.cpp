@@ -30,7 +30,7 @@ struct CalendarTest : Core::Testing::CameraTest {
         SetClock(today);
         yearDay->SetValue(-1);
         Engine::Preferences::App().DeleteKey(DayRewardPanel::HeartsKey);
-        hearts->OnAmountChanged.Add(nullptr, [this](CurrencyType*, int amount) {
+        hearts->OnAmountChanged.Add(nullptr, [this](Ref<CurrencyType>, int amount) {
             steps.push_back(amount - last);
             last = amount;
         });

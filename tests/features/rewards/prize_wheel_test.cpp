@@ -99,7 +99,7 @@ TEST_F(WheelTest, APocketThatAsksForItIsLaidOutAgainInItsPlace) {
 
     manager->RewardPlayer(1);
     Frames(1);
-    EXPECT_TRUE(IsUnlocked(*tag));
+    EXPECT_TRUE(tag->IsUnlocked());
     EXPECT_EQ(rewarded, std::vector<std::string>{"Prize girl"});
     EXPECT_FALSE(before);
     ASSERT_EQ(manager->totalPockets.size(), 2u);
