@@ -35,8 +35,7 @@ TEST_F(UnlockByAdvertTest, AWatchedAdvertTellsItsListenersFirstThenUnlocksThePet
     auto& lock = LockedToy<UnlockPetAds>("UnlockPetAds", tag);
     EXPECT_TRUE(lock.isInteractable);
     std::vector<std::string> heard;
-    lock.OnRewardedAdShowedSuccesfully.Add(nullptr,
-                                           [&] { heard.push_back(tag.IsUnlocked() ? "after" : "before"); });
+    lock.OnRewardedAdShowedSuccesfully.Add(nullptr, [&] { heard.push_back(tag.IsUnlocked() ? "after" : "before"); });
     BaseUnlockAds::OnUnlockedItem = [&](const std::string& name) { heard.push_back("item " + name); };
 
     TapLock();

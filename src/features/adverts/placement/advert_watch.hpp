@@ -30,7 +30,9 @@ private:
     }
 };
 
-inline bool HasInternet() { return Engine::Device::Network() != Engine::NetworkKind::None; }
+inline bool HasInternet() {
+    return Engine::Device::Network() != Engine::NetworkKind::None;
+}
 
 // A loaded unit of the kind, or null.
 template <class T>

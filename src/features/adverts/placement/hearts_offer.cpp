@@ -25,7 +25,9 @@ void UIPopUpRewardedVideo::WhenStarted() {
 }
 
 // A pop-up that goes away while open must not keep the banner hidden for the rest of the run.
-void UIPopUpRewardedVideo::WhenDestroyed() { _bannerHideHandle.Dispose(); }
+void UIPopUpRewardedVideo::WhenDestroyed() {
+    _bannerHideHandle.Dispose();
+}
 
 void UIPopUpRewardedVideo::Show() {
     if (!hasHearthReward)
@@ -55,9 +57,10 @@ Ref<UIPopUpRewardedVideo> UIPopUpRewardedVideo::Show(Engine::Transform& parent) 
     if (!thisObject) {
         Engine::SceneLoader* loader = Engine::SceneLoader::Current();
         std::string error;
-        auto* made = loader ? dynamic_cast<Engine::SceneObject*>(Engine::Assets::Load(
-                                  Engine::TypeOf<Engine::SceneObject>(), loader->Reader().Content(), TemplateName, error))
-                            : nullptr;
+        auto* made = loader
+                         ? dynamic_cast<Engine::SceneObject*>(Engine::Assets::Load(
+                               Engine::TypeOf<Engine::SceneObject>(), loader->Reader().Content(), TemplateName, error))
+                         : nullptr;
         if (!made) {
             Engine::LogError("the hearts offer cannot be made: {}", loader ? error : "no scene loader");
             return {};
@@ -87,7 +90,8 @@ Ref<UIPopUpRewardedVideo> UIPopUpRewardedVideo::Hide() {
 }
 
 Engine::Task<void> UIPopUpRewardedVideo::PlayVideoAsync() {
-    if (Engine::App::IsEditor() || Engine::App::IsDebugBuild()) {
+    // The grant without an advert is for the editor only: every build of the game reports itself a debug build.
+    if (Engine::App::IsEditor()) {
         PopupRewardedShown.Raise();
         Close();
         co_return;
@@ -131,12 +135,15 @@ void RewardedHearthsManager::HandleOnHeartsChaged(Ref<CurrencyType>, int) {
     Ref<DayRewardPanel> panel = FindFirstInLoadedScenes<DayRewardPanel>();
     const bool panelVisible = panel && panel->IsVisible();
     const int count = Hearts();
-    if (count >= 0 && count % RefillTarget == 3 && !panelVisible && previousNumberOfHearts < count && _rewardedVideo)
+    if (count >= 0 && count % UIPopUpRewardedVideo::RefillTarget == 3 && !panelVisible &&
+        previousNumberOfHearts < count && _rewardedVideo)
         _rewardedVideo->Show();
     previousNumberOfHearts = count;
 }
 
-void RewardedHearthsManager::GetHeartsReward() { refill.Restart(this, YGetHearts()); }
+void RewardedHearthsManager::GetHeartsReward() {
+    refill.Restart(this, YGetHearts());
+}
 
 Routine RewardedHearthsManager::YGetHearts() {
     if (heartOrigin)

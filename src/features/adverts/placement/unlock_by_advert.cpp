@@ -32,9 +32,13 @@ void BaseUnlockAds::WhenStarted() {
     RefreshInteractState();
 }
 
-bool BaseUnlockAds::ShouldBeUnlocked() { return BaseUnlockButton::ShouldBeUnlocked(); }
+bool BaseUnlockAds::ShouldBeUnlocked() {
+    return BaseUnlockButton::ShouldBeUnlocked();
+}
 
-bool BaseUnlockAds::CanInteract() { return BaseUnlockButton::CanInteract() && LoadedAd<IRewardedAd>() != nullptr; }
+bool BaseUnlockAds::CanInteract() {
+    return BaseUnlockButton::CanInteract() && LoadedAd<IRewardedAd>() != nullptr;
+}
 
 void BaseUnlockAds::Clicked(Vec2) {
     if (Engine::App::IsEditor()) {
@@ -149,7 +153,9 @@ void UnlockGiftAds::MoveButtonAndLock(bool moveToMenu) {
     GetTransform().SetLocalScale(Vec3::One());
 }
 
-void UnlockGiftAds::RewardedAdFailedToShow() { Engine::LogInfo("RewardedAdFailedToShow GiftAds"); }
+void UnlockGiftAds::RewardedAdFailedToShow() {
+    Engine::LogInfo("RewardedAdFailedToShow GiftAds");
+}
 
 void UnlockGiftAds::RewardedAdShowedSuccessfully() {
     BaseUnlockAds::RewardedAdShowedSuccessfully();
@@ -166,7 +172,9 @@ void UnlockPetCloth::RewardedAdShowedSuccessfully() {
     UnlockTag(std::nullopt);
 }
 
-void UnlockRoombaAds::RewardedAdFailedToShow() { Engine::LogInfo("RewardedAdFailedToShow RoombaGift"); }
+void UnlockRoombaAds::RewardedAdFailedToShow() {
+    Engine::LogInfo("RewardedAdFailedToShow RoombaGift");
+}
 
 void UnlockRoombaAds::RewardedAdShowedSuccessfully() {
     BaseUnlockAds::RewardedAdShowedSuccessfully();
