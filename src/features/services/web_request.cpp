@@ -256,8 +256,10 @@ Engine::Task<WebResponse> SendWebRequest(WebRequest request, Engine::Cancellatio
     if (cancel.IsCancelled()) {
         throw Engine::TaskCancelled();
     }
-    WebResponse response =
-        co_await Engine::RunOnWorker([request = std::move(request)] { return SendWebRequestNow(request); });
+    // The job is named before it is awaited: the compiler copies a lambda made inside the awaited expression
+    // bitwise into the frame, and its strings then point at the old place.
+    auto job = [request = std::move(request)] { return SendWebRequestNow(request); };
+    WebResponse response = co_await Engine::RunOnWorker(std::move(job));
     if (cancel.IsCancelled()) {
         throw Engine::TaskCancelled();
     }

@@ -348,7 +348,10 @@ Engine::Task<void> Advert::LoadAsync(Engine::CancellationToken cancel) {
         co_return;
     }
     const std::string base = Features::WebHostAddress() + "/Adverts/";
-    Features::WebResponse index = co_await Features::SendWebRequest({.url = base + "index.json"}, cancel);
+    // Requests are named before they are awaited: the compiler mishandles objects made inside an awaited expression.
+    Features::WebRequest indexRequest;
+    indexRequest.url = base + "index.json";
+    Features::WebResponse index = co_await Features::SendWebRequest(std::move(indexRequest), cancel);
     if (!index.Ok()) {
         fail(ErrorCode::Network, index.Answered() ? "the index answered " + std::to_string(index.status) : index.error);
         co_return;
@@ -370,7 +373,9 @@ Engine::Task<void> Advert::LoadAsync(Engine::CancellationToken cancel) {
         std::lock_guard guard(r.mutex);
         name = names[r.nextCreative[kind_]++ % names.size()];
     }
-    Features::WebResponse file = co_await Features::SendWebRequest({.url = base + name}, cancel);
+    Features::WebRequest fileRequest;
+    fileRequest.url = base + name;
+    Features::WebResponse file = co_await Features::SendWebRequest(std::move(fileRequest), cancel);
     if (!file.Ok()) {
         fail(ErrorCode::Network, file.Answered() ? name + " answered " + std::to_string(file.status) : file.error);
         co_return;
@@ -428,22 +433,26 @@ void Advert::Show() {
         if (l.opened)
             l.opened();
     });
-    Engine::Task<void> play = PlayAsync(life_.Token());
+    Notify([](Listener& l) {
+        if (l.paid)
+            l.paid();
+    });
+    Engine::Task<void> play = PlayAsync();
     (void)play;
 }
 
-Engine::Task<void> Advert::PlayAsync(Engine::CancellationToken cancel) {
+// Not cancelled by Destroy: a reward the network has counted is paid even to an advert its owner let go.
+Engine::Task<void> Advert::PlayAsync() {
     auto self = shared_from_this();
     const NetworkSettings s = network_->Settings();
     const Engine::Clock& clock = Engine::World::Current().GetClock();
     const double opened = clock.realTime;
     bool paid = false;
+    std::function<void()> reward = listener.rewarded;
     const auto pay = [&] {
         paid = true;
-        Notify([](Listener& l) {
-            if (l.rewarded)
-                l.rewarded();
-        });
+        if (reward)
+            network_->Raise(reward);
     };
     while (!closed_) {
         co_await Engine::NextFrame();
@@ -477,7 +486,6 @@ Engine::Task<void> Advert::PlayAsync(Engine::CancellationToken cancel) {
         co_await Engine::RealSeconds{delay};
         pay();
     }
-    (void)cancel;
 }
 
 void Advert::PressClose() {

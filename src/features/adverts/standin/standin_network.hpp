@@ -78,6 +78,7 @@ struct Listener {
     std::function<void()> loaded;
     std::function<void(AdError)> failedToLoad;
     std::function<void()> opened; // full screen on screen, or banner shown
+    std::function<void()> paid;   // the impression was counted, right after a full-screen advert opened
     std::function<void(AdError)> failedToShow;
     std::function<void()> rewarded;
     std::function<void()> ended; // played to its end
@@ -174,7 +175,7 @@ public:
 private:
     Advert(std::shared_ptr<Network> network, AdvertKind kind, std::string unitId);
     Engine::Task<void> LoadAsync(Engine::CancellationToken cancel);
-    Engine::Task<void> PlayAsync(Engine::CancellationToken cancel);
+    Engine::Task<void> PlayAsync();
     void Notify(std::function<void(Listener&)> call);
     void Close();
     void RemoveView();
