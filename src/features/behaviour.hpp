@@ -8,3 +8,9 @@ namespace Mirrowen::Features {
 using namespace BehaviourKit;
 
 } // namespace Mirrowen::Features
+
+namespace Mirrowen::Ads {
+
+using namespace BehaviourKit;
+
+} // namespace Mirrowen::Ads
