@@ -35,7 +35,8 @@ void UnlockButtonHiddenCharacter::MoveButtonAndLock(bool moveToMenu) {
     BaseUnlockButton::MoveButtonAndLock(moveToMenu);
     if (!moveToMenu)
         return;
-    if (const Ref<Extensions::MWECharacterController> character = CharacterOnParent(); character && !character->IsInMenu())
+    if (const Ref<Extensions::MWECharacterController> character = CharacterOnParent();
+        character && !character->IsInMenu())
         character->ForceAddToMenu(true, false, false);
 }
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/objects/sharing_hooks.hpp"
 #include "engine/scene/assets.hpp"
 #include "features/rewards/collectible_heart.hpp"
 #include "features/rewards/gift_choice_screen.hpp"
 #include "features/rewards/hearts_bar.hpp"
 #include "features/rewards/hidden_gift.hpp"
-#include "core/objects/sharing_hooks.hpp"
 #include "features/rewards/rewards_fixture.hpp"
 #include "menus/interface/small_interface.hpp"
 
@@ -25,8 +25,9 @@ protected:
             yaml += "    - {name: Heart " + std::to_string(i) + ", use: rewards/heart, at: [" + std::to_string(i * 2) +
                     ", 3]}\n";
         for (int i = 1; i <= gifts; ++i)
-            yaml += "    - {name: Gift " + std::to_string(i) +
-                    ", active: false, at: [5, 1], SpriteRenderer: {sprite: \"emoji:🎁\"}, MWGiftItem: {type: Nothing}}\n";
+            yaml +=
+                "    - {name: Gift " + std::to_string(i) +
+                ", active: false, at: [5, 1], SpriteRenderer: {sprite: \"emoji:🎁\"}, MWGiftItem: {type: Nothing}}\n";
         LoadScene(yaml);
         Frames(2);
         bar = MWHeartsUI::Instance.Get();
