@@ -31,6 +31,11 @@ void SetKinematic(MWDraggableObject& draggable, bool kinematic) {
 
 // ---------------------------------------------------------------------------------------------------- figures
 
+void UnlockButtonHiddenCharacter::WhenStarted() {
+    objectTag = ObjectUniqueTag::Live(objectTag);
+    BaseUnlockButton::WhenStarted();
+}
+
 void UnlockButtonHiddenCharacter::MoveButtonAndLock(bool moveToMenu) {
     BaseUnlockButton::MoveButtonAndLock(moveToMenu);
     if (!moveToMenu)
@@ -57,6 +62,7 @@ bool UnlockButtonHiddenCharacter::CanShow() const {
 // ---------------------------------------------------------------------------------------------------- things
 
 void PrizeThingLock::WhenStarted() {
+    objectTag = ObjectUniqueTag::Live(objectTag);
     BaseUnlockButton::WhenStarted();
     if (Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get())
         cameras->onRoomChanged.Add<&PrizeThingLock::RoomChanged>(this);

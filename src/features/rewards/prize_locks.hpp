@@ -25,6 +25,9 @@ public:
     virtual bool CanShow() const override;
     bool IsTagUnlocked() const { return objectTag && objectTag->IsUnlocked(); }
 
+protected:
+    void WhenStarted() override;
+
 private:
     MW_REFLECTED(UnlockButtonHiddenCharacter);
 };

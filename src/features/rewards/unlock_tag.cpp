@@ -44,6 +44,15 @@ Core::WeakObjectDatabase<ObjectUniqueTag>& ObjectUniqueTag::Database() {
     return database;
 }
 
+Ref<ObjectUniqueTag> ObjectUniqueTag::Live(Ref<ObjectUniqueTag> tag) {
+    if (!tag || tag->GUID().empty())
+        return tag;
+    for (const Ref<ObjectUniqueTag>& loaded : Database().GetObjects())
+        if (loaded == tag || loaded->GUID() == tag->GUID())
+            return loaded;
+    return tag;
+}
+
 void ObjectUniqueTag::SetIsUnlocked(bool value) {
     if (value == _isUnlocked)
         return;

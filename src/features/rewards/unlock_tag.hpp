@@ -36,6 +36,9 @@ public:
 
     // Every tag that is loaded.
     static Core::WeakObjectDatabase<ObjectUniqueTag>& Database();
+    // The loaded tag of the same identity: a room brought back from a save refers to a copy of the tag, which
+    // nothing unlocks. The tag itself when it is the loaded one, or when none has its identity.
+    static Ref<ObjectUniqueTag> Live(Ref<ObjectUniqueTag> tag);
 
     bool IsUnlocked() const { return _isUnlocked; }
     // In memory only: nothing is stored. Writing the status it has does nothing.
