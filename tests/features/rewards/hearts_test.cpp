@@ -10,6 +10,7 @@
 #include "features/rewards/gift_choice_screen.hpp"
 #include "features/rewards/hearts_bar.hpp"
 #include "features/rewards/hidden_gift.hpp"
+#include "features/rewards/reward_icon_path.hpp"
 #include "features/rewards/rewards_fixture.hpp"
 #include "menus/interface/small_interface.hpp"
 
@@ -188,6 +189,25 @@ TEST_F(HeartsTest, ARevealedGiftIsRevealedAgainAfterALoadWithoutItsShow) {
     EXPECT_TRUE(Find("Room/Gift 2").ActiveSelf());
     EXPECT_FALSE(Find("Room/Gift 1").ActiveSelf());
     MWGiftItem::GlobalGiftUnlocked.RemoveAll();
+}
+
+} // namespace
+} // namespace Mirrowen::Features::Testing
+
+namespace Mirrowen::Features::Testing {
+namespace {
+
+TEST_F(HeartsTest, TheIconsEndPointJoinsItsCounterOnceTheInterfaceIsLaidOut) {
+    auto& counter = Make("Counter");
+    counter.GetTransform().SetPosition({4, 2, 0});
+    auto& end = Make("End");
+    auto& path = Make("Path").Add<UISetPath>();
+    path._endPoz = Ref<Engine::Transform>(&end.GetTransform());
+    path.diamondBar = Ref<Engine::Transform>(&counter.GetTransform());
+    Frames(1);
+    counter.GetTransform().SetPosition({6, 3, 0}); // laid out after the start
+    Frames(2);
+    EXPECT_EQ(end.GetTransform().Position(), (Vec3{6, 3, 0}));
 }
 
 } // namespace
