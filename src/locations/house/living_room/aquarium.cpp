@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/camera/mw_camera_manager.hpp"
+#include "core/camera/mw_general_game_manager.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "engine/math/random.hpp"
@@ -135,8 +136,12 @@ void MWCHomeFish::WhenCreated() {
 void MWCHomeFish::GiftUnlocked(Ref<Features::MWGiftItem> item, bool userInitiated) {
     if (userInitiated) {
         item->GiftUnlocked.Remove<&MWCHomeFish::GiftUnlocked>(this);
-        if (Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get())
-            cameras->GoToRoom(&item->RoomTag, 0.5f, 0);
+        // A gift that names no room of the location leaves the camera where it is.
+        Core::MWGeneralGameManager* general = Core::MWGeneralGameManager::Instance.Get();
+        Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get();
+        if (general && cameras)
+            if (const Core::RoomInformations* room = general->ReturnReferencedRoom(&item->RoomTag))
+                cameras->GoToRoom(room, 0.5f, 0);
         Engine::StartRoutine(*this, PlayPS(item->particleSystemPrefab));
         return;
     }
