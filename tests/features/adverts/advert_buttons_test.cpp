@@ -92,6 +92,25 @@ TEST_F(AdvertButtons, ButtonsFollowWhatIsLoadedAndTheRemotePriorityLists) {
     ASSERT_TRUE(FramesUntil([&] { return Shown("Rewarded"); })) << "switched on again, it is loaded at once";
 }
 
+TEST_F(AdvertButtons, AStartUpOfALaterSceneAppliesTheListsAtOnceOnlyWhenRemoteValuesCame) {
+    ASSERT_TRUE(FramesUntil([&] { return Core::AdSystem::Instance().Count() == 4; }));
+    int orderings = 0;
+    bool already = false;
+    const int listener = Engine::AddLogListener([&](const Engine::LogEntry& e) {
+        orderings += e.text == "### -------Start Ordering ADS--------";
+        already |= e.text == "Already initialized";
+    });
+    for (const bool valid : {false, true}) {
+        remote->valid = valid;
+        auto& again = Make("Adverts again").Add<Core::AdSystemInitializer>();
+        again.handler = Ref<Engine::Component>(remote);
+        Frames(1);
+        EXPECT_TRUE(already);
+        EXPECT_EQ(orderings, valid ? 3 : 0) << "the three kinds, only with remote values";
+    }
+    Engine::RemoveLogListener(listener);
+}
+
 TEST_F(AdvertButtons, ABannerShowsAtTheFootOfTheScreenAndHidesAgain) {
     ASSERT_TRUE(FramesUntil([&] { return Shown("Show banner"); }));
     Tap(BannerButton);
@@ -100,6 +119,12 @@ TEST_F(AdvertButtons, ABannerShowsAtTheFootOfTheScreenAndHidesAgain) {
     Tap(BannerButton); // the hide button stands where the show button was
     EXPECT_THROW(Find("Advert banner"), std::runtime_error);
     EXPECT_TRUE(Shown("Show banner"));
+    screen->ShowBannerAdClicked();
+    screen->ShowBannerAdClicked();
+    int banners = 0;
+    for (auto* root : world.PersistentScene().Roots())
+        banners += root->Name() == "Advert banner" && !root->IsDestroyPending();
+    EXPECT_EQ(banners, 1) << "the first is hidden before the second is taken";
 }
 
 TEST_F(AdvertButtons, ARewardedAdvertPaysWhenWatchedToItsEndAndNotWhenClosedEarly) {
