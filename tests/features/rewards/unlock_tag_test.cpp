@@ -5,6 +5,9 @@
 
 #include "core/objects/sharing_hooks.hpp"
 #include "features/rewards/rewards_fixture.hpp"
+#include "storage/core_app_connection.hpp"
+#include "storage/core_app_file_interface.hpp"
+#include "storage/service_process.hpp"
 
 namespace Mirrowen::Features::Testing {
 namespace {
@@ -138,6 +141,41 @@ TEST_F(UnlockTagTest, AnInvalidIdentityIsNeverStoredButStillChangesTheStatus) {
     Service().Lock(tag);
     EXPECT_FALSE(tag.IsUnlocked());
     EXPECT_FALSE(std::filesystem::exists(Local() / "UnlockTagsBehaviour"));
+}
+
+} // namespace
+} // namespace Mirrowen::Features::Testing
+
+namespace Mirrowen::Features::Testing {
+namespace {
+
+// The family's file service of a process of its own: the local unlocks it lacks are copied there when the game first
+// uses it, and one it has already is never overwritten.
+TEST_F(UnlockTagTest, TheFamilysFileServiceGetsTheLocalUnlocksItLacks) {
+    std::filesystem::create_directories(scratch / "run");
+    std::filesystem::permissions(scratch / "run", std::filesystem::perms::owner_all);
+    std::filesystem::create_directories(scratch / "root" / "UnlockTagsBehaviour");
+    ::setenv("XDG_RUNTIME_DIR", (scratch / "run").c_str(), 1);
+    FileInterface::Testing::ServiceProcess service{"org.mirrowen.core", (scratch / "root").string()};
+    service.Start();
+
+    const std::string other = "0123456789abcdef0123456789abcdef";
+    Put(Local() / "UnlockTagsBehaviour" / Guid, "");
+    Put(Local() / "UnlockTagsBehaviour" / other, "");
+    const std::string theirs = Moment(Engine::DateTime::Now().AddDays(2));
+    Put(scratch / "root" / "UnlockTagsBehaviour" / other, theirs);
+    ObjectUniqueTag& tag = Tag();
+    EXPECT_TRUE(tag.IsUnlocked()); // from the local file
+
+    auto files = FileInterface::CoreAppConnection::TryToConnectToCoreApp("org.mirrowen.core");
+    ASSERT_TRUE(dynamic_cast<FileInterface::CoreAppFileInterface*>(files.get()));
+    FileInterface::AppFileInterface::SetFileInterface(files);
+    EXPECT_EQ(Read(scratch / "root" / "UnlockTagsBehaviour" / Guid), "");
+    EXPECT_EQ(Read(scratch / "root" / "UnlockTagsBehaviour" / other), theirs);
+
+    FileInterface::AppFileInterface::SetFileInterface(nullptr);
+    FileInterface::CoreAppConnection::DisposeConnection();
+    service.Kill();
 }
 
 } // namespace
