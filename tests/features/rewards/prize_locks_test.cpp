@@ -10,7 +10,9 @@
 #include "core/rooms/mw_room.hpp"
 #include "engine/device/files.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/assets.hpp"
+#include "features/rewards/hidden_gift.hpp"
 #include "features/rewards/prize_locks.hpp"
 #include "testing/scratch_folder.hpp"
 
@@ -98,6 +100,37 @@ TEST_F(PrizeLockTest, APrizeUnlockedWhereThereIsNoFloorDropsAtTheNextRoomWithOne
     Frames(2);
     EXPECT_FALSE(lock.DropPending());
     EXPECT_EQ(toy.GetTransform().Parent(), &Find("Kitchen/Floor").GetTransform());
+}
+
+} // namespace
+} // namespace Mirrowen::Features::Testing
+
+namespace Mirrowen::Features::Testing {
+namespace {
+
+// A gift that flies to its place: the camera goes to the gift's room, and its picture flies from the chosen bubble to
+// the gift and goes.
+TEST_F(PrizeLockTest, AFlyingGiftTakesTheCameraToItsRoomAndItsPictureFliesThere) {
+    auto& gift = Make("Kite");
+    gift.SetActive(false);
+    gift.GetTransform().SetPosition({30, 2, 0});
+    gift.Add<Engine::SpriteRenderer>().SetSprite(Ref<Engine::Sprite>());
+    auto& item = gift.Add<MWGiftItem>();
+    item.RoomTag.RoomName = "Kitchen";
+    ASSERT_EQ(camera->CurrentRoom()->RoomName, "Hall");
+    item.Unlock(-1, {-5, 0, 0}); // chosen left of the middle of the screen
+    EXPECT_TRUE(gift.ActiveSelf());
+    EXPECT_EQ(camera->CurrentRoom()->RoomName, "Kitchen");
+    EXPECT_NEAR(camera->CurrentRoom()->leftLimit, 20, 1e-4);
+    Engine::SceneObject* picture = Engine::SceneObject::Find("ImageGO");
+    ASSERT_NE(picture, nullptr);
+    const float start = picture->GetTransform().Position().x;
+    EXPECT_NEAR(start, 25, 1e-3) << "it keeps its place on the screen while the camera goes";
+    RunFor(0.1f);
+    EXPECT_GT(picture->GetTransform().Position().x, start) << "on its way to the kite";
+    RunFor(2);
+    EXPECT_EQ(Engine::SceneObject::Find("ImageGO"), nullptr);
+    EXPECT_FALSE(gift.Get<MWGiftItem>());
 }
 
 } // namespace
