@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "core/camera/mw_camera_manager.hpp"
+#include "core/objects/character_marks.hpp"
 #include "core/runtime/mw_game_manager.hpp"
 #include "engine/log/log.hpp"
 #include "engine/math/random.hpp"
@@ -32,6 +33,13 @@ float OutElastic(float t) {
     return std::pow(2.f, -10 * t) * std::sin((t - 0.075f) * 2 * std::numbers::pi_v<float> / 0.3f) + 1;
 }
 } // namespace
+
+bool GiftSystemPanel::HoldsAFigure(const MWGiftItem& gift) {
+    for (const Ref<Engine::Component>& c : gift.Owner().GetAllInChildren<Engine::Component>(true))
+        if (dynamic_cast<const Core::ICharacterMark*>(c.Get()))
+            return true;
+    return false;
+}
 
 int GiftSystemPanel::DrawSeed() {
     return Engine::GameRandom().Range(1, 9999);
@@ -151,13 +159,12 @@ void GiftSystemPanel::FirstPress(std::size_t index) {
         Hide();
         return;
     }
-    if (const Ref<Engine::RawImage> image = bubble.GetInChildren<Engine::RawImage>(true)) {
+    // A figure switched on, even for a moment, takes itself to the shelf, out of its gift: its bubble keeps its
+    // wrapped present until it is chosen.
+    if (const Ref<Engine::RawImage> image = bubble.GetInChildren<Engine::RawImage>(true);
+        image && !HoldsAFigure(*gift)) {
         Engine::SceneObject& object = gift->Owner();
         object.SetActive(true);
-        // A gift that was never out is put together by its start hooks (a figure dresses itself there), so they run
-        // before the picture is taken.
-        for (const Ref<Engine::Behaviour>& part : object.GetAllInChildren<Engine::Behaviour>())
-            part->EnsureStarted();
         Engine::Texture* picture = Extensions::MWEPhotograf::TakePhotograf(512, 512, object, true, 4);
         object.SetActive(false);
         if (picture) {

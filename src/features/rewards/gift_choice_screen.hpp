@@ -57,6 +57,7 @@ private:
     Routine Grow();
     static Routine Pulse(Ref<Engine::Transform> button);
     static int DrawSeed();
+    static bool HoldsAFigure(const MWGiftItem& gift);
 
     int _seed = 1;
     std::vector<Ref<Engine::SceneObject>> _elements;

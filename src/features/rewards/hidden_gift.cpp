@@ -37,7 +37,7 @@ Vec3 CameraPosition() {
 } // namespace
 
 bool MWGiftItem::IsHidden() const {
-    return !Owner().ActiveSelf() && Enabled() && !IsDestroyed();
+    return !Owner().ActiveSelf() && Enabled() && !IsDestroyed() && !IsDestroyPending();
 }
 
 std::vector<Ref<MWGiftItem>> MWGiftItem::GetAllEnabledGifts() {

@@ -12,6 +12,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
 #include "extensions/characters/doll.hpp"
+#include "features/rewards/hidden_gift.hpp"
 #include "features/rewards/room_floor.hpp"
 
 namespace Mirrowen::Features {
@@ -20,6 +21,7 @@ MW_COMPONENT(UnlockButtonHiddenCharacter, BaseUnlockButton);
 MW_COMPONENT(UnlockButtonHiddenGiftCharacter, UnlockButtonHiddenCharacter);
 MW_COMPONENT(UnlockButtonHiddenGiftObject, BaseUnlockButton, originalPosition);
 MW_COMPONENT(UnlockButtonHiddenObject, BaseUnlockButton, spawnPositionOffset, mainCamera);
+MW_COMPONENT(GiftUnlockTag, MWBehaviour, tag);
 
 namespace {
 void SetKinematic(MWDraggableObject& draggable, bool kinematic) {
@@ -143,6 +145,21 @@ bool UnlockButtonHiddenObject::Drop() {
     const Vec3 at{x + spawnPositionOffset.x, floor->GetTransform().Position().y + radius + 0.3f + spawnPositionOffset.y,
                   spawnPositionOffset.z};
     return DropOn(*floor, at);
+}
+
+// ---------------------------------------------------------------------------------------------------- gifts
+
+void GiftUnlockTag::WhenCreated() {
+    if (const Ref<MWGiftItem> gift = Get<MWGiftItem>())
+        gift->GiftUnlocked.Add<&GiftUnlockTag::Revealed>(this);
+}
+
+// The picture has done its work on the choice screen: the figure itself comes out from behind her lock.
+void GiftUnlockTag::Revealed() {
+    const Ref<ObjectUniqueTag> live = ObjectUniqueTag::Live(tag);
+    if (PersistentUnlockTagsBehaviour* tags = PersistentUnlockTagsBehaviour::Instance(); tags && live)
+        tags->Unlock(*live);
+    Owner().SetActive(false);
 }
 
 } // namespace Mirrowen::Features

@@ -88,4 +88,18 @@ private:
     MW_REFLECTED(UnlockButtonHiddenObject);
 };
 
+// A hidden gift that is a prize figure: the figure waits behind its lock, among the shelf's hidden ones, and the gift
+// (a picture of her, for the choice screen) unlocks her tag for good when it is chosen or revealed again.
+class GiftUnlockTag : public MWBehaviour {
+public:
+    Ref<ObjectUniqueTag> tag;
+
+protected:
+    void WhenCreated() override;
+
+private:
+    MW_REFLECTED(GiftUnlockTag);
+    void Revealed();
+};
+
 } // namespace Mirrowen::Features
