@@ -58,8 +58,8 @@ struct PhysicsWorld2D::StepLists {
         BodyRecord* body;
     };
     std::vector<Placed> writeOrder;
-    std::vector<FoundContact> found;
-    std::vector<const b2Fixture*> moved; // of the bodies that moved since triggers last looked
+    std::vector<FoundContact> found, foundScratch;
+    std::vector<b2AABB> moved; // where the bodies that moved since triggers last looked stood, and stand
     std::vector<TouchPair> nowSolid, nowTriggers;
     std::vector<PendingContact> pending;
     std::vector<Collision2D> views;
