@@ -89,6 +89,7 @@ bool GiftSystemPanel::ShowGiftScreen(int itemsCount) {
             break;
         }
         Engine::SceneObject* bubble = Engine::SceneObject::Instantiate(*UIGiftPrefab, &GetTransform());
+        bubble->SetName("Gift " + std::to_string(i + 1));
         if (const Ref<Engine::RectTransform> rect = bubble->Get<Engine::RectTransform>()) {
             rect->SetSizeDelta({static_cast<float>(SizeUI), static_cast<float>(SizeUI)});
             rect->SetAnchoredPosition({0, 0});

@@ -22,6 +22,7 @@
 
 namespace Mirrowen::Features {
 
+MW_ENUM(GiftType, FlyToPositon, Draggable, Nothing);
 MW_COMPONENT(MWGiftItem, MWBehaviour, type, particleSystemPrefab, RoomTag);
 MW_COMPONENT(RevealedGiftsSaver, MWBehaviour);
 
