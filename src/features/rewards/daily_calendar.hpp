@@ -49,7 +49,7 @@ private:
     MW_REFLECTED(DayRewardGiftItem);
 };
 
-class DayRewardPanel : public Engine::Behaviour {
+class DayRewardPanel : public Engine::Behaviour, public IChangeCurrency {
 public:
     static constexpr float showDelay = 60;                 // the first day waits this long after the game started
     static constexpr const char* HeartsKey = "cDayHearts"; // hearts of the day being counted in, already paid
@@ -69,6 +69,7 @@ public:
     Ref<Core::RefCountedVisibilityControl> _visibilityControl;
     Ref<DayRewardPanelAnimation> panelAnimation;
     Engine::Event<Ref<CurrencyType>, int> CurrencyChanged;
+    Engine::Event<Ref<CurrencyType>, int>& CurrencyChangedEvent() override { return CurrencyChanged; }
     // Whether the gift-choice screen is open; room changes then leave the calendar closed. Unset: never.
     static inline std::function<bool()> GiftChoiceIsOpen;
 

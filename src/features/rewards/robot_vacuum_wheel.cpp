@@ -42,26 +42,29 @@ void RoombaRouletteButton::Open() {
     loading.Restart(this, Load());
 }
 
-// Whatever way the load ends, the fade clears and the vacuum answers taps again: a failed load must not leave the
-// screen dark and the vacuum dead.
 Routine RoombaRouletteButton::Load() {
+    co_await LoadWheelScene(SceneName());
+    _canBeClicked = true;
+}
+
+// Whatever way the load ends, the fade clears: a failed load must not leave the screen dark.
+Routine LoadWheelScene(std::string sceneName) {
     Ref<Core::SupervisorSceneLoader> loader = Core::MWUtilities::FindComponent<Core::SupervisorSceneLoader>();
     if (FadeInOut* fade = FadeInOut::Find())
         fade->OnFadeIn();
     co_await NextFrame();
     if (!loader) {
-        Engine::LogError("The robot vacuum finds no scene loader: its wheel stays closed");
+        Engine::LogError("No scene loader for the wheel {}: it stays closed", sceneName);
     } else {
         Engine::Task<> load =
-            loader->StartSceneAdditiveAsync(SceneName(), true, [](float progress, Engine::SceneLoad& op) {
+            loader->StartSceneAdditiveAsync(sceneName, true, [](float progress, Engine::SceneLoad& op) {
                 if (progress >= 0.8f && !op.AllowActivation())
                     op.SetAllowActivation(true);
             });
         co_await Until([&load] { return load.IsDone(); });
         if (load.IsFailed())
-            Engine::LogError("The robot vacuum's wheel did not load");
+            Engine::LogError("The wheel {} did not load", sceneName);
     }
-    _canBeClicked = true;
     if (FadeInOut* fade = FadeInOut::Find())
         fade->OnFadeOut();
 }

@@ -14,6 +14,9 @@
 
 namespace Mirrowen::Features {
 
+// Opens a wheel's scene over the rooms behind the full-screen fade, and clears the fade whatever way the load ends.
+Routine LoadWheelScene(std::string sceneName);
+
 // On the robot vacuum: a tap opens the wheel's scene behind the fade; taps while it loads are ignored.
 class RoombaRouletteButton : public MWBehaviour {
 public:

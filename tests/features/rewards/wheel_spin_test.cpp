@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/random.hpp"
+#include "features/rewards/wheel_analytics.hpp"
 #include "features/rewards/wheel_fixture.hpp"
 #include "features/rewards/wheel_reward_screen.hpp"
 #include "features/rewards/wheel_spin.hpp"
@@ -117,6 +118,36 @@ TEST_F(SpinTest, AVisitStartsWithTheButtonItCanPayFor) {
             EXPECT_EQ(b->Owner().ActiveSelf(), b->Owner().Name() == c.shown) << c.shown << ": " << b->Owner().Name();
         Engine::Destroy(spin->Owner());
         Engine::Destroy(*wheel);
+        Frames(1);
+    }
+}
+
+TEST_F(SpinTest, LeavingTheWheelReportsWhyAndHowManySpins) {
+    for (const bool paused : {false, true}) {
+        Spinner();
+        std::vector<std::string> sent;
+        pipe->OnInvokedCustomEvent.Add(nullptr,
+                                       [&](const std::string& name, const Core::AnalyticEventPipe::Parameters& p) {
+                                           if (name == "roulette_leave")
+                                               sent = {*p[0].stringValue, *p[1].stringValue};
+                                       });
+        auto& o = Make("Leave");
+        auto& pause = o.Add<Core::PauseLeaveSceneBehaviour>();
+        auto& leave = o.Add<RouletteLeaveEvent>();
+        leave.eventPipe = Ref<Core::AnalyticEventPipe>(pipe);
+        leave.rouletteSpinBehaviour = Ref<RouletteSpinBehaviour>(spin);
+        leave.pauseLeaveSceneBehaviour = Ref<Core::PauseLeaveSceneBehaviour>(&pause);
+        leave.spinCounterEventName = "roulette_leave";
+        Frames(1);
+        tokens->SetAmount(1);
+        spinButton->OnClick.Raise();
+        pause.SetLeavingSceneTriggered(paused);
+        Engine::Destroy(o);
+        Frames(1);
+        EXPECT_EQ(sent, (std::vector<std::string>{paused ? "unfocused" : "unknown", "1"}));
+        Engine::Destroy(spin->Owner());
+        Engine::Destroy(*wheel);
+        database->rouletteScriptablePockets.clear();
         Frames(1);
     }
 }
