@@ -7,7 +7,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "features/adverts/placement/banner.hpp"
 #include "features/adverts/placement/banner_layout.hpp"
-#include "features/adverts/placement_fixture.hpp"
+#include "features/adverts/placement/placement_fixture.hpp"
 
 namespace Mirrowen::Features::Testing {
 namespace {

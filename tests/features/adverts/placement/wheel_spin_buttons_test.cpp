@@ -5,7 +5,7 @@
 
 #include "engine/render/sprite_renderer.hpp"
 #include "features/adverts/placement/wheel_spin_buttons.hpp"
-#include "features/adverts/placement_fixture.hpp"
+#include "features/adverts/placement/placement_fixture.hpp"
 #include "features/rewards/wheel_spin.hpp"
 
 namespace Mirrowen::Features::Testing {

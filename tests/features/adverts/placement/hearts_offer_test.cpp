@@ -2,7 +2,7 @@
 
 #include "core/handles/ref_counter.hpp"
 #include "features/adverts/placement/hearts_offer.hpp"
-#include "features/adverts/placement_fixture.hpp"
+#include "features/adverts/placement/placement_fixture.hpp"
 #include "saving/settings/mw_save_manager.hpp"
 
 namespace Mirrowen::Features::Testing {

@@ -2,7 +2,7 @@
 
 #include "core/camera/mw_camera_manager.hpp"
 #include "features/adverts/placement/interstitial.hpp"
-#include "features/adverts/placement_fixture.hpp"
+#include "features/adverts/placement/placement_fixture.hpp"
 
 namespace Mirrowen::Features::Testing {
 namespace {
