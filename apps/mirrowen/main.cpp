@@ -19,6 +19,9 @@
 #include "engine/render/window.hpp"
 #include "engine/scene/assets.hpp"
 #include "engine/scene/scene_loader.hpp"
+#include "features/downloads/web_files_start.hpp"
+#include "features/services/web_host.hpp"
+#include "features/services/web_request.hpp"
 #include "saving/sharing/mw_sharing.hpp"
 
 namespace {
@@ -46,6 +49,7 @@ int main(int argc, char** argv) {
     const auto started = Clock::now();
     CLI::App cli{"Mirrowen: toy rooms to play in."};
     std::string location = "house", dataDir, content = Engine::Folders::DefaultContent().string(), size = "1280x720";
+    std::string webHost = Features::WebHostAddress();
     bool fullscreen = false;
     cli.set_version_flag("--version", std::string("mirrowen ") + MW_VERSION);
     cli.add_option("--location", location, "The location to open")->capture_default_str();
@@ -61,6 +65,13 @@ int main(int argc, char** argv) {
             },
             "WIDTHxHEIGHT"));
     cli.add_flag("--fullscreen", fullscreen, "Fill the screen");
+    cli.add_option("--web-host", webHost, "The family's web host, an http or https address")
+        ->capture_default_str()
+        ->check(CLI::Validator(
+            [](std::string& s) {
+                return Features::IsWebAddress(s) ? std::string() : "expected an http or https address";
+            },
+            "URL"));
     CLI11_PARSE(cli, argc, argv);
 
     const std::filesystem::path data = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
@@ -101,6 +112,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Core::GameServices::reloadScene = [&loader](const std::string& scene) { loader.Load(scene); };
+    Features::StartWebFiles(webHost);
     loader.Load("boot");
 
     // The start as a child sees it: the location's scene built behind the loading screen, the first frame that shows

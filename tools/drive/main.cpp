@@ -76,6 +76,8 @@ std::vector<std::string> ResumeArguments(const std::string& self, const std::str
         a.insert(a.end(), {"--scene", launch.scene});
     if (launch.ownsDataDir)
         a.push_back("--owns-data-dir");
+    if (!launch.webHost.empty())
+        a.insert(a.end(), {"--web-host", launch.webHost});
     std::string things;
     for (const std::string& t : launch.things)
         things += (things.empty() ? "" : "\n") + t;
@@ -179,6 +181,7 @@ int main(int argc, char** argv) {
         c->add_option("--scene", launch.scene, "A scene file to start from instead of booting");
         c->add_option("--seed", launch.seed, "Seed of the game's randomness");
         c->add_option("--data-dir", dataDir, "The game's data folder (default: a fresh temporary one)");
+        c->add_option("--web-host", launch.webHost, "The family's web host (default: none, the run is offline)");
         // Given by the driver to itself when a restart goes on in a new process.
         c->add_flag("--owns-data-dir", launch.ownsDataDir)->group("");
         c->add_option("--things", things)->group("");

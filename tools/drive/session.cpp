@@ -22,10 +22,12 @@
 #include "core/runtime/mw_game_manager.hpp"
 #include "core/scenes/build_scenes.hpp"
 #include "drive.hpp"
+#include "engine/device/device.hpp"
 #include "engine/device/files.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/scene/assets.hpp"
+#include "features/downloads/web_files_start.hpp"
 #include "storage/core_app_connection.hpp"
 
 namespace Mirrowen::Drive {
@@ -132,6 +134,11 @@ bool StartGame(Game& game, std::string& why) {
     }
     Folders::SetShippedAssets(launch.content);
     game.loader = std::make_unique<SceneLoader>(game.world, launch.content);
+    // Offline unless a web host is named, so that a run never hears a host that happens to answer on this machine.
+    if (launch.webHost.empty())
+        Device::SetNetwork(NetworkKind::None);
+    else
+        Features::StartWebFiles(launch.webHost);
     // As the game does: a scene that asks to be loaded again (a damaged save set aside, a change of storage) is.
     Core::GameServices::reloadScene = [&game](const std::string& scene) {
         if (game.loader)

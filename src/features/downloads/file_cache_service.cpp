@@ -53,6 +53,15 @@ struct FileCacheService::Shared {
     std::atomic<bool> stopped{false};
     std::mutex saving; // one index write at a time
 
+    // Takes the entries read at the start, unless a key is there already.
+    void Adopt(std::vector<CacheEntry> read) {
+        std::lock_guard lock(mutex);
+        for (CacheEntry& entry : read) {
+            const std::string key = entry.Key;
+            entries.try_emplace(key, std::move(entry));
+        }
+    }
+
     // Writes the index when the folder is still there; false when it could not, leaving the change pending.
     bool Save() {
         std::lock_guard writing(saving);
@@ -94,7 +103,7 @@ FileCacheService::Handle& FileCacheService::Handle::operator=(Handle&& o) noexce
     if (this != &o) {
         Dispose();
         key_ = std::move(o.key_);
-        free_ = std::move(o.free_);
+        free_ = std::exchange(o.free_, nullptr);
     }
     return *this;
 }
@@ -173,11 +182,6 @@ std::vector<FileCacheService::CacheEntry> ReadIndex(const fs::path& indexPath, c
     return kept;
 }
 
-Engine::Task<void> ReadIndexInto(std::shared_ptr<FileCacheService::CacheFile> into, fs::path indexPath,
-                                 fs::path directory) {
-    into->Entries = co_await Engine::RunOnWorker([indexPath, directory] { return ReadIndex(indexPath, directory); });
-}
-
 } // namespace
 
 FileCacheService::FileCacheService(const fs::path& folder)
@@ -195,14 +199,8 @@ FileCacheService::FileCacheService(const fs::path& folder)
     }
     AutoSave(shared_);
     if (existed) {
-        auto read = std::make_shared<CacheFile>();
         reading_ = true;
-        readCacheFileTask_ = [](std::shared_ptr<Shared> shared, std::shared_ptr<CacheFile> read) -> Engine::Task<void> {
-            co_await ReadIndexInto(read, shared->indexPath, shared->directory);
-            std::lock_guard lock(shared->mutex);
-            for (CacheEntry& entry : read->Entries)
-                shared->entries.try_emplace(entry.Key, std::move(entry));
-        }(shared_, read);
+        readCacheFileTask_ = ReadCacheFileAsync(shared_);
     }
 }
 
@@ -210,6 +208,15 @@ FileCacheService::~FileCacheService() {
     shared_->stopped = true;
     if (shared_->requiresSave)
         shared_->Save();
+}
+
+Engine::Task<void> FileCacheService::ReadCacheFileAsync(std::shared_ptr<Shared> shared) {
+    auto read = std::make_shared<std::vector<CacheEntry>>();
+    // Made apart from the wait: gcc 12 destroys a closure made inside an awaiting expression once too often.
+    Engine::Task<void> job =
+        Engine::RunOnWorker([shared, read] { *read = ReadIndex(shared->indexPath, shared->directory); });
+    co_await job;
+    shared->Adopt(std::move(*read));
 }
 
 Engine::Task<void> FileCacheService::AutoSave(std::shared_ptr<Shared> shared) {
@@ -220,8 +227,10 @@ Engine::Task<void> FileCacheService::AutoSave(std::shared_ptr<Shared> shared) {
         std::shared_ptr<Shared> alive = weak.lock();
         if (!alive || alive->stopped)
             co_return;
-        if (alive->requiresSave)
-            co_await Engine::RunOnWorker([alive] { alive->Save(); });
+        if (alive->requiresSave) {
+            Engine::Task<void> job = Engine::RunOnWorker([alive] { alive->Save(); });
+            co_await job;
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/device/files.hpp"
@@ -41,7 +42,7 @@ public:
     class Handle {
     public:
         Handle() = default;
-        Handle(Handle&& o) noexcept = default;
+        Handle(Handle&& o) noexcept : key_(std::move(o.key_)), free_(std::exchange(o.free_, nullptr)) {}
         Handle& operator=(Handle&& o) noexcept;
         Handle(const Handle&) = delete;
         Handle& operator=(const Handle&) = delete;
@@ -94,6 +95,7 @@ public:
 private:
     struct Shared;
     static Engine::Task<void> AutoSave(std::shared_ptr<Shared> shared);
+    static Engine::Task<void> ReadCacheFileAsync(std::shared_ptr<Shared> shared);
     Engine::Task<void> WaitReadCacheFileAsync(Engine::CancellationToken cancel);
 
     std::filesystem::path cacheDirectory_;

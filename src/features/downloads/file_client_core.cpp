@@ -1,5 +1,6 @@
 #include "features/downloads/file_client_core.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -88,7 +89,14 @@ IFileClient& FileClientCore::FileClient() {
 std::optional<std::string> DirectoryFileClient::PathOf(const std::string& key) const {
     if (!IsSafeKey(key) || _basePath.empty())
         return std::nullopt;
-    return _basePath + "/" + key;
+    std::string path = _basePath + "/" + key;
+    // A link is followed only as far as it stays inside the folder.
+    std::error_code ec;
+    const fs::path base = fs::canonical(_basePath, ec);
+    const fs::path file = ec ? fs::path() : fs::weakly_canonical(path, ec);
+    if (ec || std::mismatch(base.begin(), base.end(), file.begin(), file.end()).first != base.end())
+        return std::nullopt;
+    return path;
 }
 
 Engine::Task<void> DirectoryFileClient::InitializeAsync(bool, Engine::CancellationToken cancel) {
@@ -128,7 +136,7 @@ Engine::Task<std::vector<std::string>> DirectoryFileClient::ListFilesAsync(std::
     if (base.empty() || (!directory.empty() &&
                          !IsSafeKey(directory.ends_with('/') ? directory.substr(0, directory.size() - 1) : directory)))
         co_return std::vector<std::string>{};
-    co_return co_await Engine::RunOnWorker([base, directory] {
+    Engine::Task<std::vector<std::string>> walk = Engine::RunOnWorker([base, directory] {
         std::vector<std::string> keys;
         const fs::path folder = fs::path(base + "/" + directory);
         std::error_code ec;
@@ -148,7 +156,10 @@ Engine::Task<std::vector<std::string>> DirectoryFileClient::ListFilesAsync(std::
         std::sort(keys.begin(), keys.end());
         return keys;
     });
-    (void)cancel;
+    std::vector<std::string> keys = co_await walk;
+    if (cancel.IsCancelled())
+        throw Engine::TaskCancelled();
+    co_return keys;
 }
 
 Engine::Task<void> DirectoryFileClient::DeleteCache() {

@@ -87,7 +87,8 @@ Engine::Task<std::optional<std::string>> ReadKeyText(IFileClient& client, std::s
         throw Engine::TaskCancelled();
     if (trySync)
         co_return AsText(ReadWhole(*path));
-    std::string text = co_await Engine::RunOnWorker([p = *path] { return AsText(ReadWhole(p)); });
+    Engine::Task<std::string> read = Engine::RunOnWorker([p = *path] { return AsText(ReadWhole(p)); });
+    std::string text = co_await read;
     if (cancel.IsCancelled())
         throw Engine::TaskCancelled();
     co_return text;
@@ -106,7 +107,8 @@ CreateTextureFromKeyAsync(IFileClient& client, std::string key, bool nonReadable
     const std::optional<std::string> path = co_await client.GetFileAsync(GetFileParameters(key), cancel);
     if (!path || path->empty())
         co_return Engine::Ref<Engine::Texture>();
-    std::vector<std::uint8_t> bytes = co_await Engine::RunOnWorker([p = *path] { return ReadWhole(p); });
+    Engine::Task<std::vector<std::uint8_t>> read = Engine::RunOnWorker([p = *path] { return ReadWhole(p); });
+    std::vector<std::uint8_t> bytes = co_await read;
     if (cancel.IsCancelled())
         throw Engine::TaskCancelled();
     const auto size = PictureSize(bytes);

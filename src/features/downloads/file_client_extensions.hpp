@@ -47,7 +47,15 @@ Engine::Task<std::optional<T>> LoadObjectFromJsonAsync(IFileClient& client, std:
         }
         return std::make_pair(std::move(out), text);
     };
-    auto [result, original] = trySync ? parse() : co_await Engine::RunOnWorker(std::move(parse));
+    using Parsed = std::invoke_result_t<decltype(parse)&>;
+    Parsed parsed;
+    if (trySync) {
+        parsed = parse();
+    } else {
+        Engine::Task<Parsed> job = Engine::RunOnWorker(std::move(parse));
+        parsed = co_await job;
+    }
+    auto& [result, original] = parsed;
     if (!result.first)
         Detail::LogParseFailure(key, original, result.second);
     co_return std::move(result.first);

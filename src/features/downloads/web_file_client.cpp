@@ -20,20 +20,45 @@ bool Online() {
     return Engine::Device::Network() != Engine::NetworkKind::None;
 }
 
-Engine::Task<void> Download(std::string url, std::shared_ptr<Engine::FileStream> stream,
-                            Engine::CancellationToken cancel) {
-    WebRequest request{.url = url};
+Engine::Task<void> Download(std::string url, WebFileClient::Timeouts timeouts,
+                            std::shared_ptr<Engine::FileStream> stream, Engine::CancellationToken cancel) {
+    WebRequest request{.url = url, .connectTimeout = timeouts.connect, .stallTimeout = timeouts.stall};
     request.receive = [stream](std::string_view chunk) {
         stream->Write(std::as_bytes(std::span(chunk.data(), chunk.size())));
         return true;
     };
-    const WebResponse response = co_await SendWebRequest(std::move(request), cancel);
+    Engine::Task<WebResponse> sent = SendWebRequest(std::move(request), cancel);
+    const WebResponse response = co_await sent;
     if (!response.Ok())
         throw std::runtime_error(response.error.empty() ? "the host answered " + std::to_string(response.status)
                                                         : response.error);
 }
 
 } // namespace
+
+std::optional<std::string> WebFileClient::ResolveBaseUrl(const std::string& configFileUrl, std::string base) {
+    while (base.ends_with('/'))
+        base.pop_back();
+    if (base.find("://") != std::string::npos)
+        return IsWebAddress(base) ? std::optional(base) : std::nullopt;
+    // "name:..." is an address of another scheme; "//host/..." would take the configuration's scheme elsewhere.
+    const std::size_t colon = base.find(':');
+    if (colon != std::string::npos && base.find('/') > colon)
+        return std::nullopt;
+    if (base.starts_with("//") || base.find('\\') != std::string::npos || !IsWebAddress(configFileUrl))
+        return std::nullopt;
+    const std::size_t hostStart = configFileUrl.find("://") + 3;
+    const std::size_t pathStart = std::min(configFileUrl.find_first_of("/?#", hostStart), configFileUrl.size());
+    std::string url;
+    if (base.starts_with('/')) {
+        url = configFileUrl.substr(0, pathStart) + base;
+    } else {
+        std::string folder = configFileUrl.substr(0, configFileUrl.find_first_of("?#", hostStart));
+        folder = folder.size() > pathStart ? folder.substr(0, folder.rfind('/')) : folder;
+        url = base.empty() ? folder : folder + "/" + base;
+    }
+    return IsWebAddress(url) ? std::optional(url) : std::nullopt;
+}
 
 const char* ToString(InitializationState state) {
     switch (state) {
@@ -122,7 +147,11 @@ Engine::Task<void> WebFileClient::Update(std::shared_ptr<WebFileClient> self) {
     self->order_.clear();
     self->basePath_.clear();
     try {
-        const WebResponse response = co_await SendWebRequest(WebRequest{.url = self->configFileUrl_});
+        WebRequest request{.url = self->configFileUrl_,
+                           .connectTimeout = self->timeouts_.connect,
+                           .stallTimeout = self->timeouts_.stall};
+        Engine::Task<WebResponse> sent = SendWebRequest(std::move(request));
+        const WebResponse response = co_await sent;
         if (!response.Ok())
             throw std::runtime_error(response.error.empty() ? "the host answered " + std::to_string(response.status)
                                                             : response.error);
@@ -138,12 +167,10 @@ Engine::Task<void> WebFileClient::Update(std::shared_ptr<WebFileClient> self) {
                 throw std::runtime_error("the key " + info.Key + " is named twice");
             self->order_.push_back(info.Key);
         }
-        std::string base = config.BaseUrl;
-        while (base.ends_with('/'))
-            base.pop_back();
-        if (!IsWebAddress(base))
+        std::optional<std::string> base = ResolveBaseUrl(self->configFileUrl_, config.BaseUrl);
+        if (!base)
             throw std::runtime_error("the base address \"" + config.BaseUrl + "\" is not http or https");
-        self->basePath_ = std::move(base);
+        self->basePath_ = std::move(*base);
         self->SetInitState(InitializationState::Initialized);
     } catch (const std::exception& e) {
         self->SetInitState(InitializationState::Failed);
@@ -221,11 +248,13 @@ Engine::Task<std::optional<std::string>> WebFileClient::GetFile(std::shared_ptr<
             co_await Engine::RealSeconds(0.2f);
         self->downloading_.insert(key);
         const std::string url = KeyAddress(self->basePath_, key);
+        FileCacheService::WriteData writer = [url, timeouts = self->timeouts_,
+                                              cancel](std::shared_ptr<Engine::FileStream> stream) {
+            return Download(url, timeouts, stream, cancel);
+        };
         try {
-            co_await cache.AddFileAsync(
-                handle,
-                [url, cancel](std::shared_ptr<Engine::FileStream> stream) { return Download(url, stream, cancel); },
-                wanted);
+            Engine::Task<void> store = cache.AddFileAsync(handle, std::move(writer), wanted);
+            co_await store;
         } catch (...) {
             self->downloading_.erase(key);
             throw;
@@ -304,9 +333,14 @@ Engine::Task<std::vector<std::string>> WebFileClient::ListFilesAsync(std::string
 Engine::Task<std::vector<std::string>> WebFileClient::List(std::shared_ptr<WebFileClient> self, std::string directory,
                                                            Engine::CancellationToken cancel) {
     if (self->initState_ != InitializationState::Initialized) {
-        if (!Online())
-            co_return co_await self->cacheService_->GetLocalKeys(
-                [directory](const std::string& key) { return key.starts_with(directory); }, cancel);
+        if (!Online()) {
+            std::function<bool(const std::string&)> inDirectory = [directory](const std::string& key) {
+                return key.starts_with(directory);
+            };
+            Engine::Task<std::vector<std::string>> stored =
+                self->cacheService_->GetLocalKeys(std::move(inDirectory), cancel);
+            co_return co_await stored;
+        }
         co_await Initialize(self, false);
         if (cancel.IsCancelled())
             throw Engine::TaskCancelled();

@@ -6,6 +6,7 @@
 // not looked up. Every request has connect and stall time-outs, so a silent host ends as a failed request.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -39,6 +40,13 @@ public:
                                                           Engine::CancellationToken cancel) override;
     Engine::Task<void> DeleteCache() override;
 
+    // How long a request may wait for a connection, and for the next byte, before it ends as a failure.
+    struct Timeouts {
+        std::chrono::milliseconds connect{4000};
+        std::chrono::milliseconds stall{8000};
+    };
+    void SetTimeouts(Timeouts timeouts) { timeouts_ = timeouts; }
+
     FileCacheService& Cache() { return *cacheService_; }
     const std::string& ConfigFileUrl() const { return configFileUrl_; }
     // The configuration's base address; empty before one was read, or when it was not http or https.
@@ -47,6 +55,9 @@ public:
     // The address of a key below a base: "/" and the key with every character that may not stand in a path as
     // "%" and two lower-case hexadecimal digits per byte ("/" stays).
     static std::string KeyAddress(const std::string& base, const std::string& key);
+    // The configuration's "BaseUrl" as an address: absolute http or https as it stands, or a path taken from the
+    // configuration's own address ("files" beside it, "/files" on its host). Nothing for another scheme.
+    static std::optional<std::string> ResolveBaseUrl(const std::string& configFileUrl, std::string base);
 
 private:
     struct State;
@@ -73,6 +84,7 @@ private:
     std::set<std::string> downloading_;
     std::optional<Engine::Task<void>> updateExistingTask_;
     InitializationState initState_ = InitializationState::NotInitialized;
+    Timeouts timeouts_;
 };
 
 // Puts a processed file in the place of the original; a rename over it, so the key never has no file.

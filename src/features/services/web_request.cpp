@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <memory>
 #include <mutex>
 
@@ -51,6 +52,11 @@ struct Collected {
     CURL* curl = nullptr;
     const std::function<bool(std::string_view)>* receive = nullptr;
     bool refused = false; // the receiver said no, or threw
+    // The stall watch: when a byte last came, and how many had come by then.
+    std::chrono::steady_clock::time_point lastByte = std::chrono::steady_clock::now();
+    curl_off_t received = 0;
+    std::chrono::milliseconds stallTimeout{0};
+    bool stalled = false;
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;
     std::size_t limit = 0;
@@ -98,6 +104,23 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     return size * count;
 }
 
+// Ends the transfer once no byte came for the stall time, whatever came before (an average over a window, as the
+// library's own low-speed limit keeps, would let a stall after a burst run on for seconds).
+int OnProgress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded) {
+    auto& c = *static_cast<Collected*>(user);
+    const auto now = std::chrono::steady_clock::now();
+    if (downloaded + uploaded != c.received) {
+        c.received = downloaded + uploaded;
+        c.lastByte = now;
+        return 0;
+    }
+    if (now - c.lastByte >= c.stallTimeout) {
+        c.stalled = true;
+        return 1;
+    }
+    return 0;
+}
+
 struct CurlDeleter {
     void operator()(CURL* h) const { curl_easy_cleanup(h); }
 };
@@ -121,10 +144,10 @@ WebResponse SendOne(const WebRequest& request, const std::string& url, bool with
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout.count()));
-    // A stall: fewer than one byte a second for the whole stall time.
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME,
-                     std::max(1L, static_cast<long>((request.stallTimeout.count() + 999) / 1000)));
+    collected.stallTimeout = request.stallTimeout;
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &collected);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &collected);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, OnHeader);
@@ -163,7 +186,8 @@ WebResponse SendOne(const WebRequest& request, const std::string& url, bool with
 
     const CURLcode code = curl_easy_perform(h);
     if (code != CURLE_OK) {
-        response.error = collected.refused   ? "the answer could not be kept"
+        response.error = collected.stalled   ? "no answer in time (the host stalled)"
+                         : collected.refused ? "the answer could not be kept"
                          : collected.tooLong ? "the answer is longer than the request allows"
                          : code == CURLE_OPERATION_TIMEDOUT
                              ? std::string("no answer in time (") + curl_easy_strerror(code) + ")"
@@ -253,13 +277,17 @@ WebResponse SendWebRequestNow(const WebRequest& request) {
 }
 
 Engine::Task<WebResponse> SendWebRequest(WebRequest request, Engine::CancellationToken cancel) {
+    // The library starts on the main thread: the state it leaves on the starting thread then goes with the program,
+    // not with a worker that outlives the leak check.
+    InitialiseCurlOnce();
     if (cancel.IsCancelled()) {
         throw Engine::TaskCancelled();
     }
-    // The job is named before it is awaited: the compiler copies a lambda made inside the awaited expression
-    // bitwise into the frame, and its strings then point at the old place.
-    auto job = [request = std::move(request)] { return SendWebRequestNow(request); };
-    WebResponse response = co_await Engine::RunOnWorker(std::move(job));
+    // Made apart from the wait: gcc 12 destroys a closure made inside an awaiting expression once too often, and
+    // copies one made there bitwise into the frame.
+    auto work = [request = std::move(request)] { return SendWebRequestNow(request); };
+    Engine::Task<WebResponse> job = Engine::RunOnWorker(std::move(work));
+    WebResponse response = co_await job;
     if (cancel.IsCancelled()) {
         throw Engine::TaskCancelled();
     }

@@ -1,0 +1,221 @@
+// What the download tests stand on: the real web host started on a free loopback port with a folder of the test's
+// own, a bare loopback server that answers as it is told (or never), and tasks run to their end with a limit.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+#include "engine/device/device.hpp"
+#include "engine/time/task.hpp"
+#include "testing/scratch_folder.hpp"
+#include "testing/world_test.hpp"
+
+namespace Mirrowen::Features::Testing {
+
+inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// mirrowen-web over a folder, on the port it picks.
+class WebHostProcess {
+public:
+    explicit WebHostProcess(std::filesystem::path root) : root_(std::move(root)) {}
+    ~WebHostProcess() { Stop(); }
+
+    void Start() {
+        const std::string program = (std::filesystem::canonical("/proc/self/exe").parent_path() / "mirrowen-web");
+        std::vector<std::string> args = {program, "--root", root_.string(), "--port", "0"};
+        std::vector<char*> argv;
+        for (auto& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        int out[2];
+        ASSERT_EQ(::pipe(out), 0);
+        const pid_t parent = ::getpid();
+        pid_ = ::fork();
+        ASSERT_GE(pid_, 0);
+        if (pid_ == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent)
+                ::_exit(127);
+            ::dup2(out[1], 1);
+            ::close(out[0]);
+            ::close(out[1]);
+            ::execv(program.c_str(), argv.data());
+            ::_exit(127);
+        }
+        ::close(out[1]);
+        std::string line;
+        char c = 0;
+        pollfd p{out[0], POLLIN, 0};
+        while (::poll(&p, 1, 10000) > 0 && ::read(out[0], &c, 1) == 1 && c != '\n')
+            line += c;
+        ::close(out[0]);
+        ASSERT_TRUE(line.starts_with("http://127.0.0.1:")) << "the web host said \"" << line << "\"";
+        address_ = line;
+    }
+
+    void Stop() {
+        if (pid_ <= 0)
+            return;
+        ::kill(pid_, SIGTERM);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = 0;
+    }
+
+    const std::string& Address() const { return address_; }
+    const std::filesystem::path& Root() const { return root_; }
+
+private:
+    std::filesystem::path root_;
+    std::string address_;
+    pid_t pid_ = 0;
+};
+
+// A loopback server that hands each request to `answer` and writes back what it returns; with holdOpen the
+// connection then stays open, silent, until the server stops (an empty answer and holdOpen: a host that stalls).
+class LoopbackServer {
+public:
+    using Answer = std::function<std::string(const std::string& request)>;
+    LoopbackServer(Answer answer, bool holdOpen) : answer_(std::move(answer)), holdOpen_(holdOpen) {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        int yes = 1;
+        ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 || ::listen(listener_, 16) != 0)
+            throw std::runtime_error("cannot listen on the loopback address");
+        socklen_t length = sizeof at;
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&at), &length);
+        port_ = ntohs(at.sin_port);
+        thread_ = std::thread([this] { Run(); });
+    }
+    ~LoopbackServer() {
+        stop_ = true;
+        thread_.join();
+        for (int s : held_)
+            ::close(s);
+        ::close(listener_);
+    }
+
+    std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::vector<std::string> Requests() const {
+        std::lock_guard lock(mutex_);
+        return requests_;
+    }
+
+private:
+    void Run() {
+        while (!stop_) {
+            pollfd p{listener_, POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0)
+                continue;
+            const int s = ::accept(listener_, nullptr, nullptr);
+            if (s < 0)
+                continue;
+            std::string request;
+            char buffer[4096];
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                pollfd q{s, POLLIN, 0};
+                if (::poll(&q, 1, 2000) <= 0)
+                    break;
+                const ssize_t n = ::read(s, buffer, sizeof buffer);
+                if (n <= 0)
+                    break;
+                request.append(buffer, static_cast<std::size_t>(n));
+            }
+            {
+                std::lock_guard lock(mutex_);
+                requests_.push_back(request);
+            }
+            const std::string reply = answer_(request);
+            if (!reply.empty())
+                (void)!::send(s, reply.data(), reply.size(), MSG_NOSIGNAL);
+            if (holdOpen_)
+                held_.push_back(s);
+            else
+                ::close(s);
+        }
+    }
+
+    Answer answer_;
+    bool holdOpen_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+    std::vector<int> held_;
+    mutable std::mutex mutex_;
+    std::vector<std::string> requests_;
+};
+
+inline std::string Reply(int status, const std::string& body, const std::string& headers = "") {
+    return "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n" + headers + "\r\n" + body;
+}
+
+class DownloadTest : public Mirrowen::Testing::WorldTest {
+protected:
+    DownloadTest() { Engine::Device::SetNetwork(Engine::NetworkKind::LocalArea); }
+    ~DownloadTest() override { Engine::Device::SetNetwork(std::nullopt); }
+
+    // Runs frames until the task ends, and gives its result (or throws its failure); fails the test when that takes
+    // longer than the limit.
+    template <class T>
+    T Await(Engine::Task<T> task, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+        auto out = std::make_shared<std::optional<std::conditional_t<std::is_void_v<T>, bool, T>>>();
+        Engine::Task<void> waiter = [](Engine::Task<T> t, decltype(out) o) -> Engine::Task<void> {
+            if constexpr (std::is_void_v<T>) {
+                co_await t;
+                o->emplace(true);
+            } else {
+                o->emplace(co_await t);
+            }
+        }(std::move(task), out);
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (!waiter.IsDone()) {
+            if (std::chrono::steady_clock::now() > until) {
+                ADD_FAILURE() << "the task did not end in time";
+                throw std::runtime_error("the task did not end in time");
+            }
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        waiter.Result();
+        if constexpr (!std::is_void_v<T>)
+            return std::move(**out);
+    }
+
+    Mirrowen::Testing::ScratchFolder scratch{"mw-downloads"};
+};
+
+} // namespace Mirrowen::Features::Testing
