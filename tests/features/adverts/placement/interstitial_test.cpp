@@ -95,6 +95,25 @@ TEST_F(InterstitialTest, WithoutAnAdvertTheCountStepsBackAndTheNextChangeTriesAg
     EXPECT_EQ(counter->RoomCounter(), 0);
 }
 
+TEST_F(InterstitialTest, ArrowsMadeAnewByALoadAreFollowedEachOnce) {
+    Install(std::make_shared<FakeInterstitial>());
+    Rooms(5);
+    counter->CallSaveHook(Engine::SaveMoment::Loaded);
+    EXPECT_EQ(counter->Followed(), 2u);
+    Tap({8, 1});
+    EXPECT_EQ(counter->RoomCounter(), 1) << "an arrow followed twice would count twice";
+
+    // The rooms' load replaces the kitchen's arrow.
+    Engine::DestroyImmediate(Find("To hall"));
+    LoadScene("- {name: To hall, use: rooms/arrow, at: [22, 1], with: {picture: art/ui/arrow_left, to: Hall}}",
+              "again.yaml");
+    counter->CallSaveHook(Engine::SaveMoment::Loaded);
+    EXPECT_EQ(counter->Followed(), 2u);
+    RunFor(1.2f);
+    Tap({22, 1});
+    EXPECT_EQ(counter->RoomCounter(), 2);
+}
+
 TEST(InterstitialRooms, SpecialRoomsAreKnownByAPartOfTheirNameInAnyCase) {
     ShowInterstitialBehaviour b;
     for (const char* name : {"GPS", "gps map", "The MainMenu", "mainmenu"})

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "engine/render/sprite_renderer.hpp"
-#include "features/adverts/placement/wheel_spin_buttons.hpp"
 #include "features/adverts/placement/placement_fixture.hpp"
+#include "features/adverts/placement/wheel_spin_buttons.hpp"
 #include "features/rewards/wheel_spin.hpp"
 
 namespace Mirrowen::Features::Testing {
