@@ -93,6 +93,20 @@ TEST_F(WheelSpinButtonsTest, AnAdvertSpinPaysOnlyWhenWatchedToTheEnd) {
     EXPECT_TRUE(Shown("Heart spin button"));
 }
 
+TEST_F(WheelSpinButtonsTest, AWheelOpenedWithNoTokenOffersTheAdvertSpinAtOnce) {
+    InstallAds({std::make_shared<FakeRewarded>("Ads.Core.AdMobRewardedInterstitialAd")});
+    Wheel(0, 0);
+    EXPECT_TRUE(Shown("Advert spin button"));
+    EXPECT_FALSE(Shown("Spin button"));
+    Press("Advert spin button");
+    std::static_pointer_cast<FakeRewarded>(Ads::Core::AdSystem::Instance().Get<Ads::Core::IRewardedAd>()[0])->outcome =
+        true;
+    Frames(2);
+    for (const char* other : {"Advert spin button", "Heart spin button", "Grey spin button"})
+        EXPECT_FALSE(Shown(other)) << other;
+    EXPECT_TRUE(Shown("Spin button"));
+}
+
 TEST_F(WheelSpinButtonsTest, OfflineWithNoSpinLeftOnlyTheHeartsButtonShows) {
     Wheel(0, 1);
     Engine::Device::SetNetwork(Engine::NetworkKind::None);
