@@ -76,6 +76,19 @@ TEST_F(BannerTest, ThePlayAreaEndsBelowTheBannersStrip) {
     EXPECT_EQ(bounds.bonusHeight, 0);
 }
 
+TEST(BannerSize, SmartBannersWinOverLargeOnes) {
+    using Sizes = Ads::Config::IronSourceAdsConfig::BannerSizes;
+    using State = BannerServerHandler::BannerState;
+    const std::pair<State, Sizes> cases[] = {
+        {State{.ironsource_LargeBanners = true, .ironsource_SmartBanners = true}, Sizes::ADAPTIVE},
+        {State{.ironsource_SmartBanners = true}, Sizes::ADAPTIVE},
+        {State{.ironsource_LargeBanners = true}, Sizes::LARGE},
+        {State{}, Sizes::BANNER},
+    };
+    for (const auto& [state, size] : cases)
+        EXPECT_EQ(BannerServerHandler::IronSourceSizeFor(state), static_cast<int>(size));
+}
+
 TEST(BannerSize, TheStripIsAnEighthOfTheScreenRoundedDown) {
     for (auto [height, strip] : {std::pair{1920, 240}, {1081, 135}, {720, 90}}) {
         Engine::Screen::SetSize(1080, height);
