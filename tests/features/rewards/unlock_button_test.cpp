@@ -5,7 +5,7 @@
 #include "core/physics/mw_physics.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "features/adverts/placement_fixture.hpp"
+#include "features/adverts/placement/placement_fixture.hpp"
 #include "features/rewards/unlock_button.hpp"
 
 namespace Mirrowen::Features::Testing {

@@ -78,6 +78,13 @@ BannerServerHandler::GetBannerStateFromServer(std::string featureName) {
     co_return state;
 }
 
+int BannerServerHandler::IronSourceSizeFor(const BannerState& state) {
+    using Sizes = Ads::Config::IronSourceAdsConfig::BannerSizes;
+    return static_cast<int>(state.ironsource_SmartBanners   ? Sizes::ADAPTIVE
+                            : state.ironsource_LargeBanners ? Sizes::LARGE
+                                                            : Sizes::BANNER);
+}
+
 Engine::Task<void> BannerServerHandler::SetupBannersAsync() {
     using Sizes = Ads::Config::IronSourceAdsConfig::BannerSizes;
     try {
@@ -87,9 +94,7 @@ Engine::Task<void> BannerServerHandler::SetupBannersAsync() {
                 throw std::runtime_error(std::string("Failed to load T make sure its in resources with name ") +
                                          IronSourceResourcesConfigName + " !");
             config->SetEnableBanner(s->bannerEnabled);
-            config->SetBannerSize(s->ironsource_SmartBanners   ? Sizes::ADAPTIVE
-                                  : s->ironsource_LargeBanners ? Sizes::LARGE
-                                                               : Sizes::BANNER);
+            config->SetBannerSize(static_cast<Sizes>(IronSourceSizeFor(*s)));
             Engine::LogInfo("IronSource Banner State {}", s->bannerEnabled);
             Engine::LogInfo("IronSource Banner Size {}", static_cast<int>(config->BannerSize()));
         }

@@ -10,6 +10,7 @@
 
 #include "core/handles/ref_counter.hpp"
 #include "engine/time/task.hpp"
+#include "features/adverts/ad_config.hpp"
 #include "features/adverts/ad_units.hpp"
 #include "features/behaviour.hpp"
 
@@ -57,6 +58,8 @@ public:
     std::string projectName;
 
     bool IsReady() const { return _setupTask.IsDone(); }
+    // The mediation network's banner size for a state: adaptive over large over the plain banner.
+    static int IronSourceSizeFor(const BannerState& state);
     Engine::Task<void> SetupBannersAsync();
     Engine::Task<std::optional<BannerState>> GetBannerStateFromServer(std::string featureName);
 

@@ -15,8 +15,11 @@
 
 namespace Mirrowen::Features {
 
-MW_COMPONENT(UIPopUpRewardedVideo, MWBehaviour, isWatching, hasHearthReward, hearthVideos, text, PopupRewardedShown,
-             myButton, sharedHeartCurrency, _hideBanner);
+MW_REGISTER(UIPopUpRewardedVideo, MWBehaviour) {
+    MW_FIELDS(UIPopUpRewardedVideo, isWatching, hasHearthReward, hearthVideos, text, PopupRewardedShown, myButton,
+              sharedHeartCurrency, _hideBanner);
+    type.Operation<&UIPopUpRewardedVideo::Close>("Close");
+}
 MW_COMPONENT(RewardedHearthsManager, MWBehaviour, previousNumberOfHearts, heart, heartOrigin, sharedHeartCurrency);
 
 void UIPopUpRewardedVideo::WhenStarted() {

@@ -113,14 +113,26 @@ bool ShowInterstitialBehaviour::IsSpecialRoom(const std::string& roomName) const
 }
 
 void ShowInterstitialBehaviour::WhenStarted() {
+    FollowNavigators();
+}
+
+// A load of the saved rooms makes their arrows anew: those are followed too, each once.
+void ShowInterstitialBehaviour::WhenLoaded() {
+    FollowNavigators();
+}
+
+void ShowInterstitialBehaviour::FollowNavigators() {
+    std::erase_if(_roomNavigators, [](const Ref<Core::MWRoomNavigator>& n) { return !n; });
     for (const Ref<Core::MWRoomNavigator>& navigator : FindInLoadedScenes<Core::MWRoomNavigator>()) {
+        if (std::find(_roomNavigators.begin(), _roomNavigators.end(), navigator) != _roomNavigators.end())
+            continue;
         if (IsSpecialRoom(navigator->goToRoom.RoomName))
             continue;
         if (Ref<Core::MWRoom> room = navigator->GetInParent<Core::MWRoom>(true);
             room && IsSpecialRoom(room->RoomTag.RoomName))
             continue;
         navigator->OnPointerDown.Add<&ShowInterstitialBehaviour::Item_OnPointerDown>(this);
-        ++_followed;
+        _roomNavigators.push_back(navigator);
     }
 }
 

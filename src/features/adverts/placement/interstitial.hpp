@@ -63,18 +63,20 @@ public:
 
     bool IsSpecialRoom(const std::string& roomName) const;
     int RoomCounter() const { return _currentRoomCounter; }
-    std::size_t Followed() const { return _followed; }
+    std::size_t Followed() const { return _roomNavigators.size(); }
 
 protected:
     void WhenStarted() override;
+    void WhenLoaded() override;
 
 private:
     MW_REFLECTED(ShowInterstitialBehaviour);
+    void FollowNavigators();
     void Item_OnPointerDown();
 
     int _currentRoomCounter = 0;
     float clickDelta = -1000;
-    std::size_t _followed = 0;
+    std::vector<Ref<Core::MWRoomNavigator>> _roomNavigators;
 };
 
 class DownloadInterstitialData : public MWBehaviour {

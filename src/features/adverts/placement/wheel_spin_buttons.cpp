@@ -83,6 +83,12 @@ void UnlockSpinButtonAds::Follow() {
 void UnlockSpinButtonAds::WhenStarted() {
     Follow();
     AdSystem::Instance().RefreshState.Add<&UnlockSpinButtonAds::InstanceOnOnCanBeDisplayedChanged>(this);
+    // A wheel opened with no token left offers what the adverts allow now, once the wheel has shown its own button,
+    // rather than at the adverts' next change.
+    After(*this, 0, [this] {
+        if (spinBehaviour && spinBehaviour->rouletteCurrency && spinBehaviour->rouletteCurrency->Amount() < 1)
+            InstanceOnOnCanBeDisplayedChanged();
+    });
 }
 
 void UnlockSpinAds_Roomba::WhenStarted() {
@@ -126,6 +132,8 @@ Engine::Task<void> UnlockSpinButtonAds::ADButtonClickedAsync() {
     if (!watched)
         co_return;
     AddOne(rouletteSpinCurrency);
+    // The spin button alone: the grey hearts button in the same place would hide the spin just earned.
+    DeactivateButtons();
     if (spinBehaviour)
         spinBehaviour->RouletteAdWatched("rewarded_from_ad");
 }

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "core/camera/mw_camera_manager.hpp"
 #include "features/adverts/placement/interstitial.hpp"
-#include "features/adverts/placement_fixture.hpp"
+#include "features/adverts/placement/placement_fixture.hpp"
+#include "features/downloads/web_host_fixture.hpp"
+#include "features/services/web_host.hpp"
 
 namespace Mirrowen::Features::Testing {
 namespace {
@@ -93,6 +98,52 @@ TEST_F(InterstitialTest, WithoutAnAdvertTheCountStepsBackAndTheNextChangeTriesAg
     ChangeRoom();
     EXPECT_TRUE(Covered());
     EXPECT_EQ(counter->RoomCounter(), 0);
+}
+
+TEST_F(InterstitialTest, ArrowsMadeAnewByALoadAreFollowedEachOnce) {
+    Install(std::make_shared<FakeInterstitial>());
+    Rooms(5);
+    counter->CallSaveHook(Engine::SaveMoment::Loaded);
+    EXPECT_EQ(counter->Followed(), 2u);
+    Tap({8, 1});
+    EXPECT_EQ(counter->RoomCounter(), 1) << "an arrow followed twice would count twice";
+
+    // The rooms' load replaces the kitchen's arrow.
+    Engine::DestroyImmediate(Find("To hall"));
+    LoadScene("- {name: To hall, use: rooms/arrow, at: [22, 1], with: {picture: art/ui/arrow_left, to: Hall}}",
+              "again.yaml");
+    counter->CallSaveHook(Engine::SaveMoment::Loaded);
+    EXPECT_EQ(counter->Followed(), 2u);
+    RunFor(1.2f);
+    Tap({22, 1});
+    EXPECT_EQ(counter->RoomCounter(), 2);
+}
+
+// The interval comes from the shipped feature data through the real web host; without it, the built-in one holds.
+TEST_F(InterstitialTest, TheIntervalComesFromTheFeatureDataOrStaysTheDefault) {
+    const std::filesystem::path content = Engine::Folders::DefaultContent();
+    Engine::Folders::SetShippedAssets(content);
+    Testing::WebHostProcess host(content / "web");
+    host.Start();
+    const std::string before = WebHostAddress();
+    SetWebHostAddress(host.Address());
+    Rooms(7);
+    auto& data = Find("Interstitial").Add<DownloadInterstitialData>();
+    data._showInterstitialBehaviour = Ref<ShowInterstitialBehaviour>(counter);
+    data._projectName = "Fennick";
+    data._featureName = "InterstitialRoomCounter";
+    auto wait = [&](Engine::Task<int> task) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!task.IsDone() && std::chrono::steady_clock::now() < until) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return task.Result();
+    };
+    EXPECT_EQ(wait(data.DownloadInterstitialRoomCounter()), 3);
+    data._featureName = "NoSuchFeature";
+    EXPECT_EQ(wait(data.DownloadInterstitialRoomCounter()), 5);
+    SetWebHostAddress(before);
 }
 
 TEST(InterstitialRooms, SpecialRoomsAreKnownByAPartOfTheirNameInAnyCase) {

@@ -2,7 +2,7 @@
 
 #include "core/handles/ref_counter.hpp"
 #include "features/adverts/placement/hearts_offer.hpp"
-#include "features/adverts/placement_fixture.hpp"
+#include "features/adverts/placement/placement_fixture.hpp"
 #include "saving/settings/mw_save_manager.hpp"
 
 namespace Mirrowen::Features::Testing {
@@ -116,6 +116,22 @@ TEST_F(HeartsOfferTest, AnOfferThatGoesWhileOpenGivesTheBannerBack) {
     Engine::Destroy(Find("Offer"));
     Frames(1);
     EXPECT_EQ(BannerHandles(), 0u);
+}
+
+TEST_F(HeartsOfferTest, AButtonElsewhereOpensTheShippedOfferOnceAndHidesIt) {
+    Currency("hearts", 5);
+    LoadScene("- {name: Interface, Canvas: {}}");
+    Engine::Transform& parent = Find("Interface").GetTransform();
+    Ref<UIPopUpRewardedVideo> first = UIPopUpRewardedVideo::Show(parent);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetTransform().LocalScale().x, 1);
+    EXPECT_TRUE(first->HidesBanner());
+    EXPECT_EQ(UIPopUpRewardedVideo::Show(parent).Get(), first.Get()) << "made once";
+    EXPECT_EQ(UIPopUpRewardedVideo::Hide().Get(), first.Get());
+    EXPECT_EQ(first->GetTransform().LocalScale().x, 0);
+    EXPECT_FALSE(first->HidesBanner());
+    Engine::DestroyImmediate(first->Owner());
+    EXPECT_FALSE(UIPopUpRewardedVideo::Hide());
 }
 
 } // namespace

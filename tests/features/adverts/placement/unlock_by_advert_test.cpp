@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "features/adverts/placement/placement_fixture.hpp"
 #include "features/adverts/placement/unlock_by_advert.hpp"
-#include "features/adverts/placement_fixture.hpp"
 
 namespace Mirrowen::Features::Testing {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "features/adverts/placement/banner.hpp"
 #include "features/adverts/placement/banner_layout.hpp"
-#include "features/adverts/placement_fixture.hpp"
+#include "features/adverts/placement/placement_fixture.hpp"
 
 namespace Mirrowen::Features::Testing {
 namespace {
@@ -74,6 +74,19 @@ TEST_F(BannerTest, ThePlayAreaEndsBelowTheBannersStrip) {
     EXPECT_NEAR(bounds.bonusHeight, -0.96f, 1e-4f);
     Find("Banner").Get<CameraBoundsAdjuster>()->SetEnabled(false);
     EXPECT_EQ(bounds.bonusHeight, 0);
+}
+
+TEST(BannerSize, SmartBannersWinOverLargeOnes) {
+    using Sizes = Ads::Config::IronSourceAdsConfig::BannerSizes;
+    using State = BannerServerHandler::BannerState;
+    const std::pair<State, Sizes> cases[] = {
+        {State{.ironsource_LargeBanners = true, .ironsource_SmartBanners = true}, Sizes::ADAPTIVE},
+        {State{.ironsource_SmartBanners = true}, Sizes::ADAPTIVE},
+        {State{.ironsource_LargeBanners = true}, Sizes::LARGE},
+        {State{}, Sizes::BANNER},
+    };
+    for (const auto& [state, size] : cases)
+        EXPECT_EQ(BannerServerHandler::IronSourceSizeFor(state), static_cast<int>(size));
 }
 
 TEST(BannerSize, TheStripIsAnEighthOfTheScreenRoundedDown) {

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "engine/render/sprite_renderer.hpp"
+#include "features/adverts/placement/placement_fixture.hpp"
 #include "features/adverts/placement/wheel_spin_buttons.hpp"
-#include "features/adverts/placement_fixture.hpp"
 #include "features/rewards/wheel_spin.hpp"
 
 namespace Mirrowen::Features::Testing {
@@ -14,11 +14,11 @@ namespace {
 // The shipped prize wheel with its spin buttons.
 class WheelSpinButtonsTest : public PlacementTest {
 protected:
-    void Wheel(int hearts, int spins) {
-        std::ifstream in(ContentFolder() + "/overlays/prize_wheel.yaml");
+    void Wheel(int hearts, int spins, const std::string& scene = "overlays/prize_wheel") {
+        std::ifstream in(ContentFolder() + "/" + scene + ".yaml");
         std::stringstream text;
         text << in.rdbuf();
-        LoadScene(text.str(), "overlays/prize_wheel.yaml");
+        LoadScene(text.str(), scene + ".yaml");
         spin = Find("Spin").Get<RouletteSpinBehaviour>().Get();
         spin->heartCurrency->SetAmount(hearts);
         spin->rouletteCurrency->SetAmount(spins);
@@ -93,6 +93,20 @@ TEST_F(WheelSpinButtonsTest, AnAdvertSpinPaysOnlyWhenWatchedToTheEnd) {
     EXPECT_TRUE(Shown("Heart spin button"));
 }
 
+TEST_F(WheelSpinButtonsTest, AWheelOpenedWithNoTokenOffersTheAdvertSpinAtOnce) {
+    InstallAds({std::make_shared<FakeRewarded>("Ads.Core.AdMobRewardedInterstitialAd")});
+    Wheel(0, 0);
+    EXPECT_TRUE(Shown("Advert spin button"));
+    EXPECT_FALSE(Shown("Spin button"));
+    Press("Advert spin button");
+    std::static_pointer_cast<FakeRewarded>(Ads::Core::AdSystem::Instance().Get<Ads::Core::IRewardedAd>()[0])->outcome =
+        true;
+    Frames(2);
+    for (const char* other : {"Advert spin button", "Heart spin button", "Grey spin button"})
+        EXPECT_FALSE(Shown(other)) << other;
+    EXPECT_TRUE(Shown("Spin button"));
+}
+
 TEST_F(WheelSpinButtonsTest, OfflineWithNoSpinLeftOnlyTheHeartsButtonShows) {
     Wheel(0, 1);
     Engine::Device::SetNetwork(Engine::NetworkKind::None);
@@ -101,6 +115,20 @@ TEST_F(WheelSpinButtonsTest, OfflineWithNoSpinLeftOnlyTheHeartsButtonShows) {
     EXPECT_TRUE(Shown("Heart spin button"));
     for (const char* other : {"Spin button", "Advert spin button", "Grey spin button"})
         EXPECT_FALSE(Shown(other)) << other;
+}
+
+TEST_F(WheelSpinButtonsTest, TheRobotVacuumsWheelOfflineOffersHeartsAndOnlineAnAdvertAfterASpin) {
+    Engine::Device::SetNetwork(Engine::NetworkKind::None);
+    Wheel(150, 0, "overlays/RoombaRouletteScene");
+    ASSERT_TRUE(Find("Spin").Get<UnlockSpinAds_Roomba>());
+    EXPECT_TRUE(Shown("Heart spin button"));
+    Press("Heart spin button");
+    EXPECT_EQ(Hearts(), 50);
+    Engine::Device::SetNetwork(Engine::NetworkKind::LocalArea);
+    spin->StartSpinning();
+    RunFor(spin->rouletteRotationTime + 0.5f);
+    EXPECT_EQ(Spins(), 0);
+    EXPECT_TRUE(Shown("Advert spin button"));
 }
 
 // A wheel standing in a room, opened by a watched advert after a short spin of its own picture.
