@@ -12,7 +12,8 @@
 #include "core/resources/runtime_resources.hpp"
 #include "engine/object/event.hpp"
 #include "features/behaviour.hpp"
-#include "features/rewards/economy_stand_in.hpp"
+#include "features/rewards/currency.hpp"
+#include "features/rewards/unlock_tag.hpp"
 
 namespace Mirrowen::Engine {
 class Sprite;

@@ -11,7 +11,8 @@
 #include "engine/time/task.hpp"
 #include "engine/ui/pointer_events.hpp"
 #include "features/behaviour.hpp"
-#include "features/rewards/economy_stand_in.hpp"
+#include "features/rewards/currency.hpp"
+#include "features/rewards/unlock_tag.hpp"
 
 namespace Mirrowen::Engine {
 class Animator;
@@ -179,6 +180,7 @@ public:
     int requiredAmount = 100;
     Engine::Event<> OnShopEnter;
     Engine::Event<Ref<CurrencyType>, int> CurrencyChanged;
+    Engine::Event<Ref<CurrencyType>, int>& CurrencyChangedEvent() override { return CurrencyChanged; }
 
     bool Entered() const { return entered; }
 

@@ -161,10 +161,12 @@ void GiftShopUI::Give(const GiftDatabase::Gift& gift) {
     }
     show(false);
     if (gift.type == GiftDatabase::GiftType::tag) {
-        if (gift.tag)
-            UnlockForGood(*gift.tag);
-        else
+        if (!gift.tag)
             Engine::LogError("Gift Shop: the tag gift {} has no tag", gift.name);
+        else if (PersistentUnlockTagsBehaviour* tags = PersistentUnlockTagsBehaviour::Instance())
+            tags->Unlock(*gift.tag);
+        else
+            gift.tag->SetIsUnlocked(true);
     } else {
         Pay(gift.currency, gift.amount);
     }

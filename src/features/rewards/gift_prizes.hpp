@@ -9,7 +9,8 @@
 #include "engine/object/event.hpp"
 #include "engine/scene/data_asset.hpp"
 #include "features/behaviour.hpp"
-#include "features/rewards/economy_stand_in.hpp"
+#include "features/rewards/currency.hpp"
+#include "features/rewards/unlock_tag.hpp"
 #include "features/rewards/gift_shop.hpp"
 
 namespace Mirrowen::Engine {
@@ -77,6 +78,7 @@ public:
     int numOfGiftsOpened = 0;
     int numOfDuplicate = 0;
     Engine::Event<Ref<CurrencyType>, int> CurrencyChanged;
+    Engine::Event<Ref<CurrencyType>, int>& CurrencyChangedEvent() override { return CurrencyChanged; }
 
     // Draws a prize from the list and gives it.
     void ShowPrize(const GiftDatabase::GiftList& list);

@@ -15,6 +15,7 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "features/rewards/screen_fade.hpp"
 #include "menus/shelf/bottom_menu.hpp"
 
 namespace Mirrowen::Features {
@@ -40,8 +41,15 @@ MW_COMPONENT(DrivingStartEvent, MWBehaviour, eventPipe, giftShopButton, eventNam
 MW_COMPONENT(ShopExitEvent, MWBehaviour, eventPipe, eventName, giftNumberParameterName, duplicateNumberParameterName);
 MW_COMPONENT(ShopButtonRIdeCounter, MWBehaviour);
 
-void FadeScreenIn() {}
-void FadeScreenOut() {}
+void FadeScreenIn() {
+    if (FadeInOut* fade = FadeInOut::Find())
+        fade->OnFadeIn();
+}
+
+void FadeScreenOut() {
+    if (FadeInOut* fade = FadeInOut::Find())
+        fade->OnFadeOut();
+}
 
 // --- The notice
 

@@ -10,7 +10,8 @@
 #include "engine/object/event.hpp"
 #include "engine/time/task.hpp"
 #include "features/behaviour.hpp"
-#include "features/rewards/economy_stand_in.hpp"
+#include "features/rewards/currency.hpp"
+#include "features/rewards/unlock_tag.hpp"
 #include "menus/back/back_button_handler.hpp"
 
 namespace Mirrowen::Engine {
