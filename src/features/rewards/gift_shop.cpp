@@ -106,6 +106,8 @@ void GiftShopConveyorBelt::WhenStarted() {
     hooks.clear();
     _xPositions.clear();
     for (const Ref<GiftShopHook>& hook : Owner().GetAllInChildren<GiftShopHook>(false)) {
+        if (!hook->conveyorBelt)
+            hook->conveyorBelt = Ref<GiftShopConveyorBelt>(this);
         if (hook->Bag)
             hook->Bag->Init(_closedSprites, _openSprites, _bagColors);
         hooks.push_back(hook);

@@ -72,7 +72,7 @@ class GiftShopConveyorBelt : public MWBehaviour {
 public:
     Ref<Engine::Transform> _beltStart;
     Ref<Engine::Transform> _beltEnd;
-    Engine::AnimationCurve _beltArch;
+    Engine::AnimationCurve _beltArch{{0, 0, 2.4f, 2.4f}, {0.5f, 0.6f}, {1, 0, -2.4f, -2.4f}};
     int _itemsSpread = 4;
     float _speed = 2;
     float _acceleration = 2;

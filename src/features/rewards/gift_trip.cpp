@@ -27,7 +27,7 @@ MW_REGISTER(GenericPopupBehaviour, MWBehaviour) {
     type.Operation<&GenericPopupBehaviour::HidePopup>("HidePopup");
 }
 MW_COMPONENT(NoFuelPopup, GenericPopupBehaviour);
-MW_REGISTER(GiftShopStarter, Menus::BackButtonHandlerBase) {
+MW_REGISTER(GiftShopStarter, MWBehaviour) {
     MW_FIELDS(GiftShopStarter, sceneLoader, overlayCanvas, shopCloseAudioSource);
     type.Event<&GiftShopStarter::OnShopClosed>("OnShopClosed");
 }
