@@ -26,7 +26,7 @@ MW_REGISTER(GiftShopBag, MWBehaviour) {
     type.Operation<&GiftShopBag::StartPS>("StartPS");
     type.Operation<&GiftShopBag::AnimationDone>("AnimationDone");
 }
-MW_COMPONENT(GiftShopHook, MWBehaviour, conveyorBelt, Bag);
+MW_COMPONENT(GiftShopHook, MWBehaviour, conveyorBelt, Bag, _isBagOnTable);
 MW_COMPONENT(GiftShopConveyorBelt, MWBehaviour, _beltStart, _beltEnd, _beltArch, _itemsSpread, _speed, _acceleration,
              _maxSpeed, _closedSprites, _openSprites, _bagColors, backgroundSource);
 MW_COMPONENT(GiftShopBagHandler, MWBehaviour, _belt, _ui, giftDatabase, bagsTapAudipSource, bagsOpenSource);
