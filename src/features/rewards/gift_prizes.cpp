@@ -98,8 +98,8 @@ void GiftShopUI::ShowPrize(const GiftDatabase::GiftList& list) {
     if (_giftButton)
         _giftButton->interactable = false;
     std::vector<const GiftDatabase::Gift*> candidates;
-    const bool minigames =
-        !list.gifts.empty() && list.gifts.front().tryNowFunctionality == GiftDatabase::TryNowFunctionality::OpenMinigame;
+    const bool minigames = !list.gifts.empty() &&
+                           list.gifts.front().tryNowFunctionality == GiftDatabase::TryNowFunctionality::OpenMinigame;
     for (const GiftDatabase::Gift& gift : list.gifts)
         if (!minigames || Unlocked(gift.minigameTag))
             candidates.push_back(&gift);

@@ -10,8 +10,8 @@
 #include "engine/scene/data_asset.hpp"
 #include "features/behaviour.hpp"
 #include "features/rewards/currency.hpp"
-#include "features/rewards/unlock_tag.hpp"
 #include "features/rewards/gift_shop.hpp"
+#include "features/rewards/unlock_tag.hpp"
 
 namespace Mirrowen::Engine {
 class Animator;

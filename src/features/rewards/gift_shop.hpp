@@ -36,8 +36,8 @@ public:
     // The looks not yet used in this round, shared by every bag and kept from one visit to the next.
     static std::vector<int>& Unused() { return _rnd; }
     // Takes a look that no bag of this round has had yet.
-    void Init(const std::vector<Ref<Engine::Sprite>>& closedSprites, const std::vector<Ref<Engine::Sprite>>& openSprites,
-              const std::vector<BagColor>& colors);
+    void Init(const std::vector<Ref<Engine::Sprite>>& closedSprites,
+              const std::vector<Ref<Engine::Sprite>>& openSprites, const std::vector<BagColor>& colors);
     // Starts the opening animation, whose end (AnimationDone) tells that the bag is open.
     void Open();
     void StartPS();

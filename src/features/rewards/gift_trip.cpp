@@ -251,8 +251,8 @@ void ShopExitEvent::WhenStarted() {
 
 void ShopExitEvent::Report(int opened, int duplicates) {
     if (eventPipe)
-        eventPipe->InvokeCustomEvent(eventName, {{giftNumberParameterName, opened},
-                                                 {duplicateNumberParameterName, duplicates}});
+        eventPipe->InvokeCustomEvent(eventName,
+                                     {{giftNumberParameterName, opened}, {duplicateNumberParameterName, duplicates}});
 }
 
 } // namespace Mirrowen::Features

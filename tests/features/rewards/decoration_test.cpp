@@ -112,9 +112,8 @@ TEST_F(Decoration, ARestoredThingKeepsItsLookAndTheCheckMarkShowsADifference) {
 
     bed.options->PageRight();
     std::string applied;
-    bed.object->OnDecorChangedEvent.Add(nullptr, [&applied](const std::string&, const std::string& look) {
-        applied = look;
-    });
+    bed.object->OnDecorChangedEvent.Add(nullptr,
+                                        [&applied](const std::string&, const std::string& look) { applied = look; });
     bed.options->checkMarkClickable->SimulatePointerDown({});
     EXPECT_EQ(bed.options->activeIndex, 0);
     EXPECT_EQ(bed.renderer->sprite.Get(), pictures[0].Get());

@@ -6,13 +6,13 @@
 
 #include "engine/object/transform.hpp"
 #include "engine/ui/button.hpp"
-#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "features/rewards/gift_prizes.hpp"
 #include "features/rewards/gift_shop.hpp"
-#include "features/rewards/rewards_fixture.hpp"
 #include "features/rewards/minigame_link.hpp"
+#include "features/rewards/rewards_fixture.hpp"
 
 namespace Mirrowen::Features::Testing {
 namespace {

@@ -25,8 +25,8 @@ TEST_F(RewardsTest, APathGivesThePointAtADistanceAlongItsSegments) {
         float distance;
         Vec3 point;
     };
-    for (const Case& c : {Case{0, {0, 0, 0}}, Case{2.5f, {1.5f, 2, 0}}, Case{5, {3, 4, 0}}, Case{6, {4, 4, 0}},
-                          Case{20, {6, 4, 0}}}) {
+    for (const Case& c :
+         {Case{0, {0, 0, 0}}, Case{2.5f, {1.5f, 2, 0}}, Case{5, {3, 4, 0}}, Case{6, {4, 4, 0}}, Case{20, {6, 4, 0}}}) {
         const Vec3 at = path.GetPointOnDistance(c.distance);
         EXPECT_NEAR(at.x, c.point.x, 1e-4f) << c.distance;
         EXPECT_NEAR(at.y, c.point.y, 1e-4f) << c.distance;
