@@ -34,6 +34,16 @@ MW_REGISTER(GiftDrivingMoveOnPath, MWBehaviour) {
     type.Event<&GiftDrivingMoveOnPath::OnStopped>("OnStopped");
     type.Operation<&GiftDrivingMoveOnPath::SetAcceleration>("SetAcceleration");
 }
+MW_REGISTER(GiftDrivingMovements, MWBehaviour) {
+    MW_FIELDS(GiftDrivingMovements, _destination, _moveThese, _slowSpeed, _fastSpeed, _frontLayer, _frontMultiplier,
+              _stoppingMultiplier, _accelerationTime, _accelerationCurve, _accelerated, _car, engineSound,
+              stopCarSound);
+    type.Event<&GiftDrivingMovements::OnAccelerate>("OnAccelerate");
+    type.Event<&GiftDrivingMovements::OnDecelerate>("OnDecelerate");
+    type.Event<&GiftDrivingMovements::OnArrived>("OnArrived");
+    type.Event<&GiftDrivingMovements::OnStopped>("OnStopped");
+    type.Operation<&GiftDrivingMovements::SetAcceleration>("SetAcceleration");
+}
 MW_COMPONENT(GiftDrivingEffects, MWBehaviour, _gravity, _positionIterations, _rotateTheseBySpeed, _rotateMultiplier,
              doorAnimation, _movements);
 MW_REGISTER(GiftDrivingPedal, MWBehaviour) {
@@ -176,6 +186,72 @@ void GiftDrivingMoveOnPath::EachFrame() {
 }
 
 void GiftDrivingMoveOnPath::WhenDisabled() {
+    if (started_)
+        OnStopped.Raise();
+}
+
+// --- The mover without a path
+
+void GiftDrivingMovements::SetAcceleration(bool accelerated) {
+    _accelerated = accelerated;
+    (accelerated ? OnAccelerate : OnDecelerate).Raise();
+}
+
+void GiftDrivingMovements::WhenStarted() {
+    _currentSpeed = _slowSpeed;
+    _currentAcceleration = 0;
+    engineManager = PlayOnce(*this, engineSound, {.volume = 0.75f, .loop = true});
+    if (_car)
+        _carAnimator = _car->Owner().Get<Engine::Animator>();
+    _furthestPoint = 0;
+    for (const Ref<Engine::Transform>& layer : _moveThese)
+        if (layer)
+            _furthestPoint = std::max(_furthestPoint, layer->Position().z);
+    started_ = true;
+}
+
+void GiftDrivingMovements::EachFrame() {
+    const float dt = Engine::DeltaTime();
+    if (!_isArrived) {
+        const float step = _accelerationTime > 0 ? dt / _accelerationTime : 1.f;
+        bool changed = true;
+        if (_accelerated && _currentAcceleration <= 0.999f)
+            _currentAcceleration = std::min(1.f, _currentAcceleration + step);
+        else if (!_accelerated && _currentAcceleration >= 0.001f)
+            _currentAcceleration = std::max(0.f, _currentAcceleration - step);
+        else
+            changed = false;
+        if (changed)
+            _currentSpeed = _slowSpeed + (_fastSpeed - _slowSpeed) *
+                                             std::clamp(_accelerationCurve.Evaluate(_currentAcceleration), 0.f, 1.f);
+    }
+    for (const Ref<Engine::Transform>& layer : _moveThese) {
+        if (!layer)
+            continue;
+        const float depth = _furthestPoint > 0 ? std::clamp(layer->Position().z / _furthestPoint, 0.f, 1.f) : 0.f;
+        layer->Translate({dt * _currentSpeed * (1 - depth), 0, 0}, true);
+    }
+    if (_frontLayer)
+        _frontLayer->Translate({_currentSpeed * _frontMultiplier * dt, 0, 0}, true);
+    if (_carAnimator)
+        _carAnimator->SetFloat("speed", _currentSpeed);
+    if (!_car || !_destination)
+        return;
+    if (!_isArrived && _car->Position().x >= _destination->Position().x) {
+        _isArrived = true;
+        if (engineManager)
+            engineManager->Stop();
+        PlayOnce(*this, stopCarSound);
+        OnArrived.Raise();
+    }
+    if (!_isArrived)
+        return;
+    _currentSpeed *= _stoppingMultiplier;
+    if (std::fabs(_currentSpeed) < 8 * std::numeric_limits<float>::min())
+        SetEnabled(false);
+}
+
+void GiftDrivingMovements::WhenDisabled() {
     if (started_)
         OnStopped.Raise();
 }

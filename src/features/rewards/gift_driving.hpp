@@ -105,6 +105,49 @@ private:
     Ref<MWAudioController> engineManager;
 };
 
+// The first mover of the road, without a path: the car stands still and the scenery layers slide by the speed, the
+// far ones (by depth) slower, the farthest not at all. The pedal, the arrival and the braking are the path mover's.
+class GiftDrivingMovements : public MWBehaviour {
+public:
+    Engine::Event<> OnAccelerate;
+    Engine::Event<> OnDecelerate;
+    Engine::Event<> OnArrived;
+    Engine::Event<> OnStopped;
+
+    Ref<Engine::Transform> _destination;
+    std::vector<Ref<Engine::Transform>> _moveThese;
+    float _slowSpeed = 0.2f;
+    float _fastSpeed = 1;
+    Ref<Engine::Transform> _frontLayer;
+    float _frontMultiplier = 1;
+    float _stoppingMultiplier = 0.5f;
+    float _accelerationTime = 1;
+    Engine::AnimationCurve _accelerationCurve{{0, 0}, {1, 1}};
+    bool _accelerated = false;
+    Ref<Engine::Transform> _car;
+    Ref<Engine::AudioClip> engineSound;
+    Ref<Engine::AudioClip> stopCarSound;
+
+    float Speed() const { return _currentSpeed; }
+    bool IsArrived() const { return _isArrived; }
+    void SetAcceleration(bool accelerated);
+
+protected:
+    void WhenStarted() override;
+    void EachFrame() override;
+    void WhenDisabled() override;
+
+private:
+    MW_REFLECTED(GiftDrivingMovements);
+    float _currentSpeed = 0;
+    float _currentAcceleration = 0;
+    float _furthestPoint = 0;
+    bool _isArrived = false;
+    bool started_ = false;
+    Ref<Engine::Animator> _carAnimator;
+    Ref<MWAudioController> engineManager;
+};
+
 // The scene's physics settings while it lasts, the wheels turning with the speed, the smoke while the pedal is held
 // and the shop's door opening when the car arrives.
 class GiftDrivingEffects : public MWBehaviour {

@@ -100,6 +100,25 @@ TEST_F(Road, AtTheMarkTheCarBrakesHalvingItsSpeedAndStopsOnce) {
     EXPECT_FLOAT_EQ(mover->CurrentPoint(), at) << "after arrival the pedal moves nothing";
 }
 
+TEST_F(RewardsTest, WithoutAPathFarLayersSlideSlowerAndTheFarthestStandsStill) {
+    auto& o = Make("Drive");
+    o.SetActive(false);
+    auto& mover = o.Add<GiftDrivingMovements>();
+    std::vector<Engine::SceneObject*> layers;
+    for (float z : {0.f, 5.f, 10.f}) {
+        auto& layer = Make("Layer");
+        layer.GetTransform().SetPosition({0, 0, z});
+        mover._moveThese.emplace_back(&layer.GetTransform());
+        layers.push_back(&layer);
+    }
+    mover._slowSpeed = 1;
+    o.SetActive(true);
+    RunFor(1);
+    EXPECT_NEAR(layers[0]->GetTransform().Position().x, 1, 0.05f);
+    EXPECT_NEAR(layers[1]->GetTransform().Position().x, 0.5f, 0.05f);
+    EXPECT_FLOAT_EQ(layers[2]->GetTransform().Position().x, 0);
+}
+
 struct Trip : RewardsTest {
     GiftShopStarter* starter = nullptr;
     GiftShopButton* button = nullptr;
