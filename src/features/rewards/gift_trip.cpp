@@ -116,6 +116,7 @@ Engine::Task<> GiftShopStarter::Open() {
         co_return;
     if (Core::MWGeneralGameManager::RoomInformations* room = cameras->CurrentRoom()) {
         currentRoom = room->RoomName;
+        roomWasFixed = room->DisableSliderInThisRoom;
         room->DisableSliderInThisRoom = true;
     }
     if (Engine::Transform* camera = cameras->CameraTransform()) {
@@ -137,8 +138,9 @@ Routine GiftShopStarter::CloseSceneAnimation(std::string roomName, int openedCou
     if (overlayCanvas)
         overlayCanvas->SetActive(true);
     co_await Seconds(0.6f);
+    // A room that never lets the camera slide keeps it so after the trip.
     if (Core::MWGeneralGameManager::RoomInformations* room = CurrentRoom())
-        room->DisableSliderInThisRoom = false;
+        room->DisableSliderInThisRoom = roomWasFixed;
     if (sceneLoader) {
         sceneLoader->StopScene(_drivingSceneName);
         sceneLoader->StopScene(_shoppingSceneName);

@@ -94,6 +94,7 @@ private:
 
     bool isGiftLoaded = false;
     std::string currentRoom; // by name: the table's record is the live one
+    bool roomWasFixed = false; // the room kept the camera still before the trip (the start room does)
     Engine::Task<> loading;
     RoutineSlot closing;
     static inline Ref<GiftShopStarter> instance_;

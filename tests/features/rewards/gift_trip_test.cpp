@@ -162,6 +162,16 @@ TEST_F(Trip, TheBackKeyClosesTheRoadAndBringsTheCameraBack) {
     EXPECT_EQ(fuel->Amount(), 100) << "the fuel is paid at the shop's door only";
 }
 
+TEST_F(Trip, ARoomWhoseCameraStandsStillKeepsItSoAfterTheTrip) {
+    general->ReturnReferencedRoom("Kitchen")->DisableSliderInThisRoom = true; // as the start room
+    button->OnButtonPressed();
+    RunFor(1);
+    starter->StopGiftShop("", 0, 0);
+    RunFor(1);
+    EXPECT_FALSE(RoadOpen());
+    EXPECT_TRUE(general->ReturnReferencedRoom("Kitchen")->DisableSliderInThisRoom);
+}
+
 TEST_F(Trip, AClosingDuringTheLoadWaitsForItAndLeavesNothingOpen) {
     button->OnButtonPressed();
     button->OnButtonPressed(); // still loading: ignored
