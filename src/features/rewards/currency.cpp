@@ -113,6 +113,8 @@ void CurrencyManager::WhenCreated() {
                 Engine::PostToMainThread(handle);
         });
     _subscribed = true;
+    // The currencies are read from the storage in place now, so only another one reads them again.
+    _oldInterface = AppFileInterface::FileInterface();
     CurrencyType::Database().ObjectAdded.Add<&CurrencyManager::Register>(this);
     CurrencyType::Database().ObjectRemoved.Add<&CurrencyManager::Unregister>(this);
     for (const Ref<CurrencyType>& currency : CurrencyType::Database().GetObjects())

@@ -101,6 +101,9 @@ void PersistentUnlockTagsBehaviour::WhenCreated() {
                 Engine::PostToMainThread(handle);
         });
     _subscribed = true;
+    // The storage in place now is handled as a change would be: the tags are read, and the local files reach the
+    // family's file service when that is the storage.
+    StorageChanged(AppFileInterface::FileInterface());
     LoadAll();
 }
 

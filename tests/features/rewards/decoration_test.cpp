@@ -9,13 +9,13 @@
 #include "engine/ui/button.hpp"
 #include "features/rewards/decoration_mode.hpp"
 #include "features/rewards/decoration_options.hpp"
-#include "features/rewards/rewards_fixture.hpp"
+#include "features/rewards/trip_fixture.hpp"
 #include "features/rewards/seasonal_decorations.hpp"
 
 namespace Mirrowen::Features::Testing {
 namespace {
 
-struct Decoration : RewardsTest {
+struct Decoration : TripTest {
     struct Thing {
         DecorationObjectButton* object;
         DecorationOptionsScroller* options;

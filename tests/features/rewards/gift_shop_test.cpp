@@ -12,14 +12,14 @@
 #include "features/rewards/gift_prizes.hpp"
 #include "features/rewards/gift_shop.hpp"
 #include "features/rewards/minigame_link.hpp"
-#include "features/rewards/rewards_fixture.hpp"
+#include "features/rewards/trip_fixture.hpp"
 
 namespace Mirrowen::Features::Testing {
 namespace {
 
 using Gift = GiftDatabase::Gift;
 
-TEST_F(RewardsTest, BagLooksRepeatOnlyOnceEachWasUsedAcrossVisits) {
+TEST_F(TripTest, BagLooksRepeatOnlyOnceEachWasUsedAcrossVisits) {
     GiftShopBag::Unused().clear();
     std::vector<Ref<Engine::Sprite>> looks(6);
     std::vector<GiftShopBag::BagColor> colors = {GiftShopBag::BagColor::Blue,   GiftShopBag::BagColor::Green,
@@ -41,7 +41,7 @@ TEST_F(RewardsTest, BagLooksRepeatOnlyOnceEachWasUsedAcrossVisits) {
         EXPECT_FALSE(first.contains(c)) << "the two looks not yet used come first";
 }
 
-TEST_F(RewardsTest, TheBeltLoopsItsHooksBothWaysAndWaitsTheExtraOnesAtTheStart) {
+TEST_F(TripTest, TheBeltLoopsItsHooksBothWaysAndWaitsTheExtraOnesAtTheStart) {
     auto& o = Make("Belt");
     o.SetActive(false);
     auto& belt = o.Add<GiftShopConveyorBelt>();
@@ -74,7 +74,7 @@ TEST_F(RewardsTest, TheBeltLoopsItsHooksBothWaysAndWaitsTheExtraOnesAtTheStart) 
     EXPECT_GT(hooks[2]->GetTransform().Position().x, 5) << "running back, a hook reappears at the end";
 }
 
-struct Prizes : RewardsTest {
+struct Prizes : TripTest {
     GiftShopUI* ui = nullptr;
     FinalRewardScreen* screen = nullptr;
     CurrencyType* hearts = nullptr;
@@ -200,7 +200,7 @@ TEST_F(Prizes, ALockedMinigameHasNoTryNowAndATagGiftNoAmount) {
     EXPECT_FALSE(slots[2]->Owner().ActiveSelf());
 }
 
-TEST_F(RewardsTest, UpdatingTheListsDropsEveryUnlockedTagGift) {
+TEST_F(TripTest, UpdatingTheListsDropsEveryUnlockedTagGift) {
     GiftDatabase db;
     auto& won = Tag(true);
     auto& open = Tag();

@@ -8,12 +8,12 @@
 #include "engine/ui/text.hpp"
 #include "features/rewards/gift_driving.hpp"
 #include "features/rewards/gift_trip.hpp"
-#include "features/rewards/rewards_fixture.hpp"
+#include "features/rewards/trip_fixture.hpp"
 
 namespace Mirrowen::Features::Testing {
 namespace {
 
-TEST_F(RewardsTest, APathGivesThePointAtADistanceAlongItsSegments) {
+TEST_F(TripTest, APathGivesThePointAtADistanceAlongItsSegments) {
     auto& path = Make("Path").Add<DrivingPath>();
     for (Vec3 p : {Vec3{0, 0, 0}, Vec3{3, 4, 0}, Vec3{3, 4, 0}, Vec3{6, 4, 0}}) {
         auto& point = Make("Point");
@@ -38,7 +38,7 @@ TEST_F(RewardsTest, APathGivesThePointAtADistanceAlongItsSegments) {
     EXPECT_FLOAT_EQ(path.GetPointOnDistance(3).x, 0) << "a single point, whatever the distance";
 }
 
-struct Road : RewardsTest {
+struct Road : TripTest {
     GiftDrivingMoveOnPath* mover = nullptr;
     Engine::SceneObject* car = nullptr;
     Engine::SceneObject* mark = nullptr;
@@ -100,7 +100,7 @@ TEST_F(Road, AtTheMarkTheCarBrakesHalvingItsSpeedAndStopsOnce) {
     EXPECT_FLOAT_EQ(mover->CurrentPoint(), at) << "after arrival the pedal moves nothing";
 }
 
-TEST_F(RewardsTest, WithoutAPathFarLayersSlideSlowerAndTheFarthestStandsStill) {
+TEST_F(TripTest, WithoutAPathFarLayersSlideSlowerAndTheFarthestStandsStill) {
     auto& o = Make("Drive");
     o.SetActive(false);
     auto& mover = o.Add<GiftDrivingMovements>();
@@ -119,7 +119,7 @@ TEST_F(RewardsTest, WithoutAPathFarLayersSlideSlowerAndTheFarthestStandsStill) {
     EXPECT_FLOAT_EQ(layers[2]->GetTransform().Position().x, 0);
 }
 
-struct Trip : RewardsTest {
+struct Trip : TripTest {
     GiftShopStarter* starter = nullptr;
     GiftShopButton* button = nullptr;
     CurrencyType* fuel = nullptr;

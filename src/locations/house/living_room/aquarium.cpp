@@ -9,6 +9,10 @@
 #include "engine/reflect/register.hpp"
 #include "engine/time/timed_calls.hpp"
 #include "extensions/animation/sprite_flipbook.hpp"
+#include "features/rewards/hidden_gift.hpp"
+#include "core/camera/mw_camera_manager.hpp"
+#include "engine/particles/particle_system.hpp"
+#include "engine/object/world.hpp"
 
 namespace Mirrowen::Locations {
 
@@ -123,6 +127,44 @@ void MWCHomeFish::WhenCreated() {
             halfSize = {c->GetBounds().extents.x, 0};
     speed = Dice().Range(speedIntervall.x, speedIntervall.y);
     spriteAnimation = GetInChildren<Extensions::MWESpriteAnimation>();
+    giftItem = Get<Features::MWGiftItem>();
+    if (giftItem)
+        giftItem->GiftUnlocked.Add<&MWCHomeFish::GiftUnlocked>(this);
+}
+
+void MWCHomeFish::GiftUnlocked(Ref<Features::MWGiftItem> item, bool userInitiated) {
+    if (userInitiated) {
+        item->GiftUnlocked.Remove<&MWCHomeFish::GiftUnlocked>(this);
+        if (Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get())
+            cameras->GoToRoom(&item->RoomTag, 0.5f, 0);
+        Engine::StartRoutine(*this, PlayPS(item->particleSystemPrefab));
+        return;
+    }
+    if (draggable && !draggable->CurrentSocketParent() && aquariumSocket)
+        aquariumSocket->Receive(*draggable);
+    if (aquarium) {
+        const Vec2 size = aquarium->Size();
+        const Vec3 centre = aquarium->GetTransform().Position() + Vec3{aquarium->Offset(), 0};
+        const Vec3 at = centre + Vec3{Dice().Range(-size.x / 2, size.x / 2), Dice().Range(-size.y / 2, size.y / 2), 0};
+        GetTransform().SetPosition({at.x, at.y, GetTransform().Position().z});
+    }
+    _right = Dice().Range(0.f, 1.f) > 0.5f;
+}
+
+Engine::Routine MWCHomeFish::PlayPS(Ref<Engine::SceneObject> particles) {
+    co_await Engine::EndOfFrame();
+    if (!particles)
+        co_return;
+    Engine::SceneObject* burst = Engine::SceneObject::Instantiate(*particles);
+    burst->SetActive(true);
+    burst->GetTransform().SetPosition(GetTransform().Position());
+    for (const Ref<Engine::Renderer>& r : burst->GetAllInChildren<Engine::Renderer>(true)) {
+        r->SetSortingLayerName("S_DRAGGABLE");
+        r->SetSortingOrder(32767);
+    }
+    if (const Ref<Engine::ParticleSystem> system = burst->GetInChildren<Engine::ParticleSystem>(true))
+        system->Play();
+    Engine::Destroy(*burst, 4);
 }
 
 bool MWCHomeFish::InWater(Vec2 p) const {
