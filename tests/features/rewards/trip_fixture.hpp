@@ -1,4 +1,4 @@
-// The rooms of a game for the reward layer's tests: the camera manager over three rooms, the shipped content (so the
+// A game's rooms for the gift trip's and decoration's tests: the camera manager over three rooms, the shipped content
 // gift trip's own scenes load), and currencies and unlock tags made for each test and gone after it.
 #pragma once
 
