@@ -93,7 +93,7 @@ private:
     Core::MWGeneralGameManager::RoomInformations* CurrentRoom() const;
 
     bool isGiftLoaded = false;
-    std::string currentRoom; // by name: the table's record is the live one
+    std::string currentRoom;   // by name: the table's record is the live one
     bool roomWasFixed = false; // the room kept the camera still before the trip (the start room does)
     Engine::Task<> loading;
     RoutineSlot closing;

@@ -9,8 +9,8 @@
 #include "engine/ui/button.hpp"
 #include "features/rewards/decoration_mode.hpp"
 #include "features/rewards/decoration_options.hpp"
-#include "features/rewards/trip_fixture.hpp"
 #include "features/rewards/seasonal_decorations.hpp"
+#include "features/rewards/trip_fixture.hpp"
 
 namespace Mirrowen::Features::Testing {
 namespace {

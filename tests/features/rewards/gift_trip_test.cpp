@@ -7,7 +7,9 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "features/rewards/gift_driving.hpp"
+#include "features/rewards/gift_prizes.hpp"
 #include "features/rewards/gift_trip.hpp"
+#include "features/rewards/minigame_link.hpp"
 #include "features/rewards/trip_fixture.hpp"
 
 namespace Mirrowen::Features::Testing {
@@ -243,6 +245,35 @@ TEST_F(Trip, TheFuelButtonShowsItsRidesAndNeedsAHundredFuelForARide) {
     camera->GoToRoom("Kitchen", 0.5f, 0);
     Frames(1);
     EXPECT_TRUE(o.ActiveSelf());
+}
+
+TEST_F(Trip, TryNowLeadsToTheGiftsRoomOrBackAndAMinigameWithoutItsGameOnlyCloses) {
+    auto& slot = Make("Slot").Add<FinalRewardScreenItem>();
+    slot.thisGift.tryNowFunctionality = GiftDatabase::TryNowFunctionality::GoToRoom;
+    slot.thisGift.roomName = "Attic";
+    slot.numberOfGifts = 5;
+    int opened = 0;
+    starter->OnShopClosed.Add(nullptr, [&opened](int gifts, int) { opened = gifts; });
+    button->OnButtonPressed();
+    RunFor(1);
+    slot.OnClick_TryNowButton();
+    RunFor(1);
+    EXPECT_FALSE(RoadOpen());
+    EXPECT_EQ(opened, 5);
+    EXPECT_GE(CameraX(), 50) << "in the attic";
+
+    auto* game = new MinigameData();
+    assets.push_back(game);
+    slot.thisGift.tryNowFunctionality = GiftDatabase::TryNowFunctionality::OpenMinigame;
+    button->OnButtonPressed();
+    RunFor(1);
+    slot.OnClick_TryNowButton(); // no minigame named: nothing
+    RunFor(1);
+    EXPECT_TRUE(RoadOpen());
+    slot.thisGift.minigameData = Ref<MinigameData>(game);
+    slot.OnClick_TryNowButton(); // named, its game not there yet: the trip closes, the log says so
+    RunFor(1);
+    EXPECT_FALSE(RoadOpen());
 }
 
 TEST_F(Trip, TheShopsDoorPaysTheRideOnceAndSwapsTheRoadForTheShop) {
