@@ -1,7 +1,8 @@
 // Dressing a location for Christmas and undressing it again, as a whole: props placed under chosen parents, the main
 // screen's and the rooms' pictures switched, the base look of some decoratable objects switched, and some objects
-// hidden. The controller is a tool of the scene's authors: only the scene editor calls its operations, never the
-// game. Every prop it places carries the mark ChristmasObject, by which the props are found and removed again.
+// hidden. The controller is a tool of the scene's authors, who call its operations by name while they prepare the
+// scenes; the game never does. Every prop it places carries the mark ChristmasObject, by which the props are found
+// and removed again.
 #pragma once
 
 #include <vector>
