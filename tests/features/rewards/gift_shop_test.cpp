@@ -74,6 +74,27 @@ TEST_F(TripTest, TheBeltLoopsItsHooksBothWaysAndWaitsTheExtraOnesAtTheStart) {
     EXPECT_GT(hooks[2]->GetTransform().Position().x, 5) << "running back, a hook reappears at the end";
 }
 
+TEST_F(TripTest, AFingerOnAHookSpeedsTheBeltUpSlowsItOrLeavesItAsItWas) {
+    auto& o = Make("Belt");
+    auto& belt = o.Add<GiftShopConveyorBelt>();
+    auto& h = Make("Hook", &o);
+    auto& clickable = h.Add<MWClickableObject>();
+    clickable.actAsBackground = false;
+    auto& hook = h.Add<GiftShopHook>();
+    hook.conveyorBelt = Ref<GiftShopConveyorBelt>(&belt);
+    hook._isBagOnTable = true; // a bag on the table: the hook keeps its own
+    Frames(1);
+    belt.SetSpeed(2);
+    clickable.PointerDown({0, 0});
+    struct Move {
+        float x;
+        float speed;
+    };
+    for (const Move& m : {Move{-0.5f, 1}, Move{-1, 0}, Move{-0.95f, 2}, Move{0, 2.5f}, Move{1, 3}})
+        EXPECT_FLOAT_EQ((clickable.PointerHold({m.x, 0}, 0), belt.Speed()), m.speed) << m.x;
+    EXPECT_TRUE(clickable.Enabled()) << "a hook that took no bag stays usable";
+}
+
 struct Prizes : TripTest {
     GiftShopUI* ui = nullptr;
     FinalRewardScreen* screen = nullptr;
