@@ -147,8 +147,10 @@ Routine GiftShopStarter::CloseSceneAnimation(std::string roomName, int openedCou
     }
     if (Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get()) {
         if (roomName.empty()) {
-            if (Core::MWGeneralGameManager::RoomInformations* room = CurrentRoom())
-                cameras->GoToRoom(room, -0.1f, 0);
+            // The camera manager still stands in the room the trip left from (or, after a pause, where the game's
+            // reload put it): the camera comes back into that room's limits.
+            if (Core::MWGeneralGameManager::RoomInformations* here = cameras->CurrentRoom())
+                cameras->GoToRoom(here, -0.1f, 0);
             else if (Core::MWGeneralGameManager::RoomInformations* here = cameras->CurrentRoom())
                 cameras->GoToRoom(here, -0.1f, 0);
             if (shopCloseAudioSource)
