@@ -1,5 +1,7 @@
 #include "engine/video/video_decoder.hpp"
 
+#include <chrono>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -99,6 +101,16 @@ bool VideoDecoder::TakePicture(double time, Picture& out, double patience) {
     if (took)
         room_.notify_all();
     return took;
+}
+
+VideoDecoder::State VideoDecoder::WaitWhileOpening(double patience) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(patience);
+    State s = state_.load();
+    while (s == State::Opening && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+        s = state_.load();
+    }
+    return s;
 }
 
 bool VideoDecoder::Fail(const char* what) {

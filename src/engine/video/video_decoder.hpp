@@ -30,6 +30,10 @@ public:
     VideoDecoder(const VideoDecoder&) = delete;
 
     State GetState() const { return state_.load(); }
+    // Waits up to `patience` seconds for the file to be opened (or found unreadable). The player waits so on the
+    // frame after it asked, which makes that frame the one the film is ready on however fast the game runs against
+    // the wall clock: the same touches then give the same game.
+    State WaitWhileOpening(double patience);
     // Known once Ready.
     int Width() const { return width_; }
     int Height() const { return height_; }

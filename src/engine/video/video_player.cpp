@@ -185,9 +185,10 @@ void VideoPlayer::EachFrame() {
     if (!decoder_)
         return;
     if (!prepared_) {
-        if (decoder_->GetState() == VideoDecoder::State::Ready)
+        const VideoDecoder::State state = decoder_->WaitWhileOpening(2.0);
+        if (state == VideoDecoder::State::Ready)
             BecomePrepared();
-        else if (decoder_->GetState() == VideoDecoder::State::Failed) {
+        else if (state == VideoDecoder::State::Failed) {
             decoder_.reset(); // already reported with its path; a new url or Prepare tries again
             wantsPlay_ = false;
             failed_ = true;

@@ -198,5 +198,41 @@ TEST_F(Contacts, TriggersMeetAtTheShapesOwnEdgesNotTheSolversSkin) {
         EXPECT_EQ(logs[i]->Count("trigger-enter:Zone"), cases[i].meets ? 1 : 0) << cases[i].name;
 }
 
+TEST_F(Contacts, TriggersAmongThingsAtRestSeeEveryChangeThatIsNoMove) {
+    // Nothing here moves: each change reaches the zone through a body switched off or on, a shape rebuilt, a
+    // thing made or destroyed where it stands.
+    auto& zone = Static("Zone", {0, 0});
+    zone.SetIsTrigger(true);
+    auto& zoneLog = zone.Owner().Add<ContactLog>();
+    Rigidbody2D& ball = Body("Ball", {0, 0}, RigidbodyType2D::Kinematic);
+    Rigidbody2D& far = Body("Far", {3, 0}, RigidbodyType2D::Kinematic);
+    Frames(3);
+    EXPECT_EQ(zoneLog.Count("trigger-enter:Ball"), 1);
+    EXPECT_EQ(zoneLog.Count("trigger-enter:Far"), 0);
+
+    ball.SetSimulated(false);
+    Frames(2);
+    EXPECT_EQ(zoneLog.Count("trigger-exit:Ball"), 1);
+    ball.SetSimulated(true);
+    Frames(2);
+    EXPECT_EQ(zoneLog.Count("trigger-enter:Ball"), 2);
+
+    far.Get<BoxCollider2D>()->SetSize({6, 1}); // grows into the zone without its body moving
+    Frames(2);
+    EXPECT_EQ(zoneLog.Count("trigger-enter:Far"), 1);
+
+    Body("Late", {0.2f, 0}, RigidbodyType2D::Kinematic);
+    Frames(2);
+    EXPECT_EQ(zoneLog.Count("trigger-enter:Late"), 1);
+
+    // A thing destroyed in the zone leaves no neighbour behind that a later step would read.
+    world.DestroyImmediate(ball.Owner());
+    Frames(1);
+    const int stays = zoneLog.Count("trigger-stay:Ball");
+    Frames(2);
+    EXPECT_EQ(zoneLog.Count("trigger-stay:Ball"), stays);
+    EXPECT_GT(zoneLog.Count("trigger-stay:Far"), 1);
+}
+
 } // namespace
 } // namespace Mirrowen::Engine::PhysicsTesting

@@ -57,7 +57,10 @@ TEST_F(Video, DecodesTheMadeClipInStepWithTheGameClock) {
     p.Prepared.Add(nullptr, [&](Ref<VideoPlayer>) { ++prepared; });
     p.LoopPointReached.Add(nullptr, [&](Ref<VideoPlayer>) { ++ends; });
     p.Prepare();
-    ASSERT_TRUE(FramesUntil([&] { return p.IsPrepared(); }));
+    // Ready on the frame after it was asked, however slow the file is to open against the game's clock: the same
+    // touches give the same game.
+    Frames(1);
+    ASSERT_TRUE(p.IsPrepared());
     EXPECT_EQ(prepared, 1);
     EXPECT_EQ(p.Width(), 160);
     EXPECT_EQ(p.Height(), 120);

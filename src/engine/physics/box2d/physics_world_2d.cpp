@@ -223,6 +223,7 @@ void PhysicsWorld2D::DestroyFixtures(ColliderRecord& c) {
             frame->DestroyFixture(f);
     c.fixtures.clear();
     c.pieces.clear();
+    c.shapes = ++shapeBuilds;
 }
 
 // Joins the collider to the nearest body above it, or to the one static ground body, its shape then given in world

@@ -29,7 +29,19 @@ struct BodyRecord {
     Vec2 prevPos, currPos;
     float prevAngle = 0, currAngle = 0; // radians
     Vec2 heldPos;                       // before the step, for frozen axes
+    b2Transform searchedAt{};           // where it stood when triggers last looked for neighbours
+    b2AABB searchedBox{};               // the box around its fixtures then
+    bool searchedOn = false;            // and whether it was enabled then
+    bool boxed = false;                 // whether it had a fixture in the tree then
     bool massDirty = true;
+};
+
+// A touching pair of colliders, the lower id first.
+struct TouchPair {
+    std::uint64_t key = 0;
+    Ref<Collider2D> a, b;
+    int first = 0, count = 0; // its Box2D contacts in the step's list, while that lasts
+    bool operator<(const TouchPair& o) const { return key < o.key; }
 };
 
 struct ColliderRecord {
@@ -43,6 +55,13 @@ struct ColliderRecord {
     std::vector<ShapePiece> pieces; // in the frame of the body the fixtures are on, exact radii
     Affine2 built;                  // the collider-to-frame map the pieces came from
     std::uint32_t seen = 0;
+    std::uint32_t shapes = 0; // which build of its fixtures these are, unique in the world
+    // A trigger's neighbours, one list a fixture: what the tree held near it when it last looked, and which of them
+    // it touched. Both hold while nothing near it moves and no fixture of the world is built or destroyed (the
+    // lists hold fixtures).
+    std::vector<std::vector<b2Fixture*>> near;
+    std::vector<std::vector<TouchPair>> touched;
+    std::uint32_t nearBuilds = ~0u;
     std::vector<Ref<Behaviour>> receivers; // of its contacts, gathered once a step
     std::uint64_t receiversStep = 0;
     bool dirty = true;
@@ -52,14 +71,6 @@ struct ColliderRecord {
 struct JointRecord {
     Joint2D* joint = nullptr;
     b2Joint* b2 = nullptr;
-};
-
-// A touching pair of colliders, the lower id first.
-struct TouchPair {
-    std::uint64_t key = 0;
-    Ref<Collider2D> a, b;
-    int first = 0, count = 0; // its Box2D contacts in the step's list, while that lasts
-    bool operator<(const TouchPair& o) const { return key < o.key; }
 };
 
 inline std::uint64_t PairKey(ObjectId a, ObjectId b) {
@@ -138,6 +149,8 @@ struct PhysicsWorld2D final : b2ContactListener, b2ContactFilter, b2DestructionL
     std::vector<b2Contact*> stepContacts;                      // grouped by pair
     std::uint64_t steps = 0;
     std::uint32_t lastChange = ~0u;
+    std::uint32_t shapeBuilds = 0;    // fixture builds so far, which number each collider's shapes
+    std::uint32_t searchBuilds = ~0u; // the builds the bodies' boxes were last taken at
     std::uint32_t random = 0x2545F491u;
     bool dirty = true;
     bool reattach = true;

@@ -385,6 +385,7 @@ void Physics2D::IgnoreCollision(const Collider2D& a, const Collider2D& b, bool i
         w.ignored.insert(it, key);
     else
         w.ignored.erase(it);
+    ++w.shapeBuilds; // and the triggers at their neighbours
     // Box2D looks at its contacts again.
     for (const Collider2D* c : {&a, &b})
         if (c->record_)

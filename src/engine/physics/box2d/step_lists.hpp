@@ -41,6 +41,16 @@ struct FoundContact {
     b2Contact* contact;
 };
 
+// The last overlap test of a trigger's fixture and a neighbour, which holds as long as both stand where they stood
+// with the same shapes. Most pairs a trigger meets are things at rest, so most steps measure no distance at all.
+struct OverlapMemo {
+    const b2Fixture* f = nullptr;
+    const b2Fixture* g = nullptr;
+    std::uint32_t shapesF = 0, shapesG = 0;
+    b2Transform at{}, otherAt{};
+    bool overlap = false;
+};
+
 struct PhysicsWorld2D::StepLists {
     struct Placed {
         int depth;
@@ -48,12 +58,14 @@ struct PhysicsWorld2D::StepLists {
         BodyRecord* body;
     };
     std::vector<Placed> writeOrder;
-    std::vector<FoundContact> found;
-    std::vector<b2Fixture*> overlapping;
+    std::vector<FoundContact> found, foundScratch;
+    std::vector<b2AABB> moved; // where the bodies that moved since triggers last looked stood, and stand
     std::vector<TouchPair> nowSolid, nowTriggers;
     std::vector<PendingContact> pending;
     std::vector<Collision2D> views;
     std::vector<Ref<Behaviour>> receivers;
+    // Direct-mapped by the pair: a clash only costs a test measured again. Sized once, so steps never allocate.
+    std::vector<OverlapMemo> overlaps = std::vector<OverlapMemo>(4096);
 };
 
 inline ColliderRecord* RecordOf(const b2Fixture* f) {

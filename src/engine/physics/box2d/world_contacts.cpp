@@ -75,6 +75,51 @@ bool Overlapping(const b2Fixture* f, const ShapePiece& pf, const b2Fixture* g, c
     return out.distance < 10.0f * b2_epsilon; // as Box2D's own overlap test
 }
 
+// Sorts by pair, keeping Box2D's order within a pair: a stable radix sort a byte at a time, passing over the bytes that
+// every key shares (identifiers are small, so most are). A few thousand contacts a step sort in a fraction of what a
+// comparison sort takes.
+void SortByKey(std::vector<FoundContact>& list, std::vector<FoundContact>& scratch) {
+    if (list.size() < 64) { // by insertion, which is stable and needs no room
+        for (std::size_t i = 1; i < list.size(); ++i)
+            for (std::size_t j = i; j > 0 && list[j].key < list[j - 1].key; --j)
+                std::swap(list[j], list[j - 1]);
+        return;
+    }
+    scratch.resize(list.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        std::size_t count[257] = {};
+        for (const FoundContact& f : list)
+            ++count[((f.key >> shift) & 0xFF) + 1];
+        if (std::find(std::begin(count), std::end(count), list.size()) != std::end(count))
+            continue; // every key has this byte alike
+        for (int i = 0; i < 256; ++i)
+            count[i + 1] += count[i];
+        for (const FoundContact& f : list)
+            scratch[count[(f.key >> shift) & 0xFF]++] = f;
+        list.swap(scratch);
+    }
+}
+
+bool SamePlace(const b2Transform& a, const b2Transform& b) {
+    return a.p.x == b.p.x && a.p.y == b.p.y && a.q.s == b.q.s && a.q.c == b.q.c;
+}
+
+// Overlapping(), remembered for the pair while neither side moves nor changes its shape.
+// The boxes are known to overlap.
+bool OverlappingNow(std::vector<OverlapMemo>& memo, const b2Fixture* f, const ColliderRecord& cf, const ShapePiece& pf,
+                    const b2Fixture* g, const ColliderRecord& cg, const ShapePiece& pg) {
+    const auto hash = (reinterpret_cast<std::uintptr_t>(f) * 0x9E3779B97F4A7C15ull) ^
+                      (reinterpret_cast<std::uintptr_t>(g) * 0xC2B2AE3D27D4EB4Full);
+    OverlapMemo& m = memo[(hash >> 40) & (memo.size() - 1)];
+    const b2Transform& at = f->GetBody()->GetTransform();
+    const b2Transform& otherAt = g->GetBody()->GetTransform();
+    if (m.f == f && m.g == g && m.shapesF == cf.shapes && m.shapesG == cg.shapes && SamePlace(m.at, at) &&
+        SamePlace(m.otherAt, otherAt))
+        return m.overlap;
+    m = {f, g, cf.shapes, cg.shapes, at, otherAt, Overlapping(f, pf, g, pg)};
+    return m.overlap;
+}
+
 } // namespace
 
 bool PhysicsWorld2D::Ignored(ObjectId a, ObjectId b) const {
@@ -151,9 +196,7 @@ void PhysicsWorld2D::FindContacts(std::vector<TouchPair>& out) {
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext())
         if (c->IsTouching() && c->IsEnabled())
             found.push_back({PairKey(RecordOf(c->GetFixtureA())->id, RecordOf(c->GetFixtureB())->id), found.size(), c});
-    std::sort(found.begin(), found.end(), [](const FoundContact& x, const FoundContact& y) {
-        return x.key != y.key ? x.key < y.key : x.place < y.place;
-    });
+    SortByKey(found, lists_->foundScratch);
     stepContacts.clear();
     for (const FoundContact& f : found) {
         if (out.empty() || out.back().key != f.key) {
@@ -172,13 +215,12 @@ void PhysicsWorld2D::FindContacts(std::vector<TouchPair>& out) {
 void PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
     out.clear();
     struct Query final : b2QueryCallback {
-        std::vector<b2Fixture*>& found;
-        explicit Query(std::vector<b2Fixture*>& into) : found(into) {}
+        std::vector<b2Fixture*>* found = nullptr;
         bool ReportFixture(b2Fixture* f) override {
-            found.push_back(f);
+            found->push_back(f);
             return true;
         }
-    } q(lists_->overlapping);
+    } q;
     if (triggerListDirty) {
         triggerListDirty = false;
         triggerColliders.clear();
@@ -186,27 +228,92 @@ void PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
             if (cp->collider->IsTrigger())
                 triggerColliders.push_back(cp.get());
     }
+    // A trigger looks again only when something may have come near it or left: a body that moved stood or now
+    // stands over it, or fixtures were built or destroyed anywhere. Most triggers are sockets and shelves at rest
+    // among things at rest, so most steps look at nothing and hand on what each touched before.
+    std::vector<b2AABB>& moved = lists_->moved;
+    moved.clear();
+    for (const auto& bp : bodies) {
+        BodyRecord& b = *bp;
+        const bool on = b.body->IsEnabled();
+        if (on != b.searchedOn)
+            ++shapeBuilds; // into the tree or out of it: everything looks again
+        else if (SamePlace(b.body->GetTransform(), b.searchedAt))
+            continue;
+        if (b.boxed)
+            moved.push_back(b.searchedBox);
+        b.searchedOn = on;
+        b.searchedAt = b.body->GetTransform();
+        b.boxed = false; // taken below, once the fixtures are known to be in the tree
+        b.searchedBox = {};
+    }
+    const bool rebuilt = searchBuilds != shapeBuilds;
+    searchBuilds = shapeBuilds;
+    for (const auto& bp : bodies) {
+        BodyRecord& b = *bp;
+        if (!rebuilt && (b.boxed || !b.searchedOn))
+            continue;
+        const bool wasBoxed = b.boxed;
+        b.boxed = false;
+        if (b.searchedOn)
+            for (const ColliderRecord* m : b.members)
+                for (const b2Fixture* f : m->fixtures) {
+                    if (b.boxed)
+                        b.searchedBox.Combine(f->GetAABB(0));
+                    else
+                        b.searchedBox = f->GetAABB(0);
+                    b.boxed = true;
+                }
+        if (b.boxed && !wasBoxed && !rebuilt)
+            moved.push_back(b.searchedBox);
+    }
+    const bool manyMoved = moved.size() > 64;
     for (ColliderRecord* cp : triggerColliders) {
         ColliderRecord& c = *cp;
         if (!c.collider->IsTrigger() || c.fixtures.empty() || !c.Frame()->IsEnabled())
             continue;
-        for (b2Fixture* f : c.fixtures) {
-            q.found.clear();
-            world.QueryAABB(&q, f->GetAABB(0));
-            for (b2Fixture* g : q.found) {
+        const bool fresh = c.nearBuilds != shapeBuilds;
+        if (fresh) {
+            c.nearBuilds = shapeBuilds;
+            c.near.resize(c.fixtures.size());
+            c.touched.resize(c.fixtures.size());
+            for (std::vector<TouchPair>& t : c.touched)
+                t.reserve(8); // so that a thing coming into a trigger in a steady frame finds room
+        }
+        for (std::size_t i = 0; i < c.fixtures.size(); ++i) {
+            b2Fixture* f = c.fixtures[i];
+            std::vector<TouchPair>& touched = c.touched[i];
+            const b2AABB& box = f->GetAABB(0);
+            bool look = fresh || manyMoved;
+            for (std::size_t k = 0; !look && k < moved.size(); ++k)
+                look = b2TestOverlap(moved[k], box);
+            if (!look) {
+                out.insert(out.end(), touched.begin(), touched.end());
+                continue;
+            }
+            std::vector<b2Fixture*>& near = c.near[i];
+            near.clear();
+            q.found = &near;
+            world.QueryAABB(&q, box);
+            touched.clear();
+            for (b2Fixture* g : near) {
+                // The tree hands out neighbours by their widened boxes; the fixtures' own boxes settle most misses
+                // before anything else is looked at.
+                if (!g->GetBody()->IsEnabled() || !b2TestOverlap(box, g->GetAABB(0)))
+                    continue;
                 ColliderRecord& o = *RecordOf(g);
                 if (&o == &c || (!c.body && !o.body) || (c.body && c.body == o.body) || Ignored(c.id, o.id))
                     continue;
                 // Two triggers meet from both sides: the one with the lower identifier reports the pair.
                 if (o.collider->IsTrigger() && o.id < c.id && !o.fixtures.empty() && o.Frame()->IsEnabled())
                     continue;
-                const std::uint64_t key = PairKey(c.id, o.id);
-                if (!Overlapping(f, *PieceOf(f), g, *PieceOf(g)))
+                if (!OverlappingNow(lists_->overlaps, f, c, *PieceOf(f), g, o, *PieceOf(g)))
                     continue;
                 ColliderRecord* lo = c.id < o.id ? &c : &o;
                 ColliderRecord* hi = c.id < o.id ? &o : &c;
-                out.push_back({key, Ref<Collider2D>(lo->collider), Ref<Collider2D>(hi->collider)});
+                touched.push_back({PairKey(c.id, o.id), Ref<Collider2D>(lo->collider), Ref<Collider2D>(hi->collider)});
             }
+            out.insert(out.end(), touched.begin(), touched.end());
         }
     }
     // A collider of several pieces may meet another more than once: one pair each.
