@@ -1,4 +1,4 @@
-// What every behaviour of the features uses: the behaviour kit's names.
+// What every behaviour of the features layer uses: the behaviour kit's names.
 #pragma once
 
 #include "core/behaviour_kit.hpp"
@@ -8,3 +8,9 @@ namespace Mirrowen::Features {
 using namespace BehaviourKit;
 
 } // namespace Mirrowen::Features
+
+namespace Mirrowen::Ads {
+
+using namespace BehaviourKit;
+
+} // namespace Mirrowen::Ads

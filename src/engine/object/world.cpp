@@ -303,6 +303,15 @@ void World::Step(float seconds) {
 
     scheduler_.SetTick(base, clock_.frameCount);
     RunHandlers(FramePhase::Input);
+    if (standingStill_) {
+        phase_ = FramePhase::Tasks;
+        scheduler_.SetTick(base + 6, clock_.frameCount);
+        RunMainThreadPosts();
+        RunHandlers(FramePhase::Tasks);
+        scheduler_.SetTick(base + 15, clock_.frameCount);
+        phase_ = FramePhase::Input;
+        return;
+    }
     RunStarts();
     RunPhysics();
 

@@ -114,6 +114,11 @@ public:
     void SetPaused(bool paused);
     void SetFocused(bool focused);
     bool IsPaused() const { return paused_; }
+    // While the world stands still a frame runs only its input phase, what other threads posted and the tasks: the
+    // game stands still behind something drawn over it (a full-screen advert), while work it awaits goes on and the
+    // interface still hears touches. The clock goes on.
+    void SetStandingStill(bool still) { standingStill_ = still; }
+    bool StandingStill() const { return standingStill_; }
 
     // Called by components as they come and go.
     void Track(Behaviour& b);
@@ -171,6 +176,7 @@ private:
     double physicsAccumulator_ = 0;
     bool paused_ = false;
     bool focused_ = true;
+    bool standingStill_ = false;
 };
 
 template <class T>

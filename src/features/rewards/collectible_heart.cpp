@@ -192,6 +192,9 @@ void MWEHeart::Arrive() {
 
 void MWEHeart::Hide() {
     flying = false;
+    // Hidden, it waits at its place in the room, not where it flew to.
+    GetTransform().SetLocalPosition(_startPosition);
+    GetTransform().SetLocalScale({1, 1, 1});
     if (Owner().ActiveInHierarchy() && Enabled())
         MoveTo(innactiveHearts);
 }

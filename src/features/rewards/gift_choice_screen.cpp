@@ -1,5 +1,7 @@
 #include "features/rewards/gift_choice_screen.hpp"
 
+#include "features/rewards/hearts_bar.hpp"
+
 #include <cmath>
 #include <numbers>
 
@@ -90,6 +92,7 @@ bool GiftSystemPanel::ShowGiftScreen(int itemsCount) {
         }
         Engine::SceneObject* bubble = Engine::SceneObject::Instantiate(*UIGiftPrefab, &GetTransform());
         bubble->SetName("Gift " + std::to_string(i + 1));
+        bubble->SetActive(true);
         if (const Ref<Engine::RectTransform> rect = bubble->Get<Engine::RectTransform>()) {
             rect->SetSizeDelta({static_cast<float>(SizeUI), static_cast<float>(SizeUI)});
             rect->SetAnchoredPosition({0, 0});
@@ -151,6 +154,10 @@ void GiftSystemPanel::FirstPress(std::size_t index) {
     if (const Ref<Engine::RawImage> image = bubble.GetInChildren<Engine::RawImage>(true)) {
         Engine::SceneObject& object = gift->Owner();
         object.SetActive(true);
+        // A gift that was never out is put together by its start hooks (a figure dresses itself there), so they run
+        // before the picture is taken.
+        for (const Ref<Engine::Behaviour>& part : object.GetAllInChildren<Engine::Behaviour>())
+            part->EnsureStarted();
         Engine::Texture* picture = Extensions::MWEPhotograf::TakePhotograf(512, 512, object, true, 4);
         object.SetActive(false);
         if (picture) {
@@ -171,7 +178,7 @@ void GiftSystemPanel::SecondPress(std::size_t index) {
     int pointer = -1;
     if (button) {
         button->pointerDown.RemoveAll();
-        point = button->GetTransform().Position();
+        point = MWHeartsUI::WorldPointOf(button->GetTransform());
         point.z = 0;
         pointer = button->PointerId();
     }

@@ -1,5 +1,7 @@
 #include "features/rewards/hidden_gift.hpp"
 
+#include "features/rewards/room_floor.hpp"
+
 #include <algorithm>
 #include <sstream>
 
@@ -91,8 +93,19 @@ void MWGiftItem::Unlock(int pointerId, Vec3 point) {
     switch (type) {
     case GiftType::Draggable: {
         GetTransform().SetPosition({point.x, point.y, GetTransform().Position().z});
-        if (const Ref<MWDraggableObject> draggable = Get<MWDraggableObject>(); draggable && cameras)
+        if (const Ref<MWDraggableObject> draggable = Get<MWDraggableObject>(); draggable && cameras) {
             cameras->SetDraggable(pointerId, *draggable);
+            // A finger on the interface lets go without lifting it: the gift then drops onto the floor in view,
+            // as something let go there does, and belongs to that room.
+            After(*draggable, 0.25f, [draggable] {
+                if (!draggable || draggable->IsMoving() || draggable->IsFalling())
+                    return;
+                if (Engine::SceneObject* floor = FloorOfRoomInView()) {
+                    draggable->GetTransform().SetParent(&floor->GetTransform(), true);
+                    draggable->BeginDrop();
+                }
+            });
+        }
         break;
     }
     case GiftType::FlyToPositon: {
@@ -125,6 +138,7 @@ void MWGiftItem::Unlock(int pointerId, Vec3 point) {
                 return;
             if (particles) {
                 Engine::SceneObject* burst = Engine::SceneObject::Instantiate(*particles);
+                burst->SetActive(true);
                 burst->GetTransform().SetPosition(at);
                 for (const Ref<Engine::Renderer>& r : burst->GetAllInChildren<Engine::Renderer>(true)) {
                     r->SetSortingLayerName("S_DRAGGABLE");
@@ -157,9 +171,11 @@ void RevealedGiftsSaver::WhenCreated() {
     MWGiftItem::GlobalGiftUnlocked.Add<&RevealedGiftsSaver::Remember>(this);
 }
 
+// One file per scene, named by the scene with its folders joined by dots ("locations.house.house").
 std::string RevealedGiftsSaver::FilePath() const {
-    return Engine::Folders::Persistent().generic_string() + "/" + Folder + "/" +
-           (GetScene() ? GetScene()->Name() : std::string("scene"));
+    std::string name = GetScene() ? GetScene()->Name() : std::string("scene");
+    std::replace(name.begin(), name.end(), '/', '.');
+    return Engine::Folders::Persistent().generic_string() + "/" + Folder + "/" + name;
 }
 
 std::vector<std::string> RevealedGiftsSaver::Remembered() const {

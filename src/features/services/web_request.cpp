@@ -48,6 +48,9 @@ void InitialiseCurlOnce() {
 }
 
 struct Collected {
+    CURL* curl = nullptr;
+    const std::function<bool(std::string_view)>* receive = nullptr;
+    bool refused = false; // the receiver said no, or threw
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;
     std::size_t limit = 0;
@@ -57,6 +60,18 @@ struct Collected {
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto& c = *static_cast<Collected*>(user);
     const std::size_t n = size * count;
+    if (c.receive && *c.receive) {
+        long status = 0;
+        curl_easy_getinfo(c.curl, CURLINFO_RESPONSE_CODE, &status);
+        if (status >= 200 && status < 300) {
+            try {
+                if ((*c.receive)(std::string_view(data, n)))
+                    return n;
+            } catch (...) {}
+            c.refused = true;
+            return 0;
+        }
+    }
     if (c.body.size() + n > c.limit) {
         c.tooLong = true;
         return 0; // ends the transfer with a write error
@@ -100,7 +115,7 @@ WebResponse SendOne(const WebRequest& request, const std::string& url, bool with
         return response;
     }
     CURL* h = curl.get();
-    Collected collected{.limit = request.maxBytes};
+    Collected collected{.curl = h, .receive = &request.receive, .limit = request.maxBytes};
     curl_easy_setopt(h, CURLOPT_URL, url.c_str());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
@@ -148,7 +163,8 @@ WebResponse SendOne(const WebRequest& request, const std::string& url, bool with
 
     const CURLcode code = curl_easy_perform(h);
     if (code != CURLE_OK) {
-        response.error = collected.tooLong ? "the answer is longer than the request allows"
+        response.error = collected.refused   ? "the answer could not be kept"
+                         : collected.tooLong ? "the answer is longer than the request allows"
                          : code == CURLE_OPERATION_TIMEDOUT
                              ? std::string("no answer in time (") + curl_easy_strerror(code) + ")"
                              : curl_easy_strerror(code);
@@ -240,8 +256,10 @@ Engine::Task<WebResponse> SendWebRequest(WebRequest request, Engine::Cancellatio
     if (cancel.IsCancelled()) {
         throw Engine::TaskCancelled();
     }
-    WebResponse response =
-        co_await Engine::RunOnWorker([request = std::move(request)] { return SendWebRequestNow(request); });
+    // The job is named before it is awaited: the compiler copies a lambda made inside the awaited expression
+    // bitwise into the frame, and its strings then point at the old place.
+    auto job = [request = std::move(request)] { return SendWebRequestNow(request); };
+    WebResponse response = co_await Engine::RunOnWorker(std::move(job));
     if (cancel.IsCancelled()) {
         throw Engine::TaskCancelled();
     }

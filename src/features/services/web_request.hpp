@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ struct WebRequest {
     std::chrono::milliseconds connectTimeout{4000};
     std::chrono::milliseconds stallTimeout{8000};
     std::size_t maxBytes = std::size_t{256} << 20; // a longer answer fails
+    // When set, the body of a 2xx answer goes here as it arrives, on the worker, instead of into the response (and
+    // with no length limit); returning false or throwing ends the request as a failure.
+    std::function<bool(std::string_view chunk)> receive;
     int maxRedirects = 5;
 };
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/camera/mw_camera_manager.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "engine/math/random.hpp"
+#include "engine/object/world.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/timed_calls.hpp"
 #include "extensions/animation/sprite_flipbook.hpp"
 #include "features/rewards/hidden_gift.hpp"
-#include "core/camera/mw_camera_manager.hpp"
-#include "engine/particles/particle_system.hpp"
-#include "engine/object/world.hpp"
 
 namespace Mirrowen::Locations {
 

@@ -1,0 +1,58 @@
+// The loader of one advert unit: it keeps the unit loaded. It asks for an advert whenever the unit is enabled and
+// has none, waits RetryDelay seconds of real time after a failed load and twice that after a load that threw, never
+// asks while the device is offline, and sleeps while the unit is loading or loaded. All retrying lives here; the
+// units only load when asked.
+#pragma once
+
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "features/adverts/ad_units.hpp"
+#include "features/behaviour.hpp"
+
+namespace Mirrowen::Ads::Core {
+
+class LoadAdSystem : public MWBehaviour {
+public:
+    float RetryDelay = 60;
+    // Bounds of the random part of the first wait; nothing sets them.
+    float InitMinRandom = 0, InitMaxRandom = 0;
+
+    // A loader for the unit on an object of its own that outlives scene loads.
+    static Ref<LoadAdSystem> Initialize(std::shared_ptr<IAd> ad);
+    // Every active loader (or those of units that are a T) tries again at its next frame.
+    static void ResetAdSystemsRetryTimerValues();
+    template <class T>
+    static void ResetAdSystemsRetryTimerValues() {
+        for (const Ref<LoadAdSystem>& l : Loaders())
+            if (l && std::dynamic_pointer_cast<T>(l->ad_))
+                l->retry_ = 9999;
+    }
+    // Every loader made so far, in the order made.
+    static const std::vector<Ref<LoadAdSystem>>& Loaders();
+    // Forgets the list: for a new world.
+    static void ForgetLoaders();
+
+    const std::shared_ptr<IAd>& Ad() const { return ad_; }
+    float RetryTimer() const { return retry_; }
+    bool Requesting() const { return !loadTask_.IsDone(); }
+
+protected:
+    void WhenStarted() override;
+    void EachFrame() override;
+    void WhenDestroyed() override;
+
+private:
+    void UpdateState();
+    Engine::Task<void> LoadAdAsync();
+
+    static constexpr float Idle = std::numeric_limits<float>::max();
+    std::shared_ptr<IAd> ad_;
+    float retry_ = 0;
+    std::optional<Engine::CancellationSource> cancel_;
+    Engine::Task<void> loadTask_;
+};
+
+} // namespace Mirrowen::Ads::Core
