@@ -123,6 +123,7 @@ int main(int argc, char** argv) {
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGTERM);
     sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGUSR1); // the server's own end, below
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     signal(SIGPIPE, SIG_IGN);
 
@@ -155,7 +156,7 @@ int main(int argc, char** argv) {
     });
     const bool served = server.listen_after_bind();
     // The server ended by itself: wake the waiting thread so that it ends too.
-    pthread_kill(stopper.native_handle(), SIGTERM);
+    pthread_kill(stopper.native_handle(), SIGUSR1);
     stopper.join();
     return served ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <thread>
 
@@ -20,6 +21,8 @@
 #include "engine/scene/assets.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "features/downloads/web_files_start.hpp"
+#include "features/services/age_signals.hpp"
+#include "features/services/store.hpp"
 #include "features/services/web_host.hpp"
 #include "features/services/web_request.hpp"
 #include "saving/sharing/mw_sharing.hpp"
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
     CLI::App cli{"Mirrowen: toy rooms to play in."};
     std::string location = "house", dataDir, content = Engine::Folders::DefaultContent().string(), size = "1280x720";
     std::string webHost = Features::WebHostAddress();
+    std::optional<std::string> ageSignal;
     bool fullscreen = false;
     cli.set_version_flag("--version", std::string("mirrowen ") + MW_VERSION);
     cli.add_option("--location", location, "The location to open")->capture_default_str();
@@ -72,6 +76,9 @@ int main(int argc, char** argv) {
                 return Features::IsWebAddress(s) ? std::string() : "expected an http or https address";
             },
             "URL"));
+    cli.add_option("--age-signal", ageSignal,
+                   "What the platform's age signals answer: a user status, none, error[:CODE], unparsable or "
+                   "json:TEXT (default: the settings file, else the desktop's error)");
     CLI11_PARSE(cli, argc, argv);
 
     const std::filesystem::path data = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
@@ -113,6 +120,8 @@ int main(int argc, char** argv) {
     }
     Core::GameServices::reloadScene = [&loader](const std::string& scene) { loader.Load(scene); };
     Features::StartWebFiles(webHost);
+    Features::AgeSignals::SetSignal(ageSignal);
+    Engine::Platform::Set(std::make_unique<Features::DesktopAddressOpener>());
     loader.Load("boot");
 
     // The start as a child sees it: the location's scene built behind the loading screen, the first frame that shows

@@ -78,6 +78,8 @@ std::vector<std::string> ResumeArguments(const std::string& self, const std::str
         a.push_back("--owns-data-dir");
     if (!launch.webHost.empty())
         a.insert(a.end(), {"--web-host", launch.webHost});
+    if (!launch.ageSignal.empty())
+        a.insert(a.end(), {"--age-signal", launch.ageSignal});
     std::string things;
     for (const std::string& t : launch.things)
         things += (things.empty() ? "" : "\n") + t;
@@ -182,6 +184,8 @@ int main(int argc, char** argv) {
         c->add_option("--seed", launch.seed, "Seed of the game's randomness");
         c->add_option("--data-dir", dataDir, "The game's data folder (default: a fresh temporary one)");
         c->add_option("--web-host", launch.webHost, "The family's web host (default: none, the run is offline)");
+        c->add_option("--age-signal", launch.ageSignal,
+                      "What the age signals answer: a user status, none, error[:CODE], unparsable or json:TEXT");
         // Given by the driver to itself when a restart goes on in a new process.
         c->add_flag("--owns-data-dir", launch.ownsDataDir)->group("");
         c->add_option("--things", things)->group("");

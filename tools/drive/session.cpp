@@ -28,6 +28,7 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/scene/assets.hpp"
 #include "features/downloads/web_files_start.hpp"
+#include "features/services/age_signals.hpp"
 #include "storage/core_app_connection.hpp"
 
 namespace Mirrowen::Drive {
@@ -134,6 +135,8 @@ bool StartGame(Game& game, std::string& why) {
     }
     Folders::SetShippedAssets(launch.content);
     game.loader = std::make_unique<SceneLoader>(game.world, launch.content);
+    if (!launch.ageSignal.empty())
+        Features::AgeSignals::SetSignal(launch.ageSignal);
     // Offline unless a web host is named, so that a run never hears a host that happens to answer on this machine.
     if (launch.webHost.empty())
         Device::SetNetwork(NetworkKind::None);

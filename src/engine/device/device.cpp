@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 #include <mutex>
 
 #include "engine/device/files.hpp"
@@ -23,6 +24,7 @@ struct DeviceSettings {
     std::optional<int> memory, level;
     std::optional<std::int64_t> free;
     std::optional<NetworkKind> network;
+    std::optional<std::string> model;
     std::string id = "com.mirrowen.game";
     std::optional<bool> debug;
     bool editor = false;
@@ -65,6 +67,20 @@ NetworkKind Network() {
             up = true;
     freeifaddrs(list);
     return up ? NetworkKind::LocalArea : NetworkKind::None;
+}
+std::string Model() {
+    if (std::lock_guard lock(Settings().mutex); Settings().model)
+        return *Settings().model;
+    std::ifstream in("/sys/devices/virtual/dmi/id/product_name");
+    std::string name;
+    std::getline(in, name);
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\r'))
+        name.pop_back();
+    return name.empty() ? "desktop" : name;
+}
+void SetModel(std::optional<std::string> model) {
+    std::lock_guard lock(Settings().mutex);
+    Settings().model = std::move(model);
 }
 void SetMemoryMB(std::optional<int> mb) {
     Settings().memory = mb;

@@ -23,12 +23,15 @@ int SystemLevel();
 // Free space in whole MB where the persistent folder lies.
 std::int64_t FreeSpaceMB();
 NetworkKind Network();
+// The device's maker and model as the system names them; on the desktop the machine's product name, else "desktop".
+std::string Model();
 
 // Test settings; nullopt gives the truth back.
 void SetMemoryMB(std::optional<int> mb);
 void SetSystemLevel(std::optional<int> level);
 void SetFreeSpaceMB(std::optional<std::int64_t> mb);
 void SetNetwork(std::optional<NetworkKind> kind);
+void SetModel(std::optional<std::string> model);
 } // namespace Device
 
 namespace App {

@@ -115,7 +115,7 @@ Engine::Task<void> AdsUseExamples::ShowFullScreen(Ref<Engine::Button> button, bo
 }
 
 MW_COMPONENT(AdsUseExamples, MWBehaviour, _showRewardedAdButton, _showBannerButton, _hideBannerButton,
-             _showInterstitialButton, _showRewardedInterstitialButton);
+             _showInterstitialButton, _showRewardedInterstitialButton, rewardsEarned, rewardedShows);
 MW_COMPONENT(BannerUIElement, MWBehaviour, _defaultCanvasHeight, _defaultValue, _iosBonus, _layoutElement,
              _layoutGroup);
 

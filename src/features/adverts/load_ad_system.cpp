@@ -11,6 +11,12 @@
 
 namespace Mirrowen::Ads::Core {
 namespace {
+// The loaders' own draws, which leave the game's sequence as it is.
+Engine::Random& Spread() {
+    static Engine::Random random(0x6c6f61646572ull);
+    return random;
+}
+
 std::vector<Ref<LoadAdSystem>>& All() {
     static std::vector<Ref<LoadAdSystem>> all;
     return all;
@@ -48,7 +54,7 @@ void LoadAdSystem::WhenStarted() {
     ad_->EnabledStateChanged.Add<&LoadAdSystem::UpdateState>(this);
     ad_->LoadStateChanged.Add<&LoadAdSystem::UpdateState>(this);
     UpdateState();
-    retry_ = RetryDelay - Engine::GameRandom().Range(InitMinRandom, InitMaxRandom);
+    retry_ = RetryDelay - Spread().Range(InitMinRandom, InitMaxRandom);
 }
 
 void LoadAdSystem::UpdateState() {

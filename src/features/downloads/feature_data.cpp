@@ -50,7 +50,7 @@ void FeatureDataProvider::LogNoClient(const std::string& key) {
     Engine::LogError("feature data: no file client is set for this build; {} keeps its built-in values", key);
 }
 
-void FeatureDataProvider::LogFailure(const std::string& key, std::exception_ptr error) {
+void FeatureDataProvider::LogFailure(const std::string& key, const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const Engine::TaskCancelled&) {

@@ -38,13 +38,14 @@ public:
     Engine::Ref<ScriptableFileClient> ClientForThisBuild() const;
 
     template <class T>
-    Engine::Task<std::optional<T>> GetFeatureDataGeneral(std::string folder, std::string project, std::string feature,
-                                                         Engine::CancellationToken cancel) {
+    Engine::Task<std::optional<T>> GetFeatureDataGeneral(const std::string& folder, const std::string& project,
+                                                         const std::string& feature, Engine::CancellationToken cancel) {
         return Read<T>(KeyOf(folder, project, feature, true), cancel);
     }
     template <class T>
-    Engine::Task<std::optional<T>> GetFeatureDataIndividual(std::string folder, std::string project,
-                                                            std::string feature, Engine::CancellationToken cancel) {
+    Engine::Task<std::optional<T>> GetFeatureDataIndividual(const std::string& folder, const std::string& project,
+                                                            const std::string& feature,
+                                                            Engine::CancellationToken cancel) {
         return Read<T>(KeyOf(folder, project, feature, false), cancel);
     }
 
@@ -66,7 +67,7 @@ private:
         }
     }
     static void LogNoClient(const std::string& key);
-    static void LogFailure(const std::string& key, std::exception_ptr error);
+    static void LogFailure(const std::string& key, const std::exception_ptr& error);
 };
 
 } // namespace Mirrowen::Features

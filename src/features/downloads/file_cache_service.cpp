@@ -54,7 +54,7 @@ struct FileCacheService::Shared {
     std::mutex saving; // one index write at a time
 
     // Takes the entries read at the start, unless a key is there already.
-    void Adopt(std::vector<CacheEntry> read) {
+    void Adopt(std::vector<CacheEntry>& read) {
         std::lock_guard lock(mutex);
         for (CacheEntry& entry : read) {
             const std::string key = entry.Key;
@@ -216,14 +216,14 @@ Engine::Task<void> FileCacheService::ReadCacheFileAsync(std::shared_ptr<Shared> 
     Engine::Task<void> job =
         Engine::RunOnWorker([shared, read] { *read = ReadIndex(shared->indexPath, shared->directory); });
     co_await job;
-    shared->Adopt(std::move(*read));
+    shared->Adopt(*read);
 }
 
 Engine::Task<void> FileCacheService::AutoSave(std::shared_ptr<Shared> shared) {
     std::weak_ptr<Shared> weak = shared;
     shared.reset(); // the loop does not keep the service's state alive
     for (;;) {
-        co_await Engine::RealSeconds(1.0f);
+        co_await Engine::RealSeconds{1.0f};
         std::shared_ptr<Shared> alive = weak.lock();
         if (!alive || alive->stopped)
             co_return;

@@ -100,7 +100,7 @@ std::optional<std::string> DirectoryFileClient::PathOf(const std::string& key) c
 }
 
 Engine::Task<void> DirectoryFileClient::InitializeAsync(bool, Engine::CancellationToken cancel) {
-    co_await Engine::RealSeconds(1.0f);
+    co_await Engine::RealSeconds{1.0f};
     if (cancel.IsCancelled())
         throw Engine::TaskCancelled();
 }

@@ -121,17 +121,17 @@ std::string WebFileClient::KeyAddress(const std::string& base, const std::string
     return url;
 }
 
-WebFileClient::WebFileClient(std::string configFileUrl, fs::path cacheDirectory)
+WebFileClient::WebFileClient(std::string configFileUrl, const fs::path& cacheDirectory)
     : configFileUrl_(std::move(configFileUrl)), cacheService_(FileCacheService::ForFolder(cacheDirectory)) {}
 
 WebFileClient::~WebFileClient() = default;
 
-std::shared_ptr<WebFileClient> WebFileClient::Create(std::string configFileUrl, fs::path cacheDirectory) {
+std::shared_ptr<WebFileClient> WebFileClient::Create(std::string configFileUrl, const fs::path& cacheDirectory) {
     if (configFileUrl.empty())
         throw std::invalid_argument("configFileUrl");
     if (cacheDirectory.empty())
         throw std::invalid_argument("cacheDirectory");
-    return std::shared_ptr<WebFileClient>(new WebFileClient(std::move(configFileUrl), std::move(cacheDirectory)));
+    return std::shared_ptr<WebFileClient>(new WebFileClient(std::move(configFileUrl), cacheDirectory));
 }
 
 void WebFileClient::SetInitState(InitializationState state) {
@@ -245,12 +245,12 @@ Engine::Task<std::optional<std::string>> WebFileClient::GetFile(std::shared_ptr<
             co_return std::nullopt;
         }
         while (static_cast<int>(self->downloading_.size()) >= MaxDownloads)
-            co_await Engine::RealSeconds(0.2f);
+            co_await Engine::RealSeconds{0.2f};
         self->downloading_.insert(key);
         const std::string url = KeyAddress(self->basePath_, key);
         FileCacheService::WriteData writer = [url, timeouts = self->timeouts_,
                                               cancel](std::shared_ptr<Engine::FileStream> stream) {
-            return Download(url, timeouts, stream, cancel);
+            return Download(url, timeouts, std::move(stream), cancel);
         };
         try {
             Engine::Task<void> store = cache.AddFileAsync(handle, std::move(writer), wanted);

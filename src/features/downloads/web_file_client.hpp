@@ -26,7 +26,8 @@ public:
 
     // Throws std::invalid_argument ("configFileUrl" or "cacheDirectory") when either is empty. Clients over one
     // folder share its cache service.
-    static std::shared_ptr<WebFileClient> Create(std::string configFileUrl, std::filesystem::path cacheDirectory);
+    static std::shared_ptr<WebFileClient> Create(std::string configFileUrl,
+                                                 const std::filesystem::path& cacheDirectory);
     ~WebFileClient() override;
 
     InitializationState InitState() const override { return initState_; }
@@ -61,7 +62,7 @@ public:
 
 private:
     struct State;
-    WebFileClient(std::string configFileUrl, std::filesystem::path cacheDirectory);
+    WebFileClient(std::string configFileUrl, const std::filesystem::path& cacheDirectory);
     void SetInitState(InitializationState state);
     Engine::Task<void> UpdateExistingObjectsAsync();
     static Engine::Task<void> Initialize(std::shared_ptr<WebFileClient> self, bool force);

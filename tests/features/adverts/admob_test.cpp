@@ -6,6 +6,7 @@
 
 #include "adverts_fixture.hpp"
 #include "engine/object/world.hpp"
+#include "engine/scene/assets.hpp"
 #include "features/adverts/admob/admob_ad_system_installer.hpp"
 #include "features/adverts/admob/admob_ads.hpp"
 #include "features/adverts/standin/advert_screen.hpp"
@@ -117,10 +118,41 @@ TEST_F(FirstNetwork, SendsTheChildDirectedSettingsStartsWithTheLocalKeyAndMakesI
         kinds.emplace_back(ad->TypeName());
     EXPECT_EQ(kinds, (std::vector<std::string>{"Ads.Core.AdMobRewardedAd", "Ads.Core.AdMobRewardedInterstitialAd",
                                                "Ads.Core.AdMobBannerAd", "Ads.Core.AdMobInterstitialAd"}));
-    EXPECT_TRUE(Logged("Rewarded AdId: ca-rw-1")) << "the unit's id comes from this machine";
-    EXPECT_FALSE(Logged("local-app-key-7")) << "a key is never logged";
+    const auto adverts = StandIn::LiveAdverts();
+    EXPECT_TRUE(std::any_of(adverts.begin(), adverts.end(), [](const auto& a) { return a->UnitId() == "ca-rw-1"; }))
+        << "the unit's id comes from this machine";
+    EXPECT_FALSE(Logged("local-app-key-7") || Logged("ca-rw-1")) << "a key is never logged";
     EXPECT_THROW(Core::AdMobAdSystemInstaller::BannerSize(static_cast<Config::AdMobBannerAdsConfig::Type>(5)),
                  std::out_of_range);
+}
+
+TEST_F(FirstNetwork, ItsConfigurationChoosesTheKindsAndACancelledBannerLoadLeavesNoView) {
+    Config::AdMobAdsConfig* config = Config::AdMobAdsConfig::Load();
+    ASSERT_NE(config, nullptr);
+    config->_enableBanner = false;
+    EXPECT_EQ(Core::AdMobAdSystemInstaller::CreateAds(*config).size(), 3u);
+    config->_enableBanner = true;
+
+    auto banner = std::dynamic_pointer_cast<Core::AdMobBannerAd>(Core::AdMobAdSystemInstaller::CreateAds(*config)[2]);
+    ASSERT_NE(banner, nullptr);
+    Engine::CancellationSource cancel;
+    bool cancelled = false;
+    auto load = [](std::shared_ptr<Core::AdMobBannerAd> b, Engine::CancellationToken t,
+                   bool& out) -> Engine::Task<void> {
+        try {
+            co_await b->RequestAsync(t);
+        } catch (const Engine::TaskCancelled&) {
+            out = true;
+        }
+    };
+    load(banner, cancel.Token(), cancelled);
+    EXPECT_NE(banner->View(), nullptr);
+    cancel.Cancel();
+    Frames(2);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(banner->LoadState(), AdLoadState::LoadCanceled);
+    EXPECT_EQ(banner->View(), nullptr);
+    Engine::Assets::UnloadAll();
 }
 
 TEST_F(FirstNetwork, ABannerLoadsHiddenAndShowsOnlyWhenAsked) {

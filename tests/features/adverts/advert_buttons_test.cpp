@@ -84,12 +84,36 @@ TEST_F(AdvertButtons, ButtonsFollowWhatIsLoadedAndTheRemotePriorityLists) {
     EXPECT_FALSE(Shown("Rewarded"));
     EXPECT_FALSE(Shown("Rewarded interstitial"));
     EXPECT_TRUE(Shown("Interstitial"));
-    for (const auto& ad : Core::AdSystem::Instance().Get<Core::IRewardedAd>())
+    for (const auto& ad : Core::AdSystem::Instance().Get<Core::IRewardedAd>(
+             [](const Core::IRewardedAd& a) { return a.NetworkName() == "admob"; }))
         EXPECT_EQ(Core::AdSystem::Instance().GetPriority(ad.get()), 5);
 
     ASSERT_TRUE(start->rewarded->Overwrite(R"({"info": [{"priority": 1, "network": "admob", "enabled": true}]})"));
     remote->dataSet.Raise();
     ASSERT_TRUE(FramesUntil([&] { return Shown("Rewarded"); })) << "switched on again, it is loaded at once";
+}
+
+TEST_F(AdvertButtons, AStartUpOfALaterSceneAppliesTheListsAtOnceOnlyWhenRemoteValuesCame) {
+    ASSERT_TRUE(FramesUntil([&] {
+        return Core::AdSystem::Instance()
+                   .Get<Core::IAd>([](const Core::IAd& a) { return a.NetworkName() == "admob"; })
+                   .size() == 4;
+    }));
+    int orderings = 0;
+    bool already = false;
+    const int listener = Engine::AddLogListener([&](const Engine::LogEntry& e) {
+        orderings += e.text == "### -------Start Ordering ADS--------";
+        already |= e.text == "Already initialized";
+    });
+    for (const bool valid : {false, true}) {
+        remote->valid = valid;
+        auto& again = Make("Adverts again").Add<Core::AdSystemInitializer>();
+        again.handler = Ref<Engine::Component>(remote);
+        Frames(1);
+        EXPECT_TRUE(already);
+        EXPECT_EQ(orderings, valid ? 3 : 0) << "the three kinds, only with remote values";
+    }
+    Engine::RemoveLogListener(listener);
 }
 
 TEST_F(AdvertButtons, ABannerShowsAtTheFootOfTheScreenAndHidesAgain) {
@@ -100,6 +124,12 @@ TEST_F(AdvertButtons, ABannerShowsAtTheFootOfTheScreenAndHidesAgain) {
     Tap(BannerButton); // the hide button stands where the show button was
     EXPECT_THROW(Find("Advert banner"), std::runtime_error);
     EXPECT_TRUE(Shown("Show banner"));
+    screen->ShowBannerAdClicked();
+    screen->ShowBannerAdClicked();
+    int banners = 0;
+    for (auto* root : world.PersistentScene().Roots())
+        banners += root->Name() == "Advert banner" && !root->IsDestroyPending();
+    EXPECT_EQ(banners, 1) << "the first is hidden before the second is taken";
 }
 
 TEST_F(AdvertButtons, ARewardedAdvertPaysWhenWatchedToItsEndAndNotWhenClosedEarly) {
@@ -150,7 +180,8 @@ TEST_F(AdvertButtons, TwoTapsNeverShowTwoAdverts) {
 TEST_F(AdvertButtons, AFailedLoadIsTriedAgainAfterItsFixedDelay) {
     StandIn::NetworkSettings s = StandIn::Settings("admob");
     s.fill = false;
-    StandIn::SetSettings("admob", s);
+    for (const char* network : {"admob", "ironsource", "kidoz", "super_awesome_ads"})
+        StandIn::SetSettings(network, s); // no other network fills the button meanwhile
     std::vector<double> failures;
     const int listener = Engine::AddLogListener([&](const Engine::LogEntry& e) {
         if (std::string_view(e.text).starts_with("Rewarded ad: failed to load"))

@@ -130,7 +130,11 @@ std::string AdvertsTest::ContentFolder() {
 }
 
 void AdvertsTest::StartWebHost() {
-    host = std::make_unique<WebHost>(ContentFolder() + "/web");
+    StartWebHost(ContentFolder() + "/web");
+}
+
+void AdvertsTest::StartWebHost(const std::string& root) {
+    host = std::make_unique<WebHost>(root);
     Features::SetWebHostAddress("http://127.0.0.1:" + std::to_string(host->Port()));
 }
 

@@ -34,8 +34,9 @@ protected:
     ~AdvertsTest() override;
 
     static std::string ContentFolder();
-    // Serves content/web on a free loopback port and points the game at it.
+    // Serves content/web (or another folder) on a free loopback port and points the game at it.
     void StartWebHost();
+    void StartWebHost(const std::string& root);
     void StopWebHost();
     // Frames until the test holds, or until this much wall-clock time has gone (web answers come in real time).
     bool FramesUntil(const std::function<bool()>& test, double wallSeconds = 10);

@@ -192,7 +192,8 @@ AdMobRewardedAd::AdMobRewardedAd(std::string adUnit, AdMobSdk::AdRequest request
 
 Engine::Task<AdLoadState> AdMobRewardedAd::RequestAsync([[maybe_unused]] Engine::CancellationToken cancel) {
     auto self = shared_from_this();
-    Engine::LogInfo("Rewarded AdId: {}", adUnit_);
+    // The id is one of this machine's keys: the log says only whether there is one.
+    Engine::LogInfo("Rewarded AdId: {}", adUnit_.empty() ? "none" : "set");
     if (LoadState() == AdLoadState::Loading)
         throw std::runtime_error("RewardedAd already loading!");
     SetLoadStateNow(AdLoadState::Loading);

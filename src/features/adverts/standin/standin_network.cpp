@@ -100,6 +100,7 @@ bool PlainName(const std::string& name) {
 }
 
 constexpr int MaxPictureSide = 4096;
+constexpr std::size_t MaxPictureBytes = std::size_t{16} << 20;
 
 } // namespace
 
@@ -375,6 +376,7 @@ Engine::Task<void> Advert::LoadAsync(Engine::CancellationToken cancel) {
     }
     Features::WebRequest fileRequest;
     fileRequest.url = base + name;
+    fileRequest.maxBytes = MaxPictureBytes;
     Features::WebResponse file = co_await Features::SendWebRequest(std::move(fileRequest), cancel);
     if (!file.Ok()) {
         fail(ErrorCode::Network, file.Answered() ? name + " answered " + std::to_string(file.status) : file.error);

@@ -1,0 +1,138 @@
+// The stand-in network on its own: notifications in order from its own thread, settings read with care, and
+// whatever the web host sends that is not a picture of its folder refused as a failed load.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "adverts_fixture.hpp"
+#include "features/services/web_host.hpp"
+#include "testing/scratch_folder.hpp"
+
+namespace Mirrowen::Ads::Testing {
+namespace {
+
+using StandIn::Advert;
+using StandIn::AdvertKind;
+using StandIn::ErrorCode;
+
+struct StandInNetwork : AdvertsTest {
+    std::shared_ptr<StandIn::Network> network = StandIn::Network::Get("mock");
+    std::mutex mutex;
+    std::vector<std::string> heard;
+    std::vector<bool> onMain;
+    std::optional<StandIn::AdError> failure;
+
+    StandInNetwork() {
+        StandIn::NetworkSettings s;
+        s.loadLatency = 0.05f;
+        s.startLatency = 0.05f;
+        s.closeButtonAfter = 0.2f;
+        s.length = 0.4f;
+        s.closeAtEnd = true;
+        StandIn::SetSettings("mock", s);
+    }
+    void Hear(StandIn::Listener& l) {
+        const auto note = [this](std::string what) {
+            return [this, what] {
+                std::lock_guard guard(mutex);
+                heard.push_back(what);
+                onMain.push_back(Engine::IsMainThread());
+            };
+        };
+        l.loaded = note("loaded");
+        l.opened = note("opened");
+        l.paid = note("paid");
+        l.rewarded = note("rewarded");
+        l.ended = note("ended");
+        l.closed = note("closed");
+        l.failedToLoad = [this](StandIn::AdError e) {
+            std::lock_guard guard(mutex);
+            failure = e;
+            heard.push_back("failed");
+        };
+    }
+    bool Heard(std::string_view what) {
+        std::lock_guard guard(mutex);
+        return std::find(heard.begin(), heard.end(), what) != heard.end();
+    }
+};
+
+TEST_F(StandInNetwork, RaisesEveryNotificationInOrderFromItsOwnThread) {
+    StartWebHost();
+    auto advert = Advert::Create(network, AdvertKind::Rewarded, "unit");
+    Hear(advert->listener);
+    advert->Load();
+    ASSERT_TRUE(FramesUntil([&] { return Heard("loaded"); }));
+    advert->Show();
+    ASSERT_TRUE(FramesUntil([&] { return Heard("closed"); }));
+    std::lock_guard guard(mutex);
+    EXPECT_EQ(heard, (std::vector<std::string>{"loaded", "opened", "paid", "ended", "rewarded", "closed"}));
+    EXPECT_TRUE(std::none_of(onMain.begin(), onMain.end(), [](bool b) { return b; }));
+}
+
+TEST_F(StandInNetwork, WithNoHostOrOfflineALoadFailsAsANetworkError) {
+    for (const bool offline : {false, true}) {
+        SCOPED_TRACE(offline ? "offline" : "no host");
+        if (offline)
+            Engine::Device::SetNetwork(Engine::NetworkKind::None);
+        else
+            Features::SetWebHostAddress("http://127.0.0.1:9"); // nothing answers there
+        failure.reset();
+        auto advert = Advert::Create(network, AdvertKind::Interstitial, "unit");
+        Hear(advert->listener);
+        advert->Load();
+        ASSERT_TRUE(FramesUntil([&] { return Heard("failed") && failure; }));
+        EXPECT_EQ(failure->code, ErrorCode::Network);
+        std::lock_guard guard(mutex);
+        heard.clear();
+    }
+}
+
+TEST_F(StandInNetwork, ACreativeThatLeavesItsFolderOrIsNoPictureIsRefused) {
+    Mirrowen::Testing::ScratchFolder root("mw-adverts");
+    std::filesystem::create_directories(root / "Adverts");
+    const auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(root / ("Adverts/" + name)) << text;
+    };
+    write("broken.png", "not a picture");
+    std::ofstream(root / "secret.svg") << "<svg/>";
+    StartWebHost(root.Path().string());
+    AllowError("is not a picture that can be read");
+    struct Case {
+        const char* index;
+        ErrorCode code;
+    };
+    for (const Case c : {Case{R"({"fullScreen": ["../secret.svg", "/etc/passwd", "file:x"]})", ErrorCode::NoFill},
+                         Case{R"({"fullScreen": "farm.svg"})", ErrorCode::NoFill}, Case{"[", ErrorCode::NoFill},
+                         Case{R"({"fullScreen": ["broken.png"]})", ErrorCode::Internal}}) {
+        SCOPED_TRACE(c.index);
+        write("index.json", c.index);
+        failure.reset();
+        auto advert = Advert::Create(network, AdvertKind::Interstitial, "unit");
+        Hear(advert->listener);
+        advert->Load();
+        ASSERT_TRUE(FramesUntil([&] {
+            std::lock_guard guard(mutex);
+            return failure.has_value();
+        }));
+        EXPECT_EQ(failure->code, c.code);
+        EXPECT_FALSE(advert->IsReady());
+    }
+}
+
+TEST_F(StandInNetwork, SettingsOfWrongTypesAreLoggedAndTheRestTaken) {
+    AllowError("advert stand-ins: mock.fill takes true or false");
+    AllowError("advert stand-ins: mock has no setting colour");
+    AllowError("advert stand-ins: the settings of other are not an object");
+    StandIn::ReadSettings(R"({"mock": {"fill": "no", "colour": 1, "loadLatency": 2, "rewardAfterClose": true},
+                              "other": 3})");
+    const StandIn::NetworkSettings s = StandIn::Settings("mock");
+    EXPECT_TRUE(s.fill);
+    EXPECT_FLOAT_EQ(s.loadLatency, 2);
+    EXPECT_TRUE(s.rewardAfterClose);
+}
+
+} // namespace
+} // namespace Mirrowen::Ads::Testing
