@@ -40,7 +40,8 @@ fi
 failures=0
 for script in "$scripts"/*.play; do
     name=$(basename "$script" .play)
-    if (cd "$pictures" && "$drive" play "$script" --content "$content" --location house --web-host "$address") \
+    if (cd "$pictures" && "$drive" play "$script" --seed 1 --content "$content" --location house \
+        --web-host "$address") \
         >"$work/$name.log" 2>&1; then
         echo "played $name.play"
     else
