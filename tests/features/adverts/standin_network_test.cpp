@@ -13,8 +13,8 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "features/adverts/standin/advert_screen.hpp"
-#include "menus/widgets/canvases.hpp"
 #include "features/services/web_host.hpp"
+#include "menus/widgets/canvases.hpp"
 #include "testing/scratch_folder.hpp"
 
 namespace Mirrowen::Ads::Testing {
