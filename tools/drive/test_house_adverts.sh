@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The house with the family's web host answering: the family's web host starts on a free port over the shipped web
-# files, every script of tests/play/online/ plays on the house against it, and the host stops however they end. The
-# scripts' pictures land in PICTURES.
+# files, every script of tests/play/online/ plays on the house against it, then a short toddler with the adverts
+# coming in, and the host stops however they end. The scripts' pictures land in PICTURES.
 #   test_house_adverts.sh DRIVE WEB CONTENT SCRIPTS PICTURES
 set -uo pipefail
 drive=$1
@@ -50,4 +50,12 @@ for script in "$scripts"/*.play; do
         failures=$((failures + 1))
     fi
 done
+if "$drive" mash --frames 5000 --seed 7 --content "$content" --location house --web-host "$address" \
+    >"$work/mash.log" 2>&1; then
+    grep '^mash:' "$work/mash.log"
+else
+    grep -v '^ALSA lib\|^AL lib' "$work/mash.log"
+    echo "FAILED: mash"
+    failures=$((failures + 1))
+fi
 exit $((failures > 0))
