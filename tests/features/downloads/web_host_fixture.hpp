@@ -28,6 +28,7 @@
 
 #include "engine/device/device.hpp"
 #include "engine/time/task.hpp"
+#include "testing/loopback_program.hpp"
 #include "testing/scratch_folder.hpp"
 #include "testing/world_test.hpp"
 
@@ -44,60 +45,14 @@ inline std::string ReadFile(const std::filesystem::path& path) {
 }
 
 // mirrowen-web over a folder, on the port it picks.
-class WebHostProcess {
+class WebHostProcess : public Mirrowen::Testing::LoopbackProgram {
 public:
-    explicit WebHostProcess(std::filesystem::path root) : root_(std::move(root)) {}
-    ~WebHostProcess() { Stop(); }
-
-    void Start() {
-        const std::string program = (std::filesystem::canonical("/proc/self/exe").parent_path() / "mirrowen-web");
-        std::vector<std::string> args = {program, "--root", root_.string(), "--port", "0"};
-        std::vector<char*> argv;
-        for (auto& arg : args)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        int out[2];
-        ASSERT_EQ(::pipe(out), 0);
-        const pid_t parent = ::getpid();
-        pid_ = ::fork();
-        ASSERT_GE(pid_, 0);
-        if (pid_ == 0) {
-            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-            if (::getppid() != parent)
-                ::_exit(127);
-            ::dup2(out[1], 1);
-            ::close(out[0]);
-            ::close(out[1]);
-            ::execv(program.c_str(), argv.data());
-            ::_exit(127);
-        }
-        ::close(out[1]);
-        std::string line;
-        char c = 0;
-        pollfd p{out[0], POLLIN, 0};
-        while (::poll(&p, 1, 10000) > 0 && ::read(out[0], &c, 1) == 1 && c != '\n')
-            line += c;
-        ::close(out[0]);
-        ASSERT_TRUE(line.starts_with("http://127.0.0.1:")) << "the web host said \"" << line << "\"";
-        address_ = line;
-    }
-
-    void Stop() {
-        if (pid_ <= 0)
-            return;
-        ::kill(pid_, SIGTERM);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = 0;
-    }
-
-    const std::string& Address() const { return address_; }
+    explicit WebHostProcess(std::filesystem::path root)
+        : LoopbackProgram("mirrowen-web", {"--root", root.string()}), root_(std::move(root)) {}
     const std::filesystem::path& Root() const { return root_; }
 
 private:
     std::filesystem::path root_;
-    std::string address_;
-    pid_t pid_ = 0;
 };
 
 // A loopback server that hands each request to `answer` and writes back what it returns; with holdOpen the
