@@ -41,12 +41,7 @@ struct FirstNetwork : AdvertsTest {
 
     FirstNetwork() {
         StartWebHost();
-        StandIn::NetworkSettings quick;
-        quick.startLatency = 0.05f;
-        quick.loadLatency = 0.05f;
-        quick.closeButtonAfter = 1;
-        quick.length = 2;
-        StandIn::SetSettings("admob", quick);
+        AnswerAdMobQuickly();
         listener = Engine::AddLogListener([this](const Engine::LogEntry& e) { logged.emplace_back(e.text); });
     }
     ~FirstNetwork() override { Engine::RemoveLogListener(listener); }

@@ -38,12 +38,7 @@ struct AdvertButtons : AdvertsTest {
 
     AdvertButtons() {
         StartWebHost();
-        StandIn::NetworkSettings quick;
-        quick.startLatency = 0.05f;
-        quick.loadLatency = 0.05f;
-        quick.closeButtonAfter = 1;
-        quick.length = 2;
-        StandIn::SetSettings("admob", quick);
+        AnswerAdMobQuickly();
         std::ifstream file(ContentFolder() + "/demos/adverts.yaml");
         std::stringstream text;
         text << file.rdbuf();
@@ -74,8 +69,10 @@ struct AdvertButtons : AdvertsTest {
 
 TEST_F(AdvertButtons, ButtonsFollowWhatIsLoadedAndTheRemotePriorityLists) {
     EXPECT_FALSE(Shown("Rewarded"));
-    ASSERT_TRUE(FramesUntil([&] { return Shown("Rewarded") && Shown("Show banner") && Shown("Interstitial"); }));
-    EXPECT_TRUE(Shown("Rewarded interstitial"));
+    // Each unit loads on a thread of the network's own: all four come, in whatever order.
+    ASSERT_TRUE(FramesUntil([&] {
+        return Shown("Rewarded") && Shown("Show banner") && Shown("Interstitial") && Shown("Rewarded interstitial");
+    }));
 
     // The remote values switch the network's rewarded units off and leave the other kinds alone.
     ASSERT_TRUE(start->rewarded->Overwrite(R"({"info": [{"priority": 5, "network": "admob", "enabled": false}]})"));

@@ -42,6 +42,15 @@ protected:
     bool FramesUntil(const std::function<bool()>& test, double wallSeconds = 10);
     // A tap at a screen point, down for a few frames.
     void Tap(Engine::Vec2 pixels);
+    // The first network answering in a twentieth of a second, with adverts of 2 s whose close button comes after 1 s.
+    static void AnswerAdMobQuickly() {
+        StandIn::NetworkSettings quick;
+        quick.startLatency = 0.05f;
+        quick.loadLatency = 0.05f;
+        quick.closeButtonAfter = 1;
+        quick.length = 2;
+        StandIn::SetSettings("admob", quick);
+    }
 
     Engine::EventSystem events;
     std::unique_ptr<WebHost> host;

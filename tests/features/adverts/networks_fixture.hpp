@@ -6,10 +6,14 @@
 #include <chrono>
 #include <thread>
 
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "adverts_fixture.hpp"
+#include "engine/log/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/time/task.hpp"
 #include "engine/ui/button.hpp"
@@ -129,6 +133,66 @@ protected:
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
     }
+};
+
+// The tests of one network: it answers quickly unless a test says otherwise, and what the game logs is kept.
+class OneNetworkTest : public NetworksTest {
+protected:
+    explicit OneNetworkTest(std::string_view network) : network_(network) {
+        logToken_ = Engine::AddLogListener([this](const Engine::LogEntry& e) { log.emplace_back(e.text); });
+    }
+    ~OneNetworkTest() override { Engine::RemoveLogListener(logToken_); }
+
+    void Answer(StandIn::NetworkSettings s) { StandIn::SetSettings(network_, s); }
+    template <class Change>
+    void Answer(Change change) {
+        StandIn::NetworkSettings s = Quick();
+        change(s);
+        Answer(s);
+    }
+    bool Logged(const std::string& text) const {
+        for (const std::string& line : log)
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+    template <class Unit>
+    std::shared_ptr<Unit> Loaded(std::shared_ptr<Unit> ad) {
+        auto load = ad->RequestAsync({});
+        EXPECT_TRUE(Finished(load));
+        EXPECT_EQ(load.Result(), Core::AdLoadState::Loaded);
+        return ad;
+    }
+    template <class Unit>
+    bool Watch(Unit& ad) {
+        auto show = ad.ShowAsync();
+        EXPECT_TRUE(Finished(show));
+        return show.IsDone() && show.Result();
+    }
+
+    // The network started through the registry and played by touches: its banner shows, and a rewarded advert
+    // closed after its end pays while one closed as soon as it could be does not.
+    void PlayBannerAndRewarded() {
+        Answer([](auto& s) { s.closeAtEnd = false; });
+        StartNetwork(network_);
+        MakeRewardedButton();
+        ASSERT_TRUE(FramesUntil([&] { return HasLoaded<Core::IBannerAd>(); }));
+        std::shared_ptr<Core::IBannerAd> banner;
+        ASSERT_TRUE(Core::AdSystem::Instance().TryGetLoaded(banner));
+        ASSERT_TRUE(banner->Show());
+        EXPECT_EQ(banner->NetworkName(), network_);
+
+        EXPECT_EQ(PlayRewarded(1.2), std::optional<bool>(true)) << "closed after its end";
+        EXPECT_EQ(PlayRewarded(0), std::optional<bool>(false)) << "closed as soon as it could be";
+        EXPECT_TRUE(banner->IsVisible());
+        EXPECT_FALSE(FullScreen());
+    }
+
+    std::vector<std::string> log;
+
+private:
+    std::string network_;
+    int logToken_ = 0;
 };
 
 } // namespace Mirrowen::Ads::Testing

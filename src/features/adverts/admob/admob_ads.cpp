@@ -13,12 +13,31 @@ using AdMobSdk::AdError;
 using AdMobSdk::FullScreenAd;
 using StandIn::AdvertKind;
 
+namespace {
+
+// The load wait the four units share: a look a frame while the unit is Loading. A cancel lets the unit drop what
+// the load made and leave LoadCanceled, and passes the cancellation on.
+template <class Unit, class OnCancel>
+Engine::Task<AdLoadState> WhileLoading(std::shared_ptr<Unit> unit, [[maybe_unused]] Engine::CancellationToken cancel,
+                                       OnCancel onCancel) {
+    try {
+        while (unit->LoadState() == AdLoadState::Loading)
+            co_await Engine::NextFrame();
+    } catch (const Engine::TaskCancelled&) {
+        onCancel(*unit);
+        throw;
+    }
+    co_return unit->LoadState();
+}
+
+} // namespace
+
 // Banner.
 
 AdMobBannerAd::AdMobBannerAd(BannerAdConfig config, AdMobSdk::AdRequest request)
     : config_(std::move(config)), request_(std::move(request)) {}
 
-Engine::Task<AdLoadState> AdMobBannerAd::RequestAsync([[maybe_unused]] Engine::CancellationToken cancel) {
+Engine::Task<AdLoadState> AdMobBannerAd::RequestAsync(Engine::CancellationToken cancel) {
     auto self = shared_from_this();
     if (LoadState() == AdLoadState::Loading)
         throw std::runtime_error("Banner already loading!");
@@ -55,15 +74,10 @@ Engine::Task<AdLoadState> AdMobBannerAd::RequestAsync([[maybe_unused]] Engine::C
     };
     view_->Hide();
     Engine::LogInfo("Banner ad mediation adapter: {}", view_->ToString());
-    try {
-        while (LoadState() == AdLoadState::Loading)
-            co_await Engine::NextFrame();
-    } catch (const Engine::TaskCancelled&) {
-        view_.reset();
-        SetLoadStateNow(AdLoadState::LoadCanceled);
-        throw;
-    }
-    co_return LoadState();
+    co_return co_await WhileLoading(self, cancel, [](AdMobBannerAd& unit) {
+        unit.view_.reset();
+        unit.SetLoadStateNow(AdLoadState::LoadCanceled);
+    });
 }
 
 bool AdMobBannerAd::Show() {
@@ -114,7 +128,7 @@ void AdMobInterstitialAd::SetLoadState(AdLoadState state) {
     });
 }
 
-Engine::Task<AdLoadState> AdMobInterstitialAd::RequestAsync([[maybe_unused]] Engine::CancellationToken cancel) {
+Engine::Task<AdLoadState> AdMobInterstitialAd::RequestAsync(Engine::CancellationToken cancel) {
     auto self = shared_from_this();
     if (LoadState() == AdLoadState::Loading)
         throw std::runtime_error("Interstitial already loading!");
@@ -146,16 +160,12 @@ Engine::Task<AdLoadState> AdMobInterstitialAd::RequestAsync([[maybe_unused]] Eng
                        });
     Engine::LogInfo("Interstitial ad mediation adapter: {}",
                     advert_ ? advert_->GetResponseInfo().ToString() : std::string("none"));
-    try {
-        while (LoadState() == AdLoadState::Loading)
-            co_await Engine::NextFrame();
-    } catch (const Engine::TaskCancelled&) {
-        advert_.reset();
-        SetLoadState(AdLoadState::LoadCanceled);
-        throw;
-    }
-    Engine::LogInfo("Interstitial ad state {}", ToString(LoadState()));
-    co_return LoadState();
+    const AdLoadState state = co_await WhileLoading(self, cancel, [](AdMobInterstitialAd& unit) {
+        unit.advert_.reset();
+        unit.SetLoadState(AdLoadState::LoadCanceled);
+    });
+    Engine::LogInfo("Interstitial ad state {}", ToString(state));
+    co_return state;
 }
 
 void AdMobInterstitialAd::HandleAdClosed() {
@@ -190,7 +200,7 @@ Engine::Task<bool> AdMobInterstitialAd::ShowAsync() {
 AdMobRewardedAd::AdMobRewardedAd(std::string adUnit, AdMobSdk::AdRequest request)
     : adUnit_(std::move(adUnit)), request_(std::move(request)) {}
 
-Engine::Task<AdLoadState> AdMobRewardedAd::RequestAsync([[maybe_unused]] Engine::CancellationToken cancel) {
+Engine::Task<AdLoadState> AdMobRewardedAd::RequestAsync(Engine::CancellationToken cancel) {
     auto self = shared_from_this();
     // The id is one of this machine's keys: the log says only whether there is one.
     Engine::LogInfo("Rewarded AdId: {}", adUnit_.empty() ? "none" : "set");
@@ -230,15 +240,10 @@ Engine::Task<AdLoadState> AdMobRewardedAd::RequestAsync([[maybe_unused]] Engine:
                            };
                            unit->SetLoadStateNow(AdLoadState::Loaded);
                        });
-    try {
-        while (LoadState() == AdLoadState::Loading)
-            co_await Engine::NextFrame();
-    } catch (const Engine::TaskCancelled&) {
-        advert_.reset();
-        SetLoadStateNow(AdLoadState::LoadCanceled);
-        throw;
-    }
-    co_return LoadState();
+    co_return co_await WhileLoading(self, cancel, [](AdMobRewardedAd& unit) {
+        unit.advert_.reset();
+        unit.SetLoadStateNow(AdLoadState::LoadCanceled);
+    });
 }
 
 // A notification of the advert on screen after a new load began touches neither the new advert nor its state.
@@ -353,18 +358,13 @@ void AdMobRewardedInterstitialAd::FailedPresent(const AdError& error) {
     CleanupEvents();
 }
 
-Engine::Task<AdLoadState> AdMobRewardedInterstitialAd::RequestAsync([[maybe_unused]] Engine::CancellationToken cancel) {
+Engine::Task<AdLoadState> AdMobRewardedInterstitialAd::RequestAsync(Engine::CancellationToken cancel) {
     auto self = shared_from_this();
     LoadRewardedInterstitial();
-    try {
-        while (LoadState() == AdLoadState::Loading)
-            co_await Engine::NextFrame();
-    } catch (const Engine::TaskCancelled&) {
-        advert_.reset();
-        SetLoadStateNow(AdLoadState::LoadCanceled);
-        throw;
-    }
-    co_return LoadState();
+    co_return co_await WhileLoading(self, cancel, [](AdMobRewardedInterstitialAd& unit) {
+        unit.advert_.reset();
+        unit.SetLoadStateNow(AdLoadState::LoadCanceled);
+    });
 }
 
 Engine::Task<bool> AdMobRewardedInterstitialAd::ShowAsync() {

@@ -63,17 +63,7 @@ Task<AdLoadState> IronSourceBannerAd::Load(std::shared_ptr<IronSourceBannerAd> s
         throw std::runtime_error("Banner already loading!");
     self->SetLoadState(AdLoadState::Loading);
     self->banner_->Load();
-    try {
-        while (self->loadState_ == AdLoadState::Loading) {
-            if (cancel.IsCancelled())
-                throw TaskCancelled();
-            co_await NextFrame();
-        }
-    } catch (const TaskCancelled&) {
-        self->SetLoadState(AdLoadState::LoadCanceled);
-        throw;
-    }
-    co_return self->loadState_;
+    co_return co_await WhileLoading(self, cancel);
 }
 
 void IronSourceBannerAd::HandleLoaded(const IronSourceSdk::AdInfo&) {

@@ -43,18 +43,9 @@ Task<AdLoadState> IronSourceInterstitialAd::Load(std::shared_ptr<IronSourceInter
     }
     self->SetLoadState(AdLoadState::Loading);
     self->interstitial_->Load();
-    try {
-        while (self->loadState_ == AdLoadState::Loading) {
-            if (cancel.IsCancelled())
-                throw TaskCancelled();
-            co_await NextFrame();
-        }
-    } catch (const TaskCancelled&) {
-        self->SetLoadState(AdLoadState::LoadCanceled);
-        throw;
-    }
-    LogInfo("Interstitial ad state {}", ToString(self->loadState_));
-    co_return self->loadState_;
+    const AdLoadState state = co_await WhileLoading(self, cancel);
+    LogInfo("Interstitial ad state {}", ToString(state));
+    co_return state;
 }
 
 void IronSourceInterstitialAd::HandleLoaded(const IronSourceSdk::AdInfo&) {

@@ -56,11 +56,34 @@ void ApplySettings(const Config::SaRewardedAdsConfig& c) {
 } // namespace
 
 template <class Interface>
-bool SaUnit<Interface>::Known(SAEvent event) const {
-    if (static_cast<std::int32_t>(event) <= static_cast<std::int32_t>(SAEvent::adPlaying))
-        return true;
-    LogError("Value unhandled {}", static_cast<std::int32_t>(event));
-    return false;
+bool SaUnit<Interface>::Hear(std::int32_t placementId, SAEvent event) {
+    if (placementId != placementId_)
+        return false;
+    if (static_cast<std::int32_t>(event) > static_cast<std::int32_t>(SAEvent::adPlaying)) {
+        LogError("Value unhandled {}", static_cast<std::int32_t>(event));
+        return false;
+    }
+    const std::string_view name = this->TypeName();
+    switch (event) {
+    case SAEvent::adLoaded:
+        LogInfo("{} AdReady", name);
+        this->SetLoadState(AdLoadState::Loaded);
+        break;
+    case SAEvent::adEmpty:
+        LogInfo("{} AdEmpty", name);
+        this->SetLoadState(AdLoadState::None);
+        break;
+    case SAEvent::adFailedToLoad:
+        LogInfo("{} AdFailedToLoad", name);
+        this->SetLoadState(AdLoadState::FailedToLoad);
+        break;
+    case SAEvent::adAlreadyLoaded:
+        this->SetLoadState(AdLoadState::Loaded);
+        break;
+    default:
+        break;
+    }
+    return true;
 }
 
 // Banner
@@ -88,25 +111,12 @@ Task<AdLoadState> SaBannerAd::Load(std::shared_ptr<SaBannerAd> self, Cancellatio
 }
 
 void SaBannerAd::AdCallbacks(std::int32_t placementId, SAEvent event) {
-    if (placementId != placementId_ || !Known(event))
+    if (!Hear(placementId, event))
         return;
     switch (event) {
     case SAEvent::adLoaded:
-        LogInfo("{} AdReady", Name);
         visible_ = false;
-        SetLoadState(AdLoadState::Loaded);
         bannerAd_.Close();
-        break;
-    case SAEvent::adEmpty:
-        LogInfo("{} AdEmpty", Name);
-        SetLoadState(AdLoadState::None);
-        break;
-    case SAEvent::adFailedToLoad:
-        LogInfo("{} AdFailedToLoad", Name);
-        SetLoadState(AdLoadState::FailedToLoad);
-        break;
-    case SAEvent::adAlreadyLoaded:
-        SetLoadState(AdLoadState::Loaded);
         break;
     case SAEvent::adShown:
         LogInfo("{} AdShown", Name);
@@ -154,13 +164,8 @@ void SaBannerAd::AfterEnabledChanged(bool enabled) {
 
 std::shared_ptr<SaInterstitialAd> SaInterstitialAd::Create(std::int32_t placementId,
                                                            const Config::SaInterstitialAdsConfig& config) {
-    using SuperAwesomeSdk::InterstitialAd;
     auto ad = std::make_shared<SaInterstitialAd>(placementId);
-    InterstitialAd::SetConfigurationProduction();
-    if (config.ParentalGate())
-        InterstitialAd::EnableParentalGate();
-    InterstitialAd::SetCallback(
-        ad->OnMainThread<&SaInterstitialAd::AdCallbacks, SaInterstitialAd, std::int32_t, SAEvent>());
+    SetUpFullScreen<SuperAwesomeSdk::InterstitialAd>(*ad, config.ParentalGate());
     ApplySettings(config);
     return ad;
 }
@@ -182,24 +187,9 @@ Task<AdLoadState> SaInterstitialAd::Load(std::shared_ptr<SaInterstitialAd> self,
 }
 
 void SaInterstitialAd::AdCallbacks(std::int32_t placementId, SAEvent event) {
-    if (placementId != placementId_ || !Known(event))
+    if (!Hear(placementId, event))
         return;
     switch (event) {
-    case SAEvent::adLoaded:
-        LogInfo("{} AdReady", Name);
-        SetLoadState(AdLoadState::Loaded);
-        break;
-    case SAEvent::adEmpty:
-        LogInfo("{} AdEmpty", Name);
-        SetLoadState(AdLoadState::None);
-        break;
-    case SAEvent::adFailedToLoad:
-        LogInfo("{} AdFailedToLoad", Name);
-        SetLoadState(AdLoadState::FailedToLoad);
-        break;
-    case SAEvent::adAlreadyLoaded:
-        SetLoadState(AdLoadState::Loaded);
-        break;
     case SAEvent::adShown:
         LogInfo("{} AdShown", Name);
         break;
@@ -242,12 +232,8 @@ Task<bool> SaInterstitialAd::Play(std::shared_ptr<SaInterstitialAd> self) {
 
 std::shared_ptr<SaRewardedAd> SaRewardedAd::Create(std::int32_t placementId,
                                                    const Config::SaRewardedAdsConfig& config) {
-    using SuperAwesomeSdk::VideoAd;
     auto ad = std::make_shared<SaRewardedAd>(placementId);
-    VideoAd::SetConfigurationProduction();
-    if (config.ParentalGate())
-        VideoAd::EnableParentalGate();
-    VideoAd::SetCallback(ad->OnMainThread<&SaRewardedAd::AdCallbacks, SaRewardedAd, std::int32_t, SAEvent>());
+    SetUpFullScreen<SuperAwesomeSdk::VideoAd>(*ad, config.ParentalGate());
     ApplySettings(config);
     return ad;
 }
@@ -269,24 +255,9 @@ Task<AdLoadState> SaRewardedAd::Load(std::shared_ptr<SaRewardedAd> self, Cancell
 }
 
 void SaRewardedAd::AdCallbacks(std::int32_t placementId, SAEvent event) {
-    if (placementId != placementId_ || !Known(event))
+    if (!Hear(placementId, event))
         return;
     switch (event) {
-    case SAEvent::adLoaded:
-        LogInfo("{} AdReady", Name);
-        SetLoadState(AdLoadState::Loaded);
-        break;
-    case SAEvent::adEmpty:
-        LogInfo("{} AdEmpty", Name);
-        SetLoadState(AdLoadState::None);
-        break;
-    case SAEvent::adFailedToLoad:
-        LogInfo("{} AdFailedToLoad", Name);
-        SetLoadState(AdLoadState::FailedToLoad);
-        break;
-    case SAEvent::adAlreadyLoaded:
-        SetLoadState(AdLoadState::Loaded);
-        break;
     case SAEvent::adShown:
         LogInfo("{} AdShown", Name);
         showState_ = AdShowState::Showing;

@@ -20,8 +20,19 @@ public:
 
 protected:
     explicit SaUnit(std::int32_t placementId) : placementId_(placementId) {}
-    // False, with the error logged, for an event value the network does not have.
-    bool Known(SuperAwesomeSdk::SAEvent event) const;
+    // The first look at an SDK callback: one for another placement is left, an event value the network does not
+    // have is logged as an error and left, and the load's events, the same for every unit, set the load state.
+    // True when the callback is the unit's own and it goes on with the event.
+    bool Hear(std::int32_t placementId, SuperAwesomeSdk::SAEvent event);
+    // The set-up of a full-screen kind's static SDK: the production configuration, the parental gate when the
+    // configuration asks for it, and the callback brought to the unit on the main thread.
+    template <class Sdk, class Unit>
+    static void SetUpFullScreen(Unit& ad, bool parentalGate) {
+        Sdk::SetConfigurationProduction();
+        if (parentalGate)
+            Sdk::EnableParentalGate();
+        Sdk::SetCallback(ad.template OnMainThread<&Unit::AdCallbacks, Unit, std::int32_t, SuperAwesomeSdk::SAEvent>());
+    }
 
     std::int32_t placementId_;
 };

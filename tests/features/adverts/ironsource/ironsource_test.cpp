@@ -18,34 +18,15 @@ namespace Mirrowen::Ads::Core {
 namespace {
 
 using namespace Engine;
-using Testing::NetworksTest;
+using Testing::OneNetworkTest;
 
-class IronSourceTest : public NetworksTest {
+class IronSourceTest : public OneNetworkTest {
 protected:
-    IronSourceTest() {
+    IronSourceTest() : OneNetworkTest(IronSourceSdk::NetworkName) {
         IronSourceSdk::ResetForTests();
         IronSourceAdSystemInstaller::ForgetStartForTests();
         Answer(Quick());
-        logToken = AddLogListener([this](const LogEntry& e) { log.emplace_back(e.text); });
     }
-    ~IronSourceTest() override { RemoveLogListener(logToken); }
-
-    void Answer(StandIn::NetworkSettings s) { StandIn::SetSettings(IronSourceSdk::NetworkName, s); }
-    template <class Change>
-    void Answer(Change change) {
-        StandIn::NetworkSettings s = Quick();
-        change(s);
-        Answer(s);
-    }
-    bool Logged(const std::string& text) const {
-        for (const std::string& line : log)
-            if (line.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-
-    std::vector<std::string> log;
-    int logToken = 0;
 };
 
 TEST_F(IronSourceTest, AStartedSdkIsNotStartedAgainAndTheUnitsComeInTheirOrder) {
@@ -347,19 +328,7 @@ TEST_F(IronSourceRewardedTest, TheSdksNotificationsReachTheUnitOnTheMainThreadIn
 }
 
 TEST_F(IronSourceTest, PlayedByTouchesTheBannerShowsAndARewardedAdvertPaysOnlyWhenWatchedToItsEnd) {
-    Answer([](auto& s) { s.closeAtEnd = false; });
-    StartNetwork("ironsource");
-    MakeRewardedButton();
-    ASSERT_TRUE(FramesUntil([&] { return HasLoaded<IBannerAd>(); }));
-    std::shared_ptr<IBannerAd> banner;
-    ASSERT_TRUE(AdSystem::Instance().TryGetLoaded(banner));
-    ASSERT_TRUE(banner->Show());
-    EXPECT_EQ(banner->NetworkName(), "ironsource");
-
-    EXPECT_EQ(PlayRewarded(1.2), std::optional<bool>(true)) << "closed after its end";
-    EXPECT_EQ(PlayRewarded(0), std::optional<bool>(false)) << "closed as soon as it could be";
-    EXPECT_TRUE(banner->IsVisible());
-    EXPECT_FALSE(FullScreen());
+    PlayBannerAndRewarded();
 }
 
 } // namespace

@@ -17,45 +17,14 @@ namespace Mirrowen::Ads::Core {
 namespace {
 
 using namespace Engine;
-using Testing::NetworksTest;
+using Testing::OneNetworkTest;
 
-class KidozTest : public NetworksTest {
+class KidozTest : public OneNetworkTest {
 protected:
-    KidozTest() {
+    KidozTest() : OneNetworkTest(KidozSdk::NetworkName) {
         KidozSdk::ResetForTests();
-        Answer([](auto&) {});
-        logToken = AddLogListener([this](const LogEntry& e) { log.emplace_back(e.text); });
+        Answer(Quick());
     }
-    ~KidozTest() override { RemoveLogListener(logToken); }
-
-    template <class Change>
-    void Answer(Change change) {
-        StandIn::NetworkSettings s = Quick();
-        change(s);
-        StandIn::SetSettings(KidozSdk::NetworkName, s);
-    }
-    bool Logged(const std::string& text) const {
-        for (const std::string& line : log)
-            if (line.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-    template <class Unit>
-    std::shared_ptr<Unit> Loaded(std::shared_ptr<Unit> ad) {
-        auto load = ad->RequestAsync({});
-        EXPECT_TRUE(Finished(load));
-        EXPECT_EQ(load.Result(), AdLoadState::Loaded);
-        return ad;
-    }
-    template <class Unit>
-    bool Watch(Unit& ad) {
-        auto show = ad.ShowAsync();
-        EXPECT_TRUE(Finished(show));
-        return show.IsDone() && show.Result();
-    }
-
-    std::vector<std::string> log;
-    int logToken = 0;
 };
 
 TEST_F(KidozTest, TheStartPlacesTheSdksObjectAndWaitsForItAndTheUnitsComeInTheirOrder) {
@@ -213,19 +182,7 @@ TEST_F(KidozTest, TheSdksNotificationsReachTheUnitsOnTheMainThread) {
 }
 
 TEST_F(KidozTest, PlayedByTouchesTheBannerShowsAndARewardedAdvertPaysOnlyWhenWatchedToItsEnd) {
-    Answer([](auto& s) { s.closeAtEnd = false; });
-    StartNetwork("kidoz");
-    MakeRewardedButton();
-    ASSERT_TRUE(FramesUntil([&] { return HasLoaded<IBannerAd>(); }));
-    std::shared_ptr<IBannerAd> banner;
-    ASSERT_TRUE(AdSystem::Instance().TryGetLoaded(banner));
-    ASSERT_TRUE(banner->Show());
-    EXPECT_EQ(banner->NetworkName(), "kidoz");
-
-    EXPECT_EQ(PlayRewarded(1.2), std::optional<bool>(true)) << "closed after its end";
-    EXPECT_EQ(PlayRewarded(0), std::optional<bool>(false)) << "closed as soon as it could be";
-    EXPECT_TRUE(banner->IsVisible());
-    EXPECT_FALSE(FullScreen());
+    PlayBannerAndRewarded();
 }
 
 } // namespace

@@ -20,49 +20,18 @@ namespace {
 using namespace Engine;
 using SuperAwesomeSdk::Kind;
 using SuperAwesomeSdk::SAEvent;
-using Testing::NetworksTest;
+using Testing::OneNetworkTest;
 
-class SuperAwesomeTest : public NetworksTest {
+class SuperAwesomeTest : public OneNetworkTest {
 protected:
-    SuperAwesomeTest() {
+    SuperAwesomeTest() : OneNetworkTest(SuperAwesomeSdk::NetworkName) {
         SuperAwesomeSdk::ResetForTests();
-        Answer([](auto&) {});
-        logToken = AddLogListener([this](const LogEntry& e) { log.emplace_back(e.text); });
+        Answer(Quick());
     }
     ~SuperAwesomeTest() override {
-        RemoveLogListener(logToken);
         App::SetPlatform(std::nullopt);
         Device::SetSystemLevel(std::nullopt);
     }
-
-    template <class Change>
-    void Answer(Change change) {
-        StandIn::NetworkSettings s = Quick();
-        change(s);
-        StandIn::SetSettings(SuperAwesomeSdk::NetworkName, s);
-    }
-    bool Logged(const std::string& text) const {
-        for (const std::string& line : log)
-            if (line.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-    template <class Unit>
-    std::shared_ptr<Unit> Loaded(std::shared_ptr<Unit> ad) {
-        auto load = ad->RequestAsync({});
-        EXPECT_TRUE(Finished(load));
-        EXPECT_EQ(load.Result(), AdLoadState::Loaded);
-        return ad;
-    }
-    template <class Unit>
-    bool Watch(Unit& ad) {
-        auto show = ad.ShowAsync();
-        EXPECT_TRUE(Finished(show));
-        return show.IsDone() && show.Result();
-    }
-
-    std::vector<std::string> log;
-    int logToken = 0;
 };
 
 TEST_F(SuperAwesomeTest, TheNetworkIsLeftOutOnlyOnAndroidBelowLevel26) {
@@ -240,19 +209,7 @@ TEST_F(SuperAwesomeTest, TheSdksCallbacksReachTheUnitsOnTheMainThread) {
 }
 
 TEST_F(SuperAwesomeTest, PlayedByTouchesTheBannerShowsAndARewardedAdvertPaysOnlyWhenWatchedToItsEnd) {
-    Answer([](auto& s) { s.closeAtEnd = false; });
-    StartNetwork("super_awesome_ads");
-    MakeRewardedButton();
-    ASSERT_TRUE(FramesUntil([&] { return HasLoaded<IBannerAd>(); }));
-    std::shared_ptr<IBannerAd> banner;
-    ASSERT_TRUE(AdSystem::Instance().TryGetLoaded(banner));
-    ASSERT_TRUE(banner->Show());
-    EXPECT_EQ(banner->NetworkName(), "super_awesome_ads");
-
-    EXPECT_EQ(PlayRewarded(1.2), std::optional<bool>(true)) << "closed after its end";
-    EXPECT_EQ(PlayRewarded(0), std::optional<bool>(false)) << "closed as soon as it could be";
-    EXPECT_TRUE(banner->IsVisible());
-    EXPECT_FALSE(FullScreen());
+    PlayBannerAndRewarded();
 }
 
 } // namespace
