@@ -18,6 +18,7 @@
 namespace Mirrowen::Features {
 
 MW_COMPONENT(BorderController, MWBehaviour, _scaler, blackBorder, _bannerDisplay, _ignoredRooms);
+MW_COMPONENT(UnderBannerBar, MWBehaviour, border);
 MW_COMPONENT(CameraBoundsAdjuster, MWBehaviour, _bannerDisplay);
 MW_STRUCT(MoveMainMenuUnderBanner::MovableUIInfo, ignoreXPos, ignoreYPos, defaultPosition, prefferedPosition,
           defaultScale, prefferedScale);
@@ -41,7 +42,19 @@ bool Listed(const std::vector<std::string>& names, const std::string& name) {
 
 // --- The black bar.
 
+namespace {
+Ref<BorderController>& LastBar() {
+    static Ref<BorderController> bar;
+    return bar;
+}
+} // namespace
+
+Ref<BorderController> BorderController::Current() {
+    return LastBar();
+}
+
 void BorderController::WhenCreated() {
+    LastBar() = Ref<BorderController>(this);
     _blackBorderLayoutElement = blackBorder ? blackBorder->Get<Engine::RectTransform>() : Ref<Engine::RectTransform>();
     if (_blackBorderLayoutElement)
         SetSize();
@@ -58,6 +71,15 @@ void BorderController::SetSize() {
     Vec2 size = _blackBorderLayoutElement->SizeDelta();
     size.y = height;
     _blackBorderLayoutElement->SetSizeDelta(size);
+    Changed.Raise();
+}
+
+bool BorderController::Shown() const {
+    return blackBorder && blackBorder->ActiveSelf();
+}
+
+float BorderController::Height() const {
+    return _blackBorderLayoutElement ? _blackBorderLayoutElement->SizeDelta().y : 0.f;
 }
 
 void BorderController::WhenStarted() {
@@ -72,6 +94,7 @@ void BorderController::Instance_onRoomChanged() {
         return;
     const Core::RoomInformations* room = CurrentRoom();
     blackBorder->SetActive(!room || !Listed(_ignoredRooms, room->RoomName));
+    Changed.Raise();
 }
 
 void BorderController::WhenFocused(bool focused) {
@@ -80,9 +103,35 @@ void BorderController::WhenFocused(bool focused) {
     if (!focused) {
         if (blackBorder)
             blackBorder->SetActive(false);
+        Changed.Raise();
     } else if (CurrentRoom()) {
         Instance_onRoomChanged();
     }
+}
+
+void UnderBannerBar::WhenStarted() {
+    if (!border)
+        border = BorderController::Current();
+    if (border)
+        border->Changed.Add<&UnderBannerBar::Follow>(this);
+    Follow();
+}
+
+void UnderBannerBar::Follow() {
+    if (!taken_) {
+        taken_ = true;
+        for (Engine::Transform* t : GetTransform().Children())
+            if (Ref<Engine::RectTransform> r = t->Owner().Get<Engine::RectTransform>();
+                r && r->AnchorMin().y >= 1 && r->AnchorMax().y >= 1)
+                rows_.emplace_back(r, r->AnchoredPosition().y);
+    }
+    const float drop = border && border->Shown() ? border->Height() : 0.f;
+    for (auto& [row, placedAt] : rows_)
+        if (row) {
+            Vec2 at = row->AnchoredPosition();
+            at.y = placedAt - drop;
+            row->SetAnchoredPosition(at);
+        }
 }
 
 // --- The play area's top edge.

@@ -37,6 +37,13 @@ public:
 
     // The bar as high as the banner, in the canvas's units.
     void SetSize();
+    // Whether the bar shows now, and how high it is in the canvas's units.
+    bool Shown() const;
+    float Height() const;
+    // Raised whenever the bar shows, hides or changes its height.
+    Engine::Event<> Changed;
+    // The location's bar: the one made last, or none.
+    static Ref<BorderController> Current();
 
 protected:
     void WhenCreated() override;
@@ -47,6 +54,22 @@ private:
     MW_REFLECTED(BorderController);
     void Instance_onRoomChanged();
     Ref<Engine::RectTransform> _blackBorderLayoutElement;
+};
+
+// Keeps what stands at the top of its canvas clear of the banner's bar: the children anchored to the canvas's top
+// edge move down by the bar's height while it shows, and back when it goes (the bar is not laid out with them).
+class UnderBannerBar : public MWBehaviour {
+public:
+    Ref<BorderController> border; // the location's own when not set; with none, nothing moves
+
+protected:
+    void WhenStarted() override;
+
+private:
+    MW_REFLECTED(UnderBannerBar);
+    void Follow();
+    std::vector<std::pair<Ref<Engine::RectTransform>, float>> rows_; // and the height each was placed at
+    bool taken_ = false;
 };
 
 class CameraBoundsAdjuster : public MWBehaviour {

@@ -76,6 +76,34 @@ TEST_F(BannerTest, ThePlayAreaEndsBelowTheBannersStrip) {
     EXPECT_EQ(bounds.bonusHeight, 0);
 }
 
+TEST_F(BannerTest, TheInterfacesTopRowStandsBelowTheBarWhileItShowsAndGoesBackWithIt) {
+    general->rooms.push_back(CameraTest::Room("MainMenu", 70, 80));
+    Install(std::make_shared<FakeBanner>());
+    Banner(R"(
+- name: Bar canvas
+  Canvas: {scaling: ScaleWithScreenSize, referenceResolution: [1280, 720], matchWidthOrHeight: 1}
+  BorderController: {_scaler: ., blackBorder: ./Bar}
+  children:
+    - {name: Bar, RectTransform: {anchorMin: [0, 1], anchorMax: [1, 1], pivot: [0.5, 1], sizeDelta: [0, 90]}}
+- name: Buttons
+  Canvas: {scaling: ScaleWithScreenSize, referenceResolution: [1280, 720], matchWidthOrHeight: 1}
+  UnderBannerBar: {}
+  children:
+    - {name: Top, RectTransform: {anchorMin: [0.5, 1], anchorMax: [0.5, 1], anchoredPosition: [0, -14]}}
+    - {name: Low, RectTransform: {anchorMin: [0.5, 0], anchorMax: [0.5, 0], anchoredPosition: [0, 24]}}
+)");
+    auto y = [&](const std::string& name) {
+        return Find("Buttons/" + name).Get<Engine::RectTransform>()->AnchoredPosition().y;
+    };
+    camera->GoToRoom("Kitchen", 0.5f, 0);
+    Frames(2);
+    EXPECT_FLOAT_EQ(y("Top"), -14 - 90) << "the bar's 90 units of a 720-high canvas";
+    EXPECT_FLOAT_EQ(y("Low"), 24) << "what stands at the bottom stays";
+    camera->GoToRoom("MainMenu", 0.5f, 0);
+    Frames(2);
+    EXPECT_FLOAT_EQ(y("Top"), -14) << "no bar in the main menu, so the row is back where it was placed";
+}
+
 TEST(BannerSize, SmartBannersWinOverLargeOnes) {
     using Sizes = Ads::Config::IronSourceAdsConfig::BannerSizes;
     using State = BannerServerHandler::BannerState;
