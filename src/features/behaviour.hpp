@@ -1,4 +1,4 @@
-// What every behaviour of the features uses: the behaviour kit's names.
+// What every behaviour of the features layer uses: the behaviour kit's names.
 #pragma once
 
 #include "core/behaviour_kit.hpp"

@@ -11,6 +11,7 @@
 
 #include "drive.hpp"
 #include "engine/audio/audio_system.hpp"
+#include "engine/device/date_time.hpp"
 #include "engine/device/files.hpp"
 #include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
@@ -68,7 +69,9 @@ std::vector<std::string> ResumeArguments(const std::string& self, const std::str
                                "--data-dir",
                                launch.dataDir,
                                "--resume-at",
-                               std::to_string(line)};
+                               std::to_string(line),
+                               "--clock-shift",
+                               std::to_string(launch.clockShift)};
     if (!launch.scene.empty())
         a.insert(a.end(), {"--scene", launch.scene});
     if (launch.ownsDataDir)
@@ -186,6 +189,7 @@ int main(int argc, char** argv) {
         // Given by the driver to itself when a restart goes on in a new process.
         c->add_flag("--owns-data-dir", launch.ownsDataDir)->group("");
         c->add_option("--things", things)->group("");
+        c->add_option("--clock-shift", launch.clockShift)->group("");
     };
 
     CLI::App* play = app.add_subcommand("play", "Play a script of touches, waits and expectations.");
@@ -210,6 +214,7 @@ int main(int argc, char** argv) {
     if (*check)
         return Drive::Check(content);
     launch.content = content;
+    Engine::DateTime::SetClockShift(launch.clockShift * Engine::DateTime::TicksPerSecond);
     launch.dataDir = dataDir;
     launch.things = Drive::Lines(things);
     if (*mash)

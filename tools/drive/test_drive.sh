@@ -53,8 +53,11 @@ case_ 1 "case.play:1: finger 3 is not down" "up 3"
 case_ 1 "case.play:2: finger 1 is down already" "down 1 1,1" "down 1 Lamp"
 case_ 0 "" "down 1 Room/Lamp" "move 1 2,2 over 0.2" "down 2 0,0" "up 1" "up 2" "drag Room/Lamp to 1,1" "key back"
 case_ 1 "is this a game scene?" "room Kitchen"
+case_ 2 "case.play:1: clock takes a move such as +1d, -3h, +30m or +10s, not 1d" "clock 1d"
+case_ 2 "case.play:1: clock takes a move such as +1d, -3h, +30m or +10s, not +2w" "clock +2w"
 # A restart goes on in a new process, at the line after it, with what was allowed before it.
 case_ 0 "" 'allow "nothing at all"' "wait 0.2" "restart" "expect Room/Lamp active" "restart" "wait 0.1"
+case_ 0 "" "clock +1d" "clock -3h" "restart" "clock +30m" "wait 0.1"
 grep -q '"path": "Room/Shelf/Lamp"' "$work/state.json" || { echo "FAILED: the dump lacks Room/Shelf/Lamp"; failures=$((failures + 1)); }
 
 # Content mistakes are exit 2 both in a boot scene and in check.

@@ -1,8 +1,10 @@
 // Time: waiting, and the game going to the background and back.
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "drive.hpp"
+#include "engine/device/date_time.hpp"
 
 namespace Mirrowen::Drive {
 namespace {
@@ -41,10 +43,35 @@ std::string Resume(Game& game, const ScriptLine&) {
     return {};
 }
 
+// A move of the wall clock: a sign, a whole number and a unit, "+1d", "-3h", "+30m", "+10s". Zero when it is none.
+std::int64_t ClockStep(const std::string& word) {
+    if (word.size() < 3 || (word[0] != '+' && word[0] != '-'))
+        return 0;
+    std::int64_t n = 0;
+    const char* last = word.data() + word.size() - 1;
+    auto [end, ec] = std::from_chars(word.data() + 1, last, n);
+    if (ec != std::errc() || end != last || n <= 0 || n > 100'000)
+        return 0;
+    const std::int64_t unit = *last == 'd' ? 86'400 : *last == 'h' ? 3600 : *last == 'm' ? 60 : *last == 's' ? 1 : 0;
+    return (word[0] == '-' ? -n : n) * unit;
+}
+
+std::string CheckClock(const ScriptLine& line) {
+    return ClockStep(line.words[1]) ? "" : "clock takes a move such as +1d, -3h, +30m or +10s, not " + line.words[1];
+}
+
+// The device's clock moves, as a player who sets it does; the game's own time goes on as before. A restart keeps it.
+std::string Clock(Game& game, const ScriptLine& line) {
+    game.launch.clockShift += ClockStep(line.words[1]);
+    Engine::DateTime::SetClockShift(game.launch.clockShift * Engine::DateTime::TicksPerSecond);
+    return {};
+}
+
 const CommandGroup timeCommands{
     {"wait", 1, 1, &CheckWait, &Wait},
     {"pause", 0, 0, nullptr, &Pause},
     {"resume", 0, 0, nullptr, &Resume},
+    {"clock", 1, 1, &CheckClock, &Clock},
 };
 
 } // namespace

@@ -67,7 +67,7 @@ public:
     SlideDelegate onUnderMoved;           // negated screen movement of a finger on the bottom strip
     RoomDelegate onRoomChanged;           // before the camera is placed in the new room
     MoveDelegate onCameraMoved;           // the camera's new world x
-    std::function<void(const RoomInformations&)> onRoomAfterChanged;
+    RoomDelegate onRoomAfterChanged;      // once the camera stands in the new room
 
     int Order() const override { return 10; }
     void HandleAwake() override;

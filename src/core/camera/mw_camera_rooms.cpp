@@ -175,13 +175,7 @@ void MWCameraManager::EnterRoom(RoomInformations& room, float startLocation) {
     onRoomChanged.Raise(room);
     if (RoomInformations* placed = CurrentRoom()) {
         SetToDefaultPosition(*placed, startLocation);
-        if (onRoomAfterChanged) {
-            try {
-                onRoomAfterChanged(*placed);
-            } catch (const std::exception& e) {
-                Engine::LogError("After a room change: {}", e.what());
-            }
-        }
+        onRoomAfterChanged.Raise(*placed);
     }
 }
 

@@ -18,6 +18,10 @@ std::optional<std::int64_t>& Override() {
     static std::optional<std::int64_t> value;
     return value;
 }
+std::int64_t& Shift() {
+    static std::int64_t ticks = 0;
+    return ticks;
+}
 
 // Days from 0001-01-01 to a civil date, and back (proleptic Gregorian).
 std::int64_t DaysFromCivil(int y, int m, int d) {
@@ -71,11 +75,20 @@ void DateTime::SetClockOverride(std::optional<std::int64_t> utcTicks) {
     Override() = utcTicks;
 }
 
+void DateTime::SetClockShift(std::int64_t ticks) {
+    Shift() = ticks;
+}
+
+std::int64_t DateTime::ClockShift() {
+    return Shift();
+}
+
 DateTime DateTime::UtcNow() {
     if (Override())
-        return {*Override(), DateKind::Utc};
+        return {*Override() + Shift(), DateKind::Utc};
     const auto since = std::chrono::system_clock::now().time_since_epoch();
-    return {UnixEpoch + std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100, DateKind::Utc};
+    return {UnixEpoch + Shift() + std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100,
+            DateKind::Utc};
 }
 
 DateTime DateTime::Now() {

@@ -29,6 +29,9 @@ public:
     static DateTime BuildDate();
     // Tests fix the wall clock here (UTC ticks); nullopt gives the real clock back.
     static void SetClockOverride(std::optional<std::int64_t> utcTicks);
+    // Moves the wall clock (or the override) by this many ticks, as a player who sets the device's clock does.
+    static void SetClockShift(std::int64_t ticks);
+    static std::int64_t ClockShift();
 
     std::int64_t Ticks() const { return ticks_; }
     DateKind Kind() const { return kind_; }

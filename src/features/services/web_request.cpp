@@ -283,9 +283,10 @@ Engine::Task<WebResponse> SendWebRequest(WebRequest request, Engine::Cancellatio
     if (cancel.IsCancelled()) {
         throw Engine::TaskCancelled();
     }
-    // Made apart from the wait: gcc 12 destroys a closure made inside an awaiting expression once too often.
-    Engine::Task<WebResponse> job =
-        Engine::RunOnWorker([request = std::move(request)] { return SendWebRequestNow(request); });
+    // Made apart from the wait: gcc 12 destroys a closure made inside an awaiting expression once too often, and
+    // copies one made there bitwise into the frame.
+    auto work = [request = std::move(request)] { return SendWebRequestNow(request); };
+    Engine::Task<WebResponse> job = Engine::RunOnWorker(std::move(work));
     WebResponse response = co_await job;
     if (cancel.IsCancelled()) {
         throw Engine::TaskCancelled();

@@ -117,7 +117,13 @@ TEST(DateTimeTest, TicksCalendarBinaryFormAndPatterns) {
 
     DateTime::SetClockOverride(d.Ticks());
     EXPECT_EQ(DateTime::UtcNow(), d);
+    // A moved clock moves a fixed one and the real one alike.
+    DateTime::SetClockShift(-DateTime::TicksPerDay);
+    EXPECT_EQ(DateTime::UtcNow(), d.AddDays(-1));
     DateTime::SetClockOverride(std::nullopt);
+    const DateTime back = DateTime::UtcNow();
+    DateTime::SetClockShift(0);
+    EXPECT_NEAR(DateTime::UtcNow().SecondsSince(back), 86'400, 60);
     EXPECT_GT(DateTime::UtcNow().Year(), 2020);
     EXPECT_LE(DateTime::BuildDate(), DateTime::Now());
 }

@@ -47,6 +47,20 @@ TEST_F(Configuration, NoKeyShipsAndThoseOfThisMachineAreTaken) {
     Engine::Assets::UnloadAll();
 }
 
+// The layout keeps a strip at the top of the screen for the banner, whichever network gives it.
+TEST_F(Configuration, EveryShippedBannerSitsAtTheTopCentre) {
+    auto* admob = Load<Config::AdMobAdsConfig>();
+    auto* ironsource = Load<Config::IronSourceAdsConfig>();
+    auto* kidoz = Load<Config::KidozAdsConfig>();
+    auto* superawesome = Load<Config::SaAdsConfig>();
+    ASSERT_TRUE(admob && ironsource && kidoz && superawesome);
+    EXPECT_EQ(admob->BannerAdPosition(), 0);
+    EXPECT_EQ(ironsource->BannerPosition(), Config::IronSourceAdsConfig::BannerPositions::TopCenter);
+    EXPECT_EQ(kidoz->BannerPosition(), 0);
+    EXPECT_EQ(superawesome->_bannerConfig.Position(), 0);
+    Engine::Assets::UnloadAll();
+}
+
 TEST_F(Configuration, ANetworkListFindsNamesExactlyAndSwitchesOffWhatItDoesNotEnable) {
     const AdNetworks list{{{3, "admob", false}, {1, "ironsource", true}}};
     EXPECT_NE(list.GetNetworkInfo("admob"), nullptr);

@@ -7,7 +7,14 @@
 #include <thread>
 
 #include "adverts_fixture.hpp"
+#include "engine/object/world.hpp"
+#include "engine/render/widget_renderer.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "features/adverts/standin/advert_screen.hpp"
 #include "features/services/web_host.hpp"
+#include "menus/widgets/canvases.hpp"
 #include "testing/scratch_folder.hpp"
 
 namespace Mirrowen::Ads::Testing {
@@ -70,6 +77,41 @@ TEST_F(StandInNetwork, RaisesEveryNotificationInOrderFromItsOwnThread) {
     std::lock_guard guard(mutex);
     EXPECT_EQ(heard, (std::vector<std::string>{"loaded", "opened", "paid", "ended", "rewarded", "closed"}));
     EXPECT_TRUE(std::none_of(onMain.begin(), onMain.end(), [](bool b) { return b; }));
+}
+
+// A full-screen advert is another app's screen: over the game's topmost canvas too (the one that covers the screen
+// before an interstitial), drawn last and touched first.
+TEST_F(StandInNetwork, AFullScreenAdvertIsOverTheGamesTopmostCanvas) {
+    StartWebHost();
+    Engine::SceneObject& top = Make("Cover");
+    auto& canvas = top.Add<Engine::Canvas>();
+    canvas.mode = Engine::CanvasMode::Overlay;
+    top.Add<Engine::CanvasHitTester>();
+    top.Add<Menus::SharedGameCanvas>();
+    auto& rect = top.Add<Engine::RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    top.Add<Engine::Image>();
+    Frames(1);
+    ASSERT_EQ(canvas.sortingOrder, 32767);
+
+    auto advert = Advert::Create(network, AdvertKind::Interstitial, "unit");
+    Hear(advert->listener);
+    advert->Load();
+    ASSERT_TRUE(FramesUntil([&] { return Heard("loaded"); }));
+    advert->Show();
+    Ref<StandIn::AdvertScreen> screen;
+    ASSERT_TRUE(FramesUntil([&] {
+        for (auto* root : world.PersistentScene().Roots())
+            if (root->Name() == "Advert")
+                screen = root->Get<StandIn::AdvertScreen>();
+        return screen && screen->CloseButtonShown();
+    }));
+    const std::vector<Engine::Renderer*> drawn = Engine::OverlayOrder();
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(Engine::Canvas::RootOf(drawn.back()->Owner()).Get(), screen->Get<Engine::Canvas>().Get());
+    Tap(screen->CloseButtonPoint());
+    EXPECT_TRUE(FramesUntil([&] { return Heard("closed"); })) << "the close button is under the cover";
 }
 
 TEST_F(StandInNetwork, WithNoHostOrOfflineALoadFailsAsANetworkError) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/render/sprite_renderer.hpp"
+#include "features/rewards/hidden_gift.hpp"
 #include "locations/house/house_fixture.hpp"
 
 namespace Mirrowen::Locations::Testing {
@@ -62,6 +63,53 @@ TEST_F(Fish, LetGoOnTheFloorItGoesHomeButStaysInAnotherTank) {
     const float x = TheFish().WorldPositionX();
     Frames(30);
     EXPECT_FLOAT_EQ(TheFish().WorldPositionX(), x) << "only its own tank's water is swum in";
+}
+
+// A fish that is a hidden gift: chosen by the player, the camera goes to its tank and sparkles burst on it; revealed
+// again at a load, it is put back into its water.
+class GiftFish : public HouseTest {
+protected:
+    GiftFish() {
+        Room(R"(
+- name: Tank
+  use: toys/socket
+  at: [-2, 0]
+  with: {id: 9101, tag: Living\Tank, size: [4, 2]}
+  children:
+    - name: Fish
+      use: toys/draggable
+      active: false
+      with: {id: 9102, picture: "emoji:🐟", size: [0.8, 0.5], tags: [{socketTag: {name: Living\Tank}}]}
+      MWCHomeFish: {speedIntervall: [0.02, 0.02], aquariumSocket: /Tank}
+      MWGiftItem: {type: Nothing, particleSystemPrefab: templates/recipes/sparkles}
+)");
+    }
+    Engine::SceneObject& FishObject() { return Find("Tank/Fish"); }
+    std::size_t Bursts() {
+        std::size_t n = 0;
+        for (Engine::SceneObject* root : world.ActiveScene()->Roots())
+            n += root->Name().starts_with("Sparkles") ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(GiftFish, ChosenItBurstsInSparklesOnce) {
+    FishObject().Get<Features::MWGiftItem>()->Unlock(-1, {0, 0, 0});
+    Frames(2);
+    EXPECT_TRUE(FishObject().ActiveSelf());
+    EXPECT_EQ(Bursts(), 1u);
+    RunFor(4.5f);
+    EXPECT_EQ(Bursts(), 0u) << "the burst lasts four seconds";
+}
+
+TEST_F(GiftFish, RevealedAgainAtALoadItSwimsInItsWater) {
+    FishObject().Get<Features::MWGiftItem>()->InstantUnlock();
+    Frames(2);
+    EXPECT_EQ(Bursts(), 0u);
+    EXPECT_EQ(Thing("Tank/Fish").CurrentSocketParent(), Ref<Core::MWSocket>(&Component<Core::MWSocket>("Tank")));
+    const float x = Thing("Tank/Fish").WorldPositionX();
+    EXPECT_GE(x, -4);
+    EXPECT_LE(x, 0);
 }
 
 class Tank : public HouseTest {

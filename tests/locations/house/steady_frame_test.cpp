@@ -16,6 +16,7 @@
 #include "core/rooms/mw_room.hpp"
 #include "core/runtime/mw_game_manager.hpp"
 #include "core/scenes/build_scenes.hpp"
+#include "engine/device/device.hpp"
 #include "engine/device/files.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
@@ -47,6 +48,8 @@ struct SteadyHouse : Mirrowen::Testing::WorldTest {
         const std::string shipped = content ? content : "content";
         Engine::Folders::SetDataFolder(data);
         Engine::Folders::SetShippedAssets(shipped);
+        // Offline, as the driver plays: no web host answers here.
+        Engine::Device::SetNetwork(Engine::NetworkKind::None);
         Engine::Input::Attach(world);
         Engine::Screen::SetSize(1280, 720);
         FileInterface::CoreAppConnection::InstallLocal(Core::FennickUtils::GetAndroidDirectory());
@@ -64,6 +67,7 @@ struct SteadyHouse : Mirrowen::Testing::WorldTest {
         FileInterface::CoreAppConnection::DisposeConnection();
         Core::BuildScenes::Set({});
         Engine::Folders::SetDataFolder({});
+        Engine::Device::SetNetwork(std::nullopt);
         fs::remove_all(data);
     }
 

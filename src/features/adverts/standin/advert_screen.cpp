@@ -82,12 +82,12 @@ Ref<Engine::Texture>& Cross() {
     return cross;
 }
 
-Engine::SceneObject& Overlay(const char* name) {
+Engine::SceneObject& Overlay(const char* name, int sortingOrder) {
     Engine::World& world = Engine::World::Current();
     Engine::SceneObject& root = *Engine::SceneObject::Create(name, &world.PersistentScene());
     auto& canvas = root.Add<Engine::Canvas>();
     canvas.mode = Engine::CanvasMode::Overlay;
-    canvas.sortingOrder = AdvertScreen::SortingOrder;
+    canvas.sortingOrder = sortingOrder;
     root.Add<Engine::CanvasHitTester>();
     return root;
 }
@@ -116,7 +116,7 @@ Vec2 AnchorPoint(Anchor anchor) {
 
 Ref<Engine::Object> AdvertScreen::ShowBanner(const std::shared_ptr<Advert>& advert, Ref<Engine::Texture> picture,
                                              Vec2 sizeInPixels, Anchor anchor) {
-    Engine::SceneObject& root = Overlay("Advert banner");
+    Engine::SceneObject& root = Overlay("Advert banner", AdvertScreen::SortingOrder);
     const Vec2 at = AnchorPoint(anchor);
     Engine::SceneObject& strip = Child(root, "Banner");
     Rect(strip, at, at, at, {0, 0}, sizeInPixels);
@@ -127,7 +127,7 @@ Ref<Engine::Object> AdvertScreen::ShowBanner(const std::shared_ptr<Advert>& adve
 }
 
 Ref<Engine::Object> AdvertScreen::ShowFullScreen(const std::shared_ptr<Advert>& advert, Ref<Engine::Texture> picture) {
-    Engine::SceneObject& root = Overlay("Advert");
+    Engine::SceneObject& root = Overlay("Advert", AdvertScreen::FullScreenSortingOrder);
     Engine::SceneObject& back = Child(root, "Backdrop");
     Rect(back, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     Picture(back, White(), {0.294f, 0.196f, 0.161f, 1}); // cocoa: it takes every touch meant for the game

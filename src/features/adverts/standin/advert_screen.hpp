@@ -17,7 +17,10 @@ namespace Mirrowen::Ads::StandIn {
 
 class AdvertScreen : public MWBehaviour {
 public:
+    // A banner lies over the game's own canvases; a full-screen advert is another app's screen in front of the
+    // whole game, the game's topmost canvas too (the one that covers the screen before an interstitial).
     static constexpr int SortingOrder = 30000;
+    static constexpr int FullScreenSortingOrder = 32767;
 
     static Ref<Engine::Object> ShowBanner(const std::shared_ptr<Advert>& advert, Ref<Engine::Texture> picture,
                                           Engine::Vec2 sizeInPixels, Anchor anchor);

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/camera/mw_camera_manager.hpp"
+#include "core/camera/mw_general_game_manager.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "engine/math/random.hpp"
+#include "engine/object/world.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/timed_calls.hpp"
 #include "extensions/animation/sprite_flipbook.hpp"
+#include "features/rewards/hidden_gift.hpp"
 
 namespace Mirrowen::Locations {
 
@@ -123,6 +128,48 @@ void MWCHomeFish::WhenCreated() {
             halfSize = {c->GetBounds().extents.x, 0};
     speed = Dice().Range(speedIntervall.x, speedIntervall.y);
     spriteAnimation = GetInChildren<Extensions::MWESpriteAnimation>();
+    giftItem = Get<Features::MWGiftItem>();
+    if (giftItem)
+        giftItem->GiftUnlocked.Add<&MWCHomeFish::GiftUnlocked>(this);
+}
+
+void MWCHomeFish::GiftUnlocked(Ref<Features::MWGiftItem> item, bool userInitiated) {
+    if (userInitiated) {
+        item->GiftUnlocked.Remove<&MWCHomeFish::GiftUnlocked>(this);
+        // A gift that names no room of the location leaves the camera where it is.
+        Core::MWGeneralGameManager* general = Core::MWGeneralGameManager::Instance.Get();
+        Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get();
+        if (general && cameras)
+            if (const Core::RoomInformations* room = general->ReturnReferencedRoom(&item->RoomTag))
+                cameras->GoToRoom(room, 0.5f, 0);
+        Engine::StartRoutine(*this, PlayPS(item->particleSystemPrefab));
+        return;
+    }
+    if (draggable && !draggable->CurrentSocketParent() && aquariumSocket)
+        aquariumSocket->Receive(*draggable);
+    if (aquarium) {
+        const Vec2 size = aquarium->Size();
+        const Vec3 centre = aquarium->GetTransform().Position() + Vec3{aquarium->Offset(), 0};
+        const Vec3 at = centre + Vec3{Dice().Range(-size.x / 2, size.x / 2), Dice().Range(-size.y / 2, size.y / 2), 0};
+        GetTransform().SetPosition({at.x, at.y, GetTransform().Position().z});
+    }
+    _right = Dice().Range(0.f, 1.f) > 0.5f;
+}
+
+Engine::Routine MWCHomeFish::PlayPS(Ref<Engine::SceneObject> particles) {
+    co_await Engine::EndOfFrame();
+    if (!particles)
+        co_return;
+    Engine::SceneObject* burst = Engine::SceneObject::Instantiate(*particles);
+    burst->SetActive(true);
+    burst->GetTransform().SetPosition(GetTransform().Position());
+    for (const Ref<Engine::Renderer>& r : burst->GetAllInChildren<Engine::Renderer>(true)) {
+        r->SetSortingLayerName("S_DRAGGABLE");
+        r->SetSortingOrder(32767);
+    }
+    if (const Ref<Engine::ParticleSystem> system = burst->GetInChildren<Engine::ParticleSystem>(true))
+        system->Play();
+    Engine::Destroy(*burst, 4);
 }
 
 bool MWCHomeFish::InWater(Vec2 p) const {

@@ -14,6 +14,9 @@
 namespace Mirrowen::Extensions {
 class MWESpriteAnimation;
 }
+namespace Mirrowen::Features {
+class MWGiftItem;
+}
 
 namespace Mirrowen::Locations {
 
@@ -54,6 +57,9 @@ public:
 
     bool SwimmingRight() const { return _right; }
     float Speed() const { return speed; }
+    // The fish is a hidden gift and was found: chosen by the player (the camera goes to the tank and sparkles
+    // burst on the fish), or revealed again at a load (the fish is put back in the water at a random place).
+    void GiftUnlocked(Ref<Features::MWGiftItem> item, bool userInitiated);
 
 protected:
     void WhenCreated() override;
@@ -66,6 +72,7 @@ private:
     MW_REFLECTED(MWCHomeFish);
     void BackIntoTank();
     bool InWater(Vec2 p) const;
+    Engine::Routine PlayPS(Ref<Engine::SceneObject> particles);
 
     Ref<Engine::BoxCollider2D> aquarium; // the water
     float speed = 0;
@@ -73,6 +80,7 @@ private:
     Ref<MWDraggableObject> draggable;
     Vec2 halfSize{};
     Ref<Extensions::MWESpriteAnimation> spriteAnimation;
+    Ref<Features::MWGiftItem> giftItem;
     bool _right = false;
 };
 

@@ -1,0 +1,237 @@
+#include "features/rewards/currency.hpp"
+
+#include <charconv>
+#include <string_view>
+
+#include "core/analytics/analytic_event_pipe.hpp"
+#include "engine/device/files.hpp"
+#include "engine/log/log.hpp"
+#include "engine/object/scene_object.hpp"
+#include "engine/object/world.hpp"
+#include "engine/reflect/register.hpp"
+#include "engine/time/main_thread.hpp"
+#include "storage/app_file_interface.hpp"
+#include "storage/file_interface_extensions.hpp"
+#include "storage/file_interface_sandbox.hpp"
+#include "storage/simple_file_interface.hpp"
+
+namespace Mirrowen::Features {
+
+using FileInterface::AppFileInterface;
+using FileInterface::IFileInterface;
+
+MW_COMPONENT(DataAssetWithID, Engine::DataAsset, _GUID);
+MW_COMPONENT(CurrencyType, DataAssetWithID, _isShared, _amount);
+MW_COMPONENT(CurrencyManager, Engine::Behaviour);
+MW_COMPONENT(CurrencyChangedEventSender, MWBehaviour, eventPipe, eventName);
+MW_COMPONENT(CurrencyBarElement, Engine::Behaviour, textField, icon);
+MW_COMPONENT(OrlanFuelCounter, MWBehaviour, fuelCurrency, text);
+MW_REGISTER(PowerUpCurrencyAutoTest, MWBehaviour) {
+    type.Operation<&PowerUpCurrencyAutoTest::AddPowerup>("AddPowerup");
+}
+
+namespace {
+Ref<CurrencyManager> instance;
+
+// What a standard whole-number parse takes: white space around it and a leading sign.
+bool ParseAmount(std::string_view text, int& out) {
+    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+    while (!text.empty() && space(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && space(text.back()))
+        text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    if (text.empty())
+        return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+std::string FolderOf(IFileInterface& files) {
+    return files.RootPath() + "/" + CurrencyManager::dirName;
+}
+} // namespace
+
+Core::WeakObjectDatabase<CurrencyType>& CurrencyType::Database() {
+    static Core::WeakObjectDatabase<CurrencyType> database;
+    return database;
+}
+
+void CurrencyType::SetAmount(int value) {
+    if (value == _amount)
+        return;
+    _amount = value;
+    OnAmountChanged.Raise(Ref<CurrencyType>(this), value);
+}
+
+void CurrencyType::WhenEnabled() {
+    CurrencyManager::AutoInitialize();
+    Database().Add(this);
+}
+
+void CurrencyType::WhenDisabled() {
+    Database().Remove(this);
+}
+
+CurrencyManager* CurrencyManager::Instance() {
+    return instance.Get();
+}
+
+void CurrencyManager::AutoInitialize() {
+    if (instance || !Engine::World::Exists())
+        return;
+    auto* holder = Engine::SceneObject::Create("CurrencyManager");
+    Engine::World::Current().KeepAcrossLoads(*holder);
+    holder->Add<CurrencyManager>();
+}
+
+IFileInterface* CurrencyManager::LocalFiles() const {
+    return _localFileInterface.get();
+}
+
+void CurrencyManager::WhenCreated() {
+    if (instance && instance != this) {
+        Engine::Destroy(*this);
+        return;
+    }
+    instance = this;
+    _localFileInterface =
+        std::make_shared<FileInterface::SimpleFileInterface>(Engine::Folders::Persistent().generic_string());
+    // The storage slot takes plain callbacks, which may come on another thread: a change from there is handled on
+    // the main thread, at the next frame.
+    const Ref<CurrencyManager> self(this);
+    _storageSubscription =
+        AppFileInterface::AddFileInterfaceChanged([self](const std::shared_ptr<IFileInterface>& files) {
+            auto handle = [self, files] {
+                if (CurrencyManager* manager = self.Get())
+                    manager->StorageChanged(files);
+            };
+            if (Engine::IsMainThread())
+                handle();
+            else
+                Engine::PostToMainThread(handle);
+        });
+    _subscribed = true;
+    // The currencies are read from the storage in place now, so only another one reads them again.
+    _oldInterface = AppFileInterface::FileInterface();
+    CurrencyType::Database().ObjectAdded.Add<&CurrencyManager::Register>(this);
+    CurrencyType::Database().ObjectRemoved.Add<&CurrencyManager::Unregister>(this);
+    for (const Ref<CurrencyType>& currency : CurrencyType::Database().GetObjects())
+        Register(currency);
+}
+
+void CurrencyManager::WhenLoaded() {
+    LoadAll();
+}
+
+// The storage slot's listener is a plain callback, not an event: it is handed back here.
+void CurrencyManager::WhenDestroyed() {
+    if (_subscribed)
+        AppFileInterface::RemoveFileInterfaceChanged(_storageSubscription);
+    if (instance == this)
+        instance = nullptr;
+}
+
+void CurrencyManager::Register(Ref<CurrencyType> currency) {
+    currency->OnAmountChanged.Add<&CurrencyManager::HandleChanged>(this);
+    Load(*currency);
+}
+
+void CurrencyManager::Unregister(Ref<CurrencyType> currency) {
+    currency->OnAmountChanged.Remove<&CurrencyManager::HandleChanged>(this);
+}
+
+void CurrencyManager::Load(CurrencyType& currency) {
+    if (currency.IsShared() && TryToRead(AppFileInterface::FileInterface().get(), currency))
+        return;
+    TryToRead(_localFileInterface.get(), currency);
+}
+
+void CurrencyManager::LoadAll() {
+    for (const Ref<CurrencyType>& currency : CurrencyType::Database().GetObjects())
+        Load(*currency);
+}
+
+void CurrencyManager::HandleChanged(Ref<CurrencyType> currency) {
+    if (currency->IsShared())
+        SaveCurrency(AppFileInterface::FileInterface().get(), *currency);
+    SaveCurrency(_localFileInterface.get(), *currency);
+}
+
+void CurrencyManager::StorageChanged(const std::shared_ptr<IFileInterface>& files) {
+    if (!files || dynamic_cast<const FileInterface::FileInterfaceSandbox*>(files.get()) ||
+        files == _oldInterface.lock())
+        return;
+    _oldInterface = files;
+    LoadAll();
+}
+
+bool CurrencyManager::TryToRead(IFileInterface* fileInterface, CurrencyType& currency) {
+    if (!fileInterface)
+        return false;
+    try {
+        const std::string folder = FolderOf(*fileInterface);
+        if (!fileInterface->DirectoryExists(folder))
+            return false;
+        const std::string path = folder + "/" + currency.GUID();
+        if (!fileInterface->FileExists(path))
+            return false;
+        int value = 0;
+        if (!ParseAmount(FileInterface::ReadAllText(*fileInterface, path), value))
+            return false;
+        currency.SetAmount(value);
+        return true;
+    } catch (const std::exception& e) {
+        Engine::Log(Engine::LogLevel::Error, e.what(), &currency);
+        return false;
+    }
+}
+
+void CurrencyManager::SaveCurrency(IFileInterface* fileInterface, const CurrencyType& currency) {
+    if (!fileInterface)
+        return;
+    try {
+        const std::string folder = FolderOf(*fileInterface);
+        if (!fileInterface->DirectoryExists(folder))
+            fileInterface->CreateDirectory(folder);
+        FileInterface::WriteAllText(*fileInterface, folder + "/" + currency.GUID(), std::to_string(currency.Amount()));
+    } catch (const std::exception& e) {
+        Engine::Log(Engine::LogLevel::Error, e.what(), &currency);
+    }
+}
+
+void CurrencyChangedEventSender::WhenStarted() {
+    for (Engine::Component* c : Owner().Components())
+        if (auto* changer = dynamic_cast<IChangeCurrency*>(c)) {
+            changer->CurrencyChangedEvent().Add<&CurrencyChangedEventSender::Report>(this);
+            return;
+        }
+}
+
+void CurrencyChangedEventSender::Report(Ref<CurrencyType> currency, int amount) {
+    if (!eventPipe)
+        return;
+    eventPipe->InvokeCustomEvent(
+        amount >= 1 ? "currency_earned" : "currency_spent",
+        {{"currency", currency ? currency->Name() : std::string()}, {"amount", amount}, {"from", eventName}});
+}
+
+void OrlanFuelCounter::WhenStarted() {
+    if (!fuelCurrency)
+        return;
+    fuelCurrency->OnAmountChanged.Add<&OrlanFuelCounter::Show>(this);
+    Show();
+}
+
+void OrlanFuelCounter::Show() {
+    if (text && fuelCurrency)
+        text->text = std::to_string(fuelCurrency->Amount());
+}
+
+void PowerUpCurrencyAutoTest::AddPowerup(Ref<CurrencyType> currency) {
+    if (currency)
+        currency->SetAmount(currency->Amount() + 3);
+}
+
+} // namespace Mirrowen::Features

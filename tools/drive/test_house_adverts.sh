@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The house with the family's web host answering: the family's web host starts on a free port over the shipped web
+# files, every script of tests/play/online/ plays on the house against it, then a short toddler with the adverts
+# coming in, and the host stops however they end. The scripts' pictures land in PICTURES.
+#   test_house_adverts.sh DRIVE WEB CONTENT SCRIPTS PICTURES
+set -uo pipefail
+drive=$1
+web=$2
+content=$3
+scripts=$4
+pictures=$5
+mkdir -p "$pictures"
+work=$(mktemp -d)
+host=""
+finish() {
+    if [[ -n $host ]]; then
+        kill -TERM "$host" 2>/dev/null
+        wait "$host" 2>/dev/null
+    fi
+    rm -rf "$work"
+}
+trap finish EXIT
+
+# The host prints the address it listens on as its first line.
+"$web" --root "$content/web" --port 0 >"$work/web.log" 2>&1 &
+host=$!
+address=""
+for _ in $(seq 100); do
+    address=$(head -1 "$work/web.log" 2>/dev/null)
+    [[ $address == http://127.0.0.1:* ]] && break
+    kill -0 "$host" 2>/dev/null || break
+    sleep 0.05
+done
+if [[ $address != http://127.0.0.1:* ]]; then
+    cat "$work/web.log"
+    echo "FAILED: the web host did not say where it listens"
+    exit 1
+fi
+
+failures=0
+for script in "$scripts"/*.play; do
+    name=$(basename "$script" .play)
+    if (cd "$pictures" && "$drive" play "$script" --seed 1 --content "$content" --location house \
+        --web-host "$address") \
+        >"$work/$name.log" 2>&1; then
+        echo "played $name.play"
+    else
+        grep -v '^ALSA lib\|^AL lib' "$work/$name.log"
+        echo "FAILED: $name.play"
+        failures=$((failures + 1))
+    fi
+done
+if "$drive" mash --frames 5000 --seed 7 --content "$content" --location house --web-host "$address" \
+    >"$work/mash.log" 2>&1; then
+    grep '^mash:' "$work/mash.log"
+else
+    grep -v '^ALSA lib\|^AL lib' "$work/mash.log"
+    echo "FAILED: mash"
+    failures=$((failures + 1))
+fi
+exit $((failures > 0))
