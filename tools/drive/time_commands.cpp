@@ -88,11 +88,8 @@ std::string Seed(Game&, const ScriptLine& line) {
 }
 
 const CommandGroup timeCommands{
-    {"wait", 1, 1, &CheckWait, &Wait},
-    {"pause", 0, 0, nullptr, &Pause},
-    {"resume", 0, 0, nullptr, &Resume},
-    {"clock", 1, 1, &CheckClock, &Clock},
-    {"seed", 1, 1, &CheckSeed, &Seed},
+    {"wait", 1, 1, &CheckWait, &Wait},    {"pause", 0, 0, nullptr, &Pause},  {"resume", 0, 0, nullptr, &Resume},
+    {"clock", 1, 1, &CheckClock, &Clock}, {"seed", 1, 1, &CheckSeed, &Seed},
 };
 
 } // namespace
