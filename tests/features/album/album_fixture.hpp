@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/preferences.hpp"
 #include "features/album/cards.hpp"
 #include "features/rewards/rewards_fixture.hpp"
 
@@ -12,7 +13,21 @@ namespace Mirrowen::Features::Testing {
 
 class AlbumTest : public RewardsTest {
 protected:
-    ~AlbumTest() override { CardSaver::SetStorage(nullptr); }
+    AlbumTest() { Engine::Preferences::App().DeleteAll(); }
+    ~AlbumTest() override {
+        CardSaver::SetStorage(nullptr);
+        Engine::Preferences::App().DeleteAll();
+        for (Engine::Object* asset : assets)
+            if (!asset->IsDestroyed())
+                Engine::DestroyImmediate(*asset);
+    }
+
+    CurrencyType& Currency(int amount) {
+        auto* c = new CurrencyType();
+        c->_amount = amount;
+        assets.push_back(c);
+        return *c;
+    }
 
     CardDatabase& Album(int number, const std::string& rarities) {
         std::string yaml = "CardDatabase:\n  cards:\n";
@@ -41,6 +56,8 @@ protected:
             out += card.isPlaced ? 'P' : card.isBought ? 'B' : '-';
         return out;
     }
+
+    std::vector<Engine::Object*> assets;
 };
 
 } // namespace Mirrowen::Features::Testing
