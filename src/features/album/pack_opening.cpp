@@ -375,7 +375,7 @@ void PackAnimation::WhenStarted() {
 }
 
 void PackAnimation::SetPackInformation() {
-    const std::vector<Ref<Engine::Object>>& sprites = packInfo == PackRarity::rare     ? rarePackImage
+    const std::vector<Ref<Engine::Sprite>>& sprites = packInfo == PackRarity::rare     ? rarePackImage
                                                       : packInfo == PackRarity::common ? commonPackImage
                                                                                        : veryRarePackImage;
     const Ref<Engine::Image> images[] = {packImage, packUpImage, packDownImage};

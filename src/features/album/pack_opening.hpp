@@ -138,7 +138,7 @@ public:
     Ref<Engine::ParticleSystem> particleSystem;
     bool isPress = false;
     Ref<Engine::Image> packImage, packUpImage, packDownImage;
-    std::vector<Ref<Engine::Object>> commonPackImage, rarePackImage, veryRarePackImage; // whole, upper, lower
+    std::vector<Ref<Engine::Sprite>> commonPackImage, rarePackImage, veryRarePackImage; // whole, upper, lower
     PackRarity packInfo = PackRarity::common;
 
     void SetPackInformation();
