@@ -226,6 +226,12 @@ Routine CardPickerBehaviour::Close() {
     FadeClear();
 }
 
+void CardPickerBehaviour::WhenStarted() {
+    for (const Ref<Engine::Button>& exit : {closeButton, albumButton})
+        if (exit)
+            exit->OnClick.Add<&CardPickerBehaviour::DestroyPopup>(this);
+}
+
 void CardPickerBehaviour::WhenDestroyed() {
     FadeClear();
 }

@@ -72,6 +72,7 @@ public:
     Ref<CardDatabase> Album() const { return album_; }
 
 protected:
+    void WhenStarted() override;
     void WhenDestroyed() override;
 
 private:
