@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/device/preferences.hpp"
 #include "engine/log/log.hpp"
+#include "engine/math/random.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/clock.hpp"
@@ -24,6 +25,7 @@ MW_COMPONENT(QuillpassCurrencyStatus, MWBehaviour, star, starButton, currentAmou
 MW_COMPONENT(QuillpassVIPBoughtBehaviour, MWBehaviour, quillPassLevelUpBehaviour, vipState, vipPassTag, audioSource);
 MW_COMPONENT(QuillpassFreeSpinBehaviour, MWBehaviour, sceneLoader, spinButton, openingSceneName, closingSceneName,
              staticRoulette, rouletteEffect, audioSource, freeSpinPlayerPref, diamondRouletteSpinCurrency);
+MW_COMPONENT(QuillpassRandomRotate, MWBehaviour, objectAnimation, hasStaticRoulette, staticRoulette, audioSource);
 MW_COMPONENT(QuillpassEnterEvent, MWBehaviour, eventPipe, quillPassEnterEventName, quillPassButton);
 MW_COMPONENT(QuillpassLevelUpEvent, MWBehaviour, eventPipe, quillPassLevelEventName, quillPassLevelParameterName);
 
@@ -338,6 +340,34 @@ Routine QuillpassFreeSpinBehaviour::Spin() {
     }
     FadeClear();
     loader->StopScene(closingSceneName);
+}
+
+void QuillpassRandomRotate::WhenStarted() {
+    Engine::StartRoutine(*this, Turn());
+}
+
+Routine QuillpassRandomRotate::Turn() {
+    for (;;) {
+        co_await Seconds(static_cast<float>(Engine::GameRandom().Range(5, 10)));
+        const Engine::Color colour = staticRoulette ? staticRoulette->color : Engine::Color::White();
+        if (hasStaticRoulette) {
+            if (audioSource)
+                audioSource->Play();
+            if (staticRoulette)
+                staticRoulette->color = Engine::Color(0, 0, 0, 0);
+        }
+        if (objectAnimation)
+            objectAnimation->SetActive(true);
+        co_await Seconds(1);
+        if (objectAnimation)
+            objectAnimation->SetActive(false);
+        if (hasStaticRoulette) {
+            if (staticRoulette)
+                staticRoulette->color = colour;
+            if (audioSource)
+                audioSource->Stop();
+        }
+    }
 }
 
 // ------------------------------------------------------------------------------------------------- analytics

@@ -140,6 +140,22 @@ private:
     Engine::Color oldColor = Engine::Color::White();
 };
 
+// Now and then the wheel icon turns for a moment.
+class QuillpassRandomRotate : public MWBehaviour {
+public:
+    Ref<Engine::SceneObject> objectAnimation; // the turning wheel, shown while it turns
+    bool hasStaticRoulette = false;
+    Ref<Engine::Image> staticRoulette;
+    Ref<Engine::AudioSource> audioSource;
+
+protected:
+    void WhenStarted() override;
+
+private:
+    MW_REFLECTED(QuillpassRandomRotate);
+    Routine Turn();
+};
+
 class QuillpassEnterEvent : public MWBehaviour {
 public:
     Ref<Core::AnalyticEventPipe> eventPipe;
