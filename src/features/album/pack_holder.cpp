@@ -237,14 +237,26 @@ Routine StickerPackAdButton::PlayAndLoadRoullet() {
 
 // ------------------------------------------------------------------------------------------------ the wheel's pack
 
+namespace {
+Ref<StickerPackPrize>& RegisteredPrize() {
+    static Ref<StickerPackPrize> prize;
+    return prize;
+}
+} // namespace
+
 void StickerPackPrize::WhenCreated() {
+    RegisteredPrize() = Ref<StickerPackPrize>(this);
     LaterGames::Register("album", [prize = Ref<StickerPackPrize>(this)] {
         if (prize && prize->packCurrency)
             prize->packCurrency->SetAmount(prize->packCurrency->Amount() + 1);
     });
 }
 
+// A prize of a scene loaded again may have taken the name already: only the one registered gives it back.
 void StickerPackPrize::WhenDestroyed() {
+    if (RegisteredPrize() != this)
+        return;
+    RegisteredPrize() = nullptr;
     LaterGames::Unregister("album");
 }
 
