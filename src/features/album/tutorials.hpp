@@ -63,6 +63,43 @@ public:
     void StopTutorial();
 };
 
+// The album button's introduction, once per installation (key "AlbumReveal"): the album button stays hidden until the
+// pop-up's try-now button shrinks the pop-up into it; a tap on the album button ends the tutorial for good.
+class TutorialPopup : public MWBehaviour {
+public:
+    static constexpr const char* AlbumRevealPlayerPrefsName = "AlbumReveal";
+    static constexpr const char* HandAnimationTrigger = "startTutorial";
+    static constexpr float StartWait = 2;
+
+    Ref<Engine::SceneObject> _tutorialParent;
+    Ref<Engine::Canvas> _albumButtonCanvas;
+    Ref<Engine::Button> _tryNowButton, _albumButton;
+    Ref<Menus::MWButtonListPopup> _settingsGroup;
+    Ref<Engine::SceneObject> _popupBackground, _popupHandTutorialObject, _albumButtonHandTutorialStatesObject,
+        _tutorialPopupObject, _albumButtonGo;
+    Ref<Engine::Animator> _handTutorialAnimator;
+    Ref<Engine::AudioClip> _showPopUpSound;
+    float _time = 0.5f, _time2 = 0.5f;
+    Engine::Ease _easeType = Engine::Ease::OutBack;
+
+    void AlbumButtonClicked();
+
+protected:
+    void WhenStarted() override;
+    void WhenPaused(bool paused) override;
+
+private:
+    MW_REFLECTED(TutorialPopup);
+    void RoomChanged();
+    void PartOne();
+    void TryNow();
+    Routine PartTwo();
+    TimedCall partOne_;
+    RoutineSlot partTwo_;
+    int buttonOrder_ = 50;
+    bool listening_ = false;
+};
+
 // The pass's introduction: asked for when the pass starts, shown after the next room change outside the main menu.
 class QuillpassTutorialPopup : public MWBehaviour {
 public:

@@ -160,3 +160,36 @@ TEST_F(AlbumPiecesTest, APassThatDoesNotOpenGivesItsButtonsBack) {
 
 } // namespace
 } // namespace Mirrowen::Features::Testing
+
+namespace Mirrowen::Features::Testing {
+namespace {
+
+// The album button stays hidden until the pop-up's try-now button reveals it; its tap ends the tutorial for good.
+TEST_F(AlbumPiecesTest, TheAlbumButtonIsRevealedByThePopupOnceAndForGood) {
+    const auto scene = [&](int n) {
+        LoadScene("- {name: Album button, RectTransform: {}, Image: {}, Button: {}}\n"
+                  "- name: Tutorial\n  children:\n    - name: Popup\n      TutorialPopup: {_tutorialParent: /Tutorial, "
+                  "_tryNowButton: ./Try now, _albumButton: /Album button, _albumButtonGo: /Album button, "
+                  "_tutorialPopupObject: ./Card}\n      children:\n        - {name: Card, scale: 0}\n"
+                  "        - {name: Try now, RectTransform: {}, Image: {}, Button: {}}\n",
+                  "reveal" + std::to_string(n) + ".yaml");
+        Frames(1);
+    };
+    scene(1);
+    EXPECT_EQ(Find("Album button").GetTransform().LocalScale().x, 0);
+    Find("Tutorial/Popup/Try now").Get<Engine::Button>()->OnClick.Raise();
+    RunFor(1);
+    EXPECT_EQ(Find("Album button").GetTransform().LocalScale().x, 1);
+    Find("Album button").Get<Engine::Button>()->OnClick.Raise();
+    Frames(1);
+    EXPECT_TRUE(Engine::Preferences::App().HasKey(TutorialPopup::AlbumRevealPlayerPrefsName));
+    EXPECT_EQ(Engine::SceneObject::Find("Tutorial"), nullptr);
+    Engine::DestroyImmediate(Find("Album button"));
+
+    scene(2);
+    EXPECT_EQ(Find("Album button").GetTransform().LocalScale().x, 1) << "seen: the button keeps its size";
+    EXPECT_EQ(Engine::SceneObject::Find("Tutorial"), nullptr);
+}
+
+} // namespace
+} // namespace Mirrowen::Features::Testing
