@@ -12,6 +12,7 @@
 #include "engine/reflect/register.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/tween/tween.hpp"
+#include "features/adverts/placement/wheel_spin_buttons.hpp"
 #include "features/album/pack_holder.hpp"
 #include "features/rewards/screen_fade.hpp"
 
@@ -27,6 +28,7 @@ MW_COMPONENT(QuillpassFreeSpinBehaviour, MWBehaviour, sceneLoader, spinButton, o
              staticRoulette, rouletteEffect, audioSource, freeSpinPlayerPref, diamondRouletteSpinCurrency);
 MW_COMPONENT(QuillpassRandomRotate, MWBehaviour, objectAnimation, hasStaticRoulette, staticRoulette, audioSource);
 MW_COMPONENT(QuillpassEnterEvent, MWBehaviour, eventPipe, quillPassEnterEventName, quillPassButton);
+MW_COMPONENT(QuillpassRouletteAdEvent, MWBehaviour, unlockRouletteAds, eventPipe, quillPassRouletteAdEventName);
 MW_COMPONENT(QuillpassLevelUpEvent, MWBehaviour, eventPipe, quillPassLevelEventName, quillPassLevelParameterName);
 
 using Engine::Tween;
@@ -380,6 +382,16 @@ void QuillpassEnterEvent::WhenStarted() {
 void QuillpassEnterEvent::Send() {
     if (eventPipe)
         eventPipe->InvokeSimpleEvent(quillPassEnterEventName);
+}
+
+void QuillpassRouletteAdEvent::WhenStarted() {
+    if (unlockRouletteAds)
+        unlockRouletteAds->OnQuillpassRouletteAdWatched.Add<&QuillpassRouletteAdEvent::Send>(this);
+}
+
+void QuillpassRouletteAdEvent::Send() {
+    if (eventPipe)
+        eventPipe->InvokeSimpleEvent(quillPassRouletteAdEventName);
 }
 
 void QuillpassLevelUpEvent::WhenStarted() {

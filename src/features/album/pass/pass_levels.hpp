@@ -13,6 +13,8 @@
 
 namespace Mirrowen::Features {
 
+class UnlockRouletteAds;
+
 namespace Quillpass {
 inline constexpr const char* OldAmountKey = "DiamondCurrency";
 inline constexpr const char* UnlockedLevelsKey = "QuillpassUnlockedLevels";
@@ -167,6 +169,21 @@ protected:
 
 private:
     MW_REFLECTED(QuillpassEnterEvent);
+    void Send();
+};
+
+// The advert watched for a spin of the pass's wheel.
+class QuillpassRouletteAdEvent : public MWBehaviour {
+public:
+    Ref<UnlockRouletteAds> unlockRouletteAds;
+    Ref<Core::AnalyticEventPipe> eventPipe;
+    std::string quillPassRouletteAdEventName;
+
+protected:
+    void WhenStarted() override;
+
+private:
+    MW_REFLECTED(QuillpassRouletteAdEvent);
     void Send();
 };
 
