@@ -26,6 +26,9 @@ MW_COMPONENT(QuillpassCurrencyStatus, MWBehaviour, star, starButton, currentAmou
 MW_COMPONENT(QuillpassVIPBoughtBehaviour, MWBehaviour, quillPassLevelUpBehaviour, vipState, vipPassTag, audioSource);
 MW_COMPONENT(QuillpassFreeSpinBehaviour, MWBehaviour, sceneLoader, spinButton, openingSceneName, closingSceneName,
              staticRoulette, rouletteEffect, audioSource, freeSpinPlayerPref, diamondRouletteSpinCurrency);
+MW_COMPONENT(QuillpassReceivedDiamondsBehaviour, MWBehaviour, currencyTemplate, receivedDiamonds, firstLocation,
+             finalLocation, staticRoulette, rouletteEffect, audioSource, rouletteClip, receiveDiamondsClip,
+             closeButton);
 MW_COMPONENT(QuillpassRandomRotate, MWBehaviour, objectAnimation, hasStaticRoulette, staticRoulette, audioSource);
 MW_COMPONENT(QuillpassEnterEvent, MWBehaviour, eventPipe, quillPassEnterEventName, quillPassButton);
 MW_COMPONENT(QuillpassRouletteAdEvent, MWBehaviour, unlockRouletteAds, eventPipe, quillPassRouletteAdEventName);
@@ -342,6 +345,52 @@ Routine QuillpassFreeSpinBehaviour::Spin() {
     }
     FadeClear();
     loader->StopScene(closingSceneName);
+}
+
+void QuillpassReceivedDiamondsBehaviour::WhenStarted() {
+    if (receivedDiamonds && receivedDiamonds->Value())
+        Engine::StartRoutine(*this, Greet());
+}
+
+Routine QuillpassReceivedDiamondsBehaviour::Greet() {
+    if (closeButton)
+        closeButton->interactable = false;
+    receivedDiamonds->SetValue(false);
+    const Engine::Color colour = staticRoulette ? staticRoulette->color : Engine::Color::White();
+    if (staticRoulette)
+        staticRoulette->color = Engine::Color(0, 0, 0, 0);
+    if (currencyTemplate) {
+        if (audioSource) {
+            audioSource->SetLoop(false);
+            audioSource->SetClip(receiveDiamondsClip);
+            audioSource->Play();
+        }
+        Engine::SceneObject* diamond = Engine::SceneObject::Instantiate(*currencyTemplate, &GetTransform());
+        diamond->SetActive(true);
+        diamond->GetTransform().SetLocalScale({0, 0, 0});
+        if (firstLocation)
+            Tween::Move(*diamond, firstLocation->Position(), 1.5f).Ease(Engine::Ease::OutCirc);
+        Tween::Scale(*diamond, {1, 1, 1}, 0.5f).Local();
+        if (finalLocation)
+            Tween::Move(*diamond, finalLocation->Position(), 1).Ease(Engine::Ease::OutCubic).Delay(1);
+        Tween::Scale(*diamond, {0, 0, 0}, 0.5f).Local().Delay(1);
+    }
+    if (rouletteEffect)
+        rouletteEffect->SetActive(true);
+    if (audioSource) {
+        audioSource->SetClip(rouletteClip);
+        audioSource->SetLoop(true);
+        audioSource->Play();
+    }
+    co_await Seconds(SpinSeconds);
+    if (staticRoulette)
+        staticRoulette->color = colour;
+    if (rouletteEffect)
+        rouletteEffect->SetActive(false);
+    if (audioSource)
+        audioSource->Stop();
+    if (closeButton)
+        closeButton->interactable = true;
 }
 
 void QuillpassRandomRotate::WhenStarted() {

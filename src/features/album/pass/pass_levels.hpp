@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/scenes/supervisor_scene_loader.hpp"
+#include "core/values/scriptable_value.hpp"
 #include "features/album/pass/pass_rewards.hpp"
 
 namespace Mirrowen::Features {
@@ -140,6 +141,29 @@ private:
     void Restore();
     RoutineSlot run_;
     Engine::Color oldColor = Engine::Color::White();
+};
+
+// When the prize wheel has just paid diamonds, the pass greets the player: a diamond flies in and the wheel icon
+// turns for a moment, the close button waiting meanwhile.
+class QuillpassReceivedDiamondsBehaviour : public MWBehaviour {
+public:
+    static constexpr float SpinSeconds = 1.25f;
+
+    Ref<Engine::SceneObject> currencyTemplate; // the flying diamond
+    Ref<Core::ScriptableBoolValue> receivedDiamonds;
+    Ref<Engine::Transform> firstLocation, finalLocation;
+    Ref<Engine::Image> staticRoulette;
+    Ref<Engine::SceneObject> rouletteEffect;
+    Ref<Engine::AudioSource> audioSource;
+    Ref<Engine::AudioClip> rouletteClip, receiveDiamondsClip;
+    Ref<Engine::Button> closeButton;
+
+protected:
+    void WhenStarted() override;
+
+private:
+    MW_REFLECTED(QuillpassReceivedDiamondsBehaviour);
+    Routine Greet();
 };
 
 // Now and then the wheel icon turns for a moment.

@@ -274,3 +274,32 @@ TEST_F(PassTest, TheWheelButtonGivesOneSpinAndKeepsTheWheelsColour) {
 
 } // namespace
 } // namespace Mirrowen::Features::Testing
+
+namespace Mirrowen::Features::Testing {
+namespace {
+
+// Diamonds just won on the wheel greet the player once: the close button waits while the wheel turns.
+TEST_F(PassTest, DiamondsJustWonGreetThePlayerOnce) {
+    auto* flag = new Core::ScriptableBoolValue();
+    assets.push_back(flag);
+    flag->SetValue(true);
+    const auto open = [&](int n) {
+        LoadScene("- {name: Close, RectTransform: {}, Image: {}, Button: {}}\n"
+                  "- {name: Greeting, QuillpassReceivedDiamondsBehaviour: {closeButton: /Close}}\n",
+                  "greeting" + std::to_string(n) + ".yaml");
+        Find("Greeting").Get<QuillpassReceivedDiamondsBehaviour>()->receivedDiamonds = Ref(flag);
+        Frames(1);
+    };
+    open(1);
+    EXPECT_FALSE(Find("Close").Get<Engine::Button>()->interactable);
+    EXPECT_FALSE(flag->Value());
+    RunFor(1.3f);
+    EXPECT_TRUE(Find("Close").Get<Engine::Button>()->interactable);
+    Engine::DestroyImmediate(Find("Close"));
+    Engine::DestroyImmediate(Find("Greeting"));
+    open(2);
+    EXPECT_TRUE(Find("Close").Get<Engine::Button>()->interactable) << "once";
+}
+
+} // namespace
+} // namespace Mirrowen::Features::Testing
