@@ -20,6 +20,9 @@ MW_COMPONENT(QuillpassTutorialPopup, MWBehaviour, _quillpassButtonGo, _popupHand
              _quillpassButtonHandTutorialStatesObject, _tutorialPopupObject, _popupBackGround, _quillpassButtonCanvas,
              _tryNowButton, _handTutorialAnimator, _showPopUpSound, time, time2, easeType);
 
+MW_COMPONENT(GenericTutorialPopup, MWBehaviour, albumRevealPlayerPrefsName, albumButtonGO, popupBackground,
+             popupHandTutorialObject, albumButtonHandTutorialStatesObject, animationEndPosition, tutorialPopupObject,
+             handTutorialAnimator, showPopUpSound, albumButtonCanvas, time, time2, easeType);
 MW_COMPONENT(TutorialPopup, MWBehaviour, _tutorialParent, _albumButtonCanvas, _tryNowButton, _albumButton,
              _settingsGroup, _popupBackground, _popupHandTutorialObject, _albumButtonHandTutorialStatesObject,
              _tutorialPopupObject, _albumButtonGo, _handTutorialAnimator, _showPopUpSound, _time, _time2, _easeType);
@@ -81,6 +84,128 @@ void AlbumStickerTutorial::StartTutorial() {
 
 void AlbumStickerTutorial::StopTutorial() {
     SetShown(animationObject, false);
+}
+
+// ----------------------------------------------------------------------------------------- any button's pop-up
+
+void GenericTutorialPopup::WhenStarted() {
+    if (Engine::Preferences::App().HasKey(albumRevealPlayerPrefsName)) {
+        Engine::Transform* parent = GetTransform().Parent();
+        Engine::Destroy(parent ? parent->Owner() : Owner());
+        return;
+    }
+    if (albumButtonGO) {
+        albumButtonGO->GetTransform().SetLocalScale({0, 0, 0});
+        albumButton = albumButtonGO->GetInChildren<Engine::Button>(true);
+    }
+    if (albumButtonCanvas)
+        buttonOrder_ = albumButtonCanvas->sortingOrder;
+    Listen();
+    SetShown(popupBackground, false);
+}
+
+// Each handler is attached once, however often this runs.
+void GenericTutorialPopup::Listen() {
+    if (Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get()) {
+        cameras->onRoomChanged.RemoveAllOf(this);
+        cameras->onRoomChanged.Add<&GenericTutorialPopup::RoomChanged>(this);
+    }
+    if (albumButton) {
+        albumButton->OnClick.RemoveAllOf(this);
+        albumButton->OnClick.Add<&GenericTutorialPopup::AlbumButtonClicked>(this);
+    }
+}
+
+void GenericTutorialPopup::RoomChanged() {
+    const Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get();
+    const Core::RoomInformations* room = cameras ? cameras->CurrentRoom() : nullptr;
+    if (!room)
+        return;
+    if (room->RoomName == "MainMenu") {
+        SetShown(popupBackground, false);
+        animation.Stop();
+    } else if (!Engine::Preferences::App().HasKey(albumRevealPlayerPrefsName)) {
+        animation.Restart(this, Run());
+    }
+}
+
+void GenericTutorialPopup::AlbumButtonClicked() {
+    albumClicked = true;
+    SetShown(albumButtonHandTutorialStatesObject, false);
+    if (albumButtonCanvas)
+        albumButtonCanvas->sortingOrder = buttonOrder_;
+    if (albumButton)
+        albumButton->OnClick.RemoveAllOf(this);
+}
+
+Routine GenericTutorialPopup::Run() {
+    co_await Seconds(StartWait);
+    tryNowCLicked = false;
+    albumClicked = false;
+    if (albumButtonGO)
+        albumButtonGO->GetTransform().SetLocalScale({0, 0, 0});
+    SetShown(popupBackground, true);
+    PlayOnce(*this, showPopUpSound);
+    if (tutorialPopupObject)
+        Tween::Scale(*tutorialPopupObject, {1, 1, 1}, time).Local().Ease(easeType);
+    co_await Seconds(time);
+    if (popupHandTutorialObject)
+        Tween::Scale(*popupHandTutorialObject, {1, 1, 1}, 0.05f).Local();
+    if (handTutorialAnimator)
+        handTutorialAnimator->SetTrigger("startTutorial");
+    co_await Until([this] { return tryNowCLicked; });
+    if (popupHandTutorialObject)
+        Tween::Scale(*popupHandTutorialObject, {0, 0, 0}, 0.05f).Local();
+    co_await Seconds(0.1f);
+    if (albumButtonGO)
+        Tween::Scale(*albumButtonGO, {1, 1, 1}, 0.1f).Local().Ease(easeType);
+    co_await Seconds(0.1f);
+    if (albumButtonCanvas)
+        albumButtonCanvas->sortingOrder = 100;
+    SetShown(albumButtonHandTutorialStatesObject, true);
+    if (tutorialPopupObject) {
+        Tween::Scale(*tutorialPopupObject, {0, 0, 0}, time2).Local().Ease(easeType);
+        const Vec3 end = animationEndPosition ? animationEndPosition->Position()
+                         : albumButtonGO      ? albumButtonGO->GetTransform().Position()
+                                              : tutorialPopupObject->GetTransform().Position();
+        Tween::Move(*tutorialPopupObject, end, time2);
+    }
+    co_await Until([this] { return albumClicked; });
+    Engine::Transform* parent = GetTransform().Parent();
+    Engine::SceneObject& gone = parent ? parent->Owner() : Owner();
+    gone.SetActive(false);
+    if (Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get())
+        cameras->onRoomChanged.RemoveAllOf(this);
+    Engine::Preferences& prefs = Engine::Preferences::App();
+    prefs.SetInt(albumRevealPlayerPrefsName, 0);
+    prefs.Flush();
+    Engine::Destroy(gone);
+}
+
+void GenericTutorialPopup::Reset() {
+    Listen();
+    if (albumButtonGO)
+        albumButtonGO->GetTransform().SetLocalScale({0, 0, 0});
+    SetShown(albumButtonHandTutorialStatesObject, false);
+    if (albumButtonCanvas)
+        albumButtonCanvas->sortingOrder = buttonOrder_;
+    if (tutorialPopupObject) {
+        tutorialPopupObject->GetTransform().SetLocalPosition({0, 0, 0});
+        tutorialPopupObject->GetTransform().SetLocalScale({0, 0, 0});
+    }
+    if (popupHandTutorialObject)
+        popupHandTutorialObject->GetTransform().SetLocalScale({0, 0, 0});
+    SetShown(popupBackground, false);
+}
+
+void GenericTutorialPopup::WhenPaused(bool paused) {
+    if (paused && HasStarted() && !Engine::Preferences::App().HasKey(albumRevealPlayerPrefsName))
+        Reset();
+}
+
+void GenericTutorialPopup::WhenFocused(bool focused) {
+    if (focused && HasStarted() && !Engine::Preferences::App().HasKey(albumRevealPlayerPrefsName))
+        Reset();
 }
 
 // ------------------------------------------------------------------------------------- the album's pop-up

@@ -193,3 +193,28 @@ TEST_F(AlbumPiecesTest, TheAlbumButtonIsRevealedByThePopupOnceAndForGood) {
 
 } // namespace
 } // namespace Mirrowen::Features::Testing
+
+namespace Mirrowen::Features::Testing {
+namespace {
+
+TEST_F(AlbumPiecesTest, AnIntroductionSeenBeforeIsGoneAndItsButtonKeepsItsSize) {
+    const auto scene = [&](int n) {
+        LoadScene(
+            "- {name: Some button, RectTransform: {}, Image: {}, Button: {}}\n"
+            "- {name: Intro, children: [{name: Popup, GenericTutorialPopup: {albumRevealPlayerPrefsName: someIntro, "
+            "albumButtonGO: /Some button}}]}\n",
+            "intro" + std::to_string(n) + ".yaml");
+        Frames(1);
+    };
+    scene(1);
+    EXPECT_EQ(Find("Some button").GetTransform().LocalScale().x, 0) << "hidden until the pop-up reveals it";
+    Engine::DestroyImmediate(Find("Some button"));
+    Engine::DestroyImmediate(Find("Intro"));
+    Engine::Preferences::App().SetInt("someIntro", 0);
+    scene(2);
+    EXPECT_EQ(Find("Some button").GetTransform().LocalScale().x, 1);
+    EXPECT_EQ(Engine::SceneObject::Find("Intro"), nullptr);
+}
+
+} // namespace
+} // namespace Mirrowen::Features::Testing
