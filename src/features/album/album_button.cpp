@@ -3,6 +3,7 @@
 #include "core/clicking/mw_clickable_object.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/time/clock.hpp"
@@ -156,6 +157,11 @@ Engine::Task<> AlbumButton_UI::Load() {
             co_await load;
         } catch (const std::exception& e) {
             Engine::LogError("Album: the album could not be opened: {}", e.what());
+            failed = true;
+        }
+        // The loader reports a scene it cannot load in the log and ends all the same.
+        if (!failed && !Engine::World::Current().FindScene(_albumSceneName)) {
+            Engine::LogError("Album: the album could not be opened: {} did not load", _albumSceneName);
             failed = true;
         }
     } else {
