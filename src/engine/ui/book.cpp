@@ -12,7 +12,13 @@
 
 namespace Mirrowen::Engine {
 
-MW_COMPONENT(Book, Behaviour, pages, currentPage, turnTime, interactable);
+MW_REGISTER(Book, Behaviour) {
+    MW_FIELDS(Book, pages, currentPage, turnTime, interactable);
+    type.Event<&Book::OnFlipStarted>("OnFlipStarted");
+    type.Event<&Book::OnFlipped>("OnFlipped");
+    type.Operation<&Book::NextPage>("NextPage");
+    type.Operation<&Book::PreviousPage>("PreviousPage");
+}
 
 namespace {
 

@@ -61,6 +61,9 @@ public:
     // Turns a page over with the curl, as the arrows do; false when there is none or a turn is under way.
     bool FlipForward();
     bool FlipBack();
+    // The same, for buttons.
+    void NextPage() { FlipForward(); }
+    void PreviousPage() { FlipBack(); }
 
     // Lifts the page under a point of the spread by its nearer corner: the right page turns forward, the left one
     // back. False when there is no page to turn there, or a turn is under way.

@@ -19,7 +19,13 @@ MW_COMPONENT(CloseButtonAnimation, AlbumPhaseAnimation, _animationDuration);
 MW_COMPONENT(PackHolderAnimation, AlbumPhaseAnimation, _yOffset, _duration, _ease);
 MW_COMPONENT(DrawStars, AlbumPhaseAnimation, _canvas, _particleSystem, _numberOfSamples, _radiusBetweenPoints,
              _rotationSpeed, _generatedPoints);
-MW_COMPONENT(GetAllCards, Engine::Behaviour, starCurrency, buttons, cardDatabase, cardsInHand, rewards);
+MW_REGISTER(GetAllCards, Engine::Behaviour) {
+    MW_FIELDS(GetAllCards, starCurrency, buttons, cardDatabase, cardsInHand, rewards);
+    type.Operation<&GetAllCards::GetCurrency>("GetCurrency");
+    type.Operation<&GetAllCards::ShowButtons>("ShowButtons");
+    type.Operation<&GetAllCards::GetStickers>("GetStickers");
+    type.Operation<&GetAllCards::GetRewards>("GetRewards");
+}
 
 // --- What every phase animation shares
 

@@ -15,6 +15,7 @@
 
 namespace Mirrowen::Features {
 
+MW_ENUM(AlbumLoadingBookFlipper::FlipMode, RightToLeft, LeftToRight);
 MW_COMPONENT(AlbumLoadingBookFlipper, Engine::Behaviour, _curlBook, _flipDuration, _flipMode);
 MW_COMPONENT(AlbumButton_UI, Engine::Behaviour, _gameCamera, _supervisorSceneLoader, _albumSceneName,
              _albumLoadingBookFlipper, _albumButton, _quillPassButton, _roombaAdButtonClickable, _loadingGo, _barRT,

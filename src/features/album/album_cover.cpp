@@ -24,6 +24,8 @@ void AlbumBehaviour::WhenStarted() {
         bookImage = Get<Engine::Image>();
     if (albumButton)
         albumButton->OnClick.Add<&AlbumBehaviour::OnClick>(this);
+    // The bar shows nothing until the book comes to the middle.
+    ResetFill();
     if (progress == 1)
         SetCompleatedAlbum();
     else if (closedBook)

@@ -9,9 +9,15 @@
 
 namespace Mirrowen::Features {
 
-MW_COMPONENT(AlbumScroller, Engine::Behaviour, albums, currentPos, albumScroller, openAlbum, closeButtonController,
-             forLeftAlbumPosition, leftAlbumPosition, centerAlbumPosition, rightAlbumPosition, forRightAlbumPosition,
-             closeSound, closeButton, albumMaxScale, albumMedScale, albumMinScale, albumScale, albumScaler, packButton);
+MW_REGISTER(AlbumScroller, Engine::Behaviour) {
+    MW_FIELDS(AlbumScroller, albums, currentPos, albumScroller, openAlbum, closeButtonController, forLeftAlbumPosition,
+              leftAlbumPosition, centerAlbumPosition, rightAlbumPosition, forRightAlbumPosition, closeSound,
+              closeButton, albumMaxScale, albumMedScale, albumMinScale, albumScale, albumScaler, packButton);
+    type.Operation<&AlbumScroller::MoveLeft>("MoveLeft");
+    type.Operation<&AlbumScroller::MoveRight>("MoveRight");
+    type.Operation<&AlbumScroller::ClosePageView>("ClosePageView");
+    type.Operation<&AlbumScroller::ClosePageViewNoAnimation>("ClosePageViewNoAnimation");
+}
 
 namespace {
 

@@ -69,12 +69,17 @@ class CloseButtonController : public Engine::Behaviour {
 public:
     Ref<AlbumScroller> albumScroller;
     Ref<Engine::Button> closeButton;
+    std::string sceneName;
     bool pageView = false;
     void SetPaageView() { pageView = true; }
     void SetCloseButtonCloseScreen() { pageView = false; }
 
+protected:
+    void WhenStarted() override;
+
 private:
     MW_REFLECTED(CloseButtonController);
+    void Clicked();
 };
 
 class ScaleObjectBehaviour : public Engine::Behaviour {

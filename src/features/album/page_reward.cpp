@@ -25,7 +25,10 @@ MW_COMPONENT(PageReward, Engine::Behaviour, rewardItem, rewardObject, rewardImag
 MW_COMPONENT(AlbumRewardManagerAnimation, Engine::Behaviour, pageReward, leftParticle, rightParticle, albumScroller,
              sound);
 MW_COMPONENT(AlbumRewardManager, Engine::Behaviour, pageReward, albumScroller, albumRewardAnimation);
-MW_COMPONENT(BadgeRewardScreen, Engine::Behaviour, rewardImage, closeButton);
+MW_REGISTER(BadgeRewardScreen, Engine::Behaviour) {
+    MW_FIELDS(BadgeRewardScreen, rewardImage, closeButton);
+    type.Operation<&BadgeRewardScreen::CloseButton>("CloseButton");
+}
 MW_COMPONENT(BadgeBehaviours, Engine::Behaviour, numberOfGifts, sprites, badgeRewardScreen, badgeButton, tick, reward);
 
 namespace {

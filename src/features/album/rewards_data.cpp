@@ -6,6 +6,7 @@
 
 namespace Mirrowen::Features {
 
+MW_ENUM(RewardsData::TryNowFunctionality, CloseScene, OpenMinigame, GoToRoom);
 MW_STRUCT(RewardsData::Rewards, tryNowFunctionality, roomName, minigameData, rewardSprite, tag);
 MW_COMPONENT(RewardsData, Engine::DataAsset, albumNumber, pageNumber, rewrds);
 

@@ -17,8 +17,13 @@ namespace Mirrowen::Features {
 
 MW_COMPONENT(Sticker, Engine::Behaviour, cardDatabase, onDragParent, originalParent, cardsInHand, bookID, pageID,
              stickerID, _colliderSize, _colliderOffset, stickerTuorial);
-MW_COMPONENT(StickerSocket, Engine::Behaviour, cardDatabase, shopBehaviour, stickerImage, stickerSprite, fuelCurrency,
-             placeSound, shopObject, scale);
+MW_REGISTER(StickerSocket, Engine::Behaviour) {
+    MW_FIELDS(StickerSocket, cardDatabase, shopBehaviour, stickerImage, stickerSprite, fuelCurrency, placeSound,
+              shopObject, scale);
+    type.Event<&StickerSocket::NewStickerPlaced>("NewStickerPlaced");
+    type.Event<&StickerSocket::OnStickerPlaced>("OnStickerPlaced");
+    type.Operation<&StickerSocket::OnEmptySocketClick>("OnEmptySocketClick");
+}
 MW_COMPONENT(AlbumRewardFuelAnimation, Engine::Behaviour, rewardTemplate, endPosition, parentObject);
 MW_COMPONENT(SwipeDetection, Engine::Behaviour, timeThreshold, swipeThreshold, targetArea);
 
