@@ -1,0 +1,170 @@
+// Diamonds move the player through the reward pass: each level needs a growing diamond total. When the pass scene
+// opens, the strip of levels is built from the rewards database, the progress of the last visit is shown at once, and
+// the bar runs from there to the present total, one level a second, waking the rewards of each level it reaches. New
+// levels are reported once, and the total is remembered when the scene closes. The VIP column opens once the VIP-pass
+// tag is unlocked; the pass's wheel button gives one free spin per installation and takes the player to the wheel.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/scenes/supervisor_scene_loader.hpp"
+#include "features/album/pass/pass_rewards.hpp"
+
+namespace Mirrowen::Features {
+
+namespace Quillpass {
+inline constexpr const char* OldAmountKey = "DiamondCurrency";
+inline constexpr const char* UnlockedLevelsKey = "QuillpassUnlockedLevels";
+} // namespace Quillpass
+
+class QuillpassManager : public MWBehaviour {
+public:
+    static inline Ref<QuillpassManager> Instance;
+
+    Ref<Engine::Transform> quillPassSpawnLocation;
+    Ref<QuillpassRewardsDatabase> quillPassRewardsDatabase;
+    Ref<Core::SupervisorSceneLoader> sceneLoader;
+    std::string closingSceneName;
+
+    // Builds the strip once; the level-up behaviour asks for it before it starts.
+    void BuildStrip();
+
+protected:
+    void WhenCreated() override;
+    void WhenStarted() override { BuildStrip(); }
+    void WhenDestroyed() override;
+    void WhenPaused(bool paused) override;
+
+private:
+    MW_REFLECTED(QuillpassManager);
+    bool built_ = false;
+};
+
+class QuillpassLevelUpBehaviour : public MWBehaviour {
+public:
+    static inline Ref<QuillpassLevelUpBehaviour> Instance;
+    static inline Engine::Event<const std::string&> OnLevelUp; // the level number, once per newly reached level
+
+    std::vector<Ref<QuillpassStar>> totalStars;    // level 1 first
+    std::vector<Ref<QuillpassStar>> unlockedStars; // in the order they were reached
+    int currentAmount = 0, oldAmount = 0;
+    int requiredToLevelUp = 10;
+    int levelUpDiamondsIncrease = 5;
+    Ref<CurrencyType> diamondTotal;
+
+    Engine::Event<int, int, int> OnCurrencyModified;             // total, level 1's need, increase
+    Engine::Event<Ref<QuillpassStar>, bool> OnUnlockedStarAdded; // the star, with sound
+
+    // The diamond total that level index + 1 needs.
+    int GetLevelUpValueByIndex(int index) const;
+    int GetStarIndex(int amount) const;
+    // The bar's position for a total, in star units: level n is reached at n - 0.5.
+    float CalculateMaxValue(int amount) const;
+    void RefillBar(int amount);
+    float Progress(float& position);
+    bool Filling() const { return filling_; }
+
+protected:
+    void WhenCreated() override;
+    void WhenStarted() override;
+    void WhenDestroyed() override;
+
+private:
+    MW_REFLECTED(QuillpassLevelUpBehaviour);
+    Routine FillBar();
+    void Reached(const Ref<QuillpassStar>& star, bool sound);
+    bool filling_ = false;
+};
+
+// A level's bubble with the total and what the level needs.
+class QuillpassCurrencyStatus : public MWBehaviour {
+public:
+    Ref<QuillpassStar> star;
+    Ref<Engine::Button> starButton;
+    Ref<Engine::Text> currentAmountField, requiredAmountField;
+    Ref<Engine::SceneObject> currencyStatusObject;
+
+protected:
+    void WhenStarted() override;
+
+private:
+    MW_REFLECTED(QuillpassCurrencyStatus);
+    void Modified(int current, int required, int increase);
+    void ShowCurrencyStatus();
+    Routine Bubble();
+    bool clickable_ = true;
+};
+
+class QuillpassVIPBoughtBehaviour : public MWBehaviour {
+public:
+    Ref<QuillpassLevelUpBehaviour> quillPassLevelUpBehaviour;
+    Ref<Engine::SceneObject> vipState; // shown while the VIP-pass tag is locked
+    Ref<ObjectUniqueTag> vipPassTag;
+    Ref<Engine::AudioSource> audioSource;
+
+    void SetVIPStatus();
+
+protected:
+    void WhenStarted() override;
+
+private:
+    MW_REFLECTED(QuillpassVIPBoughtBehaviour);
+    void VIPStatusChanged(bool unlocked);
+    void OnStarUnlocked(Ref<QuillpassStar> star, bool shouldPlayAudio);
+    bool Unlocked() const;
+};
+
+class QuillpassFreeSpinBehaviour : public MWBehaviour {
+public:
+    Ref<Core::SupervisorSceneLoader> sceneLoader;
+    Ref<Engine::Button> spinButton;
+    std::string openingSceneName, closingSceneName;
+    Ref<Engine::Image> staticRoulette;
+    Ref<Engine::SceneObject> rouletteEffect;
+    Ref<Engine::AudioSource> audioSource;
+    std::string freeSpinPlayerPref = "QuillpassFreeSpin";
+    Ref<CurrencyType> diamondRouletteSpinCurrency;
+
+    void FreeSpinAnimation();
+
+protected:
+    void WhenStarted() override;
+    void WhenDestroyed() override;
+
+private:
+    MW_REFLECTED(QuillpassFreeSpinBehaviour);
+    Routine Spin();
+    void Restore();
+    RoutineSlot run_;
+    Engine::Color oldColor = Engine::Color::White();
+};
+
+class QuillpassEnterEvent : public MWBehaviour {
+public:
+    Ref<Core::AnalyticEventPipe> eventPipe;
+    std::string quillPassEnterEventName;
+    Ref<Engine::Button> quillPassButton;
+
+protected:
+    void WhenStarted() override;
+
+private:
+    MW_REFLECTED(QuillpassEnterEvent);
+    void Send();
+};
+
+class QuillpassLevelUpEvent : public MWBehaviour {
+public:
+    Ref<Core::AnalyticEventPipe> eventPipe;
+    std::string quillPassLevelEventName, quillPassLevelParameterName;
+
+protected:
+    void WhenStarted() override;
+
+private:
+    MW_REFLECTED(QuillpassLevelUpEvent);
+    void Send(const std::string& level);
+};
+
+} // namespace Mirrowen::Features

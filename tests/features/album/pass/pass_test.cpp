@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include "engine/device/date_time.hpp"
+#include "engine/object/scene_object.hpp"
+#include "features/album/album_fixture.hpp"
+#include "features/album/pass/pass_levels.hpp"
+#include "features/album/pass/pass_state.hpp"
+#include "features/album/tutorials.hpp"
+
+namespace Mirrowen::Features::Testing {
+namespace {
+
+using Engine::DateTime;
+
+class PassTest : public AlbumTest {
+protected:
+    ~PassTest() override { DateTime::SetClockOverride(std::nullopt); }
+
+    // The clock at noon of a day of 2027, as the device's own (UTC here).
+    static void Day(int month, int day) {
+        DateTime::SetClockOverride(DateTime(2027, month, day, 12, 0, 0, 0, Engine::DateKind::Utc).Ticks());
+    }
+    // The game starts on the day: the pass button of the game scene, with its tutorial pop-up.
+    QuillpassStateBehaviour& Start() {
+        if (Engine::SceneObject* old = Engine::SceneObject::Find("Pass button"))
+            Engine::DestroyImmediate(*old);
+        if (Engine::SceneObject* old = Engine::SceneObject::Find("Pass tutorial"))
+            Engine::DestroyImmediate(*old);
+        LoadScene("- {name: Pass tutorial, children: [{name: Popup, QuillpassTutorialPopup: {}}]}\n"
+                  "- {name: Pass button, QuillpassStateBehaviour: {tutorialPopup: /Pass tutorial/Popup}}\n",
+                  "game" + std::to_string(starts++) + ".yaml");
+        RunFor(1.2f);
+        return *Find("Pass button").Get<QuillpassStateBehaviour>();
+    }
+    int starts = 0;
+};
+
+// Day 1 the button is met and nothing is offered; the pass runs from day 2 for nine days, its button shown; from the
+// tenth day on it is gone for good.
+TEST_F(PassTest, ThePassRunsNineDaysFromTheDayAfterTheButtonIsFirstMet) {
+    Day(3, 1);
+    EXPECT_FALSE(Start().Shown());
+    EXPECT_FALSE(Engine::Preferences::App().HasKey(Quillpass::ExpireKey));
+    Day(3, 1);
+    EXPECT_FALSE(Start().Shown()) << "the same day: not yet";
+
+    Day(3, 2);
+    QuillpassStateBehaviour& first = Start();
+    EXPECT_TRUE(first.Shown());
+    EXPECT_TRUE(Find("Pass tutorial/Popup").Get<QuillpassTutorialPopup>()->_shouldShowTutorial);
+    EXPECT_EQ(Engine::Preferences::App().GetString(Quillpass::ExpireKey), "03/11/2027 12:00:00");
+    for (int day = 3; day <= 10; ++day) {
+        Day(3, day);
+        EXPECT_TRUE(Start().Shown()) << "day " << day;
+    }
+    DateTime::SetClockOverride(DateTime(2027, 3, 11, 11, 59, 59, 0, Engine::DateKind::Utc).Ticks());
+    QuillpassStateBehaviour& last = Start();
+    EXPECT_TRUE(last.Shown());
+    Day(3, 11);
+    RunFor(0.6f);
+    EXPECT_FALSE(last.Shown()) << "gone within half a second of the end";
+    for (int day : {12, 20}) {
+        Day(3, day);
+        EXPECT_FALSE(Start().Shown()) << "day " << day;
+    }
+}
+
+// A pass that runs over the day of the month on which the button was first met is shown that day too.
+TEST_F(PassTest, ARunningPassShowsOnTheDayOfTheMonthTheButtonWasFirstMet) {
+    Day(1, 5);
+    Start();
+    Day(2, 1);
+    EXPECT_TRUE(Start().Shown());
+    Day(2, 5);
+    EXPECT_TRUE(Start().Shown());
+    RunFor(1);
+    EXPECT_TRUE(Find("Pass button").Get<QuillpassStateBehaviour>()->Shown());
+}
+
+TEST_F(PassTest, TheStoredEndAndTheTimeLeftReadAsTheyShould) {
+    EXPECT_EQ(Quillpass::ParseEnd("03/11/2027 12:00:00"), DateTime(2027, 3, 11, 12, 0, 0, 0, Engine::DateKind::Local));
+    for (const char* bad : {"", "13/40/2027 12:00:00", "03/11/2027", "03/11/2027 25:00:00", "x"})
+        EXPECT_FALSE(Quillpass::ParseEnd(bad).has_value()) << bad;
+    struct Case {
+        double seconds;
+        const char* text;
+    };
+    for (const Case c : {Case{8 * 86400 + 23 * 3600, "8d"}, Case{86400 + 600, "1d"}, Case{23 * 3600 + 59 * 60, "23h"},
+                         Case{5 * 3600, "5h"}, Case{42 * 60, "42m"}, Case{59, "0m"}})
+        EXPECT_EQ(Quillpass::RemainingText(c.seconds), c.text) << c.seconds;
+}
+
+TEST_F(PassTest, AnUnreadableEndCountsAsEnded) {
+    Day(3, 1);
+    Start();
+    Engine::Preferences::App().SetString(Quillpass::ExpireKey, "soon");
+    Day(3, 4);
+    EXPECT_FALSE(Start().Shown());
+}
+
+// ------------------------------------------------------------------------------------------------- the strip
+
+class StripTest : public PassTest {
+protected:
+    // A pass scene of `levels` normal levels, each paying `pay` diamonds free and a VIP prize behind the tag.
+    void Open() {
+        std::string columns;
+        for (int i = 1; i <= levels; ++i)
+            columns += "  - album/pass/column" + std::to_string(i) + "\n";
+        LoadScene(
+            "- name: Pass\n"
+            "  QuillpassManager: {quillPassSpawnLocation: ./Strip, closingSceneName: pass}\n"
+            "  QuillpassLevelUpBehaviour: {requiredToLevelUp: 10, levelUpDiamondsIncrease: 5}\n"
+            "  children:\n"
+            "    - {name: Strip}\n"
+            "    - name: Level\n      active: false\n"
+            "      children:\n"
+            "        - {name: Star, RectTransform: {}, Image: {}, QuillpassStar: {starPercentageBar: ., starText: ./N, "
+            "vipSide: ../Vip, freeSide: ../Free}, children: [{name: N, RectTransform: {}, Text: {}}]}\n"
+            "        - {name: Free, QuillpassFreeType: {rewardButton: ./Button, rewardUnlocked: ./Got}, children: "
+            "[{name: Button, RectTransform: {}, Image: {}, Button: {interactable: false}}, {name: Got, active: "
+            "false}]}\n"
+            "        - {name: Vip, QuillpassVIPType: {rewardButton: ./Button, rewardUnlocked: ./Got, rewardLock: "
+            "./Lock}, "
+            "children: [{name: Button, RectTransform: {}, Image: {}, Button: {interactable: false}}, {name: Got, "
+            "active: false}, {name: Lock}]}\n",
+            "pass" + std::to_string(opens++) + ".yaml");
+        auto& manager = *Find("Pass").Get<QuillpassManager>();
+        for (int i = 1; i <= levels; ++i) {
+            const std::string n = std::to_string(i);
+            auto& free = Asset<QuillpassCurrencyReward>(
+                "album/pass/free" + n, "QuillpassCurrencyReward: {_GUID: 0123456789abcdef0123456789abcd1" + n +
+                                           ", currencyRewardAmount: 50}\n");
+            auto& vip = Asset<QuillpassCurrencyReward>(
+                "album/pass/vip" + n, "QuillpassCurrencyReward: {_GUID: 0123456789abcdef0123456789abcd2" + n +
+                                          ", currencyRewardAmount: 100}\n");
+            free.currencyType = vip.currencyType = Ref(&hearts);
+            auto& column = Asset<QuillpassNormalColumn>("album/pass/column" + n, "QuillpassNormalColumn: {}\n");
+            column.levelTemplate = Ref(&Find("Pass/Level"));
+            column.freeScriptableReward = Ref<QuillpassScriptableReward>(&free);
+            column.vipScriptableReward = Ref<QuillpassScriptableReward>(&vip);
+        }
+        std::string db = "QuillpassRewardsDatabase:\n  quillPassScriptableRewards:\n" + columns;
+        manager.quillPassRewardsDatabase = Ref(&Asset<QuillpassRewardsDatabase>("album/pass/levels", db));
+        Find("Pass").Get<QuillpassLevelUpBehaviour>()->diamondTotal = Ref(&diamonds);
+        Frames(1);
+    }
+    void Close() {
+        Engine::DestroyImmediate(Find("Pass"));
+        Engine::Assets::UnloadAll();
+    }
+    QuillpassLevelUpBehaviour& Levels() { return *Find("Pass").Get<QuillpassLevelUpBehaviour>(); }
+    QuillpassFreeType& FreeSide(int level) { return *Levels().totalStars[level - 1]->freeSide; }
+
+    int levels = 4, opens = 0;
+    CurrencyType& diamonds = Currency(0);
+    CurrencyType& hearts = Currency(0);
+};
+
+TEST_F(StripTest, LevelsNeedAGrowingTotalAndTheBarRunsFromTheLastVisitToNow) {
+    Open();
+    QuillpassLevelUpBehaviour& levels = Levels();
+    EXPECT_EQ(levels.totalStars.size(), 4u);
+    for (int i : {0, 1, 2, 3})
+        EXPECT_EQ(levels.GetLevelUpValueByIndex(i), std::vector<int>({10, 25, 45, 70})[i]);
+    EXPECT_FLOAT_EQ(levels.CalculateMaxValue(30), 1.75f);
+    EXPECT_FLOAT_EQ(levels.CalculateMaxValue(50), 2.7f);
+    EXPECT_FLOAT_EQ(levels.CalculateMaxValue(500), 3.5f);
+    Close();
+
+    std::vector<std::string> reported;
+    QuillpassLevelUpBehaviour::OnLevelUp.Add(nullptr, [&](const std::string& level) { reported.push_back(level); });
+    Engine::Preferences::App().SetInt(Quillpass::OldAmountKey, 30);
+    diamonds.SetAmount(50);
+    Open();
+    EXPECT_EQ(Levels().unlockedStars.size(), 2u) << "the last visit's two levels at once";
+    RunFor(3);
+    EXPECT_EQ(Levels().unlockedStars.size(), 3u);
+    EXPECT_FALSE(Levels().Filling());
+    EXPECT_EQ(reported, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(Engine::Preferences::App().GetInt(Quillpass::UnlockedLevelsKey), 3);
+    EXPECT_TRUE(FreeSide(3).rewardButton->interactable) << "a reached level's reward is claimable";
+    EXPECT_FALSE(FreeSide(4).rewardButton->interactable);
+    Close();
+    EXPECT_EQ(Engine::Preferences::App().GetInt(Quillpass::OldAmountKey), 50);
+
+    Open();
+    RunFor(3);
+    EXPECT_EQ(reported.size(), 3u) << "nothing new: nothing reported";
+    QuillpassLevelUpBehaviour::OnLevelUp.RemoveAll();
+}
+
+// The claim is stored at the tap and paid when the button has settled; a pass closed in between still pays it, once.
+TEST_F(StripTest, AClaimIsPaidOnceEvenWhenThePassClosesBeforeThePayment) {
+    diamonds.SetAmount(30);
+    Open();
+    RunFor(5);
+    FreeSide(1).Unlock();
+    EXPECT_TRUE(FreeSide(1).Reward->Claimed());
+    EXPECT_EQ(hearts.Amount(), 0) << "paid when the button has settled";
+    RunFor(0.6f);
+    EXPECT_EQ(hearts.Amount(), 50);
+    FreeSide(1).Unlock();
+    EXPECT_EQ(hearts.Amount(), 50);
+
+    FreeSide(2).Unlock();
+    RunFor(0.2f);
+    Close();
+    EXPECT_EQ(hearts.Amount(), 100) << "paid as the pass closed";
+    Open();
+    RunFor(3);
+    EXPECT_FALSE(FreeSide(2).rewardButton->interactable);
+    EXPECT_TRUE(FreeSide(2).rewardUnlocked->ActiveSelf());
+    EXPECT_EQ(hearts.Amount(), 100);
+}
+
+TEST_F(StripTest, TheVipRewardsOpenOnceTheVipTagIsUnlocked) {
+    diamonds.SetAmount(30);
+    ObjectUniqueTag& tag = *new ObjectUniqueTag();
+    assets.push_back(&tag);
+    Open();
+    Find("Pass").Add<QuillpassVIPBoughtBehaviour>().vipPassTag = Ref(&tag);
+    RunFor(5);
+    QuillpassVIPType& vip = *Levels().totalStars[0]->vipSide;
+    EXPECT_FALSE(vip.rewardButton->interactable);
+    vip.Unlock();
+    EXPECT_FALSE(vip.Reward->Claimed()) << "locked: no claim";
+    tag.SetIsUnlocked(true);
+    EXPECT_TRUE(vip.vipBought);
+    RunFor(2.2f);
+    EXPECT_FALSE(vip.rewardLock->ActiveSelf());
+    EXPECT_TRUE(vip.rewardButton->interactable);
+    EXPECT_FALSE(Levels().totalStars[3]->vipSide->rewardButton->interactable) << "not reached";
+    vip.Unlock();
+    RunFor(0.6f);
+    EXPECT_EQ(hearts.Amount(), 100);
+}
+
+} // namespace
+} // namespace Mirrowen::Features::Testing
