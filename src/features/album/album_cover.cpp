@@ -43,7 +43,7 @@ void AlbumBehaviour::WhenStarted() {
             if (Ref<ObjectUniqueTag> tag = table->albums[static_cast<std::size_t>(bookid - 1)].albumCompleatedUniqueTag)
                 ObjectUniqueTag::Live(tag)->OnUnlockedStatusChanged.Add<&AlbumBehaviour::TagChanged>(this);
         if (bookImage && nonInteractable)
-            bookImage->sprite = nonInteractable;
+            bookImage->sprite = Picture(nonInteractable);
         if (locker)
             locker->SetActive(true);
         if (albumButton)
@@ -53,7 +53,7 @@ void AlbumBehaviour::WhenStarted() {
     if (bookImage && interactable && table && bookid > 1 && bookid - 2 < length)
         if (Ref<RewardsData> reward = table->albums[static_cast<std::size_t>(bookid - 2)].albumReward;
             reward && reward->FirstIsUnlocked())
-            bookImage->sprite = interactable;
+            bookImage->sprite = Picture(interactable);
     if (locker)
         locker->SetActive(false);
     if (albumButton)
@@ -73,7 +73,7 @@ void AlbumBehaviour::OpenFirstTimeTheAlbum() {
         prefs.Flush();
     }
     if (bookImage && interactable)
-        bookImage->sprite = interactable;
+        bookImage->sprite = Picture(interactable);
     if (locker) {
         Engine::World::Current().Destroy(*locker);
         locker = {};

@@ -7,13 +7,19 @@
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
-#include "features/album/card_database.hpp"
+#include "features/album/cards.hpp"
+#include "features/album/rewards_data.hpp"
+#include "features/album/hand.hpp"
+#include "features/album/open_book.hpp"
+#include "features/album/screen_scale.hpp"
+#include "features/album/star_shop.hpp"
 #include "features/behaviour.hpp"
 #include "features/rewards/currency.hpp"
 
 namespace Mirrowen::Engine {
 class Animator;
 class AudioSource;
+class Sprite;
 } // namespace Mirrowen::Engine
 
 namespace Mirrowen::Features {
@@ -31,7 +37,7 @@ public:
     Ref<Engine::SceneObject> startProgressBar, endProgressBar, progressBarObject;
     Ref<Engine::Button> albumButton;
     Ref<Engine::SceneObject> closedBook;
-    Ref<Engine::Object> interactable, nonInteractable; // cover pictures
+    Ref<Engine::Sprite> interactable, nonInteractable; // cover pictures
     Ref<Engine::Image> bookImage;
     bool interactableFalsiIfPreviousAlbumIsCompleated = false;
     Ref<CardDatabase> previousAlbumCardDatabase;

@@ -25,7 +25,7 @@ bool AlbumPageManager::IsPageDone(int pageNumber) const {
     if (!cardDatabase)
         return false;
     for (const CardDatabase::CardInfo& card : cardDatabase->cards)
-        if (card.pageNum == pageNumber && !card.isPlaced())
+        if (card.pageNum == pageNumber && !card.isPlaced)
             return false;
     return true;
 }

@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "features/album/album_cover.hpp"
-#include "features/album/card_database.hpp"
+#include "features/album/cards.hpp"
+#include "features/album/hand.hpp"
+#include "features/album/open_book.hpp"
+#include "features/album/screen_scale.hpp"
+#include "features/album/star_shop.hpp"
 #include "features/behaviour.hpp"
 
 namespace Mirrowen::Features {

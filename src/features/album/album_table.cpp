@@ -29,6 +29,7 @@ Ref<AlbumBehaviour> AlbumUtility::AlbumData::Cover() const {
 
 void AlbumUtility::WhenCreated() {
     Instance = Ref<AlbumUtility>(this);
+    CardDatabase::CardInfo::OnPlaced.Add<&AlbumUtility::UpdateProgressBars>(this);
 }
 
 void AlbumUtility::WhenDestroyed() {
@@ -45,7 +46,7 @@ void AlbumUtility::UpdateProgressBars() {
         for (const CardDatabase::CardInfo& card : album.cardDatabase->cards)
             if (card.bookNum == album.bookID) {
                 ++total;
-                placed += card.isPlaced() ? 1 : 0;
+                placed += card.isPlaced ? 1 : 0;
             }
         // An album without cards has nothing placed, rather than 0 of 0.
         cover->progress = total > 0 ? static_cast<float>(placed) / static_cast<float>(total) : 0.f;

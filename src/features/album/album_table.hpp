@@ -8,7 +8,11 @@
 #include "engine/ui/book.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
-#include "features/album/card_database.hpp"
+#include "features/album/cards.hpp"
+#include "features/album/hand.hpp"
+#include "features/album/open_book.hpp"
+#include "features/album/screen_scale.hpp"
+#include "features/album/star_shop.hpp"
 #include "features/album/rewards_data.hpp"
 #include "features/behaviour.hpp"
 

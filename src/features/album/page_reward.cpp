@@ -140,7 +140,7 @@ void PageReward::FillList(const RewardsData& rewards, bool unitScale) {
         PageRewardItem& item = *rewardItem[i];
         item.Owner().SetActive(true);
         if (item.giftImage) {
-            ShowPicture(*item.giftImage, rewards.rewrds[i].rewardSprite, 1);
+            ShowPicture(*item.giftImage, Picture(rewards.rewrds[i].rewardSprite), 1);
             item.giftImage->GetTransform().SetLocalScale(unitScale ? Vec3{1, 1, 1} : item.GetScreenScaleSize());
         }
         item.thisReward = rewards.rewrds[i];
@@ -171,7 +171,7 @@ Routine PageReward::Presentation(Ref<RewardsData> rewards) {
         if (particleSystem)
             particleSystem->Play();
         if (rewardImage)
-            ShowPicture(*rewardImage, rewards->rewrds[i].rewardSprite, 1.5f);
+            ShowPicture(*rewardImage, Picture(rewards->rewrds[i].rewardSprite), 1.5f);
         if (rewardObject && middlePosition)
             Engine::Tween::Move(*rewardObject, middlePosition->Position(), 0.5f);
         co_await Until([this] { return wasPress; });
@@ -344,7 +344,7 @@ Routine BadgeBehaviours::Open() {
         badgeRewardScreen->SetActive(numberOfGifts, sprites);
 }
 
-void BadgeRewardScreen::SetActive(int gifts, const std::vector<Ref<Engine::Object>>& sprites) {
+void BadgeRewardScreen::SetActive(int gifts, const std::vector<Ref<Engine::Sprite>>& sprites) {
     Owner().SetActive(true);
     for (const Ref<Engine::Image>& image : rewardImage)
         if (image)
@@ -352,7 +352,7 @@ void BadgeRewardScreen::SetActive(int gifts, const std::vector<Ref<Engine::Objec
     for (int i = 0; i < gifts && i < static_cast<int>(rewardImage.size()) && i < static_cast<int>(sprites.size()); ++i)
         if (Ref<Engine::Image> image = rewardImage[static_cast<std::size_t>(i)]) {
             image->Owner().SetActive(true);
-            ShowPicture(*image, sprites[static_cast<std::size_t>(i)], 1);
+            ShowPicture(*image, Picture(sprites[static_cast<std::size_t>(i)]), 1);
             if (Ref<Engine::RectTransform> r = image->Get<Engine::RectTransform>())
                 r->SetSizeDelta(r->SizeDelta() * 0.8f);
         }

@@ -115,7 +115,7 @@ public:
     std::vector<Ref<Engine::Image>> rewardImage;
     Ref<Engine::SceneObject> closeButton;
 
-    void SetActive(int gifts, const std::vector<Ref<Engine::Object>>& sprites);
+    void SetActive(int gifts, const std::vector<Ref<Engine::Sprite>>& sprites);
     void CloseButton();
 
 private:
@@ -126,7 +126,7 @@ private:
 class BadgeBehaviours : public Engine::Behaviour {
 public:
     int numberOfGifts = 0;
-    std::vector<Ref<Engine::Object>> sprites;
+    std::vector<Ref<Engine::Sprite>> sprites;
     Ref<BadgeRewardScreen> badgeRewardScreen;
     Ref<Engine::SceneObject> badgeButton;
     Ref<Engine::SceneObject> tick;

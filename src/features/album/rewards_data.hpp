@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/sprite.hpp"
 #include "features/behaviour.hpp"
 #include "features/rewards/minigame_link.hpp"
 #include "features/rewards/unlock_tag.hpp"
@@ -15,6 +16,11 @@ class Sprite;
 
 namespace Mirrowen::Features {
 
+// A picture as an image shows it.
+inline Ref<Engine::Object> Picture(const Ref<Engine::Sprite>& sprite) {
+    return Ref<Engine::Object>(sprite ? static_cast<Engine::Object*>(sprite.Get()) : nullptr);
+}
+
 class RewardsData : public Engine::DataAsset {
 public:
     enum class TryNowFunctionality : int { CloseScene = 0, OpenMinigame = 1, GoToRoom = 2 };
@@ -22,7 +28,7 @@ public:
         TryNowFunctionality tryNowFunctionality = TryNowFunctionality::CloseScene;
         std::string roomName;
         Ref<MinigameData> minigameData;
-        Ref<Engine::Object> rewardSprite;
+        Ref<Engine::Sprite> rewardSprite;
         Ref<ObjectUniqueTag> tag;
     };
 

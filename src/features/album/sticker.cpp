@@ -160,7 +160,7 @@ void StickerSocket::UpdateSocketState() {
     for (CardDatabase::CardInfo& card : cardDatabase->cards)
         if (card.stickerID == stickerID) {
             scale = card.isFullSize;
-            if (card.isPlaced()) {
+            if (card.isPlaced) {
                 PlaceSicker(false);
                 return;
             }
@@ -172,7 +172,7 @@ void StickerSocket::PlaceSicker(bool shouldInvokeEvent) {
     placed_ = true;
     if (stickerImage) {
         stickerImage->color = Color::White();
-        stickerImage->sprite = stickerSprite;
+        stickerImage->sprite = Picture(stickerSprite);
         stickerImage->SetEnabled(true);
     }
     if (cardDatabase)
@@ -198,7 +198,7 @@ void StickerSocket::PlaceSicker(bool shouldInvokeEvent) {
 Routine StickerSocket::StartMarker() {
     for (;;) {
         if (stickerImage) {
-            stickerImage->sprite = stickerSprite;
+            stickerImage->sprite = Picture(stickerSprite);
             stickerImage->color = {1, 1, 1, 0.5f};
             stickerImage->SetEnabled(true);
         }
@@ -231,14 +231,15 @@ void StickerSocket::Sticker_OnPointerUp(std::string id, bool reset) {
 void StickerSocket::OnEmptySocketClick() {
     if (isDragingSticker || !cardDatabase)
         return;
-    for (CardDatabase::CardInfo& card : cardDatabase->cards) {
+    for (int i = 0; i < static_cast<int>(cardDatabase->cards.size()); ++i) {
+        const CardDatabase::CardInfo& card = cardDatabase->cards[static_cast<std::size_t>(i)];
         if (card.stickerID != stickerID)
             continue;
-        if (card.isPlaced())
+        if (card.isPlaced)
             return;
         if (card.isBought) {
             if (CardsInHand::Instance)
-                CardsInHand::Instance->PutCardForward(card);
+                CardsInHand::Instance->PutCardForward(CardRef(cardDatabase, i));
         } else {
             ShowShopPopup();
         }
@@ -254,6 +255,7 @@ void StickerSocket::ShowShopPopup() {
     shopBehaviour->shoudScale = scale;
     shopBehaviour->cardDatabase = cardDatabase;
     shopBehaviour->cardID = stickerID;
+    shopBehaviour->stickerSocket = Ref<Engine::Component>(this);
     shopBehaviour->OpenCard();
 }
 

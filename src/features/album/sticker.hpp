@@ -10,7 +10,12 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/pointer_events.hpp"
-#include "features/album/card_database.hpp"
+#include "features/album/cards.hpp"
+#include "features/album/rewards_data.hpp"
+#include "features/album/hand.hpp"
+#include "features/album/open_book.hpp"
+#include "features/album/screen_scale.hpp"
+#include "features/album/star_shop.hpp"
 #include "features/behaviour.hpp"
 #include "features/rewards/currency.hpp"
 
@@ -21,7 +26,7 @@ class Collider2D;
 
 namespace Mirrowen::Features {
 
-class Sticker : public Engine::Behaviour, public Engine::DragHandler {
+class Sticker : public Engine::Behaviour, public Engine::DragHandler, public ICardSticker {
 public:
     static inline Ref<Sticker> Instance;
     // Shared by every sticker, so that places hear them whichever started first.
@@ -37,6 +42,9 @@ public:
     Vec2 _colliderOffset;
     Ref<Engine::SceneObject> stickerTuorial;
 
+    void SetCardSticker(const std::string& id, int bookNum, int pageNum) override {
+        stickerID = id, bookID = bookNum, pageID = pageNum;
+    }
     Routine GoToStickerSocket();
     Routine SendPointerUpEvent(bool reset);
     bool IsDragged() const { return dragged_; }
@@ -58,14 +66,14 @@ private:
     bool dragged_ = false;
 };
 
-class StickerSocket : public Engine::Behaviour, public Engine::LiveListed<StickerSocket> {
+class StickerSocket : public Engine::Behaviour, public Engine::LiveListed<StickerSocket>, public IStickerPlace {
 public:
     Ref<CardDatabase> cardDatabase;
     Ref<ShopBehaviour> shopBehaviour;
     Engine::Event<int> NewStickerPlaced;     // the page
     Engine::Event<int, int> OnStickerPlaced; // book, page
     Ref<Engine::Image> stickerImage;
-    Ref<Engine::Object> stickerSprite;
+    Ref<Engine::Sprite> stickerSprite;
     Ref<CurrencyType> fuelCurrency;
     std::string stickerID; // the place's object's name
     Ref<Engine::AudioClip> placeSound;
@@ -74,6 +82,8 @@ public:
     bool scale = false;
 
     void PlaceSicker(bool shouldInvokeEvent);
+    void PlaceAsPurchase() override { PlaceSicker(true); }
+    void ShopClosed() override {}
     void UpdateSocketState();
     Routine StartMarker();
     void Sticker_OnPointerDown(std::string id);

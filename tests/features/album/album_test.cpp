@@ -75,7 +75,7 @@ struct AlbumTest : Mirrowen::Testing::WorldTest {
             card.bookNum = album + 1;
             card.pageNum = 1;
             card.stickerID = "A" + std::to_string(album + 1) + "P1S" + std::to_string(i + 1);
-            card.isBought = card._isPlaced = i < placed;
+            card.isBought = card.isPlaced = i < placed;
             catalogues[static_cast<std::size_t>(album)]->cards.push_back(card);
         }
     }
@@ -181,7 +181,7 @@ TEST_F(PageTest, APlacedStickerPaysFuelOnceAndTheLastOneCompletesPageAndAlbum) {
     EXPECT_FALSE(sockets[0]->IsPlaced());
     sockets[0]->PlaceSicker(true);
     EXPECT_EQ(fuel.Amount(), 5);
-    EXPECT_TRUE(catalogues[0]->cards[0].isPlaced());
+    EXPECT_TRUE(catalogues[0]->cards[0].isPlaced);
     EXPECT_EQ(completed, 0) << "one sticker of two";
     EXPECT_FALSE(tags[0].IsUnlocked());
 
