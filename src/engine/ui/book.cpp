@@ -7,7 +7,9 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/ui/clip_rect.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace Mirrowen::Engine {
@@ -72,15 +74,49 @@ void Book::WhenStarted() {
     LayOut();
 }
 
+namespace {
+
+SceneObject& Part(const char* name, Transform& parent) {
+    SceneObject& o = *SceneObject::Create(name, parent.Owner().GetScene());
+    o.GetTransform().SetParent(&parent, false);
+    o.SetHideFlags(HideFlags::DontSave);
+    o.Add<RectTransform>().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    return o;
+}
+
+} // namespace
+
 void Book::Build() {
     if (clip_)
         return;
-    SceneObject& o = *SceneObject::Create("Turning page clip", Owner().GetScene());
-    o.GetTransform().SetParent(&GetTransform(), false);
-    o.SetHideFlags(HideFlags::DontSave);
-    auto& r = o.Add<RectTransform>();
-    r.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    // The shade of the fold: dark at the fold, fading away from it, on the flap and on the page underneath.
+    ramp_ = Ref<Texture>(Texture::Create(32, 1));
+    ramp_->SetHideFlags(HideFlags::HideAndDontSave);
+    std::vector<Color32> ramp(32);
+    for (int i = 0; i < 32; ++i) {
+        const float t = 1 - static_cast<float>(i) / 31;
+        ramp[static_cast<std::size_t>(i)] = {255, 255, 255, static_cast<std::uint8_t>(255 * t * t)};
+    }
+    ramp_->SetPixels(ramp);
+    ramp_->SetWrap(TextureWrap::Clamp);
+    ramp_->Apply();
+    SceneObject& under = Part("Under page clip", GetTransform());
+    underClip_ = Ref<ClipRect>(&under.Add<ClipRect>());
+    SceneObject& underShade = Part("Under page shade", under.GetTransform());
+    underShade_ = Ref<RawImage>(&underShade.Add<RawImage>());
+    SceneObject& o = Part("Turning page clip", GetTransform());
     clip_ = Ref<ClipRect>(&o.Add<ClipRect>());
+    SceneObject& flap = Part("Turned page outline", o.GetTransform());
+    flapClip_ = Ref<ClipRect>(&flap.Add<ClipRect>());
+    SceneObject& flapShade = Part("Turned page shade", flap.GetTransform());
+    flapShade_ = Ref<RawImage>(&flapShade.Add<RawImage>());
+    for (const Ref<RawImage>& shade : {underShade_, flapShade_}) {
+        shade->texture = Ref<Object>(ramp_.Get());
+        shade->color = {0.29f, 0.2f, 0.16f, 0.45f};
+        shade->raycastTarget = false;
+        shade->GetTransform().SetLocalScale({0, 0, 1});
+    }
+    flapShade_->uvRect = {1, 0, -1, 1}; // dark on the side of the fold
     if (Ref<RectTransform> own = Get<RectTransform>())
         own->SizeChanged.Add<&Book::Resized>(this);
 }
@@ -154,7 +190,56 @@ void Book::LayOut() {
             page->GetTransform().SetSiblingIndex(i);
             PlacePage(*page, {i % 2 == 0 ? w / 2 : -w / 2, 0}, 0, i == currentPage - 1 || i == currentPage);
         }
+    underClip_->GetTransform().SetAsLastSibling();
     clip_->GetTransform().SetAsLastSibling();
+    PlaceShades();
+}
+
+Vec3 Book::SpreadToWorld(Vec2 spread) {
+    Ref<RectTransform> r = Get<RectTransform>();
+    const Rect rect = r ? r->LocalRect() : Rect{};
+    return GetTransform().TransformPoint({rect.x + rect.width / 2 + spread.x, rect.y + rect.height / 2 + spread.y, 0});
+}
+
+void Book::WhenDestroyed() {
+    if (ramp_)
+        World::Current().Destroy(*ramp_);
+}
+
+void Book::PlaceShades() {
+    if (!flapShade_ || !underShade_)
+        return;
+    const bool shown = IsTurning() && curl_.folded;
+    const Vec2 size = PageSize();
+    const float width = 0.3f * size.x, length = 4 * (2 * size.x + size.y);
+    const Vec2 n = curl_.foldNormal;
+    const float degrees = std::atan2(n.y, n.x) * Degrees;
+    // The flap's shade stays on the flap, the other within the page being lifted.
+    Ref<RectTransform> outline = flapClip_->Get<RectTransform>();
+    outline->SetSizeDelta(size);
+    outline->SetAnchoredPosition({0, 0});
+    const Vec3 centre = SpreadToWorld(curl_.backCentre);
+    flapClip_->GetTransform().SetRotation(GetTransform().Rotation() * Quat::Euler(0, 0, curl_.backAngle));
+    flapClip_->GetTransform().SetPosition({centre.x, centre.y, flapClip_->GetTransform().Position().z});
+    outline->Sync();
+    Ref<RectTransform> under = underClip_->Get<RectTransform>();
+    under->SetSizeDelta(size);
+    const float lifted = turning_ == Turning::Back ? -size.x / 2 : size.x / 2;
+    under->SetAnchoredPosition({lifted, 0});
+    under->GetTransform().SetLocalRotation(Quat::Identity());
+    under->Sync();
+    // Kept flat while no page turns; the flap's shade lies on the spine's side of the fold, the other beyond it.
+    for (const auto& [shade, side] : {std::pair{flapShade_, -1.f}, std::pair{underShade_, 1.f}}) {
+        Ref<RectTransform> r = shade->Get<RectTransform>();
+        shade->GetTransform().SetLocalScale(shown ? Vec3::One() : Vec3{0, 0, 1});
+        if (!shown)
+            continue;
+        r->SetSizeDelta({width, length});
+        const Vec3 at = SpreadToWorld(curl_.foldPoint + n * (side * width / 2));
+        shade->GetTransform().SetRotation(GetTransform().Rotation() * Quat::Euler(0, 0, degrees));
+        shade->GetTransform().SetPosition({at.x, at.y, shade->GetTransform().Position().z});
+        r->Sync();
+    }
 }
 
 void Book::ShowCurl() {
@@ -180,6 +265,8 @@ void Book::ShowCurl() {
         else
             PlacePage(*page, rest, 0, i == lifted || i == under || i == still);
     }
+    flapClip_->GetTransform().SetAsLastSibling();
+    PlaceShades();
 }
 
 void Book::SetCurrentPaper(int paper) {

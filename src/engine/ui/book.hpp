@@ -24,7 +24,9 @@
 namespace Mirrowen::Engine {
 
 class ClipRect;
+class RawImage;
 class RectTransform;
+class Texture;
 
 class Book : public Behaviour, public DragHandler {
 public:
@@ -100,6 +102,9 @@ private:
     enum class Turning { None, Forward, Back };
     void Build();
     void Resized();
+    void PlaceShades();
+    Vec3 SpreadToWorld(Vec2 spread);
+    void WhenDestroyed() override;
     void ShowCurl();
     void Finish(bool done);
     void PlacePage(RectTransform& page, Vec2 centre, float degrees, bool shown);
@@ -111,7 +116,9 @@ private:
     bool lower_ = true;
     Vec2 grabOffset_;
     Curl curl_;
-    Ref<ClipRect> clip_;
+    Ref<ClipRect> clip_, underClip_, flapClip_;
+    Ref<RawImage> flapShade_, underShade_;
+    Ref<Texture> ramp_;
     RoutineSlot motion_;
     bool dragging_ = false;
 };

@@ -69,6 +69,10 @@ struct BookTest : Testing::WorldTest {
         return pixels[static_cast<std::size_t>(y) * 400 + x];
     }
     static Vec2 Screen(Vec2 spread) { return {200 + spread.x, 150 + spread.y}; }
+    static bool SameHue(Color32 got, Color32 page) {
+        auto same = [](std::uint8_t g, std::uint8_t p) { return p > 128 ? g > 120 : g < 70; };
+        return same(got.r, page.r) && same(got.g, page.g) && same(got.b, page.b);
+    }
 };
 
 TEST_F(BookTest, TheFoldHalvesTheWayFromTheCornerAndThePointStaysWithinReach) {
@@ -136,7 +140,8 @@ TEST_F(BookTest, APageMidCurlShowsItsFrontItsBackAndThePageUnderneathWhereTheyFa
             if (inRight(mirrored) && (std::abs(mirrored.x) < 2 || std::abs(mirrored.x - 150) < 2 ||
                                       std::abs(std::abs(mirrored.y) - 100) < 2))
                 continue;
-            EXPECT_EQ(At(p), expected) << "at " << p.x << "," << p.y;
+            // The fold's shade darkens the pages near it, so a page is told by its colour's bright channels.
+            EXPECT_TRUE(SameHue(At(p), expected)) << "at " << p.x << "," << p.y;
             if (kind >= 0)
                 ++checked[kind];
         }
