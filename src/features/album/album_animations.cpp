@@ -71,28 +71,32 @@ Engine::Task<> AlbumCurrencyBarAnimation::StartAnimation() {
                 rt->SetAnchoredPosition({x, -115});
     }).Ease(_firstEase);
     if (_currencyBar) {
-        Engine::Tween::Scale(*_currencyBar, {0.1f, 1, 1}, _duration).Axes(Engine::Axes::X).Local().Ease(_firstEase).OnComplete([self] {
-            if (!self)
-                return;
-            if (self->_iconTextPivot) {
-                self->_iconTextPivot->GetTransform().SetLocalScale({0, 0, 0});
-                self->_iconTextPivot->SetActive(true);
-                Engine::Tween::Scale(*self->_iconTextPivot, {1, 1, 1}, self->_duration2)
-                    .Local()
-                    .Ease(self->_secondEase)
-                    .OnComplete([self] {
-                        if (self)
-                            self->_isDone = true;
-                    });
-            } else {
-                self->_isDone = true;
-            }
-            if (self->_currencyBar)
-                Engine::Tween::Scale(*self->_currencyBar, {1, 1, 1}, self->_duration2)
-                    .Axes(Engine::Axes::X)
-                    .Local()
-                    .Ease(self->_secondEase);
-        });
+        Engine::Tween::Scale(*_currencyBar, {0.1f, 1, 1}, _duration)
+            .Axes(Engine::Axes::X)
+            .Local()
+            .Ease(_firstEase)
+            .OnComplete([self] {
+                if (!self)
+                    return;
+                if (self->_iconTextPivot) {
+                    self->_iconTextPivot->GetTransform().SetLocalScale({0, 0, 0});
+                    self->_iconTextPivot->SetActive(true);
+                    Engine::Tween::Scale(*self->_iconTextPivot, {1, 1, 1}, self->_duration2)
+                        .Local()
+                        .Ease(self->_secondEase)
+                        .OnComplete([self] {
+                            if (self)
+                                self->_isDone = true;
+                        });
+                } else {
+                    self->_isDone = true;
+                }
+                if (self->_currencyBar)
+                    Engine::Tween::Scale(*self->_currencyBar, {1, 1, 1}, self->_duration2)
+                        .Axes(Engine::Axes::X)
+                        .Local()
+                        .Ease(self->_secondEase);
+            });
     } else {
         _isDone = true;
     }
@@ -126,10 +130,13 @@ Engine::Task<> CloseButtonAnimation::StartAnimation() {
     GetTransform().SetLocalScale({0, 0, 0});
     Owner().SetActive(true);
     const Ref<CloseButtonAnimation> self(this);
-    Engine::Tween::Scale(Owner(), {1, 1, 1}, _animationDuration).Local().Ease(Engine::Ease::OutElastic).OnComplete([self] {
-        if (self)
-            self->_isDone = true;
-    });
+    Engine::Tween::Scale(Owner(), {1, 1, 1}, _animationDuration)
+        .Local()
+        .Ease(Engine::Ease::OutElastic)
+        .OnComplete([self] {
+            if (self)
+                self->_isDone = true;
+        });
     co_await WaitUntilDone();
 }
 
@@ -155,11 +162,12 @@ Engine::Task<> PackHolderAnimation::StartAnimation() {
     const float from = _initialPosition.y + static_cast<float>(_yOffset);
     r->SetAnchoredPosition({_initialPosition.x, from});
     const Ref<PackHolderAnimation> self(this);
-    Engine::Tween::Value(Owner(), from, _initialPosition.y, _duration, [self](float y) {
-        if (self)
-            if (Ref<Engine::RectTransform> rt = self->Get<Engine::RectTransform>())
-                rt->SetAnchoredPosition({self->_initialPosition.x, y});
-    })
+    Engine::Tween::Value(Owner(), from, _initialPosition.y, _duration,
+                         [self](float y) {
+                             if (self)
+                                 if (Ref<Engine::RectTransform> rt = self->Get<Engine::RectTransform>())
+                                     rt->SetAnchoredPosition({self->_initialPosition.x, y});
+                         })
         .Ease(_ease)
         .OnComplete([self] {
             if (self)
@@ -257,7 +265,10 @@ void DrawStars::SpawnStars(const std::vector<Vec2>& points) {
 }
 
 Engine::Task<> DrawStars::StartAnimation() {
-    Engine::Tween::TurnBy(Owner(), {0, 0, 1}, static_cast<float>(_rotationSpeed)).Local().Ease(Engine::Ease::Linear).Loop();
+    Engine::Tween::TurnBy(Owner(), {0, 0, 1}, static_cast<float>(_rotationSpeed))
+        .Local()
+        .Ease(Engine::Ease::Linear)
+        .Loop();
     SpawnStars(_generatedPoints);
     co_return;
 }

@@ -195,7 +195,8 @@ void AlbumButton_UI::OnProgress(float progress, Engine::SceneLoad& operation) {
             Engine::SceneLoad op = operation;
             const Ref<AlbumButton_UI> self(this);
             Engine::Tween::Value(_loadingBarFillerRT->Owner(), _loadingBarFillerRT->SizeDelta().x, _initialSize,
-                                 _fakeLoadingDuration, [self](float v) {
+                                 _fakeLoadingDuration,
+                                 [self](float v) {
                                      if (self)
                                          self->SetFiller(v);
                                  })

@@ -42,7 +42,8 @@ void AlbumPageManager::NewStickerPlaced(int page) {
     }
     if (AlbumUtility::Instance && rewards->albumNumber >= 0 &&
         rewards->albumNumber < static_cast<int>(AlbumUtility::Instance->albums.size())) {
-        Ref<AlbumBehaviour> cover = AlbumUtility::Instance->albums[static_cast<std::size_t>(rewards->albumNumber)].Cover();
+        Ref<AlbumBehaviour> cover =
+            AlbumUtility::Instance->albums[static_cast<std::size_t>(rewards->albumNumber)].Cover();
         Engine::Preferences& prefs = Engine::Preferences::App();
         if (cover && cover->progress == 1 && !albumName.empty() && !prefs.HasKey(albumName)) {
             OnAlbumComplete.Raise(rewards->albumNumber);

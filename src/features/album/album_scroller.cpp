@@ -117,7 +117,8 @@ void AlbumScroller::Animate(int slot, Engine::Transform* place, Vec3 scale, bool
         if (hide && shown)
             shown->SetActive(false);
         if (currentPos == 0 && AlbumUtility::Instance && !AlbumUtility::Instance->albums.empty())
-            if (Ref<AlbumBehaviour> first = AlbumUtility::Instance->albums.front().Cover(); first && first->progressBarObject)
+            if (Ref<AlbumBehaviour> first = AlbumUtility::Instance->albums.front().Cover();
+                first && first->progressBarObject)
                 first->progressBarObject->SetActive(true);
     });
 }

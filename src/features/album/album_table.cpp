@@ -69,7 +69,8 @@ int AlbumUtility::GetCurrentPage(int bookId) const {
 int AlbumUtility::LastCompleteAlbum() const {
     int last = -1;
     for (int i = 0; i < static_cast<int>(albums.size()); ++i)
-        if (albums[static_cast<std::size_t>(i)].cardDatabase && albums[static_cast<std::size_t>(i)].cardDatabase->isCompleated)
+        if (albums[static_cast<std::size_t>(i)].cardDatabase &&
+            albums[static_cast<std::size_t>(i)].cardDatabase->isCompleated)
             last = i;
     return last;
 }

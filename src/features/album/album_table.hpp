@@ -11,9 +11,9 @@
 #include "features/album/cards.hpp"
 #include "features/album/hand.hpp"
 #include "features/album/open_book.hpp"
+#include "features/album/rewards_data.hpp"
 #include "features/album/screen_scale.hpp"
 #include "features/album/star_shop.hpp"
-#include "features/album/rewards_data.hpp"
 #include "features/behaviour.hpp"
 
 namespace Mirrowen::Engine {

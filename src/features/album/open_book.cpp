@@ -21,7 +21,8 @@ void CloseButtonController::Clicked() {
     if (pageView_) {
         if (albumScroller)
             albumScroller->ClosePageView();
-    } else if (Ref<Core::SupervisorSceneLoader> loader = Core::MWUtilities::FindComponent<Core::SupervisorSceneLoader>()) {
+    } else if (Ref<Core::SupervisorSceneLoader> loader =
+                   Core::MWUtilities::FindComponent<Core::SupervisorSceneLoader>()) {
         loader->StopScene(sceneName);
     }
 }

@@ -283,10 +283,13 @@ void AlbumRewardFuelAnimation::RewardAnimation(int amount, Engine::SceneObject& 
         icon->SetActive(true);
         icon->GetTransform().SetPosition(from);
         Ref<Engine::SceneObject> flying(icon);
-        Engine::Tween::Move(*icon, to, 0.6f).Delay(0.08f * static_cast<float>(i)).Ease(Engine::Ease::InQuad).OnComplete([flying] {
-            if (flying)
-                Engine::World::Current().Destroy(*flying);
-        });
+        Engine::Tween::Move(*icon, to, 0.6f)
+            .Delay(0.08f * static_cast<float>(i))
+            .Ease(Engine::Ease::InQuad)
+            .OnComplete([flying] {
+                if (flying)
+                    Engine::World::Current().Destroy(*flying);
+            });
     }
 }
 

@@ -11,9 +11,9 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/pointer_events.hpp"
 #include "features/album/cards.hpp"
-#include "features/album/rewards_data.hpp"
 #include "features/album/hand.hpp"
 #include "features/album/open_book.hpp"
+#include "features/album/rewards_data.hpp"
 #include "features/album/screen_scale.hpp"
 #include "features/album/star_shop.hpp"
 #include "features/behaviour.hpp"
@@ -30,8 +30,8 @@ class Sticker : public Engine::Behaviour, public Engine::DragHandler, public ICa
 public:
     static inline Ref<Sticker> Instance;
     // Shared by every sticker, so that places hear them whichever started first.
-    static inline Engine::Event<std::string> OnPointerDown;       // the place blinks
-    static inline Engine::Event<std::string, bool> OnPointerUp;   // reset: the sticker was not placed
+    static inline Engine::Event<std::string> OnPointerDown;     // the place blinks
+    static inline Engine::Event<std::string, bool> OnPointerUp; // reset: the sticker was not placed
 
     Ref<CardDatabase> cardDatabase;
     Ref<Engine::Transform> onDragParent, originalParent;

@@ -60,7 +60,8 @@ struct AlbumTest : Mirrowen::Testing::WorldTest {
             cover.bookid = slot;
             auto* cards = new CardDatabase();
             catalogues.push_back(cards);
-            table->albums.push_back({.bookID = slot, .buttonObject = Ref<SceneObject>(&cover.Owner()),
+            table->albums.push_back({.bookID = slot,
+                                     .buttonObject = Ref<SceneObject>(&cover.Owner()),
                                      .cardDatabase = Ref<CardDatabase>(cards)});
         }
     }
