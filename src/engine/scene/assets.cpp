@@ -62,19 +62,6 @@ Object* Assets::Load(const TypeInfo& wanted, const std::filesystem::path& conten
                 load = fn;
                 break;
             }
-    if (!load && !wanted.Base()) {
-        // A reference to any object (a picture that an image shows, say): the first loader that finds the name.
-        for (auto& [type, fn] : s.loaders) {
-            const TypeInfo* info = TypeRegistry::Get().Find(type);
-            std::string tried;
-            if (Object* made = info ? fn(*info, content, name, tried) : nullptr) {
-                s.loaded.emplace(key, RefBase(made));
-                return made;
-            }
-        }
-        error = "no asset is named " + std::string(name);
-        return nullptr;
-    }
     if (!load) {
         error = "no " + wanted.Name() + " can be loaded by name";
         return nullptr;
