@@ -109,16 +109,16 @@ void AlbumButton_UI::WhenStarted() {
     if (_loadingBarFillerRT)
         _initialSize = _loadingBarFillerRT->SizeDelta().x;
     SetFiller(-BarLength());
-    // The prize wheels' album pocket opens the album through this button.
+    // Whoever opens the album from elsewhere (a gift of the gift shop) knows by this that it can.
     const Ref<AlbumButton_UI> self(this);
-    LaterGames::Register("album", [self] {
+    LaterGames::Register("album/open", [self] {
         if (self)
             self->StartLoadingAlbum();
     });
 }
 
 void AlbumButton_UI::WhenDestroyed() {
-    LaterGames::Unregister("album");
+    LaterGames::Unregister("album/open");
     if (_loadingBarFillerRT)
         Engine::Tween::Stop(_loadingBarFillerRT->Owner());
 }

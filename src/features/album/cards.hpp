@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/object/event.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/scene/data_asset.hpp"
 #include "features/behaviour.hpp"
 
@@ -23,9 +24,9 @@ public:
     enum class Rarity { common = 0, rare = 1, veryRare = 2 };
 
     struct CardInfo {
-        Ref<Engine::Object> backCardSprite;  // the back, shown before the card is turned
-        Ref<Engine::Object> frontCardSprite; // the face behind the sticker
-        Ref<Engine::Object> stickerSprite;
+        Ref<Engine::Sprite> backCardSprite;  // the back, shown before the card is turned
+        Ref<Engine::Sprite> frontCardSprite; // the face behind the sticker
+        Ref<Engine::Sprite> stickerSprite;
         std::string stickerID; // A<book>P<page>S<sticker>: A1P2S3
         Rarity rarity = Rarity::common;
         int bookNum = 0, pageNum = 0, stickerNum = 0;
@@ -42,7 +43,7 @@ public:
     };
 
     struct CardSprites {
-        Ref<Engine::Object> cardBackSprite, cardFrontSprite;
+        Ref<Engine::Sprite> cardBackSprite, cardFrontSprite;
     };
 
     bool isCompleated = false;

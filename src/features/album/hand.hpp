@@ -51,7 +51,7 @@ public:
     Ref<Engine::Transform> cards; // the whole stack
     Ref<Engine::SceneObject> cardCounterObject;
     Ref<Engine::Text> cardCounter;
-    Ref<Engine::Object> commonCard, rareCard, verryRareCard;
+    Ref<Engine::Sprite> commonCard, rareCard, verryRareCard;
 
     // The hand, front card first.
     const std::vector<CardRef>& Cards() const { return cardsInHand; }

@@ -129,8 +129,8 @@ void PackHolderBehaviour::MakePopup() {
     }
     currentPopup->cardHolder = Ref<Engine::SceneObject>(&Owner());
     currentPopup->SetUpCards(static_cast<int>(frontPack));
-    if (cardsInHand)
-        cardsInHand->UpdateCardsInHandNormal(false);
+    if (const Ref<CardsInHand> hand = cardsInHand ? cardsInHand : CardsInHand::Instance)
+        hand->UpdateCardsInHandNormal(false);
     UsePack();
 }
 

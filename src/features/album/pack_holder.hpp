@@ -30,7 +30,7 @@ public:
     Ref<Engine::SceneObject> adPack; // the wheel button
     Ref<Engine::SceneObject> CardsPopupTemplate;
     Ref<CardPickerBehaviour> currentPopup;
-    Ref<CardsInHand> cardsInHand;
+    Ref<CardsInHand> cardsInHand; // the album scene's hand when not set
     Ref<AlbumStickerTutorial> stickerTutorial;
     Ref<Engine::SceneObject> albumScroller;
 

@@ -226,6 +226,12 @@ Routine CardPickerBehaviour::Close() {
     FadeClear();
 }
 
+void CardPickerBehaviour::WhenStarted() {
+    for (const Ref<Engine::Button>& exit : {closeButton, albumButton})
+        if (exit)
+            exit->OnClick.Add<&CardPickerBehaviour::DestroyPopup>(this);
+}
+
 void CardPickerBehaviour::WhenDestroyed() {
     FadeClear();
 }
@@ -375,7 +381,7 @@ void PackAnimation::WhenStarted() {
 }
 
 void PackAnimation::SetPackInformation() {
-    const std::vector<Ref<Engine::Object>>& sprites = packInfo == PackRarity::rare     ? rarePackImage
+    const std::vector<Ref<Engine::Sprite>>& sprites = packInfo == PackRarity::rare     ? rarePackImage
                                                       : packInfo == PackRarity::common ? commonPackImage
                                                                                        : veryRarePackImage;
     const Ref<Engine::Image> images[] = {packImage, packUpImage, packDownImage};

@@ -72,6 +72,7 @@ public:
     Ref<CardDatabase> Album() const { return album_; }
 
 protected:
+    void WhenStarted() override;
     void WhenDestroyed() override;
 
 private:
@@ -138,7 +139,7 @@ public:
     Ref<Engine::ParticleSystem> particleSystem;
     bool isPress = false;
     Ref<Engine::Image> packImage, packUpImage, packDownImage;
-    std::vector<Ref<Engine::Object>> commonPackImage, rarePackImage, veryRarePackImage; // whole, upper, lower
+    std::vector<Ref<Engine::Sprite>> commonPackImage, rarePackImage, veryRarePackImage; // whole, upper, lower
     PackRarity packInfo = PackRarity::common;
 
     void SetPackInformation();

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/device/preferences.hpp"
+#include "engine/log/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
@@ -16,7 +17,7 @@ MW_COMPONENT(AlbumRouletteCloseButtonTutorial, BaseTutorial);
 MW_COMPONENT(AlbumStickerTutorial, BaseTutorial, frontCard);
 MW_COMPONENT(QuillpassTutorialPopup, MWBehaviour, _quillpassButtonGo, _popupHandTutorialObject,
              _quillpassButtonHandTutorialStatesObject, _tutorialPopupObject, _popupBackGround, _quillpassButtonCanvas,
-             _handTutorialAnimator, _showPopUpSound, time, time2, easeType);
+             _tryNowButton, _handTutorialAnimator, _showPopUpSound, time, time2, easeType);
 
 using Engine::Tween;
 
@@ -85,6 +86,8 @@ void QuillpassTutorialPopup::WhenStarted() {
     if (_quillpassButtonGo)
         if (const Ref<Engine::Button> button = _quillpassButtonGo->GetInChildren<Engine::Button>())
             button->OnClick.Add<&QuillpassTutorialPopup::AlbumButtonClicked>(this);
+    if (_tryNowButton)
+        _tryNowButton->OnClick.Add<&QuillpassTutorialPopup::TryNowClicked>(this);
 }
 
 void QuillpassTutorialPopup::RoomChanged() {
@@ -108,7 +111,7 @@ void QuillpassTutorialPopup::AlbumButtonClicked() {
     _albumClicked = true;
     SetShown(_quillpassButtonHandTutorialStatesObject, false);
     if (_quillpassButtonCanvas)
-        _quillpassButtonCanvas->sortingOrder = 50;
+        _quillpassButtonCanvas->sortingOrder = buttonOrder_;
 }
 
 Routine QuillpassTutorialPopup::Run() {
@@ -128,8 +131,10 @@ Routine QuillpassTutorialPopup::Run() {
     if (_popupHandTutorialObject)
         Tween::Scale(*_popupHandTutorialObject, {0, 0, 0}, 0.05f).Local().Ease(easeType);
     co_await Seconds(0.1f);
-    if (_quillpassButtonCanvas)
+    if (_quillpassButtonCanvas) {
+        buttonOrder_ = _quillpassButtonCanvas->sortingOrder;
         _quillpassButtonCanvas->sortingOrder = 100;
+    }
     SetShown(_quillpassButtonHandTutorialStatesObject, true);
     SetShown(_popupBackGround, false);
     if (_tutorialPopupObject) {

@@ -71,6 +71,7 @@ public:
     Ref<Engine::SceneObject> _quillpassButtonGo, _popupHandTutorialObject, _quillpassButtonHandTutorialStatesObject,
         _tutorialPopupObject, _popupBackGround;
     Ref<Engine::Canvas> _quillpassButtonCanvas;
+    Ref<Engine::Button> _tryNowButton;
     Ref<Engine::Animator> _handTutorialAnimator;
     Ref<Engine::AudioClip> _showPopUpSound;
     bool _tryNowCLicked = false, _albumClicked = false;
@@ -92,6 +93,7 @@ private:
     Routine Run();
     RoutineSlot animation;
     bool showing_ = false;
+    int buttonOrder_ = 0;
 };
 
 } // namespace Mirrowen::Features

@@ -22,7 +22,7 @@ void StartMinigame(MinigameData& data) {
 }
 
 bool AlbumIsThere() {
-    return LaterGames::Has("album");
+    return LaterGames::Has("album/open");
 }
 
 } // namespace Mirrowen::Features

@@ -119,11 +119,11 @@ TEST_F(HandTest, ABigStickerIsHalvedOnItsCardUnlessTheCardIsFullSize) {
     };
     for (const Case c :
          {Case{"300x150", false, {150, 75}}, Case{"180x120", false, {180, 120}}, Case{"300x150", true, {300, 150}}}) {
-        Engine::SceneObject& picture = Make(c.size);
-        album.cards[0] = {.stickerSprite = Ref<Engine::Object>(&picture),
-                          .stickerID = "A1P1S1",
-                          .isFullSize = c.fullSize,
-                          .isBought = true};
+        auto* picture = new Engine::Sprite();
+        picture->SetName(c.size);
+        assets.push_back(picture);
+        album.cards[0] = {
+            .stickerSprite = Ref(picture), .stickerID = "A1P1S1", .isFullSize = c.fullSize, .isBought = true};
         CardsInHand& hand = Hand(album);
         const Vec2 size = Find("Hand/Front/Sticker").Get<Engine::RectTransform>()->Size();
         EXPECT_EQ(size.x, c.shown.x) << c.size << " " << c.fullSize;

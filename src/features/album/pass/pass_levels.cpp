@@ -68,6 +68,7 @@ void QuillpassManager::BuildStrip() {
             continue;
         star->Owner().SetName("Star " + std::to_string(level));
         star->SetStarNumber(level);
+        star->SetProgress(0);
         if (levels)
             levels->totalStars.emplace_back(star);
     }

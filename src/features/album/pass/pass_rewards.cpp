@@ -72,7 +72,7 @@ void QuillpassItemReward::GiveReward() {
 
 namespace {
 template <class Side>
-Ref<Side> SideOf(Engine::SceneObject& level, const std::string& name, const Ref<Engine::Object>& icon,
+Ref<Side> SideOf(Engine::SceneObject& level, const std::string& name, const Ref<Engine::Sprite>& icon,
                  const Ref<QuillpassScriptableReward>& reward, const Ref<Engine::AudioClip>& clip, bool amount) {
     const Ref<Side> side = level.GetInChildren<Side>(true);
     if (!side)

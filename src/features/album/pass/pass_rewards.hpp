@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/analytics/analytic_event_pipe.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -84,7 +85,7 @@ private:
 class QuillpassNormalColumn : public QuillpassScriptableBaseColumn {
 public:
     Ref<Engine::SceneObject> levelTemplate;
-    Ref<Engine::Object> vipSprite, freeSprite;
+    Ref<Engine::Sprite> vipSprite, freeSprite;
     Ref<QuillpassScriptableReward> vipScriptableReward, freeScriptableReward;
 
     QuillpassStar* CreateQuillpassColumn(Engine::Transform& spawnLocation, int level) override;
@@ -96,7 +97,7 @@ private:
 class QuillpassSpecialColumn : public QuillpassScriptableBaseColumn {
 public:
     Ref<Engine::SceneObject> levelTemplate;
-    Ref<Engine::Object> specialRewardIcon;
+    Ref<Engine::Sprite> specialRewardIcon;
     Ref<QuillpassScriptableReward> specialScriptableReward;
 
     QuillpassStar* CreateQuillpassColumn(Engine::Transform& spawnLocation, int level) override;
@@ -183,7 +184,7 @@ private:
 class QuillpassStar : public MWBehaviour {
 public:
     Ref<Engine::Image> starPercentageBar, starImage;
-    Ref<Engine::Object> coloredStar;
+    Ref<Engine::Sprite> coloredStar;
     Engine::Color coloredNumberStar = Engine::Color::White();
     Ref<QuillpassVIPType> vipSide;
     Ref<QuillpassFreeType> freeSide;
