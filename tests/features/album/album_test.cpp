@@ -263,7 +263,7 @@ struct ButtonTest : Mirrowen::Testing::WorldTest {
 };
 
 TEST_F(ButtonTest, AFailedLoadPutsButtonsLoadingScreenAndViewportBack) {
-    EXPECT_TRUE(AlbumIsThere()) << "the album button opens the album for the wheels";
+    EXPECT_TRUE(AlbumIsThere()) << "the album button is there to open the album";
     EXPECT_FLOAT_EQ(filler->SizeDelta().x, -400) << "the bar starts empty";
     button->_albumSceneName = "overlays/no_such_album";
     AllowError("Cannot load scene");
