@@ -1,5 +1,7 @@
 #include "features/album/page_reward.hpp"
 
+#include <algorithm>
+
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/scenes/supervisor_scene_loader.hpp"
 #include "core/utilities/mw_utilities.hpp"
@@ -47,15 +49,21 @@ void CloseAlbumScene() {
         Engine::LogWarning("Album: no scene loader to close the album with");
 }
 
-// A picture at its own size, half again as large when it is small.
+// A picture at its own size, half again as large when it is small, but never larger than the place the screen has
+// for it: a room's rug or wallpaper is drawn for the room, far larger than the screen.
 void ShowPicture(Engine::Image& image, Ref<Engine::Object> sprite, float smallFactor) {
+    Ref<Engine::RectTransform> r = image.Get<Engine::RectTransform>();
+    const Vec2 room = r ? r->SizeDelta() : Vec2{};
     image.sprite = sprite;
     image.SetNativeSize();
-    if (Ref<Engine::RectTransform> r = image.Get<Engine::RectTransform>()) {
-        const Vec2 size = r->SizeDelta();
-        if (smallFactor != 1 && (size.x < 100 || size.y < 100))
-            r->SetSizeDelta(size * smallFactor);
-    }
+    if (!r)
+        return;
+    Vec2 size = r->SizeDelta();
+    if (smallFactor != 1 && (size.x < 100 || size.y < 100))
+        size = size * smallFactor;
+    if (room.x > 0 && room.y > 0 && size.x > 0 && size.y > 0)
+        size = size * std::min(1.f, std::min(room.x / size.x, room.y / size.y));
+    r->SetSizeDelta(size);
 }
 
 } // namespace

@@ -64,7 +64,7 @@ struct AlbumScene : Extensions::Testing::ExtensionsTest {
     }
     // Lifts the front card's sticker and holds it away from the hand while the album opens.
     void Lift(Vec2 over) {
-        const Vec2 at = Middle(Find("Album screen/Hand/Cards/Front/Sticker"));
+        const Vec2 at = Middle(Find("Album screen/Hand/Stack/Front/Sticker"));
         TouchScript::Down(0, at);
         Frames(1);
         for (int i = 1; i <= 10; ++i) {
