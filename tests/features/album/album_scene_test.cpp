@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/scenes/supervisor_scene_loader.hpp"
+#include "engine/device/preferences.hpp"
 #include "engine/object/world.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "extensions/extensions_fixture.hpp"
@@ -130,6 +131,50 @@ TEST_F(AlbumScene, TheLastStickerOfAPageShowsItsRewardAndTryNowLeavesTheAlbum) {
     TouchScript::Up(0, tryNow);
     RunFor(1);
     EXPECT_FALSE(world.FindScene(AlbumSceneName)) << "the album closed to go to the reward's room";
+}
+
+TEST_F(AlbumScene, ACompletedAlbumShowsItsRewardAndTheNextAlbumOpensForTheFirstTime) {
+    Engine::Preferences& prefs = Engine::Preferences::App();
+    for (const char* key : {"AlbumGardenComplete", "AlbumFirstOpenSea"})
+        prefs.DeleteKey(key);
+    AlbumBehaviour& sea = *AlbumUtility::Instance->albums[1].Cover();
+    EXPECT_TRUE(sea.IsLocked());
+    EXPECT_FALSE(sea.albumButton->interactable) << "the sea album waits for the garden";
+
+    // All but the garden's last sticker are placed; its place is on page 3.
+    for (int i = 0; i < 5; ++i) {
+        garden->cards[static_cast<std::size_t>(i)].isBought = true;
+        garden->cards[static_cast<std::size_t>(i)].SetPlaced(true);
+    }
+    Engine::StartRoutine(*AlbumScroller::Instance, AlbumScroller::Instance->FindStickerPlace(0));
+    RunFor(3);
+    AlbumUtility::Instance->TurnToPage(0, 3);
+    Frames(2);
+    Socket("A0P3S2").PlaceSicker(true);
+    EXPECT_FLOAT_EQ(AlbumUtility::Instance->albums[0].Cover()->progress, 1.f);
+    EXPECT_TRUE(prefs.HasKey("AlbumGardenComplete"));
+
+    Ref<PageReward> screen = Find("Album screen/Page reward").Get<PageReward>();
+    RunFor(4.5f);
+    for (int i = 0; i < 2; ++i) { // two rewards, one picture at a time
+        EXPECT_FALSE(screen->Listing());
+        screen->OnClicked();
+        RunFor(1.2f);
+    }
+    ASSERT_TRUE(screen->Listing());
+    screen->CloseButton();
+    RunFor(8); // the screen closes, the book closes and the cover plays the completion
+    EXPECT_EQ(screen->currentReward, AlbumUtility::Instance->albums[0].albumReward) << "the album's own reward";
+    EXPECT_TRUE(ObjectUniqueTag::Live(AlbumUtility::Instance->albums[0].albumCompleatedUniqueTag)->IsUnlocked());
+    EXPECT_FALSE(AlbumScroller::Instance->InPageView());
+    screen->CloseButton();
+    RunFor(2);
+    EXPECT_FALSE(sea.IsLocked()) << "the next album opens";
+    EXPECT_TRUE(sea.albumButton->interactable);
+    EXPECT_TRUE(prefs.HasKey("AlbumFirstOpenSea")) << "with its first-open animation, once";
+    for (const char* key : {"AlbumGardenComplete", "AlbumFirstOpenSea"})
+        prefs.DeleteKey(key);
+    ObjectUniqueTag::Live(AlbumUtility::Instance->albums[0].albumCompleatedUniqueTag)->SetIsUnlocked(false);
 }
 
 } // namespace
