@@ -18,6 +18,7 @@ MW_REGISTER(Book, Behaviour) {
     MW_FIELDS(Book, pages, currentPage, turnTime, interactable);
     type.Event<&Book::OnFlipStarted>("OnFlipStarted");
     type.Event<&Book::OnFlipped>("OnFlipped");
+    type.Event<&Book::OnPaperShown>("OnPaperShown");
     type.Operation<&Book::NextPage>("NextPage");
     type.Operation<&Book::PreviousPage>("PreviousPage");
 }
@@ -273,8 +274,11 @@ void Book::SetCurrentPaper(int paper) {
     if (IsTurning())
         CancelCurl();
     const int last = static_cast<int>(pages.size()) & ~1;
+    const int before = currentPage;
     currentPage = std::clamp(paper * 2, 0, last);
     LayOut();
+    if (currentPage != before)
+        OnPaperShown.Raise(CurrentPaper());
 }
 
 void Book::JumpToPage(int page) {
@@ -364,8 +368,10 @@ void Book::Finish(bool done) {
     if (done)
         currentPage += forward ? 2 : -2;
     LayOut();
-    if (done)
+    if (done) {
         OnFlipped.Raise(CurrentPaper());
+        OnPaperShown.Raise(CurrentPaper());
+    }
 }
 
 void Book::CompleteCurl() {

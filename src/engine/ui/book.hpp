@@ -37,6 +37,7 @@ public:
 
     Event<int> OnFlipStarted; // the paper shown when a turn began
     Event<int> OnFlipped;     // the paper shown once a turn is done
+    Event<int> OnPaperShown;  // the paper shown after any change: a turn or a jump
 
     // The fold of a sheet drawn to a point, in spread units: origin on the spine halfway up, x to the right.
     struct Curl {

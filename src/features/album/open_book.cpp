@@ -10,6 +10,21 @@ namespace Mirrowen::Features {
 MW_COMPONENT(OpenAlbumBehaviour, Engine::Behaviour, book, leftButton, rightButton, bookId);
 MW_COMPONENT(CloseButtonController, Engine::Behaviour, sceneName, albumScroller, closeButton);
 
+void OpenAlbumBehaviour::WhenStarted() {
+    if (book)
+        book->OnPaperShown.Add<&OpenAlbumBehaviour::UpdateArrowButtons>(this);
+    UpdateArrowButtons();
+}
+
+void OpenAlbumBehaviour::UpdateArrowButtons() {
+    if (!book)
+        return;
+    if (leftButton)
+        leftButton->Owner().SetActive(book->CanFlipBack());
+    if (rightButton)
+        rightButton->Owner().SetActive(book->CanFlipForward());
+}
+
 void CloseButtonController::WhenStarted() {
     if (!closeButton)
         closeButton = Get<Engine::Button>();

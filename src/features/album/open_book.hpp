@@ -18,6 +18,13 @@ public:
     Ref<Engine::Button> leftButton, rightButton;
     int bookId = 0;
 
+    // Shows each arrow while the book can turn that way.
+    void UpdateArrowButtons();
+
+protected:
+    void WhenStarted() override;
+    void WhenEnabled() override { UpdateArrowButtons(); }
+
 private:
     MW_REFLECTED(OpenAlbumBehaviour);
 };

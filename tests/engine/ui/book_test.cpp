@@ -218,10 +218,13 @@ TEST_F(BookTest, ArrowsTurnWithTheCurlAndAJumpOpensThePaperOfAPage) {
     EXPECT_EQ(book->CurrentPaper(), 2);
     EXPECT_FALSE(book->CanFlipForward()) << "five pages end on a right-hand page";
 
+    int shown = 0;
+    book->OnPaperShown.Add(book, [&](int) { ++shown; });
     for (auto [page, paper] : {std::pair{1, 1}, {2, 1}, {3, 2}, {4, 2}, {0, 0}, {9, 2}}) {
         book->JumpToPage(page);
         EXPECT_EQ(book->CurrentPaper(), paper) << "page " << page;
     }
+    EXPECT_EQ(shown, 4) << "a jump to the paper shown already changes nothing";
     book->JumpToPage(3);
     Frames(1);
     pixels.clear();
