@@ -66,9 +66,11 @@ void AlbumBehaviour::OpenFirstTimeTheAlbum() {
     if (!albumFirsOpen.empty() && !prefs.HasKey(albumFirsOpen)) {
         if (albumFirsOpenTemplate)
             if (Engine::SceneObject* shown = Engine::SceneObject::Instantiate(
-                    *albumFirsOpenTemplate, firstOpenParent ? firstOpenParent.Get() : &GetTransform()))
+                    *albumFirsOpenTemplate, firstOpenParent ? firstOpenParent.Get() : &GetTransform())) {
+                shown->SetActive(true);
                 if (Ref<FirstAlbumOpenAnimation> animation = shown->Get<FirstAlbumOpenAnimation>())
                     animation->SetAlbum(*this);
+            }
         prefs.SetInt(albumFirsOpen, 1);
         prefs.Flush();
     }

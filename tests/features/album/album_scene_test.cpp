@@ -172,6 +172,8 @@ TEST_F(AlbumScene, ACompletedAlbumShowsItsRewardAndTheNextAlbumOpensForTheFirstT
     EXPECT_FALSE(sea.IsLocked()) << "the next album opens";
     EXPECT_TRUE(sea.albumButton->interactable);
     EXPECT_TRUE(prefs.HasKey("AlbumFirstOpenSea")) << "with its first-open animation, once";
+    RunFor(2);
+    EXPECT_EQ(AlbumScroller::Instance->currentPos, 1) << "which brings the sea album to the middle";
     for (const char* key : {"AlbumGardenComplete", "AlbumFirstOpenSea"})
         prefs.DeleteKey(key);
     ObjectUniqueTag::Live(AlbumUtility::Instance->albums[0].albumCompleatedUniqueTag)->SetIsUnlocked(false);
