@@ -8,6 +8,7 @@
 #include "engine/object/world.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "extensions/extensions_fixture.hpp"
+#include "features/album/album_page.hpp"
 #include "features/album/album_scroller.hpp"
 #include "features/album/album_table.hpp"
 #include "features/album/page_reward.hpp"
@@ -31,12 +32,32 @@ struct AlbumScene : Extensions::Testing::ExtensionsTest {
         RunFor(2);
         EXPECT_TRUE(world.FindScene(AlbumSceneName)) << "the album scene loads";
         garden = AlbumUtility::Instance->albums[0].cardDatabase;
+        for (Engine::SceneObject* root : world.FindScene(AlbumSceneName)->Roots())
+            for (const Ref<AlbumPageManager>& page : root->GetAllInChildren<AlbumPageManager>(true))
+                pages.push_back(page);
     }
     ~AlbumScene() override {
-        if (garden)
-            garden->ClearHistory();
+        // The albums' assets outlive the test: what it got and unlocked is forgotten again.
+        if (AlbumUtility::Instance)
+            for (const AlbumUtility::AlbumData& album : AlbumUtility::Instance->albums) {
+                if (album.cardDatabase)
+                    album.cardDatabase->ClearHistory();
+                Relock(album.albumReward);
+                if (album.albumCompleatedUniqueTag)
+                    ObjectUniqueTag::Live(album.albumCompleatedUniqueTag)->SetIsUnlocked(false);
+            }
+        for (const Ref<AlbumPageManager>& page : pages)
+            if (page)
+                Relock(page->rewards);
         CardSaver::SetStorage(nullptr);
     }
+    static void Relock(const Ref<RewardsData>& rewards) {
+        if (rewards)
+            for (const RewardsData::Rewards& r : rewards->rewrds)
+                if (r.tag)
+                    ObjectUniqueTag::Live(r.tag)->SetIsUnlocked(false);
+    }
+    std::vector<Ref<AlbumPageManager>> pages;
     // The middle of a widget on the screen (the album draws on an overlay canvas, in screen pixels).
     static Vec2 Middle(const Engine::SceneObject& widget) {
         Vec3 c[4];
@@ -177,6 +198,26 @@ TEST_F(AlbumScene, ACompletedAlbumShowsItsRewardAndTheNextAlbumOpensForTheFirstT
     for (const char* key : {"AlbumGardenComplete", "AlbumFirstOpenSea"})
         prefs.DeleteKey(key);
     ObjectUniqueTag::Live(AlbumUtility::Instance->albums[0].albumCompleatedUniqueTag)->SetIsUnlocked(false);
+}
+
+TEST_F(AlbumScene, APagesBadgeShowsItsGiftsUntilTappedAway) {
+    Engine::StartRoutine(*AlbumScroller::Instance, AlbumScroller::Instance->FindStickerPlace(0));
+    RunFor(3);
+    AlbumUtility::Instance->TurnToPage(0, 3);
+    Frames(2);
+    auto tap = [&](Vec2 at) {
+        TouchScript::Down(0, at);
+        Frames(1);
+        TouchScript::Up(0, at);
+        RunFor(0.5f);
+    };
+    Engine::SceneObject& gifts = Find("Album screen/Badge gifts");
+    tap(Middle(Find("Album screen/Books/Garden book/Garden page 3/Badge")));
+    ASSERT_TRUE(gifts.ActiveSelf());
+    EXPECT_TRUE(Find("Album screen/Badge gifts/Gift 1").ActiveSelf());
+    EXPECT_TRUE(Find("Album screen/Badge gifts/Gift 2").ActiveSelf()) << "page 3 brings two gifts";
+    tap(Middle(gifts));
+    EXPECT_FALSE(gifts.ActiveSelf());
 }
 
 } // namespace
