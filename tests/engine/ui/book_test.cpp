@@ -150,6 +150,41 @@ TEST_F(BookTest, APageMidCurlShowsItsFrontItsBackAndThePageUnderneathWhereTheyFa
     EXPECT_GT(checked[2], 20) << "points of the page still lying";
 }
 
+TEST_F(BookTest, ATurnedAndScaledBookCurlsInItsOwnFrame) {
+    AddPages(4);
+    book->GetTransform().SetLocalRotation(Quat::Euler(0, 0, 30));
+    book->GetTransform().SetLocalScale({0.8f, 0.8f, 1});
+    ASSERT_TRUE(book->StartCurl({140, -90}));
+    book->CurlTo({-30, -40});
+    Frames(1);
+    const Book::Curl curl = book->CurrentCurl();
+    // Spread points drawn where the book's own frame puts them on the screen.
+    auto on = [&](Vec2 p) {
+        const float c = std::cos(30 / 57.29578f), s = std::sin(30 / 57.29578f);
+        return Vec2{0.8f * (c * p.x - s * p.y), 0.8f * (s * p.x + c * p.y)};
+    };
+    int checked = 0;
+    for (Vec2 p : {Vec2{120, 60}, Vec2{100, -80}, Vec2{20, 70}, Vec2{40, -70}, Vec2{-60, -60}}) {
+        const float side = Dot(p - curl.foldPoint, curl.foldNormal);
+        if (std::abs(side) < 8)
+            continue;
+        const Vec2 mirrored = p - curl.foldNormal * (2 * side);
+        const bool inRight = p.x > 4 && p.x < 146 && std::abs(p.y) < 96;
+        const bool onFlap = side < 0 && mirrored.x > 4 && mirrored.x < 146 && std::abs(mirrored.y) < 96;
+        Color32 expected = Black;
+        if (onFlap)
+            expected = PageColours[1];
+        else if (inRight)
+            expected = side > 0 ? PageColours[2] : PageColours[0];
+        const Color32 got = At(on(p));
+        EXPECT_TRUE(SameHue(got, expected))
+            << "at " << p.x << "," << p.y << ": " << int(got.r) << " " << int(got.g) << " " << int(got.b) << " side "
+            << side << " mirrored " << mirrored.x << "," << mirrored.y;
+        ++checked;
+    }
+    EXPECT_GE(checked, 4);
+}
+
 TEST_F(BookTest, AClipCutsDrawingAndTouchesAlongItsTurnedEdge) {
     auto& clip = Make("Clip", &book->Owner());
     auto& cr = clip.Add<RectTransform>();

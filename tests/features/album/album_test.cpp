@@ -7,6 +7,7 @@
 #include "core/scenes/supervisor_scene_loader.hpp"
 #include "engine/device/preferences.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -345,6 +346,55 @@ TEST_F(AlbumTest, StrokesBecomeSwipesByDistanceAndTimeTheSidewaysFirst) {
         swipes.Stroke({500, 300}, 1.0, Vec2{500, 300} + c.move, 1.0 + c.seconds);
         EXPECT_EQ(got, c.expected) << c.move.x << "," << c.move.y << " in " << c.seconds;
     }
+}
+
+TEST_F(AlbumTest, TheLoadingBookShiftsItsPicturesASheetBeforeEachTurn) {
+    auto& holder = Make("Loading book");
+    holder.Add<Engine::RectTransform>().SetSizeDelta({400, 140});
+    auto& book = holder.Add<Engine::Book>();
+    std::vector<Engine::Object*> pictures;
+    for (int i = 0; i < 6; ++i) {
+        auto& page = Make("Page " + std::to_string(i), &holder);
+        book.pages.push_back(Ref<Engine::RectTransform>(&page.Add<Engine::RectTransform>()));
+        pictures.push_back(Engine::Texture::Create(1, 1));
+        page.Add<Engine::Image>().sprite = Ref<Engine::Object>(pictures.back());
+    }
+    auto& flipper = holder.Add<AlbumLoadingBookFlipper>();
+    flipper._curlBook = Ref<Engine::Book>(&book);
+    Frames(1);
+    flipper.SetPages();
+    // Sheets 0, 1, 2 held fronts and backs 0/1, 2/3, 4/5.
+    const int expected[6] = {0, 3, 4, 1, 2, 5};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(book.pages[i]->Get<Engine::Image>()->sprite.Get(), pictures[expected[i]]) << "page " << i;
+    book.SetCurrentPaper(1);
+    flipper.FlipRightPage();
+    EXPECT_TRUE(book.IsTurning());
+    RunFor(1);
+    EXPECT_FALSE(flipper.IsFlipping());
+    EXPECT_EQ(book.CurrentPaper(), 1) << "back where it began, for the next turn";
+    for (Engine::Object* o : pictures)
+        Engine::DestroyImmediate(*o);
+}
+
+TEST_F(AlbumTest, TheMarkShowsWhilePacksOfAnyKindWait) {
+    CurrencyType common, rare, veryRare;
+    auto& o = Make("Album button");
+    auto& mark = Make("Mark", &o).Add<Engine::Image>();
+    auto& marker = o.Add<AlbumExclamationMarkBehaviour>();
+    marker.commonPackCurrency = Ref<CurrencyType>(&common);
+    marker.rarePackCurrency = Ref<CurrencyType>(&rare);
+    marker.veryRarePackCurrency = Ref<CurrencyType>(&veryRare);
+    marker.exlamationMark = Ref<Engine::Image>(&mark);
+    Frames(1);
+    EXPECT_FALSE(mark.Enabled());
+    common.SetAmount(1);
+    rare.SetAmount(2);
+    EXPECT_TRUE(mark.Enabled());
+    common.SetAmount(0);
+    EXPECT_TRUE(mark.Enabled()) << "rare packs still wait";
+    rare.SetAmount(0);
+    EXPECT_FALSE(mark.Enabled());
 }
 
 } // namespace
