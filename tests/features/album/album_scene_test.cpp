@@ -200,6 +200,30 @@ TEST_F(AlbumScene, ACompletedAlbumShowsItsRewardAndTheNextAlbumOpensForTheFirstT
     ObjectUniqueTag::Live(AlbumUtility::Instance->albums[0].albumCompleatedUniqueTag)->SetIsUnlocked(false);
 }
 
+TEST_F(AlbumScene, ATapOnAnEmptyPlaceBringsItsCardForwardOrOffersItInTheShop) {
+    Got(0);
+    Got(1);
+    Engine::StartRoutine(*AlbumScroller::Instance, AlbumScroller::Instance->FindStickerPlace(0));
+    RunFor(3);
+    auto tap = [&](Vec2 at) {
+        TouchScript::Down(0, at);
+        Frames(1);
+        TouchScript::Up(0, at);
+        RunFor(2);
+    };
+    AlbumUtility::Instance->TurnToPage(0, 1);
+    Frames(2);
+    ASSERT_EQ(CardsInHand::Instance->Cards().front()->stickerID, "A0P1S1");
+    tap(Middle(Socket("A0P1S2").Owner()));
+    EXPECT_EQ(CardsInHand::Instance->Cards().front()->stickerID, "A0P1S2") << "its card comes to the front";
+    Engine::SceneObject& shop = Find("Album screen/Shop");
+    EXPECT_FALSE(shop.ActiveSelf());
+    AlbumUtility::Instance->TurnToPage(0, 2);
+    Frames(2);
+    tap(Middle(Socket("A0P2S1").Owner()));
+    EXPECT_TRUE(shop.ActiveSelf()) << "a sticker not got is offered in the shop";
+}
+
 TEST_F(AlbumScene, APagesBadgeShowsItsGiftsUntilTappedAway) {
     Engine::StartRoutine(*AlbumScroller::Instance, AlbumScroller::Instance->FindStickerPlace(0));
     RunFor(3);
