@@ -222,6 +222,18 @@ TEST_F(AlbumScene, ATapOnAnEmptyPlaceBringsItsCardForwardOrOffersItInTheShop) {
     Frames(2);
     tap(Middle(Socket("A0P2S1").Owner()));
     EXPECT_TRUE(shop.ActiveSelf()) << "a sticker not got is offered in the shop";
+
+    // Enough stars buy it: the sticker goes onto its place at once, and is not for sale again.
+    Ref<ShopBehaviour> shopping = shop.Get<ShopBehaviour>();
+    shopping->starCurrency->SetAmount(600);
+    shopping->OpenCard();
+    tap(Middle(Find("Album screen/Shop/Buy")));
+    EXPECT_TRUE(Socket("A0P2S1").IsPlaced());
+    EXPECT_EQ(shopping->starCurrency->Amount(), 100);
+    EXPECT_FALSE(shop.ActiveSelf());
+    tap(Middle(Socket("A0P2S1").Owner()));
+    EXPECT_FALSE(shop.ActiveSelf()) << "a placed sticker is not offered";
+    shopping->starCurrency->SetAmount(0);
 }
 
 TEST_F(AlbumScene, APagesBadgeShowsItsGiftsUntilTappedAway) {
