@@ -7,6 +7,7 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
+#include "engine/tween/tween.hpp"
 #include "features/album/hand.hpp"
 #include "features/album/tutorials.hpp"
 #include "features/rewards/screen_fade.hpp"
@@ -20,6 +21,8 @@ MW_COMPONENT(PackHolderBehaviour, MWBehaviour, commonPackCurrency, rarePackCurre
 MW_COMPONENT(StickerPackAdButton, MWBehaviour, button, animator, packHolderBehaviour, sceneLoader, openingSceneName,
              closingSceneName, spinAdFree, cardRouletteCurrency, firstOpeenPlayerPref);
 MW_COMPONENT(StickerPackPrize, MWBehaviour, packCurrency);
+MW_COMPONENT(RouletteCloseButton, MWBehaviour, _closeButton, _startSceneName, _closedSceneName, _needsToStartScene,
+             _scaleTo, _duration);
 
 namespace {
 void FadeDark() {
@@ -235,16 +238,87 @@ Routine StickerPackAdButton::PlayAndLoadRoullet() {
     running_ = false;
 }
 
+// ------------------------------------------------------------------------------------------ leaving the card wheel
+
+void RouletteCloseButton::WhenStarted() {
+    _sceneLoader = OverlayLoader(nullptr);
+    if (_closeButton)
+        _closeButton->OnClick.Add<&RouletteCloseButton::CloseRouletteAnimation>(this);
+}
+
+void RouletteCloseButton::WhenDestroyed() {
+    FadeClear();
+    if (_closeButton)
+        Engine::Tween::Stop(*_closeButton);
+}
+
+void RouletteCloseButton::CloseRouletteAnimation() {
+    if (closing_)
+        return;
+    closing_ = true;
+    Engine::StartRoutine(*this, Close());
+}
+
+Routine RouletteCloseButton::Close() {
+    if (_closeButton) {
+        Engine::Tween::Scale(*_closeButton, _scaleTo, _duration).Local();
+        Engine::Tween::Scale(*_closeButton, {1, 1, 1}, _duration).Local().Delay(_duration);
+    }
+    FadeDark();
+    co_await NextFrame();
+    const Ref<Core::SupervisorSceneLoader> loader = OverlayLoader(_sceneLoader);
+    if (!loader) {
+        FadeClear();
+        closing_ = false;
+        co_return;
+    }
+    if (!_needsToStartScene) {
+        loader->StopScene(_closedSceneName);
+        co_return;
+    }
+    const std::string closed = _closedSceneName;
+    const Ref<Core::SupervisorSceneLoader> keep = loader;
+    const auto args = std::make_shared<const Core::SceneArguments>(Core::SceneArguments{true});
+    Engine::Task<> load = loader->StartSceneAdditiveAsync(
+        _startSceneName, true,
+        [closed, keep](float progress, Engine::SceneLoad& op) {
+            if (progress >= 0.8f && !op.AllowActivation()) {
+                op.SetAllowActivation(true);
+                if (keep)
+                    keep->StopScene(closed);
+            }
+        },
+        args);
+    co_await Until([load] { return load.IsDone(); });
+    if (!SceneIsLoaded(_startSceneName)) {
+        Engine::LogError("{}: {} did not open again", Path(), _startSceneName);
+        FadeClear();
+        closing_ = false;
+    }
+}
+
 // ------------------------------------------------------------------------------------------------ the wheel's pack
 
+namespace {
+Ref<StickerPackPrize>& RegisteredPrize() {
+    static Ref<StickerPackPrize> prize;
+    return prize;
+}
+} // namespace
+
 void StickerPackPrize::WhenCreated() {
+    RegisteredPrize() = Ref<StickerPackPrize>(this);
     LaterGames::Register("album", [prize = Ref<StickerPackPrize>(this)] {
         if (prize && prize->packCurrency)
             prize->packCurrency->SetAmount(prize->packCurrency->Amount() + 1);
     });
 }
 
+// A prize of a scene loaded again may have taken the name already: only the one registered gives it back.
 void StickerPackPrize::WhenDestroyed() {
+    if (RegisteredPrize() != this)
+        return;
+    RegisteredPrize() = nullptr;
     LaterGames::Unregister("album");
 }
 

@@ -83,6 +83,29 @@ private:
     bool running_ = false;
 };
 
+// The card wheel scene's close button: a short bounce, then the album opens again (when the wheel was opened from it)
+// and the wheel closes once the album is nearly loaded.
+class RouletteCloseButton : public MWBehaviour {
+public:
+    Ref<Engine::Button> _closeButton;
+    std::string _startSceneName, _closedSceneName;
+    bool _needsToStartScene = false;
+    Vec3 _scaleTo{1.2f, 1.2f, 1.2f};
+    float _duration = 0.1f;
+
+    void CloseRouletteAnimation();
+
+protected:
+    void WhenStarted() override;
+    void WhenDestroyed() override;
+
+private:
+    MW_REFLECTED(RouletteCloseButton);
+    Routine Close();
+    Ref<Core::SupervisorSceneLoader> _sceneLoader;
+    bool closing_ = false;
+};
+
 // The wheel's pocket of the album: a prize that names the album gives one common sticker pack. While it lives, the
 // wheel's album pocket pays into `packCurrency`.
 class StickerPackPrize : public MWBehaviour {

@@ -63,6 +63,81 @@ public:
     void StopTutorial();
 };
 
+// An introduction pop-up for any button, remembered in its own key: after a room change outside the main menu the
+// pop-up grows in with a pointing hand; its try-now button shrinks it into the button, which is revealed; a tap on
+// the button ends it for good.
+class GenericTutorialPopup : public MWBehaviour {
+public:
+    static constexpr float StartWait = 2;
+
+    std::string albumRevealPlayerPrefsName;
+    Ref<Engine::SceneObject> albumButtonGO, popupBackground, popupHandTutorialObject,
+        albumButtonHandTutorialStatesObject;
+    Ref<Engine::Transform> animationEndPosition;
+    Ref<Engine::SceneObject> tutorialPopupObject;
+    Ref<Engine::Animator> handTutorialAnimator;
+    Ref<Engine::AudioClip> showPopUpSound;
+    Ref<Engine::Canvas> albumButtonCanvas;
+    bool tryNowCLicked = false, albumClicked = false;
+    float time = 0.5f, time2 = 0.5f;
+    Engine::Ease easeType = Engine::Ease::OutBack;
+
+    void TryNowClicked() { tryNowCLicked = true; }
+    void AlbumButtonClicked();
+
+protected:
+    void WhenStarted() override;
+    void WhenPaused(bool paused) override;
+    void WhenFocused(bool focused) override;
+
+private:
+    MW_REFLECTED(GenericTutorialPopup);
+    void RoomChanged();
+    void Listen();
+    void Reset();
+    Routine Run();
+    RoutineSlot animation;
+    Ref<Engine::Button> albumButton;
+    int buttonOrder_ = 50;
+};
+
+// The album button's introduction, once per installation (key "AlbumReveal"): the album button stays hidden until the
+// pop-up's try-now button shrinks the pop-up into it; a tap on the album button ends the tutorial for good.
+class TutorialPopup : public MWBehaviour {
+public:
+    static constexpr const char* AlbumRevealPlayerPrefsName = "AlbumReveal";
+    static constexpr const char* HandAnimationTrigger = "startTutorial";
+    static constexpr float StartWait = 2;
+
+    Ref<Engine::SceneObject> _tutorialParent;
+    Ref<Engine::Canvas> _albumButtonCanvas;
+    Ref<Engine::Button> _tryNowButton, _albumButton;
+    Ref<Menus::MWButtonListPopup> _settingsGroup;
+    Ref<Engine::SceneObject> _popupBackground, _popupHandTutorialObject, _albumButtonHandTutorialStatesObject,
+        _tutorialPopupObject, _albumButtonGo;
+    Ref<Engine::Animator> _handTutorialAnimator;
+    Ref<Engine::AudioClip> _showPopUpSound;
+    float _time = 0.5f, _time2 = 0.5f;
+    Engine::Ease _easeType = Engine::Ease::OutBack;
+
+    void AlbumButtonClicked();
+
+protected:
+    void WhenStarted() override;
+    void WhenPaused(bool paused) override;
+
+private:
+    MW_REFLECTED(TutorialPopup);
+    void RoomChanged();
+    void PartOne();
+    void TryNow();
+    Routine PartTwo();
+    TimedCall partOne_;
+    RoutineSlot partTwo_;
+    int buttonOrder_ = 50;
+    bool listening_ = false;
+};
+
 // The pass's introduction: asked for when the pass starts, shown after the next room change outside the main menu.
 class QuillpassTutorialPopup : public MWBehaviour {
 public:

@@ -7,7 +7,9 @@
 #include "features/album/album_fixture.hpp"
 #include "features/album/pack_opening.hpp"
 #include "features/album/pass/pass_rewards.hpp"
+#include "features/album/pass/pass_state.hpp"
 #include "features/album/screen_scale.hpp"
+#include "features/album/tutorials.hpp"
 
 namespace Mirrowen::Features::Testing {
 namespace {
@@ -93,6 +95,125 @@ TEST_F(AlbumPiecesTest, AClaimedPassRewardReportsTheCurrencyItPaid) {
     reward.GiveReward();
     EXPECT_EQ(hearts.Amount(), 25);
     EXPECT_EQ(sent, std::vector<std::string>{"currency_earned currency=Hearts amount=20 from=roomba_roulette"});
+}
+
+} // namespace
+} // namespace Mirrowen::Features::Testing
+
+namespace Mirrowen::Features::Testing {
+namespace {
+
+// A hint is shown once, its key written before it shows; a front card that is not shown asks for nothing; a reset of
+// the game's data brings the hint back.
+TEST_F(AlbumPiecesTest, AHintShowsOnceAndComesBackAfterAReset) {
+    const auto scene = [&](int n) -> AlbumStickerTutorial& {
+        LoadScene(
+            "- name: Hint\n  AlbumStickerTutorial: {delay: 1, playerPrefName: stickerHint, animationObject: ./Pointer, "
+            "frontCard: ./Card}\n  children:\n    - {name: Pointer, active: false}\n"
+            "    - {name: Card, RectTransform: {}, Image: {enabled: false}}\n",
+            "hint" + std::to_string(n) + ".yaml");
+        Frames(1);
+        return *Find("Hint").Get<AlbumStickerTutorial>();
+    };
+    AlbumStickerTutorial& hint = scene(1);
+    hint.StartTutorial();
+    RunFor(1.2f);
+    EXPECT_FALSE(Find("Hint/Pointer").ActiveSelf());
+    EXPECT_FALSE(hint.Seen()) << "no front card: nothing asked";
+    Find("Hint/Card").Get<Engine::Image>()->SetEnabled(true);
+    hint.StartTutorial();
+    EXPECT_TRUE(hint.Seen()) << "remembered before it shows";
+    RunFor(1.2f);
+    EXPECT_TRUE(Find("Hint/Pointer").ActiveSelf());
+    Engine::DestroyImmediate(hint.Owner());
+
+    AlbumStickerTutorial& again = scene(2);
+    Find("Hint/Card").Get<Engine::Image>()->SetEnabled(true);
+    again.StartTutorial();
+    RunFor(1.2f);
+    EXPECT_FALSE(Find("Hint/Pointer").ActiveSelf()) << "once per installation";
+    Engine::DestroyImmediate(again.Owner());
+
+    Engine::Preferences::App().DeleteAll();
+    AlbumStickerTutorial& reset = scene(3);
+    Find("Hint/Card").Get<Engine::Image>()->SetEnabled(true);
+    reset.StartTutorial();
+    RunFor(1.2f);
+    EXPECT_TRUE(Find("Hint/Pointer").ActiveSelf()) << "back after a reset";
+}
+
+// A pass scene that does not load leaves the buttons usable.
+TEST_F(AlbumPiecesTest, APassThatDoesNotOpenGivesItsButtonsBack) {
+    LoadScene(
+        "- {name: Loader, SupervisorSceneLoader: {}}\n"
+        "- {name: Pass button, RectTransform: {}, Image: {}, Button: {}, QuillpassButton_UI: {_supervisorSceneLoader: "
+        "/Loader, _quillPassSceneName: overlays/nowhere, _quillPassButton: ., _albumButton: /Album button}}\n"
+        "- {name: Album button, RectTransform: {}, Image: {}, Button: {}}\n");
+    Frames(1);
+    AllowError("Cannot load scene");
+    AllowError("did not open");
+    Find("Pass button").Get<QuillpassButton_UI>()->StartLoadingQuillpass();
+    RunFor(0.5f);
+    EXPECT_TRUE(Find("Pass button").Get<Engine::Button>()->interactable);
+    EXPECT_TRUE(Find("Album button").Get<Engine::Button>()->interactable);
+}
+
+} // namespace
+} // namespace Mirrowen::Features::Testing
+
+namespace Mirrowen::Features::Testing {
+namespace {
+
+// The album button stays hidden until the pop-up's try-now button reveals it; its tap ends the tutorial for good.
+TEST_F(AlbumPiecesTest, TheAlbumButtonIsRevealedByThePopupOnceAndForGood) {
+    const auto scene = [&](int n) {
+        LoadScene("- {name: Album button, RectTransform: {}, Image: {}, Button: {}}\n"
+                  "- name: Tutorial\n  children:\n    - name: Popup\n      TutorialPopup: {_tutorialParent: /Tutorial, "
+                  "_tryNowButton: ./Try now, _albumButton: /Album button, _albumButtonGo: /Album button, "
+                  "_tutorialPopupObject: ./Card}\n      children:\n        - {name: Card, scale: 0}\n"
+                  "        - {name: Try now, RectTransform: {}, Image: {}, Button: {}}\n",
+                  "reveal" + std::to_string(n) + ".yaml");
+        Frames(1);
+    };
+    scene(1);
+    EXPECT_EQ(Find("Album button").GetTransform().LocalScale().x, 0);
+    Find("Tutorial/Popup/Try now").Get<Engine::Button>()->OnClick.Raise();
+    RunFor(1);
+    EXPECT_EQ(Find("Album button").GetTransform().LocalScale().x, 1);
+    Find("Album button").Get<Engine::Button>()->OnClick.Raise();
+    Frames(1);
+    EXPECT_TRUE(Engine::Preferences::App().HasKey(TutorialPopup::AlbumRevealPlayerPrefsName));
+    EXPECT_EQ(Engine::SceneObject::Find("Tutorial"), nullptr);
+    Engine::DestroyImmediate(Find("Album button"));
+
+    scene(2);
+    EXPECT_EQ(Find("Album button").GetTransform().LocalScale().x, 1) << "seen: the button keeps its size";
+    EXPECT_EQ(Engine::SceneObject::Find("Tutorial"), nullptr);
+}
+
+} // namespace
+} // namespace Mirrowen::Features::Testing
+
+namespace Mirrowen::Features::Testing {
+namespace {
+
+TEST_F(AlbumPiecesTest, AnIntroductionSeenBeforeIsGoneAndItsButtonKeepsItsSize) {
+    const auto scene = [&](int n) {
+        LoadScene(
+            "- {name: Some button, RectTransform: {}, Image: {}, Button: {}}\n"
+            "- {name: Intro, children: [{name: Popup, GenericTutorialPopup: {albumRevealPlayerPrefsName: someIntro, "
+            "albumButtonGO: /Some button}}]}\n",
+            "intro" + std::to_string(n) + ".yaml");
+        Frames(1);
+    };
+    scene(1);
+    EXPECT_EQ(Find("Some button").GetTransform().LocalScale().x, 0) << "hidden until the pop-up reveals it";
+    Engine::DestroyImmediate(Find("Some button"));
+    Engine::DestroyImmediate(Find("Intro"));
+    Engine::Preferences::App().SetInt("someIntro", 0);
+    scene(2);
+    EXPECT_EQ(Find("Some button").GetTransform().LocalScale().x, 1);
+    EXPECT_EQ(Engine::SceneObject::Find("Intro"), nullptr);
 }
 
 } // namespace

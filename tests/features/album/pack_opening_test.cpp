@@ -7,6 +7,7 @@
 #include "features/album/album_fixture.hpp"
 #include "features/album/pack_holder.hpp"
 #include "features/album/star_shop.hpp"
+#include "features/rewards/wheel_prizes.hpp"
 
 namespace Mirrowen::Features::Testing {
 namespace {
@@ -272,6 +273,27 @@ TEST_F(PackTest, ThePopupCounterStartsBelowTheBarByTheDuplicatesAndCountsUpInTen
     EXPECT_EQ(counter.Shown(), 1050);
     Frames(20);
     EXPECT_EQ(counter.Shown(), 1200);
+}
+
+} // namespace
+} // namespace Mirrowen::Features::Testing
+
+namespace Mirrowen::Features::Testing {
+namespace {
+
+// The prize wheel's album pocket gives a common pack while the album's prize is in the scene.
+TEST_F(PackTest, TheWheelsAlbumPocketGivesAPack) {
+    CurrencyType& packs = Currency(0);
+    RouletteGameReward prize;
+    prize.gameName = "album";
+    EXPECT_FALSE(prize.GameIsThere());
+    LoadScene("- {name: Prize, StickerPackPrize: {}}\n", "prize.yaml");
+    Find("Prize").Get<StickerPackPrize>()->packCurrency = Ref(&packs);
+    bool respawn = true;
+    prize.GiveReward(false, respawn);
+    EXPECT_EQ(packs.Amount(), 1);
+    Engine::DestroyImmediate(Find("Prize"));
+    EXPECT_FALSE(prize.GameIsThere());
 }
 
 } // namespace

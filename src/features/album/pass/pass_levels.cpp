@@ -7,10 +7,12 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/device/preferences.hpp"
 #include "engine/log/log.hpp"
+#include "engine/math/random.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/tween/tween.hpp"
+#include "features/adverts/placement/wheel_spin_buttons.hpp"
 #include "features/album/pack_holder.hpp"
 #include "features/rewards/screen_fade.hpp"
 
@@ -24,7 +26,12 @@ MW_COMPONENT(QuillpassCurrencyStatus, MWBehaviour, star, starButton, currentAmou
 MW_COMPONENT(QuillpassVIPBoughtBehaviour, MWBehaviour, quillPassLevelUpBehaviour, vipState, vipPassTag, audioSource);
 MW_COMPONENT(QuillpassFreeSpinBehaviour, MWBehaviour, sceneLoader, spinButton, openingSceneName, closingSceneName,
              staticRoulette, rouletteEffect, audioSource, freeSpinPlayerPref, diamondRouletteSpinCurrency);
+MW_COMPONENT(QuillpassReceivedDiamondsBehaviour, MWBehaviour, currencyTemplate, receivedDiamonds, firstLocation,
+             finalLocation, staticRoulette, rouletteEffect, audioSource, rouletteClip, receiveDiamondsClip,
+             closeButton);
+MW_COMPONENT(QuillpassRandomRotate, MWBehaviour, objectAnimation, hasStaticRoulette, staticRoulette, audioSource);
 MW_COMPONENT(QuillpassEnterEvent, MWBehaviour, eventPipe, quillPassEnterEventName, quillPassButton);
+MW_COMPONENT(QuillpassRouletteAdEvent, MWBehaviour, unlockRouletteAds, eventPipe, quillPassRouletteAdEventName);
 MW_COMPONENT(QuillpassLevelUpEvent, MWBehaviour, eventPipe, quillPassLevelEventName, quillPassLevelParameterName);
 
 using Engine::Tween;
@@ -340,6 +347,80 @@ Routine QuillpassFreeSpinBehaviour::Spin() {
     loader->StopScene(closingSceneName);
 }
 
+void QuillpassReceivedDiamondsBehaviour::WhenStarted() {
+    if (receivedDiamonds && receivedDiamonds->Value())
+        Engine::StartRoutine(*this, Greet());
+}
+
+Routine QuillpassReceivedDiamondsBehaviour::Greet() {
+    if (closeButton)
+        closeButton->interactable = false;
+    receivedDiamonds->SetValue(false);
+    const Engine::Color colour = staticRoulette ? staticRoulette->color : Engine::Color::White();
+    if (staticRoulette)
+        staticRoulette->color = Engine::Color(0, 0, 0, 0);
+    if (currencyTemplate) {
+        if (audioSource) {
+            audioSource->SetLoop(false);
+            audioSource->SetClip(receiveDiamondsClip);
+            audioSource->Play();
+        }
+        Engine::SceneObject* diamond = Engine::SceneObject::Instantiate(*currencyTemplate, &GetTransform());
+        diamond->SetActive(true);
+        diamond->GetTransform().SetLocalScale({0, 0, 0});
+        if (firstLocation)
+            Tween::Move(*diamond, firstLocation->Position(), 1.5f).Ease(Engine::Ease::OutCirc);
+        Tween::Scale(*diamond, {1, 1, 1}, 0.5f).Local();
+        if (finalLocation)
+            Tween::Move(*diamond, finalLocation->Position(), 1).Ease(Engine::Ease::OutCubic).Delay(1);
+        Tween::Scale(*diamond, {0, 0, 0}, 0.5f).Local().Delay(1);
+    }
+    if (rouletteEffect)
+        rouletteEffect->SetActive(true);
+    if (audioSource) {
+        audioSource->SetClip(rouletteClip);
+        audioSource->SetLoop(true);
+        audioSource->Play();
+    }
+    co_await Seconds(SpinSeconds);
+    if (staticRoulette)
+        staticRoulette->color = colour;
+    if (rouletteEffect)
+        rouletteEffect->SetActive(false);
+    if (audioSource)
+        audioSource->Stop();
+    if (closeButton)
+        closeButton->interactable = true;
+}
+
+void QuillpassRandomRotate::WhenStarted() {
+    Engine::StartRoutine(*this, Turn());
+}
+
+Routine QuillpassRandomRotate::Turn() {
+    for (;;) {
+        co_await Seconds(static_cast<float>(Engine::GameRandom().Range(5, 10)));
+        const Engine::Color colour = staticRoulette ? staticRoulette->color : Engine::Color::White();
+        if (hasStaticRoulette) {
+            if (audioSource)
+                audioSource->Play();
+            if (staticRoulette)
+                staticRoulette->color = Engine::Color(0, 0, 0, 0);
+        }
+        if (objectAnimation)
+            objectAnimation->SetActive(true);
+        co_await Seconds(1);
+        if (objectAnimation)
+            objectAnimation->SetActive(false);
+        if (hasStaticRoulette) {
+            if (staticRoulette)
+                staticRoulette->color = colour;
+            if (audioSource)
+                audioSource->Stop();
+        }
+    }
+}
+
 // ------------------------------------------------------------------------------------------------- analytics
 
 void QuillpassEnterEvent::WhenStarted() {
@@ -350,6 +431,16 @@ void QuillpassEnterEvent::WhenStarted() {
 void QuillpassEnterEvent::Send() {
     if (eventPipe)
         eventPipe->InvokeSimpleEvent(quillPassEnterEventName);
+}
+
+void QuillpassRouletteAdEvent::WhenStarted() {
+    if (unlockRouletteAds)
+        unlockRouletteAds->OnQuillpassRouletteAdWatched.Add<&QuillpassRouletteAdEvent::Send>(this);
+}
+
+void QuillpassRouletteAdEvent::Send() {
+    if (eventPipe)
+        eventPipe->InvokeSimpleEvent(quillPassRouletteAdEventName);
 }
 
 void QuillpassLevelUpEvent::WhenStarted() {

@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "core/scenes/supervisor_scene_loader.hpp"
+#include "core/values/scriptable_value.hpp"
 #include "features/album/pass/pass_rewards.hpp"
 
 namespace Mirrowen::Features {
+
+class UnlockRouletteAds;
 
 namespace Quillpass {
 inline constexpr const char* OldAmountKey = "DiamondCurrency";
@@ -140,6 +143,45 @@ private:
     Engine::Color oldColor = Engine::Color::White();
 };
 
+// When the prize wheel has just paid diamonds, the pass greets the player: a diamond flies in and the wheel icon
+// turns for a moment, the close button waiting meanwhile.
+class QuillpassReceivedDiamondsBehaviour : public MWBehaviour {
+public:
+    static constexpr float SpinSeconds = 1.25f;
+
+    Ref<Engine::SceneObject> currencyTemplate; // the flying diamond
+    Ref<Core::ScriptableBoolValue> receivedDiamonds;
+    Ref<Engine::Transform> firstLocation, finalLocation;
+    Ref<Engine::Image> staticRoulette;
+    Ref<Engine::SceneObject> rouletteEffect;
+    Ref<Engine::AudioSource> audioSource;
+    Ref<Engine::AudioClip> rouletteClip, receiveDiamondsClip;
+    Ref<Engine::Button> closeButton;
+
+protected:
+    void WhenStarted() override;
+
+private:
+    MW_REFLECTED(QuillpassReceivedDiamondsBehaviour);
+    Routine Greet();
+};
+
+// Now and then the wheel icon turns for a moment.
+class QuillpassRandomRotate : public MWBehaviour {
+public:
+    Ref<Engine::SceneObject> objectAnimation; // the turning wheel, shown while it turns
+    bool hasStaticRoulette = false;
+    Ref<Engine::Image> staticRoulette;
+    Ref<Engine::AudioSource> audioSource;
+
+protected:
+    void WhenStarted() override;
+
+private:
+    MW_REFLECTED(QuillpassRandomRotate);
+    Routine Turn();
+};
+
 class QuillpassEnterEvent : public MWBehaviour {
 public:
     Ref<Core::AnalyticEventPipe> eventPipe;
@@ -151,6 +193,21 @@ protected:
 
 private:
     MW_REFLECTED(QuillpassEnterEvent);
+    void Send();
+};
+
+// The advert watched for a spin of the pass's wheel.
+class QuillpassRouletteAdEvent : public MWBehaviour {
+public:
+    Ref<UnlockRouletteAds> unlockRouletteAds;
+    Ref<Core::AnalyticEventPipe> eventPipe;
+    std::string quillPassRouletteAdEventName;
+
+protected:
+    void WhenStarted() override;
+
+private:
+    MW_REFLECTED(QuillpassRouletteAdEvent);
     void Send();
 };
 

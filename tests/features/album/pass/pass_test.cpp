@@ -238,3 +238,68 @@ TEST_F(StripTest, TheVipRewardsOpenOnceTheVipTagIsUnlocked) {
 
 } // namespace
 } // namespace Mirrowen::Features::Testing
+
+namespace Mirrowen::Features::Testing {
+namespace {
+
+// The pass's wheel button: the first tap of an installation gives one spin; a second tap during the first one's
+// turn starts again without another spin, and the wheel keeps the colour it had at start.
+TEST_F(PassTest, TheWheelButtonGivesOneSpinAndKeepsTheWheelsColour) {
+    CurrencyType& spins = Currency(0);
+    LoadScene("- {name: Loader, SupervisorSceneLoader: {}}\n"
+              "- {name: Wheel, RectTransform: {}, Image: {color: [0.5, 0.6, 0.7, 1]}, Button: {}, "
+              "QuillpassFreeSpinBehaviour: "
+              "{sceneLoader: /Loader, spinButton: ., openingSceneName: overlays/nowhere, closingSceneName: pass, "
+              "staticRoulette: ., freeSpinPlayerPref: passFreeSpin}}\n");
+    auto& wheel = *Find("Wheel").Get<QuillpassFreeSpinBehaviour>();
+    wheel.diamondRouletteSpinCurrency = Ref(&spins);
+    Frames(1);
+    wheel.FreeSpinAnimation();
+    RunFor(0.5f);
+    EXPECT_EQ(Find("Wheel").Get<Engine::Image>()->color.a, 0) << "the still wheel gives way to the turning one";
+    wheel.FreeSpinAnimation();
+    EXPECT_EQ(spins.Amount(), 1);
+    AllowError("Cannot load scene");
+    AllowError("did not open");
+    RunFor(2);
+    const Engine::Color colour = Find("Wheel").Get<Engine::Image>()->color;
+    EXPECT_FLOAT_EQ(colour.r, 0.5f);
+    EXPECT_FLOAT_EQ(colour.a, 1);
+    wheel.FreeSpinAnimation();
+    EXPECT_EQ(spins.Amount(), 1) << "one spin per installation";
+    AllowError("Cannot load scene");
+    AllowError("did not open");
+    RunFor(2);
+}
+
+} // namespace
+} // namespace Mirrowen::Features::Testing
+
+namespace Mirrowen::Features::Testing {
+namespace {
+
+// Diamonds just won on the wheel greet the player once: the close button waits while the wheel turns.
+TEST_F(PassTest, DiamondsJustWonGreetThePlayerOnce) {
+    auto* flag = new Core::ScriptableBoolValue();
+    assets.push_back(flag);
+    flag->SetValue(true);
+    const auto open = [&](int n) {
+        LoadScene("- {name: Close, RectTransform: {}, Image: {}, Button: {}}\n"
+                  "- {name: Greeting, QuillpassReceivedDiamondsBehaviour: {closeButton: /Close}}\n",
+                  "greeting" + std::to_string(n) + ".yaml");
+        Find("Greeting").Get<QuillpassReceivedDiamondsBehaviour>()->receivedDiamonds = Ref(flag);
+        Frames(1);
+    };
+    open(1);
+    EXPECT_FALSE(Find("Close").Get<Engine::Button>()->interactable);
+    EXPECT_FALSE(flag->Value());
+    RunFor(1.3f);
+    EXPECT_TRUE(Find("Close").Get<Engine::Button>()->interactable);
+    Engine::DestroyImmediate(Find("Close"));
+    Engine::DestroyImmediate(Find("Greeting"));
+    open(2);
+    EXPECT_TRUE(Find("Close").Get<Engine::Button>()->interactable) << "once";
+}
+
+} // namespace
+} // namespace Mirrowen::Features::Testing
