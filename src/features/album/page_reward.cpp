@@ -27,6 +27,7 @@ MW_COMPONENT(PageReward, Engine::Behaviour, rewardItem, rewardObject, rewardImag
 MW_COMPONENT(AlbumRewardManagerAnimation, Engine::Behaviour, pageReward, leftParticle, rightParticle, albumScroller,
              sound);
 MW_COMPONENT(AlbumRewardManager, Engine::Behaviour, pageReward, albumScroller, albumRewardAnimation);
+MW_COMPONENT(CardAnimation, Engine::Behaviour, cardDefaultPosition, card, scale);
 MW_REGISTER(BadgeRewardScreen, Engine::Behaviour) {
     MW_FIELDS(BadgeRewardScreen, rewardImage, closeButton);
     type.Operation<&BadgeRewardScreen::CloseButton>("CloseButton");
@@ -323,6 +324,22 @@ Routine AlbumRewardManager::Check() {
         const int p = table->LastCompleteAlbum() + 1;
         Engine::StartRoutine(*albumScroller, albumScroller->MoveToAlbum(p < length - 1 ? p : length - 2));
     }
+}
+
+// --- A card's reveal
+
+Routine CardAnimation::MoveCardToDefaultPositionAnimation() {
+    if (!card)
+        co_return;
+    card->SetActive(true);
+    co_await Seconds(0.07f);
+    if (!card)
+        co_return;
+    Engine::Tween::Turn(*card, {0, 0, 0}, 0.3f).Local().Ease(Engine::Ease::InOutBack);
+    Engine::Tween::Scale(*card, scale ? scale->GetScreenScaleSize() : Vec3{1, 1, 1}, 1.3f).Local();
+    co_await Seconds(0.3f);
+    if (card && cardDefaultPosition)
+        Engine::Tween::Move(*card, cardDefaultPosition->GetTransform().Position(), 1);
 }
 
 // --- Badges

@@ -8,6 +8,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "features/album/rewards_data.hpp"
+#include "features/album/screen_scale.hpp"
 #include "features/behaviour.hpp"
 
 namespace Mirrowen::Engine {
@@ -140,6 +141,18 @@ protected:
 private:
     MW_REFLECTED(BadgeBehaviours);
     Routine Open();
+};
+
+// A card revealed from a pack: it turns upright, grows to the screen's card size and goes to its place.
+class CardAnimation : public Engine::Behaviour {
+public:
+    Ref<Engine::SceneObject> cardDefaultPosition, card;
+    Ref<ScaleObjectBehaviour> scale;
+
+    Routine MoveCardToDefaultPositionAnimation();
+
+private:
+    MW_REFLECTED(CardAnimation);
 };
 
 } // namespace Mirrowen::Features

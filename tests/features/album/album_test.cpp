@@ -16,6 +16,7 @@
 #include "features/album/album_page.hpp"
 #include "features/album/album_scroller.hpp"
 #include "features/album/album_table.hpp"
+#include "features/album/page_reward.hpp"
 #include "features/album/sticker.hpp"
 #include "features/rewards/wheel_prizes.hpp"
 #include "testing/world_test.hpp"
@@ -375,6 +376,24 @@ TEST_F(AlbumTest, TheLoadingBookShiftsItsPicturesASheetBeforeEachTurn) {
     EXPECT_EQ(book.CurrentPaper(), 1) << "back where it began, for the next turn";
     for (Engine::Object* o : pictures)
         Engine::DestroyImmediate(*o);
+}
+
+TEST_F(AlbumTest, ARevealedCardTurnsUprightGrowsAndGoesToItsPlace) {
+    auto& home = Make("Card place");
+    home.GetTransform().SetPosition({3, -2, 0});
+    auto& card = Make("Card");
+    card.SetActive(false);
+    card.GetTransform().SetLocalEulerAngles({0, 0, 40});
+    card.GetTransform().SetLocalScale({0.2f, 0.2f, 1});
+    auto& reveal = Make("Reveal").Add<CardAnimation>();
+    reveal.card = Ref<Engine::SceneObject>(&card);
+    reveal.cardDefaultPosition = Ref<Engine::SceneObject>(&home);
+    Engine::StartRoutine(reveal, reveal.MoveCardToDefaultPositionAnimation());
+    EXPECT_TRUE(card.ActiveSelf());
+    RunFor(2);
+    EXPECT_NEAR(card.GetTransform().LocalEulerAngles().z, 0, 0.1f);
+    EXPECT_NEAR(card.GetTransform().LocalScale().x, 1, 1e-3f);
+    EXPECT_LT(Engine::Distance(card.GetTransform().Position().XY(), {3, -2}), 1e-3f);
 }
 
 TEST_F(AlbumTest, TheMarkShowsWhilePacksOfAnyKindWait) {
