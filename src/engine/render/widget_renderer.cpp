@@ -12,6 +12,7 @@
 #include "engine/render/sprite_geometry.hpp"
 #include "engine/render/text_raster.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/clip_rect.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
@@ -160,6 +161,16 @@ void WidgetRenderer::BuildGeometry(Geometry& out) const {
     if (opacity <= 0)
         return;
     const Color32 color = ClampedColor32(graphic->color.WithAlpha(opacity));
+    // Whatever is drawn below is cut to the clip rectangles above the widget.
+    struct CutOnLeaving {
+        const SceneObject& widget;
+        Geometry& out;
+        std::size_t vertices, indices;
+        ~CutOnLeaving() {
+            if (out.indices.size() > indices)
+                ClipRect::Cut(widget, out, vertices, indices);
+        }
+    } cut{Owner(), out, out.vertices.size(), out.indices.size()};
     const Mat4& m = GetTransform().LocalToWorld();
     const Rect r = rectTransform->LocalRect();
     auto quad = [&](Rect at, Vec2 uvMin, Vec2 uvMax) {

@@ -8,6 +8,7 @@
 #include "engine/time/clock.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/clip_rect.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace Mirrowen::Engine {
@@ -63,7 +64,7 @@ bool Graphic::TakesTouchAt(Vec2 screen) const {
     if (!raycastTarget || !IsActiveAndEnabled() || IsHidden() || !CanvasGroup::BlocksAt(Owner()))
         return false;
     Ref<RectTransform> r = Get<RectTransform>();
-    return r && r->ContainsScreenPoint(screen);
+    return r && r->ContainsScreenPoint(screen) && ClipRect::PassesAt(Owner(), screen);
 }
 
 } // namespace Mirrowen::Engine

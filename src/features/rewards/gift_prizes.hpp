@@ -112,7 +112,7 @@ private:
 // One slot of the final screen: the gift, its amount, and the try-now button that leads to it.
 class FinalRewardScreenItem : public MWBehaviour {
 public:
-    static inline const std::string _albumSceneName = "AlbumScene";
+    static inline const std::string _albumSceneName = "overlays/AlbumScene";
 
     Ref<Engine::Image> giftImage;
     Ref<Engine::Text> giftText;

@@ -3,6 +3,7 @@
 #include "engine/log/log.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite.hpp"
+#include "features/rewards/wheel_prizes.hpp"
 
 namespace Mirrowen::Features {
 
@@ -21,7 +22,7 @@ void StartMinigame(MinigameData& data) {
 }
 
 bool AlbumIsThere() {
-    return false;
+    return LaterGames::Has("album/open");
 }
 
 } // namespace Mirrowen::Features
