@@ -90,8 +90,10 @@ void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const
     for (Renderer* r : inOrder) {
         if (r->IsMask())
             continue;
+        const int parts = r->PartCount();
+        for (int part = 0; part < parts; ++part) {
         g.Clear();
-        r->BuildGeometry(g);
+        r->BuildPart(part, g);
         if (g.indices.empty())
             continue;
         StencilTest test = StencilTest::Off;
@@ -116,9 +118,12 @@ void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const
                 stencilHolds = wanted;
             }
         }
-        const Material* material = r->sharedMaterial ? r->sharedMaterial.Get() : Material::DefaultSprite();
+        const Material* material = r->PartMaterial(part);
+        if (!material)
+            material = r->sharedMaterial ? r->sharedMaterial.Get() : Material::DefaultSprite();
         const MaterialValues* overrides = r->Overrides().IsEmpty() ? nullptr : &r->Overrides();
         append(g, {DrawBatch::Kind::Draw, g.GetTexture(), material, overrides, test, 0});
+        }
     }
     keptBuild = std::move(scratch);
 }
