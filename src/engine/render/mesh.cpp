@@ -114,6 +114,12 @@ void MeshRenderer::SetSharedMaterials(std::vector<Ref<Material>> list) {
     sharedMaterial = materials.empty() ? Ref<Material>() : materials.front();
 }
 
+std::vector<Ref<Material>> MeshRenderer::SharedMaterials() const {
+    if (!materials.empty())
+        return materials;
+    return {sharedMaterial};
+}
+
 Bounds MeshRenderer::WorldBounds() const {
     Ref<MeshFilter> f = Get<MeshFilter>();
     if (!f || !f->mesh || f->mesh->vertices.empty())

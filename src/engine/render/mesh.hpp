@@ -57,6 +57,8 @@ public:
     std::vector<Ref<Material>> materials;
     // Sets the materials and the shared material to the first of them.
     void SetSharedMaterials(std::vector<Ref<Material>> list);
+    // What draws the submeshes: the materials, or the shared material alone when they are empty.
+    std::vector<Ref<Material>> SharedMaterials() const;
 
     Bounds WorldBounds() const override;
     // Every submesh, as one piece (what a single material draws).
