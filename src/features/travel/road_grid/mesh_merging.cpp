@@ -20,13 +20,14 @@ int GenerateMap::Contains(const std::vector<Ref<Material>>& searchList, std::str
 }
 
 bool GenerateMap::Fits(MeshFilter& filter, Ref<MeshRenderer>& renderer) const {
+    if (!filter.mesh)
+        return false; // holds nothing to merge (an island's base)
     renderer = filter.Owner().Get<MeshRenderer>();
     if (!renderer) {
         Engine::LogError("MeshFilter does not have a coresponding MeshRenderer.");
         return false;
     }
-    const int submeshes = filter.mesh ? filter.mesh->SubMeshCount() : 0;
-    if (static_cast<int>(renderer->SharedMaterials().size()) != submeshes) {
+    if (static_cast<int>(renderer->SharedMaterials().size()) != filter.mesh->SubMeshCount()) {
         Engine::LogError("Mismatch between material count and submesh count. Is this the correct MeshRenderer?");
         return false;
     }
