@@ -22,10 +22,10 @@ struct CombineInstance {
 class Mesh : public Object {
 public:
     std::vector<Vec3> vertices;
-    std::vector<Vec2> uv;       // one per vertex, or empty (all 0)
-    std::vector<Vec3> normals;  // one per vertex, or empty; drawing does not light them
-    std::vector<Color> colors;  // one per vertex, or empty (white)
-    std::vector<int> triangles; // three vertex indices each: the first submesh
+    std::vector<Vec2> uv;                    // one per vertex, or empty (all 0)
+    std::vector<Vec3> normals;               // one per vertex, or empty; drawing does not light them
+    std::vector<Color> colors;               // one per vertex, or empty (white)
+    std::vector<int> triangles;              // three vertex indices each: the first submesh
     std::vector<std::vector<int>> subMeshes; // the submeshes after the first
     static Mesh* Create();
     // A quad of this size around the origin, texture coordinates 0..1.

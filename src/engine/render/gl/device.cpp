@@ -77,7 +77,8 @@ void main() {
 
 struct Program {
     GLuint id = 0;
-    GLint view = -1, perspective = -1, tex = -1, color = -1, cutoff = -1, level = -1, rect = -1, texSize = -1, angle = -1, radian = -1;
+    GLint view = -1, perspective = -1, tex = -1, color = -1, cutoff = -1, level = -1, rect = -1, texSize = -1,
+          angle = -1, radian = -1;
 };
 
 struct State {

@@ -189,15 +189,14 @@ void GenerateMap::GenerateRoadMesh(float r, Vec2 s, int nx, int ny) {
             if (x >= 1)
                 piece("Road Mid Vertical " + xs, 3, s.y, r, StraightU, StraightV, {A - h - s.x / 2, 0, B}, true);
             if (x >= 1 && y == 0)
-                piece("Road Mid Horizontal " + xs + " C", 5, 2 * w3 + r, r, StraightU, StraightV,
-                      {A - r - w3, 0, zr}, false);
+                piece("Road Mid Horizontal " + xs + " C", 5, 2 * w3 + r, r, StraightU, StraightV, {A - r - w3, 0, zr},
+                      false);
             else
                 piece("Road Mid Horizontal " + xs + " A", 2, w3, r, StraightU, StraightV, {A - h - w3 / 2, 0, zr},
                       false);
             piece("Crosswalk " + xs + " " + ys, 1, r, r, CrossAcrossU, CrossAcrossV, {A, 0, zr}, false);
             if (y >= 1 && x < nx - 1)
-                piece("Crosswalk " + xs + " " + ys, 1, r, r, CrossAlongU, CrossAlongV, {A + s.x / 2 + h, 0, zr},
-                      false);
+                piece("Crosswalk " + xs + " " + ys, 1, r, r, CrossAlongU, CrossAlongV, {A + s.x / 2 + h, 0, zr}, false);
             if (x == nx - 1 || y >= 1)
                 piece("Road Mid Horizontal " + xs + " B", 2, w3, r, StraightU, StraightV, {A + h + w3 / 2, 0, zr},
                       false);

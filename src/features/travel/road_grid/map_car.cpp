@@ -174,8 +174,7 @@ void MapCar::MouseUp(Vec3 pos) {
     follow = false;
     const Vec3 v = (pos + offset) - GetTransform().Position();
     if (v.Magnitude() > 0 && rigidbody) {
-        const Vec3 along =
-            carDirection == CarDirection::Horizontal ? Vec3(v.x, v.y, 0) : Vec3(0, v.y, v.z);
+        const Vec3 along = carDirection == CarDirection::Horizontal ? Vec3(v.x, v.y, 0) : Vec3(0, v.y, v.z);
         rigidbody->velocity = UnitOrZero(along) * std::min(v.Magnitude() * 6, 4.f);
     }
     if (!navigateByClick && getCamFocus)
@@ -220,8 +219,7 @@ void MapCar::FollowPath() {
     GetTransform().SetPosition(way.Magnitude() <= step ? goal : at + way.Normalized() * step);
     following = true;
     TurnCar();
-    if (Flat(GetTransform().Position(), c->worldPosition) < 0.3f &&
-        targetIndex < static_cast<int>(grid.path.size()))
+    if (Flat(GetTransform().Position(), c->worldPosition) < 0.3f && targetIndex < static_cast<int>(grid.path.size()))
         ++targetIndex;
 }
 
@@ -287,9 +285,8 @@ void MapCar::FollowWithCamera() {
 MW_REGISTER(MapItem, Core::MWBehaviour) {}
 MW_ENUM(MapCar::CarDirection, Vertical, Horizontal);
 MW_COMPONENT(MapCar, MapItem, backRenderer, backwardRenderer, carDirection, forwardRenderer, frontRenderer, lerpSpeed,
-             map, wheels, cameraDelta, deltaLerped, follow, lastPos, offset, rigidbody, target, followPath,
-             getCamFocus, navigateByClick, navigateCamReturn, blockFollow, lastCarPosition, targetCarDistance,
-             targetMinDistance, mousePosOnMap, targetIndex, carSpeed, following, navigateWithClick, navigateReturnCam,
-             followTheCar);
+             map, wheels, cameraDelta, deltaLerped, follow, lastPos, offset, rigidbody, target, followPath, getCamFocus,
+             navigateByClick, navigateCamReturn, blockFollow, lastCarPosition, targetCarDistance, targetMinDistance,
+             mousePosOnMap, targetIndex, carSpeed, following, navigateWithClick, navigateReturnCam, followTheCar);
 
 } // namespace Mirrowen::Features

@@ -1,5 +1,5 @@
-#include "engine/log/log.hpp"
 #include "features/travel/road_grid/map_navigator.hpp"
+#include "engine/log/log.hpp"
 
 #include <cmath>
 
@@ -42,7 +42,7 @@ Engine::RaycastHit MapNavigator::GetHitFromPort(Vec2 position, bool groundOnly) 
         return {};
     const Engine::Ray ray = cam->ViewportPointToRay({position, 0});
     const Engine::LayerMask mask = groundOnly ? Engine::LayerMaskOf({"L_FLOOR_CHARACTER"})
-                                      : Engine::LayerMaskOf({"L_FLOOR_CHARACTER", "L_INTERACTIVE"});
+                                              : Engine::LayerMaskOf({"L_FLOOR_CHARACTER", "L_INTERACTIVE"});
     return Engine::Physics3D::Raycast(ray, 99999, mask);
 }
 

@@ -1,5 +1,5 @@
-#include "engine/log/log.hpp"
 #include "features/travel/road_grid/waypoint_schedule.hpp"
+#include "engine/log/log.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -27,11 +27,16 @@ TEST_F(PathFinding, CellsFollowTheRoadPattern) {
         bool walkable;
         int penalty;
         const char* kind;
-    } cases[] = {{1, 2, true, 0, "road"},     {2, 2, true, 0, "road (row phase 0)"},
-                 {3, 3, false, 1000, "block"}, {2, 3, true, 1000, "verge (column phase 1)"},
-                 {0, 10, true, 1000, "border"}, {30, 1, true, 1000, "border (row 1)"},
-                 {14, 5, true, 0, "road (second road column)"}, {5, 10, true, 0, "road (second road row)"},
-                 {13, 3, true, 1000, "verge (column phase 12)"}, {5, 8, true, 1000, "verge (row phase 6)"}};
+    } cases[] = {{1, 2, true, 0, "road"},
+                 {2, 2, true, 0, "road (row phase 0)"},
+                 {3, 3, false, 1000, "block"},
+                 {2, 3, true, 1000, "verge (column phase 1)"},
+                 {0, 10, true, 1000, "border"},
+                 {30, 1, true, 1000, "border (row 1)"},
+                 {14, 5, true, 0, "road (second road column)"},
+                 {5, 10, true, 0, "road (second road row)"},
+                 {13, 3, true, 1000, "verge (column phase 12)"},
+                 {5, 8, true, 1000, "verge (row phase 6)"}};
     for (const Case& c : cases) {
         const vMapNode* n = grid->GetNode(c.x, c.y);
         ASSERT_TRUE(n) << c.kind;

@@ -98,7 +98,8 @@ TEST_F(RoadGridDrive, ADraggedCarFollowsTheFingerAlongTheRoads) {
     TouchScript::Down(1, Pixel(CarOnMap().x, CarOnMap().z));
     Frames(1);
     for (int i = 1; i <= 20; ++i) {
-        TouchScript::Move(1, Pixel(CarOnMap().x, CarOnMap().z) + (edge - Pixel(CarOnMap().x, CarOnMap().z)) * (i / 20.f));
+        TouchScript::Move(1,
+                          Pixel(CarOnMap().x, CarOnMap().z) + (edge - Pixel(CarOnMap().x, CarOnMap().z)) * (i / 20.f));
         Frames(1);
     }
     Frames(30);

@@ -16,8 +16,11 @@ TEST(RoadLines, PointsAgainstSegments) {
         Vec3 point;
         int side;
         Vec3 nearest;
-    } cases[] = {{{0, 0, 0}, 1, {0, 0, 0}},  {{10, 0, 0}, 0, {10, 0, 0}}, {{4, 0, 3}, 0, {4, 0, 0}},
-                 {{-2, 0, 1}, 1, {0, 0, 0}}, {{12, 0, 1}, 2, {10, 0, 0}}};
+    } cases[] = {{{0, 0, 0}, 1, {0, 0, 0}},
+                 {{10, 0, 0}, 0, {10, 0, 0}},
+                 {{4, 0, 3}, 0, {4, 0, 0}},
+                 {{-2, 0, 1}, 1, {0, 0, 0}},
+                 {{12, 0, 1}, 2, {10, 0, 0}}};
     for (const Case& c : cases) {
         EXPECT_EQ(PathLine::PointOnWhichSideOfLineSegment(a, b, c.point), c.side);
         EXPECT_EQ(PathLine::ProjectPointOnLineSegment(a, b, c.point), c.nearest);
