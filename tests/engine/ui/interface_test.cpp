@@ -9,6 +9,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout_group.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/toggle.hpp"
 #include "testing/allocation_counter.hpp"
 #include "testing/world_test.hpp"
 
@@ -276,6 +277,30 @@ TEST_F(Interface, PointerEventsCarryTheirIds) {
     Touch(-1, Phase::Began, {250, 50});
     Touch(-1, Phase::Ended, {250, 50});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Interface, AToggleSwitchesOnAClickAndShowsItsMark) {
+    Canvas& canvas = MakeCanvas({800, 600});
+    auto& area = Widget("Switch", canvas.Owner(), {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100});
+    auto& mark = Widget("Mark", area.Owner(), {0, 0}, {0, 0}, {0, 0}, {0, 0}, {20, 20});
+    auto& toggle = area.Owner().Add<Toggle>();
+    toggle.graphic = &mark.Owner();
+    std::vector<bool> heard;
+    toggle.OnValueChanged.Add(&toggle, [&](bool on) { heard.push_back(on); });
+    Frames(1);
+    EXPECT_FALSE(mark.Owner().ActiveSelf()) << "off: no mark";
+    Touch(1, Phase::Began, {50, 50});
+    Touch(1, Phase::Ended, {50, 50});
+    EXPECT_TRUE(toggle.isOn);
+    EXPECT_TRUE(mark.Owner().ActiveSelf());
+    toggle.SetIsOn(true); // no change, no notice
+    toggle.interactable = false;
+    Touch(1, Phase::Began, {50, 50});
+    Touch(1, Phase::Ended, {50, 50});
+    EXPECT_TRUE(toggle.isOn);
+    toggle.SetIsOn(false);
+    EXPECT_FALSE(mark.Owner().ActiveSelf());
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
 }
 
 TEST_F(Interface, ADragSurvivesReparenting) {
