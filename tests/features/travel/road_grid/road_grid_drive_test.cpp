@@ -122,6 +122,8 @@ TEST_F(RoadGridDrive, InTapModeATapSendsTheCarToTheRoadBelowTheTappedBlock) {
     EXPECT_NEAR(CarOnMap().x, -13, 1.6f);
     EXPECT_NEAR(CarOnMap().z, 0, 1.6f);
     EXPECT_FALSE(car->followPath) << "the drive ended at the path's end";
+    EXPECT_TRUE(car->backwardRenderer->IsActiveAndEnabled()) << "it drove toward -x, and shows that side";
+    EXPECT_FALSE(car->forwardRenderer->IsActiveAndEnabled());
 
     // A long drag in tap mode is no tap: the car stays.
     const Vec3 stood = CarOnMap();
