@@ -109,8 +109,12 @@ TEST_F(RoadGridDrive, ADraggedCarFollowsTheFingerAlongTheRoads) {
 }
 
 TEST_F(RoadGridDrive, InTapModeATapSendsTheCarToTheRoadBelowTheTappedBlock) {
+    EXPECT_TRUE(Find("Map buttons/Follow car").ActiveSelf());
+    EXPECT_FALSE(Find("Map buttons/Camera back").ActiveSelf()) << "a switch of tap mode alone";
     Find("Map buttons/Tap mode/Switch").Get<Engine::Toggle>()->SetIsOn(true);
     EXPECT_TRUE(car->navigateByClick);
+    EXPECT_FALSE(Find("Map buttons/Follow car").ActiveSelf());
+    EXPECT_TRUE(Find("Map buttons/Camera back").ActiveSelf());
     // The block of the second row, second column from the left: its road toward -z runs at z = 4 - 2.5 - 1.5.
     const Vec2 block = Pixel(-13, 5);
     TouchScript::Down(1, block);
