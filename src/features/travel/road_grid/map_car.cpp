@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/reflect/register.hpp"
 #include "engine/time/clock.hpp"
 #include "features/travel/road_grid/map_navigator.hpp"
@@ -55,6 +57,11 @@ void MapCar::WhenStarted() {
         followTheCar->OnValueChanged.Add<&MapCar::FollowTheCar>(this);
     if (navigateWithClick || navigateReturnCam || followTheCar)
         NavigateByClick();
+    if (carStartDistance) {
+        carStartDistance->SetValue(targetMinDistance);
+        carStartDistance->OnValueChanged.Add<&MapCar::CarStartDistance>(this);
+        CarStartDistance();
+    }
 }
 
 std::shared_ptr<PathLine> MapCar::GetClosestPointFromAll(Vec3& point) const {
@@ -268,6 +275,14 @@ void MapCar::FollowTheCar() {
         getCamFocus = followTheCar->isOn;
 }
 
+void MapCar::CarStartDistance() {
+    if (!carStartDistance)
+        return;
+    targetMinDistance = carStartDistance->value;
+    if (carStartText)
+        carStartText->text = fmt::format("{:.2f}", targetMinDistance);
+}
+
 void MapCar::FollowWithCamera() {
     if (!follow || blockFollow)
         return;
@@ -287,6 +302,7 @@ MW_ENUM(MapCar::CarDirection, Vertical, Horizontal);
 MW_COMPONENT(MapCar, MapItem, backRenderer, backwardRenderer, carDirection, forwardRenderer, frontRenderer, lerpSpeed,
              map, wheels, cameraDelta, deltaLerped, follow, lastPos, offset, rigidbody, target, followPath, getCamFocus,
              navigateByClick, navigateCamReturn, blockFollow, lastCarPosition, targetCarDistance, targetMinDistance,
-             mousePosOnMap, targetIndex, carSpeed, following, navigateWithClick, navigateReturnCam, followTheCar);
+             mousePosOnMap, targetIndex, carSpeed, following, navigateWithClick, navigateReturnCam, followTheCar,
+             carStartDistance, carStartText);
 
 } // namespace Mirrowen::Features

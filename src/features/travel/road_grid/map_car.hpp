@@ -7,6 +7,8 @@
 
 #include "engine/physics/physics_3d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/ui/toggle.hpp"
 #include "features/behaviour.hpp"
 #include "features/travel/road_grid/map_builder.hpp"
@@ -57,6 +59,8 @@ public:
     float carSpeed = 20;
     bool following = false;
     Ref<Engine::Toggle> navigateWithClick, navigateReturnCam, followTheCar;
+    Ref<Engine::Slider> carStartDistance;
+    Ref<Engine::Text> carStartText;
 
     void MouseDown(Vec3 pos, Vec3 gPos) override;
     void MouseUp(Vec3 pos) override;
@@ -70,6 +74,7 @@ public:
     void NavigateByClick();
     void NavigateReturn();
     void FollowTheCar();
+    void CarStartDistance();
     // The camera follows the car, or the path's target.
     void FollowWithCamera();
 

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/input/input.hpp"
 #include "engine/physics/layers.hpp"
 #include "engine/reflect/register.hpp"
@@ -21,6 +23,19 @@ void MapNavigator::WhenCreated() {
 void MapNavigator::WhenStarted() {
     if (cam)
         camNewPos = cam->GetTransform().Position();
+    if (panStartDistance) {
+        panStartDistance->SetValue(camDragEdgePercent);
+        panStartDistance->OnValueChanged.Add<&MapNavigator::PanStartDistance>(this);
+        PanStartDistance();
+    }
+}
+
+void MapNavigator::PanStartDistance() {
+    if (!panStartDistance)
+        return;
+    camDragEdgePercent = panStartDistance->value;
+    if (panStartText)
+        panStartText->text = fmt::format("{:.2f}", camDragEdgePercent);
 }
 
 Vec2 MapNavigator::Viewport() const {
@@ -216,6 +231,6 @@ void MapNavigator::GetPathFromMouseUp() {
 
 MW_COMPONENT(MapNavigator, Core::MWBehaviour, speed, car, cam, startPos, rayHit, currentItem, camDragSpeed,
              camFollowSpeed, camReturnSpeed, minX, minZ, maxX, maxZ, camNewPos, mouseDownPosition, mouseDown,
-             lastTargetBuilding, lastClickPoint, camDragEdgePercent, touchArea);
+             lastTargetBuilding, lastClickPoint, camDragEdgePercent, touchArea, panStartDistance, panStartText);
 
 } // namespace Mirrowen::Features

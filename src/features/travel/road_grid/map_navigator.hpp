@@ -28,6 +28,8 @@ public:
     Ref<Engine::Transform> lastTargetBuilding;
     Vec3 lastClickPoint{-9999, 0, 0};
     float camDragEdgePercent = 0.5f;
+    Ref<Engine::Slider> panStartDistance;
+    Ref<Engine::Text> panStartText;
     // The widget that stands for the map itself under the finger (it keeps the touches from what lies under the
     // map); any other widget is the interface.
     Ref<Engine::SceneObject> touchArea;
@@ -37,6 +39,7 @@ public:
     void SetFarCameraPos(Vec3 newPos);
     void SetNearCameraPos();
     void MouseUp();
+    void PanStartDistance();
 
 protected:
     void WhenCreated() override;

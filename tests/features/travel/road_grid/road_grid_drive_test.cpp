@@ -65,6 +65,17 @@ TEST_F(RoadGridDrive, TheCarStandsOnTheMiddleRoadAndTheMapDrawsAsOneMesh) {
     EXPECT_EQ(drawing, 1) << "roads, corners, crosswalks and island tops are the one merged mesh";
 }
 
+TEST_F(RoadGridDrive, TheTwoSlidersSetHowFarTheCarLeadsAndWhereTheCameraStarts) {
+    EXPECT_EQ(Find("Map buttons/Car start/Value").Get<Engine::Text>()->text, "2.00");
+    EXPECT_EQ(Find("Map buttons/Pan start/Value").Get<Engine::Text>()->text, "0.50");
+    Find("Map buttons/Car start/Slider").Get<Engine::Slider>()->SetValue(3.456f);
+    EXPECT_FLOAT_EQ(car->targetMinDistance, 3.456f);
+    EXPECT_EQ(Find("Map buttons/Car start/Value").Get<Engine::Text>()->text, "3.46");
+    Find("Map buttons/Pan start/Slider").Get<Engine::Slider>()->SetValue(0.25f);
+    EXPECT_FLOAT_EQ(Find("Road grid map/Navigator").Get<MapNavigator>()->camDragEdgePercent, 0.25f);
+    EXPECT_EQ(Find("Map buttons/Pan start/Value").Get<Engine::Text>()->text, "0.25");
+}
+
 TEST_F(RoadGridDrive, ADraggedCarFollowsTheFingerAlongTheRoads) {
     // Down on the car, along the middle road to the next crossing, then up the road between two blocks; the finger
     // stays in the middle of the screen, where holding the car does not move the camera.
