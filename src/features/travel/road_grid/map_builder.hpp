@@ -3,8 +3,8 @@
 // crosswalks and island tops from a 2 × 2 road atlas. Its fields are the map's shared measures, read by the car and
 // the navigator, and it holds the road-line network.
 //
-// What the Part calls a top-level object stands beside the builder, under the builder's parent: the map may stand
-// anywhere in the world, and everything is placed in the frame of that parent as the map's own world.
+// A piece the builder makes on its own (not as its child) stands beside it, under the builder's parent: the map may
+// stand anywhere in the world, and everything is placed in the frame of that parent as the map's own world.
 #pragma once
 
 #include <memory>
