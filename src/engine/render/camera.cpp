@@ -146,12 +146,16 @@ Rect Camera::WorldRect() const {
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
+    if (!orthographic)
+        return PerspectiveToViewport(world);
     const Rect r = WorldRect();
     const float camZ = GetTransform().Position().z;
     return {(world.x - r.x) / r.width, (world.y - r.y) / r.height, world.z - camZ};
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 v) const {
+    if (!orthographic)
+        return PerspectiveFromViewport(v);
     const Rect r = WorldRect();
     return {r.x + v.x * r.width, r.y + v.y * r.height, GetTransform().Position().z + v.z};
 }
@@ -172,6 +176,8 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     const Vec3 v = ScreenToViewportPoint(screen);
+    if (!orthographic)
+        return PerspectiveFromViewport(v);
     const Vec3 w = ViewportToWorldPoint({v.x, v.y, 0});
     return {w.x, w.y, screen.z};
 }
@@ -187,7 +193,7 @@ void Camera::Render() {
 MW_ENUM(CameraClear, SolidColor, DepthOnly, Nothing);
 MW_REGISTER(Camera, Behaviour) {
     MW_FIELDS(Camera, orthographicSize, depth, cullingMask, clearFlags, backgroundColor, rect, nearClipPlane,
-              farClipPlane, targetTexture);
+              farClipPlane, targetTexture, orthographic, fieldOfView);
     type.Event<&Camera::OnBeforeDrawing>("OnBeforeDrawing");
     type.Event<&Camera::OnImageDone>("OnImageDone");
     type.Operation<&Camera::Render>("Render");

@@ -1,11 +1,17 @@
-// Cameras: orthographic views of the world.
+// Cameras: orthographic views of the world, or perspective ones.
 //
 // The size is half the visible height in world units (3.84 shows the play area, y 0 to 7.68, from y 3.84); the
 // width follows the viewport's aspect. The viewport is a fraction of the screen or of the render target. Cameras
 // draw in order of depth, lowest first, each only the objects whose layer is in its mask. Depth along z does not
-// clip: a camera sees every z.
+// clip: an orthographic camera sees every z.
+//
+// A perspective camera (orthographic false) looks along its transform's forward axis with its up axis up, and sees
+// `fieldOfView` degrees from the bottom to the top of its viewport, between its near and far planes. Viewport and
+// screen points then carry the distance along the forward axis as z. Its picture is still drawn in the renderers'
+// sorting order, without a depth test: a scene seen so orders its renderers from far to near itself.
 #pragma once
 
+#include "engine/math/ray.hpp"
 #include "engine/math/vec.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/event.hpp"
@@ -30,6 +36,8 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     Ref<RenderTarget> targetTexture;
+    bool orthographic = true;
+    float fieldOfView = 60;
 
     // The enabled camera tagged "MainCamera" (the first of the lowest depth), or none.
     static Ref<Camera> Main();
@@ -53,6 +61,14 @@ public:
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;
     Vec3 ScreenToViewportPoint(Vec3 screen) const;
     Vec3 ViewportToScreenPoint(Vec3 viewport) const;
+    // The line of sight through a point: from the near plane (a perspective camera) or the camera's plane (an
+    // orthographic one) along the view.
+    Ray ScreenPointToRay(Vec3 screen) const;
+    Ray ViewportPointToRay(Vec3 viewport) const;
+    // Whether any of a box can be in its picture (an orthographic camera: its world rectangle).
+    bool MaySee(const Bounds& bounds) const;
+    // A world point in the camera's own space: x right, y up, z the distance along its forward axis.
+    Vec3 WorldToCameraPoint(Vec3 world) const;
 
     // Draws now into its target texture (which must be set); the result can be read in the same call.
     void Render();
@@ -81,6 +97,8 @@ protected:
     void WhenDisabled() override;
 
 private:
+    Vec3 PerspectiveToViewport(Vec3 world) const;
+    Vec3 PerspectiveFromViewport(Vec3 viewport) const;
     int overrideWidth_ = 0, overrideHeight_ = 0;
     CameraImage* image_ = nullptr;
 };

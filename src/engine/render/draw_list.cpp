@@ -90,35 +90,40 @@ void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const
     for (Renderer* r : inOrder) {
         if (r->IsMask())
             continue;
-        g.Clear();
-        r->BuildGeometry(g);
-        if (g.indices.empty())
-            continue;
-        StencilTest test = StencilTest::Off;
-        if (auto* sr = dynamic_cast<SpriteRenderer*>(r); sr && sr->maskInteraction != SpriteMaskInteraction::None) {
-            test = sr->maskInteraction == SpriteMaskInteraction::VisibleInsideMask ? StencilTest::Inside
-                                                                                   : StencilTest::Outside;
-            const auto [layer, order] = OuterKey(r);
-            wanted.clear();
-            for (Renderer* m : masks)
-                if (auto* mask = static_cast<SpriteMask*>(m); mask->Covers(layer, order))
-                    wanted.push_back(mask);
-            if (!stencilKnown || wanted != stencilHolds) {
-                stencilKnown = true;
-                out.batches.push_back({DrawBatch::Kind::ClearStencil});
-                for (const SpriteMask* m : wanted) {
-                    mg.Clear();
-                    m->BuildGeometry(mg);
-                    if (!mg.indices.empty())
-                        append(mg, {DrawBatch::Kind::WriteStencil, mg.GetTexture(), nullptr, nullptr, StencilTest::Off,
-                                    m->alphaCutoff});
+        const int parts = r->PartCount();
+        for (int part = 0; part < parts; ++part) {
+            g.Clear();
+            r->BuildPart(part, g);
+            if (g.indices.empty())
+                continue;
+            StencilTest test = StencilTest::Off;
+            if (auto* sr = dynamic_cast<SpriteRenderer*>(r); sr && sr->maskInteraction != SpriteMaskInteraction::None) {
+                test = sr->maskInteraction == SpriteMaskInteraction::VisibleInsideMask ? StencilTest::Inside
+                                                                                       : StencilTest::Outside;
+                const auto [layer, order] = OuterKey(r);
+                wanted.clear();
+                for (Renderer* m : masks)
+                    if (auto* mask = static_cast<SpriteMask*>(m); mask->Covers(layer, order))
+                        wanted.push_back(mask);
+                if (!stencilKnown || wanted != stencilHolds) {
+                    stencilKnown = true;
+                    out.batches.push_back({DrawBatch::Kind::ClearStencil});
+                    for (const SpriteMask* m : wanted) {
+                        mg.Clear();
+                        m->BuildGeometry(mg);
+                        if (!mg.indices.empty())
+                            append(mg, {DrawBatch::Kind::WriteStencil, mg.GetTexture(), nullptr, nullptr,
+                                        StencilTest::Off, m->alphaCutoff});
+                    }
+                    stencilHolds = wanted;
                 }
-                stencilHolds = wanted;
             }
+            const Material* material = r->PartMaterial(part);
+            if (!material)
+                material = r->sharedMaterial ? r->sharedMaterial.Get() : Material::DefaultSprite();
+            const MaterialValues* overrides = r->Overrides().IsEmpty() ? nullptr : &r->Overrides();
+            append(g, {DrawBatch::Kind::Draw, g.GetTexture(), material, overrides, test, 0});
         }
-        const Material* material = r->sharedMaterial ? r->sharedMaterial.Get() : Material::DefaultSprite();
-        const MaterialValues* overrides = r->Overrides().IsEmpty() ? nullptr : &r->Overrides();
-        append(g, {DrawBatch::Kind::Draw, g.GetTexture(), material, overrides, test, 0});
     }
     keptBuild = std::move(scratch);
 }

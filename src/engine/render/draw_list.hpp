@@ -31,15 +31,21 @@ struct DrawList {
     std::vector<std::uint32_t> indices;
     std::vector<DrawBatch> batches;
     Rect world; // what the view shows
+    // The vertices are a perspective camera's: x and y in the picture's -1..1, z the distance from the camera.
+    bool perspective = false;
     void Clear() {
         vertices.clear();
         indices.clear();
         batches.clear();
+        perspective = false;
     }
 };
 
 // Sorts renderers back to front: sorting groups, sorting layer, order, larger z first.
 void SortBackToFront(std::vector<Renderer*>& renderers);
 void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const> masks, Rect world, DrawList& out);
+// Carries a list built in world space into a perspective camera's picture. A triangle reaching in front of the
+// near plane is left out.
+void ProjectForPerspective(const Camera& camera, DrawList& list);
 
 } // namespace Mirrowen::Engine

@@ -59,10 +59,7 @@ Material& Renderer::OwnMaterial() {
 bool Renderer::IsVisibleTo(const Camera& camera) const {
     if (!IsActiveAndEnabled() || !camera.cullingMask.Has(Owner().Layer()))
         return false;
-    const Bounds b = WorldBounds();
-    const Rect view = camera.WorldRect();
-    const Vec3 min = b.Min(), max = b.Max();
-    return max.x >= view.x && min.x <= view.x + view.width && max.y >= view.y && min.y <= view.y + view.height;
+    return camera.MaySee(WorldBounds());
 }
 
 bool Renderer::IsVisible() const {

@@ -43,6 +43,11 @@ public:
 
     // Triangles in world space for this frame; empty when there is nothing to draw.
     virtual void BuildGeometry(Geometry& out) const = 0;
+    // A renderer that draws in several materials (a mesh's submeshes) hands its triangles in parts, one per
+    // material; a null material is the shared one.
+    virtual int PartCount() const { return 1; }
+    virtual void BuildPart(int /*part*/, Geometry& out) const { BuildGeometry(out); }
+    virtual const Material* PartMaterial(int /*part*/) const { return nullptr; }
     // Masks write the stencil instead of colour.
     virtual bool IsMask() const { return false; }
 

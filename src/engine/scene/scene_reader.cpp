@@ -18,8 +18,14 @@ namespace {
 constexpr std::string_view ObjectKeys[] = {"name",   "use",   "with", "at",     "rotation", "scale",
                                            "active", "layer", "tag",  "static", "children"};
 
+// A class is written by its name, which begins with a capital, or is a registered class whose name does not.
 bool IsClassKey(std::string_view key) {
-    return !key.empty() && key[0] >= 'A' && key[0] <= 'Z';
+    if (key.empty())
+        return false;
+    if (key[0] >= 'A' && key[0] <= 'Z')
+        return true;
+    return std::find(std::begin(ObjectKeys), std::end(ObjectKeys), key) == std::end(ObjectKeys) &&
+           TypeRegistry::Get().Find(key) != nullptr;
 }
 
 bool IsParameterNode(const TextNode& n) {

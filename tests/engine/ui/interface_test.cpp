@@ -9,6 +9,8 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout_group.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/toggle.hpp"
 #include "testing/allocation_counter.hpp"
 #include "testing/world_test.hpp"
 
@@ -276,6 +278,56 @@ TEST_F(Interface, PointerEventsCarryTheirIds) {
     Touch(-1, Phase::Began, {250, 50});
     Touch(-1, Phase::Ended, {250, 50});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Interface, AToggleSwitchesOnAClickAndShowsItsMark) {
+    Canvas& canvas = MakeCanvas({800, 600});
+    auto& area = Widget("Switch", canvas.Owner(), {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100});
+    auto& mark = Widget("Mark", area.Owner(), {0, 0}, {0, 0}, {0, 0}, {0, 0}, {20, 20});
+    auto& toggle = area.Owner().Add<Toggle>();
+    toggle.graphic = &mark.Owner();
+    std::vector<bool> heard;
+    toggle.OnValueChanged.Add(&toggle, [&](bool on) { heard.push_back(on); });
+    Frames(1);
+    EXPECT_FALSE(mark.Owner().ActiveSelf()) << "off: no mark";
+    Touch(1, Phase::Began, {50, 50});
+    Touch(1, Phase::Ended, {50, 50});
+    EXPECT_TRUE(toggle.isOn);
+    EXPECT_TRUE(mark.Owner().ActiveSelf());
+    toggle.SetIsOn(true); // no change, no notice
+    toggle.interactable = false;
+    Touch(1, Phase::Began, {50, 50});
+    Touch(1, Phase::Ended, {50, 50});
+    EXPECT_TRUE(toggle.isOn);
+    toggle.SetIsOn(false);
+    EXPECT_FALSE(mark.Owner().ActiveSelf());
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+}
+
+TEST_F(Interface, ASliderTakesItsValueFromWhereItIsPressedAndDragged) {
+    Canvas& canvas = MakeCanvas({800, 600});
+    auto& bar = Widget("Bar", canvas.Owner(), {0, 0}, {0, 0}, {0, 0}, {100, 100}, {200, 40});
+    auto& knob = Widget("Knob", bar.Owner(), {0, 0}, {0, 1}, {0.5f, 0.5f}, {}, {20, 0}, false);
+    auto& slider = bar.Owner().Add<Slider>();
+    slider.minValue = 2;
+    slider.maxValue = 10;
+    slider.handle = &knob;
+    std::vector<float> heard;
+    slider.OnValueChanged.Add(&slider, [&](float v) { heard.push_back(v); });
+    Touch(1, Phase::Began, {150, 120}); // a quarter of the way
+    EXPECT_FLOAT_EQ(slider.value, 4);
+    EXPECT_FLOAT_EQ(knob.AnchorMin().x, 0.25f);
+    Touch(1, Phase::Moved, {400, 120}); // dragged past its right end
+    EXPECT_FLOAT_EQ(slider.value, 10);
+    Touch(1, Phase::Ended, {400, 120});
+    slider.SetValue(-5);
+    EXPECT_FLOAT_EQ(slider.value, 2);
+    slider.SetValue(2); // no change, no notice
+    slider.interactable = false;
+    Touch(1, Phase::Began, {250, 120});
+    Touch(1, Phase::Ended, {250, 120});
+    EXPECT_FLOAT_EQ(slider.value, 2);
+    EXPECT_EQ(heard, (std::vector<float>{4, 10, 2}));
 }
 
 TEST_F(Interface, ADragSurvivesReparenting) {

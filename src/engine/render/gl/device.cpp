@@ -26,12 +26,15 @@ attribute vec3 aPos;
 attribute vec2 aUv;
 attribute vec4 aColor;
 uniform vec4 uView;
+uniform float uPerspective;
 varying vec2 vUv;
 varying vec4 vColor;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    gl_Position = vec4((aPos.xy - uView.xy) / uView.zw * 2.0 - 1.0, 0.0, 1.0);
+    // A perspective view brings its distance in z, so that the picture's pixels follow the perspective.
+    float w = uPerspective > 0.5 ? aPos.z : 1.0;
+    gl_Position = vec4(((aPos.xy - uView.xy) / uView.zw * 2.0 - 1.0) * w, 0.0, w);
 }
 )";
 
@@ -74,7 +77,8 @@ void main() {
 
 struct Program {
     GLuint id = 0;
-    GLint view = -1, tex = -1, color = -1, cutoff = -1, level = -1, rect = -1, texSize = -1, angle = -1, radian = -1;
+    GLint view = -1, perspective = -1, tex = -1, color = -1, cutoff = -1, level = -1, rect = -1, texSize = -1,
+          angle = -1, radian = -1;
 };
 
 struct State {
@@ -149,6 +153,7 @@ const Program& ProgramFor(std::string_view shader, const std::set<std::string>* 
     glDeleteShader(vs);
     glDeleteShader(fs);
     p.view = glGetUniformLocation(p.id, "uView");
+    p.perspective = glGetUniformLocation(p.id, "uPerspective");
     p.tex = glGetUniformLocation(p.id, "uTex");
     p.color = glGetUniformLocation(p.id, "uColor");
     p.cutoff = glGetUniformLocation(p.id, "uCutoff");
@@ -385,6 +390,7 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
         if (&p != current) {
             glUseProgram(p.id);
             glUniform4f(p.view, list.world.x, list.world.y, list.world.width, list.world.height);
+            glUniform1f(p.perspective, list.perspective ? 1.f : 0.f);
             glUniform1i(p.tex, 0);
             current = &p;
         }
@@ -484,6 +490,8 @@ void DrawCameraInto(Camera& camera, const Gl::Target& target) {
     Graphics::VisibleMasks(camera, lists.masks);
     DrawList& list = lists.list;
     BuildDrawList(lists.order, lists.masks, camera.WorldRect(), list);
+    if (!camera.orthographic)
+        ProjectForPerspective(camera, list);
     const Color* clear = camera.clearFlags == CameraClear::SolidColor ? &camera.backgroundColor : nullptr;
     Gl::Execute(list, target, vp, clear);
     kept = std::move(lists);

@@ -1,0 +1,107 @@
+#include "engine/physics/physics_3d.hpp"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/object/scene_object.hpp"
+#include "engine/object/world.hpp"
+#include "engine/reflect/register.hpp"
+#include "engine/time/clock.hpp"
+
+namespace Mirrowen::Engine {
+
+namespace {
+LiveList<BoxCollider>& LiveBoxes() {
+    static LiveList<BoxCollider> list;
+    return list;
+}
+} // namespace
+
+void BoxCollider::WhenEnabled() {
+    LiveBoxes().Join(*this);
+}
+
+void BoxCollider::WhenDisabled() {
+    LiveBoxes().Leave(*this);
+}
+
+BoxCollider::~BoxCollider() {
+    LiveBoxes().Leave(*this);
+}
+
+Bounds BoxCollider::GetBounds() const {
+    const Transform& t = GetTransform();
+    if (!IsActiveAndEnabled())
+        return {t.Position(), {}};
+    const Mat4& m = t.LocalToWorld();
+    const Vec3 lo = center - size * 0.5f, hi = center + size * 0.5f;
+    Bounds b{m.MultiplyPoint(lo), {}};
+    for (int i = 1; i < 8; ++i)
+        b.Encapsulate(m.MultiplyPoint({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z}));
+    return b;
+}
+
+std::optional<float> BoxCollider::Intersect(const Ray& ray, float maxDistance) const {
+    const Transform& t = GetTransform();
+    // The ray in the box's own space, where the box is a plain interval on each axis. The parameter along the
+    // carried direction is the world distance, since the direction is carried without being normalised.
+    const Vec3 o = t.InverseTransformPoint(ray.origin);
+    const Vec3 far = t.InverseTransformPoint(ray.origin + ray.direction);
+    const Vec3 d = far - o;
+    const Vec3 lo = center - Vec3(std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)) * 0.5f;
+    const Vec3 hi = center + Vec3(std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)) * 0.5f;
+    float enter = 0, leave = maxDistance;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::fabs(d[axis]) < 1e-12f) {
+            if (o[axis] < lo[axis] || o[axis] > hi[axis])
+                return std::nullopt;
+            continue;
+        }
+        float a = (lo[axis] - o[axis]) / d[axis], b = (hi[axis] - o[axis]) / d[axis];
+        if (a > b)
+            std::swap(a, b);
+        enter = std::max(enter, a);
+        leave = std::min(leave, b);
+        if (enter > leave)
+            return std::nullopt;
+    }
+    if (!std::isfinite(enter))
+        return std::nullopt;
+    return enter;
+}
+
+RaycastHit Physics3D::Raycast(const Ray& ray, float maxDistance, LayerMask mask) {
+    RaycastHit best;
+    if (!World::Exists() || !ray.origin.IsFinite() || !ray.direction.IsFinite() ||
+        ray.direction.SqrMagnitude() < 1e-12f)
+        return best;
+    const Ray unit{ray.origin, ray.direction.Normalized()};
+    float nearest = std::numeric_limits<float>::infinity();
+    for (BoxCollider* box : LiveBoxes().Items()) {
+        if (box->IsDestroyed() || !box->IsActiveAndEnabled() || !mask.Has(box->Owner().Layer()))
+            continue;
+        if (const std::optional<float> d = box->Intersect(unit, maxDistance); d && *d < nearest) {
+            nearest = *d;
+            best.collider = box;
+        }
+    }
+    if (best.collider) {
+        best.distance = nearest;
+        best.point = unit.GetPoint(nearest);
+    }
+    return best;
+}
+
+void Rigidbody::EachPhysicsStep() {
+    if (isKinematic)
+        return;
+    const float dt = DeltaTime();
+    if (velocity.SqrMagnitude() > 0)
+        GetTransform().SetPosition(GetTransform().Position() + velocity * dt);
+    velocity *= 1 / (1 + std::max(drag, 0.f) * dt);
+}
+
+MW_COMPONENT(BoxCollider, Behaviour, center, size, isTrigger);
+MW_COMPONENT(Rigidbody, Behaviour, velocity, drag, isKinematic);
+
+} // namespace Mirrowen::Engine
