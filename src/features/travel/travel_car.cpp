@@ -56,9 +56,11 @@ const RoomInformations* GPSMapCar::CarRoom() {
 
 int GPSMapCar::IdentityOf(const MWECharacterController& character) {
     const Ref<Core::MWShareItem> item = character.Get<Core::MWShareItem>();
-    if (!item)
-        return 0;
-    const auto& info = item->shareInformations;
+    return item ? IdentityOf(*item) : 0;
+}
+
+int GPSMapCar::IdentityOf(const Core::MWShareItem& item) {
+    const auto& info = item.shareInformations;
     return info.staticObjectID != 0 ? info.staticObjectID : info.objectID;
 }
 

@@ -20,6 +20,9 @@
 #include "engine/render/sprite.hpp"
 #include "features/behaviour.hpp"
 
+namespace Mirrowen::Core {
+class MWShareItem;
+}
 namespace Mirrowen::Extensions {
 class MWECharacterController;
 class MWEClickObjectAnimation;
@@ -70,6 +73,7 @@ public:
     static bool ShouldIgnoreDraggable(Ref<MWDraggableObject> draggable, Vec2 position);
     // The share identity the car remembers a doll by; 0 without a share item.
     static int IdentityOf(const Extensions::MWECharacterController& character);
+    static int IdentityOf(const Core::MWShareItem& item);
     // The room where the cars stand: the second of the rooms table; none without one.
     static const Core::MWGeneralGameManager::RoomInformations* CarRoom();
 
