@@ -127,7 +127,8 @@ void GPSCreateCarButtonsBehaviour::Rebuild() {
     }
     carButtonParent->elements = carButtonParent->Owner().GetAllInChildren<Engine::RectTransform>(false);
     std::erase_if(carButtonParent->elements, [this](const Ref<Engine::RectTransform>& e) {
-        return !e || &e->Owner() == &carButtonParent->Owner() || e->GetTransform().Parent() != &carButtonParent->GetTransform();
+        return !e || &e->Owner() == &carButtonParent->Owner() ||
+               e->GetTransform().Parent() != &carButtonParent->GetTransform();
     });
 }
 

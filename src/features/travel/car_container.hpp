@@ -16,7 +16,7 @@ namespace Mirrowen::Features {
 
 class CarContainer : public MWBehaviour {
 public:
-    std::vector<int> charactersIDs; // the share identities of the dolls its seats received
+    std::vector<int> charactersIDs;       // the share identities of the dolls its seats received
     std::vector<std::string> socketNames; // the names of the seats that received them
     bool isMoving = false;
 

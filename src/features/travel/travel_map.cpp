@@ -22,6 +22,7 @@
 #include "features/travel/map_slider.hpp"
 #include "features/travel/roads.hpp"
 #include "features/travel/travel_record.hpp"
+#include "menus/interface/intro_camera.hpp"
 #include "saving/settings/mw_save_manager.hpp"
 
 namespace Mirrowen::Features {
@@ -64,6 +65,13 @@ float Advance(float progress, const Engine::SceneObject& segment, float speed) {
 
 void GPSMap::WhenCreated() {
     instance = Ref<GPSMap>(this);
+    // A car on its way here skips the opening intro: the player arrives in the car room.
+    Menus::MWEAfterLoadCameraAnimation::cameBackFromTravel = [] {
+        const GPSMap* map = instance.Get();
+        return map && static_cast<bool>(map->TryGetCar([](const GPSMapCar& c) {
+                   return !c.targetFrontGame.empty() && c.targetFrontGame == Engine::App::Identifier();
+               }));
+    };
     if (Core::MWGameManager* game = Core::MWGameManager::Instance().Get())
         game->unfocused.Add<&GPSMap::UnFocused>(this);
     if (Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get())
