@@ -130,6 +130,9 @@ void GPSCreateCarButtonsBehaviour::Rebuild() {
         return !e || &e->Owner() == &carButtonParent->Owner() ||
                e->GetTransform().Parent() != &carButtonParent->GetTransform();
     });
+    // The new buttons wait folded, as the row does until its button opens it.
+    if (!carButtonParent->IsVisible())
+        carButtonParent->HideInstant();
 }
 
 void GPSCreateCarButtonsBehaviour::HideActiveCar() {
