@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/device/files.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/render/world_text.hpp"
 #include "features/travel/roads.hpp"
+#include "features/travel/town_drive.hpp"
 #include "features/travel/travel_fixture.hpp"
 
 namespace Mirrowen::Features::Testing {
@@ -133,6 +138,29 @@ TEST_F(TravelMapTest, LeavingTheMapDuringADriveHandsNothingOver) {
     EXPECT_FALSE(map.IsDriving());
     EXPECT_TRUE(launched.empty());
     EXPECT_FALSE(GPSStateData::TryLoadStateData(*files, Share()));
+}
+
+} // namespace
+} // namespace Mirrowen::Features::Testing
+
+namespace Mirrowen::Features::Testing {
+namespace {
+
+// The spot of the town drive shows only where the content holds the drive's scene.
+TEST_F(TravelMapTest, TheTownDriveShowsOnlyWhereItsSceneIsShipped) {
+    Mirrowen::Testing::ScratchFolder content{"mw-town-drive"};
+    std::filesystem::create_directories(content / "overlays");
+    std::ofstream(content / "overlays" / "Town.yaml") << "- {name: Town}\n";
+    const std::filesystem::path shipped = Engine::Folders::ShippedAssets();
+    Engine::Folders::SetShippedAssets(content.Path());
+    Room(R"(
+- {name: Drive, GPSTownDrive: {sceneName: overlays/Town}}
+- {name: Missing, GPSTownDrive: {sceneName: overlays/Nowhere}}
+)");
+    Frames(2);
+    Engine::Folders::SetShippedAssets(shipped);
+    EXPECT_TRUE(Find("Drive").ActiveSelf());
+    EXPECT_FALSE(Find("Missing").ActiveSelf());
 }
 
 } // namespace
