@@ -10,6 +10,7 @@
 #include "features/travel/car_buttons.hpp"
 #include "features/travel/car_container.hpp"
 #include "features/travel/car_fittings.hpp"
+#include "features/travel/car_room_only.hpp"
 #include "features/travel/map_room_loading.hpp"
 #include "features/travel/map_slider.hpp"
 #include "features/travel/travel_fixture.hpp"
@@ -182,6 +183,19 @@ TEST_F(TravelCarTest, ASaveWithAMapStampsTheVersionAndKeepsTheRest) {
     Core::MWSharingHooks::Raise(Engine::SaveMoment::Saved);
     EXPECT_EQ(GPSStateData::TryLoadStateData(*files, Share()),
               (GPSStateData{12, "org.mirrowen.triptown", "Van", "theirs"}));
+}
+
+// The car buttons keep to the car room.
+TEST_F(TravelCarTest, TheCarButtonsShowInTheCarRoomOnly) {
+    Room("- {name: Buttons, CarRoomOnly: {target: ./Cars}, children: [{name: Cars}]}\n");
+    Frames(1);
+    EXPECT_FALSE(Find("Buttons/Cars").ActiveSelf());
+    camera->GoToRoom("Kitchen", 0.5f, 0);
+    Frames(2);
+    EXPECT_TRUE(Find("Buttons/Cars").ActiveSelf());
+    camera->GoToRoom("Attic", 0.5f, 0);
+    Frames(2);
+    EXPECT_FALSE(Find("Buttons/Cars").ActiveSelf());
 }
 
 // The siren shows its lights in turn, one step every `speed` seconds, and a tap switches them off.
