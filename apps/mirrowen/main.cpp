@@ -2,13 +2,17 @@
 #include <CLI/CLI.hpp>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <regex>
 #include <thread>
+#include <unistd.h>
+#include <vector>
 
 #include "core/runtime/game_services.hpp"
 #include "core/runtime/mw_game_manager.hpp"
@@ -25,6 +29,7 @@
 #include "features/services/store.hpp"
 #include "features/services/web_host.hpp"
 #include "features/services/web_request.hpp"
+#include "features/travel/app_launching.hpp"
 #include "saving/sharing/mw_sharing.hpp"
 
 namespace {
@@ -54,6 +59,7 @@ int main(int argc, char** argv) {
     std::string location = "house", dataDir, content = Engine::Folders::DefaultContent().string(), size = "1280x720";
     std::string webHost = Features::WebHostAddress();
     std::optional<std::string> ageSignal;
+    std::optional<std::string> place;
     bool fullscreen = false;
     cli.set_version_flag("--version", std::string("mirrowen ") + MW_VERSION);
     cli.add_option("--location", location, "The location to open")->capture_default_str();
@@ -69,6 +75,13 @@ int main(int argc, char** argv) {
             },
             "WIDTHxHEIGHT"));
     cli.add_flag("--fullscreen", fullscreen, "Fill the screen");
+    cli.add_option("--place", place, "Where the window's top left corner stands on the desktop, X,Y")
+        ->check(CLI::Validator(
+            [](std::string& s) {
+                return std::regex_match(s, std::regex("-?[0-9]{1,5},-?[0-9]{1,5}")) ? std::string()
+                                                                                    : "expected X,Y, as 100,80";
+            },
+            "X,Y"));
     cli.add_option("--web-host", webHost, "The family's web host, an http or https address")
         ->capture_default_str()
         ->check(CLI::Validator(
@@ -95,6 +108,9 @@ int main(int argc, char** argv) {
     options.width = std::stoi(size.substr(0, size.find('x')));
     options.height = std::stoi(size.substr(size.find('x') + 1));
     options.fullscreen = fullscreen;
+    if (place)
+        options.place =
+            std::pair{std::stoi(place->substr(0, place->find(','))), std::stoi(place->substr(place->find(',') + 1))};
 
     Engine::World world;
     Engine::Input::Attach(world);
@@ -121,7 +137,19 @@ int main(int argc, char** argv) {
     Core::GameServices::reloadScene = [&loader](const std::string& scene) { loader.Load(scene); };
     Features::StartWebFiles(webHost);
     Features::AgeSignals::SetSignal(ageSignal);
-    Engine::Platform::Set(std::make_unique<Features::DesktopAddressOpener>());
+    // Each location is an app of the family. Launching another one ends this process once it has paused and saved,
+    // and starts that location in its place, on the same data, content and web host, in a window of the same size
+    // and place.
+    std::string launchLocation;
+    Features::StartAsFamilyApp(
+        location,
+        [&loader](std::string_view l) { return loader.Exists(Core::BuildScenes::LocationScene(std::string(l))); },
+        [&launchLocation](const Features::FamilyApp& app) {
+            launchLocation = app.location;
+            Engine::Platform::Current().Quit();
+            return true;
+        },
+        true);
     loader.Load("boot");
 
     // The start as a child sees it: the location's scene built behind the loading screen, the first frame that shows
@@ -141,7 +169,7 @@ int main(int argc, char** argv) {
             world.SetPaused(false);
             last = Clock::now(); // the time away is not played
         }
-        if (events.closeRequested || stopAsked) {
+        if (events.closeRequested || stopAsked || Engine::Platform::Current().QuitRequested()) {
             // The game saves on pause, so quitting pauses first.
             world.SetPaused(true);
             break;
@@ -184,10 +212,34 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_for(std::chrono::milliseconds(4) - spent);
     }
     Engine::LogInfo("paused; quitting");
+    const std::optional<Engine::WindowOptions> window = Engine::Window::Current();
     Core::GameServices::reloadScene = nullptr;
     for (Engine::Scene* scene : world.Scenes())
         world.UnloadScene(*scene);
     Engine::Assets::UnloadAll();
     Engine::Window::Close();
+    if (!launchLocation.empty()) {
+        std::vector<std::string> arguments{argv[0],     "--location", launchLocation, "--data-dir", data.string(),
+                                           "--content", content,      "--web-host",   webHost};
+        if (window) {
+            arguments.insert(arguments.end(), {"--size", fmt::format("{}x{}", window->width, window->height)});
+            if (window->place)
+                arguments.insert(arguments.end(),
+                                 {"--place", fmt::format("{},{}", window->place->first, window->place->second)});
+            if (window->fullscreen)
+                arguments.push_back("--fullscreen");
+        }
+        if (ageSignal)
+            arguments.insert(arguments.end(), {"--age-signal", *ageSignal});
+        std::vector<char*> pointers;
+        for (std::string& a : arguments)
+            pointers.push_back(a.data());
+        pointers.push_back(nullptr);
+        std::fflush(nullptr);
+        // The same program in a new image: no shell reads the arguments.
+        ::execv("/proc/self/exe", pointers.data());
+        fmt::print(stderr, "mirrowen: cannot start {}: {}\n", launchLocation, std::strerror(errno));
+        return 1;
+    }
     return 0;
 }

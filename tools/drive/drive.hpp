@@ -37,6 +37,8 @@ struct Launch {
     std::string webHost;             // the family's web host; empty: the run is offline
     std::string ageSignal;           // what the age signals answer; empty: the settings file's answer
     std::vector<std::string> things; // the things a restart must bring back, sorted; empty before any restart
+    // The game launched another location of the family, which the restart opens: its things are that location's.
+    bool launchedLocation = false;
 };
 
 // The game a script plays, and what it has seen.

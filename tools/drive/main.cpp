@@ -80,6 +80,8 @@ std::vector<std::string> ResumeArguments(const std::string& self, const std::str
         a.insert(a.end(), {"--web-host", launch.webHost});
     if (!launch.ageSignal.empty())
         a.insert(a.end(), {"--age-signal", launch.ageSignal});
+    if (launch.launchedLocation)
+        a.push_back("--launched-location");
     std::string things;
     for (const std::string& t : launch.things)
         things += (things.empty() ? "" : "\n") + t;
@@ -188,6 +190,7 @@ int main(int argc, char** argv) {
                       "What the age signals answer: a user status, none, error[:CODE], unparsable or json:TEXT");
         // Given by the driver to itself when a restart goes on in a new process.
         c->add_flag("--owns-data-dir", launch.ownsDataDir)->group("");
+        c->add_flag("--launched-location", launch.launchedLocation)->group("");
         c->add_option("--things", things)->group("");
         c->add_option("--clock-shift", launch.clockShift)->group("");
     };

@@ -89,6 +89,7 @@ struct Run {
                 {"location", launch.location},
                 {"dataDir", launch.dataDir},
                 {"ownsDataDir", launch.ownsDataDir},
+                {"launchedLocation", launch.launchedLocation},
                 {"things", things}};
     }
     void Load(const Json& j, Launch& launch) {
@@ -115,6 +116,7 @@ struct Run {
         launch.location = j["location"];
         launch.dataDir = j["dataDir"];
         launch.ownsDataDir = j["ownsDataDir"];
+        launch.launchedLocation = j.value("launchedLocation", false);
         launch.things = j["things"].get<std::vector<std::string>>();
         launch.seed = seed;
     }

@@ -29,6 +29,7 @@
 #include "engine/scene/assets.hpp"
 #include "features/downloads/web_files_start.hpp"
 #include "features/services/age_signals.hpp"
+#include "features/travel/app_launching.hpp"
 #include "storage/core_app_connection.hpp"
 
 namespace Mirrowen::Drive {
@@ -135,6 +136,19 @@ bool StartGame(Game& game, std::string& why) {
     }
     Folders::SetShippedAssets(launch.content);
     game.loader = std::make_unique<SceneLoader>(game.world, launch.content);
+    // The locations are the family's apps: launching one goes on in a new process that opens it, as a restart does.
+    Features::StartAsFamilyApp(
+        launch.location,
+        [&game](std::string_view l) {
+            return game.loader && game.loader->Exists(Core::BuildScenes::LocationScene(std::string(l)));
+        },
+        [&game](const Features::FamilyApp& app) {
+            game.launch.location = app.location;
+            game.launch.launchedLocation = true;
+            game.restartAsked = true;
+            return true;
+        },
+        false);
     if (!launch.ageSignal.empty())
         Features::AgeSignals::SetSignal(launch.ageSignal);
     // Offline unless a web host is named, so that a run never hears a host that happens to answer on this machine.
@@ -196,6 +210,11 @@ std::string CheckRestart(Game& game) {
     if (!settled && ++game.checksSinceStart < SettleFrames)
         return {};
     game.restarted = false;
+    // Another location holds other things; what travelled there the script itself expects.
+    if (game.launch.launchedLocation) {
+        game.launch.launchedLocation = false;
+        return {};
+    }
     std::string failure = CompareThings(game.launch.things, Things(game));
     if (!failure.empty()) {
         // Where each copy of a doubled thing now is tells which save put it back.

@@ -100,6 +100,8 @@ public:
 
     // Runs the pause sequence now.
     void ApplicationPause();
+    // Runs the resume sequence now: the focus event and the load of the saved state.
+    void ApplicationUnpause();
     void ResetGame();
     static void Reset();
 
@@ -131,7 +133,6 @@ protected:
 private:
     void OnPause(bool& stopNextCallbacks);
     void OnUnpause(bool& stopNextCallbacks);
-    void ApplicationUnpause();
     Engine::Routine StartSequence();
     Engine::Routine LoadSequence();
     IManager* ManagerAt(std::size_t i) const;

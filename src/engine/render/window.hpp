@@ -2,7 +2,9 @@
 // Input. One at a time.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace Mirrowen::Engine {
 
@@ -10,6 +12,8 @@ struct WindowOptions {
     std::string title = "Mirrowen";
     int width = 1280, height = 720;
     bool fullscreen = false;
+    // Where the window's top left corner stands on the desktop; centred when none.
+    std::optional<std::pair<int, int>> place;
 };
 
 // What the window saw since the last pump.
@@ -30,6 +34,8 @@ public:
     // Draws every enabled camera into the window and shows it (waits for the display's refresh).
     static void Present();
     static bool IsMinimized();
+    // The window's size and its top left corner on the desktop, as it stands now; none without a window.
+    static std::optional<WindowOptions> Current();
 };
 
 } // namespace Mirrowen::Engine

@@ -1,7 +1,5 @@
 #include "engine/render/world_text.hpp"
 
-#include <fmt/format.h>
-
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/object/world.hpp"
@@ -13,16 +11,15 @@ namespace Mirrowen::Engine {
 
 const Texture* WorldText::Picture() const {
     const Font* f = font ? font.Get() : Font::Default();
-    const std::string key = fmt::format("{}|{}|{}|{}|{}", f->FilePath(), fontSize, static_cast<int>(fontStyle),
-                                        static_cast<int>(alignment), text);
-    if (picture_ && key == drawnKey_)
+    if (picture_ && drawn_.fontPath == f->FilePath() && drawn_.fontSize == fontSize && drawn_.fontStyle == fontStyle &&
+        drawn_.alignment == alignment && drawn_.text == text)
         return picture_.Get();
     if (!picture_) {
         picture_ = Texture::Create(1, 1);
         picture_->SetName(Owner().Name() + " text");
         picture_->SetHideFlags(HideFlags::HideAndDontSave);
     }
-    drawnKey_ = key;
+    drawn_ = {f->FilePath(), fontSize, fontStyle, alignment, text};
     TextRasterRequest r{f->FilePath(),
                         fontSize,
                         fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic,

@@ -54,7 +54,15 @@ private:
     const Texture* Picture() const;
     Rect LocalRect() const;
     mutable Ref<Texture> picture_;
-    mutable std::string drawnKey_;
+    // What the picture was drawn from, compared field by field so that an unchanged text costs nothing a frame.
+    struct Drawn {
+        std::string fontPath;
+        int fontSize = 0;
+        FontStyle fontStyle{};
+        TextAlignment alignment{};
+        std::string text;
+    };
+    mutable Drawn drawn_;
 };
 
 } // namespace Mirrowen::Engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/camera/mw_camera_manager.hpp"
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/runtime/game_services.hpp"
@@ -172,6 +173,10 @@ Engine::Routine MWCHomeTaxiCall::YMoveCar(bool arriving) {
 
 Engine::Routine MWCHomeTaxiCall::OpenMap(float seconds) {
     co_await Engine::Seconds(seconds);
+    // A location whose travel map is one of its rooms goes there.
+    if (Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get())
+        if (cameras->GoToRoom(mapRoom, 0.5f, 0))
+            co_return;
     // Nothing saves on a change of scene: what was played since the last pause is saved here first.
     if (Core::GameServices::sharing)
         Core::GameServices::sharing->Save();

@@ -1,7 +1,8 @@
 // The taxi stop. While no taxi is there its light blinks; a tap on the call button brings the taxi in from the side,
 // the light shows steady and the driver takes the first front seat. The child seats characters and taps again: the
 // door shuts, the taxi drives off with spinning wheels and more smoke, the light blinks again, and `mapDelay`
-// seconds later the game saves every room and opens the map, the scene at build index 2, in place of the location.
+// seconds later the map opens: the location's travel map room "GPS" where it has one, else the game saves every
+// room and opens the scene at build index 2 in place of the location.
 // Offsets are along world x from the stop; speeds are shares of a drive per second.
 #pragma once
 
@@ -47,7 +48,8 @@ private:
 
 class MWCHomeTaxiCall : public MWBehaviour {
 public:
-    static constexpr int mapScene = 2; // the build index of the map
+    static constexpr int mapScene = 2;            // the build index of the map
+    static constexpr const char* mapRoom = "GPS"; // the map's room, where a location has one
 
     Ref<Engine::SpriteRenderer> lightSprite;
     Ref<Engine::AudioClip> arriveSound, departSound;

@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "engine/render/world_text.hpp"
+#include "testing/allocation_counter.hpp"
 #include "testing/world_test.hpp"
 
 namespace Mirrowen::Engine {
@@ -112,6 +113,22 @@ TEST_F(DrawnShapes, WorldTextDrawsLettersAtItsAnchor) {
             (y >= 50 ? lit : litBelow) += At(px, x, y).r > 128;
     EXPECT_GT(lit, 30);
     EXPECT_EQ(litBelow, 0);
+}
+
+// Asked for its size again and again, as culling does each frame, an unchanged text costs no allocation; a changed
+// one is drawn again.
+TEST_F(DrawnShapes, AnUnchangedWorldTextIsMeasuredWithoutAllocating) {
+    auto& text = Make("Label").Add<WorldText>();
+    text.text = "A name longer than a short string";
+    const float width = text.WorldBounds().Size().x;
+    {
+        Testing::AllocationWatch watch;
+        for (int i = 0; i < 50; ++i)
+            EXPECT_NEAR(text.WorldBounds().Size().x, width, 1e-5);
+        EXPECT_EQ(watch.Count(), 0u);
+    }
+    text.text = "Short";
+    EXPECT_LT(text.WorldBounds().Size().x, width);
 }
 
 TEST_F(DrawnShapes, EmojiAndSvgBecomeNamedSprites) {

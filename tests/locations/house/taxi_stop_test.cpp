@@ -93,5 +93,16 @@ TEST_F(Taxi, SendingItOffSavesAndThenOpensTheMap) {
     EXPECT_EQ(journal.log, (std::vector<std::string>{"save", "open fixtures/map"}));
 }
 
+// Where the location's rooms hold the travel map, the send-off leads to that room: nothing saves, no scene loads.
+TEST_F(Taxi, SendingItOffInALocationWithAMapRoomGoesToThatRoom) {
+    general->rooms.push_back(Core::Testing::CameraTest::Room("GPS", 70, 85));
+    Tap({-3, 0});
+    RunFor(2.5f);
+    Tap({-3, 0});
+    RunFor(1.5f);
+    EXPECT_TRUE(journal.log.empty());
+    EXPECT_EQ(camera->CurrentRoom()->RoomName, "GPS");
+}
+
 } // namespace
 } // namespace Mirrowen::Locations::Testing

@@ -93,8 +93,8 @@ bool Window::Open(const WindowOptions& o, std::string& error) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    W().window =
-        SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    W().window = SDL_CreateWindow(o.title.c_str(), o.place ? o.place->first : SDL_WINDOWPOS_CENTERED,
+                                  o.place ? o.place->second : SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
     if (!W().window) {
         error = SDL_GetError();
         return false;
@@ -122,6 +122,18 @@ bool Window::IsOpen() {
 
 bool Window::IsMinimized() {
     return W().minimized;
+}
+
+std::optional<WindowOptions> Window::Current() {
+    if (!W().window)
+        return std::nullopt;
+    WindowOptions now;
+    SDL_GetWindowSize(W().window, &now.width, &now.height);
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(W().window, &x, &y);
+    now.place = std::pair{x, y};
+    now.fullscreen = (SDL_GetWindowFlags(W().window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    return now;
 }
 
 void Window::Close() {
