@@ -42,6 +42,9 @@ void MinigameController::AddReward(int amount, Ref<CurrencyType> currency) {
     rewardsCollected += amount;
 }
 
+void StopRunningMinigame() {}
+void RestartRunningMinigame() {}
+
 void MinigamePowerups::Activate() {
     auto* controller = MinigameController::Instance.Get();
     if (controller && controller->activePowerup && controller->activePowerup.Get() != this)

@@ -56,6 +56,10 @@ private:
     MW_REFLECTED(MinigameController);
 };
 
+// The starter's stop and restart of the running minigame.
+void StopRunningMinigame();
+void RestartRunningMinigame();
+
 class MinigamePowerups : public Engine::Behaviour {
 public:
     Ref<CurrencyType> powerupCurrency;
