@@ -1,8 +1,10 @@
 #include "features/minigames/bear_bath/bath_powerups.hpp"
 
+#include "core/sockets/mw_socket.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "features/minigames/bear_bath/bath_tools.hpp"
+#include "features/minigames/bear_bath/bear.hpp"
 
 namespace Mirrowen::Features {
 
