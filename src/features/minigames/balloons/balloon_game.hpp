@@ -3,6 +3,7 @@
 #pragma once
 
 #include "features/minigames/minigame_controller.hpp"
+#include "features/minigames/minigame_powerups.hpp"
 
 namespace Mirrowen::Features {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "features/minigames/minigame_controller.hpp"
+#include "features/minigames/minigame_powerups.hpp"
 
 namespace Mirrowen::Engine {
 class Animator;

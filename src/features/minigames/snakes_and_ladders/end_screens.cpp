@@ -10,6 +10,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "features/minigames/minigame_controller.hpp"
+#include "features/minigames/minigame_starter.hpp"
 #include "menus/widgets/ui_satellites.hpp"
 
 namespace Mirrowen::Features {
@@ -97,12 +98,14 @@ Routine SnakesAndLadderScreen::CounterAnimation() {
         rewardLoopController->Stop();
 }
 
-void SnakesAndLadderScreen::ReplayClicked() { RestartRunningMinigame(); }
+void SnakesAndLadderScreen::ReplayClicked() { if (MinigameStarter::Instance)
+        MinigameStarter::Instance->RestartMinigame(); }
 
 void SnakesAndLadderScreen::QuitClicked() {
     if (MinigameController* controller = MinigameController::Instance.Get()) {
         controller->InvokeEvent(controller->heartsCurrency, controller->rewardsCollected);
-        StopRunningMinigame();
+        if (MinigameStarter::Instance)
+        MinigameStarter::Instance->StopMinigame();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/ui/button.hpp"
+#include "features/minigames/minigame_starter.hpp"
 #include "features/minigames/snakes_and_ladders/board_powerups.hpp"
 #include "features/minigames/snakes_and_ladders/new_chance.hpp"
 
@@ -56,8 +57,9 @@ void MinigameController_SnakesAndLadders::CloseGame() { ShowScreen(pauseScreen);
 
 void MinigameController_SnakesAndLadders::StopGame() {
     InvokeEvent(rewardCurrency, rewardsCollected);
-    const std::string scene = Owner().GetScene() ? Owner().GetScene()->Name() : std::string();
-    StopRunningMinigame();
+    const std::string scene = SceneName();
+    if (MinigameStarter::Instance)
+        MinigameStarter::Instance->StopMinigame();
     OnMiniGameClosed.Raise(scene, std::to_string(rewardAmount), std::to_string(missionCounter));
 }
 

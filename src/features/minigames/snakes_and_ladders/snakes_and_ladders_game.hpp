@@ -2,7 +2,6 @@
 // arriving first offers a new chance, the close button pauses, and the pause panel's quit ends the game.
 #pragma once
 
-#include "engine/object/event.hpp"
 #include "features/minigames/minigame_controller.hpp"
 
 namespace Mirrowen::Engine {
@@ -23,7 +22,6 @@ public:
     Ref<ObjectUniqueTag> vipTag;
     Ref<Powerup_Manhole> manhole;
     Ref<Powerup_Balloon> balloon;
-    Engine::Event<const std::string&, const std::string&, const std::string&> OnMiniGameClosed;
 
     // The end reward: more when the manholes or the balloons were used this game, twice while the pass is on.
     int EndReward(bool won) const;
