@@ -11,6 +11,11 @@ MW_COMPONENT(Powerups_SpeedUp, MinigamePowerups, speedUpAmount, windSound, Ballo
 MW_COMPONENT(Powerup_Bombs, MinigamePowerups, bombTemplate);
 MW_COMPONENT(Powerup_ZoomOut, MinigamePowerups, BalloonMinigameController);
 
+void MinigameController_Balloon::WhenStarted() {
+    MinigameController::WhenStarted();
+    StartGame();
+}
+
 void MinigameController_Balloon::StartGame() {
     if (startScreen)
         ShowScreen(startScreen);

@@ -17,6 +17,10 @@ public:
     void StartGame() override;
     void AddReward(int amount, Ref<CurrencyType> currency) override;
 
+protected:
+    // The game opens on its start screen.
+    void WhenStarted() override;
+
 private:
     MW_REFLECTED(MinigameController_Balloon);
 };

@@ -16,6 +16,11 @@ MW_COMPONENT(BearController, Engine::Behaviour, dirtySprite, cleaningSpeed, dryi
              activeFurPieces, foamPieces, foamsTransform, toothPasta, parentPasta, pastaPosition, toothPastaActive,
              isClean, isDry, isBrushed, isFoam, isWashed, prevFoam, prevFoamRewardValue, bubbleSound);
 
+void MinigameController_Bear::WhenStarted() {
+    MinigameController::WhenStarted();
+    StartGame();
+}
+
 void MinigameController_Bear::StartGame() {
     if (startScreen)
         ShowScreen(startScreen);

@@ -18,6 +18,10 @@ public:
 
     void StartGame() override;
 
+protected:
+    // The game opens on its start screen.
+    void WhenStarted() override;
+
 private:
     MW_REFLECTED(MinigameController_Bear);
 };

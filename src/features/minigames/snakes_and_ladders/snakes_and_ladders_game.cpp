@@ -7,6 +7,7 @@
 #include "engine/ui/button.hpp"
 #include "features/minigames/minigame_starter.hpp"
 #include "features/minigames/snakes_and_ladders/board_powerups.hpp"
+#include "features/minigames/snakes_and_ladders/end_screens.hpp"
 #include "features/minigames/snakes_and_ladders/new_chance.hpp"
 
 namespace Mirrowen::Features {
@@ -23,6 +24,11 @@ int MinigameController_SnakesAndLadders::EndReward(bool won) const {
     if (vipTag && vipTag->IsUnlocked())
         amount *= 2;
     return amount;
+}
+
+void MinigameController_SnakesAndLadders::WhenStarted() {
+    MinigameController::WhenStarted();
+    StartGame();
 }
 
 void MinigameController_SnakesAndLadders::StartGame() {
@@ -61,6 +67,25 @@ void MinigameController_SnakesAndLadders::StopGame() {
     if (MinigameStarter::Instance)
         MinigameStarter::Instance->StopMinigame();
     OnMiniGameClosed.Raise(scene, std::to_string(rewardAmount), std::to_string(missionCounter));
+}
+
+void MinigameController_SnakesAndLadders::HandleBackButton() {
+    if (newChance && newChance->newChancePanel && newChance->newChancePanel->ActiveSelf())
+        return;
+    const std::vector<Ref<Engine::SceneObject>> shown = ShownScreens();
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        if (!*it)
+            continue;
+        if (auto pause = (*it)->GetInChildren<SnakesAndLadderMinigamePause>(true)) {
+            pause->PlayClicked();
+            return;
+        }
+        if (auto end = (*it)->GetInChildren<SnakesAndLadderScreen>(true)) {
+            end->QuitClicked();
+            return;
+        }
+    }
+    MinigameController::HandleBackButton();
 }
 
 void MinigamePause::WhenStarted() {

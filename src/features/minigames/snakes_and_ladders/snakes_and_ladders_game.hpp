@@ -32,6 +32,13 @@ public:
     void NewChanceGame() override;
     void CloseGame() override;
     void StopGame() override;
+    // The back key: back to the game from the pause, the end screens' quit, nothing while a new chance is
+    // offered (its countdown decides), else the pause.
+    void HandleBackButton() override;
+
+protected:
+    // The game opens on its start screen.
+    void WhenStarted() override;
 
 private:
     MW_REFLECTED(MinigameController_SnakesAndLadders);
