@@ -164,6 +164,8 @@ void ShowerController::MiddlePose() {
 }
 
 void ShowerController::OnPointerDrag(Ref<MWBehaviour>, Vec2) {
+    if (flipPosition.size() < 2)
+        return;
     const float x = GetTransform().Position().x;
     const auto look = [&](const Ref<Engine::Sprite>& sprite, int order) {
         if (!spriteRenderer)

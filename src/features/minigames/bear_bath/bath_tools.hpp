@@ -52,7 +52,7 @@ private:
 
 class ShowerController : public BathTool {
 public:
-    std::array<float, 2> flipPosition{2, -2}; // right of the first: side pose; left of the second: mirrored
+    std::vector<float> flipPosition{2, -2}; // right of the first: side pose; left of the second: mirrored
     Ref<Engine::ParticleSystem> waterParticleSystem;
     Ref<MinigameController_BathTub> bathTub;
     Ref<Engine::Sprite> backSprite, frontSprite;
