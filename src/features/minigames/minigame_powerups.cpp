@@ -90,6 +90,7 @@ void MinigamePowerups::UpdateCounter() {
     } else if (!priceCurrency || priceCurrency->Amount() < powerupPrice) {
         Show(adAmouth, false);
         Show(heartAmouth, false);
+        Show(powerupBuyButton, false);
         Show(greyButton, true);
         noInternet = true;
     } else {
