@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "features/minigames/balloons/balloon_spawner.hpp"
+#include "features/minigames/overlay_scene.hpp"
 
 namespace Mirrowen::Features {
 
@@ -13,6 +14,7 @@ MW_COMPONENT(Powerup_ZoomOut, MinigamePowerups, BalloonMinigameController);
 
 void MinigameController_Balloon::WhenStarted() {
     MinigameController::WhenStarted();
+    MarkNeverSaved(Owner());
     StartGame();
 }
 

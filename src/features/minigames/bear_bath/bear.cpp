@@ -1,4 +1,5 @@
 #include "features/minigames/bear_bath/bear.hpp"
+#include "features/minigames/overlay_scene.hpp"
 
 #include <algorithm>
 
@@ -18,6 +19,7 @@ MW_COMPONENT(BearController, Engine::Behaviour, dirtySprite, cleaningSpeed, dryi
 
 void MinigameController_Bear::WhenStarted() {
     MinigameController::WhenStarted();
+    MarkNeverSaved(Owner());
     StartGame();
 }
 

@@ -9,6 +9,7 @@
 #include "features/minigames/snakes_and_ladders/board_powerups.hpp"
 #include "features/minigames/snakes_and_ladders/end_screens.hpp"
 #include "features/minigames/snakes_and_ladders/new_chance.hpp"
+#include "features/minigames/overlay_scene.hpp"
 
 namespace Mirrowen::Features {
 
@@ -28,6 +29,7 @@ int MinigameController_SnakesAndLadders::EndReward(bool won) const {
 
 void MinigameController_SnakesAndLadders::WhenStarted() {
     MinigameController::WhenStarted();
+    MarkNeverSaved(Owner());
     StartGame();
 }
 
