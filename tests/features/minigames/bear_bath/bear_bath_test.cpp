@@ -24,8 +24,8 @@ struct BearBath : MinigameTest {
 
     BearBath() {
         game = dynamic_cast<MinigameController_Bear*>(&Open("overlays/bear_bath"));
-        bear = Find("Bear bath/Teddy").Get<BearController>().Get();
-        tub = Find("Bear bath/Water").Get<MinigameController_BathTub>().Get();
+        bear = Find("Teddy bath/Teddy").Get<BearController>().Get();
+        tub = Find("Teddy bath/Water").Get<MinigameController_BathTub>().Get();
         hearts = game->heartsCurrency.Get();
         std::vector<Ref<Engine::SceneObject>> screens = game->ShownScreens();
         EXPECT_EQ(screens.size(), 1u) << "the game opens on its start screen";
