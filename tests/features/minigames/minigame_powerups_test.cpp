@@ -27,9 +27,8 @@ struct PowerUps : MinigameTest {
         compass = Find("Game screen/Power-ups/Compass").Get<Powerup_Compass>().Get();
         magnifier = Find("Game screen/Power-ups/Bug magnifier").Get<Powerup_Magnifying_Bugs>().Get();
         hearts = compass->priceCurrency.Get();
-        compass->OnPowerUpUnlocked.Add(nullptr, [this](const std::string& name, const std::string& how) {
-            obtained.push_back(name + " " + how);
-        });
+        compass->OnPowerUpUnlocked.Add(
+            nullptr, [this](const std::string& name, const std::string& how) { obtained.push_back(name + " " + how); });
         compass->CurrencyChanged.Add(nullptr, [this](Ref<CurrencyType>, int amount) { charged.push_back(amount); });
     }
     ~PowerUps() override { Engine::Device::SetNetwork(std::nullopt); }
@@ -43,9 +42,9 @@ TEST_F(PowerUps, TheOfferFollowsWhatIsOwnedTheNetworkAndTheHearts) {
         bool online;
         bool badge, advert, price, grey;
     };
-    for (const Case& c : {Case{2, 0, false, true, false, false, false}, Case{0, 0, true, false, true, false, false},
-                          Case{0, 50, false, false, false, true, false},
-                          Case{0, 49, false, false, false, false, true}}) {
+    for (const Case& c :
+         {Case{2, 0, false, true, false, false, false}, Case{0, 0, true, false, true, false, false},
+          Case{0, 50, false, false, false, true, false}, Case{0, 49, false, false, false, false, true}}) {
         Engine::Device::SetNetwork(c.online ? Engine::NetworkKind::LocalArea : Engine::NetworkKind::None);
         compass->powerupCurrency->SetAmount(c.owned);
         hearts->SetAmount(c.hearts);
