@@ -190,6 +190,27 @@ TEST_F(PaperPlane, ThePowerUpsChangeWhatATouchDoes) {
     }
 }
 
+TEST_F(PaperPlane, OnlyABalloonPoppedByTheSharpPlaneLeavesABurst) {
+    auto bursts = [&] {
+        int n = 0;
+        for (Engine::Transform* child : town->GetTransform().Children())
+            n += child->Owner().Get<PopedBalloonBehaviour>() ? 1 : 0;
+        return n;
+    };
+    collisions->isSharp = true;
+    Balloon();
+    EXPECT_EQ(bursts(), 1);
+    RunFor(0.5f);
+    EXPECT_EQ(bursts(), 0) << "the burst goes at the end of its animation";
+
+    Ref<Engine::SceneObject> left = town->SpawnBalloon(-10); // still in the town when the game closes
+    ASSERT_TRUE(left);
+    starter->StopMinigame();
+    RunFor(0.5f);
+    EXPECT_FALSE(Open_("overlays/paper_plane"));
+    EXPECT_FALSE(left);
+}
+
 TEST_F(PaperPlane, TheRainbowPowerUpPaintsTheStarsInPlayAndBack) {
     auto& rainbow = *Find("Game screen/Power-ups/Rainbow stars").Get<Powerup_RainbowStars>();
     town->starPref = starTemplate;
