@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/camera/mw_camera_bounds.hpp"
 #include "core/scenes/supervisor_scene_loader.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/log/log.hpp"
@@ -10,6 +11,7 @@
 #include "engine/object/transform.hpp"
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
+#include "engine/render/camera.hpp"
 #include "features/minigames/minigame_powerups.hpp"
 #include "features/minigames/minigame_screens.hpp"
 #include "features/minigames/minigame_starter.hpp"
@@ -32,6 +34,14 @@ MW_REGISTER(MinigameController, Core::MWBehaviour) {
 }
 MW_COMPONENT(MinigameDiamondCounter, Engine::Behaviour, text);
 MW_COMPONENT(MinigameHeartCounter, Engine::Behaviour, heartCurrency, text);
+
+Engine::Camera* GameCamera() {
+    if (Ref<Core::MWCameraBounds> bounds = Core::MWCameraBounds::Instance())
+        if (Engine::Camera* camera = bounds->GameCamera())
+            return camera;
+    Ref<Engine::Camera> main = Engine::Camera::Main();
+    return main ? main.Get() : nullptr;
+}
 
 void MinigameController::WhenStarted() {
     BackButtonHandlerBase::WhenStarted();

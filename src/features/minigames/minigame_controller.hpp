@@ -13,6 +13,9 @@
 #include "features/rewards/unlock_tag.hpp"
 #include "menus/back/back_button_handler.hpp"
 
+namespace Mirrowen::Engine {
+class Camera;
+}
 namespace Mirrowen::Menus {
 class UISatellite;
 }
@@ -21,6 +24,9 @@ namespace Mirrowen::Features {
 
 class MinigamePowerups;
 class MinigameDiamondCounter;
+
+// The camera the rooms and the minigames are seen through.
+Engine::Camera* GameCamera();
 
 class MinigameController : public Menus::BackButtonHandlerBase, public IChangeCurrency {
 public:

@@ -14,6 +14,7 @@
 #include "features/minigames/bug_finder/bug_counter.hpp"
 #include "features/minigames/bug_finder/bug_finder_controller.hpp"
 #include "features/minigames/bug_finder/meadow_entity.hpp"
+#include "features/minigames/minigame_controller.hpp"
 
 namespace Mirrowen::Features {
 
@@ -140,7 +141,7 @@ void BugFinder_Arrow::FindNearest(EnvironmentType kind) {
 }
 
 void BugFinder_Arrow::LateInFrame() {
-    Ref<Engine::Camera> camera = Engine::Camera::Main();
+    Engine::Camera* camera = GameCamera();
     if (!transformTarget || wait || !camera) {
         GetTransform().SetPosition({0, 0, 0});
         return;
@@ -169,7 +170,7 @@ float CameraMove::MultipleFor(float screenWidth) {
 }
 
 void CameraMove::WhenStarted() {
-    Ref<Engine::Camera> camera = Engine::Camera::Main();
+    Engine::Camera* camera = GameCamera();
     multiple = MultipleFor(camera ? static_cast<float>(camera->PixelWidth()) : 1280.f);
     if (sprite && sprite->sprite) {
         const Vec3 at = sprite->GetTransform().Position();
