@@ -103,7 +103,9 @@ void BalloonBehaviour::PushNeighbours() {
     }
 }
 
-void BalloonBehaviour::DestroyAnimation(bool wrong) { vanishing.Restart(this, Vanish(wrong)); }
+void BalloonBehaviour::DestroyAnimation(bool wrong) {
+    vanishing.Restart(this, Vanish(wrong));
+}
 
 Routine BalloonBehaviour::Vanish(bool wrong) {
     if (balloon)

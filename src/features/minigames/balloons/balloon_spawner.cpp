@@ -48,8 +48,7 @@ Ref<Engine::SceneObject> BalloonSpawner::Spawn() {
     made->GetTransform().SetPosition({at.x, at.y, 0});
     made->GetTransform().SetLocalEulerAngles({0, 0, 0});
     if (auto body = made->Get<Engine::Rigidbody2D>())
-        body->SetVelocity(
-            {0, static_cast<float>(Engine::GameRandom().Range(balloonMinVelocity, balloonMaxVelocity))});
+        body->SetVelocity({0, static_cast<float>(Engine::GameRandom().Range(balloonMinVelocity, balloonMaxVelocity))});
     return Ref<Engine::SceneObject>(made);
 }
 
@@ -64,8 +63,12 @@ Routine BalloonSpawner::Spawning() {
     }
 }
 
-void BalloonSpawner::ZoomOut() { zooming.Restart(this, Zoom(0.5f)); }
-void BalloonSpawner::ZoomIn() { zooming.Restart(this, Zoom(1)); }
+void BalloonSpawner::ZoomOut() {
+    zooming.Restart(this, Zoom(0.5f));
+}
+void BalloonSpawner::ZoomIn() {
+    zooming.Restart(this, Zoom(1));
+}
 
 Routine BalloonSpawner::Zoom(float to) {
     if (!balloonsRoot)
@@ -76,7 +79,9 @@ Routine BalloonSpawner::Zoom(float to) {
     });
 }
 
-void CloudMovement::WhenStarted() { Engine::StartRoutine(*this, Drift()); }
+void CloudMovement::WhenStarted() {
+    Engine::StartRoutine(*this, Drift());
+}
 
 Routine CloudMovement::Drift() {
     const float speed = static_cast<float>(Engine::GameRandom().Range(3, 5));

@@ -25,7 +25,9 @@ float BathTool::DistanceToBear() const {
     return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
 }
 
-bool BathTool::NearBear() const { return DistanceToBear() < sensitivity; }
+bool BathTool::NearBear() const {
+    return DistanceToBear() < sensitivity;
+}
 
 void BathTool::Pressed() {
     if (bounceAnimation)

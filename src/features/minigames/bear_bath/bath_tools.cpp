@@ -6,8 +6,8 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "engine/math/random.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/math/random.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/particles/particle_system.hpp"

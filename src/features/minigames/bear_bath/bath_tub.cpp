@@ -8,7 +8,9 @@ namespace Mirrowen::Features {
 MW_COMPONENT(MinigameController_BathTub, Engine::Behaviour, isOn, waters, speed, increaseDelay, decreaseDelay,
              isIncreasing, waveStates);
 
-void MinigameController_BathTub::WhenStarted() { level.Restart(this, isIncreasing ? Filling() : Draining()); }
+void MinigameController_BathTub::WhenStarted() {
+    level.Restart(this, isIncreasing ? Filling() : Draining());
+}
 
 float MinigameController_BathTub::Level(std::size_t layer) const {
     return layer < waters.size() && waters[layer] ? waters[layer]->LocalScale().y : 0.f;

@@ -28,7 +28,9 @@ void MinigameController_Bear::StartGame() {
         ShowScreen(startScreen);
 }
 
-void FoamController::DropFoam() { dropping.Restart(this, Droping()); }
+void FoamController::DropFoam() {
+    dropping.Restart(this, Droping());
+}
 
 Routine FoamController::Droping() {
     Engine::Transform& blob = GetTransform();
@@ -60,7 +62,9 @@ void BearController::WhenStarted() {
     SetWetness(particleSystem ? particleSystem->maxParticles : 0);
 }
 
-float BearController::Dirt() const { return dirtySprite ? dirtySprite->color.a : 0.f; }
+float BearController::Dirt() const {
+    return dirtySprite ? dirtySprite->color.a : 0.f;
+}
 
 void BearController::SetWetness(int wetness) {
     wetness_ = wetness;

@@ -7,7 +7,9 @@ namespace Mirrowen::Features {
 
 MW_COMPONENT(Bounce, Engine::Behaviour, pressed);
 
-void Bounce::WhenStarted() { Engine::StartRoutine(*this, Wobbling()); }
+void Bounce::WhenStarted() {
+    Engine::StartRoutine(*this, Wobbling());
+}
 
 Routine Bounce::Wobble() {
     Engine::Transform& t = GetTransform();

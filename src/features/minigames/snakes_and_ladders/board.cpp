@@ -22,9 +22,13 @@ int BoardBehaviour::CalculateIndexAbove(int index) {
     return p == 9 ? index + 1 : index + 19 - 2 * p;
 }
 
-int BoardBehaviour::CalculateIndexBelow(int index) { return index - 2 * (index % 10) - 1; }
+int BoardBehaviour::CalculateIndexBelow(int index) {
+    return index - 2 * (index % 10) - 1;
+}
 
-float BoardGameScale::ScaleFor(float ratio) { return 0.6f + 0.5f * std::clamp((ratio - 1.33f) / 1.f, 0.f, 1.f); }
+float BoardGameScale::ScaleFor(float ratio) {
+    return 0.6f + 0.5f * std::clamp((ratio - 1.33f) / 1.f, 0.f, 1.f);
+}
 
 void BoardGameScale::WhenStarted() {
     const float height = static_cast<float>(Engine::Screen::Height());

@@ -15,7 +15,7 @@ public:
     enum class Effect { none, move, invalid }; // invalid: held by a power-up, moves nothing
 
     Effect effect = Effect::none;
-    int target = 0;                                   // where a move tile leads
+    int target = 0;                                    // where a move tile leads
     std::vector<Ref<GamePieceBehaviour>> currentPiece; // in order of arrival
 
     bool HasPiece() const;

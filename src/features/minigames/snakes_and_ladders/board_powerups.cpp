@@ -108,7 +108,8 @@ void Powerup_Balloon::Activate() {
 bool Powerup_Manhole::MakeManhole() {
     if (!board)
         return false;
-    const int a = Draw(10, 48, [&](int i) { return Free(i, true) && Free(BoardBehaviour::CalculateIndexBelow(i), false); });
+    const int a =
+        Draw(10, 48, [&](int i) { return Free(i, true) && Free(BoardBehaviour::CalculateIndexBelow(i), false); });
     if (a < 0) {
         Engine::LogWarning("{}: no free tile for a manhole; the board gets fewer", Owner().Name());
         return false;

@@ -23,7 +23,9 @@ void SnakesAndLadersGameBehaviour::WhenStarted() {
     ShowDiceImage(0);
 }
 
-Engine::Random& SnakesAndLadersGameBehaviour::Draws() { return seed != 0 ? own_ : Engine::GameRandom(); }
+Engine::Random& SnakesAndLadersGameBehaviour::Draws() {
+    return seed != 0 ? own_ : Engine::GameRandom();
+}
 
 void SnakesAndLadersGameBehaviour::RollTheDie() {
     // A button switched on again in the middle of a round (the double die's sparkle) starts no second round.

@@ -28,7 +28,9 @@ void Show(const Ref<Engine::Text>& text, int value) {
         text->text = std::to_string(value);
 }
 
-bool Vip(const Ref<ObjectUniqueTag>& tag) { return tag && tag->IsUnlocked(); }
+bool Vip(const Ref<ObjectUniqueTag>& tag) {
+    return tag && tag->IsUnlocked();
+}
 
 } // namespace
 
@@ -71,7 +73,8 @@ Routine SnakesAndLadderScreen::VipMoveAnimation() {
     Engine::Transform& badge = vipReward->GetTransform();
     const Vec3 from = badge.Position();
     const Vec3 to = endVip->Position();
-    co_await Over(1, [&](float t) { badge.SetPosition(from + (to - from) * t); }, Engine::Ease::InOutQuint);
+    co_await Over(
+        1, [&](float t) { badge.SetPosition(from + (to - from) * t); }, Engine::Ease::InOutQuint);
     Engine::Destroy(*vipReward);
 }
 
@@ -98,14 +101,16 @@ Routine SnakesAndLadderScreen::CounterAnimation() {
         rewardLoopController->Stop();
 }
 
-void SnakesAndLadderScreen::ReplayClicked() { if (MinigameStarter::Instance)
-        MinigameStarter::Instance->RestartMinigame(); }
+void SnakesAndLadderScreen::ReplayClicked() {
+    if (MinigameStarter::Instance)
+        MinigameStarter::Instance->RestartMinigame();
+}
 
 void SnakesAndLadderScreen::QuitClicked() {
     if (MinigameController* controller = MinigameController::Instance.Get()) {
         controller->InvokeEvent(controller->heartsCurrency, controller->rewardsCollected);
         if (MinigameStarter::Instance)
-        MinigameStarter::Instance->StopMinigame();
+            MinigameStarter::Instance->StopMinigame();
     }
 }
 

@@ -6,15 +6,15 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/ui/button.hpp"
 #include "features/minigames/minigame_starter.hpp"
+#include "features/minigames/overlay_scene.hpp"
 #include "features/minigames/snakes_and_ladders/board_powerups.hpp"
 #include "features/minigames/snakes_and_ladders/end_screens.hpp"
 #include "features/minigames/snakes_and_ladders/new_chance.hpp"
-#include "features/minigames/overlay_scene.hpp"
 
 namespace Mirrowen::Features {
 
-MW_COMPONENT(MinigameController_SnakesAndLadders, MinigameController, startScreen, winScreen, pauseScreen,
-             looseScreen, newChance, rewardCurrency, vipTag, manhole, balloon);
+MW_COMPONENT(MinigameController_SnakesAndLadders, MinigameController, startScreen, winScreen, pauseScreen, looseScreen,
+             newChance, rewardCurrency, vipTag, manhole, balloon);
 MW_COMPONENT(MinigamePause, Engine::Behaviour, quit, play);
 MW_COMPONENT(SnakesAndLadderMinigamePause, Engine::Behaviour, quit, play, source);
 
@@ -61,7 +61,9 @@ void MinigameController_SnakesAndLadders::NewChanceGame() {
         LooseGame();
 }
 
-void MinigameController_SnakesAndLadders::CloseGame() { ShowScreen(pauseScreen); }
+void MinigameController_SnakesAndLadders::CloseGame() {
+    ShowScreen(pauseScreen);
+}
 
 void MinigameController_SnakesAndLadders::StopGame() {
     InvokeEvent(rewardCurrency, rewardsCollected);
@@ -97,7 +99,9 @@ void MinigamePause::WhenStarted() {
         quit->OnClick.Add<&MinigamePause::Quit>(this);
 }
 
-void MinigamePause::Play() { Owner().SetActive(false); }
+void MinigamePause::Play() {
+    Owner().SetActive(false);
+}
 
 void MinigamePause::Quit() {
     if (MinigameController* controller = MinigameController::Instance.Get())

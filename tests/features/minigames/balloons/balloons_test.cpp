@@ -44,14 +44,22 @@ struct Balloons : MinigameTest {
     int Hearts() const { return game->heartsCurrency->Amount(); }
     std::string Kind(BalloonType type) const {
         switch (type) {
-        case BalloonType::RedHeart: return "Red heart";
-        case BalloonType::PurpleHeart: return "Purple heart";
-        case BalloonType::YellowHeart: return "Yellow heart";
-        case BalloonType::YellowBubble: return "Yellow bubble";
-        case BalloonType::GreenBuuble: return "Green bubble";
-        case BalloonType::Fox: return "Fox";
-        case BalloonType::Bear: return "Bear";
-        case BalloonType::Bomb: return "Bomb";
+        case BalloonType::RedHeart:
+            return "Red heart";
+        case BalloonType::PurpleHeart:
+            return "Purple heart";
+        case BalloonType::YellowHeart:
+            return "Yellow heart";
+        case BalloonType::YellowBubble:
+            return "Yellow bubble";
+        case BalloonType::GreenBuuble:
+            return "Green bubble";
+        case BalloonType::Fox:
+            return "Fox";
+        case BalloonType::Bear:
+            return "Bear";
+        case BalloonType::Bomb:
+            return "Bomb";
         }
         return {};
     }

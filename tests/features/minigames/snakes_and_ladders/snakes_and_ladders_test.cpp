@@ -310,12 +310,13 @@ TEST_F(SnakesAndLadders, ARestartDuringAGameComesBackWithWhatWasEarnedKept) {
     SnakesAndLadderScreen* won = Shown<SnakesAndLadderMinigameWin>();
     ASSERT_NE(won, nullptr);
     RunFor(5);
+    const Ref<MinigameController> before(game);
     TapWidget(won->replay->Owner());
     RunFor(1.5f);
     ASSERT_TRUE(Open_("overlays/snakes_and_ladders"));
     MinigameController* again = MinigameController::Running();
     ASSERT_NE(again, nullptr);
-    EXPECT_NE(again, game);
+    EXPECT_FALSE(before) << "the game was loaded again";
     EXPECT_EQ(again->rewardsCollected, 0);
     EXPECT_EQ(Hearts(), hearts);
     EXPECT_TRUE(starter->HoldsInterface());
