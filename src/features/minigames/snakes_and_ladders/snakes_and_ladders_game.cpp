@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/ui/button.hpp"
+#include "features/minigames/minigame_events.hpp"
 #include "features/minigames/minigame_starter.hpp"
 #include "features/minigames/overlay_scene.hpp"
 #include "features/minigames/snakes_and_ladders/board_powerups.hpp"
@@ -109,6 +110,10 @@ void MinigamePause::Quit() {
 }
 
 void SnakesAndLadderMinigamePause::WhenStarted() {
+    if (Engine::Scene* scene = Owner().GetScene())
+        for (Engine::SceneObject* root : scene->Roots())
+            if (!miniGameScoreEvent)
+                miniGameScoreEvent = root->GetInChildren<MiniGameScoreEvent>(true);
     if (play)
         play->OnClick.Add<&SnakesAndLadderMinigamePause::PlayClicked>(this);
     if (quit)
@@ -124,6 +129,8 @@ void SnakesAndLadderMinigamePause::PlayClicked() {
 }
 
 void SnakesAndLadderMinigamePause::QuitClicked() {
+    if (miniGameScoreEvent)
+        miniGameScoreEvent->SetReason("exit_button");
     if (MinigameController* controller = MinigameController::Instance.Get())
         controller->StopGame();
     if (source)

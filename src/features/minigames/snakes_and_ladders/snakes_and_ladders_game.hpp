@@ -67,6 +67,7 @@ class SnakesAndLadderMinigamePause : public Engine::Behaviour {
 public:
     Ref<Engine::Button> quit, play;
     Ref<Engine::AudioSource> source;
+    Ref<MiniGameScoreEvent> miniGameScoreEvent; // found in the game's scene at start
 
     void PlayClicked();
     void QuitClicked();

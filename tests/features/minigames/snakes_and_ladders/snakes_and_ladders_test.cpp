@@ -10,6 +10,7 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/ui/button.hpp"
+#include "features/minigames/minigame_events.hpp"
 #include "features/minigames/minigame_fixture.hpp"
 #include "features/minigames/minigame_screens.hpp"
 #include "features/minigames/snakes_and_ladders/board.hpp"
@@ -294,8 +295,16 @@ TEST_F(SnakesAndLadders, TheCloseButtonAndTheBackKeyPauseAndQuitLeavesWithWhatWa
     Frames(2);
     SnakesAndLadderMinigamePause* pause = Shown<SnakesAndLadderMinigamePause>();
     ASSERT_NE(pause, nullptr) << "the back key in the game pauses";
+    ASSERT_TRUE(pause->miniGameScoreEvent);
+    std::string reason;
+    pause->miniGameScoreEvent->eventPipe->OnInvokedCustomEvent.Add(
+        nullptr, [&](const std::string&, const Core::AnalyticEventPipe::Parameters& parameters) {
+            if (parameters.size() == 4 && parameters[3].stringValue)
+                reason = *parameters[3].stringValue;
+        });
     TapWidget(pause->quit->Owner());
     RunFor(1);
+    EXPECT_EQ(reason, "exit_button") << "the run's score reports that the child quit";
     EXPECT_FALSE(Open_("overlays/snakes_and_ladders"));
     EXPECT_FALSE(starter->HoldsInterface());
     EXPECT_FALSE(SliderOff());
