@@ -5,11 +5,13 @@
 
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "features/minigames/bear_bath/bath_powerups.hpp"
 #include "features/minigames/bear_bath/bath_tools.hpp"
 #include "features/minigames/bear_bath/bath_tub.hpp"
 #include "features/minigames/bear_bath/bear.hpp"
+#include "features/minigames/bear_bath/bubbles.hpp"
 #include "features/minigames/minigame_fixture.hpp"
 #include "features/minigames/minigame_screens.hpp"
 
@@ -179,6 +181,51 @@ TEST_F(BearBath, APowerUpsToolIsWiredToTheTeddyAndItsSocket) {
     TapWidget(dryer->XButton->Owner());
     Frames(1);
     EXPECT_FALSE(dryer->powerupObject);
+}
+
+TEST_F(BearBath, ABottleSetIntoTheMachineBlowsBubblesForTenSecondsAndPaysAnywhereElseItGoesBack) {
+    auto* machine = Thing("Bubble machine").Get<Bubblemaker>().Get();
+    auto* bottle = Thing("Bubble bottle").Get<BubbleBottle>().Get();
+    auto* spot = Thing("Bottle spot").Get<MWSocket>().Get();
+    auto* draggable = Thing("Bubble bottle").Get<MWDraggableObject>().Get();
+    const int before = Hearts();
+
+    // Let go over the floor, it goes back to its spot.
+    const Vec2 from = At("Bubble bottle");
+    Engine::TouchScript::Down(1, Pixel(from));
+    Frames(2);
+    for (int i = 1; i <= 10; ++i) {
+        Engine::TouchScript::Move(1, Pixel(from + Vec2{0.25f * static_cast<float>(i), 0.1f}));
+        Frames(1);
+    }
+    Frames(15);
+    Engine::TouchScript::Up(1, Pixel(from + Vec2{2.5f, 1}));
+    Frames(40);
+    EXPECT_TRUE(spot->Contains(*draggable));
+
+    Carry(At("Bubble bottle"), At("Bubble machine"));
+    EXPECT_TRUE(machine->socket->Contains(*draggable)) << "the machine takes the bottle";
+    EXPECT_TRUE(machine->isSpining);
+    EXPECT_TRUE(bottle->particle->IsPlaying());
+    EXPECT_EQ(Hearts(), before + bottle->rewardAmount * game->rewardAmount);
+    RunFor(10.5f);
+    EXPECT_FALSE(machine->isSpining) << "ten seconds of bubbles";
+}
+
+TEST_F(BearBath, TheRainbowBottleComesWithTheMachineAndItsSockets) {
+    auto* rainbow = Find("Bath buttons/Power-ups/Rainbow bottle").Get<Powerup_RainbowBottle>().Get();
+    rainbow->powerupCurrency->SetAmount(1);
+    TapWidget(rainbow->PowerUpButton->Owner());
+    ASSERT_TRUE(rainbow->powerupObject);
+    auto copy = rainbow->powerupObject->Get<BubbleBottle>();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->acceptedSocket, rainbow->_acceptedSocket);
+    EXPECT_EQ(copy->defaultSocket, rainbow->_defaultSocket);
+    EXPECT_EQ(copy->bubblemaker, rainbow->bubblemaker);
+    EXPECT_EQ(copy->particle, rainbow->particleSystem);
+    EXPECT_EQ(rainbow->powerupCurrency->Amount(), 0);
+    EXPECT_EQ(game->activePowerup.Get(), rainbow);
+    EXPECT_TRUE(rainbow->XButton->Owner().ActiveSelf());
 }
 
 } // namespace
