@@ -12,6 +12,7 @@
 #include "features/minigames/bear_bath/bath_tub.hpp"
 #include "features/minigames/bear_bath/bear.hpp"
 #include "features/minigames/bear_bath/bubbles.hpp"
+#include "features/minigames/bear_bath/rubber_duck.hpp"
 #include "features/minigames/minigame_fixture.hpp"
 #include "features/minigames/minigame_screens.hpp"
 
@@ -226,6 +227,32 @@ TEST_F(BearBath, TheRainbowBottleComesWithTheMachineAndItsSockets) {
     EXPECT_EQ(rainbow->powerupCurrency->Amount(), 0);
     EXPECT_EQ(game->activePowerup.Get(), rainbow);
     EXPECT_TRUE(rainbow->XButton->Owner().ActiveSelf());
+}
+
+TEST_F(BearBath, TheDuckSwimsInAFullTubAndGoesBackToItsShelfWhenTheWaterIsLow) {
+    auto* water = Thing("Water socket").Get<WaterSocketController>().Get();
+    auto* shelf = Thing("Duck shelf").Get<MWSocket>().Get();
+    auto* duck = Thing("Rubber duck").Get<MWDraggableObject>().Get();
+    ASSERT_LT(tub->Level(0), WaterSocketController::LowWater);
+    Carry(At("Rubber duck"), At("Water socket"));
+    EXPECT_TRUE(shelf->Contains(*duck)) << "a near-empty tub sends the duck back at once";
+    EXPECT_FALSE(water->Swimming());
+
+    tub->OnShowerOn();
+    RunFor(4);
+    ASSERT_GE(tub->Level(0), WaterSocketController::LowWater);
+    Carry(At("Rubber duck"), At("Water socket"));
+    EXPECT_TRUE(water->Swimming());
+    const float x = duck->GetTransform().LocalPosition().x;
+    RunFor(8.5f);
+    EXPECT_NE(duck->GetTransform().LocalPosition().x, x) << "it swims";
+    EXPECT_TRUE(water->Swimming());
+
+    // The tub drains: at the end of its stroke the duck goes home.
+    tub->OnShowerOn();
+    RunFor(15 + 60);
+    EXPECT_FALSE(water->Swimming());
+    EXPECT_TRUE(shelf->Contains(*duck));
 }
 
 } // namespace
