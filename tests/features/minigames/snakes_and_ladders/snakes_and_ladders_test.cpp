@@ -182,6 +182,21 @@ TEST_F(SnakesAndLadders, ANewChanceWithTheChildsPieceOnTheStartSendsTheOtherToTh
     EXPECT_EQ(Hearts(), 0);
 }
 
+TEST_F(SnakesAndLadders, OnlineTheOfferIsAnAdvertAndWithoutOneLoadedThePressChangesNothing) {
+    Engine::Device::SetNetwork(Engine::NetworkKind::LocalArea);
+    hearts->SetAmount(500);
+    chance->ShowPanel();
+    ASSERT_TRUE(chance->newChancePanel->ActiveSelf());
+    EXPECT_TRUE(chance->watchAd->Owner().ActiveSelf());
+    EXPECT_FALSE(chance->currencyButton->Owner().ActiveSelf()) << "exactly one offer";
+    TapWidget(chance->watchAd->Owner());
+    EXPECT_FALSE(chance->isWatching);
+    EXPECT_TRUE(chance->CountingDown()) << "no advert loaded: the countdown goes on";
+    RunFor(5.2f);
+    EXPECT_NE(Shown<SnakesAndLadderMinigameLose>(), nullptr);
+    EXPECT_EQ(Hearts(), 500 + 15) << "nothing was taken for the offer";
+}
+
 TEST_F(SnakesAndLadders, OfflineWithoutEnoughHeartsTheGameIsLostAtOnce) {
     game->rewardCurrency->SetAmount(99);
     chance->ShowPanel();
