@@ -198,6 +198,16 @@ TEST_F(Balloons, FastBalloonsAndTheZoomedFieldChangeTheSkyAndMultiplyThePay) {
     EXPECT_EQ(sky->balloonTemplates.size(), kinds);
 }
 
+TEST_F(Balloons, ABalloonThatFloatsOffTheTopGoesWithoutAPop) {
+    const int count = counter->balloonCount;
+    BalloonBehaviour& away = Balloon(counter->Asked(), {0, 3.5f});
+    const Ref<BalloonBehaviour> gone(&away);
+    away.Owner().Get<Engine::Rigidbody2D>()->SetVelocity({0, 3});
+    RunFor(2);
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(counter->balloonCount, count) << "not counted";
+}
+
 struct SpawnDraw : Mirrowen::Testing::WorldTest {
     BalloonSpawner& Sky(int points) {
         auto& sky = Make("Sky").Add<BalloonSpawner>();
