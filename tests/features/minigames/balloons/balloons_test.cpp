@@ -111,6 +111,12 @@ TEST_F(Balloons, TheAskedKindCountsDownAndPaysAtZeroAWrongOneShakesTheSign) {
     EXPECT_EQ(game->rewardsCollected, game->rewardAmount);
     EXPECT_EQ(game->missionCounter, 1);
     EXPECT_TRUE(counter->correctAnswear->ActiveSelf());
+    // In the pause after a finished count an asked balloon counts on below zero and pays nothing.
+    BalloonBehaviour& late = Balloon(asked, {3, 1.5f});
+    Frames(1);
+    TapBalloon(late);
+    EXPECT_EQ(counter->balloonCount, -1);
+    EXPECT_EQ(Hearts(), before + game->rewardAmount);
     RunFor(1.1f);
     EXPECT_FALSE(counter->correctAnswear->ActiveSelf());
     EXPECT_GE(counter->balloonCount, 3) << "a new count is drawn";
