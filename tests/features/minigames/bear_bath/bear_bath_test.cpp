@@ -13,6 +13,7 @@
 #include "features/minigames/bear_bath/bear.hpp"
 #include "features/minigames/bear_bath/bubbles.hpp"
 #include "features/minigames/bear_bath/rubber_duck.hpp"
+#include "features/minigames/bear_bath/soap_dish.hpp"
 #include "features/minigames/minigame_fixture.hpp"
 #include "features/minigames/minigame_screens.hpp"
 
@@ -253,6 +254,21 @@ TEST_F(BearBath, TheDuckSwimsInAFullTubAndGoesBackToItsShelfWhenTheWaterIsLow) {
     RunFor(15 + 60);
     EXPECT_FALSE(water->Swimming());
     EXPECT_TRUE(shelf->Contains(*duck));
+}
+
+TEST_F(BearBath, TheSoapDishTakesOnlyASoap) {
+    auto* dish = Thing("Soap dish").Get<MWSocket>().Get();
+    auto* soap = Thing("Soap").Get<MWDraggableObject>().Get();
+    ASSERT_TRUE(dish->Contains(*soap));
+    auto* chair = Thing("Soap dish").Get<ChairSocket>().Get();
+    EXPECT_FALSE(chair->Accepts(*Thing("Toothbrush").Get<MWDraggableObject>()));
+    auto* purple = Find("Bath pieces/Purple soap").Get<MWDraggableObject>().Get();
+    ASSERT_NE(purple, nullptr);
+    EXPECT_TRUE(chair->Accepts(*purple)) << "a copy of the purple soap would pass too";
+    Carry(At("Soap"), Bear() + Vec2{0, 2.5f});
+    EXPECT_FALSE(dish->Contains(*soap));
+    EXPECT_FALSE(dish->Receive(*Thing("Toothbrush").Get<MWDraggableObject>())) << "the dish refuses a toothbrush";
+    EXPECT_TRUE(dish->Receive(*soap));
 }
 
 } // namespace
