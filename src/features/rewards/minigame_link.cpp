@@ -7,7 +7,7 @@
 
 namespace Mirrowen::Features {
 
-MW_COMPONENT(MinigameData, Engine::DataAsset, minigameName, icon);
+MW_COMPONENT(MinigameData, Engine::DataAsset, minigameName, gameSceneName, icon);
 
 IMinigameStarter*& IMinigameStarter::Current() {
     static IMinigameStarter* current = nullptr;

@@ -19,6 +19,7 @@ namespace Mirrowen::Features {
 class MinigameData : public Engine::DataAsset {
 public:
     std::string minigameName;
+    std::string gameSceneName; // the minigame's scene
     Engine::Ref<Engine::Sprite> icon;
 
 private:

@@ -1,0 +1,93 @@
+#include "features/minigames/balloons/balloon_game.hpp"
+
+#include <algorithm>
+
+#include "features/minigames/balloons/balloon_spawner.hpp"
+#include "features/minigames/overlay_scene.hpp"
+
+namespace Mirrowen::Features {
+
+MW_COMPONENT(MinigameController_Balloon, MinigameController, startScreen, isSpeedUp, isZoomOut);
+MW_COMPONENT(Powerups_SpeedUp, MinigamePowerups, speedUpAmount, windSound, BalloonMinigameController);
+MW_COMPONENT(Powerup_Bombs, MinigamePowerups, bombTemplate);
+MW_COMPONENT(Powerup_ZoomOut, MinigamePowerups, BalloonMinigameController);
+
+void MinigameController_Balloon::WhenStarted() {
+    MinigameController::WhenStarted();
+    MarkNeverSaved(Owner());
+    StartGame();
+}
+
+void MinigameController_Balloon::StartGame() {
+    if (startScreen)
+        ShowScreen(startScreen);
+}
+
+void MinigameController_Balloon::AddReward(int amount, Ref<CurrencyType> currency) {
+    if (isSpeedUp)
+        amount *= 5;
+    if (isZoomOut)
+        amount *= 2;
+    MinigameController::AddReward(amount, currency);
+}
+
+void Powerups_SpeedUp::Activate() {
+    MinigamePowerups::Activate();
+    if (BalloonMinigameController)
+        BalloonMinigameController->isSpeedUp = true;
+    wind.Attach(this, windSound, {.loop = true});
+    wind.Play();
+    if (BalloonSpawner* sky = BalloonSpawner::Instance.Get()) {
+        sky->balloonMinVelocity += speedUpAmount;
+        sky->balloonMaxVelocity += speedUpAmount;
+    }
+}
+
+void Powerups_SpeedUp::Deactivate() {
+    if (BalloonMinigameController)
+        BalloonMinigameController->isSpeedUp = false;
+    wind.Stop();
+    MinigamePowerups::Deactivate();
+    if (BalloonSpawner* sky = BalloonSpawner::Instance.Get()) {
+        sky->balloonMinVelocity -= speedUpAmount;
+        sky->balloonMaxVelocity -= speedUpAmount;
+    }
+}
+
+void Powerup_Bombs::Activate() {
+    MinigamePowerups::Activate();
+    if (BalloonSpawner* sky = BalloonSpawner::Instance.Get(); sky && bombTemplate)
+        sky->balloonTemplates.push_back(bombTemplate);
+}
+
+void Powerup_Bombs::Deactivate() {
+    MinigamePowerups::Deactivate();
+    if (BalloonSpawner* sky = BalloonSpawner::Instance.Get()) {
+        auto& list = sky->balloonTemplates;
+        if (auto it = std::find(list.begin(), list.end(), bombTemplate); it != list.end())
+            list.erase(it);
+    }
+}
+
+void Powerup_ZoomOut::Activate() {
+    MinigamePowerups::Activate();
+    if (BalloonMinigameController)
+        BalloonMinigameController->isZoomOut = true;
+    if (BalloonSpawner* sky = BalloonSpawner::Instance.Get()) {
+        sky->ZoomOut();
+        sky->secondsBetweenSpawns -= 0.1f;
+    }
+}
+
+void Powerup_ZoomOut::Deactivate() {
+    if (BalloonMinigameController)
+        BalloonMinigameController->isZoomOut = false;
+    MinigamePowerups::Deactivate();
+    if (BalloonSpawner* sky = BalloonSpawner::Instance.Get()) {
+        sky->ZoomIn();
+        // Gives back more than it took, as the game always has.
+        sky->secondsBetweenSpawns += 0.25f;
+    }
+}
+
+} // namespace Mirrowen::Features
