@@ -46,7 +46,8 @@ void LayoutGroup::Reflow() {
     Ref<RectTransform> self = Get<RectTransform>();
     if (!self)
         return;
-    std::vector<Ref<RectTransform>> children;
+    std::vector<Ref<RectTransform>>& children = children_;
+    children.clear();
     for (Transform* c : GetTransform().Children())
         if (c->Owner().ActiveSelf())
             if (Ref<RectTransform> r = c->Owner().Get<RectTransform>())
@@ -59,7 +60,8 @@ void LayoutGroup::Reflow() {
     const bool control[2] = {controlWidth, controlHeight};
     const bool expand[2] = {expandWidth, expandHeight};
 
-    std::vector<Vec2> sizes;
+    std::vector<Vec2>& sizes = sizes_;
+    sizes.clear();
     float total = 0;
     for (const Ref<RectTransform>& r : children) {
         const Vec2 preferred = Preferred(*r);

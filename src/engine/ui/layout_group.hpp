@@ -2,6 +2,8 @@
 // content, else its current size), each frame or when asked. A disabled layout leaves its children where they are.
 #pragma once
 
+#include <vector>
+
 #include "engine/math/vec.hpp"
 #include "engine/object/component.hpp"
 #include "engine/ui/text.hpp"
@@ -26,6 +28,9 @@ protected:
 private:
     void LateInFrame() override;
     bool row_;
+    // Kept between reflows, so that a layout placed each frame allocates nothing once it has its children.
+    std::vector<Ref<RectTransform>> children_;
+    std::vector<Vec2> sizes_;
 };
 
 class RowLayout : public LayoutGroup {
