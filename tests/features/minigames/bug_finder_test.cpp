@@ -216,12 +216,13 @@ TEST_F(BugFinder, TheBackKeyAsksAndASecondPressLeavesThroughTheRewardScreen) {
 TEST_F(BugFinder, ARestartDuringAGameComesBackWithWhatWasEarnedKept) {
     TapEntity(*Entity(true));
     const int hearts = Hearts();
+    const Ref<MinigameController> before(game);
     game->RestartGame();
     RunFor(1.5f);
     ASSERT_TRUE(Open_("overlays/bug_finder"));
     MinigameController* again = MinigameController::Running();
     ASSERT_NE(again, nullptr);
-    EXPECT_NE(again, game);
+    EXPECT_FALSE(before) << "the scene was loaded afresh";
     EXPECT_EQ(again->rewardsCollected, 0);
     EXPECT_EQ(Hearts(), hearts);
     EXPECT_TRUE(starter->HoldsInterface());
