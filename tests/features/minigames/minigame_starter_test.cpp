@@ -60,6 +60,17 @@ TEST_F(MinigameTest, AFailedLoadLeavesTheRoomLitPlayableAndWithItsInterface) {
     Open("overlays/bug_finder"); // and the next start works
 }
 
+TEST_F(MinigameTest, AMinigameWithoutAScenePrizesMayNameParksNothing) {
+    MinigameData& later = Game("");
+    later.minigameName = "Puzzle";
+    starter->StartMinigame(later);
+    EXPECT_FALSE(starter->IsOpening());
+    EXPECT_FALSE(starter->HoldsInterface());
+    EXPECT_FLOAT_EQ(Bounds()->bonusHeight, 1.5f);
+    RunFor(1);
+    EXPECT_NEAR(FadeAlpha(), 0, 1e-3f);
+}
+
 TEST_F(MinigameTest, ASaveDuringAMinigameWritesTheRoomAsItNormallyStandsAndTheGameGoesOn) {
     Open("overlays/bug_finder");
     Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
