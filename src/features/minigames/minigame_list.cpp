@@ -9,6 +9,8 @@
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/ui/layout_group.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "features/minigames/minigame_starter.hpp"
 
 namespace Mirrowen::Features {
@@ -53,11 +55,28 @@ void MiniGameUIManager::WhenStarted() {
                 buttons_.push_back(button);
             }
         }
+    FitPanel();
     if (minigamePanelButton)
         minigamePanelButton->OnClick.Add<&MiniGameUIManager::ShowMiniGamePanel>(this);
     if (Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get())
         cameras->onRoomAfterChanged.Add<&MiniGameUIManager::RoomChanged>(this);
     RoomChanged();
+}
+
+// The panel is as long as its row of buttons.
+void MiniGameUIManager::FitPanel() {
+    if (!minigamesPanelLocation || !minigamesSpawnLocation || buttons_.empty())
+        return;
+    Ref<Engine::RectTransform> panel = minigamesPanelLocation->Owner().Get<Engine::RectTransform>();
+    Ref<Engine::RowLayout> row = minigamesSpawnLocation->Owner().Get<Engine::RowLayout>();
+    Ref<Engine::RectTransform> first =
+        buttons_.front() ? buttons_.front()->Owner().Get<Engine::RectTransform>() : nullptr;
+    if (!panel || !row || !first)
+        return;
+    const float n = static_cast<float>(buttons_.size());
+    const float width =
+        static_cast<float>(row->padding.left + row->padding.right) + n * first->SizeDelta().x + (n - 1) * row->spacing;
+    panel->SetSizeDelta({width, panel->SizeDelta().y});
 }
 
 void MiniGameUIManager::ShowMinigameUI() {
@@ -134,8 +153,12 @@ void MinigameStartButton::Initialize(const MiniGameUIManager::MiniGameSettings& 
         minigameStarter = Get<Engine::Button>();
     if (minigameStarter && !isInitialized)
         minigameStarter->OnClick.Add<&MinigameStartButton::Pressed>(this);
-    if (Ref<ObjectUniqueTag> tag = ObjectUniqueTag::Live(settings.uniqueTag); tag && !isInitialized)
+    if (Ref<ObjectUniqueTag> tag = ObjectUniqueTag::Live(settings.uniqueTag); tag && tag != heard_) {
+        if (heard_)
+            heard_->OnUnlockedStatusChanged.RemoveAllOf(this);
         tag->OnUnlockedStatusChanged.Add<&MinigameStartButton::TagChanged>(this);
+        heard_ = tag;
+    }
     isInitialized = true;
     RefreshLock();
 }

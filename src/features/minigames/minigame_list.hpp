@@ -56,6 +56,7 @@ protected:
 private:
     MW_REFLECTED(MiniGameUIManager);
     Routine AnimatePanel(bool open);
+    void FitPanel();
     void RoomChanged();
     Engine::Transform& Interface();
     std::vector<Ref<MinigameStartButton>> buttons_;
@@ -84,6 +85,7 @@ private:
     void Pressed();
     void TagChanged(bool unlocked);
     MiniGameUIManager::MiniGameSettings settings_;
+    Ref<ObjectUniqueTag> heard_; // the tag whose changes it follows
 };
 
 // Shows its mark once any listed minigame becomes unlocked; it never hides it again.

@@ -2,7 +2,9 @@
 // to load, left by a pause; a save in between leaves no parked setting in the rooms.
 #include <gtest/gtest.h>
 
+#include "core/analytics/analytic_event_pipe.hpp"
 #include "core/objects/sharing_hooks.hpp"
+#include "features/minigames/minigame_events.hpp"
 #include "features/minigames/minigame_fixture.hpp"
 #include "features/rewards/wheel_prizes.hpp"
 
@@ -85,6 +87,12 @@ TEST_F(MinigameTest, ASaveDuringAMinigameWritesTheRoomAsItNormallyStandsAndTheGa
 
 TEST_F(MinigameTest, APauseLeavesTheGameAndTheRoomComesBackAsItWas) {
     Open("overlays/bug_finder");
+    std::string reason;
+    Find("Controller")
+        .Get<MiniGameScoreEvent>()
+        ->eventPipe->OnInvokedCustomEvent.Add(
+            nullptr,
+            [&](const std::string&, const Core::AnalyticEventPipe::Parameters& p) { reason = *p.back().stringValue; });
     world.SetPaused(true);
     world.SetPaused(false);
     RunFor(1);
@@ -94,6 +102,7 @@ TEST_F(MinigameTest, APauseLeavesTheGameAndTheRoomComesBackAsItWas) {
     EXPECT_FALSE(SliderOff());
     EXPECT_LT(CameraX(), 60) << "back among the rooms, not over the minigame area";
     EXPECT_LT(view->GetTransform().Position().y, 10);
+    EXPECT_EQ(reason, "unfocused") << "the score of the run says how it ended";
 }
 
 TEST_F(MinigameTest, APrizeOrAGiftNamingAListedMinigameOpensIt) {
