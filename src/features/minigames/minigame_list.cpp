@@ -42,8 +42,10 @@ Engine::Transform& MiniGameUIManager::Interface() {
 }
 
 void MiniGameUIManager::WhenStarted() {
-    if (minigamesPanelLocation)
+    if (minigamesPanelLocation) {
         minigamesPanelLocation->SetLocalScale({0, 0, 0});
+        minigamesPanelLocation->Owner().SetActive(false);
+    }
     if (minigameTemplate && minigamesSpawnLocation)
         for (const MiniGameSettings& settings : minigames) {
             Engine::SceneObject* made =
@@ -101,8 +103,11 @@ void MiniGameUIManager::ShowMiniGamePanel() {
     animating.Restart(this, AnimatePanel(!panelIsActive));
 }
 
+// A shut panel is also switched off, so that nothing of it takes a touch meant for the room.
 Routine MiniGameUIManager::AnimatePanel(bool open) {
     animationStarted = true;
+    if (minigamesPanelLocation && open)
+        minigamesPanelLocation->Owner().SetActive(true);
     if (minigamesPanelLocation) {
         const float from = open ? 0.f : 1.f, to = open ? 1.f : 0.f;
         co_await Over(panelAnimationTime, [this, from, to](float t) {
@@ -112,14 +117,18 @@ Routine MiniGameUIManager::AnimatePanel(bool open) {
     }
     panelIsActive = open;
     animationStarted = false;
+    if (minigamesPanelLocation && !open)
+        minigamesPanelLocation->Owner().SetActive(false);
 }
 
 void MiniGameUIManager::DeactivateMiniGamePanel() {
     animating.Stop();
     animationStarted = false;
     panelIsActive = false;
-    if (minigamesPanelLocation)
+    if (minigamesPanelLocation) {
         minigamesPanelLocation->SetLocalScale({0, 0, 0});
+        minigamesPanelLocation->Owner().SetActive(false);
+    }
 }
 
 void MiniGameUIManager::WhenPaused(bool paused) {
