@@ -12,6 +12,7 @@
 #include "engine/ui/layout_group.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "features/minigames/minigame_starter.hpp"
+#include "features/rewards/gift_trip.hpp"
 
 namespace Mirrowen::Features {
 
@@ -136,6 +137,15 @@ void MiniGameUIManager::WhenPaused(bool paused) {
         DeactivateMiniGamePanel();
 }
 
+void MiniGameUIManager::EachFrame() {
+    GiftShopStarter* trip = GiftShopStarter::Instance();
+    const bool open = trip && trip->IsGiftLoaded();
+    if (open == tripOpen_)
+        return;
+    tripOpen_ = open;
+    RoomChanged();
+}
+
 void MiniGameUIManager::RoomChanged() {
     const Engine::Scene* active = Engine::World::Current().ActiveScene();
     const bool ignored =
@@ -144,7 +154,7 @@ void MiniGameUIManager::RoomChanged() {
     const Core::MWGeneralGameManager::RoomInformations* room = cameras ? cameras->CurrentRoom() : nullptr;
     // While a minigame runs the list stays hidden, whatever room the camera manager reports.
     const bool running = MinigameStarter::Instance && MinigameStarter::Instance->IsRunning();
-    if (ignored || running || (room && room->RoomName == mainMenuRoom))
+    if (ignored || running || tripOpen_ || (room && room->RoomName == mainMenuRoom))
         HideMinigameUI();
     else
         ShowMinigameUI();

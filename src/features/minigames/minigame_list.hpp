@@ -52,6 +52,8 @@ protected:
     void WhenCreated() override { instance = Ref<MiniGameUIManager>(this); }
     void WhenStarted() override;
     void WhenPaused(bool paused) override;
+    // The list also hides while the gift trip is open over the rooms.
+    void EachFrame() override;
 
 private:
     MW_REFLECTED(MiniGameUIManager);
@@ -62,6 +64,7 @@ private:
     std::vector<Ref<MinigameStartButton>> buttons_;
     RoutineSlot animating;
     bool shown_ = true;
+    bool tripOpen_ = false;
 };
 
 class MinigameStartButton : public Engine::Behaviour {
