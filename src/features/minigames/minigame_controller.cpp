@@ -65,8 +65,7 @@ bool MinigameController::IsVip() const {
 
 std::string MinigameController::SceneName() const {
     if (MinigameStarter::Instance && MinigameStarter::Instance->currentGame) {
-        const MinigameData& game = *MinigameStarter::Instance->currentGame;
-        return game.gameSceneName.empty() ? game.minigameName : game.gameSceneName;
+        return MinigameStarter::Instance->currentGame->gameSceneName;
     }
     const Engine::Scene* scene = Owner().GetScene();
     return scene ? scene->Name() : std::string();

@@ -9,7 +9,10 @@
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/ui/layout_group.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "features/minigames/minigame_starter.hpp"
+#include "features/rewards/gift_trip.hpp"
 
 namespace Mirrowen::Features {
 
@@ -40,8 +43,10 @@ Engine::Transform& MiniGameUIManager::Interface() {
 }
 
 void MiniGameUIManager::WhenStarted() {
-    if (minigamesPanelLocation)
+    if (minigamesPanelLocation) {
         minigamesPanelLocation->SetLocalScale({0, 0, 0});
+        minigamesPanelLocation->Owner().SetActive(false);
+    }
     if (minigameTemplate && minigamesSpawnLocation)
         for (const MiniGameSettings& settings : minigames) {
             Engine::SceneObject* made =
@@ -53,11 +58,28 @@ void MiniGameUIManager::WhenStarted() {
                 buttons_.push_back(button);
             }
         }
+    FitPanel();
     if (minigamePanelButton)
         minigamePanelButton->OnClick.Add<&MiniGameUIManager::ShowMiniGamePanel>(this);
     if (Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get())
         cameras->onRoomAfterChanged.Add<&MiniGameUIManager::RoomChanged>(this);
     RoomChanged();
+}
+
+// The panel is as long as its row of buttons.
+void MiniGameUIManager::FitPanel() {
+    if (!minigamesPanelLocation || !minigamesSpawnLocation || buttons_.empty())
+        return;
+    Ref<Engine::RectTransform> panel = minigamesPanelLocation->Owner().Get<Engine::RectTransform>();
+    Ref<Engine::RowLayout> row = minigamesSpawnLocation->Owner().Get<Engine::RowLayout>();
+    Ref<Engine::RectTransform> first =
+        buttons_.front() ? buttons_.front()->Owner().Get<Engine::RectTransform>() : nullptr;
+    if (!panel || !row || !first)
+        return;
+    const float n = static_cast<float>(buttons_.size());
+    const float width =
+        static_cast<float>(row->padding.left + row->padding.right) + n * first->SizeDelta().x + (n - 1) * row->spacing;
+    panel->SetSizeDelta({width, panel->SizeDelta().y});
 }
 
 void MiniGameUIManager::ShowMinigameUI() {
@@ -82,8 +104,11 @@ void MiniGameUIManager::ShowMiniGamePanel() {
     animating.Restart(this, AnimatePanel(!panelIsActive));
 }
 
+// A shut panel is also switched off, so that nothing of it takes a touch meant for the room.
 Routine MiniGameUIManager::AnimatePanel(bool open) {
     animationStarted = true;
+    if (minigamesPanelLocation && open)
+        minigamesPanelLocation->Owner().SetActive(true);
     if (minigamesPanelLocation) {
         const float from = open ? 0.f : 1.f, to = open ? 1.f : 0.f;
         co_await Over(panelAnimationTime, [this, from, to](float t) {
@@ -93,19 +118,32 @@ Routine MiniGameUIManager::AnimatePanel(bool open) {
     }
     panelIsActive = open;
     animationStarted = false;
+    if (minigamesPanelLocation && !open)
+        minigamesPanelLocation->Owner().SetActive(false);
 }
 
 void MiniGameUIManager::DeactivateMiniGamePanel() {
     animating.Stop();
     animationStarted = false;
     panelIsActive = false;
-    if (minigamesPanelLocation)
+    if (minigamesPanelLocation) {
         minigamesPanelLocation->SetLocalScale({0, 0, 0});
+        minigamesPanelLocation->Owner().SetActive(false);
+    }
 }
 
 void MiniGameUIManager::WhenPaused(bool paused) {
     if (paused)
         DeactivateMiniGamePanel();
+}
+
+void MiniGameUIManager::EachFrame() {
+    GiftShopStarter* trip = GiftShopStarter::Instance();
+    const bool open = trip && trip->IsGiftLoaded();
+    if (open == tripOpen_)
+        return;
+    tripOpen_ = open;
+    RoomChanged();
 }
 
 void MiniGameUIManager::RoomChanged() {
@@ -116,7 +154,7 @@ void MiniGameUIManager::RoomChanged() {
     const Core::MWGeneralGameManager::RoomInformations* room = cameras ? cameras->CurrentRoom() : nullptr;
     // While a minigame runs the list stays hidden, whatever room the camera manager reports.
     const bool running = MinigameStarter::Instance && MinigameStarter::Instance->IsRunning();
-    if (ignored || running || (room && room->RoomName == mainMenuRoom))
+    if (ignored || running || tripOpen_ || (room && room->RoomName == mainMenuRoom))
         HideMinigameUI();
     else
         ShowMinigameUI();
@@ -134,8 +172,12 @@ void MinigameStartButton::Initialize(const MiniGameUIManager::MiniGameSettings& 
         minigameStarter = Get<Engine::Button>();
     if (minigameStarter && !isInitialized)
         minigameStarter->OnClick.Add<&MinigameStartButton::Pressed>(this);
-    if (Ref<ObjectUniqueTag> tag = ObjectUniqueTag::Live(settings.uniqueTag); tag && !isInitialized)
+    if (Ref<ObjectUniqueTag> tag = ObjectUniqueTag::Live(settings.uniqueTag); tag && tag != heard_) {
+        if (heard_)
+            heard_->OnUnlockedStatusChanged.RemoveAllOf(this);
         tag->OnUnlockedStatusChanged.Add<&MinigameStartButton::TagChanged>(this);
+        heard_ = tag;
+    }
     isInitialized = true;
     RefreshLock();
 }

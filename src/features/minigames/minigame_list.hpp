@@ -52,15 +52,19 @@ protected:
     void WhenCreated() override { instance = Ref<MiniGameUIManager>(this); }
     void WhenStarted() override;
     void WhenPaused(bool paused) override;
+    // The list also hides while the gift trip is open over the rooms.
+    void EachFrame() override;
 
 private:
     MW_REFLECTED(MiniGameUIManager);
     Routine AnimatePanel(bool open);
+    void FitPanel();
     void RoomChanged();
     Engine::Transform& Interface();
     std::vector<Ref<MinigameStartButton>> buttons_;
     RoutineSlot animating;
     bool shown_ = true;
+    bool tripOpen_ = false;
 };
 
 class MinigameStartButton : public Engine::Behaviour {
@@ -84,6 +88,7 @@ private:
     void Pressed();
     void TagChanged(bool unlocked);
     MiniGameUIManager::MiniGameSettings settings_;
+    Ref<ObjectUniqueTag> heard_; // the tag whose changes it follows
 };
 
 // Shows its mark once any listed minigame becomes unlocked; it never hides it again.

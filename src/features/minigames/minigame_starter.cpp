@@ -29,7 +29,7 @@ std::string PrizeName(const MinigameData& game) {
 } // namespace
 
 std::string MinigameStarter::SceneOf(const MinigameData& game) {
-    return game.gameSceneName.empty() ? game.minigameName : game.gameSceneName;
+    return game.gameSceneName;
 }
 
 void MinigameStarter::WhenCreated() {
@@ -70,6 +70,11 @@ Core::MWCameraBounds* Bounds(Ref<Core::MWCameraBounds>& cameraBounds) {
 } // namespace
 
 void MinigameStarter::StartMinigame(MinigameData& data) {
+    // A minigame that prizes may name but that has no scene yet is not there: nothing is parked.
+    if (data.gameSceneName.empty()) {
+        Engine::LogInfo("The minigame {} is not there yet", data.minigameName);
+        return;
+    }
     // One minigame at a time: a second start while one opens or runs is not a new game.
     if (opening_ || currentGame) {
         Engine::LogInfo("Minigame {} asked for while {} is open", data.minigameName,

@@ -216,13 +216,13 @@ TEST_F(BugFinder, TheBackKeyAsksAndASecondPressLeavesThroughTheRewardScreen) {
 TEST_F(BugFinder, ARestartDuringAGameComesBackWithWhatWasEarnedKept) {
     TapEntity(*Entity(true));
     const int hearts = Hearts();
-    const Ref<MinigameController> first(game);
+    const Ref<MinigameController> before(game);
     game->RestartGame();
     RunFor(1.5f);
     ASSERT_TRUE(Open_("overlays/bug_finder"));
     MinigameController* again = MinigameController::Running();
     ASSERT_NE(again, nullptr);
-    EXPECT_FALSE(first) << "the first run's controller went with its scene"; // a new one may reuse its memory
+    EXPECT_FALSE(before) << "the scene was loaded afresh";
     EXPECT_EQ(again->rewardsCollected, 0);
     EXPECT_EQ(Hearts(), hearts);
     EXPECT_TRUE(starter->HoldsInterface());

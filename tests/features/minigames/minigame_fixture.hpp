@@ -28,7 +28,7 @@ protected:
     MinigameTest() {
         Engine::Folders::SetDataFolder(scratch / "data");
         auto& location = Make("Location");
-        location.Add<Core::SupervisorSceneLoader>();
+        sceneLoader = &location.Add<Core::SupervisorSceneLoader>();
         starter = &location.Add<MinigameStarter>();
         hideUI = new Core::ScriptableHandle();
         assets.push_back(hideUI);
@@ -100,6 +100,7 @@ protected:
 
     Mirrowen::Testing::ScratchFolder scratch{"mw-minigames"};
     MinigameStarter* starter = nullptr;
+    Core::SupervisorSceneLoader* sceneLoader = nullptr;
     Core::ScriptableHandle* hideUI = nullptr;
     FadeInOut* fade = nullptr;
     Engine::Image* fadeImage = nullptr;

@@ -4,6 +4,8 @@
 
 #include "engine/device/device.hpp"
 #include "engine/object/scene_object.hpp"
+#include "features/adverts/ad_system.hpp"
+#include "features/adverts/adverts_fixture.hpp"
 #include "features/minigames/bug_finder/bug_finder_powerups.hpp"
 #include "features/minigames/minigame_fixture.hpp"
 #include "features/rewards/gift_trip.hpp"
@@ -87,6 +89,35 @@ TEST_F(PowerUps, OnlineWithoutALoadedAdvertTheButtonGreysAndNothingIsGiven) {
     EXPECT_TRUE(Shown("Grey"));
     EXPECT_FALSE(compass->IsOn());
     EXPECT_TRUE(obtained.empty());
+}
+
+// A network whose one rewarded unit is loaded from the start.
+struct OneAdvert : Ads::Core::IInitializeAdSystem {
+    static inline Ads::Core::AdList units;
+    Engine::Task<Ads::Core::AdList> InitializeAsync(Engine::CancellationToken) override {
+        co_await Engine::NextFrame();
+        co_return units;
+    }
+};
+
+TEST_F(PowerUps, OnlineAWatchedAdvertGivesOneAndSwitchesItOn) {
+    Ads::Core::AdSystem::SetInstance(nullptr);
+    auto ad = std::make_shared<Ads::Testing::FakeAd>();
+    ad->Set(Ads::Core::AdLoadState::Loaded);
+    OneAdvert::units = {ad};
+    Ads::Core::AdSystem::Instance().Initialize(
+        {Ads::Core::AdSystemInitializerAttribute::Of<OneAdvert>("OneAdvert", "admob", 1)}, {});
+    Frames(3);
+    Engine::Device::SetNetwork(Engine::NetworkKind::LocalArea);
+    compass->UpdateCounter();
+    Press(*compass);
+    RunFor(0.2f);
+    EXPECT_TRUE(compass->IsOn());
+    EXPECT_EQ(compass->Owned(), 0) << "given one and used it";
+    EXPECT_EQ(obtained, std::vector<std::string>{"compass rewarded_from_ad"});
+    EXPECT_FALSE(compass->isWatching);
+    OneAdvert::units.clear();
+    Ads::Core::AdSystem::SetInstance(nullptr);
 }
 
 TEST_F(PowerUps, OnePowerUpIsOnAtATimeAndItsCrossGivesNothingBack) {

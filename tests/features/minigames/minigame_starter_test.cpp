@@ -2,7 +2,9 @@
 // to load, left by a pause; a save in between leaves no parked setting in the rooms.
 #include <gtest/gtest.h>
 
+#include "core/analytics/analytic_event_pipe.hpp"
 #include "core/objects/sharing_hooks.hpp"
+#include "features/minigames/minigame_events.hpp"
 #include "features/minigames/minigame_fixture.hpp"
 #include "features/rewards/wheel_prizes.hpp"
 
@@ -60,6 +62,17 @@ TEST_F(MinigameTest, AFailedLoadLeavesTheRoomLitPlayableAndWithItsInterface) {
     Open("overlays/bug_finder"); // and the next start works
 }
 
+TEST_F(MinigameTest, AMinigameWithoutAScenePrizesMayNameParksNothing) {
+    MinigameData& later = Game("");
+    later.minigameName = "Puzzle";
+    starter->StartMinigame(later);
+    EXPECT_FALSE(starter->IsOpening());
+    EXPECT_FALSE(starter->HoldsInterface());
+    EXPECT_FLOAT_EQ(Bounds()->bonusHeight, 1.5f);
+    RunFor(1);
+    EXPECT_NEAR(FadeAlpha(), 0, 1e-3f);
+}
+
 TEST_F(MinigameTest, ASaveDuringAMinigameWritesTheRoomAsItNormallyStandsAndTheGameGoesOn) {
     Open("overlays/bug_finder");
     Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
@@ -74,6 +87,12 @@ TEST_F(MinigameTest, ASaveDuringAMinigameWritesTheRoomAsItNormallyStandsAndTheGa
 
 TEST_F(MinigameTest, APauseLeavesTheGameAndTheRoomComesBackAsItWas) {
     Open("overlays/bug_finder");
+    std::string reason;
+    Find("Controller")
+        .Get<MiniGameScoreEvent>()
+        ->eventPipe->OnInvokedCustomEvent.Add(
+            nullptr,
+            [&](const std::string&, const Core::AnalyticEventPipe::Parameters& p) { reason = *p.back().stringValue; });
     world.SetPaused(true);
     world.SetPaused(false);
     RunFor(1);
@@ -83,6 +102,7 @@ TEST_F(MinigameTest, APauseLeavesTheGameAndTheRoomComesBackAsItWas) {
     EXPECT_FALSE(SliderOff());
     EXPECT_LT(CameraX(), 60) << "back among the rooms, not over the minigame area";
     EXPECT_LT(view->GetTransform().Position().y, 10);
+    EXPECT_EQ(reason, "unfocused") << "the score of the run says how it ended";
 }
 
 TEST_F(MinigameTest, APrizeOrAGiftNamingAListedMinigameOpensIt) {

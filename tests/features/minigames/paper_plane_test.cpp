@@ -8,6 +8,8 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/physics_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
+#include "features/adverts/ad_system.hpp"
+#include "features/adverts/adverts_fixture.hpp"
 #include "features/minigames/minigame_fixture.hpp"
 #include "features/minigames/minigame_screens.hpp"
 #include "features/minigames/paper_plane/plane.hpp"
@@ -121,6 +123,36 @@ TEST_F(PaperPlane, OnlineTheOfferIsAnAdvertAndWithoutAPressTheGameEndsInFiveSeco
     RunFor(1);
     EXPECT_FALSE(Open_("overlays/paper_plane")) << "nothing earned: straight back to the room";
     EXPECT_EQ(hearts->Amount(), 300);
+}
+
+struct LoadedAdvert : Ads::Core::IInitializeAdSystem {
+    static inline Ads::Core::AdList units;
+    Engine::Task<Ads::Core::AdList> InitializeAsync(Engine::CancellationToken) override {
+        co_await Engine::NextFrame();
+        co_return units;
+    }
+};
+
+TEST_F(PaperPlane, AnAdvertPressedInTimeFliesThePlaneOnPastTheFiveSeconds) {
+    Ads::Core::AdSystem::SetInstance(nullptr);
+    auto ad = std::make_shared<Ads::Testing::FakeAd>();
+    ad->Set(Ads::Core::AdLoadState::Loaded);
+    LoadedAdvert::units = {ad};
+    Ads::Core::AdSystem::Instance().Initialize(
+        {Ads::Core::AdSystemInitializerAttribute::Of<LoadedAdvert>("LoadedAdvert", "admob", 1)}, {});
+    Frames(3);
+    Engine::Device::SetNetwork(Engine::NetworkKind::LocalArea);
+    const float speed = game->Speed();
+    Building();
+    ASSERT_TRUE(game->OpenPopup());
+    RunFor(4);
+    TapWidget(game->OpenPopup()->AdButton->Owner());
+    RunFor(3);
+    EXPECT_FALSE(game->OpenPopup());
+    EXPECT_FLOAT_EQ(game->Speed(), speed);
+    EXPECT_TRUE(Open_("overlays/paper_plane"));
+    LoadedAdvert::units.clear();
+    Ads::Core::AdSystem::SetInstance(nullptr);
 }
 
 TEST_F(PaperPlane, OfflineWithTooFewHeartsACrashEndsTheGameWithoutAnOffer) {
