@@ -45,12 +45,17 @@ Engine::Task<> ContinueGameBehaviour::ContinueGameAsync() {
         if (_slotVariable)
             _slotVariable->SetValue(slot);
         if (_syncBehaviour)
-            co_await _syncBehaviour->TrySync(slot);
+        {
+            Engine::Task<SyncSaveBehaviour::SyncStatus> sync = _syncBehaviour->TrySync(slot);
+            co_await sync;
+        }
         co_return;
     }
     Engine::LogInfo("No local saves.");
-    const bool downloaded =
-        co_await DownloadCloudSavesAsync(_cloudControllerVariable ? _cloudControllerVariable->Value() : nullptr);
+    std::shared_ptr<ICloudSlotController> cloud =
+        _cloudControllerVariable ? _cloudControllerVariable->Value() : nullptr;
+    Engine::Task<bool> download = DownloadCloudSavesAsync(cloud);
+    const bool downloaded = co_await download;
     std::shared_ptr<SaveSlot> latest = downloaded ? TryGetLatestLocalSave() : nullptr;
     if (latest) {
         Engine::LogInfo("Loaded latest cloud save.");
@@ -70,7 +75,8 @@ Engine::Task<bool> ContinueGameBehaviour::DownloadCloudSavesAsync(std::shared_pt
         co_return false;
     }
     try {
-        const CloudSlots slots = co_await cloud->GetSlotsAsync({});
+        Engine::Task<CloudSlots> listing = cloud->GetSlotsAsync({});
+        const CloudSlots slots = co_await listing;
         for (const auto& cloudSlot : slots) {
             std::shared_ptr<SaveSlot> local = Local()->CreateNew();
             local->CopyFrom(*cloudSlot);

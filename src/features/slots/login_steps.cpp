@@ -81,8 +81,10 @@ Engine::Task<> WaitTestCloudLogin::RunAsync(Core::BootRunner&) {
         _cloudControllerVariable->SetValue(std::make_shared<WebSlotController>(
             settings->address, std::make_shared<BasicAuthorizer>(settings->user, settings->password)));
     }
-    if (_continueBehaviour)
-        co_await _continueBehaviour->ContinueGameAsync();
+    if (_continueBehaviour) {
+        Engine::Task<> continuing = _continueBehaviour->ContinueGameAsync();
+        co_await continuing;
+    }
 }
 
 void WaitCloudKitLogin::WhenCreated() {
@@ -90,8 +92,10 @@ void WaitCloudKitLogin::WhenCreated() {
 }
 
 Engine::Task<> WaitCloudKitLogin::RunAsync(Core::BootRunner&) {
-    if (_continueBehaviour)
-        co_await _continueBehaviour->ContinueGameAsync();
+    if (_continueBehaviour) {
+        Engine::Task<> continuing = _continueBehaviour->ContinueGameAsync();
+        co_await continuing;
+    }
 }
 
 MW_COMPONENT(WaitTestCloudLogin, Core::BootStepBase, _input, _ready, _cloudControllerVariable, _continueBehaviour);

@@ -57,9 +57,12 @@ std::shared_ptr<ICloudSlotController> SyncSaveBehaviour::CloudSlotController() c
 Engine::Task<SyncStatus> SyncSaveBehaviour::TrySync(std::shared_ptr<SaveSlot> slot) {
     if (!NetworkReachable())
         return Finished(SyncStatus::NoInternet);
-    if (!syncTask_ || syncTask_->IsDone())
-        syncTask_ = Run(std::move(slot), CloudSlotController());
-    return Share(*syncTask_);
+    if (!syncTask_ || syncTask_->IsDone()) {
+        std::shared_ptr<ICloudSlotController> cloud = CloudSlotController();
+        syncTask_ = Run(slot, cloud);
+    }
+    Engine::Task<SyncStatus> run = *syncTask_;
+    return Share(run);
 }
 
 Engine::Task<SyncStatus> SyncSaveBehaviour::Run(std::shared_ptr<SaveSlot> slot,
@@ -72,17 +75,22 @@ Engine::Task<SyncStatus> SyncSaveBehaviour::Run(std::shared_ptr<SaveSlot> slot,
     }
     try {
         if (!slot->WasSynced()) {
-            std::shared_ptr<ICloudSaveSlot> created = co_await cloud->CreateSlotAsync(GenerateGUID(), {});
-            co_return co_await SyncUtilities::MoveDataAsync(slot, created) ? SyncStatus::Uploaded
-                                                                            : SyncStatus::Exception;
+            Engine::Task<std::shared_ptr<ICloudSaveSlot>> creating = cloud->CreateSlotAsync(GenerateGUID(), {});
+            std::shared_ptr<ICloudSaveSlot> created = co_await creating;
+            Engine::Task<bool> move = SyncUtilities::MoveDataAsync(slot, created);
+            co_return co_await move ? SyncStatus::Uploaded : SyncStatus::Exception;
         }
-        std::shared_ptr<ICloudSaveSlot> found = co_await cloud->GetSlotAsync(slot->SyncedSlotName, {});
+        Engine::Task<std::shared_ptr<ICloudSaveSlot>> finding = cloud->GetSlotAsync(slot->SyncedSlotName, {});
+        std::shared_ptr<ICloudSaveSlot> found = co_await finding;
         if (found) {
             Engine::LogInfo("Syncing wit cloud save..");
-            co_return co_await Compare(slot, found);
+            Engine::Task<SyncStatus> comparing = Compare(slot, found);
+            co_return co_await comparing;
         }
-        std::shared_ptr<ICloudSaveSlot> again = co_await cloud->CreateSlotAsync(slot->SyncedSlotName, {});
-        co_return co_await SyncUtilities::MoveDataAsync(slot, again) ? SyncStatus::Uploaded : SyncStatus::Exception;
+        Engine::Task<std::shared_ptr<ICloudSaveSlot>> creating = cloud->CreateSlotAsync(slot->SyncedSlotName, {});
+        std::shared_ptr<ICloudSaveSlot> again = co_await creating;
+        Engine::Task<bool> move = SyncUtilities::MoveDataAsync(slot, again);
+        co_return co_await move ? SyncStatus::Uploaded : SyncStatus::Exception;
     } catch (const NetworkException& e) {
         Engine::LogWarning("The slot was not synchronised: {}", e.what());
         co_return SyncStatus::NoInternet;
@@ -101,17 +109,21 @@ Engine::Task<SyncStatus> SyncSaveBehaviour::Run(std::shared_ptr<SaveSlot> slot,
 Engine::Task<SyncStatus> SyncSaveBehaviour::Compare(std::shared_ptr<SaveSlot> slot,
                                                     std::shared_ptr<ICloudSaveSlot> cloud) {
     const bool tagsEqual = slot->LastSynchronizedChangeTag == cloud->ChangeTag();
-    if (tagsEqual && slot->IsDirty)
-        co_return co_await SyncUtilities::MoveDataAsync(slot, cloud) ? SyncStatus::Uploaded : SyncStatus::Exception;
+    if (tagsEqual && slot->IsDirty) {
+        Engine::Task<bool> move = SyncUtilities::MoveDataAsync(slot, cloud);
+        co_return co_await move ? SyncStatus::Uploaded : SyncStatus::Exception;
+    }
     if (tagsEqual) {
         Engine::LogInfo("Already in sync.");
         co_return SyncStatus::AlreadySynced;
     }
     if (slot->IsDirty) {
-        const bool keepLocal = co_await AskPlayer(slot, cloud);
-        if (keepLocal)
-            co_return co_await SyncUtilities::MoveDataAsync(slot, cloud) ? SyncStatus::Uploaded
-                                                                          : SyncStatus::Exception;
+        Engine::Task<bool> asking = AskPlayer(slot, cloud);
+        const bool keepLocal = co_await asking;
+        if (keepLocal) {
+            Engine::Task<bool> move = SyncUtilities::MoveDataAsync(slot, cloud);
+            co_return co_await move ? SyncStatus::Uploaded : SyncStatus::Exception;
+        }
     }
     slot->CopyFrom(*cloud);
     co_return SyncStatus::Downloaded;
@@ -128,7 +140,8 @@ Engine::Task<bool> SyncSaveBehaviour::AskPlayer(std::shared_ptr<SaveSlot> slot,
     try {
         if (!panel)
             throw std::runtime_error("the reconciliation template has no panel");
-        keepLocal = co_await panel->ShowAsync(slot, cloud);
+        Engine::Task<bool> showing = panel->ShowAsync(slot, cloud);
+        keepLocal = co_await showing;
     } catch (...) {
         if (instance)
             Engine::Destroy(*instance);
@@ -146,7 +159,8 @@ Engine::Task<bool> MoveDataAsync(std::shared_ptr<SaveSlot> local, std::shared_pt
     const SlotDate date = cloud->ModificationDate();
     const std::string tag = cloud->ChangeTag();
     const std::uint64_t changes = local->Changes();
-    const bool done = co_await cloud->SaveDataAsync();
+    Engine::Task<bool> upload = cloud->SaveDataAsync();
+    const bool done = co_await upload;
     if (!done) {
         Engine::LogError("The upload of the slot was not done; it stays marked as changed");
         co_return false;

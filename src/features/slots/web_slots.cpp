@@ -25,7 +25,8 @@ Engine::Task<WebResponse> SendFrom(std::shared_ptr<WebSlotController> controller
     request.maxRedirects = 0;
     if (controller->Authorizer)
         controller->Authorizer->AddHeaderInfo(request);
-    WebResponse response = co_await SendWebRequest(std::move(request), cancel);
+    Engine::Task<WebResponse> sending = SendWebRequest(std::move(request), cancel);
+    WebResponse response = co_await sending;
     if (cancel.IsCancelled())
         throw Engine::TaskCancelled();
     if (!response.Answered())
@@ -43,13 +44,15 @@ Engine::Task<WebSlotController::SlotData> GetSlotFrom(std::shared_ptr<WebSlotCon
         throw BadSlotKey(name);
     MultipartForm form;
     form.Field("slot", name);
-    WebResponse response = co_await SendFrom(controller, "/api/GetSlot", form.ContentType(), form.Body(), cancel);
+    Engine::Task<WebResponse> sending = SendFrom(controller, "/api/GetSlot", form.ContentType(), form.Body(), cancel);
+    WebResponse response = co_await sending;
     co_return WebSlotController::ParseSlot(response.body);
 }
 
 Engine::Task<CloudSlots> ListFrom(std::shared_ptr<WebSlotController> controller, Engine::CancellationToken cancel) {
-    WebResponse response =
-        co_await SendFrom(controller, "/api/ListSlots", "application/x-www-form-urlencoded", "", cancel);
+    Engine::Task<WebResponse> sending =
+        SendFrom(controller, "/api/ListSlots", "application/x-www-form-urlencoded", "", cancel);
+    WebResponse response = co_await sending;
     std::vector<WebSlotController::SlotData> listed;
     try {
         const Json j = Json::parse(response.body);
@@ -65,7 +68,8 @@ Engine::Task<CloudSlots> ListFrom(std::shared_ptr<WebSlotController> controller,
     CloudSlots slots;
     for (const auto& data : listed) {
         auto slot = std::make_shared<WebSlot>(controller, data);
-        co_await slot->LoadDataAsync(cancel);
+        Engine::Task<> loading = slot->LoadDataAsync(cancel);
+        co_await loading;
         if (cancel.IsCancelled())
             throw Engine::TaskCancelled();
         slots.push_back(std::move(slot));
@@ -77,7 +81,8 @@ Engine::Task<std::shared_ptr<ICloudSaveSlot>> FindFrom(std::shared_ptr<WebSlotCo
                                                        std::string name, Engine::CancellationToken cancel) {
     std::optional<WebSlotController::SlotData> data;
     try {
-        data = co_await GetSlotFrom(controller, name, cancel);
+        Engine::Task<WebSlotController::SlotData> getting = GetSlotFrom(controller, name, cancel);
+        data = co_await getting;
     } catch (const WebException& e) {
         if (e.ResponseCode != 404) {
             Engine::LogWarning("{}", e.what());
@@ -89,7 +94,8 @@ Engine::Task<std::shared_ptr<ICloudSaveSlot>> FindFrom(std::shared_ptr<WebSlotCo
     if (cancel.IsCancelled())
         throw Engine::TaskCancelled();
     auto slot = std::make_shared<WebSlot>(controller, *data);
-    co_await slot->LoadDataAsync(cancel);
+    Engine::Task<> loading = slot->LoadDataAsync(cancel);
+    co_await loading;
     co_return slot;
 }
 
@@ -102,7 +108,8 @@ Engine::Task<> DeleteFrom(std::shared_ptr<WebSlotController> controller, std::st
         throw BadSlotKey(name);
     MultipartForm form;
     form.Field("slot", name);
-    co_await SendFrom(controller, "/api/DeleteSlot", form.ContentType(), form.Body(), {});
+    Engine::Task<WebResponse> sending = SendFrom(controller, "/api/DeleteSlot", form.ContentType(), form.Body(), {});
+    co_await sending;
 }
 
 } // namespace
@@ -212,15 +219,17 @@ Engine::Task<> WebSlot::LoadDataAsync(Engine::CancellationToken cancel) {
 }
 
 Engine::Task<> WebSlot::Load(std::shared_ptr<WebSlot> self, Engine::CancellationToken cancel) {
-    const WebSlotController::SlotData data = co_await GetSlotFrom(self->controller_, self->name_, cancel);
+    Engine::Task<WebSlotController::SlotData> getting = GetSlotFrom(self->controller_, self->name_, cancel);
+    const WebSlotController::SlotData data = co_await getting;
     self->data_.clear();
     self->changeTag_ = data.ChangeTag;
     self->modified_ = SlotDate::FromBinary(data.ModificationDateBinary);
     for (const std::string& key : data.Keys) {
         MultipartForm form;
         form.Field("slot", self->name_).Field("key", key);
-        WebResponse bytes =
-            co_await SendFrom(self->controller_, "/api/GetSlotData", form.ContentType(), form.Body(), cancel);
+        Engine::Task<WebResponse> sending =
+            SendFrom(self->controller_, "/api/GetSlotData", form.ContentType(), form.Body(), cancel);
+        WebResponse bytes = co_await sending;
         self->data_[key] = std::move(bytes.body);
     }
 }
@@ -244,8 +253,9 @@ Engine::Task<bool> WebSlot::Save(std::shared_ptr<WebSlot> self) {
             throw BadSlotKey(key);
         form.Field("delete", key);
     }
-    WebResponse response =
-        co_await SendFrom(self->controller_, "/api/UploadSlot", form.ContentType(), form.Body(), {});
+    Engine::Task<WebResponse> sending =
+        SendFrom(self->controller_, "/api/UploadSlot", form.ContentType(), form.Body(), {});
+    WebResponse response = co_await sending;
     const WebSlotController::SlotData after = WebSlotController::ParseSlot(response.body);
     self->changeTag_ = after.ChangeTag;
     self->modified_ = SlotDate::FromBinary(after.ModificationDateBinary);
