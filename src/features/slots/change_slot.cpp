@@ -2,7 +2,9 @@
 #include "features/slots/change_slot.hpp"
 
 #include "core/runtime/game_services.hpp"
+#include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
+#include "features/rewards/hidden_gift.hpp"
 #include "features/slots/continue_game.hpp"
 
 namespace Mirrowen::Features {
@@ -11,14 +13,19 @@ Engine::Task<> ReloadSceneChangeSlot::ChangeSlotAsync(std::shared_ptr<SaveSlot> 
     Engine::LogInfo("Changing slot.");
     ContinueGameBehaviour::SetPlaying(*slot);
     const std::shared_ptr<SaveSlot> current = _saveSlotVar ? _saveSlotVar->Value() : nullptr;
-    if (Core::GameServices::sharing) {
-        if (!current || current->SlotId != slot->SlotId)
+    if (!current || current->SlotId != slot->SlotId) {
+        if (Core::GameServices::sharing)
             Core::GameServices::sharing->DeleteAllSavesOfGames();
-        else
-            Core::GameServices::sharing->Save();
+        RevealedGiftsSaver::ForgetAll();
+    } else if (Core::GameServices::sharing) {
+        Core::GameServices::sharing->Save();
     }
-    if (Core::GameServices::reloadScene)
-        Core::GameServices::reloadScene(_sceneName);
+    std::string scene = _sceneName;
+    if (scene.empty())
+        if (const Engine::Scene* active = Engine::World::Current().ActiveScene())
+            scene = active->Name();
+    if (Core::GameServices::reloadScene && !scene.empty())
+        Core::GameServices::reloadScene(scene);
     else
         Engine::LogWarning("No scene can be reloaded here; the slot changes without a reload");
     if (_saveSlotVar)

@@ -19,7 +19,7 @@ private:
 class ReloadSceneChangeSlot : public ChangeSlotLogic {
 public:
     Ref<SaveSlotVar> _saveSlotVar;
-    std::string _sceneName;
+    std::string _sceneName; // empty: the scene being played
 
     // Records the slot as the one to continue with; another slot deletes the room saves (the rooms start fresh
     // and take only what the slot holds), the same one saves them first; then the scene loads and the slot

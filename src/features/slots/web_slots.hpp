@@ -71,8 +71,8 @@ public:
 
     std::string URL;
     std::shared_ptr<IWWWAuthorizer> Authorizer;
-    std::chrono::milliseconds connectTimeout{4000};
-    std::chrono::milliseconds stallTimeout{8000};
+    std::chrono::milliseconds connectTimeout{3000};
+    std::chrono::milliseconds stallTimeout{5000};
 
     Engine::Task<CloudSlots> GetSlotsAsync(Engine::CancellationToken cancel) override;
     Engine::Task<std::shared_ptr<ICloudSaveSlot>> CreateSlotAsync(std::string name,
