@@ -497,6 +497,7 @@ void SlotSelectionButton::Open() {
     if (!_selectionTemplate)
         return;
     Engine::SceneObject* panel = Engine::SceneObject::Instantiate(*_selectionTemplate);
+    panel->SetName(_selectionTemplate->Name());
     panel->SetActive(true);
 }
 

@@ -134,6 +134,7 @@ Engine::Task<bool> SyncSaveBehaviour::AskPlayer(std::shared_ptr<SaveSlot> slot,
     if (!_reconciliationPanel)
         throw std::runtime_error("the slot changed here and on the cloud, and there is no panel to ask with");
     Engine::SceneObject* made = Engine::SceneObject::Instantiate(*_reconciliationPanel);
+    made->SetName(_reconciliationPanel->Name());
     Ref<Engine::SceneObject> instance(made);
     Ref<ReconciliationPanel> panel = made->GetInChildren<ReconciliationPanel>(true);
     bool keepLocal = false;
