@@ -1,6 +1,7 @@
 #include "engine/log/log.hpp"
 #include "features/slots/slot_controller.hpp"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/device/files.hpp"
@@ -40,6 +41,10 @@ void SaveSlotController::Fill() {
             Engine::LogError("The save slot {} is left out: its description cannot be read ({})", id, e.what());
         }
     }
+    // Oldest first, whatever order the folders came in, so that the players are always listed alike.
+    std::stable_sort(slots_.begin(), slots_.end(), [](const auto& a, const auto& b) {
+        return a->LastWrite != b->LastWrite ? a->LastWrite < b->LastWrite : a->SlotId < b->SlotId;
+    });
 }
 
 const std::vector<std::shared_ptr<SaveSlot>>& SaveSlotController::GetSlots() {

@@ -19,8 +19,8 @@ public:
 
     SaveSlotController(std::shared_ptr<FileInterface::IFileInterface> files, std::string saveDirectory);
 
-    // The slots, read from disk on first use. A folder whose description cannot be read is logged and left out
-    // (and left on disk); the others are listed.
+    // The slots, read from disk on first use, oldest first. A folder whose description cannot be read is logged
+    // and left out (and left on disk); the others are listed.
     const std::vector<std::shared_ptr<SaveSlot>>& GetSlots();
     std::shared_ptr<SaveSlot> TryGetSlot(std::string_view slotId);
     // A new slot; its folder is made by its first write.
