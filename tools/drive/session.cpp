@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -79,6 +81,10 @@ bool Boot(Game& game, const std::string& location, std::string& why) {
         }
         if (game.world.FindScene(location) && !game.world.FindScene("boot"))
             return true;
+        // A boot still going after ten seconds of play waits on something real (a server's answer, say), which
+        // takes its time however fast the frames run: from then on each frame leaves it a moment.
+        if (frame > 600)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     why = "the boot did not reach " + location;
     return false;
