@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "features/slots/continue_game.hpp"
+#include "features/slots/login_steps.hpp"
 #include "features/slots/slot_fixture.hpp"
 #include "storage/failing_file_interface.hpp"
 #include "storage/file_interface_extensions.hpp"
@@ -223,6 +224,31 @@ TEST_F(LocalSlots, ASaveBrokenAtAnyStorageCallLeavesNoTornFile) {
         }
         EXPECT_GT(failAt, 20);
     }
+}
+
+} // namespace
+} // namespace Mirrowen::Features
+
+namespace Mirrowen::Features {
+namespace {
+
+TEST(SlotLogin, TheAccountComesFromLocalSettingsAndANameTheServerCannotTakeIsRefused) {
+    const struct {
+        const char* name;
+        bool ok;
+    } names[] = {{"anna", true},      {"Anna-2.b", true}, {"", false},   {"an na", false},
+                 {"anna:7", false},   {"a\nb", false},    {"a\tb", false}};
+    for (const auto& n : names)
+        EXPECT_EQ(IsAcceptableUserName(n.name), n.ok) << n.name;
+
+    const auto settings =
+        SlotServerSettings::Parse(R"({"address": "http://127.0.0.1:47181/", "user": "anna", "password": "p w"})");
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->address, "http://127.0.0.1:47181") << "no trailing slash before the paths";
+    EXPECT_EQ(settings->user, "anna");
+    EXPECT_EQ(settings->password, "p w");
+    for (const char* bad : {"[]", "{\"address\": \"file:///etc\"}", "{\"address\": 4}", "not json"})
+        EXPECT_FALSE(SlotServerSettings::Parse(bad)) << bad;
 }
 
 } // namespace
