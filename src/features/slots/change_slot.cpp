@@ -1,5 +1,5 @@
-#include "engine/log/log.hpp"
 #include "features/slots/change_slot.hpp"
+#include "engine/log/log.hpp"
 
 #include "core/runtime/game_services.hpp"
 #include "engine/object/world.hpp"

@@ -51,10 +51,10 @@ public:
     virtual Engine::Task<CloudSlots> GetSlotsAsync(Engine::CancellationToken cancel) = 0;
     // A new, empty slot that exists only here until its first upload.
     virtual Engine::Task<std::shared_ptr<ICloudSaveSlot>> CreateSlotAsync(std::string name,
-                                                                         Engine::CancellationToken cancel) = 0;
+                                                                          Engine::CancellationToken cancel) = 0;
     // The slot with its data loaded, or null when the server has no slot of that name.
     virtual Engine::Task<std::shared_ptr<ICloudSaveSlot>> GetSlotAsync(std::string name,
-                                                                      Engine::CancellationToken cancel) = 0;
+                                                                       Engine::CancellationToken cancel) = 0;
 };
 
 } // namespace Mirrowen::Features

@@ -1,5 +1,5 @@
-#include "engine/log/log.hpp"
 #include "features/slots/continue_game.hpp"
+#include "engine/log/log.hpp"
 
 #include "engine/device/device.hpp"
 #include "engine/device/preferences.hpp"
@@ -44,8 +44,7 @@ Engine::Task<> ContinueGameBehaviour::ContinueGameAsync() {
         Engine::LogInfo("Continuing latest game. {}", slot->SyncedSlotName);
         if (_slotVariable)
             _slotVariable->SetValue(slot);
-        if (_syncBehaviour)
-        {
+        if (_syncBehaviour) {
             Engine::Task<SyncSaveBehaviour::SyncStatus> sync = _syncBehaviour->TrySync(slot);
             co_await sync;
         }

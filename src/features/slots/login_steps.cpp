@@ -1,5 +1,5 @@
-#include "engine/log/log.hpp"
 #include "features/slots/login_steps.hpp"
+#include "engine/log/log.hpp"
 
 #include <fstream>
 #include <sstream>

@@ -36,7 +36,7 @@ bool IsAcceptableUserName(std::string_view name);
 
 class WaitTestCloudLogin : public Core::BootStepBase {
 public:
-    Ref<Engine::TextField> _input;  // asks for the account when the settings name none
+    Ref<Engine::TextField> _input; // asks for the account when the settings name none
     Ref<Engine::Button> _ready;
     Ref<CloudSlotControllerVar> _cloudControllerVariable;
     Ref<ContinueGameBehaviour> _continueBehaviour;

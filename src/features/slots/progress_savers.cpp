@@ -152,7 +152,8 @@ std::string ShareablesStateSaver::BuildState() {
         Engine::Transform& t = character->Owner().GetTransform();
         Engine::Transform* parent = t.Parent();
         Ref<Core::MWShareItem> item = character->Owner().Get<Core::MWShareItem>();
-        Ref<Core::MWIdentifier> parentId = parent ? parent->Owner().Get<Core::MWIdentifier>() : Ref<Core::MWIdentifier>();
+        Ref<Core::MWIdentifier> parentId =
+            parent ? parent->Owner().Get<Core::MWIdentifier>() : Ref<Core::MWIdentifier>();
         if (!item || !parentId || parentId->ID == 0)
             continue;
         const Vec3 at = t.Position();
@@ -199,7 +200,8 @@ void ShareablesStateSaver::ApplyState(const Json& state) {
         const float angle = record.value("ZRotation", 0.f);
         Engine::Transform& t = object.GetTransform();
         Engine::Transform* parent = t.Parent();
-        Ref<Core::MWIdentifier> current = parent ? parent->Owner().Get<Core::MWIdentifier>() : Ref<Core::MWIdentifier>();
+        Ref<Core::MWIdentifier> current =
+            parent ? parent->Owner().Get<Core::MWIdentifier>() : Ref<Core::MWIdentifier>();
         const int currentId = current ? current->ID : 0;
         Ref<Core::MWIdentifier> found_;
         const Ref<Core::MWIdentifier>* target =

@@ -48,7 +48,9 @@ StoredSlotData StoredSlotData::FromJson(std::string_view text) {
 }
 
 SaveSlot::SaveSlot(std::shared_ptr<FI::IFileInterface> files, std::string directory, std::string slotId)
-    : SlotId(std::move(slotId)), LastWrite(SlotDate::NowLocal()), files_(std::move(files)),
+    : SlotId(std::move(slotId)),
+      LastWrite(SlotDate::NowLocal()),
+      files_(std::move(files)),
       directory_(std::move(directory)) {}
 
 std::string SaveSlot::PathOf(const std::string& key) const {
@@ -100,8 +102,7 @@ SlotData SaveSlot::LoadAll() const {
     if (!files_->DirectoryExists(directory_))
         return all;
     const std::string extension = DataExtension;
-    for (const std::string& path :
-         files_->GetFiles(directory_, extension, FI::SearchOption::TopDirectoryOnly)) {
+    for (const std::string& path : files_->GetFiles(directory_, extension, FI::SearchOption::TopDirectoryOnly)) {
         const std::string name = path.substr(path.find_last_of('/') + 1);
         if (!name.ends_with(extension))
             continue;

@@ -1,5 +1,5 @@
-#include "engine/log/log.hpp"
 #include "features/slots/slot_controller.hpp"
+#include "engine/log/log.hpp"
 
 #include <algorithm>
 #include <cctype>

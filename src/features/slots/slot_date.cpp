@@ -1,5 +1,5 @@
-#include "engine/log/log.hpp"
 #include "features/slots/slot_date.hpp"
+#include "engine/log/log.hpp"
 
 #include <chrono>
 #include <ctime>

@@ -153,13 +153,13 @@ void SlotSelectionElement::WhenCreated() {
         _activeMarker->SetActive(false);
 }
 
-void SlotSelectionElement::SetUp(std::shared_ptr<SaveSlot> local, std::shared_ptr<ICloudSaveSlot> cloud,
-                                 bool active) {
+void SlotSelectionElement::SetUp(std::shared_ptr<SaveSlot> local, std::shared_ptr<ICloudSaveSlot> cloud, bool active) {
     LocalSlot = std::move(local);
     CloudSlot = std::move(cloud);
     Active = active;
     if (_conflictMarker)
-        _conflictMarker->SetActive(CloudSlot && LocalSlot && CloudSlot->ChangeTag() != LocalSlot->LastSynchronizedChangeTag &&
+        _conflictMarker->SetActive(CloudSlot && LocalSlot &&
+                                   CloudSlot->ChangeTag() != LocalSlot->LastSynchronizedChangeTag &&
                                    LocalSlot->IsDirty);
     if (_activeMarker)
         _activeMarker->SetActive(active);
@@ -170,7 +170,8 @@ void SlotSelectionElement::SetUp(std::shared_ptr<SaveSlot> local, std::shared_pt
     if (_button && &_button->Owner() != &Owner())
         _button->Owner().SetActive(!active);
     if (_timeText && (CloudSlot || LocalSlot))
-        _timeText->text = (CloudSlot ? CloudSlot->ModificationDate() : LocalSlot->LastWrite).Format("MMMM dd, yyyy HH:mm");
+        _timeText->text =
+            (CloudSlot ? CloudSlot->ModificationDate() : LocalSlot->LastWrite).Format("MMMM dd, yyyy HH:mm");
     if (LocalSlot)
         FillDisplays(Owner(), LocalSlot->LoadAll());
 }
@@ -275,9 +276,8 @@ void SlotSelectionPanel::Build(const CloudSlots* cloud) {
     const std::shared_ptr<SaveSlot> current = Current();
     if (cloud)
         for (const auto& cloudSlot : *cloud) {
-            auto it = std::find_if(pairs.begin(), pairs.end(), [&](const Pair& p) {
-                return p.local->SyncedSlotName == cloudSlot->SlotName();
-            });
+            auto it = std::find_if(pairs.begin(), pairs.end(),
+                                   [&](const Pair& p) { return p.local->SyncedSlotName == cloudSlot->SlotName(); });
             try {
                 if (it != pairs.end()) {
                     it->cloud = cloudSlot;

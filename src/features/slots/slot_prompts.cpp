@@ -1,5 +1,5 @@
-#include "engine/log/log.hpp"
 #include "features/slots/slot_prompts.hpp"
+#include "engine/log/log.hpp"
 
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
@@ -49,8 +49,7 @@ Engine::Task<int> AsyncButtonClickListener::WaitFirstClickAsync(std::vector<Ref<
     co_return chosen;
 }
 
-Engine::Task<> AsyncButtonClickListener::WaitClickAsync(Ref<Engine::Button> button,
-                                                        Engine::CancellationToken cancel) {
+Engine::Task<> AsyncButtonClickListener::WaitClickAsync(Ref<Engine::Button> button, Engine::CancellationToken cancel) {
     std::vector<Ref<Engine::Button>> buttons{button};
     Engine::Task<int> wait = WaitFirstClickAsync(std::move(buttons), cancel);
     co_await wait;

@@ -1,5 +1,5 @@
-#include "engine/log/log.hpp"
 #include "features/slots/sync_save.hpp"
+#include "engine/log/log.hpp"
 
 #include "core/visibility/visibility_controller.hpp"
 #include "engine/device/device.hpp"
@@ -129,8 +129,7 @@ Engine::Task<SyncStatus> SyncSaveBehaviour::Compare(std::shared_ptr<SaveSlot> sl
     co_return SyncStatus::Downloaded;
 }
 
-Engine::Task<bool> SyncSaveBehaviour::AskPlayer(std::shared_ptr<SaveSlot> slot,
-                                                std::shared_ptr<ICloudSaveSlot> cloud) {
+Engine::Task<bool> SyncSaveBehaviour::AskPlayer(std::shared_ptr<SaveSlot> slot, std::shared_ptr<ICloudSaveSlot> cloud) {
     if (!_reconciliationPanel)
         throw std::runtime_error("the slot changed here and on the cloud, and there is no panel to ask with");
     Engine::SceneObject* made = Engine::SceneObject::Instantiate(*_reconciliationPanel);

@@ -38,8 +38,8 @@ Engine::Task<WebResponse> SendFrom(std::shared_ptr<WebSlotController> controller
     co_return response;
 }
 
-Engine::Task<WebSlotController::SlotData> GetSlotFrom(std::shared_ptr<WebSlotController> controller,
-                                                      std::string name, Engine::CancellationToken cancel) {
+Engine::Task<WebSlotController::SlotData> GetSlotFrom(std::shared_ptr<WebSlotController> controller, std::string name,
+                                                      Engine::CancellationToken cancel) {
     if (!IsPlainSlotWord(name))
         throw BadSlotKey(name);
     MultipartForm form;
@@ -77,8 +77,8 @@ Engine::Task<CloudSlots> ListFrom(std::shared_ptr<WebSlotController> controller,
     co_return slots;
 }
 
-Engine::Task<std::shared_ptr<ICloudSaveSlot>> FindFrom(std::shared_ptr<WebSlotController> controller,
-                                                       std::string name, Engine::CancellationToken cancel) {
+Engine::Task<std::shared_ptr<ICloudSaveSlot>> FindFrom(std::shared_ptr<WebSlotController> controller, std::string name,
+                                                       Engine::CancellationToken cancel) {
     std::optional<WebSlotController::SlotData> data;
     try {
         Engine::Task<WebSlotController::SlotData> getting = GetSlotFrom(controller, name, cancel);
@@ -135,8 +135,8 @@ std::string MultipartForm::Escape(const std::string& name) {
 }
 
 MultipartForm& MultipartForm::Field(const std::string& name, const std::string& value) {
-    body_ += "--" + boundary_ + "\r\nContent-Disposition: form-data; name=\"" + Escape(name) + "\"\r\n\r\n" + value +
-             "\r\n";
+    body_ +=
+        "--" + boundary_ + "\r\nContent-Disposition: form-data; name=\"" + Escape(name) + "\"\r\n\r\n" + value + "\r\n";
     return *this;
 }
 
@@ -183,12 +183,12 @@ Engine::Task<CloudSlots> WebSlotController::GetSlotsAsync(Engine::CancellationTo
 }
 
 Engine::Task<std::shared_ptr<ICloudSaveSlot>> WebSlotController::CreateSlotAsync(std::string name,
-                                                                                Engine::CancellationToken) {
+                                                                                 Engine::CancellationToken) {
     return Ready(std::make_shared<WebSlot>(shared_from_this(), std::move(name)));
 }
 
 Engine::Task<std::shared_ptr<ICloudSaveSlot>> WebSlotController::GetSlotAsync(std::string name,
-                                                                             Engine::CancellationToken cancel) {
+                                                                              Engine::CancellationToken cancel) {
     return FindFrom(shared_from_this(), std::move(name), cancel);
 }
 
@@ -198,7 +198,9 @@ Engine::Task<WebSlotController::SlotData> WebSlotController::GetSlot(std::string
 }
 
 WebSlot::WebSlot(std::shared_ptr<WebSlotController> controller, const WebSlotController::SlotData& data)
-    : controller_(std::move(controller)), name_(data.SlotName), changeTag_(data.ChangeTag),
+    : controller_(std::move(controller)),
+      name_(data.SlotName),
+      changeTag_(data.ChangeTag),
       modified_(SlotDate::FromBinary(data.ModificationDateBinary)) {}
 
 WebSlot::WebSlot(std::shared_ptr<WebSlotController> controller, std::string name)

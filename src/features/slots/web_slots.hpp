@@ -76,9 +76,9 @@ public:
 
     Engine::Task<CloudSlots> GetSlotsAsync(Engine::CancellationToken cancel) override;
     Engine::Task<std::shared_ptr<ICloudSaveSlot>> CreateSlotAsync(std::string name,
-                                                                 Engine::CancellationToken cancel) override;
+                                                                  Engine::CancellationToken cancel) override;
     Engine::Task<std::shared_ptr<ICloudSaveSlot>> GetSlotAsync(std::string name,
-                                                              Engine::CancellationToken cancel) override;
+                                                               Engine::CancellationToken cancel) override;
     Engine::Task<SlotData> GetSlot(std::string name, Engine::CancellationToken cancel);
 
     // One POST to URL + path; fails as the header says.

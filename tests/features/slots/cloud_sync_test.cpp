@@ -16,8 +16,7 @@ using Status = SyncSaveBehaviour::SyncStatus;
 
 // One device of the family: its local slots, its cloud login, its synchronisation and its start-up.
 struct Phone {
-    Phone(Engine::SceneObject& boot, const fs::path& scratch, const std::string& name)
-        : device(scratch / name) {
+    Phone(Engine::SceneObject& boot, const fs::path& scratch, const std::string& name) : device(scratch / name) {
         const fs::path content = scratch / ("content-" + name);
         localVar = &LoadAsset<SaveSlotControllerVar>(content, "slots/local", "SaveSlotControllerVar: {}");
         cloudVar = &LoadAsset<CloudSlotControllerVar>(content, "slots/cloud", "CloudSlotControllerVar: {}");

@@ -60,8 +60,8 @@ TEST_F(LocalSlots, AWriteChangesTheSlotOnlyWhenItsBytesDiffer) {
 TEST_F(LocalSlots, AKeyThatIsNotOnePlainWordIsRefusedAndNothingIsWrittenOutsideTheSlot) {
     auto slot = controller->CreateNew();
     slot->Set("Kept", "old", false);
-    const std::vector<std::string> bad = {"../x", "..", "a/b", "a\"b", "a\r\nContent-Type: x", "line\nbreak", "",
-                                          std::string(200, 'k'), "sp ace"};
+    const std::vector<std::string> bad = {
+        "../x", "..", "a/b", "a\"b", "a\r\nContent-Type: x", "line\nbreak", "", std::string(200, 'k'), "sp ace"};
     for (const std::string& key : bad) {
         SCOPED_TRACE(key);
         EXPECT_THROW(slot->Set(key, "bytes", true), BadSlotKey);
@@ -236,8 +236,8 @@ TEST(SlotLogin, TheAccountComesFromLocalSettingsAndANameTheServerCannotTakeIsRef
     const struct {
         const char* name;
         bool ok;
-    } names[] = {{"anna", true},      {"Anna-2.b", true}, {"", false},   {"an na", false},
-                 {"anna:7", false},   {"a\nb", false},    {"a\tb", false}};
+    } names[] = {{"anna", true},    {"Anna-2.b", true}, {"", false},    {"an na", false},
+                 {"anna:7", false}, {"a\nb", false},    {"a\tb", false}};
     for (const auto& n : names)
         EXPECT_EQ(IsAcceptableUserName(n.name), n.ok) << n.name;
 

@@ -24,7 +24,8 @@ struct Savers : Mirrowen::Testing::WorldTest {
     Device device{scratch / "device"};
     std::shared_ptr<SaveSlotController> local = device.NewController();
     SaveSlotVar& playing = LoadAsset<SaveSlotVar>(content, "playing", "SaveSlotVar: {}");
-    Core::ScriptableIntValue& day = LoadAsset<Core::ScriptableIntValue>(content, "day", "ScriptableIntValue: {_value: 4}");
+    Core::ScriptableIntValue& day =
+        LoadAsset<Core::ScriptableIntValue>(content, "day", "ScriptableIntValue: {_value: 4}");
     Core::ScriptableIntValue& yearDay =
         LoadAsset<Core::ScriptableIntValue>(content, "year_day", "ScriptableIntValue: {_value: 100}");
     CurrencyType& hearts =
@@ -32,7 +33,8 @@ struct Savers : Mirrowen::Testing::WorldTest {
     CurrencyType& stars =
         LoadAsset<CurrencyType>(content, "stars", std::string("CurrencyType: {_GUID: ") + StarsId + ", _amount: 3}");
     SyncSaveBehaviour& sync = LoadAsset<SyncSaveBehaviour>(content, "sync", "SyncSaveBehaviour: {}");
-    Core::ScriptableStringValue& roomName = LoadAsset<Core::ScriptableStringValue>(content, "room", "ScriptableStringValue: {}");
+    Core::ScriptableStringValue& roomName =
+        LoadAsset<Core::ScriptableStringValue>(content, "room", "ScriptableStringValue: {}");
 
     Savers() { playing.SetValue(local->CreateNew()); }
     SaveSlot& Slot() { return *playing.Value(); }
@@ -125,7 +127,8 @@ TEST_F(Savers, PreviewsShowASlotsProgressAndItsDefaults) {
     profile._name = Ref<Engine::Text>(&Make("Name", &o).Add<Engine::Text>());
     profile._icon = Ref<Engine::Image>(&Make("Icon", &o).Add<Engine::Image>());
     profile._iconCollection = Ref<IconCollection>(&LoadAsset<IconCollection>(
-        content, "icons", "IconCollection: {_iconEntries: [{Key: Fox, Icon: \"emoji:🦊\"}, {Key: Owl, Icon: \"emoji:🦉\"}]}"));
+        content, "icons",
+        "IconCollection: {_iconEntries: [{Key: Fox, Icon: \"emoji:🦊\"}, {Key: Owl, Icon: \"emoji:🦉\"}]}"));
     auto& amount = o.Add<CurrencySavePreview>();
     amount._text = Ref<Engine::Text>(&Make("Hearts", &o).Add<Engine::Text>());
     amount._currency = Ref<CurrencyType>(&hearts);

@@ -52,8 +52,7 @@ struct Device {
         files = std::make_shared<FileInterface::SimpleFileInterface>(this->root.string());
     }
     std::shared_ptr<SaveSlotController> NewController() const {
-        return std::make_shared<SaveSlotController>(files,
-                                                    (root / SaveSlotController::SaveDirectoryName).string());
+        return std::make_shared<SaveSlotController>(files, (root / SaveSlotController::SaveDirectoryName).string());
     }
     fs::path root;
     std::shared_ptr<FileInterface::SimpleFileInterface> files;

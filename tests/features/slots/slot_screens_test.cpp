@@ -5,8 +5,8 @@
 #include "core/visibility/visibility_controller.hpp"
 #include "engine/object/world.hpp"
 #include "engine/ui/text_field.hpp"
-#include "features/slots/slot_fixture.hpp"
 #include "features/slots/progress_savers.hpp"
+#include "features/slots/slot_fixture.hpp"
 #include "features/slots/slot_panel.hpp"
 #include "testing/scratch_folder.hpp"
 
@@ -22,7 +22,8 @@ public:
     std::vector<std::shared_ptr<MemoryCloudSlot>> slots;
     bool hold = false;
     Engine::Task<CloudSlots> GetSlotsAsync(Engine::CancellationToken cancel) override { return List(this, cancel); }
-    Engine::Task<std::shared_ptr<ICloudSaveSlot>> CreateSlotAsync(std::string name, Engine::CancellationToken) override {
+    Engine::Task<std::shared_ptr<ICloudSaveSlot>> CreateSlotAsync(std::string name,
+                                                                  Engine::CancellationToken) override {
         return Ready(std::make_shared<MemoryCloudSlot>(name));
     }
     Engine::Task<std::shared_ptr<ICloudSaveSlot>> GetSlotAsync(std::string name, Engine::CancellationToken) override {
@@ -108,7 +109,8 @@ TEST_F(SlotScreens, TheListingMergesTheCloudAndKeepsWhatHoldsUnsentChanges) {
     EXPECT_FALSE(local->TryGetSlot(goneClean->SlotId)) << "deleted on the cloud, so gone here";
     EXPECT_FALSE(fs::exists(goneClean->Directory()));
     ASSERT_TRUE(local->TryGetSlot(goneDirty->SlotId)) << "but not while it holds changes never sent";
-    EXPECT_EQ(*stale->TryGet("DailyState"), "{\"CurrentDay\":6}") << "a clean copy of a changed cloud slot is refreshed";
+    EXPECT_EQ(*stale->TryGet("DailyState"), "{\"CurrentDay\":6}")
+        << "a clean copy of a changed cloud slot is refreshed";
     EXPECT_EQ(*conflicted->TryGet("DailyState"), "{\"CurrentDay\":2}") << "a changed one is not overwritten";
 
     const auto entries = Entries();
