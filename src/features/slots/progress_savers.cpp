@@ -154,13 +154,13 @@ std::string ShareablesStateSaver::BuildState() {
         Ref<Core::MWShareItem> item = character->Owner().Get<Core::MWShareItem>();
         Ref<Core::MWIdentifier> parentId =
             parent ? parent->Owner().Get<Core::MWIdentifier>() : Ref<Core::MWIdentifier>();
-        if (!item || !parentId || parentId->ID == 0)
+        if (!item || !parentId || parentId->ID == 0 || item->shareInformations.Key() <= 0)
             continue;
         const Vec3 at = t.Position();
         float angle = std::fmod(t.EulerAngles().z, 360.f);
         if (angle < 0)
             angle += 360;
-        records.push_back({parentId->ID, item->shareInformations.staticObjectID, at.x, at.y, angle});
+        records.push_back({parentId->ID, item->shareInformations.Key(), at.x, at.y, angle});
     }
     std::sort(records.begin(), records.end(), [](const Record& a, const Record& b) { return a.id < b.id; });
     OrderedJson states = OrderedJson::array();
@@ -181,8 +181,8 @@ void ShareablesStateSaver::ApplyState(const Json& state) {
     const auto identifiers = Core::MWIdentifier::GetIdentifierDictionary();
     std::map<int, Ref<Core::MWShareItem>> items;
     for (const Ref<Core::MWShareItem>& item : Core::MWShareItem::FindAllShareItems(*scene))
-        if (item && item->shareInformations.staticObjectID != 0)
-            items.emplace(item->shareInformations.staticObjectID, item);
+        if (item && item->shareInformations.Key() > 0)
+            items.emplace(item->shareInformations.Key(), item);
     std::vector<Ref<Core::MWPlacementCollider>> surfaces;
     for (const Json& record : state["ObjectStates"]) {
         const auto id = IntegerOf(record, "ID");

@@ -64,7 +64,8 @@ private:
     void BeforeSync(std::shared_ptr<SaveSlot> slot);
 };
 
-// Where every shareable character stands: its parent (by identifier), its place and its turn.
+// Where every shareable character stands: its parent (by identifier), its place and its turn. A character is known
+// by the number saved references know it by (its static object id, else its object id).
 class ShareablesStateSaver : public SlotSaver {
 public:
     Ref<SyncSaveBehaviour> _syncBehaviour;

@@ -153,3 +153,41 @@ TEST_F(Savers, PreviewsShowASlotsProgressAndItsDefaults) {
 
 } // namespace
 } // namespace Mirrowen::Features
+
+namespace Mirrowen::Features {
+namespace {
+
+TEST_F(Savers, WhereTheCharactersStandIsKeptAndPutBack) {
+    LoadScene(R"(
+- {name: Sofa, at: [2, 1], MWIdentifier: {ID: 500}}
+- {name: Shelf, at: [-3, 2], MWIdentifier: {ID: 501}}
+- {name: Boy, use: characters/boy, at: [8, 0.8], MWIdentifier: {ID: 1614},
+   MWShareItem: {shareInformations: {originGame: house, currentGame: house, objectID: 1614}}}
+)");
+    Frames(2);
+    Engine::SceneObject& boy = Find("Boy");
+    boy.GetTransform().SetParent(&Find("Sofa").GetTransform(), true);
+    boy.GetTransform().SetPosition({2.5f, 1.5f, 0});
+    const std::string state = ShareablesStateSaver::BuildState();
+    const nlohmann::json j = nlohmann::json::parse(state);
+    ASSERT_EQ(j["ObjectStates"].size(), 1u);
+    EXPECT_EQ(j["ObjectStates"][0]["ParentID"], 500);
+    EXPECT_EQ(j["ObjectStates"][0]["ID"], 1614);
+    EXPECT_NEAR(j["ObjectStates"][0]["Pos"]["x"].get<float>(), 2.5f, 1e-4);
+
+    // Elsewhere since: put back on the sofa, at its place.
+    boy.GetTransform().SetParent(&Find("Shelf").GetTransform(), true);
+    boy.GetTransform().SetPosition({-3, 2.4f, 0});
+    ShareablesStateSaver::ApplyState(j);
+    EXPECT_EQ(boy.GetTransform().Parent(), &Find("Sofa").GetTransform());
+    EXPECT_NEAR(boy.GetTransform().Position().x, 2.5f, 1e-4);
+    EXPECT_NEAR(boy.GetTransform().Position().y, 1.5f, 1e-4);
+
+    // Near enough already: not moved.
+    boy.GetTransform().SetPosition({2.6f, 1.6f, 0});
+    ShareablesStateSaver::ApplyState(j);
+    EXPECT_NEAR(boy.GetTransform().Position().x, 2.6f, 1e-4);
+}
+
+} // namespace
+} // namespace Mirrowen::Features
