@@ -318,3 +318,22 @@ TEST_F(CloudSync, ADeletedCloudSlotIsGoneFromTheServerAndItsLocalCopyIsFound) {
 
 } // namespace
 } // namespace Mirrowen::Features
+
+namespace Mirrowen::Features {
+namespace {
+
+TEST_F(CloudSync, WithoutACloudLoginOrWithAPlainAddressElsewhereTheGamePlaysOnTheDevicesSlots) {
+    b->cloudVar->SetValue(nullptr); // the platform's cloud login, which this build lacks, sets none
+    Await(b->continuing->ContinueGameAsync());
+    ASSERT_TRUE(b->slotVar->Value()) << "a new local slot";
+    b->slotVar->Value()->Set("Hearts", "3", true);
+    EXPECT_EQ(Await(b->sync->TrySync(b->slotVar->Value())), Status::Exception);
+    EXPECT_TRUE(b->slotVar->Value()->IsDirty);
+
+    // The password never goes in the clear to another machine: the request fails unsent.
+    b->LogIn("http://slots.invalid", "anna", "tulip 7");
+    EXPECT_EQ(Await(b->sync->TrySync(b->slotVar->Value())), Status::NoInternet);
+}
+
+} // namespace
+} // namespace Mirrowen::Features
