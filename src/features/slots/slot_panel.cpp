@@ -305,15 +305,22 @@ void SlotSelectionPanel::Build(const CloudSlots* cloud) {
     }
 }
 
+void SlotSelectionPanel::Forget() {
+    std::erase_if(operations_, [](const Engine::Task<>& t) { return t.IsDone(); });
+}
+
 void SlotSelectionPanel::Selected(Ref<SlotSelectionElement> element) {
+    Forget();
     operations_.push_back(Select(element->LocalSlot, element->CloudSlot, element));
 }
 
 void SlotSelectionPanel::Removed(Ref<SlotSelectionElement> element) {
+    Forget();
     operations_.push_back(Delete(element->LocalSlot, element->CloudSlot, element));
 }
 
 void SlotSelectionPanel::Edited(Ref<SlotSelectionElement> element) {
+    Forget();
     operations_.push_back(Edit(element->LocalSlot, element->CloudSlot, element));
 }
 
@@ -416,6 +423,7 @@ Engine::Task<> SlotSelectionPanel::Edit(std::shared_ptr<SaveSlot> local, std::sh
 }
 
 void SlotSelectionPanel::CreateNew() {
+    Forget();
     operations_.push_back(Create());
 }
 
@@ -464,13 +472,17 @@ void SlotSelectionButton::EachFrame() {
     if (!_saveSlotVar || !_saveSlotVar->Value())
         return;
     const SaveSlot& slot = *_saveSlotVar->Value();
-    if (slot.IsDirty || slot.LastSynchronizedChangeTag != _change || !shown_)
+    // A profile changes only by a write that marks the slot, or by a synchronisation: nothing else is read again.
+    if (slot.LastSynchronizedChangeTag != _change || !shown_ || shownSlot_ != slot.SlotId ||
+        (slot.IsDirty && slot.Changes() != shownChanges_))
         UpdateVisuals(slot);
 }
 
 void SlotSelectionButton::UpdateVisuals(const SaveSlot& slot) {
     _change = slot.LastSynchronizedChangeTag;
     shown_ = true;
+    shownSlot_ = slot.SlotId;
+    shownChanges_ = slot.Changes();
     const std::optional<ProfileData> profile = ProfileData::From(slot, _dataKey);
     if (_userName)
         _userName->text = profile ? profile->UserName : "User";

@@ -148,6 +148,7 @@ protected:
 private:
     MW_REFLECTED(SlotSelectionPanel);
     void EnsurePool();
+    void Forget(); // drops the operations that have ended
     void Hook(Ref<SlotSelectionElement> element);
     void Selected(Ref<SlotSelectionElement> element);
     void Removed(Ref<SlotSelectionElement> element);
@@ -199,6 +200,8 @@ private:
     void Tapped();
     std::string _change;
     bool shown_ = false;
+    std::string shownSlot_;
+    std::uint64_t shownChanges_ = 0;
 };
 
 } // namespace Mirrowen::Features
