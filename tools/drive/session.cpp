@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -13,7 +12,6 @@
 #include <iostream>
 #include <map>
 #include <sstream>
-#include <thread>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -81,10 +79,6 @@ bool Boot(Game& game, const std::string& location, std::string& why) {
         }
         if (game.world.FindScene(location) && !game.world.FindScene("boot"))
             return true;
-        // A boot still going after ten seconds of play waits on something real (a server's answer, say), which
-        // takes its time however fast the frames run: from then on each frame leaves it a moment.
-        if (frame > 600)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     why = "the boot did not reach " + location;
     return false;
