@@ -35,8 +35,11 @@ void ContinueGameBehaviour::SetPlaying(const SaveSlot& slot) {
 }
 
 Engine::Task<> ContinueGameBehaviour::ContinueGameAsync() {
-    if (!Local())
-        throw std::runtime_error("the local slots are not there: no slot can be played");
+    if (!Local()) {
+        // The game still starts; with no slot played its savers keep nothing.
+        Engine::LogError("The local slots are not there: no slot is played");
+        co_return;
+    }
     std::shared_ptr<SaveSlot> slot = TryGetPlaying();
     if (!slot)
         slot = TryGetLatestLocalSave();

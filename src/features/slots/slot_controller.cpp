@@ -88,13 +88,17 @@ std::string GenerateGUID() {
 }
 
 void AssignSlotControllersBehaviour::WhenCreated() {
-    const std::string root = Engine::Folders::Persistent().string();
-    auto files = std::make_shared<FI::SimpleFileInterface>(root);
-    const std::string folder = root + "/" + SaveSlotController::SaveDirectoryName;
-    if (!files->DirectoryExists(folder))
-        files->CreateDirectory(folder);
-    if (_saveSlotControllerVar)
-        _saveSlotControllerVar->SetValue(std::make_shared<SaveSlotController>(files, folder));
+    try {
+        const std::string root = Engine::Folders::Persistent().string();
+        auto files = std::make_shared<FI::SimpleFileInterface>(root);
+        const std::string folder = root + "/" + SaveSlotController::SaveDirectoryName;
+        if (!files->DirectoryExists(folder))
+            files->CreateDirectory(folder);
+        if (_saveSlotControllerVar)
+            _saveSlotControllerVar->SetValue(std::make_shared<SaveSlotController>(files, folder));
+    } catch (const std::exception& e) {
+        Engine::LogError("The save slots cannot be kept on this device: {}", e.what());
+    }
 }
 
 MW_COMPONENT(SaveSlotVar, Engine::DataAsset);

@@ -4,7 +4,12 @@
 
 #include "core/objects/mw_identifier.hpp"
 #include "core/objects/sharing_hooks.hpp"
+#include "core/runtime/game_services.hpp"
+#include "engine/device/files.hpp"
+#include "engine/device/preferences.hpp"
 #include "features/rewards/hidden_gift.hpp"
+#include "features/slots/change_slot.hpp"
+#include "features/slots/continue_game.hpp"
 #include "features/slots/progress_savers.hpp"
 #include "features/slots/slot_fixture.hpp"
 #include "testing/scratch_folder.hpp"
@@ -187,6 +192,55 @@ TEST_F(Savers, WhereTheCharactersStandIsKeptAndPutBack) {
     boy.GetTransform().SetPosition({2.6f, 1.6f, 0});
     ShareablesStateSaver::ApplyState(j);
     EXPECT_NEAR(boy.GetTransform().Position().x, 2.6f, 1e-4);
+}
+
+} // namespace
+} // namespace Mirrowen::Features
+
+namespace Mirrowen::Features {
+namespace {
+
+// The room saves as a change of slot sees them.
+struct RoomSaves : Core::ISharingService {
+    std::vector<std::string>* journal;
+    void SetupSharing() override {}
+    void Save() override { journal->push_back("save rooms"); }
+    void Load() override {}
+    void DeleteAllSavesOfGames() override { journal->push_back("delete rooms"); }
+};
+
+TEST_F(Savers, ChangingTheSlotRecordsItClearsTheRoomsOfAnotherAndReloadsTheGame) {
+    std::vector<std::string> journal;
+    RoomSaves rooms;
+    rooms.journal = &journal;
+    Core::GameServices::sharing = &rooms;
+    Core::GameServices::reloadScene = [&](const std::string& scene) {
+        journal.push_back("reload " + scene + (playing.Value() ? " as " + playing.Value()->SlotId : ""));
+    };
+    const fs::path gifts = Engine::Folders::Persistent() / RevealedGiftsSaver::Folder;
+    fs::create_directories(gifts);
+    Features::Testing::WriteFile(gifts / "locations.house.house", "Room/Kite\n");
+    auto& change = LoadAsset<ReloadSceneChangeSlot>(content, "change", "ReloadSceneChangeSlot: {_sceneName: house}");
+    change._saveSlotVar = Ref<SaveSlotVar>(&playing);
+    const std::shared_ptr<SaveSlot> first = playing.Value();
+    auto other = local->CreateNew();
+
+    Engine::Task<> changing = change.ChangeSlotAsync(other);
+    EXPECT_EQ(journal, (std::vector<std::string>{"delete rooms", "reload house as " + first->SlotId}))
+        << "the rooms go before the load, and the slot changes right after it started";
+    EXPECT_EQ(playing.Value(), other);
+    EXPECT_FALSE(fs::exists(gifts)) << "the gifts the other player revealed are forgotten";
+    EXPECT_EQ(Engine::Preferences::App().GetString(ContinueGameBehaviour::SlotPrefsKey), other->SlotId);
+    Frames(3);
+    EXPECT_TRUE(changing.IsDone());
+
+    journal.clear();
+    Engine::Task<> again = change.ChangeSlotAsync(other);
+    EXPECT_EQ(journal, (std::vector<std::string>{"save rooms", "reload house as " + other->SlotId}))
+        << "the same slot keeps its rooms";
+    Frames(3);
+    Core::GameServices::sharing = nullptr;
+    Core::GameServices::reloadScene = nullptr;
 }
 
 } // namespace
