@@ -7,6 +7,7 @@
 //   Ref<Entry> e = pool.GetInstance();
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/object/event.hpp"
@@ -50,6 +51,7 @@ public:
         if (!template_ || !container_)
             return {};
         SceneObject* made = SceneObject::Instantiate(template_->Owner(), &container_->Owner().GetTransform());
+        made->SetName(template_->Owner().Name() + " " + std::to_string(pool_.size() + 1)); // "Card 2", "Card 3" …
         made->GetTransform().SetLocalScale({1, 1, 1});
         made->SetActive(true);
         Ref<T> element = made->template Get<T>();

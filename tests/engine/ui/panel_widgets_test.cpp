@@ -65,6 +65,7 @@ TEST_F(PanelWidgets, APoolReusesReleasedElementsInOrderAndCopiesTheTemplateOnlyW
     ASSERT_TRUE(a && b);
     EXPECT_EQ(&a->Owner(), &first.Owner());
     EXPECT_EQ(b->Owner().GetTransform().LocalScale().x, 1.f) << "a copy is made at scale 1";
+    EXPECT_EQ(b->Owner().Name(), "Row 2");
     EXPECT_EQ(created.size(), 2u);
     EXPECT_EQ(pool.GetActiveItems().size(), 2u);
     pool.ReleaseAll();
