@@ -112,6 +112,7 @@ void CurrencyManager::WhenLoaded() {
 }
 
 void CurrencyManager::WhenDestroyed() {
+    _storageChanges.Stop();
     if (instance == this)
         instance = nullptr;
 }

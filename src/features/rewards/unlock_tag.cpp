@@ -104,6 +104,7 @@ void PersistentUnlockTagsBehaviour::WhenCreated() {
 }
 
 void PersistentUnlockTagsBehaviour::WhenDestroyed() {
+    _storageChanges.Stop();
     if (instance == this)
         instance = nullptr;
 }

@@ -1,6 +1,7 @@
 // A behaviour's ear on the game's storage slot. The slot announces a new storage on whatever thread installs it; this
-// hands the change to the behaviour on the main thread, and only while the behaviour lives. The slot's listener is
-// a plain callback, not an event, so it is handed back here when the listener goes.
+// hands the change to the behaviour on the main thread. The slot's listener is a plain callback, not an event: the
+// behaviour stops it when it is destroyed (a destroyed object's memory lives on until the world frees it), and it is
+// handed back at the latest when it goes.
 #pragma once
 
 #include <memory>
