@@ -15,6 +15,7 @@
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
 #include "extensions/characters/doll.hpp"
+#include "extensions/characters/doll_place_marker.hpp"
 #include "features/rewards/hidden_gift.hpp"
 
 namespace Mirrowen::Features {
@@ -151,13 +152,21 @@ std::string ShareablesStateSaver::BuildState() {
             continue;
         Engine::Transform& t = character->Owner().GetTransform();
         Engine::Transform* parent = t.Parent();
+        Vec3 at = t.Position();
+        float angle = t.EulerAngles().z;
+        // A doll resting on the shelf is kept where its marker holds its place in the room.
+        if (Ref<Extensions::MWEVisibility> marker = character->PlaceMarker();
+            marker && !marker->Owner().GetTransform().IsChildOf(&t) && marker->Owner().GetTransform().Parent()) {
+            parent = marker->Owner().GetTransform().Parent();
+            at = parent->TransformPoint(character->SavedLocalPos());
+            angle = character->SavedRotation().EulerAngles().z;
+        }
         Ref<Core::MWShareItem> item = character->Owner().Get<Core::MWShareItem>();
         Ref<Core::MWIdentifier> parentId =
             parent ? parent->Owner().Get<Core::MWIdentifier>() : Ref<Core::MWIdentifier>();
         if (!item || !parentId || parentId->ID == 0 || item->shareInformations.Key() <= 0)
             continue;
-        const Vec3 at = t.Position();
-        float angle = std::fmod(t.EulerAngles().z, 360.f);
+        angle = std::fmod(angle, 360.f);
         if (angle < 0)
             angle += 360;
         records.push_back({parentId->ID, item->shareInformations.Key(), at.x, at.y, angle});

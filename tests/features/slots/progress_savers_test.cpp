@@ -7,6 +7,8 @@
 #include "core/runtime/game_services.hpp"
 #include "engine/device/files.hpp"
 #include "engine/device/preferences.hpp"
+#include "extensions/characters/doll.hpp"
+#include "extensions/characters/doll_place_marker.hpp"
 #include "features/rewards/hidden_gift.hpp"
 #include "features/slots/change_slot.hpp"
 #include "features/slots/continue_game.hpp"
@@ -241,6 +243,33 @@ TEST_F(Savers, ChangingTheSlotRecordsItClearsTheRoomsOfAnotherAndReloadsTheGame)
     Frames(3);
     Core::GameServices::sharing = nullptr;
     Core::GameServices::reloadScene = nullptr;
+}
+
+} // namespace
+} // namespace Mirrowen::Features
+
+namespace Mirrowen::Features {
+namespace {
+
+TEST_F(Savers, ADollRestingOnTheShelfIsKeptAtItsPlaceInTheRoom) {
+    LoadScene(R"(
+- {name: Sofa, at: [2, 1], MWIdentifier: {ID: 500}}
+- {name: Shelf, at: [-3, -1]}
+- {name: Girl, use: characters/girl, at: [8, 0.8], MWIdentifier: {ID: 1796},
+   MWShareItem: {shareInformations: {originGame: house, currentGame: house, objectID: 1796}}}
+)");
+    Frames(2);
+    Engine::SceneObject& girl = Find("Girl");
+    auto doll = girl.Get<Extensions::MWECharacterController>();
+    Ref<Extensions::MWEVisibility> marker = doll->Visibility();
+    marker->Owner().GetTransform().SetParent(&Find("Sofa").GetTransform(), false);
+    doll->SetSavedLocalPos({0.5f, 0.25f, 0});
+    girl.GetTransform().SetParent(&Find("Shelf").GetTransform(), true); // on the shelf, far from the room
+    const nlohmann::json j = nlohmann::json::parse(ShareablesStateSaver::BuildState());
+    ASSERT_EQ(j["ObjectStates"].size(), 1u);
+    EXPECT_EQ(j["ObjectStates"][0]["ParentID"], 500);
+    EXPECT_NEAR(j["ObjectStates"][0]["Pos"]["x"].get<float>(), 2.5f, 1e-4);
+    EXPECT_NEAR(j["ObjectStates"][0]["Pos"]["y"].get<float>(), 1.25f, 1e-4);
 }
 
 } // namespace
