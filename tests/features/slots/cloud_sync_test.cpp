@@ -337,3 +337,43 @@ TEST_F(CloudSync, WithoutACloudLoginOrWithAPlainAddressElsewhereTheGamePlaysOnTh
 
 } // namespace
 } // namespace Mirrowen::Features
+
+namespace Mirrowen::Features {
+namespace {
+
+TEST_F(CloudSync, WhileItHoldsChangesTheSlotBeingPlayedIsSentEveryFewSeconds) {
+    auto slot = a->Local().CreateNew();
+    a->slotVar->SetValue(slot);
+    auto& watch = Make("Save slot").Add<SyncLocalChangesBehaviour>();
+    watch._slotVariable = Ref<SaveSlotVar>(a->slotVar);
+    watch._syncBehaviour = Ref<SyncSaveBehaviour>(a->sync);
+    watch._syncDelay = 2;
+    RunFor(3);
+    EXPECT_FALSE(slot->WasSynced()) << "a clean slot is not sent";
+
+    slot->Set("Hearts", "4", true);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (slot->IsDirty && std::chrono::steady_clock::now() < until) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(slot->IsDirty);
+    EXPECT_TRUE(slot->WasSynced());
+    EXPECT_GT(watch.Timer(), 0) << "and the next look comes after the delay";
+
+    // With the server gone the watch keeps trying, and the slot keeps its changes.
+    server.Stop();
+    slot->Set("Hearts", "5", true);
+    for (int i = 0; i < 4; ++i)
+        AllowError("");
+    const auto later = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (std::chrono::steady_clock::now() < later) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(slot->IsDirty);
+    EXPECT_LE(watch.Timer(), watch._syncDelay) << "a failed run is tried again after the sync delay";
+}
+
+} // namespace
+} // namespace Mirrowen::Features
