@@ -177,6 +177,9 @@ public:
     // The drop zone while dragged: the placeholder follows the doll along the open shelf's row.
     void CheckMenu();
     Vec3 SavedLocalPos() const { return savedPos; }
+    Engine::Quat SavedRotation() const { return savedRotation; }
+    // The marker left at the doll's place, if one was made (Visibility makes one).
+    Ref<MWEVisibility> PlaceMarker() const { return visibility; }
     void SetSavedLocalPos(Vec3 p) { savedPos = p; }
 
     // --- What the shelf asks of its entries: the lift that stands the doll's feet on the row.

@@ -193,6 +193,17 @@ std::vector<std::string> RevealedGiftsSaver::Remembered() const {
     return paths;
 }
 
+void RevealedGiftsSaver::ForgetAll() {
+    try {
+        FileInterface::SimpleFileInterface files(Engine::Folders::Persistent().generic_string());
+        const std::string folder = files.RootPath() + "/" + Folder;
+        if (files.DirectoryExists(folder))
+            files.DeleteDirectory(folder);
+    } catch (const std::exception& e) {
+        Engine::LogError("The revealed gifts were not forgotten: {}", e.what());
+    }
+}
+
 void RevealedGiftsSaver::Remember(Ref<MWGiftItem> gift) {
     if (gift->GetScene() != GetScene())
         return;

@@ -55,6 +55,8 @@ public:
 
     // The gifts remembered for this scene.
     std::vector<std::string> Remembered() const;
+    // Forgets the revealed gifts of every scene (another player starts with their own).
+    static void ForgetAll();
 
 protected:
     void WhenCreated() override;

@@ -10,6 +10,7 @@
 #include "engine/render/gl/backend.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/ui/text_field.hpp"
 
 namespace Mirrowen::Engine {
 
@@ -100,6 +101,10 @@ bool Window::Open(const WindowOptions& o, std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(W().window, 320, 240);
+    // Typing goes to a text field only while one has the keyboard; asking for it brings up the desktop's on-screen
+    // keyboard where the desktop has one.
+    SDL_StopTextInput();
+    TextField::KeyboardHook() = [](bool show) { show ? SDL_StartTextInput() : SDL_StopTextInput(); };
     W().context = SDL_GL_CreateContext(W().window);
     if (!W().context) {
         error = std::string("no OpenGL ES 2 context: ") + SDL_GetError();
@@ -208,6 +213,11 @@ WindowEvents Window::Pump() {
         case SDL_KEYDOWN:
             if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
                 Input::Push({InputEvent::Kind::BackKey, 0, {}});
+            if (e.key.keysym.sym == SDLK_BACKSPACE)
+                TextField::Backspace();
+            break;
+        case SDL_TEXTINPUT:
+            TextField::Type(e.text.text);
             break;
         default:
             break;

@@ -1,0 +1,149 @@
+// The savers of the game scene keep the player's progress in the slot being played, each piece under its own key:
+// the daily reward's days, the room last played and its completion, where the characters stand, the currencies and
+// the unlocked gifts. Each takes the slot once, when it starts, loads its piece from it, and then writes on every
+// change (marking the slot changed) or, for the room and the characters, just before a synchronisation of its own
+// slot that has changes already. A record that cannot be read is logged and counts as missing.
+//
+// The previews show a piece of any slot's data on the slot screens without loading it into the game.
+#pragma once
+
+#include "core/values/scriptable_value.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "features/rewards/currency.hpp"
+#include "features/slots/profile_icons.hpp"
+#include "features/slots/slot_prompts.hpp"
+#include "features/slots/sync_save.hpp"
+
+namespace Mirrowen::Features {
+
+class MWGiftItem;
+
+class SlotSaver : public MWBehaviour {
+public:
+    Ref<SaveSlotVar> _slotVariable;
+    std::string _key;
+
+protected:
+    // The slot taken at start; none when no slot is played (then the saver does nothing).
+    std::shared_ptr<SaveSlot> slot_;
+    bool TakeSlot();
+    std::optional<nlohmann::json> Stored() const;
+    void Write(const std::string& bytes, bool dirty);
+
+private:
+    MW_REFLECTED(SlotSaver);
+};
+
+class DailyProgressSaver : public SlotSaver {
+public:
+    Ref<Core::ScriptableIntValue> _currentDay;
+    Ref<Core::ScriptableIntValue> _currentYearDay;
+    DailyProgressSaver() { _key = "DailyState"; }
+
+protected:
+    void WhenStarted() override;
+
+private:
+    MW_REFLECTED(DailyProgressSaver);
+    void Save();
+};
+
+class RoomProgressSaver : public SlotSaver {
+public:
+    Ref<Core::ScriptableFloatValue> _roomCompletion;
+    Ref<Core::ScriptableStringValue> _roomName;
+    Ref<SyncSaveBehaviour> _syncBehaviour;
+    RoomProgressSaver() { _key = "RoomState"; }
+
+protected:
+    void WhenStarted() override;
+
+private:
+    MW_REFLECTED(RoomProgressSaver);
+    void BeforeSync(std::shared_ptr<SaveSlot> slot);
+};
+
+// Where every shareable character stands: its parent (by identifier), its place and its turn. A character is known
+// by the number saved references know it by (its static object id, else its object id).
+class ShareablesStateSaver : public SlotSaver {
+public:
+    Ref<SyncSaveBehaviour> _syncBehaviour;
+    ShareablesStateSaver() { _key = "ObjectsState"; }
+
+    // The state of the scene's characters as the saver writes it.
+    static std::string BuildState();
+    // Puts the characters where the state says.
+    static void ApplyState(const nlohmann::json& state);
+
+protected:
+    void WhenStarted() override;
+
+private:
+    MW_REFLECTED(ShareablesStateSaver);
+    void AfterLoad();
+    void BeforeSync(std::shared_ptr<SaveSlot> slot);
+    bool loaded_ = false;
+};
+
+class CurrencySaver : public SlotSaver {
+public:
+    std::vector<Ref<CurrencyType>> _currencies;
+
+protected:
+    void WhenStarted() override;
+
+private:
+    MW_REFLECTED(CurrencySaver);
+    void Save();
+};
+
+class UnlockedGiftsSaver : public SlotSaver {
+public:
+    UnlockedGiftsSaver() { _key = "UnlockedGifts"; }
+
+protected:
+    void WhenStarted() override;
+
+private:
+    MW_REFLECTED(UnlockedGiftsSaver);
+    void GiftUnlocked(Ref<MWGiftItem> gift);
+    void AfterLoad();
+    std::vector<int> StoredGifts() const;
+    bool applied_ = false;
+};
+
+class DailyProgressSavePreview : public Engine::Behaviour, public ISaveSlotUIMetaDisplay {
+public:
+    Ref<Engine::Text> _text;
+    std::string _key = "DailyState";
+    void Setup(const SlotData& data) override;
+
+private:
+    MW_REFLECTED(DailyProgressSavePreview);
+};
+
+class PlayerProfileSavePreview : public Engine::Behaviour, public ISaveSlotUIMetaDisplay {
+public:
+    Ref<Engine::Text> _name;
+    Ref<Engine::Image> _icon;
+    Ref<IconCollection> _iconCollection;
+    std::string _key = ProfileData::DefaultKey;
+    void Setup(const SlotData& data) override;
+
+private:
+    MW_REFLECTED(PlayerProfileSavePreview);
+};
+
+class CurrencySavePreview : public Engine::Behaviour, public ISaveSlotUIMetaDisplay {
+public:
+    Ref<Engine::Text> _text;
+    Ref<CurrencyType> _currency;
+    std::string _key;
+    void Setup(const SlotData& data) override;
+
+private:
+    MW_REFLECTED(CurrencySavePreview);
+};
+
+} // namespace Mirrowen::Features

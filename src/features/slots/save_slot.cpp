@@ -1,0 +1,197 @@
+#include "features/slots/save_slot.hpp"
+
+#include <set>
+
+#include "engine/log/log.hpp"
+#include "storage/file_interface.hpp"
+#include "storage/file_interface_extensions.hpp"
+
+namespace Mirrowen::Features {
+
+namespace FI = FileInterface;
+
+bool IsPlainSlotWord(std::string_view word) {
+    if (word.empty() || word.size() > 128 || word.find_first_not_of('.') == std::string_view::npos)
+        return false;
+    for (const unsigned char c : word)
+        if (!(std::isalnum(c) || c == '.' || c == '-' || c == '_'))
+            return false;
+    return true;
+}
+
+BadSlotKey::BadSlotKey(std::string_view key)
+    : std::invalid_argument("a slot key is one plain word, not \"" + std::string(key.substr(0, 64)) + "\"") {}
+
+std::string StoredSlotData::ToJson() const {
+    nlohmann::ordered_json j;
+    j["SlotName"] = SlotName;
+    j["LastSynchronizedChangeTag"] = LastSynchronizedChangeTag;
+    j["IsDirty"] = IsDirty;
+    j["LastWriteBinary"] = LastWriteBinary;
+    return j.dump(2);
+}
+
+StoredSlotData StoredSlotData::FromJson(std::string_view text) {
+    const nlohmann::json j = nlohmann::json::parse(text);
+    if (!j.is_object())
+        throw std::runtime_error("a slot description is one JSON object");
+    StoredSlotData d;
+    if (auto it = j.find("SlotName"); it != j.end() && it->is_string())
+        d.SlotName = it->get<std::string>();
+    if (auto it = j.find("LastSynchronizedChangeTag"); it != j.end() && it->is_string())
+        d.LastSynchronizedChangeTag = it->get<std::string>();
+    if (auto it = j.find("IsDirty"); it != j.end() && it->is_boolean())
+        d.IsDirty = it->get<bool>();
+    if (auto it = j.find("LastWriteBinary"); it != j.end() && it->is_number_integer())
+        d.LastWriteBinary = it->get<std::int64_t>();
+    return d;
+}
+
+SaveSlot::SaveSlot(std::shared_ptr<FI::IFileInterface> files, std::string directory, std::string slotId)
+    : SlotId(std::move(slotId)),
+      LastWrite(SlotDate::NowLocal()),
+      files_(std::move(files)),
+      directory_(std::move(directory)) {}
+
+std::string SaveSlot::PathOf(const std::string& key) const {
+    if (!IsPlainSlotWord(key))
+        throw BadSlotKey(key);
+    return directory_ + "/" + key + DataExtension;
+}
+
+void SaveSlot::EnsureFolder() const {
+    if (!files_->DirectoryExists(directory_))
+        files_->CreateDirectory(directory_);
+}
+
+std::optional<std::string> SaveSlot::TryGet(const std::string& key) const {
+    const std::string path = PathOf(key);
+    if (!files_->FileExists(path))
+        return std::nullopt;
+    return FI::ReadAllText(*files_, path);
+}
+
+void SaveSlot::Set(const std::string& key, const std::string& bytes, bool dirty) {
+    const std::string path = PathOf(key);
+    EnsureFolder();
+    if (files_->FileExists(path) && ByteArrayCompare(FI::ReadAllText(*files_, path), bytes))
+        return;
+    FI::WriteAllText(*files_, path, bytes);
+    if (dirty) {
+        ++changes_;
+        IsDirty = true;
+        SaveStoredSlotData(SlotDate::NowLocal());
+    }
+}
+
+bool SaveSlot::Delete(const std::string& key, bool dirty) {
+    const std::string path = PathOf(key);
+    if (!files_->DirectoryExists(directory_) || !files_->FileExists(path))
+        return false;
+    files_->DeleteFile(path);
+    if (dirty) {
+        ++changes_;
+        IsDirty = true;
+        SaveStoredSlotData(SlotDate::NowLocal());
+    }
+    return true;
+}
+
+SlotData SaveSlot::LoadAll() const {
+    SlotData all;
+    if (!files_->DirectoryExists(directory_))
+        return all;
+    const std::string extension = DataExtension;
+    for (const std::string& path : files_->GetFiles(directory_, extension, FI::SearchOption::TopDirectoryOnly)) {
+        const std::string name = path.substr(path.find_last_of('/') + 1);
+        if (!name.ends_with(extension))
+            continue;
+        const std::string key = name.substr(0, name.size() - extension.size());
+        if (IsPlainSlotWord(key))
+            all.emplace(key, FI::ReadAllText(*files_, path));
+    }
+    return all;
+}
+
+void SaveSlot::Reset() {
+    if (!files_->DirectoryExists(directory_))
+        return;
+    for (const auto& [key, bytes] : LoadAll())
+        files_->DeleteFile(PathOf(key));
+    ++changes_;
+    IsDirty = true;
+    SaveStoredSlotData(SlotDate::NowLocal());
+}
+
+void SaveSlot::SaveStoredSlotData(SlotDate lastWrite) {
+    EnsureFolder();
+    const StoredSlotData record{SyncedSlotName, LastSynchronizedChangeTag, IsDirty, lastWrite.ToBinary()};
+    FI::WriteAllText(*files_, directory_ + "/" + SlotDataFileName, record.ToJson());
+    LastWrite = lastWrite;
+}
+
+void SaveSlot::SetSynced(const ICloudSaveSlot& cloud) {
+    EnsureFolder();
+    SyncedSlotName = cloud.SlotName();
+    LastSynchronizedChangeTag = cloud.ChangeTag();
+    IsDirty = false;
+    SaveStoredSlotData(cloud.ModificationDate());
+}
+
+void SaveSlot::CopyFrom(const ICloudSaveSlot& cloud) {
+    Engine::LogInfo("Moving from cloud to local.");
+    for (const auto& [key, bytes] : cloud.Data())
+        if (!IsPlainSlotWord(key))
+            throw BadSlotKey(key);
+    if (!IsPlainSlotWord(cloud.SlotName()))
+        throw BadSlotKey(cloud.SlotName());
+    const SlotData before = LoadAll();
+    for (const auto& [key, bytes] : cloud.Data())
+        Set(key, bytes, false);
+    for (const auto& [key, bytes] : before)
+        if (!cloud.Data().contains(key))
+            Delete(key, true);
+    SetSynced(cloud);
+}
+
+void SaveSlot::CopyTo(ICloudSaveSlot& cloud) const {
+    Engine::LogInfo("Moving from local to cloud.");
+    const SlotData local = LoadAll();
+    for (const auto& [key, bytes] : local)
+        cloud.Set(key, bytes);
+    std::vector<std::string> cloudKeys;
+    for (const auto& [key, bytes] : cloud.Data())
+        cloudKeys.push_back(key);
+    for (const std::string& key : cloudKeys)
+        if (!local.contains(key))
+            cloud.Delete(key);
+}
+
+void SetJson(SaveSlot& slot, const std::string& key, const nlohmann::ordered_json& record) {
+    slot.Set(key, record.dump(), true);
+}
+
+std::optional<nlohmann::json> TryGetJson(const SlotData& data, const std::string& key) {
+    const auto it = data.find(key);
+    if (it == data.end())
+        return std::nullopt;
+    try {
+        return nlohmann::json::parse(it->second);
+    } catch (const std::exception& e) {
+        Engine::LogError("The slot record \"{}\" is no JSON and counts as missing: {}", key, e.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<nlohmann::json> TryGetJson(const SaveSlot& slot, const std::string& key) {
+    const std::optional<std::string> bytes = slot.TryGet(key);
+    if (!bytes)
+        return std::nullopt;
+    return TryGetJson(SlotData{{key, *bytes}}, key);
+}
+
+bool ByteArrayCompare(std::string_view a, std::string_view b) {
+    return a == b;
+}
+
+} // namespace Mirrowen::Features

@@ -1,0 +1,276 @@
+// The savers of the game scene and the previews of the slot screens: what a new slot starts with, what is written
+// when, records that cannot be read, and gifts given back after a load.
+#include <gtest/gtest.h>
+
+#include "core/objects/mw_identifier.hpp"
+#include "core/objects/sharing_hooks.hpp"
+#include "core/runtime/game_services.hpp"
+#include "engine/device/files.hpp"
+#include "engine/device/preferences.hpp"
+#include "extensions/characters/doll.hpp"
+#include "extensions/characters/doll_place_marker.hpp"
+#include "features/rewards/hidden_gift.hpp"
+#include "features/slots/change_slot.hpp"
+#include "features/slots/continue_game.hpp"
+#include "features/slots/progress_savers.hpp"
+#include "features/slots/slot_fixture.hpp"
+#include "testing/scratch_folder.hpp"
+#include "testing/world_test.hpp"
+
+namespace Mirrowen::Features {
+namespace {
+
+using namespace Testing;
+
+constexpr const char* HeartsId = "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa";
+constexpr const char* StarsId = "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
+
+struct Savers : Mirrowen::Testing::WorldTest {
+    Mirrowen::Testing::ScratchFolder scratch{"mw-savers"};
+    fs::path content = scratch / "content";
+    Device device{scratch / "device"};
+    std::shared_ptr<SaveSlotController> local = device.NewController();
+    SaveSlotVar& playing = LoadAsset<SaveSlotVar>(content, "playing", "SaveSlotVar: {}");
+    Core::ScriptableIntValue& day =
+        LoadAsset<Core::ScriptableIntValue>(content, "day", "ScriptableIntValue: {_value: 4}");
+    Core::ScriptableIntValue& yearDay =
+        LoadAsset<Core::ScriptableIntValue>(content, "year_day", "ScriptableIntValue: {_value: 100}");
+    CurrencyType& hearts =
+        LoadAsset<CurrencyType>(content, "hearts", std::string("CurrencyType: {_GUID: ") + HeartsId + ", _amount: 9}");
+    CurrencyType& stars =
+        LoadAsset<CurrencyType>(content, "stars", std::string("CurrencyType: {_GUID: ") + StarsId + ", _amount: 3}");
+    SyncSaveBehaviour& sync = LoadAsset<SyncSaveBehaviour>(content, "sync", "SyncSaveBehaviour: {}");
+    Core::ScriptableStringValue& roomName =
+        LoadAsset<Core::ScriptableStringValue>(content, "room", "ScriptableStringValue: {}");
+
+    Savers() { playing.SetValue(local->CreateNew()); }
+    SaveSlot& Slot() { return *playing.Value(); }
+
+    // The savers of the game scene, started on the slot being played.
+    void StartSavers() {
+        auto& o = Make("Save slot");
+        auto& daily = o.Add<DailyProgressSaver>();
+        daily._slotVariable = Ref<SaveSlotVar>(&playing);
+        daily._currentDay = Ref<Core::ScriptableIntValue>(&day);
+        daily._currentYearDay = Ref<Core::ScriptableIntValue>(&yearDay);
+        auto& currencies = o.Add<CurrencySaver>();
+        currencies._slotVariable = Ref<SaveSlotVar>(&playing);
+        currencies._key = "Currencies";
+        currencies._currencies = {Ref<CurrencyType>(&hearts), Ref<CurrencyType>(&stars)};
+        auto& room = o.Add<RoomProgressSaver>();
+        room._slotVariable = Ref<SaveSlotVar>(&playing);
+        room._roomName = Ref<Core::ScriptableStringValue>(&roomName);
+        room._syncBehaviour = Ref<SyncSaveBehaviour>(&sync);
+        o.Add<UnlockedGiftsSaver>()._slotVariable = Ref<SaveSlotVar>(&playing);
+        Frames(1);
+    }
+};
+
+TEST_F(Savers, ANewSlotStartsFromNothingAndAChangeIsWrittenAtOnce) {
+    StartSavers();
+    EXPECT_EQ(day.Value(), 0);
+    EXPECT_EQ(yearDay.Value(), -1);
+    EXPECT_EQ(hearts.Amount(), 0) << "a slot without currencies zeroes them";
+    EXPECT_EQ(stars.Amount(), 0);
+    EXPECT_TRUE(Slot().LoadAll().empty()) << "the load itself writes nothing";
+    EXPECT_FALSE(Slot().IsDirty);
+
+    hearts.SetAmount(12);
+    day.SetValue(3);
+    EXPECT_TRUE(Slot().IsDirty);
+    EXPECT_EQ(*Slot().TryGet("Currencies"), std::string("{\"") + HeartsId + "\":12,\"" + StarsId + "\":0}");
+    EXPECT_EQ(*Slot().TryGet("DailyState"), "{\"CurrentDay\":3,\"CurrentYearDay\":-1}");
+    EXPECT_FALSE(Slot().TryGet("RoomState")) << "the room is written only for a synchronisation";
+
+    // Before a synchronisation of its own changed slot the room goes in, without marking anything.
+    roomName.SetValue("Attic");
+    auto other = local->CreateNew();
+    sync.BeforeSync.Raise(Ref<SyncSaveBehaviour>(&sync), other);
+    EXPECT_FALSE(Slot().TryGet("RoomState"));
+    sync.BeforeSync.Raise(Ref<SyncSaveBehaviour>(&sync), playing.Value());
+    EXPECT_EQ(*Slot().TryGet("RoomState"), "{\"RoomName\":\"Attic\",\"RoomPercent\":0.0}");
+}
+
+TEST_F(Savers, WhatTheSlotHoldsIsLoadedAndARecordThatCannotBeReadCountsAsMissing) {
+    Slot().Set("Currencies", std::string("{\"") + HeartsId + "\": 21, \"" + StarsId + "\": \"lots\"}", false);
+    Slot().Set("DailyState", "{\"CurrentDay\": 5", false);
+    AllowError("is no JSON");
+    stars.SetAmount(3);
+    StartSavers();
+    EXPECT_EQ(hearts.Amount(), 21);
+    EXPECT_EQ(stars.Amount(), 3) << "a member that is no number is left alone";
+    EXPECT_EQ(day.Value(), 0) << "an unreadable daily state is a missing one";
+    EXPECT_EQ(yearDay.Value(), -1);
+    EXPECT_FALSE(Slot().IsDirty);
+}
+
+TEST_F(Savers, GiftsOfTheSlotAreGivenBackAfterTheFirstLoad) {
+    Slot().Set("UnlockedGifts", "[71, \"x\", 99]", false);
+    auto& gift = Make("Kite");
+    gift.Add<Core::MWIdentifier>().ID = 71;
+    gift.Add<MWGiftItem>();
+    gift.SetActive(false);
+    auto& kept = Make("Drum");
+    kept.Add<Core::MWIdentifier>().ID = 72;
+    kept.Add<MWGiftItem>();
+    kept.SetActive(false);
+    StartSavers();
+    EXPECT_FALSE(gift.ActiveSelf()) << "not before the rooms are loaded";
+    Core::MWSharingHooks::onAfterLoad.Raise();
+    Frames(1);
+    EXPECT_TRUE(gift.ActiveSelf());
+    EXPECT_FALSE(kept.ActiveSelf());
+
+    MWGiftItem::GlobalGiftUnlocked.Raise(kept.Get<MWGiftItem>());
+    EXPECT_EQ(*Slot().TryGet("UnlockedGifts"), "[71,99,72]");
+    EXPECT_TRUE(Slot().IsDirty);
+}
+
+TEST_F(Savers, PreviewsShowASlotsProgressAndItsDefaults) {
+    auto& o = Make("Card");
+    auto& days = o.Add<DailyProgressSavePreview>();
+    days._text = Ref<Engine::Text>(&Make("Days", &o).Add<Engine::Text>());
+    auto& profile = o.Add<PlayerProfileSavePreview>();
+    profile._name = Ref<Engine::Text>(&Make("Name", &o).Add<Engine::Text>());
+    profile._icon = Ref<Engine::Image>(&Make("Icon", &o).Add<Engine::Image>());
+    profile._iconCollection = Ref<IconCollection>(&LoadAsset<IconCollection>(
+        content, "icons",
+        "IconCollection: {_iconEntries: [{Key: Fox, Icon: \"emoji:🦊\"}, {Key: Owl, Icon: \"emoji:🦉\"}]}"));
+    auto& amount = o.Add<CurrencySavePreview>();
+    amount._text = Ref<Engine::Text>(&Make("Hearts", &o).Add<Engine::Text>());
+    amount._currency = Ref<CurrencyType>(&hearts);
+    amount._key = "Currencies";
+
+    FillDisplays(o, {});
+    EXPECT_EQ(days._text->text, "0/7");
+    EXPECT_EQ(profile._name->text, "User");
+    EXPECT_EQ(profile._icon->sprite.Get(), profile._iconCollection->FirstOrNull().Get());
+    EXPECT_EQ(amount._text->text, "0");
+
+    FillDisplays(o, {{"DailyState", "{\"CurrentDay\":4}"},
+                     {"ProfileData", "{\"UserName\":\"Mia\",\"Icon\":\"Owl\"}"},
+                     {"Currencies", std::string("{\"") + HeartsId + "\":30}"}});
+    EXPECT_EQ(days._text->text, "4/7");
+    EXPECT_EQ(profile._name->text, "Mia");
+    EXPECT_EQ(profile._icon->sprite.Get(), profile._iconCollection->PictureOf("Owl").Get());
+    EXPECT_NE(profile._icon->sprite.Get(), profile._iconCollection->FirstOrNull().Get());
+    EXPECT_EQ(amount._text->text, "30");
+    EXPECT_EQ(profile._iconCollection->TryFind("owl"), nullptr) << "keys are matched exactly";
+}
+
+} // namespace
+} // namespace Mirrowen::Features
+
+namespace Mirrowen::Features {
+namespace {
+
+TEST_F(Savers, WhereTheCharactersStandIsKeptAndPutBack) {
+    LoadScene(R"(
+- {name: Sofa, at: [2, 1], MWIdentifier: {ID: 500}}
+- {name: Shelf, at: [-3, 2], MWIdentifier: {ID: 501}}
+- {name: Boy, use: characters/boy, at: [8, 0.8], MWIdentifier: {ID: 1614},
+   MWShareItem: {shareInformations: {originGame: house, currentGame: house, objectID: 1614}}}
+)");
+    Frames(2);
+    Engine::SceneObject& boy = Find("Boy");
+    boy.GetTransform().SetParent(&Find("Sofa").GetTransform(), true);
+    boy.GetTransform().SetPosition({2.5f, 1.5f, 0});
+    const std::string state = ShareablesStateSaver::BuildState();
+    const nlohmann::json j = nlohmann::json::parse(state);
+    ASSERT_EQ(j["ObjectStates"].size(), 1u);
+    EXPECT_EQ(j["ObjectStates"][0]["ParentID"], 500);
+    EXPECT_EQ(j["ObjectStates"][0]["ID"], 1614);
+    EXPECT_NEAR(j["ObjectStates"][0]["Pos"]["x"].get<float>(), 2.5f, 1e-4);
+
+    // Elsewhere since: put back on the sofa, at its place.
+    boy.GetTransform().SetParent(&Find("Shelf").GetTransform(), true);
+    boy.GetTransform().SetPosition({-3, 2.4f, 0});
+    ShareablesStateSaver::ApplyState(j);
+    EXPECT_EQ(boy.GetTransform().Parent(), &Find("Sofa").GetTransform());
+    EXPECT_NEAR(boy.GetTransform().Position().x, 2.5f, 1e-4);
+    EXPECT_NEAR(boy.GetTransform().Position().y, 1.5f, 1e-4);
+
+    // Near enough already: not moved.
+    boy.GetTransform().SetPosition({2.6f, 1.6f, 0});
+    ShareablesStateSaver::ApplyState(j);
+    EXPECT_NEAR(boy.GetTransform().Position().x, 2.6f, 1e-4);
+}
+
+} // namespace
+} // namespace Mirrowen::Features
+
+namespace Mirrowen::Features {
+namespace {
+
+// The room saves as a change of slot sees them.
+struct RoomSaves : Core::ISharingService {
+    std::vector<std::string>* journal;
+    void SetupSharing() override {}
+    void Save() override { journal->push_back("save rooms"); }
+    void Load() override {}
+    void DeleteAllSavesOfGames() override { journal->push_back("delete rooms"); }
+};
+
+TEST_F(Savers, ChangingTheSlotRecordsItClearsTheRoomsOfAnotherAndReloadsTheGame) {
+    std::vector<std::string> journal;
+    RoomSaves rooms;
+    rooms.journal = &journal;
+    Core::GameServices::sharing = &rooms;
+    Core::GameServices::reloadScene = [&](const std::string& scene) {
+        journal.push_back("reload " + scene + (playing.Value() ? " as " + playing.Value()->SlotId : ""));
+    };
+    const fs::path gifts = Engine::Folders::Persistent() / RevealedGiftsSaver::Folder;
+    fs::create_directories(gifts);
+    Features::Testing::WriteFile(gifts / "locations.house.house", "Room/Kite\n");
+    auto& change = LoadAsset<ReloadSceneChangeSlot>(content, "change", "ReloadSceneChangeSlot: {_sceneName: house}");
+    change._saveSlotVar = Ref<SaveSlotVar>(&playing);
+    const std::shared_ptr<SaveSlot> first = playing.Value();
+    auto other = local->CreateNew();
+
+    Engine::Task<> changing = change.ChangeSlotAsync(other);
+    EXPECT_EQ(journal, (std::vector<std::string>{"delete rooms", "reload house as " + first->SlotId}))
+        << "the rooms go before the load, and the slot changes right after it started";
+    EXPECT_EQ(playing.Value(), other);
+    EXPECT_FALSE(fs::exists(gifts)) << "the gifts the other player revealed are forgotten";
+    EXPECT_EQ(Engine::Preferences::App().GetString(ContinueGameBehaviour::SlotPrefsKey), other->SlotId);
+    Frames(3);
+    EXPECT_TRUE(changing.IsDone());
+
+    journal.clear();
+    Engine::Task<> again = change.ChangeSlotAsync(other);
+    EXPECT_EQ(journal, (std::vector<std::string>{"save rooms", "reload house as " + other->SlotId}))
+        << "the same slot keeps its rooms";
+    Frames(3);
+    Core::GameServices::sharing = nullptr;
+    Core::GameServices::reloadScene = nullptr;
+}
+
+} // namespace
+} // namespace Mirrowen::Features
+
+namespace Mirrowen::Features {
+namespace {
+
+TEST_F(Savers, ADollRestingOnTheShelfIsKeptAtItsPlaceInTheRoom) {
+    LoadScene(R"(
+- {name: Sofa, at: [2, 1], MWIdentifier: {ID: 500}}
+- {name: Shelf, at: [-3, -1]}
+- {name: Girl, use: characters/girl, at: [8, 0.8], MWIdentifier: {ID: 1796},
+   MWShareItem: {shareInformations: {originGame: house, currentGame: house, objectID: 1796}}}
+)");
+    Frames(2);
+    Engine::SceneObject& girl = Find("Girl");
+    auto doll = girl.Get<Extensions::MWECharacterController>();
+    Ref<Extensions::MWEVisibility> marker = doll->Visibility();
+    marker->Owner().GetTransform().SetParent(&Find("Sofa").GetTransform(), false);
+    doll->SetSavedLocalPos({0.5f, 0.25f, 0});
+    girl.GetTransform().SetParent(&Find("Shelf").GetTransform(), true); // on the shelf, far from the room
+    const nlohmann::json j = nlohmann::json::parse(ShareablesStateSaver::BuildState());
+    ASSERT_EQ(j["ObjectStates"].size(), 1u);
+    EXPECT_EQ(j["ObjectStates"][0]["ParentID"], 500);
+    EXPECT_NEAR(j["ObjectStates"][0]["Pos"]["x"].get<float>(), 2.5f, 1e-4);
+    EXPECT_NEAR(j["ObjectStates"][0]["Pos"]["y"].get<float>(), 1.25f, 1e-4);
+}
+
+} // namespace
+} // namespace Mirrowen::Features
