@@ -57,10 +57,13 @@ Material& Renderer::OwnMaterial() {
 }
 
 bool Renderer::IsVisibleTo(const Camera& camera) const {
+    return IsVisibleTo(camera, camera.WorldRect());
+}
+
+bool Renderer::IsVisibleTo(const Camera& camera, const Rect& view) const {
     if (!IsActiveAndEnabled() || !camera.cullingMask.Has(Owner().Layer()))
         return false;
     const Bounds b = WorldBounds();
-    const Rect view = camera.WorldRect();
     const Vec3 min = b.Min(), max = b.Max();
     return max.x >= view.x && min.x <= view.x + view.width && max.y >= view.y && min.y <= view.y + view.height;
 }
