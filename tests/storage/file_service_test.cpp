@@ -478,8 +478,9 @@ TEST_F(FileServiceTest, APeerOfAnotherUserIsRefused) {
         const int fd = RawConnect(socketPath);
         if (fd < 0)
             ::_exit(2);
+        // The service may have closed the connection already: a refusal, not a broken pipe that kills the child.
         const std::uint8_t hello[] = {0x01, 0x00, 0x00, 0x00, 0x01};
-        if (::write(fd, hello, sizeof(hello)) != static_cast<ssize_t>(sizeof(hello)))
+        if (::send(fd, hello, sizeof(hello), MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof(hello)))
             ::_exit(0);
         std::uint8_t answer[64];
         ::_exit(::read(fd, answer, sizeof(answer)) > 0 ? 1 : 0);

@@ -44,7 +44,7 @@ fi
 declare -A kept=(
     [Entrance]="expect Teddy near 2.2,2.14"
     [Kitchen]="expect Handset near 26.2,1.13"
-    [Bathroom]="expect Toothbrush near 58,1.32"
+    [Bathroom]="expect Toothbrush near 58,1.13"
 )
 
 failures=0

@@ -5,6 +5,7 @@
 
 #include "drive.hpp"
 #include "engine/device/date_time.hpp"
+#include "engine/math/random.hpp"
 
 namespace Mirrowen::Drive {
 namespace {
@@ -67,11 +68,28 @@ std::string Clock(Game& game, const ScriptLine& line) {
     return {};
 }
 
+bool SeedWord(const std::string& word, std::uint64_t& out) {
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+    return ec == std::errc() && end == word.data() + word.size();
+}
+
+std::string CheckSeed(const ScriptLine& line) {
+    std::uint64_t seed = 0;
+    return SeedWord(line.words[1], seed) ? "" : "seed takes a whole number, not " + line.words[1];
+}
+
+// The game's randomness starts again from a seed, so that what a script draws next (a wheel's pocket, a heart's
+// place) no longer hangs on every draw made before it.
+std::string Seed(Game&, const ScriptLine& line) {
+    std::uint64_t seed = 0;
+    SeedWord(line.words[1], seed);
+    Engine::GameRandom().SetSeed(seed);
+    return {};
+}
+
 const CommandGroup timeCommands{
-    {"wait", 1, 1, &CheckWait, &Wait},
-    {"pause", 0, 0, nullptr, &Pause},
-    {"resume", 0, 0, nullptr, &Resume},
-    {"clock", 1, 1, &CheckClock, &Clock},
+    {"wait", 1, 1, &CheckWait, &Wait},    {"pause", 0, 0, nullptr, &Pause},  {"resume", 0, 0, nullptr, &Resume},
+    {"clock", 1, 1, &CheckClock, &Clock}, {"seed", 1, 1, &CheckSeed, &Seed},
 };
 
 } // namespace

@@ -98,21 +98,7 @@ void CurrencyManager::WhenCreated() {
     instance = this;
     _localFileInterface =
         std::make_shared<FileInterface::SimpleFileInterface>(Engine::Folders::Persistent().generic_string());
-    // The storage slot takes plain callbacks, which may come on another thread: a change from there is handled on
-    // the main thread, at the next frame.
-    const Ref<CurrencyManager> self(this);
-    _storageSubscription =
-        AppFileInterface::AddFileInterfaceChanged([self](const std::shared_ptr<IFileInterface>& files) {
-            auto handle = [self, files] {
-                if (CurrencyManager* manager = self.Get())
-                    manager->StorageChanged(files);
-            };
-            if (Engine::IsMainThread())
-                handle();
-            else
-                Engine::PostToMainThread(handle);
-        });
-    _subscribed = true;
+    _storageChanges.Listen<&CurrencyManager::StorageChanged>(*this);
     // The currencies are read from the storage in place now, so only another one reads them again.
     _oldInterface = AppFileInterface::FileInterface();
     CurrencyType::Database().ObjectAdded.Add<&CurrencyManager::Register>(this);
@@ -125,10 +111,8 @@ void CurrencyManager::WhenLoaded() {
     LoadAll();
 }
 
-// The storage slot's listener is a plain callback, not an event: it is handed back here.
 void CurrencyManager::WhenDestroyed() {
-    if (_subscribed)
-        AppFileInterface::RemoveFileInterfaceChanged(_storageSubscription);
+    _storageChanges.Stop();
     if (instance == this)
         instance = nullptr;
 }

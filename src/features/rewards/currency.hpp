@@ -13,6 +13,7 @@
 #include "engine/ui/text.hpp"
 #include "features/behaviour.hpp"
 #include "features/rewards/asset_identity.hpp"
+#include "features/services/storage_changes.hpp"
 
 namespace Mirrowen::FileInterface {
 class IFileInterface;
@@ -92,8 +93,7 @@ private:
 
     std::shared_ptr<FileInterface::SimpleFileInterface> _localFileInterface;
     std::weak_ptr<FileInterface::IFileInterface> _oldInterface;
-    std::uint64_t _storageSubscription = 0;
-    bool _subscribed = false;
+    StorageChanges _storageChanges;
 };
 
 // Sends an analytics event for every change that the currency changer beside it reports.

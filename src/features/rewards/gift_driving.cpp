@@ -23,27 +23,19 @@
 namespace Mirrowen::Features {
 
 MW_COMPONENT(DrivingPath, Engine::Behaviour, _points);
-MW_REGISTER(GiftDrivingMoveOnPath, MWBehaviour) {
-    MW_FIELDS(GiftDrivingMoveOnPath, _drivingPath, _destination, _moveThese, _slowSpeed, _fastSpeed, _frontLayer,
-              _frontMultiplier, _stoppingMultiplier, _accelerationTime, _accelerationCurve, _accelerated, _car,
-              engineSound, stopCarSound, _offset, RotateLerpSpeed, backWheelParticleSystem, frontWheelParticleSystem,
-              carSmokeParticleSystem);
-    type.Event<&GiftDrivingMoveOnPath::OnAccelerate>("OnAccelerate");
-    type.Event<&GiftDrivingMoveOnPath::OnDecelerate>("OnDecelerate");
-    type.Event<&GiftDrivingMoveOnPath::OnArrived>("OnArrived");
-    type.Event<&GiftDrivingMoveOnPath::OnStopped>("OnStopped");
-    type.Operation<&GiftDrivingMoveOnPath::SetAcceleration>("SetAcceleration");
-}
-MW_REGISTER(GiftDrivingMovements, MWBehaviour) {
-    MW_FIELDS(GiftDrivingMovements, _destination, _moveThese, _slowSpeed, _fastSpeed, _frontLayer, _frontMultiplier,
+MW_REGISTER(GiftDrivingCar, MWBehaviour) {
+    MW_FIELDS(GiftDrivingCar, _destination, _moveThese, _slowSpeed, _fastSpeed, _frontLayer, _frontMultiplier,
               _stoppingMultiplier, _accelerationTime, _accelerationCurve, _accelerated, _car, engineSound,
               stopCarSound);
-    type.Event<&GiftDrivingMovements::OnAccelerate>("OnAccelerate");
-    type.Event<&GiftDrivingMovements::OnDecelerate>("OnDecelerate");
-    type.Event<&GiftDrivingMovements::OnArrived>("OnArrived");
-    type.Event<&GiftDrivingMovements::OnStopped>("OnStopped");
-    type.Operation<&GiftDrivingMovements::SetAcceleration>("SetAcceleration");
+    type.Event<&GiftDrivingCar::OnAccelerate>("OnAccelerate");
+    type.Event<&GiftDrivingCar::OnDecelerate>("OnDecelerate");
+    type.Event<&GiftDrivingCar::OnArrived>("OnArrived");
+    type.Event<&GiftDrivingCar::OnStopped>("OnStopped");
+    type.Operation<&GiftDrivingCar::SetAcceleration>("SetAcceleration");
 }
+MW_COMPONENT(GiftDrivingMoveOnPath, GiftDrivingCar, _drivingPath, _offset, RotateLerpSpeed, backWheelParticleSystem,
+             frontWheelParticleSystem, carSmokeParticleSystem);
+MW_COMPONENT(GiftDrivingMovements, GiftDrivingCar);
 MW_COMPONENT(GiftDrivingEffects, MWBehaviour, _gravity, _positionIterations, _rotateTheseBySpeed, _rotateMultiplier,
              doorAnimation, _movements);
 MW_REGISTER(GiftDrivingPedal, MWBehaviour) {
@@ -94,35 +86,23 @@ Vec3 DrivingPath::GetPointOnDistance(float distance) const {
 
 // --- The car
 
-void GiftDrivingMoveOnPath::SetAcceleration(bool accelerated) {
+void GiftDrivingCar::SetAcceleration(bool accelerated) {
     _accelerated = accelerated;
     (accelerated ? OnAccelerate : OnDecelerate).Raise();
 }
 
-void GiftDrivingMoveOnPath::WhenStarted() {
+void GiftDrivingCar::WhenStarted() {
     _currentSpeed = _slowSpeed;
     _currentAcceleration = 0;
-    hasArived = false;
     engineManager = PlayOnce(*this, engineSound, {.volume = 0.75f, .loop = true});
     if (_car)
         _carAnimator = _car->Owner().Get<Engine::Animator>();
-    _startXPositions.clear();
-    for (const Ref<Engine::Transform>& layer : _moveThese)
-        _startXPositions.push_back(layer ? layer->Position() : Vec3{});
     started_ = true;
 }
 
-void GiftDrivingMoveOnPath::Ramp(float dt) {
-    if (_isArrived) {
-        if (!hasArived) {
-            if (backWheelParticleSystem)
-                backWheelParticleSystem->Play();
-            if (frontWheelParticleSystem)
-                frontWheelParticleSystem->Play();
-            hasArived = true;
-        }
+void GiftDrivingCar::Ramp(float dt) {
+    if (_isArrived)
         return;
-    }
     const float step = _accelerationTime > 0 ? dt / _accelerationTime : 1.f;
     if (_accelerated && _currentAcceleration <= 0.999f)
         _currentAcceleration = std::min(1.f, _currentAcceleration + step);
@@ -132,6 +112,40 @@ void GiftDrivingMoveOnPath::Ramp(float dt) {
         return;
     const float share = std::clamp(_accelerationCurve.Evaluate(_currentAcceleration), 0.f, 1.f);
     _currentSpeed = _slowSpeed + (_fastSpeed - _slowSpeed) * share;
+}
+
+void GiftDrivingCar::Drive() {
+    if (_carAnimator)
+        _carAnimator->SetFloat("speed", _currentSpeed);
+    if (!_car || !_destination)
+        return;
+    if (!_isArrived && _car->Position().x >= _destination->Position().x) {
+        _isArrived = true;
+        if (engineManager)
+            engineManager->Stop();
+        PlayOnce(*this, stopCarSound);
+        OnArrived.Raise();
+    }
+    if (!_isArrived)
+        return;
+    _currentSpeed *= _stoppingMultiplier;
+    if (std::fabs(_currentSpeed) < 8 * std::numeric_limits<float>::min())
+        SetEnabled(false);
+}
+
+void GiftDrivingCar::WhenDisabled() {
+    if (started_)
+        OnStopped.Raise();
+}
+
+// --- The car on a path
+
+void GiftDrivingMoveOnPath::WhenStarted() {
+    GiftDrivingCar::WhenStarted();
+    hasArived = false;
+    _startXPositions.clear();
+    for (const Ref<Engine::Transform>& layer : _moveThese)
+        _startXPositions.push_back(layer ? layer->Position() : Vec3{});
 }
 
 void GiftDrivingMoveOnPath::Move(float dt) {
@@ -159,72 +173,34 @@ void GiftDrivingMoveOnPath::Move(float dt) {
     _currentPoint += _currentSpeed * dt;
 }
 
-void GiftDrivingMoveOnPath::CheckArrival() {
-    if (!_car || !_destination)
-        return;
-    if (!_isArrived && _car->Position().x >= _destination->Position().x) {
-        _isArrived = true;
-        if (engineManager)
-            engineManager->Stop();
-        PlayOnce(*this, stopCarSound);
-        OnArrived.Raise();
-    }
-    if (!_isArrived)
-        return;
-    _currentSpeed *= _stoppingMultiplier;
-    if (std::fabs(_currentSpeed) < 8 * std::numeric_limits<float>::min())
-        SetEnabled(false);
-}
-
 void GiftDrivingMoveOnPath::EachFrame() {
     const float dt = Engine::DeltaTime();
+    // Arrived, the wheels throw up their dust once.
+    if (_isArrived && !hasArived) {
+        if (backWheelParticleSystem)
+            backWheelParticleSystem->Play();
+        if (frontWheelParticleSystem)
+            frontWheelParticleSystem->Play();
+        hasArived = true;
+    }
     Ramp(dt);
     Move(dt);
-    if (_carAnimator)
-        _carAnimator->SetFloat("speed", _currentSpeed);
-    CheckArrival();
-}
-
-void GiftDrivingMoveOnPath::WhenDisabled() {
-    if (started_)
-        OnStopped.Raise();
+    Drive();
 }
 
 // --- The mover without a path
 
-void GiftDrivingMovements::SetAcceleration(bool accelerated) {
-    _accelerated = accelerated;
-    (accelerated ? OnAccelerate : OnDecelerate).Raise();
-}
-
 void GiftDrivingMovements::WhenStarted() {
-    _currentSpeed = _slowSpeed;
-    _currentAcceleration = 0;
-    engineManager = PlayOnce(*this, engineSound, {.volume = 0.75f, .loop = true});
-    if (_car)
-        _carAnimator = _car->Owner().Get<Engine::Animator>();
+    GiftDrivingCar::WhenStarted();
     _furthestPoint = 0;
     for (const Ref<Engine::Transform>& layer : _moveThese)
         if (layer)
             _furthestPoint = std::max(_furthestPoint, layer->Position().z);
-    started_ = true;
 }
 
 void GiftDrivingMovements::EachFrame() {
     const float dt = Engine::DeltaTime();
-    if (!_isArrived) {
-        const float step = _accelerationTime > 0 ? dt / _accelerationTime : 1.f;
-        bool changed = true;
-        if (_accelerated && _currentAcceleration <= 0.999f)
-            _currentAcceleration = std::min(1.f, _currentAcceleration + step);
-        else if (!_accelerated && _currentAcceleration >= 0.001f)
-            _currentAcceleration = std::max(0.f, _currentAcceleration - step);
-        else
-            changed = false;
-        if (changed)
-            _currentSpeed = _slowSpeed + (_fastSpeed - _slowSpeed) *
-                                             std::clamp(_accelerationCurve.Evaluate(_currentAcceleration), 0.f, 1.f);
-    }
+    Ramp(dt);
     for (const Ref<Engine::Transform>& layer : _moveThese) {
         if (!layer)
             continue;
@@ -233,27 +209,7 @@ void GiftDrivingMovements::EachFrame() {
     }
     if (_frontLayer)
         _frontLayer->Translate({_currentSpeed * _frontMultiplier * dt, 0, 0}, true);
-    if (_carAnimator)
-        _carAnimator->SetFloat("speed", _currentSpeed);
-    if (!_car || !_destination)
-        return;
-    if (!_isArrived && _car->Position().x >= _destination->Position().x) {
-        _isArrived = true;
-        if (engineManager)
-            engineManager->Stop();
-        PlayOnce(*this, stopCarSound);
-        OnArrived.Raise();
-    }
-    if (!_isArrived)
-        return;
-    _currentSpeed *= _stoppingMultiplier;
-    if (std::fabs(_currentSpeed) < 8 * std::numeric_limits<float>::min())
-        SetEnabled(false);
-}
-
-void GiftDrivingMovements::WhenDisabled() {
-    if (started_)
-        OnStopped.Raise();
+    Drive();
 }
 
 // --- Effects

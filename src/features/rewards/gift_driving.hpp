@@ -46,18 +46,17 @@ private:
     MW_REFLECTED(DrivingPath);
 };
 
-// The car's progress. Speeds are shares of the path's length per second; the pedal ramps from cruising to full speed
-// over the acceleration time, through the curve. Once the car reaches the shop's mark (which slides with the scenery)
-// the pedal no longer counts, the speed is cut by the stopping factor every frame, and when it is as good as zero the
-// mover switches itself off.
-class GiftDrivingMoveOnPath : public MWBehaviour {
+// What both movers of the road share: the pedal ramps the speed from cruising to full over the acceleration time,
+// through the curve (speeds are shares of the road per second). Once the car reaches the shop's mark (which slides
+// with the scenery) the pedal no longer counts, the speed is cut by the stopping factor every frame, and when it is
+// as good as zero the mover switches itself off.
+class GiftDrivingCar : public MWBehaviour {
 public:
     Engine::Event<> OnAccelerate;
     Engine::Event<> OnDecelerate;
     Engine::Event<> OnArrived;
     Engine::Event<> OnStopped;
 
-    Ref<DrivingPath> _drivingPath;
     Ref<Engine::Transform> _destination;
     std::vector<Ref<Engine::Transform>> _moveThese;
     float _slowSpeed = 0.2f;
@@ -71,81 +70,66 @@ public:
     Ref<Engine::Transform> _car;
     Ref<Engine::AudioClip> engineSound;
     Ref<Engine::AudioClip> stopCarSound;
+
+    float Speed() const { return _currentSpeed; }
+    bool IsArrived() const { return _isArrived; }
+    void SetAcceleration(bool accelerated);
+
+protected:
+    void WhenStarted() override;
+    void WhenDisabled() override;
+    // The pedal's ramp, until the car has arrived.
+    void Ramp(float dt);
+    // The speed to the car's animator, the arrival and the braking after it.
+    void Drive();
+
+    float _currentSpeed = 0;
+    float _currentAcceleration = 0;
+    bool _isArrived = false;
+
+private:
+    MW_REFLECTED(GiftDrivingCar);
+    bool started_ = false;
+    Ref<Engine::Animator> _carAnimator;
+    Ref<MWAudioController> engineManager;
+};
+
+// The car on a path: it rides the path's height and slope while the scenery slides by what it has driven.
+class GiftDrivingMoveOnPath : public GiftDrivingCar {
+public:
+    Ref<DrivingPath> _drivingPath;
     Vec3 _offset;
     float RotateLerpSpeed = 20;
     Ref<Extensions::MWEInstantiateParticleSystem> backWheelParticleSystem;
     Ref<Extensions::MWEInstantiateParticleSystem> frontWheelParticleSystem;
     Ref<Extensions::MWEInstantiateParticleSystem> carSmokeParticleSystem;
 
-    float Speed() const { return _currentSpeed; }
     float CurrentPoint() const { return _currentPoint; }
-    bool IsArrived() const { return _isArrived; }
-    void SetAcceleration(bool accelerated);
 
 protected:
     void WhenStarted() override;
     void EachFrame() override;
-    void WhenDisabled() override;
 
 private:
     MW_REFLECTED(GiftDrivingMoveOnPath);
-    void Ramp(float dt);
     void Move(float dt);
-    void CheckArrival();
 
-    float _currentSpeed = 0;
-    float _currentAcceleration = 0;
     float _currentPoint = 0;
-    bool _isArrived = false;
     bool hasArived = false;
-    bool started_ = false;
     Vec3 _previousPosition;
     std::vector<Vec3> _startXPositions;
-    Ref<Engine::Animator> _carAnimator;
-    Ref<MWAudioController> engineManager;
 };
 
 // The first mover of the road, without a path: the car stands still and the scenery layers slide by the speed, the
-// far ones (by depth) slower, the farthest not at all. The pedal, the arrival and the braking are the path mover's.
-class GiftDrivingMovements : public MWBehaviour {
-public:
-    Engine::Event<> OnAccelerate;
-    Engine::Event<> OnDecelerate;
-    Engine::Event<> OnArrived;
-    Engine::Event<> OnStopped;
-
-    Ref<Engine::Transform> _destination;
-    std::vector<Ref<Engine::Transform>> _moveThese;
-    float _slowSpeed = 0.2f;
-    float _fastSpeed = 1;
-    Ref<Engine::Transform> _frontLayer;
-    float _frontMultiplier = 1;
-    float _stoppingMultiplier = 0.5f;
-    float _accelerationTime = 1;
-    Engine::AnimationCurve _accelerationCurve{{0, 0}, {1, 1}};
-    bool _accelerated = false;
-    Ref<Engine::Transform> _car;
-    Ref<Engine::AudioClip> engineSound;
-    Ref<Engine::AudioClip> stopCarSound;
-
-    float Speed() const { return _currentSpeed; }
-    bool IsArrived() const { return _isArrived; }
-    void SetAcceleration(bool accelerated);
-
+// far ones (by depth) slower, the farthest not at all.
+class GiftDrivingMovements : public GiftDrivingCar {
 protected:
     void WhenStarted() override;
     void EachFrame() override;
-    void WhenDisabled() override;
 
 private:
     MW_REFLECTED(GiftDrivingMovements);
-    float _currentSpeed = 0;
-    float _currentAcceleration = 0;
     float _furthestPoint = 0;
-    bool _isArrived = false;
-    bool started_ = false;
-    Ref<Engine::Animator> _carAnimator;
-    Ref<MWAudioController> engineManager;
 };
 
 // The scene's physics settings while it lasts, the wheels turning with the speed, the smoke while the pedal is held

@@ -96,30 +96,15 @@ void PersistentUnlockTagsBehaviour::WhenCreated() {
         std::make_shared<FileInterface::SimpleFileInterface>(Engine::Folders::Persistent().generic_string());
     ObjectUniqueTag::Database().ObjectAdded.Add<&PersistentUnlockTagsBehaviour::LoadTag>(this);
     ObjectUniqueTag::Database().ObjectRemoved.Add<&PersistentUnlockTagsBehaviour::UnloadTag>(this);
-    // A change from another thread is handled on the main thread, at the next frame.
-    const Ref<PersistentUnlockTagsBehaviour> self(this);
-    _storageSubscription =
-        AppFileInterface::AddFileInterfaceChanged([self](const std::shared_ptr<IFileInterface>& files) {
-            auto handle = [self, files] {
-                if (PersistentUnlockTagsBehaviour* service = self.Get())
-                    service->StorageChanged(files);
-            };
-            if (Engine::IsMainThread())
-                handle();
-            else
-                Engine::PostToMainThread(handle);
-        });
-    _subscribed = true;
+    _storageChanges.Listen<&PersistentUnlockTagsBehaviour::StorageChanged>(*this);
     // The storage in place now is handled as a change would be: the tags are read, and the local files reach the
     // family's file service when that is the storage.
     StorageChanged(AppFileInterface::FileInterface());
     LoadAll();
 }
 
-// The storage slot's listener is a plain callback, not an event: it is handed back here.
 void PersistentUnlockTagsBehaviour::WhenDestroyed() {
-    if (_subscribed)
-        AppFileInterface::RemoveFileInterfaceChanged(_storageSubscription);
+    _storageChanges.Stop();
     if (instance == this)
         instance = nullptr;
 }

@@ -19,6 +19,7 @@
 #include "engine/object/event.hpp"
 #include "features/behaviour.hpp"
 #include "features/rewards/asset_identity.hpp"
+#include "features/services/storage_changes.hpp"
 
 namespace Mirrowen::FileInterface {
 class IFileInterface;
@@ -98,8 +99,7 @@ private:
     TimedCall _sweeps;
     std::shared_ptr<FileInterface::SimpleFileInterface> _localFileInterface;
     std::weak_ptr<FileInterface::IFileInterface> _oldFileInterface;
-    std::uint64_t _storageSubscription = 0;
-    bool _subscribed = false;
+    StorageChanges _storageChanges;
 };
 
 } // namespace Mirrowen::Features

@@ -39,12 +39,21 @@ void BannerDisplay::ChangeBannerState() {
     } else if (_bannerAd) {
         HideHeld();
     }
+    TellIfChanged();
 }
 
 void BannerDisplay::HideHeld() {
     if (_bannerAd)
         _bannerAd->Hide();
     _bannerAd = nullptr;
+    TellIfChanged();
+}
+
+void BannerDisplay::TellIfChanged() {
+    if (Showing() == _told)
+        return;
+    _told = Showing();
+    ShowingChanged.Raise();
 }
 
 void BannerDisplay::WhenDisabled() {

@@ -28,6 +28,9 @@ public:
     static int HeightInPixels();
     void ChangeBannerState();
     const std::shared_ptr<Ads::Core::IBannerAd>& Banner() const { return _bannerAd; }
+    // Whether a banner stands on the screen now; raised whenever that changes.
+    bool Showing() const { return _bannerAd && _bannerAd->IsVisible(); }
+    Engine::Event<> ShowingChanged;
 
 protected:
     void WhenStarted() override;
@@ -37,8 +40,10 @@ protected:
 private:
     MW_REFLECTED(BannerDisplay);
     void HideHeld();
+    void TellIfChanged();
 
     std::shared_ptr<Ads::Core::IBannerAd> _bannerAd;
+    bool _told = false;
 };
 
 // Reads whether the networks show banners, and how large, from the feature data at start-up.

@@ -83,6 +83,8 @@ float BorderController::Height() const {
 }
 
 void BorderController::WhenStarted() {
+    if (_bannerDisplay)
+        _bannerDisplay->ShowingChanged.Add<&BorderController::Instance_onRoomChanged>(this);
     if (auto& camera = Core::MWCameraManager::Instance) {
         Instance_onRoomChanged();
         camera->onRoomChanged.Add<&BorderController::Instance_onRoomChanged>(this);
@@ -92,8 +94,11 @@ void BorderController::WhenStarted() {
 void BorderController::Instance_onRoomChanged() {
     if (!blackBorder)
         return;
+    // The bar stands in for a banner, so it shows only while one does: with no advert to show (offline, or for a
+    // child the adverts leave alone) the rooms keep the whole screen.
     const Core::RoomInformations* room = CurrentRoom();
-    blackBorder->SetActive(!room || !Listed(_ignoredRooms, room->RoomName));
+    const bool banner = !_bannerDisplay || _bannerDisplay->Showing();
+    blackBorder->SetActive(banner && (!room || !Listed(_ignoredRooms, room->RoomName)));
     Changed.Raise();
 }
 
@@ -146,6 +151,8 @@ void CameraBoundsAdjuster::WhenCreated() {
 void CameraBoundsAdjuster::WhenEnabled() {
     if (auto& camera = Core::MWCameraManager::Instance)
         camera->onRoomChanged.Add<&CameraBoundsAdjuster::Instance_onRoomChanged>(this);
+    if (_bannerDisplay)
+        _bannerDisplay->ShowingChanged.Add<&CameraBoundsAdjuster::Instance_onRoomChanged>(this);
     if (const Core::RoomInformations* room = CurrentRoom(); room && room->RoomName != "MainMenu")
         SetSize();
 }
@@ -175,7 +182,8 @@ void CameraBoundsAdjuster::SetSize() {
     if (!_bannerDisplay)
         Engine::LogError(
             "BannerDisplay null! please add the reference + the game should work fine even with this error");
-    SetCameraBounds(BannerDisplay::HeightInPixels());
+    // As the bar: the play area gives up its top strip only while a banner takes it.
+    SetCameraBounds(!_bannerDisplay || _bannerDisplay->Showing() ? BannerDisplay::HeightInPixels() : 0);
 }
 
 void CameraBoundsAdjuster::SetCameraBounds(int heightInPixels) {
@@ -188,6 +196,8 @@ void CameraBoundsAdjuster::SetCameraBounds(int heightInPixels) {
 void CameraBoundsAdjuster::WhenDisabled() {
     if (auto& camera = Core::MWCameraManager::Instance)
         camera->onRoomChanged.Remove<&CameraBoundsAdjuster::Instance_onRoomChanged>(this);
+    if (_bannerDisplay)
+        _bannerDisplay->ShowingChanged.Remove<&CameraBoundsAdjuster::Instance_onRoomChanged>(this);
     if (_cameraBounds)
         _cameraBounds->bonusHeight = 0;
 }

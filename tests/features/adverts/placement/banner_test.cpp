@@ -68,6 +68,7 @@ TEST_F(BannerTest, TheMapAndTheMainMenuHideTheBannerButALowerCaseNameDoesNot) {
 TEST_F(BannerTest, ThePlayAreaEndsBelowTheBannersStrip) {
     Install(std::make_shared<FakeBanner>());
     Banner();
+    camera->GoToRoom("Kitchen", 0.5f, 0);
     RunFor(0.2f);
     auto& bounds = *Find("Camera").Get<Core::MWCameraBounds>();
     // 720 pixels high: a strip of 90 pixels, an eighth of the view's 7.68 world units.
@@ -102,6 +103,33 @@ TEST_F(BannerTest, TheInterfacesTopRowStandsBelowTheBarWhileItShowsAndGoesBackWi
     camera->GoToRoom("MainMenu", 0.5f, 0);
     Frames(2);
     EXPECT_FLOAT_EQ(y("Top"), -14) << "no bar in the main menu, so the row is back where it was placed";
+}
+
+TEST_F(BannerTest, WithNoBannerToShowTheRoomsKeepTheWholeScreen) {
+    Banner(R"(
+- name: Bar canvas
+  Canvas: {scaling: ScaleWithScreenSize, referenceResolution: [1280, 720], matchWidthOrHeight: 1}
+  BorderController: {_scaler: ., blackBorder: ./Bar, _bannerDisplay: /Banner}
+  children:
+    - {name: Bar, RectTransform: {anchorMin: [0, 1], anchorMax: [1, 1], pivot: [0.5, 1], sizeDelta: [0, 90]}}
+)");
+    auto& bounds = *Find("Camera").Get<Core::MWCameraBounds>();
+    auto bar = [&] { return Find("Bar canvas/Bar").ActiveSelf(); };
+    camera->GoToRoom("Kitchen", 0.5f, 0);
+    RunFor(0.2f);
+    EXPECT_FALSE(bar()) << "no advert loaded: no black strip";
+    EXPECT_EQ(bounds.bonusHeight, 0);
+
+    // A banner that loads later takes its strip at once, and gives it back when a handle hides it.
+    Install(std::make_shared<FakeBanner>());
+    display->ChangeBannerState(); // as the advert system says when its state changes
+    EXPECT_TRUE(bar());
+    EXPECT_NEAR(bounds.bonusHeight, -0.96f, 1e-4f);
+    auto handle = counter->GetHandle();
+    EXPECT_FALSE(bar());
+    EXPECT_EQ(bounds.bonusHeight, 0);
+    handle.Dispose();
+    EXPECT_TRUE(bar());
 }
 
 TEST(BannerSize, SmartBannersWinOverLargeOnes) {
