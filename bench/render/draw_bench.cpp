@@ -100,6 +100,31 @@ void DrawOurs(benchmark::State& state) {
 }
 BENCHMARK(DrawOurs)->Name("draw/ours")->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(100);
 
+// The parts of ours apart, without the driver: sorting the visible renderers, and building their list.
+void DrawParts(benchmark::State& state) {
+    Scene scene;
+    std::vector<Renderer*> order, masks;
+    DrawList list;
+    int frame = 0;
+    double sorting = 0, building = 0;
+    for (auto _ : state) {
+        scene.Move(frame++);
+        const double start = ThreadSeconds();
+        Graphics::ResolvedOrder(*scene.camera, order);
+        Graphics::VisibleMasks(*scene.camera, masks);
+        const double sorted = ThreadSeconds();
+        BuildDrawList(order, masks, scene.camera->WorldRect(), list);
+        const double built = ThreadSeconds();
+        sorting += sorted - start;
+        building += built - sorted;
+        state.SetIterationTime(built - start);
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["sort_us"] = sorting / frames * 1e6;
+    state.counters["build_us"] = building / frames * 1e6;
+}
+BENCHMARK(DrawParts)->Name("draw/ours_parts")->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(1000);
+
 // The floor: the same quads, sorted and built once, handed over by the backend itself each frame.
 void DrawFloor(benchmark::State& state) {
     Scene scene;

@@ -308,6 +308,7 @@ SceneObject* SceneObject::Instantiate(const SceneObject& original, Transform* pa
     };
     place(place, root);
     root->transform_->Touch();
+    ++Transform::hierarchyChanges_;
     if (parent) {
         root->transform_->parent_ = parent;
         parent->children_.push_back(root->transform_);

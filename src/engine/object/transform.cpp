@@ -203,6 +203,7 @@ void Transform::SetSiblingIndex(int index) {
         const auto at = static_cast<std::size_t>(Clamp(index, 0, static_cast<int>(list.size())));
         list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), item);
     };
+    ++hierarchyChanges_;
     if (parent_)
         move(parent_->children_, this);
     else if (Scene* s = GetScene())
@@ -211,6 +212,7 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::Detach() {
+    ++hierarchyChanges_;
     if (parent_) {
         std::erase(parent_->children_, this);
         parent_ = nullptr;
@@ -257,6 +259,7 @@ bool Transform::SetParent(Transform* parent, bool keepWorldPose) {
     }
     dirty_ = false;
     Touch();
+    ++hierarchyChanges_;
     // Objects below the new parent take part in its hierarchy's activity.
     const bool parentActive = !parent || parent->Owner().ActiveInHierarchy();
     if (self.scene_ && wasActive != (parentActive && self.activeSelf_))

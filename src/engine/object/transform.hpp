@@ -72,6 +72,9 @@ public:
     std::uint32_t Version() const;
     // Grows whenever any transform's Version does, so that physics can skip its sync when nothing moved.
     static std::uint32_t ChangeCount() { return changeCount_; }
+    // Grows whenever any transform changes parent or place among its siblings, or leaves its hierarchy, so that what
+    // is worked out from the shape of the hierarchy can be kept while it stands still.
+    static std::uint64_t HierarchyChangeCount() { return hierarchyChanges_; }
 
 private:
     friend class SceneObject;
@@ -91,6 +94,7 @@ private:
     mutable bool dirty_ = true;
     mutable std::uint32_t version_ = 1;
     static inline std::uint32_t changeCount_ = 0;
+    static inline std::uint64_t hierarchyChanges_ = 1;
 };
 
 } // namespace Mirrowen::Engine

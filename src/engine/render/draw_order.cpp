@@ -12,30 +12,58 @@ namespace Mirrowen::Engine {
 namespace {
 
 constexpr int MaxGroups = 7;
+static_assert(MaxGroups <= Renderer::GroupChain::Size);
 
-// The enabled groups on the object and above it, outermost first.
-void GroupsOf(const Transform* at, DrawKey& k) {
-    std::array<SortingGroup*, MaxGroups> groups{};
+std::uint64_t structureChanges = 0;
+
+// The enabled groups on the object and above it, innermost first.
+int FindGroups(const Transform* at, std::array<const SortingGroup*, MaxGroups>& groups) {
     int n = 0;
     for (; at && n < MaxGroups; at = at->Parent()) {
         Ref<SortingGroup> g = at->Owner().Get<SortingGroup>();
         if (g && g->IsActiveAndEnabled())
             groups[static_cast<std::size_t>(n++)] = g.Get();
     }
+    return n;
+}
+
+// The levels of the groups, outermost first, from the groups innermost first.
+void GroupLevels(const SortingGroup* const* groups, int n, DrawKey& k) {
     k.count = 0;
     for (int i = n - 1; i >= 0; --i) {
-        const SortingGroup& g = *groups[static_cast<std::size_t>(i)];
+        const SortingGroup& g = *groups[i];
         k.levels[static_cast<std::size_t>(k.count++)] = {
             SortingLayer::Value(g.sortingLayerID), g.SortingOrder(), g.GetTransform().Position().z,
             static_cast<std::uint64_t>(static_cast<std::uint32_t>(g.Id()))};
     }
 }
 
+void GroupsOf(const Transform* at, DrawKey& k) {
+    std::array<const SortingGroup*, MaxGroups> groups{};
+    GroupLevels(groups.data(), FindGroups(at, groups), k);
+}
+
 } // namespace
+
+std::uint64_t DrawStructureVersion() {
+    return Transform::HierarchyChangeCount() + structureChanges;
+}
+
+void NoteDrawStructureChange() {
+    ++structureChanges;
+}
 
 DrawKey DrawKeyOf(const Renderer& r) {
     DrawKey k;
-    GroupsOf(&r.GetTransform(), k);
+    // The walk up the hierarchy for the groups is the costly part of a key, and the groups seldom change.
+    Renderer::GroupChain& chain = r.groupChain_;
+    if (const std::uint64_t now = DrawStructureVersion(); chain.version != now) {
+        std::array<const SortingGroup*, MaxGroups> groups{};
+        chain.count = FindGroups(&r.GetTransform(), groups);
+        std::copy(groups.begin(), groups.end(), chain.groups.begin());
+        chain.version = now;
+    }
+    GroupLevels(chain.groups.data(), chain.count, k);
     auto& levels = k.levels;
     if (Renderer::SortBlock b; r.InSortBlock(b)) {
         levels[static_cast<std::size_t>(k.count++)] = {SortingLayer::Value(b.layerId), b.order, b.z,

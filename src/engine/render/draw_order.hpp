@@ -23,6 +23,13 @@ struct DrawKey {
     int count = 0;
 };
 
+// Grows whenever the shape the order is worked out from changes: the hierarchy, or a sorting group or canvas that
+// comes, goes or is switched on or off. What a renderer keeps of its key (the groups above it) is good while it stands
+// still; the values of each level (layer, order, z) are read afresh every time.
+std::uint64_t DrawStructureVersion();
+// For sorting groups and canvases, when one comes, goes or is switched on or off.
+void NoteDrawStructureChange();
+
 DrawKey DrawKeyOf(const Renderer& r);
 // The place of an object that draws nothing itself: the enabled groups on and above it.
 DrawKey DrawKeyOf(const SceneObject& o);

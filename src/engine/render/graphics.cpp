@@ -14,16 +14,18 @@ std::vector<Renderer*> Graphics::ResolvedOrder(const Camera& camera) {
 
 void Graphics::ResolvedOrder(const Camera& camera, std::vector<Renderer*>& out) {
     out.clear();
+    const Rect view = camera.WorldRect();
     for (Renderer* r : Renderer::Live())
-        if (!r->IsMask() && r->DrawnByCameras() && r->IsVisibleTo(camera))
+        if (!r->IsMask() && r->DrawnByCameras() && r->IsVisibleTo(camera, view))
             out.push_back(r);
     SortBackToFront(out);
 }
 
 void Graphics::VisibleMasks(const Camera& camera, std::vector<Renderer*>& out) {
     out.clear();
+    const Rect view = camera.WorldRect();
     for (Renderer* r : Renderer::Live())
-        if (r->IsMask() && r->IsVisibleTo(camera))
+        if (r->IsMask() && r->IsVisibleTo(camera, view))
             out.push_back(r);
 }
 

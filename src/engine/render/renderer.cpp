@@ -57,9 +57,18 @@ Material& Renderer::OwnMaterial() {
 }
 
 bool Renderer::IsVisibleTo(const Camera& camera) const {
+    return IsVisibleTo(camera, camera.WorldRect());
+}
+
+bool Renderer::IsVisibleTo(const Camera& camera, const Rect& view) const {
     if (!IsActiveAndEnabled() || !camera.cullingMask.Has(Owner().Layer()))
         return false;
-    return camera.MaySee(WorldBounds());
+    if (!camera.orthographic)
+        return camera.MaySee(WorldBounds());
+    // An orthographic camera's view is a rectangle, worked out once per draw by the caller.
+    const Bounds b = WorldBounds();
+    const Vec3 min = b.Min(), max = b.Max();
+    return max.x >= view.x && min.x <= view.x + view.width && max.y >= view.y && min.y <= view.y + view.height;
 }
 
 bool Renderer::IsVisible() const {

@@ -5,6 +5,7 @@
 // Bounds are worked out when read, so they are always current.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/math/vec.hpp"
@@ -16,6 +17,10 @@
 namespace Mirrowen::Engine {
 
 class Camera;
+class Renderer;
+class SortingGroup;
+struct DrawKey;
+DrawKey DrawKeyOf(const Renderer& r);
 
 class Renderer : public Behaviour, public LiveListed<Renderer> {
 public:
@@ -39,6 +44,8 @@ public:
     virtual Bounds WorldBounds() const = 0;
     // Enabled, active, on a layer the camera draws, and inside its view.
     bool IsVisibleTo(const Camera& camera) const;
+    // The same with the camera's view (its WorldRect) worked out once for many renderers.
+    bool IsVisibleTo(const Camera& camera, const Rect& view) const;
     bool IsVisible() const; // to any enabled camera
 
     // Triangles in world space for this frame; empty when there is nothing to draw.
@@ -75,12 +82,23 @@ public:
     // A renderer freed without being disabled first (made while its world was ending) leaves the list too.
     ~Renderer() override;
 
+    // The enabled sorting groups on and above it, innermost first, as found at a version of the draw structure
+    // (draw_order.hpp); the draw order keeps it.
+    struct GroupChain {
+        static constexpr int Size = 7;
+        std::uint64_t version = 0; // none yet
+        std::array<const SortingGroup*, Size> groups{};
+        int count = 0;
+    };
+
 protected:
     Renderer() = default;
     void WhenEnabled() final;
     void WhenDisabled() final;
 
 private:
+    friend DrawKey DrawKeyOf(const Renderer& r);
+    mutable GroupChain groupChain_;
     MaterialValues overrides_;
     Ref<Material> own_;
     std::uint64_t sequence_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/render/sorting_group.hpp"
 
 #include "engine/reflect/register.hpp"
+#include "engine/render/draw_order.hpp"
 #include "engine/render/sorting_layer.hpp"
 
 namespace Mirrowen::Engine {
@@ -15,6 +16,19 @@ int SortingGroup::SortingOrder() const {
 
 void SortingGroup::SetSortingOrder(int order) {
     sortingOrder = ClampOrder(order);
+}
+
+// Renderers keep the groups above them until one of these says the groups may have changed.
+void SortingGroup::WhenEnabled() {
+    NoteDrawStructureChange();
+}
+
+void SortingGroup::WhenDisabled() {
+    NoteDrawStructureChange();
+}
+
+SortingGroup::~SortingGroup() {
+    NoteDrawStructureChange();
 }
 
 MW_COMPONENT(SortingGroup, Behaviour, sortingLayerID, sortingOrder);

@@ -16,6 +16,11 @@ public:
     void SetSortingLayerName(std::string_view name);
     int SortingOrder() const;
     void SetSortingOrder(int order);
+    ~SortingGroup() override;
+
+protected:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
 };
 
 } // namespace Mirrowen::Engine

@@ -7,6 +7,7 @@
 #include "engine/reflect/register.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
+#include "engine/render/draw_order.hpp"
 #include "engine/render/font.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_geometry.hpp"
@@ -106,20 +107,32 @@ void OverlayOrder(std::vector<Renderer*>& out) {
     SortBackToFront(out);
 }
 
+const WidgetRenderer::Placed& WidgetRenderer::Place() const {
+    // A canvas destroyed this frame is still in memory until the frame's end, but is found no more.
+    if (const std::uint64_t now = DrawStructureVersion();
+        placed_.version != now || (!placed_.canvas.IsEmpty() && !placed_.canvas)) {
+        placed_.canvas = Canvas::RootOf(Owner());
+        placed_.place = placed_.canvas ? PlaceBelow(placed_.canvas->GetTransform(), GetTransform()) : 0;
+        placed_.version = now;
+    }
+    return placed_;
+}
+
 bool WidgetRenderer::DrawnByCameras() const {
-    const Ref<Canvas> c = Canvas::RootOf(Owner());
+    const Canvas* c = Place().canvas.Get();
     return !c || c->mode != CanvasMode::Overlay;
 }
 
 bool WidgetRenderer::InSortBlock(SortBlock& block) const {
-    const Ref<Canvas> c = Canvas::RootOf(Owner());
+    const Placed& placed = Place();
+    const Canvas* c = placed.canvas.Get();
     if (!c)
         return false;
     block.layerId = 0;
     block.order = c->sortingOrder;
     block.z = c->mode == CanvasMode::Overlay ? 0 : c->GetTransform().Position().z;
     block.id = static_cast<std::uint32_t>(c->Id());
-    block.place = PlaceBelow(c->GetTransform(), GetTransform());
+    block.place = placed.place;
     return true;
 }
 

@@ -14,6 +14,8 @@
 
 namespace Mirrowen::Engine {
 
+class Canvas;
+
 class WidgetRenderer : public Renderer {
 public:
     Bounds WorldBounds() const override;
@@ -22,6 +24,15 @@ public:
     bool DrawnByCameras() const override;
 
 private:
+    // The root canvas above it and its place below that canvas's object, as found at a version of the draw
+    // structure (draw_order.hpp): both come from walks of the hierarchy that every drawing would otherwise repeat.
+    struct Placed {
+        std::uint64_t version = 0; // none yet
+        Ref<Canvas> canvas;
+        int place = 0;
+    };
+    const Placed& Place() const;
+    mutable Placed placed_;
     void WhenDestroyed() override;
     const Texture* TextPicture(float scale) const;
     mutable Ref<Texture> text_;

@@ -6,6 +6,7 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
+#include "engine/render/draw_order.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace Mirrowen::Engine {
@@ -219,8 +220,14 @@ void Canvas::WhenDisabled() {
     LiveCanvases().Leave(*this);
 }
 
+// Widgets keep the root canvas above them until the draw structure says it may have changed.
+Canvas::Canvas() {
+    NoteDrawStructureChange();
+}
+
 Canvas::~Canvas() {
     LiveCanvases().Leave(*this);
+    NoteDrawStructureChange();
 }
 
 void Canvas::LateInFrame() {

@@ -58,6 +58,7 @@ public:
     static void InTouchOrder(std::vector<Ref<Canvas>>& out);
     static void RefreshAll();
 
+    Canvas();
     ~Canvas() override;
 
 private:

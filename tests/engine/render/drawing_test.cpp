@@ -13,6 +13,10 @@
 #include "engine/render/sprite_atlas.hpp"
 #include "engine/render/sprite_mask.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/render/widget_renderer.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "testing/scratch_folder.hpp"
 #include "testing/world_test.hpp"
 
@@ -122,6 +126,65 @@ TEST_F(Drawing, SortingGroupsNestAndADisabledOneStepsAside) {
     group.SetEnabled(false);
     Redraw();
     EXPECT_EQ(At(40, 50), Green) << "without groups red (-100) is behind green (0)";
+}
+
+// Renderers keep the groups above them, and widgets their place in their canvas, from one drawing to the next: every
+// change of what those come from must still reorder the next drawing.
+TEST_F(Drawing, AnOrderWorkedOutBeforeFollowsEveryChangeOfTheHierarchyGroupsAndCanvases) {
+    const auto names = [](const std::vector<Renderer*>& order) {
+        std::vector<std::string> out;
+        for (const Renderer* r : order)
+            out.push_back(r->Owner().Name());
+        return out;
+    };
+    struct Scene {
+        SceneObject &group, &other, &a, &b;
+    };
+    struct Case {
+        const char* what;
+        void (*change)(Scene&);
+    };
+    const Case cases[] = {
+        {"a leaves its group", [](Scene& s) { s.a.GetTransform().SetParent(nullptr); }},
+        {"a moves into another group", [](Scene& s) { s.a.GetTransform().SetParent(&s.other.GetTransform()); }},
+        {"its group is switched off", [](Scene& s) { s.group.Get<SortingGroup>()->SetEnabled(false); }},
+        {"its group's order is written", [](Scene& s) { s.group.Get<SortingGroup>()->sortingOrder = 1; }},
+        {"a group comes on b", [](Scene& s) { s.b.Add<SortingGroup>().SetSortingOrder(9); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& group = Make("Group");
+        group.Add<SortingGroup>().SetSortingOrder(5);
+        auto& other = Make("Other");
+        other.Add<SortingGroup>().SetSortingOrder(1);
+        Square("A", Red, {0, 0, 0}, &group).SetSortingOrder(0);
+        Square("B", Green, {0, 0, 0}).SetSortingOrder(3);
+        Scene scene{group, other, Find("Group/A"), Find("B")};
+        EXPECT_EQ(names(Graphics::ResolvedOrder(*camera)), (std::vector<std::string>{"B", "A"}));
+        c.change(scene);
+        EXPECT_EQ(names(Graphics::ResolvedOrder(*camera)), (std::vector<std::string>{"A", "B"}));
+        for (SceneObject* o : {&group, &other, &scene.a, &scene.b})
+            if (!o->IsDestroyed())
+                DestroyImmediate(*o);
+    }
+
+    // Widgets: drawn in the order of the hierarchy, which a change of sibling places or a canvas above changes.
+    auto& canvasObject = Make("Canvas");
+    canvasObject.Add<RectTransform>();
+    canvasObject.Add<Canvas>().mode = CanvasMode::Overlay;
+    for (const char* name : {"First", "Second"}) {
+        auto& w = Make(name, &canvasObject);
+        w.Add<RectTransform>().SetSizeDelta({10, 10});
+        w.Add<Image>();
+    }
+    EXPECT_EQ(names(OverlayOrder()), (std::vector<std::string>{"First", "Second"}));
+    Find("Canvas/Second").GetTransform().SetAsFirstSibling();
+    EXPECT_EQ(names(OverlayOrder()), (std::vector<std::string>{"Second", "First"}));
+    auto& outer = Make("Outer");
+    outer.Add<RectTransform>();
+    outer.Add<Canvas>().mode = CanvasMode::Camera;
+    canvasObject.GetTransform().SetParent(&outer.GetTransform(), false);
+    EXPECT_TRUE(OverlayOrder().empty()) << "below a camera canvas the widgets are the cameras' to draw";
 }
 
 TEST_F(Drawing, MasksShowInsideOrOutsideAndRespectTheirRange) {

@@ -176,5 +176,39 @@ TEST_F(StandInNetwork, SettingsOfWrongTypesAreLoggedAndTheRestTaken) {
     EXPECT_TRUE(s.rewardAfterClose);
 }
 
+// A network's wrapper waiting for a load's answer holds the advert from the advert's own handlers. A load that never
+// answers, because its advert was destroyed or its world ended under it, must still let go of both.
+TEST(StandInAdverts, ALoadThatNeverAnswersLetsGoOfItsAdvertAndWhatItsHandlersHold) {
+    for (const bool worldEnds : {true, false}) {
+        SCOPED_TRACE(worldEnds ? "the world ends" : "the advert is destroyed");
+        std::weak_ptr<Advert> advert;
+        std::weak_ptr<int> held;
+        {
+            Engine::World world;
+            StandIn::NetworkSettings slow;
+            slow.loadLatency = 60;
+            StandIn::SetSettings("slow", slow);
+            auto made = Advert::Create(StandIn::Network::Get("slow"), AdvertKind::Interstitial, "unit");
+            auto thing = std::make_shared<int>(0);
+            made->listener.loaded = [made, thing] {};
+            made->Load();
+            world.Step();
+            advert = made;
+            held = thing;
+            made.reset();
+            thing.reset();
+            ASSERT_FALSE(advert.expired()) << "the load keeps it while it runs";
+            if (!worldEnds) {
+                advert.lock()->Destroy();
+                world.Step();
+                EXPECT_TRUE(advert.expired());
+            }
+        }
+        EXPECT_TRUE(advert.expired());
+        EXPECT_TRUE(held.expired());
+        StandIn::ResetAll();
+    }
+}
+
 } // namespace
 } // namespace Mirrowen::Ads::Testing

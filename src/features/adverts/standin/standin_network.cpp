@@ -5,6 +5,7 @@
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <utility>
 
 #include "engine/device/device.hpp"
 #include "engine/log/log.hpp"
@@ -98,6 +99,26 @@ bool PlainName(const std::string& name) {
             return false;
     return true;
 }
+
+// Ends every advert when the world that made them ends, while its objects still stand: an advert's handlers often
+// hold what holds the advert (a wrapper waiting for the answer of a load), so an advert whose load or show was still
+// running would otherwise outlive the world with everything its handlers keep.
+struct WorldAdverts {
+    explicit WorldAdverts(Engine::World&) {}
+    WorldAdverts(const WorldAdverts&) = delete;
+    ~WorldAdverts() {
+        std::vector<std::shared_ptr<Advert>> live;
+        {
+            Registry& r = R();
+            std::lock_guard guard(r.mutex);
+            for (auto& w : r.adverts)
+                if (auto a = w.lock())
+                    live.push_back(std::move(a));
+        }
+        for (auto& a : live)
+            a->Destroy();
+    }
+};
 
 constexpr int MaxPictureSide = 4096;
 constexpr std::size_t MaxPictureBytes = std::size_t{16} << 20;
@@ -289,6 +310,8 @@ Advert::Advert(std::shared_ptr<Network> network, AdvertKind kind, std::string un
 
 std::shared_ptr<Advert> Advert::Create(std::shared_ptr<Network> network, AdvertKind kind, std::string unitId) {
     std::shared_ptr<Advert> advert(new Advert(std::move(network), kind, std::move(unitId)));
+    if (Engine::World::Exists())
+        Engine::World::Current().Service<WorldAdverts>();
     Registry& r = R();
     std::lock_guard guard(r.mutex);
     std::erase_if(r.adverts, [](const std::weak_ptr<Advert>& w) { return w.expired(); });
@@ -301,7 +324,9 @@ Advert::~Advert() {
     life_.Cancel();
     still_.reset();
     RemoveView();
-    if (picture_ && Engine::World::Exists())
+    // An advert can go after its world, with the last posted notification that held it: its references then name
+    // nothing and are not read.
+    if (Engine::World::Exists() && picture_)
         Engine::DestroyImmediate(*picture_);
 }
 
@@ -517,7 +542,7 @@ void Advert::Hide() {
 }
 
 void Advert::RemoveView() {
-    if (view_ && Engine::World::Exists()) {
+    if (Engine::World::Exists() && view_) {
         if (auto* object = dynamic_cast<Engine::SceneObject*>(view_.Get()))
             Engine::DestroyImmediate(*object);
     }
@@ -527,6 +552,8 @@ void Advert::RemoveView() {
 void Advert::Destroy() {
     if (destroyed_)
         return;
+    // Letting go of the handlers may let go of the last owner of this advert.
+    const std::shared_ptr<Advert> keep = weak_from_this().lock();
     destroyed_ = true;
     *gone_ = true;
     life_.Cancel();
@@ -538,6 +565,8 @@ void Advert::Destroy() {
     RemoveView();
     if (wasFullScreen)
         still_.reset();
+    // No notification follows, so the handlers go now with what they hold.
+    const Listener handlers = std::exchange(listener, {});
 }
 
 void Advert::SetBannerLayout(Engine::Vec2 sizeDp, Anchor anchor) {

@@ -157,7 +157,7 @@ public:
     // A banner leaves the screen (it stays loaded).
     void Hide();
     bool IsShowing() const { return showing_; }
-    // Ends it: no notification follows, its picture and view go.
+    // Ends it: no notification follows, its handlers, picture and view go. The world's end ends every advert.
     void Destroy();
     bool IsDestroyed() const { return destroyed_; }
 
