@@ -40,7 +40,7 @@ struct List : MinigameTest {
 };
 
 TEST_F(List, ThePanelOpensOnceInATenthOfASecondAndShuts) {
-    ASSERT_EQ(list->Buttons().size(), 2u);
+    ASSERT_EQ(list->Buttons().size(), 5u); // one a game of the shipped list
     EXPECT_FLOAT_EQ(PanelScale(), 0);
     TapWidget(list->minigamePanelButton->Owner());
     TapWidget(list->minigamePanelButton->Owner()); // while it opens: only the sound
