@@ -66,11 +66,13 @@ red() { # picture x y width height: whether a tenth of the area is the car's red
 sleep 6
 for _ in $(seq 20); do
     import -window "$window" "$work/before.png"
-    red "$work/before.png" 665 545 20 10 && break
+    # The car's red at two places: the start room's profile button is red-orange at the first one alone.
+    red "$work/before.png" 665 545 20 10 && red "$work/before.png" 605 525 20 10 && break
     xdotool mousemove --window "$window" 400 491 click 1
     sleep 1.5
 done
-red "$work/before.png" 665 545 20 10 || { echo "the house with its toy car did not appear" >&2; exit 1; }
+{ red "$work/before.png" 665 545 20 10 && red "$work/before.png" 605 525 20 10; } ||
+    { echo "the house with its toy car did not appear" >&2; exit 1; }
 xdotool mousemove --window "$window" 675 550 mousedown 1
 sleep 0.2
 for step in $(seq 1 10); do
