@@ -223,7 +223,7 @@ Routine StickerPackAdButton::PlayAndLoadRoullet() {
     bool loaded = false;
     if (loader) {
         Engine::Task<> load = loader->StartSceneAdditiveAsync(openingSceneName, false);
-        co_await Until([load] { return load.IsDone(); });
+        co_await Until([&load] { return load.IsDone(); });
         loaded = SceneIsLoaded(openingSceneName);
     }
     if (loaded) {
@@ -289,7 +289,7 @@ Routine RouletteCloseButton::Close() {
             }
         },
         args);
-    co_await Until([load] { return load.IsDone(); });
+    co_await Until([&load] { return load.IsDone(); });
     if (!SceneIsLoaded(_startSceneName)) {
         Engine::LogError("{}: {} did not open again", Path(), _startSceneName);
         FadeClear();

@@ -286,7 +286,7 @@ Routine FinalRewardScreenItem::OpenAlbum() {
     co_await Seconds(0.5f);
     if (Ref<Core::SupervisorSceneLoader> loader = Core::MWUtilities::FindComponent<Core::SupervisorSceneLoader>()) {
         Engine::Task<> load = loader->StartSceneAdditiveAsync(_albumSceneName, false);
-        co_await Until([load] { return load.IsDone(); });
+        co_await Until([&load] { return load.IsDone(); });
     }
     if (GiftShopStarter* starter = GiftShopStarter::Instance())
         starter->StartClosing("", gifts, duplicates);

@@ -336,7 +336,7 @@ Routine QuillpassFreeSpinBehaviour::Spin() {
     const Ref<Core::SupervisorSceneLoader> loader = OverlayLoader(sceneLoader);
     if (loader) {
         Engine::Task<> load = loader->StartSceneAdditiveAsync(openingSceneName, false);
-        co_await Until([load] { return load.IsDone(); });
+        co_await Until([&load] { return load.IsDone(); });
     }
     if (!loader || !SceneIsLoaded(openingSceneName)) {
         Engine::LogError("{}: the wheel {} did not open", Path(), openingSceneName);

@@ -241,7 +241,7 @@ Routine QuillpassButton_UI::Load() {
     ChangeOtherButtonsState(false);
     if (const Ref<Core::SupervisorSceneLoader> loader = OverlayLoader(_supervisorSceneLoader)) {
         Engine::Task<> load = loader->StartSceneAdditiveAsync(_quillPassSceneName, false);
-        co_await Until([load] { return load.IsDone(); });
+        co_await Until([&load] { return load.IsDone(); });
     }
     if (!SceneIsLoaded(_quillPassSceneName))
         Engine::LogError("{}: the reward pass {} did not open", Path(), _quillPassSceneName);
