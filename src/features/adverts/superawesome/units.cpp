@@ -1,6 +1,7 @@
 #include "features/adverts/superawesome/units.hpp"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/device/device.hpp"
 #include "engine/log/log.hpp"
@@ -193,18 +194,19 @@ void SaInterstitialAd::AdCallbacks(std::int32_t placementId, SAEvent event) {
     case SAEvent::adShown:
         LogInfo("{} AdShown", Name);
         break;
+    // A show's end comes as its end and then its close, from the network's thread: the second one may come after
+    // the next load began, and must not empty the placement that load is filling.
     case SAEvent::adFailedToShow:
-        SetLoadState(AdLoadState::None);
+        if (std::exchange(showing_, false))
+            SetLoadState(AdLoadState::None);
         break;
     case SAEvent::adEnded:
-        LogInfo("{} AdEnded", Name);
-        seen_ = true;
-        SetLoadState(AdLoadState::None);
-        break;
     case SAEvent::adClosed:
-        LogInfo("{} AdClosed", Name);
-        seen_ = true;
-        SetLoadState(AdLoadState::None);
+        LogInfo("{} {}", Name, event == SAEvent::adEnded ? "AdEnded" : "AdClosed");
+        if (std::exchange(showing_, false)) {
+            seen_ = true;
+            SetLoadState(AdLoadState::None);
+        }
         break;
     default:
         break;
@@ -221,6 +223,7 @@ Task<bool> SaInterstitialAd::Play(std::shared_ptr<SaInterstitialAd> self) {
         co_return false;
     }
     self->seen_ = false;
+    self->showing_ = true;
     SuperAwesomeSdk::InterstitialAd::Play(self->placementId_);
     while (self->loadState_ == AdLoadState::Loaded)
         co_await NextFrame();

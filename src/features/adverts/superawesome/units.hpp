@@ -82,7 +82,8 @@ private:
     static Engine::Task<AdLoadState> Load(std::shared_ptr<SaInterstitialAd> self, Engine::CancellationToken cancel);
     static Engine::Task<bool> Play(std::shared_ptr<SaInterstitialAd> self);
 
-    bool seen_ = false; // the running show ended with the advert's end or close
+    bool seen_ = false;    // the running show ended with the advert's end or close
+    bool showing_ = false; // a show runs: its end, close or failure is for it, not for a load that came after
 };
 
 class SaRewardedAd final : public SaUnit<IRewardedAd> {
