@@ -2,6 +2,8 @@
 // binding and its loss, and saves broken at each storage call or by killing the service.
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -191,11 +193,12 @@ TEST_F(FileServiceTest, BindingEndsWithTheService) {
 
     auto connection = Connect();
     ASSERT_TRUE(connection);
-    int died = 0;
+    std::atomic<int> died = 0;
     connection->OnDied.Add([&] { ++died; });
     auto files = connection->FileInterface();
     service.Kill();
-    for (int i = 0; i < 500 && connection->State() == State::Connected; ++i)
+    // The state changes first and the death is told after it, on the connection's own thread.
+    for (int i = 0; i < 500 && (connection->State() == State::Connected || died == 0); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     EXPECT_EQ(connection->State(), State::NotConnected);
     EXPECT_EQ(died, 1);
