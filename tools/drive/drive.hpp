@@ -39,6 +39,7 @@ struct Launch {
     std::vector<std::string> things; // the things a restart must bring back, sorted; empty before any restart
     // The game launched another location of the family, which the restart opens: its things are that location's.
     bool launchedLocation = false;
+    int fileService = 0; // the process of the family's file service that the script started; 0: none
 };
 
 // The game a script plays, and what it has seen.
@@ -95,6 +96,13 @@ private:
     int token_;
 };
 
+// A run on a fresh data folder finds the family's services only in a folder inside it.
+void UseRunFolder(const Launch& launch);
+// Starts the core app's file service for the run, unless it runs already. False with the reason when it cannot.
+bool StartFileService(Launch& launch, std::string& why);
+// Stops the file service that the run started, if any.
+void StopFileService(Launch& launch);
+
 // Starts the game on the launch's data: boots, or loads the launch's scene. False with the reason when the content
 // is bad or the boot does not reach the location.
 bool StartGame(Game& game, std::string& why);
@@ -126,5 +134,7 @@ Engine::Vec3 MiddleOf(Engine::SceneObject& o);
 
 // An object by the unique end of its path ("Fridge/Door"), inactive ones too. Null with a reason otherwise.
 Engine::SceneObject* FindByPathEnd(Game& game, std::string_view path, std::string& why);
+// Every object whose path ends so, inactive ones too, in the scenes' order.
+std::vector<Engine::SceneObject*> FindAllByPathEnd(Game& game, std::string_view path);
 
 } // namespace Mirrowen::Drive

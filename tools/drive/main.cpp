@@ -82,6 +82,8 @@ std::vector<std::string> ResumeArguments(const std::string& self, const std::str
         a.insert(a.end(), {"--age-signal", launch.ageSignal});
     if (launch.launchedLocation)
         a.push_back("--launched-location");
+    if (launch.fileService > 0)
+        a.insert(a.end(), {"--file-service-pid", std::to_string(launch.fileService)});
     std::string things;
     for (const std::string& t : launch.things)
         things += (things.empty() ? "" : "\n") + t;
@@ -108,6 +110,15 @@ int Play(const std::string& self, const std::string& scriptPath, Launch launch, 
 
     Game game;
     game.launch = launch;
+    // The file service the run started ends with the run's last process, before its data folder goes.
+    struct ServiceGuard {
+        Launch& launch;
+        bool handedOn = false;
+        ~ServiceGuard() {
+            if (!handedOn)
+                StopFileService(launch);
+        }
+    } service{game.launch};
     LogWatch watch(game);
     // After a restart the script goes on where it was; what it allowed before still holds.
     std::size_t first = 0;
@@ -116,9 +127,17 @@ int Play(const std::string& self, const std::string& scriptPath, Launch launch, 
             game.allowed.push_back(lines[first].words[1]);
         ++first;
     }
-    // Allows that open the script hold from the start, so that they may excuse what the start itself logs.
-    for (std::size_t i = first; i < lines.size() && lines[i].words[0] == "allow"; ++i)
-        game.allowed.push_back(lines[i].words[1]);
+    // Allows and `files on` that open the script hold from the start: the allows may excuse what the start itself
+    // logs, and the file service is there when the boot first looks for it.
+    for (std::size_t i = first; i < lines.size() && (lines[i].words[0] == "allow" || lines[i].words[0] == "files");
+         ++i) {
+        if (lines[i].words[0] == "allow")
+            game.allowed.push_back(lines[i].words[1]);
+        else if (std::string why; !StartFileService(game.launch, why)) {
+            std::cerr << lines[i].Where() << ": " << why << '\n';
+            return 2;
+        }
+    }
 
     Input::Attach(game.world);
     if (std::string why; !StartGame(game, why)) {
@@ -139,7 +158,8 @@ int Play(const std::string& self, const std::string& scriptPath, Launch launch, 
             std::cerr << damage << '\n';
             return 1;
         }
-        temporary.path.clear(); // the next process takes the folder over
+        temporary.path.clear(); // the next process takes the folder over, and the file service with it
+        service.handedOn = true;
         StartAgain(ResumeArguments(self, scriptPath, game.launch, game.resumeLine));
         return 2;
     }
@@ -193,6 +213,7 @@ int main(int argc, char** argv) {
         c->add_flag("--launched-location", launch.launchedLocation)->group("");
         c->add_option("--things", things)->group("");
         c->add_option("--clock-shift", launch.clockShift)->group("");
+        c->add_option("--file-service-pid", launch.fileService)->group("");
     };
 
     CLI::App* play = app.add_subcommand("play", "Play a script of touches, waits and expectations.");

@@ -63,7 +63,7 @@ std::vector<std::string_view> CommandNames() {
     return names;
 }
 
-Engine::SceneObject* FindByPathEnd(Game& game, std::string_view path, std::string& why) {
+std::vector<Engine::SceneObject*> FindAllByPathEnd(Game& game, std::string_view path) {
     std::vector<Engine::SceneObject*> found;
     auto visit = [&](auto& self, Engine::SceneObject* o) -> void {
         if (o->IsDestroyPending())
@@ -78,6 +78,11 @@ Engine::SceneObject* FindByPathEnd(Game& game, std::string_view path, std::strin
     for (Engine::Scene* s : game.world.Scenes())
         for (Engine::SceneObject* r : s->Roots())
             visit(visit, r);
+    return found;
+}
+
+Engine::SceneObject* FindByPathEnd(Game& game, std::string_view path, std::string& why) {
+    const std::vector<Engine::SceneObject*> found = FindAllByPathEnd(game, path);
     if (found.size() == 1)
         return found[0];
     // Rooms often hold things of one name (a lamp in each): of several, the one in the room in view is meant.

@@ -126,14 +126,7 @@ LogWatch::~LogWatch() {
 bool StartGame(Game& game, std::string& why) {
     const Launch& launch = game.launch;
     Folders::SetDataFolder(launch.dataDir);
-    if (launch.ownsDataDir) {
-        // A run on a fresh folder stays on it: a family file service that the user runs is never found from here.
-        const std::filesystem::path run = std::filesystem::path(launch.dataDir) / "run";
-        std::error_code ignored;
-        std::filesystem::create_directories(run, ignored);
-        std::filesystem::permissions(run, std::filesystem::perms::owner_all, ignored);
-        ::setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
-    }
+    UseRunFolder(launch);
     Folders::SetShippedAssets(launch.content);
     game.loader = std::make_unique<SceneLoader>(game.world, launch.content);
     // The locations are the family's apps: launching one goes on in a new process that opens it, as a restart does.

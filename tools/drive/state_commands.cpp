@@ -47,12 +47,21 @@ std::string CheckExpect(const ScriptLine& line) {
     }
     if (what == "in")
         return n == 4 ? "" : "expect PATH in takes the path of a socket, a surface or another object";
+    if (what == "count") {
+        int count = 0;
+        const std::string& w = n == 4 ? line.words[3] : std::string();
+        const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), count);
+        return n == 4 && ec == std::errc() && end == w.data() + w.size() && count >= 0
+                   ? ""
+                   : "expect PATH count takes a number of objects";
+    }
     if (what == "has" || what == "lacks")
         return n == 4 ? "" : "expect PATH " + what + " takes a class";
     const auto dot = what.find('.');
     if (dot != std::string::npos && dot > 0 && dot + 1 < what.size())
         return n == 4 ? "" : "expect PATH " + what + " takes a value";
-    return "expect takes PATH active, inactive, near x,y, in PLACE, has Class, lacks Class or Class.field VALUE; not " +
+    return "expect takes PATH active, inactive, gone, count N, near x,y, in PLACE, has Class, lacks Class or "
+           "Class.field VALUE; not " +
            what;
 }
 
@@ -143,11 +152,18 @@ std::string ExpectIn(Game& game, SceneObject& o, const std::string& placePath) {
 }
 
 std::string Expect(Game& game, const ScriptLine& line) {
+    const std::string& what = line.words[2];
+    // Gone means none at all: several of one name are no object found, but they are there.
+    if (what == "gone" || what == "count") {
+        const std::vector<SceneObject*> all = FindAllByPathEnd(game, line.words[1]);
+        const std::size_t want = what == "gone" ? 0 : std::stoul(line.words[3]);
+        if (all.size() == want)
+            return {};
+        return fmt::format("expected {} of {}, but there are {}{}", want, line.words[1], all.size(),
+                           all.empty() ? "" : ", as " + all[0]->Path());
+    }
     std::string why;
     SceneObject* o = FindByPathEnd(game, line.words[1], why);
-    const std::string& what = line.words[2];
-    if (what == "gone")
-        return o ? "expected " + o->Path() + " gone, but it is there" : std::string();
     if (!o)
         return why;
     if (what == "active" || what == "inactive") {

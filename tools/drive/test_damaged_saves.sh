@@ -10,6 +10,8 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/mirrowen-damaged-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 start=(--content "$content" --location house)
+# The house's own files, named after its package as each app of the family keeps its own.
+home=files/org.mirrowen.house
 cat >"$work/played.play" <<'PLAY'
 wait 7
 tap Play
@@ -34,7 +36,7 @@ mkdir -p "$work/played"
 files=()
 while IFS= read -r file; do files+=("$file"); done < <(cd "$work/played" && find . -type f -printf '%P\n' | sort)
 folders=()
-while IFS= read -r folder; do folders+=("$folder"); done < <(cd "$work/played" && find files/v5 -type d | sort)
+while IFS= read -r folder; do folders+=("$folder"); done < <(cd "$work/played" && find "$home/v5" -type d | sort)
 if ((${#files[@]} < 19)); then
     echo "FAILED: a played house leaves ${#files[@]} files, not 19 or more: ${files[*]}"
     exit 1
@@ -65,8 +67,8 @@ case_() {
         local room
         for room in "${!kept[@]}"; do
             # A damaged asset store costs every save, as does the whole share folder gone.
-            [[ $file == "files/v5/house/$room.roominfo" || $file == files/v5/assetsData.assets ||
-                $file == files/v5 || $file == files/v5/house ]] && continue
+            [[ $file == "$home/v5/house/$room.roominfo" || $file == $home/v5/assetsData.assets ||
+                $file == $home/v5 || $file == $home/v5/house ]] && continue
             echo "${kept[$room]}"
         done
     } >"$work/check.play"
@@ -82,7 +84,7 @@ case_() {
         if [[ ! -e $data/$file.bad ]]; then
             echo "FAILED ($name): $file was not set aside"
             failures=$((failures + 1))
-        elif ! grep -q "error.*${file#files/}" <<<"$out"; then
+        elif ! grep -q "error.*${file#$home/}" <<<"$out"; then
             echo "FAILED ($name): the log does not name $file"
             failures=$((failures + 1))
         fi
@@ -115,16 +117,16 @@ journal() { # name, lines
     echo victim >"$outside/victim"
     echo pending >"$outside/victim.pending"
     local body="mirrowen save journal 1"$'\n'"${lines//@OUT@/$outside}"$'\n'"end"
-    case_ "journal $name" "printf '%s\n' $(printf '%q' "$body") >files/save.journal" files/save.journal yes
+    case_ "journal $name" "printf '%s\n' $(printf '%q' "$body") >$home/save.journal" $home/save.journal yes
     if [[ $(cat "$outside/victim" 2>/dev/null) != victim || ! -d $outside/folder ||
         $(cat "$outside/victim.pending" 2>/dev/null) != pending ]]; then
         echo "FAILED (journal $name): it changed a file outside the data folder"
         failures=$((failures + 1))
     fi
 }
-files_root="$work/case/files"
+files_root="$work/case/$home"
 journal "renames onto a file outside" "commit"$'\n'"pending @OUT@/victim"
-journal "deletes a file outside" "commit"$'\n'"delete $files_root/../../outside/victim"
+journal "deletes a file outside" "commit"$'\n'"delete $files_root/../../../outside/victim"
 journal "removes a folder outside" "commit"$'\n'"rmdir @OUT@/folder"
 journal "undoes outside" "begin"$'\n'"pending @OUT@/victim"$'\n'"folder @OUT@/folder"
 journal "lacks the prefix" "commit"$'\n'"delete v5/house/Kitchen.roominfo"

@@ -22,7 +22,7 @@ if ! "$drive" play "$kept/walk.play" --content "$content" --location house --see
     echo "FAILED: the script did not play to its end, so no save can be compared"
     exit 1
 fi
-saved=$work/data/files/v5
+saved=$work/data/files/org.mirrowen.house/v5 # the house keeps its own files, named after its package
 [[ -d $saved/house ]] || { echo "FAILED: the game saved no house under $saved"; exit 1; }
 rm -f "$saved/assetsData.assets"
 

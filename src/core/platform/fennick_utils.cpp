@@ -50,7 +50,10 @@ void OpenApplication(std::string_view identifier) {
 }
 
 std::string GetAndroidDirectory() {
-    return std::filesystem::weakly_canonical(Engine::Folders::Files()).string();
+    const std::filesystem::path folder = Engine::Folders::Files() / Engine::App::Identifier();
+    std::error_code ignored; // a folder that cannot be made fails the first write into it, which is logged there
+    std::filesystem::create_directories(folder, ignored);
+    return std::filesystem::weakly_canonical(folder).string();
 }
 
 } // namespace FennickUtils

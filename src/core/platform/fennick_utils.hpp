@@ -26,7 +26,8 @@ bool IsLowEndDevice();
 bool IsApplicationInstalled(std::string_view identifier);
 // Starts that app; a failure (no such app) is logged and nothing else happens.
 void OpenApplication(std::string_view identifier);
-// The app's own files folder, shared with the family's apps.
+// The app's own files folder, named after this app's identifier below the device's files folder, as a phone keeps
+// one per app: no other app of the family reads it. What the family's apps share goes through the file service.
 std::string GetAndroidDirectory();
 } // namespace FennickUtils
 

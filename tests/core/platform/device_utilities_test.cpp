@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/platform/fennick_utils.hpp"
 #include "core/platform/permissions.hpp"
 #include "engine/device/device.hpp"
@@ -44,6 +46,21 @@ TEST_F(DeviceUtilities, OtherAppsAreThereOnlyWhenConfiguredAndLaunchingAMissingO
     AllowError("com.mirrowen.farm");
     FennickUtils::OpenApplication("com.mirrowen.farm");
     EXPECT_FALSE(FennickUtils::GetAndroidDirectory().empty());
+}
+
+// Each app of the family keeps its local files to itself, so two locations on one device share nothing but the file
+// service: the one folder of files for both would hand the travel record and the dolls over without it.
+TEST_F(DeviceUtilities, EachAppHasAFilesFolderOfItsOwn) {
+    const std::string before = Engine::App::Identifier();
+    Engine::App::SetIdentifier("org.mirrowen.house");
+    const std::filesystem::path house = FennickUtils::GetAndroidDirectory();
+    Engine::App::SetIdentifier("org.mirrowen.triptown");
+    const std::filesystem::path town = FennickUtils::GetAndroidDirectory();
+    Engine::App::SetIdentifier(before);
+    EXPECT_NE(house, town);
+    EXPECT_EQ(house.filename(), "org.mirrowen.house");
+    EXPECT_EQ(house.parent_path(), town.parent_path());
+    EXPECT_TRUE(std::filesystem::is_directory(house));
 }
 
 TEST_F(DeviceUtilities, APermissionAnswerReachesOnlyThePendingRequestOnce) {
