@@ -12,7 +12,7 @@
 
 namespace Mirrowen::Features {
 
-MW_COMPONENT(GPSTownDrive, MWBehaviour, sceneName, button);
+MW_COMPONENT(GPSTownDrive, MWBehaviour, sceneName, button, _hideUI);
 
 void GPSTownDrive::WhenStarted() {
     std::error_code ec;
@@ -31,14 +31,22 @@ void GPSTownDrive::Open() {
         return;
     // One drive at a time: the spot opens again once the drive's scene has gone.
     open_ = true;
+    if (_hideUI)
+        hidden_ = _hideUI->GetHandle();
     loader->OnSceneUnloaded.Add<&GPSTownDrive::Closed>(this);
     // The load goes on by itself; a failure is the loader's to tell.
     (void)loader->StartSceneAdditiveAsync(sceneName, false);
 }
 
 void GPSTownDrive::Closed(const std::string& scene) {
-    if (scene == sceneName)
-        open_ = false;
+    if (scene != sceneName)
+        return;
+    open_ = false;
+    hidden_.Dispose();
+}
+
+void GPSTownDrive::WhenDestroyed() {
+    hidden_.Dispose(); // the interface comes back with the spot gone, whatever became of the drive
 }
 
 } // namespace Mirrowen::Features
