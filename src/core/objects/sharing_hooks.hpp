@@ -6,7 +6,10 @@
 #pragma once
 
 #include "engine/object/component.hpp"
+#include <string>
+
 #include "engine/object/event.hpp"
+#include "engine/object/veto.hpp"
 
 namespace Mirrowen::Core {
 
@@ -23,6 +26,11 @@ public:
     // With each share item brought back from the restore folder (a thing that travelled to another game of the
     // family and came home). Subscribers add themselves once and are dropped with their object.
     static inline Engine::Event<Engine::Ref<MWShareItem>> onLoadedFromRestore;
+    // The room filters: a component that knows a room may keep it out of loads (true: not loaded), as the travel
+    // room of a location without a map does. A filter goes with its component. The load of the saved rooms does not
+    // ask them: they are for whoever brings a room in.
+    static inline Engine::Veto<const std::string&> roomFilters;
+    static bool ShouldLoadRoom(const std::string& roomName) { return !roomFilters.Invoke(roomName); }
 
     // The one way to announce a moment: the sharing service calls it, and so do tests that stand in for a save.
     static void Raise(Engine::SaveMoment moment);

@@ -1,6 +1,7 @@
 #include "features/travel/map_room_loading.hpp"
 
 #include "core/camera/mw_camera_manager.hpp"
+#include "core/objects/sharing_hooks.hpp"
 #include "core/platform/fennick_utils.hpp"
 #include "core/runtime/save_folder_name_behaviour.hpp"
 #include "engine/object/scene_object.hpp"
@@ -23,6 +24,7 @@ bool GPSRoomLoadBehavior::WillNeverLoad() {
 }
 
 void GPSRoomLoadBehavior::WhenStarted() {
+    Core::MWSharingHooks::roomFilters.Add<&GPSRoomLoadBehavior::KeepsOut>(this);
     _iHaveGPSData = static_cast<bool>(GPSMap::instance);
 }
 

@@ -30,6 +30,8 @@ protected:
     void WhenSaved() override;
 
 private:
+    // The room filter as the sharing service asks it: true keeps the room out.
+    bool KeepsOut(const std::string& roomName) const { return !ShouldLoad(roomName); }
     MW_REFLECTED(GPSRoomLoadBehavior);
     static inline Ref<GPSRoomLoadBehavior> instance_;
     bool _iHaveGPSData = false;

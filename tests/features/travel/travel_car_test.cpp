@@ -170,10 +170,15 @@ TEST_F(TravelCarTest, TheTravelRoomLoadsWithAMapOrARecordOfItsVersion) {
     loading._version = 11;
     EXPECT_FALSE(loading.ShouldLoad());
     EXPECT_TRUE(loading.ShouldLoad("Kitchen")) << "every other room loads";
+    // The same answers through the sharing service's room filters, which forget the behaviour with its object.
+    EXPECT_FALSE(Core::MWSharingHooks::ShouldLoadRoom("GPS"));
+    EXPECT_TRUE(Core::MWSharingHooks::ShouldLoadRoom("Kitchen"));
     Engine::Device::SetMemoryMB(1024);
     loading._version = 10;
     EXPECT_FALSE(loading.ShouldLoad()) << "a low-end device never does";
     Engine::Device::SetMemoryMB(std::nullopt);
+    Engine::DestroyImmediate(loading.Owner());
+    EXPECT_TRUE(Core::MWSharingHooks::ShouldLoadRoom("GPS")) << "no filter is left once its behaviour has gone";
 }
 
 // A scene with a map stamps its version into the record after a save, keeping what the record held.
