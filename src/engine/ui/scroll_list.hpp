@@ -30,6 +30,8 @@ public:
     bool Dragging() const { return dragging_; }
     // Stacks the children now (it also happens every frame).
     void Rebuild();
+    // How far the content reaches past the list's height, in pixels: 0 when everything fits.
+    float Extent() const;
 
     void WhenBeginDrag(const PointerEventData& e) override;
     void WhenDrag(const PointerEventData& e) override;
@@ -39,7 +41,6 @@ protected:
     void LateInFrame() override { Rebuild(); }
 
 private:
-    float Extent() const; // how far the content reaches past the list's height
     float offset_ = 0;
     float contentHeight_ = 0;
     float viewHeight_ = 0;

@@ -1,6 +1,7 @@
 #include "features/travel/map_slider.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/camera/mw_camera_manager.hpp"
 #include "engine/machine/state_machine.hpp"
@@ -8,12 +9,15 @@
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/clock.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/scroll_list.hpp"
 #include "features/travel/travel_map.hpp"
 
 namespace Mirrowen::Features {
 
 MW_COMPONENT(GPSMapSlider, MWInteractive, _bounds, localBoundsTo, contentSize, content);
 MW_COMPONENT(GPSList, MWBehaviour, childs, defaultPositions, defaultSliderSize, slider);
+MW_COMPONENT(ScrollRectEnsureVisible, Engine::Behaviour, animationTime, snap, Viewport);
 
 // --- Slider
 
@@ -133,6 +137,82 @@ Vec2 CenteredScrollPosition(Vec2 current, Vec2 itemCentre, Vec2 viewCentre, Vec2
         next.y = std::clamp(next.y, 0.f, 1.f);
     }
     return next;
+}
+
+// --- Centring an item in a list
+
+void ScrollRectEnsureVisible::WhenCreated() {
+    _scrollRect = Owner().GetInParent<Engine::ScrollList>();
+}
+
+float ScrollRectEnsureVisible::GetScrollPosition() const {
+    return _scrollRect ? _scrollRect->NormalizedPosition() : 0.f;
+}
+
+void ScrollRectEnsureVisible::TweenOnUpdateCallBack(float position) {
+    if (_scrollRect)
+        _scrollRect->SetNormalizedPosition(position);
+}
+
+void ScrollRectEnsureVisible::CenterOnItem(Ref<Engine::RectTransform> target, float time, const std::string& endMethod,
+                                           const std::string& endArgument, const std::string& startMethod,
+                                           const std::string& startArgument) {
+    if (!_scrollRect || !target)
+        return;
+    animationTime = time;
+    _scrollRect->Rebuild();
+    const Ref<Engine::RectTransform> list = _scrollRect->Get<Engine::RectTransform>();
+    if (!list)
+        return;
+    // The row of the list that holds the target: the list stacks its rows from the top, each placed by its top edge.
+    const Engine::Transform& holder =
+        _scrollRect->content ? _scrollRect->content->Owner().GetTransform() : _scrollRect->Owner().GetTransform();
+    const Engine::Transform* row = &target->Owner().GetTransform();
+    while (row && row->Parent() != &holder)
+        row = row->Parent();
+    const Ref<Engine::RectTransform> rowRect = row ? row->Owner().Get<Engine::RectTransform>() : nullptr;
+    if (!rowRect)
+        return;
+    // Measured downwards from the view's top edge, as the list's position runs.
+    const float viewHeight = list->LocalRect().height;
+    const float itemCentre = -rowRect->AnchoredPosition().y + rowRect->SizeDelta().y / 2;
+    float viewCentre = viewHeight / 2;
+    if (Viewport && Viewport != list) {
+        Vec3 corners[4];
+        Viewport->WorldCorners(corners);
+        const Vec3 middle = list->Owner().GetTransform().InverseTransformPoint((corners[0] + corners[2]) * 0.5f);
+        viewCentre = list->LocalRect().Max().y - middle.y;
+    }
+    const float extent = _scrollRect->Extent();
+    const Vec2 next = CenteredScrollPosition({0, GetScrollPosition()}, {0, itemCentre}, {0, viewCentre},
+                                             {0, viewHeight + extent}, {0, viewHeight}, {false, true, false});
+    ScrollToPosition(next.y, time, endMethod, endArgument, startMethod, startArgument);
+}
+
+void ScrollRectEnsureVisible::ScrollToPosition(float position, float time, const std::string& endMethod,
+                                               const std::string& endArgument, const std::string& startMethod,
+                                               const std::string& startArgument) {
+    glide_.Stop();
+    if (std::abs(time) < 1e-6f || snap) {
+        TweenOnUpdateCallBack(position);
+        return;
+    }
+    CallOnParent(startMethod, startArgument);
+    glide_.Restart(this, Glide(GetScrollPosition(), position, time, endMethod, endArgument));
+}
+
+Routine ScrollRectEnsureVisible::Glide(float from, float to, float time, std::string endMethod,
+                                       std::string endArgument) {
+    co_await Over(
+        time, [this, from, to](float t) { TweenOnUpdateCallBack(from + (to - from) * t); }, Engine::Ease::InSine);
+    CallOnParent(endMethod, endArgument);
+}
+
+void ScrollRectEnsureVisible::CallOnParent(const std::string& method, const std::string& argument) const {
+    if (method.empty())
+        return;
+    if (const Engine::Transform* parent = Owner().GetTransform().Parent())
+        parent->Owner().SendMessage(method, argument);
 }
 
 } // namespace Mirrowen::Features

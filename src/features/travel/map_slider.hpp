@@ -1,16 +1,19 @@
 // The travel map's interface pieces: the slider that pans the map's content under a finger and keeps it covering
-// the view, the map's list panel, and the arithmetic that centres an item in a scrolling view.
+// the view, the map's list panel, and the centring of an item in a scrolling list.
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/camera/mw_general_game_manager.hpp"
 #include "features/behaviour.hpp"
 
 namespace Mirrowen::Engine {
+class RectTransform;
 class SceneObject;
-}
+class ScrollList;
+} // namespace Mirrowen::Engine
 
 namespace Mirrowen::Features {
 
@@ -68,5 +71,39 @@ struct ScrollAxes {
 };
 Vec2 CenteredScrollPosition(Vec2 current, Vec2 itemCentre, Vec2 viewCentre, Vec2 contentSize, Vec2 viewSize,
                             ScrollAxes axes);
+
+// Scrolls the list it stands beside (on its object or above) so that an item stands in the middle of the view, at
+// once or gliding with an ease-in sine. The glide may name operations to call, with a text argument, on the parent
+// of this object when it starts and when it has ended; a new glide replaces a running one, whose end is not called.
+// Positions are the list's: 0 at the top, 1 at the bottom.
+//
+//   centring->CenterOnItem(row, 0.5f, "Centred", "school");
+class ScrollRectEnsureVisible : public Engine::Behaviour {
+public:
+    float animationTime = 2;
+    bool snap = false;                   // every move is at once
+    Ref<Engine::RectTransform> Viewport; // the view's rectangle; none: the list's own
+
+    // The item, or the row of the list that holds it.
+    void CenterOnItem(Ref<Engine::RectTransform> target, float time, const std::string& endMethod = {},
+                      const std::string& endArgument = {}, const std::string& startMethod = {},
+                      const std::string& startArgument = {});
+    void ScrollToPosition(float position, float time, const std::string& endMethod = {},
+                          const std::string& endArgument = {}, const std::string& startMethod = {},
+                          const std::string& startArgument = {});
+    float GetScrollPosition() const;
+    void TweenOnUpdateCallBack(float position);
+    bool IsGliding() const { return glide_.IsRunning(); }
+
+protected:
+    void WhenCreated() override;
+
+private:
+    MW_REFLECTED(ScrollRectEnsureVisible);
+    Routine Glide(float from, float to, float time, std::string endMethod, std::string endArgument);
+    void CallOnParent(const std::string& method, const std::string& argument) const;
+    Ref<Engine::ScrollList> _scrollRect;
+    RoutineSlot glide_;
+};
 
 } // namespace Mirrowen::Features
