@@ -39,7 +39,8 @@ struct Launch {
     std::vector<std::string> things; // the things a restart must bring back, sorted; empty before any restart
     // The game launched another location of the family, which the restart opens: its things are that location's.
     bool launchedLocation = false;
-    int fileService = 0; // the process of the family's file service that the script started; 0: none
+    int fileService = 0;     // the process of the family's file service that the script started; 0: none
+    bool duringBoot = false; // the script plays from the boot's first frame, not once the game scene is in
 };
 
 // The game a script plays, and what it has seen.
@@ -102,6 +103,10 @@ void UseRunFolder(const Launch& launch);
 bool StartFileService(Launch& launch, std::string& why);
 // Stops the file service that the run started, if any.
 void StopFileService(Launch& launch);
+
+// One frame, as fast as the driver goes, but no faster than the world outside while workers still run jobs for the
+// game (a request to a server, a download): what a player waits for in seconds is not skipped in a moment.
+void StepPaced(Game& game);
 
 // Starts the game on the launch's data: boots, or loads the launch's scene. False with the reason when the content
 // is bad or the boot does not reach the location.

@@ -127,12 +127,17 @@ int Play(const std::string& self, const std::string& scriptPath, Launch launch, 
             game.allowed.push_back(lines[first].words[1]);
         ++first;
     }
-    // Allows and `files on` that open the script hold from the start: the allows may excuse what the start itself
-    // logs, and the file service is there when the boot first looks for it.
-    for (std::size_t i = first; i < lines.size() && (lines[i].words[0] == "allow" || lines[i].words[0] == "files");
-         ++i) {
+    // Allows, `files on` and `during boot` that open the script hold from the start: the allows may excuse what the
+    // start itself logs, the file service is there when the boot first looks for it, and the script may act while
+    // the boot runs.
+    auto opening = [](const ScriptLine& l) {
+        return l.words[0] == "allow" || l.words[0] == "files" || (l.words[0] == "during" && l.words[1] == "boot");
+    };
+    for (std::size_t i = first; i < lines.size() && opening(lines[i]); ++i) {
         if (lines[i].words[0] == "allow")
             game.allowed.push_back(lines[i].words[1]);
+        else if (lines[i].words[0] == "during")
+            game.launch.duringBoot = resumeAt == 0;
         else if (std::string why; !StartFileService(game.launch, why)) {
             std::cerr << lines[i].Where() << ": " << why << '\n';
             return 2;

@@ -1,9 +1,11 @@
-// Rooms and keys: the camera moved to a room as a navigator moves it, and the device's back key.
+// Rooms and keys: the camera moved to a room as a navigator moves it, the device's back key and the keyboard's
+// backspace.
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/camera/mw_general_game_manager.hpp"
 #include "drive.hpp"
 #include "engine/input/input.hpp"
 #include "engine/reflect/type_info.hpp"
+#include "engine/ui/text_field.hpp"
 
 namespace Mirrowen::Drive {
 namespace {
@@ -29,11 +31,17 @@ std::string Room(Game& game, const ScriptLine& line) {
 }
 
 std::string CheckKey(const ScriptLine& line) {
-    return line.words[1] == "back" ? "" : "the only key is back, not " + line.words[1];
+    return line.words[1] == "back" || line.words[1] == "backspace"
+               ? ""
+               : "the keys are back and backspace, not " + line.words[1];
 }
 
-std::string Key(Game& game, const ScriptLine&) {
-    TouchScript::Back();
+// The device's back key, or the keyboard's backspace, which takes a character off the field that has the keyboard.
+std::string Key(Game& game, const ScriptLine& line) {
+    if (line.words[1] == "backspace")
+        TextField::Backspace();
+    else
+        TouchScript::Back();
     game.world.Step();
     return {};
 }

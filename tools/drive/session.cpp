@@ -12,6 +12,7 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -27,6 +28,7 @@
 #include "engine/log/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/time/main_thread.hpp"
 #include "features/downloads/web_files_start.hpp"
 #include "features/services/age_signals.hpp"
 #include "features/travel/app_launching.hpp"
@@ -71,7 +73,7 @@ bool ReadFile(const std::filesystem::path& path, std::string& text) {
 bool Boot(Game& game, const std::string& location, std::string& why) {
     SceneLoad boot = game.loader->Load("boot");
     for (int frame = 0; frame < BootFrames; ++frame) {
-        game.world.Step();
+        StepPaced(game);
         if (!boot.Issues().empty()) {
             for (const ContentIssue& issue : boot.Issues())
                 why += issue.Text() + '\n';
@@ -121,6 +123,12 @@ LogWatch::LogWatch(Game& game)
 
 LogWatch::~LogWatch() {
     RemoveLogListener(token_);
+}
+
+void StepPaced(Game& game) {
+    game.world.Step();
+    if (WorkerJobsInFlight() > 0)
+        std::this_thread::sleep_for(std::chrono::duration<double>(game.world.GetClock().frameDelta));
 }
 
 bool StartGame(Game& game, std::string& why) {
@@ -173,9 +181,14 @@ bool StartGame(Game& game, std::string& why) {
             why = "there is no location " + launch.location + " (" + location + ".yaml)";
             return false;
         }
-        if (game.loader->Exists("boot"))
-            return Boot(game, location, why);
-        load = game.loader->Load(location);
+        if (game.loader->Exists("boot")) {
+            if (!launch.duringBoot)
+                return Boot(game, location, why);
+            // The script acts while the boot runs: it may have to answer what holds the boot up.
+            load = game.loader->Load("boot");
+        } else {
+            load = game.loader->Load(location);
+        }
     }
     game.world.Step();
     if (!load.Issues().empty()) {

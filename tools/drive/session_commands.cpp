@@ -27,9 +27,19 @@ std::string Damage(Game& game, const ScriptLine& line) {
     return {};
 }
 
+std::string CheckDuring(const ScriptLine& line) {
+    return line.words[1] == "boot" ? std::string() : "during takes boot, not " + line.words[1];
+}
+
+// Taken before the game starts, among the script's opening lines; anywhere else it would come too late.
+std::string During(Game& game, const ScriptLine&) {
+    return game.launch.duringBoot ? std::string() : "during boot must open the script, before any other command";
+}
+
 const CommandGroup sessionCommands{
     {"restart", 0, 0, nullptr, &Restart},
     {"damage", 1, 1, &CheckDamage, &Damage},
+    {"during", 1, 1, &CheckDuring, &During},
 };
 
 } // namespace

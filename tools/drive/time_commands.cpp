@@ -28,7 +28,7 @@ std::string Wait(Game& game, const ScriptLine& line) {
         return {};
     const int frames = static_cast<int>(std::ceil(s / game.world.GetClock().frameDelta - 1e-4));
     for (int i = 0; i < frames && game.unexpected.empty(); ++i)
-        game.world.Step();
+        StepPaced(game);
     return {};
 }
 

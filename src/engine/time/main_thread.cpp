@@ -4,6 +4,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -101,26 +102,33 @@ public:
     void Push(std::function<void()> job, bool canWait) {
         {
             std::lock_guard lock(mutex_);
+            if (!canWait)
+                ++inFlight_;
             (canWait ? later_ : jobs_).push_back(std::move(job));
         }
         wake_.notify_one();
     }
+    int InFlight() const { return inFlight_.load(); }
 
 private:
     void Work() {
         for (;;) {
             std::function<void()> job;
+            bool counted = false;
             {
                 std::unique_lock lock(mutex_);
                 wake_.wait(lock, [&] { return stopping_ || !jobs_.empty() || !later_.empty(); });
                 // On the way out, work that can wait is dropped: whoever still needs it does it itself.
                 if (jobs_.empty() && (stopping_ || later_.empty()))
                     return;
-                std::deque<std::function<void()>>& from = jobs_.empty() ? later_ : jobs_;
+                counted = !jobs_.empty();
+                std::deque<std::function<void()>>& from = counted ? jobs_ : later_;
                 job = std::move(from.front());
                 from.pop_front();
             }
             Guarded(nullptr, "worker job", job);
+            if (counted)
+                --inFlight_;
         }
     }
     std::mutex mutex_;
@@ -129,6 +137,7 @@ private:
     std::deque<std::function<void()>> jobs_, later_;
     std::vector<std::thread> threads_;
     bool stopping_ = false;
+    std::atomic<int> inFlight_ = 0;
 };
 } // namespace
 
@@ -141,6 +150,10 @@ WorkerPool& Pool() {
 
 void RunOnWorkerThread(std::function<void()> job) {
     Pool().Push(std::move(job), false);
+}
+
+int WorkerJobsInFlight() {
+    return Pool().InFlight();
 }
 
 void RunOnWorkerThreadWhenIdle(std::function<void()> job) {

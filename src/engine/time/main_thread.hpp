@@ -39,6 +39,8 @@ private:
 
 // Runs jobs on a small pool of worker threads, started on first use and joined at exit.
 void RunOnWorkerThread(std::function<void()> job);
+// Jobs given to RunOnWorkerThread that have not finished yet, queued or running.
+int WorkerJobsInFlight();
 // The same for work that can wait (pictures not shown yet): a worker takes it only when no other job is queued, and
 // what is still queued at exit is dropped, so the caller must be able to do the job itself when it needs it done.
 void RunOnWorkerThreadWhenIdle(std::function<void()> job);

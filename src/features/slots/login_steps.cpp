@@ -1,4 +1,5 @@
 #include "features/slots/login_steps.hpp"
+
 #include "engine/log/log.hpp"
 
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/device/files.hpp"
+#include "engine/object/scene_object.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/ui/text_field.hpp"
 #include "features/slots/web_slots.hpp"
@@ -65,13 +67,14 @@ Engine::Task<> WaitTestCloudLogin::RunAsync(Core::BootRunner&) {
     std::optional<SlotServerSettings> settings = SlotServerSettings::Read();
     if (settings && settings->user.empty() && _input && _ready) {
         // The settings leave the account to the tester: ask for it.
-        Owner().SetActive(true);
+        Engine::SceneObject& panel = _panel ? *_panel : Owner();
+        panel.SetActive(true);
         ready_ = false;
         _ready->OnClick.Add<&WaitTestCloudLogin::Ready>(this);
         while (!ready_)
             co_await NextFrame();
         settings->user = _input->text;
-        Owner().SetActive(false);
+        panel.SetActive(false);
     }
     if (!settings) {
         Engine::LogInfo("No slot server is set up: the game plays on this device's slots");
@@ -98,7 +101,8 @@ Engine::Task<> WaitCloudKitLogin::RunAsync(Core::BootRunner&) {
     }
 }
 
-MW_COMPONENT(WaitTestCloudLogin, Core::BootStepBase, _input, _ready, _cloudControllerVariable, _continueBehaviour);
+MW_COMPONENT(WaitTestCloudLogin, Core::BootStepBase, _input, _ready, _panel, _cloudControllerVariable,
+             _continueBehaviour);
 MW_COMPONENT(WaitCloudKitLogin, Core::BootStepBase, _cloudControllerVariable, _continueBehaviour);
 
 } // namespace Mirrowen::Features

@@ -15,8 +15,9 @@
 #include "features/slots/continue_game.hpp"
 
 namespace Mirrowen::Engine {
+class SceneObject;
 class TextField;
-}
+} // namespace Mirrowen::Engine
 
 namespace Mirrowen::Features {
 
@@ -38,6 +39,7 @@ class WaitTestCloudLogin : public Core::BootStepBase {
 public:
     Ref<Engine::TextField> _input; // asks for the account when the settings name none
     Ref<Engine::Button> _ready;
+    Ref<Engine::SceneObject> _panel; // shown while it asks; none: the step's own object
     Ref<CloudSlotControllerVar> _cloudControllerVariable;
     Ref<ContinueGameBehaviour> _continueBehaviour;
 

@@ -141,6 +141,17 @@ void ShareablesStateSaver::BeforeSync(std::shared_ptr<SaveSlot> slot) {
     }
 }
 
+void ShareablesStateSaver::WhenSaving() {
+    // Not before the slot's record has been put back: the scene would still stand as authored.
+    if (!slot_ || !loaded_)
+        return;
+    try {
+        Write(BuildState(), false);
+    } catch (const std::exception& e) {
+        Engine::LogError("Where the characters stand was not kept in the slot: {}", e.what());
+    }
+}
+
 std::string ShareablesStateSaver::BuildState() {
     struct Record {
         int parent, id;

@@ -65,7 +65,10 @@ private:
 };
 
 // Where every shareable character stands: its parent (by identifier), its place and its turn. A character is known
-// by the number saved references know it by (its static object id, else its object id).
+// by the number saved references know it by (its static object id, else its object id). Written before each
+// synchronisation of its changed slot and also, without marking the slot changed, with every save of the game: the
+// record is put back after every start, so one written only at a synchronisation would send the dolls back to where
+// they stood then, and what a child arranged offline would be lost with the next change of slot.
 class ShareablesStateSaver : public SlotSaver {
 public:
     Ref<SyncSaveBehaviour> _syncBehaviour;
@@ -78,6 +81,7 @@ public:
 
 protected:
     void WhenStarted() override;
+    void WhenSaving() override;
 
 private:
     MW_REFLECTED(ShareablesStateSaver);

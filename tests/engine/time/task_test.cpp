@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/reflect/register.hpp"
+#include "engine/time/main_thread.hpp"
 #include "engine/time/task.hpp"
 #include "testing/world_test.hpp"
 
@@ -120,6 +121,25 @@ TEST_F(Tasks, WorkerJobsRunOffTheMainThreadAndResumeOnIt) {
     EXPECT_EQ(t.Result(), 42);
     EXPECT_NE(worker, std::this_thread::get_id());
     EXPECT_TRUE(resumedOnMain);
+}
+
+// The jobs still out are counted until they end, so that a caller can tell that the game waits on a worker; work that
+// can wait is not counted.
+TEST_F(Tasks, WorkerJobsAreCountedUntilTheyEnd) {
+    std::atomic<bool> release = false, ran = false;
+    const int before = WorkerJobsInFlight();
+    RunOnWorkerThread([&] {
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    EXPECT_EQ(WorkerJobsInFlight(), before + 1);
+    RunOnWorkerThreadWhenIdle([&] { ran = true; });
+    EXPECT_EQ(WorkerJobsInFlight(), before + 1) << "work that can wait is not counted";
+    release = true;
+    for (int i = 0; i < 2000 && (WorkerJobsInFlight() > before || !ran); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(WorkerJobsInFlight(), before);
+    EXPECT_TRUE(ran);
 }
 
 TEST_F(Tasks, PostsFromAnyThreadRunOnTheMainThreadInOrder) {

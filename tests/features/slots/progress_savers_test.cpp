@@ -196,6 +196,35 @@ TEST_F(Savers, WhereTheCharactersStandIsKeptAndPutBack) {
     EXPECT_NEAR(boy.GetTransform().Position().x, 2.6f, 1e-4);
 }
 
+// Every save of the game keeps where the characters stand in the slot, without marking it changed: the record put
+// back at the next start is the last save's, not the last synchronisation's. Nothing is written before that record
+// has been put back.
+TEST_F(Savers, EverySaveKeepsWhereTheCharactersStandWithoutMarkingTheSlot) {
+    LoadScene(R"(
+- {name: Sofa, at: [2, 1], MWIdentifier: {ID: 500}}
+- {name: Boy, use: characters/boy, at: [8, 0.8], MWIdentifier: {ID: 1614},
+   MWShareItem: {shareInformations: {originGame: house, currentGame: house, objectID: 1614}}}
+)");
+    auto& saver = Make("Save slot").Add<ShareablesStateSaver>();
+    saver._slotVariable = Ref<SaveSlotVar>(&playing);
+    saver._syncBehaviour = Ref<SyncSaveBehaviour>(&sync);
+    Frames(2);
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
+    EXPECT_FALSE(Slot().TryGet("ObjectsState")) << "a save before the first load writes nothing";
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
+    Engine::SceneObject& boy = Find("Boy");
+    boy.GetTransform().SetParent(&Find("Sofa").GetTransform(), true);
+    boy.GetTransform().SetPosition({2.5f, 1.5f, 0});
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
+    const std::optional<std::string> kept = Slot().TryGet("ObjectsState");
+    ASSERT_TRUE(kept);
+    const nlohmann::json j = nlohmann::json::parse(*kept);
+    ASSERT_EQ(j["ObjectStates"].size(), 1u);
+    EXPECT_EQ(j["ObjectStates"][0]["ParentID"], 500);
+    EXPECT_NEAR(j["ObjectStates"][0]["Pos"]["x"].get<float>(), 2.5f, 1e-4);
+    EXPECT_FALSE(Slot().IsDirty) << "a save alone starts no synchronisation";
+}
+
 } // namespace
 } // namespace Mirrowen::Features
 
