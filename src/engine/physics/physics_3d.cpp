@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
@@ -92,12 +93,76 @@ RaycastHit Physics3D::Raycast(const Ray& ray, float maxDistance, LayerMask mask)
     return best;
 }
 
+namespace {
+// Overlap with some depth: boxes that only touch do not overlap.
+bool Overlap(const Bounds& a, const Bounds& b) {
+    const Vec3 amin = a.Min(), amax = a.Max(), bmin = b.Min(), bmax = b.Max();
+    constexpr float skin = 1e-4f;
+    for (int axis = 0; axis < 3; ++axis)
+        if (amin[axis] >= bmax[axis] - skin || amax[axis] <= bmin[axis] + skin)
+            return false;
+    return true;
+}
+bool Solid(const BoxCollider& box) {
+    return !box.IsDestroyed() && box.IsActiveAndEnabled() && !box.isTrigger;
+}
+} // namespace
+
+void Rigidbody::MoveBy(Vec3 delta) {
+    Transform& t = GetTransform();
+    std::vector<Bounds> own;
+    for (const Ref<BoxCollider>& box : Owner().GetAllInChildren<BoxCollider>(false))
+        if (box && Solid(*box))
+            own.push_back(box->GetBounds());
+    if (own.empty()) {
+        t.SetPosition(t.Position() + delta);
+        return;
+    }
+    // What could stop it: the solid boxes of other objects that it does not overlap already.
+    std::vector<Bounds> walls;
+    for (BoxCollider* box : LiveBoxes().Items()) {
+        if (!Solid(*box) || box->GetTransform().IsChildOf(&t))
+            continue;
+        const Bounds b = box->GetBounds();
+        bool inside = false;
+        for (const Bounds& mine : own)
+            inside = inside || Overlap(mine, b);
+        if (!inside)
+            walls.push_back(b);
+    }
+    Vec3 moved;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (delta[axis] == 0)
+            continue;
+        // As far along the axis as the nearest wall in the way lets it: up to touching it.
+        float allowed = delta[axis];
+        bool blocked = false;
+        for (const Bounds& mine : own)
+            for (const Bounds& wall : walls) {
+                Vec3 step = moved;
+                step[axis] += delta[axis];
+                if (!Overlap({mine.center + step, mine.extents}, wall))
+                    continue;
+                blocked = true;
+                const Bounds at{mine.center + moved, mine.extents};
+                const float room =
+                    delta[axis] > 0 ? wall.Min()[axis] - at.Max()[axis] : wall.Max()[axis] - at.Min()[axis];
+                if (std::fabs(room) < std::fabs(allowed) || (room > 0) != (delta[axis] > 0))
+                    allowed = (room > 0) == (delta[axis] > 0) ? room : 0;
+            }
+        moved[axis] += allowed;
+        if (blocked)
+            velocity[axis] = 0;
+    }
+    t.SetPosition(t.Position() + moved);
+}
+
 void Rigidbody::EachPhysicsStep() {
     if (isKinematic)
         return;
     const float dt = DeltaTime();
     if (velocity.SqrMagnitude() > 0)
-        GetTransform().SetPosition(GetTransform().Position() + velocity * dt);
+        MoveBy(velocity * dt);
     velocity *= 1 / (1 + std::max(drag, 0.f) * dt);
 }
 

@@ -1,6 +1,8 @@
 // A small 3D physics beside the 2D one: boxes that rays hit, layer by layer, and bodies that carry their object by a
-// velocity slowed by drag. Nothing collides with anything: the boxes are only found by rays, and a body goes where
-// its velocity takes it. Kinematic bodies stand still unless moved by hand.
+// velocity slowed by drag. A body whose object has boxes of its own is stopped by the other solid boxes (not
+// triggers), axis by axis, as boxes aligned with the world: it slides along a wall and loses its speed into it, and a
+// box it already overlaps (the ground it stands in) does not hold it. Kinematic bodies stand still unless moved by
+// hand; nothing pushes anything.
 #pragma once
 
 #include <optional>
@@ -51,6 +53,10 @@ public:
     // The share of the velocity lost per second, as velocity × 1 / (1 + drag × step).
     float drag = 0;
     bool isKinematic = false;
+
+    // Moves the body's object by delta as far as the solid boxes let it, axis by axis, and takes the speed off every
+    // axis that was stopped.
+    void MoveBy(Vec3 delta);
 
 protected:
     void EachPhysicsStep() override;

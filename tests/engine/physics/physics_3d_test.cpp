@@ -89,5 +89,32 @@ TEST_F(Physics3DTest, ABodyCoastsAndDragSlowsItWhileAKinematicOneStands) {
     EXPECT_EQ(car.GetTransform().Position().x, stopped);
 }
 
+// A body with a box of its own is stopped by solid boxes: it ends against a wall, its speed into the wall gone, and
+// slides on along it; a trigger, a box it stands in already and a box of its own object do not hold it.
+TEST_F(Physics3DTest, ABodyWithABoxStopsAtAWallAndSlidesAlongIt) {
+    Box("Ground", {0, 0, 0}, {100, 0.2f, 100}, Layers::FloorCharacter); // the car stands in it
+    Box("Wall", {5, 0.5f, 0}, {1, 3, 10}, Layers::Floor);               // from x 4.5, z -5 to 5
+    Box("Gate", {2, 0.5f, 0}, {0.2f, 3, 10}, Layers::Floor).isTrigger = true;
+    BoxCollider& carBox = Box("Car", {0, 0.4f, 0}, {1, 1, 1}, Layers::Interactive);
+    SceneObject& car = carBox.Owner();
+    Make("Bumper", &car).Add<BoxCollider>().size = {1.2f, 0.4f, 0.4f}; // its own: never in its way
+    auto& body = car.Add<Rigidbody>();
+    body.velocity = {6, 0, 3};
+    RunFor(1);
+    const Vec3 at = car.GetTransform().Position();
+    EXPECT_NEAR(at.x, 4.5f - 0.6f, 0.11f) << "against the wall (the bumper reaches 0.6)";
+    EXPECT_EQ(body.velocity.x, 0) << "its speed into the wall is gone";
+    EXPECT_NEAR(at.z, 3, 0.11f) << "it slid along the wall";
+    EXPECT_NEAR(at.y, 0.4f, 1e-4f) << "the ground it stands in does not hold it";
+
+    // Past the wall's end nothing is in its way.
+    body.velocity = {0, 0, 6};
+    RunFor(0.5f);
+    ASSERT_GT(car.GetTransform().Position().z, 5.5f);
+    body.velocity = {6, 0, 0};
+    RunFor(0.5f);
+    EXPECT_GT(car.GetTransform().Position().x, 5.5f) << "round the wall's end";
+}
+
 } // namespace
 } // namespace Mirrowen::Engine
