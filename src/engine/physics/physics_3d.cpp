@@ -108,6 +108,13 @@ bool Solid(const BoxCollider& box) {
 }
 } // namespace
 
+namespace {
+// How far two boxes overlap along an axis; 0 or less when they do not.
+float Depth(const Bounds& a, const Bounds& b, int axis) {
+    return std::min(a.Max()[axis], b.Max()[axis]) - std::max(a.Min()[axis], b.Min()[axis]);
+}
+} // namespace
+
 void Rigidbody::MoveBy(Vec3 delta) {
     Transform& t = GetTransform();
     std::vector<Bounds> own;
@@ -118,38 +125,42 @@ void Rigidbody::MoveBy(Vec3 delta) {
         t.SetPosition(t.Position() + delta);
         return;
     }
-    // What could stop it: the solid boxes of other objects that it does not overlap already.
     std::vector<Bounds> walls;
-    for (BoxCollider* box : LiveBoxes().Items()) {
-        if (!Solid(*box) || box->GetTransform().IsChildOf(&t))
-            continue;
-        const Bounds b = box->GetBounds();
-        bool inside = false;
-        for (const Bounds& mine : own)
-            inside = inside || Overlap(mine, b);
-        if (!inside)
-            walls.push_back(b);
-    }
+    for (BoxCollider* box : LiveBoxes().Items())
+        if (Solid(*box) && !box->GetTransform().IsChildOf(&t))
+            walls.push_back(box->GetBounds());
     Vec3 moved;
     for (int axis = 0; axis < 3; ++axis) {
         if (delta[axis] == 0)
             continue;
-        // As far along the axis as the nearest wall in the way lets it: up to touching it.
+        Vec3 step = moved;
+        step[axis] += delta[axis];
+        // A wall stops the step when the step enters it, or goes deeper into one it is in already; out of a wall,
+        // the body goes up to touching it.
         float allowed = delta[axis];
         bool blocked = false;
-        for (const Bounds& mine : own)
+        for (const Bounds& mine : own) {
+            const Bounds from{mine.center + moved, mine.extents}, to{mine.center + step, mine.extents};
             for (const Bounds& wall : walls) {
-                Vec3 step = moved;
-                step[axis] += delta[axis];
-                if (!Overlap({mine.center + step, mine.extents}, wall))
+                if (!Overlap(to, wall))
                     continue;
+                if (Overlap(from, wall)) {
+                    if (Depth(to, wall, axis) > Depth(from, wall, axis) + 1e-6f) {
+                        blocked = true;
+                        allowed = 0;
+                    }
+                    continue;
+                }
                 blocked = true;
-                const Bounds at{mine.center + moved, mine.extents};
                 const float room =
-                    delta[axis] > 0 ? wall.Min()[axis] - at.Max()[axis] : wall.Max()[axis] - at.Min()[axis];
-                if (std::fabs(room) < std::fabs(allowed) || (room > 0) != (delta[axis] > 0))
-                    allowed = (room > 0) == (delta[axis] > 0) ? room : 0;
+                    delta[axis] > 0 ? wall.Min()[axis] - from.Max()[axis] : wall.Max()[axis] - from.Min()[axis];
+                const bool ahead = (room > 0) == (delta[axis] > 0);
+                if (!ahead)
+                    allowed = 0;
+                else if (std::fabs(room) < std::fabs(allowed))
+                    allowed = room;
             }
+        }
         moved[axis] += allowed;
         if (blocked)
             velocity[axis] = 0;

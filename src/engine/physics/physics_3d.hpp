@@ -1,8 +1,8 @@
 // A small 3D physics beside the 2D one: boxes that rays hit, layer by layer, and bodies that carry their object by a
 // velocity slowed by drag. A body whose object has boxes of its own is stopped by the other solid boxes (not
-// triggers), axis by axis, as boxes aligned with the world: it slides along a wall and loses its speed into it, and a
-// box it already overlaps (the ground it stands in) does not hold it. Kinematic bodies stand still unless moved by
-// hand; nothing pushes anything.
+// triggers), axis by axis, as boxes aligned with the world: it slides along a wall and loses its speed into it; in a
+// box it already overlaps (the ground it stands in) it moves freely except deeper in. Kinematic bodies stand still
+// unless moved by hand; nothing pushes anything.
 #pragma once
 
 #include <optional>

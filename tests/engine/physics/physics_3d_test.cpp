@@ -116,5 +116,18 @@ TEST_F(Physics3DTest, ABodyWithABoxStopsAtAWallAndSlidesAlongIt) {
     EXPECT_GT(car.GetTransform().Position().x, 5.5f) << "round the wall's end";
 }
 
+// A body that starts half inside a box goes no deeper into it, and out of it freely.
+TEST_F(Physics3DTest, ABodyInABoxGoesNoDeeperButOutFreely) {
+    Box("Block", {2, 0.5f, 0}, {2, 3, 2}, Layers::Floor); // from x 1
+    BoxCollider& carBox = Box("Car", {0.75f, 0.5f, 0}, {1, 1, 1}, Layers::Interactive);
+    auto& body = carBox.Owner().Add<Rigidbody>();
+    body.velocity = {4, 0, 0};
+    RunFor(0.5f);
+    EXPECT_NEAR(carBox.Owner().GetTransform().Position().x, 0.75f, 1e-4f);
+    body.velocity = {-4, 0, 0};
+    RunFor(0.5f);
+    EXPECT_LT(carBox.Owner().GetTransform().Position().x, -1.f);
+}
+
 } // namespace
 } // namespace Mirrowen::Engine

@@ -5,8 +5,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/input/input.hpp"
+#include "engine/physics/layers.hpp"
+#include "engine/physics/physics_3d.hpp"
 #include "engine/render/camera.hpp"
 #include "features/travel/road_grid/map_car.hpp"
 #include "features/travel/road_grid/map_navigator.hpp"
@@ -63,6 +66,22 @@ TEST_F(RoadGridDrive, TheCarStandsOnTheMiddleRoadAndTheMapDrawsAsOneMesh) {
             r->IsActiveAndEnabled() && f->mesh && !f->mesh->vertices.empty())
             ++drawing;
     EXPECT_EQ(drawing, 1) << "roads, corners, crosswalks and island tops are the one merged mesh";
+}
+
+// A car let go with speed toward a block is held by the block's sidewalk, whose edge it stands over on the middle
+// road, and goes no deeper; let go along the road it coasts freely.
+TEST_F(RoadGridDrive, ACarLetGoIsHeldByTheSidewalksAndCoastsAlongTheRoad) {
+    const Ref<Engine::Rigidbody> body = car->Get<Engine::Rigidbody>();
+    ASSERT_TRUE(body);
+    const Vec3 start = CarOnMap();
+    body->velocity = map->ToWorld({0, 0, 20}) - map->ToWorld({0, 0, 0});
+    Frames(60);
+    EXPECT_NEAR(CarOnMap().z, start.z, 0.05f) << "not onto the block";
+    EXPECT_NEAR(body->velocity.Magnitude(), 0, 1e-4f) << "its speed into the sidewalk is gone";
+    body->velocity = map->ToWorld({8, 0, 0}) - map->ToWorld({0, 0, 0});
+    Frames(30);
+    EXPECT_GT(CarOnMap().x - start.x, 3.f) << "along the road nothing holds it";
+    EXPECT_NEAR(CarOnMap().z, start.z, 0.05f);
 }
 
 TEST_F(RoadGridDrive, TheTwoSlidersSetHowFarTheCarLeadsAndWhereTheCameraStarts) {
