@@ -9,8 +9,8 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/effects/particle_effect.hpp"
 #include "extensions/pets/pet.hpp"
-#include "locations/shared/popping_particles.hpp"
 #include "locations/shared/light_switch.hpp"
+#include "locations/shared/popping_particles.hpp"
 #include "locations/shared/sound_switch.hpp"
 
 namespace Mirrowen::Locations {
