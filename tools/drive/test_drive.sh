@@ -40,15 +40,22 @@ case_ 1 "Room/Lamp has no Marker" "expect Room/Lamp Marker.count 3"
 case_ 2 "case.play:1: unknown command wiat (nearest: wait)" "wiat 1"
 case_ 2 "case.play:2: wait takes seconds, not soon" "pause" "wait soon"
 case_ 2 "case.play:1: a quote is not closed" 'expect "Room/Lamp active'
-case_ 2 "case.play:1: expect takes PATH active, inactive, near x,y, in PLACE, has Class, lacks Class or Class.field VALUE; not on" \
+case_ 2 "case.play:1: expect takes PATH active, inactive, gone, count N, near x,y, in PLACE, has Class, lacks Class or Class.field VALUE; not on" \
     "expect Apple on Blender/Cup"
+# Two lamps end so: they are counted, and they are not gone.
+case_ 0 "" "expect Lamp count 2" "expect Candle count 0"
+case_ 1 "case.play:1: expected 0 of Lamp, but there are 2" "expect Lamp gone"
+case_ 2 "case.play:1: expect PATH count takes a number of objects" "expect Lamp count some"
 case_ 0 "" "expect Shelf/Lamp in Shelf" "expect Shelf/Lamp in Room"
 case_ 1 "case.play:1: expected Room/Lamp in Room/Shelf, but it is in Room" "expect Room/Lamp in Shelf"
 # Fingers are the script's own; each must be down before it moves or lifts.
 case_ 2 "case.play:1: a finger is a number from 0 to 99, not thumb" "down thumb 1,1"
 case_ 2 "case.play:2: move takes N TARGET, or N TARGET over SECONDS" "down 1 1,1" "move 1 2,2 across 1"
 case_ 2 "case.play:1: drag takes A to B" "drag Lamp onto 2,2"
-case_ 2 "case.play:1: the only key is back, not home" "key home"
+case_ 2 "case.play:1: the keys are back and backspace, not home" "key home"
+case_ 1 "case.play:1: no text field has the keyboard: tap one first" "type anna"
+case_ 2 "case.play:1: during takes boot, not soon" "during soon"
+case_ 1 "case.play:2: during boot must open the script, before any other command" "wait 0.1" "during boot"
 case_ 1 "case.play:1: finger 3 is not down" "up 3"
 case_ 1 "case.play:2: finger 1 is down already" "down 1 1,1" "down 1 Lamp"
 case_ 0 "" "down 1 Room/Lamp" "move 1 2,2 over 0.2" "down 2 0,0" "up 1" "up 2" "drag Room/Lamp to 1,1" "key back"
