@@ -61,7 +61,7 @@ play() { # script, device[, offline]
 
 device tablet ""
 play login.play tablet
-device tablet anna # the name typed is the session's; from here on the settings name it
+device tablet anna # the name typed holds for that run only; from here on the settings name it
 device phone anna
 play second_device.play phone
 play tablet_next_day.play tablet
