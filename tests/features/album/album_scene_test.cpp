@@ -3,6 +3,9 @@
 // shows the page's reward, whose try-now button leaves the album.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "core/scenes/supervisor_scene_loader.hpp"
 #include "engine/device/preferences.hpp"
 #include "engine/object/world.hpp"
@@ -32,32 +35,30 @@ struct AlbumScene : Extensions::Testing::ExtensionsTest {
         RunFor(2);
         EXPECT_TRUE(world.FindScene(AlbumSceneName)) << "the album scene loads";
         garden = AlbumUtility::Instance->albums[0].cardDatabase;
-        for (Engine::SceneObject* root : world.FindScene(AlbumSceneName)->Roots())
-            for (const Ref<AlbumPageManager>& page : root->GetAllInChildren<AlbumPageManager>(true))
-                pages.push_back(page);
+        for (const Ref<ObjectUniqueTag>& tag : ObjectUniqueTag::Database().GetObjects())
+            if (tag && tag->IsUnlocked())
+                unlockedBefore.insert(tag->GUID());
     }
-    ~AlbumScene() override {
-        // The albums' assets outlive the test: what it got and unlocked is forgotten again.
+    // The albums' assets outlive the test: what it got and unlocked is forgotten again, while the scenes stand. A
+    // tag unlocked for good is also kept by the unlock service, in memory and in its files, which would unlock it
+    // again in the next test of this process: the service locks it.
+    void TearDown() override {
         if (AlbumUtility::Instance)
-            for (const AlbumUtility::AlbumData& album : AlbumUtility::Instance->albums) {
+            for (const AlbumUtility::AlbumData& album : AlbumUtility::Instance->albums)
                 if (album.cardDatabase)
                     album.cardDatabase->ClearHistory();
-                Relock(album.albumReward);
-                if (album.albumCompleatedUniqueTag)
-                    ObjectUniqueTag::Live(album.albumCompleatedUniqueTag)->SetIsUnlocked(false);
+        PersistentUnlockTagsBehaviour* unlocks = PersistentUnlockTagsBehaviour::Instance();
+        for (const Ref<ObjectUniqueTag>& tag : ObjectUniqueTag::Database().GetObjects())
+            if (tag && tag->IsUnlocked() && !unlockedBefore.contains(tag->GUID())) {
+                if (unlocks)
+                    unlocks->Lock(*tag);
+                else
+                    tag->SetIsUnlocked(false);
             }
-        for (const Ref<AlbumPageManager>& page : pages)
-            if (page)
-                Relock(page->rewards);
-        CardSaver::SetStorage(nullptr);
+        ExtensionsTest::TearDown();
     }
-    static void Relock(const Ref<RewardsData>& rewards) {
-        if (rewards)
-            for (const RewardsData::Rewards& r : rewards->rewrds)
-                if (r.tag)
-                    ObjectUniqueTag::Live(r.tag)->SetIsUnlocked(false);
-    }
-    std::vector<Ref<AlbumPageManager>> pages;
+    ~AlbumScene() override { CardSaver::SetStorage(nullptr); }
+    std::set<std::string> unlockedBefore;
     // The middle of a widget on the screen (the album draws on an overlay canvas, in screen pixels).
     static Vec2 Middle(const Engine::SceneObject& widget) {
         Vec3 c[4];
