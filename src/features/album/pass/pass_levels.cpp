@@ -5,7 +5,6 @@
 
 #include "core/runtime/mw_game_manager.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "engine/device/preferences.hpp"
 #include "engine/log/log.hpp"
 #include "engine/math/random.hpp"
 #include "engine/object/scene_object.hpp"
@@ -14,6 +13,7 @@
 #include "engine/tween/tween.hpp"
 #include "features/adverts/placement/wheel_spin_buttons.hpp"
 #include "features/album/pack_holder.hpp"
+#include "features/album/pass/pass_record.hpp"
 #include "features/rewards/screen_fade.hpp"
 
 namespace Mirrowen::Features {
@@ -151,7 +151,7 @@ void QuillpassLevelUpBehaviour::WhenStarted() {
     if (QuillpassManager* manager = QuillpassManager::Instance.Get())
         manager->BuildStrip();
     currentAmount = diamondTotal ? diamondTotal->Amount() : 0;
-    oldAmount = Engine::Preferences::App().GetInt(Quillpass::OldAmountKey, 0);
+    oldAmount = Quillpass::Record::GetInt(Quillpass::OldAmountKey, 0);
     filling_ = true;
     Engine::StartRoutine(*this, FillBar());
     OnCurrencyModified.Raise(currentAmount, requiredToLevelUp, levelUpDiamondsIncrease);
@@ -172,8 +172,7 @@ Routine QuillpassLevelUpBehaviour::FillBar() {
     }
     from = to;
     Progress(from);
-    Engine::Preferences& prefs = Engine::Preferences::App();
-    const int last = prefs.GetInt(Quillpass::UnlockedLevelsKey, -1);
+    const int last = Quillpass::Record::GetInt(Quillpass::UnlockedLevelsKey, -1);
     int highest = last;
     for (const Ref<QuillpassStar>& star : unlockedStars)
         if (star && star->starIndex > last) {
@@ -181,8 +180,7 @@ Routine QuillpassLevelUpBehaviour::FillBar() {
             highest = std::max(highest, star->starIndex);
         }
     if (highest > last) {
-        prefs.SetInt(Quillpass::UnlockedLevelsKey, highest);
-        prefs.Flush();
+        Quillpass::Record::SetInt(Quillpass::UnlockedLevelsKey, highest);
     }
     filling_ = false;
 }
@@ -190,9 +188,7 @@ Routine QuillpassLevelUpBehaviour::FillBar() {
 void QuillpassLevelUpBehaviour::WhenDestroyed() {
     if (Instance == this)
         Instance = nullptr;
-    Engine::Preferences& prefs = Engine::Preferences::App();
-    prefs.SetInt(Quillpass::OldAmountKey, currentAmount);
-    prefs.Flush();
+    Quillpass::Record::SetInt(Quillpass::OldAmountKey, currentAmount);
 }
 
 // ------------------------------------------------------------------------------------------------- the bubble
@@ -308,12 +304,10 @@ void QuillpassFreeSpinBehaviour::WhenDestroyed() {
 }
 
 void QuillpassFreeSpinBehaviour::FreeSpinAnimation() {
-    Engine::Preferences& prefs = Engine::Preferences::App();
-    if (!prefs.HasKey(freeSpinPlayerPref)) {
+    if (!Quillpass::Record::Has(freeSpinPlayerPref)) {
         if (diamondRouletteSpinCurrency)
             diamondRouletteSpinCurrency->SetAmount(diamondRouletteSpinCurrency->Amount() + 1);
-        prefs.SetInt(freeSpinPlayerPref, 1);
-        prefs.Flush();
+        Quillpass::Record::SetInt(freeSpinPlayerPref, 1);
     }
     run_.Restart(this, Spin());
 }
