@@ -9,12 +9,14 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "features/minigames/bear_bath/bath_powerups.hpp"
 #include "features/minigames/bear_bath/bath_tools.hpp"
 #include "features/minigames/bear_bath/bath_tub.hpp"
 #include "features/minigames/bear_bath/bear.hpp"
 #include "features/minigames/bear_bath/bubbles.hpp"
+#include "features/minigames/bear_bath/flying_diamond.hpp"
 #include "features/minigames/bear_bath/rubber_duck.hpp"
 #include "features/minigames/bear_bath/soap_dish.hpp"
 #include "features/minigames/minigame_fixture.hpp"
@@ -151,6 +153,24 @@ TEST_F(BearBath, TheTowelRubsOverTheTeddyAndTheToothbrushScrubsAtEachBlob) {
     EXPECT_GT(scrubbing, 20);
     RunFor(1); // the last blob's second scrub comes half a second after it
     EXPECT_EQ(brush.StateName(), "still");
+}
+
+TEST_F(BearBath, ADiamondFliesToTheScreensTopLeftCornerInHalfASecondAndGoes) {
+    Engine::Camera* camera = GameCamera();
+    ASSERT_NE(camera, nullptr);
+    const Engine::Rect shown = camera->WorldRect();
+    Engine::SceneObject& diamond = Make("Diamond");
+    diamond.GetTransform().SetPosition(Vec3(Bear()));
+    diamond.Add<DiamondBehaviour>();
+    Ref<Engine::SceneObject> alive(&diamond);
+    RunFor(0.25f);
+    ASSERT_TRUE(alive);
+    const Vec2 halfway = (Bear() + Vec2{shown.x, shown.y + shown.height}) * 0.5f; // a straight line at a steady pace
+    EXPECT_NEAR(diamond.GetTransform().Position().x, halfway.x, 0.3f);
+    EXPECT_NEAR(diamond.GetTransform().Position().y, halfway.y, 0.3f);
+    RunFor(0.35f);
+    EXPECT_FALSE(alive);
+    EXPECT_TRUE(Thing("Splat").Get<Mud>()) << "the mud pictures are marked";
 }
 
 TEST_F(BearBath, TheShowerFillsTheTubAndItDrainsAWhileAfter) {
