@@ -33,6 +33,10 @@ MW_COMPONENT(QuillpassRandomRotate, MWBehaviour, objectAnimation, hasStaticRoule
 MW_COMPONENT(QuillpassEnterEvent, MWBehaviour, eventPipe, quillPassEnterEventName, quillPassButton);
 MW_COMPONENT(QuillpassRouletteAdEvent, MWBehaviour, unlockRouletteAds, eventPipe, quillPassRouletteAdEventName);
 MW_COMPONENT(QuillpassLevelUpEvent, MWBehaviour, eventPipe, quillPassLevelEventName, quillPassLevelParameterName);
+MW_REGISTER(QuillpassAutoTest, MWBehaviour) {
+    MW_FIELDS(QuillpassAutoTest, diamondCounter, diamondTotal)
+    type.Operation<&QuillpassAutoTest::AddDiamonds>("AddDiamonds");
+}
 
 using Engine::Tween;
 
@@ -444,6 +448,24 @@ void QuillpassLevelUpEvent::WhenStarted() {
 void QuillpassLevelUpEvent::Send(const std::string& level) {
     if (eventPipe)
         eventPipe->InvokeCustomEvent(quillPassLevelEventName, {{quillPassLevelParameterName, level}});
+}
+
+// ------------------------------------------------------------------------------------------------ the test aid
+
+void QuillpassAutoTest::AddDiamonds(int newAmount) {
+    if (!diamondTotal)
+        return;
+    Engine::LogInfo("Currency test: {}", diamondTotal->Amount());
+    diamondTotal->SetAmount(diamondTotal->Amount() + newAmount);
+    Refresh();
+}
+
+void QuillpassAutoTest::Refresh() {
+    if (!diamondTotal)
+        return;
+    Engine::LogInfo("Currency test: {}", diamondTotal->GUID());
+    if (diamondCounter)
+        diamondCounter->text = std::to_string(diamondTotal->Amount());
 }
 
 } // namespace Mirrowen::Features

@@ -224,4 +224,20 @@ private:
     void Send(const std::string& level);
 };
 
+// A button for trying the pass out: it adds diamonds to the total and shows the total. Never in a shipped scene.
+class QuillpassAutoTest : public MWBehaviour {
+public:
+    Ref<Engine::Text> diamondCounter;
+    Ref<CurrencyType> diamondTotal;
+
+    void AddDiamonds(int newAmount);
+
+protected:
+    void WhenStarted() override { Refresh(); }
+
+private:
+    MW_REFLECTED(QuillpassAutoTest);
+    void Refresh();
+};
+
 } // namespace Mirrowen::Features

@@ -263,6 +263,19 @@ TEST_F(StripTest, LevelsNeedAGrowingTotalAndTheBarRunsFromTheLastVisitToNow) {
 }
 
 // The claim is stored at the tap and paid when the button has settled; a pass closed in between still pays it, once.
+TEST_F(StripTest, TheTestButtonAddsDiamondsAndShowsTheTotal) {
+    diamonds.SetAmount(3);
+    auto& object = Make("Test button");
+    auto& aid = object.Add<QuillpassAutoTest>();
+    aid.diamondTotal = Ref(&diamonds);
+    aid.diamondCounter = Ref(&Make("Total", &object).Add<Engine::Text>());
+    Frames(1);
+    EXPECT_EQ(aid.diamondCounter->text, "3");
+    aid.AddDiamonds(7);
+    EXPECT_EQ(diamonds.Amount(), 10);
+    EXPECT_EQ(aid.diamondCounter->text, "10");
+}
+
 TEST_F(StripTest, AClaimIsPaidOnceEvenWhenThePassClosesBeforeThePayment) {
     diamonds.SetAmount(30);
     Open();
