@@ -33,6 +33,7 @@ MW_COMPONENT(QuillpassRandomRotate, MWBehaviour, objectAnimation, hasStaticRoule
 MW_COMPONENT(QuillpassEnterEvent, MWBehaviour, eventPipe, quillPassEnterEventName, quillPassButton);
 MW_COMPONENT(QuillpassRouletteAdEvent, MWBehaviour, unlockRouletteAds, eventPipe, quillPassRouletteAdEventName);
 MW_COMPONENT(QuillpassLevelUpEvent, MWBehaviour, eventPipe, quillPassLevelEventName, quillPassLevelParameterName);
+MW_COMPONENT(QuillpassScrollRectPosition, MWBehaviour, scrollRect);
 MW_REGISTER(QuillpassAutoTest, MWBehaviour) {
     MW_FIELDS(QuillpassAutoTest, diamondCounter, diamondTotal)
     type.Operation<&QuillpassAutoTest::AddDiamonds>("AddDiamonds");
@@ -448,6 +449,24 @@ void QuillpassLevelUpEvent::WhenStarted() {
 void QuillpassLevelUpEvent::Send(const std::string& level) {
     if (eventPipe)
         eventPipe->InvokeCustomEvent(quillPassLevelEventName, {{quillPassLevelParameterName, level}});
+}
+
+// ------------------------------------------------------------------------------------------------ the scroll
+
+void QuillpassScrollRectPosition::WhenStarted() {
+    StartRoutine(*this, Place());
+}
+
+// The reached share of the strip: with one level reached or none the strip stays at its start.
+Routine QuillpassScrollRectPosition::Place() {
+    co_await NextFrame();
+    co_await NextFrame();
+    QuillpassLevelUpBehaviour* levels = QuillpassLevelUpBehaviour::Instance.Get();
+    if (!scrollRect || !levels || levels->unlockedStars.size() <= 1 || levels->totalStars.empty())
+        co_return;
+    scrollRect->Rebuild();
+    scrollRect->SetNormalizedPosition(static_cast<float>(levels->unlockedStars.size()) /
+                                      static_cast<float>(levels->totalStars.size()));
 }
 
 // ------------------------------------------------------------------------------------------------ the test aid

@@ -9,6 +9,9 @@
 #include "engine/device/date_time.hpp"
 #include "engine/device/preferences.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/scroll_list.hpp"
 #include "features/album/album_fixture.hpp"
 #include "features/album/pass/pass_levels.hpp"
 #include "features/album/pass/pass_record.hpp"
@@ -263,6 +266,40 @@ TEST_F(StripTest, LevelsNeedAGrowingTotalAndTheBarRunsFromTheLastVisitToNow) {
 }
 
 // The claim is stored at the tap and paid when the button has settled; a pass closed in between still pays it, once.
+// A strip wider than its view scrolls so that the share of levels reached last time is in view, two frames in.
+TEST_F(StripTest, TheStripScrollsToTheLevelsReached) {
+    auto strip = [&](int reachedBefore) {
+        Quillpass::Record::SetInt(Quillpass::OldAmountKey, std::vector<int>{0, 10, 25}[reachedBefore]);
+        diamonds.SetAmount(Quillpass::Record::GetInt(Quillpass::OldAmountKey));
+        Open();
+        auto& canvas = Make("Canvas", &Find("Pass"));
+        canvas.Add<Engine::Canvas>();
+        auto& view = Make("View", &canvas).Add<Engine::RectTransform>();
+        view.SetSizeDelta({200, 100});
+        auto& list = view.Owner().Add<Engine::ScrollList>();
+        list.horizontal = true;
+        list.spacing = list.padding = 0;
+        for (int i = 0; i < 4; ++i)
+            Make("Column", &view.Owner()).Add<Engine::RectTransform>().SetSizeDelta({100, 0});
+        Find("Pass").Add<QuillpassScrollRectPosition>().scrollRect = Ref(&list);
+        Frames(1);
+        const float start = list.Offset();
+        Frames(2);
+        const float placed = list.Offset();
+        Close();
+        return std::pair{start, placed};
+    };
+    struct Case {
+        int reached;
+        float offset; // of the 200 the strip can scroll
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 0}, Case{2, 100}}) {
+        const auto [start, placed] = strip(c.reached);
+        EXPECT_FLOAT_EQ(start, 0) << c.reached;
+        EXPECT_FLOAT_EQ(placed, c.offset) << c.reached << " of 4 reached";
+    }
+}
+
 TEST_F(StripTest, TheTestButtonAddsDiamondsAndShowsTheTotal) {
     diamonds.SetAmount(3);
     auto& object = Make("Test button");
