@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "core/camera/mw_camera_manager.hpp"
+#include "core/rooms/mw_room.hpp"
 #include "core/scenes/supervisor_scene_loader.hpp"
 #include "engine/device/preferences.hpp"
 #include "engine/object/world.hpp"
@@ -153,6 +155,41 @@ TEST_F(AlbumScene, TheLastStickerOfAPageShowsItsRewardAndTryNowLeavesTheAlbum) {
     TouchScript::Up(0, tryNow);
     RunFor(1);
     EXPECT_FALSE(world.FindScene(AlbumSceneName)) << "the album closed to go to the reward's room";
+}
+
+// The garden album's second page gives a mannequin: held out of view as the house holds it, it stands on the floor
+// of the room in view once the page is complete.
+TEST_F(AlbumScene, TheGardensSecondPageGivesAMannequinThatStandsInTheRoomInView) {
+    LoadScene(R"(
+- name: Hall room
+  MWRoom: {}
+  children:
+    - {name: Ground, at: [0, -4.5], EdgeCollider2D: {points: [[-20, 0], [20, 0]], edgeRadius: 1.5}}
+- name: Album mannequin
+  at: [-300, 0]
+  HiddenMannequinManager: {}
+  children:
+    - {name: Gift mannequin, use: wearables/mannequin, with: {name: Gift mannequin}}
+    - {name: Lock, UnlockButtonHiddenMannequin: {objectTag: rewards/tags/album_mannequin, mannequin: "../Gift mannequin", shouldMoveToMenu: false}}
+)",
+              "mannequin.yaml");
+    Frames(2);
+    Core::MWCameraManager::Instance->CurrentRoom()->room = Engine::SceneObject::Find("Hall room")->Get<Core::MWRoom>();
+    Engine::SceneObject& mannequin = *Engine::SceneObject::Find("Gift mannequin");
+    EXPECT_LT(mannequin.GetTransform().Position().x, -100) << "out of view while locked";
+
+    for (int i = 2; i < 3; ++i) {
+        garden->cards[static_cast<std::size_t>(i)].isBought = true;
+        garden->cards[static_cast<std::size_t>(i)].SetPlaced(true);
+    }
+    Engine::StartRoutine(*AlbumScroller::Instance, AlbumScroller::Instance->FindStickerPlace(0));
+    RunFor(3);
+    AlbumUtility::Instance->TurnToPage(0, 2);
+    Frames(2);
+    Socket("A0P2S2").PlaceSicker(true);
+    RunFor(1);
+    EXPECT_EQ(mannequin.GetTransform().Parent()->Owner().Name(), "Ground") << "on the floor of the room in view";
+    EXPECT_NEAR(mannequin.GetTransform().Position().x, 0, 0.01f) << "in the middle of the room";
 }
 
 TEST_F(AlbumScene, ACompletedAlbumShowsItsRewardAndTheNextAlbumOpensForTheFirstTime) {
