@@ -173,6 +173,7 @@ void CarouselScreen::Show() {
         if (n != 1 && _tabPrefab && _tabsParentTransform) {
             Engine::SceneObject* tab =
                 Engine::SceneObject::Instantiate(*_tabPrefab, &_tabsParentTransform->Owner().GetTransform());
+            tab->SetName("Tab " + std::to_string(i + 1));
             tab->SetActive(true);
             if (Ref<CarouselTabItem> item = tab->Get<CarouselTabItem>()) {
                 _tabInstances.push_back(item);

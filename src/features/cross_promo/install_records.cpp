@@ -151,7 +151,7 @@ Engine::Task<void> AndroidFileInterfaceInstallTracker::AddInstallTrackEntry(Inst
             const std::shared_ptr<Connection> connection = own->connection.get();
             const auto files = connection ? connection->FileInterface() : nullptr;
             if (!files)
-                return "Failed to connect to file service!";
+                return "-Failed to connect to file service!";
             WriteTrackEntry(*files, entry);
             return {};
         } catch (const std::exception& e) {
@@ -160,7 +160,10 @@ Engine::Task<void> AndroidFileInterfaceInstallTracker::AddInstallTrackEntry(Inst
     };
     Engine::Task<std::string> job = Engine::RunOnWorker(std::move(write));
     const std::string failure = co_await job;
-    if (!failure.empty())
+    // The game plays on local files where the family's service is not there: then there is only no record.
+    if (failure.starts_with('-'))
+        Engine::LogWarning("Cross promotion: {}", failure.substr(1));
+    else if (!failure.empty())
         Engine::LogError("Cross promotion: {}", failure);
 }
 

@@ -140,7 +140,10 @@ void CrossPromoCarouselHandlerBehaviour::BannerLoaded(Ref<CarouselBanner> banner
 }
 
 void CrossPromoCarouselHandlerBehaviour::ScreenLoaded(Ref<CarouselScreen> screen) {
-    screen->Owner().GetTransform().Root()->Owner().Add<PromoCloseOnBack>();
+    Engine::SceneObject& root = screen->Owner().GetTransform().Root()->Owner();
+    root.Add<PromoCloseOnBack>();
+    for (const Ref<Core::ScriptableHandle>& handle : _screenHandlesToAdd)
+        root.Add<Core::GameObjectEnableRefCounter>().SetRefCounter(handle);
 }
 
 void CrossPromoCarouselHandlerBehaviour::BannerClicked(GroupPtr group, ResolvedGameInfo game) {
@@ -250,7 +253,8 @@ MW_COMPONENT(PromoCloseOnBack, Core::MWBehaviour, Priority);
 MW_COMPONENT(PromoViewHandler, Core::MWBehaviour, _fileClientCore, _crossPromoCoreBehaviour, _crossPromoEvents,
              _parentalViewLoader, _hideHandle, _showHandle);
 MW_COMPONENT(CrossPromoCornerBannerHandlerBehaviour, PromoViewHandler, _prefabVariants, _cornerVariantPropertyKey);
-MW_COMPONENT(CrossPromoCarouselHandlerBehaviour, PromoViewHandler, _bannerParent, _screenProvider, _bannerProvider);
+MW_COMPONENT(CrossPromoCarouselHandlerBehaviour, PromoViewHandler, _bannerParent, _screenProvider, _bannerProvider,
+             _screenHandlesToAdd);
 MW_COMPONENT(CrossPromoEnabler, Core::MWBehaviour, ignoredScenes, hiddenInRooms, showCarouselHandle,
              showCornerBannerHandle);
 MW_COMPONENT(ParentalShownGetHandle, Core::MWBehaviour, _parentalViewLoader, _scriptableRefCounter);

@@ -101,6 +101,7 @@ class CrossPromoCarouselHandlerBehaviour : public PromoViewHandler {
 public:
     Ref<Engine::RectTransform> _bannerParent;
     Ref<PrefabProvider> _screenProvider, _bannerProvider;
+    std::vector<Ref<Core::ScriptableHandle>> _screenHandlesToAdd; // held while the screen is open
     CarouselBannerSystem* System() const { return _carouselBannerSystem.get(); }
     CarouselScreenSystem* Screens() const { return _carouselScreen.get(); }
 
