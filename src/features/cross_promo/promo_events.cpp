@@ -199,15 +199,16 @@ Engine::Task<> ScriptableCrossPromoEvents::Redirect(ConfigurationPtr configurati
     replacer.AddEntry("TARGET_IDENTIFIER_URL_SAFE", withoutPoints(target));
     replacer.AddEntry("SENDER", sender);
     GameInfoExtensions::AddDynamicReplacements(*game.Info, replacer);
-    if (_installTracker)
-        co_await _installTracker->AddInstallTrackEntry(CrossPromoUtils::CreateTrackEntry(target, customizer));
     const std::string url = replacer.Replace(address);
     Engine::LogInfo("URL: {}", url);
+    // Refused before anything is written: an address that may not leave the game leaves no record either.
     if (!IsOpenableAddress(url)) {
         Engine::LogError("Cross promotion: the address \"{}\" is not http, https or the store's; it is not opened",
                          url);
         co_return;
     }
+    if (_installTracker)
+        co_await _installTracker->AddInstallTrackEntry(CrossPromoUtils::CreateTrackEntry(target, customizer));
     Engine::Platform::Current().OpenAddress(url);
     SendBatchesAsync();
     SendClickEvent(*game.Info, sender, customizer);
