@@ -155,7 +155,8 @@ void CarouselScreen::Show() {
     _content->SetSizeDelta({_containerWidth * static_cast<float>(n), 0});
     for (int i = 0; i < n; ++i) {
         if (_elementPrefab) {
-            Engine::SceneObject* page = Engine::SceneObject::Instantiate(*_elementPrefab, &_content->Owner().GetTransform());
+            Engine::SceneObject* page =
+                Engine::SceneObject::Instantiate(*_elementPrefab, &_content->Owner().GetTransform());
             page->SetActive(true);
             if (Ref<Engine::RectTransform> rect = page->Get<Engine::RectTransform>()) {
                 rect->SetAnchors({0.5f, 0}, {0.5f, 1});
@@ -218,7 +219,8 @@ void CarouselScreen::UpdateActiveIndex(int index) {
     if (std::find(_impressions.begin(), _impressions.end(), game.Info->BundleIdentifier) == _impressions.end()) {
         _impressions.push_back(game.Info->BundleIdentifier);
         if (Events && group_ && static_cast<std::size_t>(index) < _elements.size())
-            Events->ListenImpression(*group_, *game.Info, _elements[static_cast<std::size_t>(index)]->GetCusomizer(*game.Info));
+            Events->ListenImpression(*group_, *game.Info,
+                                     _elements[static_cast<std::size_t>(index)]->GetCusomizer(*game.Info));
     }
 }
 

@@ -150,7 +150,7 @@ Routine CornerBanner::Step(bool& goOn) {
     DisposeOldBannerData(false);
     ProgressEntry(texture);
     resize_.Restart(this, Resize(texture ? Vec2(texture->Width() / _defaultRezolutionWidth,
-                                                 texture->Height() / _defaultRezolutionHeight)
+                                                texture->Height() / _defaultRezolutionHeight)
                                          : Vec2(1, 1)));
     const std::string& id = game.Info->BundleIdentifier;
     if (std::find(_impressions.begin(), _impressions.end(), id) == _impressions.end()) {

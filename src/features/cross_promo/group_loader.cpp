@@ -37,11 +37,11 @@ IFileClient& GroupLoader::FileClient() const {
 }
 
 void GroupLoader::WhenStarted() {
-    const char* missing = _groupKey.empty()  ? "_groupKey"
-                          : !CrossPromoCore  ? "CrossPromoCore"
-                          : !FileClientCore  ? "FileClientCore"
-                          : !Events          ? "Events"
-                                             : nullptr;
+    const char* missing = _groupKey.empty() ? "_groupKey"
+                          : !CrossPromoCore ? "CrossPromoCore"
+                          : !FileClientCore ? "FileClientCore"
+                          : !Events         ? "Events"
+                                            : nullptr;
     if (missing) {
         Engine::LogError("Cross promotion: {} is missing {}", Owner().Path(), missing);
         return;
@@ -85,8 +85,7 @@ Engine::Task<> GroupLoader::Update(GroupPtr group, std::shared_ptr<Engine::Cance
         ++deliveries_;
         UseShownGames();
     } catch (const Engine::TaskCancelled&) {
-    } catch (const InternetNotReachableException&) {
-    }
+    } catch (const InternetNotReachableException&) {}
 }
 
 Engine::Task<> GroupLoader::PrepareAsync(GroupPtr, Engine::CancellationToken) {

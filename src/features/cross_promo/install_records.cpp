@@ -51,8 +51,11 @@ std::string InstallTrackEntry::ToJson() const {
     json["Sender"] = Sender;
     Json list = Json::array();
     for (const FullABCustomization& c : Customizations)
-        list.push_back(
-            {{"Path", c.Path}, {"Key", c.Key}, {"Value", c.Value}, {"ValueIndex", c.ValueIndex}, {"IsMainAB", c.IsMainAB}});
+        list.push_back({{"Path", c.Path},
+                        {"Key", c.Key},
+                        {"Value", c.Value},
+                        {"ValueIndex", c.ValueIndex},
+                        {"IsMainAB", c.IsMainAB}});
     json["Customizations"] = std::move(list);
     json["_generateTime"] = _generateTime;
     return json.dump();
@@ -120,8 +123,9 @@ void AndroidFileInterfaceInstallTracker::WriteTrackEntry(FileInterface::IFileInt
     FileInterface::WriteAllText(files, folder + "/" + entry.TargetApplication + ".json", entry.ToJson());
 }
 
-std::optional<InstallTrackEntry> AndroidFileInterfaceInstallTracker::TryGetTrackEntry(
-    FileInterface::IFileInterface& files, const std::string& identifier) {
+std::optional<InstallTrackEntry>
+AndroidFileInterfaceInstallTracker::TryGetTrackEntry(FileInterface::IFileInterface& files,
+                                                     const std::string& identifier) {
     const std::string folder = Folder(files);
     if (!files.DirectoryExists(folder))
         files.CreateDirectory(folder);

@@ -47,7 +47,7 @@ void ParentalGate::WhenCreated() {
 }
 
 void ParentalGate::MathOperation() {
-    const int a = Engine::GameRandom().Range(1, 9);     // 1 to 8
+    const int a = Engine::GameRandom().Range(1, 9);      // 1 to 8
     const int b = Engine::GameRandom().Range(1, 10 - a); // 1 to 9 - a
     if (_numberTexts.size() > 0)
         SetText(_numberTexts[0], std::to_string(a));

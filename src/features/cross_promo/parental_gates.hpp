@@ -23,7 +23,7 @@ namespace Mirrowen::Features {
 
 class ParentalGate : public ParentalGateBase {
 public:
-    std::vector<Engine::Ref<Engine::Button>> _buttons; // the button at i stands for i + 1
+    std::vector<Engine::Ref<Engine::Button>> _buttons;   // the button at i stands for i + 1
     std::vector<Engine::Ref<Engine::Text>> _numberTexts; // the two addends
     Engine::Ref<Engine::Button> _closeButton;
     std::int32_t allowedMistakes = 2;
@@ -56,7 +56,7 @@ public:
     Engine::Ref<Engine::Button> _clearButton;
     Engine::Ref<Engine::Button> _closeButton;
     std::vector<Engine::Ref<Engine::Button>> _clickableButtons; // the button at i enters the digit i
-    std::vector<AnswerObject> _answerObjects;                  // the four slots, left to right
+    std::vector<AnswerObject> _answerObjects;                   // the four slots, left to right
     Engine::Ref<Engine::AudioClip> _mainAudio, _errorAudio, _clickAudio, _deleteAudio, _closeAudio;
 
     Engine::Task<bool> ShowAsync(Engine::CancellationToken cancel) override;

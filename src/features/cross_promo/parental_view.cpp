@@ -20,8 +20,8 @@ Engine::Task<Engine::Ref<Engine::SceneObject>> PrefabProvider::LoadPrefabAsync(E
         co_return template_;
     ++loads_;
     std::string error;
-    Engine::Object* loaded = Engine::Assets::Load(Engine::TypeOf<Engine::SceneObject>(), Engine::Folders::ShippedAssets(),
-                                                  _fallbackSetup.ResourcesKey, error);
+    Engine::Object* loaded = Engine::Assets::Load(Engine::TypeOf<Engine::SceneObject>(),
+                                                  Engine::Folders::ShippedAssets(), _fallbackSetup.ResourcesKey, error);
     auto* made = dynamic_cast<Engine::SceneObject*>(loaded);
     if (!made) {
         Engine::LogError("Could not load {} from resources! {}", _fallbackSetup.ResourcesKey, error);

@@ -156,8 +156,7 @@ void CheckRandomize(const HaveDynamicProperties& properties, std::vector<T>& lis
 }
 // With the switch on, the items that shouldBeFirst marks move to the front, in their order.
 template <class T, class F>
-void CheckOrder(const HaveDynamicProperties& properties, std::vector<T>& list, std::string_view key,
-                F shouldBeFirst) {
+void CheckOrder(const HaveDynamicProperties& properties, std::vector<T>& list, std::string_view key, F shouldBeFirst) {
     if (!IsSwitchedOn(properties, key))
         return;
     const std::size_t n = list.size();

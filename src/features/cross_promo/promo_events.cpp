@@ -32,8 +32,7 @@ std::string BundledImpressionData::GetTargetString() const {
     return out;
 }
 
-void ImpressionBatcher::AddImpression(const std::string& sender, std::int32_t abIndex,
-                                      const std::string& targetGame) {
+void ImpressionBatcher::AddImpression(const std::string& sender, std::int32_t abIndex, const std::string& targetGame) {
     for (BundledImpressionData& bundle : _bundledImpressions)
         if (bundle.Sender == sender && bundle.TryAdd(targetGame, abIndex))
             return;
@@ -58,8 +57,9 @@ void CrosspromoEvents::WhenPaused(bool paused) {
 
 bool IsOpenableAddress(std::string_view address) {
     constexpr std::string_view schemes[] = {"https://", "http://", "market://"};
-    const bool known = std::any_of(std::begin(schemes), std::end(schemes),
-                                   [&](std::string_view s) { return address.starts_with(s) && address.size() > s.size(); });
+    const bool known = std::any_of(std::begin(schemes), std::end(schemes), [&](std::string_view s) {
+        return address.starts_with(s) && address.size() > s.size();
+    });
     // One argument of plain printable characters: no space, quote, control character or byte beyond ASCII.
     const bool plain = std::all_of(address.begin(), address.end(), [](char c) {
         return c > ' ' && c < 0x7f && c != '"' && c != '\'' && c != '\\' && c != '`';

@@ -124,9 +124,8 @@ void GameObjectEnabledWork::WorkStateChanged(bool state) {
 
 void AnimationController::WhenStarted() {
     anim = Get<Engine::Animator>();
-    const float d = useSoftIntervalRandomiser
-                        ? Engine::GameRandom().Range(-randomIntervalValue, randomIntervalValue)
-                        : 0.f;
+    const float d =
+        useSoftIntervalRandomiser ? Engine::GameRandom().Range(-randomIntervalValue, randomIntervalValue) : 0.f;
     if (!anim) {
         Engine::LogError("No Animator Found!");
         return;

@@ -82,7 +82,8 @@ void PromoViewHandler::ListenToCounters() {
 }
 
 bool PromoViewHandler::Wanted() const {
-    return _showHandle && _showHandle->Counter().RefCount() > 0 && (!_hideHandle || _hideHandle->Counter().RefCount() == 0);
+    return _showHandle && _showHandle->Counter().RefCount() > 0 &&
+           (!_hideHandle || _hideHandle->Counter().RefCount() == 0);
 }
 
 void PromoViewHandler::CountChanged() {
@@ -118,12 +119,11 @@ void CrossPromoCornerBannerHandlerBehaviour::Apply(bool show) {
 void CrossPromoCarouselHandlerBehaviour::WhenStarted() {
     if (!Ready())
         return;
-    _carouselScreen = std::make_unique<CarouselScreenSystem>(_crossPromoCoreBehaviour, _crossPromoEvents,
-                                                             _fileClientCore, _parentalViewLoader->System(),
-                                                             _screenProvider);
-    _carouselBannerSystem = std::make_unique<CarouselBannerSystem>(_crossPromoCoreBehaviour, _crossPromoEvents,
-                                                                   _fileClientCore, _parentalViewLoader->System(),
-                                                                   *_carouselScreen, _bannerProvider);
+    _carouselScreen = std::make_unique<CarouselScreenSystem>(
+        _crossPromoCoreBehaviour, _crossPromoEvents, _fileClientCore, _parentalViewLoader->System(), _screenProvider);
+    _carouselBannerSystem =
+        std::make_unique<CarouselBannerSystem>(_crossPromoCoreBehaviour, _crossPromoEvents, _fileClientCore,
+                                               _parentalViewLoader->System(), *_carouselScreen, _bannerProvider);
     _carouselBannerSystem->Loaded.Add<&CrossPromoCarouselHandlerBehaviour::BannerLoaded>(this);
     _carouselScreen->Loaded.Add<&CrossPromoCarouselHandlerBehaviour::ScreenLoaded>(this);
     ListenToCounters();

@@ -38,12 +38,14 @@ public:
         for (int i = frames.contains(p.Key) ? frames[p.Key] : 0; i > 0; --i)
             co_await Engine::NextFrame();
         const auto path = folder / p.Key;
-        co_return online && std::filesystem::exists(path) ? std::optional(path.string()) : std::nullopt;
+        co_return online&& std::filesystem::exists(path) ? std::optional(path.string()) : std::nullopt;
     }
     Engine::Task<bool> ProcessFile(std::string, PreprocessDelegate, Engine::CancellationToken) override {
         co_return false;
     }
-    Engine::Task<FileState> GetFileState(std::string, Engine::CancellationToken) override { co_return FileState::Ready; }
+    Engine::Task<FileState> GetFileState(std::string, Engine::CancellationToken) override {
+        co_return FileState::Ready;
+    }
     Engine::Task<std::vector<std::string>> ListFilesAsync(std::string directory, Engine::CancellationToken) override {
         std::vector<std::string> keys;
         if (online && std::filesystem::exists(folder / directory))
@@ -58,7 +60,9 @@ public:
 // The slow client as the file-client core's asset.
 struct SlowAsset : ScriptableFileClient {
     std::shared_ptr<SlowClient> client;
-    Engine::Task<void> InitializeAsync(bool f, Engine::CancellationToken c) override { return client->InitializeAsync(f, c); }
+    Engine::Task<void> InitializeAsync(bool f, Engine::CancellationToken c) override {
+        return client->InitializeAsync(f, c);
+    }
     Engine::Task<std::optional<std::string>> GetFileAsync(GetFileParameters p, Engine::CancellationToken c) override {
         return client->GetFileAsync(std::move(p), c);
     }
@@ -128,7 +132,8 @@ TEST_F(PiecesTest, ALateTranslationIsDroppedForAChangedKey) {
     Translator translator;
     translator.UseClient(client);
     TranslationSystem::Set(Ref<Translator>(&translator));
-    Write("Translations/Default.json", R"({"Entries": [{"Key": "a", "Translation": "A"}, {"Key": "b", "Translation": "B"}]})");
+    Write("Translations/Default.json",
+          R"({"Entries": [{"Key": "a", "Translation": "A"}, {"Key": "b", "Translation": "B"}]})");
     client->frames["Translations/Default.json"] = 5;
     Engine::SceneObject& o = Make("Label");
     auto& text = o.Add<Engine::Text>();

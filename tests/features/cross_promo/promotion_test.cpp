@@ -7,12 +7,12 @@
 
 #include "engine/device/date_time.hpp"
 #include "engine/device/device.hpp"
-#include "engine/render/texture.hpp"
 #include "engine/input/input.hpp"
+#include "engine/reflect/register.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/reflect/register.hpp"
 #include "features/cross_promo/carousel_screen.hpp"
 #include "features/cross_promo/corner_banner.hpp"
 #include "features/cross_promo/parental_gates.hpp"
@@ -62,7 +62,9 @@ public:
 
 protected:
     // The family's file service is not looked for: a tracker that keeps what it is given stands in.
-    std::unique_ptr<IInstallTracker> CreateInstallTracker() override { return std::make_unique<RecordingTracker>(&records); }
+    std::unique_ptr<IInstallTracker> CreateInstallTracker() override {
+        return std::make_unique<RecordingTracker>(&records);
+    }
 };
 
 MW_COMPONENT(GroupProbe, Core::MWBehaviour);
@@ -106,7 +108,9 @@ protected:
         Engine::App::SetIdentifier("com.mirrowen.game");
         Testing::DownloadTest::TearDown();
     }
-    void Write(const std::string& key, const std::string& text) { WriteFile(scratch.Path() / "CrossPromo" / key, text); }
+    void Write(const std::string& key, const std::string& text) {
+        WriteFile(scratch.Path() / "CrossPromo" / key, text);
+    }
     void Picture(const std::string& key, int w, int h) {
         Engine::Texture* t = Engine::Texture::Create(w, h);
         const std::vector<std::uint8_t> png = t->EncodeToPng();
