@@ -1,22 +1,41 @@
-# Plays the house as a child would: every script of tests/play/ and a short toddler, side by side. The game starts from the boot
+# Plays every location as a child would: each script under tests/play/ (its folders too, but not online/, which needs
+# the web host and has a test of its own, nor pictures/, which makes the guides' pictures) and a short toddler on each
+# shipped location, side by side. A script plays the
+# location that its line "# location: NAME" names, the house when it names none. The game starts from the boot
 # scene when there is one, else from the location's game scene.
 set -euo pipefail
 cd "$MW_ROOT"
 source scripts/lib.sh
 drive=$MW_BIN/mirrowen-drive
 [[ -x $drive ]] || { echo "$drive was not built" >&2; exit 1; }
-start=(--content "$MW_ROOT/content" --location house)
-[[ -f content/boot.yaml ]] || start+=(--scene "$MW_ROOT/content/locations/house/house.yaml")
+start() {
+    local location=$1
+    local args=(--content "$MW_ROOT/content" --location "$location")
+    [[ -f content/boot.yaml ]] || args+=(--scene "$MW_ROOT/content/locations/$location/$location.yaml")
+    printf '%s\n' "${args[@]}"
+}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# Every game plays in a folder of its own, side by side; the toddler, the longest, starts first.
-mw_spawn "$work" mash "$drive" mash --frames 3000 --seed 7 "${start[@]}"
-names=()
-for script in "$MW_ROOT"/tests/play/*.play; do
-    name=$(basename "$script" .play)
-    names+=("$name")
-    mw_spawn "$work" "$name" "$drive" play "$script" "${start[@]}"
+# Every game plays in a folder of its own, side by side; the toddlers, the longest, start first.
+locations=()
+for folder in content/locations/*/; do
+    location=$(basename "$folder")
+    [[ -f $folder/$location.yaml && $location != trip_town && $location != toyshop ]] && locations+=("$location")
 done
+for location in "${locations[@]}"; do
+    mapfile -t args < <(start "$location")
+    mw_spawn "$work" "mash-$location" "$drive" mash --frames 3000 --seed 7 "${args[@]}"
+done
+names=()
+while read -r script; do
+    name=${script#"$MW_ROOT"/tests/play/}
+    name=${name%.play}
+    name=${name//\//-}
+    location=$(sed -n 's/^# location: *//p' "$script" | head -n 1)
+    mapfile -t args < <(start "${location:-house}")
+    names+=("$name")
+    mw_spawn "$work" "$name" "$drive" play "$script" "${args[@]}"
+done < <(find "$MW_ROOT/tests/play" -name '*.play' -not -path '*/online/*' -not -path '*/pictures/*' | sort)
 wait
 failed=0
 for name in "${names[@]}"; do
@@ -28,11 +47,13 @@ for name in "${names[@]}"; do
         failed=1
     fi
 done
-if mw_spawned_ok "$work" mash; then
-    grep '^mash:' "$work/mash.log"
-else
-    grep -v '^ALSA lib\|^AL lib' "$work/mash.log" >&2
-    echo "FAILED: mash" >&2
-    failed=1
-fi
+for location in "${locations[@]}"; do
+    if mw_spawned_ok "$work" "mash-$location"; then
+        grep '^mash:' "$work/mash-$location.log"
+    else
+        grep -v '^ALSA lib\|^AL lib' "$work/mash-$location.log" >&2
+        echo "FAILED: mash on $location" >&2
+        failed=1
+    fi
+done
 exit $failed

@@ -4,10 +4,10 @@
 #include "engine/particles/particle.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "extensions/effects/particle_effect.hpp"
-#include "locations/house/girls_room/popping_particles.hpp"
 #include "locations/house/house_fixture.hpp"
 #include "locations/house/particles_when_tapped.hpp"
 #include "locations/house/yard/emitter_rides_along.hpp"
+#include "locations/shared/popping_particles.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {

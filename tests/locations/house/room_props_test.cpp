@@ -13,7 +13,7 @@
 #include "locations/house/pictures_switched_when_tapped.hpp"
 #include "locations/house/room_menu_switch.hpp"
 #include "locations/house/shown_when_tapped.hpp"
-#include "locations/house/sound_switch.hpp"
+#include "locations/shared/sound_switch.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {

@@ -6,13 +6,13 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/effects/particle_effect.hpp"
 #include "locations/house/entrance/fall_when_enabled.hpp"
-#include "locations/house/girls_room/popping_particles.hpp"
 #include "locations/house/girls_room/shown_together.hpp"
 #include "locations/house/house_fixture.hpp"
-#include "locations/house/light_switch.hpp"
 #include "locations/house/living_room/bin.hpp"
 #include "locations/house/switched_by_socket.hpp"
 #include "locations/house/yard/appear_one_by_one.hpp"
+#include "locations/shared/light_switch.hpp"
+#include "locations/shared/popping_particles.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {

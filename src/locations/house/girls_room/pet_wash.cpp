@@ -9,9 +9,9 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/effects/particle_effect.hpp"
 #include "extensions/pets/pet.hpp"
-#include "locations/house/girls_room/popping_particles.hpp"
-#include "locations/house/light_switch.hpp"
-#include "locations/house/sound_switch.hpp"
+#include "locations/shared/light_switch.hpp"
+#include "locations/shared/popping_particles.hpp"
+#include "locations/shared/sound_switch.hpp"
 
 namespace Mirrowen::Locations {
 

@@ -10,8 +10,8 @@
 #include "engine/reflect/register.hpp"
 #include "extensions/effects/particle_effect.hpp"
 #include "extensions/stacking/pile.hpp"
-#include "locations/house/girls_room/popping_particles.hpp"
-#include "locations/house/sound_switch.hpp"
+#include "locations/shared/popping_particles.hpp"
+#include "locations/shared/sound_switch.hpp"
 
 namespace Mirrowen::Locations {
 

@@ -1,4 +1,4 @@
-#include "locations/house/sound_switch.hpp"
+#include "locations/shared/sound_switch.hpp"
 
 #include "core/sound/sounds.hpp"
 #include "engine/reflect/register.hpp"

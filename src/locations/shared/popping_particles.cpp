@@ -1,4 +1,4 @@
-#include "locations/house/girls_room/popping_particles.hpp"
+#include "locations/shared/popping_particles.hpp"
 
 #include <cmath>
 #include <vector>
