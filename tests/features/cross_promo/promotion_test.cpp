@@ -174,21 +174,19 @@ TEST_F(PromotionTest, TheCoreHandsEachGroupToItsKeyOnceAndLateSubscribersAtOnce)
     EXPECT_THROW(core->SubscribeGroupChange<&GroupProbe::Heard>(&late, ""), std::invalid_argument);
 }
 
-// Turns through the games of its group, leaves out this app and a game without its info (the house's banner keeps
-// installed ones, which open themselves), sizes itself to each icon, reports each game once, and skips a step that
-// finds its games taken away.
+// Turns through the games of its group, leaves out this app, a game without its info and an installed one, sizes
+// itself to each icon, reports each game once, and skips a step that finds its games taken away.
 TEST_F(PromotionTest, TheCornerBannerTurnsThroughItsGamesAndSizesToEachIcon) {
     static_cast<Opener&>(Engine::Platform::Current()).installed = {"org.mirrowen.hospital"};
     Engine::SceneObject& services = Services(Config);
     auto& loader = services.Add<ParentalViewLoader>();
     auto provider = Engine::Ref<PrefabProvider>(new PrefabProvider());
     provider->_fallbackSetup.ResourcesKey = "templates/cross_promo/corner_banner";
-    AllowError("Could not get short id for: org.mirrowen.hospital");
     BannerSystem<CornerBanner> system(core, events, services.Get<FileClientCore>(), loader.System(), provider);
     system.SetShow(true);
     RunUntil([&] { return system.Screen() && system.Screen()->Active(); });
     CornerBanner& banner = *system.Screen();
-    ASSERT_EQ(banner.ShownGames().size(), 3u); // the airport, the school and the hospital
+    ASSERT_EQ(banner.ShownGames().size(), 2u); // the airport and the school: the hospital is installed
     RunUntil([&] { return banner.ActiveGameIndex() == 0 && banner.ShownTexture(); });
     RunFor(1.5f);
     const Engine::Vec2 wide = banner._rectToScale->Size();
