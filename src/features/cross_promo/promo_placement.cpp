@@ -156,6 +156,42 @@ void CrossPromoCarouselHandlerBehaviour::Apply(bool show) {
         _carouselBannerSystem->SetShow(show);
 }
 
+void CrossPromoVerticalBannerHandlerBehaviour::WhenCreated() {
+    if (!Ready())
+        return;
+    _promotionScreen = std::make_unique<PromotionScreenSystem<PromotionScreen>>(
+        _crossPromoCoreBehaviour, _crossPromoEvents, _fileClientCore, _parentalViewLoader->System(),
+        _promotionScreenPrefabProvider);
+    _verticalBannerSystem =
+        std::make_unique<BannerSystem<VerticalBanner>>(_crossPromoCoreBehaviour, _crossPromoEvents, _fileClientCore,
+                                                       _parentalViewLoader->System(), _bannerPrefabProvider);
+    _verticalBannerSystem->Loaded.Add<&CrossPromoVerticalBannerHandlerBehaviour::BannerLoaded>(this);
+    _promotionScreen->Loaded.Add<&CrossPromoVerticalBannerHandlerBehaviour::ScreenLoaded>(this);
+    ListenToCounters();
+    CountChanged();
+}
+
+void CrossPromoVerticalBannerHandlerBehaviour::BannerLoaded(Ref<VerticalBanner> banner) {
+    banner->ClickedOnWebViewElement.Add<&CrossPromoVerticalBannerHandlerBehaviour::ClickedOnView>(this);
+}
+
+void CrossPromoVerticalBannerHandlerBehaviour::ClickedOnView() {
+    if (_promotionScreen && !_promotionScreen->IsVisible())
+        _promotionScreen->ShowAsync();
+}
+
+void CrossPromoVerticalBannerHandlerBehaviour::ScreenLoaded(Ref<PromotionScreen> screen) {
+    Engine::SceneObject& root = screen->Owner().GetTransform().Root()->Owner();
+    root.Add<PromoCloseOnBack>();
+    for (const Ref<Core::ScriptableHandle>& handle : _screenHandlesToAdd)
+        root.Add<Core::GameObjectEnableRefCounter>().SetRefCounter(handle);
+}
+
+void CrossPromoVerticalBannerHandlerBehaviour::Apply(bool show) {
+    if (_verticalBannerSystem)
+        _verticalBannerSystem->SetShow(show);
+}
+
 // --- Where the views show.
 
 void CrossPromoEnabler::WhenStarted() {
@@ -196,6 +232,7 @@ void CrossPromoEnabler::HandleRoomChange() {
     if (active && ShouldBeIgnored(active->Name())) {
         ToggleState(showCarouselHandle, false, _carouselShowHandle);
         ToggleState(showCornerBannerHandle, false, _cornerBannerShowHandle);
+        ToggleState(showVerticalBannerHandle, false, _verticalBannerShowHandle);
         return;
     }
     const Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get();
@@ -207,12 +244,14 @@ void CrossPromoEnabler::HandleRoomChange() {
     const bool hidden = std::find(hiddenInRooms.begin(), hiddenInRooms.end(), room->RoomName) != hiddenInRooms.end();
     ToggleState(showCarouselHandle, !main && !hidden, _carouselShowHandle);
     ToggleState(showCornerBannerHandle, main && !hidden, _cornerBannerShowHandle);
+    ToggleState(showVerticalBannerHandle, main && !hidden, _verticalBannerShowHandle);
 }
 
 void CrossPromoEnabler::DisableCrossPromo() {
     paused_ = true;
     ToggleState(showCarouselHandle, false, _carouselShowHandle);
     ToggleState(showCornerBannerHandle, false, _cornerBannerShowHandle);
+    ToggleState(showVerticalBannerHandle, false, _verticalBannerShowHandle);
 }
 
 void CrossPromoEnabler::EnableCrossPromoWrapper() {
@@ -223,6 +262,7 @@ void CrossPromoEnabler::EnableCrossPromoWrapper() {
 void CrossPromoEnabler::WhenDestroyed() {
     _carouselShowHandle.Dispose();
     _cornerBannerShowHandle.Dispose();
+    _verticalBannerShowHandle.Dispose();
 }
 
 // --- Around the gate.
@@ -255,8 +295,10 @@ MW_COMPONENT(PromoViewHandler, Core::MWBehaviour, _fileClientCore, _crossPromoCo
 MW_COMPONENT(CrossPromoCornerBannerHandlerBehaviour, PromoViewHandler, _prefabVariants, _cornerVariantPropertyKey);
 MW_COMPONENT(CrossPromoCarouselHandlerBehaviour, PromoViewHandler, _bannerParent, _screenProvider, _bannerProvider,
              _screenHandlesToAdd);
+MW_COMPONENT(CrossPromoVerticalBannerHandlerBehaviour, PromoViewHandler, _promotionScreenPrefabProvider,
+             _bannerPrefabProvider, _screenHandlesToAdd);
 MW_COMPONENT(CrossPromoEnabler, Core::MWBehaviour, ignoredScenes, hiddenInRooms, showCarouselHandle,
-             showCornerBannerHandle);
+             showCornerBannerHandle, showVerticalBannerHandle);
 MW_COMPONENT(ParentalShownGetHandle, Core::MWBehaviour, _parentalViewLoader, _scriptableRefCounter);
 MW_COMPONENT(ParentalViewDestroyOnBack, Core::MWBehaviour, parentalViewLoader);
 

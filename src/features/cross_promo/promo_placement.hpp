@@ -15,6 +15,7 @@
 #include "features/behaviour.hpp"
 #include "features/cross_promo/carousel_screen.hpp"
 #include "features/cross_promo/promo_events.hpp"
+#include "features/cross_promo/promotion_screen.hpp"
 #include "menus/back/back_button_handler.hpp"
 
 namespace Mirrowen::Engine {
@@ -118,11 +119,31 @@ private:
     std::unique_ptr<CarouselBannerSystem> _carouselBannerSystem;
 };
 
+class CrossPromoVerticalBannerHandlerBehaviour : public PromoViewHandler {
+public:
+    Ref<PrefabProvider> _promotionScreenPrefabProvider, _bannerPrefabProvider;
+    std::vector<Ref<Core::ScriptableHandle>> _screenHandlesToAdd; // held while the screen is open
+    BannerSystem<VerticalBanner>* System() const { return _verticalBannerSystem.get(); }
+    PromotionScreenSystem<PromotionScreen>* Screens() const { return _promotionScreen.get(); }
+
+protected:
+    void WhenCreated() override;
+    void Apply(bool show) override;
+
+private:
+    MW_REFLECTED(CrossPromoVerticalBannerHandlerBehaviour);
+    void BannerLoaded(Ref<VerticalBanner> banner);
+    void ScreenLoaded(Ref<PromotionScreen> screen);
+    void ClickedOnView();
+    std::unique_ptr<PromotionScreenSystem<PromotionScreen>> _promotionScreen;
+    std::unique_ptr<BannerSystem<VerticalBanner>> _verticalBannerSystem;
+};
+
 class CrossPromoEnabler : public Core::MWBehaviour {
 public:
     std::vector<std::string> ignoredScenes;
     std::vector<std::string> hiddenInRooms{"Aquarium"};
-    Ref<Core::ScriptableHandle> showCarouselHandle, showCornerBannerHandle;
+    Ref<Core::ScriptableHandle> showCarouselHandle, showCornerBannerHandle, showVerticalBannerHandle;
 
     void HandleRoomChange();
     bool ShouldBeIgnored(std::string_view scene) const;
@@ -138,7 +159,7 @@ private:
     void DisableCrossPromo();
     void EnableCrossPromoWrapper();
     static void ToggleState(const Ref<Core::ScriptableHandle>& counter, bool on, Core::RefCounter::Handle& held);
-    Core::RefCounter::Handle _carouselShowHandle, _cornerBannerShowHandle;
+    Core::RefCounter::Handle _carouselShowHandle, _cornerBannerShowHandle, _verticalBannerShowHandle;
     bool paused_ = false;
     RoutineSlot start_;
 };
