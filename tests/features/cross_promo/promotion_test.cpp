@@ -18,6 +18,7 @@
 #include "features/cross_promo/parental_gates.hpp"
 #include "features/cross_promo/promo_events.hpp"
 #include "features/cross_promo/promo_placement.hpp"
+#include "features/cross_promo/promotion_screen.hpp"
 #include "features/downloads/web_host_fixture.hpp"
 #include "features/services/analytics_startup.hpp"
 #include "features/services/shipped_content.hpp"
@@ -383,6 +384,44 @@ TEST_F(PromotionTest, TheBirthYearGateOpensForAGrownUpOnly) {
         Engine::DestroyImmediate(o);
     }
     Engine::DateTime::SetClockOverride(std::nullopt);
+}
+
+// The screen builds the configuration's shown groups in their order, a header for the header group; a header with no
+// game left to feature hides itself. Opened twice, it is one screen.
+TEST_F(PromotionTest, ThePromotionScreenBuildsTheShownGroupsInTheConfigurationsOrder) {
+    static_cast<Opener&>(Engine::Platform::Current()).installed = {"org.mirrowen.airport"};
+    Engine::SceneObject& services = Services(R"json({"Groups": [
+        {"GroupKey": "hidden", "Items": [{"GameInfoKey": "Games/school.json"}]},
+        {"GroupKey": "second", "BooleanOptions": [{"Key": "show_in_promotion_screen", "Value": true}],
+         "Items": [{"GameInfoKey": "Games/school.json"}, {"GameInfoKey": "Games/airport.json"}]},
+        {"GroupKey": "PromotionScreenHeader", "BooleanOptions": [{"Key": "show_in_promotion_screen", "Value": true}],
+         "Items": [{"GameInfoKey": "Games/airport.json"}]},
+        {"GroupKey": "off", "BooleanOptions": [{"Key": "show_in_promotion_screen", "Value": false}]}]})json");
+    auto& loader = services.Add<ParentalViewLoader>();
+    RunUntil([&] { return core->Configuration() != nullptr; });
+    auto provider = Engine::Ref<PrefabProvider>(new PrefabProvider());
+    provider->_fallbackSetup.ResourcesKey = "templates/cross_promo/promotion_screen";
+    PromotionScreenSystem<PromotionScreen> screens(core, events, services.Get<FileClientCore>(), loader.System(),
+                                                   provider);
+    Engine::Task<> first = screens.ShowAsync();
+    Engine::Task<> second = screens.ShowAsync();
+    RunUntil([&] { return static_cast<bool>(screens.Screen()); });
+    EXPECT_TRUE(second.IsDone()); // already open: no second screen
+    const Ref<PromotionScreen> screen = screens.Screen();
+    EXPECT_EQ(screen->Built(), (std::vector<std::string>{"second", "PromotionScreenHeader"}));
+    Engine::SceneObject& root = screen->Owner();
+    // The header's only game is installed: nothing to feature, so it hid itself.
+    RunUntil([&] {
+        const auto headers = root.GetAllInChildren<PromotionScreenHeader>(true);
+        return headers.size() == 1 && !headers[0]->Owner().ActiveSelf();
+    });
+    RunUntil([&] {
+        const auto cells = root.GetAllInChildren<PromotionScreenGameElement>(true);
+        return cells.size() == 2 && cells[0]->GameData && cells[1]->GameData;
+    });
+    screen->Close();
+    RunUntil([&] { return first.IsDone(); });
+    EXPECT_FALSE(screens.IsVisible());
 }
 
 } // namespace
