@@ -37,6 +37,11 @@ IFileClient& GroupLoader::FileClient() const {
 }
 
 void GroupLoader::WhenStarted() {
+    // Services handed over and gone since (their scene was replaced in the same frame): the view's owner is taking
+    // it away, and there is nothing to show.
+    if ((!CrossPromoCore && !CrossPromoCore.IsEmpty()) || (!FileClientCore && !FileClientCore.IsEmpty()) ||
+        (!Events && !Events.IsEmpty()))
+        return;
     const char* missing = _groupKey.empty() ? "_groupKey"
                           : !CrossPromoCore ? "CrossPromoCore"
                           : !FileClientCore ? "FileClientCore"

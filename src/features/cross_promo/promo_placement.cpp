@@ -111,6 +111,11 @@ void CrossPromoCornerBannerHandlerBehaviour::ConfigurationLoaded(ConfigurationPt
             _cornerBannerSystem->SetProvider(provider);
 }
 
+// The views it owns go with it: a banner left on screen would outlive the services it stands on.
+void CrossPromoCornerBannerHandlerBehaviour::WhenDestroyed() {
+    _cornerBannerSystem.reset();
+}
+
 void CrossPromoCornerBannerHandlerBehaviour::Apply(bool show) {
     if (_cornerBannerSystem)
         _cornerBannerSystem->SetShow(show);
@@ -151,6 +156,11 @@ void CrossPromoCarouselHandlerBehaviour::BannerClicked(GroupPtr group, ResolvedG
         _carouselBannerSystem->BannerClicked(std::move(group), game);
 }
 
+void CrossPromoCarouselHandlerBehaviour::WhenDestroyed() {
+    _carouselBannerSystem.reset();
+    _carouselScreen.reset();
+}
+
 void CrossPromoCarouselHandlerBehaviour::Apply(bool show) {
     if (_carouselBannerSystem)
         _carouselBannerSystem->SetShow(show);
@@ -185,6 +195,11 @@ void CrossPromoVerticalBannerHandlerBehaviour::ScreenLoaded(Ref<PromotionScreen>
     root.Add<PromoCloseOnBack>();
     for (const Ref<Core::ScriptableHandle>& handle : _screenHandlesToAdd)
         root.Add<Core::GameObjectEnableRefCounter>().SetRefCounter(handle);
+}
+
+void CrossPromoVerticalBannerHandlerBehaviour::WhenDestroyed() {
+    _verticalBannerSystem.reset();
+    _promotionScreen.reset();
 }
 
 void CrossPromoVerticalBannerHandlerBehaviour::Apply(bool show) {

@@ -90,6 +90,7 @@ public:
 
 protected:
     void WhenCreated() override;
+    void WhenDestroyed() override;
     void Apply(bool show) override;
 
 private:
@@ -108,6 +109,7 @@ public:
 
 protected:
     void WhenStarted() override;
+    void WhenDestroyed() override;
     void Apply(bool show) override;
 
 private:
@@ -128,6 +130,7 @@ public:
 
 protected:
     void WhenCreated() override;
+    void WhenDestroyed() override;
     void Apply(bool show) override;
 
 private:
