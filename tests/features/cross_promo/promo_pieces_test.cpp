@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "features/cross_promo/carousel_screen.hpp"
+#include "features/cross_promo/installed_games.hpp"
 #include "features/cross_promo/promo_events.hpp"
 #include "features/cross_promo/promo_interface.hpp"
 #include "features/cross_promo/promo_translation.hpp"
@@ -258,6 +259,33 @@ TEST_F(PiecesTest, TheEventsStopListeningToPausesWhenDestroyed) {
     relay->ApplicationPause.Raise(true);
     EXPECT_EQ(relay->ApplicationPause.Count(), 0u);
     Engine::DestroyImmediate(relay->Owner());
+}
+
+} // namespace
+} // namespace Mirrowen::Features
+
+namespace Mirrowen::Features {
+namespace {
+
+TEST_F(PiecesTest, TheInstalledGamesListKeepsItsIdsInAFolder) {
+    EditorSaveLoadIds files(scratch.Path().string());
+    EXPECT_FALSE(files.Load("Ids.json")); // no file: no list, and nothing said
+    InstalledGamesList list("org.mirrowen.house");
+    list.AddIdInList("org.mirrowen.house");
+    files.Save(list, "Ids.json");
+    const auto back = files.Load("Ids.json");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->gameIds, (std::vector<std::string>{"org.mirrowen.house", "org.mirrowen.house"}));
+    EXPECT_TRUE(back->CheckIdInList("org.mirrowen.house"));
+    EXPECT_FALSE(back->CheckIdInList("org.mirrowen.House"));
+    Write("Ids.json", "[1]");
+    AllowError("does not read");
+    EXPECT_FALSE(files.Load("Ids.json"));
+    // In the game neither component stays.
+    auto& tracker = Make("Tracker").Add<InstalledGamesTracker>();
+    Ref<InstalledGamesTracker> kept(&tracker);
+    Frames(2);
+    EXPECT_FALSE(kept);
 }
 
 } // namespace
