@@ -9,10 +9,13 @@
 #include "engine/animation/animator.hpp"
 #include "engine/device/device.hpp"
 #include "engine/reflect/register.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "features/cross_promo/carousel_screen.hpp"
+#include "features/cross_promo/horizontal_banner.hpp"
 #include "features/cross_promo/installed_games.hpp"
 #include "features/cross_promo/promo_events.hpp"
 #include "features/cross_promo/promo_interface.hpp"
@@ -286,6 +289,60 @@ TEST_F(PiecesTest, TheInstalledGamesListKeepsItsIdsInAFolder) {
     Ref<InstalledGamesTracker> kept(&tracker);
     Frames(2);
     EXPECT_FALSE(kept);
+}
+
+} // namespace
+} // namespace Mirrowen::Features
+
+namespace Mirrowen::Features {
+namespace {
+
+// The strip starts at the second game, as it always has, turns through the rest, and skips its steps while a newer
+// group has left it nothing to show.
+TEST_F(PiecesTest, TheHorizontalBannerTurnsAndSkipsAStepWithNoGames) {
+    Engine::Texture* picture = Engine::Texture::Create(40, 10);
+    const std::vector<std::uint8_t> png = picture->EncodeToPng();
+    Engine::DestroyImmediate(*picture);
+    Write("strip.png", std::string(png.begin(), png.end()));
+    for (const char* id : {"a", "b", "c"})
+        Write(
+            std::string(id) + ".json",
+            std::string(R"({"BundleIdentifier": "org.mirrowen.)") + id +
+                R"(", "ABAssetOptions": [{"Key": "horizontal_banner_icon", "Values": [{"Weight": 1, "Value": "strip.png"}]}]})");
+    Write("bare.json", R"({"BundleIdentifier": "org.mirrowen.bare", "PublicName": "Bare"})");
+    auto asset = Ref<SlowAsset>(new SlowAsset());
+    asset->client = client;
+    Engine::SceneObject& o = Make("Strip");
+    auto& files = o.Add<FileClientCore>();
+    files._releaseFileClient = files._developmentClient = asset;
+    files._localPathInProvider = "";
+    auto& strip = o.Add<HorizontalBanner>();
+    strip.FileClientCore = &files;
+    strip._showInstalledApps = true;
+    strip.rawImageBanner = &Make("Picture", &o).Add<Engine::RawImage>();
+    AllowError("is missing _groupKey");
+    for (int i = 0; i < 3; ++i)
+        AllowError("Null Events"); // each game's first showing, with no events to hear it
+    auto group = std::make_shared<GamesGroup>();
+    group->GroupKey = "strip";
+    for (const char* key : {"a.json", "bare.json", "b.json", "c.json"}) {
+        group->Items.emplace_back();
+        group->Items.back().GameInfoKey = key;
+    }
+    strip.SetCanShow(true);
+    strip.Updated(group);
+    Settle();
+    ASSERT_EQ(strip.ShownGames().size(), 3u); // the game without its picture is left out
+    EXPECT_EQ(strip.ActiveGameIndex(), 1);
+    const std::vector<ResolvedGameInfo> games = strip.ShownGames();
+    strip.InitializeList({});
+    const int steps = strip.Steps();
+    RunFor(5);
+    EXPECT_EQ(strip.Steps(), steps);
+    strip.InitializeList(games);
+    RunFor(2.1f);
+    Settle();
+    EXPECT_GT(strip.Steps(), steps);
 }
 
 } // namespace
