@@ -9,9 +9,11 @@
 #include "engine/animation/animator.hpp"
 #include "engine/device/device.hpp"
 #include "engine/reflect/register.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_operations.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "features/cross_promo/carousel_screen.hpp"
@@ -20,6 +22,7 @@
 #include "features/cross_promo/promo_events.hpp"
 #include "features/cross_promo/promo_interface.hpp"
 #include "features/cross_promo/promo_translation.hpp"
+#include "features/cross_promo/safe_area_pivot.hpp"
 #include "features/downloads/web_host_fixture.hpp"
 #include "features/travel/app_launching.hpp"
 
@@ -343,6 +346,39 @@ TEST_F(PiecesTest, TheHorizontalBannerTurnsAndSkipsAStepWithNoGames) {
     RunFor(2.1f);
     Settle();
     EXPECT_GT(strip.Steps(), steps);
+}
+
+} // namespace
+} // namespace Mirrowen::Features
+
+namespace Mirrowen::Features {
+namespace {
+
+TEST_F(PiecesTest, AnElementKeepsItsDistanceFromTheEdgeAndFromANotchBesideIt) {
+    Engine::SceneObject& canvas = Make("Canvas");
+    canvas.Add<Engine::Canvas>();
+    Engine::SceneObject& element = Make("Element", &canvas);
+    auto& rect = element.Add<Engine::RectTransform>();
+    rect.SetAnchors({0, 0.5f}, {0, 0.5f});
+    rect.SetPivot({0, 0.5f});
+    rect.SetSizeDelta({100, 50});
+    auto& pivot = element.Add<SafeAreaPivot>();
+    pivot._pivotDirection = SafeAreaPivot::PivotDirection::AnchorLeft;
+    pivot._distance = 10;
+    struct Case {
+        std::vector<Engine::Rect> cutouts;
+        float left;
+    };
+    const float middle = Engine::Screen::Height() / 2.f;
+    for (const Case& c : std::vector<Case>{{{}, 10},
+                                           {{{0, middle - 40, 100, 80}}, 110},    // a notch at its height
+                                           {{{0, middle + 200, 100, 40}}, 10}}) { // one above it
+        SafeAreaPivot::SetCutouts(c.cutouts);
+        pivot.UpdatePos();
+        Engine::Canvas& root = *canvas.Get<Engine::Canvas>();
+        EXPECT_NEAR(Engine::RectOperations::RectTransformExtension::GetPixelRect(rect, root).x, c.left, 0.5f);
+    }
+    SafeAreaPivot::SetCutouts({});
 }
 
 } // namespace
