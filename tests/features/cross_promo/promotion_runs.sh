@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The promotion across runs, each a process of its own on one data folder and one family file service: a run with
-# the family's web host fills the web file client's cache, and a run without a host shows the corner banner from it.
+# the family's web host fills the web file client's cache, a grown-up follows the corner banner to a store page
+# (analytics hears the impressions and the click, and the install record lands in the file service), and a run
+# without a host shows the corner banner from the cache.
 # Then the trip town, started with the install record that a link from the house left for it in the family's file
 # service, reports the install from the house once, and the record is gone.
 #   promotion_runs.sh DRIVE WEB FILES CONTENT
@@ -49,6 +51,14 @@ installs() {
 }
 
 play corner_banner_shows.play --location house --web-host "$address"
+play corner_click.play --location house --web-host "$address"
+grep -q '"event":"impression","parameters":{"game_list":"[a-z:;0-9-]*","placement":"cornerbanner"}' \
+    "$work/data/persistent/analytics.jsonl" || { echo "FAILED: no impression of the corner banner"; exit 1; }
+grep -q '"event":"click","parameters":{"target_game":"org.mirrowen.[a-z]*","placement":"cornerbanner","ab":-1}' \
+    "$work/data/persistent/analytics.jsonl" || { echo "FAILED: no click of the corner banner"; exit 1; }
+[[ -n $(ls "$work/shared/CrossPromoInstallTracker" 2>/dev/null) ]] ||
+    { echo "FAILED: the click left no install record in the family's file service"; exit 1; }
+rm -f "$work/shared/CrossPromoInstallTracker"/*
 kill -TERM "$host" && wait "$host" 2>/dev/null
 host=""
 play corner_banner_shows.play --location house
