@@ -280,6 +280,18 @@ void CrossPromoEnabler::WhenDestroyed() {
     _verticalBannerShowHandle.Dispose();
 }
 
+void CrossPromoHideHorizonalAndVerticalBanner::WhenLoaded() {
+    if (verticalBannerHideBehaviour && !_vertical.IsHeld())
+        _vertical = verticalBannerHideBehaviour->GetHandle();
+    if (cornerbannerHideBehaviour && !_corner.IsHeld())
+        _corner = cornerbannerHideBehaviour->GetHandle();
+}
+
+void CrossPromoHideHorizonalAndVerticalBanner::WhenDestroyed() {
+    _vertical.Dispose();
+    _corner.Dispose();
+}
+
 // --- Around the gate.
 
 void ParentalShownGetHandle::WhenStarted() {
@@ -314,6 +326,9 @@ MW_COMPONENT(CrossPromoVerticalBannerHandlerBehaviour, PromoViewHandler, _promot
              _bannerPrefabProvider, _screenHandlesToAdd);
 MW_COMPONENT(CrossPromoEnabler, Core::MWBehaviour, ignoredScenes, hiddenInRooms, showCarouselHandle,
              showCornerBannerHandle, showVerticalBannerHandle);
+MW_COMPONENT(CrossPromoHideHorizonalAndVerticalBanner, Core::MWBehaviour, verticalBannerHideBehaviour,
+             cornerbannerHideBehaviour);
+MW_COMPONENT(CrossPromoController, Core::MWBehaviour, crosspromoObject);
 MW_COMPONENT(ParentalShownGetHandle, Core::MWBehaviour, _parentalViewLoader, _scriptableRefCounter);
 MW_COMPONENT(ParentalViewDestroyOnBack, Core::MWBehaviour, parentalViewLoader);
 

@@ -167,6 +167,30 @@ private:
     RoutineSlot start_;
 };
 
+// A location that is not to show the vertical and the corner banner: from its first load on it holds their hide
+// counters, and gives them back when it goes.
+class CrossPromoHideHorizonalAndVerticalBanner : public Core::MWBehaviour {
+public:
+    Ref<Core::ScriptableHandle> verticalBannerHideBehaviour, cornerbannerHideBehaviour;
+
+protected:
+    void WhenLoaded() override;
+    void WhenDestroyed() override;
+
+private:
+    MW_REFLECTED(CrossPromoHideHorizonalAndVerticalBanner);
+    Core::RefCounter::Handle _vertical, _corner;
+};
+
+// Marks the object that holds the promotion; it stays active.
+class CrossPromoController : public Core::MWBehaviour {
+public:
+    Ref<Engine::SceneObject> crosspromoObject;
+
+private:
+    MW_REFLECTED(CrossPromoController);
+};
+
 // While a gate is on screen it holds a handle on a counter (the advert banner's hide counter, say).
 class ParentalShownGetHandle : public Core::MWBehaviour {
 public:

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/objects/sharing_hooks.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/device/device.hpp"
 #include "engine/reflect/register.hpp"
@@ -21,6 +22,7 @@
 #include "features/cross_promo/installed_games.hpp"
 #include "features/cross_promo/promo_events.hpp"
 #include "features/cross_promo/promo_interface.hpp"
+#include "features/cross_promo/promo_placement.hpp"
 #include "features/cross_promo/promo_translation.hpp"
 #include "features/cross_promo/safe_area_pivot.hpp"
 #include "features/downloads/web_host_fixture.hpp"
@@ -379,6 +381,32 @@ TEST_F(PiecesTest, AnElementKeepsItsDistanceFromTheEdgeAndFromANotchBesideIt) {
         EXPECT_NEAR(Engine::RectOperations::RectTransformExtension::GetPixelRect(rect, root).x, c.left, 0.5f);
     }
     SafeAreaPivot::SetCutouts({});
+}
+
+} // namespace
+} // namespace Mirrowen::Features
+
+namespace Mirrowen::Features {
+namespace {
+
+// A location that keeps the two banners away holds their hide counters from its first load on, once each, and
+// gives them back when it goes.
+TEST_F(PiecesTest, ALocationCanKeepTheCornerAndVerticalBannersHidden) {
+    auto corner = Ref<Core::ScriptableHandle>(new Core::ScriptableHandle());
+    auto vertical = Ref<Core::ScriptableHandle>(new Core::ScriptableHandle());
+    Engine::SceneObject& o = Make("Location");
+    auto& hide = o.Add<CrossPromoHideHorizonalAndVerticalBanner>();
+    hide.cornerbannerHideBehaviour = corner;
+    hide.verticalBannerHideBehaviour = vertical;
+    Frames(1);
+    EXPECT_EQ(corner->Counter().RefCount(), 0u);
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
+    EXPECT_EQ(corner->Counter().RefCount(), 1u);
+    EXPECT_EQ(vertical->Counter().RefCount(), 1u);
+    Engine::DestroyImmediate(o);
+    EXPECT_EQ(corner->Counter().RefCount(), 0u);
+    EXPECT_EQ(vertical->Counter().RefCount(), 0u);
 }
 
 } // namespace
