@@ -6,6 +6,7 @@
 #include "core/camera/mw_general_game_manager.hpp"
 #include "core/handles/hide_handles.hpp"
 #include "core/runtime/mw_game_manager.hpp"
+#include "engine/device/device.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/world.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -280,6 +281,31 @@ void CrossPromoEnabler::WhenDestroyed() {
     _verticalBannerShowHandle.Dispose();
 }
 
+void CrossPromoBannersAnalytics::WhenStarted() {
+    if (_cornerBannerScriptable)
+        if (BannerSystem<CornerBanner>* system = _cornerBannerScriptable->System()) {
+            system->Loaded.Add<&CrossPromoBannersAnalytics::CornerLoaded>(this);
+            if (system->Screen())
+                CornerLoaded(system->Screen());
+        }
+    if (_verticalBannerScriptable)
+        if (BannerSystem<VerticalBanner>* system = _verticalBannerScriptable->System()) {
+            system->Loaded.Add<&CrossPromoBannersAnalytics::VerticalLoaded>(this);
+            if (system->Screen())
+                VerticalLoaded(system->Screen());
+        }
+}
+
+void CrossPromoBannersAnalytics::PlayButtonPressed() {
+    internetState =
+        Engine::Device::Network() != Engine::NetworkKind::None ? "internet_is_working" : "internet_is_not_working";
+    if (mainPipe)
+        mainPipe->InvokeCustomEvent("crosspromo_state", {{"crosspromo_corner_shown", crossPromoCornerDisplayed},
+                                                         {"crosspromo_vertical_shown", crossPromoVerticalDisplayed},
+                                                         {"internet_state", internetState}});
+    crossPromoCornerDisplayed = crossPromoVerticalDisplayed = "error_not_shown";
+}
+
 void CrossPromoHideHorizonalAndVerticalBanner::WhenLoaded() {
     if (verticalBannerHideBehaviour && !_vertical.IsHeld())
         _vertical = verticalBannerHideBehaviour->GetHandle();
@@ -326,6 +352,10 @@ MW_COMPONENT(CrossPromoVerticalBannerHandlerBehaviour, PromoViewHandler, _promot
              _bannerPrefabProvider, _screenHandlesToAdd);
 MW_COMPONENT(CrossPromoEnabler, Core::MWBehaviour, ignoredScenes, hiddenInRooms, showCarouselHandle,
              showCornerBannerHandle, showVerticalBannerHandle);
+MW_REGISTER(CrossPromoBannersAnalytics, Core::MWBehaviour) {
+    MW_FIELDS(CrossPromoBannersAnalytics, mainPipe, _cornerBannerScriptable, _verticalBannerScriptable);
+    type.Operation<&CrossPromoBannersAnalytics::PlayButtonPressed>("PlayButtonPressed");
+}
 MW_COMPONENT(CrossPromoHideHorizonalAndVerticalBanner, Core::MWBehaviour, verticalBannerHideBehaviour,
              cornerbannerHideBehaviour);
 MW_COMPONENT(CrossPromoController, Core::MWBehaviour, crosspromoObject);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/analytics/analytic_event_pipe.hpp"
 #include "core/handles/ref_counter.hpp"
 #include "features/behaviour.hpp"
 #include "features/cross_promo/carousel_screen.hpp"
@@ -165,6 +166,34 @@ private:
     Core::RefCounter::Handle _carouselShowHandle, _cornerBannerShowHandle, _verticalBannerShowHandle;
     bool paused_ = false;
     RoutineSlot start_;
+};
+
+// The state of the banners as analytics hears it on a tap of the play button: "crosspromo_state" with whether the
+// corner and the vertical banner showed since the last report, and whether the device had a network.
+class CrossPromoBannersAnalytics : public Core::MWBehaviour {
+public:
+    Ref<Core::AnalyticEventPipe> mainPipe;
+    Ref<CrossPromoCornerBannerHandlerBehaviour> _cornerBannerScriptable;
+    Ref<CrossPromoVerticalBannerHandlerBehaviour> _verticalBannerScriptable;
+    std::string crossPromoCornerDisplayed = "error_not_shown";
+    std::string crossPromoVerticalDisplayed = "error_not_shown";
+    std::string internetState = "internet_is_working";
+
+    void PlayButtonPressed();
+    void CrossPromoCornerShown(bool shown) { crossPromoCornerDisplayed = shown ? "is_shown" : "hidden"; }
+    void CrossPromoVerticalShown(bool shown) { crossPromoVerticalDisplayed = shown ? "is_shown" : "hidden"; }
+
+protected:
+    void WhenStarted() override;
+
+private:
+    MW_REFLECTED(CrossPromoBannersAnalytics);
+    void CornerLoaded(Ref<CornerBanner> banner) {
+        banner->Display.Add<&CrossPromoBannersAnalytics::CrossPromoCornerShown>(this);
+    }
+    void VerticalLoaded(Ref<VerticalBanner> banner) {
+        banner->Display.Add<&CrossPromoBannersAnalytics::CrossPromoVerticalShown>(this);
+    }
 };
 
 // A location that is not to show the vertical and the corner banner: from its first load on it holds their hide

@@ -411,3 +411,42 @@ TEST_F(PiecesTest, ALocationCanKeepTheCornerAndVerticalBannersHidden) {
 
 } // namespace
 } // namespace Mirrowen::Features
+
+namespace Mirrowen::Features {
+namespace {
+
+class PipeProbe : public Core::MWBehaviour {
+public:
+    std::vector<std::string> heard;
+    void Heard(const std::string& name, const Core::AnalyticEventPipe::Parameters& parameters) {
+        std::string line = name;
+        for (const auto& p : parameters)
+            line += " " + p.parameterName + "=" + p.stringValue.value_or("");
+        heard.push_back(line);
+    }
+};
+MW_COMPONENT(PipeProbe, Core::MWBehaviour);
+
+// The state report says what the banners showed since the last one; a second report without news says nothing
+// showed.
+TEST_F(PiecesTest, TheBannerStateReportSaysWhatShowedSinceTheLastOne) {
+    auto pipe = Ref<Core::AnalyticEventPipe>(new Core::AnalyticEventPipe());
+    auto& probe = Make("Probe").Add<PipeProbe>();
+    pipe->OnInvokedCustomEvent.Add<&PipeProbe::Heard>(&probe);
+    auto& state = Make("State").Add<CrossPromoBannersAnalytics>();
+    state.mainPipe = pipe;
+    Engine::Device::SetNetwork(Engine::NetworkKind::None);
+    state.CrossPromoCornerShown(true);
+    state.CrossPromoVerticalShown(false);
+    state.PlayButtonPressed();
+    state.PlayButtonPressed();
+    Engine::Device::SetNetwork(Engine::NetworkKind::LocalArea);
+    EXPECT_EQ(probe.heard, (std::vector<std::string>{
+                               "crosspromo_state crosspromo_corner_shown=is_shown crosspromo_vertical_shown=hidden "
+                               "internet_state=internet_is_not_working",
+                               "crosspromo_state crosspromo_corner_shown=error_not_shown "
+                               "crosspromo_vertical_shown=error_not_shown internet_state=internet_is_not_working"}));
+}
+
+} // namespace
+} // namespace Mirrowen::Features
