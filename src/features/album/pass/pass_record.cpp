@@ -96,18 +96,18 @@ void Record::Forget() {
     kept().record = nlohmann::json::object();
 }
 
-bool Record::Has(const std::string& key) {
+bool Record::Has(std::string_view key) {
     return Read().contains(key) || Engine::Preferences::App().HasKey(key);
 }
 
-int Record::GetInt(const std::string& key, int fallback) {
+int Record::GetInt(std::string_view key, int fallback) {
     const nlohmann::json& record = Read();
     if (const auto it = record.find(key); it != record.end())
         return it->is_number_integer() ? it->get<int>() : fallback;
     return Engine::Preferences::App().GetInt(key, fallback);
 }
 
-std::string Record::GetString(const std::string& key, const std::string& fallback) {
+std::string Record::GetString(std::string_view key, const std::string& fallback) {
     const nlohmann::json& record = Read();
     if (const auto it = record.find(key); it != record.end())
         return it->is_string() ? it->get<std::string>() : fallback;

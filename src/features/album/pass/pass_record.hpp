@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Mirrowen::FileInterface {
 class IFileInterface;
@@ -27,9 +28,10 @@ public:
     // Forgets what was read: the next look reads the storage again, as a new start of the game does.
     static void Forget();
 
-    static bool Has(const std::string& key);
-    static int GetInt(const std::string& key, int fallback = 0);
-    static std::string GetString(const std::string& key, const std::string& fallback = {});
+    // Asked every frame: a look allocates nothing.
+    static bool Has(std::string_view key);
+    static int GetInt(std::string_view key, int fallback = 0);
+    static std::string GetString(std::string_view key, const std::string& fallback = {});
     // Each writes the whole record; a write that fails is logged, and the value holds until the game ends. While the
     // stored record cannot be read nothing is written over it.
     static void SetInt(const std::string& key, int value);
