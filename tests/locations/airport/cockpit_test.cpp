@@ -293,3 +293,33 @@ TEST_F(AirportTest, AControlWheelTurnsWithTheFingerAndComesBackUpright) {
 
 } // namespace
 } // namespace Mirrowen::Locations::Testing
+namespace Mirrowen::Locations::Testing {
+
+// A microwave that holds a snack from the start runs at its button.
+TEST_F(AirportTest, TheMicrowaveCooksWhatItHoldsFromTheStart) {
+    Room(R"(
+- name: Microwave
+  MWCAirportMicrowave: {cookTime: 4, socketCollider: ./Inside, doorClickable: ./Door, onOffButton: ./Button}
+  children:
+    - name: Inside
+      layer: 8
+      BoxCollider2D: {size: [1.1, 1.1], isTrigger: true}
+      MWSocket: {socketTag: {name: Consumables\Plate}, GoToAnchorX: true, GoToAnchorY: true}
+      children:
+        - {name: Bread, use: food/bread, scale: 0.6, MWIdentifier: {ID: 30}}
+    - name: Door
+      at: [0, 2]
+      layer: 8
+      BoxCollider2D: {size: [1.5, 1], isTrigger: true}
+      MWClickableObject: {actAsBackground: false}
+    - name: Button
+      at: [3, 0]
+      layer: 8
+      BoxCollider2D: {size: [1, 1], isTrigger: true}
+      MWClickableObject: {actAsBackground: false}
+)");
+    EXPECT_EQ(Find("Microwave/Inside").Get<Core::MWSocket>()->Count(), 1);
+    Tap({3, 0});
+    EXPECT_TRUE(Find("Microwave").Get<MWCAirportMicrowave>()->Cooking());
+}
+} // namespace Mirrowen::Locations::Testing

@@ -28,7 +28,8 @@ void MWCAirportMicrowave::WhenStarted() {
         workingSoundAC->SetLoop(true);
     if (onOffButton)
         onOffButton->OnPointerDown.Add<&MWCAirportMicrowave::ClickedButton>(this);
-    ShutInside();
+    // What the oven holds from the start is taken in first; then the shut door closes it off.
+    After(*this, 0, [this] { ShutInside(); });
 }
 
 // Things go in and out only through the open door.
