@@ -295,7 +295,7 @@ TEST_F(AirportTest, AControlWheelTurnsWithTheFingerAndComesBackUpright) {
 } // namespace Mirrowen::Locations::Testing
 namespace Mirrowen::Locations::Testing {
 
-// A microwave that holds a snack from the start runs at its button.
+// A microwave that holds a snack from the start runs at its button, and opens for it to be taken out.
 TEST_F(AirportTest, TheMicrowaveCooksWhatItHoldsFromTheStart) {
     Room(R"(
 - name: Microwave
@@ -321,5 +321,11 @@ TEST_F(AirportTest, TheMicrowaveCooksWhatItHoldsFromTheStart) {
     EXPECT_EQ(Find("Microwave/Inside").Get<Core::MWSocket>()->Count(), 1);
     Tap({3, 0});
     EXPECT_TRUE(Find("Microwave").Get<MWCAirportMicrowave>()->Cooking());
+    RunFor(4.2f);
+    ASSERT_TRUE(Find("Microwave").Get<MWCAirportMicrowave>()->isOpen);
+    RunFor(1.2f); // the snack browns for a second, out of reach
+    ASSERT_TRUE(Find("Microwave").Get<MWCAirportMicrowave>()->isOpen);
+    Carry(Thing("Bread").WorldPosition() + Vec2{0, 0.45f}, {-4, -2});
+    EXPECT_EQ(Find("Microwave/Inside").Get<Core::MWSocket>()->Count(), 0) << "the warm snack is taken out";
 }
 } // namespace Mirrowen::Locations::Testing
