@@ -9,6 +9,7 @@
 #include "engine/tween/tween.hpp"
 #include "extensions/characters/doll.hpp"
 #include "locations/airport/airport_fixture.hpp"
+#include "locations/airport/cockpit/birds.hpp"
 #include "locations/airport/cockpit/control_wheels.hpp"
 #include "locations/airport/cockpit/microwave.hpp"
 #include "locations/airport/cockpit/parachute_sky.hpp"
@@ -398,6 +399,55 @@ TEST_F(AirportTest, TheLeverIsSavedAtRest) {
     Core::MWSharingHooks::Raise(Engine::SaveMoment::Saved);
     EXPECT_GT(std::abs(handle.LocalEulerAngles().z), 5.f);
     MWCAirportEngineButton::Instance = nullptr;
+}
+
+} // namespace
+} // namespace Mirrowen::Locations::Testing
+
+namespace Mirrowen::Locations::Testing {
+namespace {
+
+// The sky's birds: the first flier is never the last bird, two fly at once, and a bird that has bumped into a doll
+// turns cross, takes no second bump, and flies off to rest and fly again.
+TEST_F(AirportTest, BirdsFlyTwoAtATimeAndABumpedBirdTakesNoSecondBump) {
+    WakePoses();
+    std::string yaml = "- name: Birds\n  MWCAirportBirdSpawner: {birds: [";
+    for (int i = 1; i <= 6; ++i)
+        yaml += std::string(i > 1 ? ", " : "") + "./Bird " + std::to_string(i);
+    yaml += "], positions: [";
+    for (int i = 1; i <= 6; ++i)
+        yaml += std::string(i > 1 ? ", " : "") + "./To " + std::to_string(i);
+    yaml += "], flySpeed: 4}\n  children:\n";
+    for (int i = 1; i <= 6; ++i) {
+        const std::string n = std::to_string(i);
+        yaml += "    - {name: Bird " + n + ", at: [-6, " + n +
+                "], use: airport/sky_bird, MWCAirportBirdTriggerer: {spawnerScript: .., moveToPos: ../Away}}\n";
+        yaml += "    - {name: To " + n + ", at: [6, " + n + "]}\n";
+    }
+    yaml += "    - {name: Away, at: [0, 8]}\n- {name: Girl, use: characters/girl, at: [20, -3.4]}\n";
+    Room(yaml);
+    auto& birds = *Find("Birds").Get<MWCAirportBirdSpawner>();
+    for (int round = 0; round < 20; ++round) {
+        birds.StartStartSpawn(2, {}, {});
+        Frames(1);
+        EXPECT_LT(birds.index, 5) << "the last bird never flies first";
+        EXPECT_NE(birds.index, birds.index2) << "two different birds";
+        birds.Rest();
+    }
+    birds.StartStartSpawn(2, {}, {});
+    Frames(1);
+    const std::string first = "Birds/Bird " + std::to_string(birds.index + 1);
+    auto& bird = *Find(first).Get<MWCAirportBirdTriggerer>();
+    EXPECT_TRUE(Find(first + "/Looks").ActiveSelf()) << "seen while it flies";
+    bird.CollidedWithCharacter(Ref<Core::MWDraggableObject>(&Thing("Girl")));
+    EXPECT_TRUE(bird.Bumped());
+    EXPECT_TRUE(Find(first + "/Looks/Cross").ActiveSelf());
+    EXPECT_FALSE(Find(first + "/Looks/Usual").ActiveSelf());
+    RunFor(1.5f);
+    EXPECT_TRUE(bird.Bumped()) << "flying off, still cross";
+    RunFor(4);
+    EXPECT_FALSE(bird.Bumped()) << "rested and ready again";
+    EXPECT_TRUE(Find(first + "/Looks/Usual").ActiveSelf());
 }
 
 } // namespace
