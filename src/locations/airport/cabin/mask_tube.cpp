@@ -39,10 +39,13 @@ void MWCAirportHose::WhenStarted() {
     }
 }
 
-// A mask saved out of its panel is drawn on its tube again where it was left.
-void MWCAirportHose::WhenLoaded() {
-    if (end && end->Active())
-        MoveRope(EndFromOrigin());
+void MWCAirportHose::Hide() {
+    settling.Stop();
+    afterRest.Stop();
+    repeat = false;
+    for (const Ref<Engine::LineRenderer>& line : {backLine, frontLine})
+        if (line)
+            line->SetEnabled(false);
 }
 
 Vec2 MWCAirportHose::EndFromOrigin() const {

@@ -32,6 +32,8 @@ public:
     // Recomputes and redraws the tube for a mask at endpos, relative to the tube's own place.
     void MoveRope(Vec2 endpos);
     void HandleHold();
+    // The tube is put away with its mask: neither line is drawn until the next hold or release.
+    void Hide();
     void HandleRelease();
     void MoveRopeEnd(Vec2 endpos, bool isKinematic);
     void SetParticle();
@@ -43,7 +45,6 @@ public:
 
 protected:
     void WhenStarted() override;
-    void WhenLoaded() override;
 
 private:
     Vec2 EndFromOrigin() const;

@@ -62,8 +62,11 @@ void Stow(MWDraggableObject& mask) {
 // The scene starts with the mask stowed.
 void MWCAirportOxygenMask::WhenStarted() {
     if (Ref<MWSocket> socket = GetObject<MWSocket>())
-        if (Ref<MWDraggableObject> mask = socket->FirstChild())
+        if (Ref<MWDraggableObject> mask = socket->FirstChild()) {
             Stow(*mask);
+            if (hose)
+                hose->Hide();
+        }
 }
 
 void MWCAirportOxygenMask::ReleaseMask() {
@@ -103,16 +106,28 @@ Routine MWCAirportOxygenMask::DoMaskStuff() {
     Ref<MWSocket> socket = GetObject<MWSocket>();
     if (!socket)
         co_return;
-    if (Ref<MWDraggableObject> mask = socket->FirstChild())
+    Ref<MWDraggableObject> mask = socket->FirstChild();
+    if (mask)
         if (auto physics = mask->Physics()) {
             // The stowing switched the mask's physics off as well as its body: both come back, or a mask taken out
-            // a second time would hang in the air.
+            // a second time would not answer a finger.
             physics->SetEnabled(true);
             physics->SetSimulated(true);
         }
-    // The socket stays shut while the mask falls out, or it would catch the mask again on its way down; the
-    // stowing opens it (OpenForStowing).
+    // The socket stays shut while the mask is out, or it would catch the mask again at once; the stowing opens it
+    // (OpenForStowing).
     socket->DiscardAll();
+    // The mask hangs on its tube in front of the passenger below, where a finger finds it, rather than dropping onto
+    // a passenger's head behind her.
+    if (mask) {
+        mask->StopFalling();
+        if (auto physics = mask->Physics())
+            physics->SetKinematic(true);
+        mask->SetWorldPosition(socket->WorldPosition() + Vec2{0, -hangBelow});
+        mask->SetSortingOrder(hangingOrder);
+        if (hose)
+            hose->HandleHold();
+    }
 }
 
 void MWCAirportOxygenMask::OpenForStowing() {
@@ -136,6 +151,8 @@ Routine MWCAirportOxygenMask::RecoverMask() {
     if (group)
         group->SetSortingOrder(8);
     co_await MoveHolder(o2SetBotPos, o2SetTopPos);
+    if (hose)
+        hose->Hide();
     if (door)
         door->CloseDoor();
 }
@@ -144,8 +161,13 @@ Routine MWCAirportOxygenMask::RecoverMask() {
 // after a drop, so that it can be stowed again.
 void MWCAirportOxygenMask::WhenLoaded() {
     Ref<MWSocket> socket = GetObject<MWSocket>();
-    if (!socket || socket->Count() > 0)
+    if (!socket)
         return;
+    if (socket->Count() > 0) {
+        if (hose)
+            hose->Hide();
+        return;
+    }
     moving.Stop();
     dropped = true;
     SetHolder(o2SetBotPos);
@@ -153,6 +175,8 @@ void MWCAirportOxygenMask::WhenLoaded() {
         group->SetSortingOrder(20);
     if (door)
         door->ShowOpen();
+    if (hose)
+        hose->HandleHold();
 }
 
 MW_COMPONENT(MWCAirportOxygenMaskDoor, MWInteractive, doorRightPos, doorLeftPos, maskStuff);

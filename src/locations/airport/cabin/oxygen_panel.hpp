@@ -33,6 +33,8 @@ private:
 
 class MWCAirportOxygenMask : public MWResponse {
 public:
+    static constexpr float hangBelow = 0.7f; // how far below its socket a dropped mask hangs
+    static constexpr int hangingOrder = 300; // in front of the passengers
     Ref<Engine::SceneObject> o2Set;
     float o2SetTopPos = 0.97f;
     float o2SetBotPos = 0.254f;
