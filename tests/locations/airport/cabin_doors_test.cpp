@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "airport_fixture.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "locations/airport/cabin/cabin_door.hpp"
 #include "locations/airport/cabin/exit_door.hpp"
 #include "locations/airport/flight/speed_lever.hpp"
@@ -39,7 +41,9 @@ protected:
   MWCAirplaneDoor: {movePos: 4, time: 1, particles: /Wind, thingsToActivateWhileOpen: [/Sky], thingsToDeactivateWhileOpen: [/Wall],
                     openedInAirSound: sounds/blower}
   children: [{name: Lever, at: [0.5, 0]}]
-- {name: Wind, MWCAirportStartAllParticles: {}}
+- name: Wind
+  MWCAirportStartAllParticles: {}
+  children: [{name: Gust, MWEInstantiateParticleSystem: {sprite: "emoji:💨", rate: 10}}]
 - {name: Sky}
 - {name: Wall}
 )");
@@ -48,6 +52,10 @@ protected:
     float DoorX() { return Find("Door").GetTransform().Position().x; }
     bool Hears() { return Find("Door").Get<Engine::Collider2D>()->Enabled(); }
     MWCAirportSpeedLever& Lever() { return Component<MWCAirportSpeedLever>("Mennen Speed Stick"); }
+    bool Windy() {
+        auto gust = Component<Extensions::MWEInstantiateParticleSystem>("Wind/Gust").ParticleSystem();
+        return gust && gust->IsEmitting();
+    }
     void Manoeuvre() {
         Tap({-3, 3});
         Frames(3);
@@ -65,6 +73,7 @@ TEST_F(CabinDoor, ATapOpensItWithItsLeverAndTheNextShutsIt) {
     EXPECT_TRUE(Find("Sky").ActiveSelf());
     EXPECT_FALSE(Find("Wall").ActiveSelf());
     EXPECT_NEAR(Find("Door/Lever").GetTransform().LocalEulerAngles().z, 0, 0.5f); // two whole turns
+    EXPECT_FALSE(Windy()) << "no wind on the ground";
 
     Tap({4, 0});
     EXPECT_FALSE(Door().opened);
@@ -96,6 +105,7 @@ TEST_F(CabinDoor, ATakeOffShutsTheOpenDoorAndKeepsItDeafUntilTheAeroplaneIsUp) {
     Tap({2, 0});
     RunFor(2.5f);
     ASSERT_TRUE(Door().opened);
+    EXPECT_TRUE(Windy());
     // The landing shuts it again.
     Manoeuvre();
     EXPECT_FALSE(Lever().inAir);
@@ -103,6 +113,7 @@ TEST_F(CabinDoor, ATakeOffShutsTheOpenDoorAndKeepsItDeafUntilTheAeroplaneIsUp) {
     RunFor(4.5f);
     EXPECT_NEAR(DoorX(), 2, 1e-3f);
     EXPECT_TRUE(Hears());
+    EXPECT_FALSE(Windy());
 }
 
 class ExitDoor : public AirportTest {

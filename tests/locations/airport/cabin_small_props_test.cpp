@@ -5,12 +5,14 @@
 
 #include "airport_fixture.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/animation/frame_animation.hpp"
 #include "locations/airport/cabin/disco_ball.hpp"
 #include "locations/airport/cabin/opens_when_tapped.hpp"
 #include "locations/airport/cabin/overhead_compartment.hpp"
 #include "locations/airport/cabin/picture_switch.hpp"
+#include "locations/airport/cabin/spray_nozzle.hpp"
 #include "locations/airport/cabin/sticker.hpp"
 #include "locations/airport/cabin/window_blind.hpp"
 #include "locations/airport/shared/prop_sound.hpp"
@@ -125,6 +127,26 @@ TEST_F(CabinProps, TheStickerGrowsToItsFullSize) {
     const Vec2 size = Find("Sticker").Get<Engine::SpriteRenderer>()->size;
     EXPECT_FLOAT_EQ(size.x, MWCAirportStickerApplying::fullWidth);
     EXPECT_FLOAT_EQ(size.y, MWCAirportStickerApplying::fullHeight);
+}
+
+TEST_F(AirportTest, TheSprayNozzleStaysInItsRectangleAndSlowsDownWhenLetGo) {
+    Room(R"(
+- {name: Low corner, at: [-2, -2]}
+- {name: High corner, at: [2, 2]}
+- name: Nozzle
+  use: toys/draggable
+  at: [0, 0]
+  with: {id: 1, picture: "emoji:🚿", size: [0.8, 0.8]}
+  MWCAirportFullHose: {maxPoints: /High corner, minPoints: /Low corner}
+)");
+    Press({0, 0});
+    RunFor(0.3f);
+    DragTo({5, 5}, 10);
+    Frames(2);
+    EXPECT_NEAR(Thing("Nozzle").WorldPositionX(), 2, 1e-3f);
+    EXPECT_NEAR(Thing("Nozzle").WorldPositionY(), 2, 1e-3f);
+    Release();
+    EXPECT_FLOAT_EQ(Thing("Nozzle").Get<Engine::Rigidbody2D>()->Drag(), 1.5f);
 }
 
 class DiscoBall : public AirportTest {
