@@ -11,6 +11,8 @@
 #include "locations/airport/cabin/disco_ball.hpp"
 #include "locations/airport/cabin/opens_when_tapped.hpp"
 #include "locations/airport/cabin/overhead_compartment.hpp"
+#include "locations/airport/cabin/radio_holder.hpp"
+#include "locations/airport/cabin/seat_pocket.hpp"
 #include "locations/airport/cabin/picture_switch.hpp"
 #include "locations/airport/cabin/spray_nozzle.hpp"
 #include "locations/airport/cabin/sticker.hpp"

@@ -77,34 +77,6 @@ void MWCAirportBaggageSocket::WhenDestroyed() {
         Unshrink(*socket);
 }
 
-void MWCAirportMagazineSocket::OnReceivedObject(Ref<MWBehaviour>, Ref<MWDraggableObject> object) {
-    const std::string& name = object->Owner().Name();
-    if (name.find("magazine") == std::string::npos && name.find("book") == std::string::npos)
-        if (Ref<MWSocket> socket = GetObject<MWSocket>())
-            socket->Discard(*object);
-}
-
-void MWCAirportWalkieTalkieSocket::OnBeforeReceivedObject(Ref<MWBehaviour>, Ref<MWDraggableObject> object) {
-    Engine::StartRoutine(*this, Shrink(object));
-}
-
-Routine MWCAirportWalkieTalkieSocket::Shrink(Ref<MWDraggableObject> object) {
-    co_await Seconds(0.02f);
-    if (object)
-        object->GetTransform().SetLocalScale({0.7f, 0.7f, 0.7f});
-}
-
-void MWCAirportWalkieTalkieSocket::OnRemovedObject(Ref<MWBehaviour>, Ref<MWDraggableObject> object) {
-    object->GetTransform().SetLocalScale({1, 1, 1});
-}
-
-void MWCAirportWalkieTalkieSocket::WhenDestroyed() {
-    if (Ref<MWSocket> socket = GetObject<MWSocket>())
-        Unshrink(*socket);
-}
-
 MW_COMPONENT(MWCAirportBaggageSocket, MWResponse);
-MW_COMPONENT(MWCAirportMagazineSocket, MWResponse);
-MW_COMPONENT(MWCAirportWalkieTalkieSocket, MWResponse);
 
 } // namespace Mirrowen::Locations
