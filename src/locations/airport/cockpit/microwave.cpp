@@ -16,7 +16,8 @@ void MWCAirportMicrowave::WhenStarted() {
     if (socketCollider)
         socket = socketCollider->Get<MWSocket>();
     if (doorClickable) {
-        if (doorClickable->GetTransform().ChildCount() > 0)
+        doorCollider = doorClickable->Get<Engine::BoxCollider2D>();
+        if (!doorCollider && doorClickable->GetTransform().ChildCount() > 0)
             doorCollider = doorClickable->GetTransform().Child(0)->Owner().Get<Engine::BoxCollider2D>();
         doorAnim = doorClickable->Get<Extensions::MWEClickObjectAnimation>();
         doorClickable->OnPointerDown.Add<&MWCAirportMicrowave::ClickedDoor>(this);
