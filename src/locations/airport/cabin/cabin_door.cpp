@@ -117,7 +117,7 @@ void MWCAirplaneDoor::BlockDoor(float seconds) {
 
 MW_REGISTER(MWCAirplaneDoor, MWBehaviour) {
     MW_FIELDS(MWCAirplaneDoor, movePos, time, particles, thingsToDeactivateWhileOpen, thingsToActivateWhileOpen,
-              rotateLever, openCloseDoor, openedInAirSound, volume)
+              rotateLever, openCloseDoor, openedInAirSound, volume, opened)
     type.Operation<&MWCAirplaneDoor::BlockDoor>("BlockDoor");
     type.Operation<&MWCAirplaneDoor::DoStuffOpened>("DoStuffOpened");
     type.Operation<&MWCAirplaneDoor::DoStuffClosed>("DoStuffClosed");
