@@ -63,10 +63,12 @@ TEST_F(CabinTV, TheHatchLowersTheTVAndATapOnItRaisesItAgain) {
     Tap({0, 0.662f});
     EXPECT_FALSE(Screen().isOn);
     EXPECT_FALSE(Hatch().isOn);
+    Tap({0, 0.8f}); // on its way up the screen still toggles, and the raise goes on
+    EXPECT_TRUE(Screen().isOn);
     RunFor(1.2f);
     EXPECT_NEAR(TVY(), 0.535f, 1e-4f);
     EXPECT_NEAR(Find("TV/Hatch").GetTransform().LocalScale().x, 1, 1e-4f);
-    EXPECT_FALSE(Screen().isOn);
+    EXPECT_TRUE(Screen().isOn) << "the picture keeps the screen's last toggle";
     // Closed and hearing taps again.
     Tap({0, 2.2f});
     RunFor(1.2f);
