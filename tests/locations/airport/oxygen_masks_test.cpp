@@ -8,6 +8,7 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "extensions/characters/doll.hpp"
+#include "extensions/characters/doll_place_marker.hpp"
 #include "locations/airport/cabin/mask_tube.hpp"
 #include "locations/airport/cabin/oxygen_mask.hpp"
 #include "locations/airport/cabin/oxygen_panel.hpp"
@@ -116,6 +117,27 @@ TEST_F(OxygenMasks, ASeatedPassengerWearsItAndLosesItWhenTakenOutOfTheSeat) {
     RunFor(0.5f);
     EXPECT_FALSE(Girl().socketData.mask->Contains(Mask()));
     EXPECT_FALSE(MaskBehaviour().lastWearer);
+}
+
+TEST_F(OxygenMasks, AWearerParkedOnTheShelfLosesTheMaskAndHasItOnAgainWhenBack) {
+    Build();
+    Drop();
+    Seat("Seat");
+    CarryMask(Face());
+    ASSERT_TRUE(Girl().socketData.mask->Contains(Mask()));
+    Ref<Extensions::MWEVisibility> marker = Girl().Visibility();
+    ASSERT_TRUE(marker);
+    marker->isVisibleStatus = Extensions::MWEVisibility::VisibleStatus::Invisible;
+    Girl().OnBecameInvisible.Raise(Ref<MWBehaviour>(&Girl()));
+    RunFor(0.2f);
+    EXPECT_FALSE(Girl().socketData.mask->Contains(Mask()));
+    EXPECT_TRUE(MaskBehaviour().lastWearer) << "remembered while she is away";
+    EXPECT_NEAR(Mask().WorldPositionX(), PanelSocket().WorldPositionX(), 0.01f);
+
+    marker->isVisibleStatus = Extensions::MWEVisibility::VisibleStatus::Visible;
+    Girl().OnBecameVisible.Raise(Ref<MWBehaviour>(&Girl()));
+    RunFor(0.2f);
+    EXPECT_TRUE(Girl().socketData.mask->Contains(Mask()));
 }
 
 TEST_F(OxygenMasks, APassengerTooFarToTheSideTakesNoMask) {
