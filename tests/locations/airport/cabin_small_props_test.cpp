@@ -11,9 +11,9 @@
 #include "locations/airport/cabin/disco_ball.hpp"
 #include "locations/airport/cabin/opens_when_tapped.hpp"
 #include "locations/airport/cabin/overhead_compartment.hpp"
+#include "locations/airport/cabin/picture_switch.hpp"
 #include "locations/airport/cabin/radio_holder.hpp"
 #include "locations/airport/cabin/seat_pocket.hpp"
-#include "locations/airport/cabin/picture_switch.hpp"
 #include "locations/airport/cabin/spray_nozzle.hpp"
 #include "locations/airport/cabin/sticker.hpp"
 #include "locations/airport/cabin/window_blind.hpp"
@@ -189,6 +189,7 @@ TEST_F(DiscoBall, ThePartyStartsOnceTheBallIsDownAndStopsAtTheNextTap) {
     Tap({-4, 0});
     EXPECT_FALSE(Lights().isPlaying);
     EXPECT_FALSE(Find("Big lights").ActiveSelf());
+    EXPECT_FALSE(Find("Disco button/Lit").ActiveSelf());
     EXPECT_TRUE(Find("Hatch").ActiveSelf());
     RunFor(1.2f);
     EXPECT_NEAR(BallY(), 3, 1e-4f);

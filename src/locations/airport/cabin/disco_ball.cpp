@@ -49,6 +49,9 @@ Routine MWCAiportDiscoBall::DiscoBall() {
         co_await NextFrame();
         co_return;
     }
+    // The blinking stopped with the tap: the button goes dark rather than staying on whichever picture it was.
+    if (turnedOnButton)
+        turnedOnButton->SetActive(false);
     if (discoBallSound)
         discoBallSound->Stop(0);
     if (lightsAnimation)
