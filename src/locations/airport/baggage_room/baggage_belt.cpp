@@ -298,9 +298,9 @@ void MWCAirportConveyorLever::ChangedRoom() {
     Stop();
 }
 
-MW_COMPONENT(MWCAirportLuggageCheck, MWBehaviour, normalAnims, reverseAnims, mostLeftPosition, mainHallwayPos,
-             hallDrop, conveyorSound, forbiddenNames, conveyorSocket, spritesToChange, minPos, maxPos, speed,
-             goodSprite, badSprite, emptySprite);
+MW_COMPONENT(MWCAirportLuggageCheck, MWBehaviour, normalAnims, reverseAnims, mostLeftPosition, mainHallwayPos, hallDrop,
+             conveyorSound, forbiddenNames, conveyorSocket, spritesToChange, minPos, maxPos, speed, goodSprite,
+             badSprite, emptySprite);
 MW_COMPONENT(MWCAirportConveyorLever, MWBehaviour, luggageCheck, roomClickable1, roomClickable2, buttonPositions);
 
 } // namespace Mirrowen::Locations
