@@ -136,7 +136,7 @@ TEST_F(Belt, RunningLeftSendsTheCaseToTheHallAndTheBeaconFollowsTheVerdict) {
     EXPECT_EQ(Beacon().luggages, 1);
     Tap({-1, 2.5f});
     RunFor(3);
-    EXPECT_FALSE(Thing("Blue Suitcase").CurrentSocketParent());
+    EXPECT_FALSE(BeltSocket().Contains(Thing("Blue Suitcase")));
     EXPECT_NEAR(Thing("Blue Suitcase").WorldPositionX(), 6, 0.01f);
     EXPECT_LT(Thing("Blue Suitcase").WorldPositionY(), 0); // fallen to the floor
     EXPECT_EQ(Beacon().Shows(), 0);

@@ -32,7 +32,7 @@ Ref<Extensions::MWEScannedSuitcase> MWCAirportRotatingLight::ValidSuitcase(Engin
 
 void MWCAirportRotatingLight::WhenTriggerEnter(Engine::Collider2D& other) {
     const Ref<MWDraggableObject> draggable = other.GetInParent<MWDraggableObject>();
-    if (!draggable || !conveyorSocket || draggable->CurrentSocketParent() != conveyorSocket)
+    if (!draggable || !conveyorSocket || !conveyorSocket->Contains(*draggable))
         return;
     const Ref<Extensions::MWEScannedSuitcase> suitcase = ValidSuitcase(other);
     if (!suitcase)
