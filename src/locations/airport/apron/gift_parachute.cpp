@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/clicking/mw_clickable_object.hpp"
+#include "core/rooms/mw_room.hpp"
 #include "engine/math/random.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/physics/collider_2d.hpp"
@@ -17,6 +18,12 @@ namespace {
 
 int IndexOf(const Ref<Engine::SceneObject>& o) {
     return o ? o->GetTransform().SiblingIndex() : -1;
+}
+
+// Where what a box leaves goes: the room itself, beside what a save of the room holds.
+Engine::Transform* RoomOf(const Engine::Component& c) {
+    const Ref<Core::MWRoom> room = c.GetInParent<Core::MWRoom>(true);
+    return room ? &room->GetTransform() : c.GetTransform().Parent();
 }
 
 bool Contains(const std::vector<int>& list, int i) {
@@ -101,8 +108,7 @@ Routine MWCAirportGiftParachute::ClickedBox() {
     else if (index == Sticker)
         give(stickerUnlockables);
     else if (heartPrefab) {
-        Engine::Transform* room = GetTransform().Parent();
-        if (Engine::SceneObject* heart = Engine::SceneObject::Instantiate(*heartPrefab, room)) {
+        if (Engine::SceneObject* heart = Engine::SceneObject::Instantiate(*heartPrefab, RoomOf(*this))) {
             heart->SetActive(true);
             heart->GetTransform().SetPosition(heartPos);
             if (const auto h = heart->Get<Features::MWEHeart>())
@@ -111,7 +117,7 @@ Routine MWCAirportGiftParachute::ClickedBox() {
     }
     co_await Engine::Tween::ShakeRotation(*this, {10, 0, 0}, 1);
     if (particles)
-        if (Engine::SceneObject* burst = Engine::SceneObject::Instantiate(*particles, GetTransform().Parent())) {
+        if (Engine::SceneObject* burst = Engine::SceneObject::Instantiate(*particles, RoomOf(*this))) {
             burst->GetTransform().SetPosition(WorldPosition3());
             if (const auto ps = burst->Get<Engine::ParticleSystem>())
                 ps->Play();

@@ -1,9 +1,9 @@
 #include "locations/airport/baggage_room/airport_car.hpp"
 
+#include "core/camera/mw_camera_manager.hpp"
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/physics/mw_physics.hpp"
-#include "core/rooms/mw_room_navigator.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/tween/tween.hpp"
@@ -72,14 +72,15 @@ Routine MWCAirportCar::Trip(bool out) {
             Engine::Tween::TurnBy(*w, {0, 0, out ? -2.f : 2.f}, 3).Ease(Engine::Ease::InSine);
     Engine::Tween::Move(*this, out ? goOutsidePos : goInsidePos, 3).Ease(Engine::Ease::InSine);
     co_await Seconds(3.1f);
-    if (const Ref<Core::MWRoomNavigator> nav = out ? goToOutsideClickable : goToInsideClickable)
-        nav->ChangeRoom(false, false);
+    if (Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get())
+        cameras->GoToRoom(out ? outsideRoom : insideRoom, out ? enterOutsideAt : enterInsideAt, 0);
     GetTransform().SetPosition(out ? outsidePos : insidePos);
     co_await NextFrame();
     deaf.clear();
 }
 
 MW_COMPONENT(MWCAirportCar, MWBehaviour, gateInsideAnim, doorInsideAnim, wheels, driverSeat, goOutsidePos, outsidePos,
-             goInsidePos, insidePos, goToOutsideClickable, goToInsideClickable, arrowsToDisable, apronFromX);
+             goInsidePos, insidePos, outsideRoom, insideRoom, enterOutsideAt, enterInsideAt, arrowsToDisable,
+             apronFromX);
 
 } // namespace Mirrowen::Locations

@@ -3,16 +3,13 @@
 // rolls to the room's edge, the camera goes to the other room, and the car stands there. One trip at a time.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 class MWEClickObjectAnimation;
-}
-
-namespace Mirrowen::Core {
-class MWRoomNavigator;
 }
 
 namespace Mirrowen::Locations {
@@ -24,7 +21,8 @@ public:
     std::vector<Ref<Engine::SceneObject>> wheels;
     Ref<MWSocket> driverSeat;
     Vec3 goOutsidePos, outsidePos, goInsidePos, insidePos;
-    Ref<Core::MWRoomNavigator> goToOutsideClickable, goToInsideClickable;
+    std::string outsideRoom = "Apron", insideRoom = "Baggage room"; // where the camera goes with it
+    float enterOutsideAt = 0, enterInsideAt = 1; // where it stands there, from the room's left edge to its right
     std::vector<Ref<Engine::Collider2D>> arrowsToDisable; // the baggage room's arrows
     float apronFromX = 0;                                 // world x from which it stands on the apron
     bool goOutside = true;                                // in the baggage room, so the next trip goes out

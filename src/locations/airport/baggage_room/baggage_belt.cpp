@@ -189,8 +189,11 @@ Routine MWCAirportLuggageCheck::MoveLeft() {
             // Off the belt, then down from the hall's end of the chute.
             conveyorSocket->Remove(*leaving);
             Vec3 to = mainHallwayPos;
-            if (!hallDrop.empty())
-                if (Engine::SceneObject* drop = Engine::SceneObject::Find(hallDrop))
+            std::string_view path = hallDrop;
+            if (path.starts_with('/'))
+                path.remove_prefix(1);
+            if (!path.empty())
+                if (Engine::SceneObject* drop = Engine::SceneObject::Find(path))
                     to = drop->GetTransform().Position();
             leaving->GetTransform().SetPosition({to.x, to.y, leaving->WorldPositionZ()});
             leaving->BeginDrop();

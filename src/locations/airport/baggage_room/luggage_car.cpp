@@ -1,7 +1,7 @@
 #include "locations/airport/baggage_room/luggage_car.hpp"
 
+#include "core/camera/mw_camera_manager.hpp"
 #include "core/clicking/mw_clickable_object.hpp"
-#include "core/rooms/mw_room_navigator.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/tween/tween.hpp"
@@ -105,8 +105,8 @@ Routine MWCAirportLuggageCar::Drive() {
             Engine::Tween::TurnBy(*w, {0, 0, out ? 2.f : -2.f}, 3.2f).Ease(Engine::Ease::InSine);
     Engine::Tween::Move(*this, out ? runwayAPos : securityBPos, 1.5f).Ease(Engine::Ease::InSine);
     co_await Seconds(1);
-    if (const Ref<Core::MWRoomNavigator> nav = out ? goToInside : goToOutside)
-        nav->ChangeRoom(false, false);
+    if (Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get())
+        cameras->GoToRoom(out ? insideRoom : outsideRoom, out ? enterInsideAt : enterOutsideAt, 0);
     co_await Seconds(0.51f);
     GetTransform().SetPosition(out ? securityBPos : runwayAPos);
     co_await Seconds(0.1f);
@@ -121,6 +121,7 @@ Routine MWCAirportLuggageCar::Drive() {
 }
 
 MW_COMPONENT(MWCAirportLuggageCar, MWBehaviour, gateDoor, driveSound, carDoor, carSeat, wheels, securityAPos,
-             securityBPos, runwayAPos, runwayBPos, goToOutside, goToInside, arrowsToDisable, apronFromX);
+             securityBPos, runwayAPos, runwayBPos, outsideRoom, insideRoom, enterOutsideAt, enterInsideAt,
+             arrowsToDisable, apronFromX);
 
 } // namespace Mirrowen::Locations

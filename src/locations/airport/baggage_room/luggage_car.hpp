@@ -4,16 +4,13 @@
 // gate and the car door hear no taps and two of the room's arrows are hidden.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
 class MWEClickObjectAnimation;
-}
-
-namespace Mirrowen::Core {
-class MWRoomNavigator;
 }
 
 namespace Mirrowen::Locations {
@@ -34,7 +31,8 @@ public:
     std::vector<Ref<Engine::SceneObject>> wheels;
     Vec3 securityAPos, securityBPos; // parked in the baggage room, and where it leaves its view
     Vec3 runwayAPos, runwayBPos;     // where it comes into the apron's view, and parked there
-    Ref<Core::MWRoomNavigator> goToOutside, goToInside;
+    std::string outsideRoom = "Apron", insideRoom = "Baggage room"; // where the camera goes with it
+    float enterOutsideAt = 0, enterInsideAt = 1; // where it stands there, from the room's left edge to its right
     std::vector<Ref<Engine::SceneObject>> arrowsToDisable;
     float apronFromX = 0; // world x from which it stands on the apron
     bool isOutside = false;
