@@ -156,5 +156,11 @@ TEST_F(Belt, ACaseBroughtBackOnTheBeltIsCheckedAndCarried) {
     EXPECT_TRUE(Check().hasLuggage);
 }
 
+TEST_F(Belt, TheBeaconIsBoundToTheBeltAgainAfterALoad) {
+    Beacon().conveyorSocket = {};
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
+    EXPECT_EQ(Beacon().conveyorSocket.Get(), &BeltSocket());
+}
+
 } // namespace
 } // namespace Mirrowen::Locations::Testing

@@ -10,6 +10,7 @@
 #include "extensions/animation/frame_animation.hpp"
 #include "locations/airport/apron/carousel.hpp"
 #include "locations/airport/apron/gift_parachute.hpp"
+#include "locations/airport/apron/gun_holder.hpp"
 #include "locations/airport/apron/paint_machine.hpp"
 #include "locations/airport/apron/paint_mixer.hpp"
 #include "locations/airport/apron/sticker_picker.hpp"
@@ -234,6 +235,94 @@ TEST_F(GiftBox, ABoxLandsIsOpenedAndItsGiftUnlocksAColourOnce) {
     // With nothing left to give, every box holds a heart.
     RunFor(7);
     EXPECT_EQ(Box().index, MWCAirportGiftParachute::Heart);
+}
+
+class Screens : public AirportTest {
+protected:
+    void SetUp() override {
+        std::string buttons;
+        const char* names[] = {"Car", "Paint", "Sticker"};
+        for (int i = 0; i < 3; ++i)
+            buttons += std::string("- {name: ") + names[i] + " button, at: [" + std::to_string(-4 + 2 * i) +
+                       ", 3], layer: 8, BoxCollider2D: {size: [1, 1], isTrigger: true}, MWClickableObject: "
+                       "{actAsBackground: false}, MWEClickObjectAnimation: {objects: [./Up, ./Down], frameSpeed: "
+                       "0.02}, children: [{name: Up}, {name: Down, active: false}]}\n";
+        Room(buttons + R"(
+- {name: Car screen}
+- {name: Paint screen}
+- {name: Sticker screen}
+- {name: Swatches}
+- {name: Sticker row}
+- {name: Screen plane}
+- name: Machine
+  MWCAirportPainMachine:
+    topButtonCar: /Car button
+    topButtonPaint: /Paint button
+    topButtonSticker: /Sticker button
+    carChanger: /Car screen
+    paintChanger: /Paint screen
+    stickerChanger: /Sticker screen
+    paintUnlockables: /Swatches
+    stickerUnlockables: /Sticker row
+    onScreenPlane: /Screen plane
+)");
+        RunFor(0.2f);
+    }
+    bool Shown(const char* name) { return Find(name).ActiveSelf(); }
+    bool Down(const char* name) { return Component<Extensions::MWEClickObjectAnimation>(name).index == 1; }
+    bool Live(const char* name) { return Component<Engine::Collider2D>(name).Enabled(); }
+};
+
+TEST_F(Screens, OneScreenIsOpenAndItsButtonStaysDown) {
+    EXPECT_TRUE(Shown("Car screen"));
+    EXPECT_TRUE(Down("Car button"));
+    EXPECT_FALSE(Live("Car button"));
+    EXPECT_TRUE(Live("Paint button") && Live("Sticker button"));
+    Tap({-2, 3}); // paint
+    RunFor(0.2f);
+    EXPECT_TRUE(Shown("Paint screen") && Shown("Swatches") && Shown("Screen plane"));
+    EXPECT_FALSE(Shown("Car screen"));
+    EXPECT_FALSE(Down("Car button"));
+    Tap({0, 3}); // sticker: the swatches go, the shared plane stays
+    RunFor(0.2f);
+    EXPECT_TRUE(Shown("Sticker screen") && Shown("Sticker row") && Shown("Screen plane"));
+    EXPECT_FALSE(Shown("Paint screen") || Shown("Swatches"));
+    EXPECT_FALSE(Down("Paint button"));
+    EXPECT_TRUE(Down("Sticker button"));
+    Tap({-4, 3}); // back to the car screen: the shared plane goes too
+    RunFor(0.2f);
+    EXPECT_TRUE(Shown("Car screen"));
+    EXPECT_FALSE(Shown("Sticker screen") || Shown("Sticker row") || Shown("Screen plane"));
+    // After a load the containers follow their screens.
+    Find("Swatches").SetActive(true);
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
+    EXPECT_FALSE(Shown("Swatches"));
+}
+
+TEST_F(AirportTest, TheFrontPlaneKeepsItsPaintAndItsStickersOverASave) {
+    Room(R"(
+- name: Plane
+  MWCAirportForwardPlanePimps: {paintablePlane: ./Paint, stickerSlots: ./Stickers}
+  children:
+    - {name: Paint, SpriteRenderer: {}}
+    - name: Stickers
+      children: [{name: A, active: false}, {name: B, active: false}, {name: C, active: false}, {name: D, active: false}, {name: E, active: false}]
+- name: Unassigned
+  MWCAirportForwardPlanePimps: {}
+)");
+    Component<Engine::SpriteRenderer>("Plane/Paint").SetColor({1, 0, 0, 1});
+    Find("Plane/Stickers/B").SetActive(true);
+    Find("Plane/Stickers/E").SetActive(true);
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
+    Component<Engine::SpriteRenderer>("Plane/Paint").SetColor(Color::White());
+    Find("Plane/Stickers/B").SetActive(false);
+    Find("Plane/Stickers/C").SetActive(true);
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
+    EXPECT_TRUE(Component<Engine::SpriteRenderer>("Plane/Paint").GetColor() == Color(1, 0, 0, 1));
+    const char* slots[] = {"A", "B", "C", "D", "E"};
+    const bool shown[] = {false, true, false, false, true};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Find(std::string("Plane/Stickers/") + slots[i]).ActiveSelf(), shown[i]) << slots[i];
 }
 
 } // namespace

@@ -51,6 +51,8 @@ void MWCAirportPaintSelector::ApplyIndices() {
 // After a load the aeroplane wears the skin's colour again, and the row starts afresh from its first colour.
 void MWCAirportPaintSelector::WhenLoaded() {
     mixing.Stop();
+    if (mixingAnim)
+        mixingAnim->SetActive(false);
     greenDeaf = {};
     gunDeaf = {};
     buttonsDeaf.clear();
