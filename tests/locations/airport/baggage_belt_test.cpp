@@ -57,9 +57,6 @@ protected:
   at: [-3, -3.4]
   with: {id: 22991, inside_id: 22992}
   MWDraggableObject: {socketTags: [{socketTag: {name: Bags\Suitcase}}]}
-  children:
-    - name: Sprites
-      children: [{name: Verdict, active: false, SpriteRenderer: {}}]
 - name: Kitchen knife
   use: toys/draggable
   at: [4, -3.4]
@@ -81,9 +78,11 @@ TEST_F(Belt, AnEmptyCaseIsFineAndOneHoldingAKnifeIsNot) {
     OnBelt();
     EXPECT_TRUE(Case().isOk);
     EXPECT_TRUE(Case().triggerCollider->Enabled());
+    EXPECT_TRUE(Named("Verdict").ActiveSelf()); // a case without a verdict picture is given one
     BeltSocket().Remove(Thing("Blue Suitcase"));
     Frames(2);
     EXPECT_FALSE(Case().triggerCollider->Enabled());
+    EXPECT_FALSE(Named("Verdict").ActiveSelf());
     EXPECT_FALSE(Check().hasLuggage);
     ASSERT_TRUE(Case().Socket()->Receive(Thing("Kitchen knife")));
     Frames(20);

@@ -59,7 +59,9 @@ Routine MWCAirportGiftParachute::StartDropping() {
     for (const auto& face : blankUnlockables)
         if (face)
             face->SetActive(false);
-    index = Engine::GameRandom().Range(1, 4);
+    // The first box of a scene draws now; each later one was drawn when the one before it burst.
+    index = nextIndex > 0 ? nextIndex : Engine::GameRandom().Range(1, 4);
+    nextIndex = 0;
     if ((index == Colour && colourUnlockables.empty()) || (index == Sticker && stickerUnlockables.empty()))
         index = Heart;
     const int face = index == Colour ? 0 : index == Sticker ? 1 : 2;
@@ -89,6 +91,7 @@ void MWCAirportGiftParachute::ClickedOnBox() {
     if (!landed)
         return;
     landed = false;
+    nextIndex = Engine::GameRandom().Range(1, 4);
     PlayOnce(*this, poofSound);
     cycle.Restart(this, ClickedBox());
 }

@@ -29,6 +29,7 @@ public:
     float groundY = 1;     // where it lands
     Vec3 heartPos{0, 0.5f, 0};
     int index = Heart; // what the box holds now
+    int nextIndex = 0; // what the next box holds, drawn as this one bursts; 0 until then
     bool landed = false;
 
 protected:

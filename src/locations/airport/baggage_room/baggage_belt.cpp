@@ -6,6 +6,7 @@
 
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/objects/mw_draggable_object.hpp"
+#include "core/objects/mw_sprites.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -91,7 +92,7 @@ void MWCAirportLuggageCheck::PutOn(MWDraggableObject& draggable) {
         return;
     if (suitcase->triggerCollider)
         suitcase->triggerCollider->SetEnabled(true);
-    if (const Ref<Engine::SpriteRenderer> verdict = Verdict(draggable)) {
+    if (const Ref<Engine::SpriteRenderer> verdict = Verdict(draggable, true)) {
         verdict->Owner().SetActive(true);
         if (const Ref<Engine::Collider2D> c = verdict->Get<Engine::Collider2D>())
             c->SetEnabled(true);
@@ -134,9 +135,19 @@ void MWCAirportLuggageCheck::SocketRemove(Ref<MWDraggableObject> draggable) {
     hasLuggage = conveyorSocket && conveyorSocket->Count() > 0;
 }
 
-Ref<Engine::SpriteRenderer> MWCAirportLuggageCheck::Verdict(MWDraggableObject& draggable) const {
-    Engine::SceneObject* v = Below(draggable.Owner(), "Verdict");
-    return v ? v->Get<Engine::SpriteRenderer>() : Ref<Engine::SpriteRenderer>();
+Ref<Engine::SpriteRenderer> MWCAirportLuggageCheck::Verdict(MWDraggableObject& draggable, bool make) const {
+    if (Engine::SceneObject* v = Below(draggable.Owner(), "Verdict"))
+        return v->Get<Engine::SpriteRenderer>();
+    if (!make)
+        return {};
+    const Ref<MWSprites> sprites = draggable.Sprites();
+    Engine::SceneObject* v = Engine::SceneObject::Create("Verdict", draggable.Owner().GetScene());
+    v->GetTransform().SetParent(sprites ? &sprites->GetTransform() : &draggable.GetTransform(), false);
+    v->GetTransform().SetLocalPosition(verdictAt);
+    v->GetTransform().SetLocalScale({verdictScale, verdictScale, 1});
+    auto& r = v->Add<Engine::SpriteRenderer>();
+    r.sortingOrder = 4;
+    return Ref<Engine::SpriteRenderer>(&r);
 }
 
 void MWCAirportLuggageCheck::HoldingRight() {
@@ -303,7 +314,7 @@ void MWCAirportConveyorLever::ChangedRoom() {
 
 MW_COMPONENT(MWCAirportLuggageCheck, MWBehaviour, normalAnims, reverseAnims, mostLeftPosition, mainHallwayPos, hallDrop,
              conveyorSound, forbiddenNames, conveyorSocket, spritesToChange, minPos, maxPos, speed, goodSprite,
-             badSprite, emptySprite);
+             badSprite, emptySprite, verdictAt, verdictScale);
 MW_COMPONENT(MWCAirportConveyorLever, MWBehaviour, luggageCheck, roomClickable1, roomClickable2, buttonPositions);
 
 } // namespace Mirrowen::Locations

@@ -34,6 +34,9 @@ public:
     float minPos = -1e9f, maxPos = 1e9f;                   // pushed left only from minPos, right only up to maxPos
     float speed = 1;                                       // world units a second
     Ref<Engine::Sprite> goodSprite, badSprite, emptySprite;
+    // Where a suitcase shows its verdict, below its pictures; one without a "Verdict" picture is given one there.
+    Vec3 verdictAt{0.5f, 1, -0.02f};
+    float verdictScale = 0.5f;
     bool holdingRight = false, holdingLeft = false;
     bool hasLuggage = false;
 
@@ -55,7 +58,7 @@ private:
     void PutOn(MWDraggableObject& draggable);
     Routine MoveRight();
     Routine MoveLeft();
-    Ref<Engine::SpriteRenderer> Verdict(MWDraggableObject& draggable) const;
+    Ref<Engine::SpriteRenderer> Verdict(MWDraggableObject& draggable, bool make = false) const;
 
     OwnSound sound;
     RoutineSlot running;
