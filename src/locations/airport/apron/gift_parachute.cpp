@@ -145,12 +145,19 @@ bool MWCAirportGiftFromParachute::Unlocked() const {
 
 void MWCAirportGiftFromParachute::WhenStarted() {
     clickable->OnPointerDown.Add<&MWCAirportGiftFromParachute::Clicked>(this);
-    Engine::StartRoutine(*this, Fly());
+    if (!taken)
+        Engine::StartRoutine(*this, Fly());
 }
 
+// A gift the room brings back still bobbing bobs from where it was given, not from wherever the save caught it.
 Routine MWCAirportGiftFromParachute::Fly() {
+    if (!given) {
+        given = true;
+        restY = WorldPositionY();
+    }
+    SetWorldPositionY(restY);
     co_await Seconds(1);
-    Engine::Tween::Move(*this, {0, WorldPositionY() + bobTo, 0}, 2)
+    Engine::Tween::Move(*this, {0, restY + bobTo, 0}, 2)
         .Axes(Engine::Axes::Y)
         .Ease(Engine::Ease::InOutSine)
         .PingPong()
@@ -158,6 +165,9 @@ Routine MWCAirportGiftFromParachute::Fly() {
 }
 
 void MWCAirportGiftFromParachute::Clicked() {
+    if (taken)
+        return;
+    taken = true;
     if (const Ref<Engine::Collider2D> c = clickable->Get<Engine::Collider2D>())
         deaf = Hold(c);
     Engine::Tween::StopByName("stopthis");
@@ -180,6 +190,7 @@ void MWCAirportGiftFromParachute::Clicked() {
 MW_COMPONENT(MWCAirportGiftParachute, MWBehaviour, heartPrefab, timeToMoveDown, waitTime, rotateToLeft, rotateToRight,
              rotateToTime, particles, landingSound, poofSound, stickerUnlockables, colourUnlockables, blankUnlockables,
              parachute, skyPos, groundY, heartPos);
-MW_COMPONENT(MWCAirportGiftFromParachute, MWBehaviour, stuffToUnlock, paintSaver, stickerSaver, pos, bobTo);
+MW_COMPONENT(MWCAirportGiftFromParachute, MWBehaviour, stuffToUnlock, paintSaver, stickerSaver, pos, bobTo, given,
+             restY, taken);
 
 } // namespace Mirrowen::Locations

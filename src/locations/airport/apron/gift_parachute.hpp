@@ -53,6 +53,9 @@ public:
     Ref<MWCAirportStickerUnlockableSaver> stickerSaver;
     Vec3 pos;           // where a tapped gift flies
     float bobTo = 0.6f; // how far up it bobs
+    bool given = false; // out of its box, bobbing from restY
+    float restY = 0;    // where it was given
+    bool taken = false; // tapped: gone into the machine for good
 
     // Whether its colour or sticker is unlocked already.
     bool Unlocked() const;
