@@ -155,6 +155,19 @@ TEST_F(Belt, ACaseBroughtBackOnTheBeltIsCheckedAndCarried) {
     EXPECT_TRUE(Check().hasLuggage);
 }
 
+TEST_F(Belt, TheBeltPushesNoCasePastItsEnds) {
+    OnBelt();
+    Tap({1, 2.5f});
+    RunFor(3); // from -3 at 4 a second: held at the right end
+    EXPECT_NEAR(Thing("Blue Suitcase").WorldPositionX(), 5, 0.1f);
+    Tap({0, 2.5f});
+    Check().mostLeftPosition = -100; // nothing leaves: the left end holds it
+    Tap({-1, 2.5f});
+    RunFor(4);
+    EXPECT_NEAR(Thing("Blue Suitcase").WorldPositionX(), -6, 0.1f);
+    EXPECT_TRUE(BeltSocket().Contains(Thing("Blue Suitcase")));
+}
+
 TEST_F(Belt, TheBeaconIsBoundToTheBeltAgainAfterALoad) {
     Beacon().conveyorSocket = {};
     Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
