@@ -29,6 +29,10 @@ void MWCAirportLuggageCar::WhenCreated() {
 void MWCAirportLuggageCar::WhenStarted() {
     drive.Attach(this, driveSound, {.loop = true, .spatialBlend = 1});
     isOutside = WorldPositionX() >= apronFromX;
+    // A room saved during a trip comes back with the trip over: its arrows are there again.
+    for (const auto& a : arrowsToDisable)
+        if (a)
+            a->SetActive(true);
     if (gateDoor)
         if (const auto c = gateDoor->Get<MWClickableObject>())
             c->OnPointerDown.Add<&MWCAirportLuggageCar::ClickedGateFromInside>(this);
