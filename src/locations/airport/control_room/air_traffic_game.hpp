@@ -44,6 +44,8 @@ public:
     int planeCount = 5; // how many craft may fly at once
     int score = 0;
     bool isPlaying = false;
+    // The controllers that played the music, the warning and the entry sound last.
+    Ref<MWAudioController> acBGSound, acWarningSound, acSpawn;
 
     void StartGame();
     void LandedPlane();
@@ -82,7 +84,6 @@ private:
     Routine Game();
     Routine StopAndScaleDown();
 
-    Ref<MWAudioController> acBGSound, acWarningSound, acSpawn;
     Ref<Features::DayRewardPanel> dayRewards;
     Core::RefCounter::Handle hideUIHandle;
     bool subscribed = false;

@@ -134,7 +134,6 @@ Routine MWCAirportControlRoomMinigamePlane::PreFlight() {
         co_await Over(0.5f, [this](float t) { SetAlpha(spawnWarning, t); });
         co_await Seconds(0.1f);
         co_await Over(0.5f, [this](float t) { SetAlpha(spawnWarning, 1 - t); });
-        co_await Seconds(0.5f);
     }
     if (spawnWarning)
         spawnWarning->SetActive(false);
