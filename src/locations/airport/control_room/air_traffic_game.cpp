@@ -85,6 +85,7 @@ void MCWAirportControlRoomMiniGame::SetRoomVolume(float volume) {
 
 void MCWAirportControlRoomMiniGame::StartGame() {
     isPlaying = true;
+    draws.SetSeed(Engine::GameRandom().Next());
     Owner().SetActive(true);
     SetRoomVolume(0);
     Show(navigationArrow, false);
@@ -96,6 +97,7 @@ void MCWAirportControlRoomMiniGame::StartGame() {
 
 Routine MCWAirportControlRoomMiniGame::Starting() {
     score = 0;
+    spawned = 0;
     Write(scoreText, 0);
     planeCount = minPlaneCount;
     co_await NextFrame();
@@ -125,7 +127,7 @@ Routine MCWAirportControlRoomMiniGame::ScaleUp() {
 Routine MCWAirportControlRoomMiniGame::Game() {
     for (;;) {
         if (static_cast<int>(Plane::Live().size()) < planeCount) {
-            co_await Seconds(Engine::GameRandom().Range(secondsTillNextSpawnMin, secondsTillNextSpawnMax));
+            co_await Seconds(draws.Range(secondsTillNextSpawnMin, secondsTillNextSpawnMax));
             SpawnOne();
         } else {
             co_await NextFrame();
@@ -134,7 +136,7 @@ Routine MCWAirportControlRoomMiniGame::Game() {
 }
 
 void MCWAirportControlRoomMiniGame::SpawnOne() {
-    const float v = Engine::GameRandom().Value();
+    const float v = draws.Value();
     const Ref<Engine::SceneObject>& kind = v < 0.331f ? redPlane : v < 0.661f ? bluePlane : helicopter;
     if (!kind)
         return;
@@ -142,6 +144,8 @@ void MCWAirportControlRoomMiniGame::SpawnOne() {
         Engine::SceneObject::Instantiate(*kind, airplanes ? &airplanes->GetTransform() : &GetTransform());
     if (!made)
         return;
+    // Each craft of a game has a name of its own, in the order they came: "Blue plane 3".
+    made->SetName(kind->Name() + " " + std::to_string(++spawned));
     made->SetActive(true);
     if (Ref<Plane> craft = made->Get<Plane>()) {
         craft->game = Ref<MCWAirportControlRoomMiniGame>(this);

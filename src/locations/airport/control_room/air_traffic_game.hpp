@@ -7,6 +7,7 @@
 
 #include "core/camera/mw_general_game_manager.hpp"
 #include "core/handles/ref_counter.hpp"
+#include "engine/math/random.hpp"
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Engine {
@@ -61,6 +62,9 @@ public:
     void PlayHeliLandedSound();
     void LockCamera();
     void UnlockCamera();
+    // The game's own draws (which craft, when, where it comes in), seeded from the game's randomness when a game
+    // starts, so that what happens elsewhere meanwhile does not change them.
+    Engine::Random& Draws() { return draws; }
     // How many craft may fly at once after this many landings.
     static int PlaneCountFor(int landings, int least, int most);
 
@@ -86,7 +90,8 @@ private:
 
     Ref<Features::DayRewardPanel> dayRewards;
     Core::RefCounter::Handle hideUIHandle;
-    bool subscribed = false;
+    int spawned = 0;
+    Engine::Random draws;
 };
 
 // The screen in the room that opens the game.

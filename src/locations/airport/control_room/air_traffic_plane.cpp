@@ -90,7 +90,7 @@ void MWCAirportControlRoomMinigamePlane::Spawn() {
         return;
     const Engine::Bounds box = gameCollider->GetBounds();
     const Vec3 c = box.center, e = box.extents;
-    Engine::Random& random = Engine::GameRandom();
+    Engine::Random& random = game ? game->Draws() : Engine::GameRandom();
     const float a = random.Value(), b = random.Value();
     float heading = 0;
     Vec3 at;
