@@ -45,7 +45,10 @@ void MWCAirportOnReceiveEffect::Received(Ref<MWDraggableObject> object) {
             burst->SetActive(true);
             Ref<Engine::SceneObject> made(burst);
             effects.push_back(made);
-            if (Ref<Engine::ParticleSystem> ps = burst->GetInChildren<Engine::ParticleSystem>(true))
+            if (Ref<Extensions::MWEInstantiateParticleSystem> made =
+                    burst->GetInChildren<Extensions::MWEInstantiateParticleSystem>(true))
+                made->Play();
+            else if (Ref<Engine::ParticleSystem> ps = burst->GetInChildren<Engine::ParticleSystem>(true))
                 if (!ps->IsAlive())
                     ps->Play();
             // Each burst goes once its particles are over, so that they do not pile up.

@@ -165,6 +165,6 @@ Routine MWCAirportWaitingRoomTicketScanner::ArrowChase() {
 
 MW_COMPONENT(MWCAirportWaitingRoomTicketScanner, MWResponse, RscanLaser, botCoordinate, topCoordinate,
              RticketResultScreen, screenTopCoord, screenBotCoord, arrows, goldenTicket, Rmonitor, scanSound, printSound,
-             room);
+             room, animating, notYetReceived, lastCountry);
 
 } // namespace Mirrowen::Locations

@@ -90,8 +90,8 @@ void MWCAirportToiletBrush::Leave(Ref<MWDraggableObject> brush, Vec2) {
     alreadyCalled = false;
 }
 
-MW_COMPONENT(MWCAirportFlushToilet, MWInteractive, defaultRotation, targetRotation);
-MW_COMPONENT(MWCAirportToiletBrush, MWBehaviour, loopSound, minY, maxY, click);
+MW_COMPONENT(MWCAirportFlushToilet, MWInteractive, defaultRotation, targetRotation, isAnimating);
+MW_COMPONENT(MWCAirportToiletBrush, MWBehaviour, loopSound, minY, maxY, click, isOver, isOn);
 MW_COMPONENT(MWCAirportToiletPaperSprites, MWBehaviour, sprites, nrOfPieces, clickable);
 
 } // namespace Mirrowen::Locations

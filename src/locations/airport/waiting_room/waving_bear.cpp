@@ -35,7 +35,7 @@ Routine MWCAirportBear::Wave() {
     co_await NextFrame();
 }
 
-MW_COMPONENT(MWCAirportBear, MWInteractive, bearHand, lowAngle, highAngle);
+MW_COMPONENT(MWCAirportBear, MWInteractive, bearHand, lowAngle, highAngle, isAnimating);
 MW_COMPONENT(MWCAirportEscalatorSound, MWBehaviour, escalatorLoopSound, escalatorStopSound, escalatorSockets);
 
 } // namespace Mirrowen::Locations
