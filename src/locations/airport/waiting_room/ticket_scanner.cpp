@@ -19,12 +19,12 @@ void Show(const Ref<Engine::SceneObject>& object, bool shown) {
         object->SetActive(shown);
 }
 
+// The collider a finger takes the ticket by.
 Ref<Engine::Collider2D> TicketCollider(MWDraggableObject& ticket) {
-    Ref<Engine::Collider2D> box = ticket.Get<Engine::BoxCollider2D>();
-    if (!box)
-        if (Ref<Core::MWPhysics> physics = ticket.Physics())
-            box = physics->DraggableCollider();
-    return box;
+    if (Ref<Core::MWPhysics> physics = ticket.Physics())
+        if (Ref<Engine::Collider2D> sensing = physics->DraggableCollider())
+            return sensing;
+    return ticket.Get<Engine::BoxCollider2D>();
 }
 
 } // namespace
