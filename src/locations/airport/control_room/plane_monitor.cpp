@@ -72,6 +72,10 @@ void MWCAirportControlRoomPlaneManager::TakeAction() {
     actionCoroutine.Restart(this, TakeActionButWait());
 }
 
+Ref<MWCAirportBgAirplane> MWCAirportControlRoomPlaneManager::Outside() const {
+    return otherPlanes ? otherPlanes : MWCAirportBgAirplane::Instance;
+}
+
 void MWCAirportControlRoomPlaneManager::PreActionStuff(bool willTakeOff) {
     if (!willTakeOff)
         return;
@@ -193,8 +197,8 @@ Routine MWCAirportControlRoomPlaneManager::TakeActionButWait() {
         sound->Stop(0);
     Show(landLight, false);
     Show(flyLight, false);
-    if (otherPlanes)
-        otherPlanes->Restart();
+    if (Ref<MWCAirportBgAirplane> outside = Outside())
+        outside->Restart();
     isTransitioning = false;
 }
 
@@ -263,7 +267,7 @@ void MWCAirportControlRoomPlaneButton::OnPointerDown(Ref<MWBehaviour>, Vec2) {
     if (!monitor || monitor->isTransitioning || isTakeOffButton == monitor->inAir)
         return;
     monitor->PreActionStuff(isTakeOffButton);
-    Ref<MWCAirportBgAirplane> outside = monitor->otherPlanes;
+    Ref<MWCAirportBgAirplane> outside = monitor->Outside();
     if (!outside || !outside->restrictFlight)
         PlayOnce(*this, actionSound);
     Show(monitor->landLight, !isTakeOffButton);
@@ -283,7 +287,7 @@ void MWCAirportControlRoomPlaneLever::OnPointerDown(Ref<MWBehaviour>, Vec2) {
     Ref<MWCAirportControlRoomPlaneManager> monitor = MWCAirportControlRoomPlaneManager::Instance;
     if (!monitor)
         return;
-    if (Ref<MWCAirportBgAirplane> outside = monitor->otherPlanes) {
+    if (Ref<MWCAirportBgAirplane> outside = monitor->Outside()) {
         outside->StopAllRoutines();
         outside->Reset();
     }

@@ -51,6 +51,8 @@ public:
     // A new film, in place of the one running: the monitor's aeroplane goes up when it was down, and down when up.
     void TakeAction();
     void PreActionStuff(bool willTakeOff);
+    // The aeroplane outside the waiting room: otherPlanes, or the scene's own when that is not set.
+    Ref<MWCAirportBgAirplane> Outside() const;
     void SetSticker(int index);
     void RemoveSticker();
     static void SetColor(Color colour);

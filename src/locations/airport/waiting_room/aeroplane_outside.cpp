@@ -25,6 +25,10 @@ Ref<MWCAirportSoundsManager> LookSound(const Engine::Component& host, int index)
 
 } // namespace
 
+void MWCAirportBgAirplane::WhenCreated() {
+    Instance = Ref<MWCAirportBgAirplane>(this);
+}
+
 void MWCAirportBgAirplane::WhenStarted() {
     if (restrictFlight || isInFlight)
         return;

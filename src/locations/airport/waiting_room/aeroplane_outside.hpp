@@ -14,9 +14,12 @@ class MWCAirportControlRoomPlaneManager;
 
 class MWCAirportBgAirplane : public MWBehaviour {
 public:
-    Ref<MWCAirportControlRoomPlaneManager> bigPlane;
-    Vec2 landingPos, flyingPos;   // the ends of the first leg
-    Vec2 landingPos2, flyingPos2; // the ends of the second; landingPos2 is where it is parked
+    // The scene's aeroplane outside, for the control room's monitor when the scene does not name it.
+    static inline Ref<MWCAirportBgAirplane> Instance;
+
+    Ref<MWCAirportControlRoomPlaneManager> bigPlane; // the scene's monitor when not set
+    Vec2 landingPos, flyingPos;                      // the ends of the first leg
+    Vec2 landingPos2, flyingPos2;                    // the ends of the second; landingPos2 is where it is parked
     float minWait = 5, maxWait = 10;
     float animationTime = 2, animationTime2 = 2;
     bool restrictFlight = false; // the control room's manoeuvre waits: no new flight
@@ -29,6 +32,7 @@ public:
     void Restart();
 
 protected:
+    void WhenCreated() override;
     void WhenStarted() override;
 
 private:
