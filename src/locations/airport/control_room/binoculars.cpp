@@ -4,6 +4,7 @@
 
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/objects/mw_draggable_object.hpp"
+#include "core/objects/mw_sprites.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/animation/animator.hpp"
 
@@ -11,9 +12,11 @@ namespace Mirrowen::Locations {
 
 namespace {
 
-void SetScaleX(MWBehaviour& o, float x) {
-    const Vec2 s = o.Scale();
-    o.SetScale({x, s.y});
+// Mirrors the binoculars' picture; the carried thing's own scale is the socket's and the finger's to set.
+void SetScaleX(MWDraggableObject& o, float x) {
+    Engine::Transform& t = o.Sprites() ? o.Sprites()->GetTransform() : o.GetTransform();
+    const Vec3 s = t.LocalScale();
+    t.SetLocalScale({x, s.y, s.z});
 }
 
 } // namespace
