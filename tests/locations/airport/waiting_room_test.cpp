@@ -243,3 +243,37 @@ TEST_F(WaitingRoom, EachBurstWhereAThingLandsGoesWhenItsParticlesEnd) {
 
 } // namespace
 } // namespace Mirrowen::Locations::Testing
+
+namespace Mirrowen::Locations::Testing {
+namespace {
+
+TEST_F(WaitingRoom, PlacesTakeThingsAwayAfterTheirDelayOrKeepThem) {
+    struct Case {
+        const char* helper;
+        float wait;
+        bool gone;
+    };
+    // After the glide in, 2 s: still there at 1.5 s, gone at 2.5 s; -1 never; from the drop itself, the next frame.
+    const Case cases[] = {{"MWCAirportAfterReceiveDelete: {delay: 2}", 1.5f, false},
+                          {"MWCAirportAfterReceiveDelete: {delay: 2}", 2.6f, true},
+                          {"MWCAirportAfterReceiveDelete: {delay: -1}", 5, false},
+                          {"MWCAirportReceiveDelete: {delay: 0, beforeReceive: true}", 0.05f, true}};
+    int id = 21260;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.helper);
+        const std::string box = "Box" + std::to_string(id);
+        LoadScene("- {name: " + box + ", at: [0, 1], use: toys/socket, with: {id: " + std::to_string(id) +
+                  ", tag: Airport\\Box}, " + c.helper + "}\n" +
+                  Loose("Cup" + std::to_string(id), id + 1, -4, "Airport\\Box"));
+        Frames(2);
+        auto& cup = Thing("Cup" + std::to_string(id));
+        Component<MWSocket>(box).Receive(cup);
+        RunFor(c.wait);
+        EXPECT_EQ(!cup.Owner().ActiveInHierarchy() || !Component<MWSocket>(box).Contains(cup), c.gone);
+        Engine::DestroyImmediate(Find(box));
+        id += 2;
+    }
+}
+
+} // namespace
+} // namespace Mirrowen::Locations::Testing
