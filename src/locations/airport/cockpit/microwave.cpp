@@ -16,7 +16,8 @@ void MWCAirportMicrowave::WhenStarted() {
     if (socketCollider)
         socket = socketCollider->Get<MWSocket>();
     if (doorClickable) {
-        if (doorClickable->GetTransform().ChildCount() > 0)
+        doorCollider = doorClickable->Get<Engine::BoxCollider2D>();
+        if (!doorCollider && doorClickable->GetTransform().ChildCount() > 0)
             doorCollider = doorClickable->GetTransform().Child(0)->Owner().Get<Engine::BoxCollider2D>();
         doorAnim = doorClickable->Get<Extensions::MWEClickObjectAnimation>();
         doorClickable->OnPointerDown.Add<&MWCAirportMicrowave::ClickedDoor>(this);
@@ -27,7 +28,8 @@ void MWCAirportMicrowave::WhenStarted() {
         workingSoundAC->SetLoop(true);
     if (onOffButton)
         onOffButton->OnPointerDown.Add<&MWCAirportMicrowave::ClickedButton>(this);
-    ShutInside();
+    // What the oven holds from the start is taken in first; then the shut door closes it off.
+    After(*this, 0, [this] { ShutInside(); });
 }
 
 // Things go in and out only through the open door.

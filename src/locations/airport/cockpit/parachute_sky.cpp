@@ -126,6 +126,22 @@ void MWCAirportParachuteSky::PlaceCamera(Vec3 at) {
     }
 }
 
+// While the doll floats, no finger slides the camera out of the sky, as in a minigame above a room.
+void MWCAirportParachuteSky::HoldCamera(bool hold) {
+    const Ref<Core::MWGeneralGameManager> game = Core::MWGeneralGameManager::Instance;
+    const Ref<MWCameraManager> cameras = MWCameraManager::Instance;
+    if (hold && cameras)
+        if (const Core::RoomInformations* here = cameras->CurrentRoom())
+            heldRoom = here->RoomName;
+    if (!game || heldRoom.empty())
+        return;
+    for (Core::RoomInformations& r : game->rooms)
+        if (r.RoomName == heldRoom)
+            r.DisableSliderInThisRoom = hold;
+    if (!hold)
+        heldRoom.clear();
+}
+
 void MWCAirportParachuteSky::SetCameraPos() {
     phase = Phase::Jumping;
     for (const Ref<Menus::MWButtonListPopup>& list : {charButton1, charButton2, charButton3})
@@ -152,10 +168,12 @@ void MWCAirportParachuteSky::SetCameraPos() {
         fixer->OpenParachute();
     if (Ref<Engine::BoxCollider2D> box = parachute->Get<Engine::BoxCollider2D>())
         canopyCollider = Hold(Ref<Engine::Collider2D>(box));
-    parachuteist->GetTransform().SetPosition({camPos.x, camPos.y, 0});
+    const Vec3 sky = GetTransform().Position() + camPos;
+    parachuteist->GetTransform().SetPosition({sky.x - hangBelow.x, sky.y - hangBelow.y, 0});
     parachuteistDraggable->lockPosition = true;
     parachuteistDraggable->OnPointerUp.Add<&MWCAirportParachuteSky::Released>(this);
-    PlaceCamera(camPos);
+    PlaceCamera(sky);
+    HoldCamera(true);
     parachuteist->GetTransform().SetEulerAngles({0, 0, -13});
     Tween::Turn(*parachuteist, {0, 0, 13}, 3).Ease(Engine::Ease::InOutSine).PingPong().Name(Swing);
     jump.Restart(this, Land());
@@ -202,6 +220,7 @@ Routine MWCAirportParachuteSky::Land() {
     if (ac)
         ac->Play();
     StopJumpTweens();
+    HoldCamera(false);
     PlaceCamera(landingCamera);
     SetDown();
     if (roomArrow)
@@ -277,6 +296,9 @@ Routine MWCAirportParachuteSky::ResetAllEnum() {
         if (Ref<Engine::Rigidbody2D> body = parachuteist->Get<Engine::Rigidbody2D>())
             body->SetBodyType(Engine::RigidbodyType2D::Dynamic);
     }
+    // Set free, she settles on the floor she came down over, which keeps her there from then on.
+    if (parachuteistDraggable)
+        parachuteistDraggable->BeginDrop();
     ResetParachute();
     const Ref<MWSocket> slot = accessorySocket;
     co_await Seconds(2);
@@ -289,6 +311,50 @@ Routine MWCAirportParachuteSky::ResetAllEnum() {
     phase = Phase::Idle;
 }
 
+void MWCAirportParachuteSky::WhenSaving() {
+    if (!Idle())
+        FinishAtOnce();
+}
+
+void MWCAirportParachuteSky::FinishAtOnce() {
+    jump.Stop();
+    if (phase == Phase::Jumping || phase == Phase::Dropping) {
+        StopJumpTweens();
+        HoldCamera(false);
+        PlaceCamera(landingCamera);
+        SetDown();
+        if (parachuteist) {
+            Tween::Stop(*parachuteist);
+            const Vec3 at = parachuteist->GetTransform().Position();
+            parachuteist->GetTransform().SetPosition({at.x, groundY, at.z});
+        }
+        SetMusic(oldBgMusic, true);
+        hideUIHandle.Dispose();
+        if (dayRewards)
+            dayRewards->SetActive(true);
+    }
+    if (Ref<MWCameraManager> cameras = MWCameraManager::Instance)
+        cameras->onRoomChanged.Remove<&MWCAirportParachuteSky::ChangedRoom>(this);
+    if (parachuteistDraggable) {
+        parachuteistDraggable->OnPointerUp.Remove<&MWCAirportParachuteSky::Released>(this);
+        parachuteistDraggable->lockPosition = false;
+        parachuteistDraggable->SetEnabled(true);
+    }
+    if (parachuteist) {
+        parachuteist->GetTransform().SetEulerAngles({0, 0, 0});
+        if (Ref<Engine::Rigidbody2D> body = parachuteist->Get<Engine::Rigidbody2D>())
+            body->SetBodyType(Engine::RigidbodyType2D::Dynamic);
+    }
+    ResetParachute();
+    if (hasNoParachute && parachuteDraggable && parachutePoolSocket) {
+        if (accessorySocket)
+            accessorySocket->Discard(*parachuteDraggable);
+        parachutePoolSocket->Receive(*parachuteDraggable, false, true);
+    }
+    canopyCollider.Release();
+    phase = Phase::Idle;
+}
+
 void MWCAirportParachuteSky::ChangedRoom(const Core::RoomInformations& to) {
     if (phase != Phase::Jumping && phase != Phase::Dropping)
         return;
@@ -297,6 +363,7 @@ void MWCAirportParachuteSky::ChangedRoom(const Core::RoomInformations& to) {
         return;
     jump.Stop();
     StopJumpTweens();
+    HoldCamera(false);
     PlaceCamera(landingCamera);
     SetDown();
     ResetAll();
@@ -306,7 +373,7 @@ MW_REGISTER(MWCAirportParachuteSky, MWBehaviour) {
     MW_FIELDS(MWCAirportParachuteSky, charButton1, charButton2, charButton3, cloudSpawner, birdCollider1, birdCollider2,
               topOfEntrance, camPos, roomArrow, leverScript, birdSpawner, parachutePool, oldBgMusic, newBgMusic,
               landingSound, shortCircuitClickable, fireScript, hideUI, landingPlace, landingCamera, groundY,
-              cloudStartY)
+              cloudStartY, hangBelow)
 }
 
 // --- The jump lamps.

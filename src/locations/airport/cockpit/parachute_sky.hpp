@@ -46,7 +46,8 @@ public:
     std::string landingPlace = "/Entrance/Things/Sky drop";
     Vec3 landingCamera{};  // the camera at the landing: over the entrance
     float groundY = 1.13f; // the world y the doll floats down to
-    float cloudStartY = 0; // the world y the sky's clouds drift up from
+    float cloudStartY = 0; // the y the sky's clouds drift up from, in their parent's space
+    Vec2 hangBelow{};      // how far under the camera's middle the doll's feet hang, her canopy above her
 
     bool hasNoParachute = false;
     Ref<Engine::SceneObject> parachuteist, parachute;
@@ -60,6 +61,9 @@ protected:
     void WhenStarted() override;
     void WhenEnabled() override;
     void WhenDisabled() override;
+    // A save during a jump ends it at once: the doll stands at the entrance and a lent parachute is back with the
+    // spares, so that no save keeps her hanging in the sky.
+    void WhenSaving() override;
 
 private:
     MW_REFLECTED(MWCAirportParachuteSky);
@@ -76,7 +80,9 @@ private:
     void SetMusic(const Ref<Engine::AudioClip>& clip, bool play);
     void PlaceCamera(Vec3 at);
     void SetDown();
+    void FinishAtOnce();
     void StopJumpTweens();
+    void HoldCamera(bool hold);
     bool HitBird(Engine::Collider2D& sensing, const Ref<Engine::Collider2D>& bird, MWDraggableObject& doll);
 
     Ref<MWSocket> socket, parachutePoolSocket, accessorySocket;
@@ -85,6 +91,7 @@ private:
     Core::RefCounter::Handle hideUIHandle;
     Held canopyCollider;
     Phase phase = Phase::Idle;
+    std::string heldRoom; // the room whose slider stays still during the jump
     RoutineSlot jump;
 };
 

@@ -50,7 +50,7 @@ void MWCAirportEmergencyDoor::WhenStarted() {
     if (!particles)
         Engine::LogError("The emergency door at {} has no wind to play", Path());
     doorColl = Get<Engine::Collider2D>();
-    moveBackPos = GetTransform().Position().x;
+    moveBackPos = GetTransform().LocalPosition().x;
     if (GetTransform().ChildCount() > 0)
         lever = Ref<Engine::SceneObject>(&GetTransform().Child(0)->Owner());
     clickable->OnPointerDown.Add<&MWCAirportEmergencyDoor::ClickedDoor>(this);
@@ -88,6 +88,7 @@ void MWCAirportEmergencyDoor::ClickedDoor() {
     Tween::Scale(*this, {1, 1, 1}, 0.2f).Axes(Engine::Axes::XY).Ease(Engine::Ease::Linear);
     Tween::Move(*this, {moveBackPos, 0, 0}, time)
         .Axes(Engine::Axes::X)
+        .Local()
         .Ease(Engine::Ease::InOutSine)
         .OnComplete([this] { DoStuffClosed(); });
     opened = false;
@@ -102,9 +103,11 @@ void MWCAirportEmergencyDoor::DoStuffOpened() {
         }
     }
     PlayOnce(*this, openCloseDoor, {.at = this});
-    Tween::Move(*this, {movePos, 0, 0}, time).Axes(Engine::Axes::X).Ease(Engine::Ease::InOutSine).OnComplete([this] {
-        ReactivateCollider();
-    });
+    Tween::Move(*this, {movePos, 0, 0}, time)
+        .Axes(Engine::Axes::X)
+        .Local()
+        .Ease(Engine::Ease::InOutSine)
+        .OnComplete([this] { ReactivateCollider(); });
     ShowOpen(true);
 }
 
@@ -120,6 +123,25 @@ void MWCAirportEmergencyDoor::DoStuffClosed() {
     else
         ReactivateCollider();
     ShowOpen(false);
+}
+
+void MWCAirportEmergencyDoor::WhenSaving() {
+    Engine::Transform& t = GetTransform();
+    beforeSave = t.LocalPosition();
+    scaleBeforeSave = t.LocalScale();
+    t.SetLocalPosition({moveBackPos, beforeSave.y, beforeSave.z});
+    t.SetLocalScale({1, 1, 1});
+    if (lever) {
+        wheelBeforeSave = lever->GetTransform().LocalEulerAngles();
+        lever->GetTransform().SetLocalEulerAngles({0, 0, 0});
+    }
+}
+
+void MWCAirportEmergencyDoor::WhenSaved() {
+    GetTransform().SetLocalPosition(beforeSave);
+    GetTransform().SetLocalScale(scaleBeforeSave);
+    if (lever)
+        lever->GetTransform().SetLocalEulerAngles(wheelBeforeSave);
 }
 
 void MWCAirportEmergencyDoor::ReactivateCollider() {

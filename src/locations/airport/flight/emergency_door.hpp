@@ -27,7 +27,7 @@ private:
 
 class MWCAirportEmergencyDoor : public MWBehaviour {
 public:
-    float movePos = 0; // the open door's world x
+    float movePos = 0; // the open door's x in its parent's space
     float time = 1;    // seconds of the slide, and of the wind's fade
     Ref<MWCAirportStartAllParticles> particles;
     Ref<MWCAirportSpeedLever> rSpeedLever;
@@ -43,6 +43,9 @@ public:
 
 protected:
     void WhenStarted() override;
+    // The door is saved shut, as every start finds it: an open door would be taken for a shut one.
+    void WhenSaving() override;
+    void WhenSaved() override;
 
 private:
     MW_REFLECTED(MWCAirportEmergencyDoor);
@@ -57,7 +60,9 @@ private:
     Ref<Engine::Collider2D> doorColl;
     Ref<Engine::SceneObject> lever; // the handle, the door's first child
     Ref<MWAudioController> ac;      // the wind
-    float moveBackPos = 0;          // the shut door's world x
+    float moveBackPos = 0;          // the shut door's x, taken at start
+    Vec3 beforeSave{}, scaleBeforeSave{1, 1, 1};
+    Vec3 wheelBeforeSave{};
     Held deaf, blocked;
     RoutineSlot fade, block;
 };

@@ -29,7 +29,7 @@ public:
     Ref<Engine::AudioClip> cockpitOnGroundAmbient, cockpitInAirAmbient;
     Ref<Engine::AudioClip> airplaneOnGroundAmbient, airplaneInAirAmbient;
     Core::RoomInformations cockpitRoomTag, airplaneRoomTag;
-    float cloudStartX = 0; // the world x the cabin's clouds drift in from
+    float cloudStartX = 0; // the x the cabin's clouds drift in from, in their parent's space
 
     Ref<Engine::Component> airplaneDoor;
     Ref<MWCAirportMovingBG> theRealMovingBGScript;

@@ -60,6 +60,22 @@ void MWCAirportSpeedLever::WhenStarted() {
     Show(blinkLight, false);
 }
 
+void MWCAirportSpeedLever::WhenSaving() {
+    if (!lever)
+        return;
+    handleBeforeSave = lever->GetTransform().Position();
+    turnBeforeSave = lever->GetTransform().EulerAngles();
+    lever->GetTransform().SetPosition(middle);
+    lever->GetTransform().SetEulerAngles({0, 0, 0});
+}
+
+void MWCAirportSpeedLever::WhenSaved() {
+    if (!lever)
+        return;
+    lever->GetTransform().SetPosition(handleBeforeSave);
+    lever->GetTransform().SetEulerAngles(turnBeforeSave);
+}
+
 void MWCAirportSpeedLever::ClickedLever() {
     if (autoStart && !engine)
         MWCAirportEngineButton::GlobalEngineTakeAction();
@@ -105,20 +121,20 @@ Routine MWCAirportSpeedLever::NotTakingActions() {
         nextWillLand = false;
         Pose(middle + Vec3{LandShift, 0, 0}, -Lean);
         Show(landIcon, engine);
-        if (movingBGScript)
-            movingBGScript->Land();
-        if (rSpawnRandom)
-            rSpawnRandom->StopRandomSpawning(1.5f, "x");
+        if (Ref<MWCAirportMovingBG> scenery = movingBGScript.GetTarget<MWCAirportMovingBG>())
+            scenery->Land();
+        if (Ref<MWCAirportSpawnRandom> clouds = rSpawnRandom.GetTarget<MWCAirportSpawnRandom>())
+            clouds->StopRandomSpawning(1.5f, "x");
     } else {
         if (signScript)
             signScript->TakeOff();
         Pose(middle + Vec3{TakeOffShift, 0, 0}, Lean);
         nextWillLand = true;
         Show(takeOffIcon, engine);
-        if (movingBGScript)
-            movingBGScript->TakeOff();
-        if (rSpawnRandom)
-            rSpawnRandom->StartSpawnPublic(3, "x", cloudStartX);
+        if (Ref<MWCAirportMovingBG> scenery = movingBGScript.GetTarget<MWCAirportMovingBG>())
+            scenery->TakeOff();
+        if (Ref<MWCAirportSpawnRandom> clouds = rSpawnRandom.GetTarget<MWCAirportSpawnRandom>())
+            clouds->StartSpawnPublic(3, "x", cloudStartX);
     }
     co_await Seconds(timeToMovePlane);
     if (autoStart && !nextWillLand && engine)

@@ -5,6 +5,7 @@
 // lever is the airport's one flight flag, `inAir`; the control room and the waiting room's aeroplane work it too.
 #pragma once
 
+#include "core/objects/r_component.hpp"
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
@@ -27,15 +28,17 @@ public:
 
     float timeToMoveLever = 1; // seconds of each move of the handle
     float timeToMovePlane = 4; // seconds a manoeuvre lasts before the handle comes back to the middle
-    Ref<MWCAirportMovingBG> movingBGScript;
-    Ref<MWCAirportSpawnRandom> rSpawnRandom;
+    // The window's scenery and clouds stand outside what a save of the room holds, so the lever keeps saved
+    // references to them; each may be left empty.
+    Core::RComponent movingBGScript; // an MWCAirportMovingBG
+    Core::RComponent rSpawnRandom;   // an MWCAirportSpawnRandom
     Ref<MWCAirportEmergencyDoor> rDoorScript;
     Ref<MWCAirportEngineButton> buttonScript;
     bool engine = false; // the engine runs: written by the engine button alone
     bool inAir = false;  // flying, or taking off: the airport's flight flag
     Ref<Engine::AudioClip> pilotLandingSound;
     bool autoStart = false; // a tap on the lever starts the engine, which stops by itself after a landing
-    float cloudStartX = 0;  // the world x the window's clouds drift in from
+    float cloudStartX = 0;  // the x the window's clouds drift in from, in their parent's space
     bool blinkOn = true;
     bool nextWillLand = false;
     Ref<Engine::SceneObject> sign;
@@ -55,6 +58,9 @@ public:
 
 protected:
     void WhenStarted() override;
+    // The handle is saved at rest, as every start finds the aeroplane: on the ground.
+    void WhenSaving() override;
+    void WhenSaved() override;
 
 private:
     MW_REFLECTED(MWCAirportSpeedLever);
@@ -69,7 +75,8 @@ private:
     Ref<Engine::SceneObject> lever, takeOffIcon, landIcon, blinkLight;
     Ref<Engine::Collider2D> leverCollider;
     Vec3 middle{}; // the handle's resting place
-    Held deaf;     // the lever's collider, off while a manoeuvre runs
+    Vec3 handleBeforeSave{}, turnBeforeSave{};
+    Held deaf; // the lever's collider, off while a manoeuvre runs
     RoutineSlot blink, manoeuvre;
 };
 

@@ -11,8 +11,8 @@ using Engine::Tween;
 
 namespace {
 void Place(Engine::SceneObject& o, Vec3 at, float turn) {
-    o.GetTransform().SetPosition(at);
-    o.GetTransform().SetEulerAngles({0, 0, turn});
+    o.GetTransform().SetLocalPosition(at);
+    o.GetTransform().SetLocalEulerAngles({0, 0, turn});
 }
 } // namespace
 
@@ -21,9 +21,10 @@ void MWCAirportMovingBG::TakeOff() {
         return;
     Place(*backgrounds, toBGTeleport, landBGRotate);
     backgrounds->GetTransform().SetLocalScale({1, 1, 1});
-    building->GetTransform().SetPosition(toBuildingTeleport);
+    building->GetTransform().SetLocalPosition(toBuildingTeleport);
     Tween::Move(*backgrounds, {toStartMove, 0, 0}, 2)
         .Axes(Engine::Axes::X)
+        .Local()
         .Ease(Engine::Ease::InSine)
         .OnComplete([this] { FinishTakeOff(); });
 }
@@ -31,9 +32,9 @@ void MWCAirportMovingBG::TakeOff() {
 void MWCAirportMovingBG::FinishTakeOff() {
     if (!backgrounds || !building)
         return;
-    Tween::Turn(*backgrounds, {0, 0, toRotateTo}, 3).Ease(Engine::Ease::Linear);
-    Tween::Move(*backgrounds, toFlyMove, 3).Ease(Engine::Ease::Linear);
-    Tween::Move(*building, {toBuildingMove, 0, 0}, 2).Axes(Engine::Axes::X).Ease(Engine::Ease::Linear);
+    Tween::Turn(*backgrounds, {0, 0, toRotateTo}, 3).Local().Ease(Engine::Ease::Linear);
+    Tween::Move(*backgrounds, toFlyMove, 3).Local().Ease(Engine::Ease::Linear);
+    Tween::Move(*building, {toBuildingMove, 0, 0}, 2).Axes(Engine::Axes::X).Local().Ease(Engine::Ease::Linear);
 }
 
 void MWCAirportMovingBG::Land() {
@@ -41,17 +42,21 @@ void MWCAirportMovingBG::Land() {
         return;
     Place(*backgrounds, landBGTeleport, toBGRotate);
     backgrounds->GetTransform().SetLocalScale({-1, 1, 1});
-    building->GetTransform().SetPosition(landBuildingTeleport);
-    Tween::Turn(*backgrounds, {0, 0, landRotateTo}, 3).Ease(Engine::Ease::Linear).OnComplete([this] {
+    building->GetTransform().SetLocalPosition(landBuildingTeleport);
+    Tween::Turn(*backgrounds, {0, 0, landRotateTo}, 3).Local().Ease(Engine::Ease::Linear).OnComplete([this] {
         FinishLanding();
     });
-    Tween::Move(*backgrounds, landFlyMove, 3).Ease(Engine::Ease::Linear);
-    Tween::Move(*building, {landBuildingMove, 0, 0}, 2).Axes(Engine::Axes::X).Delay(1.6f).Ease(Engine::Ease::Linear);
+    Tween::Move(*backgrounds, landFlyMove, 3).Local().Ease(Engine::Ease::Linear);
+    Tween::Move(*building, {landBuildingMove, 0, 0}, 2)
+        .Axes(Engine::Axes::X)
+        .Local()
+        .Delay(1.6f)
+        .Ease(Engine::Ease::Linear);
 }
 
 void MWCAirportMovingBG::FinishLanding() {
     if (backgrounds)
-        Tween::Move(*backgrounds, {landFinishMove, 0, 0}, 2).Axes(Engine::Axes::X).Ease(Engine::Ease::OutSine);
+        Tween::Move(*backgrounds, {landFinishMove, 0, 0}, 2).Axes(Engine::Axes::X).Local().Ease(Engine::Ease::OutSine);
 }
 
 MW_REGISTER(MWCAirportMovingBG, MWBehaviour) {
@@ -75,7 +80,7 @@ std::uint8_t AxisOf(const std::string& dir) {
 void MWCAirportSpawnRandom::WhenStarted() {
     startPoses.clear();
     for (const Ref<Engine::SceneObject>& o : spawnList)
-        startPoses.push_back(o ? o->GetTransform().Position() : Vec3{});
+        startPoses.push_back(o ? o->GetTransform().LocalPosition() : Vec3{});
 }
 
 Routine MWCAirportSpawnRandom::StartSpawn(float time, std::string dir, float pos) {
@@ -87,9 +92,9 @@ Routine MWCAirportSpawnRandom::StartSpawn(float time, std::string dir, float pos
         co_await Seconds(random);
         if (!o)
             continue;
-        Vec3 from = o->GetTransform().Position();
+        Vec3 from = o->GetTransform().LocalPosition();
         (axis == Engine::Axes::Y ? from.y : from.x) = pos;
-        Tween::MoveFrom(*o, from, time).Axes(axis).Ease(Engine::Ease::Linear).Loop();
+        Tween::MoveFrom(*o, from, time).Axes(axis).Local().Ease(Engine::Ease::Linear).Loop();
     }
 }
 
@@ -105,9 +110,9 @@ void MWCAirportSpawnRandom::StopRandomSpawning(float time, std::string dir) {
             continue;
         Tween::Stop(*o);
         if (dir.empty())
-            o->GetTransform().SetPosition(startPoses[i]);
+            o->GetTransform().SetLocalPosition(startPoses[i]);
         else
-            Tween::Move(*o, startPoses[i], time).Axes(AxisOf(dir)).Ease(Engine::Ease::Linear);
+            Tween::Move(*o, startPoses[i], time).Axes(AxisOf(dir)).Local().Ease(Engine::Ease::Linear);
     }
 }
 

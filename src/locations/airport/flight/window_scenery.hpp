@@ -2,6 +2,7 @@
 // as the aeroplane rolls, climbs, descends and rolls out; each manoeuvre first puts both at its own starting place,
 // so a landing begun in the middle of a take-off starts from the landing's picture. The drifting objects (clouds,
 // a balloon) set off one after another while the aeroplane flies and go back to their places when it lands.
+// Places, moves and turns are in the moving objects' parents' own space, so a room can stand anywhere.
 #pragma once
 
 #include <string>
@@ -15,10 +16,10 @@ class MWCAirportMovingBG : public MWBehaviour {
 public:
     Ref<Engine::SceneObject> backgrounds; // the backdrop that moves
     Ref<Engine::SceneObject> building;    // the terminal seen outside
-    float toStartMove = 0;                // world x the backdrop rolls to as a take-off begins
-    float landFinishMove = 0;             // world x it rolls to as a landing ends
-    float toBuildingMove = 0;             // world x the building goes to after a take-off
-    float landBuildingMove = 0;           // world x the building goes to during a landing
+    float toStartMove = 0;                // x the backdrop rolls to as a take-off begins
+    float landFinishMove = 0;             // x it rolls to as a landing ends
+    float toBuildingMove = 0;             // x the building goes to after a take-off
+    float landBuildingMove = 0;           // x the building goes to during a landing
     float toRotateTo = 0;                 // the backdrop's turn as it climbs
     float landRotateTo = 0;               // and as it descends
     Vec3 toFlyMove{};                     // where the backdrop climbs to
