@@ -15,6 +15,7 @@
 #include "locations/airport/apron/paint_mixer.hpp"
 #include "locations/airport/apron/sticker_picker.hpp"
 #include "locations/airport/control_room/plane_skin.hpp"
+#include "locations/airport/flight/plane_lookup.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {
@@ -52,6 +53,11 @@ protected:
     void Build(const std::string& more) {
         Room(more + R"(
 - {name: Skin, MWCAirportPlaneSkinSaver: {}}
+- name: Monitor
+  MWCAirportControlRoomPlaneManager: {airplane: ./Picture, airplaneSpr: ./Picture, miniplane: ./Icon, miniplaneSpr: ./Icon}
+  children:
+    - {name: Picture, SpriteRenderer: {}, children: [{name: P0}, {name: P1, active: false}, {name: P2, active: false}, {name: P3, active: false}, {name: P4, active: false}, {name: P5, active: false}]}
+    - {name: Icon, SpriteRenderer: {}, children: [{name: I0}, {name: I1, active: false}, {name: I2, active: false}, {name: I3, active: false}, {name: I4, active: false}, {name: I5, active: false}]}
 - name: Swatches
   at: [0, 0]
   children:
@@ -144,6 +150,7 @@ TEST_F(Hangar, AMixFillsTheGunWhichPaintsThePlaneAndTheSkinKeepsIt) {
     Release();
     EXPECT_TRUE(PlaneColour() == Color(0, 0, 1, 1));
     EXPECT_TRUE(MWCAirportPlaneSkinSaver::Instance->paintColor == Color(0, 0, 1, 1));
+    EXPECT_TRUE(Component<Engine::SpriteRenderer>("Monitor/Picture").GetColor() == Color(0, 0, 1, 1));
     // A load repaints the aeroplane from the skin and starts the row afresh.
     Component<Engine::SpriteRenderer>("Plane").SetColor(Color::White());
     Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
@@ -164,6 +171,7 @@ TEST_F(Hangar, AStickerGoesOnThePlaneOnceAndComesBackAfterALoad) {
     RunFor(0.5f);
     EXPECT_EQ(MWCAirportPlaneSkinSaver::Instance->stickerIndex, 1);
     EXPECT_TRUE(Find("Plane stickers/Star").ActiveSelf());
+    EXPECT_TRUE(Find("Monitor/Picture/P1").ActiveSelf() && Find("Monitor/Icon/I1").ActiveSelf());
     EXPECT_NEAR(Find("Plane stickers/Star").GetTransform().LocalScale().x, 1, 1e-4f);
     Find("Plane stickers/Star").SetActive(false);
     Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
@@ -172,6 +180,7 @@ TEST_F(Hangar, AStickerGoesOnThePlaneOnceAndComesBackAfterALoad) {
     MWCAirportPlaneSkinSaver::Instance->stickerIndex = 0;
     Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
     EXPECT_FALSE(Find("Plane stickers/Star").ActiveSelf());
+    EXPECT_FALSE(Find("Monitor/Picture/P1").ActiveSelf()); // and the monitor shows none
 }
 
 class GiftBox : public Hangar {

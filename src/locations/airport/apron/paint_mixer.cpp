@@ -11,6 +11,7 @@
 #include "engine/tween/tween.hpp"
 #include "extensions/animation/frame_animation.hpp"
 #include "locations/airport/control_room/plane_skin.hpp"
+#include "locations/airport/flight/plane_lookup.hpp"
 
 namespace Mirrowen::Locations {
 
@@ -57,10 +58,12 @@ void MWCAirportPaintSelector::WhenLoaded() {
     gunDeaf = {};
     buttonsDeaf.clear();
     row.first = row.selectPos = 0;
-    if (const Ref<MWCAirportPlaneSkinSaver> skin = MWCAirportPlaneSkinSaver::Instance)
+    if (const Ref<MWCAirportPlaneSkinSaver> skin = MWCAirportPlaneSkinSaver::Instance) {
         for (const auto& plane : {bigPlane, bigPlaneMask})
             if (plane)
                 plane->SetColor(skin->paintColor);
+        MWCAirportControlRoomPlaneManager::SetColor(skin->paintColor);
+    }
     ApplyIndices();
 }
 
@@ -195,6 +198,7 @@ bool MWCAirportPaintGun::PaintHere() {
     if (changed)
         spray.Play();
     MWCAirportPlaneSkinSaver::SetColor(colour);
+    MWCAirportControlRoomPlaneManager::SetColor(colour); // the control room's monitor shows it too
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/tween/ease.hpp"
 #include "locations/airport/control_room/plane_skin.hpp"
+#include "locations/airport/flight/plane_lookup.hpp"
 
 namespace Mirrowen::Locations {
 
@@ -15,6 +16,16 @@ Engine::SceneObject* ChildOf(const Ref<Engine::SceneObject>& container, int i) {
     if (!container || i < 0 || i >= container->GetTransform().ChildCount())
         return nullptr;
     return &container->GetTransform().Child(i)->Owner();
+}
+
+// The control room's monitor wears the same sticker, or none.
+void OnMonitor(int sticker) {
+    const Ref<MWCAirportControlRoomPlaneManager> monitor = MWCAirportControlRoomPlaneManager::Instance;
+    if (!monitor)
+        return;
+    monitor->RemoveSticker();
+    if (sticker > 0)
+        monitor->SetSticker(sticker);
 }
 
 void ShowOnly(const Ref<Engine::SceneObject>& container, int i) {
@@ -95,6 +106,7 @@ void MWCAirportStickerChanger::ClickedGreen() {
         Engine::StartRoutine(*this, ChangeSticker(Ref<Engine::SceneObject>(onPlane)));
     if (skin)
         skin->stickerIndex = usable ? sel : 0;
+    OnMonitor(usable ? sel : 0);
 }
 
 // The sticker grows onto the aeroplane from nothing with a little turn.
@@ -116,7 +128,9 @@ void MWCAirportStickerChanger::LoadStickersOnPlanes() {
     const Ref<MWCAirportPlaneSkinSaver> skin = MWCAirportPlaneSkinSaver::Instance;
     const int i = skin ? skin->stickerIndex : 0;
     const int count = unlockables ? unlockables->GetTransform().ChildCount() : 0;
-    ShowOnly(stickersOnBigPlane, i >= 1 && i < count ? i : -1);
+    const bool wears = i >= 1 && i < count;
+    ShowOnly(stickersOnBigPlane, wears ? i : -1);
+    OnMonitor(wears ? i : 0);
 }
 
 bool MWCAirportStickerUnlockableSaver::Unlock(int index) {
