@@ -295,7 +295,7 @@ TEST_F(AirportTest, AControlWheelTurnsWithTheFingerAndComesBackUpright) {
 } // namespace Mirrowen::Locations::Testing
 namespace Mirrowen::Locations::Testing {
 
-// A microwave that holds a snack from the start runs at its button.
+// A microwave that holds a snack from the start runs at its button, and opens for it to be taken out.
 TEST_F(AirportTest, TheMicrowaveCooksWhatItHoldsFromTheStart) {
     Room(R"(
 - name: Microwave
@@ -321,5 +321,84 @@ TEST_F(AirportTest, TheMicrowaveCooksWhatItHoldsFromTheStart) {
     EXPECT_EQ(Find("Microwave/Inside").Get<Core::MWSocket>()->Count(), 1);
     Tap({3, 0});
     EXPECT_TRUE(Find("Microwave").Get<MWCAirportMicrowave>()->Cooking());
+    RunFor(4.2f);
+    ASSERT_TRUE(Find("Microwave").Get<MWCAirportMicrowave>()->isOpen);
+    RunFor(1.2f); // the snack browns for a second, out of reach
+    ASSERT_TRUE(Find("Microwave").Get<MWCAirportMicrowave>()->isOpen);
+    Carry(Thing("Bread").WorldPosition() + Vec2{0, 0.45f}, {-4, -2});
+    EXPECT_EQ(Find("Microwave/Inside").Get<Core::MWSocket>()->Count(), 0) << "the warm snack is taken out";
 }
+} // namespace Mirrowen::Locations::Testing
+
+namespace Mirrowen::Locations::Testing {
+namespace {
+
+// The jump lamps: red while something is held over the doorway, and the green one blinks eleven times in 2.2 s
+// when the scene asks, once only.
+TEST_F(AirportTest, TheJumpLampsFollowTheDoorwayAndTheGreenOneBlinksOnce) {
+    Room(R"(
+- name: Doorway
+  layer: 8
+  BoxCollider2D: {size: [2, 2], isTrigger: true}
+  MWSocket: {socketTag: {name: Default\CharSitArea}, maxAcceptedItems: 0}
+- name: Lamps
+  at: [0, 3]
+  MWCAirportParachuteLights: {parachuteSocket: /Doorway}
+  children: [{name: Red}, {name: Green}]
+- {name: Toy, use: toys/draggable, at: [-4, -3.3], with: {id: 40, picture: "emoji:🧸", tags: [{socketTag: {name: Default\CharSitArea}}]}}
+)");
+    auto& lamps = *Find("Lamps").Get<MWCAirportParachuteLights>();
+    EXPECT_FALSE(Find("Lamps/Red").ActiveSelf());
+    Press(Thing("Toy").WorldPosition() + Vec2{0, 0.1f});
+    DragTo({0, -0.2f}, 10);
+    EXPECT_TRUE(Find("Lamps/Red").ActiveSelf()) << "held over the doorway";
+    DragTo({-5, -0.2f}, 10);
+    EXPECT_FALSE(Find("Lamps/Red").ActiveSelf());
+    Release();
+    lamps.Green();
+    int changes = 0;
+    bool was = false;
+    for (int frame = 0; frame < 150; ++frame) {
+        Frames(1);
+        const bool now = Find("Lamps/Green").ActiveSelf();
+        changes += now != was;
+        was = now;
+    }
+    EXPECT_GE(changes, 10);
+    EXPECT_FALSE(was) << "out after its blinks";
+    lamps.Green();
+    RunFor(0.5f);
+    EXPECT_FALSE(Find("Lamps/Green").ActiveSelf()) << "a second call finds the count spent";
+}
+
+// A save writes the speed lever's handle at rest, wherever a manoeuvre has taken it, and puts it back after.
+TEST_F(AirportTest, TheLeverIsSavedAtRest) {
+    Room(R"(
+- name: Engine button
+  at: [-4, 2]
+  layer: 8
+  BoxCollider2D: {size: [1, 1], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCAirportEngineButton: {lever: "/Mennen Speed Stick"}
+  children: [{name: Off}, {name: On}]
+- name: Mennen Speed Stick
+  layer: 8
+  BoxCollider2D: {size: [1, 1], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCAirportSpeedLever: {buttonScript: "/Engine button"}
+  children: [{name: Handle}, {name: Land icon}, {name: Take-off icon}]
+)");
+    Tap({-4, 2});
+    Tap({0, 0});
+    RunFor(1.5f);
+    Engine::Transform& handle = Find("Mennen Speed Stick/Handle").GetTransform();
+    ASSERT_GT(std::abs(handle.LocalEulerAngles().z), 5.f) << "leaning for the take-off";
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
+    EXPECT_NEAR(handle.LocalEulerAngles().z, 0, 1e-3f);
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saved);
+    EXPECT_GT(std::abs(handle.LocalEulerAngles().z), 5.f);
+    MWCAirportEngineButton::Instance = nullptr;
+}
+
+} // namespace
 } // namespace Mirrowen::Locations::Testing
