@@ -169,10 +169,10 @@ TEST_F(Lights, TheSignsRunningLightEndsOnTheLastThreeAndTheNextPutsThemOutOneByO
     for (const auto& [time, look] : Changes([&] { return Sign(); }, [&] { Frames(1); }, 3.2f))
         looks.push_back(look);
     const std::vector<std::string> expected = {
-        "10000000", "11000000", "11100000", "11110000", "01110000", "01111000", "00111000",
-        "00111100", "00011100", "00011110", "00001110", "00001111", "00000111", // three run along and the last three
-                                                                                // stay
-        "10000011", "11000001", "11100000"};                                    // the next run puts them out one by one
+        "10000000", "11000000", "11100000", "11110000", "01110000", "01111000", "00111000", "00111100", "00011100",
+        "00011110", "00001110", "00001111", "00000111", // three run along and the last three
+                                                        // stay
+        "10000011", "11000001", "11100000"};            // the next run puts them out one by one
     ASSERT_GE(looks.size(), expected.size() + 1);
     EXPECT_EQ(std::vector<std::string>(looks.begin(), looks.begin() + static_cast<long>(expected.size())), expected);
 }
