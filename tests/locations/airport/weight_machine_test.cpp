@@ -12,10 +12,13 @@ namespace {
 
 class WeightMachine : public AirportTest {
 protected:
-    void Build(const std::string& suitcaseName, int chuteRoom = -1) {
+    // The chute by a reference, or by its number alone as a scene names one in another room's file.
+    void Build(const std::string& suitcaseName, int chuteRoom = -1, bool byNumber = false) {
+        const std::string chute = byNumber ? "{_objectId: 22990}" : R"({_target: "/Chute#MWSocket", _objectId: 22990})";
         Room(R"(
 - name: Machine
-  MWCAirportWeightMachine: {socketSecurityRoom: {_target: "/Chute#MWSocket", _objectId: 22990}, goToPos: [4, 0, 0], okSprite: "emoji:✅", notOkSprite: "emoji:⛔"}
+  MWCAirportWeightMachine: {socketSecurityRoom: )" +
+             chute + R"(, goToPos: [4, 0, 0], okSprite: "emoji:✅", notOkSprite: "emoji:⛔"}
   children:
     - {name: Monitor, at: [0, 3], SpriteRenderer: {}}
     - name: Scale
@@ -96,7 +99,7 @@ TEST_F(WeightMachine, AnythingButASuitcaseIsOnlyWeighed) {
 }
 
 TEST_F(WeightMachine, ASaveDeliversASuitcaseHalfWayAlongTheBelt) {
-    Build("Blue suitcase"); // the lower-case word counts here
+    Build("Blue suitcase", -1, true); // the lower-case word counts here; the chute is named by its number
     PutOnScale(name);
     ASSERT_TRUE(machine->draggableObject);
     Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);

@@ -1,6 +1,7 @@
 #include "locations/airport/main_hall/weight_machine.hpp"
 
 #include "core/objects/mw_draggable_object.hpp"
+#include "core/objects/mw_identifier.hpp"
 #include "core/rooms/mw_room_navigator.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/log/log.hpp"
@@ -108,10 +109,20 @@ void MWCAirportWeightMachine::TPToOtherRoom() {
     if (socket)
         socket->Remove(*suitcase);
     // A chute that refuses the suitcase (full, or not fitting) leaves it at the belt's end.
-    if (auto chute = socketSecurityRoom.GetTarget<MWSocket>())
+    if (Ref<MWSocket> chute = Chute())
         chute->Receive(*suitcase, true);
     else
         Engine::LogWarning("[MWCAirportWeightMachine] no baggage room socket to take {}", suitcase->Owner().Name());
+}
+
+// The chute is named by its identifier alone where the scene cannot point at it (it stands in another room's file).
+Ref<MWSocket> MWCAirportWeightMachine::Chute() const {
+    if (Ref<MWSocket> chute = socketSecurityRoom.GetTarget<MWSocket>())
+        return chute;
+    Ref<Core::MWIdentifier> found;
+    if (socketSecurityRoom.ID() != 0 && Core::MWIdentifier::TrySlowFind(socketSecurityRoom.ID(), found) && found)
+        return found->Get<MWSocket>();
+    return {};
 }
 
 void MWCAirportWeightMachine::ClickedOnArrow() {

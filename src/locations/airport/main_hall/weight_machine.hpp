@@ -25,7 +25,7 @@ public:
     Ref<Engine::AudioClip> sound; // the belt, looping while a suitcase rides
     Ref<Engine::Sprite> okSprite, notOkSprite;
     Ref<Core::MWRoomNavigator> arrowClickable; // the arrow out of the hall
-    Core::RComponent socketSecurityRoom;       // the baggage room's socket that takes the suitcases
+    Core::RComponent socketSecurityRoom;       // the baggage room's socket that takes the suitcases, or its number
     Vec3 goToPos{0, 0, 0};                     // world position of the belt's end, behind the flap door
 
     // The suitcase riding the belt, none otherwise.
@@ -41,6 +41,7 @@ private:
     void SocketReceive(Ref<MWDraggableObject> item);
     void ClickedOnArrow();
     void TPToOtherRoom();
+    Ref<MWSocket> Chute() const;
     void NullifyPicture();
     void SetSorting(MWDraggableObject& item, int order);
     Routine AfterSocketReceive(Ref<MWDraggableObject> suitcase);
