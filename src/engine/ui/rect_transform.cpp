@@ -55,11 +55,14 @@ void RectTransform::Sync() {
     Apply();
 }
 
+// Hidden widgets are laid out when they show: a getter syncs what it reads, and the next walk, at the latest before
+// the next touch or draw, places the whole branch.
 void RectTransform::SyncTree() {
     Sync();
     for (Transform* c : GetTransform().Children())
-        if (Ref<RectTransform> r = c->Owner().Get<RectTransform>())
-            r->SyncTree();
+        if (c->Owner().ActiveSelf())
+            if (Ref<RectTransform> r = c->Owner().Get<RectTransform>())
+                r->SyncTree();
 }
 
 void RectTransform::Apply() {

@@ -148,6 +148,22 @@ TEST_F(Interface, SizesFollowTheParentAndReparentingKeepsTheWorldPosition) {
     EXPECT_EQ(fill.AnchoredPosition(), Vec2(5, 6) - (Vec2(500, 250) - Vec2(500, 250)));
 }
 
+// Hidden branches are not walked while hidden; shown again, they stand where the screen they show on puts them.
+TEST_F(Interface, AHiddenPanelShowsPlacedForTheScreenAsItIsNow) {
+    Canvas& canvas = MakeCanvas({1000, 500});
+    auto& panel = Widget("Panel", canvas.Owner(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+    auto& badge = Widget("Badge", panel.Owner(), {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50});
+    panel.Owner().SetActive(false);
+    Canvas::SetScreen({.size = {800, 600}});
+    Canvas::RefreshAll();
+    panel.Owner().SetActive(true);
+    Canvas::RefreshAll(); // the walk before the next touch or draw
+    Vec3 corners[4];
+    badge.WorldCorners(corners);
+    EXPECT_TRUE(Near(XY(corners[2]), Vec2(790, 590)));
+    EXPECT_TRUE(Near(XY(corners[0]), Vec2(690, 540)));
+}
+
 TEST_F(Interface, RowsAndColumnsFlowFromSizesAndADisabledLayoutLeavesThem) {
     Canvas& canvas = MakeCanvas({1000, 500});
     struct Case {

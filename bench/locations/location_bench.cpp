@@ -1,6 +1,6 @@
-// The shipped house as the game runs it: a frame with two fingers carrying two things (the game's logic, physics and
-// building what the camera draws, then the same drawn), a save and a load of every room, and the start to the first
-// playable frame, within this process and as the player sees it.
+// The shipped locations as the game runs them, the house and the airport alike: a frame with two fingers carrying two
+// things (the game's logic, physics and building what the camera draws, then the same drawn), a save and a load of
+// every room, and the start to the first playable frame, within this process and as the player sees it.
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 #include <sys/wait.h>
@@ -45,10 +45,11 @@ namespace {
 namespace fs = std::filesystem;
 using Engine::Vec2;
 
-// The house's game scene, started over local files in a data folder of its own, as the game starts it once the boot
+// A location's game scene, started over local files in a data folder of its own, as the game starts it once the boot
 // has installed the storage.
-struct House {
-    House() : data(fs::temp_directory_path() / ("mw-house-bench-" + std::to_string(::getpid()))) {
+struct Location {
+    explicit Location(const std::string& location)
+        : data(fs::temp_directory_path() / ("mw-" + location + "-bench-" + std::to_string(::getpid()))) {
         Engine::SetConsoleLogLevel(Engine::LogLevel::Warning);
         spdlog::set_level(spdlog::level::warn);
         fs::remove_all(data);
@@ -59,11 +60,11 @@ struct House {
         Engine::Screen::SetSize(1280, 720);
         FileInterface::CoreAppConnection::InstallLocal(FennickUtils::GetAndroidDirectory());
         loader = std::make_unique<Engine::SceneLoader>(world, MW_CONTENT_DIR);
-        BuildScenes::ForLocation("house");
-        loader->Load(BuildScenes::LocationScene("house"));
+        BuildScenes::ForLocation(location);
+        loader->Load(BuildScenes::LocationScene(location));
         playable = PlayUntilPlayable();
     }
-    ~House() {
+    ~Location() {
         Engine::Input::Reset();
         world.SetPaused(true);
         for (Engine::Scene* s : world.Scenes())
@@ -114,9 +115,9 @@ struct House {
                     benchmark::DoNotOptimize(texture->IsReadable());
         });
     }
-    // From the start room into the entrance, as the play button leads once the intro's camera has come down; false
-    // when the game camera never comes back.
-    bool EnterTheHouse() {
+    // From the start room into the entrance (every location has one), as the play button leads once the intro's
+    // camera has come down; false when the game camera never comes back.
+    bool EnterTheLocation() {
         for (int frame = 0; frame < 600 && !Engine::Camera::Main(); ++frame)
             world.Step();
         MWCameraManager* cameras = MWCameraManager::Instance.Get();
@@ -151,9 +152,10 @@ std::vector<Ref<MWDraggableObject>> TwoThingsInView(const Engine::Camera& camera
     return found;
 }
 
-// The house entered, and two fingers on two things of the first room, lifted and carried for half a second.
+// The location entered, and two fingers on two things of the first room, lifted and carried for half a second.
 struct Carrying {
-    House house;
+    explicit Carrying(const std::string& location) : house(location) {}
+    Location house;
     Engine::Camera* camera = nullptr;
     std::vector<Ref<MWDraggableObject>> things;
     std::vector<Vec2> fingers;
@@ -161,8 +163,8 @@ struct Carrying {
 
     // Empty when the house did not start or the room has too few things; else why not.
     std::string Start() {
-        if (!house.playable || !house.EnterTheHouse())
-            return "the house did not start";
+        if (!house.playable || !house.EnterTheLocation())
+            return "the location did not start";
         camera = Engine::Camera::Main().Get();
         things = TwoThingsInView(*camera);
         if (things.size() < 2)
@@ -197,8 +199,8 @@ struct Carrying {
     }
 };
 
-void HouseFrame(benchmark::State& state) {
-    Carrying carrying;
+void HouseFrame(benchmark::State& state, const char* location) {
+    Carrying carrying(location);
     if (const std::string why = carrying.Start(); !why.empty())
         return state.SkipWithError(why.c_str());
     Engine::Camera* camera = carrying.camera;
@@ -219,7 +221,8 @@ void HouseFrame(benchmark::State& state) {
     if (!carrying.StillCarried())
         state.SkipWithError("a finger let go of its thing");
 }
-BENCHMARK(HouseFrame)->Name("house/frame")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(HouseFrame, house, "house")->Name("house/frame")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(HouseFrame, airport, "airport")->Name("airport/frame")->Unit(benchmark::kMicrosecond);
 
 // The same frame drawn as the window draws it, into an off-screen picture of the window's size: every camera and the
 // overlay, their lists built and handed to the driver. The time is this thread's CPU time up to that hand-over,
@@ -231,10 +234,10 @@ double ThreadSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-void HouseFrameDrawn(benchmark::State& state) {
+void HouseFrameDrawn(benchmark::State& state, const char* location) {
     if (!Engine::Graphics::Available())
         return state.SkipWithError("no drawing context");
-    Carrying carrying;
+    Carrying carrying(location);
     if (const std::string why = carrying.Start(); !why.empty())
         return state.SkipWithError(why.c_str());
     const Ref<Engine::RenderTarget> picture =
@@ -267,23 +270,33 @@ void HouseFrameDrawn(benchmark::State& state) {
         state.SkipWithError("a finger let go of its thing");
     Engine::DestroyImmediate(*picture);
 }
-BENCHMARK(HouseFrameDrawn)->Name("house/frame_drawn")->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameDrawn, house, "house")
+    ->Name("house/frame_drawn")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameDrawn, airport, "airport")
+    ->Name("airport/frame_drawn")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
 
-void HouseSave(benchmark::State& state) {
-    House house;
+void HouseSave(benchmark::State& state, const char* location) {
+    Location house(location);
     if (!house.playable)
-        return state.SkipWithError("the house did not start");
+        return state.SkipWithError("the location did not start");
     for (auto _ : state)
         MWSharing::Instance().Save();
 }
-BENCHMARK(HouseSave)->Name("house/save")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseSave, house, "house")->Name("house/save")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseSave, airport, "airport")->Name("airport/save")->Unit(benchmark::kMillisecond);
 
 // A first load, as on resume: every room's running contents are replaced by what was saved. The frame that starts
 // what was read, and setting the service up again, are left out.
-void HouseLoad(benchmark::State& state) {
-    House house;
+void HouseLoad(benchmark::State& state, const char* location) {
+    Location house(location);
     if (!house.playable)
-        return state.SkipWithError("the house did not start");
+        return state.SkipWithError("the location did not start");
     MWSharing::Instance().Save();
     for (auto _ : state) {
         state.PauseTiming();
@@ -293,37 +306,40 @@ void HouseLoad(benchmark::State& state) {
         MWSharing::Instance().Load();
     }
 }
-BENCHMARK(HouseLoad)->Name("house/load")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseLoad, house, "house")->Name("house/load")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseLoad, airport, "airport")->Name("airport/load")->Unit(benchmark::kMillisecond);
 
 // From nothing to the first frame a child can play: the game scene read and built, the saved rooms loaded, and the
 // pictures that frame shows drawn. The boot scene's loading screen, whose waits are authored, is not part of it.
-// `all_pictures_ms` is how much longer it takes until every picture of the house is drawn, rooms not in view too.
-void HouseStart(benchmark::State& state) {
+// `all_pictures_ms` is how much longer it takes until every picture of the location is drawn, rooms not in view too.
+void HouseStart(benchmark::State& state, const char* location) {
     double rest = 0;
     for (auto _ : state) {
-        auto house = std::make_unique<House>();
+        auto house = std::make_unique<Location>(location);
         const bool playable = house->playable;
         if (playable)
-            House::ReadyFirstFrame();
+            Location::ReadyFirstFrame();
         state.PauseTiming(); // neither the pictures of other rooms nor closing the game are starting it
         const auto shown = std::chrono::steady_clock::now();
-        House::ReadyAllPictures();
+        Location::ReadyAllPictures();
         rest += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - shown).count();
         house.reset();
         state.ResumeTiming();
         if (!playable)
-            return state.SkipWithError("the house did not start");
+            return state.SkipWithError("the location did not start");
     }
     state.counters["all_pictures_ms"] = rest / static_cast<double>(state.iterations());
 }
-BENCHMARK(HouseStart)->Name("house/start")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(HouseStart, house, "house")->Name("house/start")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(HouseStart, airport, "airport")->Name("airport/start")->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The start as the player sees it: `mirrowen` run as a process, from its start to the house built behind the loading
+// The start as the player sees it: `mirrowen` run as a process, from its start to the location built behind the loading
 // screen (`built_ms`), to the first frame that shows it with the loading screen gone (`first_frame_ms`; the loading
 // screen's clouds take an authored 1.8 s to part) and to the first quiet frame (the time), as the game itself logs
 // them; then it is asked to quit (`to_exit_ms`: until it has saved and ended). A fresh data folder each time, so
 // every start is a first one.
-void HouseStartProcess(benchmark::State& state) {
+void HouseStartProcess(benchmark::State& state, const char* location) {
+    const std::string name = location;
     std::error_code ec;
     const fs::path game = fs::read_symlink("/proc/self/exe", ec).parent_path() / "mirrowen";
     if (ec || !fs::is_regular_file(game))
@@ -343,7 +359,8 @@ void HouseStartProcess(benchmark::State& state) {
             ::dup2(out[1], STDERR_FILENO);
             ::close(out[0]);
             ::close(out[1]);
-            ::execl(game.c_str(), game.c_str(), "--content", MW_CONTENT_DIR, "--data-dir", data.c_str(), nullptr);
+            ::execl(game.c_str(), game.c_str(), "--content", MW_CONTENT_DIR, "--data-dir", data.c_str(), "--location",
+                    location, nullptr);
             ::_exit(127);
         }
         ::close(out[1]);
@@ -355,15 +372,15 @@ void HouseStartProcess(benchmark::State& state) {
         char buffer[4096];
         for (ssize_t n; !quiet && (n = ::read(out[0], buffer, sizeof buffer)) > 0;) {
             seen.append(buffer, static_cast<std::size_t>(n));
-            if (!seenBuilt && seen.find("house is built behind the loading screen") != std::string::npos) {
+            if (!seenBuilt && seen.find(name + " is built behind the loading screen") != std::string::npos) {
                 seenBuilt = true;
                 built += since();
             }
-            if (!shown && seen.find("the first frame of house is drawn") != std::string::npos) {
+            if (!shown && seen.find("the first frame of " + name + " is drawn") != std::string::npos) {
                 shown = true;
                 firstFrame += since();
             }
-            if (seen.find("house is quiet") != std::string::npos) {
+            if (seen.find(name + " is quiet") != std::string::npos) {
                 quiet = true;
                 state.SetIterationTime(since() / 1000);
             }
@@ -383,8 +400,13 @@ void HouseStartProcess(benchmark::State& state) {
     state.counters["first_frame_ms"] = firstFrame / starts;
     state.counters["to_exit_ms"] = wall / starts;
 }
-BENCHMARK(HouseStartProcess)
+BENCHMARK_CAPTURE(HouseStartProcess, house, "house")
     ->Name("house/start_process")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(HouseStartProcess, airport, "airport")
+    ->Name("airport/start_process")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->UseManualTime();
