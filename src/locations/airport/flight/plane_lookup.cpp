@@ -14,6 +14,4 @@ Ref<MWCAirportSpeedLever> MWCAirportControlRoomPlaneManager::plane() {
     return lever;
 }
 
-MW_COMPONENT(MWCAirportControlRoomPlaneManager, MWBehaviour);
-
 } // namespace Mirrowen::Locations
