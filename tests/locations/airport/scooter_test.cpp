@@ -1,11 +1,8 @@
 // The entrance's scooter under real touches: it rolls with a rider the way it faces and stops at the screen's edge or
-// at a touch, turns to face the way it is carried, stays put without a rider, and keeps skaters off. The landing
-// is told as the fall tells it, so that the roll is tested apart from the fall.
+// at a touch, turns to face the way it is carried, stays put without a rider, and keeps skaters off.
 #include <gtest/gtest.h>
 
-#include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "engine/physics/collider_2d.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/things_fixture.hpp"
 #include "extensions/wearables/rollerblades.hpp"
@@ -46,22 +43,12 @@ protected:
         Hold(at, at + Vec2{dx, 0});
         Release(40);
     }
-    // The landing on the floor it now stands on, as the fall tells it.
-    void Land() {
-        Engine::Transform* floor = scooter->GetTransform().Parent();
-        ASSERT_TRUE(floor);
-        auto& thing = *scooter->Get<Core::MWDraggableObject>();
-        Core::MWDraggableObject::SimulateOnGroundPlaced(thing, Engine::Ref<Core::MWBehaviour>(&thing),
-                                                        floor->Owner().Get<Engine::Collider2D>());
-        Frames(1);
-    }
     MWECharacterController* girl = nullptr;
     MWCAirportSegway* scooter = nullptr;
 };
 
 TEST_F(Scooter, WithoutARiderItStaysWhereItIsPutDown) {
     Carry(-2);
-    Land();
     EXPECT_FALSE(scooter->IsRolling());
     const float x = scooter->WorldPositionX();
     Frames(30);
@@ -75,7 +62,6 @@ TEST_F(Scooter, WithARiderItRollsTheWayItFacesAndStopsShortOfTheScreensEdge) {
     Carry(-1.5f);
     ASSERT_TRUE(scooter->character);
     ASSERT_LT(scooter->WorldPositionX(), x0 - 1) << "carried";
-    Land();
     ASSERT_TRUE(scooter->IsRolling());
     EXPECT_TRUE(scooter->GoingLeft());
     EXPECT_FLOAT_EQ(scooter->GetTransform().LocalScale().x, 1) << "facing left";
@@ -90,7 +76,6 @@ TEST_F(Scooter, WithARiderItRollsTheWayItFacesAndStopsShortOfTheScreensEdge) {
 TEST_F(Scooter, CarriedToTheRightItFacesRightAndATouchOnTheRiderStopsIt) {
     GetOn(*girl);
     Carry(1.2f);
-    Land();
     ASSERT_TRUE(scooter->IsRolling());
     EXPECT_FALSE(scooter->GoingLeft());
     EXPECT_FLOAT_EQ(scooter->GetTransform().LocalScale().x, -1) << "mirrored";

@@ -6,7 +6,9 @@
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "engine/log/log.hpp"
+#include "engine/physics/collider_2d.hpp"
 #include "engine/physics/collision_2d.hpp"
+#include "engine/physics/physics_2d.hpp"
 #include "engine/render/camera.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/pets/pet.hpp"
@@ -17,6 +19,18 @@
 namespace Mirrowen::Locations {
 
 using Extensions::MWECharacterController;
+
+namespace {
+
+// The scooter and its rider pass through each other, so that a scooter let go lands on the floor, not on its rider.
+void PassThrough(Engine::SceneObject& scooter, MWDraggableObject& rider, bool ignore) {
+    for (const Ref<Engine::Collider2D>& a : scooter.GetAll<Engine::Collider2D>())
+        for (const Ref<Engine::Collider2D>& b : rider.Owner().GetAllInChildren<Engine::Collider2D>(true))
+            if (a && b)
+                Engine::Physics2D::IgnoreCollision(*a, *b, ignore);
+}
+
+} // namespace
 
 void MWCAirportSegway::WhenCreated() {
     _draggable = Get<MWDraggableObject>();
@@ -33,6 +47,7 @@ void MWCAirportSegway::WhenCreated() {
 
 void MWCAirportSegway::WhenStarted() {
     if (charSocket) {
+        charSocket->OnBeforeReceivedObject.Add<&MWCAirportSegway::RiderArriving>(this);
         charSocket->OnReceivedObject.Add<&MWCAirportSegway::RiderReceived>(this);
         charSocket->OnRemovedObject.Add<&MWCAirportSegway::RiderRemoved>(this);
     }
@@ -62,6 +77,10 @@ bool MWCAirportSegway::HandleDraggableIgnore(Ref<MWDraggableObject> object, Vec2
                       object->Get<Extensions::MWEPetController>());
 }
 
+void MWCAirportSegway::RiderArriving(Ref<MWDraggableObject> object) {
+    PassThrough(Owner(), *object, true);
+}
+
 void MWCAirportSegway::RiderReceived(Ref<MWDraggableObject> object) {
     character = object->Get<MWECharacterController>();
     if (character && _charClickBlocker)
@@ -69,6 +88,7 @@ void MWCAirportSegway::RiderReceived(Ref<MWDraggableObject> object) {
 }
 
 void MWCAirportSegway::RiderRemoved(Ref<MWDraggableObject> object) {
+    PassThrough(Owner(), *object, false);
     if (!object->Get<MWECharacterController>())
         return;
     if (_charClickBlocker)

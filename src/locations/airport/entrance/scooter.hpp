@@ -46,6 +46,7 @@ protected:
 private:
     bool HandleSocketIgnore(Ref<MWSocket> socket);
     bool HandleDraggableIgnore(Ref<MWDraggableObject> object, Vec2 position);
+    void RiderArriving(Ref<MWDraggableObject> object);
     void RiderReceived(Ref<MWDraggableObject> object);
     void RiderRemoved(Ref<MWDraggableObject> object);
     void BlockerDown() { Stop(); }
