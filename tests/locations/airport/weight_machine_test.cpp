@@ -99,7 +99,7 @@ TEST_F(WeightMachine, AnythingButASuitcaseIsOnlyWeighed) {
 }
 
 TEST_F(WeightMachine, ASaveDeliversASuitcaseHalfWayAlongTheBelt) {
-    Build("Blue suitcase", -1, true); // the lower-case word counts here; the chute is named by its number
+    Build("Blue Suitcase", -1, true); // the lower-case word counts here; the chute is named by its number
     PutOnScale(name);
     ASSERT_TRUE(machine->draggableObject);
     Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);

@@ -108,10 +108,12 @@ void MWCAirportWeightMachine::TPToOtherRoom() {
     suitcaseUntouchable.Release();
     if (socket)
         socket->Remove(*suitcase);
-    // A chute that refuses the suitcase (full, or not fitting) leaves it at the belt's end.
-    if (Ref<MWSocket> chute = Chute())
+    // The suitcase comes out of the chute in the baggage room, not where the hall's belt left it; a chute that
+    // refuses it (full, or not fitting) leaves it there.
+    if (Ref<MWSocket> chute = Chute()) {
+        suitcase->GetTransform().SetPosition(chute->GetTransform().Position());
         chute->Receive(*suitcase, true);
-    else
+    } else
         Engine::LogWarning("[MWCAirportWeightMachine] no baggage room socket to take {}", suitcase->Owner().Name());
 }
 
