@@ -164,7 +164,8 @@ void ScrollRectEnsureVisible::CenterOnItem(Ref<Engine::RectTransform> target, fl
     const Ref<Engine::RectTransform> list = _scrollRect->Get<Engine::RectTransform>();
     if (!list)
         return;
-    // The row of the list that holds the target: the list stacks its rows from the top, each placed by its top edge.
+    // The row of the list that holds the target: the list stacks its rows from its top (left) end, each placed by the
+    // edge that faces that end.
     const Engine::Transform& holder =
         _scrollRect->content ? _scrollRect->content->Owner().GetTransform() : _scrollRect->Owner().GetTransform();
     const Engine::Transform* row = &target->Owner().GetTransform();
@@ -173,19 +174,22 @@ void ScrollRectEnsureVisible::CenterOnItem(Ref<Engine::RectTransform> target, fl
     const Ref<Engine::RectTransform> rowRect = row ? row->Owner().Get<Engine::RectTransform>() : nullptr;
     if (!rowRect)
         return;
-    // Measured downwards from the view's top edge, as the list's position runs.
-    const float viewHeight = list->LocalRect().height;
-    const float itemCentre = -rowRect->AnchoredPosition().y + rowRect->SizeDelta().y / 2;
-    float viewCentre = viewHeight / 2;
+    // Measured along the list from the view's top (left) edge, as the list's position runs.
+    const bool across = _scrollRect->horizontal;
+    const Rect view = list->LocalRect();
+    const float viewLength = across ? view.width : view.height;
+    const float itemCentre = across ? rowRect->AnchoredPosition().x + rowRect->SizeDelta().x / 2
+                                    : -rowRect->AnchoredPosition().y + rowRect->SizeDelta().y / 2;
+    float viewCentre = viewLength / 2;
     if (Viewport && Viewport != list) {
         Vec3 corners[4];
         Viewport->WorldCorners(corners);
         const Vec3 middle = list->Owner().GetTransform().InverseTransformPoint((corners[0] + corners[2]) * 0.5f);
-        viewCentre = list->LocalRect().Max().y - middle.y;
+        viewCentre = across ? middle.x - view.Min().x : view.Max().y - middle.y;
     }
     const float extent = _scrollRect->Extent();
     const Vec2 next = CenteredScrollPosition({0, GetScrollPosition()}, {0, itemCentre}, {0, viewCentre},
-                                             {0, viewHeight + extent}, {0, viewHeight}, {false, true, false});
+                                             {0, viewLength + extent}, {0, viewLength}, {false, true, false});
     ScrollToPosition(next.y, time, endMethod, endArgument, startMethod, startArgument);
 }
 

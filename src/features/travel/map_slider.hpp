@@ -75,7 +75,7 @@ Vec2 CenteredScrollPosition(Vec2 current, Vec2 itemCentre, Vec2 viewCentre, Vec2
 // Scrolls the list it stands beside (on its object or above) so that an item stands in the middle of the view, at
 // once or gliding with an ease-in sine. The glide may name operations to call, with a text argument, on the parent
 // of this object when it starts and when it has ended; a new glide replaces a running one, whose end is not called.
-// Positions are the list's: 0 at the top, 1 at the bottom.
+// Positions are the list's: 0 at the top (left end), 1 at the bottom (right end).
 //
 //   centring->CenterOnItem(row, 0.5f, "Centred", "school");
 class ScrollRectEnsureVisible : public Engine::Behaviour {
