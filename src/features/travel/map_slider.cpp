@@ -176,7 +176,7 @@ void ScrollRectEnsureVisible::CenterOnItem(Ref<Engine::RectTransform> target, fl
         return;
     // Measured along the list from the view's top (left) edge, as the list's position runs.
     const bool across = _scrollRect->horizontal;
-    const Rect view = list->LocalRect();
+    const Engine::Rect view = list->LocalRect();
     const float viewLength = across ? view.width : view.height;
     const float itemCentre = across ? rowRect->AnchoredPosition().x + rowRect->SizeDelta().x / 2
                                     : -rowRect->AnchoredPosition().y + rowRect->SizeDelta().y / 2;
