@@ -3,6 +3,7 @@
 
 #include "core/objects/mw_sprites.hpp"
 #include "core/pools/mw_pool_manager.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "locations/airport/airport_fixture.hpp"
 #include "locations/airport/control_room/binoculars.hpp"
@@ -134,6 +135,29 @@ TEST_F(ControlRoomProps, TheStandHoldsBinocularsByAnyCaseAndDropsTheRest) {
         Carry(thing.WorldPosition(), {3, -2});
         EXPECT_NEAR(thing.WorldRotation(), 0, 0.01f) << "taken off, level again";
     }
+}
+
+} // namespace
+} // namespace Mirrowen::Locations::Testing
+
+namespace Mirrowen::Locations::Testing {
+namespace {
+
+TEST_F(ControlRoomProps, AnAnimationStandsStillOutsideItsRoomsAndGoesOnInThem) {
+    Room(R"(
+- {name: Fan, Animator: {}, MWCAirportAnimationCulling: {animator: ., allowedRooms: [{RoomName: Hall}]}}
+)");
+    auto& animator = *Find("Fan").Get<Engine::Animator>();
+    animator.SetSpeed(1.5f);
+    camera->GoToRoom("Kitchen", 0.5f, 0);
+    Frames(1);
+    EXPECT_FLOAT_EQ(animator.Speed(), 0);
+    camera->GoToRoom("Attic", 0.5f, 0);
+    Frames(1);
+    EXPECT_FLOAT_EQ(animator.Speed(), 0);
+    camera->GoToRoom("Hall", 0.5f, 0);
+    Frames(1);
+    EXPECT_FLOAT_EQ(animator.Speed(), 1.5f) << "back at its own speed";
 }
 
 } // namespace
