@@ -161,6 +161,28 @@ TEST_F(AirTraffic, APathDrawnOntoTheRunwayLandsTheCraftAndScores) {
     EXPECT_FALSE(Find("Traffic/Over").ActiveSelf()) << "the game goes on";
 }
 
+TEST_F(AirTraffic, ACraftHeldByTheFingerNeitherLandsNorLeavesUntilLetGo) {
+    Open();
+    // Held over the runway as its path runs out: no landing, and none later for that path.
+    Ref<Plane> held = Craft({{{-3, 0}, -90}})[0];
+    Press(held->WorldPosition());
+    DragTo({-2, 0}, 4);
+    DragTo({-1, 0}, 4);
+    DragTo({0.5f, 0}, 4);
+    RunFor(3);
+    EXPECT_TRUE(held) << "a held craft does not land";
+    EXPECT_EQ(game->score, 0);
+
+    // Held as it flies off the board: it stays until the finger lets go.
+    held->GetTransform().SetPosition({4.8f, 0, 0});
+    RunFor(1.5f);
+    EXPECT_TRUE(held) << "still held outside the play area";
+    Release();
+    RunFor(0.5f);
+    EXPECT_FALSE(held);
+    EXPECT_EQ(game->score, 0) << "leaving scores nothing";
+}
+
 TEST_F(AirTraffic, ARunwayTakesCraftAlongItsLengthAndAHelipadAnyHeading) {
     auto& runway = Component<MWCAirportLandZone>("Traffic/Runway"); // turned a quarter: its length lies along x
     auto& pad = Component<MWCAirportLandZone>("Traffic/Pad");
