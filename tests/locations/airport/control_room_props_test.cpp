@@ -3,6 +3,7 @@
 
 #include "core/objects/mw_sprites.hpp"
 #include "core/pools/mw_pool_manager.hpp"
+#include "core/spawning/mw_click_spawner.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "locations/airport/airport_fixture.hpp"
@@ -158,6 +159,42 @@ TEST_F(ControlRoomProps, AnAnimationStandsStillOutsideItsRoomsAndGoesOnInThem) {
     camera->GoToRoom("Hall", 0.5f, 0);
     Frames(1);
     EXPECT_FLOAT_EQ(animator.Speed(), 1.5f) << "back at its own speed";
+}
+
+} // namespace
+} // namespace Mirrowen::Locations::Testing
+
+namespace Mirrowen::Locations::Testing {
+namespace {
+
+TEST_F(ControlRoomProps, ASpawnerThatKeepsOnlyItsNewestLetsTheOlderFall) {
+    std::string pool;
+    for (int n = 1; n <= 3; ++n)
+        pool += "        " + Sheet(n, 0).substr(0, Sheet(n, 0).size() - 1) + "\n";
+    Room(R"(
+- name: Tray
+  use: toys/spawner
+  with: {picture: art/airport/control_room/pack_full, tag: Airport\PaperPack, pause: 0}
+  MWClickSpawner: {generateInPointer: false, spawnTarget: .}
+  MWCAirportDiscardLast: {}
+  children:
+    - name: Pool
+      children:
+)" + pool);
+    auto out = [&] {
+        int n = 0;
+        for (int i = 1; i <= 3; ++i) {
+            auto& sheet = Thing("Blank_Paper " + std::to_string(i));
+            n += sheet.Owner().ActiveInHierarchy() && sheet.GetTransform().Parent() == &Find("Tray").GetTransform();
+        }
+        return n;
+    };
+    auto& spawner = Component<Core::MWClickSpawner>("Tray");
+    for (int spawns = 1; spawns <= 3; ++spawns) {
+        ASSERT_TRUE(spawner.GenerateNewItem());
+        RunFor(0.3f);
+        EXPECT_EQ(out(), 1) << "after " << spawns << " only the newest stays on the tray";
+    }
 }
 
 } // namespace
