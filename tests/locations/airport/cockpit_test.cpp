@@ -9,6 +9,7 @@
 #include "engine/tween/tween.hpp"
 #include "extensions/characters/doll.hpp"
 #include "locations/airport/airport_fixture.hpp"
+#include "locations/airport/cockpit/birds.hpp"
 #include "locations/airport/cockpit/control_wheels.hpp"
 #include "locations/airport/cockpit/microwave.hpp"
 #include "locations/airport/cockpit/parachute_sky.hpp"
@@ -295,7 +296,7 @@ TEST_F(AirportTest, AControlWheelTurnsWithTheFingerAndComesBackUpright) {
 } // namespace Mirrowen::Locations::Testing
 namespace Mirrowen::Locations::Testing {
 
-// A microwave that holds a snack from the start runs at its button.
+// A microwave that holds a snack from the start runs at its button, and opens for it to be taken out.
 TEST_F(AirportTest, TheMicrowaveCooksWhatItHoldsFromTheStart) {
     Room(R"(
 - name: Microwave
@@ -321,5 +322,133 @@ TEST_F(AirportTest, TheMicrowaveCooksWhatItHoldsFromTheStart) {
     EXPECT_EQ(Find("Microwave/Inside").Get<Core::MWSocket>()->Count(), 1);
     Tap({3, 0});
     EXPECT_TRUE(Find("Microwave").Get<MWCAirportMicrowave>()->Cooking());
+    RunFor(4.2f);
+    ASSERT_TRUE(Find("Microwave").Get<MWCAirportMicrowave>()->isOpen);
+    RunFor(1.2f); // the snack browns for a second, out of reach
+    ASSERT_TRUE(Find("Microwave").Get<MWCAirportMicrowave>()->isOpen);
+    Carry(Thing("Bread").WorldPosition() + Vec2{0, 0.45f}, {-4, -2});
+    EXPECT_EQ(Find("Microwave/Inside").Get<Core::MWSocket>()->Count(), 0) << "the warm snack is taken out";
 }
+} // namespace Mirrowen::Locations::Testing
+
+namespace Mirrowen::Locations::Testing {
+namespace {
+
+// The jump lamps: red while something is held over the doorway, and the green one blinks eleven times in 2.2 s
+// when the scene asks, once only.
+TEST_F(AirportTest, TheJumpLampsFollowTheDoorwayAndTheGreenOneBlinksOnce) {
+    Room(R"(
+- name: Doorway
+  layer: 8
+  BoxCollider2D: {size: [2, 2], isTrigger: true}
+  MWSocket: {socketTag: {name: Default\CharSitArea}, maxAcceptedItems: 0}
+- name: Lamps
+  at: [0, 3]
+  MWCAirportParachuteLights: {parachuteSocket: /Doorway}
+  children: [{name: Red}, {name: Green}]
+- {name: Toy, use: toys/draggable, at: [-4, -3.3], with: {id: 40, picture: "emoji:🧸", tags: [{socketTag: {name: Default\CharSitArea}}]}}
+)");
+    auto& lamps = *Find("Lamps").Get<MWCAirportParachuteLights>();
+    EXPECT_FALSE(Find("Lamps/Red").ActiveSelf());
+    Press(Thing("Toy").WorldPosition() + Vec2{0, 0.1f});
+    DragTo({0, -0.2f}, 10);
+    EXPECT_TRUE(Find("Lamps/Red").ActiveSelf()) << "held over the doorway";
+    DragTo({-5, -0.2f}, 10);
+    EXPECT_FALSE(Find("Lamps/Red").ActiveSelf());
+    Release();
+    lamps.Green();
+    int changes = 0;
+    bool was = false;
+    for (int frame = 0; frame < 150; ++frame) {
+        Frames(1);
+        const bool now = Find("Lamps/Green").ActiveSelf();
+        changes += now != was;
+        was = now;
+    }
+    EXPECT_GE(changes, 10);
+    EXPECT_FALSE(was) << "out after its blinks";
+    lamps.Green();
+    RunFor(0.5f);
+    EXPECT_FALSE(Find("Lamps/Green").ActiveSelf()) << "a second call finds the count spent";
+}
+
+// A save writes the speed lever's handle at rest, wherever a manoeuvre has taken it, and puts it back after.
+TEST_F(AirportTest, TheLeverIsSavedAtRest) {
+    Room(R"(
+- name: Engine button
+  at: [-4, 2]
+  layer: 8
+  BoxCollider2D: {size: [1, 1], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCAirportEngineButton: {lever: "/Mennen Speed Stick"}
+  children: [{name: Off}, {name: On}]
+- name: Mennen Speed Stick
+  layer: 8
+  BoxCollider2D: {size: [1, 1], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCAirportSpeedLever: {buttonScript: "/Engine button"}
+  children: [{name: Handle}, {name: Land icon}, {name: Take-off icon}]
+)");
+    Tap({-4, 2});
+    Tap({0, 0});
+    RunFor(1.5f);
+    Engine::Transform& handle = Find("Mennen Speed Stick/Handle").GetTransform();
+    ASSERT_GT(std::abs(handle.LocalEulerAngles().z), 5.f) << "leaning for the take-off";
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
+    EXPECT_NEAR(handle.LocalEulerAngles().z, 0, 1e-3f);
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saved);
+    EXPECT_GT(std::abs(handle.LocalEulerAngles().z), 5.f);
+    MWCAirportEngineButton::Instance = nullptr;
+}
+
+} // namespace
+} // namespace Mirrowen::Locations::Testing
+
+namespace Mirrowen::Locations::Testing {
+namespace {
+
+// The sky's birds: the first flier is never the last bird, two fly at once, and a bird that has bumped into a doll
+// turns cross, takes no second bump, and flies off to rest and fly again.
+TEST_F(AirportTest, BirdsFlyTwoAtATimeAndABumpedBirdTakesNoSecondBump) {
+    WakePoses();
+    std::string yaml = "- name: Birds\n  MWCAirportBirdSpawner: {birds: [";
+    for (int i = 1; i <= 6; ++i)
+        yaml += std::string(i > 1 ? ", " : "") + "./Bird " + std::to_string(i);
+    yaml += "], positions: [";
+    for (int i = 1; i <= 6; ++i)
+        yaml += std::string(i > 1 ? ", " : "") + "./To " + std::to_string(i);
+    yaml += "], flySpeed: 4}\n  children:\n";
+    for (int i = 1; i <= 6; ++i) {
+        const std::string n = std::to_string(i);
+        yaml += "    - {name: Bird " + n + ", at: [-6, " + n +
+                "], use: airport/sky_bird, MWCAirportBirdTriggerer: {spawnerScript: .., moveToPos: ../Away}}\n";
+        yaml += "    - {name: To " + n + ", at: [6, " + n + "]}\n";
+    }
+    yaml += "    - {name: Away, at: [0, 8]}\n- {name: Girl, use: characters/girl, at: [20, -3.4]}\n";
+    Room(yaml);
+    auto& birds = *Find("Birds").Get<MWCAirportBirdSpawner>();
+    for (int round = 0; round < 20; ++round) {
+        birds.StartStartSpawn(2, {}, {});
+        Frames(1);
+        EXPECT_LT(birds.index, 5) << "the last bird never flies first";
+        EXPECT_NE(birds.index, birds.index2) << "two different birds";
+        birds.Rest();
+    }
+    birds.StartStartSpawn(2, {}, {});
+    Frames(1);
+    const std::string first = "Birds/Bird " + std::to_string(birds.index + 1);
+    auto& bird = *Find(first).Get<MWCAirportBirdTriggerer>();
+    EXPECT_TRUE(Find(first + "/Looks").ActiveSelf()) << "seen while it flies";
+    bird.CollidedWithCharacter(Ref<Core::MWDraggableObject>(&Thing("Girl")));
+    EXPECT_TRUE(bird.Bumped());
+    EXPECT_TRUE(Find(first + "/Looks/Cross").ActiveSelf());
+    EXPECT_FALSE(Find(first + "/Looks/Usual").ActiveSelf());
+    RunFor(1.5f);
+    EXPECT_TRUE(bird.Bumped()) << "flying off, still cross";
+    RunFor(4);
+    EXPECT_FALSE(bird.Bumped()) << "rested and ready again";
+    EXPECT_TRUE(Find(first + "/Looks/Usual").ActiveSelf());
+}
+
+} // namespace
 } // namespace Mirrowen::Locations::Testing

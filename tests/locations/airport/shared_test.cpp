@@ -10,6 +10,7 @@
 #include "locations/airport/shared/hands_emptied.hpp"
 #include "locations/airport/shared/prop_sound.hpp"
 #include "locations/airport/shared/siren_light.hpp"
+#include "locations/airport/shared/tap_through_prop.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {
@@ -156,6 +157,25 @@ TEST_F(AirportTest, APropSoundKeepsItsDistancesInOrderAndAStopCancelsAPendingPla
     radio.Stop(0);
     RunFor(2.5f);
     EXPECT_FALSE(radio.IsPlaying()) << "the stop replaced the pending play";
+}
+
+// A tap-through prop goes through its poses one tap at a time and comes back to its resting one after the last;
+// a pose without a sound of its own is silent.
+TEST_F(AirportTest, ATapThroughPropGoesRoundItsPoses) {
+    Room(R"(
+- name: Trolley
+  layer: 8
+  BoxCollider2D: {size: [1, 1], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCAiportSequenceAnimations: {states: [rest, tipped, spun], stateSounds: [sounds/chime, sounds/chime]}
+)");
+    auto& trolley = *Find("Trolley").Get<MWCAiportSequenceAnimations>();
+    std::vector<int> seen;
+    for (int i = 0; i < 4; ++i) {
+        Tap({0, 0});
+        seen.push_back(trolley.currentState);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 0, 1}));
 }
 
 } // namespace
