@@ -5,6 +5,7 @@
 #include "core/objects/sharing_hooks.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "engine/device/preferences.hpp"
+#include "engine/input/input.hpp"
 #include "engine/render/world_text.hpp"
 #include "locations/airport/airport_fixture.hpp"
 #include "locations/airport/control_room/air_traffic_game.hpp"
@@ -141,6 +142,7 @@ TEST_F(AirTraffic, ATapOnTheScreenZoomsTheBoardUpAndPinsTheCamera) {
     EXPECT_TRUE(Find("Traffic").ActiveSelf());
     EXPECT_FLOAT_EQ(Find("Traffic").GetTransform().LocalScale().x, 1);
     EXPECT_TRUE(camera->CurrentRoom()->DisableSliderInThisRoom);
+    EXPECT_FALSE(Engine::Input::MultiTouchEnabled()) << "one finger at a time draws";
     EXPECT_EQ(game->planeCount, 5);
 }
 
@@ -242,6 +244,7 @@ TEST_F(AirTraffic, LeavingTheRoomClosesTheGameButTheMainMenuDoesNot) {
     EXPECT_FALSE(Find("Traffic").ActiveSelf());
     EXPECT_FLOAT_EQ(Find("Traffic").GetTransform().LocalScale().x, 0.12f);
     EXPECT_FALSE(general->rooms[0].DisableSliderInThisRoom);
+    EXPECT_TRUE(Engine::Input::MultiTouchEnabled());
 }
 
 TEST_F(AirTraffic, ASaveClosesAnOpenGameAtOnceAndKeepsItsScoreAsABest) {
@@ -254,6 +257,7 @@ TEST_F(AirTraffic, ASaveClosesAnOpenGameAtOnceAndKeepsItsScoreAsABest) {
     EXPECT_FALSE(craft);
     EXPECT_FALSE(Find("Traffic").ActiveSelf());
     EXPECT_FALSE(camera->CurrentRoom()->DisableSliderInThisRoom);
+    EXPECT_TRUE(Engine::Input::MultiTouchEnabled());
     EXPECT_EQ(Stored(), 4);
     // A save while closed still leaves the best as it is, and a new tap opens the game again.
     Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
