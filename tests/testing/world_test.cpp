@@ -5,12 +5,16 @@
 #include <stdexcept>
 
 #include "engine/scene/scene_reader.hpp"
+#include "engine/ui/canvas.hpp"
 
 namespace Mirrowen::Testing {
 
 using namespace Engine;
 
 WorldTest::WorldTest() {
+    // The screen the canvases are laid out for is the engine's own: each test starts from the default one, not
+    // from the camera of a test before it in the same process.
+    Canvas::SetScreen(ScreenView{});
     listener_ = AddLogListener([this](const LogEntry& e) {
         if (e.level != LogLevel::Error)
             return;

@@ -1,6 +1,7 @@
 #include "engine/ui/graphic.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/object/scene_object.hpp"
 #include "engine/reflect/register.hpp"
@@ -23,8 +24,8 @@ namespace {
 PictureSizeReader pictureSizeReader = nullptr;
 } // namespace
 
-void SetPictureSizeReader(PictureSizeReader reader) {
-    pictureSizeReader = reader;
+PictureSizeReader SetPictureSizeReader(PictureSizeReader reader) {
+    return std::exchange(pictureSizeReader, reader);
 }
 
 Vec2 PictureSize(const Object* picture) {

@@ -41,9 +41,10 @@ private:
     float fadeSeconds_ = 0;
 };
 
-// Reads the pixel size of a picture (a sprite or texture); the renderer installs it.
+// Reads the pixel size of a picture (a sprite or texture); the renderer installs it. Setting one gives back the one
+// before, for whoever puts it back.
 using PictureSizeReader = Vec2 (*)(const Object& picture);
-void SetPictureSizeReader(PictureSizeReader reader);
+PictureSizeReader SetPictureSizeReader(PictureSizeReader reader);
 // The picture's size in pixels, or negative when unknown.
 Vec2 PictureSize(const Object* picture);
 

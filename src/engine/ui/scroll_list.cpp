@@ -10,7 +10,7 @@
 namespace Mirrowen::Engine {
 
 MW_REGISTER(ScrollList, Behaviour) {
-    MW_FIELDS(ScrollList, content, spacing, padding)
+    MW_FIELDS(ScrollList, content, spacing, padding, horizontal)
     type.Event<&ScrollList::OnValueChanged>("OnValueChanged");
 }
 
@@ -42,8 +42,9 @@ void ScrollList::Rebuild() {
     if (!own)
         return;
     Transform& holder = content ? content->Owner().GetTransform() : Owner().GetTransform();
-    viewHeight_ = own->LocalRect().height;
-    float y = padding;
+    const Rect view = own->LocalRect();
+    viewHeight_ = horizontal ? view.width : view.height;
+    float along = padding; // from the top, or from the left end
     std::vector<std::pair<Ref<RectTransform>, float>> placed;
     for (int i = 0; i < holder.ChildCount(); ++i) {
         Transform& child = *holder.Child(i);
@@ -52,22 +53,31 @@ void ScrollList::Rebuild() {
         Ref<RectTransform> rect = child.Owner().Get<RectTransform>();
         if (!rect)
             continue;
-        const float height = rect->SizeDelta().y;
-        rect->SetAnchors({0, 1}, {1, 1});
-        rect->SetPivot({0.5f, 1});
-        placed.emplace_back(rect, y);
-        y += height + spacing;
+        const float length = horizontal ? rect->SizeDelta().x : rect->SizeDelta().y;
+        if (horizontal) {
+            rect->SetAnchors({0, 0}, {0, 1});
+            rect->SetPivot({0, 0.5f});
+        } else {
+            rect->SetAnchors({0, 1}, {1, 1});
+            rect->SetPivot({0.5f, 1});
+        }
+        placed.emplace_back(rect, along);
+        along += length + spacing;
     }
-    contentHeight_ = placed.empty() ? 0 : y - spacing + padding;
+    contentHeight_ = placed.empty() ? 0 : along - spacing + padding;
     offset_ = std::clamp(offset_, 0.f, Extent());
-    for (auto& [rect, top] : placed) {
-        const float height = rect->SizeDelta().y;
-        const float shownTop = top - offset_;
-        rect->SetAnchoredPosition({rect->AnchoredPosition().x, -shownTop});
-        const bool visible = shownTop + height > 0 && shownTop < viewHeight_;
+    for (auto& [rect, start] : placed) {
+        const float length = horizontal ? rect->SizeDelta().x : rect->SizeDelta().y;
+        const float shown = start - offset_;
+        const Vec2 at = rect->AnchoredPosition();
+        rect->SetAnchoredPosition(horizontal ? Vec2{shown, at.y} : Vec2{at.x, -shown});
+        const bool visible = shown + length > 0 && shown < viewHeight_;
         Transform& t = rect->Owner().GetTransform();
         const Vec3 scale = t.LocalScale();
-        t.SetLocalScale({scale.x, visible ? 1.f : 0.f, scale.z});
+        if (horizontal)
+            t.SetLocalScale({visible ? 1.f : 0.f, scale.y, scale.z});
+        else
+            t.SetLocalScale({scale.x, visible ? 1.f : 0.f, scale.z});
     }
 }
 
@@ -78,7 +88,8 @@ void ScrollList::WhenBeginDrag(const PointerEventData&) {
 void ScrollList::WhenDrag(const PointerEventData& e) {
     Ref<Canvas> canvas = Owner().GetInParent<Canvas>();
     const float scale = canvas ? canvas->ScaleFactor() : 1.f;
-    SetOffset(offset_ + e.delta.y / (scale > 0 ? scale : 1.f));
+    // The content follows the finger: up scrolls towards the bottom, left towards the right end.
+    SetOffset(offset_ + (horizontal ? -e.delta.x : e.delta.y) / (scale > 0 ? scale : 1.f));
 }
 
 void ScrollList::WhenEndDrag(const PointerEventData&) {

@@ -9,8 +9,7 @@
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite.hpp"
-#include "engine/ui/layout_group.hpp"
-#include "engine/ui/rect_transform.hpp"
+#include "features/minigames/minigame_list_arrows.hpp"
 #include "features/minigames/minigame_starter.hpp"
 #include "features/rewards/gift_trip.hpp"
 
@@ -20,7 +19,8 @@ MW_STRUCT(MiniGameUIManager::MiniGameSettings, minigameData, miniGameBackground,
           isUnlockedByDefaut);
 MW_REGISTER(MiniGameUIManager, Engine::Behaviour) {
     MW_FIELDS(MiniGameUIManager, minigames, minigameTemplate, minigamesPanelLocation, minigamesSpawnLocation,
-              minigamePanelButton, minigameInterface, minigamePanelButtonSound, ignoredScenes, mainMenuRoom);
+              minigamePanelButton, minigameInterface, minigamePanelButtonSound, _scrollController, ignoredScenes,
+              mainMenuRoom);
     type.Operation<&MiniGameUIManager::ShowMiniGamePanel>("ShowMiniGamePanel");
     type.Operation<&MiniGameUIManager::ShowMinigameUI>("ShowMinigameUI");
     type.Operation<&MiniGameUIManager::HideMinigameUI>("HideMinigameUI");
@@ -42,11 +42,8 @@ Engine::Transform& MiniGameUIManager::Interface() {
     return minigameInterface ? *minigameInterface : GetTransform();
 }
 
-void MiniGameUIManager::WhenStarted() {
-    if (minigamesPanelLocation) {
-        minigamesPanelLocation->SetLocalScale({0, 0, 0});
-        minigamesPanelLocation->Owner().SetActive(false);
-    }
+void MiniGameUIManager::WhenCreated() {
+    instance = Ref<MiniGameUIManager>(this);
     if (minigameTemplate && minigamesSpawnLocation)
         for (const MiniGameSettings& settings : minigames) {
             Engine::SceneObject* made =
@@ -58,28 +55,18 @@ void MiniGameUIManager::WhenStarted() {
                 buttons_.push_back(button);
             }
         }
-    FitPanel();
+}
+
+void MiniGameUIManager::WhenStarted() {
+    if (minigamesPanelLocation) {
+        minigamesPanelLocation->SetLocalScale({0, 0, 0});
+        minigamesPanelLocation->Owner().SetActive(false);
+    }
     if (minigamePanelButton)
         minigamePanelButton->OnClick.Add<&MiniGameUIManager::ShowMiniGamePanel>(this);
     if (Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get())
         cameras->onRoomAfterChanged.Add<&MiniGameUIManager::RoomChanged>(this);
     RoomChanged();
-}
-
-// The panel is as long as its row of buttons.
-void MiniGameUIManager::FitPanel() {
-    if (!minigamesPanelLocation || !minigamesSpawnLocation || buttons_.empty())
-        return;
-    Ref<Engine::RectTransform> panel = minigamesPanelLocation->Owner().Get<Engine::RectTransform>();
-    Ref<Engine::RowLayout> row = minigamesSpawnLocation->Owner().Get<Engine::RowLayout>();
-    Ref<Engine::RectTransform> first =
-        buttons_.front() ? buttons_.front()->Owner().Get<Engine::RectTransform>() : nullptr;
-    if (!panel || !row || !first)
-        return;
-    const float n = static_cast<float>(buttons_.size());
-    const float width =
-        static_cast<float>(row->padding.left + row->padding.right) + n * first->SizeDelta().x + (n - 1) * row->spacing;
-    panel->SetSizeDelta({width, panel->SizeDelta().y});
 }
 
 void MiniGameUIManager::ShowMinigameUI() {
@@ -93,7 +80,12 @@ void MiniGameUIManager::HideMinigameUI() {
     DeactivateMiniGamePanel();
 }
 
+// The panel opens at the top of the list: no arrow up, and one down when there is more below.
 void MiniGameUIManager::ShowMiniGamePanel() {
+    if (_scrollController) {
+        _scrollController->ShowTopArrow(false);
+        _scrollController->ShowBottomArrow(_scrollController->visibleElements < _scrollController->allElements);
+    }
     PlayOnce(*this, minigamePanelButtonSound);
     if (animationStarted)
         return;
@@ -118,6 +110,8 @@ Routine MiniGameUIManager::AnimatePanel(bool open) {
     }
     panelIsActive = open;
     animationStarted = false;
+    if (_scrollController)
+        _scrollController->SetVerticalPosition(1);
     if (minigamesPanelLocation && !open)
         minigamesPanelLocation->Owner().SetActive(false);
 }

@@ -15,6 +15,7 @@
 namespace Mirrowen::Features {
 
 class MinigameStartButton;
+class ScrollController;
 
 class MiniGameUIManager : public Engine::Behaviour {
 public:
@@ -36,6 +37,7 @@ public:
     Ref<Engine::Button> minigamePanelButton;
     Ref<Engine::Transform> minigameInterface; // what shows and hides as a whole; this object when empty
     Ref<Engine::AudioClip> minigamePanelButtonSound;
+    Ref<ScrollController> _scrollController; // the list's arrows
     bool panelIsActive = false;
     bool animationStarted = false;
     std::vector<std::string> ignoredScenes;
@@ -49,7 +51,8 @@ public:
     bool IsShown() const { return shown_; }
 
 protected:
-    void WhenCreated() override { instance = Ref<MiniGameUIManager>(this); }
+    // The buttons are made as the list wakes, so that the list's arrows find them all when they start.
+    void WhenCreated() override;
     void WhenStarted() override;
     void WhenPaused(bool paused) override;
     // The list also hides while the gift trip is open over the rooms.
@@ -58,7 +61,6 @@ protected:
 private:
     MW_REFLECTED(MiniGameUIManager);
     Routine AnimatePanel(bool open);
-    void FitPanel();
     void RoomChanged();
     Engine::Transform& Interface();
     std::vector<Ref<MinigameStartButton>> buttons_;

@@ -8,46 +8,30 @@
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/image.hpp"
+#include "menus/widgets/ui_satellites.hpp"
 
 namespace Mirrowen::Features {
 
-MW_COMPONENT(RouletteRewardScreenAnimation, Engine::Behaviour, rewardAmount, content, amountText, specialView,
-             closeButton);
+MW_COMPONENT(RouletteRewardScreenAnimation, RewardScreenAnimation);
 MW_COMPONENT(RouletteRewardScreen, Engine::Behaviour, rouletteManager, rewardScreen, rewardSpawnLocation);
 MW_COMPONENT(RouletteRewardAnimation, Engine::Behaviour, rouletteManager, firstLocation, finalLocation, audioSource);
 MW_COMPONENT(RouletteLightBulbs, Engine::Behaviour, rouletteManager, lightBulb, animationDuration);
 MW_COMPONENT(RouletteDiamondsMarker, Engine::Behaviour, rouletteManager, receivedDiamonds, diamonds);
 
-void RouletteRewardScreenAnimation::SetGift() {
-    special = true;
-}
-
-void RouletteRewardScreenAnimation::WhenStarted() {
-    if (closeButton)
-        closeButton->OnClick.Add<&RouletteRewardScreenAnimation::Close>(this);
-    showing.Restart(this, Show());
-}
-
-// An amount of nothing has nothing to show: the screen goes at once.
-Routine RouletteRewardScreenAnimation::Show() {
-    if (!special && rewardAmount == 0) {
-        Close();
-        co_return;
-    }
-    if (amountText) {
-        amountText->text = "+" + std::to_string(rewardAmount);
-        amountText->Owner().SetActive(!special);
-    }
-    if (specialView)
-        specialView->SetActive(special);
-    if (content) {
-        content->GetTransform().SetLocalScale({0, 0, 1});
-        co_await Engine::Tween::Scale(*content, {1, 1, 1}, 0.4f).Ease(Engine::Ease::OutBack);
-    }
-}
-
-void RouletteRewardScreenAnimation::Close() {
-    Engine::Destroy(Owner());
+void RouletteRewardScreenAnimation::ShowCurrency(Ref<CurrencyType> currency, Ref<Engine::Sprite> picture) {
+    if (currency)
+        rewardCurrency = currency;
+    if (!picture)
+        return;
+    auto paint = [&](Engine::SceneObject* object) {
+        if (object)
+            if (Ref<Engine::Image> image = object->Get<Engine::Image>())
+                image->sprite = picture;
+    };
+    paint(diamondReward.Get());
+    paint(endReward ? &endReward->Owner() : nullptr);
+    paint(diamond ? &diamond->Owner() : nullptr);
 }
 
 void RouletteRewardScreen::WhenStarted() {
@@ -74,6 +58,8 @@ void RouletteRewardScreen::OnReward(Ref<RouletteBasePocketType> pocket) {
     }
     const bool doubled = rouletteManager && rouletteManager->Doubled();
     screen->SetGift(doubled ? pocket->RewardValue * 2 : pocket->RewardValue);
+    if (auto* paid = dynamic_cast<RouletteCurrencyReward*>(pocket->Reward.Get()))
+        screen->ShowCurrency(paid->currencyType, pocket->pocketImage ? pocket->pocketImage->sprite : nullptr);
 }
 
 void RouletteRewardAnimation::WhenStarted() {

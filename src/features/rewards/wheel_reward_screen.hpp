@@ -6,32 +6,22 @@
 #include "core/values/scriptable_value.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
+#include "features/minigames/minigame_screens.hpp"
 #include "features/rewards/prize_wheel.hpp"
 
 namespace Mirrowen::Features {
 
-// The reward screen: the amount won (or the special prize) scales in and waits for a tap, then goes.
-class RouletteRewardScreenAnimation : public Engine::Behaviour {
+// The reward screen: the minigames' counting reward screen, for the amount won or the special view of a pack.
+class RouletteRewardScreenAnimation : public RewardScreenAnimation {
 public:
-    int rewardAmount = 0;
-    Ref<Engine::SceneObject> content;     // scales in and out
-    Ref<Engine::Text> amountText;         // "+30"
-    Ref<Engine::SceneObject> specialView; // shown for a pack, with the amount hidden
-    Ref<Engine::Button> closeButton;
-
     void SetGift(int reward) { rewardAmount = reward; }
-    void SetGift();
-    bool IsSpecial() const { return special; }
-
-protected:
-    void WhenStarted() override;
+    void SetGift() { SetVipReward(); }
+    bool IsSpecial() const { return isVIPReward; }
+    // The currency the prize was paid in, and its picture on the card, the total and the flying icons.
+    void ShowCurrency(Ref<CurrencyType> currency, Ref<Engine::Sprite> picture);
 
 private:
     MW_REFLECTED(RouletteRewardScreenAnimation);
-    Routine Show();
-    void Close();
-    RoutineSlot showing;
-    bool special = false;
 };
 
 class RouletteRewardScreen : public Engine::Behaviour {

@@ -234,5 +234,52 @@ TEST_F(Contacts, TriggersAmongThingsAtRestSeeEveryChangeThatIsNoMove) {
     EXPECT_GT(zoneLog.Count("trigger-stay:Far"), 1);
 }
 
+// Moves its object left by a fixed amount every physics step, as a scrolling thing of a game does.
+class StepScroller : public Behaviour {
+public:
+    float speed = 0.1f;
+
+protected:
+    void EachPhysicsStep() override {
+        const Vec3 at = GetTransform().Position();
+        GetTransform().SetPosition({at.x - speed, at.y, at.z});
+    }
+};
+MW_COMPONENT(StepScroller, Behaviour, speed);
+
+TEST_F(Contacts, TriggersOnBodiesMovedInTheStepMeetABodyAtRest) {
+    // A kinematic body that stands still (and falls asleep), and triggers made later under a parent, on kinematic
+    // bodies or on none, switched on after being placed, and carried towards it by their transforms in each
+    // physics step.
+    Rigidbody2D& plane = Body("Plane", {0, 0}, RigidbodyType2D::Kinematic);
+    auto& planeLog = plane.Owner().Add<ContactLog>();
+    RunFor(1);
+    ASSERT_TRUE(plane.IsSleeping());
+    auto& town = Make("Town");
+    town.GetTransform().SetPosition({4, 0, 0});
+    std::vector<ContactLog*> logs;
+    float x = 4;
+    for (const char* name : {"Building", "Star", "Cloud"}) {
+        auto& thing = Make(name, &town);
+        thing.SetActive(false);
+        thing.GetTransform().SetPosition({x, 0, 0});
+        x += 2;
+        if (name != std::string("Cloud"))
+            thing.Add<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+        thing.Add<BoxCollider2D>().SetIsTrigger(true);
+        thing.Add<StepScroller>();
+        logs.push_back(&thing.Add<ContactLog>());
+        thing.SetActive(true);
+        RunFor(0.3f);
+    }
+    RunFor(4);
+    for (const char* name : {"Building", "Star", "Cloud"}) {
+        EXPECT_EQ(planeLog.Count(std::string("trigger-enter:") + name), 1) << name;
+        EXPECT_EQ(planeLog.Count(std::string("trigger-exit:") + name), 1) << name;
+    }
+    for (ContactLog* log : logs)
+        EXPECT_EQ(log->Count("trigger-enter:Plane"), 1);
+}
+
 } // namespace
 } // namespace Mirrowen::Engine::PhysicsTesting

@@ -424,11 +424,11 @@ TEST_F(Interface, ImageFillIsClampedAndFadesRunOnUnscaledTime) {
     EXPECT_EQ(image.FadedAlpha(), 0);
     image.FadeAlpha(1, 0);
     EXPECT_EQ(image.Opacity(), 0.5f);
-    SetPictureSizeReader([](const Object&) { return Vec2(64, 32); });
+    const PictureSizeReader renderers = SetPictureSizeReader([](const Object&) { return Vec2(64, 32); });
     image.sprite = &image;
     image.SetNativeSize();
     EXPECT_EQ(image.Get<RectTransform>()->Size(), Vec2(64, 32));
-    SetPictureSizeReader(nullptr);
+    SetPictureSizeReader(renderers);
 }
 
 } // namespace

@@ -117,6 +117,38 @@ TEST_F(PanelWidgets, AListStacksItsRowsScrollsWithinTheirExtentAndHidesWhatIsOut
     EXPECT_FLOAT_EQ(list.NormalizedPosition(), 0);
 }
 
+TEST_F(PanelWidgets, AHorizontalListLaysItsColumnsFromTheLeftAndScrollsSideways) {
+    auto& canvas = Make("Canvas");
+    canvas.Add<Canvas>();
+    auto& view = Rect("Strip", &canvas, {300, 200});
+    auto& list = view.Owner().Add<ScrollList>();
+    list.horizontal = true;
+    list.spacing = 0;
+    list.padding = 0;
+    std::vector<RectTransform*> columns;
+    for (int i = 0; i < 5; ++i)
+        columns.push_back(&Rect("Column " + std::to_string(i), &view.Owner(), {100, 0}));
+    Frames(1);
+    // Five columns of 100 in a view of 300: 200 to scroll.
+    EXPECT_FLOAT_EQ(columns[1]->AnchoredPosition().x, 100);
+    EXPECT_FLOAT_EQ(columns[4]->AnchoredPosition().x, 400);
+    EXPECT_FLOAT_EQ(columns[2]->Size().y, 200) << "as tall as the list";
+    EXPECT_EQ(columns[3]->Owner().GetTransform().LocalScale().x, 0.f) << "right of the view";
+    EXPECT_EQ(columns[3]->Owner().GetTransform().LocalScale().y, 1.f);
+    list.SetNormalizedPosition(0.5f);
+    EXPECT_FLOAT_EQ(list.Offset(), 100);
+    EXPECT_FLOAT_EQ(columns[1]->AnchoredPosition().x, 0);
+    EXPECT_EQ(columns[0]->Owner().GetTransform().LocalScale().x, 0.f) << "scrolled out at the left";
+    EXPECT_EQ(columns[3]->Owner().GetTransform().LocalScale().x, 1.f);
+
+    PointerEventData drag;
+    drag.delta = {-500, 30};
+    list.WhenBeginDrag(drag);
+    list.WhenDrag(drag);
+    list.WhenEndDrag(drag);
+    EXPECT_FLOAT_EQ(list.NormalizedPosition(), 1) << "a drag to the left goes to the right end, and no farther";
+}
+
 TEST_F(PanelWidgets, ATextFieldTakesTypingOnlyWhileItHasTheKeyboardAndTellsEveryChange) {
     std::vector<bool> keyboard;
     TextField::KeyboardHook() = [&keyboard](bool shown) { keyboard.push_back(shown); };

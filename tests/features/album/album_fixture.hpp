@@ -7,15 +7,21 @@
 
 #include "engine/device/preferences.hpp"
 #include "features/album/cards.hpp"
+#include "features/album/pass/pass_record.hpp"
 #include "features/rewards/rewards_fixture.hpp"
 
 namespace Mirrowen::Features::Testing {
 
 class AlbumTest : public RewardsTest {
 protected:
-    AlbumTest() { Engine::Preferences::App().DeleteAll(); }
+    // The pass's record is read afresh from this test's own data folder.
+    AlbumTest() {
+        Engine::Preferences::App().DeleteAll();
+        Quillpass::Record::SetStorage(nullptr);
+    }
     ~AlbumTest() override {
         CardSaver::SetStorage(nullptr);
+        Quillpass::Record::SetStorage(nullptr);
         Engine::Preferences::App().DeleteAll();
         for (Engine::Object* asset : assets)
             if (!asset->IsDestroyed())

@@ -3,6 +3,11 @@
 // shows the page's reward, whose try-now button leaves the album.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "core/camera/mw_camera_manager.hpp"
+#include "core/rooms/mw_room.hpp"
 #include "core/scenes/supervisor_scene_loader.hpp"
 #include "engine/device/preferences.hpp"
 #include "engine/object/world.hpp"
@@ -32,32 +37,30 @@ struct AlbumScene : Extensions::Testing::ExtensionsTest {
         RunFor(2);
         EXPECT_TRUE(world.FindScene(AlbumSceneName)) << "the album scene loads";
         garden = AlbumUtility::Instance->albums[0].cardDatabase;
-        for (Engine::SceneObject* root : world.FindScene(AlbumSceneName)->Roots())
-            for (const Ref<AlbumPageManager>& page : root->GetAllInChildren<AlbumPageManager>(true))
-                pages.push_back(page);
+        for (const Ref<ObjectUniqueTag>& tag : ObjectUniqueTag::Database().GetObjects())
+            if (tag && tag->IsUnlocked())
+                unlockedBefore.insert(tag->GUID());
     }
-    ~AlbumScene() override {
-        // The albums' assets outlive the test: what it got and unlocked is forgotten again.
+    // The albums' assets outlive the test: what it got and unlocked is forgotten again, while the scenes stand. A
+    // tag unlocked for good is also kept by the unlock service, in memory and in its files, which would unlock it
+    // again in the next test of this process: the service locks it.
+    void TearDown() override {
         if (AlbumUtility::Instance)
-            for (const AlbumUtility::AlbumData& album : AlbumUtility::Instance->albums) {
+            for (const AlbumUtility::AlbumData& album : AlbumUtility::Instance->albums)
                 if (album.cardDatabase)
                     album.cardDatabase->ClearHistory();
-                Relock(album.albumReward);
-                if (album.albumCompleatedUniqueTag)
-                    ObjectUniqueTag::Live(album.albumCompleatedUniqueTag)->SetIsUnlocked(false);
+        PersistentUnlockTagsBehaviour* unlocks = PersistentUnlockTagsBehaviour::Instance();
+        for (const Ref<ObjectUniqueTag>& tag : ObjectUniqueTag::Database().GetObjects())
+            if (tag && tag->IsUnlocked() && !unlockedBefore.contains(tag->GUID())) {
+                if (unlocks)
+                    unlocks->Lock(*tag);
+                else
+                    tag->SetIsUnlocked(false);
             }
-        for (const Ref<AlbumPageManager>& page : pages)
-            if (page)
-                Relock(page->rewards);
-        CardSaver::SetStorage(nullptr);
+        ExtensionsTest::TearDown();
     }
-    static void Relock(const Ref<RewardsData>& rewards) {
-        if (rewards)
-            for (const RewardsData::Rewards& r : rewards->rewrds)
-                if (r.tag)
-                    ObjectUniqueTag::Live(r.tag)->SetIsUnlocked(false);
-    }
-    std::vector<Ref<AlbumPageManager>> pages;
+    ~AlbumScene() override { CardSaver::SetStorage(nullptr); }
+    std::set<std::string> unlockedBefore;
     // The middle of a widget on the screen (the album draws on an overlay canvas, in screen pixels).
     static Vec2 Middle(const Engine::SceneObject& widget) {
         Vec3 c[4];
@@ -152,6 +155,41 @@ TEST_F(AlbumScene, TheLastStickerOfAPageShowsItsRewardAndTryNowLeavesTheAlbum) {
     TouchScript::Up(0, tryNow);
     RunFor(1);
     EXPECT_FALSE(world.FindScene(AlbumSceneName)) << "the album closed to go to the reward's room";
+}
+
+// The garden album's second page gives a mannequin: held out of view as the house holds it, it stands on the floor
+// of the room in view once the page is complete.
+TEST_F(AlbumScene, TheGardensSecondPageGivesAMannequinThatStandsInTheRoomInView) {
+    LoadScene(R"(
+- name: Hall room
+  MWRoom: {}
+  children:
+    - {name: Ground, at: [0, -4.5], EdgeCollider2D: {points: [[-20, 0], [20, 0]], edgeRadius: 1.5}}
+- name: Album mannequin
+  at: [-300, 0]
+  HiddenMannequinManager: {}
+  children:
+    - {name: Gift mannequin, use: wearables/mannequin, with: {name: Gift mannequin}}
+    - {name: Lock, UnlockButtonHiddenMannequin: {objectTag: rewards/tags/album_mannequin, mannequin: "../Gift mannequin", shouldMoveToMenu: false}}
+)",
+              "mannequin.yaml");
+    Frames(2);
+    Core::MWCameraManager::Instance->CurrentRoom()->room = Engine::SceneObject::Find("Hall room")->Get<Core::MWRoom>();
+    Engine::SceneObject& mannequin = *Engine::SceneObject::Find("Gift mannequin");
+    EXPECT_LT(mannequin.GetTransform().Position().x, -100) << "out of view while locked";
+
+    for (int i = 2; i < 3; ++i) {
+        garden->cards[static_cast<std::size_t>(i)].isBought = true;
+        garden->cards[static_cast<std::size_t>(i)].SetPlaced(true);
+    }
+    Engine::StartRoutine(*AlbumScroller::Instance, AlbumScroller::Instance->FindStickerPlace(0));
+    RunFor(3);
+    AlbumUtility::Instance->TurnToPage(0, 2);
+    Frames(2);
+    Socket("A0P2S2").PlaceSicker(true);
+    RunFor(1);
+    EXPECT_EQ(mannequin.GetTransform().Parent()->Owner().Name(), "Ground") << "on the floor of the room in view";
+    EXPECT_NEAR(mannequin.GetTransform().Position().x, 0, 0.01f) << "in the middle of the room";
 }
 
 TEST_F(AlbumScene, ACompletedAlbumShowsItsRewardAndTheNextAlbumOpensForTheFirstTime) {

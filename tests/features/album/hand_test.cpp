@@ -27,8 +27,11 @@ std::string View(const char* name, float x) {
 
 class HandTest : public AlbumTest {
 protected:
-    HandTest() { Engine::SetPictureSizeReader(&SizeFromName); }
-    ~HandTest() override { Engine::SetPictureSizeReader(nullptr); }
+    HandTest() : renderersReader(Engine::SetPictureSizeReader(&SizeFromName)) {}
+    ~HandTest() override {
+        Engine::SetPictureSizeReader(renderersReader);
+    } // the next test of the process reads pictures again
+    Engine::PictureSizeReader renderersReader;
 
     CardsInHand& Hand(CardDatabase& album) {
         LoadScene("- name: Hand\n  Canvas: {}\n  children:\n"

@@ -53,6 +53,31 @@ struct BugFinder : MinigameTest {
     bool Red() { return Find("Game screen/Counter/Wrong").ActiveSelf(); }
 };
 
+// Every bug steps as it wanders: its picture and the picture of its step in turn, one at a time, and it stands on its
+// picture before each walk.
+TEST_F(BugFinder, ABugsLegsStepAsItWanders) {
+    ASSERT_FALSE(manager->bugsBehaviourList.empty());
+    for (const Ref<BugsBehaviour>& bug : manager->bugsBehaviourList) {
+        ASSERT_TRUE(bug->movementAnim) << bug->Owner().Name();
+        ASSERT_EQ(bug->legs.size(), 2u) << bug->Owner().Name();
+    }
+    BugsBehaviour& bug = *manager->bugsBehaviourList.front();
+    int still = 0, stepping = 0, changes = 0;
+    bool wasStill = bug.legs[0]->ActiveSelf();
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        Frames(1);
+        const bool a = bug.legs[0]->ActiveSelf(), b = bug.legs[1]->ActiveSelf();
+        ASSERT_NE(a, b) << "one picture at a time, frame " << frame;
+        still += a;
+        stepping += b;
+        changes += a != wasStill;
+        wasStill = a;
+    }
+    EXPECT_GT(stepping, 60) << "it steps";
+    EXPECT_GT(changes, 20) << "frame after frame while it walks";
+    EXPECT_GT(still, stepping / 2);
+}
+
 TEST_F(BugFinder, AFindPaysAndFlashesGreenAndAWrongKindFlashesRedAndPaysNothing) {
     const int before = Hearts();
     const BugsFinderEntitiesType* wanted = counter->Wanted();

@@ -10,6 +10,7 @@
 #include "features/minigames/minigame_events.hpp"
 #include "features/minigames/minigame_fixture.hpp"
 #include "features/minigames/minigame_list.hpp"
+#include "features/minigames/minigame_list_arrows.hpp"
 
 namespace Mirrowen::Features::Testing {
 namespace {
@@ -51,6 +52,62 @@ TEST_F(List, ThePanelOpensOnceInATenthOfASecondAndShuts) {
     RunFor(0.15f);
     EXPECT_FALSE(list->panelIsActive);
     EXPECT_FLOAT_EQ(PanelScale(), 0);
+}
+
+TEST_F(List, TheArrowsMoveTheListAButtonAtATimeAndShowWhileThereIsMoreThatWay) {
+    // Which of the five buttons show, and which arrows, as the arrows are tapped.
+    auto shows = [&] {
+        std::string seen;
+        for (const Ref<MinigameStartButton>& b : list->Buttons())
+            seen += b->GetTransform().LocalScale().y > 0 ? '#' : '.';
+        ScrollController& arrows = *list->_scrollController;
+        return std::string(ScrollController::Shown(arrows.topArrow) ? "^ " : "  ") + seen +
+               (ScrollController::Shown(arrows.bottomArrow) ? " v" : "  ");
+    };
+    TapWidget(list->minigamePanelButton->Owner());
+    RunFor(0.15f);
+    ScrollController& arrows = *list->_scrollController;
+    EXPECT_EQ(arrows.allElements, 5);
+    EXPECT_EQ(shows(), "  ###.. v");
+    EXPECT_NEAR(list->_scrollController->Get<ViewPortController>()->viewport.height, 392, 0.5f) << "three buttons";
+    const struct {
+        bool down;
+        const char* after;
+        float position;
+    } taps[] = {{true, "^ .###. v", 0.5f}, {true, "^ ..###  ", 0}, {true, "^ ..###  ", 0}, {false, "^ .###. v", 0.5f}};
+    for (const auto& tap : taps) {
+        TapWidget((tap.down ? arrows.bottomArrow : arrows.topArrow)->Owner());
+        Frames(2);
+        EXPECT_EQ(shows(), tap.after);
+        EXPECT_NEAR(arrows.VerticalPosition(), tap.position, 1e-4f);
+    }
+    TapWidget(list->Buttons()[3]->Owner()); // shown now, and started through the clip of the list
+    RunFor(1);
+    EXPECT_TRUE(starter->IsRunning());
+    starter->StopMinigame();
+    RunFor(0.5f);
+
+    // Shut and opened again, the list stands at its top.
+    TapWidget(list->minigamePanelButton->Owner());
+    RunFor(0.15f);
+    if (!list->panelIsActive) {
+        TapWidget(list->minigamePanelButton->Owner());
+        RunFor(0.15f);
+    }
+    EXPECT_EQ(shows(), "  ###.. v");
+}
+
+TEST_F(List, AListThatFitsHasNoArrows) {
+    for (int i = 0; i < 2; ++i)
+        Engine::DestroyImmediate(list->Buttons()[static_cast<std::size_t>(i)]->Owner());
+    TapWidget(list->minigamePanelButton->Owner());
+    RunFor(0.15f);
+    ScrollController& arrows = *list->_scrollController;
+    EXPECT_EQ(arrows.allElements, 3);
+    EXPECT_FALSE(ScrollController::Shown(arrows.topArrow));
+    EXPECT_FALSE(ScrollController::Shown(arrows.bottomArrow));
+    arrows.ScrollDown(); // nothing to move to
+    EXPECT_FLOAT_EQ(arrows.VerticalPosition(), 1);
 }
 
 TEST_F(List, ALockedMinigameIsCoveredUntilItsTagOpensAndThenMarked) {

@@ -88,6 +88,25 @@ TEST_F(PaperPlane, AStarPaysAndEveryTenthSpeedsTheTownUp) {
     EXPECT_NEAR(game->Speed(), 0.15f, 1e-5f);
 }
 
+TEST_F(PaperPlane, TheTownScrollsIntoAStillPlaneAndWhatItMeetsIsToldOnce) {
+    // Made ahead of the plane, one at its height and one far above it: the town's own scrolling brings them.
+    town->starPref = starTemplate;
+    Ref<Engine::SceneObject> ahead = town->SpawnStar(0);
+    Ref<Engine::SceneObject> above = town->SpawnStar(0);
+    town->starPref = {};
+    const Vec3 at = plane->GetTransform().Position();
+    ahead->GetTransform().SetPosition(at + Vec3{3, 0, 0});
+    above->GetTransform().SetPosition(at + Vec3{3, 4, 0});
+    int told = 0;
+    collisions->OnCollisionDetected.Add(plane,
+                                        [&](CollisionManager::CollisionType, Ref<Engine::SceneObject>) { ++told; });
+    RunFor(2);
+    EXPECT_FALSE(ahead) << "caught on its way past";
+    EXPECT_TRUE(above);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(game->rewardsColected, 1);
+}
+
 TEST_F(PaperPlane, ARoofEndsTheFlightAndOfflineAHundredHeartsFlyItOnAtItsSpeed) {
     hearts->SetAmount(100);
     const float speed = game->Speed();

@@ -12,6 +12,7 @@
 #include "features/rewards/unlock_tag.hpp"
 #include "storage/app_file_interface.hpp"
 #include "storage/simple_file_interface.hpp"
+#include "testing/data_assets.hpp"
 #include "testing/scratch_folder.hpp"
 #include "testing/world_test.hpp"
 
@@ -29,14 +30,7 @@ protected:
     // A data asset file in the test's content folder, loaded as the game loads one.
     template <class T>
     T& Asset(const std::string& name, const std::string& yaml) {
-        const std::filesystem::path file = scratch / "content" / (name + ".yaml");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << yaml;
-        std::string error;
-        auto* asset = dynamic_cast<T*>(Engine::Assets::Load(Engine::TypeOf<T>(), scratch / "content", name, error));
-        if (!asset)
-            throw std::runtime_error(error);
-        return *asset;
+        return Mirrowen::Testing::WriteDataAsset<T>(scratch / "content", name, yaml);
     }
 
     // The family's storage, as a folder.

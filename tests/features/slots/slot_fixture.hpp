@@ -10,6 +10,7 @@
 #include "features/slots/save_slot.hpp"
 #include "features/slots/slot_controller.hpp"
 #include "storage/simple_file_interface.hpp"
+#include "testing/data_assets.hpp"
 #include "testing/loopback_program.hpp"
 
 namespace Mirrowen::Features::Testing {
@@ -61,14 +62,7 @@ struct Device {
 // A data asset read from a file of the test's own content folder.
 template <class T>
 T& LoadAsset(const fs::path& content, const std::string& name, const std::string& yaml) {
-    const fs::path file = content / (name + ".yaml");
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << yaml;
-    std::string error;
-    auto* asset = dynamic_cast<T*>(Engine::Assets::Load(Engine::TypeOf<T>(), content, name, error));
-    if (!asset)
-        throw std::runtime_error(error);
-    return *asset;
+    return Mirrowen::Testing::WriteDataAsset<T>(content, name, yaml);
 }
 
 // Adds an account the way a grown-up does, the password on standard input.

@@ -5,7 +5,6 @@
 
 #include "core/runtime/mw_game_manager.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "engine/device/preferences.hpp"
 #include "engine/log/log.hpp"
 #include "engine/math/random.hpp"
 #include "engine/object/scene_object.hpp"
@@ -14,6 +13,7 @@
 #include "engine/tween/tween.hpp"
 #include "features/adverts/placement/wheel_spin_buttons.hpp"
 #include "features/album/pack_holder.hpp"
+#include "features/album/pass/pass_record.hpp"
 #include "features/rewards/screen_fade.hpp"
 
 namespace Mirrowen::Features {
@@ -33,6 +33,11 @@ MW_COMPONENT(QuillpassRandomRotate, MWBehaviour, objectAnimation, hasStaticRoule
 MW_COMPONENT(QuillpassEnterEvent, MWBehaviour, eventPipe, quillPassEnterEventName, quillPassButton);
 MW_COMPONENT(QuillpassRouletteAdEvent, MWBehaviour, unlockRouletteAds, eventPipe, quillPassRouletteAdEventName);
 MW_COMPONENT(QuillpassLevelUpEvent, MWBehaviour, eventPipe, quillPassLevelEventName, quillPassLevelParameterName);
+MW_COMPONENT(QuillpassScrollRectPosition, MWBehaviour, scrollRect);
+MW_REGISTER(QuillpassAutoTest, MWBehaviour) {
+    MW_FIELDS(QuillpassAutoTest, diamondCounter, diamondTotal)
+    type.Operation<&QuillpassAutoTest::AddDiamonds>("AddDiamonds");
+}
 
 using Engine::Tween;
 
@@ -151,7 +156,7 @@ void QuillpassLevelUpBehaviour::WhenStarted() {
     if (QuillpassManager* manager = QuillpassManager::Instance.Get())
         manager->BuildStrip();
     currentAmount = diamondTotal ? diamondTotal->Amount() : 0;
-    oldAmount = Engine::Preferences::App().GetInt(Quillpass::OldAmountKey, 0);
+    oldAmount = Quillpass::Record::GetInt(Quillpass::OldAmountKey, 0);
     filling_ = true;
     Engine::StartRoutine(*this, FillBar());
     OnCurrencyModified.Raise(currentAmount, requiredToLevelUp, levelUpDiamondsIncrease);
@@ -172,8 +177,7 @@ Routine QuillpassLevelUpBehaviour::FillBar() {
     }
     from = to;
     Progress(from);
-    Engine::Preferences& prefs = Engine::Preferences::App();
-    const int last = prefs.GetInt(Quillpass::UnlockedLevelsKey, -1);
+    const int last = Quillpass::Record::GetInt(Quillpass::UnlockedLevelsKey, -1);
     int highest = last;
     for (const Ref<QuillpassStar>& star : unlockedStars)
         if (star && star->starIndex > last) {
@@ -181,8 +185,7 @@ Routine QuillpassLevelUpBehaviour::FillBar() {
             highest = std::max(highest, star->starIndex);
         }
     if (highest > last) {
-        prefs.SetInt(Quillpass::UnlockedLevelsKey, highest);
-        prefs.Flush();
+        Quillpass::Record::SetInt(Quillpass::UnlockedLevelsKey, highest);
     }
     filling_ = false;
 }
@@ -190,9 +193,7 @@ Routine QuillpassLevelUpBehaviour::FillBar() {
 void QuillpassLevelUpBehaviour::WhenDestroyed() {
     if (Instance == this)
         Instance = nullptr;
-    Engine::Preferences& prefs = Engine::Preferences::App();
-    prefs.SetInt(Quillpass::OldAmountKey, currentAmount);
-    prefs.Flush();
+    Quillpass::Record::SetInt(Quillpass::OldAmountKey, currentAmount);
 }
 
 // ------------------------------------------------------------------------------------------------- the bubble
@@ -308,12 +309,10 @@ void QuillpassFreeSpinBehaviour::WhenDestroyed() {
 }
 
 void QuillpassFreeSpinBehaviour::FreeSpinAnimation() {
-    Engine::Preferences& prefs = Engine::Preferences::App();
-    if (!prefs.HasKey(freeSpinPlayerPref)) {
+    if (!Quillpass::Record::Has(freeSpinPlayerPref)) {
         if (diamondRouletteSpinCurrency)
             diamondRouletteSpinCurrency->SetAmount(diamondRouletteSpinCurrency->Amount() + 1);
-        prefs.SetInt(freeSpinPlayerPref, 1);
-        prefs.Flush();
+        Quillpass::Record::SetInt(freeSpinPlayerPref, 1);
     }
     run_.Restart(this, Spin());
 }
@@ -450,6 +449,42 @@ void QuillpassLevelUpEvent::WhenStarted() {
 void QuillpassLevelUpEvent::Send(const std::string& level) {
     if (eventPipe)
         eventPipe->InvokeCustomEvent(quillPassLevelEventName, {{quillPassLevelParameterName, level}});
+}
+
+// ------------------------------------------------------------------------------------------------ the scroll
+
+void QuillpassScrollRectPosition::WhenStarted() {
+    StartRoutine(*this, Place());
+}
+
+// The reached share of the strip: with one level reached or none the strip stays at its start.
+Routine QuillpassScrollRectPosition::Place() {
+    co_await NextFrame();
+    co_await NextFrame();
+    QuillpassLevelUpBehaviour* levels = QuillpassLevelUpBehaviour::Instance.Get();
+    if (!scrollRect || !levels || levels->unlockedStars.size() <= 1 || levels->totalStars.empty())
+        co_return;
+    scrollRect->Rebuild();
+    scrollRect->SetNormalizedPosition(static_cast<float>(levels->unlockedStars.size()) /
+                                      static_cast<float>(levels->totalStars.size()));
+}
+
+// ------------------------------------------------------------------------------------------------ the test aid
+
+void QuillpassAutoTest::AddDiamonds(int newAmount) {
+    if (!diamondTotal)
+        return;
+    Engine::LogInfo("Currency test: {}", diamondTotal->Amount());
+    diamondTotal->SetAmount(diamondTotal->Amount() + newAmount);
+    Refresh();
+}
+
+void QuillpassAutoTest::Refresh() {
+    if (!diamondTotal)
+        return;
+    Engine::LogInfo("Currency test: {}", diamondTotal->GUID());
+    if (diamondCounter)
+        diamondCounter->text = std::to_string(diamondTotal->Amount());
 }
 
 } // namespace Mirrowen::Features

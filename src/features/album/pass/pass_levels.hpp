@@ -10,6 +10,7 @@
 
 #include "core/scenes/supervisor_scene_loader.hpp"
 #include "core/values/scriptable_value.hpp"
+#include "engine/ui/scroll_list.hpp"
 #include "features/album/pass/pass_rewards.hpp"
 
 namespace Mirrowen::Features {
@@ -222,6 +223,35 @@ protected:
 private:
     MW_REFLECTED(QuillpassLevelUpEvent);
     void Send(const std::string& level);
+};
+
+// Scrolls the strip so that the levels reached are in view, once the scene has laid it out.
+class QuillpassScrollRectPosition : public MWBehaviour {
+public:
+    Ref<Engine::ScrollList> scrollRect; // the strip, scrolling sideways
+
+protected:
+    void WhenStarted() override;
+
+private:
+    MW_REFLECTED(QuillpassScrollRectPosition);
+    Routine Place();
+};
+
+// A button for trying the pass out: it adds diamonds to the total and shows the total. Never in a shipped scene.
+class QuillpassAutoTest : public MWBehaviour {
+public:
+    Ref<Engine::Text> diamondCounter;
+    Ref<CurrencyType> diamondTotal;
+
+    void AddDiamonds(int newAmount);
+
+protected:
+    void WhenStarted() override { Refresh(); }
+
+private:
+    MW_REFLECTED(QuillpassAutoTest);
+    void Refresh();
 };
 
 } // namespace Mirrowen::Features

@@ -1,12 +1,12 @@
 #include "features/album/pass/pass_rewards.hpp"
 
 #include "engine/audio/audio_source.hpp"
-#include "engine/device/preferences.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/tween/tween.hpp"
+#include "features/album/pass/pass_record.hpp"
 #include "features/rewards/wheel_prizes.hpp"
 
 namespace Mirrowen::Features {
@@ -47,7 +47,7 @@ void Interactable(const Ref<Engine::Button>& button, bool interactable) {
 // ---------------------------------------------------------------------------------------------------- rewards
 
 bool QuillpassScriptableReward::Claimed() const {
-    return Engine::Preferences::App().GetInt(ClaimedKey()) == 1;
+    return Quillpass::Record::GetInt(ClaimedKey()) == 1;
 }
 
 void QuillpassScriptableReward::CallAnalyticsEvent(const CurrencyType& currency, int amount) const {
@@ -152,9 +152,7 @@ void QuillpassBaseType::UnlockAvailable() {
 void QuillpassBaseType::Unlock() {
     if (pending_ || !Reward || Reward->Claimed())
         return;
-    Engine::Preferences& prefs = Engine::Preferences::App();
-    prefs.SetInt(Reward->ClaimedKey(), 1);
-    prefs.Flush();
+    Quillpass::Record::SetInt(Reward->ClaimedKey(), 1);
     pending_ = true;
     SetShown(glowFrame, false);
     Interactable(rewardButton, false);

@@ -4,13 +4,13 @@
 
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/runtime/mw_game_manager.hpp"
-#include "engine/device/preferences.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/tween/tween.hpp"
 #include "features/album/pack_holder.hpp"
+#include "features/album/pass/pass_record.hpp"
 #include "features/album/tutorials.hpp"
 #include "features/rewards/screen_fade.hpp"
 #include "menus/interface/button_list_popup.hpp"
@@ -46,7 +46,7 @@ std::optional<DateTime> ParseEnd(const std::string& text) {
 }
 
 DateTime StoredEnd() {
-    const std::string text = Engine::Preferences::App().GetString(ExpireKey);
+    const std::string text = Quillpass::Record::GetString(ExpireKey);
     if (const std::optional<DateTime> end = ParseEnd(text))
         return *end;
     Engine::LogWarning("The reward pass's end \"{}\" is not a date: the pass counts as ended", text);
@@ -55,9 +55,7 @@ DateTime StoredEnd() {
 
 DateTime Begin() {
     const DateTime end = DateTime::Now().AddDays(Days);
-    Engine::Preferences& prefs = Engine::Preferences::App();
-    prefs.SetString(ExpireKey, FormatEnd(end));
-    prefs.Flush();
+    Quillpass::Record::SetString(ExpireKey, FormatEnd(end));
     Engine::LogInfo("The reward pass ends on {}", FormatEnd(end));
     return *ParseEnd(FormatEnd(end));
 }
@@ -151,17 +149,15 @@ void QuillpassStateBehaviour::WhenPaused(bool paused) {
 // The pass is not offered on the day of the month the button was first met; a pass already running is read on
 // every day, that one included.
 void QuillpassStateBehaviour::Check() {
-    Engine::Preferences& prefs = Engine::Preferences::App();
     const int today = DateTime::Now().Day();
-    if (!prefs.HasKey(Quillpass::FirstShowKey)) {
-        prefs.SetInt(Quillpass::FirstShowKey, today);
-        prefs.Flush();
+    if (!Quillpass::Record::Has(Quillpass::FirstShowKey)) {
+        Quillpass::Record::SetInt(Quillpass::FirstShowKey, today);
         return;
     }
-    if (prefs.HasKey(Quillpass::ExpireKey)) {
+    if (Quillpass::Record::Has(Quillpass::ExpireKey)) {
         quillPassEndTime = Quillpass::StoredEnd();
     } else {
-        if (prefs.GetInt(Quillpass::FirstShowKey) == today)
+        if (Quillpass::Record::GetInt(Quillpass::FirstShowKey) == today)
             return;
         ShowQuillpassButton();
         if (tutorialPopup)
@@ -188,7 +184,7 @@ void QuillpassStateBehaviour::Check() {
 }
 
 void QuillpassStateBehaviour::EachFrame() {
-    if (!Engine::Preferences::App().HasKey(Quillpass::ExpireKey))
+    if (!Quillpass::Record::Has(Quillpass::ExpireKey))
         return;
     if (isInMenu) {
         HideQuillpassButton();
@@ -254,8 +250,7 @@ Routine QuillpassButton_UI::Load() {
 // ------------------------------------------------------------------------------------------ the time left
 
 void InsideQuillpassTimer::WhenStarted() {
-    Engine::Preferences& prefs = Engine::Preferences::App();
-    quillPassEndTime = prefs.HasKey(Quillpass::ExpireKey) ? Quillpass::StoredEnd() : Quillpass::Begin();
+    quillPassEndTime = Quillpass::Record::Has(Quillpass::ExpireKey) ? Quillpass::StoredEnd() : Quillpass::Begin();
     if (!QuillpassStatus())
         SetTimerText();
 }

@@ -1,7 +1,8 @@
 // The reward pass is offered once per installation, for nine days. Its button in the game scene shows only while the
 // pass runs, never on the day the button is first met, and never in the main menu or while the settings list is
 // open; a tap opens the pass scene over the room. Inside the scene a text shows the time left. The pass's state is
-// two preference keys: the day of the month the button was first met, and the instant the pass ends.
+// two entries of its record (pass_record.hpp): the day of the month the button was first met, and the instant the
+// pass ends.
 #pragma once
 
 #include <optional>

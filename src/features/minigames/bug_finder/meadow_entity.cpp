@@ -16,7 +16,7 @@
 namespace Mirrowen::Features {
 
 MW_COMPONENT(BugsFinderObjectBehaviours, MWBehaviour, clickableObject, bugGO, cloud, bugsCounter, manager, childGO);
-MW_COMPONENT(BugsBehaviour, BugsFinderObjectBehaviours, bugType, pathSize);
+MW_COMPONENT(BugsBehaviour, BugsFinderObjectBehaviours, bugType, pathSize, movementAnim, legs);
 MW_COMPONENT(RocksAndFlowerBehaviour, BugsFinderObjectBehaviours, environmentType);
 
 // --- Any entity
@@ -103,22 +103,27 @@ Routine BugsBehaviour::Walk(std::vector<Vec3> corners, float seconds) {
     }
 }
 
+// Before each walk it stands on its first leg picture; it steps while it walks, and after standing a while.
 Routine BugsBehaviour::Wander() {
     co_await Seconds(0.3f);
     const float r = pathSize;
     while (true) {
         const int pattern = Engine::GameRandom().Range(0, 4);
+        StandStill();
         co_await Seconds(0.2f);
         switch (pattern) {
         case 0:
             co_await Seconds(2);
+            StartLegs();
             break;
         case 1: {
+            StartLegs();
             std::vector<Vec3> triangle{Vec3{r, 0, 0}, Vec3{r * 0.5f, r, 0}};
             co_await Walk(std::move(triangle), 4);
             break;
         }
         case 2: {
+            StartLegs();
             std::vector<Vec3> round;
             for (int i = 1; i < 12; ++i) {
                 const float a = static_cast<float>(i) / 12 * 2 * std::numbers::pi_v<float>;
@@ -128,12 +133,28 @@ Routine BugsBehaviour::Wander() {
             break;
         }
         default: {
+            StartLegs();
             std::vector<Vec3> square{Vec3{r, 0, 0}, Vec3{r, r, 0}, Vec3{0, r, 0}};
             co_await Walk(std::move(square), 10);
             break;
         }
         }
     }
+}
+
+void BugsBehaviour::StandStill() {
+    if (movementAnim)
+        movementAnim->StopAnimation(true);
+    for (const Ref<Engine::SceneObject>& leg : legs)
+        if (leg)
+            leg->SetActive(false);
+    if (!legs.empty() && legs.front())
+        legs.front()->SetActive(true);
+}
+
+void BugsBehaviour::StartLegs() {
+    if (movementAnim && !movementAnim->isPlaying)
+        movementAnim->PlayTheAnimation();
 }
 
 // --- A rock or a flower

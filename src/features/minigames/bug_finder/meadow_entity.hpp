@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/clicking/mw_clickable_object.hpp"
+#include "extensions/animation/frame_animation.hpp"
 #include "features/behaviour.hpp"
 #include "features/minigames/bug_finder/meadow.hpp"
 
@@ -36,7 +37,9 @@ private:
 class BugsBehaviour : public BugsFinderObjectBehaviours {
 public:
     BugsType bugType = BugsType::none;
-    float pathSize = 0.7f; // the reach of its walks
+    float pathSize = 0.7f;                            // the reach of its walks
+    Ref<Extensions::MWEObjectAnimation> movementAnim; // the legs stepping: its leg pictures in turn
+    std::vector<Ref<Engine::SceneObject>> legs;       // the first is the bug standing still
 
 protected:
     void WhenStarted() override;
@@ -47,6 +50,8 @@ protected:
 private:
     MW_REFLECTED(BugsBehaviour);
     Routine Wander();
+    void StandStill();
+    void StartLegs();
     Routine Walk(std::vector<Vec3> corners, float seconds);
     RoutineSlot wandering;
 };

@@ -1,7 +1,6 @@
 #include "features/minigames/paper_plane/plane.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -12,7 +11,6 @@
 #include "engine/object/transform.hpp"
 #include "engine/object/world.hpp"
 #include "engine/physics/collider_2d.hpp"
-#include "engine/physics/physics_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -241,27 +239,25 @@ void CollisionManager::GiveReward(int amount, Engine::SceneObject& object) {
     Engine::Destroy(*from);
 }
 
-void CollisionManager::EachPhysicsStep() {
-    if (!planeCollider || !planeCollider->IsActiveAndEnabled())
+// --- A thing of the town
+
+void CollisionDetection::WhenStarted() {
+    if (collisionManager || !Owner().GetScene())
         return;
-    std::array<Ref<Engine::Collider2D>, 16> hits;
-    const int n = Engine::Physics2D::OverlapCollider(*planeCollider, hits);
-    std::vector<Ref<Engine::SceneObject>> now;
-    for (int i = 0; i < n; ++i) {
-        if (!hits[static_cast<std::size_t>(i)])
-            continue;
-        Ref<CollisionDetection> thing = hits[static_cast<std::size_t>(i)]->Owner().Get<CollisionDetection>();
-        if (!thing)
-            continue;
-        Ref<Engine::SceneObject> object(&thing->Owner());
-        if (std::find(now.begin(), now.end(), object) == now.end())
-            now.push_back(object);
-    }
-    std::vector<Ref<Engine::SceneObject>> before = std::exchange(touching_, now);
-    for (const Ref<Engine::SceneObject>& object : now)
-        if (object && std::find(before.begin(), before.end(), object) == before.end())
-            if (Ref<CollisionDetection> thing = object->Get<CollisionDetection>())
-                CollisionDetected(thing->type, *object);
+    std::vector<Ref<CollisionManager>> managers =
+        Core::MWUtilities::FindAllComponentsOfType<CollisionManager>(*Owner().GetScene());
+    if (!managers.empty())
+        collisionManager = managers.front();
+}
+
+// Whatever enters the thing is the plane; two things of the town that overlap say nothing to each other.
+void CollisionDetection::WhenTriggerEnter(Engine::Collider2D& other) {
+    if (!collisionManager || Owner().IsDestroyPending())
+        return;
+    if (collisionManager->planeCollider ? &other != collisionManager->planeCollider.Get()
+                                        : static_cast<bool>(other.Owner().Get<CollisionDetection>()))
+        return;
+    collisionManager->CollisionDetected(type, Owner());
 }
 
 } // namespace Mirrowen::Features

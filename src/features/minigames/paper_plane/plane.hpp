@@ -109,13 +109,8 @@ public:
     void CollisionDetected(CollisionType type, Engine::SceneObject& object);
     void GiveReward(int amount, Engine::SceneObject& object);
 
-protected:
-    // Each step, whatever of the town the plane has come to touch is told once.
-    void EachPhysicsStep() override;
-
 private:
     MW_REFLECTED(CollisionManager);
-    std::vector<Ref<Engine::SceneObject>> touching_;
 };
 
 // On a building, a balloon or a star: what it is when the plane touches it.
@@ -123,6 +118,11 @@ class CollisionDetection : public Engine::Behaviour {
 public:
     CollisionManager::CollisionType type = CollisionManager::CollisionType::building;
     Ref<CollisionManager> collisionManager;
+
+protected:
+    void WhenStarted() override;
+    // The plane coming into the thing tells the manager once.
+    void WhenTriggerEnter(Engine::Collider2D& other) override;
 
 private:
     MW_REFLECTED(CollisionDetection);

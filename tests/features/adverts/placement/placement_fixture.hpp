@@ -15,6 +15,7 @@
 #include "features/adverts/load_ad_system.hpp"
 #include "features/rewards/currency.hpp"
 #include "features/rewards/unlock_tag.hpp"
+#include "testing/data_assets.hpp"
 #include "testing/scratch_folder.hpp"
 
 namespace Mirrowen::Features::Testing {
@@ -105,14 +106,7 @@ protected:
     // A data asset file in the test's own content folder, loaded as the game loads one.
     template <class T>
     T& Asset(const std::string& name, const std::string& yaml) {
-        const std::filesystem::path file = scratch / "content" / (name + ".yaml");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << yaml;
-        std::string error;
-        auto* asset = dynamic_cast<T*>(Engine::Assets::Load(Engine::TypeOf<T>(), scratch / "content", name, error));
-        if (!asset)
-            throw std::runtime_error(error);
-        return *asset;
+        return Mirrowen::Testing::WriteDataAsset<T>(scratch / "content", name, yaml);
     }
     // A fresh advert registry holding these units.
     void InstallAds(Ads::Core::AdList units) {

@@ -1,11 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/device/date_time.hpp"
+#include "engine/device/preferences.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/scroll_list.hpp"
 #include "features/album/album_fixture.hpp"
 #include "features/album/pass/pass_levels.hpp"
+#include "features/album/pass/pass_record.hpp"
 #include "features/album/pass/pass_state.hpp"
 #include "features/album/tutorials.hpp"
+#include "storage/failing_file_interface.hpp"
+#include "storage/simple_file_interface.hpp"
 
 namespace Mirrowen::Features::Testing {
 namespace {
@@ -40,7 +53,7 @@ protected:
 TEST_F(PassTest, ThePassRunsNineDaysFromTheDayAfterTheButtonIsFirstMet) {
     Day(3, 1);
     EXPECT_FALSE(Start().Shown());
-    EXPECT_FALSE(Engine::Preferences::App().HasKey(Quillpass::ExpireKey));
+    EXPECT_FALSE(Quillpass::Record::Has(Quillpass::ExpireKey));
     Day(3, 1);
     EXPECT_FALSE(Start().Shown()) << "the same day: not yet";
 
@@ -48,7 +61,7 @@ TEST_F(PassTest, ThePassRunsNineDaysFromTheDayAfterTheButtonIsFirstMet) {
     QuillpassStateBehaviour& first = Start();
     EXPECT_TRUE(first.Shown());
     EXPECT_TRUE(Find("Pass tutorial/Popup").Get<QuillpassTutorialPopup>()->_shouldShowTutorial);
-    EXPECT_EQ(Engine::Preferences::App().GetString(Quillpass::ExpireKey), "03/11/2027 12:00:00");
+    EXPECT_EQ(Quillpass::Record::GetString(Quillpass::ExpireKey), "03/11/2027 12:00:00");
     for (int day = 3; day <= 10; ++day) {
         Day(3, day);
         EXPECT_TRUE(Start().Shown()) << "day " << day;
@@ -93,9 +106,71 @@ TEST_F(PassTest, TheStoredEndAndTheTimeLeftReadAsTheyShould) {
 TEST_F(PassTest, AnUnreadableEndCountsAsEnded) {
     Day(3, 1);
     Start();
-    Engine::Preferences::App().SetString(Quillpass::ExpireKey, "soon");
+    Quillpass::Record::SetString(Quillpass::ExpireKey, "soon");
     Day(3, 4);
     EXPECT_FALSE(Start().Shown());
+}
+
+// A change of the pass cut short at any call of the storage, once or for good, leaves its record readable and each
+// value as it was or as it is now; the day it was first met and its end are never lost, even when the record
+// could not be read before the change.
+TEST_F(PassTest, FailureAtEachCallOfTheRecordsWritesLeavesItOldOrNew) {
+    using FileInterface::Testing::FailurePlan;
+    std::filesystem::create_directories(Local());
+    auto local = std::make_shared<FileInterface::SimpleFileInterface>(Local().generic_string());
+    const std::vector<std::pair<std::string, int>> changes{
+        {Quillpass::UnlockedLevelsKey, 3}, {Quillpass::OldAmountKey, 50}, {"Quillpass_0123_Unlocked", 1}};
+    for (const FailurePlan::Kind kind : {FailurePlan::Kind::Once, FailurePlan::Kind::FromThenOn}) {
+        for (int failAt = 1;; ++failAt) {
+            SCOPED_TRACE(::testing::Message() << "kind " << int(kind) << ", failing call " << failAt);
+            std::filesystem::remove(Local() / Quillpass::Record::FileName);
+            Quillpass::Record::SetStorage(local);
+            Day(3, 1);
+            Start();
+            Day(3, 2);
+            Start(); // the pass begins
+            Quillpass::Record::SetInt(Quillpass::UnlockedLevelsKey, 1);
+            const std::string end = Quillpass::Record::GetString(Quillpass::ExpireKey);
+            ASSERT_EQ(end, "03/11/2027 12:00:00");
+
+            auto plan = std::make_shared<FailurePlan>();
+            plan->kind = kind;
+            plan->failAt = failAt;
+            Quillpass::Record::SetStorage(std::make_shared<FileInterface::Testing::FailingFileInterface>(local, plan));
+            for (int i = 0; i < 4; ++i)
+                AllowError("reward pass");
+            for (const auto& [key, value] : changes)
+                Quillpass::Record::SetInt(key, value);
+            EXPECT_EQ(Quillpass::Record::GetInt(Quillpass::OldAmountKey), 50) << "the game goes on with what it has";
+            const bool reached = plan->calls >= failAt;
+
+            Quillpass::Record::SetStorage(local); // the next start
+            EXPECT_EQ(Quillpass::Record::GetString(Quillpass::ExpireKey), end);
+            EXPECT_EQ(Quillpass::Record::GetInt(Quillpass::FirstShowKey), 1);
+            const int levels = Quillpass::Record::GetInt(Quillpass::UnlockedLevelsKey);
+            EXPECT_TRUE(levels == 1 || levels == 3) << levels;
+            const int amount = Quillpass::Record::GetInt(Quillpass::OldAmountKey, -1);
+            EXPECT_TRUE(amount == -1 || amount == 50) << amount;
+            const int claimed = Quillpass::Record::GetInt("Quillpass_0123_Unlocked", -1);
+            EXPECT_TRUE(claimed == -1 || claimed == 1) << claimed;
+            if (!reached)
+                break;
+        }
+    }
+}
+
+// The pass's state kept in the preferences by an earlier version reads on; what changes goes to its record.
+TEST_F(PassTest, APassRunningInThePreferencesGoesOnFromThere) {
+    Engine::Preferences::App().SetInt(Quillpass::FirstShowKey, 1);
+    Engine::Preferences::App().SetString(Quillpass::ExpireKey, "03/11/2027 12:00:00");
+    Day(3, 5);
+    EXPECT_TRUE(Start().Shown());
+    Quillpass::Record::SetInt(Quillpass::UnlockedLevelsKey, 2);
+    Quillpass::Record::Forget();
+    EXPECT_EQ(Quillpass::Record::GetInt(Quillpass::UnlockedLevelsKey), 2);
+    EXPECT_FALSE(Engine::Preferences::App().HasKey(Quillpass::UnlockedLevelsKey));
+    Day(3, 11);
+    EXPECT_FALSE(Start().Shown()) << "and ends when it ends";
 }
 
 // ------------------------------------------------------------------------------------------------- the strip
@@ -170,7 +245,7 @@ TEST_F(StripTest, LevelsNeedAGrowingTotalAndTheBarRunsFromTheLastVisitToNow) {
 
     std::vector<std::string> reported;
     QuillpassLevelUpBehaviour::OnLevelUp.Add(nullptr, [&](const std::string& level) { reported.push_back(level); });
-    Engine::Preferences::App().SetInt(Quillpass::OldAmountKey, 30);
+    Quillpass::Record::SetInt(Quillpass::OldAmountKey, 30);
     diamonds.SetAmount(50);
     Open();
     EXPECT_EQ(Levels().unlockedStars.size(), 2u) << "the last visit's two levels at once";
@@ -178,11 +253,11 @@ TEST_F(StripTest, LevelsNeedAGrowingTotalAndTheBarRunsFromTheLastVisitToNow) {
     EXPECT_EQ(Levels().unlockedStars.size(), 3u);
     EXPECT_FALSE(Levels().Filling());
     EXPECT_EQ(reported, (std::vector<std::string>{"1", "2", "3"}));
-    EXPECT_EQ(Engine::Preferences::App().GetInt(Quillpass::UnlockedLevelsKey), 3);
+    EXPECT_EQ(Quillpass::Record::GetInt(Quillpass::UnlockedLevelsKey), 3);
     EXPECT_TRUE(FreeSide(3).rewardButton->interactable) << "a reached level's reward is claimable";
     EXPECT_FALSE(FreeSide(4).rewardButton->interactable);
     Close();
-    EXPECT_EQ(Engine::Preferences::App().GetInt(Quillpass::OldAmountKey), 50);
+    EXPECT_EQ(Quillpass::Record::GetInt(Quillpass::OldAmountKey), 50);
 
     Open();
     RunFor(3);
@@ -191,6 +266,53 @@ TEST_F(StripTest, LevelsNeedAGrowingTotalAndTheBarRunsFromTheLastVisitToNow) {
 }
 
 // The claim is stored at the tap and paid when the button has settled; a pass closed in between still pays it, once.
+// A strip wider than its view scrolls so that the share of levels reached last time is in view, two frames in.
+TEST_F(StripTest, TheStripScrollsToTheLevelsReached) {
+    auto strip = [&](int reachedBefore) {
+        Quillpass::Record::SetInt(Quillpass::OldAmountKey, std::vector<int>{0, 10, 25}[reachedBefore]);
+        diamonds.SetAmount(Quillpass::Record::GetInt(Quillpass::OldAmountKey));
+        Open();
+        auto& canvas = Make("Canvas", &Find("Pass"));
+        canvas.Add<Engine::Canvas>();
+        auto& view = Make("View", &canvas).Add<Engine::RectTransform>();
+        view.SetSizeDelta({200, 100});
+        auto& list = view.Owner().Add<Engine::ScrollList>();
+        list.horizontal = true;
+        list.spacing = list.padding = 0;
+        for (int i = 0; i < 4; ++i)
+            Make("Column", &view.Owner()).Add<Engine::RectTransform>().SetSizeDelta({100, 0});
+        Find("Pass").Add<QuillpassScrollRectPosition>().scrollRect = Ref(&list);
+        Frames(1);
+        const float start = list.Offset();
+        Frames(2);
+        const float placed = list.Offset();
+        Close();
+        return std::pair{start, placed};
+    };
+    struct Case {
+        int reached;
+        float offset; // of the 200 the strip can scroll
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 0}, Case{2, 100}}) {
+        const auto [start, placed] = strip(c.reached);
+        EXPECT_FLOAT_EQ(start, 0) << c.reached;
+        EXPECT_FLOAT_EQ(placed, c.offset) << c.reached << " of 4 reached";
+    }
+}
+
+TEST_F(StripTest, TheTestButtonAddsDiamondsAndShowsTheTotal) {
+    diamonds.SetAmount(3);
+    auto& object = Make("Test button");
+    auto& aid = object.Add<QuillpassAutoTest>();
+    aid.diamondTotal = Ref(&diamonds);
+    aid.diamondCounter = Ref(&Make("Total", &object).Add<Engine::Text>());
+    Frames(1);
+    EXPECT_EQ(aid.diamondCounter->text, "3");
+    aid.AddDiamonds(7);
+    EXPECT_EQ(diamonds.Amount(), 10);
+    EXPECT_EQ(aid.diamondCounter->text, "10");
+}
+
 TEST_F(StripTest, AClaimIsPaidOnceEvenWhenThePassClosesBeforeThePayment) {
     diamonds.SetAmount(30);
     Open();

@@ -3,15 +3,20 @@
 // dries it, the brush smooths the fur it raised and the toothbrush's sixth blob pays; the bear's steps on their own.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/animation/animator.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "features/minigames/bear_bath/bath_powerups.hpp"
 #include "features/minigames/bear_bath/bath_tools.hpp"
 #include "features/minigames/bear_bath/bath_tub.hpp"
 #include "features/minigames/bear_bath/bear.hpp"
 #include "features/minigames/bear_bath/bubbles.hpp"
+#include "features/minigames/bear_bath/flying_diamond.hpp"
 #include "features/minigames/bear_bath/rubber_duck.hpp"
 #include "features/minigames/bear_bath/soap_dish.hpp"
 #include "features/minigames/minigame_fixture.hpp"
@@ -54,8 +59,9 @@ struct BearBath : MinigameTest {
     }
     Vec2 At(std::string_view name) { return Thing(name).GetTransform().Position().XY(); }
     Vec2 Bear() { return bear->GetTransform().Position().XY(); }
-    // A finger takes the tool, carries it to the point, rubs there for the frames given and puts it back.
-    void Rub(std::string_view tool, Vec2 to, int frames, float wiggle = 0.3f) {
+    // A finger takes the tool, carries it to the point, rubs there for the frames given and puts it back; `look`
+    // is told after every frame of the rub.
+    void Rub(std::string_view tool, Vec2 to, int frames, float wiggle = 0.3f, const std::function<void()>& look = {}) {
         const Vec2 from = At(tool);
         Engine::TouchScript::Down(1, Pixel(from));
         Frames(2);
@@ -66,6 +72,8 @@ struct BearBath : MinigameTest {
         for (int i = 0; i < frames; ++i) {
             Engine::TouchScript::Move(1, Pixel(to + Vec2{(i % 2 ? wiggle : -wiggle), 0}));
             Frames(1);
+            if (look)
+                look();
         }
         // Back where it was, and held still there before it is let go, so that it is put down rather than thrown.
         for (int i = 1; i <= 10; ++i) {
@@ -129,6 +137,40 @@ TEST_F(BearBath, EveryStepOfTheBathPaysTheFirstShowerOfAnUnsoapedTeddyNothing) {
     Rub("Toothbrush", Bear(), 240, 0.4f);
     EXPECT_EQ(bear->toothPastaActive.size(), 6u) << "one blob each half second, six at most";
     EXPECT_EQ(Hearts(), brushed + game->rewardAmount) << "the sixth blob pays";
+}
+
+// The towel rubs to and fro while it is over the teddy and rests once it leaves; the toothbrush scrubs at each blob.
+TEST_F(BearBath, TheTowelRubsOverTheTeddyAndTheToothbrushScrubsAtEachBlob) {
+    Engine::Animator& towel = *Thing("Towel").Get<Engine::Animator>();
+    Engine::Animator& brush = *Thing("Toothbrush").Get<Engine::Animator>();
+    ASSERT_EQ(Thing("Towel").Get<TowelController>()->animation.Get(), &towel);
+    ASSERT_EQ(Thing("Toothbrush").Get<ToothBrushController>()->animation.Get(), &brush);
+    int rubbing = 0, scrubbing = 0;
+    Rub("Towel", Bear(), 60, 0.3f, [&] { rubbing += towel.StateName() == "rub"; });
+    EXPECT_GT(rubbing, 30);
+    EXPECT_EQ(towel.StateName(), "still") << "away from the teddy";
+    Rub("Toothbrush", Bear(), 120, 0.4f, [&] { scrubbing += brush.StateName() == "scrub"; });
+    EXPECT_GT(scrubbing, 20);
+    RunFor(1); // the last blob's second scrub comes half a second after it
+    EXPECT_EQ(brush.StateName(), "still");
+}
+
+TEST_F(BearBath, ADiamondFliesToTheScreensTopLeftCornerInHalfASecondAndGoes) {
+    Engine::Camera* camera = GameCamera();
+    ASSERT_NE(camera, nullptr);
+    const Engine::Rect shown = camera->WorldRect();
+    Engine::SceneObject& diamond = Make("Diamond");
+    diamond.GetTransform().SetPosition(Vec3(Bear()));
+    diamond.Add<DiamondBehaviour>();
+    Ref<Engine::SceneObject> alive(&diamond);
+    RunFor(0.25f);
+    ASSERT_TRUE(alive);
+    const Vec2 halfway = (Bear() + Vec2{shown.x, shown.y + shown.height}) * 0.5f; // a straight line at a steady pace
+    EXPECT_NEAR(diamond.GetTransform().Position().x, halfway.x, 0.3f);
+    EXPECT_NEAR(diamond.GetTransform().Position().y, halfway.y, 0.3f);
+    RunFor(0.35f);
+    EXPECT_FALSE(alive);
+    EXPECT_TRUE(Thing("Splat").Get<Mud>()) << "the mud pictures are marked";
 }
 
 TEST_F(BearBath, TheShowerFillsTheTubAndItDrainsAWhileAfter) {

@@ -5,7 +5,10 @@
 
 #include <array>
 #include <map>
+#include <set>
+#include <string>
 
+#include "engine/animation/animator.hpp"
 #include "engine/device/device.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
@@ -133,6 +136,54 @@ TEST_F(SnakesAndLadders, OnlyTheExactLastTileWinsAThrowPastItIsLost) {
     EXPECT_EQ(Hearts(), before + 45) << "quitting pays nothing more";
     EXPECT_FALSE(starter->HoldsInterface());
     EXPECT_FALSE(SliderOff());
+}
+
+// The scene's animators hear the game's triggers: the die tumbles at each throw, a throw past the goal shakes the
+// piece, a win makes it jump, and the doubled die sparkles; each comes back to rest.
+TEST_F(SnakesAndLadders, TheDieThePiecesAndTheSparkleMoveToTheirTriggers) {
+    auto animator = [&](const std::string& path) { return Find(path).Get<Engine::Animator>().Get(); };
+    Engine::Animator* dieMoves = animator("Board buttons/Die");
+    Engine::Animator* sparkle = animator("Board buttons/Die/Sparkle");
+    ASSERT_EQ(die->diceAnimator.Get(), dieMoves);
+    ASSERT_EQ(yellow->pieceAnimation.Get(), yellow->Get<Engine::Animator>().Get());
+    std::set<std::string> seen;
+    // Plays the round the tap started, and a little after.
+    auto playFor = [&](float seconds) {
+        for (float t = 0; t < seconds || (die->RoundRunning() && t < 20); t += 1.f / 60) {
+            Frames(1);
+            for (Engine::Animator* a : {dieMoves, sparkle, yellow->pieceAnimation.Get()})
+                seen.insert(a->Owner().Name() + ":" + a->StateName());
+        }
+    };
+    Place(*yellow, 45);
+    Throws(5);
+    TapDie();
+    playFor(1);
+    EXPECT_TRUE(seen.contains("Die:roll"));
+    EXPECT_TRUE(seen.contains("Yellow piece:shake")) << "45 + 5 passes the goal";
+    EXPECT_FALSE(seen.contains("Yellow piece:cheer"));
+    Throws(4);
+    TapDie();
+    playFor(1);
+    EXPECT_EQ(yellow->currentIndex, 49);
+    EXPECT_TRUE(seen.contains("Yellow piece:cheer"));
+    EXPECT_FALSE(seen.contains("Sparkle:sparkle"));
+    EXPECT_EQ(dieMoves->StateName(), "still");
+    EXPECT_FLOAT_EQ(dieMoves->GetTransform().LocalScale().x, 1) << "the die at rest stands as it was";
+}
+
+TEST_F(SnakesAndLadders, TheDoubledDieSparklesAndTheSparkleGoes) {
+    auto* doubled = Find("Board buttons/Power-ups/Double die").Get<Powerup_Double>().Get();
+    Engine::Animator& sparkle = *Find("Board buttons/Die/Sparkle").Get<Engine::Animator>();
+    ASSERT_EQ(doubled->animator.Get(), &sparkle);
+    doubled->powerupCurrency->SetAmount(1);
+    TapWidget(doubled->PowerUpButton->Owner());
+    RunFor(0.3f);
+    EXPECT_EQ(sparkle.StateName(), "sparkle");
+    EXPECT_GT(sparkle.GetTransform().LocalScale().x, 0.5f);
+    RunFor(2);
+    EXPECT_EQ(sparkle.StateName(), "hidden");
+    EXPECT_FLOAT_EQ(sparkle.GetTransform().LocalScale().x, 0);
 }
 
 TEST_F(SnakesAndLadders, ANewChanceBoughtWithHeartsStopsTheCountdown) {
