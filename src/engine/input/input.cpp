@@ -34,6 +34,7 @@ struct State {
     bool button = false, buttonDown = false, buttonUp = false, back = false;
     Vec3 acceleration;
     int pointerFinger = -1;
+    bool multiTouch = true;
     World* attached = nullptr;
     std::unique_ptr<EventSystem> events; // made on attaching when the game has none of its own
     std::vector<Touch> worldTouches;
@@ -62,8 +63,18 @@ Finger* Find(long long source) {
     return nullptr;
 }
 
+bool AnyFingerDown() {
+    for (const Finger& f : S().fingers)
+        if (!f.endNextFrame && f.touch.phase != TouchPhase::Ended && f.touch.phase != TouchPhase::Cancelled)
+            return true;
+    return false;
+}
+
 void Begin(long long source, Vec2 at, double now) {
     if (Find(source))
+        return;
+    // With multi-touch off, a finger that comes down while another is down is not seen at all.
+    if (!S().multiTouch && AnyFingerDown())
         return;
     Finger f{source, {}, at, now};
     f.touch.fingerId = LowestFreeId();
@@ -211,6 +222,14 @@ void Input::Attach(World& world) {
 
 void Input::Push(const InputEvent& event) {
     S().queue.push_back(event);
+}
+
+void Input::SetMultiTouchEnabled(bool enabled) {
+    S().multiTouch = enabled;
+}
+
+bool Input::MultiTouchEnabled() {
+    return S().multiTouch;
 }
 
 std::span<const Touch> Input::Touches() {

@@ -41,6 +41,9 @@ public:
     static void Push(const InputEvent& event);
 
     static std::span<const Touch> Touches();
+    // Off, only one finger at a time is seen: one that comes down while another is down is left out until it lifts.
+    static void SetMultiTouchEnabled(bool enabled);
+    static bool MultiTouchEnabled();
     static int TouchCount();
     static const Touch& GetTouch(int index); // throws when out of range
     // The touch of a finger id this frame, or null. -1 is the pointer.

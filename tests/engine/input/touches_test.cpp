@@ -73,6 +73,29 @@ TEST_F(Touches, TwoFingersAtOnceKeepTheirOwnIdsAndPhases) {
     EXPECT_EQ(Input::FindTouch(1)->phase, Stationary);
 }
 
+TEST_F(Touches, WithMultiTouchOffOnlyTheFirstFingerIsSeenUntilItLifts) {
+    Input::SetMultiTouchEnabled(false);
+    TouchScript::Down(1, {10, 10});
+    Frames();
+    TouchScript::Down(2, {50, 50});
+    TouchScript::Move(2, {60, 50});
+    Frames();
+    EXPECT_EQ(Input::TouchCount(), 1) << "the second finger is left out";
+    TouchScript::Up(2, {60, 50});
+    TouchScript::Up(1, {10, 10});
+    Frames(2);
+    EXPECT_EQ(Input::TouchCount(), 0);
+    TouchScript::Down(3, {20, 20});
+    Frames();
+    EXPECT_EQ(Phases(), std::vector{Began}) << "a finger that comes down alone is seen";
+    Input::SetMultiTouchEnabled(true);
+    TouchScript::Down(4, {30, 30});
+    Frames();
+    EXPECT_EQ(Input::TouchCount(), 2);
+    Input::Reset();
+    EXPECT_TRUE(Input::MultiTouchEnabled()) << "a new start sees every finger";
+}
+
 TEST_F(Touches, TheMouseIsATouchAndMinusOneMeansThePointer) {
     Input::Push({InputEvent::Kind::MouseMove, 0, {30, 40}});
     Frames();

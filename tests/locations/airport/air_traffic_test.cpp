@@ -5,6 +5,7 @@
 #include "core/objects/sharing_hooks.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "engine/device/preferences.hpp"
+#include "engine/input/input.hpp"
 #include "engine/render/world_text.hpp"
 #include "locations/airport/airport_fixture.hpp"
 #include "locations/airport/control_room/air_traffic_game.hpp"
@@ -141,6 +142,7 @@ TEST_F(AirTraffic, ATapOnTheScreenZoomsTheBoardUpAndPinsTheCamera) {
     EXPECT_TRUE(Find("Traffic").ActiveSelf());
     EXPECT_FLOAT_EQ(Find("Traffic").GetTransform().LocalScale().x, 1);
     EXPECT_TRUE(camera->CurrentRoom()->DisableSliderInThisRoom);
+    EXPECT_FALSE(Engine::Input::MultiTouchEnabled()) << "one finger at a time draws";
     EXPECT_EQ(game->planeCount, 5);
 }
 
@@ -159,6 +161,28 @@ TEST_F(AirTraffic, APathDrawnOntoTheRunwayLandsTheCraftAndScores) {
     EXPECT_EQ(game->score, 1);
     EXPECT_EQ(Text(Find("Traffic/Score")), "1");
     EXPECT_FALSE(Find("Traffic/Over").ActiveSelf()) << "the game goes on";
+}
+
+TEST_F(AirTraffic, ACraftHeldByTheFingerNeitherLandsNorLeavesUntilLetGo) {
+    Open();
+    // Held over the runway as its path runs out: no landing, and none later for that path.
+    Ref<Plane> held = Craft({{{-3, 0}, -90}})[0];
+    Press(held->WorldPosition());
+    DragTo({-2, 0}, 4);
+    DragTo({-1, 0}, 4);
+    DragTo({0.5f, 0}, 4);
+    RunFor(3);
+    EXPECT_TRUE(held) << "a held craft does not land";
+    EXPECT_EQ(game->score, 0);
+
+    // Held as it flies off the board: it stays until the finger lets go.
+    held->GetTransform().SetPosition({4.8f, 0, 0});
+    RunFor(1.5f);
+    EXPECT_TRUE(held) << "still held outside the play area";
+    Release();
+    RunFor(0.5f);
+    EXPECT_FALSE(held);
+    EXPECT_EQ(game->score, 0) << "leaving scores nothing";
 }
 
 TEST_F(AirTraffic, ARunwayTakesCraftAlongItsLengthAndAHelipadAnyHeading) {
@@ -220,6 +244,7 @@ TEST_F(AirTraffic, LeavingTheRoomClosesTheGameButTheMainMenuDoesNot) {
     EXPECT_FALSE(Find("Traffic").ActiveSelf());
     EXPECT_FLOAT_EQ(Find("Traffic").GetTransform().LocalScale().x, 0.12f);
     EXPECT_FALSE(general->rooms[0].DisableSliderInThisRoom);
+    EXPECT_TRUE(Engine::Input::MultiTouchEnabled());
 }
 
 TEST_F(AirTraffic, ASaveClosesAnOpenGameAtOnceAndKeepsItsScoreAsABest) {
@@ -232,6 +257,7 @@ TEST_F(AirTraffic, ASaveClosesAnOpenGameAtOnceAndKeepsItsScoreAsABest) {
     EXPECT_FALSE(craft);
     EXPECT_FALSE(Find("Traffic").ActiveSelf());
     EXPECT_FALSE(camera->CurrentRoom()->DisableSliderInThisRoom);
+    EXPECT_TRUE(Engine::Input::MultiTouchEnabled());
     EXPECT_EQ(Stored(), 4);
     // A save while closed still leaves the best as it is, and a new tap opens the game again.
     Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);

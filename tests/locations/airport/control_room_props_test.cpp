@@ -3,6 +3,8 @@
 
 #include "core/objects/mw_sprites.hpp"
 #include "core/pools/mw_pool_manager.hpp"
+#include "core/spawning/mw_click_spawner.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "locations/airport/airport_fixture.hpp"
 #include "locations/airport/control_room/binoculars.hpp"
@@ -133,6 +135,65 @@ TEST_F(ControlRoomProps, TheStandHoldsBinocularsByAnyCaseAndDropsTheRest) {
         EXPECT_FLOAT_EQ(Mirror(thing), -1) << "turned towards the window";
         Carry(thing.WorldPosition(), {3, -2});
         EXPECT_NEAR(thing.WorldRotation(), 0, 0.01f) << "taken off, level again";
+    }
+}
+
+} // namespace
+} // namespace Mirrowen::Locations::Testing
+
+namespace Mirrowen::Locations::Testing {
+namespace {
+
+TEST_F(ControlRoomProps, AnAnimationStandsStillOutsideItsRoomsAndGoesOnInThem) {
+    Room(R"(
+- {name: Fan, Animator: {}, MWCAirportAnimationCulling: {animator: ., allowedRooms: [{RoomName: Hall}]}}
+)");
+    auto& animator = *Find("Fan").Get<Engine::Animator>();
+    animator.SetSpeed(1.5f);
+    camera->GoToRoom("Kitchen", 0.5f, 0);
+    Frames(1);
+    EXPECT_FLOAT_EQ(animator.Speed(), 0);
+    camera->GoToRoom("Attic", 0.5f, 0);
+    Frames(1);
+    EXPECT_FLOAT_EQ(animator.Speed(), 0);
+    camera->GoToRoom("Hall", 0.5f, 0);
+    Frames(1);
+    EXPECT_FLOAT_EQ(animator.Speed(), 1.5f) << "back at its own speed";
+}
+
+} // namespace
+} // namespace Mirrowen::Locations::Testing
+
+namespace Mirrowen::Locations::Testing {
+namespace {
+
+TEST_F(ControlRoomProps, ASpawnerThatKeepsOnlyItsNewestLetsTheOlderFall) {
+    std::string pool;
+    for (int n = 1; n <= 3; ++n)
+        pool += "        " + Sheet(n, 0).substr(0, Sheet(n, 0).size() - 1) + "\n";
+    Room(R"(
+- name: Tray
+  use: toys/spawner
+  with: {picture: art/airport/control_room/pack_full, tag: Airport\PaperPack, pause: 0}
+  MWClickSpawner: {generateInPointer: false, spawnTarget: .}
+  MWCAirportDiscardLast: {}
+  children:
+    - name: Pool
+      children:
+)" + pool);
+    auto out = [&] {
+        int n = 0;
+        for (int i = 1; i <= 3; ++i) {
+            auto& sheet = Thing("Blank_Paper " + std::to_string(i));
+            n += sheet.Owner().ActiveInHierarchy() && sheet.GetTransform().Parent() == &Find("Tray").GetTransform();
+        }
+        return n;
+    };
+    auto& spawner = Component<Core::MWClickSpawner>("Tray");
+    for (int spawns = 1; spawns <= 3; ++spawns) {
+        ASSERT_TRUE(spawner.GenerateNewItem());
+        RunFor(0.3f);
+        EXPECT_EQ(out(), 1) << "after " << spawns << " only the newest stays on the tray";
     }
 }
 

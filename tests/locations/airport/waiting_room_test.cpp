@@ -5,10 +5,12 @@
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/objects/sharing_hooks.hpp"
 #include "core/physics/mw_physics.hpp"
+#include "engine/math/random.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "locations/airport/airport_fixture.hpp"
 #include "locations/airport/waiting_room/bin.hpp"
+#include "locations/airport/waiting_room/little_clock.hpp"
 #include "locations/airport/waiting_room/socket_effects.hpp"
 #include "locations/airport/waiting_room/socket_reactions.hpp"
 #include "locations/airport/waiting_room/ticket_scanner.hpp"
@@ -273,6 +275,27 @@ TEST_F(WaitingRoom, PlacesTakeThingsAwayAfterTheirDelayOrKeepThem) {
         Engine::DestroyImmediate(Find(box));
         id += 2;
     }
+}
+
+} // namespace
+} // namespace Mirrowen::Locations::Testing
+
+namespace Mirrowen::Locations::Testing {
+namespace {
+
+TEST_F(WaitingRoom, TheLittleClocksHandJumpsOnByItsDrawEveryFiveSeconds) {
+    Engine::Random draws = Engine::GameRandom(); // what the clock will draw, in order
+    Room("- {name: Hand, MWCAirportMiniClock: {}}\n");
+    const float first = draws.Value();
+    RunFor(first + 0.05f);
+    auto angle = [&] { return Find("Hand").GetTransform().LocalEulerAngles().z; };
+    const float afterFirst = std::fmod(360 - first * 360, 360.f);
+    EXPECT_NEAR(angle(), afterFirst, 0.5f) << "a draw r turns it r of a turn clockwise, in r seconds";
+    RunFor(4.9f - first);
+    EXPECT_NEAR(angle(), afterFirst, 0.5f) << "still until the next five seconds are up";
+    const float second = draws.Value();
+    RunFor(second + 0.2f);
+    EXPECT_NEAR(angle(), std::fmod(afterFirst + 720 - second * 360, 360.f), 0.5f);
 }
 
 } // namespace

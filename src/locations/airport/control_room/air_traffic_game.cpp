@@ -7,6 +7,7 @@
 #include "core/rooms/mw_room.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/device/preferences.hpp"
+#include "engine/input/input.hpp"
 #include "engine/math/random.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/object/world.hpp"
@@ -245,6 +246,7 @@ void MCWAirportControlRoomMiniGame::CloseNow() {
     Show(giftBox, true);
     Show(navigationArrow, true);
     hideUIHandle.Dispose();
+    Engine::Input::SetMultiTouchEnabled(true);
     Owner().SetActive(false);
 }
 
@@ -292,6 +294,7 @@ void MCWAirportControlRoomMiniGame::UnlockCamera() {
 }
 
 void MCWAirportControlRoomMiniGame::WhenDestroyed() {
+    Engine::Input::SetMultiTouchEnabled(true);
     SetRoomVolume(1);
     UnlockCamera();
     hideUIHandle.Dispose();
@@ -326,6 +329,8 @@ void MWCAirportMiniGameStarter::OnPointerDown(Ref<MWBehaviour>, Vec2) {
 Routine MWCAirportMiniGameStarter::StartGameFoRealThisTime() {
     if (!miniGame)
         co_return;
+    // One finger at a time draws while the game is open.
+    Engine::Input::SetMultiTouchEnabled(false);
     miniGame->Owner().SetActive(true);
     co_await NextFrame();
     if (Ref<Features::GiftSystemPanel> gifts = Features::GiftSystemPanel::Instance())
