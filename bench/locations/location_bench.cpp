@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -138,14 +139,16 @@ struct Location {
     bool playable = false;
 };
 
-// Two draggables of the room the camera shows, nearest its middle.
-std::vector<Ref<MWDraggableObject>> TwoThingsInView(const Engine::Camera& camera) {
+// Two draggables of the room the camera shows: the two named ones when names are given, else the first two found.
+std::vector<Ref<MWDraggableObject>> TwoThingsInView(const Engine::Camera& camera,
+                                                    const std::vector<std::string>& names) {
     const Engine::Rect view = camera.WorldRect();
     std::vector<Ref<MWDraggableObject>> found;
     for (Engine::Scene* s : Engine::World::Current().Scenes())
         for (Engine::SceneObject* root : s->Roots())
             for (const Ref<MWDraggableObject>& d : root->GetAllInChildren<MWDraggableObject>())
-                if (view.Contains(Vec2{d->GetTransform().Position().x, d->GetTransform().Position().y}))
+                if (view.Contains(Vec2{d->GetTransform().Position().x, d->GetTransform().Position().y}) &&
+                    (names.empty() || std::find(names.begin(), names.end(), d->Owner().Name()) != names.end()))
                     found.push_back(d);
     if (found.size() > 2)
         found.resize(2);
@@ -154,8 +157,13 @@ std::vector<Ref<MWDraggableObject>> TwoThingsInView(const Engine::Camera& camera
 
 // The location entered, and two fingers on two things of the first room, lifted and carried for half a second.
 struct Carrying {
-    explicit Carrying(const std::string& location) : house(location) {}
+    explicit Carrying(const std::string& location) : house(location) {
+        // The airport's entrance holds things that sockets take from a finger; its two children stay carried.
+        if (location == "airport")
+            names = {"Girl", "Boy"};
+    }
     Location house;
+    std::vector<std::string> names;
     Engine::Camera* camera = nullptr;
     std::vector<Ref<MWDraggableObject>> things;
     std::vector<Vec2> fingers;
@@ -166,7 +174,7 @@ struct Carrying {
         if (!house.playable || !house.EnterTheLocation())
             return "the location did not start";
         camera = Engine::Camera::Main().Get();
-        things = TwoThingsInView(*camera);
+        things = TwoThingsInView(*camera, names);
         if (things.size() < 2)
             return "the first room has fewer than two things to carry";
         for (std::size_t i = 0; i < things.size(); ++i) {
