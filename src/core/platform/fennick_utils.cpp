@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "engine/device/device.hpp"
 #include "engine/device/files.hpp"
@@ -49,11 +51,45 @@ void OpenApplication(std::string_view identifier) {
     }
 }
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// Before each app had a folder of its own, the house, then the family's one location, kept its local files straight
+// in the files folder. The first time the house's own folder is made they move into it, so that an update finds
+// every room where the child left it. Other apps' folders (named by their package ids) stay where they are.
+constexpr std::string_view FirstLocation = "org.mirrowen.house";
+
+void TakeInTheSharedFolder(const fs::path& files, const fs::path& folder) {
+    std::error_code ec;
+    if (!fs::is_directory(files, ec) || fs::exists(folder, ec))
+        return;
+    std::vector<fs::path> old;
+    for (const fs::directory_entry& entry : fs::directory_iterator(files, ec))
+        if (!(entry.is_directory(ec) && entry.path().filename().string().find('.') != std::string::npos))
+            old.push_back(entry.path());
+    if (old.empty())
+        return;
+    fs::create_directories(folder, ec);
+    for (const fs::path& from : old) {
+        fs::rename(from, folder / from.filename(), ec);
+        if (ec)
+            Engine::LogError("The house's saved {} could not move into its own folder: {}", from.filename().string(),
+                             ec.message());
+    }
+    Engine::LogInfo("The house's saved files moved into its own folder, {}", folder.string());
+}
+
+} // namespace
+
 std::string GetAndroidDirectory() {
-    const std::filesystem::path folder = Engine::Folders::Files() / Engine::App::Identifier();
+    const fs::path files = Engine::Folders::Files();
+    const fs::path folder = files / Engine::App::Identifier();
+    if (Engine::App::Identifier() == FirstLocation)
+        TakeInTheSharedFolder(files, folder);
     std::error_code ignored; // a folder that cannot be made fails the first write into it, which is logged there
-    std::filesystem::create_directories(folder, ignored);
-    return std::filesystem::weakly_canonical(folder).string();
+    fs::create_directories(folder, ignored);
+    return fs::weakly_canonical(folder).string();
 }
 
 } // namespace FennickUtils

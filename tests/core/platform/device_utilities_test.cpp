@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "core/platform/fennick_utils.hpp"
 #include "core/platform/permissions.hpp"
 #include "engine/device/device.hpp"
+#include "engine/device/files.hpp"
 #include "testing/world_test.hpp"
 
 namespace Mirrowen::Core {
@@ -51,6 +56,9 @@ TEST_F(DeviceUtilities, OtherAppsAreThereOnlyWhenConfiguredAndLaunchingAMissingO
 // Each app of the family keeps its local files to itself, so two locations on one device share nothing but the file
 // service: the one folder of files for both would hand the travel record and the dolls over without it.
 TEST_F(DeviceUtilities, EachAppHasAFilesFolderOfItsOwn) {
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("mw-app-folders-" + std::to_string(::getpid()));
+    Engine::Folders::SetDataFolder(data);
     const std::string before = Engine::App::Identifier();
     Engine::App::SetIdentifier("org.mirrowen.house");
     const std::filesystem::path house = FennickUtils::GetAndroidDirectory();
@@ -61,6 +69,38 @@ TEST_F(DeviceUtilities, EachAppHasAFilesFolderOfItsOwn) {
     EXPECT_EQ(house.filename(), "org.mirrowen.house");
     EXPECT_EQ(house.parent_path(), town.parent_path());
     EXPECT_TRUE(std::filesystem::is_directory(house));
+    Engine::Folders::SetDataFolder({});
+    std::filesystem::remove_all(data);
+}
+
+// An update from the time when the house kept its files straight in the files folder finds its rooms again: they
+// move into the house's own folder the first time it is made, and other apps' folders stay where they are.
+TEST_F(DeviceUtilities, TheHousesFilesOfTheSharedFolderMoveIntoItsOwn) {
+    namespace fs = std::filesystem;
+    const fs::path data = fs::temp_directory_path() / ("mw-own-folder-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    Engine::Folders::SetDataFolder(data);
+    const fs::path files = Engine::Folders::Files();
+    fs::create_directories(files / "v5" / "house");
+    { std::ofstream(files / "v5" / "house" / "Kitchen.roominfo") << "kitchen"; }
+    fs::create_directories(files / "org.mirrowen.airport" / "v5");
+    const std::string identifier = Engine::App::Identifier();
+
+    Engine::App::SetIdentifier("org.mirrowen.airport"); // another app leaves the house's files alone
+    FennickUtils::GetAndroidDirectory();
+    EXPECT_TRUE(fs::exists(files / "v5" / "house" / "Kitchen.roominfo"));
+    Engine::App::SetIdentifier("org.mirrowen.house");
+    const fs::path house = FennickUtils::GetAndroidDirectory();
+    EXPECT_TRUE(fs::exists(house / "v5" / "house" / "Kitchen.roominfo"));
+    EXPECT_FALSE(fs::exists(files / "v5"));
+    EXPECT_TRUE(fs::is_directory(files / "org.mirrowen.airport" / "v5"));
+    fs::create_directories(files / "v5"); // once the house has its folder, nothing moves again
+    FennickUtils::GetAndroidDirectory();
+    EXPECT_TRUE(fs::exists(files / "v5"));
+
+    Engine::App::SetIdentifier(identifier);
+    Engine::Folders::SetDataFolder({});
+    fs::remove_all(data);
 }
 
 TEST_F(DeviceUtilities, APermissionAnswerReachesOnlyThePendingRequestOnce) {
