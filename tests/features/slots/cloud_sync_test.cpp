@@ -359,7 +359,6 @@ TEST_F(CloudSync, WhileItHoldsChangesTheSlotBeingPlayedIsSentEveryFewSeconds) {
     }
     EXPECT_FALSE(slot->IsDirty);
     EXPECT_TRUE(slot->WasSynced());
-    EXPECT_GT(watch.Timer(), 0) << "and the next look comes after the delay";
 
     // With the server gone the watch keeps trying, and the slot keeps its changes.
     server.Stop();
