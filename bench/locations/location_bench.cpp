@@ -1,4 +1,4 @@
-// The shipped locations as the game runs them, the house and the airport alike: a frame with two fingers carrying two
+// The shipped locations as the game runs them, each alike: a frame with two fingers carrying two
 // things (the game's logic, physics and building what the camera draws, then the same drawn), a save and a load of
 // every room, and the start to the first playable frame, within this process and as the player sees it.
 #include <benchmark/benchmark.h>
@@ -158,8 +158,9 @@ std::vector<Ref<MWDraggableObject>> TwoThingsInView(const Engine::Camera& camera
 // The location entered, and two fingers on two things of the first room, lifted and carried for half a second.
 struct Carrying {
     explicit Carrying(const std::string& location) : house(location) {
-        // The airport's entrance holds things that sockets take from a finger; its two children stay carried.
-        if (location == "airport")
+        // The other locations' first rooms hold things that sockets take from a finger; their two children stay
+        // carried.
+        if (location != "house")
             names = {"Girl", "Boy"};
     }
     Location house;
@@ -231,6 +232,8 @@ void HouseFrame(benchmark::State& state, const char* location) {
 }
 BENCHMARK_CAPTURE(HouseFrame, house, "house")->Name("house/frame")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(HouseFrame, airport, "airport")->Name("airport/frame")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(HouseFrame, firestation, "firestation")->Name("firestation/frame")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(HouseFrame, street, "street")->Name("street/frame")->Unit(benchmark::kMicrosecond);
 
 // The same frame drawn as the window draws it, into an off-screen picture of the window's size: every camera and the
 // overlay, their lists built and handed to the driver. The time is this thread's CPU time up to that hand-over,
@@ -288,6 +291,16 @@ BENCHMARK_CAPTURE(HouseFrameDrawn, airport, "airport")
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
     ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameDrawn, firestation, "firestation")
+    ->Name("firestation/frame_drawn")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameDrawn, street, "street")
+    ->Name("street/frame_drawn")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
 
 void HouseSave(benchmark::State& state, const char* location) {
     Location house(location);
@@ -298,6 +311,8 @@ void HouseSave(benchmark::State& state, const char* location) {
 }
 BENCHMARK_CAPTURE(HouseSave, house, "house")->Name("house/save")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseSave, airport, "airport")->Name("airport/save")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseSave, firestation, "firestation")->Name("firestation/save")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseSave, street, "street")->Name("street/save")->Unit(benchmark::kMillisecond);
 
 // A first load, as on resume: every room's running contents are replaced by what was saved. The frame that starts
 // what was read, and setting the service up again, are left out.
@@ -316,6 +331,8 @@ void HouseLoad(benchmark::State& state, const char* location) {
 }
 BENCHMARK_CAPTURE(HouseLoad, house, "house")->Name("house/load")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseLoad, airport, "airport")->Name("airport/load")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseLoad, firestation, "firestation")->Name("firestation/load")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseLoad, street, "street")->Name("street/load")->Unit(benchmark::kMillisecond);
 
 // From nothing to the first frame a child can play: the game scene read and built, the saved rooms loaded, and the
 // pictures that frame shows drawn. The boot scene's loading screen, whose waits are authored, is not part of it.
@@ -340,6 +357,8 @@ void HouseStart(benchmark::State& state, const char* location) {
 }
 BENCHMARK_CAPTURE(HouseStart, house, "house")->Name("house/start")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(HouseStart, airport, "airport")->Name("airport/start")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(HouseStart, firestation, "firestation")->Name("firestation/start")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(HouseStart, street, "street")->Name("street/start")->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The start as the player sees it: `mirrowen` run as a process, from its start to the location built behind the loading
 // screen (`built_ms`), to the first frame that shows it with the loading screen gone (`first_frame_ms`; the loading
@@ -415,6 +434,16 @@ BENCHMARK_CAPTURE(HouseStartProcess, house, "house")
     ->UseManualTime();
 BENCHMARK_CAPTURE(HouseStartProcess, airport, "airport")
     ->Name("airport/start_process")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(HouseStartProcess, firestation, "firestation")
+    ->Name("firestation/start_process")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(HouseStartProcess, street, "street")
+    ->Name("street/start_process")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->UseManualTime();

@@ -25,6 +25,8 @@ inline constexpr std::string_view FamilyPackagePrefix = "org.mirrowen.";
 inline constexpr std::array FamilyApps = {
     FamilyApp{"house", "org.mirrowen.house", "House", true},
     FamilyApp{"airport", "org.mirrowen.airport", "Airport", true},
+    FamilyApp{"firestation", "org.mirrowen.firestation", "Fire station", true},
+    FamilyApp{"street", "org.mirrowen.street", "Street", true},
     FamilyApp{"hospital", "org.mirrowen.hospital", "Hospital", true},
     FamilyApp{"school", "org.mirrowen.school", "School", true},
     // The small town of the tests, which no shipped build holds: never published.
