@@ -357,7 +357,10 @@ void HouseStart(benchmark::State& state, const char* location) {
 }
 BENCHMARK_CAPTURE(HouseStart, house, "house")->Name("house/start")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(HouseStart, airport, "airport")->Name("airport/start")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(HouseStart, firestation, "firestation")->Name("firestation/start")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(HouseStart, firestation, "firestation")
+    ->Name("firestation/start")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK_CAPTURE(HouseStart, street, "street")->Name("street/start")->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The start as the player sees it: `mirrowen` run as a process, from its start to the location built behind the loading
