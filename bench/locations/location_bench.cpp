@@ -122,7 +122,9 @@ struct Location {
         for (int frame = 0; frame < 600 && !Engine::Camera::Main(); ++frame)
             world.Step();
         MWCameraManager* cameras = MWCameraManager::Instance.Get();
-        if (!Engine::Camera::Main() || !cameras || !cameras->GoToRoom("Entrance", 0.5f, 0))
+        // The first room behind the car park: the entrance, or the fire station's exterior.
+        if (!Engine::Camera::Main() || !cameras ||
+            !(cameras->GoToRoom("Entrance", 0.5f, 0) || cameras->GoToRoom("Exterior", 0.5f, 0)))
             return false;
         for (int frame = 0; frame < 30; ++frame)
             world.Step();
