@@ -8,7 +8,11 @@
 namespace Mirrowen::Locations {
 
 void MWCStreetCoffeeLight::WhenStarted() {
-    clickable->OnPointerDown.Add<&MWCStreetCoffeeLight::HandleClick>(this);
+    clickable = Get<MWClickableObject>();
+    if (!clickable && !filler->buttons.empty())
+        clickable = filler->buttons.front().button;
+    if (clickable)
+        clickable->OnPointerDown.Add<&MWCStreetCoffeeLight::HandleClick>(this);
 }
 
 void MWCStreetCoffeeLight::HandleClick() {

@@ -1,4 +1,5 @@
-// The bedroom's coffee machine: with a cup under it, a tap pours, and its light shows for as long as it pours.
+// The bedroom's coffee machine: with a cup under it, a tap pours, and its light shows for as long as it pours. The
+// tap is its own clickable, or else the first button of its filler.
 #pragma once
 
 #include "locations/behaviour.hpp"
@@ -23,7 +24,7 @@ private:
     Routine DoStuff();
     void Lit(bool on);
 
-    Required<MWClickableObject> clickable{this};
+    Ref<MWClickableObject> clickable;
     Required<Extensions::MWEWaterFiller> filler{this};
     RoutineSlot pouring;
 };

@@ -13,16 +13,23 @@ namespace Mirrowen::Locations {
 
 namespace {
 
-// Whatever lies on a surface falls off it.
-void DropAllOn(const Ref<Engine::SceneObject>& surface) {
-    if (!surface)
-        return;
+// What lies on a surface leaves it, to fall once the surface is switched off: a thing left below it would vanish
+// with it, and one let fall first would land on it again.
+std::vector<Ref<MWDraggableObject>> TakeOff(const Ref<Engine::SceneObject>& surface) {
     std::vector<Ref<MWDraggableObject>> lying;
+    if (!surface)
+        return lying;
     Engine::Transform& t = surface->GetTransform();
     for (int i = 0; i < t.ChildCount(); ++i)
         if (const Ref<MWDraggableObject> d = t.Child(i)->Owner().Get<MWDraggableObject>())
             lying.push_back(d);
     for (const Ref<MWDraggableObject>& d : lying)
+        d->GetTransform().SetParent(t.Parent());
+    return lying;
+}
+
+void Drop(const std::vector<Ref<MWDraggableObject>>& things) {
+    for (const Ref<MWDraggableObject>& d : things)
         if (d)
             d->BeginDrop();
 }
@@ -69,15 +76,14 @@ void MWCStreetBedroomRugColliderHandler::ClickedHiddenDoor() {
 
 Routine MWCStreetBedroomRugColliderHandler::DoStuff() {
     const bool wasOpen = open;
-    if (wasOpen) {
-        DropAllOn(hiddenDoorCollider);
-        DropAllOn(belowRugCollider);
-    } else {
-        DropAllOn(aboveRugCollider);
-    }
-    co_await NextFrame();
+    std::vector<Ref<MWDraggableObject>> falling = TakeOff(wasOpen ? belowRugCollider : aboveRugCollider);
+    if (wasOpen)
+        for (const Ref<MWDraggableObject>& d : TakeOff(hiddenDoorCollider))
+            falling.push_back(d);
     Switch(belowRugCollider, !wasOpen);
     Switch(aboveRugCollider, wasOpen);
+    Drop(falling);
+    co_await NextFrame();
     open = !wasOpen;
 }
 
@@ -85,11 +91,12 @@ Routine MWCStreetBedroomRugColliderHandler::DoStuff2() {
     const bool wasOpened = hiddenDoorOpened;
     if (const Ref<Engine::Collider2D> rug = clickable->Get<Engine::Collider2D>())
         rug->SetEnabled(wasOpened);
-    if (!wasOpened)
-        DropAllOn(hiddenDoorCollider);
+    const std::vector<Ref<MWDraggableObject>> falling =
+        wasOpened ? std::vector<Ref<MWDraggableObject>>{} : TakeOff(hiddenDoorCollider);
+    Switch(hiddenDoorCollider, wasOpened);
+    Drop(falling);
     co_await NextFrame();
     hiddenDoorOpened = !wasOpened;
-    Switch(hiddenDoorCollider, !hiddenDoorOpened);
 }
 
 MW_COMPONENT(MWCStreetBedroomRugColliderHandler, MWBehaviour, aboveRugCollider, belowRugCollider, hiddenDoor,

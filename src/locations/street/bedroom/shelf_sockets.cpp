@@ -43,7 +43,8 @@ void MWCStreetUnderRugSocket::HandleReceive(Ref<MWDraggableObject> draggable) {
     if (b < B) {
         at.y += B - b;
         moved.SetPosition(at);
-        if (t > T)
+        // Raised, a thing taller than the place still sticks out of its top: it does not fit.
+        if (t + (B - b) > T)
             socket->Discard(*draggable);
     } else if (t > T) {
         at.y -= t - T;

@@ -160,7 +160,8 @@ void MWCStreetGraffitiDraw::UpdateTexture(Vec2 position, bool clear) {
         HandOver();
 }
 
-MW_COMPONENT(MWCStreetGraffitiDraw, MWBehaviour, graffityTextures, brushTexture, eraserTexture, updateEveryXDrag);
+MW_COMPONENT(MWCStreetGraffitiDraw, MWBehaviour, graffityTextures, brushTexture, eraserTexture, updateEveryXDrag,
+             updateTimer, graffitiIndex);
 
 void MWCStreetGraffityEraser::OnPointerDrag(Ref<MWBehaviour>, Vec2 position) {
     UpdateLine({position.x, position.y, 0});

@@ -30,6 +30,15 @@ void MWCStreetScooter::WhenStarted() {
         cameras->onRoomChanged.Add<&MWCStreetScooter::RoomChange>(this);
 }
 
+// A room restored mid-ride stands still: the ride's routine and tweens are not saved.
+void MWCStreetScooter::WhenLoaded() {
+    if (!HasStarted())
+        return;
+    StopMoving();
+    Light(false);
+    hasDriver = socket && socket->Count() > 0;
+}
+
 void MWCStreetScooter::Received() {
     hasDriver = true;
 }
@@ -100,6 +109,6 @@ void MWCStreetScooter::RoomChange() {
 }
 
 MW_COMPONENT(MWCStreetScooter, MWBehaviour, socket, headLight, wheels, leftPos, rightPos, speed, rotateByAmount,
-             startSound, movindSound);
+             startSound, movindSound, hasDriver, isMoving);
 
 } // namespace Mirrowen::Locations

@@ -28,6 +28,7 @@ public:
 
 protected:
     void WhenStarted() override;
+    void WhenLoaded() override;
 
 private:
     MW_REFLECTED(MWCStreetScooter);
