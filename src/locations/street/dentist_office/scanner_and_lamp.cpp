@@ -65,9 +65,16 @@ void MWCStreetDentistLamp::OnPointerDrag(Ref<MWBehaviour>, Vec2 position) {
     isMoving = true;
     if (lampRod) {
         const Vec3 rod = lampRod->Position();
-        const float angle =
-            std::atan2(rod.y - position.y, rod.x - position.x) * 180.f / std::numbers::pi_v<float>;
-        lampRod->SetEulerAngles({0, 0, std::clamp(angle, angleLimits.x, angleLimits.y)});
+        float angle = std::atan2(rod.y - position.y, rod.x - position.x) * 180.f / std::numbers::pi_v<float>;
+        // Counted from the lower limit, so that limits round the half turn (a rod hanging to the left) do not
+        // jump from one end to the other where the angle wraps; past the range it goes to the nearer limit.
+        while (angle < angleLimits.x)
+            angle += 360;
+        while (angle >= angleLimits.x + 360)
+            angle -= 360;
+        if (angle > angleLimits.y)
+            angle = angle - angleLimits.y < angleLimits.x + 360 - angle ? angleLimits.y : angleLimits.x;
+        lampRod->SetEulerAngles({0, 0, angle});
     }
     if (lamp)
         lamp->SetEulerAngles({0, 0, -27.5f});
