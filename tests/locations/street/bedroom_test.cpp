@@ -166,6 +166,14 @@ TEST_F(StreetTest, TheHoleKeepsWhatItTakesWithinItsHeight) {
     EXPECT_TRUE(hole.Contains(Thing("Low")));
 }
 
+TEST_F(StreetTest, MemoryIsHandedBackEverySoManyFrames) {
+    Room(R"(- {name: Keeper, MWCForceGarbageCollector: {frameCount: 30}})");
+    auto& keeper = Component<MWCForceGarbageCollector>("Keeper");
+    const int before = keeper.requests;
+    Frames(90);
+    EXPECT_EQ(keeper.requests - before, 3);
+}
+
 // The sky of three day pictures over waits of a second.
 class Weather : public StreetTest {
 protected:

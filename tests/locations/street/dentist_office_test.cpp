@@ -173,6 +173,27 @@ TEST_F(Puddle, WithAGlassUnderTheTapThePuddleStaysAsItIs) {
     EXPECT_NEAR(Size().x, 0, 1e-3f);
 }
 
+TEST_F(Office, ATallPuddleGrowsDownTheWallAndShrinksAgain) {
+    Room(R"(
+- name: Fountain
+  use: food/water_tap
+  at: [0, -3.4]
+  with: {id: 1}
+  MWCStreetVerticalPuddle: {button: "./Button#MWClickableObject", glassSocket: "./Tray#MWSocket", puddle: "/Drip#Transform", fillTime: 0.5,
+                            decayTime: 0.5, yScale: 2, waterController: ".#MWEWaterFiller"}
+- {name: Drip, at: [0, -3.3], scale: [1, 0, 1]}
+)");
+    const Vec3 button = Find("Fountain/Button").GetTransform().Position();
+    auto height = [&] { return Find("Drip").GetTransform().LocalScale().y; };
+    Tap({button.x, button.y});
+    RunFor(1);
+    EXPECT_NEAR(height(), 2, 1e-3f);
+    EXPECT_NEAR(Find("Drip").GetTransform().LocalScale().x, 1, 1e-3f) << "only its height changes";
+    Tap({button.x, button.y});
+    RunFor(1.5f);
+    EXPECT_NEAR(height(), 0, 1e-3f);
+}
+
 TEST_F(Office, TheScannerArmFollowsTheFingerWithItsRodsJoined) {
     Room(R"(
 - {name: Main rod, at: [-4, 2]}

@@ -217,6 +217,26 @@ TEST_F(WaitingRoom, TheStepsDrawASittingFigureSmallerUntilItGetsUp) {
     EXPECT_NEAR(Named("Teddy").GetTransform().LocalScale().x, 1, 1e-4f) << "back to its own size, whatever it was";
 }
 
+TEST_F(WaitingRoom, TheTelevisionShowsOneChannelAtATime) {
+    Room(R"(
+- name: TV
+  layer: 8
+  BoxCollider2D: {size: [2, 2], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCStreetTV: {screens: [./A, ./B, ./C]}
+  children: [{name: A, active: false}, {name: B, active: false}, {name: C, active: false}]
+)");
+    auto& tv = Component<MWCStreetTV>("TV");
+    for (int i = 0; i < 12; ++i) {
+        int on = 0;
+        for (const char* channel : {"TV/A", "TV/B", "TV/C"})
+            on += Find(channel).ActiveSelf() ? 1 : 0;
+        EXPECT_EQ(on, 1);
+        EXPECT_TRUE(Find(std::string("TV/") + static_cast<char>('A' + tv.index)).ActiveSelf());
+        Tap({0, 0});
+    }
+}
+
 TEST_F(WaitingRoom, APosterTappedAgainRestartsItsOtherPicture) {
     Room(R"(
 - name: Poster
