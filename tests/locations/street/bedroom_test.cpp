@@ -135,7 +135,8 @@ TEST_F(StreetTest, TheShelfTakesOnlyThingsWhoseNamesItKnows) {
     EXPECT_FALSE(names.CheckIfIgnoreDraggable(Ref<Core::MWDraggableObject>(&Thing("Red Book")), {}));
     EXPECT_TRUE(names.CheckIfIgnoreDraggable(Ref<Core::MWDraggableObject>(&Thing("Toy car")), {}));
     names.names.clear();
-    EXPECT_TRUE(names.CheckIfIgnoreDraggable(Ref<Core::MWDraggableObject>(&Thing("Red Book")), {})) << "an empty list takes nothing";
+    EXPECT_TRUE(names.CheckIfIgnoreDraggable(Ref<Core::MWDraggableObject>(&Thing("Red Book")), {}))
+        << "an empty list takes nothing";
 }
 
 // The hole under the rug from y -2.5 to -1.5.

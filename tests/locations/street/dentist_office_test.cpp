@@ -284,7 +284,8 @@ TEST_F(Mask, LetGoAnywhereOutOfASocketItGoesBackToItsHook) {
     Frames(30);
     EXPECT_TRUE(OnHook());
     // A socket more than 1.2 from the hook is not for it.
-    EXPECT_TRUE(mask->IgnoreSocketInCase(Ref<Core::MWSocket>(girl->socketData.mask.Get())) == (std::abs(3.f - 0.f) > 1.2f));
+    EXPECT_TRUE(mask->IgnoreSocketInCase(Ref<Core::MWSocket>(girl->socketData.mask.Get())) ==
+                (std::abs(3.f - 0.f) > 1.2f));
 }
 
 TEST_F(Mask, ASaveHangsTheMaskOnItsHookAndTheLoadPutsItBackOnTheWearer) {

@@ -5,10 +5,10 @@
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/pools/mw_pool_manager.hpp"
 #include "core/sockets/mw_socket.hpp"
+#include "core/spawning/mw_click_spawner.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/world_text.hpp"
-#include "core/spawning/mw_click_spawner.hpp"
 #include "locations/street/dentist_waiting_room/calendar.hpp"
 #include "locations/street/dentist_waiting_room/ticket_machine.hpp"
 #include "locations/street/dentist_waiting_room/tv_and_posters.hpp"
@@ -43,7 +43,9 @@ TEST_F(WaitingRoom, ACalendarPictureShowsLaterAndNotAfterItsThingWasTakenOut) {
 - {name: Sticker, use: toys/draggable, at: [-4, -3.2], with: {id: 4, picture: "emoji:⭐", size: [0.5, 0.5], tags: [{socketTag: {name: Street\Calendar}}]}}
 - {name: Apple, use: toys/draggable, at: [4, -3.2], with: {id: 5, picture: "emoji:🍎", size: [0.5, 0.5], tags: [{socketTag: {name: Street\Calendar}}]}}
 )");
-    auto shown = [&](const char* slot) { return Find(std::string("Calendar/") + slot).Get<Engine::SpriteRenderer>()->Enabled(); };
+    auto shown = [&](const char* slot) {
+        return Find(std::string("Calendar/") + slot).Get<Engine::SpriteRenderer>()->Enabled();
+    };
     auto& one = *Find("Calendar/One").Get<Core::MWSocket>();
     auto& two = *Find("Calendar/Two").Get<Core::MWSocket>();
     Put(two, "Apple");
@@ -151,7 +153,8 @@ protected:
   children:
     - name: Pool
       children:
-)" + Ticket(1) + Ticket(2) + Ticket(3));
+)" + Ticket(1) +
+             Ticket(2) + Ticket(3));
         spawner = &Component<MWCStreetTicketMachineSpawner>("Slot");
     }
     ~Tickets() override {
@@ -161,8 +164,10 @@ protected:
     }
     static std::string Ticket(int n) {
         const std::string id = std::to_string(n);
-        return "        - {name: Ticket " + id + ", use: toys/draggable, with: {id: " + id + "0, picture: \"emoji:🎫\", size: [0.5, 0.5], tags: [{socketTag: "
-               "{name: Street\\Ticket}}]}, children: [{name: Sprites, children: [{name: Number, WorldText: {text: \"\"}}]}]}\n";
+        return "        - {name: Ticket " + id + ", use: toys/draggable, with: {id: " + id +
+               "0, picture: \"emoji:🎫\", size: [0.5, 0.5], tags: [{socketTag: "
+               "{name: Street\\Ticket}}]}, children: [{name: Sprites, children: [{name: Number, WorldText: {text: "
+               "\"\"}}]}]}\n";
     }
     Core::MWPoolManager* pool = nullptr;
     MWCStreetTicketMachineSpawner* spawner = nullptr;

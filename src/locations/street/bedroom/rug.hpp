@@ -13,8 +13,8 @@ namespace Mirrowen::Locations {
 
 class MWCStreetBedroomRugColliderHandler : public MWBehaviour {
 public:
-    Ref<Engine::SceneObject> aboveRugCollider;   // the surface on the flat rug
-    Ref<Engine::SceneObject> belowRugCollider;   // the floor under the rolled rug
+    Ref<Engine::SceneObject> aboveRugCollider; // the surface on the flat rug
+    Ref<Engine::SceneObject> belowRugCollider; // the floor under the rolled rug
     Ref<Extensions::MWEClickObjectAnimation> hiddenDoor;
     Ref<Engine::SceneObject> hiddenDoorCollider; // the surface of the shut hidden door
 

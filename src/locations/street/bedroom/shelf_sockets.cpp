@@ -33,7 +33,8 @@ void MWCStreetUnderRugSocket::WhenStarted() {
 
 void MWCStreetUnderRugSocket::HandleReceive(Ref<MWDraggableObject> draggable) {
     const Ref<Core::MWPhysics> physics = draggable->Get<Core::MWPhysics>();
-    const Ref<Engine::Collider2D> sensing = physics ? physics->DraggableCollider() : draggable->Get<Engine::Collider2D>();
+    const Ref<Engine::Collider2D> sensing =
+        physics ? physics->DraggableCollider() : draggable->Get<Engine::Collider2D>();
     if (!sensing)
         return;
     const Engine::Bounds place = coll->GetBounds(), item = sensing->GetBounds();

@@ -31,7 +31,7 @@ void Activate(const Ref<Engine::SceneObject>& o, bool on) {
 
 Ref<Engine::SceneObject> MCWStreetBedroomWeather::Day(int i) const {
     return i >= 0 && i < static_cast<int>(dayCycles.size()) ? dayCycles[static_cast<std::size_t>(i)]
-                                                              : Ref<Engine::SceneObject>();
+                                                            : Ref<Engine::SceneObject>();
 }
 
 void MCWStreetBedroomWeather::WhenStarted() {
@@ -81,8 +81,8 @@ Routine MCWStreetBedroomWeather::ChangeWeather() {
             FadeTo(Day(dayTime), 1, 1);
             co_await Seconds(0.5f);
         }
-        if (const Ref<Engine::SceneObject> before = Day(previous); before && before->ActiveSelf() &&
-                                                                   previous != dayTime) {
+        if (const Ref<Engine::SceneObject> before = Day(previous);
+            before && before->ActiveSelf() && previous != dayTime) {
             FadeTo(before, 0, 1);
             co_await Seconds(1);
             Activate(before, false);

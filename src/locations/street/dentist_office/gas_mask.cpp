@@ -109,9 +109,9 @@ void MWCStreetMask::OnOverSocketRecieve(Ref<MWBehaviour>, Ref<MWSocket> socket) 
                 ac->Play();
             const bool kid = doll->bodyType == Extensions::CharacterBodyType::Child ||
                              doll->bodyType == Extensions::CharacterBodyType::Baby;
-            PlayOnce(*this, AnyOf(kid ? kidSounds
-                                      : doll->gender == Extensions::CharacterGender::Female ? femaleSounds
-                                                                                             : maleSounds));
+            PlayOnce(*this, AnyOf(kid                                                   ? kidSounds
+                                  : doll->gender == Extensions::CharacterGender::Female ? femaleSounds
+                                                                                        : maleSounds));
             lastWearer = doll;
             Watch(doll);
         } else {

@@ -16,8 +16,8 @@ namespace Mirrowen::Locations {
 
 class MWCStreetMask : public MWInteractive {
 public:
-    Ref<MWSocket> ownerSocket;                      // the hook
-    Ref<Engine::Transform> maxPoints, minPoints;    // corners of the box the mask keeps within
+    Ref<MWSocket> ownerSocket;                   // the hook
+    Ref<Engine::Transform> maxPoints, minPoints; // corners of the box the mask keeps within
     Ref<Engine::AudioClip> gasLoop;
     std::vector<Ref<Engine::AudioClip>> maleSounds, femaleSounds, kidSounds;
 

@@ -50,8 +50,7 @@ Routine MWCStreetPuddleBase::Blend(float duration, std::function<void(float)> st
     }
 }
 
-MW_COMPONENT(MWCStreetPuddleBase, MWBehaviour, button, glassSocket, puddle, fillTime, decayTime, isOn,
-             waterController);
+MW_COMPONENT(MWCStreetPuddleBase, MWBehaviour, button, glassSocket, puddle, fillTime, decayTime, isOn, waterController);
 
 namespace {
 float Lerp(float a, float b, float t) {

@@ -87,8 +87,8 @@ void MWCStreetNewspaperHolder::WhenStarted() {
 
 // Each thing goes into the first place still free; a newspaper lies there turned on its side.
 void MWCStreetNewspaperHolder::Receive(Ref<MWDraggableObject> draggable) {
-    const auto free = std::ranges::find_if(
-        positions, [](const Ref<Engine::Transform>& p) { return p && p->ChildCount() == 0; });
+    const auto free =
+        std::ranges::find_if(positions, [](const Ref<Engine::Transform>& p) { return p && p->ChildCount() == 0; });
     if (free == positions.end())
         return;
     std::string name = draggable->Owner().Name();

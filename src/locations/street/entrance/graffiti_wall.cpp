@@ -128,8 +128,8 @@ void MWCStreetGraffitiDraw::UpdateTexture(Vec2 position, bool clear) {
     Engine::Texture& canvas = *GetTexture2D();
     const int c = static_cast<int>(u * static_cast<float>(canvas.Width()));
     const int r = static_cast<int>(v * static_cast<float>(canvas.Height()));
-    const Engine::SpritePixels picture = clear ? Engine::SpritePixels{}
-                                               : Engine::SpritePixels(graffityTextures[graffitiIndex]);
+    const Engine::SpritePixels picture =
+        clear ? Engine::SpritePixels{} : Engine::SpritePixels(graffityTextures[graffitiIndex]);
     for (int i = 0; i < eraser.Height(); ++i) {
         const int y = r + i;
         if (y >= TextureHeight)
