@@ -37,7 +37,7 @@ TEST_F(PixelReading, ASpriteIsReadOnItsOwnGrid) {
     EXPECT_EQ(Color32::From(twice.At(1, 1)), Red);
     EXPECT_EQ(Color32::From(twice.At(2, 0)), Blue);
     // Outside the grid nothing wraps.
-    for (const auto [x, y] : {std::pair{-1, 0}, {4, 0}, {0, 2}, {0, -1}})
+    for (const auto& [x, y] : {std::pair{-1, 0}, {4, 0}, {0, 2}, {0, -1}})
         EXPECT_EQ(Color32::From(twice.At(x, y)), Clear) << x << "," << y;
     // A sprite that is the right half of its texture, as in an atlas, starts at its rectangle.
     const SpritePixels right(Sprite::Create(Halves(8, 4), {4, 0, 4, 4}, {0.5f, 0.5f}, 100));
