@@ -5,11 +5,13 @@
 #include "core/pools/mw_pool_manager.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/object/transform.hpp"
+#include "engine/physics/collider_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "locations/street/entrance/restaurant_window.hpp"
 #include "locations/street/entrance/scooter.hpp"
 #include "locations/street/entrance/shop_doors.hpp"
 #include "locations/street/entrance/table.hpp"
+#include "locations/street/entrance/toilet_lock.hpp"
 #include "locations/street/street_fixture.hpp"
 
 namespace Mirrowen::Locations::Testing {
@@ -186,6 +188,38 @@ TEST_F(ShopDoors, ATapOpensThemForAWhileAndATapOnOpenDoorsShutsThemAtOnce) {
     EXPECT_FALSE(doors->opened);
     RunFor(0.7f);
     EXPECT_NEAR(Left(), -1, 0.01f);
+}
+
+TEST_F(Entrance, TheLockShutsTheDoorAndTheSwitchFollowsItsTwinFromTheStart) {
+    Room(R"(
+- {name: Door, at: [-3, 0], layer: 8, BoxCollider2D: {size: [1, 2], isTrigger: true}, MWClickableObject: {actAsBackground: false}}
+- {name: Occupied, at: [-3, 0]}
+- name: Lock
+  at: [0, 0]
+  layer: 8
+  BoxCollider2D: {size: [1, 1], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCStreetToiletLock: {clickableToDeac: "/Door#MWClickableObject", redLight: "./Red#SpriteRenderer", dummyClickable: /Occupied}
+  children: [{name: Red, SpriteRenderer: {sprite: "emoji:🔴", enabled: false}}]
+- {name: Sign, active: false}
+- {name: Lights, active: false}
+- {name: Switch, at: [3, 0], layer: 8, BoxCollider2D: {size: [1, 1], isTrigger: true}, MWClickableObject: {actAsBackground: false},
+   MWCStreetGetInactiveWith: {getInactivityFrom: /Sign, setInactiveTo: /Lights}}
+)");
+    EXPECT_FALSE(Find("Occupied").ActiveSelf());
+    Tap({0, 0});
+    EXPECT_TRUE(Component<MWCStreetToiletLock>("Lock").isLocked);
+    EXPECT_FALSE(Find("Door").Get<Engine::Collider2D>()->Enabled());
+    EXPECT_TRUE(Find("Occupied").ActiveSelf());
+    EXPECT_TRUE(Find("Lock/Red").Get<Engine::SpriteRenderer>()->Enabled());
+    Tap({0, 0});
+    EXPECT_TRUE(Find("Door").Get<Engine::Collider2D>()->Enabled());
+    EXPECT_FALSE(Find("Occupied").ActiveSelf());
+    // Shown exactly while its twin is hidden: applied at the start already, and again at each tap.
+    EXPECT_TRUE(Find("Lights").ActiveSelf());
+    Find("Sign").SetActive(true);
+    Tap({3, 0});
+    EXPECT_FALSE(Find("Lights").ActiveSelf());
 }
 
 TEST_F(Entrance, SixQuickTapsBreakTheWindowWhichMendsAMinuteLater) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/transform.hpp"
+#include "engine/render/line_renderer.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/texture.hpp"
@@ -170,6 +171,30 @@ TEST_F(GraffitiWall, OnlyCansSprayAndAFingerRubsThePaintAway) {
     for (const Color32& p : wall->GetTexture2D()->Pixels())
         faded += p.a > 0 && p.a < 255 ? 1 : 0;
     EXPECT_LT(Painted() - faded, sprayed) << "the rubbed paint has faded";
+}
+
+TEST_F(StreetTest, ATrailFollowsTheFingerAPointEveryTenthOfAUnit) {
+    Room(R"(
+- name: Rag
+  layer: 8
+  BoxCollider2D: {size: [1, 1], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  LineRenderer: {}
+  MWCStreetGraffityEraser: {lineRend: ".#LineRenderer"}
+)");
+    auto& trail = Component<MWCStreetGraffityEraser>("Rag");
+    auto& line = *Find("Rag").Get<Engine::LineRenderer>();
+    trail.UpdateLine({0, 0, 0});
+    trail.UpdateLine({0.05f, 0, 0});
+    EXPECT_EQ(trail.PointCount(), 1) << "too close to the last point";
+    trail.UpdateLine({0.2f, 0, 0});
+    EXPECT_EQ(trail.PointCount(), 2);
+    EXPECT_EQ(line.PositionCount(), 2);
+    EXPECT_NEAR(line.GetPosition(1).x, 0.2f, 1e-5f);
+    Press({0, 0});
+    DragTo({0.45f, 0}, 3);
+    Release();
+    EXPECT_EQ(trail.PointCount(), 4) << "the finger's drag adds its points too";
 }
 
 } // namespace
