@@ -7,9 +7,12 @@
 #include "core/sockets/mw_socket.hpp"
 #include "core/spawning/mw_click_spawner.hpp"
 #include "engine/object/transform.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/world_text.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "locations/street/dentist_waiting_room/calendar.hpp"
+#include "locations/street/dentist_waiting_room/colour_picker.hpp"
 #include "locations/street/dentist_waiting_room/ticket_machine.hpp"
 #include "locations/street/dentist_waiting_room/tv_and_posters.hpp"
 #include "locations/street/dentist_waiting_room/window_cars.hpp"
@@ -240,6 +243,33 @@ TEST_F(WaitingRoom, TheTelevisionShowsOneChannelAtATime) {
         EXPECT_TRUE(Find(std::string("TV/") + static_cast<char>('A' + tv.index)).ActiveSelf());
         Tap({0, 0});
     }
+}
+
+// The palette over a wall that is red on the left and blue on the right.
+TEST_F(WaitingRoom, ThePalettesBubblesTakeTheColourShownUnderTheFinger) {
+    Room(R"(
+- {name: Red wall, at: [-4, 0], SpriteRenderer: {sprite: "emoji:🟥", size: [8, 8], sortingOrder: -10}, scale: [8, 8, 1]}
+- {name: Blue wall, at: [4, 0], SpriteRenderer: {sprite: "emoji:🟦", size: [8, 8], sortingOrder: -10}, scale: [8, 8, 1]}
+- name: Palette
+  layer: 8
+  BoxCollider2D: {size: [12, 2], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCStreetGetColor: {}
+  MWEInstantiateParticleSystem: {sprite: "emoji:⚪", rate: 10, loop: false}
+  MWCStreetOnClickChangePSColor: {}
+)");
+    auto& picker = Component<MWCStreetGetColor>("Palette");
+    auto& burst = Component<Extensions::MWEInstantiateParticleSystem>("Palette");
+    Tap({-4, 0});
+    RunFor(0.2f);
+    EXPECT_GT(picker.resultColor.r, 0.6f);
+    EXPECT_LT(picker.resultColor.b, 0.4f);
+    EXPECT_NEAR(burst.ParticleSystem()->startColor.r, picker.resultColor.r, 1e-4f);
+    EXPECT_TRUE(burst.isPlaying);
+    Tap({4, 0});
+    RunFor(0.2f);
+    EXPECT_GT(picker.resultColor.b, 0.6f);
+    EXPECT_LT(picker.resultColor.r, 0.4f);
 }
 
 TEST_F(WaitingRoom, APosterTappedAgainRestartsItsOtherPicture) {
