@@ -43,8 +43,8 @@ void ShowAll(Engine::SceneObject* parent) {
 
 } // namespace
 
-int MWCStreetFoodieFood::KindOf(const MWDraggableObject& plate) {
-    const std::string name = Lower(plate.Owner().Name());
+int MWCStreetFoodieFood::KindOf(std::string_view plateName) {
+    const std::string name = Lower(std::string(plateName));
     if (name.find("dimsum") != std::string::npos)
         return 0;
     if (name.find("ramen") != std::string::npos)
@@ -89,7 +89,7 @@ void MWCStreetFoodieFood::Initialize() {
     // A plate the room save put back: its kind comes from its name again, with the first dish chosen.
     if (Ref<MWSocket> socket = Socket(); socket && socket->Count() > 0) {
         if (Ref<MWDraggableObject> plate = socket->FirstChild()) {
-            selectedType = KindOf(*plate);
+            selectedType = KindOf(plate->Owner().Name());
             selected = 0;
             if (Ref<Engine::SpriteRenderer> preview = Preview(selectedType); preview && !Pictures(selectedType).empty()) {
                 preview->SetSprite(Pictures(selectedType)[0]);
@@ -167,7 +167,7 @@ bool MWCStreetFoodieFood::HoldsOneEmptyPlate() const {
 
 void MWCStreetFoodieFood::HandleReceive(Ref<MWDraggableObject> plate) {
     HidePreviews();
-    selectedType = KindOf(*plate);
+    selectedType = KindOf(plate->Owner().Name());
     selected = 0;
 }
 

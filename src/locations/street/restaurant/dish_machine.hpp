@@ -3,6 +3,7 @@
 // down by hiding the parts of its closed look one a second, and lays a real dish onto the plate.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "core/objects/r_component.hpp"
@@ -32,8 +33,8 @@ public:
     int selectedType = -1; // 0 dim sum, 1 ramen, 2 other, -1 none
     bool isCooking = false;
 
-    // The kind of a plate by its name: "dimsum" 0, else "ramen" 1, else "dish_15" 2, else -1.
-    static int KindOf(const MWDraggableObject& plate);
+    // The kind of a plate by its name, in any case: "dimsum" 0, else "ramen" 1, else "dish_15" 2, else -1.
+    static int KindOf(std::string_view name);
     static int SafeIndex(int index, int maxCount);
     void SelectItem(int dir);
     Ref<MWSocket> Socket() const;
