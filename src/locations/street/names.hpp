@@ -17,7 +17,9 @@ inline std::string LowerName(const Engine::SceneObject& o) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
-inline std::string LowerName(const Engine::Component& c) { return LowerName(c.Owner()); }
+inline std::string LowerName(const Engine::Component& c) {
+    return LowerName(c.Owner());
+}
 
 inline bool NameHas(const Engine::Component& c, std::string_view part) {
     return LowerName(c).find(part) != std::string::npos;

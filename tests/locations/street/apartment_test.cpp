@@ -73,7 +73,8 @@ std::string Join(std::initializer_list<std::string_view> parts) {
     return text;
 }
 
-constexpr const char* TimerPictures = R"([art/street/apartment/timer_idle, art/street/apartment/timer_second, art/street/apartment/timer_first])";
+constexpr const char* TimerPictures =
+    R"([art/street/apartment/timer_idle, art/street/apartment/timer_second, art/street/apartment/timer_first])";
 
 class Dishwasher : public Machines {
 protected:
@@ -86,7 +87,8 @@ protected:
   MWClickableObject: {actAsBackground: false}
   MWEObjectAnimation: {objects: [./Shut, ./Half, ./Open], frameSpeed: 0.05}
   MWCDishWasher: {socket: ./Racks, onLight: ./Wash lamp, offLight: ./Idle lamp, timerSR: ./Timer, timeToWash: 4,
-                  allowedNames: [plate, cup, mug], timerSprites: )", TimerPictures, R"(}
+                  allowedNames: [plate, cup, mug], timerSprites: )",
+                   TimerPictures, R"(}
   children:
     - {name: Timer, at: [0, 2], SpriteRenderer: {sprite: art/street/apartment/timer_idle}}
     - {name: Idle lamp}
@@ -96,11 +98,15 @@ protected:
     - {name: Shut}
     - {name: Half, active: false}
     - {name: Open, active: false}
-)", Dishes}));
+)",
+                   Dishes}));
         washer = Find("Dishwasher").Get<MWCDishWasher>();
         racks = Find("Dishwasher/Racks").Get<MWSocket>();
     }
-    void TapDoor() { Tap({0, -1.5f}); RunFor(0.3f); }
+    void TapDoor() {
+        Tap({0, -1.5f});
+        RunFor(0.3f);
+    }
     int Timer() { return Machines::Timer("Dishwasher/Timer", washer->timerSprites); }
     Ref<MWCDishWasher> washer;
     Ref<MWSocket> racks;
@@ -164,7 +170,8 @@ protected:
   MWClickableObject: {actAsBackground: false}
   MWEClickObjectAnimation: {objects: [./Shut, ./Open], frameSpeed: 0.05}
   MWCStreetWashingMachine: {onLight: ./Wash lamp, offLight: ./Idle lamp, socket: ./Drum, doorColl: ., timerSR: ./Timer,
-                            timeToWash: 4, allowedNames: [plate, cup, mug], timerSprites: )", TimerPictures, R"(}
+                            timeToWash: 4, allowedNames: [plate, cup, mug], timerSprites: )",
+                   TimerPictures, R"(}
   children:
     - {name: Timer, at: [0, 2], SpriteRenderer: {sprite: art/street/apartment/timer_idle}}
     - {name: Idle lamp}
@@ -173,11 +180,15 @@ protected:
        MWSocket: {socketTag: {name: Street\Washer}, maxAcceptedItems: 2, objectsSplits: 2, MoveToAnimation: false}}
     - {name: Shut}
     - {name: Open, active: false}
-)", Dishes}));
+)",
+                   Dishes}));
         washer = Find("Washer").Get<MWCStreetWashingMachine>();
         drum = Find("Washer/Drum").Get<MWSocket>();
     }
-    void TapDoor() { Tap({0, -1.5f}); RunFor(0.2f); }
+    void TapDoor() {
+        Tap({0, -1.5f});
+        RunFor(0.2f);
+    }
     Ref<MWCStreetWashingMachine> washer;
     Ref<MWSocket> drum;
 };
@@ -236,7 +247,8 @@ protected:
   MWClickableObject: {actAsBackground: false}
   MWEClickObjectAnimation: {objects: [./Shut, ./Open], frameSpeed: 0.05}
   MWCStreetKitchenOven: {glowLight: {_target: ./Glow, _objectId: 90331}, socket: ./Inside, doorColl: ., timerSR: ./Timer,
-                         timeToWash: 4, timerSprites: )", TimerPictures, R"(}
+                         timeToWash: 4, timerSprites: )",
+                   TimerPictures, R"(}
   children:
     - {name: Timer, at: [0, 2], SpriteRenderer: {sprite: art/street/apartment/timer_idle}}
     - {name: Glow, MWIdentifier: {ID: 90331}}
@@ -244,11 +256,15 @@ protected:
        MWSocket: {socketTag: {name: Kitchen\Oven}, maxAcceptedItems: 2, objectsSplits: 2, MoveToAnimation: false}}
     - {name: Shut}
     - {name: Open, active: false}
-)", Dishes}));
+)",
+                   Dishes}));
         oven = Find("Oven").Get<MWCStreetKitchenOven>();
         inside = Find("Oven/Inside").Get<MWSocket>();
     }
-    void TapDoor() { Tap({0, -1.5f}); RunFor(0.2f); }
+    void TapDoor() {
+        Tap({0, -1.5f});
+        RunFor(0.2f);
+    }
     Ref<MWCStreetKitchenOven> oven;
     Ref<MWSocket> inside;
 };

@@ -46,8 +46,8 @@ TEST(DishMachineKinds, APlateIsKnownByItsNameWithDimSumFirst) {
     const struct {
         const char* name;
         int kind;
-    } cases[] = {{"Dimsum plate", 0}, {"Ramen bowl", 1}, {"DIMSUM and RAMEN", 0}, {"Dish_15 plate", 2},
-                 {"dish_1 plate", -1}, {"Cup", -1}};
+    } cases[] = {{"Dimsum plate", 0},  {"Ramen bowl", 1},    {"DIMSUM and RAMEN", 0},
+                 {"Dish_15 plate", 2}, {"dish_1 plate", -1}, {"Cup", -1}};
     for (const auto& c : cases)
         EXPECT_EQ(MWCStreetFoodieFood::KindOf(c.name), c.kind) << c.name;
     EXPECT_EQ(MWCStreetFoodieFood::SafeIndex(-1, 3), 2);

@@ -72,7 +72,8 @@ protected:
 };
 
 TEST_F(Signs, TheTeethPartWhileHeldAndComeBackWhiteWithTheSignDeafForASecond) {
-    EXPECT_FLOAT_EQ(Component<MWCStreetTeethSign>("Teeth").MoveTime(), 0.25f) << "two seconds over four colours, halved";
+    EXPECT_FLOAT_EQ(Component<MWCStreetTeethSign>("Teeth").MoveTime(), 0.25f)
+        << "two seconds over four colours, halved";
     Press({-4, 2});
     RunFor(1);
     EXPECT_NEAR(X("Teeth/Left"), -5, 0.01f) << "apart as long as the finger stays";

@@ -15,7 +15,9 @@ void MWCStreetCookieJarReturnToPool::WhenStarted() {
     socket->OnReceivedObject.Add<&MWCStreetCookieJarReturnToPool::OnReceive>(this);
 }
 
-void MWCStreetCookieJarReturnToPool::OnReceive(Ref<MWDraggableObject> item) { item->DestroyMe(); }
+void MWCStreetCookieJarReturnToPool::OnReceive(Ref<MWDraggableObject> item) {
+    item->DestroyMe();
+}
 
 void MWCStreetEnableColliderOfFallenItem::WhenCollisionEnter(const Engine::Collision2D& collision) {
     if (!collision.collider)

@@ -73,7 +73,9 @@ void MWCStreetDVDPlayer::StartTV() {
     isOn = !isOn;
 }
 
-void MWCStreetDVDPlayer::ClickedOnTv() { StartTV(); }
+void MWCStreetDVDPlayer::ClickedOnTv() {
+    StartTV();
+}
 
 Routine MWCStreetDVDPlayer::ChangeImage() {
     Engine::SceneObject* one = image1;

@@ -91,7 +91,9 @@ Routine MWCStreetKitchenOven::StartCooking() {
                 c->SetEnabled(true);
 }
 
-void MWCStreetKitchenOven::ResetAll1() { ResetAll2(); }
+void MWCStreetKitchenOven::ResetAll1() {
+    ResetAll2();
+}
 
 void MWCStreetKitchenOven::ResetAll2() {
     ShowTimer(timerSR, timerSprites, 0);

@@ -15,7 +15,9 @@ void MWCStreetRoomba::WhenStarted() {
     colliderScript = Owner().GetInChildren<MWCStreetRoombaCollider>(true);
 }
 
-bool MWCStreetRoomba::Driving() const { return theRoomba && Engine::Tween::Count(*theRoomba) > 0; }
+bool MWCStreetRoomba::Driving() const {
+    return theRoomba && Engine::Tween::Count(*theRoomba) > 0;
+}
 
 void MWCStreetRoomba::GoHere(float xPos) {
     if (!colliderScript || !colliderScript->ItemOnFloor() || !colliderScript->draggableOnCollider->canBeDestroyed ||
@@ -35,10 +37,15 @@ void MWCStreetRoomba::FinishedGoingHere() {
     if (!theRoomba)
         return;
     const Vec3 p = theRoomba->GetTransform().Position();
-    Engine::Tween::Move(*theRoomba, {startXPos, p.y, p.z}).Axes(Engine::Axes::X).Speed(speed).Ease(Engine::Ease::OutSine);
+    Engine::Tween::Move(*theRoomba, {startXPos, p.y, p.z})
+        .Axes(Engine::Axes::X)
+        .Speed(speed)
+        .Ease(Engine::Ease::OutSine);
 }
 
-void MWCStreetRoombaCollider::WhenStarted() { roomba = GetInParent<MWCStreetRoomba>(true); }
+void MWCStreetRoombaCollider::WhenStarted() {
+    roomba = GetInParent<MWCStreetRoomba>(true);
+}
 
 bool MWCStreetRoombaCollider::ItemOnFloor() const {
     return draggableOnCollider && draggableOnCollider->Active() &&

@@ -154,7 +154,9 @@ Routine MWCStreetWashingMachine::StartWashing() {
     PlayOnce(*this, beepSound, {.at = this});
 }
 
-void MWCStreetWashingMachine::ResetAll1() { ResetAll2(); }
+void MWCStreetWashingMachine::ResetAll1() {
+    ResetAll2();
+}
 
 void MWCStreetWashingMachine::ResetAll2() {
     ShowTimer(timerSR, timerSprites, 0);

@@ -40,7 +40,9 @@ void MWCStreetTeethSign::Move(Vec3 left, Vec3 right) {
         Tween::Move(*rightTooth, right, MoveTime()).Ease(Ease::InOutSine);
 }
 
-void MWCStreetTeethSign::Clicked() { Move(leftPos, rightPos); }
+void MWCStreetTeethSign::Clicked() {
+    Move(leftPos, rightPos);
+}
 
 void MWCStreetTeethSign::Released() {
     if (coll)
@@ -87,7 +89,9 @@ void MWCStreetNoodleSoupSign::Clicked() {
 
 // --- The library's books.
 
-void MWCStreetLibrarySignBook::WhenStarted() { startPos = WorldPositionY(); }
+void MWCStreetLibrarySignBook::WhenStarted() {
+    startPos = WorldPositionY();
+}
 
 void MWCStreetLibrarySignBook::MoveTo(float y, std::function<void()> then) {
     const Vec3 p = GetTransform().Position();

@@ -62,10 +62,14 @@ int MWCStreetFoodieFood::SafeIndex(int index, int maxCount) {
     return index;
 }
 
-Ref<MWSocket> MWCStreetFoodieFood::Socket() const { return rSocket.GetTarget<MWSocket>(); }
+Ref<MWSocket> MWCStreetFoodieFood::Socket() const {
+    return rSocket.GetTarget<MWSocket>();
+}
 
 // The machine's place is a saved reference, bound once the room's objects are known: the wiring waits for it.
-void MWCStreetFoodieFood::WhenStarted() { starting.Restart(this, Begin()); }
+void MWCStreetFoodieFood::WhenStarted() {
+    starting.Restart(this, Begin());
+}
 
 Routine MWCStreetFoodieFood::Begin() {
     while (rSocket.IsAssigned() && !Socket())
@@ -91,7 +95,8 @@ void MWCStreetFoodieFood::Initialize() {
         if (Ref<MWDraggableObject> plate = socket->FirstChild()) {
             selectedType = KindOf(plate->Owner().Name());
             selected = 0;
-            if (Ref<Engine::SpriteRenderer> preview = Preview(selectedType); preview && !Pictures(selectedType).empty()) {
+            if (Ref<Engine::SpriteRenderer> preview = Preview(selectedType);
+                preview && !Pictures(selectedType).empty()) {
                 preview->SetSprite(Pictures(selectedType)[0]);
                 preview->Owner().SetActive(!(doorOpenState && doorOpenState->ActiveSelf()));
             }
@@ -111,7 +116,9 @@ void MWCStreetFoodieFood::HookSocket(bool on) {
     }
 }
 
-void MWCStreetFoodieFood::WhenSaving() { HookSocket(false); }
+void MWCStreetFoodieFood::WhenSaving() {
+    HookSocket(false);
+}
 
 void MWCStreetFoodieFood::WhenLoaded() {
     HookSocket(true);
@@ -171,7 +178,9 @@ void MWCStreetFoodieFood::HandleReceive(Ref<MWDraggableObject> plate) {
     selected = 0;
 }
 
-void MWCStreetFoodieFood::HandleRemove() { HidePreviews(); }
+void MWCStreetFoodieFood::HandleRemove() {
+    HidePreviews();
+}
 
 void MWCStreetFoodieFood::PressedLeft() {
     if (selectedType != -1 && HoldsOneEmptyPlate())
@@ -228,11 +237,13 @@ Routine MWCStreetFoodieFood::SpawnItem(Ref<MWDraggableObject> plate) {
     isCooking = true;
     if (particle)
         particle->SetActive(false);
-    const std::vector<Core::RComponent>& spawners =
-        selectedType == 0 ? dimsumSpawners : selectedType == 1 ? ramenSpawners : otherSpawners;
-    Ref<Core::MWClickSpawner> spawner = selected < static_cast<int>(spawners.size())
-                                            ? spawners[static_cast<std::size_t>(selected)].GetTarget<Core::MWClickSpawner>()
-                                            : nullptr;
+    const std::vector<Core::RComponent>& spawners = selectedType == 0   ? dimsumSpawners
+                                                    : selectedType == 1 ? ramenSpawners
+                                                                        : otherSpawners;
+    Ref<Core::MWClickSpawner> spawner =
+        selected < static_cast<int>(spawners.size())
+            ? spawners[static_cast<std::size_t>(selected)].GetTarget<Core::MWClickSpawner>()
+            : nullptr;
     if (!spawner || spawner->AvailItemsCount() < 1) {
         isCooking = false;
         co_return;

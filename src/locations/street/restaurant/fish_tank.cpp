@@ -14,8 +14,12 @@
 namespace Mirrowen::Locations {
 
 namespace {
-float Dt() { return Engine::DeltaTime(); }
-float Now() { return Engine::Time(); }
+float Dt() {
+    return Engine::DeltaTime();
+}
+float Now() {
+    return Engine::Time();
+}
 } // namespace
 
 void MWCStreetFishInTank::WhenStarted() {
@@ -40,7 +44,9 @@ bool MWCStreetFishInTank::NoseInside(float noseX) const {
     return noseX > b.Min().x && noseX < b.Max().x;
 }
 
-void MWCStreetFishInTank::Flip() { GetTransform().SetRight(GetTransform().Right() * -1.f); }
+void MWCStreetFishInTank::Flip() {
+    GetTransform().SetRight(GetTransform().Right() * -1.f);
+}
 
 void MWCStreetFishInTank::Step(float distance) {
     const Vec2 h = Heading();
@@ -162,7 +168,8 @@ void MWCStreetFishManager::HandleClick(Vec2 position) {
         scared = true;
     }
     if (scared && !sounds.empty())
-        PlayOnce(*this, sounds[static_cast<std::size_t>(Engine::GameRandom().Range(0, static_cast<int>(sounds.size())))],
+        PlayOnce(*this,
+                 sounds[static_cast<std::size_t>(Engine::GameRandom().Range(0, static_cast<int>(sounds.size())))],
                  {.at = this});
 }
 

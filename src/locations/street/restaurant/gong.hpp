@@ -8,7 +8,7 @@ namespace Mirrowen::Locations {
 
 class MWCStreetGong : public MWBehaviour {
 public:
-    Vec2 malletPosition;      // where the mallet is held while it strikes
+    Vec2 malletPosition;       // where the mallet is held while it strikes
     float initialRotation = 0; // its angle while it strikes
     float hitScale = 0.7f;     // its height at the moment of the stroke
     Ref<Engine::AudioClip> gongSound;

@@ -70,7 +70,9 @@ Routine MWCStreetSpriteAnimation::PlayAnimInf() {
     isPlaying = false;
 }
 
-void MWCStreetSpriteSequencer::WhenStarted() { Show(); }
+void MWCStreetSpriteSequencer::WhenStarted() {
+    Show();
+}
 
 void MWCStreetSpriteSequencer::Show() {
     if (spriteRenderer && stateIndex >= 0 && stateIndex < static_cast<int>(states.size()))

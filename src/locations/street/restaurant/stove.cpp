@@ -31,7 +31,9 @@ bool Below(const Engine::Transform& t, const Engine::Transform& parent) {
 }
 } // namespace
 
-void MWCStreetOven::WhenStarted() { HookHob(true); }
+void MWCStreetOven::WhenStarted() {
+    HookHob(true);
+}
 
 void MWCStreetOven::HookHob(bool on) {
     Ref<MWSocket> hob = Hob();
@@ -45,8 +47,12 @@ void MWCStreetOven::HookHob(bool on) {
     }
 }
 
-void MWCStreetOven::WhenSaving() { HookHob(false); }
-void MWCStreetOven::WhenLoaded() { HookHob(true); }
+void MWCStreetOven::WhenSaving() {
+    HookHob(false);
+}
+void MWCStreetOven::WhenLoaded() {
+    HookHob(true);
+}
 
 void MWCStreetOven::Steam(const MWDraggableObject& item, bool on) {
     if (!NameHas(item, "teapot"))

@@ -48,8 +48,12 @@ void MWCStreetPlateInSocketDisabler::SetPlaces(const MWDraggableObject& plate, b
                 s->SetEnabled(on);
 }
 
-void MWCStreetPlateInSocketDisabler::HandleReceive(Ref<MWDraggableObject> plate) { SetPlaces(*plate, false); }
-void MWCStreetPlateInSocketDisabler::HandleRemove(Ref<MWDraggableObject> plate) { SetPlaces(*plate, true); }
+void MWCStreetPlateInSocketDisabler::HandleReceive(Ref<MWDraggableObject> plate) {
+    SetPlaces(*plate, false);
+}
+void MWCStreetPlateInSocketDisabler::HandleRemove(Ref<MWDraggableObject> plate) {
+    SetPlaces(*plate, true);
+}
 
 void MWCStreetSpawnTheFirstTime::WhenStarted() {
     if (firstStartUp)
