@@ -396,5 +396,82 @@ TEST_F(TakeAway, ABoxTakenIsReplacedAfterItsTimeAndOnePutBackCancelsTheWait) {
     EXPECT_NE(place->FirstChild(), box);
 }
 
+// The gong and its mallet, lying on the floor.
+class Gong : public StreetTest {
+protected:
+    Gong() {
+        Room(R"(
+- name: Gong
+  at: [2, 0]
+  layer: 8
+  BoxCollider2D: {size: [2, 2], isTrigger: true}
+  MWSocket: {socketTag: {name: Street\Gong}, maxAcceptedItems: 0}
+  MWCStreetGong: {malletPosition: [1, 0], initialRotation: 30, hitScale: 0.5}
+- {name: Mallet, use: toys/draggable, at: [-4, -3.4], with: {id: 90401, picture: "emoji:🔨", tags: [{socketTag: {name: Street\Gong}}]}}
+)");
+        gong = Find("Gong").Get<MWCStreetGong>();
+    }
+    Engine::Transform& Mallet() { return Named("Mallet").GetTransform(); }
+    Ref<MWCStreetGong> gong;
+};
+
+TEST_F(Gong, AMalletHeldOverItSwingsIntoPlaceStrikesTwiceAndIsLetGo) {
+    Press(Thing("Mallet").WorldPosition() + Vec2{0, 0.3f});
+    DragTo({2, 0}, 10);
+    ASSERT_EQ(gong->draggable.Get(), &Thing("Mallet"));
+    EXPECT_TRUE(Thing("Mallet").lockPosition) << "the gong holds it now";
+    RunFor(0.6f);
+    EXPECT_NEAR(Mallet().Position().x, 1, 0.05f);
+    EXPECT_NEAR(Mallet().EulerAngles().z, 30, 0.5f);
+    RunFor(0.65f);
+    EXPECT_LT(Mallet().LocalScale().y, 0.9f) << "squeezed in the first stroke";
+    RunFor(2.5f);
+    EXPECT_FALSE(gong->draggable) << "two strokes and the mallet is free";
+    EXPECT_FALSE(Thing("Mallet").lockPosition);
+    EXPECT_NEAR(Mallet().LocalScale().y, 1, 1e-3f);
+    EXPECT_NEAR(Mallet().EulerAngles().z, 0, 0.5f);
+    Release();
+}
+
+TEST_F(Gong, AFingerMovedWellAwayStopsTheStrokesAndGivesTheMalletItsPoseBack) {
+    Press(Thing("Mallet").WorldPosition() + Vec2{0, 0.3f});
+    DragTo({2, 0}, 10);
+    RunFor(0.2f);
+    DragTo({2, -1.2f}, 2); // over the gong and within 1.5 of its middle
+    EXPECT_TRUE(gong->draggable);
+    DragTo({3.2f, -1.2f}, 2);
+    EXPECT_FALSE(gong->draggable);
+    EXPECT_FALSE(Thing("Mallet").lockPosition);
+    EXPECT_NEAR(Mallet().EulerAngles().z, 0, 0.5f);
+    Release();
+}
+
+// A dish laid into its place the very first time the room starts, and never again.
+class FirstDish : public WithPools {
+protected:
+    void Start(bool first) {
+        Room(std::string(R"(
+- name: First dish
+  MWCStreetSpawnTheFirstTime: {spawner: ./Kitchen, target: /Place, firstStartUp: )") +
+             (first ? "true" : "false") + R"(}
+  children:
+    - {name: Kitchen, use: street/restaurant_dishes, at: [-5, 2], with: {name: Dumplings, picture: "emoji:🥟", first: 90501, second: 90502}}
+- {name: Place, at: [2, 0], layer: 8, BoxCollider2D: {size: [1, 1], isTrigger: true}, MWSocket: {socketTag: {name: Consumables\Plate}, MoveToAnimation: false}}
+)");
+        RunFor(0.5f);
+    }
+};
+
+TEST_F(FirstDish, TheFirstStartLaysTheDishAndClearsTheFlag) {
+    Start(true);
+    EXPECT_EQ(Component<MWSocket>("Place").Count(), 1);
+    EXPECT_FALSE(Component<MWCStreetSpawnTheFirstTime>("First dish").firstStartUp);
+}
+
+TEST_F(FirstDish, ALaterStartLaysNothing) {
+    Start(false);
+    EXPECT_EQ(Component<MWSocket>("Place").Count(), 0);
+}
+
 } // namespace
 } // namespace Mirrowen::Locations::Testing
