@@ -473,5 +473,21 @@ TEST_F(FirstDish, ALaterStartLaysNothing) {
     EXPECT_EQ(Component<MWSocket>("Place").Count(), 0);
 }
 
+TEST_F(StreetTest, APlateInTheStandHasItsFoodPlaceShutUntilItIsTakenOut) {
+    Room(R"(
+- {name: Stand, layer: 8, BoxCollider2D: {size: [2, 1], isTrigger: true},
+   MWSocket: {socketTag: {name: Street\PlateStand}, MoveToAnimation: false}, MWCStreetPlateInSocketDisabler: {}}
+- {name: Dimsum plate, use: street/restaurant_plate, at: [4, -3.4], with: {id: 90601}}
+)");
+    auto& stand = Component<MWSocket>("Stand");
+    Ref<MWSocket> top = Named("Dimsum plate").GetInChildren<MWSocket>();
+    stand.Receive(Thing("Dimsum plate"), false, true);
+    Frames(2);
+    EXPECT_FALSE(top->Enabled());
+    stand.Remove(Thing("Dimsum plate"));
+    Frames(2);
+    EXPECT_TRUE(top->Enabled());
+}
+
 } // namespace
 } // namespace Mirrowen::Locations::Testing
