@@ -26,18 +26,20 @@ void MWCStreetGong::WhenStarted() {
     socket->OnDraggableDragOverMe.Add<&MWCStreetGong::DraggableDrag>(this);
 }
 
-void MWCStreetGong::DraggableEnter(Ref<MWDraggableObject> item, Vec2) {
+void MWCStreetGong::DraggableEnter(Ref<MWDraggableObject> item, Vec2 position) {
     if (draggable || !NameHas(*item, "mallet"))
         return;
     draggable = item;
+    fingerAtStart = position;
     striking.Restart(this, PlayAnimation(item));
 }
 
 void MWCStreetGong::DraggableDrag(Ref<MWDraggableObject> item, Vec2 position) {
     if (item != draggable)
         return;
-    const Vec2 at = WorldPosition();
-    if (std::hypot(position.x - at.x, position.y - at.y) > 1.5f)
+    // A carried thing rides well above the finger, so the finger is measured from where it was when the mallet came
+    // over the gong, not from the gong itself: a finger that moves well away takes the mallet back.
+    if (std::hypot(position.x - fingerAtStart.x, position.y - fingerAtStart.y) > 1.5f)
         StopStuff();
 }
 

@@ -1,5 +1,6 @@
 // The restaurant's gong. A mallet dragged onto it is taken from the finger, swings into place and strikes twice; it
-// follows the finger again when the strokes end, when it is let go, or when the finger moves well away.
+// follows the finger again when the strokes end, when it is let go, or when the finger moves well away from where it
+// was when the mallet came.
 #pragma once
 
 #include "locations/behaviour.hpp"
@@ -24,7 +25,7 @@ protected:
 
 private:
     MW_REFLECTED(MWCStreetGong);
-    void DraggableEnter(Ref<MWDraggableObject> item, Vec2);
+    void DraggableEnter(Ref<MWDraggableObject> item, Vec2 position);
     void DraggableDrag(Ref<MWDraggableObject> item, Vec2 position);
     void DraggableDrop(Ref<MWDraggableObject> item, Vec2);
     Routine PlayAnimation(Ref<MWDraggableObject> mallet);
@@ -32,6 +33,7 @@ private:
 
     Required<MWSocket> socket{this};
     RoutineSlot striking;
+    Vec2 fingerAtStart; // where the finger was when the mallet came over the gong
 };
 
 } // namespace Mirrowen::Locations
