@@ -385,8 +385,9 @@ Routine MWCStreetWaterWave::StartWave() {
             co_return;
         Engine::Transform& one = waterOne->GetTransform();
         Engine::Transform& two = waterTwo->GetTransform();
-        one.SetLocalPosition(one.LocalPosition() + Vec3{0.1f, 0, 0});
-        two.SetLocalPosition(two.LocalPosition() + Vec3{0.1f, 0, 0});
+        // A tenth of a unit of the world each frame, along their own axes; the jump is in their own units.
+        one.SetPosition(one.Position() + one.Right() * 0.1f);
+        two.SetPosition(two.Position() + two.Right() * 0.1f);
         if (one.LocalPosition().x >= maxPos) {
             tpPos = two.LocalPosition().x - maxPos + 1;
             one.SetLocalPosition({tpPos, 1.3f, 0});
