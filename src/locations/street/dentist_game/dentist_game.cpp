@@ -353,7 +353,8 @@ MW_REGISTER(MWCStreetDentistMiniGameManager, MWBehaviour) {
     MW_FIELDS(MWCStreetDentistMiniGameManager, camPos, teethParent, miniGameBody, gameStarterClickable, gameUI,
               toothMeter, toothMeterStates, toothMeterStatePositions, cavityRemoverTrigger, cavityRemover,
               holeRemoverTrigger, holeRemover, toothbrushTrigger, toothBrush, pliersTrigger, pliers, tray,
-              victorySound, drillSound, pullOutToothSound, dropToothSound, _scriptableHandle);
+              victorySound, drillSound, pullOutToothSound, dropToothSound, _scriptableHandle, toothMeterState,
+              badTeeth, fixedTeeth, isPlaying);
     type.Operation<&MWCStreetDentistMiniGameManager::StartGame>("StartGame");
     type.Operation<&MWCStreetDentistMiniGameManager::DoAfterLoad>("DoAfterLoad");
 }

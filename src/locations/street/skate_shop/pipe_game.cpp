@@ -461,7 +461,7 @@ MW_REGISTER(MWCStreetPipeGameManager, MWBehaviour) {
     type.Operation<&MWCStreetPipeGameManager::PauseGame>("PauseGame");
 }
 MW_COMPONENT(MWCStreetPipeGameScoreManager, MWBehaviour, scoreText, highScoreText, flyingText, plusFiveFlyingText,
-             timesTwoText, flySpeed);
+             timesTwoText, flySpeed, highScore, score);
 MW_COMPONENT(MWCStreetWaterWave, MWBehaviour, waterOne, waterTwo, maxPos);
 MW_COMPONENT(MWCStreetStartTileHandle, MWBehaviour);
 MW_COMPONENT(MWCStreetEndTileHandler, MWBehaviour);
