@@ -51,9 +51,15 @@ void MWCStreetRamp::WhenLoaded() {
 }
 
 void MWCStreetRamp::WhenCollisionEnter(const Engine::Collision2D& collision) {
-    if (!collision.collider)
-        return;
-    Engine::SceneObject& other = collision.collider->Owner();
+    if (collision.collider)
+        Hit(collision.collider->Owner());
+}
+
+void MWCStreetRamp::WhenTriggerEnter(Engine::Collider2D& other) {
+    Hit(other.Owner());
+}
+
+void MWCStreetRamp::Hit(Engine::SceneObject& other) {
     skate = Ref<Engine::SceneObject>(&other);
     if (Lower(other.Name()).find("skateboard") == std::string::npos || !socket)
         return;

@@ -29,11 +29,14 @@ protected:
     void WhenStarted() override;
     void WhenLoaded() override;
     void WhenCollisionEnter(const Engine::Collision2D& collision) override;
+    // A board that rolls in meets the ramp's area the same way.
+    void WhenTriggerEnter(Engine::Collider2D& other) override;
 
 private:
     MW_REFLECTED(MWCStreetRamp);
     void Receive(Ref<MWDraggableObject> draggable);
     void Remove(Ref<MWDraggableObject> draggable);
+    void Hit(Engine::SceneObject& other);
 
     Ref<MWSocket> socket;
     Ref<Engine::Animator> animator;
