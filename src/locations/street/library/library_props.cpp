@@ -322,6 +322,16 @@ void MWCStreetPlayRandomSound::Tapped() {
 }
 
 void MWCStreetStandOnDoormat::WhenCollisionEnter(const Engine::Collision2D&) {
+    Press();
+}
+
+void MWCStreetStandOnDoormat::WhenTriggerEnter(Engine::Collider2D& other) {
+    // Only a carried thing, not a finger's or a sensor's area.
+    if (other.Get<MWDraggableObject>() && !other.IsTrigger())
+        Press();
+}
+
+void MWCStreetStandOnDoormat::Press() {
     if (!RClickable.IsAssigned())
         return;
     if (Ref<MWClickableObject> target = RClickable.GetTarget<MWClickableObject>())

@@ -164,9 +164,12 @@ public:
 
 protected:
     void WhenCollisionEnter(const Engine::Collision2D& collision) override;
+    // A thing put down on a mat that only senses meets it the same way.
+    void WhenTriggerEnter(Engine::Collider2D& other) override;
 
 private:
     MW_REFLECTED(MWCStreetStandOnDoormat);
+    void Press();
 };
 
 } // namespace Mirrowen::Locations
