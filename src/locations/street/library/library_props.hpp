@@ -111,6 +111,8 @@ class MWCStreetMuicPlayer : public MWBehaviour {
 public:
     Ref<Engine::AudioClip> musicOnDisk;
     Ref<MWDraggableObject> diskEntered;
+    // The one controller the player plays every disk with; none before the first disk.
+    Ref<MWAudioController> Controller() const { return ac; }
 
 protected:
     void WhenStarted() override;
