@@ -165,9 +165,14 @@ Routine MWCStreetPipeGameManager::GameOverCoroutine() {
         co_await Seconds(0.01f);
     }
     StartRoutine(*this, ResetWithoutSpawning());
+    // The button grows to its size, then pulses: a pulse begun at once would replace the growth and throb from
+    // nothing.
     if (exitButton)
-        Tween::Scale(*exitButton, {1, 1, 1}, 1);
-    if (buttonAnimation)
+        Tween::Scale(*exitButton, {1, 1, 1}, 1).OnComplete([animation = buttonAnimation] {
+            if (animation)
+                animation->Animate();
+        });
+    else if (buttonAnimation)
         buttonAnimation->Animate();
 }
 
