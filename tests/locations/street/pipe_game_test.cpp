@@ -29,9 +29,9 @@ TEST(PipePieces, EachPieceLetsWaterOutWhereItsPipesGo) {
         Piece piece;
         int exits[4]; // by entry side 0 top, 1 right, 2 bottom, 3 left
     };
-    const Case cases[] = {{Piece::Straight, {2, -1, 0, -1}},   {Piece::Curve, {-1, 2, 1, -1}},
-                          {Piece::DoubleCurve, {3, 2, 1, 0}},  {Piece::Cross, {2, 3, 0, 1}},
-                          {Piece::Start, {2, -1, 0, -1}},      {Piece::End, {-1, -1, -1, -1}},
+    const Case cases[] = {{Piece::Straight, {2, -1, 0, -1}},  {Piece::Curve, {-1, 2, 1, -1}},
+                          {Piece::DoubleCurve, {3, 2, 1, 0}}, {Piece::Cross, {2, 3, 0, 1}},
+                          {Piece::Start, {2, -1, 0, -1}},     {Piece::End, {-1, -1, -1, -1}},
                           {Piece::None, {-1, -1, -1, -1}}};
     for (const Case& c : cases)
         for (int entry = 0; entry < 4; ++entry) {
@@ -56,7 +56,7 @@ TEST(PipePieces, EachPieceLetsWaterOutWhereItsPipesGo) {
 // turned: straight through a straight or a cross, round the corner of a curve or a double curve.
 bool Solvable(const Board::Layout& layout) {
     constexpr int dx[4] = {0, 1, 0, -1}, dy[4] = {-1, 0, 1, 0}; // by screen side
-    std::set<std::tuple<int, int, int>> seen;                     // x, y, side entered by
+    std::set<std::tuple<int, int, int>> seen;                   // x, y, side entered by
     std::vector<std::tuple<int, int, int>> todo;
     for (int side = 0; side < 4; ++side) {
         const int nx = dx[side], ny = dy[side];
@@ -241,8 +241,13 @@ TEST_F(PipeGame, WaterThroughACrossTwiceScoresOneThenFive) {
     // A loop: the water crosses the cross at (1, 1) down, then comes back across it from the left.
     manager->waitTime = 10;
     Start();
-    Lay({{0, 0, Piece::Start}, {1, 0, Piece::Curve}, {1, 1, Piece::Cross}, {1, 2, Piece::Curve}, {0, 2, Piece::Curve},
-         {0, 1, Piece::Curve}, {2, 1, Piece::End}});
+    Lay({{0, 0, Piece::Start},
+         {1, 0, Piece::Curve},
+         {1, 1, Piece::Cross},
+         {1, 2, Piece::Curve},
+         {0, 2, Piece::Curve},
+         {0, 1, Piece::Curve},
+         {2, 1, Piece::End}});
     auto turn = [this](int x, int y, int quarters) {
         for (int i = 0; i < quarters; ++i) {
             Tap(At(x, y));

@@ -330,8 +330,7 @@ Routine MWCStreetDentistMiniGameTray::HideTray(Ref<Engine::Collider2D> plierSens
             break;
         co_await NextFrame();
     }
-    Engine::SceneObject* trayTooth =
-        GetTransform().ChildCount() > 0 ? &GetTransform().Child(0)->Owner() : nullptr;
+    Engine::SceneObject* trayTooth = GetTransform().ChildCount() > 0 ? &GetTransform().Child(0)->Owner() : nullptr;
     if (miniGame && miniGame->pliers && miniGame->pliers->GetTransform().ChildCount() > 2)
         miniGame->pliers->GetTransform().Child(2)->Owner().SetActive(false);
     if (trayTooth) {
@@ -352,9 +351,9 @@ Routine MWCStreetDentistMiniGameTray::HideTray(Ref<Engine::Collider2D> plierSens
 MW_REGISTER(MWCStreetDentistMiniGameManager, MWBehaviour) {
     MW_FIELDS(MWCStreetDentistMiniGameManager, camPos, teethParent, miniGameBody, gameStarterClickable, gameUI,
               toothMeter, toothMeterStates, toothMeterStatePositions, cavityRemoverTrigger, cavityRemover,
-              holeRemoverTrigger, holeRemover, toothbrushTrigger, toothBrush, pliersTrigger, pliers, tray,
-              victorySound, drillSound, pullOutToothSound, dropToothSound, _scriptableHandle, toothMeterState,
-              badTeeth, fixedTeeth, isPlaying);
+              holeRemoverTrigger, holeRemover, toothbrushTrigger, toothBrush, pliersTrigger, pliers, tray, victorySound,
+              drillSound, pullOutToothSound, dropToothSound, _scriptableHandle, toothMeterState, badTeeth, fixedTeeth,
+              isPlaying);
     type.Operation<&MWCStreetDentistMiniGameManager::StartGame>("StartGame");
     type.Operation<&MWCStreetDentistMiniGameManager::DoAfterLoad>("DoAfterLoad");
 }

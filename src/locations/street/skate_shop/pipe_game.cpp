@@ -306,8 +306,10 @@ void MWCStreetPipeGameScoreManager::WhenStarted() {
 void MWCStreetPipeGameScoreManager::Fly(Engine::SceneObject& clone) {
     const Vec3 p = clone.GetTransform().Position();
     Tween::Move(clone, {p.x, p.y + 0.4f, -1}).Speed(flySpeed).Ease(Ease::OutSine);
-    Tween::Scale(clone, {0.2f, 0.2f, 0.2f}, 1).Speed(flySpeed * 0.5f).Ease(Ease::OutSine).OnComplete(
-        [self = Ref<MWCStreetPipeGameScoreManager>(this)] {
+    Tween::Scale(clone, {0.2f, 0.2f, 0.2f}, 1)
+        .Speed(flySpeed * 0.5f)
+        .Ease(Ease::OutSine)
+        .OnComplete([self = Ref<MWCStreetPipeGameScoreManager>(this)] {
             if (self)
                 self->DisablePlusOne();
         });

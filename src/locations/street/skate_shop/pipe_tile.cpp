@@ -159,8 +159,7 @@ void MWCStreetPipeGameTile::StartWater(int gateIndex, int startTileIndex) {
         }
     }
     if (waterGo && entry >= 0 && entry < 4)
-        waterGo->GetTransform().SetLocalPosition(
-            {directions[entry].x * sideReach, directions[entry].y * sideReach, 0});
+        waterGo->GetTransform().SetLocalPosition({directions[entry].x * sideReach, directions[entry].y * sideReach, 0});
     water.Restart(this, StartWaterCoroutine(entry));
 }
 
