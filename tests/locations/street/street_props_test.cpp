@@ -80,8 +80,8 @@ TEST_F(StreetProps, ABoardTheRampRefusesKeepsRolling) {
     - name: Rig
       children:
         - {name: Trick, use: toys/socket, with: {id: 55901, tag: Street\Ramp, size: [2.5, 1]}}
-- {name: First skateboard, use: toys/skateboard, at: [-5, 1], with: {id: 55902, deck_id: 55903}, MWDraggableObject: {socketTags: [{socketTag: {name: Street\Ramp}}]}}
-- {name: Second skateboard, use: toys/skateboard, at: [5, 1], with: {id: 55904, deck_id: 55905}, MWDraggableObject: {socketTags: [{socketTag: {name: Street\Ramp}}]}}
+- {name: First skateboard, use: street/shop_skateboard, at: [-5, 1], with: {id: 55902, deck_id: 55903}}
+- {name: Second skateboard, use: street/shop_skateboard, at: [5, 1], with: {id: 55904, deck_id: 55905}}
 )");
     auto& socket = Component<MWSocket>("Ramp/Rig/Trick");
     EXPECT_NEAR(socket.GetTransform().LocalPosition().x, 14.47f, 1e-4f);
