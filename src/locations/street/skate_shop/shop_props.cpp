@@ -226,11 +226,11 @@ void MWCStreetParticlePlayAndStopOnPointer::Toggled(Vec2 position) {
     isOn = !isOn;
 }
 
-MW_COMPONENT(MWCStreetArrowLight, MWBehaviour, lightSprite, poses, waitTime);
+MW_COMPONENT(MWCStreetArrowLight, MWBehaviour, lightSprite, poses, waitTime, turnOn, index);
 MW_COMPONENT(MWCStreetTrafficLight, MWBehaviour, lightSprite, redColor, yellowColor, greenColor, redPos, yellowPos,
-             greenPos);
-MW_COMPONENT(MWCStreetSkateTV, MWBehaviour, waitTime, screens);
-MW_COMPONENT(MWCStreetSpeakers, MWBehaviour, sound, insts);
+             greenPos, index);
+MW_COMPONENT(MWCStreetSkateTV, MWBehaviour, waitTime, screens, index, isOn);
+MW_COMPONENT(MWCStreetSpeakers, MWBehaviour, sound, insts, isOn);
 MW_COMPONENT(MWCStreetDiscardDeliveryBox, Engine::Behaviour);
 MW_COMPONENT(MWCStreetDiscardWigs, Engine::Behaviour);
 MW_COMPONENT(MWCStreetRecalculateZ, Engine::Behaviour, newZ);
