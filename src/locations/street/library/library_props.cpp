@@ -342,7 +342,7 @@ MW_COMPONENT(MWCStreetBookLift, MWBehaviour, height, time, waitTime, sound, book
 MW_COMPONENT(MWCStreetBookChangePoster, MWBehaviour, elphantPoster, witchPoster);
 MW_COMPONENT(MWCStreetCardHolder, MWBehaviour);
 MW_COMPONENT(MWCStreetCardReader, Engine::Behaviour, greenLight, redLight, greenSound, redSound);
-MW_COMPONENT(MWCStreetLight, MWBehaviour, renderers, multipleRendering);
+MW_COMPONENT(MWCStreetLight, MWBehaviour, renderers, multipleRendering, isOn);
 MW_COMPONENT(MWCStreetMuicPlayer, MWBehaviour);
 MW_COMPONENT(MWCStreetPC, MWBehaviour, monitor, keyboard, screens, justShake);
 MW_COMPONENT(MWCStreetPlayRandomSound, Engine::Behaviour, soundsToPlay);
