@@ -292,8 +292,7 @@ void MWCHospitalMask::ShowLine() {
 
 void MWCHospitalMask::HandleRecieve() {
     if (const Ref<MWDraggableObject> patient = Patient())
-        if (Ref<MWAudioController> snore =
-                patient->Get<Extensions::MWECharacterController>()->SleepAudioController())
+        if (Ref<MWAudioController> snore = patient->Get<Extensions::MWECharacterController>()->SleepAudioController())
             snore->Stop();
 }
 
@@ -324,8 +323,7 @@ void MWCHospitalMask::WhenLoaded() {
     }
     if (const Ref<MWDraggableObject> patient = Patient()) {
         Vec3 mouth = patient->WorldPosition3();
-        if (Ref<Extensions::MWECharacterController> character =
-                patient->Get<Extensions::MWECharacterController>();
+        if (Ref<Extensions::MWECharacterController> character = patient->Get<Extensions::MWECharacterController>();
             character->socketData.mouth)
             mouth = character->socketData.mouth->WorldPosition3();
         mwo->GetTransform().SetPosition(mouth);

@@ -81,8 +81,8 @@ Routine MWCFireStationHelicopterMovement::Flight() {
     co_await Over(delayTimeForMovingFromLeftToRight, [&](float f) {
         Normalise();
         if (outOfCameraRight && outOfCameraLeft)
-            t.SetPosition(Lerp(outOfCameraRight->GetTransform().Position(),
-                               outOfCameraLeft->GetTransform().Position(), f));
+            t.SetPosition(
+                Lerp(outOfCameraRight->GetTransform().Position(), outOfCameraLeft->GetTransform().Position(), f));
     });
     if (particle)
         if (Ref<Engine::ParticleSystem> smoke = particle->ParticleSystem())
