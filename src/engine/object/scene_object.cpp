@@ -173,9 +173,6 @@ SceneObject* FindIn(SceneObject* o, std::string_view name) {
 
 SceneObject* SceneObject::Find(std::string_view nameOrPath) {
     World& w = World::Current();
-    // "/Room/Lamp" is a path from a root, as scenes write it.
-    if (nameOrPath.size() > 1 && nameOrPath.front() == '/')
-        nameOrPath.remove_prefix(1);
     const auto slash = nameOrPath.find('/');
     for (Scene* s : w.Scenes()) {
         for (SceneObject* root : s->Roots()) {

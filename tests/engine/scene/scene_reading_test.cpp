@@ -122,9 +122,6 @@ TEST_F(SceneReading, ReferencesInsideFromTheRootAndForward) {
     const Sample& glow = *Find("Lamp/Glow").Get<Sample>();
     EXPECT_EQ(glow.target.Get(), &Find("Lamp"));
     EXPECT_EQ(glow.other.Get(), &lamp);
-    // A path looked up at run time is written as the scene writes it, from a root with a slash, or without.
-    EXPECT_EQ(SceneObject::Find("/Lamp/Glow/Spark"), &Find("Lamp/Glow/Spark"));
-    EXPECT_EQ(SceneObject::Find("Lamp/Glow/Spark"), &Find("Lamp/Glow/Spark"));
 }
 
 TEST_F(SceneReading, OneComponentOfSeveralIsNamedByItsPlaceAmongItsClass) {
