@@ -192,11 +192,12 @@ Routine MWCFireStationMissionButton::StartUp() {
         click->OnPointerDown.Add<&MWCFireStationMissionButton::ClickOnPointerDown>(this);
     if (startButton())
         startButton()->OnPointerDown.Add<&MWCFireStationMissionButton::HandleStart>(this);
+    // A game closed during a mission opens with the vehicle still out in the street.
     const std::string last = LastRoom();
-    if (last.empty() || last.find(missionRoom.RoomName) == std::string::npos)
-        ChangeCar();
-    else
+    if (wasInMission || (!last.empty() && last.find(missionRoom.RoomName) != std::string::npos))
         ResetMissionCar();
+    else
+        ChangeCar();
     if (mainBut)
         mainBut->OnPointerDown.Add<&MWCFireStationMissionButton::HandleStartGame>(this);
     for (const auto& fire : Fires())
