@@ -42,7 +42,8 @@ protected:
     outsideParking: {_target: /Bay 2}
     missionStartPos: {_target: /Mission start}
     mudSpot: {_target: /Puddle}
-    mudChance: )" + std::to_string(mudChance) + R"(
+    mudChance: )" +
+             std::to_string(mudChance) + R"(
     missionRoom: {RoomName: Mision}
     garageRoom: {RoomName: Garage}
     click: /Call
@@ -74,7 +75,8 @@ protected:
 - {name: House 2, active: false}
 - {name: Puddle, active: false}
 - {name: Fire, use: fire_and_water/fire, at: [-24, 5], with: {health: 0}, MWCMissionFire: {}}
-)" + Button("Call", {-5, 2}) + Button("Start", {0, 2}) + Button("Back", {5, 2}));
+)" + Button("Call", {-5, 2}) +
+             Button("Start", {0, 2}) + Button("Back", {5, 2}));
         runner = Find("Desk").Get<MWCFireStationMissionButton>();
         engine = Named("Fire engine").Get<MWCFireStationFireAmbulanceTruck>();
         ambulance = Named("Ambulance").Get<MWCFireStationFireAmbulanceTruck>();
