@@ -221,8 +221,8 @@ void MWCFireStationHeliPadController::ClickFlyingButton_OnPointerDown() {
     TapArea(clickDoor(), false);
     doorCheck.Cancel();
     doorCheck = After(*this, 0.4f, &MWCFireStationHeliPadController::CheckIfDoorsAreRlyClosed);
-    for (const Ref<MWClickableObject>& b : {clickChangeColor(), clickFlyingButton(), clickTopBlades(),
-                                            clickBottomBlades()})
+    for (const Ref<MWClickableObject>& b :
+         {clickChangeColor(), clickFlyingButton(), clickTopBlades(), clickBottomBlades()})
         TapArea(b, false);
     if (clickHeliButton)
         clickHeliButton->StartFlying();
