@@ -223,6 +223,41 @@ TEST_F(PiecesTest, ARectangleWithoutRectangleChildrenHasNoExtent) {
     EXPECT_THROW(UIUtils::UpdateSize(nullptr, 0, 0, true, true), std::invalid_argument);
 }
 
+// Callers of a time slicer that come together go one slot apart, in the order they came; after an idle time the
+// next goes at once. The checked wait watches the slicer's own clock; a cancelled wait fails.
+TEST_F(PiecesTest, CheckedTimeSlotsSpaceOutCallersThatComeTogether) {
+    TimeSlicer slicer(40);
+    std::vector<std::int64_t> resumed;
+    auto wait = [&slicer, &resumed]() -> Engine::Task<> {
+        co_await slicer.WaitPerfect({});
+        resumed.push_back(slicer.ElapsedMilliseconds());
+    };
+    auto all = [](std::vector<Engine::Task<>> tasks) -> Engine::Task<> {
+        for (Engine::Task<>& t : tasks)
+            co_await t;
+    };
+    std::vector<Engine::Task<>> waits;
+    for (int i = 0; i < 3; ++i)
+        waits.push_back(wait());
+    Await(all(std::move(waits)));
+    ASSERT_EQ(resumed.size(), 3u);
+    EXPECT_GE(resumed[0], 40);
+    EXPECT_GE(resumed[1], 80);
+    EXPECT_GE(resumed[2], 120);
+    EXPECT_LE(resumed[0], resumed[1]);
+    EXPECT_LE(resumed[1], resumed[2]);
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::int64_t asked = slicer.ElapsedMilliseconds();
+    Await(wait());
+    EXPECT_LT(resumed.back() - asked, 40) << "after an idle time, at once";
+
+    Engine::CancellationSource cancel;
+    Engine::Task<> late = slicer.WaitPerfect(cancel.Token());
+    cancel.Cancel();
+    EXPECT_THROW(Await(std::move(late)), Engine::TaskCancelled);
+}
+
 TEST_F(PiecesTest, IdleAnimationsWithNoIntervalFireAtMostOnceAFrame) {
     Engine::SceneObject& o = Make("Figure");
     o.Add<Engine::Animator>();
