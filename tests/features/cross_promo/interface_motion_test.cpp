@@ -8,7 +8,9 @@
 #include "engine/ui/pointer_events.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "features/cross_promo/balloon_popup.hpp"
 #include "features/cross_promo/interface_motion.hpp"
+#include "features/services/translation.hpp"
 #include "testing/world_test.hpp"
 
 namespace Mirrowen::Features {
@@ -115,6 +117,48 @@ TEST_F(InterfaceMotionTest, APressPlaysTheCurveAsTheScale) {
     feedback.OnButtonTouch();
     Frames(1);
     EXPECT_NEAR(o.GetTransform().LocalScale().x, 0.5f, 1e-4f);
+}
+
+// The balloon grows in with its message, its button and its notice, stays on its place, does what its button is told,
+// and is gone by itself a little after three seconds: scale 0, the notice off, the object still active.
+TEST_F(InterfaceMotionTest, TheBalloonShowsItsMessageAndShrinksAwayByItself) {
+    Engine::SceneObject& root = Make("Balloon");
+    auto& balloon = root.Add<UIPopUpBalloonCrossPromo>();
+    auto& message = Make("Message", &root).Add<UserInterfaceTranslator>();
+    Engine::SceneObject& ok = Make("Ok", &root);
+    auto& button = ok.Add<Engine::Button>();
+    auto& label = Make("Label", &ok).Add<UserInterfaceTranslator>();
+    Engine::SceneObject& notice = Make("Advert notice", &root);
+    notice.SetActive(false);
+    Engine::SceneObject& place = Make("Place");
+    place.GetTransform().SetPosition({3, 2, 0});
+    balloon.Message = Ref<UserInterfaceTranslator>(&message);
+    balloon.Ok = Ref<Engine::Button>(&button);
+    balloon._adTextGO = Ref<Engine::SceneObject>(&notice);
+    Frames(1);
+    int pressed = 0;
+    balloon.ShowPopup(
+        "promo_message", true, "promo_ok", {}, [&pressed] { ++pressed; }, Ref<Engine::SceneObject>(&place), true);
+    EXPECT_EQ(message.Key(), "promo_message");
+    EXPECT_EQ(label.Key(), "promo_ok");
+    EXPECT_TRUE(notice.ActiveSelf());
+    EXPECT_TRUE(ok.ActiveSelf());
+    RunFor(1);
+    EXPECT_NEAR(root.GetTransform().LocalScale().x, 0.5f, 0.02f);
+    place.GetTransform().SetPosition({4, 1, 0});
+    Frames(1);
+    EXPECT_EQ(root.GetTransform().Position(), Engine::Vec3(4, 1, 0)) << "it stays on its place";
+    button.WhenPointerClick({});
+    EXPECT_EQ(pressed, 1);
+    RunFor(3);
+    EXPECT_EQ(root.GetTransform().LocalScale().x, 0);
+    EXPECT_FALSE(notice.ActiveSelf());
+    EXPECT_TRUE(root.ActiveSelf());
+    EXPECT_FALSE(balloon._initialPosition);
+
+    balloon.ShowPopup("again", false, "", {}, nullptr, nullptr, false);
+    EXPECT_FALSE(ok.ActiveSelf()) << "no button asked for";
+    EXPECT_FALSE(notice.ActiveSelf());
 }
 
 } // namespace

@@ -258,6 +258,25 @@ TEST_F(PiecesTest, CheckedTimeSlotsSpaceOutCallersThatComeTogether) {
     EXPECT_THROW(Await(std::move(late)), Engine::TaskCancelled);
 }
 
+// A text's font and size change for the device's language only: each matching entry in turn, the others not at all.
+TEST_F(PiecesTest, AFontChangerActsOnlyForItsLanguages) {
+    Engine::SceneObject& o = Make("Line");
+    auto& text = o.Add<Engine::Text>();
+    text.fontSize = 40;
+    auto& changer = o.Add<FontChanger>();
+    const Engine::Ref<Engine::Object> rounded(Engine::Texture::Create(1, 1)); // any asset stands for a font here
+    changer._text = Ref<Engine::Text>(&text);
+    changer._fonts = {
+        {SystemLanguage::German, rounded, 0.5f}, {SystemLanguage::Japanese, {}, 2}, {SystemLanguage::German, {}, 0.9f}};
+    changer.ValidateFont(SystemLanguage::English);
+    EXPECT_EQ(text.fontSize, 40);
+    EXPECT_FALSE(text.font);
+    changer.ValidateFont(SystemLanguage::German);
+    EXPECT_EQ(text.fontSize, 18) << "halved, then nine tenths";
+    EXPECT_EQ(text.font, rounded);
+    Engine::DestroyImmediate(*rounded.Get());
+}
+
 TEST_F(PiecesTest, IdleAnimationsWithNoIntervalFireAtMostOnceAFrame) {
     Engine::SceneObject& o = Make("Figure");
     o.Add<Engine::Animator>();
