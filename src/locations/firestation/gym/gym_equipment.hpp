@@ -12,7 +12,7 @@ namespace Mirrowen::Locations {
 class MWCFireStationThreadMill : public MWBehaviour {
 public:
     Ref<Engine::SpriteRenderer> IconOn;
-    Ref<Engine::ParticleSystem> Particle;
+    Ref<Extensions::MWEInstantiateParticleSystem> Particle;
     Ref<Engine::AudioClip> sound;
 
     bool Running() const { return running; }

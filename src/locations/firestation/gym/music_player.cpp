@@ -134,6 +134,15 @@ MW_COMPONENT(MWCFireStationMusicPlayer, MWBehaviour, PlayButton, SwitchButton, i
 
 void MWCFireStationSpeakers::WhenStarted() {
     ren = GetInChildren<Engine::SpriteRenderer>(true);
+    if (const Ref<MWClickableObject> clickable = Get<MWClickableObject>())
+        clickable->OnPointerDown.Add<&MWCFireStationSpeakers::Tapped>(this);
+}
+
+void MWCFireStationSpeakers::Tapped() {
+    if (Flickering())
+        StopFlickering();
+    else
+        StartFlickering();
 }
 
 void MWCFireStationSpeakers::StartFlickering() {

@@ -1,6 +1,6 @@
 // The gym's music player: it plays from the start, a button pauses and plays, a switch picks the track before or
 // after; while it plays the speakers pump, the equalizer's bars jump, the lights say on and the effects run. A
-// speaker picture flickers between its two pictures when told to.
+// speaker picture flickers between its two pictures when told to, or when tapped, until the next tap.
 #pragma once
 
 #include <vector>
@@ -51,12 +51,14 @@ public:
 
     void StartFlickering();
     void StopFlickering();
+    bool Flickering() const { return flicker.Pending(); }
 
 protected:
     void WhenStarted() override;
 
 private:
     MW_REFLECTED(MWCFireStationSpeakers);
+    void Tapped();
 
     Ref<Engine::SpriteRenderer> ren;
     TimedCall flicker;

@@ -9,7 +9,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
-#include "engine/particles/particle_system.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "extensions/food/food.hpp"

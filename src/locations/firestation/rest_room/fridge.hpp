@@ -16,7 +16,7 @@ namespace Mirrowen::Locations {
 
 class MWCFireStationFridgeCreateWater : public MWBehaviour {
 public:
-    Ref<Engine::ParticleSystem> ps;
+    Ref<Extensions::MWEInstantiateParticleSystem> ps; // the stream
     Ref<MWSocket> socket; // the cup's place
     Ref<MWAudioController> ac;
     bool isOn = false;

@@ -2,6 +2,7 @@
 
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/clicking/mw_clickable_object.hpp"
+#include "core/interface/mw_user_interface.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/input/input.hpp"
@@ -12,6 +13,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/video/video_player.hpp"
 #include "engine/video/video_surface.hpp"
 
@@ -209,9 +211,41 @@ void MWCFirestationYoutube::EnterFullScreen() {
     }
     parent->Owner().SetActive(true);
     fullscreenRender->Attach();
+    HideInterfaces(true);
+}
+
+// The game's buttons step aside while the film fills the screen.
+void MWCFirestationYoutube::HideInterfaces(bool hidden) {
+    if (!hidden) {
+        for (const Ref<Engine::Canvas>& c : hiddenCanvases)
+            if (c)
+                c->SetEnabled(true);
+        for (const Ref<Core::MWUserInterface>& ui : hiddenInterfaces)
+            if (ui)
+                ui->GetTransform().SetLocalScale({1, 1, 1});
+        hiddenCanvases.clear();
+        hiddenInterfaces.clear();
+        return;
+    }
+    if (!hiddenCanvases.empty() || !hiddenInterfaces.empty())
+        return;
+    for (const Ref<Core::MWUserInterface>& ui : Core::MWUserInterface::interfaces) {
+        if (!ui)
+            continue;
+        if (const Ref<Engine::Canvas> c = ui->Get<Engine::Canvas>()) {
+            if (c->Enabled()) {
+                c->SetEnabled(false);
+                hiddenCanvases.push_back(c);
+            }
+        } else {
+            ui->GetTransform().SetLocalScale({0, 0, 0});
+            hiddenInterfaces.push_back(ui);
+        }
+    }
 }
 
 void MWCFirestationYoutube::RestoreScreen() {
+    HideInterfaces(false);
     if (fullscreenRender)
         if (Engine::Transform* parent = fullscreenRender->GetTransform().Parent())
             parent->Owner().SetActive(false);

@@ -4,10 +4,16 @@
 // room, when the game loses focus and when the back key is pressed in full screen. Nothing of it is saved.
 #pragma once
 
+#include <vector>
+
 #include "locations/behaviour.hpp"
 
+namespace Mirrowen::Core {
+class MWUserInterface;
+}
 namespace Mirrowen::Engine {
 class Animator;
+class Canvas;
 class AudioSource;
 class SpriteRenderer;
 class VideoPlayer;
@@ -82,8 +88,12 @@ private:
     void RestoreScreen();
     void HideButtons(bool hidden);
 
+    void HideInterfaces(bool hidden);
+
     bool fullscreen = false;
     RoutineSlot playback;
+    std::vector<Ref<Core::MWUserInterface>> hiddenInterfaces;
+    std::vector<Ref<Engine::Canvas>> hiddenCanvases;
 };
 
 // A button on the screen: back to the set, full screen, or stop.
