@@ -1,0 +1,67 @@
+// The fire engine's hose. Its head rests in a socket on the vehicle; held, it sprays while the tank has water, and
+// every 0.3 s the water in front of it shrinks the fires and washes the pets it reaches. Let go, it goes back into
+// its socket. The hose line runs from the reel through its guides to the head, and neither the head nor the line
+// leaves the box between the two limit corners.
+#pragma once
+
+#include "engine/physics/layers.hpp"
+#include "locations/behaviour.hpp"
+
+namespace Mirrowen::Engine {
+class LineRenderer;
+}
+
+namespace Mirrowen::Locations {
+
+class MWCFireStationFireAmbulanceTruck;
+class MWCFireStationTruckWaterLevel;
+
+class MWCFireStationTruckHose : public MWInteractive {
+public:
+    Ref<MWSocket> HoseSocket;
+    Ref<MWCFireStationTruckWaterLevel> waterLevel;
+    Ref<Engine::SceneObject> startLine; // the reel; its children are the line's guides
+    bool isWaterPipe = true;
+    Ref<Engine::SceneObject> limitMin, limitMax;
+    Ref<Engine::SceneObject> waterBox;
+    Vec2 waterSize{1, 1};
+    Engine::LayerMask fireLayer{~0u};
+    Ref<Engine::SceneObject> lever;
+    Ref<Engine::AudioClip> sound;
+    float width = 0.08f;
+
+    void StopWater();
+    // The spray stops because the tank ran dry; the head stays held.
+    void StopSpray();
+    void GoBack();
+    bool Spraying() const;
+    bool IsMoving() const { return isMoving; }
+    Ref<MWSocket> hoseSocket() const { return HoseSocket; }
+
+protected:
+    void WhenStarted() override;
+    void LateInFrame() override;
+    void OnPointerDown(Ref<MWBehaviour> sender, Vec2 position) override;
+    void OnPointerHold(Ref<MWBehaviour> sender, Vec2 position) override;
+    void OnPointerUp(Ref<MWBehaviour> sender, Vec2 position) override;
+
+private:
+    Routine StartUp();
+    Routine Return();
+    void FireCheck();
+    void Spray(bool on);
+    Vec2 Clamp(Vec2 p) const;
+    void DrawLine();
+
+    Ref<MWDraggableObject> head;
+    Ref<MWCFireStationFireAmbulanceTruck> vehicle;
+    Ref<Engine::LineRenderer> lineRenderer;
+    Ref<Engine::ParticleSystem> spray;
+    Ref<MWAudioController> spraySound;
+    bool isMoving = false;
+    bool flowing = false;
+    TimedCall check;
+    RoutineSlot back;
+};
+
+} // namespace Mirrowen::Locations

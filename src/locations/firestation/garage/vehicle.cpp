@@ -1,0 +1,102 @@
+#include "locations/firestation/garage/vehicle.hpp"
+
+#include "core/sockets/mw_socket.hpp"
+#include "engine/machine/state_machine.hpp"
+#include "engine/object/transform.hpp"
+#include "engine/physics/collider_2d.hpp"
+#include "engine/physics/joint_2d.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
+#include "engine/reflect/register.hpp"
+#include "extensions/animation/frame_animation.hpp"
+
+namespace Mirrowen::Locations {
+
+void MWCFireStationFireAmbulanceTruck::WhenStarted() {
+    if (line)
+        targetJoint = line->GetInChildren<Engine::TargetJoint2D>(true);
+    if (lights)
+        fsm = lights->Get<Engine::StateMachine>();
+    for (const auto& door : door1)
+        if (door)
+            if (const auto body = door->Get<Engine::Rigidbody2D>())
+                body->SetSimulated(true);
+    Unlock();
+}
+
+bool MWCFireStationFireAmbulanceTruck::Seats(const MWSocket& socket) const {
+    for (const auto& seat : charSockets)
+        if (seat.Get() == &socket)
+            return true;
+    return false;
+}
+
+void MWCFireStationFireAmbulanceTruck::CloseDoors() {
+    closing.Restart(this, YCloseDoors());
+}
+
+Routine MWCFireStationFireAmbulanceTruck::YCloseDoors() {
+    for (const auto& machine : doorsFsm)
+        if (machine)
+            machine->SendEvent("ev0");
+    if (door1.empty())
+        co_return;
+    // The tap doors are shut by their own animation; they hear no finger until it has played.
+    for (const auto& door : door1)
+        if (door)
+            if (const auto body = door->Get<Engine::Rigidbody2D>())
+                body->SetSimulated(false);
+    co_await Seconds(0.55f);
+    for (const auto& door : door1)
+        if (door && !door->isInOriginalState())
+            door->PlayAnimation(true);
+    for (const auto& door : door1)
+        if (door)
+            if (const auto body = door->Get<Engine::Rigidbody2D>())
+                body->SetSimulated(true);
+}
+
+void MWCFireStationFireAmbulanceTruck::SetLight(bool on) {
+    if (fsm)
+        fsm->SendEvent(on ? "ev2" : "ev0");
+}
+
+void MWCFireStationFireAmbulanceTruck::ShowMud() {
+    if (!mud)
+        return;
+    for (Engine::Transform* patch : mud->GetTransform().Children())
+        patch->Owner().SetActive(true);
+}
+
+void MWCFireStationFireAmbulanceTruck::HideMud() {
+    if (!mud)
+        return;
+    for (Engine::Transform* patch : mud->GetTransform().Children())
+        patch->Owner().SetActive(false);
+}
+
+bool MWCFireStationFireAmbulanceTruck::HasMud() const {
+    return mud && mud->GetTransform().ChildCount() > 0 && mud->GetTransform().Child(0)->Owner().ActiveSelf();
+}
+
+void MWCFireStationFireAmbulanceTruck::ResetLine() {}
+
+void MWCFireStationFireAmbulanceTruck::Unlock() {
+    for (const auto& socket : discardSocket)
+        if (socket)
+            if (const auto c = socket->Collider())
+                c->SetEnabled(true);
+}
+
+void MWCFireStationFireAmbulanceTruck::Discard() {
+    for (const auto& socket : discardSocket)
+        if (socket) {
+            socket->DiscardAll();
+            if (const auto c = socket->Collider())
+                c->SetEnabled(false);
+        }
+}
+
+MW_COMPONENT(MWCFireStationFireAmbulanceTruck, MWBehaviour, line, charSockets, discardSocket, lights, doorsFsm, door1,
+             door2, mud);
+
+} // namespace Mirrowen::Locations

@@ -1,0 +1,157 @@
+// The oxygen mask on its hose under real touches: the reach of the hose, a mask put on a patient by a drop near her
+// head and sent home by a drop elsewhere, the patient leaving the bed, and a mask saved on a patient.
+#include <gtest/gtest.h>
+
+#include "core/objects/sharing_hooks.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "extensions/characters/doll.hpp"
+#include "locations/firestation/firestation_fixture.hpp"
+#include "locations/shared/hospital_mask.hpp"
+
+namespace Mirrowen::Locations::Testing {
+namespace {
+
+using Extensions::MWECharacterController;
+
+class OxygenMask : public FireStationTest {
+protected:
+    void Build(bool equipped = false) {
+        WakePoses();
+        std::string scene = R"(
+- name: Tank
+  at: [-3, 0]
+  MWIdentifier: {ID: 1}
+  MWCHospitalMask: {draggable: {_target: "/Oxygen mask#MWDraggableObject"}, bed: {_target: "/Bed#MWSocket"}, Masksocket: {_target: "/Holder#MWSocket"}, bedPos: {_target: /Head}, startPos: {_target: /Holder},
+                    lengthX: 4, lengthY: 4, alwaysUpdate: true, breathSound: sounds/tap, isEquiped: EQUIPPED}
+  LineRenderer: {}
+  children:
+    - {name: Link, at: [0, -0.5]}
+
+- {name: Holder, use: toys/socket, at: [-3, -1], with: {id: 2, tag: Default\Mask, size: [0.8, 0.8]}}
+- name: Oxygen mask
+  use: toys/draggable
+  at: [-3, -1]
+  with: {id: 3, picture: "emoji:😷", size: [0.6, 0.6], tags: [{socketTag: {name: Default\Mask}}]}
+  children:
+    - name: Sprites
+      children: [{name: Hose end, at: [0, 0.3]}]
+- {name: Bed, use: toys/socket, at: [1, -2.6], with: {id: 4, tag: Default\CharSleepAreaRight, size: [3, 1.2]}}
+- {name: Head, at: [0, -1], MWIdentifier: {ID: 5}}
+- {name: Girl, use: characters/girl, at: [4, -3.4]}
+- {name: Box, use: toys/draggable, at: [5.5, -3.3], with: {id: 6, picture: "emoji:📦"}}
+)";
+        scene.replace(scene.find("EQUIPPED"), 8, equipped ? "true" : "false");
+        Room(scene);
+        RunFor(0.5f);
+    }
+    MWCHospitalMask& Tank() { return Component<MWCHospitalMask>("Tank"); }
+    MWDraggableObject& Mask() { return Thing("Oxygen mask"); }
+    MWSocket& Bed() { return Component<MWSocket>("Bed"); }
+    void LayDown(const char* who) {
+        Bed().Receive(Thing(who));
+        RunFor(0.5f);
+    }
+    // Carries the mask by a real finger and lets go with the finger at `at`.
+    void DropMaskAt(Vec2 at) {
+        Press(Mask().WorldPosition());
+        RunFor(0.3f);
+        DragTo(at, 10);
+        Frames(2);
+        Release();
+    }
+    bool Breathing() {
+        for (auto& c : Tank().Owner().GetAllInChildren<MWAudioController>(true))
+            if (c->IsPlaying())
+                return true;
+        return false;
+    }
+    Vec2 Rest() { return Component<MWSocket>("Holder").WorldPosition(); }
+};
+
+TEST_F(OxygenMask, TheHeldMaskStaysInsideTheHosesReach) {
+    Build();
+    Press(Mask().WorldPosition());
+    RunFor(0.3f);
+    DragTo({5, 3}, 12);
+    Frames(2);
+    // A box 4 by 4 around the rest point (-3, -1).
+    EXPECT_NEAR(Mask().WorldPositionX(), -1, 0.01f);
+    EXPECT_NEAR(Mask().WorldPositionY(), 1, 0.01f);
+    const auto& line = *Find("Tank").Get<Engine::LineRenderer>();
+    ASSERT_EQ(line.positions.size(), 3u) << "the tank, its link and the mask's end";
+    for (const Vec3& p : line.positions) {
+        EXPECT_LE(p.x, -1 + 1e-4f);
+        EXPECT_LE(p.y, 1 + 1e-4f);
+    }
+    Release();
+}
+
+struct Drop {
+    const char* patient; // none for an empty bed
+    Vec2 at;
+    bool worn;
+};
+
+class OxygenMaskDrop : public OxygenMask, public testing::WithParamInterface<Drop> {};
+
+TEST_P(OxygenMaskDrop, NearThePatientsHeadPutsItOnAndAnywhereElseSendsItHome) {
+    const Drop c = GetParam();
+    Build();
+    if (c.patient)
+        LayDown(c.patient);
+    DropMaskAt(c.at);
+    RunFor(1);
+    EXPECT_EQ(Tank().isEquiped, c.worn);
+    EXPECT_EQ(Breathing(), c.worn);
+    const Vec2 to = c.worn ? Component<MWECharacterController>("Girl").socketData.mouth->WorldPosition() : Rest();
+    EXPECT_NEAR(Mask().WorldPositionX(), to.x, 0.01f);
+    EXPECT_NEAR(Mask().WorldPositionY(), to.y, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, OxygenMaskDrop,
+                         testing::Values(Drop{"Girl", {0.3f, -1}, true}, Drop{"Girl", {0.6f, -1}, false},
+                                         Drop{"Box", {0.3f, -1}, false}, Drop{nullptr, {0.3f, -1}, false}));
+
+TEST_F(OxygenMask, ThePatientLeavingTheBedSendsTheMaskHomeAndStopsTheBreath) {
+    Build();
+    LayDown("Girl");
+    DropMaskAt({0.2f, -1});
+    RunFor(1);
+    ASSERT_TRUE(Tank().isEquiped);
+    Bed().Discard(Thing("Girl"));
+    RunFor(1);
+    EXPECT_FALSE(Tank().isEquiped);
+    EXPECT_FALSE(Breathing());
+    EXPECT_NEAR(Mask().WorldPositionX(), Rest().x, 0.01f);
+    EXPECT_NEAR(Mask().WorldPositionY(), Rest().y, 0.01f);
+}
+
+TEST_F(OxygenMask, PickingUpTheWornMaskTakesItOffAtOnce) {
+    Build();
+    LayDown("Girl");
+    DropMaskAt({0.2f, -1});
+    RunFor(1);
+    ASSERT_TRUE(Tank().isEquiped);
+    Press(Mask().WorldPosition());
+    Frames(2);
+    EXPECT_FALSE(Tank().isEquiped);
+    Release();
+}
+
+TEST_F(OxygenMask, AMaskSavedOnALyingPatientStaysOnHerAfterALoad) {
+    Build();
+    LayDown("Girl");
+    DropMaskAt({0.2f, -1});
+    RunFor(1);
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saved);
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
+    RunFor(1);
+    EXPECT_TRUE(Tank().isEquiped);
+    EXPECT_TRUE(Breathing());
+    const Vec2 mouth = Component<MWECharacterController>("Girl").socketData.mouth->WorldPosition();
+    EXPECT_NEAR(Mask().WorldPositionX(), mouth.x, 0.01f);
+}
+
+} // namespace
+} // namespace Mirrowen::Locations::Testing
