@@ -8,6 +8,7 @@
 #include "core/rooms/mw_room_navigator.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
+#include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
@@ -223,8 +224,8 @@ Routine MWCFireStationOpenLadder::GoToYControlRoom(Ref<MWDraggableObject> charac
         });
     if (!character || !ladderSocket || !ladderSocket->Contains(*character))
         co_return;
-    if (minYHelipadRoom)
-        character->GetTransform().SetPosition(minYHelipadRoom->Position());
+    if (Engine::Transform* arrival = Arrival())
+        character->GetTransform().SetPosition(arrival->Position());
     if (UpButton)
         UpButton->ChangeRoom(true, false);
     // The fold, if one runs, goes on to its end: only the arrival starts here.
@@ -237,10 +238,19 @@ Routine MWCFireStationOpenLadder::GoToHelipadRoom(Ref<MWDraggableObject> charact
     co_await NextFrame();
 }
 
+Engine::Transform* MWCFireStationOpenLadder::Arrival() const {
+    if (minYHelipadRoom)
+        return minYHelipadRoom.Get();
+    if (!arrivalPlace.empty())
+        if (Engine::SceneObject* place = Engine::SceneObject::Find(arrivalPlace))
+            return &place->GetTransform();
+    return nullptr;
+}
+
 // On the helipad with the bottom of her collider just above the marker, let go of by the ladder.
 void MWCFireStationOpenLadder::Arrive(MWDraggableObject& character) {
-    if (minYHelipadRoom) {
-        const Vec3 target = minYHelipadRoom->Position();
+    if (Engine::Transform* arrival = Arrival()) {
+        const Vec3 target = arrival->Position();
         character.GetTransform().SetPosition(target);
         float bottom = target.y;
         if (const Ref<Core::MWPhysics> physics = character.Physics())
@@ -255,7 +265,7 @@ void MWCFireStationOpenLadder::Arrive(MWDraggableObject& character) {
 MW_REGISTER(MWCFireStationOpenLadder, MWBehaviour) {
     MW_FIELDS(MWCFireStationOpenLadder, ladder1, ladder2, ladder3, Lace1, openstate, closestate, opendoor, closedoor,
               hideButton, beforeClickPosition, afterClickPosition, ladderParent, sound, poleSocket, ladderSocket,
-              maxYControlRoom, minYHelipadRoom, UpButton, isgoingdown, anim)
+              maxYControlRoom, minYHelipadRoom, UpButton, arrivalPlace, isgoingdown, anim)
     type.Operation<&MWCFireStationOpenLadder::Lace>("Lace");
 }
 

@@ -3,6 +3,7 @@
 // the helipad and she lands on its floor. The pole beside it takes dolls only while the ladder is folded up.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
@@ -31,8 +32,11 @@ public:
     Ref<MWSocket> poleSocket, ladderSocket;
     Ref<Engine::Transform> maxYControlRoom, minYHelipadRoom; // the top of the climb, and the helipad floor
     Ref<Core::MWRoomNavigator> UpButton;                     // to the helipad
-    bool isgoingdown = false;                                // lowered, or coming down
-    bool anim = false;                                       // a pull only flips the state and plays the cord
+    // The helipad's floor point by its path, for a helipad in another room than the ladder's, which no reference
+    // outlives a restart to; the reference goes first.
+    std::string arrivalPlace;
+    bool isgoingdown = false; // lowered, or coming down
+    bool anim = false;        // a pull only flips the state and plays the cord
 
     // Folded up (true) or lowered (false) at once, both sockets emptied.
     void QuickSet(bool isUp);
@@ -60,6 +64,7 @@ private:
     Routine GoToYControlRoom(Ref<MWDraggableObject> character, Vec3 position);
     Routine GoToHelipadRoom(Ref<MWDraggableObject> character);
     void Arrive(MWDraggableObject& character);
+    Engine::Transform* Arrival() const;
     void ShowHatch(bool open);
     void SetHatchColliders(bool on);
     void SetSocket(const Ref<MWSocket>& socket, bool on);

@@ -5,14 +5,20 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/rooms/mw_room_navigator.hpp"
 #include "core/sockets/mw_socket.hpp"
+#include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/reflect/register.hpp"
 
 namespace Mirrowen::Locations {
 
 namespace {
-Vec3 At(const Ref<Engine::Transform>& marker, Vec3 otherwise) {
-    return marker ? marker->Position() : otherwise;
+Vec3 At(const Ref<Engine::Transform>& marker, const std::string& path, Vec3 otherwise) {
+    if (marker)
+        return marker->Position();
+    if (!path.empty())
+        if (Engine::SceneObject* place = Engine::SceneObject::Find(path))
+            return place->GetTransform().Position();
+    return otherwise;
 }
 } // namespace
 
@@ -46,7 +52,7 @@ void MWCFireStationPole::Received(Ref<MWDraggableObject> draggable) {
 // Half way down at once, and on the floor half a second later.
 Routine MWCFireStationPole::GoToYControlRoom(Ref<MWDraggableObject> character) {
     const Vec3 start = character->GetTransform().Position();
-    const Vec3 floor = At(minYControlRoom, start);
+    const Vec3 floor = At(minYControlRoom, {}, start);
     auto place = [&](float f) {
         if (!Holds(character))
             return false;
@@ -57,7 +63,7 @@ Routine MWCFireStationPole::GoToYControlRoom(Ref<MWDraggableObject> character) {
     co_await Over(0.5f, [&](float t) { return place(0.5f + 0.5f * t); });
     if (!Holds(character))
         co_return;
-    character->GetTransform().SetPosition(At(maxYHallway, floor));
+    character->GetTransform().SetPosition(At(maxYHallway, hallwayTop, floor));
     if (downButton)
         downButton->ChangeRoom(true, false);
     Track(character, Engine::StartRoutine(*this, GoToYHallway(character)));
@@ -66,7 +72,7 @@ Routine MWCFireStationPole::GoToYControlRoom(Ref<MWDraggableObject> character) {
 
 Routine MWCFireStationPole::GoToYHallway(Ref<MWDraggableObject> character) {
     const Vec3 start = character->GetTransform().Position();
-    const Vec3 floor = At(minYHallway, start);
+    const Vec3 floor = At(minYHallway, hallwayFloor, start);
     co_await Over(1, [&](float t) {
         if (!Holds(character))
             return false;
@@ -79,8 +85,7 @@ Routine MWCFireStationPole::GoToYHallway(Ref<MWDraggableObject> character) {
 }
 
 void MWCFireStationPole::Land(MWDraggableObject& character) {
-    if (minYHallway)
-        character.GetTransform().SetPosition(minYHallway->Position());
+    character.GetTransform().SetPosition(At(minYHallway, hallwayFloor, character.GetTransform().Position()));
     if (socket && socket->Contains(character))
         socket->Discard(character);
 }
@@ -98,7 +103,8 @@ void MWCFireStationPole::WhenSaving() {
 }
 
 MW_REGISTER(MWCFireStationPole, MWBehaviour) {
-    MW_FIELDS(MWCFireStationPole, socket, minYControlRoom, maxYHallway, minYHallway, rDownButton)
+    MW_FIELDS(MWCFireStationPole, socket, minYControlRoom, maxYHallway, minYHallway, rDownButton, hallwayTop,
+              hallwayFloor)
 }
 
 } // namespace Mirrowen::Locations

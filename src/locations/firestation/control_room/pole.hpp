@@ -2,6 +2,7 @@
 // she slides on down to the hallway's floor, where the pole lets her go.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "locations/behaviour.hpp"
@@ -18,6 +19,9 @@ public:
     // The control room's floor at the pole, where a doll enters the hallway, and the hallway's floor.
     Ref<Engine::Transform> minYControlRoom, maxYHallway, minYHallway;
     Ref<Engine::SceneObject> rDownButton; // carries the way down to the hallway
+    // The hallway's two points by their paths, for a hallway in another room than the pole's, which no reference
+    // outlives a restart to; the references go first.
+    std::string hallwayTop, hallwayFloor;
 
     bool IsSliding() const;
 

@@ -5,6 +5,7 @@
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "engine/object/transform.hpp"
+#include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
 
 namespace Mirrowen::Locations {
@@ -64,8 +65,7 @@ MW_REGISTER(MWCFireStationSlideDoorGarage, MWInteractive) {
 // --- The ambulance's side door.
 
 void MWCFireStationAmbulanceSlideDoor::WhenStarted() {
-    if (ambulanceSocket)
-        ambulanceSocket->SetEnabled(isLeft);
+    SetSeat(isLeft);
     if (sound)
         openSound = BorrowSound(*this, sound, {.keep = true, .at = this});
     if (sound2)
@@ -78,14 +78,24 @@ void MWCFireStationAmbulanceSlideDoor::OnPointerDown(Ref<MWBehaviour> sender, Ve
         move.Restart(this, MoveLeft());
 }
 
+// Behind the shut door the seat's socket is off, and so is the area it senses with.
+void MWCFireStationAmbulanceSlideDoor::SetSeat(bool open) {
+    if (!ambulanceSocket)
+        return;
+    ambulanceSocket->SetEnabled(open);
+    if (open)
+        shut.Release();
+    else if (const Ref<Engine::Collider2D> area = ambulanceSocket->Collider(); area && !shut.Holding())
+        shut = Hold(area);
+}
+
 // Waits half a second, then slides for the other half; the seat behind opens or shuts as it starts.
 Routine MWCFireStationAmbulanceSlideDoor::MoveLeft() {
     const Vec3 start = ambulanceDoor ? ambulanceDoor->GetTransform().Position() : Vec3{};
     target = start + Vec3{isLeft ? distance : -distance, 0, 0};
     if (const Ref<Core::MWAudioController>& c = isLeft ? closeSound : openSound)
         c->Play();
-    if (ambulanceSocket)
-        ambulanceSocket->SetEnabled(!isLeft);
+    SetSeat(!isLeft);
     co_await Over(1, [&](float t) {
         if (ambulanceDoor)
             ambulanceDoor->GetTransform().SetPosition(start + (target - start) * std::clamp(2 * t - 1, 0.f, 1.f));

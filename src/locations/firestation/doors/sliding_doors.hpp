@@ -50,9 +50,11 @@ protected:
 private:
     MW_REFLECTED(MWCFireStationAmbulanceSlideDoor);
     Routine MoveLeft();
+    void SetSeat(bool open);
 
     Ref<Core::MWAudioController> openSound, closeSound;
     Vec3 target{};
+    Held shut;
     RoutineSlot move;
 };
 
