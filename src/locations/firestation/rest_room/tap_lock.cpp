@@ -51,11 +51,17 @@ void MWCAnimationMoveObj::WhenStarted() {
     anim->onStartAnimReached.Add<&MWCAnimationMoveObj::HandleStart>(this);
 }
 
-Routine MWCAnimationMoveObj::YDelay() {
+// Only a tap that sends the animation forward moves the thing out: on the way back, the jump out would come in the
+// same frame as the return to the first frame, and win. The direction is the animation's as the tap finds it.
+Routine MWCAnimationMoveObj::YDelay(bool forward) {
     const float speed = anim ? anim->frameSpeed : 0;
     co_await Seconds(speed < 0.01f ? speed : speed - 0.01f);
-    if (obj)
+    if (obj && forward)
         obj->SetLocalPosition(Vec3(endPos, 0));
+}
+
+void MWCAnimationMoveObj::HandleClick() {
+    delay.Restart(this, YDelay(anim && !anim->inverse));
 }
 
 void MWCAnimationMoveObj::HandleStart() {

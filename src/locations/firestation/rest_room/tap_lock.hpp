@@ -42,9 +42,9 @@ protected:
 
 private:
     MW_REFLECTED(MWCAnimationMoveObj);
-    void HandleClick() { delay.Restart(this, YDelay()); }
+    void HandleClick();
     void HandleStart();
-    Routine YDelay();
+    Routine YDelay(bool forward);
 
     RoutineSlot delay;
 };

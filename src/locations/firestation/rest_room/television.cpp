@@ -32,11 +32,11 @@ void Show(Engine::Component* c, bool shown) {
 
 void MWCFirestationPlayVideo::WhenCreated() {
     Instance = Ref<MWCFirestationPlayVideo>(this);
-    if (playButton)
-        playButton->OnPointerDown.Add<&MWCFirestationPlayVideo::Pressed>(this);
 }
 
 void MWCFirestationPlayVideo::WhenStarted() {
+    if (playButton)
+        playButton->OnPointerDown.Add<&MWCFirestationPlayVideo::Pressed>(this);
     isStarting = false;
     if (anim)
         anim->Owner().SetActive(false);
