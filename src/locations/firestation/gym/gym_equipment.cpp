@@ -94,6 +94,8 @@ Routine MWCFireStationWeightMachine::ArrowAnimation(float angle) {
         machineArrow->SetLocalEulerAngles({0, 0, -angle * t});
         return true;
     });
+    if (machineArrow)
+        machineArrow->SetLocalEulerAngles({0, 0, -angle});
 }
 
 void MWCFireStationWeightMachine::Socket_OnRemovedObject() {
