@@ -92,6 +92,22 @@ TEST_F(Microwave, ARunWithNoFoodInsideCooksNothingOfAnEarlierRun) {
     EXPECT_FALSE(oven->Cooking());
 }
 
+TEST_F(Microwave, ABreadGoesInOnlyThroughTheOpenDoor) {
+    auto carryIn = [&] {
+        Press(Thing("Bread").WorldPosition() + Vec2{0, 0.4f});
+        RunFor(0.3f);
+        BringTo(Thing("Bread"), {0, 0});
+        Frames(6);
+        Release();
+        RunFor(0.5f);
+    };
+    carryIn();
+    EXPECT_EQ(inside->Count(), 0) << "the door is shut";
+    Door();
+    carryIn();
+    EXPECT_EQ(inside->Count(), 1);
+}
+
 TEST_F(FireStationTest, TheMicrowaveKnobTurnsThroughThreeSteps) {
     Room(R"(
 - {name: Knob, layer: 8, BoxCollider2D: {size: [1, 1], isTrigger: true}, MWClickableObject: {actAsBackground: false}, MWCFireStationMicrowaveIntensity: {}}

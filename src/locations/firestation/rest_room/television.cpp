@@ -16,6 +16,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/video/video_player.hpp"
 #include "engine/video/video_surface.hpp"
+#include "menus/back/back_button_handler.hpp"
 
 namespace Mirrowen::Locations {
 
@@ -100,6 +101,14 @@ void MWCFirestationYoutube::WhenStarted() {
             parent->Owner().SetActive(false);
     if (const Ref<Core::MWCameraManager> cameras = Core::MWCameraManager::Instance)
         cameras->onRoomChanged.Add<&MWCFirestationYoutube::HandleRoom>(this);
+    // The full screen's own back handler takes the key before the rooms do, so that the back key stops the film
+    // and stays in the room.
+    if (fullscreenRender)
+        if (Engine::Transform* parent = fullscreenRender->GetTransform().Parent())
+            if (const Ref<Menus::BackButtonInvokeEvent> back = parent->Owner().Get<Menus::BackButtonInvokeEvent>()) {
+                back->OnBack.Add<&MWCFirestationYoutube::HandleBack>(this);
+                backHandled = true;
+            }
 }
 
 bool MWCFirestationYoutube::Playing() const {
@@ -254,7 +263,12 @@ void MWCFirestationYoutube::RestoreScreen() {
 }
 
 void MWCFirestationYoutube::EachFrame() {
-    if (fullscreen && Engine::Input::BackKeyDown())
+    if (!backHandled && fullscreen && Engine::Input::BackKeyDown())
+        StopMedia();
+}
+
+void MWCFirestationYoutube::HandleBack() {
+    if (fullscreen)
         StopMedia();
 }
 

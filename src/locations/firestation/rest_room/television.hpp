@@ -84,6 +84,7 @@ private:
     Routine PlayMedia();
     void HandleRoom() { StopMedia(); }
     void HandleError() { StopMedia(); }
+    void HandleBack();
     void EnterFullScreen();
     void RestoreScreen();
     void HideButtons(bool hidden);
@@ -91,6 +92,7 @@ private:
     void HideInterfaces(bool hidden);
 
     bool fullscreen = false;
+    bool backHandled = false; // by the full screen's own back handler
     RoutineSlot playback;
     std::vector<Ref<Core::MWUserInterface>> hiddenInterfaces;
     std::vector<Ref<Engine::Canvas>> hiddenCanvases;
