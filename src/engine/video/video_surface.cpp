@@ -40,8 +40,8 @@ void VideoSurface::Show() {
         shown->TextureRect().height != picture->Height()) {
         if (shown)
             Destroy(*shown);
-        const float pixelsPerUnit = std::max(static_cast<float>(picture->Width()) / size.x,
-                                             static_cast<float>(picture->Height()) / size.y);
+        const float pixelsPerUnit =
+            std::max(static_cast<float>(picture->Width()) / size.x, static_cast<float>(picture->Height()) / size.y);
         shown = Ref<Sprite>(Sprite::Create(picture, pixelsPerUnit));
     }
     if (renderer->GetSprite() != shown) {

@@ -33,8 +33,8 @@ MW_STRUCT(Third::Kind, c);
 TEST(TypeNames, ASimpleNameSharedByThreeTypesFindsNoneAndTheFullNamesFindEach) {
     TypeRegistry& registry = TypeRegistry::Get();
     EXPECT_EQ(registry.Find("Kind"), nullptr);
-    for (const TypeInfo* t : {&registry.Of(typeid(First::Kind)), &registry.Of(typeid(Second::Kind)),
-                              &registry.Of(typeid(Third::Kind))})
+    for (const TypeInfo* t :
+         {&registry.Of(typeid(First::Kind)), &registry.Of(typeid(Second::Kind)), &registry.Of(typeid(Third::Kind))})
         EXPECT_EQ(registry.Find(t->FullName()), t) << t->FullName();
 }
 

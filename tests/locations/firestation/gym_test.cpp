@@ -6,8 +6,12 @@
 #include "engine/object/transform.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "locations/firestation/firestation_fixture.hpp"
-#include "locations/firestation/gym/gym_equipment.hpp"
+#include "locations/firestation/gym/barbell.hpp"
+#include "locations/firestation/gym/dumbbell_rack.hpp"
 #include "locations/firestation/gym/music_player.hpp"
+#include "locations/firestation/gym/scale.hpp"
+#include "locations/firestation/gym/treadmill.hpp"
+#include "locations/firestation/gym/wall_bar.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {
@@ -30,8 +34,8 @@ protected:
         int id = 11;
         for (const char* name : {"Weight small", "Weight medium", "Weight large"}) {
             const std::string number = std::to_string(id), x = std::to_string(id * 2 - 30);
-            yaml += "- {name: " + std::string(name) + ", use: toys/draggable, at: [" + x + ", -3.3], with: {id: " +
-                    number + ", picture: \"emoji:⚪\", " + PlateTags + "}}\n";
+            yaml += "- {name: " + std::string(name) + ", use: toys/draggable, at: [" + x +
+                    ", -3.3], with: {id: " + number + ", picture: \"emoji:⚪\", " + PlateTags + "}}\n";
             ++id;
         }
         Room(yaml);

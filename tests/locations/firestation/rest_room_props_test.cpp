@@ -11,6 +11,7 @@
 #include "locations/firestation/rest_room/bed.hpp"
 #include "locations/firestation/rest_room/blind.hpp"
 #include "locations/firestation/rest_room/clock.hpp"
+#include "locations/firestation/rest_room/cupboard.hpp"
 #include "locations/firestation/rest_room/light_switch.hpp"
 #include "locations/firestation/rest_room/tap_lock.hpp"
 

@@ -42,7 +42,8 @@ protected:
     - {name: Stop button, at: [2, 3], layer: 8, BoxCollider2D: {size: [1, 1], isTrigger: true}, MWClickableObject: {actAsBackground: false}, MWCFireStationTvButton: {type: pause}}
     - name: Film
       AudioSource: {playOnAwake: false}
-      VideoPlayer: {url: ")" + url + R"(", playOnAwake: false, audioOutput: .}
+      VideoPlayer: {url: ")" +
+             url + R"(", playOnAwake: false, audioOutput: .}
 - name: Full
   children:
     - {name: Picture, SpriteRenderer: {}, VideoSurface: {player: /Set/Film, size: [10, 6]}}

@@ -44,7 +44,7 @@ private:
     Ref<MWAudioController> workingSoundAC, finishSoundAC;
     Ref<Extensions::MWEFoodItem> foodItem;
     Ref<Engine::BoxCollider2D> foodCollider;
-    Held chamberShut;                                 // while the door is shut
+    Held chamberShut;                                  // while the door is shut
     Held doorHeld, doorTapHeld, foodHeld, chamberHeld; // while it runs
     RoutineSlot cookFood;
 };

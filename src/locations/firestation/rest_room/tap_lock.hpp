@@ -3,10 +3,6 @@
 
 #include "locations/behaviour.hpp"
 
-namespace Mirrowen::Extensions {
-class MWEClickObjectAnimation;
-}
-
 namespace Mirrowen::Locations {
 
 class MWCClickCooldown : public MWBehaviour {
@@ -27,26 +23,6 @@ private:
 
     bool onCooldown = false;
     TimedCall cooldown;
-};
-
-// Something that moves with a tapped frame animation: to its end place as the animation leaves its first frame,
-// back to its start place when the animation comes back to it.
-class MWCAnimationMoveObj : public MWBehaviour {
-public:
-    Ref<Engine::Transform> obj;
-    Vec2 startPos, endPos;
-    Ref<Extensions::MWEClickObjectAnimation> anim;
-
-protected:
-    void WhenStarted() override;
-
-private:
-    MW_REFLECTED(MWCAnimationMoveObj);
-    void HandleClick();
-    void HandleStart();
-    Routine YDelay(bool forward);
-
-    RoutineSlot delay;
 };
 
 } // namespace Mirrowen::Locations

@@ -1,4 +1,4 @@
-#include "locations/firestation/rest_room/fridge.hpp"
+#include "locations/firestation/rest_room/plate.hpp"
 
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/objects/mw_draggable_object.hpp"
@@ -9,64 +9,15 @@
 #include "engine/animation/animator.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
-#include "extensions/effects/particle_effect.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "extensions/food/food.hpp"
 #include "extensions/food/plate.hpp"
 #include "extensions/liquids/cup.hpp"
 #include "extensions/liquids/tap.hpp"
 
 namespace Mirrowen::Locations {
-
-// --- The water dispenser.
-
-void MWCFireStationFridgeCreateWater::WhenStarted() {
-    waterButton = Get<MWClickableObject>();
-    if (socket)
-        socket->OnRemovedObject.Add<&MWCFireStationFridgeCreateWater::HandleRemove>(this);
-    if (waterButton)
-        waterButton->OnPointerDown.Add<&MWCFireStationFridgeCreateWater::HandleOnPointerDown>(this);
-}
-
-void MWCFireStationFridgeCreateWater::HandleOnPointerDown() {
-    if (!socket || (socket->Enabled() && socket->Owner().ActiveInHierarchy()))
-        return;
-    if (socket->GetTransform().ChildCount() == 0)
-        return;
-    const Ref<Extensions::MWECup> cup = socket->GetTransform().Child(0)->Owner().Get<Extensions::MWECup>();
-    if (!cup)
-        return;
-    const Ref<Extensions::MWEFoodItem> food = cup->Get<Extensions::MWEFoodItem>();
-    if (food && food->currentState > 2)
-        return;
-    SetCollider(false);
-    cup->SetEnabled(true);
-    stopWater.Cancel();
-    stopWater = After(*this, 3, &MWCFireStationFridgeCreateWater::StopWater);
-    isOn = true;
-    if (ps)
-        ps->Play();
-    if (ac)
-        ac->Play();
-}
-
-void MWCFireStationFridgeCreateWater::StopWater() {
-    stopWater.Cancel();
-    SetCollider(true);
-    isOn = false;
-    if (ps)
-        ps->Stop();
-}
-
-void MWCFireStationFridgeCreateWater::HandleRemove() {
-    SetCollider(true);
-    StopWater();
-}
-
-MW_COMPONENT(MWCFireStationFridgeCreateWater, MWBehaviour, ps, socket, ac, isOn);
-
-// --- The plate with food.
 
 Ref<MWDraggableObject> MWCSpawnInPlate::FirstOnSpot(const Ref<Core::MWConstantSpawner>& spawner) const {
     if (!spawner || spawner->spawnTargets.empty() || !spawner->spawnTargets[0])
@@ -145,36 +96,5 @@ Routine MWCSpawnInPlate::YSetActive(Ref<MWDraggableObject> food) {
 }
 
 MW_COMPONENT(MWCSpawnInPlate, MWBehaviour, Plate, spawnerFood, spawnerPlate);
-
-// --- The tap.
-
-void MWCWaterfillerFix::WhenStarted() {
-    water = Get<Extensions::MWEWaterFiller>();
-    if (!water)
-        return;
-    for (const auto& entry : water->buttons)
-        if (entry.button)
-            entry.button->OnPointerUp.Add<&MWCWaterfillerFix::HandleClick>(this);
-}
-
-void MWCWaterfillerFix::HandleClick() {
-    if (!water)
-        return;
-    if (!water->socket || water->socket->Count() == 0) {
-        PlayAnim(water->isPlaying);
-        return;
-    }
-    if (const Ref<Extensions::MWELiquidItem> liquid = water->socket->FirstChild()->Get<Extensions::MWELiquidItem>()) {
-        PlayAnim(liquid->scale < liquid->maxScale);
-        PlayAnim(false);
-    }
-}
-
-void MWCWaterfillerFix::PlayAnim(bool isOn) {
-    if (water && water->anim)
-        water->anim->Play(isOn ? "on" : "off");
-}
-
-MW_COMPONENT(MWCWaterfillerFix, MWBehaviour);
 
 } // namespace Mirrowen::Locations
