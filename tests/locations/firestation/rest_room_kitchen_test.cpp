@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "core/sockets/mw_socket.hpp"
+#include "engine/object/transform.hpp"
+#include "engine/physics/collider_2d.hpp"
 #include "extensions/food/food.hpp"
 #include "locations/firestation/firestation_fixture.hpp"
+#include "locations/firestation/rest_room/fridge.hpp"
 #include "locations/firestation/rest_room/microwave.hpp"
 
 namespace Mirrowen::Locations::Testing {
@@ -119,6 +122,54 @@ TEST_F(FireStationTest, TheMicrowaveKnobTurnsThroughThreeSteps) {
         seen.push_back(knob.counter);
     }
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 0, 1}));
+}
+
+} // namespace
+} // namespace Mirrowen::Locations::Testing
+
+namespace Mirrowen::Locations::Testing {
+namespace {
+
+// The dispenser's button at (0, 0) and the cup standing in its place, whose socket stays switched off.
+class FridgeWater : public FireStationTest {
+protected:
+    FridgeWater() {
+        Room(R"(
+- name: Dispenser
+  layer: 8
+  BoxCollider2D: {size: [1, 1], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCFireStationFridgeCreateWater: {socket: /Place}
+- name: Place
+  at: [0, -2]
+  MWSocket: {enabled: false, socketTag: {name: Consumables\Dispenser}}
+  children:
+    - {name: Cup, use: food/cup, MWIdentifier: {ID: 20}}
+)");
+        water = Find("Dispenser").Get<MWCFireStationFridgeCreateWater>();
+    }
+    Ref<MWCFireStationFridgeCreateWater> water;
+};
+
+TEST_F(FridgeWater, PoursForThreeSecondsAndTakesNoTapMeanwhile) {
+    Tap({0, 0});
+    ASSERT_TRUE(water->isOn);
+    EXPECT_FALSE(Find("Dispenser").Get<Engine::BoxCollider2D>()->Enabled());
+    RunFor(2.5f);
+    EXPECT_TRUE(water->isOn);
+    RunFor(0.6f);
+    EXPECT_FALSE(water->isOn);
+    EXPECT_TRUE(Find("Dispenser").Get<Engine::BoxCollider2D>()->Enabled());
+}
+
+TEST_F(FridgeWater, PoursNothingWhileItsPlaceTakesThingsOrWithoutACup) {
+    Find("Place").Get<Core::MWSocket>()->SetEnabled(true);
+    Tap({0, 0});
+    EXPECT_FALSE(water->isOn) << "the place is switched on";
+    Find("Place").Get<Core::MWSocket>()->SetEnabled(false);
+    Named("Cup").GetTransform().SetParent(nullptr);
+    Tap({0, 0});
+    EXPECT_FALSE(water->isOn) << "no cup";
 }
 
 } // namespace
