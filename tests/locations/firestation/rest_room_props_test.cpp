@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/animation/frame_animation.hpp"
 #include "extensions/characters/doll.hpp"
+#include "locations/firestation/control_room/alarm.hpp"
 #include "locations/firestation/firestation_fixture.hpp"
 #include "locations/firestation/rest_room/bed.hpp"
 #include "locations/firestation/rest_room/blind.hpp"
@@ -166,6 +167,34 @@ TEST_F(FireStationTest, TheCupboardBringsItsTinForwardAsItOpensAndBackAsItShuts)
     Tap({0, 0});
     RunFor(0.5f);
     EXPECT_NEAR(tin().x, 0, 1e-4f) << "back with the shut door";
+}
+
+} // namespace
+} // namespace Mirrowen::Locations::Testing
+
+namespace Mirrowen::Locations::Testing {
+namespace {
+
+// The control room's alarm names the rest room's beds: raised, it opens the sleeper's eyes; stopped, she sleeps on.
+TEST_F(FireStationTest, TheAlarmOpensTheSleepersEyesAndHerEyesCloseAgainWhenItStops) {
+    WakePoses();
+    Room(R"(
+- {name: Bed 1, at: [0, 0], use: toys/socket, with: {id: 10, tag: Default\CharSleepAreaLeft, size: [3, 1]}, MWCFireStationBlinkWhenSleep: {}}
+- {name: Girl, use: characters/girl, at: [5, -3.4], MWIdentifier: {ID: 11}}
+- {name: Desk, MWCFireStationAllAlarmButton: {Beds: [/Bed 1]}}
+)");
+    auto& alarm = Component<MWCFireStationAllAlarmButton>("Desk");
+    auto& girl = Component<Extensions::MWECharacterController>("Girl");
+    RunFor(0.5f);
+    ASSERT_TRUE(Component<Core::MWSocket>("Bed 1").Receive(Thing("Girl")));
+    RunFor(0.3f);
+    ASSERT_FALSE(girl.visualData.AreEyesOpen()) << "asleep";
+    alarm.StartAlarm();
+    Frames(2);
+    EXPECT_TRUE(girl.visualData.AreEyesOpen()) << "woken by the alarm";
+    alarm.StopAlarm();
+    Frames(2);
+    EXPECT_FALSE(girl.visualData.AreEyesOpen()) << "asleep again";
 }
 
 } // namespace
