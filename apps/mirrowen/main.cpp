@@ -92,6 +92,9 @@ int main(int argc, char** argv) {
     cli.add_option("--age-signal", ageSignal,
                    "What the platform's age signals answer: a user status, none, error[:CODE], unparsable or "
                    "json:TEXT (default: the settings file, else the desktop's error)");
+    // Given by the game to the location it launches: the travel car that was sent to it.
+    std::string arrivingCar;
+    cli.add_option("--arriving-car", arrivingCar)->group("");
     CLI11_PARSE(cli, argc, argv);
 
     const std::filesystem::path data = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
@@ -140,12 +143,14 @@ int main(int argc, char** argv) {
     // Each location is an app of the family. Launching another one ends this process once it has paused and saved,
     // and starts that location in its place, on the same data, content and web host, in a window of the same size
     // and place.
-    std::string launchLocation;
+    std::string launchLocation, carSent;
+    Features::GPSAppHandler::SetArrivingCar(arrivingCar);
     Features::StartAsFamilyApp(
         location,
         [&loader](std::string_view l) { return loader.Exists(Core::BuildScenes::LocationScene(std::string(l))); },
-        [&launchLocation](const Features::FamilyApp& app) {
+        [&launchLocation, &carSent](const Features::FamilyApp& app) {
             launchLocation = app.location;
+            carSent = Features::GPSAppHandler::CarSent();
             Engine::Platform::Current().Quit();
             return true;
         },
@@ -231,6 +236,8 @@ int main(int argc, char** argv) {
         }
         if (ageSignal)
             arguments.insert(arguments.end(), {"--age-signal", *ageSignal});
+        if (!carSent.empty())
+            arguments.insert(arguments.end(), {"--arriving-car", carSent});
         std::vector<char*> pointers;
         for (std::string& a : arguments)
             pointers.push_back(a.data());

@@ -122,7 +122,9 @@ struct Location {
         for (int frame = 0; frame < 600 && !Engine::Camera::Main(); ++frame)
             world.Step();
         MWCameraManager* cameras = MWCameraManager::Instance.Get();
-        if (!Engine::Camera::Main() || !cameras || !cameras->GoToRoom("Entrance", 0.5f, 0))
+        // The first room behind the car park: the entrance, or the fire station's exterior.
+        if (!Engine::Camera::Main() || !cameras ||
+            !(cameras->GoToRoom("Entrance", 0.5f, 0) || cameras->GoToRoom("Exterior", 0.5f, 0)))
             return false;
         for (int frame = 0; frame < 30; ++frame)
             world.Step();
@@ -357,7 +359,10 @@ void HouseStart(benchmark::State& state, const char* location) {
 }
 BENCHMARK_CAPTURE(HouseStart, house, "house")->Name("house/start")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(HouseStart, airport, "airport")->Name("airport/start")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(HouseStart, firestation, "firestation")->Name("firestation/start")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(HouseStart, firestation, "firestation")
+    ->Name("firestation/start")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK_CAPTURE(HouseStart, street, "street")->Name("street/start")->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The start as the player sees it: `mirrowen` run as a process, from its start to the location built behind the loading

@@ -38,6 +38,7 @@ public:
                 return MWSocketTag(t, {0.5f, 0.25f}, 30, false);
         return std::nullopt;
     }
+    bool HasSocketTag(const SensitiveType& t) const override { return ContainsSocketTag(t).has_value(); }
     bool ContainsHoverTag(const SensitiveType& t) const override {
         return std::find(hoverTags.begin(), hoverTags.end(), t.name) != hoverTags.end();
     }

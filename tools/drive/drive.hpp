@@ -39,6 +39,7 @@ struct Launch {
     std::vector<std::string> things; // the things a restart must bring back, sorted; empty before any restart
     // The game launched another location of the family, which the restart opens: its things are that location's.
     bool launchedLocation = false;
+    std::string arrivingCar; // the travel car that launch sent to the location; empty after a plain restart
     int fileService = 0;     // the process of the family's file service that the script started; 0: none
     bool duringBoot = false; // the script plays from the boot's first frame, not once the game scene is in
 };

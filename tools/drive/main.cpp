@@ -82,6 +82,8 @@ std::vector<std::string> ResumeArguments(const std::string& self, const std::str
         a.insert(a.end(), {"--age-signal", launch.ageSignal});
     if (launch.launchedLocation)
         a.push_back("--launched-location");
+    if (!launch.arrivingCar.empty())
+        a.insert(a.end(), {"--arriving-car", launch.arrivingCar});
     if (launch.fileService > 0)
         a.insert(a.end(), {"--file-service-pid", std::to_string(launch.fileService)});
     std::string things;
@@ -216,6 +218,7 @@ int main(int argc, char** argv) {
         // Given by the driver to itself when a restart goes on in a new process.
         c->add_flag("--owns-data-dir", launch.ownsDataDir)->group("");
         c->add_flag("--launched-location", launch.launchedLocation)->group("");
+        c->add_option("--arriving-car", launch.arrivingCar)->group("");
         c->add_option("--things", things)->group("");
         c->add_option("--clock-shift", launch.clockShift)->group("");
         c->add_option("--file-service-pid", launch.fileService)->group("");

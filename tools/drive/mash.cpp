@@ -90,6 +90,7 @@ struct Run {
                 {"dataDir", launch.dataDir},
                 {"ownsDataDir", launch.ownsDataDir},
                 {"launchedLocation", launch.launchedLocation},
+                {"arrivingCar", launch.arrivingCar},
                 {"things", things}};
     }
     void Load(const Json& j, Launch& launch) {
@@ -117,6 +118,7 @@ struct Run {
         launch.dataDir = j["dataDir"];
         launch.ownsDataDir = j["ownsDataDir"];
         launch.launchedLocation = j.value("launchedLocation", false);
+        launch.arrivingCar = j.value("arrivingCar", std::string());
         launch.things = j["things"].get<std::vector<std::string>>();
         launch.seed = seed;
     }

@@ -146,10 +146,12 @@ bool StartGame(Game& game, std::string& why) {
         [&game](const Features::FamilyApp& app) {
             game.launch.location = app.location;
             game.launch.launchedLocation = true;
+            game.launch.arrivingCar = Features::GPSAppHandler::CarSent();
             game.restartAsked = true;
             return true;
         },
         false);
+    Features::GPSAppHandler::SetArrivingCar(launch.arrivingCar);
     if (!launch.ageSignal.empty())
         Features::AgeSignals::SetSignal(launch.ageSignal);
     // Offline unless a web host is named, so that a run never hears a host that happens to answer on this machine.

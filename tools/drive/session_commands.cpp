@@ -9,6 +9,8 @@ namespace {
 
 std::string Restart(Game& game, const ScriptLine&) {
     game.restartAsked = true;
+    game.launch.arrivingCar.clear(); // the child opens the game again: no launch sends a car
+
     return {};
 }
 

@@ -116,6 +116,13 @@ std::optional<MWSocketTag> MWDraggableObject::ContainsSocketTag(const SensitiveT
     return std::nullopt;
 }
 
+bool MWDraggableObject::HasSocketTag(const SensitiveType& socketType) const {
+    for (const MWSocketTag& t : socketTags)
+        if (t.socketTag.name == socketType.name)
+            return true;
+    return canBeDestroyed && socketType.name == "Miscs\\TrashCan";
+}
+
 const MWHoverTag* MWDraggableObject::FindHoverTag(const SensitiveType& hoverType) const {
     for (const MWHoverTag& t : hoverTags)
         if (t.hoverTag.name == hoverType.name)
@@ -361,7 +368,7 @@ void MWDraggableObject::Sense(Vec2 q, Vec2 target) {
     Ref<ISensitive> e;
     if (s) {
         if (auto* socket = dynamic_cast<MWSocket*>(s.Get())) {
-            if (ContainsSocketTag(socket->socketTag))
+            if (HasSocketTag(socket->socketTag))
                 k = Ref<MWSocket>(socket);
         } else if (auto* hover = dynamic_cast<MWHovering*>(s.Get())) {
             if (FindHoverTag(hover->hoverTag))

@@ -127,6 +127,7 @@ public:
 
     // --- Queries. The trash-can tag is made anew on every call.
     std::optional<MWSocketTag> ContainsSocketTag(const SensitiveType& socketType) const override;
+    bool HasSocketTag(const SensitiveType& socketType) const override;
     const MWHoverTag* FindHoverTag(const SensitiveType& hoverType) const;
     bool ContainsHoverTag(const SensitiveType& hoverType) const override { return FindHoverTag(hoverType); }
     const MWSocketTag* ContainsTagType(const std::string& name) const;

@@ -23,6 +23,8 @@ public:
     virtual Ref<MWSprites> Sprites() const = 0;
     // Its entry for a socket tag; a made-up one for the trash can when it may be destroyed, else none.
     virtual std::optional<MWSocketTag> ContainsSocketTag(const SensitiveType& socketType) const = 0;
+    // Whether it has such an entry, without copying one: what is asked on every frame of a hold.
+    virtual bool HasSocketTag(const SensitiveType& socketType) const = 0;
     virtual bool ContainsHoverTag(const SensitiveType& hoverType) const = 0;
     // While it falls through surfaces to a lower one: the height it will land at, used for sorting meanwhile.
     virtual bool IgnoreDropOverDragables() const = 0;

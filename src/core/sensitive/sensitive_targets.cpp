@@ -102,7 +102,7 @@ bool MWTaggedSensitiveTarget::ValidateDraggable(Ref<MWDraggableObject> draggable
     if (IsComppatibleWith(SensitiveTarget::Hover) && d->ContainsHoverTag(tagName) &&
         IsDraggableInRadius(draggable, pointerPosition))
         return true;
-    return IsComppatibleWith(SensitiveTarget::Socket) && d->ContainsSocketTag(tagName) &&
+    return IsComppatibleWith(SensitiveTarget::Socket) && d->HasSocketTag(tagName) &&
            IsDraggableInRadius(draggable, pointerPosition);
 }
 

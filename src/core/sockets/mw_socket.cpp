@@ -439,7 +439,7 @@ void MWSocket::EnterRegion(Ref<MWBehaviour> sender, Ref<MWDraggableObject> dragg
 void MWSocket::HoldOverRegion(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable, Vec2 position) {
     ISensitive::HoldOverRegion(sender, draggable, position);
     RaiseIfHeard(OnDraggableHoldOverMe, Ref<MWBehaviour>(this), draggable, position);
-    if (draggable && !draggable->ContainsSocketTag(socketTag))
+    if (draggable && !draggable->HasSocketTag(socketTag))
         if (HoveringData* d = GetHoverData(draggable))
             d->hoverTime = 0;
 }

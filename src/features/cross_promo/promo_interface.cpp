@@ -97,6 +97,23 @@ Engine::Task<> TimeSlicer::WaitDrifting(Engine::CancellationToken cancel) {
         throw Engine::TaskCancelled();
 }
 
+Engine::Task<> TimeSlicer::WaitPerfect(Engine::CancellationToken cancel) {
+    std::int64_t ending = 0;
+    {
+        std::lock_guard lock(_lock);
+        const std::int64_t now = ElapsedMilliseconds();
+        _topStack = std::max(_topStack + _milliseconds, now);
+        ending = _topStack;
+    }
+    while (ElapsedMilliseconds() < ending) {
+        if (cancel.IsCancelled())
+            throw Engine::TaskCancelled();
+        co_await Engine::NextFrame();
+    }
+    if (cancel.IsCancelled())
+        throw Engine::TaskCancelled();
+}
+
 void WorkingBehaviour::SetIsWorking(bool working) {
     if (working == isWorking_)
         return;

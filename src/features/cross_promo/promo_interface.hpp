@@ -40,7 +40,10 @@ public:
     void Reset();
     // The delay of the next slot from now, taking it.
     std::int64_t TakeSlot();
+    // The next slot, slept on a timer.
     Engine::Task<> WaitDrifting(Engine::CancellationToken cancel);
+    // The same slot, checked each frame, so that it goes as close to the slot as the frames allow.
+    Engine::Task<> WaitPerfect(Engine::CancellationToken cancel);
 
 private:
     int _milliseconds;

@@ -121,6 +121,18 @@ void TranslatedText::UpdateKey(std::string key) {
     Show(std::move(key), request_);
 }
 
+void FontChanger::ValidateFont(SystemLanguage language) {
+    if (!_text)
+        return;
+    for (const LanguageObject& entry : _fonts) {
+        if (entry.language != language)
+            continue;
+        if (entry.fontAsset)
+            _text->font = entry.fontAsset;
+        _text->fontSize = static_cast<int>(static_cast<float>(_text->fontSize) * entry.fontSizeMultiplier);
+    }
+}
+
 Engine::Task<> TranslatedText::Show(std::string key, std::uint64_t request) {
     const Engine::Ref<Translator> translator = TranslationSystem::Instance();
     if (!translator) {
@@ -156,5 +168,7 @@ MW_COMPONENT(Translator, Engine::DataAsset, DefaultTranslationFile, Translations
              DevelopmentFileClient);
 MW_COMPONENT(TranslatedText, Core::MWBehaviour, _key, _text, _showMissingKey);
 MW_COMPONENT(TranslationPreloader, Core::MWBehaviour);
+MW_STRUCT(FontChanger::LanguageObject, language, fontAsset, fontSizeMultiplier);
+MW_COMPONENT(FontChanger, Core::MWBehaviour, _text, _fonts);
 
 } // namespace Mirrowen::Features

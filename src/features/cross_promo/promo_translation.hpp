@@ -92,6 +92,27 @@ private:
     std::uint64_t request_ = 0;
 };
 
+// A text's font and size for chosen languages: every entry for the device's language, in order, sets the font (when
+// it names one) and multiplies the size, once, when the component is made.
+class FontChanger : public Core::MWBehaviour {
+public:
+    struct LanguageObject {
+        SystemLanguage language = SystemLanguage::English;
+        Engine::Ref<Engine::Object> fontAsset;
+        float fontSizeMultiplier = 1;
+    };
+    Engine::Ref<Engine::Text> _text;
+    std::vector<LanguageObject> _fonts;
+
+    void ValidateFont(SystemLanguage language);
+
+protected:
+    void WhenCreated() override { ValidateFont(DeviceLanguage()); }
+
+private:
+    MW_REFLECTED(FontChanger);
+};
+
 // Asks for the device language's table once the scene is made, so that later lookups are quick.
 class TranslationPreloader : public Core::MWBehaviour {
 protected:

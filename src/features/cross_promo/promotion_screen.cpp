@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/animator.hpp"
 #include "engine/device/device.hpp"
 #include "engine/log/log.hpp"
 #include "engine/math/random.hpp"
@@ -120,6 +121,8 @@ Routine PromotionScreenHeader::Iterate() {
         const ResolvedGameInfo game = _gameInfos[static_cast<std::size_t>(index)];
         if (_isFreeGameObject)
             _isFreeGameObject->SetActive(IsSwitchedOn(*game.Info, "is_free"));
+        if (_gameInfoAnimator)
+            text_.Restart(this, WaitForInvisibleText(game));
         const Engine::CancellationToken cancel = Engine::CancellationToken::WhenDestroyed(*this);
         Engine::Task<Ref<Engine::Texture>> icon =
             Picture(*client_, *game.Info, GameInfoExtensions::GameIconKey, cancel);
@@ -145,8 +148,6 @@ Routine PromotionScreenHeader::Iterate() {
             if (entry.IconImage)
                 entry.IconImage->texture = result(icon);
         }
-        if (_titleText)
-            _titleText->text = TextOption(*game.Info, _titlePropertyKey, "MISSING_TITLE_KEY");
         if (std::find(_impressions.begin(), _impressions.end(), game.Info->BundleIdentifier) == _impressions.end()) {
             _impressions.push_back(game.Info->BundleIdentifier);
             if (Impression.HasHandlers())
@@ -155,6 +156,22 @@ Routine PromotionScreenHeader::Iterate() {
         SetIsWorking(false);
         co_await Seconds(_changeDisplayedGameDelay);
     }
+}
+
+Routine PromotionScreenHeader::WaitForInvisibleText(ResolvedGameInfo game) {
+    _gameInfoAnimator->SetTrigger("Execute");
+    co_await Seconds(0.27f);
+    if (_titleText)
+        UpdateGameInfoText(*game.Info);
+}
+
+void PromotionScreenHeader::UpdateGameInfoText(const GameInfo& game) {
+    if (_titleText)
+        _titleText->text = TextOption(game, _titlePropertyKey, "MISSING_TITLE_KEY");
+    // A game without a description leaves the one before.
+    if (const auto* option = TryGetProperty<StringDynamicProperty>(game, _descriptionPropertyKey);
+        option && _translatedDescriptionText)
+        _translatedDescriptionText->UpdateKey(option->Value);
 }
 
 void PromotionScreenHeader::Hide() {
@@ -654,7 +671,7 @@ Engine::Task<> VerticalBanner::FollowTile(ResolvedGameInfo game, Customizer cust
 
 MW_STRUCT(PromotionScreenHeader::AnimationEntry, BannerImage, IconImage);
 MW_COMPONENT(PromotionScreenHeader, WorkingBehaviour, _button, _changeDisplayedGameDelay, _entries, _titlePropertyKey,
-             _titleText, _isFreeGameObject);
+             _descriptionPropertyKey, _titleText, _translatedDescriptionText, _gameInfoAnimator, _isFreeGameObject);
 MW_COMPONENT(PromotionScreenGameElement, WorkingBehaviour, _rawImage, _button, _isFreeGameObject,
              _isInstalledGameObject, _noInternetGameObject, _titleText);
 MW_COMPONENT(PromotionScreenGroupElement, Core::MWBehaviour, _itemsParent, _titleText, _viewGameElement);

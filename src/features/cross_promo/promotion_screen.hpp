@@ -14,6 +14,7 @@
 #include "features/cross_promo/promo_translation.hpp"
 
 namespace Mirrowen::Engine {
+class Animator;
 class Button;
 class RawImage;
 class RectTransform;
@@ -34,7 +35,12 @@ public:
     float _changeDisplayedGameDelay = 4;
     std::vector<AnimationEntry> _entries;
     std::string _titlePropertyKey = "game_name";
+    std::string _descriptionPropertyKey = "self_description"; // the translation key of the description
     Ref<Engine::Text> _titleText;
+    Ref<TranslatedText> _translatedDescriptionText;
+    // Plays "Execute" on the title and description as a game follows another; the texts change 0.27 s into it.
+    // Without it the texts are never written.
+    Ref<Engine::Animator> _gameInfoAnimator;
     Ref<Engine::SceneObject> _isFreeGameObject;
 
     Engine::Event<Ref<PromotionScreenHeader>, Customizer> Impression, Clicked;
@@ -43,6 +49,7 @@ public:
     static std::vector<ResolvedGameInfo> FilterGames(const std::vector<ResolvedGameInfo>& games);
     std::optional<ResolvedGameInfo> GetActiveGame() const;
     Customizer GetCustomizer(const GameInfo& game) const;
+    void UpdateGameInfoText(const GameInfo& game);
     void Click();
     const GroupPtr& Group() const { return group_; }
 
@@ -53,6 +60,7 @@ protected:
 private:
     MW_REFLECTED(PromotionScreenHeader);
     Routine Iterate();
+    Routine WaitForInvisibleText(ResolvedGameInfo game);
     void Hide();
     void DisposeOldBannerData(bool destroyCurrent);
     Ref<PromotionScreen> screen_;
@@ -62,7 +70,7 @@ private:
     std::optional<int> _activeGameIndex;
     int _activeAnimationEntry = 0;
     std::vector<std::string> _impressions;
-    RoutineSlot cycle_;
+    RoutineSlot cycle_, text_;
 };
 
 class PromotionScreenGameElement : public WorkingBehaviour {

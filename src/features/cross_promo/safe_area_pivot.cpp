@@ -68,6 +68,7 @@ void SafeAreaPivot::AnchorLeftMode(Engine::Canvas& canvas) {
     Rects::MoveLeftInside(*rect, a / scale + _distance);
 }
 
+MW_ENUM(SafeAreaPivot::PivotDirection, AnchorRight, AnchorLeft);
 MW_COMPONENT(SafeAreaPivot, Core::MWBehaviour, _pivotDirection, _distance);
 
 } // namespace Mirrowen::Features

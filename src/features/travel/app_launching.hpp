@@ -31,8 +31,18 @@ public:
     // id, one that is not installed, or one the platform cannot start.
     static bool OpenApplication(std::string_view packageId);
 
+    // The travel car that the next launch sends to the app it opens, and the car that this app was opened to
+    // receive. The launch carries the car's name, as a phone's launch carries its extras: without the family's file
+    // service that is all the other app learns of the trip, so the car drives into its car room there, though
+    // nobody who rode in it comes along.
+    static const std::string& CarSent() { return _carSent; }
+    static void SetCarSent(std::string car) { _carSent = std::move(car); }
+    static const std::string& ArrivingCar() { return _arrivingCar; }
+    static void SetArrivingCar(std::string car) { _arrivingCar = std::move(car); }
+
 private:
     static inline std::vector<std::string> _installedApplications;
+    static inline std::string _carSent, _arrivingCar;
 };
 
 class FamilyPlatform : public Engine::DesktopPlatform {

@@ -394,15 +394,20 @@ void GPSMap::HandOverCar(GPSMapGame& destination) {
     record.CarAppIdentifier = destination.androidIdentifier;
     record.Car = visible->Owner().Name();
     GPSStateData::SaveStateData(record);
+    GPSAppHandler::SetCarSent(record.Car);
     visible->targetFrontGame = destination.androidIdentifier;
 }
 
 void GPSMap::WhenLoaded() {
+    // The hand-over record names the car sent here, with everyone in it; without one for this app, the launch may
+    // still name a car, which then comes as this app last saw it.
     const std::optional<GPSStateData> record = GPSStateData::TryLoadStateData();
-    if (!record || record->CarAppIdentifier != Engine::App::Identifier())
+    const bool handedOver = record && record->CarAppIdentifier == Engine::App::Identifier();
+    const std::string car = handedOver ? record->Car : GPSAppHandler::ArrivingCar();
+    GPSAppHandler::SetArrivingCar({}); // the launch's car comes with the first load only
+    if (car.empty())
         return;
-    const Ref<GPSMapCar> arriving =
-        TryGetCar([&record](const GPSMapCar& c) { return c.Owner().Name() == record->Car; });
+    const Ref<GPSMapCar> arriving = TryGetCar([&car](const GPSMapCar& c) { return c.Owner().Name() == car; });
     if (!arriving)
         return;
     if (const RoomInformations* room = GPSMapCar::CarRoom())

@@ -223,6 +223,60 @@ TEST_F(PiecesTest, ARectangleWithoutRectangleChildrenHasNoExtent) {
     EXPECT_THROW(UIUtils::UpdateSize(nullptr, 0, 0, true, true), std::invalid_argument);
 }
 
+// Callers of a time slicer that come together go one slot apart, in the order they came; after an idle time the
+// next goes at once. The checked wait watches the slicer's own clock; a cancelled wait fails.
+TEST_F(PiecesTest, CheckedTimeSlotsSpaceOutCallersThatComeTogether) {
+    TimeSlicer slicer(40);
+    std::vector<std::int64_t> resumed;
+    auto wait = [&slicer, &resumed]() -> Engine::Task<> {
+        co_await slicer.WaitPerfect({});
+        resumed.push_back(slicer.ElapsedMilliseconds());
+    };
+    auto all = [](std::vector<Engine::Task<>> tasks) -> Engine::Task<> {
+        for (Engine::Task<>& t : tasks)
+            co_await t;
+    };
+    std::vector<Engine::Task<>> waits;
+    for (int i = 0; i < 3; ++i)
+        waits.push_back(wait());
+    Await(all(std::move(waits)));
+    ASSERT_EQ(resumed.size(), 3u);
+    EXPECT_GE(resumed[0], 40);
+    EXPECT_GE(resumed[1], 80);
+    EXPECT_GE(resumed[2], 120);
+    EXPECT_LE(resumed[0], resumed[1]);
+    EXPECT_LE(resumed[1], resumed[2]);
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::int64_t asked = slicer.ElapsedMilliseconds();
+    Await(wait());
+    EXPECT_LT(resumed.back() - asked, 40) << "after an idle time, at once";
+
+    Engine::CancellationSource cancel;
+    Engine::Task<> late = slicer.WaitPerfect(cancel.Token());
+    cancel.Cancel();
+    EXPECT_THROW(Await(std::move(late)), Engine::TaskCancelled);
+}
+
+// A text's font and size change for the device's language only: each matching entry in turn, the others not at all.
+TEST_F(PiecesTest, AFontChangerActsOnlyForItsLanguages) {
+    Engine::SceneObject& o = Make("Line");
+    auto& text = o.Add<Engine::Text>();
+    text.fontSize = 40;
+    auto& changer = o.Add<FontChanger>();
+    const Engine::Ref<Engine::Object> rounded(Engine::Texture::Create(1, 1)); // any asset stands for a font here
+    changer._text = Ref<Engine::Text>(&text);
+    changer._fonts = {
+        {SystemLanguage::German, rounded, 0.5f}, {SystemLanguage::Japanese, {}, 2}, {SystemLanguage::German, {}, 0.9f}};
+    changer.ValidateFont(SystemLanguage::English);
+    EXPECT_EQ(text.fontSize, 40);
+    EXPECT_FALSE(text.font);
+    changer.ValidateFont(SystemLanguage::German);
+    EXPECT_EQ(text.fontSize, 18) << "halved, then nine tenths";
+    EXPECT_EQ(text.font, rounded);
+    Engine::DestroyImmediate(*rounded.Get());
+}
+
 TEST_F(PiecesTest, IdleAnimationsWithNoIntervalFireAtMostOnceAFrame) {
     Engine::SceneObject& o = Make("Figure");
     o.Add<Engine::Animator>();

@@ -424,5 +424,51 @@ TEST_F(PromotionTest, ThePromotionScreenBuildsTheShownGroupsInTheConfigurationsO
     EXPECT_FALSE(screens.IsVisible());
 }
 
+// The header writes a featured game's name and its description's key as its info block folds away, 0.27 s after the
+// step began; a game without a description leaves the one before.
+TEST_F(PromotionTest, TheHeaderWritesTheNameAndDescriptionAsItsInfoFolds) {
+    const std::string pictures = R"(, "StringOptions": [{"Key": "game_name", "Value": "School"},
+        {"Key": "self_description", "Value": "school_description"}])";
+    Write("Games/school.json",
+          R"({"BundleIdentifier": "org.mirrowen.school", "ABAssetOptions": [
+              {"Key": "game_icon", "Offset": 0.5, "Values": [{"Weight": 1, "Value": "square.png"}]},
+              {"Key": "game_banner", "Offset": 0.5, "Values": [{"Weight": 1, "Value": "wide.png"}]}])" +
+              pictures + "}");
+    Engine::SceneObject& services = Services(R"json({"Groups": [
+        {"GroupKey": "PromotionScreenHeader", "BooleanOptions": [{"Key": "show_in_promotion_screen", "Value": true}],
+         "Items": [{"GameInfoKey": "Games/school.json"}]}]})json");
+    auto& loader = services.Add<ParentalViewLoader>();
+    RunUntil([&] { return core->Configuration() != nullptr; });
+    auto provider = Engine::Ref<PrefabProvider>(new PrefabProvider());
+    provider->_fallbackSetup.ResourcesKey = "templates/cross_promo/promotion_screen";
+    PromotionScreenSystem<PromotionScreen> screens(core, events, services.Get<FileClientCore>(), loader.System(),
+                                                   provider);
+    // The description's translation asks the family's web host, which this test has not.
+    AllowError("Failed to get hosting config");
+    Engine::Task<> shown = screens.ShowAsync();
+    RunUntil([&] { return static_cast<bool>(screens.Screen()); });
+    Engine::SceneObject& root = screens.Screen()->Owner();
+    Ref<PromotionScreenHeader> header;
+    RunUntil([&] {
+        const auto headers = root.GetAllInChildren<PromotionScreenHeader>(true);
+        header = headers.empty() ? nullptr : headers[0];
+        return header && header->_titleText && header->_titleText->text == "School";
+    });
+    ASSERT_TRUE(header->_translatedDescriptionText);
+    EXPECT_EQ(header->_translatedDescriptionText->_key, "school_description");
+
+    GameInfo plain;
+    StringDynamicProperty name;
+    name.Key = "game_name";
+    name.Value = "Plain";
+    plain.StringOptions.push_back(name);
+    header->UpdateGameInfoText(plain);
+    EXPECT_EQ(header->_titleText->text, "Plain");
+    EXPECT_EQ(header->_translatedDescriptionText->_key, "school_description") << "no description: the one before";
+
+    screens.Screen()->Close();
+    RunUntil([&] { return shown.IsDone(); });
+}
+
 } // namespace
 } // namespace Mirrowen::Features

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/objects/sharing_hooks.hpp"
 #include "engine/device/files.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/render/world_text.hpp"
@@ -52,8 +53,26 @@ TEST_F(TravelMapTest, ARouteToAnInstalledAppIsDrawnDrivenAndHandsTheCarOver) {
     EXPECT_EQ(record->CarAppIdentifier, "org.mirrowen.triptown");
     EXPECT_EQ(record->Car, "Travel car");
     EXPECT_EQ(Car().targetFrontGame, "org.mirrowen.triptown");
+    EXPECT_EQ(GPSAppHandler::CarSent(), "Travel car") << "the launch names the car";
     EXPECT_FALSE(map.ActiveAnimation()) << "back to idle";
     EXPECT_TRUE(Find("GPS/Content/Marker").GetTransform().Position() == Vec3(-4, 0, 0));
+}
+
+// Opened by a launch that names a car sent here, with no hand-over record for this app (no file service shares
+// one), the car still drives into the car room, as this app last saw it; a record for another app changes nothing.
+TEST_F(TravelMapTest, ALaunchThatNamesACarSentHereBringsItInWithoutARecord) {
+    GPSStateData::SaveStateData(*files, Share(), {0, "org.mirrowen.triptown", "Travel car", ""});
+    GPSAppHandler::SetArrivingCar("Travel car");
+    Map("- {name: Loader, GPSRoomLoadBehavior: {}}\n");
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
+    EXPECT_EQ(GPSAppHandler::ArrivingCar(), "") << "it comes with the first load only";
+    EXPECT_EQ(Core::MWCameraManager::Instance->CurrentRoom()->RoomName, "Kitchen") << "the car room";
+    camera->GoToRoom("Kitchen", 0.5f, 0); // as the game enters the room it keeps as the last one after a load
+    Frames(3);
+    EXPECT_TRUE(Car().IsVisible()) << "the car drives in";
+    EXPECT_EQ(Car().lastGame, "org.mirrowen.house");
+    RunFor(6);
+    EXPECT_NEAR(Car().WorldPositionX(), CameraX(), 0.11f);
 }
 
 // With no car in the car room nothing is written, and the app is still launched.
