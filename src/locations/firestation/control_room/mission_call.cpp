@@ -6,6 +6,7 @@
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/objects/mw_draggable_object.hpp"
+#include "core/objects/mw_identifier.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/rooms/mw_room_navigator.hpp"
 #include "core/sockets/mw_socket.hpp"
@@ -22,9 +23,13 @@
 #include "extensions/pets/pet.hpp"
 #include "features/rewards/unlock_button.hpp"
 #include "locations/firestation/control_room/alarm.hpp"
+#include "locations/firestation/control_room/ladder.hpp"
 #include "locations/firestation/control_room/mission_screen.hpp"
+#include "locations/firestation/doors/garage_door.hpp"
+#include "locations/firestation/exterior/loudspeaker.hpp"
 #include "locations/firestation/garage/ladder.hpp"
 #include "locations/firestation/garage/vehicle.hpp"
+#include "locations/firestation/helipad/helicopter.hpp"
 #include "locations/firestation/mision/burning_house.hpp"
 #include "locations/firestation/mision/street_lamps.hpp"
 #include "saving/settings/mw_save_manager.hpp"
@@ -65,7 +70,54 @@ Ref<MWECharacterController> DollIn(const Ref<MWDraggableObject>& d) {
     return d ? d->Get<MWECharacterController>() : nullptr;
 }
 
+template <class T>
+Ref<T> Resolve(const Core::RComponent& r) {
+    if (Ref<T> t = r.GetTarget<T>())
+        return t;
+    Ref<Core::MWIdentifier> found;
+    if (r.ID() != 0 && Core::MWIdentifier::TrySlowFind(r.ID(), found) && found)
+        return found->Get<T>();
+    return {};
+}
+
+Ref<Engine::SceneObject> Obj(const Core::RGameObject& r) {
+    if (r.Target())
+        return r.Target();
+    Ref<Core::MWIdentifier> found;
+    if (r.ID() != 0 && Core::MWIdentifier::TrySlowFind(r.ID(), found) && found)
+        return Ref<Engine::SceneObject>(&found->Owner());
+    return {};
+}
+
 } // namespace
+
+// --- The references.
+
+Ref<MWCFireStationFireAmbulanceTruck> MWCFireStationMissionButton::fireTruck() const {
+    return Resolve<MWCFireStationFireAmbulanceTruck>(FireTruck);
+}
+Ref<MWCFireStationFireAmbulanceTruck> MWCFireStationMissionButton::ambulanceTruck() const {
+    return Resolve<MWCFireStationFireAmbulanceTruck>(AmbulanceTruck);
+}
+Ref<MWClickableObject> MWCFireStationMissionButton::startButton() const {
+    return Resolve<MWClickableObject>(StartButton);
+}
+Ref<MWClickableObject> MWCFireStationMissionButton::backButton() const {
+    return Resolve<MWClickableObject>(BackButton);
+}
+Ref<MWCFireStationInteriorDoor> MWCFireStationMissionButton::lever() const {
+    return Resolve<MWCFireStationInteriorDoor>(Lever);
+}
+Ref<MWCFireStationOpenLadder> MWCFireStationMissionButton::lace() const {
+    return Resolve<MWCFireStationOpenLadder>(Lace);
+}
+std::vector<Ref<MWCMissionFire>> MWCFireStationMissionButton::Fires() const {
+    std::vector<Ref<MWCMissionFire>> found;
+    for (const auto& f : fires)
+        if (const auto fire = Resolve<MWCMissionFire>(f))
+            found.push_back(fire);
+    return found;
+}
 
 // --- The vehicles and the number.
 
@@ -74,20 +126,20 @@ int MWCFireStationMissionButton::missionNum() const {
 }
 
 Ref<MWCFireStationFireAmbulanceTruck> MWCFireStationMissionButton::MissionVehicle() const {
-    return missionNum() == rescue ? AmbulanceTruck : FireTruck;
+    return missionNum() == rescue ? ambulanceTruck() : fireTruck();
 }
 
 Ref<MWCFireStationFireAmbulanceTruck> MWCFireStationMissionButton::SpareVehicle() const {
-    return missionNum() == rescue ? FireTruck : AmbulanceTruck;
+    return missionNum() == rescue ? fireTruck() : ambulanceTruck();
 }
 
 bool MWCFireStationMissionButton::SetMask() const {
-    return garageMask && garageMask->ActiveSelf();
+    return Obj(garageMask) && Obj(garageMask)->ActiveSelf();
 }
 
 void MWCFireStationMissionButton::SetMask(bool shown) {
-    if (garageMask)
-        garageMask->SetActive(shown);
+    if (Obj(garageMask))
+        Obj(garageMask)->SetActive(shown);
 }
 
 // --- Start-up.
@@ -103,23 +155,23 @@ void MWCFireStationMissionButton::WhenStarted() {
 Routine MWCFireStationMissionButton::StartUp() {
     isanim = false;
     if (goSound) {
-        goAud1 = BorrowSound(*this, goSound, {.keep = true, .at = Here(garageParking)});
-        goAud2 = BorrowSound(*this, goSound, {.keep = true, .at = Here(characterPosition)});
+        goAud1 = BorrowSound(*this, goSound, {.keep = true, .at = Here(Obj(garageParking))});
+        goAud2 = BorrowSound(*this, goSound, {.keep = true, .at = Here(Obj(characterPosition))});
     }
     if (arriveSound) {
-        backAud1 = BorrowSound(*this, arriveSound, {.keep = true, .at = Here(garageParking)});
-        backAud2 = BorrowSound(*this, arriveSound, {.keep = true, .at = Here(characterPosition)});
+        backAud1 = BorrowSound(*this, arriveSound, {.keep = true, .at = Here(Obj(garageParking))});
+        backAud2 = BorrowSound(*this, arriveSound, {.keep = true, .at = Here(Obj(characterPosition))});
     }
     SetMask(false);
-    for (int i = 0; i < 10 && !mainBut && mainMenuRoom; ++i) {
-        mainBut = mainMenuRoom->GetInChildren<Core::MWRoomNavigator>();
+    for (int i = 0; i < 10 && !mainBut && Obj(mainMenuRoom); ++i) {
+        mainBut = Obj(mainMenuRoom)->GetInChildren<Core::MWRoomNavigator>();
         if (!mainBut)
             co_await Engine::EndOfFrame();
     }
-    while (!ScreenChanger || !ScreenChanger->GaragePanel)
+    while (!ScreenChanger || !ScreenChanger->garagePanel())
         co_await Engine::EndOfFrame();
-    if (characterPosition)
-        charSocket = characterPosition->GetInChildren<MWSocket>(true);
+    if (Obj(characterPosition))
+        charSocket = Obj(characterPosition)->GetInChildren<MWSocket>(true);
     if (charSocket) {
         charSocket->OnReceivedObject.Add<&MWCFireStationMissionButton::HandleRecieve>(this);
         charSocket->OnRemovedObject.Add<&MWCFireStationMissionButton::HandleRemoved>(this);
@@ -128,6 +180,8 @@ Routine MWCFireStationMissionButton::StartUp() {
     }
     if (const auto alarm = Get<MWCFireStationAllAlarmButton>(); alarm && alarm->isOn) {
         alarm->StartAlarm();
+        if (const auto speaker = Resolve<MWCFireStationSpeakerSound>(Speaker))
+            speaker->SetSpeaker(true);
         StartButtonOn(true);
     }
     SetBlanket(charSocket && charSocket->Count() > 0);
@@ -136,16 +190,17 @@ Routine MWCFireStationMissionButton::StartUp() {
     BackButtonOn(true);
     if (click)
         click->OnPointerDown.Add<&MWCFireStationMissionButton::ClickOnPointerDown>(this);
-    if (StartButton)
-        StartButton->OnPointerDown.Add<&MWCFireStationMissionButton::HandleStart>(this);
+    if (startButton())
+        startButton()->OnPointerDown.Add<&MWCFireStationMissionButton::HandleStart>(this);
+    // A game closed during a mission opens with the vehicle still out in the street.
     const std::string last = LastRoom();
-    if (last.empty() || last.find(missionRoom.RoomName) == std::string::npos)
-        ChangeCar();
-    else
+    if (wasInMission || (!last.empty() && last.find(missionRoom.RoomName) != std::string::npos))
         ResetMissionCar();
+    else
+        ChangeCar();
     if (mainBut)
         mainBut->OnPointerDown.Add<&MWCFireStationMissionButton::HandleStartGame>(this);
-    for (const auto& fire : fires)
+    for (const auto& fire : Fires())
         if (fire && fire->GetTransform().ChildCount() > 0) {
             const bool lit = missionNum() == houseFire;
             fire->GetTransform().Child(0)->SetLocalPosition({0, lit ? 0.f : 100.f, 0});
@@ -157,10 +212,10 @@ Routine MWCFireStationMissionButton::StartUp() {
                 fire->DisableCollider();
             fire->SetSound(lit && fire->fireSize() > 0.1f);
         }
-    if (BackButton)
-        BackButton->OnPointerDown.Add<&MWCFireStationMissionButton::HandleBack>(this);
-    if (FireTruck)
-        ladder = FireTruck->Owner().GetInChildren<MWCFireStationFireTruckLadder>(true);
+    if (backButton())
+        backButton()->OnPointerDown.Add<&MWCFireStationMissionButton::HandleBack>(this);
+    if (fireTruck())
+        ladder = fireTruck()->Owner().GetInChildren<MWCFireStationFireTruckLadder>(true);
     if (ladder)
         anim = ladder->Get<Extensions::MWEClickObjectAnimation>();
     CleanAllPets();
@@ -185,21 +240,15 @@ bool MWCFireStationMissionButton::InMenu() const {
 // --- The controls a drive shuts.
 
 void MWCFireStationMissionButton::StartButtonOn(bool on) {
-    if (on) {
-        startShut.Release();
-    } else if (StartButton && !startShut.Holding()) {
-        if (const auto c = StartButton->Get<Engine::Collider2D>())
-            startShut = Hold(c);
-    }
+    if (const auto b = startButton())
+        if (const auto c = b->Get<Engine::Collider2D>())
+            c->SetEnabled(on);
 }
 
 void MWCFireStationMissionButton::BackButtonOn(bool on) {
-    if (on) {
-        backShut.Release();
-    } else if (BackButton && !backShut.Holding()) {
-        if (const auto c = BackButton->Get<Engine::Collider2D>())
-            backShut = Hold(c);
-    }
+    if (const auto b = backButton())
+        if (const auto c = b->Get<Engine::Collider2D>())
+            c->SetEnabled(on);
 }
 
 void MWCFireStationMissionButton::SetButton(bool on) {
@@ -207,7 +256,24 @@ void MWCFireStationMissionButton::SetButton(bool on) {
         rbutton->SetEnabled(on);
 }
 
+void MWCFireStationMissionButton::LeverOn(bool on) {
+    if (on) {
+        leverShut.Release();
+    } else if (lever() && lever()->lever && !leverShut.Holding()) {
+        if (const auto c = lever()->lever->Get<Engine::Collider2D>())
+            leverShut = Hold(c);
+    }
+}
+
+void MWCFireStationMissionButton::OpenGarage() {
+    if (lever() && !lever()->isUp) {
+        lever()->PointerDown();
+        lever()->SetLever(true);
+    }
+}
+
 void MWCFireStationMissionButton::Controls() {
+    LeverOn(true);
     StartButtonOn(true);
     BackButtonOn(true);
     SetButton(true);
@@ -223,38 +289,47 @@ void MWCFireStationMissionButton::ClickOnPointerDown() {
     if (!ScreenChanger)
         return;
     const int n = ScreenChanger->numerator;
-    if (ScreenChanger->GaragePanel && n >= 0 && n < static_cast<int>(ScreenChanger->missionsGarage.size()))
-        ScreenChanger->GaragePanel->SetSprite(ScreenChanger->missionsGarage[n]);
+    if (const auto panel = ScreenChanger->garagePanel();
+        panel && n >= 0 && n < static_cast<int>(ScreenChanger->missionsGarage.size()))
+        panel->SetSprite(ScreenChanger->missionsGarage[n]);
     ScreenChanger->garagePanelNumerator = n;
     const std::string room = ScreenChanger->MissionRoomName();
     const bool helipad = room == "Helipad";
-    if (!helipad)
+    if (!helipad) {
         if (const auto alarm = Get<MWCFireStationAllAlarmButton>())
             alarm->StartAlarm();
+        if (const auto speaker = Resolve<MWCFireStationSpeakerSound>(Speaker))
+            speaker->SetSpeaker(true);
+    } else if (const auto heli = Resolve<MWCFireStationHelicopterMovement>(helicopter)) {
+        heli->ResetSmoke();
+    }
     StartButtonOn(!helipad);
     Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get();
     if (!cameras)
         return;
     if (room == "Mision" || room == "Exterior" || room == "Garage")
         cameras->GoToRoom("Garage", 1, 0);
-    else if (helipad)
+    else if (helipad) {
         cameras->GoToRoom("Helipad", 1, 0);
+        if (lace() && !lace()->isgoingdown)
+            lace()->Lace();
+    }
 }
 
 void MWCFireStationMissionButton::SetLights(bool on) {
     const int n = missionNum();
-    if (n == rescue && AmbulanceTruck)
-        AmbulanceTruck->SetLight(on);
-    else if ((n == houseFire || n == petRescue) && FireTruck)
-        FireTruck->SetLight(on);
+    if (n == rescue && ambulanceTruck())
+        ambulanceTruck()->SetLight(on);
+    else if ((n == houseFire || n == petRescue) && fireTruck())
+        fireTruck()->SetLight(on);
 }
 
 void MWCFireStationMissionButton::HandleStart() {
     if (isanim)
         return; // one drive at a time: a second press would start a second drive of the same vehicle
     SetLights(true);
-    if (Lamps)
-        Lamps->SetLamps();
+    if (const auto lamps = Resolve<MWCMissionLamps>(Lamps))
+        lamps->SetLamps();
     drive.Restart(this, YStartMission());
 }
 
@@ -271,12 +346,12 @@ void MWCFireStationMissionButton::HandleBack() {
 
 void MWCFireStationMissionButton::ShowHouse(int index) {
     for (int i = 0; i < static_cast<int>(houses.size()); ++i)
-        if (houses[i])
-            houses[i]->SetActive(i == index);
+        if (const auto house = Obj(houses[i]))
+            house->SetActive(i == index);
 }
 
 void MWCFireStationMissionButton::LayOutFires(bool lit) {
-    for (const auto& fire : fires) {
+    for (const auto& fire : Fires()) {
         if (!fire)
             continue;
         if (fire->GetTransform().ChildCount() > 0)
@@ -320,7 +395,7 @@ Routine MWCFireStationMissionButton::Drive(Ref<MWCFireStationFireAmbulanceTruck>
 void MWCFireStationMissionButton::SettleVehicles(Ref<MWCFireStationFireAmbulanceTruck> vehicle) {
     if (!vehicle)
         return;
-    if (vehicle == FireTruck) {
+    if (vehicle == fireTruck()) {
         vehicle->CloseDoors();
         vehicle->ResetLine();
     } else {
@@ -338,7 +413,8 @@ Routine MWCFireStationMissionButton::YStartMission() {
     StartButtonOn(false);
     HideMud();
     const bool isMud = ShowMud();
-    for (const auto& v : {FireTruck, AmbulanceTruck})
+    LeverOn(false);
+    for (const auto& v : {fireTruck(), ambulanceTruck()})
         if (v)
             v->CloseDoors();
     if (n == rescue) {
@@ -352,10 +428,11 @@ Routine MWCFireStationMissionButton::YStartMission() {
         SetPetPos(false);
     }
     co_await Seconds(0.5f);
+    OpenGarage();
     if (n != 3) {
         for (const auto& e : equipment)
-            if (e)
-                e->SetActive(false);
+            if (const auto o = Obj(e))
+                o->SetActive(false);
         FoldLadder();
     }
     OpenEyes();
@@ -409,15 +486,17 @@ Routine MWCFireStationMissionButton::YStartMission() {
         if (!fetched) {
             const int pick = equipment.empty() ? -1 : random.Range(0, static_cast<int>(equipment.size()));
             for (int i = 0; i < static_cast<int>(equipment.size()); ++i)
-                if (equipment[i])
-                    equipment[i]->SetActive(i == pick);
+                if (const auto o = Obj(equipment[i]))
+                    o->SetActive(i == pick);
         }
     }
     co_await Seconds(1.9f);
 
-    // Out of the garage.
-    if (vehicle && garageParking) {
-        const Vec3 from = garageParking->GetTransform().Position();
+    // Out of the garage, whose door stands fully open by now.
+    if (lever() && lever()->IsMoving())
+        lever()->FinishMove();
+    if (vehicle && Obj(garageParking)) {
+        const Vec3 from = Obj(garageParking)->GetTransform().Position();
         const Vec3 to = from + Vec3{driveOut.x, driveOut.y, 0};
         if (goAud1)
             goAud1->Play();
@@ -443,18 +522,18 @@ Routine MWCFireStationMissionButton::YStartMission() {
         GetRandomPet();
     StartButtonOn(true);
     if (n != 3)
-        Park(vehicle, missionStartPos, {0, 0, 0});
+        Park(vehicle, Obj(missionStartPos), {0, 0, 0});
 
     // Into the mission street.
-    if (missionStartPos && vehicle) {
-        const Vec3 from = missionStartPos->GetTransform().Position();
+    if (Obj(missionStartPos) && vehicle) {
+        const Vec3 from = Obj(missionStartPos)->GetTransform().Position();
         const Vec3 to = from + Vec3{driveIn.x, driveIn.y, 0};
         co_await Seconds(0.5f);
         if (backAud2)
             backAud2->Play();
         co_await Drive(vehicle, from, to);
     }
-    for (const auto& v : {AmbulanceTruck, FireTruck})
+    for (const auto& v : {ambulanceTruck(), fireTruck()})
         if (v)
             v->Unlock();
     SettleVehicles(vehicle);
@@ -467,37 +546,38 @@ Routine MWCFireStationMissionButton::YBackMission() {
     isanim = true;
     SetButton(false);
     StartButtonOn(false);
-    for (const auto& v : {AmbulanceTruck, FireTruck})
+    for (const auto& v : {ambulanceTruck(), fireTruck()})
         if (v)
             v->CloseDoors();
+    OpenGarage();
     if (n == houseFire || n == petRescue)
         FoldLadder();
-    if (missionStartPos && vehicle) {
-        const Vec3 end = missionStartPos->GetTransform().Position();
+    if (Obj(missionStartPos) && vehicle) {
+        const Vec3 end = Obj(missionStartPos)->GetTransform().Position();
         const Vec3 start = end + Vec3{driveIn.x, driveIn.y, 0};
         if (goAud2)
             goAud2->Play();
         if (IsMud())
             vehicle->ShowMud();
-        if (missionStartPos->GetTransform().ChildCount() > 0)
+        if (Obj(missionStartPos)->GetTransform().ChildCount() > 0)
             co_await Drive(vehicle, start, end);
     }
     if (!InMenu())
         if (Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get())
             cameras->GoToRoom(garageRoom.RoomName, 1, 0);
     inMission = false;
-    if (garageParking && vehicle) {
-        const Vec3 end = garageParking->GetTransform().Position();
+    if (Obj(garageParking) && vehicle) {
+        const Vec3 end = Obj(garageParking)->GetTransform().Position();
         const Vec3 start = end + Vec3{driveOut.x, driveOut.y, 0};
-        Park(vehicle, garageParking, {0, 0, 0});
+        Park(vehicle, Obj(garageParking), {0, 0, 0});
         vehicle->GetTransform().SetPosition(start);
-        Park(SpareVehicle(), outsideParking, {0, 0, 0});
+        Park(SpareVehicle(), Obj(outsideParking), {0, 0, 0});
         if (backAud1)
             backAud1->Play();
         co_await Drive(vehicle, start, end);
     }
     SettleVehicles(vehicle);
-    for (const auto& v : {AmbulanceTruck, FireTruck})
+    for (const auto& v : {ambulanceTruck(), fireTruck()})
         if (v)
             v->Unlock();
     HideMud();
@@ -508,25 +588,26 @@ Routine MWCFireStationMissionButton::YBackMission() {
 
 void MWCFireStationMissionButton::ChangeCar() {
     const bool ambulanceOut = missionNum() != rescue;
-    Park(AmbulanceTruck, ambulanceOut ? outsideParking : garageParking, {0, 0, 0});
-    Park(FireTruck, ambulanceOut ? garageParking : outsideParking, {0, 0, 0});
-    if (fireTruckOutside)
-        fireTruckOutside->SetActive(ambulanceOut);
-    if (ambulanceOutside)
-        ambulanceOutside->SetActive(!ambulanceOut);
-    for (const auto& v : {AmbulanceTruck, FireTruck})
+    Park(ambulanceTruck(), ambulanceOut ? Obj(outsideParking) : Obj(garageParking), {0, 0, 0});
+    Park(fireTruck(), ambulanceOut ? Obj(garageParking) : Obj(outsideParking), {0, 0, 0});
+    if (Obj(fireTruckOutside))
+        Obj(fireTruckOutside)->SetActive(ambulanceOut);
+    if (Obj(ambulanceOutside))
+        Obj(ambulanceOutside)->SetActive(!ambulanceOut);
+    for (const auto& v : {ambulanceTruck(), fireTruck()})
         if (v)
             v->Unlock();
 }
 
 void MWCFireStationMissionButton::ResetMissionCar() {
     const Ref<MWCFireStationFireAmbulanceTruck> vehicle = MissionVehicle();
-    if (vehicle && missionStartPos) {
-        Park(vehicle, missionStartPos, {0, 0, 0});
-        vehicle->GetTransform().SetPosition(missionStartPos->GetTransform().Position() + Vec3{driveIn.x, driveIn.y, 0});
+    if (vehicle && Obj(missionStartPos)) {
+        Park(vehicle, Obj(missionStartPos), {0, 0, 0});
+        vehicle->GetTransform().SetPosition(Obj(missionStartPos)->GetTransform().Position() +
+                                            Vec3{driveIn.x, driveIn.y, 0});
     }
-    Park(SpareVehicle(), outsideParking, {0, 0, 0});
-    for (const auto& v : {AmbulanceTruck, FireTruck})
+    Park(SpareVehicle(), Obj(outsideParking), {0, 0, 0});
+    for (const auto& v : {ambulanceTruck(), fireTruck()})
         if (v)
             v->Unlock();
 }
@@ -550,7 +631,7 @@ void MWCFireStationMissionButton::WhenSaving() {
         StartButtonOn(true);
         isanim = false;
     }
-    for (const auto& v : {AmbulanceTruck, FireTruck})
+    for (const auto& v : {ambulanceTruck(), fireTruck()})
         if (v)
             v->Unlock();
 }
@@ -567,7 +648,7 @@ void MWCFireStationMissionButton::WhenLoaded() {
     if (isanim)
         isanim = false;
     Controls();
-    for (const auto& v : {AmbulanceTruck, FireTruck})
+    for (const auto& v : {ambulanceTruck(), fireTruck()})
         if (v)
             v->Unlock();
     SetBlanket(charSocket && charSocket->Count() > 0);
@@ -576,45 +657,46 @@ void MWCFireStationMissionButton::WhenLoaded() {
 // --- Mud.
 
 bool MWCFireStationMissionButton::IsMud() const {
-    return mudSpot && mudSpot->ActiveSelf();
+    return Obj(mudSpot) && Obj(mudSpot)->ActiveSelf();
 }
 
 bool MWCFireStationMissionButton::ShowMud() {
     const int draw = Engine::GameRandom().Range(0, 1000);
-    if (mudSpot && draw < mudChance) {
-        mudSpot->SetActive(true);
+    if (Obj(mudSpot) && draw < mudChance) {
+        Obj(mudSpot)->SetActive(true);
         return true;
     }
     return false;
 }
 
 void MWCFireStationMissionButton::HideMud() {
-    if (mudSpot)
-        mudSpot->SetActive(false);
+    if (Obj(mudSpot))
+        Obj(mudSpot)->SetActive(false);
 }
 
 // --- The doll's and the pet's spots.
 
 void MWCFireStationMissionButton::SetBlanket(bool set) {
-    if (blanket)
-        blanket->SetActive(set);
+    if (Obj(blanket))
+        Obj(blanket)->SetActive(set);
 }
 
 void MWCFireStationMissionButton::SetCharacterPos(bool hide) {
-    if (characterPosition) {
-        Engine::Transform& t = characterPosition->GetTransform();
+    if (Obj(characterPosition)) {
+        Engine::Transform& t = Obj(characterPosition)->GetTransform();
         t.SetLocalPosition({t.LocalPosition().x, hide ? 13.f : 1.089f, 0});
     }
-    if (blanket) {
-        Engine::Transform& t = blanket->GetTransform();
+    if (Obj(blanket)) {
+        Engine::Transform& t = Obj(blanket)->GetTransform();
         t.SetLocalPosition({t.LocalPosition().x, hide ? 13.f : 1.234f, 0});
     }
 }
 
 void MWCFireStationMissionButton::SetPetPos(bool hide) {
-    if (petPositions.empty() || !petPositions[0])
+    const Ref<Engine::SceneObject> first = petPositions.empty() ? nullptr : Obj(petPositions[0]);
+    if (!first)
         return;
-    if (Engine::Transform* spot = petPositions[0]->GetTransform().Parent())
+    if (Engine::Transform* spot = first->GetTransform().Parent())
         spot->SetLocalPosition({spot->LocalPosition().x, hide ? 6.f : 0.f, 0});
 }
 
@@ -706,7 +788,7 @@ void MWCFireStationMissionButton::OpenEyes() {
 Ref<MWECharacterController> MWCFireStationMissionButton::GetRandomCharacter() {
     if (teston && testChar)
         return testChar;
-    if (!characterPosition || characterPosition->GetInChildren<MWDraggableObject>(true))
+    if (!Obj(characterPosition) || Obj(characterPosition)->GetInChildren<MWDraggableObject>(true))
         return nullptr;
     std::vector<Ref<MWECharacterController>> qualifying;
     for (const Ref<MWECharacterController>& doll : MWECharacterController::characters) {
@@ -716,7 +798,8 @@ Ref<MWECharacterController> MWCFireStationMissionButton::GetRandomCharacter() {
             continue;
         const Ref<MWDraggableObject> d = doll->DraggableObject();
         const Ref<MWSocket> seat = d ? d->CurrentSocketParent() : nullptr;
-        if (seat && ((FireTruck && FireTruck->Seats(*seat)) || (AmbulanceTruck && AmbulanceTruck->Seats(*seat))))
+        if (seat &&
+            ((fireTruck() && fireTruck()->Seats(*seat)) || (ambulanceTruck() && ambulanceTruck()->Seats(*seat))))
             continue;
         qualifying.push_back(doll);
     }
@@ -744,8 +827,8 @@ Ref<MWEPetController> MWCFireStationMissionButton::GetRandomPet() {
     const int pick = random.Range(0, static_cast<int>(pets.size()));
     const int place = random.Range(0, static_cast<int>(petPositions.size()));
     for (const auto& spot : petPositions)
-        if (spot)
-            if (const auto there = spot->GetInChildren<MWEPetController>()) {
+        if (const auto o = Obj(spot))
+            if (const auto there = o->GetInChildren<MWEPetController>()) {
                 tempPet = there;
                 return tempPet;
             }
@@ -756,8 +839,8 @@ Ref<MWEPetController> MWCFireStationMissionButton::GetRandomPet() {
         if (const auto physics = d->Physics())
             physics->SetKinematic(true);
     }
-    if (petPositions[place]) {
-        tempPet->GetTransform().SetParent(&petPositions[place]->GetTransform(), false);
+    if (const auto spot = Obj(petPositions[place])) {
+        tempPet->GetTransform().SetParent(&spot->GetTransform(), false);
         tempPet->GetTransform().SetLocalPosition({0, 0, 0});
     }
     return tempPet;
@@ -765,8 +848,9 @@ Ref<MWEPetController> MWCFireStationMissionButton::GetRandomPet() {
 
 MW_REGISTER(MWCFireStationMissionButton, MWBehaviour) {
     MW_FIELDS(MWCFireStationMissionButton, ScreenChanger, FireTruck, AmbulanceTruck, mainBut, AllAlarmButton,
-              StartButton, BackButton, Lamps, fires, rbutton, mudSpot, fireTruckOutside, ambulanceOutside,
-              garageParking, outsideParking, houses, missionStartPos, petPositions, equipment, characterPosition);
+              StartButton, BackButton, Lever, Lace, Lamps, Speaker, helicopter, fires, rbutton, mudSpot,
+              fireTruckOutside, ambulanceOutside, garageParking, outsideParking, houses, missionStartPos, petPositions,
+              equipment, characterPosition);
     MW_FIELDS(MWCFireStationMissionButton, blanket, garageMask, mainMenuRoom, mudChance, missionRoom, garageRoom, click,
               goSound, arriveSound, teston, testChar, driveOut, driveIn, inMission, wasInMission, isanim, housePos);
 }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/camera/mw_general_game_manager.hpp"
+#include "core/objects/r_component.hpp"
+#include "core/objects/r_game_object.hpp"
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Core {
@@ -27,6 +29,10 @@ namespace Mirrowen::Locations {
 class MWCFireStationAllAlarmButton;
 class MWCFireStationFireAmbulanceTruck;
 class MWCFireStationFireTruckLadder;
+class MWCFireStationHelicopterMovement;
+class MWCFireStationInteriorDoor;
+class MWCFireStationOpenLadder;
+class MWCFireStationSpeakerSound;
 class MWCFireStationMissionChange;
 class MWCMissionFire;
 class MWCMissionLamps;
@@ -35,20 +41,24 @@ class MWCFireStationMissionButton : public MWBehaviour {
 public:
     using RoomInformations = Core::MWGeneralGameManager::RoomInformations;
 
+    // What stands in this room is referred to by path; what stands in other rooms by its identifier, so that the
+    // reference holds across saves.
     Ref<MWCFireStationMissionChange> ScreenChanger;
-    Ref<MWCFireStationFireAmbulanceTruck> FireTruck, AmbulanceTruck;
+    Core::RComponent FireTruck, AmbulanceTruck;
     Ref<Core::MWRoomNavigator> mainBut;
     Ref<MWCFireStationAllAlarmButton> AllAlarmButton;
-    Ref<MWClickableObject> StartButton, BackButton;
-    Ref<MWCMissionLamps> Lamps;
-    std::vector<Ref<MWCMissionFire>> fires;
+    Core::RComponent StartButton, BackButton;
+    Core::RComponent Lever; // the garage door's lever
+    Core::RComponent Lace;  // the control room's ladder up to the helipad
+    Core::RComponent Lamps, Speaker, helicopter;
+    std::vector<Core::RComponent> fires;
     Ref<Engine::Behaviour> rbutton; // the interface button, off while a vehicle drives
 
-    Ref<Engine::SceneObject> mudSpot, fireTruckOutside, ambulanceOutside, garageParking, outsideParking;
-    std::vector<Ref<Engine::SceneObject>> houses;
-    Ref<Engine::SceneObject> missionStartPos;
-    std::vector<Ref<Engine::SceneObject>> petPositions, equipment;
-    Ref<Engine::SceneObject> characterPosition, blanket, garageMask, mainMenuRoom;
+    Core::RGameObject mudSpot, fireTruckOutside, ambulanceOutside, garageParking, outsideParking;
+    std::vector<Core::RGameObject> houses;
+    Core::RGameObject missionStartPos;
+    std::vector<Core::RGameObject> petPositions, equipment;
+    Core::RGameObject characterPosition, blanket, garageMask, mainMenuRoom;
     int mudChance = 0; // out of 1000
     RoomInformations missionRoom, garageRoom;
     Ref<MWClickableObject> click; // the call button
@@ -62,6 +72,13 @@ public:
     int housePos = 0;
 
     int missionNum() const;
+    Ref<MWCFireStationFireAmbulanceTruck> fireTruck() const;
+    Ref<MWCFireStationFireAmbulanceTruck> ambulanceTruck() const;
+    Ref<MWClickableObject> startButton() const;
+    Ref<MWClickableObject> backButton() const;
+    Ref<MWCFireStationInteriorDoor> lever() const;
+    Ref<MWCFireStationOpenLadder> lace() const;
+    std::vector<Ref<MWCMissionFire>> Fires() const;
     Ref<MWCFireStationFireAmbulanceTruck> MissionVehicle() const;
     Ref<MWCFireStationFireAmbulanceTruck> SpareVehicle() const;
     bool SetMask() const;
@@ -116,6 +133,8 @@ private:
     bool InMenu() const;
     std::string LastRoom() const;
     void Controls();
+    void OpenGarage();
+    void LeverOn(bool on);
     const Engine::Component* Here(const Ref<Engine::SceneObject>& place) const;
 
     Ref<MWSocket> charSocket;
@@ -123,7 +142,7 @@ private:
     Ref<Extensions::MWEClickObjectAnimation> anim;
     Ref<Extensions::MWEPetController> tempPet;
     Ref<MWAudioController> goAud1, goAud2, backAud1, backAud2;
-    Held startShut, backShut, buttonOff;
+    Held leverShut;
     RoutineSlot drive;
     bool started = false;
 };

@@ -2,6 +2,7 @@
 
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/clicking/mw_clickable_object.hpp"
+#include "core/objects/mw_identifier.hpp"
 #include "core/rooms/mw_room.hpp"
 #include "core/rooms/mw_room_navigator.hpp"
 #include "engine/object/transform.hpp"
@@ -27,6 +28,15 @@ Routine MWCFireStationMissionChange::StartUp() {
 std::string MWCFireStationMissionChange::MissionRoomName() const {
     return numerator >= 0 && numerator < static_cast<int>(missionRooms.size()) ? missionRooms[numerator].RoomName
                                                                                : std::string();
+}
+
+Ref<Engine::SpriteRenderer> MWCFireStationMissionChange::garagePanel() const {
+    if (const auto r = GaragePanel.GetTarget<Engine::SpriteRenderer>())
+        return r;
+    Ref<Core::MWIdentifier> found;
+    if (GaragePanel.ID() != 0 && Core::MWIdentifier::TrySlowFind(GaragePanel.ID(), found) && found)
+        return found->Get<Engine::SpriteRenderer>();
+    return {};
 }
 
 void MWCFireStationMissionChange::Press(Ref<MWClickableObject> arrow) {

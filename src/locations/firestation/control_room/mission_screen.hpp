@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/camera/mw_general_game_manager.hpp"
+#include "core/objects/r_component.hpp"
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Core {
@@ -24,13 +25,14 @@ public:
     std::vector<Ref<Engine::Sprite>> missions, missionsGarage, missionsRed, missionsRedGarage;
     std::vector<RoomInformations> missionRooms;
     int numerator = 0;
-    Ref<Engine::SpriteRenderer> GaragePanel;
+    Core::RComponent GaragePanel; // the garage's mission panel, in another room
     int garagePanelNumerator = 0;
 
     static constexpr int count = 4;
 
     // The chosen mission's room name, empty when the list is short.
     std::string MissionRoomName() const;
+    Ref<Engine::SpriteRenderer> garagePanel() const;
 
 protected:
     void WhenStarted() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
@@ -25,6 +26,14 @@ Held HoldBox(const Engine::Component* c) {
     return {};
 }
 
+template <class T>
+Ref<T> Partner(const std::string& path) {
+    if (path.empty())
+        return {};
+    Engine::SceneObject* o = Engine::SceneObject::Find(path);
+    return o ? o->Get<T>() : Ref<T>();
+}
+
 } // namespace
 
 // --- From the forecourt.
@@ -32,14 +41,17 @@ Held HoldBox(const Engine::Component* c) {
 Ref<MWCFireStationInteriorDoor> MWCFireStationGarageDoorExterior::interiorDoor() {
     if (!interior && InteriorDoor.IsAssigned())
         interior = InteriorDoor.GetTarget<MWCFireStationInteriorDoor>();
+    if (!interior)
+        interior = Partner<MWCFireStationInteriorDoor>(interiorPath);
     return interior;
 }
 
 void MWCFireStationGarageDoorExterior::WhenStarted() {
     if (buttonUp)
         buttonUp->OnPointerDown.Add<&MWCFireStationGarageDoorExterior::Pressed>(this);
-    buttonOff.Release();
-    Show(navigator, false);
+    // The garage's door may have set this one moving already, as it starts first.
+    if (!move.IsRunning())
+        Show(navigator, false);
 }
 
 void MWCFireStationGarageDoorExterior::Pressed() {
@@ -104,7 +116,7 @@ void MWCFireStationGarageDoorExterior::FinishMove() {
 }
 
 MW_REGISTER(MWCFireStationGarageDoorExterior, MWBehaviour) {
-    MW_FIELDS(MWCFireStationGarageDoorExterior, garageDoor, buttonUp, navigator, InteriorDoor, isUp)
+    MW_FIELDS(MWCFireStationGarageDoorExterior, garageDoor, buttonUp, navigator, InteriorDoor, interiorPath, isUp)
     type.Event<&MWCFireStationGarageDoorExterior::OnDown>("OnDown");
     type.Operation<&MWCFireStationGarageDoorExterior::MoveUp>("MoveUp");
     type.Operation<&MWCFireStationGarageDoorExterior::MoveDown>("MoveDown");
@@ -115,6 +127,8 @@ MW_REGISTER(MWCFireStationGarageDoorExterior, MWBehaviour) {
 Ref<MWCFireStationGarageDoorExterior> MWCFireStationInteriorDoor::doorExterior() {
     if (!exterior && DoorExterior.IsAssigned())
         exterior = DoorExterior.GetTarget<MWCFireStationGarageDoorExterior>();
+    if (!exterior)
+        exterior = Partner<MWCFireStationGarageDoorExterior>(exteriorPath);
     return exterior;
 }
 
@@ -209,7 +223,7 @@ void MWCFireStationInteriorDoor::FinishMove() {
 }
 
 MW_REGISTER(MWCFireStationInteriorDoor, MWBehaviour) {
-    MW_FIELDS(MWCFireStationInteriorDoor, garageDoor, rNavigator, lever, DoorExterior, isUp)
+    MW_FIELDS(MWCFireStationInteriorDoor, garageDoor, rNavigator, lever, DoorExterior, exteriorPath, isUp)
     type.Operation<&MWCFireStationInteriorDoor::PointerDown>("PointerDown");
     type.Operation<&MWCFireStationInteriorDoor::MoveUp>("MoveUp");
     type.Operation<&MWCFireStationInteriorDoor::MoveDown>("MoveDown");

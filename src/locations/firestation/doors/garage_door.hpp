@@ -3,6 +3,8 @@
 // while the door is up.
 #pragma once
 
+#include <string>
+
 #include "core/objects/r_component.hpp"
 #include "locations/behaviour.hpp"
 
@@ -22,6 +24,8 @@ public:
     Ref<MWClickableObject> buttonUp;
     Ref<Engine::SceneObject> navigator; // into the garage, while the door is up or going up
     Core::RComponent InteriorDoor;
+    // The inside door by its path, for a garage in another room, which no reference outlives a restart to.
+    std::string interiorPath;
     bool isUp = false; // set at a press, and again when a move ends
     Delegate OnDown;   // the door is down
 
@@ -57,7 +61,8 @@ public:
     Ref<Engine::SceneObject> rNavigator; // out of the garage, once the door is fully up
     Ref<MWClickableObject> lever;
     Core::RComponent DoorExterior;
-    bool isUp = false; // the doors' state; set at the end of each move
+    std::string exteriorPath; // the forecourt's door by its path, when the reference is not set
+    bool isUp = false;        // the doors' state; set at the end of each move
 
     Ref<MWCFireStationGarageDoorExterior> doorExterior();
     // Raises both doors when they are down, else lowers them: the lever's tap, and the mission runner's call.

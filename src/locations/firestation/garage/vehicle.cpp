@@ -8,14 +8,28 @@
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "extensions/animation/frame_animation.hpp"
+#include "locations/firestation/garage/hose.hpp"
+#include "locations/firestation/vehicles/emergency_lights.hpp"
+#include "locations/firestation/vehicles/roller_shutter.hpp"
+#include "locations/shared/hospital_mask.hpp"
 
 namespace Mirrowen::Locations {
 
 void MWCFireStationFireAmbulanceTruck::WhenStarted() {
     if (line)
         targetJoint = line->GetInChildren<Engine::TargetJoint2D>(true);
-    if (lights)
+    if (lights) {
+        _light = lights->Get<MWCFireStationCarLights>();
         fsm = lights->Get<Engine::StateMachine>();
+    }
+    // The line's end carries the hose or the mask; without a pulling joint the line's children are looked at.
+    if (targetJoint) {
+        hose = targetJoint->Get<MWCFireStationTruckHose>();
+        hose2 = targetJoint->Get<MWCHospitalMask>();
+    } else if (line) {
+        hose = line->GetInChildren<MWCFireStationTruckHose>(true);
+        hose2 = line->GetInChildren<MWCHospitalMask>(true);
+    }
     for (const auto& door : door1)
         if (door)
             if (const auto body = door->Get<Engine::Rigidbody2D>())
@@ -38,6 +52,9 @@ Routine MWCFireStationFireAmbulanceTruck::YCloseDoors() {
     for (const auto& machine : doorsFsm)
         if (machine)
             machine->SendEvent("ev0");
+    for (const auto& shutter : door2)
+        if (shutter)
+            shutter->CloseDoor();
     if (door1.empty())
         co_return;
     // The tap doors are shut by their own animation; they hear no finger until it has played.
@@ -58,6 +75,12 @@ Routine MWCFireStationFireAmbulanceTruck::YCloseDoors() {
 void MWCFireStationFireAmbulanceTruck::SetLight(bool on) {
     if (fsm)
         fsm->SendEvent(on ? "ev2" : "ev0");
+    else if (_light) {
+        if (on)
+            _light->StartLights();
+        else
+            _light->StopLights();
+    }
 }
 
 void MWCFireStationFireAmbulanceTruck::ShowMud() {

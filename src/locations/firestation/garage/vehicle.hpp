@@ -19,7 +19,10 @@ class MWEClickObjectAnimation;
 
 namespace Mirrowen::Locations {
 
+class MWCFireStationCarLights;
+class MWCFireStationCarScaleDoors;
 class MWCFireStationTruckHose;
+class MWCHospitalMask;
 
 class MWCFireStationFireAmbulanceTruck : public MWBehaviour {
 public:
@@ -29,7 +32,7 @@ public:
     Ref<Engine::SceneObject> lights; // carries the flashing lights, or a state machine that drives them
     std::vector<Ref<Engine::StateMachine>> doorsFsm;
     std::vector<Ref<Extensions::MWEClickObjectAnimation>> door1; // doors that a tap opens and shuts
-    std::vector<Ref<Engine::SceneObject>> door2;                 // roller shutters
+    std::vector<Ref<MWCFireStationCarScaleDoors>> door2;         // roller shutters
     Ref<Engine::SceneObject> mud;                                // its children are the patches
 
     void CloseDoors();
@@ -55,8 +58,10 @@ private:
     Routine YCloseDoors();
 
     Ref<Engine::TargetJoint2D> targetJoint;
+    Ref<MWCFireStationCarLights> _light;
     Ref<Engine::StateMachine> fsm;
     Ref<MWCFireStationTruckHose> hose;
+    Ref<MWCHospitalMask> hose2;
     RoutineSlot closing;
 };
 

@@ -10,8 +10,8 @@ namespace Mirrowen::Locations {
 
 void MWCMissionFire::WhenStarted() {
     Engine::Random& random = Engine::GameRandom();
-    size1 = random.Range(1.34f, 1.46f);
-    size2 = random.Range(0.34f, 0.46f);
+    size1 = random.Range(1.34f, 1.46f) * flameScale;
+    size2 = random.Range(0.34f, 0.46f) * flameScale;
     flames = Owner().GetAllInChildren<Engine::ParticleSystem>(true);
     started = true;
     fire->OnFireEnd.Add<&MWCMissionFire::HandleFireEnd>(this);
@@ -94,6 +94,6 @@ void MWCMissionFire::DisableCollider() {
         c->SetEnabled(false);
 }
 
-MW_COMPONENT(MWCMissionFire, MWBehaviour, speed);
+MW_COMPONENT(MWCMissionFire, MWBehaviour, speed, flameScale);
 
 } // namespace Mirrowen::Locations

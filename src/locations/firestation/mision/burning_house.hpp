@@ -11,7 +11,8 @@ namespace Mirrowen::Locations {
 
 class MWCMissionFire : public MWBehaviour {
 public:
-    float speed = 0.01f; // taken off by one water check
+    float speed = 0.01f;  // taken off by one water check
+    float flameScale = 1; // the flames' size at full fire, for a house drawn small
 
     float fireSize();
     void fireSize(float value);
