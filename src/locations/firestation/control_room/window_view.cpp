@@ -9,6 +9,15 @@
 
 namespace Mirrowen::Locations {
 
+namespace {
+// The drifting clouds and the radar's blips are scenery: they draw from a generator of their own, so that they leave
+// the game's draws (the dolls a mission picks) as a seed makes them.
+Engine::Random& Scenery() {
+    static Engine::Random random(0x72616461u);
+    return random;
+}
+} // namespace
+
 // --- The wind turbine.
 
 Routine MWCFireStationWindGen::RotatingWind() {
@@ -62,7 +71,7 @@ void MWCFireStationRadar::GenerateRandomDot() {
             dot->SetEnabled(shown);
     };
     show(lastDotEnabled, false);
-    lastDotEnabled = Engine::GameRandom().Range(0, reddotgroup->ChildCount());
+    lastDotEnabled = Scenery().Range(0, reddotgroup->ChildCount());
     show(lastDotEnabled, true);
 }
 
@@ -73,7 +82,7 @@ MW_REGISTER(MWCFireStationRadar, MWBehaviour) {
 // --- The clouds.
 
 void MWCFireStationCloudMovement::WhenStarted() {
-    speed = Engine::GameRandom().Range(0.001f, 0.01f);
+    speed = Scenery().Range(0.001f, 0.01f);
 }
 
 void MWCFireStationCloudMovement::EachFrame() {
@@ -82,7 +91,7 @@ void MWCFireStationCloudMovement::EachFrame() {
     p.x -= speed;
     if (p.x < -2.3f) {
         p.x = startingX;
-        speed = Engine::GameRandom().Range(0.001f, 0.01f);
+        speed = Scenery().Range(0.001f, 0.01f);
     }
     t.SetLocalPosition(p);
 }
