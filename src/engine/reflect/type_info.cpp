@@ -198,7 +198,7 @@ void TypeRegistry::Resolve() {
     for (auto& t : types_) {
         // A simple name stands for its type only while no other type has it too.
         auto [it, fresh] = byName_.emplace(t->name_, t.get());
-        if (!fresh && it->second != t.get() && it->second->fullName_ != t->name_)
+        if (!fresh && it->second && it->second != t.get() && it->second->fullName_ != t->name_)
             it->second = nullptr;
     }
     std::sort(sorted_.begin(), sorted_.end(), [](auto* a, auto* b) { return a->fullName_ < b->fullName_; });
