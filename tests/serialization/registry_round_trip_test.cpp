@@ -12,6 +12,7 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/scene/data_asset.hpp"
+#include "engine/ui/ui_particles.hpp"
 #include "serialization/trees/object_trees.hpp"
 #include "serialization/trees/scene_object_serializers.hpp"
 #include "testing/world_test.hpp"
@@ -115,8 +116,9 @@ TEST_F(RegistryRoundTrip, EveryComponentSurvivesWriteReadWrite) {
         const bool component =
             type->Kind() == Engine::TypeKind::Component || type->Kind() == Engine::TypeKind::Behaviour;
         if (!component || type->IsAbstract() || (type->Marks() & Engine::TypeMarks::Ignored) ||
-            type == &Engine::TypeOf<Engine::Transform>() || type == &Engine::TypeOf<Engine::ParticleSystem>())
-            continue; // particle systems are deliberately not kept
+            type == &Engine::TypeOf<Engine::Transform>() || type == &Engine::TypeOf<Engine::ParticleSystem>() ||
+            type == &Engine::TypeOf<Engine::UIParticles>())
+            continue; // particle systems are deliberately not kept, nor the canvas particles that bring one
         // Made outside any scene: no hook runs.
         auto* original = new Engine::SceneObject("Probe");
         try {
