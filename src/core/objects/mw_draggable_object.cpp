@@ -432,8 +432,10 @@ void MWDraggableObject::Sense(Vec2 q, Vec2 target) {
         if (_currentSocketParent == s0)
             _currentSocketParent = {};
     }
-    _currentSocketTagParent.reset();
-    if (k)
+    // The same socket's tag as the frame before is kept, not copied again.
+    if (!k)
+        _currentSocketTagParent.reset();
+    else if (!_currentSocketTagParent || _currentSocketTagParent->socketTag.name != k->socketTag.name)
         _currentSocketTagParent = ContainsSocketTag(k->socketTag);
     if (_currentSocketTagParent) {
         if (_currentSocketParent == s0)
@@ -505,7 +507,7 @@ bool MWDraggableObject::ShouldIgnoreSensitive(ISensitive& region) {
 }
 
 bool MWDraggableObject::ShouldIgnoreSocket(MWSocket& socket) {
-    if (!ContainsSocketTag(socket.socketTag) || socketIgnoreInterogations.Invoke(Ref<MWSocket>(&socket)))
+    if (!HasSocketTag(socket.socketTag) || socketIgnoreInterogations.Invoke(Ref<MWSocket>(&socket)))
         return true;
     return socket.draggableIgnoreInterogations.Invoke(AsDraggable(), WorldPosition());
 }
