@@ -116,6 +116,19 @@ std::optional<MWSocketTag> MWDraggableObject::ContainsSocketTag(const SensitiveT
     return std::nullopt;
 }
 
+bool MWDraggableObject::RefreshSocketTag(MWSocketTag& tag) const {
+    for (const MWSocketTag& t : socketTags)
+        if (t.socketTag.name == tag.socketTag.name) {
+            tag.offset = t.offset;
+            tag.rotate = t.rotate;
+            tag.flipping = t.flipping;
+            tag.onlyDetectHover = t.onlyDetectHover;
+            tag.enterClip = t.enterClip;
+            return true;
+        }
+    return false;
+}
+
 bool MWDraggableObject::HasSocketTag(const SensitiveType& socketType) const {
     for (const MWSocketTag& t : socketTags)
         if (t.socketTag.name == socketType.name)
@@ -432,10 +445,10 @@ void MWDraggableObject::Sense(Vec2 q, Vec2 target) {
         if (_currentSocketParent == s0)
             _currentSocketParent = {};
     }
-    // The same socket's tag as the frame before is kept, not copied again.
     if (!k)
         _currentSocketTagParent.reset();
-    else if (!_currentSocketTagParent || _currentSocketTagParent->socketTag.name != k->socketTag.name)
+    else if (!_currentSocketTagParent || _currentSocketTagParent->socketTag.name != k->socketTag.name ||
+             !RefreshSocketTag(*_currentSocketTagParent)) // as ContainsSocketTag gives it, without copying its name
         _currentSocketTagParent = ContainsSocketTag(k->socketTag);
     if (_currentSocketTagParent) {
         if (_currentSocketParent == s0)

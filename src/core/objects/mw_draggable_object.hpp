@@ -128,6 +128,8 @@ public:
     // --- Queries. The trash-can tag is made anew on every call.
     std::optional<MWSocketTag> ContainsSocketTag(const SensitiveType& socketType) const override;
     bool HasSocketTag(const SensitiveType& socketType) const override;
+    // Sets the tag to this thing's own entry of its name, keeping the name's string; false when it has none.
+    bool RefreshSocketTag(MWSocketTag& tag) const;
     const MWHoverTag* FindHoverTag(const SensitiveType& hoverType) const;
     bool ContainsHoverTag(const SensitiveType& hoverType) const override { return FindHoverTag(hoverType); }
     const MWSocketTag* ContainsTagType(const std::string& name) const;
