@@ -142,6 +142,11 @@ public:
 private:
     MW_REFLECTED(PolygonCollider2D);
     std::vector<Vec2> points_{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    // The outline split into convex parts once, in the collider's own space, for the outline and offset it was
+    // split for: an affine map keeps parts convex, so each query maps the parts instead of splitting again.
+    mutable std::vector<std::vector<Vec2>> parts_;
+    mutable std::vector<Vec2> partsOf_;
+    mutable Vec2 partsOffset_{};
 };
 
 } // namespace Mirrowen::Engine

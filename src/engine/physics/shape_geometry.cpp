@@ -1,6 +1,7 @@
 #include "engine/physics/shape_geometry.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Mirrowen::Engine {
@@ -273,6 +274,27 @@ bool PolygonPieces(Vec2 offset, std::span<const Vec2> points, float edgeRadius, 
     const std::size_t before = out.size();
     for (auto& part : ConvexPartition(std::move(w)))
         AddPolygon(part, edgeRadius * m.MaxScale(), out); // slivers left by clipping are dropped
+    return out.size() > before;
+}
+
+bool ConvexPartPieces(std::span<const std::vector<Vec2>> parts, float edgeRadius, const Affine2& m,
+                      std::vector<ShapePiece>& out) {
+    if (!ValidRadius(edgeRadius))
+        return false;
+    const std::size_t before = out.size();
+    std::array<Vec2, 8> mapped{};
+    for (const std::vector<Vec2>& part : parts) {
+        if (part.size() > mapped.size())
+            continue;
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            mapped[i] = m.Point(part[i]);
+            if (!mapped[i].IsFinite()) {
+                out.resize(before);
+                return false;
+            }
+        }
+        AddPolygon(std::span<const Vec2>(mapped.data(), part.size()), edgeRadius * m.MaxScale(), out);
+    }
     return out.size() > before;
 }
 

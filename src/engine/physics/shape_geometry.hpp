@@ -57,6 +57,10 @@ bool PolygonPieces(Vec2 offset, std::span<const Vec2> points, float edgeRadius, 
 
 // Splits a simple polygon (anticlockwise, no repeated points) into convex polygons of up to eight corners.
 std::vector<std::vector<Vec2>> ConvexPartition(std::vector<Vec2> polygon);
+// The pieces of a polygon split once by ConvexPartition, each part mapped by m: the same shape as PolygonPieces of
+// the whole, with nothing allocated but the appended pieces.
+bool ConvexPartPieces(std::span<const std::vector<Vec2>> parts, float edgeRadius, const Affine2& m,
+                      std::vector<ShapePiece>& out);
 
 // A list of pieces for a moment's use, such as one query or one measure. Its memory comes from a pool of this
 // thread and goes back to it at the end of the scope, so steady frames reuse it, and uses inside one another each

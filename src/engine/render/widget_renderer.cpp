@@ -1,9 +1,11 @@
 #include "engine/render/widget_renderer.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
@@ -17,6 +19,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_particles.hpp"
 
 namespace Mirrowen::Engine {
 
@@ -140,7 +143,23 @@ Bounds WidgetRenderer::WorldBounds() const {
     Ref<RectTransform> rect = Get<RectTransform>();
     if (!rect)
         return {GetTransform().Position(), {}};
-    return WorldBoundsOf(GetTransform().LocalToWorld(), rect->LocalRect());
+    Rect covered = rect->LocalRect();
+    // Particles drawn with the canvas reach wherever they have flown.
+    if (Get<UIParticles>())
+        if (const Ref<ParticleSystem> system = Get<ParticleSystem>()) {
+            const bool local = system->space == ParticleSpace::Local;
+            float x0 = covered.x, y0 = covered.y, x1 = covered.x + covered.width, y1 = covered.y + covered.height;
+            for (const Particle& p : system->Particles()) {
+                const Vec3 at = local ? p.position : GetTransform().InverseTransformPoint(p.position);
+                const float h = std::fabs(p.size) * 0.7072f; // covers any turn
+                x0 = std::min(x0, at.x - h);
+                y0 = std::min(y0, at.y - h);
+                x1 = std::max(x1, at.x + h);
+                y1 = std::max(y1, at.y + h);
+            }
+            covered = {x0, y0, x1 - x0, y1 - y0};
+        }
+    return WorldBoundsOf(GetTransform().LocalToWorld(), covered);
 }
 
 const Texture* WidgetRenderer::TextPicture(float scale) const {
@@ -212,6 +231,32 @@ void WidgetRenderer::BuildGeometry(Geometry& out) const {
         out.SetTexture(dynamic_cast<const Texture*>(raw->texture.Get()));
         const Rect uv = raw->uvRect;
         quad(r, {uv.x, uv.y}, {uv.x + uv.width, uv.y + uv.height});
+    } else if (const auto* particles = dynamic_cast<const UIParticles*>(graphic.Get())) {
+        const Ref<ParticleSystem> system = Get<ParticleSystem>();
+        if (!system)
+            return;
+        Vec2 uvMin{0, 0}, uvMax{1, 1};
+        if (const Sprite* sprite = particles->sprite.Get()) {
+            out.SetTexture(sprite->GetTexture().Get());
+            uvMin = sprite->UvMin();
+            uvMax = sprite->UvMax();
+        }
+        const bool local = system->space == ParticleSpace::Local;
+        const Color tint = graphic->color;
+        for (const Particle& p : system->Particles()) {
+            const Vec3 at = local ? p.position : GetTransform().InverseTransformPoint(p.position);
+            const float h = p.size * 0.5f;
+            const float rad = p.rotation * 3.14159265f / 180.f;
+            const float c = std::cos(rad) * h, s = std::sin(rad) * h;
+            const Color32 shade =
+                ClampedColor32(Color{tint.r * p.color.r, tint.g * p.color.g, tint.b * p.color.b, opacity * p.color.a});
+            auto v = [&](float x, float y, float u, float w) {
+                const Vec3 q = m.MultiplyPoint({at.x + x * c - y * s, at.y + x * s + y * c, at.z});
+                return Vertex{q.x, q.y, q.z, u, w, shade};
+            };
+            out.Quad(v(-1, -1, uvMin.x, uvMin.y), v(1, -1, uvMax.x, uvMin.y), v(1, 1, uvMax.x, uvMax.y),
+                     v(-1, 1, uvMin.x, uvMax.y));
+        }
     } else if (const auto* text = dynamic_cast<const Text*>(graphic.Get())) {
         if (text->text.empty())
             return;

@@ -52,6 +52,25 @@ void MinigameController::WhenStarted() {
     Instance = Ref<MinigameController>(this);
 }
 
+void MinigameController::WhenEnabled() {
+    BackButtonHandlerBase::WhenEnabled();
+    if (!HasStarted())
+        return;
+    rewardsCollected = 0;
+    StartBackgroundSound();
+    Instance = Ref<MinigameController>(this);
+    if (diamondCounter)
+        diamondCounter->Refresh();
+}
+
+void MinigameController::WhenDisabled() {
+    BackButtonHandlerBase::WhenDisabled();
+    StopRewardSound();
+    StopBackgroundSound();
+    if (Instance.Get() == this)
+        Instance = {};
+}
+
 void MinigameController::WhenDestroyed() {
     StopRewardSound();
     // The music is a pooled controller of the game's: it must not play on in the room.

@@ -97,7 +97,13 @@ public:
 
 protected:
     int BackOrder() const override { return 3; }
+    // A game placed in a room stays in its scene while closed: only an open game takes the back key.
+    bool WhileEnabledOnly() const override { return true; }
     void WhenStarted() override;
+    // A game placed in a room is opened and closed by activating it: each opening is a run of its own, with its
+    // music, and while closed it is not the running controller and plays nothing.
+    void WhenEnabled() override;
+    void WhenDisabled() override;
     void WhenDestroyed() override;
 
 private:

@@ -3,6 +3,7 @@
 // shows the page's reward, whose try-now button leaves the album.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -11,8 +12,11 @@
 #include "core/scenes/supervisor_scene_loader.hpp"
 #include "engine/device/preferences.hpp"
 #include "engine/object/world.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_particles.hpp"
 #include "extensions/extensions_fixture.hpp"
+#include "features/album/album_animations.hpp"
 #include "features/album/album_page.hpp"
 #include "features/album/album_scroller.hpp"
 #include "features/album/album_table.hpp"
@@ -292,6 +296,32 @@ TEST_F(AlbumScene, APagesBadgeShowsItsGiftsUntilTappedAway) {
     EXPECT_TRUE(Find("Album screen/Badge gifts/Gift 2").ActiveSelf()) << "page 3 brings two gifts";
     tap(Middle(gifts));
     EXPECT_FALSE(gifts.ActiveSelf());
+}
+
+// The star field stands behind everything of the album: a star at each stored point, all within the disc that still
+// covers the screen as it turns, drawn with the album's canvas, and turning once in its period.
+TEST_F(AlbumScene, TheStarFieldFillsTheScreensDiscAndTurns) {
+    Engine::SceneObject& stars = Find("Album screen/Stars");
+    auto* field = stars.Get<DrawStars>().Get();
+    auto* system = stars.Get<Engine::ParticleSystem>().Get();
+    ASSERT_TRUE(field && system && stars.Get<Engine::UIParticles>());
+    ASSERT_GT(field->_generatedPoints.size(), 50u);
+    EXPECT_EQ(system->ParticleCount(), static_cast<int>(field->_generatedPoints.size()));
+    const float reach = field->CanvasMagnitude();
+    EXPECT_NEAR(reach, std::sqrt(1280.f * 1280.f + 720.f * 720.f), 1.f) << "the album's screen at its reference size";
+    for (const Vec2 p : field->_generatedPoints)
+        EXPECT_LE(p.Magnitude(), reach) << p.x << "," << p.y;
+    for (const Engine::Particle& p : system->Particles())
+        EXPECT_GT(p.remainingLifetime, 3000) << "a star lasts as long as the album is open";
+    const Engine::SceneObject& backdrop = Find("Album screen/Backdrop");
+    EXPECT_EQ(stars.GetTransform().SiblingIndex(), backdrop.GetTransform().SiblingIndex() + 1)
+        << "over the backdrop, under everything else";
+    const float before = stars.GetTransform().LocalEulerAngles().z;
+    RunFor(5);
+    float turned = stars.GetTransform().LocalEulerAngles().z - before;
+    if (turned < 0)
+        turned += 360;
+    EXPECT_NEAR(turned, 360.f * 5 / static_cast<float>(field->_rotationSpeed), 0.5f);
 }
 
 } // namespace

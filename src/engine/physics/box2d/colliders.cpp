@@ -137,7 +137,19 @@ void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
     ShapeChanged();
 }
 bool PolygonCollider2D::BuildPieces(const Affine2& m, std::vector<ShapePiece>& out) const {
-    return PolygonPieces(Offset(), points_, EdgeRadius(), m, out);
+    const Vec2 offset = Offset();
+    if (!offset.IsFinite() || points_.size() < 3)
+        return false;
+    if (partsOf_ != points_ || !(partsOffset_ == offset)) {
+        std::vector<Vec2> local;
+        local.reserve(points_.size());
+        for (Vec2 p : points_)
+            local.push_back(p + offset);
+        parts_ = ConvexPartition(std::move(local));
+        partsOf_ = points_;
+        partsOffset_ = offset;
+    }
+    return ConvexPartPieces(parts_, EdgeRadius(), m, out);
 }
 
 } // namespace Mirrowen::Engine

@@ -26,6 +26,18 @@ void BalloonBehaviour::WhenStarted() {
         clickable->OnPointerDown.Add<&BalloonBehaviour::Tapped>(this);
 }
 
+// A game closed in the middle of a pop stops its routines; the balloon finishes going when the game is back.
+void BalloonBehaviour::WhenEnabled() {
+    if (popped_ && HasStarted())
+        Engine::Destroy(Owner());
+}
+
+BalloonCounter* BalloonBehaviour::Judge() const {
+    if (!counter_.IsEmpty())
+        return counter_.Get();
+    return BalloonCounter::Instance.Get();
+}
+
 void BalloonBehaviour::WhenTriggerEnter(Engine::Collider2D& other) {
     // The scene's edge: gone without a pop.
     if (!popped_ && other.Owner().CompareTag("Collider"))
@@ -65,7 +77,7 @@ Routine BalloonBehaviour::GoOff() {
         co_return;
     }
     PushNeighbours();
-    if (BalloonCounter* counter = BalloonCounter::Instance.Get())
+    if (BalloonCounter* counter = Judge())
         counter->BalloonPop(*this);
     else
         DestroyAnimation(true);

@@ -14,6 +14,8 @@ class MWEObjectAnimation;
 
 namespace Mirrowen::Features {
 
+class BalloonCounter;
+
 enum class BalloonType { RedHeart, PurpleHeart, YellowHeart, YellowBubble, GreenBuuble, Fox, Bear, Bomb };
 
 class BalloonBehaviour : public MWBehaviour {
@@ -39,9 +41,13 @@ public:
     // Shows the right or the wrong burst and goes a second later.
     void DestroyAnimation(bool wrong);
     bool Popped() const { return popped_; }
+    // The sign that judges this balloon: the one of the sky that sent it, else the first one started.
+    void JudgedBy(Ref<BalloonCounter> sign) { counter_ = sign; }
+    BalloonCounter* Judge() const;
 
 protected:
     void WhenStarted() override;
+    void WhenEnabled() override;
     void WhenTriggerEnter(Engine::Collider2D& other) override;
 
 private:
@@ -53,6 +59,7 @@ private:
     void PushNeighbours();
     float PopLength() const;
     RoutineSlot popping, vanishing;
+    Ref<BalloonCounter> counter_;
     bool popped_ = false;
 };
 

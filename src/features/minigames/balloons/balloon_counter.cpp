@@ -13,12 +13,28 @@ namespace Mirrowen::Features {
 
 MW_COMPONENT(BalloonTypeHolder, Engine::Behaviour, type);
 MW_COMPONENT(BalloonCounter, Engine::Behaviour, correctAnswear, wrongAnswear, balloonIcons, balloonCounter, icons,
-             activeIconIndex, balloonCount);
+             activeIconIndex, balloonCount, controller);
 
 void BalloonCounter::WhenStarted() {
     if (!Instance)
         Instance = Ref<BalloonCounter>(this);
     DrawNext();
+}
+
+void BalloonCounter::WhenEnabled() {
+    if (!HasStarted())
+        return;
+    if (correctAnswear)
+        correctAnswear->SetActive(false);
+    if (wrongAnswear)
+        wrongAnswear->SetActive(false);
+    if (balloonIcons) {
+        balloonIcons->GetTransform().SetLocalScale({1, 1, 1});
+        balloonIcons->GetTransform().SetLocalEulerAngles({0, 0, 0});
+    }
+    // A count finished just before the game closed was paid; the next one is drawn.
+    if (balloonCount <= 0)
+        DrawNext();
 }
 
 BalloonType BalloonCounter::Asked() const {
@@ -67,8 +83,9 @@ void BalloonCounter::BalloonPop(BalloonBehaviour& balloon) {
 }
 
 Routine BalloonCounter::Correct() {
-    if (MinigameController* controller = MinigameController::Instance.Get())
-        controller->AddReward();
+    MinigameController* payer = controller.IsEmpty() ? MinigameController::Instance.Get() : controller.Get();
+    if (payer)
+        payer->AddReward();
     if (correctAnswear)
         correctAnswear->SetActive(true);
     co_await Seconds(1);

@@ -12,6 +12,8 @@ class Text;
 
 namespace Mirrowen::Features {
 
+class MinigameController;
+
 // The kind of balloon an icon of the sign asks for.
 class BalloonTypeHolder : public Engine::Behaviour {
 public:
@@ -34,6 +36,8 @@ public:
     std::vector<Ref<BalloonTypeHolder>> icons; // never of the bomb kind, which is never counted
     int activeIconIndex = 0;
     int balloonCount = 0;
+    // The controller that pays a finished count; none: the running one. A game placed in a room names its own.
+    Ref<MinigameController> controller;
 
     // Judges a popped balloon.
     void BalloonPop(BalloonBehaviour& balloon);
@@ -41,6 +45,8 @@ public:
 
 protected:
     void WhenStarted() override;
+    // A game that closed in the middle of a sign's show opens again on a sign at rest.
+    void WhenEnabled() override;
 
 private:
     MW_REFLECTED(BalloonCounter);

@@ -8,9 +8,16 @@
 namespace Mirrowen::Features {
 
 MW_COMPONENT(MinigameController_Balloon, MinigameController, startScreen, isSpeedUp, isZoomOut);
-MW_COMPONENT(Powerups_SpeedUp, MinigamePowerups, speedUpAmount, windSound, BalloonMinigameController);
-MW_COMPONENT(Powerup_Bombs, MinigamePowerups, bombTemplate);
-MW_COMPONENT(Powerup_ZoomOut, MinigamePowerups, BalloonMinigameController);
+MW_COMPONENT(Powerups_SpeedUp, MinigamePowerups, speedUpAmount, windSound, BalloonMinigameController, spawner);
+MW_COMPONENT(Powerup_Bombs, MinigamePowerups, bombTemplate, spawner);
+MW_COMPONENT(Powerup_ZoomOut, MinigamePowerups, BalloonMinigameController, spawner);
+
+namespace {
+// The sky a power-up acts on: its own game's, else the first one started.
+BalloonSpawner* SkyOf(const Ref<BalloonSpawner>& own) {
+    return own.IsEmpty() ? BalloonSpawner::Instance.Get() : own.Get();
+}
+} // namespace
 
 void MinigameController_Balloon::WhenStarted() {
     MinigameController::WhenStarted();
@@ -37,7 +44,7 @@ void Powerups_SpeedUp::Activate() {
         BalloonMinigameController->isSpeedUp = true;
     wind.Attach(this, windSound, {.loop = true});
     wind.Play();
-    if (BalloonSpawner* sky = BalloonSpawner::Instance.Get()) {
+    if (BalloonSpawner* sky = SkyOf(spawner)) {
         sky->balloonMinVelocity += speedUpAmount;
         sky->balloonMaxVelocity += speedUpAmount;
     }
@@ -48,7 +55,7 @@ void Powerups_SpeedUp::Deactivate() {
         BalloonMinigameController->isSpeedUp = false;
     wind.Stop();
     MinigamePowerups::Deactivate();
-    if (BalloonSpawner* sky = BalloonSpawner::Instance.Get()) {
+    if (BalloonSpawner* sky = SkyOf(spawner)) {
         sky->balloonMinVelocity -= speedUpAmount;
         sky->balloonMaxVelocity -= speedUpAmount;
     }
@@ -56,13 +63,13 @@ void Powerups_SpeedUp::Deactivate() {
 
 void Powerup_Bombs::Activate() {
     MinigamePowerups::Activate();
-    if (BalloonSpawner* sky = BalloonSpawner::Instance.Get(); sky && bombTemplate)
+    if (BalloonSpawner* sky = SkyOf(spawner); sky && bombTemplate)
         sky->balloonTemplates.push_back(bombTemplate);
 }
 
 void Powerup_Bombs::Deactivate() {
     MinigamePowerups::Deactivate();
-    if (BalloonSpawner* sky = BalloonSpawner::Instance.Get()) {
+    if (BalloonSpawner* sky = SkyOf(spawner)) {
         auto& list = sky->balloonTemplates;
         if (auto it = std::find(list.begin(), list.end(), bombTemplate); it != list.end())
             list.erase(it);
@@ -73,7 +80,7 @@ void Powerup_ZoomOut::Activate() {
     MinigamePowerups::Activate();
     if (BalloonMinigameController)
         BalloonMinigameController->isZoomOut = true;
-    if (BalloonSpawner* sky = BalloonSpawner::Instance.Get()) {
+    if (BalloonSpawner* sky = SkyOf(spawner)) {
         sky->ZoomOut();
         sky->secondsBetweenSpawns -= 0.1f;
     }
@@ -83,7 +90,7 @@ void Powerup_ZoomOut::Deactivate() {
     if (BalloonMinigameController)
         BalloonMinigameController->isZoomOut = false;
     MinigamePowerups::Deactivate();
-    if (BalloonSpawner* sky = BalloonSpawner::Instance.Get()) {
+    if (BalloonSpawner* sky = SkyOf(spawner)) {
         sky->ZoomIn();
         // Gives back more than it took, as the game always has.
         sky->secondsBetweenSpawns += 0.25f;

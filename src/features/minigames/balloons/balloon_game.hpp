@@ -7,6 +7,8 @@
 
 namespace Mirrowen::Features {
 
+class BalloonSpawner;
+
 class MinigameController_Balloon : public MinigameController {
 public:
     Ref<Engine::SceneObject> startScreen;
@@ -30,6 +32,7 @@ public:
     int speedUpAmount = 2;
     Ref<Engine::AudioClip> windSound;
     Ref<MinigameController_Balloon> BalloonMinigameController;
+    Ref<BalloonSpawner> spawner; // the sky of this game; none: the first sky started
 
     void Activate() override;
     void Deactivate() override;
@@ -42,6 +45,7 @@ private:
 class Powerup_Bombs : public MinigamePowerups {
 public:
     Ref<Engine::SceneObject> bombTemplate;
+    Ref<BalloonSpawner> spawner;
 
     void Activate() override;
     void Deactivate() override;
@@ -53,6 +57,7 @@ private:
 class Powerup_ZoomOut : public MinigamePowerups {
 public:
     Ref<MinigameController_Balloon> BalloonMinigameController;
+    Ref<BalloonSpawner> spawner;
 
     void Activate() override;
     void Deactivate() override;

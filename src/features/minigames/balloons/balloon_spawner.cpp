@@ -8,18 +8,25 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
+#include "features/minigames/balloons/balloon.hpp"
+#include "features/minigames/balloons/balloon_counter.hpp"
 
 namespace Mirrowen::Features {
 
 MW_COMPONENT(BalloonSpawner, Engine::Behaviour, balloonTemplates, secondsBetweenSpawns, balloonMaxVelocity,
-             balloonMinVelocity, spawnPoints, balloonsRoot, prevIndex);
+             balloonMinVelocity, spawnPoints, balloonsRoot, prevIndex, counter);
 MW_COMPONENT(CloudMovement, Engine::Behaviour);
 
 void BalloonSpawner::WhenStarted() {
     if (!Instance)
         Instance = Ref<BalloonSpawner>(this);
     prevIndex = -2;
-    Engine::StartRoutine(*this, Spawning());
+    spawning.Restart(this, Spawning());
+}
+
+void BalloonSpawner::WhenEnabled() {
+    if (HasStarted())
+        spawning.Restart(this, Spawning());
 }
 
 int BalloonSpawner::DrawSpawnIndex() {
@@ -47,6 +54,9 @@ Ref<Engine::SceneObject> BalloonSpawner::Spawn() {
     const Vec3 at = spawnPoints[index]->Position();
     made->GetTransform().SetPosition({at.x, at.y, 0});
     made->GetTransform().SetLocalEulerAngles({0, 0, 0});
+    if (!counter.IsEmpty())
+        if (auto balloon = made->Get<BalloonBehaviour>())
+            balloon->JudgedBy(counter);
     if (auto body = made->Get<Engine::Rigidbody2D>())
         body->SetVelocity({0, static_cast<float>(Engine::GameRandom().Range(balloonMinVelocity, balloonMaxVelocity))});
     return Ref<Engine::SceneObject>(made);
@@ -80,7 +90,12 @@ Routine BalloonSpawner::Zoom(float to) {
 }
 
 void CloudMovement::WhenStarted() {
-    Engine::StartRoutine(*this, Drift());
+    drifting.Restart(this, Drift());
+}
+
+void CloudMovement::WhenEnabled() {
+    if (HasStarted())
+        drifting.Restart(this, Drift());
 }
 
 Routine CloudMovement::Drift() {

@@ -214,6 +214,142 @@ TEST_F(Balloons, ABalloonThatFloatsOffTheTopGoesWithoutAPop) {
     EXPECT_EQ(counter->balloonCount, count) << "not counted";
 }
 
+// A balloon game placed in a room (as in the yard) beside the overlay game: each sky's balloons are judged by its own
+// sign, each sign pays through its own controller, and each game's power-ups change its own sky, whichever started
+// first. The room's game opens and closes by activation, and every opening starts afresh.
+struct RoomBalloonGame : MinigameTest {
+    RoomBalloonGame() {
+        Room(R"(
+- name: Room game
+  active: false
+  children:
+    - {name: Point 1, at: [-4, -2]}
+    - {name: Point 2, at: [0, -2]}
+    - {name: Point 3, at: [4, -2]}
+    - {name: Point 4, at: [6, -2]}
+    - name: Templates
+      active: false
+      children:
+        - {name: Fox, use: minigames/balloons/balloon, with: {kind: Fox, picture: art/minigames/balloons/fox}}
+    - name: Sky
+      BalloonSpawner: {secondsBetweenSpawns: 0.4, balloonMinVelocity: 0, balloonMaxVelocity: 1, balloonsRoot: .,
+                       spawnPoints: [../Point 1, ../Point 2, ../Point 3, ../Point 4], balloonTemplates: [../Templates/Fox],
+                       counter: ../Sign}
+    - name: Controller
+      MinigameController: {rewardAmount: 3, heartsCurrency: rewards/currencies/hearts, backgroundSound: sounds/game_music}
+    - name: Sign
+      BalloonCounter: {correctAnswear: ./Right, wrongAnswear: ./Wrong, controller: ../Controller,
+                       icons: [./Fox#BalloonTypeHolder]}
+      children:
+        - {name: Fox, BalloonTypeHolder: {type: Fox}}
+        - {name: Right, active: false}
+        - {name: Wrong, active: false}
+)");
+        root = &Find("Room game");
+        roomSky = Find("Room game/Sky").Get<BalloonSpawner>().Get();
+        roomSign = Find("Room game/Sign").Get<BalloonCounter>().Get();
+        roomGame = Find("Room game/Controller").Get<MinigameController>().Get();
+        BalloonCounter::Instance = {};
+        BalloonSpawner::Instance = {};
+    }
+    void OpenRoomGame() {
+        root->SetActive(true);
+        Frames(2);
+    }
+    // A balloon the sky sends, moved to a place of its own so that no pop reaches another.
+    static BalloonBehaviour& Sent(BalloonSpawner& sky, Vec3 at) {
+        Ref<Engine::SceneObject> made = sky.Spawn();
+        EXPECT_TRUE(made);
+        made->GetTransform().SetPosition(at);
+        return *made->Get<BalloonBehaviour>();
+    }
+    // One the sky sends of the asked kind; the others go again at once.
+    static BalloonBehaviour& SentOfKind(BalloonSpawner& sky, BalloonType kind, Vec3 at) {
+        for (int i = 0; i < 200; ++i) {
+            BalloonBehaviour& b = Sent(sky, at);
+            if (b.balloonType == kind)
+                return b;
+            Engine::DestroyImmediate(b.Owner());
+        }
+        ADD_FAILURE() << "the sky never sent the asked kind";
+        return Sent(sky, at);
+    }
+    Engine::SceneObject* root = nullptr;
+    BalloonSpawner* roomSky = nullptr;
+    BalloonCounter* roomSign = nullptr;
+    MinigameController* roomGame = nullptr;
+};
+
+TEST_F(RoomBalloonGame, TheRoomGameAndTheOverlayGameEachCountPayAndChangeTheirOwnSky) {
+    OpenRoomGame();
+    ASSERT_EQ(BalloonCounter::Instance.Get(), roomSign) << "the room's game started first";
+    ASSERT_EQ(roomSign->Asked(), BalloonType::Fox);
+    const int roomCount = roomSign->balloonCount;
+    Sent(*roomSky, {-20, 0, 0}).DestroyBalloon();
+    Frames(1);
+    EXPECT_EQ(roomSign->balloonCount, roomCount - 1);
+    root->SetActive(false);
+    Frames(1);
+
+    auto& overlay = dynamic_cast<MinigameController_Balloon&>(Open("overlays/balloons"));
+    auto* sign = Find("Balloon buttons/Sign").Get<BalloonCounter>().Get();
+    auto* sky = Find("Balloon game/Balloons").Get<BalloonSpawner>().Get();
+    Engine::StopAllRoutines(*sky);
+    const BalloonType asked = sign->Asked();
+    sign->balloonCount = 2;
+    SentOfKind(*sky, asked, {60, 24, 0}).DestroyBalloon();
+    Frames(1);
+    EXPECT_EQ(sign->balloonCount, 1) << "the overlay's balloons are judged by the overlay's sign";
+    EXPECT_EQ(roomSign->balloonCount, roomCount - 1) << "and not by the room's, which started first";
+    const int hearts = overlay.heartsCurrency->Amount();
+    SentOfKind(*sky, asked, {82, 24, 0}).DestroyBalloon();
+    Frames(1);
+    EXPECT_EQ(overlay.rewardsCollected, overlay.rewardAmount) << "the overlay's sign pays through its controller";
+    EXPECT_EQ(overlay.heartsCurrency->Amount(), hearts + overlay.rewardAmount);
+    EXPECT_EQ(roomGame->rewardsCollected, 0);
+
+    auto* bombs = Find("Balloon buttons/Power-ups/Bombs").Get<Powerup_Bombs>().Get();
+    auto* fast = Find("Balloon buttons/Power-ups/Fast balloons").Get<Powerups_SpeedUp>().Get();
+    const std::size_t kinds = sky->balloonTemplates.size();
+    const int speed = sky->balloonMaxVelocity;
+    bombs->Activate();
+    EXPECT_EQ(sky->balloonTemplates.size(), kinds + 1);
+    EXPECT_EQ(roomSky->balloonTemplates.size(), 1u) << "the room's sky gets no bombs";
+    bombs->Deactivate();
+    fast->Activate();
+    EXPECT_EQ(sky->balloonMaxVelocity, speed + fast->speedUpAmount);
+    EXPECT_EQ(roomSky->balloonMaxVelocity, 1);
+    fast->Deactivate();
+}
+
+TEST_F(RoomBalloonGame, ClosedAndOpenedAgainItSendsBalloonsAndStartsAnOpeningOfItsOwn) {
+    OpenRoomGame();
+    EXPECT_EQ(MinigameController::Running(), roomGame);
+    roomSign->balloonCount = 1;
+    Sent(*roomSky, {-20, 0, 0}).DestroyBalloon();
+    Ref<BalloonBehaviour> popped(&Sent(*roomSky, {-24, 0, 0}));
+    popped->DestroyBalloon();
+    Frames(1);
+    EXPECT_EQ(roomGame->rewardsCollected, 3);
+    EXPECT_TRUE(roomSign->correctAnswear->ActiveSelf());
+
+    // Closed in the middle of the sign's show and of a pop.
+    root->SetActive(false);
+    Frames(1);
+    EXPECT_EQ(MinigameController::Running(), nullptr) << "a closed game is not the running one";
+    RunFor(3);
+    const std::size_t left = roomSky->balloonsRoot->Children().size();
+
+    OpenRoomGame();
+    EXPECT_FALSE(roomSign->correctAnswear->ActiveSelf()) << "the sign is at rest";
+    EXPECT_GE(roomSign->balloonCount, 3) << "and asks anew";
+    EXPECT_EQ(roomGame->rewardsCollected, 0) << "each opening counts its own";
+    EXPECT_EQ(MinigameController::Running(), roomGame);
+    EXPECT_FALSE(popped) << "a balloon popped as the game closed finishes going";
+    RunFor(1);
+    EXPECT_GT(roomSky->balloonsRoot->Children().size(), left - 1) << "the sky sends balloons again";
+}
+
 struct SpawnDraw : Mirrowen::Testing::WorldTest {
     BalloonSpawner& Sky(int points) {
         auto& sky = Make("Sky").Add<BalloonSpawner>();

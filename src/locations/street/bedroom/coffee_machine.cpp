@@ -1,0 +1,41 @@
+#include "locations/street/bedroom/coffee_machine.hpp"
+
+#include "core/clicking/mw_clickable_object.hpp"
+#include "core/sockets/mw_socket.hpp"
+#include "engine/reflect/register.hpp"
+#include "extensions/liquids/tap.hpp"
+
+namespace Mirrowen::Locations {
+
+void MWCStreetCoffeeLight::WhenStarted() {
+    clickable = Get<MWClickableObject>();
+    if (!clickable && !filler->buttons.empty())
+        clickable = filler->buttons.front().button;
+    if (clickable)
+        clickable->OnPointerDown.Add<&MWCStreetCoffeeLight::HandleClick>(this);
+}
+
+void MWCStreetCoffeeLight::HandleClick() {
+    if (socket && socket->Count() > 0)
+        pouring.Restart(this, DoStuff());
+}
+
+void MWCStreetCoffeeLight::Lit(bool on) {
+    if (rOnState)
+        rOnState->SetActive(on);
+    if (rOffState)
+        rOffState->SetActive(!on);
+}
+
+Routine MWCStreetCoffeeLight::DoStuff() {
+    co_await NextFrame();
+    while (filler->isPlaying) {
+        Lit(true);
+        co_await NextFrame();
+    }
+    Lit(false);
+}
+
+MW_COMPONENT(MWCStreetCoffeeLight, MWBehaviour, rOnState, rOffState, socket);
+
+} // namespace Mirrowen::Locations

@@ -1,0 +1,230 @@
+// The skate shop's and the library's props: lights that cycle, speakers that play from the start, the ramp that
+// gives a refused board back its wheels, the book lift, the card holder and reader, the poster of the reading
+// chair, and the music player that keeps one controller for every disk.
+#include <gtest/gtest.h>
+
+#include "core/objects/mw_draggable_object.hpp"
+#include "core/sockets/mw_socket.hpp"
+#include "core/sound/mw_audio_controller.hpp"
+#include "engine/physics/collider_2d.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "extensions/toys/skateboard.hpp"
+#include "locations/street/library/library_props.hpp"
+#include "locations/street/skate_shop/ramp.hpp"
+#include "locations/street/skate_shop/shop_props.hpp"
+#include "locations/street/street_fixture.hpp"
+
+namespace Mirrowen::Locations::Testing {
+namespace {
+
+class StreetProps : public StreetTest {};
+
+TEST_F(StreetProps, TheTrafficLightAndTheArrowSignCycle) {
+    Room(R"(
+- name: Light
+  at: [-4, 0]
+  layer: 8
+  BoxCollider2D: {size: [1, 2], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCStreetTrafficLight: {lightSprite: ./Lamp, redColor: [1, 0, 0, 1], yellowColor: [1, 1, 0, 1], greenColor: [0, 1, 0, 1], redPos: [0, 0.5, 0], yellowPos: [0, 0, 0], greenPos: [0, -0.5, 0]}
+  children:
+    - {name: Lamp, SpriteRenderer: {color: [1, 1, 1, 0]}}
+- name: Sign
+  at: [2, 0]
+  layer: 8
+  BoxCollider2D: {size: [2, 1], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCStreetArrowLight: {lightSprite: ./Bulb, poses: [[1, 0, 0], [2, 0, 0], [3, 0, 0]], waitTime: 0.5}
+  children:
+    - {name: Bulb, active: false}
+)");
+    auto& lamp = Component<Engine::SpriteRenderer>("Light/Lamp");
+    const Color shown[] = {{1, 0, 0, 1}, {1, 1, 0, 1}, {0, 1, 0, 1}, {1, 1, 1, 0}};
+    const float heights[] = {0.5f, 0, -0.5f, -0.5f};
+    for (int i = 0; i < 4; ++i) {
+        Tap({-4, 0});
+        EXPECT_EQ(lamp.color, shown[i]) << "tap " << i + 1;
+        EXPECT_NEAR(lamp.GetTransform().Position().y, heights[i], 1e-4f);
+    }
+    Tap({-4, 0});
+    EXPECT_EQ(lamp.color, shown[0]) << "four taps bring the light round to red again";
+
+    // The sign's light runs along its places, rests one step after the last, and starts over.
+    Engine::SceneObject& bulb = Find("Sign/Bulb");
+    Tap({2, 0});
+    EXPECT_TRUE(bulb.ActiveSelf());
+    std::vector<float> seen;
+    for (int i = 0; i < 5; ++i) {
+        if (i > 0)
+            RunFor(0.5f);
+        seen.push_back(bulb.GetTransform().Position().x);
+    }
+    EXPECT_EQ(seen, (std::vector<float>{1, 2, 3, 3, 1}));
+    // A room change stops it where it is, still lit; the next tap puts it out.
+    camera->onRoomChanged.Raise(general->rooms[1]);
+    RunFor(1.5f);
+    EXPECT_EQ(bulb.GetTransform().Position().x, seen.back());
+    EXPECT_TRUE(bulb.ActiveSelf());
+    Tap({2, 0});
+    EXPECT_FALSE(bulb.ActiveSelf());
+}
+
+TEST_F(StreetProps, ABoardTheRampRefusesKeepsRolling) {
+    // The trick place already holds a board, and takes one only.
+    Room(R"(
+- name: Ramp
+  at: [0, -2]
+  BoxCollider2D: {size: [3, 1], isTrigger: true}
+  MWCStreetRamp: {animationGO: ./Rig/Trick}
+  children:
+    - name: Rig
+      children:
+        - {name: Trick, use: toys/socket, with: {id: 55901, tag: Street\Ramp, size: [2.5, 1]}}
+- {name: First skateboard, use: street/shop_skateboard, at: [-5, 1], with: {id: 55902, deck_id: 55903}}
+- {name: Second skateboard, use: street/shop_skateboard, at: [5, 1], with: {id: 55904, deck_id: 55905}}
+)");
+    auto& socket = Component<MWSocket>("Ramp/Rig/Trick");
+    EXPECT_NEAR(socket.GetTransform().LocalPosition().x, 14.47f, 1e-4f);
+    socket.GetTransform().SetLocalPosition({0, 0, 0});
+    auto& first = Component<Extensions::MWESkateboard>("First skateboard");
+    auto& second = Component<Extensions::MWESkateboard>("Second skateboard");
+    ASSERT_TRUE(socket.Receive(*first.Get<MWDraggableObject>()));
+    Frames(2);
+    second.GetTransform().SetPosition({0, -2, 0});
+    Frames(4);
+    EXPECT_EQ(socket.DraggablesList().size(), 1u);
+    EXPECT_TRUE(second.Enabled()) << "a refused board must not stay switched off";
+    EXPECT_TRUE(first.Enabled()) << "a received board without a rider is switched on again";
+}
+
+TEST_F(StreetProps, TheSpeakersPlayFromTheStartAndATapSilencesThem) {
+    Room(R"(
+- name: Speakers
+  layer: 8
+  BoxCollider2D: {size: [4, 1], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  children:
+    - {name: Left, at: [-1.5, 0]}
+    - {name: Right, at: [1.5, 0]}
+)");
+    auto& speakers = Named("Speakers").Add<MWCStreetSpeakers>();
+    speakers.sound = Clip("song");
+    Frames(2);
+    auto playing = [&] {
+        int n = 0;
+        for (const Ref<MWAudioController>& ac : Named("Speakers").GetAllInChildren<MWAudioController>(true))
+            n += ac->IsPlaying();
+        return n;
+    };
+    EXPECT_EQ(playing(), 2);
+    Tap({0, 0});
+    EXPECT_EQ(playing(), 0);
+    EXPECT_TRUE(speakers.isOn);
+    Tap({0, 0});
+    EXPECT_EQ(playing(), 2);
+}
+
+TEST_F(StreetProps, TheNearestBookRisesAndTheShelfWaitsForIt) {
+    Room(R"(
+- name: Shelf
+  layer: 8
+  BoxCollider2D: {size: [6, 2], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCStreetBookLift: {height: 0.5, time: 0.2, waitTime: 1, books: [./A, ./B, ./C]}
+  children:
+    - {name: A, at: [-2, 0]}
+    - {name: B, at: [0, 0]}
+    - {name: C, at: [2, 0]}
+)");
+    auto& lift = Component<MWCStreetBookLift>("Shelf");
+    EXPECT_EQ(lift.NearestBook({-0.4f, 0.5f}), 1);
+    EXPECT_EQ(lift.NearestBook({-1, 0}), 0) << "a tie goes to the book listed first";
+    EXPECT_EQ(lift.NearestBook({5, 0}), 2);
+    Tap({1.4f, 0});
+    RunFor(0.4f);
+    EXPECT_NEAR(Find("Shelf/C").GetTransform().Position().y, 0.5f, 1e-3f);
+    EXPECT_FALSE(Component<Engine::BoxCollider2D>("Shelf").Enabled());
+    Tap({-2, 0}); // not taken while a book is up
+    RunFor(1);
+    EXPECT_NEAR(Find("Shelf/A").GetTransform().Position().y, 0, 1e-3f);
+    EXPECT_NEAR(Find("Shelf/C").GetTransform().Position().y, 0, 1e-3f);
+    EXPECT_TRUE(Component<Engine::BoxCollider2D>("Shelf").Enabled());
+}
+
+TEST_F(StreetProps, OnlyLibraryCardsStandInTheHolderAndLightTheReaderGreen) {
+    Room(R"(
+- {name: Holder, use: toys/socket, at: [-3, 0], with: {id: 55911, tag: Street\Card, size: [1.5, 1], capacity: 2, places: 2}, MWCStreetCardHolder: {}}
+- {name: Library card, use: street/library_card, at: [0, 2], with: {id: 55912}}
+- {name: Bookmark, use: toys/draggable, at: [2, 2], with: {id: 55913, picture: "emoji:🔖", tags: [{socketTag: {name: Street\Card}}]}}
+- name: Reader
+  at: [3, 0]
+  layer: 8
+  BoxCollider2D: {size: [1.2, 1.2], isTrigger: true}
+  MWSocket: {socketTag: {name: Street\Reader}}
+  MWCStreetCardReader: {greenLight: ./Green, redLight: ./Red}
+  children:
+    - {name: Green, active: false, SpriteRenderer: {}}
+    - {name: Red, active: false, SpriteRenderer: {}}
+)");
+    auto& holder = Component<MWSocket>("Holder");
+    auto& card = Thing("Library card");
+    auto& mark = Thing("Bookmark");
+    // The bookmark's one picture has no second look to turn to: it is refused and left as it is.
+    holder.Receive(mark);
+    Frames(2);
+    EXPECT_TRUE(holder.DraggablesList().empty());
+    EXPECT_TRUE(mark.GetTransform().Child(0)->Child(0)->Owner().ActiveSelf()) << "a refused thing keeps its look";
+    EXPECT_TRUE(holder.Receive(card));
+    EXPECT_TRUE(Named("Standing").ActiveSelf());
+    EXPECT_FALSE(Named("Loose").ActiveSelf());
+    holder.RemoveAll();
+    Frames(1);
+    EXPECT_FALSE(Named("Standing").ActiveSelf());
+    EXPECT_TRUE(Named("Loose").ActiveSelf());
+
+    auto& reader = Component<MWCStreetCardReader>("Reader");
+    struct Case {
+        const char* name;
+        bool green;
+    };
+    for (const Case c : {Case{"Library card", true}, Case{"Bookmark", false}}) {
+        reader.LightLamp(std::string(c.name).find("Library card") != std::string::npos);
+        EXPECT_EQ(Find("Reader/Green").ActiveSelf(), c.green) << c.name;
+        EXPECT_EQ(Find("Reader/Red").ActiveSelf(), !c.green) << c.name;
+        RunFor(1.1f);
+        EXPECT_FALSE(Find("Reader/Green").ActiveSelf() || Find("Reader/Red").ActiveSelf());
+    }
+}
+
+TEST_F(StreetProps, TheMusicPlayerPlaysEveryDiskOnOneController) {
+    Room(R"(
+- {name: Player, use: toys/socket, with: {id: 55921, tag: Street\Disk, size: [2, 1]}, MWCStreetMuicPlayer: {}}
+- {name: Pink disk, use: toys/draggable, at: [-3, 2], with: {id: 55922, picture: "emoji:💿", tags: [{socketTag: {name: Street\Disk}}]}, children: [{name: Music, AudioSource: {}}]}
+- {name: Blue disk, use: toys/draggable, at: [3, 2], with: {id: 55923, picture: "emoji:💿", tags: [{socketTag: {name: Street\Disk}}]}, children: [{name: Music, AudioSource: {}}]}
+)");
+    Component<Engine::AudioSource>("Pink disk/Music").SetClip(Clip("pink"));
+    Component<Engine::AudioSource>("Blue disk/Music").SetClip(Clip("blue"));
+    auto& player = Component<MWCStreetMuicPlayer>("Player");
+    auto& socket = Component<MWSocket>("Player");
+    ASSERT_TRUE(socket.Receive(Thing("Pink disk")));
+    RunFor(0.8f);
+    ASSERT_TRUE(player.diskEntered);
+    ASSERT_TRUE(player.musicOnDisk);
+    Ref<MWAudioController> first = player.Controller();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->IsPlaying());
+    EXPECT_EQ(player.musicOnDisk->Name(), "pink");
+    socket.RemoveAll();
+    Frames(1);
+    EXPECT_FALSE(first->IsPlaying());
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(socket.Receive(Thing(i % 2 ? "Pink disk" : "Blue disk")));
+        RunFor(0.8f);
+        EXPECT_EQ(player.Controller(), first) << "each disk borrows no controller of its own";
+        socket.RemoveAll();
+        Frames(1);
+    }
+}
+
+} // namespace
+} // namespace Mirrowen::Locations::Testing
