@@ -1,12 +1,14 @@
-// The control room's props under real touches: the grill, the chair's lever and the radar.
+// The control room's props under real touches: the grill, the chair's lever, the radar and the vending machine.
 #include <gtest/gtest.h>
 
+#include "core/pools/mw_pool_manager.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/food/food.hpp"
 #include "locations/firestation/control_room/chair.hpp"
 #include "locations/firestation/control_room/grill.hpp"
+#include "locations/firestation/control_room/vending_machine.hpp"
 #include "locations/firestation/control_room/window_view.hpp"
 #include "locations/firestation/firestation_fixture.hpp"
 
@@ -125,6 +127,83 @@ TEST_F(FireStationTest, TheRadarShowsOneBlipAtATime) {
         EXPECT_TRUE(
             Find(std::string("Radar/Blips/") + "ABC"[radar.lastDotEnabled]).Get<Engine::SpriteRenderer>()->Enabled());
     }
+}
+
+// A press fills the button's ring over two seconds, then the product drops into the tray and its place fills again;
+// a press during a drop, or on a button whose place is empty, does nothing.
+// The machine's shelves are stocked from their pools, which the pool manager keeps.
+class VendingMachine : public FireStationTest {
+protected:
+    VendingMachine() {
+        pool = new Core::MWPoolManager();
+        pool->HandleAwake();
+    }
+    ~VendingMachine() override {
+        if (pool && !pool->IsDestroyed())
+            Engine::DestroyImmediate(*pool);
+        Core::MWPoolManager::Instance = nullptr;
+    }
+    Core::MWPoolManager* pool = nullptr;
+};
+
+TEST_F(VendingMachine, DropsOneProductAtATimeIntoItsTray) {
+    Room(R"(
+- name: Machine
+  MWCFireStationVendingmachine:
+    socket: ./Tray
+    buttons:
+      - {id: 1, click: ./Juice button, spawner: ./Juice shelf, ring: ./Juice button/Ring}
+      - {id: 2, click: ./Empty button, spawner: ./Empty shelf, ring: ./Empty button/Ring}
+  children:
+    - name: Juice button
+      at: [3, 2]
+      layer: 8
+      BoxCollider2D: {size: [0.8, 0.8], isTrigger: true}
+      MWIdentifier: {ID: 71}
+      MWClickableObject: {actAsBackground: false}
+      children: [{name: Ring, SpriteRenderer: {sprite: "emoji:⭕"}}]
+    - name: Empty button
+      at: [3, 0.5]
+      layer: 8
+      BoxCollider2D: {size: [0.8, 0.8], isTrigger: true}
+      MWIdentifier: {ID: 72}
+      MWClickableObject: {actAsBackground: false}
+      children: [{name: Ring, SpriteRenderer: {sprite: "emoji:⭕"}}]
+    - name: Juice shelf
+      MWConstantSpawner: {poolTransform: ./Pool, spawnTargets: [./Place], TimeBetweenSpawnsStart: 0.2, TimeBetweenSpawnsEnd: 0.2}
+      children:
+        - {name: Place, at: [0, 2]}
+        - name: Pool
+          children:
+            - {name: Juice, use: food/food, MWIdentifier: {ID: 73}, with: {name: Juice, picture: "emoji:🧃", bites: ["emoji:🧃"]}}
+            - {name: Juice 2, use: food/food, MWIdentifier: {ID: 74}, with: {name: Juice, picture: "emoji:🧃", bites: ["emoji:🧃"]}}
+    - name: Empty shelf
+      MWConstantSpawner: {poolTransform: ./Pool, spawnTargets: [./Place], TimeBetweenSpawnsStart: -1, TimeBetweenSpawnsEnd: -1}
+      children:
+        - {name: Place, at: [0, 0.5]}
+        - name: Pool
+          children: [{name: Cola, use: food/food, MWIdentifier: {ID: 75}, with: {name: Cola, picture: "emoji:🥤", bites: ["emoji:🥤"]}}]
+    - {name: Tray, at: [0, -2.5], layer: 8, BoxCollider2D: {size: [2, 1], isTrigger: true},
+       MWSocket: {socketTag: {name: Consumables\Plate}, maxAcceptedItems: 3, objectsSplits: 3}}
+)");
+    auto& machine = *Find("Machine").Get<MWCFireStationVendingmachine>();
+    const Ref<Core::MWSocket> tray = Find("Machine/Tray").Get<Core::MWSocket>();
+    const Ref<Engine::SpriteRenderer> ring = Find("Machine/Juice button/Ring").Get<Engine::SpriteRenderer>();
+    RunFor(0.5f);
+    ASSERT_EQ(Find("Machine/Juice shelf/Place").GetTransform().ChildCount(), 1);
+    Tap({3, 0.5f});
+    EXPECT_FALSE(machine.IsDropping()) << "nothing to drop behind that button";
+    Tap({3, 2});
+    ASSERT_TRUE(machine.IsDropping());
+    RunFor(1);
+    EXPECT_NEAR(ring->GetColor().a, 0.5f, 0.1f) << "the ring half full";
+    Tap({3, 2});
+    RunFor(1.2f);
+    EXPECT_FALSE(machine.IsDropping());
+    ASSERT_EQ(tray->Count(), 1) << "one drop, the second press came during it";
+    EXPECT_NEAR(ring->GetColor().a, 0, 1e-4f);
+    RunFor(0.5f);
+    EXPECT_EQ(Find("Machine/Juice shelf/Place").GetTransform().ChildCount(), 1) << "its place filled again";
 }
 
 } // namespace
