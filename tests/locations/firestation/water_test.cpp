@@ -7,6 +7,7 @@
 #include "extensions/fire_and_water/fire.hpp"
 #include "locations/firestation/firestation_fixture.hpp"
 #include "locations/firestation/garage/hose.hpp"
+#include "locations/firestation/garage/water_cannon.hpp"
 #include "locations/firestation/garage/water_tank.hpp"
 #include "locations/firestation/mision/burning_house.hpp"
 
@@ -19,7 +20,7 @@ protected:
         Room(R"(
 - name: Tank
   at: [-5, 2]
-  MWCFireStationTruckWaterLevel: {waterPipe: /Head, rg: ./Gauge}
+  MWCFireStationTruckWaterLevel: {waterPipe: /Head, waterCannon: /Cannon lever, rg: ./Gauge}
   children:
     - {name: Water, SpriteRenderer: {sprite: "emoji:🟦"}}
     - name: Gauge
@@ -43,6 +44,13 @@ protected:
   MWCFireStationTruckHose: {HoseSocket: /Holder, waterLevel: /Tank, waterBox: ./Reach, waterSize: [2, 2]}
   children: [{name: Reach, at: [-2, 0]}]
 - {name: Fire, use: fire_and_water/fire, at: [-6, 1], with: {health: 0}, MWCMissionFire: {speed: 0.05}}
+- name: Cannon lever
+  at: [3, 2]
+  layer: 8
+  BoxCollider2D: {size: [1, 1], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCFireStationWaterCannonLever: {lever: ., waterLever: /Tank, waterBox: /Cannon reach, waterSize: [2, 2]}
+- {name: Cannon reach, at: [-6, 1.7]}
 )");
         tank = Find("Tank").Get<MWCFireStationTruckWaterLevel>();
         hose = Named("Head").Get<MWCFireStationTruckHose>();
@@ -126,6 +134,25 @@ TEST_F(Water, TheGaugeAndTheCapRefillByTheWatersHeight) {
         EXPECT_EQ(tank->Level() > 1, c.fills);
         EXPECT_FALSE(tank->Filling());
     }
+}
+
+TEST_F(Water, TheCannonLeverSpraysUntilTheTankRunsDryAndStaysOffOnADryTank) {
+    auto cannon = Find("Cannon lever").Get<MWCFireStationWaterCannonLever>();
+    fire->fireSize(1);
+    fire->EnableCollider();
+    Tap({3, 2});
+    RunFor(1);
+    EXPECT_TRUE(cannon->isOn);
+    EXPECT_NEAR(Find("Cannon lever").GetTransform().LocalEulerAngles().z, 70, 0.01f);
+    EXPECT_LT(fire->fireSize(), 1.f) << "the jet reaches the fire";
+    EXPECT_LT(tank->Level(), 1.f);
+    SetLevel(0.03f);
+    RunFor(0.5f);
+    EXPECT_FALSE(cannon->isOn) << "a dry tank switches it off";
+    EXPECT_FALSE(cannon->Jetting());
+    Tap({3, 2});
+    RunFor(0.2f);
+    EXPECT_FALSE(cannon->isOn) << "and it does not come on without water";
 }
 
 TEST_F(Water, FillingFromDryTakesElevenStepsOfASecond) {
