@@ -94,6 +94,16 @@ std::string ExpectField(const Game& game, SceneObject& o, const std::string& wha
     Component* c = type ? o.Get(*type) : nullptr;
     if (!c)
         return o.Path() + " has no " + className;
+    // Whether a component is switched on, as a scene writes `enabled: false`.
+    if (fieldName == "enabled" && !c->Type().FindField(fieldName))
+        if (const auto* b = dynamic_cast<const Behaviour*>(c)) {
+            if (valueText != "true" && valueText != "false")
+                return "enabled is true or false, not " + valueText;
+            if (b->Enabled() != (valueText == "true"))
+                return "expected " + className + " of " + o.Path() + " enabled " + valueText + ", but it is " +
+                       (b->Enabled() ? "true" : "false");
+            return {};
+        }
     const FieldInfo* f = c->Type().FindField(fieldName);
     if (!f)
         return className + " has no field " + fieldName;

@@ -20,7 +20,7 @@ protected:
         std::string yaml = R"(
 - name: Desk
   MWCFireStationAllAlarmButton: {alarmButton1: /Button 1, alarmButton2: /Button 2, alarmButton3: /Button 3,
-    alarmButton4: /Button 4, Beds: [/Bed], alarmAnims: [/Lamp], switchOn: [/On sign], switchOff: [/Off sign],
+    alarmButton4: /Button 4, Beds: [{_target: /Bed, _typeId: "Game:Mirrowen.Core.MWSocket"}], alarmAnims: [/Lamp], switchOn: [/On sign], switchOff: [/Off sign],
     lightsOn: [/Light], letGoToMssionButton: /Go, isOn: )" +
                            std::string(on ? "true" : "false") + R"(}
   MWCFireStationAlarmButtonSound: {openingSound: sounds/chime, closingSound: sounds/ring}

@@ -181,7 +181,7 @@ TEST_F(FireStationTest, TheAlarmOpensTheSleepersEyesAndHerEyesCloseAgainWhenItSt
     Room(R"(
 - {name: Bed 1, at: [0, 0], use: toys/socket, with: {id: 10, tag: Default\CharSleepAreaLeft, size: [3, 1]}, MWCFireStationBlinkWhenSleep: {}}
 - {name: Girl, use: characters/girl, at: [5, -3.4], MWIdentifier: {ID: 11}}
-- {name: Desk, MWCFireStationAllAlarmButton: {Beds: [/Bed 1]}}
+- {name: Desk, MWCFireStationAllAlarmButton: {Beds: [{_target: /Bed 1, _typeId: "Game:Mirrowen.Core.MWSocket"}]}}
 )");
     auto& alarm = Component<MWCFireStationAllAlarmButton>("Desk");
     auto& girl = Component<Extensions::MWECharacterController>("Girl");

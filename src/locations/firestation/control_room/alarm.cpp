@@ -1,5 +1,6 @@
 #include "locations/firestation/control_room/alarm.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/clicking/mw_clickable_object.hpp"
@@ -185,11 +186,10 @@ Routine MWCFireStationAllAlarmButton::ScaleGoButton() {
 // --- The sleepers.
 
 void MWCFireStationAllAlarmButton::SetBeds() {
-    if (bedsSet)
-        return;
-    bedsSet = true;
-    for (const auto& bed : Beds) {
-        if (!bed)
+    // A bed in another room is bound after that room's load: each is taken in once it is there.
+    for (const Core::RComponent& reference : Beds) {
+        const Ref<MWSocket> bed = reference.GetTarget<MWSocket>();
+        if (!bed || std::find(beds.begin(), beds.end(), bed) != beds.end())
             continue;
         bed->OnReceivedObject.Add<&MWCFireStationAllAlarmButton::HandleRecieve>(this);
         bed->OnRemovedObject.Add<&MWCFireStationAllAlarmButton::HandleRemove>(this);

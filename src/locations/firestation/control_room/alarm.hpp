@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "core/objects/r_component.hpp"
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
@@ -37,7 +38,7 @@ public:
     static inline Ref<MWCFireStationAllAlarmButton> Instance;
 
     Ref<MWClickableObject> alarmButton1, alarmButton2, alarmButton3, alarmButton4;
-    std::vector<Ref<MWSocket>> Beds;
+    std::vector<Core::RComponent> Beds; // the beds' sockets, in the rest room: saved references, bound by identifier
     std::vector<Ref<Extensions::MWEClickObjectAnimation>> alarmAnims; // each lamp also carries its siren
     std::vector<Ref<Engine::SceneObject>> switchOn, switchOff, lightsOn;
     Ref<Engine::SceneObject> letGoToMssionButton;
@@ -68,7 +69,6 @@ private:
     Routine ScaleGoButton();
 
     std::vector<Ref<MWSocket>> beds;
-    bool bedsSet = false;
     bool isanim = false;
 };
 
