@@ -162,7 +162,9 @@ struct Carrying {
     explicit Carrying(const std::string& location) : house(location) {
         // The other locations' first rooms hold things that sockets take from a finger; their two children stay
         // carried.
-        if (location != "house")
+        if (location == "street")
+            names = {"Mum", "Dad"}; // the children stand by the scooter, whose seat takes one from the finger
+        else if (location != "house")
             names = {"Girl", "Boy"};
     }
     Location house;
