@@ -53,9 +53,9 @@ void BuildPolyline(const std::vector<Vec3>& pts, const std::vector<float>& width
     }
 }
 
-std::vector<Vec3> LineRenderer::WorldPoints() const {
-    std::vector<Vec3> pts;
-    pts.reserve(positions.size() + 1);
+const std::vector<Vec3>& LineRenderer::WorldPoints() const {
+    std::vector<Vec3>& pts = worldPoints_;
+    pts.clear();
     const Transform& t = GetTransform();
     for (const Vec3& p : positions)
         pts.push_back(useWorldSpace ? p : t.TransformPoint(p));
@@ -65,7 +65,7 @@ std::vector<Vec3> LineRenderer::WorldPoints() const {
 }
 
 Bounds LineRenderer::WorldBounds() const {
-    const std::vector<Vec3> pts = WorldPoints();
+    const std::vector<Vec3>& pts = WorldPoints();
     if (pts.empty())
         return {GetTransform().Position(), {}};
     Bounds b{pts.front(), {}};
@@ -81,16 +81,19 @@ Bounds LineRenderer::WorldBounds() const {
 }
 
 void LineRenderer::BuildGeometry(Geometry& out) const {
-    const std::vector<Vec3> pts = WorldPoints();
+    const std::vector<Vec3>& pts = WorldPoints();
     if (pts.size() < 2)
         return;
     // Width and colour follow the distance along the line.
-    std::vector<float> along(pts.size(), 0);
+    std::vector<float>& along = along_;
+    along.assign(pts.size(), 0);
     for (std::size_t i = 1; i < pts.size(); ++i)
         along[i] = along[i - 1] + Distance(pts[i], pts[i - 1]);
     const float total = along.back() > 0 ? along.back() : 1;
-    std::vector<float> widths(pts.size());
-    std::vector<Color> colors(pts.size());
+    std::vector<float>& widths = widths_;
+    std::vector<Color>& colors = colors_;
+    widths.resize(pts.size());
+    colors.resize(pts.size());
     for (std::size_t i = 0; i < pts.size(); ++i) {
         const float t = along[i] / total;
         widths[i] = widthCurve.Evaluate(t) * widthMultiplier;

@@ -35,7 +35,12 @@ public:
     void BuildGeometry(Geometry& out) const override;
 
 private:
-    std::vector<Vec3> WorldPoints() const;
+    // The points in the world, in a buffer kept with the line: a line drawn each frame allocates nothing once it
+    // has its points.
+    const std::vector<Vec3>& WorldPoints() const;
+    mutable std::vector<Vec3> worldPoints_;
+    mutable std::vector<float> along_, widths_;
+    mutable std::vector<Color> colors_;
 };
 
 // Shared with trails: a strip through world points with widths and colours per point.
