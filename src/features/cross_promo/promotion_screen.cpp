@@ -250,8 +250,7 @@ Engine::Task<> PromotionScreenGameElement::Initialize(std::shared_ptr<TimeSlicer
         Ref<Engine::Texture> icon = co_await Picture(client, game, GameInfoExtensions::GameIconKey, cancel);
         if (_rawImage)
             _rawImage->texture = icon;
-        if (_titleText)
-            _titleText->text = TextOption(game, "game_name", "MISSING_TITLE_KEY");
+        UpdateTitle(game);
         if (_isInstalledGameObject)
             _isInstalledGameObject->SetActive(GameInfoExtensions::IsAppInstalled(game));
         if (_isFreeGameObject)
@@ -275,6 +274,13 @@ Routine PromotionScreenGameElement::SendImpressionWhenVisible() {
         co_await Seconds(0.5f);
     if (Impression.HasHandlers())
         Impression.Raise(Ref<PromotionScreenGameElement>(this), GetCustomizer(*GameData->Info));
+}
+
+void PromotionScreenGameElement::UpdateTitle(const GameInfo& game) {
+    if (_titleText)
+        _titleText->text = TextOption(game, _gameNamePropertyKey, "MISSING_TITLE_KEY");
+    if (_descriptionText)
+        _descriptionText->text = TextOption(game, _gameDescriptionPropertyKey, "MISSING_DESCRIPTION_KEY");
 }
 
 Customizer PromotionScreenGameElement::GetCustomizer(const GameInfo& game) const {
@@ -673,7 +679,8 @@ MW_STRUCT(PromotionScreenHeader::AnimationEntry, BannerImage, IconImage);
 MW_COMPONENT(PromotionScreenHeader, WorkingBehaviour, _button, _changeDisplayedGameDelay, _entries, _titlePropertyKey,
              _descriptionPropertyKey, _titleText, _translatedDescriptionText, _gameInfoAnimator, _isFreeGameObject);
 MW_COMPONENT(PromotionScreenGameElement, WorkingBehaviour, _rawImage, _button, _isFreeGameObject,
-             _isInstalledGameObject, _noInternetGameObject, _titleText);
+             _isInstalledGameObject, _noInternetGameObject, _gameNamePropertyKey, _gameDescriptionPropertyKey,
+             _titleText, _descriptionText);
 MW_COMPONENT(PromotionScreenGroupElement, Core::MWBehaviour, _itemsParent, _titleText, _viewGameElement);
 MW_COMPONENT(PromotionScreen, Core::MWBehaviour, _headerGroupKey, _showPropertyKey, _groupElementPrefab,
              _groupElementHeader, _groupsParent, _closeButton, CustomizerName);

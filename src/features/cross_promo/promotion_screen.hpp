@@ -78,8 +78,13 @@ public:
     Ref<Engine::RawImage> _rawImage;
     Ref<Engine::Button> _button;
     Ref<Engine::SceneObject> _isFreeGameObject, _isInstalledGameObject, _noInternetGameObject;
-    Ref<Engine::Text> _titleText;
+    std::string _gameNamePropertyKey = "game_name";
+    std::string _gameDescriptionPropertyKey = "game_description";
+    Ref<Engine::Text> _titleText, _descriptionText; // either may be absent
     std::optional<ResolvedGameInfo> GameData;
+
+    // The game's name and description into their texts, or the missing keys' marks.
+    void UpdateTitle(const GameInfo& game);
     Engine::Event<Ref<PromotionScreenGameElement>, Customizer> Impression, Clicked;
 
     Engine::Task<> Initialize(std::shared_ptr<TimeSlicer> slicer, GameInfoReference reference, IFileClient& client);

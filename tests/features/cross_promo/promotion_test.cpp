@@ -470,5 +470,29 @@ TEST_F(PromotionTest, TheHeaderWritesTheNameAndDescriptionAsItsInfoFolds) {
     RunUntil([&] { return shown.IsDone(); });
 }
 
+// A cell writes the game's name and description into its texts, and the missing keys' marks where the game has
+// none.
+TEST_F(PromotionTest, ACellShowsTheGamesNameAndDescriptionOrTheirMissingMarks) {
+    Engine::SceneObject& o = Make("Cell");
+    auto& cell = o.Add<PromotionScreenGameElement>();
+    auto& title = Make("Title", &o).Add<Engine::Text>();
+    auto& description = Make("Description", &o).Add<Engine::Text>();
+    cell._titleText = Ref<Engine::Text>(&title);
+    cell._descriptionText = Ref<Engine::Text>(&description);
+    GameInfo game;
+    for (const auto& [key, value] : {std::pair{"game_name", "School"}, std::pair{"game_description", "Lessons"}}) {
+        StringDynamicProperty option;
+        option.Key = key;
+        option.Value = value;
+        game.StringOptions.push_back(option);
+    }
+    cell.UpdateTitle(game);
+    EXPECT_EQ(title.text, "School");
+    EXPECT_EQ(description.text, "Lessons");
+    cell.UpdateTitle(GameInfo{});
+    EXPECT_EQ(title.text, "MISSING_TITLE_KEY");
+    EXPECT_EQ(description.text, "MISSING_DESCRIPTION_KEY");
+}
+
 } // namespace
 } // namespace Mirrowen::Features
