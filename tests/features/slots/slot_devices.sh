@@ -54,6 +54,8 @@ play() { # script, device[, offline]
     if ! "$drive" play "$here/$1" --content "$content" --location house --data-dir "$work/$2" "${online[@]}" \
         >"$work/play.log" 2>&1; then
         grep -v '\[info\]' "$work/play.log" | tail -20
+        # A sanitizer's report is longer than that tail: its head says where the fault lies.
+        grep -A 40 -m 1 'ERROR: AddressSanitizer\|runtime error:' "$work/play.log"
         echo "FAILED: $1 on $2"
         exit 1
     fi
