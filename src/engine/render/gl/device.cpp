@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <unordered_map>
@@ -110,6 +111,26 @@ State& S() {
     return s;
 }
 
+// The driver's time inside the calls that hand it work: the uploads, clears and draws, and making the context current.
+// A software driver transforms and bins the triangles there, and may rasterise; that time is the driver's, not the
+// engine's. Measured on the monotonic clock, which costs a few tens of nanoseconds a reading, and only while asked.
+bool timingDriver = false;
+std::chrono::nanoseconds driverTime{0};
+
+struct DriverCall {
+    std::chrono::steady_clock::time_point start;
+    DriverCall() {
+        if (timingDriver)
+            start = std::chrono::steady_clock::now();
+    }
+    ~DriverCall() {
+        if (timingDriver)
+            driverTime += std::chrono::steady_clock::now() - start;
+    }
+    DriverCall(const DriverCall&) = delete;
+    DriverCall& operator=(const DriverCall&) = delete;
+};
+
 GLuint Compile(GLenum kind, const std::string& source) {
     GLuint sh = glCreateShader(kind);
     const char* text = source.c_str();
@@ -168,6 +189,7 @@ const Program& ProgramFor(std::string_view shader, const std::set<std::string>* 
 // Puts data into the bound buffer, keeping its storage while the data fits: new storage each frame would cost the
 // driver an allocation a frame. It grows by half again, so a list that grows a little does not grow it each time.
 void Fill(GLenum kind, std::size_t& capacity, const void* data, std::size_t bytes) {
+    const DriverCall call;
     if (bytes > capacity) {
         capacity = std::max<std::size_t>(bytes + bytes / 2, 64 * 1024);
         glBufferData(kind, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
@@ -202,6 +224,7 @@ GLuint Upload(const Texture* t) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     const std::span<const Color32> pixels = t->UploadPixels();
     if (!pixels.empty() || !sameContext) {
+        const DriverCall call;
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t->Width(), t->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      pixels.empty() ? nullptr : pixels.data());
@@ -265,6 +288,7 @@ void SetUp() {
 bool EnsureContext() {
     State& s = S();
     if (s.ok) {
+        const DriverCall call;
         SDL_GL_MakeCurrent(s.window, s.context);
         return true;
     }
@@ -348,6 +372,7 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
     }
     glStencilMask(0xFF);
     if (clear) {
+        const DriverCall call;
         glClearColor(std::clamp(clear->r, 0.f, 1.f), std::clamp(clear->g, 0.f, 1.f), std::clamp(clear->b, 0.f, 1.f),
                      std::clamp(clear->a, 0.f, 1.f));
         glClear(GL_COLOR_BUFFER_BIT);
@@ -381,6 +406,7 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
         if (b.kind == DrawBatch::Kind::ClearStencil) {
             glDisable(GL_STENCIL_TEST);
             glStencilMask(0xFF);
+            const DriverCall call;
             glClear(GL_STENCIL_BUFFER_BIT);
             continue;
         }
@@ -448,8 +474,11 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
                 glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
             }
         }
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.first) * sizeof(std::uint32_t)));
+        {
+            const DriverCall call;
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.first) * sizeof(std::uint32_t)));
+        }
         ++s.drawCalls;
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -565,6 +594,16 @@ void Graphics::Finish() {
 
 int Graphics::TakeDrawCallCount() {
     return Gl::TakeDrawCalls();
+}
+
+void Graphics::TimeDriver(bool on) {
+    Gl::timingDriver = on;
+}
+
+double Graphics::TakeDriverSeconds() {
+    const double seconds = std::chrono::duration<double>(Gl::driverTime).count();
+    Gl::driverTime = {};
+    return seconds;
 }
 
 RenderTarget::RenderTarget(int width, int height) : width_(std::max(1, width)), height_(std::max(1, height)) {}
