@@ -497,7 +497,7 @@ int TakeDrawCalls() {
 namespace Mirrowen::Engine {
 
 namespace {
-void DrawCameraInto(Camera& camera, const Gl::Target& target) {
+void DrawCameraInto(Camera& camera, const Gl::Target& target, LiveRenderers& live) {
     const int vp[4] = {static_cast<int>(std::lround(camera.rect.x * target.width)),
                        static_cast<int>(std::lround(camera.rect.y * target.height)), camera.PixelWidth(),
                        camera.PixelHeight()};
@@ -515,8 +515,10 @@ void DrawCameraInto(Camera& camera, const Gl::Target& target) {
     };
     static Lists kept;
     Lists lists = std::move(kept);
-    Graphics::ResolvedOrder(camera, lists.order);
-    Graphics::VisibleMasks(camera, lists.masks);
+    live.CollectIfChanged(); // a handler before this one may have switched renderers on or off
+    VisibleTo(camera, live.drawnByCameras, lists.order);
+    SortBackToFront(lists.order);
+    VisibleTo(camera, live.masks, lists.masks);
     DrawList& list = lists.list;
     BuildDrawList(lists.order, lists.masks, camera.WorldRect(), list);
     if (!camera.orthographic)
@@ -532,13 +534,24 @@ void DrawCameraInto(Camera& camera, const Gl::Target& target) {
 // Overlay canvases are laid out for the target's size and drawn over the cameras' picture.
 void DrawCamerasOnto(const Gl::Target& target, std::span<Camera* const> cameras) {
     FeedCanvasScreen(target.width, target.height);
+    // Kept, so that a frame's drawing needs no memory of its own; a drawing made from a camera's handler during
+    // another takes the memory out and finds none.
+    static LiveRenderers kept;
+    LiveRenderers live = std::move(kept);
+    live.Collect();
     for (Camera* c : cameras) {
         c->SetTargetSizeOverride(target.width, target.height);
-        DrawCameraInto(*c, target);
+        DrawCameraInto(*c, target, live);
         c->SetTargetSizeOverride(0, 0);
     }
+    live.CollectIfChanged();
     static std::vector<Renderer*> overlay;
-    OverlayOrder(overlay);
+    overlay.clear();
+    for (Renderer* r : live.overlay)
+        if (r->IsActiveAndEnabled())
+            overlay.push_back(r);
+    kept = std::move(live);
+    SortBackToFront(overlay);
     if (!overlay.empty()) {
         static DrawList list;
         const Rect pixels{0, 0, static_cast<float>(target.width), static_cast<float>(target.height)};
@@ -559,7 +572,11 @@ void Graphics::RenderCamera(Camera& camera, RenderTarget& target) {
         return;
     const Gl::Target t{Gl::FramebufferOf(target), target.Width(), target.Height()};
     camera.SetTargetSizeOverride(target.Width(), target.Height());
-    DrawCameraInto(camera, t);
+    static LiveRenderers kept; // as for every camera's drawing
+    LiveRenderers live = std::move(kept);
+    live.Collect();
+    DrawCameraInto(camera, t, live);
+    kept = std::move(live);
     camera.SetTargetSizeOverride(0, 0);
 }
 
