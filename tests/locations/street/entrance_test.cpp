@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/camera/mw_camera_manager.hpp"
+#include "core/objects/sharing_hooks.hpp"
 #include "core/pools/mw_pool_manager.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/object/transform.hpp"
@@ -188,6 +189,36 @@ TEST_F(ShopDoors, ATapOpensThemForAWhileAndATapOnOpenDoorsShutsThemAtOnce) {
     EXPECT_FALSE(doors->opened);
     RunFor(0.7f);
     EXPECT_NEAR(Left(), -1, 0.01f);
+}
+
+// The room is rebuilt from its save: open doors written as they stand would take their open places for their shut
+// ones after a restart, and never shut again.
+TEST_F(ShopDoors, ASaveWritesThemShutWhileTheyGoOnAsTheyWere) {
+    Tap({-1, 0.5f});
+    RunFor(1);
+    ASSERT_NEAR(Left(), -3, 0.01f);
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
+    EXPECT_NEAR(Left(), -1, 0.01f) << "written shut";
+    EXPECT_NEAR(Find("Doors/Right").GetTransform().Position().x, 1, 0.01f);
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saved);
+    EXPECT_NEAR(Left(), -3, 0.01f) << "still open on the screen";
+    EXPECT_TRUE(doors->opened);
+    RunFor(4.5f);
+    EXPECT_FALSE(doors->opened);
+    EXPECT_NEAR(Left(), -1, 0.01f);
+}
+
+TEST_F(ShopDoors, ARoomReadBackHasItsDoorsShut) {
+    Tap({-1, 0.5f});
+    RunFor(0.2f);
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
+    EXPECT_FALSE(doors->opened);
+    EXPECT_NEAR(Left(), -1, 0.01f) << "the opening slide is stopped";
+    RunFor(1);
+    EXPECT_NEAR(Left(), -1, 0.01f);
+    Tap({-1, 0.5f});
+    RunFor(1);
+    EXPECT_NEAR(Left(), -3, 0.01f) << "a tap opens them again";
 }
 
 TEST_F(Entrance, TheLockShutsTheDoorAndTheSwitchFollowsItsTwinFromTheStart) {
