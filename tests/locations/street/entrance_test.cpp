@@ -253,6 +253,29 @@ TEST_F(Entrance, TheLockShutsTheDoorAndTheSwitchFollowsItsTwinFromTheStart) {
     EXPECT_FALSE(Find("Lights").ActiveSelf());
 }
 
+// A room saved while the toilet was locked comes back with its door switched off and its light on; the lock, which
+// keeps nothing, starts unlocked, so the door must take taps again and the light go out.
+TEST_F(Entrance, ALockStartsUnlockedWhateverTheSaveWroteOfItsDoorAndLight) {
+    Room(R"(
+- {name: Door, at: [-3, 0], layer: 8, BoxCollider2D: {size: [1, 2], isTrigger: true, enabled: false}, MWClickableObject: {actAsBackground: false}}
+- {name: Occupied, at: [-3, 0]}
+- name: Lock
+  layer: 8
+  BoxCollider2D: {size: [1, 1], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCStreetToiletLock: {clickableToDeac: "/Door#MWClickableObject", redLight: "./Red#SpriteRenderer", dummyClickable: /Occupied}
+  children: [{name: Red, SpriteRenderer: {sprite: "emoji:🔴", enabled: true}}]
+)");
+    EXPECT_TRUE(Find("Door").Get<Engine::Collider2D>()->Enabled());
+    EXPECT_FALSE(Find("Lock/Red").Get<Engine::SpriteRenderer>()->Enabled());
+    EXPECT_FALSE(Find("Occupied").ActiveSelf());
+    Tap({0, 0});
+    EXPECT_FALSE(Find("Door").Get<Engine::Collider2D>()->Enabled()) << "the first tap locks it";
+    Find("Door").Get<Engine::Collider2D>()->SetEnabled(true); // as a save read back in the same run might leave it
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
+    EXPECT_FALSE(Find("Door").Get<Engine::Collider2D>()->Enabled()) << "a load shows the lock as it stands";
+}
+
 TEST_F(Entrance, SixQuickTapsBreakTheWindowWhichMendsAMinuteLater) {
     Room(R"(
 - name: Window
