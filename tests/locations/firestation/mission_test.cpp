@@ -24,8 +24,10 @@ protected:
         general->rooms.push_back(Core::Testing::CameraTest::Room("Garage", 100, 115));
         general->rooms.push_back(Core::Testing::CameraTest::Room("Mision", 130, 145));
         general->rooms.push_back(Core::Testing::CameraTest::Room("MainMenu", 160, 175));
+        general->rooms.push_back(Core::Testing::CameraTest::Room("Helipad", 190, 205));
     }
-    void Build(int mission, int mudChance) {
+    // `fourth` is the room of mission 3.
+    void Build(int mission, int mudChance, const std::string& fourth = "Mision") {
         Room(R"(
 - name: Desk
   MWCFireStationAllAlarmButton: {}
@@ -51,7 +53,8 @@ protected:
     driveIn: [6, 0]
 - name: Screen
   SpriteRenderer: {}
-  MWCFireStationMissionChange: {missionRooms: [{RoomName: Mision}, {RoomName: Mision}, {RoomName: Mision}, {RoomName: Mision}],
+  MWCFireStationMissionChange: {missionRooms: [{RoomName: Mision}, {RoomName: Mision}, {RoomName: Mision}, {RoomName: )" +
+             fourth + R"(}],
                                 GaragePanel: {_target: "/Panel#SpriteRenderer"}, numerator: )" +
              std::to_string(mission) + R"(}
 - {name: Panel, SpriteRenderer: {}}
@@ -183,6 +186,22 @@ TEST_F(Mission, ASaveDuringTheDriveOutPutsTheVehicleBackInTheGarage) {
     EXPECT_FALSE(runner->inMission);
     EXPECT_FALSE(runner->Driving());
     EXPECT_TRUE(Under(engine, "Bay 1"));
+}
+
+// The helicopter's mission is flown from the helipad: its call raises no alarm, leaves the garage's start button dead
+// and sends the camera up there; a mission of the street calls the crew to the garage.
+TEST_F(Mission, AMissionWhoseRoomIsTheHelipadCallsTheCrewUpThereWithoutTheAlarm) {
+    Build(3, 0, "Helipad");
+    Tap({-5, 2});
+    EXPECT_EQ(camera->CurrentRoom()->RoomName, "Helipad");
+    EXPECT_FALSE(Find("Desk").Get<MWCFireStationAllAlarmButton>()->isOn);
+    EXPECT_FALSE(Find("Start").Get<Engine::Collider2D>()->Enabled());
+    BackToDesk();
+    Find("Screen").Get<MWCFireStationMissionChange>()->numerator = 1;
+    Tap({-5, 2});
+    EXPECT_EQ(camera->CurrentRoom()->RoomName, "Garage");
+    EXPECT_TRUE(Find("Desk").Get<MWCFireStationAllAlarmButton>()->isOn);
+    EXPECT_TRUE(Find("Start").Get<Engine::Collider2D>()->Enabled());
 }
 
 } // namespace
