@@ -97,6 +97,52 @@ TEST_F(StreetProps, ABoardTheRampRefusesKeepsRolling) {
     EXPECT_TRUE(first.Enabled()) << "a received board without a rider is switched on again";
 }
 
+// The trick place lets go of what rides it, set straight, each time it leaves the view and each time it comes back
+// into it, and stands at its place on the ramp again.
+TEST_F(StreetProps, TheTrickPlaceLetsGoOfItsRiderWhenItLeavesTheViewAndWhenItComesBack) {
+    Room(R"(
+- name: Ramp
+  at: [0, -2]
+  BoxCollider2D: {size: [3, 1], isTrigger: true}
+  MWCStreetRamp: {animationGO: ./Rig/Trick}
+  children:
+    - name: Rig
+      at: [-14.47, 0.13]
+      children:
+        - name: Trick
+          layer: 8
+          BoxCollider2D: {size: [2.5, 1], isTrigger: true}
+          MWIdentifier: {ID: 55906}
+          MWSocket: {socketTag: {name: Street\Ramp}, MoveToAnimation: false}
+          MWCStreetRampAnimTrigger: {}
+          SpriteRenderer: {sprite: art/street/skate_shop/star}
+- {name: Red skateboard, use: street/shop_skateboard, at: [-5, 1], with: {id: 55907, deck_id: 55908}}
+)");
+    auto& trick = Component<MWSocket>("Ramp/Rig/Trick");
+    auto& board = Thing("Red skateboard");
+    auto& ramp = Named("Ramp").GetTransform();
+    struct Case {
+        Vec3 rampAt;
+        const char* what;
+    };
+    for (const Case c : {Case{{60, -2, 0}, "the ramp out of view"}, Case{{0, -2, 0}, "the ramp back in view"}}) {
+        ASSERT_TRUE(trick.Receive(board)) << c.what;
+        Frames(1);
+        board.GetTransform().SetLocalEulerAngles({0, 0, 40});
+        trick.GetTransform().SetLocalPosition({14.47f, 1.5f, 0}); // mid-flip
+        ramp.SetPosition(c.rampAt);
+        Frames(2);
+        EXPECT_TRUE(trick.DraggablesList().empty()) << c.what;
+        EXPECT_NEAR(board.GetTransform().EulerAngles().z, 0, 1e-3f) << c.what;
+        EXPECT_NEAR(trick.GetTransform().LocalPosition().y, -0.13f, 1e-4f) << c.what;
+        Frames(30);
+    }
+    // Put on while in view, it stays: only a change of view lets go.
+    ASSERT_TRUE(trick.Receive(board));
+    Frames(10);
+    EXPECT_EQ(trick.DraggablesList().size(), 1u);
+}
+
 TEST_F(StreetProps, TheSpeakersPlayFromTheStartAndATapSilencesThem) {
     Room(R"(
 - name: Speakers
