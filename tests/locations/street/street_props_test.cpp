@@ -143,6 +143,39 @@ TEST_F(StreetProps, TheTrickPlaceLetsGoOfItsRiderWhenItLeavesTheViewAndWhenItCom
     EXPECT_EQ(trick.DraggablesList().size(), 1u);
 }
 
+// The skate shop's bin throws back delivery boxes (by the word's exact case) and wigs, and keeps the rest.
+TEST_F(StreetProps, TheBinThrowsBackDeliveryBoxesAndWigsOnly) {
+    Room(R"(
+- name: Bin
+  use: toys/socket
+  at: [0, -2]
+  with: {id: 60010, tag: Street\Bin, size: [1.2, 1.4], capacity: -1}
+  MWCStreetDiscardDeliveryBox: {}
+  MWCStreetDiscardWigs: {}
+- {name: Delivery_Box, use: toys/draggable, at: [-4, 1], with: {id: 60011, picture: "emoji:📦", tags: [{socketTag: {name: Street\Bin}}]}}
+- {name: delivery_box, use: toys/draggable, at: [-2, 1], with: {id: 60012, picture: "emoji:📦", tags: [{socketTag: {name: Street\Bin}}]}}
+- {name: Water bottle, use: toys/draggable, at: [2, 1], with: {id: 60013, picture: "emoji:📦", tags: [{socketTag: {name: Street\Bin}}]}}
+- name: Curly wig
+  use: wearables/curly_wig
+  at: [4, 1]
+  MWIdentifier: {ID: 60014}
+  MWDraggableObject: {socketTags: [{socketTag: {name: Street\Bin}}]}
+)");
+    auto& bin = Component<MWSocket>("Bin");
+    struct Case {
+        const char* name;
+        bool kept;
+    };
+    for (const Case c : {Case{"Delivery_Box", false}, Case{"delivery_box", true}, Case{"Curly wig", false},
+                         Case{"Water bottle", true}}) {
+        auto& thing = Thing(c.name);
+        bin.Receive(thing);
+        RunFor(0.5f);
+        EXPECT_EQ(bin.Contains(thing), c.kept) << c.name;
+    }
+    EXPECT_EQ(bin.Count(), 2);
+}
+
 TEST_F(StreetProps, TheSpeakersPlayFromTheStartAndATapSilencesThem) {
     Room(R"(
 - name: Speakers
