@@ -237,6 +237,31 @@ TEST_F(Washer, APlateStandsOnItsEdgeWithWhatLayOnItThrownOff) {
     EXPECT_FALSE(Named("Dinner plate").GetInChildren<MWEFoodItem>()) << "what lay on it was thrown off first";
 }
 
+// In the room the drum moves what it takes in to its place; the plate stands up and takes its step along its own
+// axis once it has got there, so that the step shows.
+TEST_F(Washer, APlateTakenInWithTheDrumsMoveEndsItsStepAlongItsOwnAxis) {
+    drum->MoveToAnimation = true;
+    drum->GoToAnchorX = drum->GoToAnchorY = true;
+    auto& plate = Thing("Dinner plate");
+    auto settled = [&](float step) {
+        washer->plateMoveAmount = step;
+        EXPECT_TRUE(drum->Receive(plate));
+        RunFor(1.5f);
+        const Vec3 at = plate.GetTransform().Position();
+        EXPECT_NEAR(plate.GetTransform().EulerAngles().z, 90, 0.01f) << "step " << step;
+        drum->Remove(plate);
+        plate.GetTransform().SetPosition({3, -3.4f, 0});
+        plate.GetTransform().SetEulerAngles({0, 0, 0});
+        RunFor(0.5f);
+        return at;
+    };
+    const Vec3 still = settled(0);
+    const Vec3 stepped = settled(0.39f);
+    // Stood on its edge, its own x axis points up.
+    EXPECT_NEAR(stepped.x - still.x, 0, 1e-3f);
+    EXPECT_NEAR(stepped.y - still.y, 0.39f, 1e-3f);
+}
+
 class Oven : public Machines {
 protected:
     Oven() {
