@@ -309,6 +309,28 @@ TEST_F(Oven, AFoodCooksEvenWhenSomethingElseWentInAfterIt) {
     EXPECT_FALSE(oven->hasToOpen) << "the oven's door stays shut";
 }
 
+// A room change during a cook frees the door; opening and shutting it again must not start the cook over: the one
+// run ends on its own time, once.
+TEST_F(Oven, TheDoorTappedAfterARoomChangeDoesNotStartTheCookOver) {
+    TapDoor();
+    PutIn(*inside, "Bun");
+    TapDoor(); // shut: the cook starts
+    ASSERT_TRUE(Find("Oven/Glow").ActiveSelf());
+    RunFor(1);
+    Core::MWCameraManager::Instance->onRoomChanged(Core::RoomInformations{});
+    EXPECT_FALSE(Find("Oven/Glow").ActiveSelf()) << "a room change puts the glow out";
+    TapDoor(); // open
+    TapDoor(); // and shut on the bun again, 1.4 s into the cook
+    EXPECT_FALSE(oven->hasToOpen);
+    RunFor(2.8f); // 4.2 s from the start: the first run is over
+    EXPECT_FALSE(oven->isOn) << "the run that began first ends on its own time";
+    EXPECT_TRUE(Component<MWEFoodItem>("Bun").isCooked || Component<MWEFoodItem>("Bun").IsCooking());
+    EXPECT_EQ(Timer("Oven/Timer", oven->timerSprites), 0);
+    RunFor(2);
+    EXPECT_FALSE(oven->isOn) << "and no second run follows it";
+    EXPECT_FALSE(Find("Oven/Glow").ActiveSelf());
+}
+
 class RobotVacuum : public Machines {
 protected:
     RobotVacuum() {

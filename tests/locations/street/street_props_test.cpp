@@ -248,11 +248,16 @@ TEST_F(StreetProps, OnlyLibraryCardsStandInTheHolderAndLightTheReaderGreen) {
     auto& holder = Component<MWSocket>("Holder");
     auto& card = Thing("Library card");
     auto& mark = Thing("Bookmark");
-    // The bookmark's one picture has no second look to turn to: it is refused and left as it is.
+    // The bookmark has two pictures, both shown, where a card keeps its loose and its held look: it is refused, and
+    // the holder leaves both as they are.
+    Engine::Transform& markLooks = *mark.GetTransform().Child(0);
+    Make("Tassel", &markLooks.Owner());
+    ASSERT_EQ(markLooks.ChildCount(), 2);
     holder.Receive(mark);
     Frames(2);
     EXPECT_TRUE(holder.DraggablesList().empty());
-    EXPECT_TRUE(mark.GetTransform().Child(0)->Child(0)->Owner().ActiveSelf()) << "a refused thing keeps its look";
+    EXPECT_TRUE(markLooks.Child(0)->Owner().ActiveSelf()) << "a refused thing keeps its look";
+    EXPECT_TRUE(markLooks.Child(1)->Owner().ActiveSelf()) << "and its second picture";
     EXPECT_TRUE(holder.Receive(card));
     EXPECT_TRUE(Named("Standing").ActiveSelf());
     EXPECT_FALSE(Named("Loose").ActiveSelf());
