@@ -3,11 +3,16 @@
 // chair, and the music player that keeps one controller for every disk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "extensions/characters/doll.hpp"
 #include "extensions/toys/skateboard.hpp"
 #include "locations/street/library/library_props.hpp"
 #include "locations/street/skate_shop/ramp.hpp"
@@ -95,6 +100,61 @@ TEST_F(StreetProps, ABoardTheRampRefusesKeepsRolling) {
     EXPECT_EQ(socket.DraggablesList().size(), 1u);
     EXPECT_TRUE(second.Enabled()) << "a refused board must not stay switched off";
     EXPECT_TRUE(first.Enabled()) << "a received board without a rider is switched on again";
+}
+
+// A board alone is taken up without a trick; a doll riding it throws off what she holds, and does one of the four
+// tricks. Any room change throws the board off again, and the doll is touchable once more.
+TEST_F(StreetProps, ARiderThrowsOffWhatSheHoldsAndDoesATrickAndARoomChangeThrowsTheBoardOff) {
+    Room(R"(
+- name: Ramp
+  at: [0, -2]
+  BoxCollider2D: {size: [3, 1], isTrigger: true}
+  MWCStreetRamp: {animationGO: ./Rig/Trick}
+  children:
+    - name: Rig
+      children:
+        - name: Trick
+          layer: 8
+          BoxCollider2D: {size: [2.5, 1], isTrigger: true}
+          MWIdentifier: {ID: 60040}
+          MWSocket: {socketTag: {name: Street\Ramp}, MoveToAnimation: false}
+          MWCStreetRampAnimTrigger: {}
+- {name: Red skateboard, use: street/shop_skateboard, at: [-5, 1], with: {id: 60041, deck_id: 60042}}
+- {name: Girl, use: characters/girl, at: [4, -3.4]}
+- {name: Juice, use: toys/draggable, at: [6, -3.4], with: {id: 60043, picture: "emoji:🧃", tags: [{socketTag: {name: Default\CharRightHand}}]}}
+)");
+    auto& trick = Component<MWSocket>("Ramp/Rig/Trick");
+    auto& ramp = Component<MWCStreetRamp>("Ramp");
+    auto& board = Thing("Red skateboard");
+    board.GetTransform().SetPosition({0, -2, 0});
+    Frames(4);
+    ASSERT_TRUE(trick.Contains(board));
+    EXPECT_TRUE(ramp.animName.empty()) << "no rider, no trick";
+    trick.Remove(board);
+    board.GetTransform().SetPosition({-5, 1, 0});
+    Frames(4);
+
+    auto& girl = Component<Extensions::MWECharacterController>("Girl");
+    auto& deck = Component<MWSocket>("Red skateboard/Deck");
+    ASSERT_TRUE(deck.Receive(*girl.Get<MWDraggableObject>()));
+    ASSERT_TRUE(girl.socketData.rightHand->Receive(Thing("Juice")));
+    Frames(2);
+    board.GetTransform().SetPosition({0, -2, 0}); // rolled into the ramp
+    Frames(4);
+    ASSERT_TRUE(trick.Contains(board));
+    EXPECT_EQ(girl.socketData.rightHand->Count(), 0) << "what she held is thrown off";
+    EXPECT_FALSE(girl.Get<Engine::PolygonCollider2D>()->Enabled()) << "a rider on the ramp is not lifted";
+    const std::vector<std::string> tricks{"Backflip", "Normalflip", "Shake", "Stay"};
+    EXPECT_NE(std::find(tricks.begin(), tricks.end(), ramp.animName), tricks.end()) << ramp.animName;
+    EXPECT_EQ(ramp.animName, tricks[static_cast<std::size_t>(ramp.randomAnim)]);
+    EXPECT_TRUE(board.Get<Extensions::MWESkateboard>()->Enabled());
+    Frames(30);
+    EXPECT_TRUE(deck.Contains(*girl.Get<MWDraggableObject>())) << "she rides on through the trick";
+
+    camera->onRoomChanged.Raise(general->rooms[1]);
+    Frames(2);
+    EXPECT_EQ(trick.Count(), 0) << "a room change throws the board off";
+    EXPECT_TRUE(girl.Get<Engine::PolygonCollider2D>()->Enabled());
 }
 
 // The trick place lets go of what rides it, set straight, each time it leaves the view and each time it comes back
