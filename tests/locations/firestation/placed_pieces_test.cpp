@@ -39,14 +39,14 @@ TEST_F(PlacedPieces, TheBayDoorsPartAllThreePairsAtATapAndCloseAtTheNext) {
     for (int i = 0; i < 6; ++i)
         shut[i] = At(leaves[i]).x;
     auto& doors = Component<MWCFireStationSlideDoorGarage>("Bay");
-    Tap({0.3f, 0.5f});
+    Tap({-0.5f, 0.5f});
     RunFor(0.3f);
-    Tap({0.3f, 0.5f}); // while they slide: heard, not obeyed
+    Tap({-0.5f, 0.5f}); // while they slide: heard, not obeyed
     RunFor(1);
     EXPECT_TRUE(doors.doorisopened);
     for (int i = 0; i < 6; ++i)
         EXPECT_NEAR(At(leaves[i]).x, shut[i] + (i % 2 == 0 ? -0.42f : 0.42f), 1e-3f) << leaves[i];
-    Tap({0.3f, 0.5f});
+    Tap({-0.5f, 0.5f});
     RunFor(1.2f);
     EXPECT_FALSE(doors.doorisopened);
     for (int i = 0; i < 6; ++i)
