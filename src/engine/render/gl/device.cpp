@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <unordered_map>
 
@@ -80,7 +81,35 @@ struct Program {
     GLuint id = 0;
     GLint view = -1, perspective = -1, tex = -1, color = -1, cutoff = -1, level = -1, rect = -1, texSize = -1,
           angle = -1, radian = -1;
+    // The values its uniforms hold, as last set here (only the drawing sets them), so that a batch sets only what
+    // differs from the batch before. Unset values are NaN, which equals nothing.
+    struct Uniforms {
+        static constexpr float None = std::numeric_limits<float>::quiet_NaN();
+        std::array<float, 4> view{None, None, None, None}, color{None, None, None, None}, rect{None, None, None, None};
+        std::array<float, 2> texSize{None, None};
+        float perspective = None, cutoff = None, level = None, angle = None, radian = None;
+        bool texUnit = false;
+    };
+    mutable Uniforms set;
 };
+
+// Sets a uniform when its value differs from the one it holds.
+template <std::size_t N>
+void SetUniform(GLint at, std::array<float, N>& held, const std::array<float, N>& value) {
+    if (at < 0 || held == value)
+        return;
+    held = value;
+    if constexpr (N == 4)
+        glUniform4f(at, value[0], value[1], value[2], value[3]);
+    else
+        glUniform2f(at, value[0], value[1]);
+}
+void SetUniform(GLint at, float& held, float value) {
+    if (at < 0 || held == value)
+        return;
+    held = value;
+    glUniform1f(at, value);
+}
 
 struct State {
     bool tried = false, ok = false;
@@ -401,24 +430,47 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           reinterpret_cast<void*>(offsetof(Vertex, color)));
+    // State is set only where a batch differs from the one before: the program, its uniforms, the texture, and how the
+    // stencil and colour are written.
+    enum class Writes : std::uint8_t { Unknown, Stencil, Colour, Inside, Outside };
+    Writes writes = Writes::Unknown;
     const Program* current = nullptr;
+    const Material* lastMaterial = nullptr;
+    const Program* lastProgram = nullptr;
+    GLuint bound = 0;
+    bool anyBound = false;
+    glActiveTexture(GL_TEXTURE0);
     for (const DrawBatch& b : list.batches) {
         if (b.kind == DrawBatch::Kind::ClearStencil) {
             glDisable(GL_STENCIL_TEST);
             glStencilMask(0xFF);
             const DriverCall call;
             glClear(GL_STENCIL_BUFFER_BIT);
+            writes = Writes::Unknown;
             continue;
         }
         const bool mask = b.kind == DrawBatch::Kind::WriteStencil;
-        const Program& p = mask ? ProgramFor("Sprites/Default", nullptr, true)
-                                : ProgramFor(b.material->Shader(), &b.material->Keywords(), false);
+        const Program* program = nullptr;
+        if (mask) {
+            program = &ProgramFor("Sprites/Default", nullptr, true);
+        } else if (b.material == lastMaterial) {
+            program = lastProgram;
+        } else {
+            program = &ProgramFor(b.material->Shader(), &b.material->Keywords(), false);
+            lastMaterial = b.material;
+            lastProgram = program;
+        }
+        const Program& p = *program;
+        Program::Uniforms& held = p.set;
         if (&p != current) {
             glUseProgram(p.id);
-            glUniform4f(p.view, list.world.x, list.world.y, list.world.width, list.world.height);
-            glUniform1f(p.perspective, list.perspective ? 1.f : 0.f);
-            glUniform1i(p.tex, 0);
             current = &p;
+        }
+        SetUniform(p.view, held.view, {list.world.x, list.world.y, list.world.width, list.world.height});
+        SetUniform(p.perspective, held.perspective, list.perspective ? 1.f : 0.f);
+        if (!held.texUnit) {
+            glUniform1i(p.tex, 0);
+            held.texUnit = true;
         }
         Color tint = Color::White();
         const Texture* texture = b.texture;
@@ -443,35 +495,49 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
             if (Ref<Texture> t = b.overrides->GetTexture(MaterialProperties::MainTex))
                 texture = t.Get();
         }
-        glUniform4f(p.color, std::clamp(tint.r, 0.f, 1.f), std::clamp(tint.g, 0.f, 1.f), std::clamp(tint.b, 0.f, 1.f),
-                    std::clamp(tint.a, 0.f, 1.f));
-        glUniform1f(p.cutoff, b.alphaCutoff);
-        glUniform1f(p.level, level);
+        SetUniform(p.color, held.color,
+                   {std::clamp(tint.r, 0.f, 1.f), std::clamp(tint.g, 0.f, 1.f), std::clamp(tint.b, 0.f, 1.f),
+                    std::clamp(tint.a, 0.f, 1.f)});
+        SetUniform(p.cutoff, held.cutoff, b.alphaCutoff);
+        SetUniform(p.level, held.level, level);
         if (p.rect >= 0) {
-            glUniform4f(p.rect, rect.x, rect.y, rect.z, rect.w);
+            SetUniform(p.rect, held.rect, {rect.x, rect.y, rect.z, rect.w});
             const bool sized = !b.picture && texture && texture->Width() > 0 && texture->Height() > 0;
-            glUniform2f(p.texSize, sized ? static_cast<float>(texture->Width()) : 1.f,
-                        sized ? static_cast<float>(texture->Height()) : 1.f);
-            glUniform1f(p.angle, angle);
-            glUniform1f(p.radian, std::clamp(radian, -80.f, 80.f));
+            SetUniform(p.texSize, held.texSize,
+                       {sized ? static_cast<float>(texture->Width()) : 1.f,
+                        sized ? static_cast<float>(texture->Height()) : 1.f});
+            SetUniform(p.angle, held.angle, angle);
+            SetUniform(p.radian, held.radian, std::clamp(radian, -80.f, 80.f));
         }
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, b.picture ? b.picture : Upload(texture));
-        if (mask) {
-            glEnable(GL_STENCIL_TEST);
-            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-            glStencilMask(0xFF);
-            glStencilFunc(GL_ALWAYS, 1, 0xFF);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-        } else {
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            glStencilMask(0);
-            if (b.stencil == StencilTest::Off) {
-                glDisable(GL_STENCIL_TEST);
-            } else {
+        // An upload binds the texture it uploads, which is the one bound next.
+        const GLuint picture = b.picture ? b.picture : Upload(texture);
+        if (!anyBound || picture != bound) {
+            glBindTexture(GL_TEXTURE_2D, picture);
+            bound = picture;
+            anyBound = true;
+        }
+        const Writes now = mask                               ? Writes::Stencil
+                           : b.stencil == StencilTest::Off    ? Writes::Colour
+                           : b.stencil == StencilTest::Inside ? Writes::Inside
+                                                              : Writes::Outside;
+        if (now != writes) {
+            writes = now;
+            if (mask) {
                 glEnable(GL_STENCIL_TEST);
-                glStencilFunc(b.stencil == StencilTest::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 0xFF);
-                glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+                glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+                glStencilMask(0xFF);
+                glStencilFunc(GL_ALWAYS, 1, 0xFF);
+                glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+            } else {
+                glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+                glStencilMask(0);
+                if (b.stencil == StencilTest::Off) {
+                    glDisable(GL_STENCIL_TEST);
+                } else {
+                    glEnable(GL_STENCIL_TEST);
+                    glStencilFunc(b.stencil == StencilTest::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 0xFF);
+                    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+                }
             }
         }
         {
