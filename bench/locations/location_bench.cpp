@@ -271,7 +271,7 @@ void HouseFrameDrawn(benchmark::State& state, const char* location) {
     Engine::Graphics::TimeDriver(true);
     const std::uint64_t before = Bench::Allocations(), driverBefore = Bench::DrawingDriverAllocations();
     for (auto _ : state) {
-        Engine::Graphics::TakeDriverSeconds(); // what Finish's bookkeeping left, if anything
+        Engine::Graphics::TakeDriverSeconds(); // making the context current for the last Finish is not this frame's
         const double start = ThreadSeconds();
         carrying.Step();
         const double drawing = ThreadSeconds();

@@ -90,7 +90,6 @@ struct Split {
     }
     void Report(benchmark::State& state) {
         Graphics::TimeDriver(false);
-        driver = Graphics::TakeDriverSeconds();
         const auto frames = static_cast<double>(state.iterations());
         state.counters["draw calls"] = Graphics::TakeDrawCallCount() / frames;
         state.counters["raster_us"] = raster / frames * 1e6;
@@ -112,7 +111,9 @@ void DrawOurs(benchmark::State& state) {
         const double start = ThreadSeconds();
         scene.camera->Render();
         const double submitted = ThreadSeconds();
+        split.driver += Graphics::TakeDriverSeconds();
         Graphics::Finish();
+        Graphics::TakeDriverSeconds(); // making the context current for it is not part of the hand-over
         split.raster += ThreadSeconds() - submitted;
         split.submitted += submitted - start;
         state.SetIterationTime(submitted - start);
@@ -199,7 +200,9 @@ void DrawFloor(benchmark::State& state) {
         Graphics::Available(); // the context made current, as every drawing does
         Gl::Execute(list, target, viewport, &clear);
         const double submitted = ThreadSeconds();
+        split.driver += Graphics::TakeDriverSeconds();
         Graphics::Finish();
+        Graphics::TakeDriverSeconds(); // making the context current for it is not part of the hand-over
         split.raster += ThreadSeconds() - submitted;
         split.submitted += submitted - start;
         state.SetIterationTime(submitted - start);
