@@ -30,7 +30,7 @@ struct Lent {
 namespace {
 
 // Receivers of a collider's contacts: its object, and its body's object when that is another. The body comes from
-// the collider's record when it has one.
+// the collider's record when it has joined one.
 void Receivers(Collider2D& c, const ColliderRecord* record, std::vector<Ref<Behaviour>>& out) {
     out.clear();
     auto add = [&](SceneObject& o) {
@@ -41,8 +41,8 @@ void Receivers(Collider2D& c, const ColliderRecord* record, std::vector<Ref<Beha
                 out.emplace_back(b);
     };
     add(c.Owner());
-    if (record) {
-        if (record->body && &record->body->rb->Owner() != &c.Owner())
+    if (record && record->body) {
+        if (&record->body->rb->Owner() != &c.Owner())
             add(record->body->rb->Owner());
     } else if (Ref<Rigidbody2D> rb = c.AttachedRigidbody(); rb && &rb->Owner() != &c.Owner()) {
         add(rb->Owner());
