@@ -165,20 +165,27 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
     reattach = dirty = true;
 }
 
+// A body without colliders has no shape to turn by: it turns as a small disc of its mass, so that a body held only
+// by joints (a link of a chain) swings on them instead of keeping its angle.
 void PhysicsWorld2D::UpdateMass(BodyRecord& b) {
     b.massDirty = false;
     b2Body* body = b.body;
     if (body->GetType() != b2_dynamicBody)
         return;
     body->ResetMassData();
-    if (b.rb->UseAutoMass())
+    const bool shapeless = body->GetFixtureList() == nullptr;
+    if (b.rb->UseAutoMass() && !shapeless)
         return;
-    float mass = b.rb->mass_;
-    if (!(mass > 0) || !std::isfinite(mass))
-        mass = 1;
     b2MassData md;
     body->GetMassData(&md);
-    if (md.mass > 0) {
+    float mass = b.rb->UseAutoMass() ? md.mass : b.rb->mass_;
+    if (!(mass > 0) || !std::isfinite(mass))
+        mass = 1;
+    if (shapeless) {
+        constexpr float radius = 0.25f;
+        md.center.SetZero();
+        md.I = 0.5f * mass * radius * radius;
+    } else if (md.mass > 0) {
         const float c2 = b2Dot(md.center, md.center);
         md.I = (md.I - md.mass * c2) * (mass / md.mass) + mass * c2;
     } else {
