@@ -189,6 +189,10 @@ TEST_F(StandInNetwork, WhatASkippedNotificationHeldGoesOnTheMainThread) {
     };
     std::atomic<Where> where = Held;
     std::atomic<bool> release = false, drained = false;
+    struct Unblock {
+        std::atomic<bool>& release;
+        ~Unblock() { release = true; } // a failed assertion leaves no thread held
+    } unblock{release};
     std::weak_ptr<Advert> gone;
     {
         network->Raise([&] { // holds the network's thread until the advert is destroyed
