@@ -53,14 +53,19 @@ void DoorPane::Slide(float to) {
         ac->Play();
     if (!sprite)
         return;
-    Engine::Tween::Move(sprite->Owner(), {0, to, 0}, 0.65f)
-        .Axes(Engine::Axes::Y)
-        .Local()
-        .Ease(Engine::Ease::Linear)
-        .OnComplete([self = Ref<DoorPane>(this)] {
-            if (self)
-                self->EndWindowAnim();
-        });
+    sliding = Engine::Tween::Move(sprite->Owner(), {0, to, 0}, 0.65f)
+                  .Axes(Engine::Axes::Y)
+                  .Local()
+                  .Ease(Engine::Ease::Linear)
+                  .OnComplete([self = Ref<DoorPane>(this)] {
+                      if (self)
+                          self->EndWindowAnim();
+                  });
+}
+
+void DoorPane::WhenSaving() {
+    if (sliding.IsActive())
+        sliding.Complete();
 }
 
 void DoorPane::EndWindowAnim() {
