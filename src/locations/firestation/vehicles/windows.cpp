@@ -118,8 +118,10 @@ void MWCCarWindow::Place(float y) {
             frame->Child(0)->SetLocalPosition({0, y, 0});
 }
 
+// The buttons are deaf while the panes slide; a second finger let go in the same moment slides nothing more.
 void MWCCarWindow::Pressed() {
-    moving.Restart(this, Move());
+    if (!moving.IsRunning())
+        moving.Restart(this, Move());
 }
 
 Routine MWCCarWindow::Move() {
