@@ -16,6 +16,10 @@ void ForgetWindowContext();
 struct Target {
     unsigned framebuffer = 0; // 0: the window
     int width = 0, height = 0;
+    // A framebuffer that holds only a part of the target (one pixel of the screen, say): its lower-left pixel lies
+    // at (x, y) of the target, and it keeps what falls on it of a draw made as onto the whole target.
+    int x = 0, y = 0;
+    bool whole = true;
 };
 
 // Sets the viewport (pixels) and clears as asked, then draws the list.

@@ -336,13 +336,13 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
     State& s = S();
     FreeReleased();
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    glViewport(viewport[0] - target.x, viewport[1] - target.y, viewport[2], viewport[3]);
     // Clearing a part of the target needs the scissor; the whole of it is quicker without.
     const bool part =
         viewport[0] != 0 || viewport[1] != 0 || viewport[2] != target.width || viewport[3] != target.height;
     if (part) {
         glEnable(GL_SCISSOR_TEST);
-        glScissor(viewport[0], viewport[1], viewport[2], viewport[3]);
+        glScissor(viewport[0] - target.x, viewport[1] - target.y, viewport[2], viewport[3]);
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
@@ -472,7 +472,7 @@ void DrawCameraInto(Camera& camera, const Gl::Target& target) {
     const int vp[4] = {static_cast<int>(std::lround(camera.rect.x * target.width)),
                        static_cast<int>(std::lround(camera.rect.y * target.height)), camera.PixelWidth(),
                        camera.PixelHeight()};
-    CameraImage image(target.framebuffer, target.width, target.height, vp);
+    CameraImage image(target.framebuffer, target.width, target.height, vp, target.x, target.y, target.whole);
     struct Drawing { // the image is the camera's for this draw only, however it ends
         Camera& camera;
         ~Drawing() { camera.SetDrawingImage(nullptr); }
@@ -539,6 +539,15 @@ void Graphics::RenderAllCameras(RenderTarget& target) {
         return;
     const Gl::Target t{Gl::FramebufferOf(target), target.Width(), target.Height()};
     static std::vector<Camera*> cameras; // kept, so that a frame's drawing needs no memory of its own
+    Camera::AllEnabled(cameras);
+    DrawCamerasOnto(t, cameras);
+}
+
+void Graphics::RenderAllCamerasPart(RenderTarget& target, int width, int height, int x, int y) {
+    if (!Gl::EnsureContext())
+        return;
+    const Gl::Target t{Gl::FramebufferOf(target), width, height, x, y, false};
+    static std::vector<Camera*> cameras;
     Camera::AllEnabled(cameras);
     DrawCamerasOnto(t, cameras);
 }
@@ -615,8 +624,14 @@ void RenderTarget::DrawQuad(Rect px, Color color, bool blended) {
     Gl::Execute(list, {Gl::FramebufferOf(*this), width_, height_}, vp, nullptr, blended);
 }
 
-CameraImage::CameraImage(unsigned framebuffer, int targetWidth, int targetHeight, const int viewport[4])
-    : framebuffer_(framebuffer), targetWidth_(targetWidth), targetHeight_(targetHeight) {
+CameraImage::CameraImage(unsigned framebuffer, int targetWidth, int targetHeight, const int viewport[4], int originX,
+                         int originY, bool whole)
+    : framebuffer_(framebuffer),
+      targetWidth_(targetWidth),
+      targetHeight_(targetHeight),
+      originX_(originX),
+      originY_(originY),
+      whole_(whole) {
     std::copy(viewport, viewport + 4, viewport_);
 }
 
@@ -624,11 +639,11 @@ void CameraImage::Clear(Color color) {
     if (!Gl::EnsureContext())
         return;
     static const DrawList nothing;
-    Gl::Execute(nothing, {framebuffer_, targetWidth_, targetHeight_}, viewport_, &color);
+    Gl::Execute(nothing, {framebuffer_, targetWidth_, targetHeight_, originX_, originY_}, viewport_, &color);
 }
 
 void CameraImage::CopyTo(RenderTarget& target) const {
-    if (!Gl::EnsureContext())
+    if (!whole_ || !Gl::EnsureContext())
         return;
     Gl::FramebufferOf(target); // makes its texture when it was never drawn
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
@@ -664,7 +679,7 @@ void CameraImage::DrawPicture(const RenderTarget& picture, const Material& mater
         list.indices.push_back(i);
     list.batches.push_back(
         {DrawBatch::Kind::Draw, nullptr, &material, nullptr, StencilTest::Off, 0, 0, 6, picture.GpuHandle()});
-    Gl::Execute(list, {framebuffer_, targetWidth_, targetHeight_}, viewport_, nullptr);
+    Gl::Execute(list, {framebuffer_, targetWidth_, targetHeight_, originX_, originY_}, viewport_, nullptr);
 }
 
 std::vector<Color32> RenderTarget::ReadPixels() const {
