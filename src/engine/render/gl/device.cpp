@@ -2,8 +2,10 @@
 // targets with a stencil buffer, and the execution of draw lists.
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <unordered_map>
 
@@ -332,6 +334,33 @@ unsigned FramebufferOf(const RenderTarget& target) {
     return fb;
 }
 
+namespace {
+// Whether a batch of a flat view can touch the part of the target its framebuffer holds: its corners, taken to the
+// target's pixels, reach within a pixel of it. Shaders only take pixels away from what the corners span.
+bool Reaches(const DrawList& list, const DrawBatch& b, const Target& target, const int viewport[4]) {
+    if (b.count == 0 || list.world.width == 0 || list.world.height == 0)
+        return false;
+    float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0;
+    for (std::uint32_t i = b.first; i < b.first + b.count && i < list.indices.size(); ++i) {
+        const Vertex& v = list.vertices[list.indices[i]];
+        x0 = std::min(x0, v.x);
+        x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y);
+        y1 = std::max(y1, v.y);
+    }
+    const float sx = static_cast<float>(viewport[2]) / list.world.width,
+                sy = static_cast<float>(viewport[3]) / list.world.height;
+    float left = viewport[0] + (x0 - list.world.x) * sx, right = viewport[0] + (x1 - list.world.x) * sx;
+    float bottom = viewport[1] + (y0 - list.world.y) * sy, top = viewport[1] + (y1 - list.world.y) * sy;
+    if (left > right)
+        std::swap(left, right);
+    if (bottom > top)
+        std::swap(bottom, top);
+    return right >= target.x - 1.f && left <= target.x + target.partWidth + 1.f && top >= target.y - 1.f &&
+           bottom <= target.y + target.partHeight + 1.f;
+}
+} // namespace
+
 void Execute(const DrawList& list, const Target& target, const int viewport[4], const Color* clear, bool blend) {
     State& s = S();
     FreeReleased();
@@ -384,6 +413,8 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
             glClear(GL_STENCIL_BUFFER_BIT);
             continue;
         }
+        if (!target.Whole() && !list.perspective && !Reaches(list, b, target, viewport))
+            continue;
         const bool mask = b.kind == DrawBatch::Kind::WriteStencil;
         const Program& p = mask ? ProgramFor("Sprites/Default", nullptr, true)
                                 : ProgramFor(b.material->Shader(), &b.material->Keywords(), false);
@@ -472,7 +503,7 @@ void DrawCameraInto(Camera& camera, const Gl::Target& target) {
     const int vp[4] = {static_cast<int>(std::lround(camera.rect.x * target.width)),
                        static_cast<int>(std::lround(camera.rect.y * target.height)), camera.PixelWidth(),
                        camera.PixelHeight()};
-    CameraImage image(target.framebuffer, target.width, target.height, vp, target.x, target.y, target.whole);
+    CameraImage image(target.framebuffer, target.width, target.height, vp, target.x, target.y, target.Whole());
     struct Drawing { // the image is the camera's for this draw only, however it ends
         Camera& camera;
         ~Drawing() { camera.SetDrawingImage(nullptr); }
@@ -546,7 +577,7 @@ void Graphics::RenderAllCameras(RenderTarget& target) {
 void Graphics::RenderAllCamerasPart(RenderTarget& target, int width, int height, int x, int y) {
     if (!Gl::EnsureContext())
         return;
-    const Gl::Target t{Gl::FramebufferOf(target), width, height, x, y, false};
+    const Gl::Target t{Gl::FramebufferOf(target), width, height, x, y, target.Width(), target.Height()};
     static std::vector<Camera*> cameras;
     Camera::AllEnabled(cameras);
     DrawCamerasOnto(t, cameras);
