@@ -8,6 +8,7 @@
 #include "engine/render/screen.hpp"
 #include "engine/render/screen_pixel.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/render/sprite_mask.hpp"
 #include "engine/render/sprite_pixels.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/canvas.hpp"
@@ -68,7 +69,8 @@ TEST_F(PixelReading, TheScreenIsReadAtOnePixel) {
 
 TEST_F(PixelReading, OnePixelReadsWhatTheWholeViewShows) {
     // A picture whose every pixel differs, turned, seen by a camera over the whole screen and one over its upper
-    // right quarter, with an interface panel over both: a pixel drawn alone must be the one the whole view shows.
+    // right quarter, a masked square, and an interface panel over them: a pixel drawn alone must be the one the whole
+    // view shows.
     Screen::SetSize(64, 48);
     auto& c = Make("Camera");
     c.GetTransform().SetPosition({0, 0, -10});
@@ -91,6 +93,16 @@ TEST_F(PixelReading, OnePixelReadsWhatTheWholeViewShows) {
     picture.GetTransform().SetEulerAngles({0, 0, 30});
     picture.GetTransform().SetLocalScale({3, 3, 1});
     picture.Add<SpriteRenderer>().SetSprite(Sprite::Create(t, 100));
+    // A square seen only outside a mask over the left part of the view: the mask is left out where it cannot reach.
+    auto& m = Make("Mask");
+    m.GetTransform().SetPosition({-0.9f, 0, 0});
+    m.Add<SpriteMask>().sprite = Sprite::Create(Halves(60, 200), 100);
+    auto& square = Make("Square");
+    square.GetTransform().SetPosition({-0.8f, -0.5f, 0});
+    auto& outside = square.Add<SpriteRenderer>();
+    outside.SetSprite(Sprite::Create(Halves(60, 60), 100));
+    outside.maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
+    outside.SetSortingOrder(5);
     auto& canvas = Make("Canvas");
     canvas.Add<RectTransform>();
     canvas.Add<Canvas>().mode = CanvasMode::Overlay;
@@ -106,17 +118,19 @@ TEST_F(PixelReading, OnePixelReadsWhatTheWholeViewShows) {
     Graphics::RenderAllCameras(whole);
     const std::vector<Color32> shown = whole.ReadPixels();
     int differing = 0;
-    for (int y = 0; y < 48; y += 3)
-        for (int x = 0; x < 64; x += 3)
+    for (int y = 0; y < 48; y += 2)
+        for (int x = 0; x < 64; x += 2)
             if (Color32::From(ReadScreenPixel(x, y)) != shown[static_cast<std::size_t>(y) * 64 + x]) {
                 ++differing;
                 ADD_FAILURE() << "pixel " << x << "," << y;
             }
     EXPECT_EQ(differing, 0);
-    // The three kinds of picture are all in the test: the panel, the corner camera's background and the picture.
+    // Each kind of picture is in the test: the panel, the corner camera's background, the picture, the masked square.
     EXPECT_EQ(Color32::From(ReadScreenPixel(10, 33)), (Color32{255, 128, 0, 255}));
     EXPECT_EQ(Color32::From(ReadScreenPixel(62, 46)), Color32::From(second.backgroundColor));
     EXPECT_NE(Color32::From(ReadScreenPixel(28, 20)), Color32::From(Color::Black()));
+    EXPECT_EQ(Color32::From(ReadScreenPixel(18, 12)), Blue); // the square beside the mask
+    EXPECT_NE(Color32::From(ReadScreenPixel(14, 12)), Blue); // and under it
     Screen::SetSize(1280, 720);
 }
 
