@@ -240,9 +240,11 @@ BENCHMARK_CAPTURE(HouseFrame, firestation, "firestation")->Name("firestation/fra
 BENCHMARK_CAPTURE(HouseFrame, street, "street")->Name("street/frame")->Unit(benchmark::kMicrosecond);
 
 // The same frame drawn as the window draws it, into an off-screen picture of the window's size: every camera and the
-// overlay, their lists built and handed to the driver. The time is this thread's CPU time up to that hand-over,
-// `step_us` of it the world's step; `raster_us` is what the driver's software rasteriser spends after it, which is the
-// driver's and not counted.
+// overlay, their lists built and handed to the driver. The time is the engine's own: this thread's CPU time up to
+// that hand-over, less `driver_us`, the time spent inside the driver's own calls (a software driver transforms and
+// bins the triangles there); `submit_us` is the whole, and `step_us` of it the world's step. `raster_us` is what the
+// driver's software rasteriser spends after the hand-over, which is the driver's and not counted. Allocations asked
+// for from inside the driver's code are counted apart, as `driver_allocs/frame`.
 double ThreadSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -262,22 +264,34 @@ void HouseFrameDrawn(benchmark::State& state, const char* location) {
         Engine::Graphics::RenderAllCameras(*picture);
         Engine::Graphics::Finish();
     }
-    double raster = 0, stepped = 0;
+    Bench::NoteDrawingDriver();
+    double raster = 0, stepped = 0, submitted = 0, inDriver = 0;
     Engine::Graphics::TakeDrawCallCount();
-    const std::uint64_t before = Bench::Allocations();
+    Engine::Graphics::TakeDriverSeconds();
+    Engine::Graphics::TimeDriver(true);
+    const std::uint64_t before = Bench::Allocations(), driverBefore = Bench::DrawingDriverAllocations();
     for (auto _ : state) {
+        Engine::Graphics::TakeDriverSeconds(); // making the context current for the last Finish is not this frame's
         const double start = ThreadSeconds();
         carrying.Step();
         const double drawing = ThreadSeconds();
         Engine::Graphics::RenderAllCameras(*picture);
-        const double submitted = ThreadSeconds();
+        const double handedOver = ThreadSeconds();
+        const double driver = Engine::Graphics::TakeDriverSeconds();
         Engine::Graphics::Finish();
-        raster += ThreadSeconds() - submitted;
+        raster += ThreadSeconds() - handedOver;
         stepped += drawing - start;
-        state.SetIterationTime(submitted - start);
+        submitted += handedOver - start;
+        state.SetIterationTime(handedOver - start - driver);
+        inDriver += driver;
     }
+    Engine::Graphics::TimeDriver(false);
     const auto frames = static_cast<double>(state.iterations());
     state.counters["allocs/frame"] = static_cast<double>(Bench::Allocations() - before) / frames;
+    state.counters["driver_allocs/frame"] =
+        static_cast<double>(Bench::DrawingDriverAllocations() - driverBefore) / frames;
+    state.counters["driver_us"] = inDriver / frames * 1e6;
+    state.counters["submit_us"] = submitted / frames * 1e6;
     state.counters["raster_us"] = raster / frames * 1e6;
     state.counters["step_us"] = stepped / frames * 1e6; // of the time, the world's step before the drawing
     state.counters["draw calls"] = Engine::Graphics::TakeDrawCallCount() / frames;
@@ -369,8 +383,8 @@ BENCHMARK_CAPTURE(HouseStart, street, "street")->Name("street/start")->Unit(benc
 
 // The start as the player sees it: `mirrowen` run as a process, from its start to the location built behind the loading
 // screen (`built_ms`), to the first frame that shows it with the loading screen gone (`first_frame_ms`; the loading
-// screen's clouds take an authored 1.8 s to part) and to the first quiet frame (the time), as the game itself logs
-// them; then it is asked to quit (`to_exit_ms`: until it has saved and ended). A fresh data folder each time, so
+// screen gives way as soon as the location is ready) and to the first quiet frame (the time), as the game itself
+// logs them; then it is asked to quit (`to_exit_ms`: until it has saved and ended). A fresh data folder each time, so
 // every start is a first one.
 void HouseStartProcess(benchmark::State& state, const char* location) {
     const std::string name = location;

@@ -1,5 +1,6 @@
-// Drawing 500 moving sprites in sorting groups over a background at 1280 x 720, against the floor of the same
-// quads from a list built once.
+// Drawing 500 moving sprites in sorting groups over a background at 1280 x 720, against the floor: the same quads
+// written from the moving transforms in an order known beforehand, handed over with the engine's own program and
+// blend state.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -12,6 +13,7 @@
 #include "engine/render/graphics.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/render/texture.hpp"
 
 namespace {
 
@@ -70,33 +72,53 @@ struct Scene {
 };
 
 // Both sides are timed by this thread's CPU time up to the hand-over to the driver, with the engine's own program and
-// blend state; `raster_us` is what the driver's software rasteriser spends after it, which is not counted.
+// blend state; `raster_us` is what the driver's software rasteriser spends after it, which is not counted. Of the
+// time up to the hand-over, `driver_us` is spent inside the driver's own calls (it transforms and bins the triangles
+// there) and `engine_us` is the rest.
 double ThreadSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+struct Split {
+    double raster = 0, submitted = 0, driver = 0;
+    void Start() {
+        Graphics::TakeDrawCallCount();
+        Graphics::TakeDriverSeconds();
+        Graphics::TimeDriver(true);
+    }
+    void Report(benchmark::State& state) {
+        Graphics::TimeDriver(false);
+        const auto frames = static_cast<double>(state.iterations());
+        state.counters["draw calls"] = Graphics::TakeDrawCallCount() / frames;
+        state.counters["raster_us"] = raster / frames * 1e6;
+        state.counters["driver_us"] = driver / frames * 1e6;
+        state.counters["engine_us"] = (submitted - driver) / frames * 1e6;
+    }
+};
+
 // Sorting, building the list and handing it over, for sprites that moved since the last frame.
 void DrawOurs(benchmark::State& state) {
     Scene scene;
     scene.camera->Render(); // uploads the atlas and makes the target
     Graphics::Finish();
-    Graphics::TakeDrawCallCount();
+    Split split;
+    split.Start();
     int frame = 0;
-    double raster = 0;
     for (auto _ : state) {
         scene.Move(frame++);
         const double start = ThreadSeconds();
         scene.camera->Render();
         const double submitted = ThreadSeconds();
+        split.driver += Graphics::TakeDriverSeconds();
         Graphics::Finish();
-        raster += ThreadSeconds() - submitted;
+        Graphics::TakeDriverSeconds(); // making the context current for it is not part of the hand-over
+        split.raster += ThreadSeconds() - submitted;
+        split.submitted += submitted - start;
         state.SetIterationTime(submitted - start);
     }
-    const auto frames = static_cast<double>(state.iterations());
-    state.counters["draw calls"] = Graphics::TakeDrawCallCount() / frames;
-    state.counters["raster_us"] = raster / frames * 1e6;
+    split.Report(state);
 }
 BENCHMARK(DrawOurs)->Name("draw/ours")->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(100);
 
@@ -125,31 +147,67 @@ void DrawParts(benchmark::State& state) {
 }
 BENCHMARK(DrawParts)->Name("draw/ours_parts")->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(1000);
 
-// The floor: the same quads, sorted and built once, handed over by the backend itself each frame.
+// The floor: the same quads each frame, written straight from the moving transforms into a list whose order, batch
+// and indices were worked out once (the groups' orders never change here), and handed over by the backend itself.
 void DrawFloor(benchmark::State& state) {
     Scene scene;
     scene.Move(0);
-    std::vector<Renderer*> order = Graphics::ResolvedOrder(*scene.camera);
+    const std::vector<Renderer*> order = Graphics::ResolvedOrder(*scene.camera);
     DrawList list;
     BuildDrawList(order, {}, scene.camera->WorldRect(), list);
+    if (list.batches.size() != 1 || list.vertices.size() != order.size() * 4)
+        return state.SkipWithError("the scene is not one batch of one quad a sprite");
+    struct Quad {
+        const Transform* transform;
+        Rect local;
+        Vec2 uv0, uv1;
+    };
+    std::vector<Quad> quads;
+    for (Renderer* r : order) {
+        const Sprite& sprite = *static_cast<SpriteRenderer*>(r)->sprite;
+        const Vec2 size = sprite.Size(), pivot = sprite.Pivot();
+        quads.push_back({&r->GetTransform(),
+                         {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y},
+                         sprite.UvMin(),
+                         sprite.UvMax()});
+    }
     scene.camera->Render(); // uploads the atlas and makes the target
     Graphics::Finish();
     const Gl::Target target{Gl::FramebufferOf(*scene.target), scene.target->Width(), scene.target->Height()};
     const int viewport[4] = {0, 0, target.width, target.height};
     const Color clear = scene.camera->backgroundColor;
-    Graphics::TakeDrawCallCount();
-    double raster = 0;
+    constexpr Color32 white{255, 255, 255, 255};
+    Split split;
+    split.Start();
+    int frame = 0;
     for (auto _ : state) {
+        scene.Move(frame++);
         const double start = ThreadSeconds();
+        Vertex* v = list.vertices.data();
+        for (const Quad& q : quads) {
+            const Mat4& m = q.transform->LocalToWorld();
+            const Rect r = q.local;
+            const auto at = [&](float x, float y, float u, float w) {
+                const Vec3 p = m.MultiplyPoint({x, y, 0});
+                *v++ = {p.x, p.y, p.z, u, w, white};
+            };
+            at(r.x, r.y, q.uv0.x, q.uv0.y);
+            at(r.x + r.width, r.y, q.uv1.x, q.uv0.y);
+            at(r.x + r.width, r.y + r.height, q.uv1.x, q.uv1.y);
+            at(r.x, r.y + r.height, q.uv0.x, q.uv1.y);
+        }
+        list.world = scene.camera->WorldRect();
+        Graphics::Available(); // the context made current, as every drawing does
         Gl::Execute(list, target, viewport, &clear);
         const double submitted = ThreadSeconds();
+        split.driver += Graphics::TakeDriverSeconds();
         Graphics::Finish();
-        raster += ThreadSeconds() - submitted;
+        Graphics::TakeDriverSeconds(); // making the context current for it is not part of the hand-over
+        split.raster += ThreadSeconds() - submitted;
+        split.submitted += submitted - start;
         state.SetIterationTime(submitted - start);
     }
-    const auto frames = static_cast<double>(state.iterations());
-    state.counters["draw calls"] = Graphics::TakeDrawCallCount() / frames;
-    state.counters["raster_us"] = raster / frames * 1e6;
+    split.Report(state);
 }
 BENCHMARK(DrawFloor)->Name("draw/floor")->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(100);
 

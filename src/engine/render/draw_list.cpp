@@ -97,9 +97,8 @@ void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const
             if (g.indices.empty())
                 continue;
             StencilTest test = StencilTest::Off;
-            if (auto* sr = dynamic_cast<SpriteRenderer*>(r); sr && sr->maskInteraction != SpriteMaskInteraction::None) {
-                test = sr->maskInteraction == SpriteMaskInteraction::VisibleInsideMask ? StencilTest::Inside
-                                                                                       : StencilTest::Outside;
+            if (const SpriteMaskInteraction obeys = r->MaskInteraction(); obeys != SpriteMaskInteraction::None) {
+                test = obeys == SpriteMaskInteraction::VisibleInsideMask ? StencilTest::Inside : StencilTest::Outside;
                 const auto [layer, order] = OuterKey(r);
                 wanted.clear();
                 for (Renderer* m : masks)

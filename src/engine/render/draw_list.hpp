@@ -41,6 +41,21 @@ struct DrawList {
     }
 };
 
+// The live renderers sorted by how they are drawn, once for all the views of one drawing: what cameras draw, the
+// masks, and what overlay canvases draw in pixels over every camera's picture.
+struct LiveRenderers {
+    std::vector<Renderer*> drawnByCameras, masks, overlay;
+    void Collect();
+    // Collects again when a renderer joined or left the live list or the draw structure changed since, so that a
+    // camera's handler that switches renderers on or off is seen by the views after it.
+    void CollectIfChanged();
+
+private:
+    std::uint64_t liveChanges_ = 0, structure_ = 0;
+};
+// Of the candidates, those the camera sees, into a list of the caller's (emptied first).
+void VisibleTo(const Camera& camera, std::span<Renderer* const> candidates, std::vector<Renderer*>& out);
+
 // Sorts renderers back to front: sorting groups, sorting layer, order, larger z first.
 void SortBackToFront(std::vector<Renderer*>& renderers);
 void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const> masks, Rect world, DrawList& out);

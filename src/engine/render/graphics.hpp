@@ -40,6 +40,12 @@ public:
     static void Finish();
     // Draw calls issued since the last call; for benchmarks and tests of batching.
     static int TakeDrawCallCount();
+    // For benchmarks: while on, the time the drawing driver spends inside the calls that hand it work (uploads,
+    // clears, draws) is summed, so that the engine's own time can be told from it. A software driver transforms and
+    // bins the triangles there. Finish's time is not part of it.
+    static void TimeDriver(bool on);
+    // The driver's time summed since the last call, in seconds.
+    static double TakeDriverSeconds();
 };
 
 // Draws a camera, or every camera of the world, at this size without a display and writes a PNG file. False, with

@@ -13,10 +13,15 @@ LiveList<Renderer>& Lives() {
     return list;
 }
 std::uint64_t nextSequence = 1;
+std::uint64_t liveChanges = 0;
 } // namespace
 
 const std::vector<Renderer*>& Renderer::Live() {
     return Lives().Items();
+}
+
+std::uint64_t Renderer::LiveChanges() {
+    return liveChanges;
 }
 
 // Drawing sorts by layer, order, depth and then the enable sequence, so the list's own order does not matter, and a
@@ -24,14 +29,17 @@ const std::vector<Renderer*>& Renderer::Live() {
 void Renderer::WhenEnabled() {
     sequence_ = nextSequence++;
     Lives().Join(*this);
+    ++liveChanges;
 }
 
 void Renderer::WhenDisabled() {
     Lives().Leave(*this);
+    ++liveChanges;
 }
 
 Renderer::~Renderer() {
     Lives().Leave(*this);
+    ++liveChanges;
 }
 
 std::string_view Renderer::SortingLayerName() const {

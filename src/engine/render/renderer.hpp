@@ -18,6 +18,8 @@ namespace Mirrowen::Engine {
 
 class Camera;
 class Renderer;
+
+enum class SpriteMaskInteraction : std::uint8_t { None = 0, VisibleInsideMask = 1, VisibleOutsideMask = 2 };
 class SortingGroup;
 struct DrawKey;
 DrawKey DrawKeyOf(const Renderer& r);
@@ -57,6 +59,8 @@ public:
     virtual const Material* PartMaterial(int /*part*/) const { return nullptr; }
     // Masks write the stencil instead of colour.
     virtual bool IsMask() const { return false; }
+    // Whether masks act on what it draws, and how; only sprites obey them.
+    virtual SpriteMaskInteraction MaskInteraction() const { return SpriteMaskInteraction::None; }
 
     // Renderers drawn as one block in an order of their own (the widgets of a canvas, in hierarchy order) sort
     // at the block's layer, order and z, and then by their place in it.
@@ -73,6 +77,8 @@ public:
 
     // Every enabled renderer in an active hierarchy, in the order they were enabled.
     static const std::vector<Renderer*>& Live();
+    // Grows whenever a renderer joins or leaves that list.
+    static std::uint64_t LiveChanges();
     std::uint64_t EnableSequence() const { return sequence_; }
 
     std::int32_t sortingLayerID = 0;

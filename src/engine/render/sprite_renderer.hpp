@@ -12,7 +12,6 @@ namespace Mirrowen::Engine {
 // The numbers files store.
 enum class SpriteDrawMode : std::uint8_t { Simple = 0, Sliced = 1, Tiled = 2 };
 enum class SpriteTileMode : std::uint8_t { Continuous = 0, Adaptive = 1 };
-enum class SpriteMaskInteraction : std::uint8_t { None = 0, VisibleInsideMask = 1, VisibleOutsideMask = 2 };
 
 class SpriteRenderer : public Renderer, public IColorTarget {
 public:
@@ -25,6 +24,7 @@ public:
     float adaptiveModeThreshold = 0.5f;
     SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
 
+    SpriteMaskInteraction MaskInteraction() const override { return maskInteraction; }
     Ref<Sprite> GetSprite() const { return sprite; }
     // Also sets `size` to the sprite's own size, as a newly shown picture expects.
     void SetSprite(Ref<Sprite> s);

@@ -474,5 +474,38 @@ TEST_F(Drawing, HandlersGetThePictureBeingDrawnToClearFreezeAndDrawBackOver) {
     EXPECT_EQ(At(75, 12), Blue);
 }
 
+TEST_F(Drawing, ACameraAfterAnotherDrawsWhatThatOnesHandlerSwitchedOnOrOff) {
+    auto& shown = Square("Shown", Red, {0.5f, 0.5f, 0});
+    auto& hidden = Square("Hidden", Green, {-0.5f, -0.5f, 0});
+    hidden.SetEnabled(false);
+    auto& second = Make("Second camera");
+    second.GetTransform().SetPosition({0, 0, -10});
+    auto& after = second.Add<Camera>();
+    after.orthographicSize = 1;
+    after.depth = 1;
+    after.backgroundColor = Color::Black(); // its picture covers the first one's
+    camera->OnImageDone.Add(nullptr, [&](Ref<Camera>) {
+        shown.SetEnabled(false);
+        hidden.SetEnabled(true);
+    });
+    Graphics::RenderAllCameras(*target);
+    pixels = target->ReadPixels();
+    EXPECT_EQ(At(75, 75), Black) << "switched off by the first camera's handler";
+    EXPECT_EQ(At(25, 25), Green) << "switched on by it";
+}
+
+TEST_F(Drawing, TheDriversTimeInsideItsCallsIsCountedOnlyWhileAsked) {
+    Square("A", Red, {0.5f, 0.5f, 0});
+    camera->Render();
+    Graphics::TakeDriverSeconds();
+    camera->Render();
+    EXPECT_EQ(Graphics::TakeDriverSeconds(), 0);
+    Graphics::TimeDriver(true);
+    camera->Render();
+    Graphics::TimeDriver(false);
+    EXPECT_GT(Graphics::TakeDriverSeconds(), 0);
+    EXPECT_EQ(Graphics::TakeDriverSeconds(), 0) << "taken";
+}
+
 } // namespace
 } // namespace Mirrowen::Engine

@@ -381,6 +381,9 @@ float PhysicsWorld2D::Variation(float amount) {
 
 // Area effectors push what overlapped them in the last step; surface effectors carry what touched them.
 void PhysicsWorld2D::ApplyEffectors() {
+    // Most worlds have no effector: a look at each collider is cheaper than one at both sides of every pair.
+    if (std::none_of(colliders.begin(), colliders.end(), [](const auto& c) { return c->collider->UsedByEffector(); }))
+        return;
     const float dt = Now().fixedDeltaTime;
     auto visit = [&](const std::vector<TouchPair>& pairs, bool area) {
         for (const TouchPair& pair : pairs)
@@ -467,6 +470,7 @@ void PhysicsWorld2D::WriteBack() {
         const float a = body->GetAngle();
         b->currPos = p;
         b->currAngle = a;
+        const std::uint32_t before = t.Version();
         const Vec3 was = t.Position();
         if (was.x != p.x || was.y != p.y)
             t.SetPosition({p.x, p.y, was.z});
@@ -474,6 +478,11 @@ void PhysicsWorld2D::WriteBack() {
         if (std::fabs(turn) > 1e-7f)
             t.SetRotation(Quat::AngleAxis(turn * Rad2Deg, Vec3::Forward()) * t.Rotation());
         b->seen = t.Version();
+        // A collider on the body's own object keeps its place on the body when the body moves it: the pieces
+        // need no second look, unless something else had moved it since.
+        for (ColliderRecord* c : b->members)
+            if (!c->dirty && c->seen == before && &c->collider->GetTransform() == &t)
+                c->seen = b->seen;
     }
 }
 

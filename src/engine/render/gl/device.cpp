@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <limits>
 #include <map>
@@ -81,7 +82,35 @@ struct Program {
     GLuint id = 0;
     GLint view = -1, perspective = -1, tex = -1, color = -1, cutoff = -1, level = -1, rect = -1, texSize = -1,
           angle = -1, radian = -1;
+    // The values its uniforms hold, as last set here (only the drawing sets them), so that a batch sets only what
+    // differs from the batch before. Unset values are NaN, which equals nothing.
+    struct Uniforms {
+        static constexpr float None = std::numeric_limits<float>::quiet_NaN();
+        std::array<float, 4> view{None, None, None, None}, color{None, None, None, None}, rect{None, None, None, None};
+        std::array<float, 2> texSize{None, None};
+        float perspective = None, cutoff = None, level = None, angle = None, radian = None;
+        bool texUnit = false;
+    };
+    mutable Uniforms set;
 };
+
+// Sets a uniform when its value differs from the one it holds.
+template <std::size_t N>
+void SetUniform(GLint at, std::array<float, N>& held, const std::array<float, N>& value) {
+    if (at < 0 || held == value)
+        return;
+    held = value;
+    if constexpr (N == 4)
+        glUniform4f(at, value[0], value[1], value[2], value[3]);
+    else
+        glUniform2f(at, value[0], value[1]);
+}
+void SetUniform(GLint at, float& held, float value) {
+    if (at < 0 || held == value)
+        return;
+    held = value;
+    glUniform1f(at, value);
+}
 
 struct State {
     bool tried = false, ok = false;
@@ -111,6 +140,26 @@ State& S() {
     static State s;
     return s;
 }
+
+// The driver's time inside the calls that hand it work: the uploads, clears and draws, and making the context current.
+// A software driver transforms and bins the triangles there, and may rasterise; that time is the driver's, not the
+// engine's. Measured on the monotonic clock, which costs a few tens of nanoseconds a reading, and only while asked.
+bool timingDriver = false;
+std::chrono::nanoseconds driverTime{0};
+
+struct DriverCall {
+    std::chrono::steady_clock::time_point start;
+    DriverCall() {
+        if (timingDriver)
+            start = std::chrono::steady_clock::now();
+    }
+    ~DriverCall() {
+        if (timingDriver)
+            driverTime += std::chrono::steady_clock::now() - start;
+    }
+    DriverCall(const DriverCall&) = delete;
+    DriverCall& operator=(const DriverCall&) = delete;
+};
 
 GLuint Compile(GLenum kind, const std::string& source) {
     GLuint sh = glCreateShader(kind);
@@ -170,6 +219,7 @@ const Program& ProgramFor(std::string_view shader, const std::set<std::string>* 
 // Puts data into the bound buffer, keeping its storage while the data fits: new storage each frame would cost the
 // driver an allocation a frame. It grows by half again, so a list that grows a little does not grow it each time.
 void Fill(GLenum kind, std::size_t& capacity, const void* data, std::size_t bytes) {
+    const DriverCall call;
     if (bytes > capacity) {
         capacity = std::max<std::size_t>(bytes + bytes / 2, 64 * 1024);
         glBufferData(kind, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
@@ -204,6 +254,7 @@ GLuint Upload(const Texture* t) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     const std::span<const Color32> pixels = t->UploadPixels();
     if (!pixels.empty() || !sameContext) {
+        const DriverCall call;
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t->Width(), t->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      pixels.empty() ? nullptr : pixels.data());
@@ -267,6 +318,7 @@ void SetUp() {
 bool EnsureContext() {
     State& s = S();
     if (s.ok) {
+        const DriverCall call;
         SDL_GL_MakeCurrent(s.window, s.context);
         return true;
     }
@@ -377,6 +429,7 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
     }
     glStencilMask(0xFF);
     if (clear) {
+        const DriverCall call;
         glClearColor(std::clamp(clear->r, 0.f, 1.f), std::clamp(clear->g, 0.f, 1.f), std::clamp(clear->b, 0.f, 1.f),
                      std::clamp(clear->a, 0.f, 1.f));
         glClear(GL_COLOR_BUFFER_BIT);
@@ -405,25 +458,49 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           reinterpret_cast<void*>(offsetof(Vertex, color)));
+    // State is set only where a batch differs from the one before: the program, its uniforms, the texture, and how the
+    // stencil and colour are written.
+    enum class Writes : std::uint8_t { Unknown, Stencil, Colour, Inside, Outside };
+    Writes writes = Writes::Unknown;
     const Program* current = nullptr;
+    const Material* lastMaterial = nullptr;
+    const Program* lastProgram = nullptr;
+    GLuint bound = 0;
+    bool anyBound = false;
+    glActiveTexture(GL_TEXTURE0);
     for (const DrawBatch& b : list.batches) {
         if (b.kind == DrawBatch::Kind::ClearStencil) {
             glDisable(GL_STENCIL_TEST);
             glStencilMask(0xFF);
+            const DriverCall call;
             glClear(GL_STENCIL_BUFFER_BIT);
+            writes = Writes::Unknown;
             continue;
         }
         if (!target.Whole() && !list.perspective && !Reaches(list, b, target, viewport))
             continue;
         const bool mask = b.kind == DrawBatch::Kind::WriteStencil;
-        const Program& p = mask ? ProgramFor("Sprites/Default", nullptr, true)
-                                : ProgramFor(b.material->Shader(), &b.material->Keywords(), false);
+        const Program* program = nullptr;
+        if (mask) {
+            program = &ProgramFor("Sprites/Default", nullptr, true);
+        } else if (b.material == lastMaterial) {
+            program = lastProgram;
+        } else {
+            program = &ProgramFor(b.material->Shader(), &b.material->Keywords(), false);
+            lastMaterial = b.material;
+            lastProgram = program;
+        }
+        const Program& p = *program;
+        Program::Uniforms& held = p.set;
         if (&p != current) {
             glUseProgram(p.id);
-            glUniform4f(p.view, list.world.x, list.world.y, list.world.width, list.world.height);
-            glUniform1f(p.perspective, list.perspective ? 1.f : 0.f);
-            glUniform1i(p.tex, 0);
             current = &p;
+        }
+        SetUniform(p.view, held.view, {list.world.x, list.world.y, list.world.width, list.world.height});
+        SetUniform(p.perspective, held.perspective, list.perspective ? 1.f : 0.f);
+        if (!held.texUnit) {
+            glUniform1i(p.tex, 0);
+            held.texUnit = true;
         }
         Color tint = Color::White();
         const Texture* texture = b.texture;
@@ -448,39 +525,56 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
             if (Ref<Texture> t = b.overrides->GetTexture(MaterialProperties::MainTex))
                 texture = t.Get();
         }
-        glUniform4f(p.color, std::clamp(tint.r, 0.f, 1.f), std::clamp(tint.g, 0.f, 1.f), std::clamp(tint.b, 0.f, 1.f),
-                    std::clamp(tint.a, 0.f, 1.f));
-        glUniform1f(p.cutoff, b.alphaCutoff);
-        glUniform1f(p.level, level);
+        SetUniform(p.color, held.color,
+                   {std::clamp(tint.r, 0.f, 1.f), std::clamp(tint.g, 0.f, 1.f), std::clamp(tint.b, 0.f, 1.f),
+                    std::clamp(tint.a, 0.f, 1.f)});
+        SetUniform(p.cutoff, held.cutoff, b.alphaCutoff);
+        SetUniform(p.level, held.level, level);
         if (p.rect >= 0) {
-            glUniform4f(p.rect, rect.x, rect.y, rect.z, rect.w);
+            SetUniform(p.rect, held.rect, {rect.x, rect.y, rect.z, rect.w});
             const bool sized = !b.picture && texture && texture->Width() > 0 && texture->Height() > 0;
-            glUniform2f(p.texSize, sized ? static_cast<float>(texture->Width()) : 1.f,
-                        sized ? static_cast<float>(texture->Height()) : 1.f);
-            glUniform1f(p.angle, angle);
-            glUniform1f(p.radian, std::clamp(radian, -80.f, 80.f));
+            SetUniform(p.texSize, held.texSize,
+                       {sized ? static_cast<float>(texture->Width()) : 1.f,
+                        sized ? static_cast<float>(texture->Height()) : 1.f});
+            SetUniform(p.angle, held.angle, angle);
+            SetUniform(p.radian, held.radian, std::clamp(radian, -80.f, 80.f));
         }
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, b.picture ? b.picture : Upload(texture));
-        if (mask) {
-            glEnable(GL_STENCIL_TEST);
-            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-            glStencilMask(0xFF);
-            glStencilFunc(GL_ALWAYS, 1, 0xFF);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-        } else {
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            glStencilMask(0);
-            if (b.stencil == StencilTest::Off) {
-                glDisable(GL_STENCIL_TEST);
-            } else {
+        // An upload binds the texture it uploads, which is the one bound next.
+        const GLuint picture = b.picture ? b.picture : Upload(texture);
+        if (!anyBound || picture != bound) {
+            glBindTexture(GL_TEXTURE_2D, picture);
+            bound = picture;
+            anyBound = true;
+        }
+        const Writes now = mask                               ? Writes::Stencil
+                           : b.stencil == StencilTest::Off    ? Writes::Colour
+                           : b.stencil == StencilTest::Inside ? Writes::Inside
+                                                              : Writes::Outside;
+        if (now != writes) {
+            writes = now;
+            if (mask) {
                 glEnable(GL_STENCIL_TEST);
-                glStencilFunc(b.stencil == StencilTest::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 0xFF);
-                glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+                glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+                glStencilMask(0xFF);
+                glStencilFunc(GL_ALWAYS, 1, 0xFF);
+                glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+            } else {
+                glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+                glStencilMask(0);
+                if (b.stencil == StencilTest::Off) {
+                    glDisable(GL_STENCIL_TEST);
+                } else {
+                    glEnable(GL_STENCIL_TEST);
+                    glStencilFunc(b.stencil == StencilTest::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 0xFF);
+                    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+                }
             }
         }
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.first) * sizeof(std::uint32_t)));
+        {
+            const DriverCall call;
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.first) * sizeof(std::uint32_t)));
+        }
         ++s.drawCalls;
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -499,7 +593,7 @@ int TakeDrawCalls() {
 namespace Mirrowen::Engine {
 
 namespace {
-void DrawCameraInto(Camera& camera, const Gl::Target& target) {
+void DrawCameraInto(Camera& camera, const Gl::Target& target, LiveRenderers& live) {
     const int vp[4] = {static_cast<int>(std::lround(camera.rect.x * target.width)),
                        static_cast<int>(std::lround(camera.rect.y * target.height)), camera.PixelWidth(),
                        camera.PixelHeight()};
@@ -517,8 +611,10 @@ void DrawCameraInto(Camera& camera, const Gl::Target& target) {
     };
     static Lists kept;
     Lists lists = std::move(kept);
-    Graphics::ResolvedOrder(camera, lists.order);
-    Graphics::VisibleMasks(camera, lists.masks);
+    live.CollectIfChanged(); // a handler before this one may have switched renderers on or off
+    VisibleTo(camera, live.drawnByCameras, lists.order);
+    SortBackToFront(lists.order);
+    VisibleTo(camera, live.masks, lists.masks);
     DrawList& list = lists.list;
     BuildDrawList(lists.order, lists.masks, camera.WorldRect(), list);
     if (!camera.orthographic)
@@ -534,13 +630,24 @@ void DrawCameraInto(Camera& camera, const Gl::Target& target) {
 // Overlay canvases are laid out for the target's size and drawn over the cameras' picture.
 void DrawCamerasOnto(const Gl::Target& target, std::span<Camera* const> cameras) {
     FeedCanvasScreen(target.width, target.height);
+    // Kept, so that a frame's drawing needs no memory of its own; a drawing made from a camera's handler during
+    // another takes the memory out and finds none.
+    static LiveRenderers kept;
+    LiveRenderers live = std::move(kept);
+    live.Collect();
     for (Camera* c : cameras) {
         c->SetTargetSizeOverride(target.width, target.height);
-        DrawCameraInto(*c, target);
+        DrawCameraInto(*c, target, live);
         c->SetTargetSizeOverride(0, 0);
     }
+    live.CollectIfChanged();
     static std::vector<Renderer*> overlay;
-    OverlayOrder(overlay);
+    overlay.clear();
+    for (Renderer* r : live.overlay)
+        if (r->IsActiveAndEnabled())
+            overlay.push_back(r);
+    kept = std::move(live);
+    SortBackToFront(overlay);
     if (!overlay.empty()) {
         static DrawList list;
         const Rect pixels{0, 0, static_cast<float>(target.width), static_cast<float>(target.height)};
@@ -561,7 +668,11 @@ void Graphics::RenderCamera(Camera& camera, RenderTarget& target) {
         return;
     const Gl::Target t{Gl::FramebufferOf(target), target.Width(), target.Height()};
     camera.SetTargetSizeOverride(target.Width(), target.Height());
-    DrawCameraInto(camera, t);
+    static LiveRenderers kept; // as for every camera's drawing
+    LiveRenderers live = std::move(kept);
+    live.Collect();
+    DrawCameraInto(camera, t, live);
+    kept = std::move(live);
     camera.SetTargetSizeOverride(0, 0);
 }
 
@@ -605,6 +716,16 @@ void Graphics::Finish() {
 
 int Graphics::TakeDrawCallCount() {
     return Gl::TakeDrawCalls();
+}
+
+void Graphics::TimeDriver(bool on) {
+    Gl::timingDriver = on;
+}
+
+double Graphics::TakeDriverSeconds() {
+    const double seconds = std::chrono::duration<double>(Gl::driverTime).count();
+    Gl::driverTime = {};
+    return seconds;
 }
 
 RenderTarget::RenderTarget(int width, int height) : width_(std::max(1, width)), height_(std::max(1, height)) {}
