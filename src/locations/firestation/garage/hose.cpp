@@ -59,7 +59,9 @@ void MWCFireStationTruckHose::LateInFrame() {
 void MWCFireStationTruckHose::DrawLine() {
     if (!lineRenderer || !startLine)
         return;
-    std::vector<Vec3> points;
+    // Written into the line's own list, which keeps its memory from frame to frame.
+    std::vector<Vec3>& points = lineRenderer->positions;
+    points.clear();
     auto add = [&](const Engine::Transform& t) {
         const Vec2 p = Clamp(t.Position().XY());
         points.push_back({p.x, p.y, 0});
@@ -71,7 +73,6 @@ void MWCFireStationTruckHose::DrawLine() {
     const Engine::Transform& t = GetTransform();
     add(t.ChildCount() > 0 ? *t.Child(0) : t);
     lineRenderer->useWorldSpace = true;
-    lineRenderer->SetPositions(std::move(points));
 }
 
 bool MWCFireStationTruckHose::Spraying() const {
