@@ -8,8 +8,9 @@ struct SteadyFireStation : Testing::SteadyLocation {
 };
 
 TEST_F(SteadyFireStation, DISABLED_AFrameWithTwoThingsCarriedAndDrawnAllocatesNothing) {
-    // Off for now: a child held at the edge of a socket's region enters and leaves it nearly every frame, and each
-    // time changes its pose and rebuilds its support collider, which allocates.
+    // Off for now: the two children, held over the bed, enter its region and leave it on alternate frames, sitting
+    // down on each entry and standing up on each exit; each change of pose rebuilds a support collider, which
+    // allocates.
     // Other things of the first room go into sockets from a finger; the two children stay carried.
     CarryAndCount("Exterior", {"Girl", "Boy"}, 1);
 }
