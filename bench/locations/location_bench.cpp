@@ -377,8 +377,8 @@ BENCHMARK_CAPTURE(HouseStart, street, "street")->Name("street/start")->Unit(benc
 
 // The start as the player sees it: `mirrowen` run as a process, from its start to the location built behind the loading
 // screen (`built_ms`), to the first frame that shows it with the loading screen gone (`first_frame_ms`; the loading
-// screen's clouds take an authored 1.8 s to part) and to the first quiet frame (the time), as the game itself logs
-// them; then it is asked to quit (`to_exit_ms`: until it has saved and ended). A fresh data folder each time, so
+// screen gives way as soon as the location is ready) and to the first quiet frame (the time), as the game itself
+// logs them; then it is asked to quit (`to_exit_ms`: until it has saved and ended). A fresh data folder each time, so
 // every start is a first one.
 void HouseStartProcess(benchmark::State& state, const char* location) {
     const std::string name = location;

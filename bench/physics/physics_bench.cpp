@@ -17,7 +17,9 @@
 namespace Mirrowen::Engine {
 namespace {
 
-constexpr int Columns = 25, Rows = 20, Warmup = 60;
+// Both sides step the same number of times from the same start, so that they time the same stretch of the pile's
+// settling: a step costs more while the boxes still fall through each other than once they rest.
+constexpr int Columns = 25, Rows = 20, Warmup = 60, Steps = 400;
 constexpr float Size = 0.5f, Gap = 0.6f, Step = 0.03f;
 
 Vec2 Slot(int i) {
@@ -66,7 +68,7 @@ void Ours(benchmark::State& state) {
         total += b->contacts;
     state.counters["contacts/step"] = static_cast<double>(total) / static_cast<double>(state.iterations());
 }
-BENCHMARK(Ours)->Name("physics/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Ours)->Name("physics/ours")->Unit(benchmark::kMicrosecond)->Iterations(Steps);
 
 void Bare(benchmark::State& state) {
     std::vector<int> counts(Columns * Rows, 0);
@@ -119,7 +121,7 @@ void Bare(benchmark::State& state) {
         total += n;
     state.counters["contacts/step"] = static_cast<double>(total) / static_cast<double>(state.iterations());
 }
-BENCHMARK(Bare)->Name("physics/box2d")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Bare)->Name("physics/box2d")->Unit(benchmark::kMicrosecond)->Iterations(Steps);
 
 } // namespace
 } // namespace Mirrowen::Engine

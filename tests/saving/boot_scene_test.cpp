@@ -57,22 +57,24 @@ struct BootSceneTest : Testing::ContentTest {
     }
 };
 
-TEST_F(BootSceneTest, TheLoadingScreenFillsWhileTheCloudsPartThenTheLocationTakesOver) {
+// Was: the boot held the location behind the clouds for their whole course, however soon it was ready.
+TEST_F(BootSceneTest, TheLoadingScreenShowsWhileTheLocationLoadsAndGivesWayAsSoonAsItIsReady) {
     loader->Load("boot");
-    Frames(3); // the boot scene starts, the location's load is built and held at 0.9
-    ASSERT_NE(world.FindScene("boot"), nullptr);
-    const float turned = Find("Sun").GetTransform().LocalEulerAngles().z;
     Frames(1);
-    EXPECT_NE(Find("Sun").GetTransform().LocalEulerAngles().z, turned) << "the sun turns while the game loads";
+    ASSERT_NE(world.FindScene("boot"), nullptr);
     EXPECT_TRUE(AppFileInterface::FileInterface()) << "the boot installs local storage when there is no core app";
-    EXPECT_TRUE(Find("Progress").ActiveSelf());
-    EXPECT_EQ(Find("Progress/Label").Get<Engine::WorldText>()->text, "100%");
-    for (int i = 0; i < 10; ++i)
-        EXPECT_TRUE(Find("Progress/Bead " + std::to_string(i)).ActiveSelf()) << i;
-    EXPECT_NO_THROW(Find("Splash")) << "the clouds still cover the house";
-
-    for (int frame = 0; frame < 600 && world.FindScene("boot"); ++frame)
+    const float turned = Find("Sun").GetTransform().LocalEulerAngles().z;
+    int frames = 1;
+    std::string label;
+    bool sunTurned = false;
+    for (; frames < 600 && world.FindScene("boot"); ++frames) {
+        label = Find("Progress/Label").Get<Engine::WorldText>()->text;
+        sunTurned = sunTurned || Find("Sun").GetTransform().LocalEulerAngles().z != turned;
         Frames(1);
+    }
+    EXPECT_EQ(label, "100%") << "the beads fill before the location takes over";
+    EXPECT_TRUE(sunTurned) << "the sun turns while the game loads";
+    EXPECT_LE(frames, 6) << "the clouds part over 1.8 s, and the ready location does not wait for them";
     EXPECT_EQ(world.FindScene("boot"), nullptr);
     ASSERT_NE(world.FindScene("locations/meadow/meadow"), nullptr);
     EXPECT_NO_THROW(Find("Toy"));

@@ -37,10 +37,11 @@ void Int(Bytes& b, std::int32_t v) {
         b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
 }
 
-// Forwards to the device's files, and fails writes once a budget of bytes is spent.
+// Forwards to the device's files, fails writes once a budget of bytes is spent, and counts the waits for the disk.
 class FailingStream final : public FileInterface::Stream {
 public:
-    FailingStream(std::unique_ptr<Stream> inner, std::int64_t* budget) : inner_(std::move(inner)), budget_(budget) {}
+    FailingStream(std::unique_ptr<Stream> inner, std::int64_t* budget, int* syncs)
+        : inner_(std::move(inner)), budget_(budget), syncs_(syncs) {}
     std::size_t Read(std::span<std::uint8_t> into) override { return inner_->Read(into); }
     void Write(std::span<const std::uint8_t> bytes) override {
         if (*budget_ >= 0 && static_cast<std::int64_t>(bytes.size()) > *budget_)
@@ -54,23 +55,29 @@ public:
     std::int64_t Length() const override { return inner_->Length(); }
     void SetLength(std::int64_t l) override { inner_->SetLength(l); }
     void Flush() override { inner_->Flush(); }
+    void Sync() override {
+        ++*syncs_;
+        inner_->Sync();
+    }
     void Close() override { inner_->Close(); }
 
 private:
     std::unique_ptr<Stream> inner_;
     std::int64_t* budget_;
+    int* syncs_;
 };
 
 class FailingFiles final : public FileInterface::IFileInterface {
 public:
     explicit FailingFiles(std::string root) : inner_(std::move(root)) {}
     std::int64_t budget = -1; // bytes that writes may still take; -1 without limit
+    int syncs = 0;
 
     std::unique_ptr<FileInterface::Stream> CreateFile(const std::string& path) override {
-        return std::make_unique<FailingStream>(inner_.CreateFile(path), &budget);
+        return std::make_unique<FailingStream>(inner_.CreateFile(path), &budget, &syncs);
     }
     std::unique_ptr<FileInterface::Stream> OpenFile(const std::string& path) override {
-        return std::make_unique<FailingStream>(inner_.OpenFile(path), &budget);
+        return std::make_unique<FailingStream>(inner_.OpenFile(path), &budget, &syncs);
     }
     const std::string& RootPath() const override { return inner_.RootPath(); }
     std::unique_ptr<FileInterface::ILockFile> CreateLockFile(const std::string& path) override {
@@ -241,6 +248,36 @@ TEST_F(AssetDatabaseTest, AFailedAppendIsCutOffAndLeavesNoBinding) {
     Bind(*db, container);
     EXPECT_EQ(db->GetUniqueIdForAsset(big->Id()), 2);
     EXPECT_EQ(static_cast<std::int64_t>(FileBytes().size()), 4 + 5 + 9 + 15 + 64 * 64 * 4);
+}
+
+// Was: every new entry waited for the disk twice, so a first start that wrote a few hundred pictures waited a
+// few hundred times.
+TEST_F(AssetDatabaseTest, NewEntriesAreWrittenTogetherAndCountedOnceTheyAreOnDisk) {
+    ResourcesContainer container;
+    std::vector<Engine::Material*> materials;
+    for (int i = 0; i < 20; ++i) {
+        materials.push_back(Engine::Material::Create());
+        container.Add(*materials.back(), i + 1);
+    }
+    auto db = Open();
+    ASSERT_TRUE(db->TryLockDatabaseFile());
+    db->LoadChanges();
+    const int before = files->syncs;
+    db->LoadContainerDatas(container);
+    EXPECT_EQ(files->syncs - before, 2) << "once for the entries, once for the count that names them";
+    db->LoadContainerDatas(container);
+    EXPECT_EQ(files->syncs - before, 2) << "nothing new, nothing written";
+    db->UnlockDatabaseFile();
+    Bytes expected;
+    Int(expected, 20);
+    for (int i = 0; i < 20; ++i) {
+        expected.push_back(0);
+        Int(expected, i + 1);
+    }
+    EXPECT_EQ(FileBytes(), expected);
+    auto again = Open();
+    Bind(*again, container);
+    EXPECT_EQ(again->GetUniqueIdForAsset(materials[19]->Id()), 20);
 }
 
 // Was: the scan ran to the end of the file, so a torn append overran the table and shifted later ids.

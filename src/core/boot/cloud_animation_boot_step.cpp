@@ -1,5 +1,6 @@
 // Plays the splash once the game scene's load has passed a tenth, and holds the boot until the splash has run its
-// course. Its own readiness check, added to the activation step, holds only once its run is over.
+// course or the game scene is ready to take its place, whichever comes first: the clouds cover the wait, they do not
+// add to it. Its own readiness check, added to the activation step, holds only once its run is over.
 #include <algorithm>
 
 #include "core/boot/activate_scene_boot_step.hpp"
@@ -53,6 +54,8 @@ private:
     };
 
     void OnFinishedAnimation() { _canContinue = true; }
+    // The game scene read and waiting only to be let in.
+    bool GameSceneReady() const { return _loadSceneBootStep && _loadSceneBootStep->SceneLoad().Progress() >= 0.9f; }
 
     Engine::Task<> Run(Engine::CancellationToken cancel) {
         (void)cancel;
@@ -66,7 +69,7 @@ private:
             _canContinue = true; // nothing to wait for
         if (_audioSource && _audioSource->Clip() && !_audioSource->IsPlaying())
             _audioSource->Play();
-        while (!_canContinue)
+        while (!_canContinue && !GameSceneReady())
             co_await Engine::NextFrame();
         _canLoad = true;
     }

@@ -13,9 +13,12 @@ IdIndex& Ids() {
 }
 } // namespace
 
+// Made before every other static of the program and gone after them all, so that objects that statics make or
+// destroy find it; every reference's check reads it, so it is reached with no guard to test first.
+ObjectTable ObjectTable::instance_ __attribute__((init_priority(101)));
+
 ObjectTable& ObjectTable::Get() {
-    static ObjectTable table;
-    return table;
+    return instance_;
 }
 
 ObjectTable::ObjectTable() {

@@ -28,6 +28,7 @@ public:
 
 private:
     ObjectTable();
+    static ObjectTable instance_;
     std::vector<Slot> slots_;
     std::uint32_t freeHead_ = 0;
     std::size_t live_ = 0;

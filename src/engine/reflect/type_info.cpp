@@ -113,12 +113,16 @@ std::int32_t TypeRegistry::HashName(std::string_view module, std::string_view fu
 }
 
 TypeInfo& TypeRegistry::Add(std::type_index id) {
-    for (auto& t : types_)
-        if (t->id_ == id)
-            return *t;
+    // Every registration asks first, so the lookup is by hash: thousands of types register before main. The one
+    // registry is made on first use, before any type is added.
+    static std::unordered_map<std::type_index, TypeInfo*> added;
+    auto [it, fresh] = added.emplace(id, nullptr);
+    if (!fresh)
+        return *it->second;
     auto& t = types_.emplace_back(std::make_unique<TypeInfo>());
     t->id_ = id;
     t->index_ = types_.size() - 1;
+    it->second = t.get();
     resolved_ = false;
     return *t;
 }

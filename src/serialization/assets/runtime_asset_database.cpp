@@ -239,15 +239,11 @@ AssetMetadata RuntimeAssetDatabase::Append(Engine::Object& asset, std::int32_t h
             data.Write(std::span(header, kEmptyEntrySize));
             entry.StreamPosition = start + kEmptyEntrySize;
         }
-        // The entry is on disk before the count names it.
-        data.Sync();
-        WriteCount(EntryCount() + 1);
     } catch (...) {
         output_.Clear(); // what a failed flush left must not reach the next append
         output_.SetStream(nullptr);
         try {
             data.SetLength(start);
-            WriteCount(EntryCount());
         } catch (...) {
             // the count on disk still names only complete entries; the tail is cut by the next append
         }
@@ -266,21 +262,43 @@ void RuntimeAssetDatabase::LoadContainerDatas(const ResourcesContainer& containe
     byHash.reserve(metadata_.size() * 2 + 1);
     for (std::size_t i = 0; i < metadata_.size(); ++i)
         byHash[metadata_[i].AssetHashCode] = static_cast<std::int32_t>(i + 1);
-    for (const ContainerEntry& item : container.Entries()) {
-        Engine::Object* asset = item.Asset.Get();
-        if (!asset)
-            continue;
-        std::int32_t runtimeId = 0;
-        if (auto found = byHash.find(item.Hash); found != byHash.end()) {
-            runtimeId = found->second;
-        } else {
-            Append(*asset, item.Hash);
-            runtimeId = EntryCount();
-            byHash[item.Hash] = runtimeId;
+    // New entries are written one after another and counted together: once on disk, then named by the count, so
+    // that a first start writing hundreds of pictures waits for the disk twice rather than twice per picture.
+    const std::int32_t counted = EntryCount();
+    try {
+        for (const ContainerEntry& item : container.Entries()) {
+            Engine::Object* asset = item.Asset.Get();
+            if (!asset)
+                continue;
+            std::int32_t runtimeId = 0;
+            if (auto found = byHash.find(item.Hash); found != byHash.end()) {
+                runtimeId = found->second;
+            } else {
+                Append(*asset, item.Hash);
+                runtimeId = EntryCount();
+                byHash[item.Hash] = runtimeId;
+            }
+            runtimeToLocal_[runtimeId] = asset->Id();
+            instanceToIdentifier_[asset->Id()] = runtimeId;
         }
-        runtimeToLocal_[runtimeId] = asset->Id();
-        instanceToIdentifier_[asset->Id()] = runtimeId;
+    } catch (...) {
+        // The entries written before the failure are whole: they are counted.
+        try {
+            if (EntryCount() != counted)
+                CountAppended();
+        } catch (...) {
+            // the count on disk still names only complete entries; the tail is cut by the next append
+        }
+        throw;
     }
+    if (EntryCount() != counted)
+        CountAppended();
+}
+
+void RuntimeAssetDatabase::CountAppended() {
+    // The entries are on disk before the count names them.
+    Data().Sync();
+    WriteCount(EntryCount());
 }
 
 void RuntimeAssetDatabase::CleanCacheData() {

@@ -114,7 +114,9 @@ private:
     void DropBindings();
     void EnsureCurrent();
     void WriteCount(std::int32_t count);
+    // Writes an entry past the counted ones; CountAppended makes it part of the file.
     AssetMetadata Append(Engine::Object& asset, std::int32_t hash);
+    void CountAppended();
     Engine::Object* Decode(const AssetMetadata& entry);
 
     std::string databaseFile_, lockFile_;

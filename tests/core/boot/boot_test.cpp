@@ -227,6 +227,37 @@ TEST_F(BootTest, TheSplashEndsWithItsLastNonLoopingTweenOrAtOnceWithoutOne) {
     }
 }
 
+// Was: the boot waited for the clouds to part whatever was left to load, so every start showed them for their whole
+// course after the game scene was ready.
+TEST_F(BootTest, TheCloudsGiveWayOnceTheGameSceneIsReadyOrOnceTheyHavePartedWhenThereIsNoLoad) {
+    for (const bool withLoad : {true, false}) {
+        LoadScene(std::string(R"(
+- {name: Boot, BootRunner: {}}
+- name: Splash
+  SplashAnimation: {_completedAnimation: /Splash/Cloud}
+  children:
+    - {name: Cloud, TweenAnimation: {tweens: [{kind: Scale, to: [2, 2, 1], seconds: 1}]}}
+- {name: Load, LoadSceneBootStep: {_order: 10}}
+- {name: Clouds, CloudAnimationBootStep: {_order: 40, _splashAnimation: /Splash)") +
+                      (withLoad ? ", _loadSceneBootStep: /Load" : "") + R"(}}
+- {name: Activate, ActivateSceneBootStep: {_order: 50, _loadSceneBootStep: /Load}}
+)",
+                  "boot");
+        if (withLoad) {
+            Frames(6);
+            EXPECT_NE(world.FindScene("scenes/game"), nullptr)
+                << "the game scene is in, a second before the clouds end";
+            EXPECT_EQ(world.FindScene("boot"), nullptr);
+        } else {
+            RunFor(0.8f);
+            EXPECT_NE(world.FindScene("boot"), nullptr) << "nothing loads to give way to: the clouds run their course";
+            EXPECT_TRUE(Find("Splash").Get<SplashAnimation>()->IsPlaying());
+            RunFor(0.4f);
+            EXPECT_THROW(Find("Splash"), std::exception) << "the clouds have parted";
+        }
+    }
+}
+
 struct BundleTest : BootTest {
     BundleTest() {
         Engine::Folders::SetShippedAssets(Content());

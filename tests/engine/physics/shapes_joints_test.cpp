@@ -209,6 +209,32 @@ TEST_F(Joints, HingeHoldsItsAnchorTurnsWithItsMotorAndBreaks) {
     EXPECT_FALSE(ref);
 }
 
+// Links without colliders, held only by their joints, hang down from their pin as a chain does: each turns.
+TEST_F(Joints, ShapelessLinksOnHingesHangAsAChain) {
+    for (const bool autoMass : {false, true}) {
+        auto link = [&](const char* name, Vec2 at) -> Rigidbody2D& {
+            auto& o = Make(name);
+            o.GetTransform().SetPosition(Vec3(at));
+            auto& rb = o.Add<Rigidbody2D>();
+            rb.SetUseAutoMass(autoMass);
+            rb.SetDrag(2);
+            return rb;
+        };
+        Rigidbody2D& first = link("First", {1, 5});
+        Rigidbody2D& second = link("Second", {2, 5});
+        auto& pin = first.Owner().Add<HingeJoint2D>();
+        pin.SetAnchor({-1, 0}); // held to the world at (0, 5)
+        second.Owner().Add<HingeJoint2D>().SetConnectedBody(Ref<Rigidbody2D>(&first));
+        RunFor(6);
+        const Vec2 a = first.GetTransform().Position().XY(), b = second.GetTransform().Position().XY();
+        EXPECT_NEAR(Distance(a, Vec2{0, 5}), 1, 0.05f) << autoMass;
+        EXPECT_NEAR(Distance(b, a), 1, 0.05f) << autoMass;
+        EXPECT_LT(b.y, 3.4f) << "the chain hangs below its pin, " << autoMass;
+        world.DestroyImmediate(first.Owner());
+        world.DestroyImmediate(second.Owner());
+    }
+}
+
 TEST_F(Joints, DistanceJointsRigidZeroAndMaximumOnly) {
     struct Case {
         float distance;

@@ -2,6 +2,7 @@
 // navigator leaves the mission room once.
 #include <gtest/gtest.h>
 
+#include "core/camera/mw_camera_manager.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "locations/firestation/control_room/mission_screen.hpp"
 #include "locations/firestation/firestation_fixture.hpp"
@@ -56,6 +57,50 @@ TEST_F(MissionScreen, APressedArrowLooksPressedForAFifthOfASecond) {
     RunFor(0.25f);
     EXPECT_TRUE(Find("Left/Up").ActiveSelf());
     EXPECT_FALSE(Find("Left/Down").ActiveSelf());
+}
+
+// A navigator that stays in its room, carrying the test navigator; the camera's room is "Hall".
+class TestNavigator : public FireStationTest {
+protected:
+    void Build(const char* missionRoom) {
+        Room(std::string(R"(
+- name: Way out
+  layer: 8
+  BoxCollider2D: {size: [1, 1], isTrigger: true}
+  MWRoomNavigator: {goToRoom: {RoomName: Hall}, startLocation: 0.5, actAsBackground: false}
+  MWCFireStationTestMission: {missionRoom: {RoomName: )") +
+             missionRoom + R"(}, otherRoom: {RoomName: Kitchen}, startButton: .}
+)");
+        test = Find("Way out").Get<MWCFireStationTestMission>();
+        RunFor(0.2f);
+    }
+    void Release() { Tap({0, 0}); }
+    std::string Here() const { return camera->CurrentRoom()->RoomName; }
+    Ref<MWCFireStationTestMission> test;
+};
+
+TEST_F(TestNavigator, TheFirstReleaseInTheMissionRoomLeavesItAndTheNextDoesNot) {
+    Build("Hall");
+    Release();
+    EXPECT_EQ(Here(), "Kitchen");
+    EXPECT_TRUE(test->Started());
+    camera->GoToRoom("Hall", 0.5f, 0);
+    RunFor(1.5f);
+    Release();
+    RunFor(0.1f);
+    EXPECT_NE(Here(), "Kitchen") << "once a load";
+}
+
+TEST_F(TestNavigator, AReleaseOutsideTheMissionRoomMovesNothingButUsesItsOneTurn) {
+    Build("Attic");
+    Release();
+    EXPECT_EQ(Here(), "Hall");
+    EXPECT_TRUE(test->Started());
+    test->missionRoom.RoomName = "Hall";
+    RunFor(1.5f);
+    Release();
+    RunFor(0.1f);
+    EXPECT_EQ(Here(), "Hall");
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include "core/objects/sharing_hooks.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "extensions/characters/doll.hpp"
 #include "extensions/fire_and_water/fire.hpp"
+#include "extensions/pets/pet.hpp"
 #include "locations/firestation/control_room/alarm.hpp"
 #include "locations/firestation/control_room/mission_call.hpp"
 #include "locations/firestation/control_room/mission_screen.hpp"
@@ -24,8 +26,12 @@ protected:
         general->rooms.push_back(Core::Testing::CameraTest::Room("Garage", 100, 115));
         general->rooms.push_back(Core::Testing::CameraTest::Room("Mision", 130, 145));
         general->rooms.push_back(Core::Testing::CameraTest::Room("MainMenu", 160, 175));
+        general->rooms.push_back(Core::Testing::CameraTest::Room("Helipad", 190, 205));
     }
-    void Build(int mission, int mudChance) {
+    // `fourth` is the room of mission 3.
+    // `more` adds settings to the runner and objects to the room.
+    void Build(int mission, int mudChance, const std::string& fourth = "Mision", const std::string& settings = "",
+               const std::string& objects = "") {
         Room(R"(
 - name: Desk
   MWCFireStationAllAlarmButton: {}
@@ -49,9 +55,12 @@ protected:
     click: /Call
     driveOut: [-8, 0]
     driveIn: [6, 0]
+)" + settings +
+             R"(
 - name: Screen
   SpriteRenderer: {}
-  MWCFireStationMissionChange: {missionRooms: [{RoomName: Mision}, {RoomName: Mision}, {RoomName: Mision}, {RoomName: Mision}],
+  MWCFireStationMissionChange: {missionRooms: [{RoomName: Mision}, {RoomName: Mision}, {RoomName: Mision}, {RoomName: )" +
+             fourth + R"(}],
                                 GaragePanel: {_target: "/Panel#SpriteRenderer"}, numerator: )" +
              std::to_string(mission) + R"(}
 - {name: Panel, SpriteRenderer: {}}
@@ -75,8 +84,8 @@ protected:
 - {name: House 2, active: false}
 - {name: Puddle, active: false}
 - {name: Fire, use: fire_and_water/fire, at: [-24, 5], with: {health: 0}, MWCMissionFire: {}}
-)" + Button("Call", {-5, 2}) +
-             Button("Start", {0, 2}) + Button("Back", {5, 2}));
+)" + objects +
+             Button("Call", {-5, 2}) + Button("Start", {0, 2}) + Button("Back", {5, 2}));
         runner = Find("Desk").Get<MWCFireStationMissionButton>();
         engine = Named("Fire engine").Get<MWCFireStationFireAmbulanceTruck>();
         ambulance = Named("Ambulance").Get<MWCFireStationFireAmbulanceTruck>();
@@ -183,6 +192,105 @@ TEST_F(Mission, ASaveDuringTheDriveOutPutsTheVehicleBackInTheGarage) {
     EXPECT_FALSE(runner->inMission);
     EXPECT_FALSE(runner->Driving());
     EXPECT_TRUE(Under(engine, "Bay 1"));
+}
+
+// The helicopter's mission is flown from the helipad: its call raises no alarm, leaves the garage's start button dead
+// and sends the camera up there; a mission of the street calls the crew to the garage.
+TEST_F(Mission, AMissionWhoseRoomIsTheHelipadCallsTheCrewUpThereWithoutTheAlarm) {
+    Build(3, 0, "Helipad");
+    Tap({-5, 2});
+    EXPECT_EQ(camera->CurrentRoom()->RoomName, "Helipad");
+    EXPECT_FALSE(Find("Desk").Get<MWCFireStationAllAlarmButton>()->isOn);
+    EXPECT_FALSE(Find("Start").Get<Engine::Collider2D>()->Enabled());
+    BackToDesk();
+    Find("Screen").Get<MWCFireStationMissionChange>()->numerator = 1;
+    Tap({-5, 2});
+    EXPECT_EQ(camera->CurrentRoom()->RoomName, "Garage");
+    EXPECT_TRUE(Find("Desk").Get<MWCFireStationAllAlarmButton>()->isOn);
+    EXPECT_TRUE(Find("Start").Get<Engine::Collider2D>()->Enabled());
+}
+
+// The rescue's spot with its bed, the blanket and two pieces of equipment; the pet spot with its two places.
+const char* const layOutSettings = R"(    characterPosition: {_target: /Rescue spot}
+    blanket: {_target: /Blanket}
+    equipment: [{_target: /Kit}, {_target: /Cone}]
+    petPositions: [{_target: /Pet spot/Place 1}, {_target: /Pet spot/Place 2}]
+)";
+const char* const layOutObjects = R"(
+- name: Rescue spot
+  at: [-28, 0]
+  children:
+    - {name: Bed, use: toys/socket, with: {id: 9110, tag: Default\CharSleepAreaLeft, size: [2.8, 1.2]}}
+- {name: Blanket, active: false}
+- {name: Kit, active: false}
+- {name: Cone, active: false}
+- name: Pet spot
+  at: [-26, 6]
+  children: [{name: Place 1, at: [-0.5, 0]}, {name: Place 2, at: [0.5, 0]}]
+)";
+
+// The rescue with one doll in the station: fetched onto the bed under the blanket when she may go, none when she
+// may not, and either way the crew leaves one piece of kit by the empty bed; a doll already lying there is kept, and
+// no kit is left.
+class Rescue : public Mission {
+protected:
+    void Run(const std::string& objects, bool lying, int kit) {
+        Build(0, 0, "Mision", layOutSettings, objects);
+        CallAndStart();
+        RunFor(7);
+        ASSERT_TRUE(runner->inMission);
+        EXPECT_EQ(runner->CharacterSocket()->Count(), lying ? 1 : 0);
+        EXPECT_EQ(Find("Blanket").ActiveSelf(), lying);
+        EXPECT_EQ(Find("Kit").ActiveSelf() + Find("Cone").ActiveSelf(), kit);
+        EXPECT_NEAR(Find("Rescue spot").GetTransform().LocalPosition().y, 1.089f, 1e-3f) << "the spot is shown";
+    }
+    static std::string With(const char* doll) {
+        return std::string(layOutObjects) + "- {name: Doll, use: characters/" + doll + ", at: [2, -3.4]}\n";
+    }
+};
+
+TEST_F(Rescue, AGirlIsFetchedOntoTheBed) {
+    Run(With("girl"), true, 1);
+}
+
+TEST_F(Rescue, ABabyIsNeverFetched) {
+    Run(With("baby"), false, 1);
+}
+
+TEST_F(Rescue, ADollAlreadyLyingThereIsKeptAndNoKitIsLeft) {
+    std::string objects = layOutObjects;
+    const std::string bed = "size: [2.8, 1.2]}}";
+    objects.replace(objects.find(bed), bed.size(),
+                    "size: [2.8, 1.2]},\n       children: [{name: Doll, use: characters/woman}]}");
+    Run(objects, true, 0);
+}
+
+// A pet mission brings a pet that is no bird to one of the places; a pet already waiting there is the one, and
+// nothing else moves.
+TEST_F(Mission, APetMissionBringsAPetThatIsNoBirdOrTheOneAlreadyWaiting) {
+    Build(2, 0, "Mision", layOutSettings,
+          std::string(layOutObjects) + "- {name: Budgie, use: pets/bird, at: [-2, -3.4]}\n" +
+              "- {name: Puppy, use: pets/dog, at: [2, -3.4]}\n");
+    CallAndStart();
+    RunFor(7);
+    ASSERT_TRUE(runner->inMission);
+    const Engine::Transform* puppy = Named("Puppy").GetTransform().Parent();
+    EXPECT_TRUE(puppy == &Find("Pet spot/Place 1").GetTransform() || puppy == &Find("Pet spot/Place 2").GetTransform());
+    const auto budgieAway = [&] {
+        const Engine::Transform* at = Named("Budgie").GetTransform().Parent();
+        return !at || at->Owner().Name().rfind("Place", 0) != 0;
+    };
+    EXPECT_TRUE(budgieAway()) << "birds stay where they are";
+    EXPECT_NEAR(Find("Pet spot").GetTransform().LocalPosition().y, 0, 1e-4f) << "the pet spot is shown";
+    // Home and out again: the puppy still waiting in its place is the one, and stays where it is.
+    BackToDesk();
+    Tap({5, 2});
+    RunFor(3);
+    BackToDesk();
+    Tap({0, 2});
+    RunFor(7);
+    EXPECT_EQ(Named("Puppy").GetTransform().Parent(), puppy);
+    EXPECT_TRUE(budgieAway());
 }
 
 } // namespace

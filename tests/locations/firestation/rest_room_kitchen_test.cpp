@@ -1,13 +1,21 @@
-// The rest room's kitchen under real touches: the microwave and its knob.
+// The rest room's kitchen under real touches: the microwave and its knob, the fridge's water, the plate that is
+// served again and the tap's lever.
 #include <gtest/gtest.h>
 
+#include "core/pools/mw_pool_manager.hpp"
 #include "core/sockets/mw_socket.hpp"
+#include "core/spawning/mw_constant_spawner.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "extensions/food/food.hpp"
+#include "extensions/liquids/cup.hpp"
+#include "extensions/liquids/tap.hpp"
 #include "locations/firestation/firestation_fixture.hpp"
 #include "locations/firestation/rest_room/fridge.hpp"
 #include "locations/firestation/rest_room/microwave.hpp"
+#include "locations/firestation/rest_room/plate.hpp"
+#include "locations/firestation/rest_room/tap.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {
@@ -170,6 +178,139 @@ TEST_F(FridgeWater, PoursNothingWhileItsPlaceTakesThingsOrWithoutACup) {
     Named("Cup").GetTransform().SetParent(nullptr);
     Tap({0, 0});
     EXPECT_FALSE(water->isOn) << "no cup";
+}
+
+// A plate on the spot of its spawner, and a serving spawner whose one soup comes back after it is gone. The plate
+// keeps its socket on a child, as every plate of the game does; it stands on its spot or out on the floor.
+class Supper : public FireStationTest {
+protected:
+    Supper() {
+        pool = new Core::MWPoolManager();
+        pool->HandleAwake();
+    }
+    ~Supper() override {
+        if (pool && !pool->IsDestroyed())
+            Engine::DestroyImmediate(*pool);
+        Core::MWPoolManager::Instance = nullptr;
+    }
+    void Build(bool onItsSpot) {
+        const std::string plate = "{name: Plate, use: food/plate, with: {id: 40}}";
+        Room(R"(
+- name: Supper
+  MWCSpawnInPlate: {Plate: ")" +
+             std::string(onItsSpot ? "/Supper/Plate spot/Spot" : "") + R"(/Plate/Sprites/Top",
+                    spawnerFood: ./Serving, spawnerPlate: ./Plate spot}
+  children:
+    - name: Plate spot
+      MWConstantSpawner: {poolTransform: ./Pool, prefabsToSpawn: [40], spawnTargets: [./Spot], TimeBetweenSpawnsStart: 1, TimeBetweenSpawnsEnd: 1}
+      children:
+        - name: Spot
+          children: [)" +
+             (onItsSpot ? plate : "") + R"(]
+        - {name: Pool}
+    - name: Serving
+      at: [4, 0]
+      MWConstantSpawner: {poolTransform: ./Pool, spawnTargets: [./Spot], spawnAfterOldDestroyed: true, TimeBetweenSpawnsStart: 1, TimeBetweenSpawnsEnd: 1}
+      children:
+        - {name: Spot}
+        - name: Pool
+          children:
+            - {name: Soup, use: food/food, MWIdentifier: {ID: 41}, with: {name: Soup, picture: "emoji:🍲", bites: ["emoji:🍲"]}}
+)" + (onItsSpot ? "" : "- " + plate + "\n"));
+    }
+    bool OnThePlate() {
+        const Ref<Core::MWSocket> top = Named("Top").Get<Core::MWSocket>();
+        return top && top->Count() == 1 && top->FirstChild() == Ref<Core::MWDraggableObject>(&Thing("Soup"));
+    }
+    Core::MWPoolManager* pool = nullptr;
+};
+
+TEST_F(Supper, APlateOnItsSpotIsServedAtOnceAndAgainWhenTheServingIsGone) {
+    Build(true);
+    RunFor(0.5f);
+    ASSERT_TRUE(OnThePlate());
+    EXPECT_TRUE(Component<MWCSpawnInPlate>("Supper").isSpawned);
+    EXPECT_NEAR(Thing("Soup").Scale().x, 1, 1e-4f);
+    Thing("Soup").DestroyMe(false); // eaten
+    RunFor(0.2f);
+    EXPECT_FALSE(OnThePlate());
+    RunFor(1.5f);
+    ASSERT_TRUE(OnThePlate()) << "the next serving goes onto the plate";
+    RunFor(0.6f);
+    EXPECT_TRUE(Named("Soup").ActiveSelf());
+    EXPECT_NEAR(Thing("Soup").Scale().x, 1, 1e-4f) << "shown at its size half a second later";
+}
+
+TEST_F(Supper, APlateAwayFromItsSpotIsNotServedUntilItComesBack) {
+    Build(false);
+    RunFor(2);
+    EXPECT_FALSE(OnThePlate());
+    EXPECT_FALSE(Component<MWCSpawnInPlate>("Supper").isSpawned);
+    // Out of play and back on its spot by its spawner, the plate comes with the waiting serving.
+    Thing("Plate").DestroyMe(false);
+    RunFor(2);
+    ASSERT_EQ(Find("Supper/Plate spot/Spot").GetTransform().ChildCount(), 1);
+    EXPECT_TRUE(Component<MWCSpawnInPlate>("Supper").isSpawned);
+    EXPECT_TRUE(OnThePlate());
+    // Out of play again, the plate is no longer served.
+    Thing("Plate").DestroyMe(false);
+    Frames(1);
+    EXPECT_FALSE(Component<MWCSpawnInPlate>("Supper").isSpawned);
+}
+
+// A tap whose lever the water filler and the fix both answer, with a glass to fill.
+class KitchenTap : public FireStationTest {
+protected:
+    KitchenTap() {
+        Room(R"(
+- name: Tap
+  MWEWaterFiller: {socket: ./Basin, buttons: [{button: ./Lever}], anim: .}
+  Animator:
+    controller:
+      name: Tap
+      defaultState: off
+      states:
+        - {name: on, clip: {name: on, length: 0.1, tracks: [{path: Lever, property: rotation.z, keys: [{time: 0, value: 0}, {time: 0.1, value: 40}]}]}}
+        - {name: off, clip: {name: off, length: 0.1, tracks: [{path: Lever, property: rotation.z, keys: [{time: 0, value: 40}, {time: 0.1, value: 0}]}]}}
+  MWCWaterfillerFix: {}
+  children:
+    - {name: Lever, at: [3, 0], layer: 8, BoxCollider2D: {size: [1, 1], isTrigger: true}, MWClickableObject: {actAsBackground: false}}
+    - {name: Basin, layer: 8, BoxCollider2D: {size: [1.5, 1.5], isTrigger: true}, MWSocket: {socketTag: {name: Consumables\Dispenser}, maxAcceptedItems: 1}}
+- {name: Glass, use: food/cup, at: [-4, -3.3], MWIdentifier: {ID: 30}}
+)");
+        RunFor(0.2f);
+        filler = Find("Tap").Get<Extensions::MWEWaterFiller>();
+        anim = Find("Tap").Get<Engine::Animator>();
+    }
+    Ref<Extensions::MWEWaterFiller> filler;
+    Ref<Engine::Animator> anim;
+};
+
+TEST_F(KitchenTap, TheLeverStandsUpWhileTheGlassFillsAndDownOnceItIsFull) {
+    ASSERT_TRUE(Find("Tap/Basin").Get<Core::MWSocket>()->Receive(Thing("Glass")));
+    RunFor(0.3f);
+    ASSERT_TRUE(filler->isPlaying) << "a glass put in starts the water";
+    Tap({3, 0}); // off
+    EXPECT_FALSE(filler->isPlaying);
+    EXPECT_TRUE(anim->IsInState("off"));
+    Tap({3, 0}); // on again, into a glass not yet full
+    ASSERT_TRUE(filler->isPlaying);
+    EXPECT_TRUE(anim->IsInState("on")) << "the water runs, and so does the lever";
+    RunFor(4);
+    ASSERT_TRUE(Component<Extensions::MWECup>("Glass").IsFilled());
+    Tap({3, 0});
+    Tap({3, 0}); // on, over a full glass
+    EXPECT_TRUE(filler->isPlaying);
+    EXPECT_TRUE(anim->IsInState("off")) << "nothing more goes into a full glass";
+}
+
+TEST_F(KitchenTap, WithNothingInTheBasinTheLeverFollowsTheTap) {
+    Tap({3, 0});
+    EXPECT_TRUE(filler->isPlaying);
+    EXPECT_TRUE(anim->IsInState("on"));
+    Tap({3, 0});
+    EXPECT_FALSE(filler->isPlaying);
+    EXPECT_TRUE(anim->IsInState("off"));
 }
 
 } // namespace

@@ -237,6 +237,31 @@ TEST_F(Washer, APlateStandsOnItsEdgeWithWhatLayOnItThrownOff) {
     EXPECT_FALSE(Named("Dinner plate").GetInChildren<MWEFoodItem>()) << "what lay on it was thrown off first";
 }
 
+// In the room the drum moves what it takes in to its place; the plate stands up and takes its step along its own
+// axis once it has got there, so that the step shows.
+TEST_F(Washer, APlateTakenInWithTheDrumsMoveEndsItsStepAlongItsOwnAxis) {
+    drum->MoveToAnimation = true;
+    drum->GoToAnchorX = drum->GoToAnchorY = true;
+    auto& plate = Thing("Dinner plate");
+    auto settled = [&](float step) {
+        washer->plateMoveAmount = step;
+        EXPECT_TRUE(drum->Receive(plate));
+        RunFor(1.5f);
+        const Vec3 at = plate.GetTransform().Position();
+        EXPECT_NEAR(plate.GetTransform().EulerAngles().z, 90, 0.01f) << "step " << step;
+        drum->Remove(plate);
+        plate.GetTransform().SetPosition({3, -3.4f, 0});
+        plate.GetTransform().SetEulerAngles({0, 0, 0});
+        RunFor(0.5f);
+        return at;
+    };
+    const Vec3 still = settled(0);
+    const Vec3 stepped = settled(0.39f);
+    // Stood on its edge, its own x axis points up.
+    EXPECT_NEAR(stepped.x - still.x, 0, 1e-3f);
+    EXPECT_NEAR(stepped.y - still.y, 0.39f, 1e-3f);
+}
+
 class Oven : public Machines {
 protected:
     Oven() {
@@ -282,6 +307,28 @@ TEST_F(Oven, AFoodCooksEvenWhenSomethingElseWentInAfterIt) {
     EXPECT_TRUE(bun.isCooked || bun.IsCooking());
     EXPECT_FALSE(Find("Oven/Glow").ActiveSelf());
     EXPECT_FALSE(oven->hasToOpen) << "the oven's door stays shut";
+}
+
+// A room change during a cook frees the door; opening and shutting it again must not start the cook over: the one
+// run ends on its own time, once.
+TEST_F(Oven, TheDoorTappedAfterARoomChangeDoesNotStartTheCookOver) {
+    TapDoor();
+    PutIn(*inside, "Bun");
+    TapDoor(); // shut: the cook starts
+    ASSERT_TRUE(Find("Oven/Glow").ActiveSelf());
+    RunFor(1);
+    Core::MWCameraManager::Instance->onRoomChanged(Core::RoomInformations{});
+    EXPECT_FALSE(Find("Oven/Glow").ActiveSelf()) << "a room change puts the glow out";
+    TapDoor(); // open
+    TapDoor(); // and shut on the bun again, 1.4 s into the cook
+    EXPECT_FALSE(oven->hasToOpen);
+    RunFor(2.8f); // 4.2 s from the start: the first run is over
+    EXPECT_FALSE(oven->isOn) << "the run that began first ends on its own time";
+    EXPECT_TRUE(Component<MWEFoodItem>("Bun").isCooked || Component<MWEFoodItem>("Bun").IsCooking());
+    EXPECT_EQ(Timer("Oven/Timer", oven->timerSprites), 0);
+    RunFor(2);
+    EXPECT_FALSE(oven->isOn) << "and no second run follows it";
+    EXPECT_FALSE(Find("Oven/Glow").ActiveSelf());
 }
 
 class RobotVacuum : public Machines {

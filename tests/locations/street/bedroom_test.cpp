@@ -8,6 +8,8 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/animation/frame_animation.hpp"
+#include "extensions/liquids/tap.hpp"
+#include "locations/street/bedroom/coffee_machine.hpp"
 #include "locations/street/bedroom/rug.hpp"
 #include "locations/street/bedroom/shelf_sockets.hpp"
 #include "locations/street/bedroom/window_weather.hpp"
@@ -165,6 +167,36 @@ TEST_F(StreetTest, TheHoleKeepsWhatItTakesWithinItsHeight) {
     EXPECT_NEAR(bounds("Tall").Min().y, -2.5f, 1e-3f) << "raised all the same";
     EXPECT_FALSE(hole.Contains(Thing("Tall"))) << "too tall: let fall";
     EXPECT_TRUE(hole.Contains(Thing("Low")));
+}
+
+// The coffee machine's light shows while it pours: it goes out when the cup is full and the stream stops by itself,
+// though the machine stays switched on until its button is pressed again.
+TEST_F(StreetTest, TheCoffeeLightShowsWhileTheMachinePoursAndNoLonger) {
+    Room(R"(
+- name: Machine
+  use: food/water_tap
+  at: [0, -3.4]
+  with: {id: 1}
+  MWEWaterFiller: {autoStart: false}
+  MWCStreetCoffeeLight: {rOnState: ./On, rOffState: ./Off, socket: "./Tray#MWSocket"}
+  children:
+    - {name: On, active: false}
+    - {name: Off}
+- {name: Mug, use: food/cup, at: [4, -3.4], MWIdentifier: {ID: 2}}
+)");
+    const Vec3 button = Find("Machine/Button").GetTransform().Position();
+    auto lit = [&] { return Find("Machine/On").ActiveSelf() && !Find("Machine/Off").ActiveSelf(); };
+    Tap({button.x, button.y});
+    RunFor(0.5f);
+    EXPECT_FALSE(lit()) << "no cup, no light";
+    Tap({button.x, button.y});
+    Find("Machine/Tray").Get<Core::MWSocket>()->Receive(Thing("Mug"), false, true);
+    Tap({button.x, button.y});
+    RunFor(0.5f);
+    EXPECT_TRUE(lit());
+    RunFor(3);
+    ASSERT_FALSE(Component<Extensions::MWEWaterFiller>("Machine").Pouring()) << "the cup is full";
+    EXPECT_FALSE(lit()) << "the light goes out with the stream";
 }
 
 TEST_F(StreetTest, MemoryIsHandedBackEverySoManyFrames) {

@@ -173,6 +173,14 @@ TEST_F(Puddle, WithAGlassUnderTheTapThePuddleStaysAsItIs) {
     EXPECT_NEAR(Size().x, 0, 1e-3f);
 }
 
+TEST_F(Puddle, APuddleTakenAwayWhileItSpreadsIsLeftAlone) {
+    Press();
+    RunFor(0.2f);
+    Engine::Destroy(Find("Puddle"));
+    EXPECT_NO_THROW(RunFor(1.5f));
+    EXPECT_TRUE(Component<MWCStreetAnotherPuddle>("Tap").isOn);
+}
+
 TEST_F(Office, ATallPuddleGrowsDownTheWallAndShrinksAgain) {
     Room(R"(
 - name: Fountain

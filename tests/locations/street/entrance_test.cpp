@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/camera/mw_camera_manager.hpp"
+#include "core/objects/sharing_hooks.hpp"
 #include "core/pools/mw_pool_manager.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/object/transform.hpp"
@@ -190,6 +191,36 @@ TEST_F(ShopDoors, ATapOpensThemForAWhileAndATapOnOpenDoorsShutsThemAtOnce) {
     EXPECT_NEAR(Left(), -1, 0.01f);
 }
 
+// The room is rebuilt from its save: open doors written as they stand would take their open places for their shut
+// ones after a restart, and never shut again.
+TEST_F(ShopDoors, ASaveWritesThemShutWhileTheyGoOnAsTheyWere) {
+    Tap({-1, 0.5f});
+    RunFor(1);
+    ASSERT_NEAR(Left(), -3, 0.01f);
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
+    EXPECT_NEAR(Left(), -1, 0.01f) << "written shut";
+    EXPECT_NEAR(Find("Doors/Right").GetTransform().Position().x, 1, 0.01f);
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saved);
+    EXPECT_NEAR(Left(), -3, 0.01f) << "still open on the screen";
+    EXPECT_TRUE(doors->opened);
+    RunFor(4.5f);
+    EXPECT_FALSE(doors->opened);
+    EXPECT_NEAR(Left(), -1, 0.01f);
+}
+
+TEST_F(ShopDoors, ARoomReadBackHasItsDoorsShut) {
+    Tap({-1, 0.5f});
+    RunFor(0.2f);
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
+    EXPECT_FALSE(doors->opened);
+    EXPECT_NEAR(Left(), -1, 0.01f) << "the opening slide is stopped";
+    RunFor(1);
+    EXPECT_NEAR(Left(), -1, 0.01f);
+    Tap({-1, 0.5f});
+    RunFor(1);
+    EXPECT_NEAR(Left(), -3, 0.01f) << "a tap opens them again";
+}
+
 TEST_F(Entrance, TheLockShutsTheDoorAndTheSwitchFollowsItsTwinFromTheStart) {
     Room(R"(
 - {name: Door, at: [-3, 0], layer: 8, BoxCollider2D: {size: [1, 2], isTrigger: true}, MWClickableObject: {actAsBackground: false}}
@@ -220,6 +251,29 @@ TEST_F(Entrance, TheLockShutsTheDoorAndTheSwitchFollowsItsTwinFromTheStart) {
     Find("Sign").SetActive(true);
     Tap({3, 0});
     EXPECT_FALSE(Find("Lights").ActiveSelf());
+}
+
+// A room saved while the toilet was locked comes back with its door switched off and its light on; the lock, which
+// keeps nothing, starts unlocked, so the door must take taps again and the light go out.
+TEST_F(Entrance, ALockStartsUnlockedWhateverTheSaveWroteOfItsDoorAndLight) {
+    Room(R"(
+- {name: Door, at: [-3, 0], layer: 8, BoxCollider2D: {size: [1, 2], isTrigger: true, enabled: false}, MWClickableObject: {actAsBackground: false}}
+- {name: Occupied, at: [-3, 0]}
+- name: Lock
+  layer: 8
+  BoxCollider2D: {size: [1, 1], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCStreetToiletLock: {clickableToDeac: "/Door#MWClickableObject", redLight: "./Red#SpriteRenderer", dummyClickable: /Occupied}
+  children: [{name: Red, SpriteRenderer: {sprite: "emoji:🔴", enabled: true}}]
+)");
+    EXPECT_TRUE(Find("Door").Get<Engine::Collider2D>()->Enabled());
+    EXPECT_FALSE(Find("Lock/Red").Get<Engine::SpriteRenderer>()->Enabled());
+    EXPECT_FALSE(Find("Occupied").ActiveSelf());
+    Tap({0, 0});
+    EXPECT_FALSE(Find("Door").Get<Engine::Collider2D>()->Enabled()) << "the first tap locks it";
+    Find("Door").Get<Engine::Collider2D>()->SetEnabled(true); // as a save read back in the same run might leave it
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
+    EXPECT_FALSE(Find("Door").Get<Engine::Collider2D>()->Enabled()) << "a load shows the lock as it stands";
 }
 
 TEST_F(Entrance, SixQuickTapsBreakTheWindowWhichMendsAMinuteLater) {

@@ -1,6 +1,7 @@
 // The graffiti wall: stamps laid straight on its canvas, and cans, a cup and a finger under real touches.
 #include <gtest/gtest.h>
 
+#include "core/objects/sharing_hooks.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/sprite.hpp"
@@ -195,6 +196,28 @@ TEST_F(StreetTest, ATrailFollowsTheFingerAPointEveryTenthOfAUnit) {
     DragTo({0.45f, 0}, 3);
     Release();
     EXPECT_EQ(trail.PointCount(), 4) << "the finger's drag adds its points too";
+}
+
+// A room's save keeps the line's positions, but not the trail's points: the line must not come back from a
+// restart only to be cut down to one point at the next stroke.
+TEST_F(StreetTest, ATrailBroughtBackByASaveIsClearedAndGrowsAnew) {
+    Room(R"(
+- name: Crayon
+  layer: 8
+  BoxCollider2D: {size: [1, 1], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  LineRenderer: {positions: [[-2, 0, 0], [-1, 0, 0], [-1, 1, 0]]}
+  MWCStreetGraffityEraser: {lineRend: ".#LineRenderer"}
+)");
+    auto& trail = Component<MWCStreetGraffityEraser>("Crayon");
+    auto& line = *Find("Crayon").Get<Engine::LineRenderer>();
+    EXPECT_EQ(line.PositionCount(), 0) << "the old line is gone at the start";
+    trail.UpdateLine({0, 0, 0});
+    trail.UpdateLine({0.5f, 0, 0});
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
+    ASSERT_EQ(line.PositionCount(), 2) << "a load in the same run keeps this run's trail";
+    EXPECT_NEAR(line.GetPosition(0).x, 0, 1e-5f);
+    EXPECT_NEAR(line.GetPosition(1).x, 0.5f, 1e-5f);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "engine/object/transform.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "extensions/cooking/food_that_cooks.hpp"
 #include "extensions/food/food.hpp"
 #include "locations/street/restaurant/dish_machine.hpp"
 #include "locations/street/restaurant/fish_tank.hpp"
@@ -26,6 +27,7 @@
 namespace Mirrowen::Locations::Testing {
 namespace {
 
+using Extensions::MWECookingFoodItem;
 using Extensions::MWEFoodItem;
 
 // The street's room with the pool manager awake, from which spawners hand out.
@@ -182,6 +184,7 @@ protected:
    MWDraggableObject: {socketTags: [{socketTag: {name: Kitchen\Stove}}]}}
 - {name: Toast, use: food/food, at: [4, -3.4], with: {name: Toast, cook: CookWithColor}, MWIdentifier: {ID: 90111},
    MWDraggableObject: {socketTags: [{socketTag: {name: Kitchen\Stove}}]}}
+- {name: Sausage, use: cooking/sausage, at: [0, -3.4], with: {id: 90112}}
 )");
         hob = Find("Stove/Hob").Get<MWSocket>();
     }
@@ -208,6 +211,32 @@ TEST_F(Stove, AMirroredFoodCooksAndAFoodTakenOffIsLeftOutWithoutHoldingUpTheNext
     RunFor(1.5f);
     EXPECT_TRUE(Cooked(toast)) << "the food that left holds up nothing";
     EXPECT_FALSE(Cooked(egg));
+}
+
+// A sausage browns through its looks, a second each, once the stove's delay is over; lifted off, it stops where it
+// is, and put back, it goes on from there.
+TEST_F(Stove, ASausageSizzlesThroughItsLooksAndStopsWhereItIsWhenLiftedOff) {
+    auto& sausage = Component<MWEFoodItem>("Sausage");
+    auto& looks = Component<MWECookingFoodItem>("Sausage");
+    auto& picture = Component<Engine::SpriteRenderer>("Sausage/Sprites/Picture");
+    const std::string raw = picture.GetSprite()->Name();
+    hob->Receive(*sausage.DraggableObject(), false, true);
+    RunFor(0.9f);
+    EXPECT_EQ(picture.GetSprite()->Name(), raw) << "not before the delay";
+    RunFor(0.3f);
+    EXPECT_TRUE(looks.IsCooking());
+    const std::string half = picture.GetSprite()->Name();
+    EXPECT_NE(half, raw);
+    hob->Remove(*sausage.DraggableObject());
+    RunFor(3);
+    EXPECT_FALSE(sausage.isCooked) << "off the stove it cools where it is";
+    EXPECT_EQ(picture.GetSprite()->Name(), half);
+
+    hob->Receive(*sausage.DraggableObject(), false, true);
+    RunFor(3.5f);
+    EXPECT_TRUE(sausage.isCooked);
+    EXPECT_FALSE(looks.IsCooking());
+    EXPECT_NE(picture.GetSprite()->Name(), half) << "it reached its last look";
 }
 
 TEST_F(Stove, AStoveThatIsOffNeverCooks) {

@@ -3,11 +3,16 @@
 // chair, and the music player that keeps one controller for every disk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "extensions/characters/doll.hpp"
 #include "extensions/toys/skateboard.hpp"
 #include "locations/street/library/library_props.hpp"
 #include "locations/street/skate_shop/ramp.hpp"
@@ -97,6 +102,140 @@ TEST_F(StreetProps, ABoardTheRampRefusesKeepsRolling) {
     EXPECT_TRUE(first.Enabled()) << "a received board without a rider is switched on again";
 }
 
+// A board alone is taken up without a trick; a doll riding it throws off what she holds, and does one of the four
+// tricks. Any room change throws the board off again, and the doll is touchable once more.
+TEST_F(StreetProps, ARiderThrowsOffWhatSheHoldsAndDoesATrickAndARoomChangeThrowsTheBoardOff) {
+    Room(R"(
+- name: Ramp
+  at: [0, -2]
+  BoxCollider2D: {size: [3, 1], isTrigger: true}
+  MWCStreetRamp: {animationGO: ./Rig/Trick}
+  children:
+    - name: Rig
+      children:
+        - name: Trick
+          layer: 8
+          BoxCollider2D: {size: [2.5, 1], isTrigger: true}
+          MWIdentifier: {ID: 60040}
+          MWSocket: {socketTag: {name: Street\Ramp}, MoveToAnimation: false}
+          MWCStreetRampAnimTrigger: {}
+- {name: Red skateboard, use: street/shop_skateboard, at: [-5, 1], with: {id: 60041, deck_id: 60042}}
+- {name: Girl, use: characters/girl, at: [4, -3.4]}
+- {name: Juice, use: toys/draggable, at: [6, -3.4], with: {id: 60043, picture: "emoji:🧃", tags: [{socketTag: {name: Default\CharRightHand}}]}}
+)");
+    auto& trick = Component<MWSocket>("Ramp/Rig/Trick");
+    auto& ramp = Component<MWCStreetRamp>("Ramp");
+    auto& board = Thing("Red skateboard");
+    board.GetTransform().SetPosition({0, -2, 0});
+    Frames(4);
+    ASSERT_TRUE(trick.Contains(board));
+    EXPECT_TRUE(ramp.animName.empty()) << "no rider, no trick";
+    trick.Remove(board);
+    board.GetTransform().SetPosition({-5, 1, 0});
+    Frames(4);
+
+    auto& girl = Component<Extensions::MWECharacterController>("Girl");
+    auto& deck = Component<MWSocket>("Red skateboard/Deck");
+    ASSERT_TRUE(deck.Receive(*girl.Get<MWDraggableObject>()));
+    ASSERT_TRUE(girl.socketData.rightHand->Receive(Thing("Juice")));
+    Frames(2);
+    board.GetTransform().SetPosition({0, -2, 0}); // rolled into the ramp
+    Frames(4);
+    ASSERT_TRUE(trick.Contains(board));
+    EXPECT_EQ(girl.socketData.rightHand->Count(), 0) << "what she held is thrown off";
+    EXPECT_FALSE(girl.Get<Engine::PolygonCollider2D>()->Enabled()) << "a rider on the ramp is not lifted";
+    const std::vector<std::string> tricks{"Backflip", "Normalflip", "Shake", "Stay"};
+    EXPECT_NE(std::find(tricks.begin(), tricks.end(), ramp.animName), tricks.end()) << ramp.animName;
+    EXPECT_EQ(ramp.animName, tricks[static_cast<std::size_t>(ramp.randomAnim)]);
+    EXPECT_TRUE(board.Get<Extensions::MWESkateboard>()->Enabled());
+    Frames(30);
+    EXPECT_TRUE(deck.Contains(*girl.Get<MWDraggableObject>())) << "she rides on through the trick";
+
+    camera->onRoomChanged.Raise(general->rooms[1]);
+    Frames(2);
+    EXPECT_EQ(trick.Count(), 0) << "a room change throws the board off";
+    EXPECT_TRUE(girl.Get<Engine::PolygonCollider2D>()->Enabled());
+}
+
+// The trick place lets go of what rides it, set straight, each time it leaves the view and each time it comes back
+// into it, and stands at its place on the ramp again.
+TEST_F(StreetProps, TheTrickPlaceLetsGoOfItsRiderWhenItLeavesTheViewAndWhenItComesBack) {
+    Room(R"(
+- name: Ramp
+  at: [0, -2]
+  BoxCollider2D: {size: [3, 1], isTrigger: true}
+  MWCStreetRamp: {animationGO: ./Rig/Trick}
+  children:
+    - name: Rig
+      at: [-14.47, 0.13]
+      children:
+        - name: Trick
+          layer: 8
+          BoxCollider2D: {size: [2.5, 1], isTrigger: true}
+          MWIdentifier: {ID: 55906}
+          MWSocket: {socketTag: {name: Street\Ramp}, MoveToAnimation: false}
+          MWCStreetRampAnimTrigger: {}
+          SpriteRenderer: {sprite: art/street/skate_shop/star}
+- {name: Red skateboard, use: street/shop_skateboard, at: [-5, 1], with: {id: 55907, deck_id: 55908}}
+)");
+    auto& trick = Component<MWSocket>("Ramp/Rig/Trick");
+    auto& board = Thing("Red skateboard");
+    auto& ramp = Named("Ramp").GetTransform();
+    struct Case {
+        Vec3 rampAt;
+        const char* what;
+    };
+    for (const Case c : {Case{{60, -2, 0}, "the ramp out of view"}, Case{{0, -2, 0}, "the ramp back in view"}}) {
+        ASSERT_TRUE(trick.Receive(board)) << c.what;
+        Frames(1);
+        board.GetTransform().SetLocalEulerAngles({0, 0, 40});
+        trick.GetTransform().SetLocalPosition({14.47f, 1.5f, 0}); // mid-flip
+        ramp.SetPosition(c.rampAt);
+        Frames(2);
+        EXPECT_TRUE(trick.DraggablesList().empty()) << c.what;
+        EXPECT_NEAR(board.GetTransform().EulerAngles().z, 0, 1e-3f) << c.what;
+        EXPECT_NEAR(trick.GetTransform().LocalPosition().y, -0.13f, 1e-4f) << c.what;
+        Frames(30);
+    }
+    // Put on while in view, it stays: only a change of view lets go.
+    ASSERT_TRUE(trick.Receive(board));
+    Frames(10);
+    EXPECT_EQ(trick.DraggablesList().size(), 1u);
+}
+
+// The skate shop's bin throws back delivery boxes (by the word's exact case) and wigs, and keeps the rest.
+TEST_F(StreetProps, TheBinThrowsBackDeliveryBoxesAndWigsOnly) {
+    Room(R"(
+- name: Bin
+  use: toys/socket
+  at: [0, -2]
+  with: {id: 60010, tag: Street\Bin, size: [1.2, 1.4], capacity: -1}
+  MWCStreetDiscardDeliveryBox: {}
+  MWCStreetDiscardWigs: {}
+- {name: Delivery_Box, use: toys/draggable, at: [-4, 1], with: {id: 60011, picture: "emoji:📦", tags: [{socketTag: {name: Street\Bin}}]}}
+- {name: delivery_box, use: toys/draggable, at: [-2, 1], with: {id: 60012, picture: "emoji:📦", tags: [{socketTag: {name: Street\Bin}}]}}
+- {name: Water bottle, use: toys/draggable, at: [2, 1], with: {id: 60013, picture: "emoji:📦", tags: [{socketTag: {name: Street\Bin}}]}}
+- name: Curly wig
+  use: wearables/curly_wig
+  at: [4, 1]
+  MWIdentifier: {ID: 60014}
+  MWDraggableObject: {socketTags: [{socketTag: {name: Street\Bin}}]}
+)");
+    auto& bin = Component<MWSocket>("Bin");
+    struct Case {
+        const char* name;
+        bool kept;
+    };
+    for (const Case c : {Case{"Delivery_Box", false}, Case{"delivery_box", true}, Case{"Curly wig", false},
+                         Case{"Water bottle", true}}) {
+        auto& thing = Thing(c.name);
+        bin.Receive(thing);
+        RunFor(0.5f);
+        EXPECT_EQ(bin.Contains(thing), c.kept) << c.name;
+    }
+    EXPECT_EQ(bin.Count(), 2);
+}
+
 TEST_F(StreetProps, TheSpeakersPlayFromTheStartAndATapSilencesThem) {
     Room(R"(
 - name: Speakers
@@ -169,11 +308,16 @@ TEST_F(StreetProps, OnlyLibraryCardsStandInTheHolderAndLightTheReaderGreen) {
     auto& holder = Component<MWSocket>("Holder");
     auto& card = Thing("Library card");
     auto& mark = Thing("Bookmark");
-    // The bookmark's one picture has no second look to turn to: it is refused and left as it is.
+    // The bookmark has two pictures, both shown, where a card keeps its loose and its held look: it is refused, and
+    // the holder leaves both as they are.
+    Engine::Transform& markLooks = *mark.GetTransform().Child(0);
+    Make("Tassel", &markLooks.Owner());
+    ASSERT_EQ(markLooks.ChildCount(), 2);
     holder.Receive(mark);
     Frames(2);
     EXPECT_TRUE(holder.DraggablesList().empty());
-    EXPECT_TRUE(mark.GetTransform().Child(0)->Child(0)->Owner().ActiveSelf()) << "a refused thing keeps its look";
+    EXPECT_TRUE(markLooks.Child(0)->Owner().ActiveSelf()) << "a refused thing keeps its look";
+    EXPECT_TRUE(markLooks.Child(1)->Owner().ActiveSelf()) << "and its second picture";
     EXPECT_TRUE(holder.Receive(card));
     EXPECT_TRUE(Named("Standing").ActiveSelf());
     EXPECT_FALSE(Named("Loose").ActiveSelf());

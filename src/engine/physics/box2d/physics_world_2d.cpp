@@ -165,20 +165,27 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
     reattach = dirty = true;
 }
 
+// A body without colliders has no shape to turn by: it turns as a small disc of its mass, so that a body held only
+// by joints (a link of a chain) swings on them instead of keeping its angle.
 void PhysicsWorld2D::UpdateMass(BodyRecord& b) {
     b.massDirty = false;
     b2Body* body = b.body;
     if (body->GetType() != b2_dynamicBody)
         return;
     body->ResetMassData();
-    if (b.rb->UseAutoMass())
+    const bool shapeless = body->GetFixtureList() == nullptr;
+    if (b.rb->UseAutoMass() && !shapeless)
         return;
-    float mass = b.rb->mass_;
-    if (!(mass > 0) || !std::isfinite(mass))
-        mass = 1;
     b2MassData md;
     body->GetMassData(&md);
-    if (md.mass > 0) {
+    float mass = b.rb->UseAutoMass() ? md.mass : b.rb->mass_;
+    if (!(mass > 0) || !std::isfinite(mass))
+        mass = 1;
+    if (shapeless) {
+        constexpr float radius = 0.25f;
+        md.center.SetZero();
+        md.I = 0.5f * mass * radius * radius;
+    } else if (md.mass > 0) {
         const float c2 = b2Dot(md.center, md.center);
         md.I = (md.I - md.mass * c2) * (mass / md.mass) + mass * c2;
     } else {
@@ -374,6 +381,9 @@ float PhysicsWorld2D::Variation(float amount) {
 
 // Area effectors push what overlapped them in the last step; surface effectors carry what touched them.
 void PhysicsWorld2D::ApplyEffectors() {
+    // Most worlds have no effector: a look at each collider is cheaper than one at both sides of every pair.
+    if (std::none_of(colliders.begin(), colliders.end(), [](const auto& c) { return c->collider->UsedByEffector(); }))
+        return;
     const float dt = Now().fixedDeltaTime;
     auto visit = [&](const std::vector<TouchPair>& pairs, bool area) {
         for (const TouchPair& pair : pairs)
@@ -460,6 +470,7 @@ void PhysicsWorld2D::WriteBack() {
         const float a = body->GetAngle();
         b->currPos = p;
         b->currAngle = a;
+        const std::uint32_t before = t.Version();
         const Vec3 was = t.Position();
         if (was.x != p.x || was.y != p.y)
             t.SetPosition({p.x, p.y, was.z});
@@ -467,6 +478,11 @@ void PhysicsWorld2D::WriteBack() {
         if (std::fabs(turn) > 1e-7f)
             t.SetRotation(Quat::AngleAxis(turn * Rad2Deg, Vec3::Forward()) * t.Rotation());
         b->seen = t.Version();
+        // A collider on the body's own object keeps its place on the body when the body moves it: the pieces
+        // need no second look, unless something else had moved it since.
+        for (ColliderRecord* c : b->members)
+            if (!c->dirty && c->seen == before && &c->collider->GetTransform() == &t)
+                c->seen = b->seen;
     }
 }
 

@@ -29,19 +29,24 @@ struct Lent {
 
 namespace {
 
-// Receivers of a collider's contacts: its object, and its body's object when that is another.
-void Receivers(Collider2D& c, std::vector<Ref<Behaviour>>& out) {
+// Receivers of a collider's contacts: its object, and its body's object when that is another. The body comes from
+// the collider's record when it has joined one.
+void Receivers(Collider2D& c, const ColliderRecord* record, std::vector<Ref<Behaviour>>& out) {
     out.clear();
     auto add = [&](SceneObject& o) {
         if (o.IsDestroyPending() || !o.ActiveInHierarchy())
             return;
         for (Component* comp : o.Components())
-            if (auto* b = dynamic_cast<Behaviour*>(comp))
+            if (auto* b = ComponentAs<Behaviour>(comp)) // a cast known per type, asked of every collider each step
                 out.emplace_back(b);
     };
     add(c.Owner());
-    if (Ref<Rigidbody2D> rb = c.AttachedRigidbody(); rb && &rb->Owner() != &c.Owner())
+    if (record && record->body) {
+        if (&record->body->rb->Owner() != &c.Owner())
+            add(record->body->rb->Owner());
+    } else if (Ref<Rigidbody2D> rb = c.AttachedRigidbody(); rb && &rb->Owner() != &c.Owner()) {
         add(rb->Owner());
+    }
 }
 
 // The fixture's own shape as a proxy for distance tests, with the piece's exact radius: a polygon fixture carries
@@ -365,14 +370,14 @@ Collision2D View(const TouchPair& p, Collider2D* a, Collider2D* b, Vec2 relative
     return c;
 }
 
-Collision2D Mirror(const Collision2D& v) {
-    Collision2D c = v;
+// Into a kept collision, so that the view is copied once.
+void Mirror(const Collision2D& v, Collision2D& c) {
+    c = v;
     std::swap(c.collider, c.otherCollider);
     std::swap(c.rigidbody, c.otherRigidbody);
     c.relativeVelocity = -v.relativeVelocity;
     for (int i = 0; i < c.contactCount; ++i)
         c.points[static_cast<std::size_t>(i)].normal = -c.points[static_cast<std::size_t>(i)].normal;
-    return c;
 }
 
 } // namespace
@@ -380,12 +385,12 @@ Collision2D Mirror(const Collision2D& v) {
 const std::vector<Ref<Behaviour>>& PhysicsWorld2D::ReceiversOf(Collider2D& c, std::vector<Ref<Behaviour>>& scratch) {
     ColliderRecord* r = c.BackendRecord();
     if (!r) {
-        Receivers(c, scratch);
+        Receivers(c, nullptr, scratch);
         return scratch;
     }
     if (r->receiversStep != steps) {
         r->receiversStep = steps;
-        Receivers(c, r->receivers);
+        Receivers(c, r, r->receivers);
     }
     return r->receivers;
 }
@@ -464,7 +469,9 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
         const Collision2D* collision = nullptr;
         if (!e.trigger) {
             const Collision2D& v = views[static_cast<std::size_t>(e.view)];
-            collision = e.mirrored ? &(turned = Mirror(v)) : &v;
+            if (e.mirrored)
+                Mirror(v, turned);
+            collision = e.mirrored ? &turned : &v;
         }
         // A handler may switch the collider off, and its record with the kept receivers goes: the list is taken
         // out of the record while it is walked, and goes back only to the same record, unchanged since.
@@ -476,16 +483,20 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
             scratch.swap(record->receivers);
             gathered = std::exchange(record->receiversStep, Out);
         }
+        bool ran = false; // a handler that ran may have destroyed the collider; until one has, it stands
         for (const Ref<Behaviour>& r : scratch) {
+            if (ran && !e.self)
+                break;
             Behaviour* b = r.Get();
-            if (!b || !e.self)
+            if (!b)
                 continue;
             if (e.trigger)
                 ContactDelivery::Trigger(*b, e.kind, *other);
             else
                 ContactDelivery::Collision(*b, e.kind, *collision);
+            ran = true;
         }
-        if (!(self = e.self.Get()))
+        if (ran && !(self = e.self.Get()))
             continue;
         if (record && self->BackendRecord() == record && record->receiversStep == Out) {
             scratch.swap(record->receivers);

@@ -8,13 +8,27 @@
 #include "engine/object/transform.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "engine/physics/joint_2d.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/line_renderer.hpp"
+#include "engine/render/material.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "locations/firestation/garage/vehicle.hpp"
 #include "locations/firestation/garage/water_tank.hpp"
 
 namespace Mirrowen::Locations {
+namespace {
+
+// Strong enough that no drag of the head ever tears a link off.
+constexpr float jointStrength = 2000000;
+
+void Strengthen(Engine::Joint2D& joint) {
+    joint.SetBreakForce(jointStrength);
+    joint.SetBreakTorque(jointStrength);
+}
+
+} // namespace
 
 void MWCFireStationTruckHose::WhenStarted() {
     head = Get<MWDraggableObject>();
@@ -38,10 +52,41 @@ Routine MWCFireStationTruckHose::StartUp() {
         }
     }
     GoBack();
+    BuildLine();
+    if (lineRenderer && material)
+        lineRenderer->SetSharedMaterial(material);
     isWaterPipe = true;
     if (HoseSocket)
         vehicle = HoseSocket->Owner().GetInParent<MWCFireStationFireAmbulanceTruck>();
     DrawLine();
+}
+
+// The reel's joint holds the first link, each link's joint holds the next, and the last link's pulling joint takes
+// it after the nozzle. A child that sounds or draws the line is no link.
+void MWCFireStationTruckHose::BuildLine() {
+    points.clear();
+    pull = nullptr;
+    if (!startLine)
+        return;
+    points.emplace_back(&startLine->GetTransform());
+    Ref<Engine::Joint2D> joint = startLine->Get<Engine::Joint2D>();
+    if (joint)
+        Strengthen(*joint);
+    for (Engine::Transform* link : startLine->GetTransform().Children()) {
+        if (link->Owner().Get<MWAudioController>() || link->Owner().Get<Engine::LineRenderer>())
+            continue;
+        points.emplace_back(link);
+        if (joint)
+            joint->SetConnectedBody(link->Owner().Get<Engine::Rigidbody2D>());
+        joint = link->Owner().Get<Engine::Joint2D>();
+        if (joint)
+            Strengthen(*joint);
+    }
+    pull = points.back()->Owner().Get<Engine::TargetJoint2D>();
+    if (pull)
+        Strengthen(*pull);
+    const Engine::Transform& t = GetTransform();
+    points.emplace_back(t.ChildCount() > 0 ? t.Child(0) : &GetTransform());
 }
 
 Vec2 MWCFireStationTruckHose::Clamp(Vec2 p) const {
@@ -57,22 +102,19 @@ void MWCFireStationTruckHose::LateInFrame() {
 }
 
 void MWCFireStationTruckHose::DrawLine() {
-    if (!lineRenderer || !startLine)
+    if (points.empty())
         return;
-    // Written into the line's own list, which keeps its memory from frame to frame.
-    std::vector<Vec3>& points = lineRenderer->positions;
-    points.clear();
-    auto add = [&](const Engine::Transform& t) {
-        const Vec2 p = Clamp(t.Position().XY());
-        points.push_back({p.x, p.y, 0});
-    };
-    add(startLine->GetTransform());
-    for (Engine::Transform* guide : startLine->GetTransform().Children())
-        if (!guide->Owner().Get<MWAudioController>() && !guide->Owner().Get<Engine::LineRenderer>())
-            add(*guide);
-    const Engine::Transform& t = GetTransform();
-    add(t.ChildCount() > 0 ? *t.Child(0) : t);
+    if (pull && points.back())
+        pull->SetTarget(points.back()->Position().XY());
+    if (!lineRenderer)
+        return;
     lineRenderer->useWorldSpace = true;
+    lineRenderer->SetPositionCount(static_cast<int>(points.size()));
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (points[i]) {
+            const Vec2 p = Clamp(points[i]->Position().XY());
+            lineRenderer->SetPosition(static_cast<int>(i), {p.x, p.y, 0});
+        }
 }
 
 bool MWCFireStationTruckHose::Spraying() const {
@@ -172,6 +214,6 @@ Routine MWCFireStationTruckHose::Return() {
 }
 
 MW_COMPONENT(MWCFireStationTruckHose, MWInteractive, HoseSocket, waterLevel, startLine, isWaterPipe, limitMin, limitMax,
-             waterBox, waterSize, fireLayer, lever, sound, width);
+             waterBox, waterSize, fireLayer, lever, sound, width, material);
 
 } // namespace Mirrowen::Locations

@@ -1,15 +1,20 @@
 // The fire engine's hose. Its head rests in a socket on the vehicle; held, it sprays while the tank has water, and
 // every 0.3 s the water in front of it shrinks the fires and washes the pets it reaches. Let go, it goes back into
-// its socket. The hose line runs from the reel through its guides to the head, and neither the head nor the line
-// leaves the box between the two limit corners.
+// its socket. The hose is a chain of links hung on the reel, each turning on a joint about the one before; the last
+// link is pulled after the nozzle, and the line is drawn through the reel, the links and the nozzle. Neither the
+// head nor the drawn line leaves the box between the two limit corners.
 #pragma once
+
+#include <vector>
 
 #include "engine/physics/layers.hpp"
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Engine {
 class LineRenderer;
-}
+class Material;
+class TargetJoint2D;
+} // namespace Mirrowen::Engine
 
 namespace Mirrowen::Locations {
 
@@ -20,7 +25,8 @@ class MWCFireStationTruckHose : public MWInteractive {
 public:
     Ref<MWSocket> HoseSocket;
     Ref<MWCFireStationTruckWaterLevel> waterLevel;
-    Ref<Engine::SceneObject> startLine; // the reel; its children are the line's guides
+    Ref<Engine::SceneObject> startLine; // the reel; its children are the hose's links
+    Ref<Engine::Material> material;     // the drawn line's, when it has its own
     bool isWaterPipe = true;
     Ref<Engine::SceneObject> limitMin, limitMax;
     Ref<Engine::SceneObject> waterBox;
@@ -37,6 +43,8 @@ public:
     bool Spraying() const;
     bool IsMoving() const { return isMoving; }
     Ref<MWSocket> hoseSocket() const { return HoseSocket; }
+    // The reel, the links in their order and the nozzle, as the line is drawn through them.
+    const std::vector<Ref<Engine::Transform>>& LinePoints() const { return points; }
 
 protected:
     void WhenStarted() override;
@@ -51,11 +59,14 @@ private:
     void FireCheck();
     void Spray(bool on);
     Vec2 Clamp(Vec2 p) const;
+    void BuildLine();
     void DrawLine();
 
     Ref<MWDraggableObject> head;
     Ref<MWCFireStationFireAmbulanceTruck> vehicle;
     Ref<Engine::LineRenderer> lineRenderer;
+    std::vector<Ref<Engine::Transform>> points;
+    Ref<Engine::TargetJoint2D> pull; // on the last link, towards the nozzle
     Ref<Engine::ParticleSystem> spray;
     Ref<MWAudioController> spraySound;
     bool isMoving = false;

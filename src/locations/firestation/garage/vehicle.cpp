@@ -30,6 +30,13 @@ void MWCFireStationFireAmbulanceTruck::WhenStarted() {
         hose = line->GetInChildren<MWCFireStationTruckHose>(true);
         hose2 = line->GetInChildren<MWCHospitalMask>(true);
     }
+    // A hose whose head is no link of its chain names the line as its reel.
+    if (!hose && line)
+        for (const auto& candidate : Owner().GetAllInChildren<MWCFireStationTruckHose>(true))
+            if (candidate->startLine.Get() == line.Get()) {
+                hose = candidate;
+                break;
+            }
     for (const auto& door : door1)
         if (door)
             if (const auto body = door->Get<Engine::Rigidbody2D>())
@@ -101,7 +108,13 @@ bool MWCFireStationFireAmbulanceTruck::HasMud() const {
     return mud && mud->GetTransform().ChildCount() > 0 && mud->GetTransform().Child(0)->Owner().ActiveSelf();
 }
 
-void MWCFireStationFireAmbulanceTruck::ResetLine() {}
+// A mask worn by a patient stays on her; a hose or a mask left out goes back to its holder.
+void MWCFireStationFireAmbulanceTruck::ResetLine() {
+    if (hose2 && !hose2->isEquiped)
+        hose2->GoBack();
+    if (hose)
+        hose->GoBack();
+}
 
 void MWCFireStationFireAmbulanceTruck::Unlock() {
     for (const auto& socket : discardSocket)

@@ -1,21 +1,13 @@
 #include "locations/firestation/rest_room/plate.hpp"
 
-#include "core/clicking/mw_clickable_object.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_identifier.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "core/sound/mw_audio_controller.hpp"
 #include "core/spawning/mw_constant_spawner.hpp"
-#include "engine/animation/animator.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
-#include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
-#include "extensions/effects/particle_effect.hpp"
-#include "extensions/food/food.hpp"
 #include "extensions/food/plate.hpp"
-#include "extensions/liquids/cup.hpp"
-#include "extensions/liquids/tap.hpp"
 
 namespace Mirrowen::Locations {
 
@@ -25,19 +17,34 @@ Ref<MWDraggableObject> MWCSpawnInPlate::FirstOnSpot(const Ref<Core::MWConstantSp
     return spawner->spawnTargets[0]->Owner().GetInChildren<MWDraggableObject>(true);
 }
 
+Ref<MWSocket> MWCSpawnInPlate::PlateSocket() const {
+    if (!plate)
+        return nullptr;
+    return plate->PlateSocket() ? plate->PlateSocket() : plate->Get<MWSocket>();
+}
+
 void MWCSpawnInPlate::PutOnPlate(Ref<MWDraggableObject> food) {
-    if (!food || !plate || !plate->PlateSocket())
-        return;
-    plate->PlateSocket()->Receive(*food);
+    if (food && PlateSocket())
+        PlateSocket()->Receive(*food);
+}
+
+// The plate's socket sits on a child of the plate a finger carries: that carried plate has the identifier, and it
+// is the one that leaves play.
+Ref<MWDraggableObject> MWCSpawnInPlate::CarriedPlate() const {
+    return plate ? plate->GetInParent<MWDraggableObject>(true) : nullptr;
 }
 
 Routine MWCSpawnInPlate::WaitForPlate() {
-    for (int i = 0; i < 20 && !Plate; ++i)
+    // The plate, and the food spawner with its pool put away, within twenty frames.
+    for (int i = 0; i < 20 && (!Plate || (spawnerFood && !spawnerFood->Started())); ++i)
         co_await Engine::EndOfFrame();
     if (Plate) {
         plate = Plate;
         plate->OnDestroyEvent.Add<&MWCSpawnInPlate::HandleOnDestroy>(this);
-        const int id = static_cast<int>(*plate);
+        const Ref<MWDraggableObject> carried = CarriedPlate();
+        if (carried && carried != Ref<MWDraggableObject>(plate->Get<MWDraggableObject>()))
+            carried->OnDestroyEvent.Add<&MWCSpawnInPlate::HandleOnDestroy>(this);
+        const int id = carried ? static_cast<int>(*carried) : static_cast<int>(*plate);
         if (spawnerPlate && !spawnerPlate->spawnTargets.empty() && spawnerPlate->spawnTargets[0])
             for (const Ref<MWDraggableObject>& d :
                  spawnerPlate->spawnTargets[0]->Owner().GetAllInChildren<MWDraggableObject>(true))
@@ -95,6 +102,6 @@ Routine MWCSpawnInPlate::YSetActive(Ref<MWDraggableObject> food) {
     food->Owner().SetActive(true);
 }
 
-MW_COMPONENT(MWCSpawnInPlate, MWBehaviour, Plate, spawnerFood, spawnerPlate);
+MW_COMPONENT(MWCSpawnInPlate, MWBehaviour, Plate, spawnerFood, spawnerPlate, isSpawned);
 
 } // namespace Mirrowen::Locations

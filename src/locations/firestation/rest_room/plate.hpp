@@ -1,5 +1,5 @@
-// The kitchen's plate that comes back with a fresh serving: while the plate is out on its spot, the food spawner's
-// next serving goes onto it and shows half a second later.
+// The kitchen's plate that comes back with a fresh serving: while the plate is out, the food spawner's next serving
+// goes onto it and shows half a second later; a plate found on its spot at the start is served at once.
 #pragma once
 
 #include "locations/behaviour.hpp"
@@ -9,8 +9,7 @@ class MWConstantSpawner;
 }
 namespace Mirrowen::Extensions {
 class MWEPlate;
-class MWEWaterFiller;
-} // namespace Mirrowen::Extensions
+}
 
 namespace Mirrowen::Locations {
 
@@ -32,6 +31,8 @@ private:
     void HandleOnDestroy() { isSpawned = false; }
     Ref<MWDraggableObject> FirstOnSpot(const Ref<Core::MWConstantSpawner>& spawner) const;
     void PutOnPlate(Ref<MWDraggableObject> food);
+    Ref<MWDraggableObject> CarriedPlate() const;
+    Ref<MWSocket> PlateSocket() const;
 
     Ref<Extensions::MWEPlate> plate;
     RoutineSlot waiting;

@@ -2,19 +2,10 @@
 
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/objects/mw_draggable_object.hpp"
-#include "core/objects/mw_identifier.hpp"
 #include "core/sockets/mw_socket.hpp"
-#include "core/sound/mw_audio_controller.hpp"
-#include "core/spawning/mw_constant_spawner.hpp"
 #include "engine/animation/animator.hpp"
-#include "engine/object/scene_object.hpp"
-#include "engine/object/transform.hpp"
-#include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
-#include "extensions/effects/particle_effect.hpp"
-#include "extensions/food/food.hpp"
-#include "extensions/food/plate.hpp"
-#include "extensions/liquids/cup.hpp"
+#include "extensions/liquids/liquid_container.hpp"
 #include "extensions/liquids/tap.hpp"
 
 namespace Mirrowen::Locations {
@@ -35,10 +26,10 @@ void MWCWaterfillerFix::HandleClick() {
         PlayAnim(water->isPlaying);
         return;
     }
-    if (const Ref<Extensions::MWELiquidItem> liquid = water->socket->FirstChild()->Get<Extensions::MWELiquidItem>()) {
-        PlayAnim(liquid->scale < liquid->maxScale);
-        PlayAnim(false);
-    }
+    // With a glass under it the tap shows running while it pours into a glass not yet full, and stands shut once
+    // the glass is full.
+    if (const Ref<Extensions::MWELiquidItem> liquid = water->socket->FirstChild()->Get<Extensions::MWELiquidItem>())
+        PlayAnim(water->isPlaying && liquid->scale < liquid->maxScale);
 }
 
 void MWCWaterfillerFix::PlayAnim(bool isOn) {

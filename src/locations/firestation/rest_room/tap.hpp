@@ -1,15 +1,12 @@
-// The kitchen tap's animation follows what the water does: running into an empty sink or a cup that is not full.
+// The kitchen tap's lever follows what the water does: up while it runs into the empty basin or a glass that is not
+// full, down once the glass is full or the tap is off.
 #pragma once
 
 #include "locations/behaviour.hpp"
 
-namespace Mirrowen::Core {
-class MWConstantSpawner;
-}
 namespace Mirrowen::Extensions {
-class MWEPlate;
 class MWEWaterFiller;
-} // namespace Mirrowen::Extensions
+}
 
 namespace Mirrowen::Locations {
 

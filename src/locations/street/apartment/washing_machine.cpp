@@ -42,6 +42,7 @@ void MWCStreetWashingMachine::WhenStarted() {
     if (socket) {
         socket->OnBeforeReceivedObject.Add<&MWCStreetWashingMachine::BeforeReceive>(this);
         socket->OnRemovedObject.Add<&MWCStreetWashingMachine::SocketRemove>(this);
+        socket->OnReceivedObject.Add<&MWCStreetWashingMachine::Arrived>(this);
     }
     if (Ref<Core::MWCameraManager> cameras = Core::MWCameraManager::Instance)
         cameras->onRoomChanged.Add<&MWCStreetWashingMachine::ResetAll1>(this);
@@ -58,8 +59,13 @@ void MWCStreetWashingMachine::Clicked() {
         washing.Restart(this, StartWashing());
 }
 
+void MWCStreetWashingMachine::Arrived(Ref<MWDraggableObject> item) {
+    arrived = item;
+}
+
 void MWCStreetWashingMachine::BeforeReceive(Ref<MWDraggableObject> item) {
     draggableEntered = item;
+    arrived = {};
     const std::string name = LowerName(*item);
     canEnter = false;
     for (const std::string& part : allowedNames)
@@ -91,7 +97,11 @@ Routine MWCStreetWashingMachine::ItsAPlate(Ref<MWDraggableObject> item) {
     if (Ref<MWSocket> inner = InnerSocket(*item); inner && inner->Count() > 0)
         inner->DiscardAll();
     co_await Seconds(0.01f);
-    if (!item)
+    // The drum first carries what it takes in to its place, setting its angle as it goes: the plate stands up and
+    // steps once it is there, or the carrying would undo both.
+    auto inside = [this, item] { return item && socket && socket->Contains(*item); };
+    co_await Until([this, item, inside] { return !inside() || arrived == item; });
+    if (!inside())
         co_return;
     Engine::Transform& t = item->GetTransform();
     t.SetEulerAngles({0, 0, 90});

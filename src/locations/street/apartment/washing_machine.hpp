@@ -49,6 +49,7 @@ private:
     void Clicked();
     void BeforeReceive(Ref<MWDraggableObject> item);
     void SocketRemove(Ref<MWDraggableObject> item);
+    void Arrived(Ref<MWDraggableObject> item);
     void ResetAll1();
     void ResetAll2();
     Routine StartWashing();
@@ -57,6 +58,7 @@ private:
     Required<MWClickableObject> clickable{this};
     Ref<MWAudioController> working;
     RoutineSlot washing, plate;
+    Ref<MWDraggableObject> arrived; // the last item the drum has moved to its place
 };
 
 } // namespace Mirrowen::Locations

@@ -27,9 +27,11 @@ void MWCStreetCoffeeLight::Lit(bool on) {
         rOffState->SetActive(!on);
 }
 
+// The light follows the stream, not the switch: a machine that has filled its cup stops pouring by itself but
+// stays switched on until its button is pressed again.
 Routine MWCStreetCoffeeLight::DoStuff() {
     co_await NextFrame();
-    while (filler->isPlaying) {
+    while (filler->Pouring()) {
         Lit(true);
         co_await NextFrame();
     }

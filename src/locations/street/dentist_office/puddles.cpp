@@ -58,16 +58,22 @@ float Lerp(float a, float b, float t) {
 }
 } // namespace
 
+// The phases hold the puddle by reference, not by address: a puddle gone while it dries is left alone.
 Routine MWCStreetAnotherPuddle::Phases(bool turningOn, Vec3 from, Vec3 size) {
-    Engine::Transform& p = *puddle;
-    auto scaleTo = [&p, size](float x, float y) {
-        return [&p, size, x, y](float t) { p.SetLocalScale({Lerp(size.x, x, t), Lerp(size.y, y, t), size.z}); };
+    const Ref<Engine::Transform> p = puddle;
+    auto scaleTo = [p, size](float x, float y) {
+        return [p, size, x, y](float t) {
+            if (p)
+                p->SetLocalScale({Lerp(size.x, x, t), Lerp(size.y, y, t), size.z});
+        };
     };
-    auto heightTo = [&p, from](float y) {
-        return [&p, from, y](float t) {
-            Vec3 at = p.Position();
+    auto heightTo = [p, from](float y) {
+        return [p, from, y](float t) {
+            if (!p)
+                return;
+            Vec3 at = p->Position();
             at.y = Lerp(from.y, y, t);
-            p.SetPosition(at);
+            p->SetPosition(at);
         };
     };
     if (turningOn) {
@@ -87,12 +93,14 @@ Routine MWCStreetAnotherPuddle::Phases(bool turningOn, Vec3 from, Vec3 size) {
 MW_COMPONENT(MWCStreetAnotherPuddle, MWCStreetPuddleBase, yTop, yBot);
 
 Routine MWCStreetVerticalPuddle::Phases(bool turningOn, Vec3, Vec3 size) {
-    Engine::Transform& p = *puddle;
-    auto heightTo = [&p, size](float y) {
-        return [&p, size, y](float t) {
-            Vec3 s = p.LocalScale();
+    const Ref<Engine::Transform> p = puddle;
+    auto heightTo = [p, size](float y) {
+        return [p, size, y](float t) {
+            if (!p)
+                return;
+            Vec3 s = p->LocalScale();
             s.y = Lerp(size.y, y, t);
-            p.SetLocalScale(s);
+            p->SetLocalScale(s);
         };
     };
     if (turningOn) {

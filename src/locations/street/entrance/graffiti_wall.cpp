@@ -163,6 +163,19 @@ void MWCStreetGraffitiDraw::UpdateTexture(Vec2 position, bool clear) {
 MW_COMPONENT(MWCStreetGraffitiDraw, MWBehaviour, graffityTextures, brushTexture, eraserTexture, updateEveryXDrag,
              updateTimer, graffitiIndex);
 
+void MWCStreetGraffityEraser::WhenStarted() {
+    ShowPoints();
+}
+
+void MWCStreetGraffityEraser::WhenLoaded() {
+    ShowPoints();
+}
+
+void MWCStreetGraffityEraser::ShowPoints() {
+    if (lineRend)
+        lineRend->SetPositions(points);
+}
+
 void MWCStreetGraffityEraser::OnPointerDrag(Ref<MWBehaviour>, Vec2 position) {
     UpdateLine({position.x, position.y, 0});
 }

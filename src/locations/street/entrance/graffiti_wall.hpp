@@ -54,7 +54,8 @@ private:
     bool pending = false; // stamps laid since the last hand-over
 };
 
-// Draws a trail behind its object while the finger drags it.
+// Draws a trail behind its object while the finger drags it. The trail is not kept: the line shows the points of
+// this run only, so a line that a room's save brought back is cleared when the object starts.
 class MWCStreetGraffityEraser : public MWInteractive {
 public:
     Ref<Engine::LineRenderer> lineRend;
@@ -63,10 +64,13 @@ public:
     int PointCount() const { return static_cast<int>(points.size()); }
 
 protected:
+    void WhenStarted() override;
+    void WhenLoaded() override;
     void OnPointerDrag(Ref<MWBehaviour> sender, Vec2 position) override;
 
 private:
     void SetPoint(Vec3 point);
+    void ShowPoints();
     std::vector<Vec3> points;
 };
 

@@ -1,5 +1,7 @@
 #include "locations/street/entrance/shop_doors.hpp"
 
+#include <utility>
+
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/object/transform.hpp"
@@ -19,6 +21,42 @@ void MWCStreetDoors::WhenStarted() {
         leftOrigin = leftDoor->GetTransform().Position().x;
     if (rightDoor)
         rightOrigin = rightDoor->GetTransform().Position().x;
+}
+
+void MWCStreetDoors::PlaceLeaves(float left, float right) {
+    for (auto [leaf, x] : {std::pair{leftDoor, left}, std::pair{rightDoor, right}})
+        if (leaf) {
+            Vec3 at = leaf->GetTransform().Position();
+            at.x = x;
+            leaf->GetTransform().SetPosition(at);
+        }
+}
+
+void MWCStreetDoors::WhenSaving() {
+    if (!HasStarted())
+        return;
+    leftNow = leftDoor ? leftDoor->GetTransform().Position().x : leftOrigin;
+    rightNow = rightDoor ? rightDoor->GetTransform().Position().x : rightOrigin;
+    PlaceLeaves(leftOrigin, rightOrigin);
+}
+
+// The doors go on as they were; only the written room has them shut.
+void MWCStreetDoors::WhenSaved() {
+    if (HasStarted())
+        PlaceLeaves(leftNow, rightNow);
+}
+
+// A room read back from its save has its doors shut, with nothing over the doorstep yet.
+void MWCStreetDoors::WhenLoaded() {
+    if (!HasStarted())
+        return;
+    StopAllRoutines();
+    for (const Ref<Engine::SceneObject>& leaf : {leftDoor, rightDoor})
+        if (leaf)
+            Engine::Tween::Stop(*leaf);
+    PlaceLeaves(leftOrigin, rightOrigin);
+    opened = false;
+    characterCount = 0;
 }
 
 void MWCStreetDoors::OpenAutomaticlyTheDoors() {

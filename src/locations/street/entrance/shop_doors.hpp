@@ -1,6 +1,7 @@
 // The shop's sliding doors. They open for a doll carried over their threshold and stay open until the last one has
 // gone, then shut three seconds later; a tap on a leaf opens them (and they shut about five seconds later) or shuts
-// them at once when they stand open.
+// them at once when they stand open. A save writes them shut, where they stood in the scene: the room is rebuilt
+// from its save, and doors saved open would take their open places for their shut ones.
 #pragma once
 
 #include "locations/behaviour.hpp"
@@ -18,9 +19,13 @@ public:
 
 protected:
     void WhenStarted() override;
+    void WhenSaving() override;
+    void WhenSaved() override;
+    void WhenLoaded() override;
 
 private:
     MW_REFLECTED(MWCStreetDoors);
+    void PlaceLeaves(float left, float right);
     void OpenAutomaticlyTheDoors();
     void CloseAutomaticallyTheDoors();
     void ClickedTheAirportDoor();
@@ -30,6 +35,7 @@ private:
 
     Required<MWSocket> Socket{this};
     float leftOrigin = 0, rightOrigin = 0;
+    float leftNow = 0, rightNow = 0; // where the leaves stood while the save was written
 };
 
 } // namespace Mirrowen::Locations

@@ -9,12 +9,22 @@ namespace Mirrowen::Locations {
 
 void MWCStreetToiletLock::WhenStarted() {
     clickable->OnPointerDown.Add<&MWCStreetToiletLock::Clicked>(this);
-    if (dummyClickable)
-        dummyClickable->SetActive(false);
+    isLocked = false;
+    Show();
+}
+
+// A room read back shows the door as its save wrote it; the lock puts it as the lock stands.
+void MWCStreetToiletLock::WhenLoaded() {
+    if (HasStarted())
+        Show();
 }
 
 void MWCStreetToiletLock::Clicked() {
     isLocked = !isLocked;
+    Show();
+}
+
+void MWCStreetToiletLock::Show() {
     if (clickableToDeac)
         if (const Ref<Engine::Collider2D> door = clickableToDeac->Get<Engine::Collider2D>())
             door->SetEnabled(!isLocked);

@@ -1,5 +1,6 @@
 // The toilet's lock: a tap locks the door (its red light on, a stand-in in front of the door taking the taps), the
-// next unlocks it.
+// next unlocks it. The lock is not kept: every start finds the toilet unlocked, door, light and stand-in alike,
+// whatever the room's save wrote of them.
 #pragma once
 
 #include "locations/behaviour.hpp"
@@ -15,10 +16,12 @@ public:
 
 protected:
     void WhenStarted() override;
+    void WhenLoaded() override;
 
 private:
     MW_REFLECTED(MWCStreetToiletLock);
     void Clicked();
+    void Show();
     Required<MWClickableObject> clickable{this};
 };
 

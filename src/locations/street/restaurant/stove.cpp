@@ -9,6 +9,7 @@
 #include "engine/object/transform.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/reflect/register.hpp"
+#include "extensions/cooking/food_that_cooks.hpp"
 #include "extensions/food/food.hpp"
 #include "locations/street/names.hpp"
 
@@ -112,8 +113,14 @@ Routine MWCStreetOven::YCook(Ref<MWSocket> socket, float delay) {
         };
         while (!gone() && !grown())
             co_await NextFrame();
-        if (!gone())
-            food->CookFood(true);
+        if (gone())
+            continue;
+        food->CookFood(true);
+        // A food that cooks through a row of looks (a sausage) sizzles through them while it stays on the stove,
+        // and goes on from where it stopped when it comes back.
+        if (Ref<Extensions::MWECookingFoodItem> looks = food->Get<Extensions::MWECookingFoodItem>())
+            if (!food->isCooked && !looks->IsCooking())
+                looks->StartCooking();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/objects/mw_draggable_object.hpp"
@@ -11,6 +12,7 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/collision_2d.hpp"
+#include "engine/render/renderer.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/toys/skateboard.hpp"
 
@@ -109,6 +111,9 @@ void MWCStreetRampAnimTrigger::WhenStarted() {
     socket->OnRemovedObject.Add<&MWCStreetRampAnimTrigger::SocketRemove>(this);
     if (Ref<Core::MWCameraManager> cameras = Core::MWCameraManager::Instance)
         cameras->onRoomChanged.Add<&MWCStreetRampAnimTrigger::RoomChange>(this);
+    visibility.Watch(Get<Engine::Renderer>());
+    visibility.OnBecameVisible.Add<&MWCStreetRampAnimTrigger::VisibilityChanged>(this);
+    visibility.OnBecameInvisible.Add<&MWCStreetRampAnimTrigger::VisibilityChanged>(this);
 }
 
 void MWCStreetRampAnimTrigger::SocketReceive(Ref<MWDraggableObject> draggable) {
@@ -149,6 +154,21 @@ void MWCStreetRampAnimTrigger::OnCharacterBecameVisible() {
 
 void MWCStreetRampAnimTrigger::RoomChange() {
     socket->DiscardAll();
+}
+
+void MWCStreetRampAnimTrigger::VisibilityChanged() {
+    const std::vector<Ref<MWDraggableObject>> riding = socket->DraggablesList();
+    for (const Ref<MWDraggableObject>& item : riding) {
+        if (!item)
+            continue;
+        if (Ref<MWECharacterController> rider = item->GetInChildren<MWECharacterController>(true))
+            rider->GetTransform().SetLocalEulerAngles({0, 0, 0});
+        item->GetTransform().SetLocalEulerAngles({0, 0, 0});
+        if (Ref<MWECharacterController> figure = item->Get<MWECharacterController>())
+            figure->ChangeToStanding();
+    }
+    GetTransform().SetLocalPosition(MWCStreetRamp::SocketPlace);
+    socket->RemoveAll();
 }
 
 MW_COMPONENT(MWCStreetRamp, MWBehaviour, animationGO, skateSound, randomAnim, animName);

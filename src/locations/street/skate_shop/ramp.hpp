@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/render/visibility_watch.hpp"
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Engine {
@@ -42,7 +43,8 @@ private:
     Ref<Engine::Animator> animator;
 };
 
-// On the ramp's animated part: the doll on the board crouches and stands up with the trick.
+// On the ramp's animated part: the doll on the board crouches and stands up with the trick. When the part goes out of
+// view, and again when it comes back, whatever rides it is set straight and let go, and the part is back in place.
 class MWCStreetRampAnimTrigger : public MWBehaviour {
 public:
     Ref<Extensions::MWECharacterController> cc;
@@ -58,7 +60,9 @@ private:
     void SocketRemove();
     void OnCharacterBecameVisible();
     void RoomChange();
+    void VisibilityChanged();
     Required<MWSocket> socket{this};
+    Engine::VisibilityWatch visibility;
 };
 
 } // namespace Mirrowen::Locations
