@@ -35,7 +35,7 @@ private:
 MW_COMPONENT(Busy, Behaviour);
 
 // Counts its switches on and off.
-class Lamp : public Behaviour {
+class SwitchCounter : public Behaviour {
 public:
     int on = 0, off = 0;
 
@@ -43,7 +43,7 @@ private:
     void WhenEnabled() override { ++on; }
     void WhenDisabled() override { ++off; }
 };
-MW_COMPONENT(Lamp, Behaviour);
+MW_COMPONENT(SwitchCounter, Behaviour);
 
 using Allocations = Testing::WorldTest;
 const char* volatile sink = nullptr;
@@ -79,9 +79,9 @@ TEST_F(Allocations, ASteadyFrameAnEventRaiseAndARoutineResumeAllocateNothing) {
 // grown, a switch allocates nothing, and every behaviour of the branch still hears it.
 TEST_F(Allocations, SwitchingABranchOffAndOnAllocatesNothing) {
     SceneObject& branch = Make("Branch");
-    std::vector<Lamp*> lamps{&branch.Add<Lamp>()};
+    std::vector<SwitchCounter*> lamps{&branch.Add<SwitchCounter>()};
     for (int i = 0; i < 3; ++i)
-        lamps.push_back(&Make("Bulb", &branch).Add<Lamp>());
+        lamps.push_back(&Make("Bulb", &branch).Add<SwitchCounter>());
     const auto toggle = [&](int times) {
         for (int i = 0; i < times; ++i) {
             branch.SetActive(false);
@@ -92,7 +92,7 @@ TEST_F(Allocations, SwitchingABranchOffAndOnAllocatesNothing) {
     Testing::AllocationWatch watch;
     toggle(20);
     EXPECT_EQ(watch.Count(), 0u);
-    for (const Lamp* lamp : lamps) {
+    for (const SwitchCounter* lamp : lamps) {
         EXPECT_EQ(lamp->on, 23);
         EXPECT_EQ(lamp->off, 22);
     }
