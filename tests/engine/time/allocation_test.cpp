@@ -83,9 +83,11 @@ TEST_F(Allocations, SwitchingABranchOffAndOnAllocatesNothing) {
     for (int i = 0; i < 3; ++i)
         lamps.push_back(&Make("Bulb", &branch).Add<SwitchCounter>());
     const auto toggle = [&](int times) {
-        for (int i = 0; i < times; ++i) {
+        for (int i = 0; i < times; ++i) { // a picture a frame
             branch.SetActive(false);
+            Frames(1);
             branch.SetActive(true);
+            Frames(1);
         }
     };
     toggle(2);
