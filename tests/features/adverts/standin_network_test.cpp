@@ -2,6 +2,7 @@
 // whatever the web host sends that is not a picture of its folder refused as a failed load.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -174,6 +175,48 @@ TEST_F(StandInNetwork, SettingsOfWrongTypesAreLoggedAndTheRestTaken) {
     EXPECT_TRUE(s.fill);
     EXPECT_FLOAT_EQ(s.loadLatency, 2);
     EXPECT_TRUE(s.rewardAfterClose);
+}
+
+// A wrapper's handlers may hold the advert they hear (a load waiting for its answer). When the advert is destroyed
+// with a notification of it still queued, that notification is the advert's last holder: the advert and its handlers
+// must still go on the main thread, where the game's objects live, and not on the network's thread.
+TEST_F(StandInNetwork, WhatASkippedNotificationHeldGoesOnTheMainThread) {
+    Engine::Device::SetNetwork(Engine::NetworkKind::None); // the load fails, which is a notification too
+    enum Where { Held, Main, Elsewhere };
+    struct Witness {
+        std::atomic<Where>& where;
+        ~Witness() { where = Engine::IsMainThread() ? Main : Elsewhere; }
+    };
+    std::atomic<Where> where = Held;
+    std::atomic<bool> release = false, drained = false;
+    struct Unblock {
+        std::atomic<bool>& release;
+        ~Unblock() { release = true; } // a failed assertion leaves no thread held
+    } unblock{release};
+    std::weak_ptr<Advert> gone;
+    {
+        network->Raise([&] { // holds the network's thread until the advert is destroyed
+            while (!release)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        auto advert = Advert::Create(network, AdvertKind::Interstitial, "unit");
+        auto witness = std::make_shared<Witness>(where);
+        advert->listener.failedToLoad = [advert, witness](StandIn::AdError) {};
+        advert->Load();
+        ASSERT_TRUE(FramesUntil([&] { return !advert->IsLoading(); })); // its failure is queued
+        advert->Destroy();
+        gone = advert;
+    }
+    ASSERT_FALSE(gone.expired()) << "the queued notification holds it";
+    release = true;
+    network->Raise([&] { drained = true; });
+    for (int i = 0; i < 5000 && !drained; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(drained);
+    EXPECT_EQ(where, Held) << "let go on the network's thread";
+    Frames(1);
+    EXPECT_EQ(where, Main);
+    EXPECT_TRUE(gone.expired());
 }
 
 // A network's wrapper waiting for a load's answer holds the advert from the advert's own handlers. A load that never

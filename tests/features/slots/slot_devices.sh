@@ -54,8 +54,12 @@ play() { # script, device[, offline]
     if ! "$drive" play "$here/$1" --content "$content" --location house --data-dir "$work/$2" "${online[@]}" \
         >"$work/play.log" 2>&1; then
         grep -v '\[info\]' "$work/play.log" | tail -20
-        # A sanitizer's report is longer than that tail: its head says where the fault lies.
-        grep -A 40 -m 1 'ERROR: AddressSanitizer\|runtime error:' "$work/play.log"
+        # A sanitizer's report is longer than that tail: its head says where the fault lies. The servers' reports
+        # are looked for too, since a server that fails makes the device's script fail.
+        local report='ERROR: AddressSanitizer\|ERROR: LeakSanitizer\|Sanitizer has encountered\|Tracer caught'
+        report+='\|runtime error:'
+        grep -A 40 -m 1 "$report" "$work/play.log"
+        grep -H -A 40 -m 1 "$report" "$work/web.log" "$work/slots.log"
         echo "FAILED: $1 on $2"
         exit 1
     fi

@@ -11,6 +11,7 @@
 #include "locations/firestation/firestation_fixture.hpp"
 #include "locations/firestation/helipad/pad_pieces.hpp"
 #include "locations/firestation/vehicles/seats.hpp"
+#include "locations/firestation/vehicles/windows.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {
@@ -67,6 +68,18 @@ TEST_F(FireStationTest, PowerWindowsSlideEveryPaneAndKeepTheirButtonsDeafWhileTh
     Tap({-3, 0});
     RunFor(0.4f);
     EXPECT_NEAR(Find("Front/Pane").GetTransform().LocalPosition().y, 0, 1e-4f);
+
+    // Two fingers let go of both buttons at once: the panes go down once, not down and straight back.
+    TouchScript::Down(1, Pixel({-3, 0}));
+    TouchScript::Down(2, Pixel({3, 0}));
+    Frames(2);
+    TouchScript::Up(1, Pixel({-3, 0}));
+    TouchScript::Up(2, Pixel({3, 0}));
+    Frames(1);
+    RunFor(0.4f);
+    EXPECT_TRUE(Component<MWCCarWindow>("Windows").isDown);
+    for (const char* pane : {"Front/Pane", "Back/Pane"})
+        EXPECT_NEAR(Find(pane).GetTransform().LocalPosition().y, -0.8f, 1e-4f) << pane;
 }
 
 struct Turning {

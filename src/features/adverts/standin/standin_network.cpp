@@ -59,6 +59,10 @@ private:
             } catch (const std::exception& e) {
                 Engine::LogError("an advert notification failed: {}", e.what());
             }
+            // A notification carries an advert's handlers, and a wrapper's handlers may hold the advert itself (a
+            // load waiting for its answer, or one whose advert was destroyed before it came). What it carried goes
+            // on the main thread, where adverts and their pictures are made and destroyed, never on this one.
+            Engine::PostToMainThread([spent = std::move(job)] {});
         }
     }
     std::mutex mutex_;
@@ -69,6 +73,9 @@ private:
 };
 
 struct Registry {
+    // The main thread's post queue is made first, so that it outlives the notification threads that hand their
+    // spent notifications to it.
+    Registry() { (void)Engine::IsMainThread(); }
     std::mutex mutex;
     std::map<std::string, std::shared_ptr<Network>, std::less<>> networks;
     std::map<std::string, NetworkSettings, std::less<>> settings;

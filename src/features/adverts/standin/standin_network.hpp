@@ -73,7 +73,8 @@ void ReadSettings(const std::string& json);
 // Forgets every network's settings and started state: for a new world.
 void ResetAll();
 
-// Notifications of one advert object. Each runs on the thread its network raises notifications on.
+// Notifications of one advert object. Each runs on the thread its network raises notifications on; what a
+// notification carried (these handlers among it) is let go on the main thread.
 struct Listener {
     std::function<void()> loaded;
     std::function<void(AdError)> failedToLoad;

@@ -52,10 +52,20 @@ void MWCFireStationMissionChange::Press(Ref<MWClickableObject> arrow) {
 
 Routine MWCFireStationMissionChange::Unpress(Ref<MWClickableObject> arrow) {
     co_await Seconds(0.2f);
+    ShowReleased(arrow);
+}
+
+void MWCFireStationMissionChange::ShowReleased(const Ref<MWClickableObject>& arrow) {
     if (!arrow || arrow->GetTransform().ChildCount() < 2)
-        co_return;
+        return;
     arrow->GetTransform().Child(0)->Owner().SetActive(true);
     arrow->GetTransform().Child(1)->Owner().SetActive(false);
+}
+
+// An arrow saved in the moment it shows pressed comes back as it looks at rest.
+void MWCFireStationMissionChange::WhenSaving() {
+    ShowReleased(LeftButton);
+    ShowReleased(RightButton);
 }
 
 void MWCFireStationMissionChange::ShowPicture() {

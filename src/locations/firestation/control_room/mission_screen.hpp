@@ -36,6 +36,7 @@ public:
 
 protected:
     void WhenStarted() override;
+    void WhenSaving() override;
 
 private:
     Routine StartUp();
@@ -44,6 +45,7 @@ private:
     void Press(Ref<MWClickableObject> arrow);
     void ShowPicture();
     Routine Unpress(Ref<MWClickableObject> arrow);
+    static void ShowReleased(const Ref<MWClickableObject>& arrow);
 };
 
 // The missions' settings, as the scene gives them; nothing reads them.

@@ -53,14 +53,19 @@ void DoorPane::Slide(float to) {
         ac->Play();
     if (!sprite)
         return;
-    Engine::Tween::Move(sprite->Owner(), {0, to, 0}, 0.65f)
-        .Axes(Engine::Axes::Y)
-        .Local()
-        .Ease(Engine::Ease::Linear)
-        .OnComplete([self = Ref<DoorPane>(this)] {
-            if (self)
-                self->EndWindowAnim();
-        });
+    sliding = Engine::Tween::Move(sprite->Owner(), {0, to, 0}, 0.65f)
+                  .Axes(Engine::Axes::Y)
+                  .Local()
+                  .Ease(Engine::Ease::Linear)
+                  .OnComplete([self = Ref<DoorPane>(this)] {
+                      if (self)
+                          self->EndWindowAnim();
+                  });
+}
+
+void DoorPane::WhenSaving() {
+    if (sliding.IsActive())
+        sliding.Complete();
 }
 
 void DoorPane::EndWindowAnim() {
@@ -113,8 +118,10 @@ void MWCCarWindow::Place(float y) {
             frame->Child(0)->SetLocalPosition({0, y, 0});
 }
 
+// The buttons are deaf while the panes slide; a second finger let go in the same moment slides nothing more.
 void MWCCarWindow::Pressed() {
-    moving.Restart(this, Move());
+    if (!moving.IsRunning())
+        moving.Restart(this, Move());
 }
 
 Routine MWCCarWindow::Move() {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/tween/tween.hpp"
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Extensions {
@@ -23,6 +24,8 @@ public:
 
 protected:
     void WhenStarted() override;
+    // A slide under way ends where it was going before a save, so that the pane is never saved half-way and gated.
+    void WhenSaving() override;
     void Slide(float to);
     virtual void Released() {}
 
@@ -36,6 +39,7 @@ private:
     Ref<Extensions::MWEClickObjectAnimation> door;
     Ref<Engine::SpriteRenderer> sprite;
     Ref<MWAudioController> ac;
+    Engine::Tween sliding;
 };
 
 // A pane that slides down into the door, gated while it slides.
