@@ -157,7 +157,7 @@ std::vector<Ref<MWDraggableObject>> TwoThingsInView(const Engine::Camera& camera
     return found;
 }
 
-// The location entered, and two fingers on two things of the first room, lifted and carried for half a second.
+// The location entered, and two fingers on two things of the first room, lifted and carried for four seconds.
 struct Carrying {
     explicit Carrying(const std::string& location) : house(location) {
         // The other locations' first rooms hold things that sockets take from a finger; their two children stay
@@ -193,6 +193,10 @@ struct Carrying {
             }
             house.world.Step();
         }
+        // Until the location has settled: the figures the camera left behind are put on the shelf a second after
+        // they went out of view, and every list the frame uses has grown to its size.
+        for (int n = 0; n < 210; ++n)
+            Step();
         return {};
     }
     // A step with the fingers moved back and forth, a second each way.
@@ -219,14 +223,18 @@ void HouseFrame(benchmark::State& state, const char* location) {
     Engine::Camera* camera = carrying.camera;
     Engine::DrawList list;
     std::vector<Engine::Renderer*> order, masks;
-    const std::uint64_t before = Bench::Allocations();
-    for (auto _ : state) {
+    const auto frame = [&] {
         carrying.Step();
         Engine::Graphics::ResolvedOrder(*camera, order);
         Engine::Graphics::VisibleMasks(*camera, masks);
         Engine::BuildDrawList(order, masks, camera->WorldRect(), list);
         benchmark::DoNotOptimize(list.vertices.data());
-    }
+    };
+    for (int n = 0; n < 60; ++n) // the lists grown and the texts' pictures made
+        frame();
+    const std::uint64_t before = Bench::Allocations();
+    for (auto _ : state)
+        frame();
     state.counters["allocs/frame"] =
         static_cast<double>(Bench::Allocations() - before) / static_cast<double>(state.iterations());
     state.counters["quads"] = static_cast<double>(list.vertices.size() / 4);

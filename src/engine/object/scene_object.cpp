@@ -1,6 +1,7 @@
 #include "engine/object/scene_object.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -56,13 +57,45 @@ void SceneObject::SetActive(bool active) {
     UpdateActive(p ? p->Owner().activeInHierarchy_ : true);
 }
 
+namespace {
+
+// The lists an activation change fills, kept from one change to the next so that switching a thing on or off needs
+// no memory; a change that a hook makes while one is running takes lists of its own.
+struct ActivationLists {
+    std::vector<RefBase> changed;
+    std::vector<std::pair<Component*, std::size_t>> order; // with its place in the walk, which breaks ties
+};
+
+class BorrowedActivationLists {
+public:
+    BorrowedActivationLists() {
+        if (depth_ == pool_.size())
+            pool_.push_back(std::make_unique<ActivationLists>());
+        lists_ = pool_[depth_++].get();
+        lists_->changed.clear();
+        lists_->order.clear();
+    }
+    ~BorrowedActivationLists() { --depth_; }
+    BorrowedActivationLists(const BorrowedActivationLists&) = delete;
+    BorrowedActivationLists& operator=(const BorrowedActivationLists&) = delete;
+    ActivationLists& operator*() const { return *lists_; }
+
+private:
+    ActivationLists* lists_;
+    static thread_local inline std::vector<std::unique_ptr<ActivationLists>> pool_;
+    static thread_local inline std::size_t depth_ = 0;
+};
+
+} // namespace
+
 void SceneObject::UpdateActive(bool parentActive) {
     const bool now = scene_ && parentActive && activeSelf_ && !IsDestroyed();
     if (now == activeInHierarchy_)
         return;
     // Gather the hierarchy's components whose state changes, in order, and then run their hooks: a hook may
     // change the hierarchy, so the walk is done first.
-    std::vector<RefBase> changed;
+    const BorrowedActivationLists lists;
+    std::vector<RefBase>& changed = (*lists).changed;
     auto gather = [&](auto& self, SceneObject* o, bool active) -> void {
         const bool target = active && o->activeSelf_ && o->scene_;
         if (target == o->activeInHierarchy_)
@@ -76,13 +109,16 @@ void SceneObject::UpdateActive(bool parentActive) {
     gather(gather, this, parentActive);
     World& world = World::Current();
     if (now) {
-        std::vector<Component*> order;
+        std::vector<std::pair<Component*, std::size_t>>& order = (*lists).order;
         for (RefBase& r : changed)
             if (auto* c = static_cast<Component*>(r.Live()))
-                order.push_back(c);
-        std::stable_sort(order.begin(), order.end(),
-                         [](Component* a, Component* b) { return a->Type().CreateOrder() < b->Type().CreateOrder(); });
-        for (Component* c : order) {
+                order.emplace_back(c, order.size());
+        // By creation order, and in the walk's order among equals.
+        std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+            const int ao = a.first->Type().CreateOrder(), bo = b.first->Type().CreateOrder();
+            return ao != bo ? ao < bo : a.second < b.second;
+        });
+        for (const auto& [c, place] : order) {
             if (c->IsDestroyPending() || !c->owner_->activeInHierarchy_)
                 continue;
             auto* b = ComponentAs<Behaviour>(c);

@@ -456,20 +456,23 @@ void World::RunDestruction() {
     }
     // Objects whose destruction was asked for this frame go now; their memory lasts to the end of the next.
     const std::size_t freeable = graveyard_.size();
-    std::vector<RefBase> pending;
+    // The two lists of pending destructions take turns, so that both keep their memory.
+    static thread_local std::vector<RefBase> pending;
+    pending.clear();
     pending.swap(pendingDestroy_);
     for (RefBase& r : pending)
         if (Object* o = r.Resident(); o && !o->destroyed_)
             DestroyNow(*o);
-    std::vector<Object*> keep;
+    // What is kept closes up in place; what a freed object's end destroys is appended and looked at in turn.
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < graveyard_.size(); ++i) {
         Object* o = graveyard_[i];
         if (i < freeable && o->retained_ <= 0)
             Free(o);
         else
-            keep.push_back(o);
+            graveyard_[kept++] = o;
     }
-    graveyard_.swap(keep);
+    graveyard_.resize(kept);
 }
 
 void World::Free(Object* object) {

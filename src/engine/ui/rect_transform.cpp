@@ -39,13 +39,34 @@ Vec2 RectTransform::AnchorReference() {
     return r.Min() + Scale(Lerp2(anchorMin_, anchorMax_, pivot_), Vec2(r.width, r.height));
 }
 
+RectTransform::RectTransform() {
+    ++shapeChanges_;
+}
+
+RectTransform::~RectTransform() {
+    ++shapeChanges_;
+}
+
+bool RectTransform::Settled() const {
+    return synced_ && seenShapes_ == shapeChanges_ && seenHierarchy_ == Transform::HierarchyChangeCount() &&
+           GetTransform().LocalPosition() == written_ && Current() == applied_ &&
+           (parentRect_.IsEmpty() || parentRect_.Live());
+}
+
 void RectTransform::Sync() {
+    if (Settled())
+        return;
+    // What the layout is worked out from is noted before it is read, so that a change made while it is worked out (by
+    // a handler of SizeChanged) is seen at the next Sync.
+    const std::uint64_t shapes = shapeChanges_, hierarchy = Transform::HierarchyChangeCount();
     Transform& t = GetTransform();
     const RefBase parent(t.Parent());
     if (synced_ && !(parent == parent_)) {
         parent_ = parent;
         anchoredPosition_ = t.LocalPosition().XY() - AnchorReference();
         Apply();
+        seenShapes_ = shapes;
+        seenHierarchy_ = hierarchy;
         ParentChanged.Raise();
         return;
     }
@@ -53,6 +74,8 @@ void RectTransform::Sync() {
     if (synced_ && !(t.LocalPosition() == written_))
         anchoredPosition_ = t.LocalPosition().XY() - AnchorReference();
     Apply();
+    seenShapes_ = shapes;
+    seenHierarchy_ = hierarchy;
 }
 
 // Hidden widgets are laid out when they show: a getter syncs what it reads, and the next walk, at the latest before
@@ -66,16 +89,25 @@ void RectTransform::SyncTree() {
 }
 
 void RectTransform::Apply() {
+    if (!synced_ || !(pivot_ == applied_.pivot))
+        ++shapeChanges_; // the children's anchors are placed in this rectangle
     synced_ = true;
     Transform& t = GetTransform();
-    const Vec2 p = AnchorReference() + anchoredPosition_;
-    const Vec3 local(p, t.LocalPosition().z);
+    // The parent's rectangle, read once: reading it syncs the parent, and so on up.
+    const Ref<RectTransform> p = ParentRect();
+    parentRect_ = p;
+    const Rect r = p ? p->LocalRect() : Rect{};
+    const Vec2 parentSize(r.width, r.height);
+    const Vec2 reference = p ? r.Min() + Scale(Lerp2(anchorMin_, anchorMax_, pivot_), parentSize) : Vec2();
+    const Vec3 local(reference + anchoredPosition_, t.LocalPosition().z);
     if (!(t.LocalPosition() == local))
         t.SetLocalPosition(local);
     written_ = t.LocalPosition();
-    const Vec2 size = Scale(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
+    applied_ = Current();
+    const Vec2 size = Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
     if (!(size == size_)) {
         size_ = size;
+        ++shapeChanges_;
         ApplyChildren();
         SizeChanged.Raise();
     }

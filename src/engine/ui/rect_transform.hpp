@@ -62,8 +62,20 @@ public:
     Event<> SizeChanged;
     Event<> ParentChanged;
 
+    RectTransform();
+    ~RectTransform() override;
+
 private:
     MW_REFLECTED(RectTransform);
+    // The settings a layout was worked out from, to tell when they were written behind the setters' backs.
+    struct Settings {
+        Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        bool operator==(const Settings&) const = default;
+    };
+    Settings Current() const { return {anchorMin_, anchorMax_, pivot_, anchoredPosition_, sizeDelta_}; }
+    // Whether nothing the layout depends on has changed since the last Sync: its own settings and place, its parent
+    // and the widget on it, and every widget's size and pivot.
+    bool Settled() const;
     Vec2 AnchorReference();
     Vec2 ParentSize();
     void Apply();
@@ -77,6 +89,12 @@ private:
     RefBase parent_;
     Vec3 written_;
     Vec2 size_;
+    Settings applied_{};
+    RefBase parentRect_; // the widget above at the last Sync, if any
+    std::uint64_t seenShapes_ = 0, seenHierarchy_ = 0;
+    // Grows whenever a widget's size or pivot changes, or a widget comes or goes: what a child's place is worked out
+    // from. While it and the hierarchy stand still, a widget whose own settings and place are unchanged is laid out.
+    static inline std::uint64_t shapeChanges_ = 1;
 };
 
 } // namespace Mirrowen::Engine

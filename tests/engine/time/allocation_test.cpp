@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/object/event.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/routine.hpp"
@@ -32,6 +34,17 @@ private:
 };
 MW_COMPONENT(Busy, Behaviour);
 
+// Counts its switches on and off.
+class SwitchCounter : public Behaviour {
+public:
+    int on = 0, off = 0;
+
+private:
+    void WhenEnabled() override { ++on; }
+    void WhenDisabled() override { ++off; }
+};
+MW_COMPONENT(SwitchCounter, Behaviour);
+
 using Allocations = Testing::WorldTest;
 const char* volatile sink = nullptr;
 
@@ -60,6 +73,31 @@ TEST_F(Allocations, ASteadyFrameAnEventRaiseAndARoutineResumeAllocateNothing) {
     }
     EXPECT_GT(busy[0]->steps, 5);
     EXPECT_EQ(busy[0]->heard, 72);
+}
+
+// A frame animation shows one picture at a time by switching branches on and off; once the lists it uses have
+// grown, a switch allocates nothing, and every behaviour of the branch still hears it.
+TEST_F(Allocations, SwitchingABranchOffAndOnAllocatesNothing) {
+    SceneObject& branch = Make("Branch");
+    std::vector<SwitchCounter*> lamps{&branch.Add<SwitchCounter>()};
+    for (int i = 0; i < 3; ++i)
+        lamps.push_back(&Make("Bulb", &branch).Add<SwitchCounter>());
+    const auto toggle = [&](int times) {
+        for (int i = 0; i < times; ++i) { // a picture a frame
+            branch.SetActive(false);
+            Frames(1);
+            branch.SetActive(true);
+            Frames(1);
+        }
+    };
+    toggle(2);
+    Testing::AllocationWatch watch;
+    toggle(20);
+    EXPECT_EQ(watch.Count(), 0u);
+    for (const SwitchCounter* lamp : lamps) {
+        EXPECT_EQ(lamp->on, 23);
+        EXPECT_EQ(lamp->off, 22);
+    }
 }
 
 } // namespace

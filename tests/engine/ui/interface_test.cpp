@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/ui/button.hpp"
@@ -146,6 +149,73 @@ TEST_F(Interface, SizesFollowTheParentAndReparentingKeepsTheWorldPosition) {
     // A tween or code that writes the Transform is taken in.
     fill.GetTransform().SetLocalPosition({5, 6, 0});
     EXPECT_EQ(fill.AnchoredPosition(), Vec2(5, 6) - (Vec2(500, 250) - Vec2(500, 250)));
+}
+
+// A laid-out widget is only worked out again when something it stands on changes; each change below reaches the
+// badge by the next pass over the canvas, though none of them goes through a setter of the badge.
+TEST_F(Interface, AWidgetFollowsEveryChangeItsPlaceIsWorkedOutFrom) {
+    Canvas& canvas = MakeCanvas({1000, 500});
+    const auto field = [](RectTransform& r, const char* name) -> Vec2& {
+        return *static_cast<Vec2*>(r.Type().FindField(name)->In(&r));
+    };
+    struct Case {
+        const char* change;
+        std::function<void(RectTransform& panel, RectTransform& badge, SceneObject& holder)> make;
+        Vec2 centre, size; // the badge's, in canvas pixels
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](auto&, auto&, auto&) {}, {650, 325}, {100, 50}},
+        // The panel's rectangle stays where it is; its corner is now at another distance from its pivot.
+        {"the panel's pivot",
+         [](RectTransform& p, auto&, auto&) {
+             p.SetPivot({0, 0});
+         },
+         {650, 325},
+         {100, 50}},
+        {"the panel's parent resized",
+         [](auto&, auto&, SceneObject& holder) {
+             holder.Get<RectTransform>()->SetSizeDelta({-200, 0});
+         },
+         {600, 325},
+         {100, 50}},
+        {"the badge's size written to its field",
+         [&](auto&, RectTransform& b, auto&) {
+             field(b, "sizeDelta") = {20, 10};
+         },
+         {650, 325},
+         {20, 10}},
+        {"the panel's place written to its field",
+         [&](RectTransform& p, auto&, auto&) {
+             field(p, "anchoredPosition") = {-100, 0};
+         },
+         {550, 325},
+         {100, 50}},
+        // With no rectangle above it, the badge lays out in an empty one at the panel's origin, (500, 250).
+        {"the panel's rectangle removed",
+         [](RectTransform& p, auto&, auto&) { World::Current().DestroyImmediate(p); },
+         {400, 200},
+         {100, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        // The holder fills the canvas, the panel is centred in it at half its size, the badge sits in its upper
+        // right corner.
+        auto& holder = Widget("Holder", canvas.Owner(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}, false);
+        auto& panel = Widget("Panel", holder.Owner(), {0.25f, 0.25f}, {0.75f, 0.75f}, {0.5f, 0.5f}, {}, {}, false);
+        auto& badge = Widget("Badge", panel.Owner(), {1, 1}, {1, 1}, {0.5f, 0.5f}, {-100, -50}, {100, 50});
+        Canvas::RefreshAll();
+        Vec3 corners[4];
+        badge.WorldCorners(corners);
+        ASSERT_TRUE(Near((XY(corners[0]) + XY(corners[2])) * 0.5f, Vec2(650, 325)));
+        c.make(panel, badge, holder.Owner());
+        Canvas::RefreshAll();
+        const Vec2 size = badge.Size();
+        badge.WorldCorners(corners);
+        const Vec2 centre = (XY(corners[0]) + XY(corners[2])) * 0.5f;
+        EXPECT_TRUE(Near(centre, c.centre)) << centre.x << " " << centre.y;
+        EXPECT_EQ(size, c.size);
+        World::Current().DestroyImmediate(holder.Owner());
+    }
 }
 
 // Hidden branches are not walked while hidden; shown again, they stand where the screen they show on puts them.

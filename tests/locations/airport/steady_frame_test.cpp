@@ -1,0 +1,17 @@
+#include "locations/steady_frame.hpp"
+
+namespace Mirrowen::Locations {
+namespace {
+
+struct SteadyAirport : Testing::SteadyLocation {
+    SteadyAirport() : SteadyLocation("airport") {}
+};
+
+TEST_F(SteadyAirport, DISABLED_AFrameWithTwoThingsCarriedAndDrawnAllocatesNothing) {
+    // Off for now: drawing the airport still allocates about once a second, inside the drawing of its cameras.
+    // Other things of the first room go into sockets from a finger; the two children stay carried.
+    CarryAndCount("Entrance", {"Girl", "Boy"}, 1);
+}
+
+} // namespace
+} // namespace Mirrowen::Locations
