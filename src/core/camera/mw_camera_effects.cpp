@@ -76,7 +76,8 @@ void MWCameraEffects::ImageDone(Ref<Engine::Camera> camera) {
 }
 
 void MWCameraEffects::FadeFunction(Engine::CameraImage& source) {
-    if (transition) {
+    // Only a whole picture is frozen; one drawn for a single pixel read off the screen waits for the next.
+    if (transition && source.Whole()) {
         HideOtherUI({});
         ReleasePicture();
         // The size of the picture it freezes: the screen's in the window, a shot's when drawn off screen.

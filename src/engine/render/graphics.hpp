@@ -25,6 +25,9 @@ public:
     static void RenderCamera(Camera& camera, RenderTarget& target);
     // Draws every enabled camera, lowest depth first, into a target of their common size.
     static void RenderAllCameras(RenderTarget& target);
+    // The same as onto a target of width x height, into a smaller one that takes only the part of that picture from
+    // its pixel (x, y) on: what falls there is what the whole draw gives, at a fraction of the memory.
+    static void RenderAllCamerasPart(RenderTarget& target, int width, int height, int x, int y);
     // Draws renderers in the order given (for instance a recorded, resolved order) over a world rectangle.
     static void DrawRenderers(std::span<Renderer* const> inOrder, Rect world, RenderTarget& target);
     // The renderers a camera draws, back to front.

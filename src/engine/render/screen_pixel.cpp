@@ -12,11 +12,11 @@ Color ReadScreenPixel(int x, int y) {
     const int width = Screen::Width(), height = Screen::Height();
     if (x < 0 || y < 0 || x >= width || y >= height || !Graphics::Available())
         return {0, 0, 0, 0};
-    RenderTarget target(width, height);
-    Graphics::RenderAllCameras(target);
+    // The view is drawn as on the screen, into a target of that one pixel.
+    RenderTarget target(1, 1);
+    Graphics::RenderAllCamerasPart(target, width, height, x, y);
     const std::vector<Color32> pixels = target.ReadPixels();
-    const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
-    return at < pixels.size() ? pixels[at].ToColor() : Color{0, 0, 0, 0};
+    return pixels.empty() ? Color{0, 0, 0, 0} : pixels.front().ToColor();
 }
 
 } // namespace Mirrowen::Engine

@@ -44,6 +44,21 @@ void MWEWaterFiller::WhenStarted() {
     _onSoundController = borrow(onSound, false);
     loopSoundController = borrow(loopSound, true);
     _emptyLoopSoundController = borrow(emptyLoopSound, true);
+    if (_pouring >= 0)
+        PourOn();
+}
+
+// A tap written into a save while it poured pours on once it is read back, until what it fills is full, as it
+// would have; the save holds that it pours, not the filling itself.
+void MWEWaterFiller::WhenLoaded() {
+    if (HasStarted() && _pouring >= 0)
+        PourOn();
+}
+
+void MWEWaterFiller::PourOn() {
+    PlayParticle();
+    StartLoop();
+    StartFill(FirstColor());
 }
 
 void MWEWaterFiller::WhenDestroyed() {

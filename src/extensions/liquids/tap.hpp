@@ -57,10 +57,12 @@ public:
 
 protected:
     void WhenStarted() override;
+    void WhenLoaded() override;
     void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWEWaterFiller);
+    void PourOn();
     void HandleButton(Engine::Vec2 position);
     void HandleReceived(Ref<MWDraggableObject> draggable);
     void HandleRemoved(Ref<MWDraggableObject> draggable);

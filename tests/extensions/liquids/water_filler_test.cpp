@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/objects/sharing_hooks.hpp"
 #include "core/sockets/mw_socket.hpp"
+#include "engine/time/routine.hpp"
 #include "extensions/extensions_fixture.hpp"
 #include "extensions/liquids/bottle.hpp"
 #include "extensions/liquids/cup.hpp"
@@ -85,6 +87,22 @@ TEST_F(Dispenser, ACupOnTheTrayFillsInTheDispensersColourAndTheStreamStopsWhenIt
     RunFor(1.3f);
     EXPECT_TRUE(Streaming()) << "even over a full cup the stream runs 1.5 s";
     RunFor(0.5f);
+    EXPECT_FALSE(Streaming());
+}
+
+// A room read back from a save made while the stream ran has the tap pouring, but not the filling that pouring
+// was: the tap takes it up again, and the stream stops once the cup is full, as it would have.
+TEST_F(Dispenser, ATapReadBackWhilePouringFillsOnAndStops) {
+    Build();
+    MWECup& cup = *Find("Cup").Get<MWECup>();
+    PutOnTray("Cup");
+    RunFor(0.5f);
+    ASSERT_TRUE(filler->Pouring());
+    Engine::StopAllRoutines(*filler); // what a room rebuilt from its save has of the fill
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
+    RunFor(3);
+    EXPECT_TRUE(cup.FilledWithSameLiquid(Juice));
+    EXPECT_FALSE(filler->Pouring());
     EXPECT_FALSE(Streaming());
 }
 

@@ -16,6 +16,12 @@ void ForgetWindowContext();
 struct Target {
     unsigned framebuffer = 0; // 0: the window
     int width = 0, height = 0;
+    // A framebuffer that holds only a part of the target (one pixel of the screen, say): its lower-left pixel lies
+    // at (x, y) of the target, it is partWidth x partHeight, and it keeps what falls on it of a draw made as onto
+    // the whole target. Nothing that falls beside it is drawn, so nothing there is uploaded either.
+    int x = 0, y = 0;
+    int partWidth = 0, partHeight = 0; // 0: the framebuffer is the whole target
+    bool Whole() const { return partWidth <= 0 || partHeight <= 0; }
 };
 
 // Sets the viewport (pixels) and clears as asked, then draws the list.

@@ -2,6 +2,7 @@
 // targets with a stencil buffer, and the execution of draw lists.
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -386,17 +387,44 @@ unsigned FramebufferOf(const RenderTarget& target) {
     return fb;
 }
 
+namespace {
+// Whether a batch of a flat view can touch the part of the target its framebuffer holds: its corners, taken to the
+// target's pixels, reach within a pixel of it. Shaders only take pixels away from what the corners span.
+bool Reaches(const DrawList& list, const DrawBatch& b, const Target& target, const int viewport[4]) {
+    if (b.count == 0 || list.world.width == 0 || list.world.height == 0)
+        return false;
+    float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0;
+    for (std::uint32_t i = b.first; i < b.first + b.count && i < list.indices.size(); ++i) {
+        const Vertex& v = list.vertices[list.indices[i]];
+        x0 = std::min(x0, v.x);
+        x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y);
+        y1 = std::max(y1, v.y);
+    }
+    const float sx = static_cast<float>(viewport[2]) / list.world.width,
+                sy = static_cast<float>(viewport[3]) / list.world.height;
+    float left = viewport[0] + (x0 - list.world.x) * sx, right = viewport[0] + (x1 - list.world.x) * sx;
+    float bottom = viewport[1] + (y0 - list.world.y) * sy, top = viewport[1] + (y1 - list.world.y) * sy;
+    if (left > right)
+        std::swap(left, right);
+    if (bottom > top)
+        std::swap(bottom, top);
+    return right >= target.x - 1.f && left <= target.x + target.partWidth + 1.f && top >= target.y - 1.f &&
+           bottom <= target.y + target.partHeight + 1.f;
+}
+} // namespace
+
 void Execute(const DrawList& list, const Target& target, const int viewport[4], const Color* clear, bool blend) {
     State& s = S();
     FreeReleased();
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    glViewport(viewport[0] - target.x, viewport[1] - target.y, viewport[2], viewport[3]);
     // Clearing a part of the target needs the scissor; the whole of it is quicker without.
     const bool part =
         viewport[0] != 0 || viewport[1] != 0 || viewport[2] != target.width || viewport[3] != target.height;
     if (part) {
         glEnable(GL_SCISSOR_TEST);
-        glScissor(viewport[0], viewport[1], viewport[2], viewport[3]);
+        glScissor(viewport[0] - target.x, viewport[1] - target.y, viewport[2], viewport[3]);
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
@@ -450,6 +478,8 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
             writes = Writes::Unknown;
             continue;
         }
+        if (!target.Whole() && !list.perspective && !Reaches(list, b, target, viewport))
+            continue;
         const bool mask = b.kind == DrawBatch::Kind::WriteStencil;
         const Program* program = nullptr;
         if (mask) {
@@ -568,7 +598,7 @@ void DrawCameraInto(Camera& camera, const Gl::Target& target, LiveRenderers& liv
     const int vp[4] = {static_cast<int>(std::lround(camera.rect.x * target.width)),
                        static_cast<int>(std::lround(camera.rect.y * target.height)), camera.PixelWidth(),
                        camera.PixelHeight()};
-    CameraImage image(target.framebuffer, target.width, target.height, vp);
+    CameraImage image(target.framebuffer, target.width, target.height, vp, target.x, target.y, target.Whole());
     struct Drawing { // the image is the camera's for this draw only, however it ends
         Camera& camera;
         ~Drawing() { camera.SetDrawingImage(nullptr); }
@@ -656,6 +686,15 @@ void Graphics::RenderAllCameras(RenderTarget& target) {
     DrawCamerasOnto(t, cameras);
 }
 
+void Graphics::RenderAllCamerasPart(RenderTarget& target, int width, int height, int x, int y) {
+    if (!Gl::EnsureContext())
+        return;
+    const Gl::Target t{Gl::FramebufferOf(target), width, height, x, y, target.Width(), target.Height()};
+    static std::vector<Camera*> cameras;
+    Camera::AllEnabled(cameras);
+    DrawCamerasOnto(t, cameras);
+}
+
 void Graphics::DrawRenderers(std::span<Renderer* const> inOrder, Rect world, RenderTarget& target) {
     if (!Gl::EnsureContext())
         return;
@@ -738,8 +777,14 @@ void RenderTarget::DrawQuad(Rect px, Color color, bool blended) {
     Gl::Execute(list, {Gl::FramebufferOf(*this), width_, height_}, vp, nullptr, blended);
 }
 
-CameraImage::CameraImage(unsigned framebuffer, int targetWidth, int targetHeight, const int viewport[4])
-    : framebuffer_(framebuffer), targetWidth_(targetWidth), targetHeight_(targetHeight) {
+CameraImage::CameraImage(unsigned framebuffer, int targetWidth, int targetHeight, const int viewport[4], int originX,
+                         int originY, bool whole)
+    : framebuffer_(framebuffer),
+      targetWidth_(targetWidth),
+      targetHeight_(targetHeight),
+      originX_(originX),
+      originY_(originY),
+      whole_(whole) {
     std::copy(viewport, viewport + 4, viewport_);
 }
 
@@ -747,11 +792,11 @@ void CameraImage::Clear(Color color) {
     if (!Gl::EnsureContext())
         return;
     static const DrawList nothing;
-    Gl::Execute(nothing, {framebuffer_, targetWidth_, targetHeight_}, viewport_, &color);
+    Gl::Execute(nothing, {framebuffer_, targetWidth_, targetHeight_, originX_, originY_}, viewport_, &color);
 }
 
 void CameraImage::CopyTo(RenderTarget& target) const {
-    if (!Gl::EnsureContext())
+    if (!whole_ || !Gl::EnsureContext())
         return;
     Gl::FramebufferOf(target); // makes its texture when it was never drawn
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
@@ -787,7 +832,7 @@ void CameraImage::DrawPicture(const RenderTarget& picture, const Material& mater
         list.indices.push_back(i);
     list.batches.push_back(
         {DrawBatch::Kind::Draw, nullptr, &material, nullptr, StencilTest::Off, 0, 0, 6, picture.GpuHandle()});
-    Gl::Execute(list, {framebuffer_, targetWidth_, targetHeight_}, viewport_, nullptr);
+    Gl::Execute(list, {framebuffer_, targetWidth_, targetHeight_, originX_, originY_}, viewport_, nullptr);
 }
 
 std::vector<Color32> RenderTarget::ReadPixels() const {

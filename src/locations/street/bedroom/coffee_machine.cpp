@@ -13,6 +13,15 @@ void MWCStreetCoffeeLight::WhenStarted() {
         clickable = filler->buttons.front().button;
     if (clickable)
         clickable->OnPointerDown.Add<&MWCStreetCoffeeLight::HandleClick>(this);
+    if (filler->Pouring())
+        pouring.Restart(this, DoStuff());
+}
+
+// A room read back from a save made while the machine poured has the light as the save wrote it: lit. The machine
+// pours on after the load, and the light follows it again until the cup is full.
+void MWCStreetCoffeeLight::WhenLoaded() {
+    if (HasStarted())
+        pouring.Restart(this, DoStuff());
 }
 
 void MWCStreetCoffeeLight::HandleClick() {

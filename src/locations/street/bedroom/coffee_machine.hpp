@@ -17,6 +17,7 @@ public:
 
 protected:
     void WhenStarted() override;
+    void WhenLoaded() override;
 
 private:
     MW_REFLECTED(MWCStreetCoffeeLight);

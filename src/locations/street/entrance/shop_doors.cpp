@@ -1,5 +1,6 @@
 #include "locations/street/entrance/shop_doors.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/clicking/mw_clickable_object.hpp"
@@ -57,17 +58,29 @@ void MWCStreetDoors::WhenLoaded() {
     PlaceLeaves(leftOrigin, rightOrigin);
     opened = false;
     characterCount = 0;
+    over.clear();
 }
 
-void MWCStreetDoors::OpenAutomaticlyTheDoors() {
+void MWCStreetDoors::OpenAutomaticlyTheDoors(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable, Vec2) {
+    if (draggable) {
+        if (std::ranges::find(over, draggable) != over.end())
+            return;
+        over.push_back(draggable);
+    }
     if (characterCount++ != 0)
         return;
     StopAllRoutines();
     Engine::StartRoutine(*this, OpenDoors(false));
 }
 
-// An extra leave never takes the count below nothing; it shuts the doors again.
-void MWCStreetDoors::CloseAutomaticallyTheDoors() {
+// An extra leave never takes the count below nothing; with nothing over the doorstep it shuts the doors again.
+void MWCStreetDoors::CloseAutomaticallyTheDoors(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable, Vec2) {
+    if (draggable) {
+        if (const auto counted = std::ranges::find(over, draggable); counted != over.end())
+            over.erase(counted);
+        else if (characterCount > 0)
+            return;
+    }
     if (--characterCount > 0)
         return;
     characterCount = 0;

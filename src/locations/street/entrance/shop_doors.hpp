@@ -4,6 +4,8 @@
 // from its save, and doors saved open would take their open places for their shut ones.
 #pragma once
 
+#include <vector>
+
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Locations {
@@ -26,8 +28,8 @@ protected:
 private:
     MW_REFLECTED(MWCStreetDoors);
     void PlaceLeaves(float left, float right);
-    void OpenAutomaticlyTheDoors();
-    void CloseAutomaticallyTheDoors();
+    void OpenAutomaticlyTheDoors(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable, Vec2 position);
+    void CloseAutomaticallyTheDoors(Ref<MWBehaviour> sender, Ref<MWDraggableObject> draggable, Vec2 position);
     void ClickedTheAirportDoor();
     void SlideTo(float left, float right);
     Routine OpenDoors(bool openedManually);
@@ -36,6 +38,9 @@ private:
     Required<MWSocket> Socket{this};
     float leftOrigin = 0, rightOrigin = 0;
     float leftNow = 0, rightNow = 0; // where the leaves stood while the save was written
+    // What is counted over the doorstep. A thing carried off it may report leaving more than once; only its first
+    // report counts, or a second doll still on the doorstep would have the doors shut on her.
+    std::vector<Ref<MWDraggableObject>> over;
 };
 
 } // namespace Mirrowen::Locations
