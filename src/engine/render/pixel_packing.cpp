@@ -1,5 +1,6 @@
 #include "engine/render/pixel_packing.hpp"
 
+#include <memory>
 #include <zstd.h>
 
 namespace Mirrowen::Engine {
@@ -43,7 +44,13 @@ bool UnpackPixels(std::span<const std::uint8_t> packed, std::span<Color32> out) 
         return false;
     if (ZSTD_getFrameContentSize(packed.data(), packed.size()) != out.size_bytes())
         return false;
-    const std::size_t n = ZSTD_decompress(out.data(), out.size_bytes(), packed.data(), packed.size());
+    // One context for the thread's every call: a context made per call costs its memory each time.
+    thread_local const std::unique_ptr<ZSTD_DCtx, std::size_t (*)(ZSTD_DCtx*)> context(ZSTD_createDCtx(),
+                                                                                       ZSTD_freeDCtx);
+    if (!context)
+        return false;
+    const std::size_t n =
+        ZSTD_decompressDCtx(context.get(), out.data(), out.size_bytes(), packed.data(), packed.size());
     return !ZSTD_isError(n) && n == out.size_bytes();
 }
 

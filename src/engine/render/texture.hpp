@@ -100,7 +100,9 @@ public:
     }
     std::uint32_t Version() const { return version_; }
     // The pixels to upload, also those of a texture no longer readable, which keeps them packed for a new context.
-    std::span<const Color32> UploadPixels() const { return Unpacked(); }
+    // A texture held packed alone is unpacked into `scratch`, which the backend keeps from one upload to the next:
+    // showing a picture for the first time then takes no memory of its own.
+    std::span<const Color32> UploadPixels(std::vector<Color32>& scratch) const;
     bool NeedsUpload() const { return gpu_ == 0 || gpuVersion_ != version_; }
     // Called once uploaded: drops the memory copy of a texture that asked for it, and the unpacked copy of a
     // picture, which a worker packs first if no packed copy is held yet.

@@ -71,8 +71,13 @@ void MWECharacterDataHolder::LoadSprites(MWECharacterController& doll) const {
     Ref<MWDraggableObject> draggable = doll.DraggableObject();
     Ref<Engine::PolygonCollider2D> polygon =
         draggable ? draggable->Get<Engine::PolygonCollider2D>() : doll.Get<Engine::PolygonCollider2D>();
-    if (polygon)
-        FitOutlineToPose(*polygon, doll.charState(), found->sittingPoints, found->standingPoints);
+    if (!polygon)
+        return;
+    // A carried doll keeps the outline it was lifted with: the outline is also what finds the seat under it, and a
+    // doll seated by that seat must not lose it by sitting down. It takes its pose's outline when let go.
+    const bool carried = draggable && draggable->IsMoving();
+    FitOutlineToPose(*polygon, carried ? CharState::Standing : doll.charState(), found->sittingPoints,
+                     found->standingPoints);
 }
 
 std::vector<Vec2> MWECharacterDataHolder::GetSpritePointsForPoligon(Engine::Transform& target,

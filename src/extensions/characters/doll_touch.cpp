@@ -7,6 +7,7 @@
 #include "core/tags/mw_tags_definitions.hpp"
 #include "engine/time/clock.hpp"
 #include "extensions/characters/doll.hpp"
+#include "extensions/characters/doll_poses.hpp"
 
 namespace Mirrowen::Extensions {
 
@@ -48,6 +49,8 @@ void MWECharacterController::OnPointerUp(Ref<MWBehaviour>, Vec2) {
         ChangeState(CharState::Sitting, false);
     else if (!socket)
         ChangeState(CharState::Standing, false);
+    if (Ref<MWECharacterDataHolder> data = MWECharacterDataHolder::Instance)
+        data->LoadSprites(*this); // the outline of the pose it was let go in
     TakePlaceholderBack();
     const float now = Engine::Time();
     if (!socket && FeetsBelowGround() && Core::IBottomMenu::ShelfOpen()) {

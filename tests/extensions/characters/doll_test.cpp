@@ -86,6 +86,46 @@ TEST_F(Doll, IsSeatedLaidInBedAndStoodUpAgain) {
     EXPECT_NE(std::find(poses.begin(), poses.end(), CharState::Sleeping), poses.end());
 }
 
+// Held still over a seat or a bed with only its feet in it, a doll sits down once and stays seated: sitting down
+// draws its feet up, and that must not take it out of the place that seated it. Let go, it takes the outline of the
+// pose it is in.
+TEST_F(Doll, HeldStillOverASeatOrABedKeepsOnePose) {
+    std::vector<CharState> poses;
+    girl->OnStateChanged.Add(nullptr, [&](CharState s) { poses.push_back(s); });
+    const auto outlineHeight = [&] {
+        const auto outline = girl->DraggableObject()->Get<Engine::PolygonCollider2D>();
+        return outline ? outline->GetBounds().Size().y : 0.f;
+    };
+    for (const char* place : {"Chair", "Bed"}) {
+        SCOPED_TRACE(place);
+        const Engine::Bounds region = Find(place).Get<Engine::BoxCollider2D>()->GetBounds();
+        const Vec2 from = Grip();
+        const Vec2 to = Vec2{region.center.x, region.Max().y - 0.06f} + (from - girl->WorldPosition());
+        // Up first, then across, so that it passes over no other place.
+        TouchScript::Down(1, Pixel(from));
+        Frames(1);
+        for (const Vec2 leg : {Vec2{from.x, to.y}, to})
+            for (int i = 1; i <= 8; ++i) {
+                const Vec2 start = leg == to ? Vec2{from.x, to.y} : from;
+                TouchScript::Move(1, Pixel(start + (leg - start) * (static_cast<float>(i) / 8)));
+                Frames(1);
+            }
+        poses.clear();
+        Frames(30);
+        EXPECT_TRUE(poses.empty()) << poses.size() << " changes of pose while held still";
+        EXPECT_EQ(girl->charState(), CharState::Sitting);
+        const float held = outlineHeight();
+        TouchScript::Up(1, Pixel(to));
+        Frames(40);
+        EXPECT_TRUE(Socket(place).Contains(*girl->DraggableObject()));
+        if (girl->charState() == CharState::Sitting) {
+            EXPECT_LT(outlineHeight(), held) << "seated, it is touched by its seated outline";
+        }
+        // Back on the floor for the next place.
+        Carry(Grip(), {-4, -2});
+    }
+}
+
 TEST_F(Doll, HoldsABallInItsHandAndKeepsItThroughTheNight) {
     MWDraggableObject& ball = *Find("Ball").Get<MWDraggableObject>();
     const Engine::Vec3 hand = girl->socketData.leftHand->GetTransform().Position();

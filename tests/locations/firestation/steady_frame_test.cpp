@@ -7,10 +7,8 @@ struct SteadyFireStation : Testing::SteadyLocation {
     SteadyFireStation() : SteadyLocation("firestation") {}
 };
 
-TEST_F(SteadyFireStation, DISABLED_AFrameWithTwoThingsCarriedAndDrawnAllocatesNothing) {
-    // Off for now: the two children, held over the bed, enter its region and leave it on alternate frames, sitting
-    // down on each entry and standing up on each exit; each change of pose rebuilds a support collider, which
-    // allocates.
+TEST_F(SteadyFireStation, AFrameWithTwoThingsCarriedAndDrawnAllocatesNothing) {
+    // The two children are held over the stretcher's bed: seated once, they stay seated.
     // Other things of the first room go into sockets from a finger; the two children stay carried.
     CarryAndCount("Exterior", {"Girl", "Boy"}, 1);
 }

@@ -127,6 +127,7 @@ struct State {
     std::array<Stream, 8> streams;
     std::size_t nextStream = 0;
     GLuint white = 0;
+    std::vector<Color32> unpacked; // where packed pictures are unpacked for their upload
     struct Framebuffer {
         GLuint id = 0, stencil = 0;
     };
@@ -252,7 +253,7 @@ GLuint Upload(const Texture* t) {
     const GLint wrap = t->Wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    const std::span<const Color32> pixels = t->UploadPixels();
+    const std::span<const Color32> pixels = t->UploadPixels(S().unpacked);
     if (!pixels.empty() || !sameContext) {
         const DriverCall call;
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

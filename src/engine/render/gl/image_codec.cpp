@@ -263,6 +263,17 @@ void Texture::TakePendingPixels() const {
     }
 }
 
+std::span<const Color32> Texture::UploadPixels(std::vector<Color32>& scratch) const {
+    AwaitPixels();
+    if (!pixels_.empty() || packed_.empty())
+        return pixels_;
+    scratch.resize(static_cast<std::size_t>(width_) * height_);
+    if (UnpackPixels(packed_, scratch))
+        return scratch;
+    Unpack(); // says what is damaged and uploads a clear picture
+    return pixels_;
+}
+
 void Texture::Unpack() const {
     pixels_.resize(static_cast<std::size_t>(width_) * height_);
     if (!UnpackPixels(packed_, pixels_)) {
