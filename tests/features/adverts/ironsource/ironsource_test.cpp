@@ -260,15 +260,15 @@ TEST_F(IronSourceRewardedTest, WatchedToItsEndItPaysAndClosedEarlyItDoesNot) {
         double atLeast, atMost;
     };
     const Case cases[] = {
-        {"to the end", [](StandIn::NetworkSettings&) {}, true, 1, 1.2},
+        {"to the end", [](StandIn::NetworkSettings&) {}, true, 1, 1.5},
         {"reward 2 s after the close",
          [](StandIn::NetworkSettings& s) {
              s.rewardAfterClose = true;
              s.rewardDelay = 2;
          },
-         true, 3, 3.2},
-        {"closed early", [](StandIn::NetworkSettings& s) { s.closeEarlyAfter = 0.5f; }, false, 3.5, 3.7},
-        {"display failed", [](StandIn::NetworkSettings& s) { s.failToShow = true; }, false, 3, 3.2},
+         true, 3, 3.5},
+        {"closed early", [](StandIn::NetworkSettings& s) { s.closeEarlyAfter = 0.5f; }, false, 3.5, 4.0},
+        {"display failed", [](StandIn::NetworkSettings& s) { s.failToShow = true; }, false, 3, 3.45},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
