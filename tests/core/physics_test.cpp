@@ -296,6 +296,62 @@ TEST_F(PhysicsBody, DepthHelpers) {
     EXPECT_TRUE(RenderUtilities::IsAInFront(group("Parent/Nearer"), group("Parent/Second"))); // smaller z
 }
 
+// Asking an object without a group of its own where it ranks (as a carried thing passes over it) gives it a group,
+// which must leave its pictures drawn as they were: a door drawn in front of its vehicle's body stays so.
+TEST_F(PhysicsBody, AGroupAddedByAskingLeavesThePicturesDrawnAsTheyWere) {
+    LoadScene(R"(
+- name: Camera
+  tag: MainCamera
+  Camera: {orthographicSize: 5}
+- name: Van
+  children:
+    - {name: Body, SpriteRenderer: {sortingOrder: 1}}
+    - name: Door
+      TestSocket: {}
+      children:
+        - {name: Panel, SpriteRenderer: {sortingOrder: 12}}
+- name: Figure
+  SortingGroup: {sortingOrder: 3}
+  children:
+    - name: Mouth
+      TestSocket: {}
+      children:
+        - {name: Lips, SpriteRenderer: {sortingOrder: 4}}
+- name: Sign
+  TestSocket: {}
+- name: Cup
+  TestCarried: {}
+  children:
+    - {name: Picture, SpriteRenderer: {}}
+)");
+    struct Case {
+        const char* path;
+        bool drawsAfterAsking; // whether the added group gathers the pictures
+        bool drawsOnceSet;     // after its order is set on purpose
+    };
+    const Case cases[] = {
+        {"Van/Door", false, true},      // a fitting of a plain object: set, it is meant to draw
+        {"Figure/Mouth", false, false}, // inside a figure it ranks as one with no group of its own
+        {"Sign", true, true},           // no pictures of its own: nothing to disturb
+        {"Cup", true, true},            // a carried thing is sorted by its group
+    };
+    for (const Case& c : cases) {
+        const Ref<IRequireOrderAndLayerUpdate> object = Find(c.path).Get<IRequireOrderAndLayerUpdate>();
+        ASSERT_TRUE(object) << c.path;
+        EXPECT_FALSE(Find(c.path).Get<Engine::SortingGroup>()) << c.path;
+        EXPECT_EQ(object->SortingOrder(), 0) << c.path;
+        EXPECT_EQ(object->SortingGroup()->Enabled(), c.drawsAfterAsking) << c.path;
+        object->SetSortingOrder(7);
+        EXPECT_EQ(object->SortingGroup()->Enabled(), c.drawsOnceSet) << c.path;
+        EXPECT_EQ(object->SortingOrder(), 7) << c.path;
+    }
+    // A group switched off still ranks: the mouth's, by its figure's order, is in front of the door's.
+    auto& door = *Find("Van/Door").Get<TestSocket>();
+    door.SetSortingOrder(0);
+    EXPECT_TRUE(
+        RenderUtilities::IsAInFront(*Find("Figure/Mouth").Get<TestSocket>()->SortingGroup(), *door.SortingGroup()));
+}
+
 TEST_F(PhysicsBody, BoundsMeasureTheSpritesAsIfFreeAtUnitScale) {
     LoadScene(R"(
 - name: Holder

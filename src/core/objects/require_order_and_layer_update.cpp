@@ -16,19 +16,32 @@ Ref<Engine::SortingGroup> IRequireOrderAndLayerUpdate::SortingGroup() {
     return sortingGroup_;
 }
 
-// A group added to a region inside a figure (a doll's mouth) must not change how the region's pictures are drawn,
-// nor where the region ranks among the figure's other regions (its hands) when a thing is held over several: it is
-// added switched off, so the pictures stay where they were among the figure's and the region ranks as one with no
-// group of its own. A carried thing held inside another keeps a working group: the place that holds it sorts it.
-// The figure's own group may come later: it is the figure's sorting that counts.
+// A group is added on first use, most often by a question of which object is in front while a thing is carried
+// over them. Asking must not change how the object is drawn: were the group switched on, the object's pictures would
+// be drawn as one at the group's order, under the pictures around them (a door drawn under its vehicle's body). So a
+// group added to an object with pictures of its own is added switched off, and the pictures stay where they were;
+// in comparisons it ranks all the same. It is switched on once its layer or order is set on purpose, except inside
+// a figure or another sorted object (a doll's mouth), where the region ranks as one with no group of its own among
+// the figure's regions (its hands) whatever is set. A carried thing keeps a working group: the place that holds it
+// sorts it.
 Ref<Engine::SortingGroup> IRequireOrderAndLayerUpdate::AddSortingGroup() {
-    const Engine::Transform* parent = GetTransform().Parent();
-    const bool nested = parent && (parent->Owner().GetInParent<Engine::SortingGroup>(true) ||
-                                   parent->Owner().GetInParent<IRequireOrderAndLayerUpdate>(true));
     Engine::SortingGroup& group = Owner().Add<Engine::SortingGroup>();
-    if (nested && !dynamic_cast<const ICarriedObject*>(this) && HasOwnPictures())
+    if (!dynamic_cast<const ICarriedObject*>(this) && HasOwnPictures())
         group.SetEnabled(false);
     return Ref<Engine::SortingGroup>(&group);
+}
+
+bool IRequireOrderAndLayerUpdate::IsNested() const {
+    const Engine::Transform* parent = GetTransform().Parent();
+    return parent && (parent->Owner().GetInParent<Engine::SortingGroup>(true) ||
+                      parent->Owner().GetInParent<IRequireOrderAndLayerUpdate>(true));
+}
+
+Ref<Engine::SortingGroup> IRequireOrderAndLayerUpdate::SortingGroupToDraw() {
+    const Ref<Engine::SortingGroup> group = SortingGroup();
+    if (!group->Enabled() && !IsNested())
+        group->SetEnabled(true);
+    return group;
 }
 
 // Pictures of the object itself, not of things it holds (which have their own sorting).
@@ -51,7 +64,7 @@ void IRequireOrderAndLayerUpdate::UpdateSorting(int sortingOrder, SpriteLayer so
 }
 
 void IRequireOrderAndLayerUpdate::UpdateSorting(int sortingOrder, std::int32_t sortingID) {
-    const Ref<Engine::SortingGroup> group = SortingGroup();
+    const Ref<Engine::SortingGroup> group = SortingGroupToDraw();
     group->SetSortingOrder(sortingOrder);
     group->SetSortingLayerId(sortingID);
 }

@@ -19,9 +19,9 @@ public:
     // The object's sorting group, added to the object on first use when it has none.
     Ref<Engine::SortingGroup> SortingGroup();
     int SortingOrder() { return SortingGroup()->SortingOrder(); }
-    void SetSortingOrder(int order) { SortingGroup()->SetSortingOrder(order); }
+    void SetSortingOrder(int order) { SortingGroupToDraw()->SetSortingOrder(order); }
     std::int32_t SortingLayerID() { return SortingGroup()->SortingLayerId(); }
-    void SetSortingLayerID(std::int32_t id) { SortingGroup()->SetSortingLayerId(id); }
+    void SetSortingLayerID(std::int32_t id) { SortingGroupToDraw()->SetSortingLayerId(id); }
 
     // The engine's layer id of each SpriteLayer, in the enumeration's order.
     static const std::array<std::int32_t, 3>& SortingLayerIdentifiers();
@@ -32,6 +32,9 @@ public:
 private:
     MW_REFLECTED(IRequireOrderAndLayerUpdate);
     Ref<Engine::SortingGroup> AddSortingGroup();
+    // The group, switched on when it is to draw the object at the layer and order about to be set.
+    Ref<Engine::SortingGroup> SortingGroupToDraw();
+    bool IsNested() const;
     bool HasOwnPictures() const;
     Ref<Engine::SortingGroup> sortingGroup_;
 };
