@@ -23,10 +23,12 @@ Ref<Engine::SortingGroup> IRequireOrderAndLayerUpdate::SortingGroup() {
 // in comparisons it ranks all the same. It is switched on once its layer or order is set on purpose, except inside
 // a figure or another sorted object (a doll's mouth), where the region ranks as one with no group of its own among
 // the figure's regions (its hands) whatever is set. A carried thing keeps a working group: the place that holds it
-// sorts it.
+// sorts it. So does a place that puts what it holds in order within its own group, outside a figure: what it holds
+// is drawn with it, and a place whose group is off leaves what it holds to be sorted by someone else (shoes by the
+// outfit they are worn with).
 Ref<Engine::SortingGroup> IRequireOrderAndLayerUpdate::AddSortingGroup() {
     Engine::SortingGroup& group = Owner().Add<Engine::SortingGroup>();
-    if (!dynamic_cast<const ICarriedObject*>(this) && HasOwnPictures())
+    if (!dynamic_cast<const ICarriedObject*>(this) && HasOwnPictures() && (!SortsWhatItHolds() || IsNested()))
         group.SetEnabled(false);
     return Ref<Engine::SortingGroup>(&group);
 }

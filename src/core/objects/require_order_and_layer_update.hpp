@@ -29,6 +29,10 @@ public:
     void UpdateSorting(int sortingOrder, SpriteLayer sortingLayer);
     void UpdateSorting(int sortingOrder, std::int32_t sortingID);
 
+protected:
+    // Whether the object puts what it holds in order within its own group (a socket).
+    virtual bool SortsWhatItHolds() const { return false; }
+
 private:
     MW_REFLECTED(IRequireOrderAndLayerUpdate);
     Ref<Engine::SortingGroup> AddSortingGroup();

@@ -127,6 +127,7 @@ public:
     bool AnchorFromBase() const override { return CalcFromBase; }
 
 protected:
+    bool SortsWhatItHolds() const override { return true; }
     void WhenCreated() override;
     void WhenStarted() override;
     void WhenDestroyed() override;

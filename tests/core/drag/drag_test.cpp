@@ -107,6 +107,28 @@ TEST_F(Drag, SocketsMendedFaults) {
     EXPECT_EQ(removed, 1);
 }
 
+// A place with a picture of its own, asked where it ranks (as a thing carried over it asks), gets a group that draws
+// what it holds with it, and puts each thing it takes in order at its layer: none keeps the order it was carried at,
+// drawn over the whole room.
+TEST_F(Drag, APlaceAskedWhereItRanksStillPutsWhatItTakesInOrder) {
+    MWSocket& shelf = Socket({-3, 3}, "Kitchen\\Bowl", 2);
+    shelf.maxAcceptedItems = 2;
+    Make("Board", &shelf.Owner()).Add<Engine::SpriteRenderer>().SetSortingOrder(3);
+    MWDraggableObject& apple = Toy("Apple", {0, 0.4f}, {"Kitchen\\Bowl"});
+    MWDraggableObject& pear = Toy("Pear", {1, 0.4f}, {"Kitchen\\Bowl"});
+    Frames(2);
+    EXPECT_TRUE(shelf.SortingGroup()->Enabled());
+    Place(1, apple, {-3.4f, 3.2f});
+    Frames(30);
+    Place(1, pear, {-2.6f, 3.2f});
+    Frames(30);
+    ASSERT_TRUE(shelf.Contains(apple) && shelf.Contains(pear));
+    for (MWDraggableObject* d : {&apple, &pear}) {
+        EXPECT_EQ(d->SortingLayerID(), shelf.SortingLayerID()) << d->Owner().Name();
+        EXPECT_LE(d->SortingOrder(), 2) << d->Owner().Name();
+    }
+}
+
 TEST_F(Drag, ATapIsToldFromADrag) {
     MWDraggableObject& bell = Toy("Bell", {1, 0.4f});
     int taps = 0;

@@ -8,6 +8,8 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "engine/render/draw_order.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "extensions/characters/doll.hpp"
 #include "locations/firestation/doors/sliding_doors.hpp"
 #include "locations/firestation/firestation_fixture.hpp"
@@ -110,6 +112,14 @@ TEST_F(AmbulancePieces, ADollLaidOnTheStretcherCanWearTheFaceMask) {
     auto& stretcher = Component<MWSocket>("Ambulance/Stretcher");
     Put("Girl", stretcher.WorldPosition());
     ASSERT_TRUE(stretcher.Contains(Thing("Girl")));
+    // Seen lying there: drawn over the body and the side door, under the back door.
+    for (const Engine::Renderer* r : {&Component<Engine::SpriteRenderer>("Ambulance/Body"),
+                                      &Component<Engine::SpriteRenderer>("Ambulance/Side door/Leaf/Lower part")})
+        EXPECT_TRUE(Engine::IsDrawnBefore(Engine::DrawKeyOf(*r), Engine::DrawKeyOf(Thing("Girl").Owner())))
+            << r->Owner().Name();
+    EXPECT_TRUE(
+        Engine::IsDrawnBefore(Engine::DrawKeyOf(Thing("Girl").Owner()),
+                              Engine::DrawKeyOf(Component<Engine::SpriteRenderer>("Ambulance/Back door/Shut"))));
     EXPECT_TRUE(maskPlace.Get<Engine::Collider2D>()->Enabled());
     Put("Face mask", maskPlace.WorldPosition());
     EXPECT_TRUE(maskPlace.Contains(Thing("Face mask")));
