@@ -129,7 +129,12 @@ void DrawParts(benchmark::State& state) {
     DrawList list;
     int frame = 0;
     double sorting = 0, building = 0;
+    // The drawing follows the rasteriser's, which leaves little of the scene in the caches: a walk through more memory
+    // than they hold stands in for it, so that the parts are not timed with every renderer at hand.
+    static std::vector<char> evict(64 << 20);
     for (auto _ : state) {
+        for (std::size_t i = 0; i < evict.size(); i += 64)
+            evict[i]++;
         scene.Move(frame++);
         const double start = ThreadSeconds();
         Graphics::ResolvedOrder(*scene.camera, order);

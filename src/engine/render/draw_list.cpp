@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/object/scene_object.hpp"
@@ -28,8 +29,15 @@ std::pair<std::int32_t, int> OuterKey(Renderer* r) {
 // made while another one runs takes the kept memory out and finds none, so the two never share.
 struct SortScratch {
     std::vector<DrawKey> keys;
-    std::vector<std::uint32_t> order;
     std::vector<Renderer*> renderers;
+    // The last few lists sorted (a frame sorts one per camera and the overlay's), each with the places that sorted it.
+    // A list that comes again as it was is most often still in that order: checking it costs a comparison a renderer.
+    struct Sorted {
+        std::vector<Renderer*> input;
+        std::vector<std::uint32_t> order;
+    };
+    std::array<Sorted, 4> sorted;
+    std::size_t nextSorted = 0;
 };
 SortScratch keptSort;
 
@@ -43,18 +51,35 @@ BuildScratch keptBuild;
 
 void SortBackToFront(std::vector<Renderer*>& renderers) {
     SortScratch s = std::move(keptSort);
-    s.keys.resize(renderers.size());
-    s.order.resize(renderers.size());
-    for (std::size_t i = 0; i < renderers.size(); ++i) {
+    const std::size_t n = renderers.size();
+    s.keys.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
         s.keys[i] = DrawKeyOf(*renderers[i]);
-        s.order[i] = static_cast<std::uint32_t>(i);
+    // Every kept list is as roomy as the keys, which grow only with the longest list yet: a list kept anew in any of
+    // them needs no memory then.
+    for (SortScratch::Sorted& k : s.sorted) {
+        k.input.reserve(s.keys.capacity());
+        k.order.reserve(s.keys.capacity());
     }
-    // Keys are large: their places are sorted, not the keys themselves.
-    std::sort(s.order.begin(), s.order.end(),
-              [&](std::uint32_t a, std::uint32_t b) { return IsDrawnBefore(s.keys[a], s.keys[b]); });
+    const auto before = [&](std::uint32_t a, std::uint32_t b) { return IsDrawnBefore(s.keys[a], s.keys[b]); };
+    auto same = std::find_if(s.sorted.begin(), s.sorted.end(), [&](const SortScratch::Sorted& k) {
+        return k.input.size() == n && std::equal(k.input.begin(), k.input.end(), renderers.begin());
+    });
+    if (same == s.sorted.end()) {
+        same = s.sorted.begin() + static_cast<std::ptrdiff_t>(s.nextSorted++ % s.sorted.size());
+        same->input.assign(renderers.begin(), renderers.end());
+        same->order.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            same->order[i] = static_cast<std::uint32_t>(i);
+    }
+    // Keys are large: their places are sorted, not the keys themselves. No two renderers' keys are equal (each ends in
+    // its enable sequence), so the order any sort finds is the one order there is.
+    std::vector<std::uint32_t>& order = same->order;
+    if (!std::is_sorted(order.begin(), order.end(), before))
+        std::sort(order.begin(), order.end(), before);
     s.renderers.assign(renderers.begin(), renderers.end());
-    for (std::size_t i = 0; i < renderers.size(); ++i)
-        renderers[i] = s.renderers[s.order[i]];
+    for (std::size_t i = 0; i < n; ++i)
+        renderers[i] = s.renderers[order[i]];
     keptSort = std::move(s);
 }
 
@@ -87,7 +112,9 @@ void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const
         }
         out.batches.push_back(batch);
     };
-    for (Renderer* r : inOrder) {
+    for (std::size_t at = 0; at < inOrder.size(); ++at) {
+        FetchAhead(inOrder, at);
+        Renderer* r = inOrder[at];
         if (r->IsMask())
             continue;
         const int parts = r->PartCount();

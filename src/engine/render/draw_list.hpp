@@ -53,6 +53,9 @@ struct LiveRenderers {
 private:
     std::uint64_t liveChanges_ = 0, structure_ = 0;
 };
+// Asks the memory for what a walk of renderers will read of the renderers some places after `at`, so that the walk
+// does not wait for each in turn (graphics.cpp).
+void FetchAhead(std::span<Renderer* const> renderers, std::size_t at);
 // Of the candidates, those the camera sees, into a list of the caller's (emptied first).
 void VisibleTo(const Camera& camera, std::span<Renderer* const> candidates, std::vector<Renderer*>& out);
 

@@ -1,11 +1,42 @@
 #include "engine/render/graphics.hpp"
 
+#include "engine/object/scene_object.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/draw_order.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/sprite_renderer.hpp"
 
 namespace Mirrowen::Engine {
+
+namespace {
+
+void Fetch(const void* at, std::size_t bytes) {
+    for (std::size_t offset = 0; offset < bytes; offset += 64)
+        __builtin_prefetch(static_cast<const char*>(at) + offset);
+}
+
+} // namespace
+
+// The renderers' objects lie apart in memory, and the drawing of a frame, which follows the rasteriser's, finds few of
+// them in the caches: read as each is reached, every renderer would wait on memory several times over, for itself, its
+// object, its transform and its sprite. Asked for some places ahead of the walk, each as soon as its address is known,
+// the reads overlap. What the visibility test, the sorting and the building read of a sprite renderer lies in its
+// first 512 bytes.
+void FetchAhead(std::span<Renderer* const> renderers, std::size_t at) {
+    constexpr std::size_t RendererAhead = 16, ObjectAhead = 10, SpriteAhead = 7, TransformAhead = 5;
+    if (at + RendererAhead < renderers.size())
+        Fetch(renderers[at + RendererAhead], 512);
+    if (at + ObjectAhead < renderers.size())
+        Fetch(&renderers[at + ObjectAhead]->Owner(), sizeof(SceneObject));
+    if (at + SpriteAhead < renderers.size())
+        if (const auto* s = ComponentAs<SpriteRenderer>(renderers[at + SpriteAhead]))
+            if (const Object* sprite = s->sprite.Resident())
+                Fetch(sprite, sizeof(Sprite));
+    if (at + TransformAhead < renderers.size())
+        if (const Renderer* r = renderers[at + TransformAhead]; r->IsActiveAndEnabled()) // it has an object
+            Fetch(&r->GetTransform(), sizeof(Transform));
+}
 
 std::vector<Renderer*> Graphics::ResolvedOrder(const Camera& camera) {
     std::vector<Renderer*> out;
@@ -16,9 +47,12 @@ std::vector<Renderer*> Graphics::ResolvedOrder(const Camera& camera) {
 void Graphics::ResolvedOrder(const Camera& camera, std::vector<Renderer*>& out) {
     out.clear();
     const Rect view = camera.WorldRect();
-    for (Renderer* r : Renderer::Live())
-        if (!r->IsMask() && r->DrawnByCameras() && r->IsVisibleTo(camera, view))
+    const std::span<Renderer* const> live = Renderer::Live();
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        FetchAhead(live, i);
+        if (Renderer* r = live[i]; !r->IsMask() && r->DrawnByCameras() && r->IsVisibleTo(camera, view))
             out.push_back(r);
+    }
     SortBackToFront(out);
 }
 
@@ -33,16 +67,23 @@ void LiveRenderers::Collect() {
     drawnByCameras.clear();
     masks.clear();
     overlay.clear();
-    for (Renderer* r : Renderer::Live())
+    const std::span<Renderer* const> live = Renderer::Live();
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        if (i + 16 < live.size())
+            __builtin_prefetch(live[i + 16]); // where its kind is told
+        Renderer* r = live[i];
         (r->IsMask() ? masks : r->DrawnByCameras() ? drawnByCameras : overlay).push_back(r);
+    }
 }
 
 void VisibleTo(const Camera& camera, std::span<Renderer* const> candidates, std::vector<Renderer*>& out) {
     out.clear();
     const Rect view = camera.WorldRect();
-    for (Renderer* r : candidates)
-        if (r->IsVisibleTo(camera, view))
-            out.push_back(r);
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        FetchAhead(candidates, i);
+        if (candidates[i]->IsVisibleTo(camera, view))
+            out.push_back(candidates[i]);
+    }
 }
 
 void Graphics::VisibleMasks(const Camera& camera, std::vector<Renderer*>& out) {

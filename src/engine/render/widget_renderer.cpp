@@ -184,7 +184,7 @@ const Texture* WidgetRenderer::TextPicture(float scale) const {
 
 void WidgetRenderer::BuildGeometry(Geometry& out) const {
     const Ref<Graphic> graphic = Get<Graphic>();
-    const Ref<Canvas> canvas = Canvas::RootOf(Owner());
+    const Canvas* canvas = Place().canvas.Get(); // the root canvas, kept while the draw structure stands
     Ref<RectTransform> rectTransform = Get<RectTransform>();
     if (!graphic || !graphic->IsActiveAndEnabled() || graphic->IsHidden() || !canvas || !canvas->IsActiveAndEnabled() ||
         !rectTransform)

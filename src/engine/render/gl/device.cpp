@@ -507,7 +507,7 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
         const Texture* texture = b.texture;
         float level = 1, angle = 0, radian = 0;
         Vec4 rect{0, 0, 1, 1};
-        if (b.material) {
+        if (b.material && !b.material->Values().IsEmpty()) {
             const MaterialValues& v = b.material->Values();
             tint = v.GetColor(MaterialProperties::Color, tint);
             level = v.GetFloat(MaterialProperties::Level, level);
@@ -644,9 +644,11 @@ void DrawCamerasOnto(const Gl::Target& target, std::span<Camera* const> cameras)
     live.CollectIfChanged();
     static std::vector<Renderer*> overlay;
     overlay.clear();
-    for (Renderer* r : live.overlay)
-        if (r->IsActiveAndEnabled())
+    for (std::size_t at = 0; at < live.overlay.size(); ++at) {
+        FetchAhead(live.overlay, at);
+        if (Renderer* r = live.overlay[at]; r->IsActiveAndEnabled())
             overlay.push_back(r);
+    }
     kept = std::move(live);
     SortBackToFront(overlay);
     if (!overlay.empty()) {
