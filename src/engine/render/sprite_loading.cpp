@@ -33,7 +33,6 @@ Sprite* LoadSprite(std::string_view source, float pixelsPerUnit) {
         t->SetName(std::string(source));
         if (!RasterizeEmoji(source.substr(emoji.size()), *t))
             return nullptr;
-        t->KeepPacked();
         Sprite* s = Sprite::Create(t, pixelsPerUnit);
         s->SetName(std::string(source));
         return s;

@@ -15,7 +15,8 @@ namespace Mirrowen::Engine {
 Sprite* LoadSprite(std::string_view source, float pixelsPerUnit = 100);
 // An SVG document held in memory.
 Sprite* SpriteFromSvg(std::string_view svg, std::string name, float pixelsPerUnit = 100);
-// The emoji at 128 x 128 pixels; false when the font cannot draw it.
+// The emoji at 128 x 128 pixels, drawn by a worker as pictures are (Texture::DrawLater); false when there is no
+// emoji font or no emoji.
 bool RasterizeEmoji(std::string_view emoji, Texture& out);
 
 } // namespace Mirrowen::Engine

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -73,6 +74,12 @@ public:
     // Treats the pixels as a picture's, which are read and set seldom: a worker packs them when idle, and they are
     // held packed after every upload until a pixel is set. Pictures loaded from files are kept so by themselves.
     void KeepPacked();
+
+    // Sizes the texture for a picture that a worker draws when idle, packing it once drawn; whatever needs the
+    // pixels first waits for them, or draws them itself when no worker has begun. The painter must be safe on any
+    // thread; should it fail (the reason in its argument), an error is logged and the picture stays transparent.
+    using PixelPainter = std::function<std::vector<Color32>(std::string& error)>;
+    void DrawLater(int width, int height, PixelPainter paint);
 
     // Decodes PNG or JPEG bytes (or SVG, rasterised at scale) into this texture; false, with an error logged, when
     // the bytes are not a picture. An SVG whose root states its width and height in pixels is only measured here

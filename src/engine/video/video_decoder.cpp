@@ -1,5 +1,7 @@
 #include "engine/video/video_decoder.hpp"
 
+#include <dlfcn.h>
+
 #include <chrono>
 
 extern "C" {
@@ -15,45 +17,116 @@ namespace Mirrowen::Engine {
 
 namespace {
 
+// The video libraries are opened with the first film rather than with the game: they and what they bring in are
+// over a hundred shared libraries, and binding them would cost every start some tens of milliseconds.
+#define MW_VIDEO_CALLS(X)                                                                                              \
+    X(avutil, av_channel_layout_default)                                                                               \
+    X(avformat, av_find_best_stream)                                                                                   \
+    X(avutil, av_frame_alloc)                                                                                          \
+    X(avutil, av_frame_free)                                                                                           \
+    X(avutil, av_log_set_level)                                                                                        \
+    X(avcodec, av_packet_alloc)                                                                                        \
+    X(avcodec, av_packet_free)                                                                                         \
+    X(avcodec, av_packet_unref)                                                                                        \
+    X(avformat, av_read_frame)                                                                                         \
+    X(avformat, av_seek_frame)                                                                                         \
+    X(avcodec, avcodec_alloc_context3)                                                                                 \
+    X(avcodec, avcodec_find_decoder)                                                                                   \
+    X(avcodec, avcodec_flush_buffers)                                                                                  \
+    X(avcodec, avcodec_free_context)                                                                                   \
+    X(avcodec, avcodec_open2)                                                                                          \
+    X(avcodec, avcodec_parameters_to_context)                                                                          \
+    X(avcodec, avcodec_receive_frame)                                                                                  \
+    X(avcodec, avcodec_send_packet)                                                                                    \
+    X(avformat, avformat_close_input)                                                                                  \
+    X(avformat, avformat_find_stream_info)                                                                             \
+    X(avformat, avformat_open_input)                                                                                   \
+    X(swresample, swr_alloc_set_opts2)                                                                                 \
+    X(swresample, swr_convert)                                                                                         \
+    X(swresample, swr_free)                                                                                            \
+    X(swresample, swr_get_out_samples)                                                                                 \
+    X(swresample, swr_init)                                                                                            \
+    X(swscale, sws_freeContext)                                                                                        \
+    X(swscale, sws_getCachedContext)                                                                                   \
+    X(swscale, sws_scale)
+
+struct CodecLibraries {
+#define MW_VIDEO_POINTER(library, name) decltype(&::name) name = nullptr;
+    MW_VIDEO_CALLS(MW_VIDEO_POINTER)
+#undef MW_VIDEO_POINTER
+    bool opened = false;
+};
+
+// The libraries, opened on first use and kept for the rest of the run; `opened` is false when one of them or one of
+// its calls is missing.
+const CodecLibraries& Codecs() {
+    static const CodecLibraries libraries = [] {
+        CodecLibraries l;
+        const auto open = [](const char* soname) { return dlopen(soname, RTLD_NOW | RTLD_LOCAL); };
+        void* const avutil = open("libavutil.so." AV_STRINGIFY(LIBAVUTIL_VERSION_MAJOR));
+        void* const avcodec = open("libavcodec.so." AV_STRINGIFY(LIBAVCODEC_VERSION_MAJOR));
+        void* const avformat = open("libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR));
+        void* const swscale = open("libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR));
+        void* const swresample = open("libswresample.so." AV_STRINGIFY(LIBSWRESAMPLE_VERSION_MAJOR));
+        bool all = true;
+#define MW_VIDEO_FIND(library, name)                                                                                   \
+    l.name = reinterpret_cast<decltype(l.name)>(library ? dlsym(library, #name) : nullptr);                            \
+    all = all && l.name;
+        MW_VIDEO_CALLS(MW_VIDEO_FIND)
+#undef MW_VIDEO_FIND
+        if (!all) {
+            const char* why = dlerror();
+            LogError("films cannot be played: the video libraries cannot be opened ({})",
+                     why ? why : "a call is missing");
+            return l;
+        }
+        // The library's own messages would repeat what Fail() reports with the path.
+        l.av_log_set_level(AV_LOG_FATAL);
+        l.opened = true;
+        return l;
+    }();
+    return libraries;
+}
+
 // Owners of the library's objects, so that every way out of the worker frees them.
 struct FormatHolder {
     AVFormatContext* p = nullptr;
     ~FormatHolder() {
         if (p)
-            avformat_close_input(&p);
+            Codecs().avformat_close_input(&p);
     }
 };
 struct CodecHolder {
     AVCodecContext* p = nullptr;
-    ~CodecHolder() { avcodec_free_context(&p); }
+    ~CodecHolder() { Codecs().avcodec_free_context(&p); }
 };
 struct PacketHolder {
-    AVPacket* p = av_packet_alloc();
-    ~PacketHolder() { av_packet_free(&p); }
+    AVPacket* p = Codecs().av_packet_alloc();
+    ~PacketHolder() { Codecs().av_packet_free(&p); }
 };
 struct FrameHolder {
-    AVFrame* p = av_frame_alloc();
-    ~FrameHolder() { av_frame_free(&p); }
+    AVFrame* p = Codecs().av_frame_alloc();
+    ~FrameHolder() { Codecs().av_frame_free(&p); }
 };
 struct ScalerHolder {
     SwsContext* p = nullptr;
-    ~ScalerHolder() { sws_freeContext(p); }
+    ~ScalerHolder() { Codecs().sws_freeContext(p); }
 };
 struct ResamplerHolder {
     SwrContext* p = nullptr;
-    ~ResamplerHolder() { swr_free(&p); }
+    ~ResamplerHolder() { Codecs().swr_free(&p); }
 };
 
 bool OpenDecoder(AVFormatContext* format, int stream, CodecHolder& codec) {
     const AVCodecParameters* parameters = format->streams[stream]->codecpar;
-    const AVCodec* decoder = avcodec_find_decoder(parameters->codec_id);
+    const AVCodec* decoder = Codecs().avcodec_find_decoder(parameters->codec_id);
     if (!decoder)
         return false;
-    codec.p = avcodec_alloc_context3(decoder);
-    if (!codec.p || avcodec_parameters_to_context(codec.p, parameters) < 0)
+    codec.p = Codecs().avcodec_alloc_context3(decoder);
+    if (!codec.p || Codecs().avcodec_parameters_to_context(codec.p, parameters) < 0)
         return false;
     codec.p->thread_count = 1;
-    return avcodec_open2(codec.p, decoder, nullptr) >= 0;
+    return Codecs().avcodec_open2(codec.p, decoder, nullptr) >= 0;
 }
 
 // Pictures decoded ahead of the player.
@@ -62,9 +135,6 @@ constexpr std::size_t AheadFrames = 8;
 } // namespace
 
 VideoDecoder::VideoDecoder(std::filesystem::path file, bool looping) : file_(std::move(file)), looping_(looping) {
-    // The library's own messages would repeat what Fail() reports with the path.
-    static const bool quiet = (av_log_set_level(AV_LOG_FATAL), true);
-    (void)quiet;
     worker_ = std::thread([this] { Run(); });
 }
 
@@ -120,17 +190,21 @@ bool VideoDecoder::Fail(const char* what) {
 }
 
 void VideoDecoder::Run() {
+    if (!Codecs().opened) {
+        Fail("the video libraries are missing");
+        return;
+    }
     FormatHolder format;
-    if (avformat_open_input(&format.p, file_.c_str(), nullptr, nullptr) < 0) {
+    if (Codecs().avformat_open_input(&format.p, file_.c_str(), nullptr, nullptr) < 0) {
         Fail("it cannot be opened");
         return;
     }
-    if (avformat_find_stream_info(format.p, nullptr) < 0) {
+    if (Codecs().avformat_find_stream_info(format.p, nullptr) < 0) {
         Fail("it has no readable streams");
         return;
     }
-    const int video = av_find_best_stream(format.p, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-    const int audio = av_find_best_stream(format.p, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    const int video = Codecs().av_find_best_stream(format.p, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    const int audio = Codecs().av_find_best_stream(format.p, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     CodecHolder picture;
     if (video < 0 || !OpenDecoder(format.p, video, picture) || picture.p->width <= 0 || picture.p->height <= 0) {
         Fail("it has no picture that can be decoded");
@@ -158,41 +232,41 @@ void VideoDecoder::Run() {
         channels = std::clamp(decoder.p->ch_layout.nb_channels, 1, 2);
         frequency = decoder.p->sample_rate;
         AVChannelLayout layout;
-        av_channel_layout_default(&layout, channels);
+        Codecs().av_channel_layout_default(&layout, channels);
         ResamplerHolder resampler;
-        if (swr_alloc_set_opts2(&resampler.p, &layout, AV_SAMPLE_FMT_FLT, frequency, &decoder.p->ch_layout,
-                                decoder.p->sample_fmt, frequency, 0, nullptr) < 0 ||
-            swr_init(resampler.p) < 0) {
+        if (Codecs().swr_alloc_set_opts2(&resampler.p, &layout, AV_SAMPLE_FMT_FLT, frequency, &decoder.p->ch_layout,
+                                         decoder.p->sample_fmt, frequency, 0, nullptr) < 0 ||
+            Codecs().swr_init(resampler.p) < 0) {
             Fail("its sound cannot be converted");
             return;
         }
         auto convert = [&](const AVFrame* f) {
-            const int room = swr_get_out_samples(resampler.p, f ? f->nb_samples : 0);
+            const int room = Codecs().swr_get_out_samples(resampler.p, f ? f->nb_samples : 0);
             if (room <= 0)
                 return;
             const std::size_t at = sound.size();
             sound.resize(at + static_cast<std::size_t>(room) * channels);
             auto* out = reinterpret_cast<std::uint8_t*>(sound.data() + at);
-            const int made =
-                swr_convert(resampler.p, &out, room, f ? const_cast<const std::uint8_t**>(f->extended_data) : nullptr,
-                            f ? f->nb_samples : 0);
+            const int made = Codecs().swr_convert(resampler.p, &out, room,
+                                                  f ? const_cast<const std::uint8_t**>(f->extended_data) : nullptr,
+                                                  f ? f->nb_samples : 0);
             sound.resize(at + static_cast<std::size_t>(std::max(made, 0)) * channels);
         };
         for (unsigned i = 0; i < format.p->nb_streams; ++i)
             format.p->streams[i]->discard = static_cast<int>(i) == audio ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
-        while (!quit_ && av_read_frame(format.p, packet.p) >= 0) {
-            if (packet.p->stream_index == audio && avcodec_send_packet(decoder.p, packet.p) >= 0)
-                while (avcodec_receive_frame(decoder.p, frame.p) >= 0)
+        while (!quit_ && Codecs().av_read_frame(format.p, packet.p) >= 0) {
+            if (packet.p->stream_index == audio && Codecs().avcodec_send_packet(decoder.p, packet.p) >= 0)
+                while (Codecs().avcodec_receive_frame(decoder.p, frame.p) >= 0)
                     convert(frame.p);
-            av_packet_unref(packet.p);
+            Codecs().av_packet_unref(packet.p);
         }
-        avcodec_send_packet(decoder.p, nullptr);
-        while (avcodec_receive_frame(decoder.p, frame.p) >= 0)
+        Codecs().avcodec_send_packet(decoder.p, nullptr);
+        while (Codecs().avcodec_receive_frame(decoder.p, frame.p) >= 0)
             convert(frame.p);
         convert(nullptr);
         for (unsigned i = 0; i < format.p->nb_streams; ++i)
             format.p->streams[i]->discard = static_cast<int>(i) == video ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
-        av_seek_frame(format.p, -1, 0, AVSEEK_FLAG_BACKWARD);
+        Codecs().av_seek_frame(format.p, -1, 0, AVSEEK_FLAG_BACKWARD);
     } else {
         for (unsigned i = 0; i < format.p->nb_streams; ++i)
             format.p->streams[i]->discard = static_cast<int>(i) == video ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
@@ -203,8 +277,9 @@ void VideoDecoder::Run() {
     int lap = 0;
     std::uint64_t made = 0, madeInLap = 0;
     auto push = [&](const AVFrame* f) -> bool {
-        scaler.p = sws_getCachedContext(scaler.p, f->width, f->height, static_cast<AVPixelFormat>(f->format), width,
-                                        height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        scaler.p =
+            Codecs().sws_getCachedContext(scaler.p, f->width, f->height, static_cast<AVPixelFormat>(f->format), width,
+                                          height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!scaler.p)
             return false;
         Picture p;
@@ -212,7 +287,7 @@ void VideoDecoder::Run() {
         // Written from the last row up, so that rows run from the bottom as textures keep them.
         std::uint8_t* rows[4] = {p.rgba.data() + static_cast<std::size_t>(height - 1) * width * 4};
         int strides[4] = {-width * 4};
-        sws_scale(scaler.p, f->data, f->linesize, 0, f->height, rows, strides);
+        Codecs().sws_scale(scaler.p, f->data, f->linesize, 0, f->height, rows, strides);
         const std::int64_t pts = f->best_effort_timestamp;
         p.time = lap * length + (pts != AV_NOPTS_VALUE ? static_cast<double>(pts) * base - start : 0);
         std::unique_lock lock(mutex_);
@@ -235,16 +310,16 @@ void VideoDecoder::Run() {
     };
 
     while (!quit_) {
-        const int read = av_read_frame(format.p, packet.p);
+        const int read = Codecs().av_read_frame(format.p, packet.p);
         if (read >= 0) {
-            if (packet.p->stream_index == video && avcodec_send_packet(picture.p, packet.p) >= 0)
-                while (!quit_ && avcodec_receive_frame(picture.p, frame.p) >= 0)
+            if (packet.p->stream_index == video && Codecs().avcodec_send_packet(picture.p, packet.p) >= 0)
+                while (!quit_ && Codecs().avcodec_receive_frame(picture.p, frame.p) >= 0)
                     push(frame.p);
-            av_packet_unref(packet.p);
+            Codecs().av_packet_unref(packet.p);
             continue;
         }
-        avcodec_send_packet(picture.p, nullptr);
-        while (!quit_ && avcodec_receive_frame(picture.p, frame.p) >= 0)
+        Codecs().avcodec_send_packet(picture.p, nullptr);
+        while (!quit_ && Codecs().avcodec_receive_frame(picture.p, frame.p) >= 0)
             push(frame.p);
         if (made == 0) {
             Fail("no picture in it can be decoded");
@@ -254,8 +329,8 @@ void VideoDecoder::Run() {
             break;
         ++lap;
         madeInLap = 0;
-        av_seek_frame(format.p, -1, 0, AVSEEK_FLAG_BACKWARD);
-        avcodec_flush_buffers(picture.p);
+        Codecs().av_seek_frame(format.p, -1, 0, AVSEEK_FLAG_BACKWARD);
+        Codecs().avcodec_flush_buffers(picture.p);
     }
     std::lock_guard lock(mutex_);
     finished_ = true;

@@ -204,19 +204,24 @@ void PictureDrawn(std::size_t pixels) {
 // a worker, which also packs what it drew, or the main thread when it needs the pixels before any worker got to it,
 // which takes them unpacked.
 struct Texture::PendingPixels {
-    PendingPixels(std::span<const std::uint8_t> bytes, std::pair<int, int> wanted, std::pair<int, int> size)
-        : svg(bytes.begin(), bytes.end()), wanted(wanted), width(size.first), height(size.second) {}
+    PendingPixels(PixelPainter paint, int width, int height) : paint(std::move(paint)), width(width), height(height) {}
     PendingPixels(std::vector<Color32> drawn, int width, int height)
-        : wanted(width, height), width(width), height(height), pixels(std::move(drawn)) {}
+        : width(width), height(height), pixels(std::move(drawn)) {}
 
     // Does the work unless another thread has claimed it; true when this call did it.
     bool Draw(bool pack) {
         int queued = Queued;
         if (!state.compare_exchange_strong(queued, Drawing))
             return false;
-        if (!svg.empty())
-            pixels = RasterizeSvg(svg, wanted, width, height, error);
-        std::vector<std::uint8_t>().swap(svg);
+        if (paint) {
+            pixels = paint(error);
+            if (pixels.size() != static_cast<std::size_t>(width) * height) {
+                if (error.empty())
+                    error = fmt::format("drawn with {} pixels instead of {} x {}", pixels.size(), width, height);
+                std::vector<Color32>().swap(pixels);
+            }
+        }
+        paint = nullptr; // and whatever it held to draw from
         if (pack && !pixels.empty()) {
             packed = PackPixels(pixels);
             if (!packed.empty())
@@ -236,8 +241,7 @@ struct Texture::PendingPixels {
     bool Finished() const { return state.load(std::memory_order_acquire) == Done; }
 
     enum : int { Queued, Drawing, Done };
-    std::vector<std::uint8_t> svg;
-    const std::pair<int, int> wanted;
+    PixelPainter paint;
     const int width, height;
     std::atomic<int> state{Queued};
     // Written by the working thread before it marks the job done: the pixels, or their packed copy.
@@ -308,6 +312,22 @@ std::size_t Texture::MemoryBytes() const {
     return pixels_.capacity() * sizeof(Color32) + packed_.capacity();
 }
 
+void Texture::DrawLater(int width, int height, PixelPainter paint) {
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    pixels_.clear();
+    pixels_.shrink_to_fit();
+    packed_.clear();
+    packed_.shrink_to_fit();
+    packAfterUpload_ = true;
+    readable_ = true;
+    Apply();
+    auto job = std::make_shared<PendingPixels>(std::move(paint), width_, height_);
+    picturesToDraw.fetch_add(1);
+    pending_ = job;
+    RunOnWorkerThreadWhenIdle([job] { job->Draw(true); });
+}
+
 bool Texture::LoadImage(std::span<const std::uint8_t> bytes, float svgScale, float* usedScale) {
     if (usedScale)
         *usedScale = 1;
@@ -324,19 +344,10 @@ bool Texture::LoadImage(std::span<const std::uint8_t> bytes, float svgScale, flo
     if (const auto declared = svg ? DeclaredSvgSize(bytes) : std::nullopt) {
         const auto wanted = drawnSize(declared->first, declared->second);
         const auto size = SvgDrawnSize(declared->first, declared->second, wanted);
-        width_ = size.first;
-        height_ = size.second;
-        pixels_.clear();
-        pixels_.shrink_to_fit();
-        packed_.clear();
-        packed_.shrink_to_fit();
-        packAfterUpload_ = true;
-        readable_ = true;
-        Apply();
-        auto job = std::make_shared<PendingPixels>(bytes, wanted, size);
-        picturesToDraw.fetch_add(1);
-        pending_ = job;
-        RunOnWorkerThreadWhenIdle([job] { job->Draw(true); });
+        DrawLater(size.first, size.second,
+                  [svg = std::vector<std::uint8_t>(bytes.begin(), bytes.end()), wanted, size](std::string& error) {
+                      return RasterizeSvg(svg, wanted, size.first, size.second, error);
+                  });
         return true;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <map>
+#include <mutex>
 
 #include "engine/log/log.hpp"
 #include "engine/render/font.hpp"
@@ -12,6 +13,10 @@
 namespace Mirrowen::Engine {
 
 namespace {
+// SDL_ttf and the font library under it are used by one thread at a time: text is drawn on the main thread, emoji on
+// the workers.
+std::mutex fontsInUse;
+
 bool TextReady() {
     static bool ok = [] {
         if (TTF_WasInit() || TTF_Init() == 0)
@@ -22,36 +27,29 @@ bool TextReady() {
     return ok;
 }
 
-// Open fonts, kept for the process and closed at its end.
-struct OpenFonts {
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts;
-    ~OpenFonts() {
-        for (auto& [key, f] : fonts)
-            if (f)
-                TTF_CloseFont(f);
-        if (TTF_WasInit())
-            TTF_Quit();
-    }
-};
-
+// Open fonts, kept for the whole process: a worker may still be drawing an emoji while the game exits.
 TTF_Font* Open(const std::string& path, int size) {
-    static OpenFonts open;
+    static auto& open = *new std::map<std::pair<std::string, int>, TTF_Font*>;
     auto key = std::pair(path, size);
-    if (auto it = open.fonts.find(key); it != open.fonts.end())
+    if (auto it = open.find(key); it != open.end())
         return it->second;
     TTF_Font* f = TTF_OpenFont(path.c_str(), size);
     if (!f)
         LogError("font '{}' cannot be opened: {}", path, TTF_GetError());
-    open.fonts[key] = f;
+    open[key] = f;
     return f;
 }
 
-void Copy(SDL_Surface* surface, int toWidth, int toHeight, Texture& out) {
+// The surface's pixels at toWidth x toHeight, bottom row first; a surface of another size is scaled to fit, keeping
+// its aspect, and centred.
+std::vector<Color32> Copy(SDL_Surface* surface, int toWidth, int toHeight) {
     SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, toWidth, toHeight, 32, SDL_PIXELFORMAT_ABGR8888);
+    std::vector<Color32> px;
+    if (!rgba)
+        return px;
     SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
     SDL_Rect dst{0, 0, toWidth, toHeight};
     if (surface->w != toWidth || surface->h != toHeight) {
-        // Keep the aspect, centred.
         const float k = std::min(static_cast<float>(toWidth) / surface->w, static_cast<float>(toHeight) / surface->h);
         dst.w = static_cast<int>(surface->w * k);
         dst.h = static_cast<int>(surface->h * k);
@@ -61,8 +59,7 @@ void Copy(SDL_Surface* surface, int toWidth, int toHeight, Texture& out) {
     } else {
         SDL_BlitSurface(surface, nullptr, rgba, &dst);
     }
-    out.Reinitialize(toWidth, toHeight);
-    std::vector<Color32> px(static_cast<std::size_t>(toWidth) * toHeight);
+    px.resize(static_cast<std::size_t>(toWidth) * toHeight);
     SDL_LockSurface(rgba);
     for (int y = 0; y < toHeight; ++y) {
         const auto* row = static_cast<const Color32*>(static_cast<const void*>(
@@ -71,47 +68,78 @@ void Copy(SDL_Surface* surface, int toWidth, int toHeight, Texture& out) {
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
-    out.SetPixels(px);
-    out.Apply();
+    return px;
+}
+
+// The colour emoji font holds bitmaps of 109 pixels; they are scaled to 128.
+constexpr int EmojiFontSize = 109, EmojiSide = 128;
+
+TTF_Font* EmojiFont() {
+    return TextReady() ? Open(Font::EmojiPath(), EmojiFontSize) : nullptr;
+}
+
+std::vector<Color32> DrawEmoji(const std::string& text, std::string& error) {
+    std::lock_guard lock(fontsInUse);
+    TTF_Font* f = EmojiFont();
+    SDL_Surface* s = f ? TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+    if (!s) {
+        error = fmt::format("emoji '{}' cannot be drawn: {}", text, TTF_GetError());
+        return {};
+    }
+    std::vector<Color32> px = Copy(s, EmojiSide, EmojiSide);
+    SDL_FreeSurface(s);
+    return px;
 }
 } // namespace
 
+// The font is opened here, so that an emoji fails where it is asked for when there is none; the emoji itself is
+// drawn by a worker, as pictures are.
 bool RasterizeEmoji(std::string_view emoji, Texture& out) {
-    if (!TextReady())
-        return false;
-    // The colour emoji font holds bitmaps of 109 pixels; they are scaled to 128.
-    TTF_Font* f = Open(Font::EmojiPath(), 109);
-    if (!f)
-        return false;
-    const std::string text(emoji);
-    SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!s) {
-        LogError("emoji '{}' cannot be drawn: {}", text, TTF_GetError());
+    {
+        std::lock_guard lock(fontsInUse);
+        if (!EmojiFont())
+            return false;
+    }
+    if (emoji.empty()) {
+        LogError("an empty emoji cannot be drawn");
         return false;
     }
-    Copy(s, 128, 128, out);
-    SDL_FreeSurface(s);
+    out.DrawLater(EmojiSide, EmojiSide,
+                  [text = std::string(emoji)](std::string& error) { return DrawEmoji(text, error); });
     return true;
 }
 
 bool RasterizeText(const TextRasterRequest& r, Texture& out) {
-    if (!TextReady())
-        return false;
-    TTF_Font* f = Open(r.fontPath, std::max(1, r.pixelSize));
-    if (!f)
-        return false;
-    TTF_SetFontStyle(f, (r.bold ? TTF_STYLE_BOLD : 0) | (r.italic ? TTF_STYLE_ITALIC : 0));
-    TTF_SetFontWrappedAlign(f, r.alignment == 1   ? TTF_WRAPPED_ALIGN_CENTER
-                               : r.alignment == 2 ? TTF_WRAPPED_ALIGN_RIGHT
-                                                  : TTF_WRAPPED_ALIGN_LEFT);
-    const std::string text = r.text.empty() ? std::string(" ") : r.text;
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
-    if (!s) {
-        LogError("text cannot be drawn: {}", TTF_GetError());
-        return false;
+    std::vector<Color32> px;
+    int w = 0, h = 0;
+    {
+        // Held while the font library draws, not while the texture takes the pixels: the texture may wait for a
+        // worker that is drawing an emoji.
+        std::lock_guard lock(fontsInUse);
+        if (!TextReady())
+            return false;
+        TTF_Font* f = Open(r.fontPath, std::max(1, r.pixelSize));
+        if (!f)
+            return false;
+        TTF_SetFontStyle(f, (r.bold ? TTF_STYLE_BOLD : 0) | (r.italic ? TTF_STYLE_ITALIC : 0));
+        TTF_SetFontWrappedAlign(f, r.alignment == 1   ? TTF_WRAPPED_ALIGN_CENTER
+                                   : r.alignment == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                      : TTF_WRAPPED_ALIGN_LEFT);
+        const std::string text = r.text.empty() ? std::string(" ") : r.text;
+        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+        if (!s) {
+            LogError("text cannot be drawn: {}", TTF_GetError());
+            return false;
+        }
+        px = Copy(s, s->w, s->h);
+        w = s->w;
+        h = s->h;
+        SDL_FreeSurface(s);
     }
-    Copy(s, s->w, s->h, out);
-    SDL_FreeSurface(s);
+    out.Reinitialize(w, h);
+    if (px.size() == static_cast<std::size_t>(w) * h)
+        out.SetPixels(px);
+    out.Apply();
     return true;
 }
 
