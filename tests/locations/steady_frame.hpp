@@ -92,8 +92,9 @@ struct SteadyLocation : Mirrowen::Testing::WorldTest {
     }
 
     // Enters the room, lifts the two things (the first two in view when no names are given), carries them back and
-    // forth, `sway` pixels a frame, until everything has settled, then counts what 120 more frames allocate.
-    void CarryAndCount(const char* room, const std::vector<std::string>& names, float sway = 3) {
+    // forth, `sway` pixels a frame, for `settle` frames, by when everything has settled, then counts what 120 more
+    // frames allocate.
+    void CarryAndCount(const char* room, const std::vector<std::string>& names, float sway = 3, int settle = 240) {
 #if defined(__SANITIZE_ADDRESS__)
         // Under the address sanitizer ended routine frames go back to the heap, so that a frame used after its end
         // is caught; the count is the release build's.
@@ -132,7 +133,7 @@ struct SteadyLocation : Mirrowen::Testing::WorldTest {
                 Engine::Graphics::RenderAllCameras(*picture);
             }
         };
-        play(240); // lifted, carried, and every list and picture the frame needs made
+        play(settle); // lifted, carried, and every list and picture the frame needs made
         Mirrowen::Testing::NoteDrawingDriver();
         const Mirrowen::Testing::AllocationWatch watch;
         play(120);

@@ -90,11 +90,20 @@ std::vector<Engine::SceneObject*> MWPoolManager::GetObjectsFromList(const std::v
 std::vector<Engine::SceneObject*> MWPoolManager::GetObjectsFromChild(const std::vector<int>& objectsID,
                                                                      Engine::Transform& t, int maxCount,
                                                                      bool (*shouldAccept)(MWIdentifier&)) {
-    std::vector<MWIdentifier*> gathered;
+    std::vector<Engine::SceneObject*> out;
+    GetObjectsFromChild(objectsID, t, maxCount, out, shouldAccept);
+    return out;
+}
+
+void MWPoolManager::GetObjectsFromChild(const std::vector<int>& objectsID, Engine::Transform& t, int maxCount,
+                                        std::vector<Engine::SceneObject*>& out, bool (*shouldAccept)(MWIdentifier&)) {
+    // The test only looks at a child, so one list serves every call.
+    thread_local std::vector<MWIdentifier*> gathered;
+    gathered.clear();
+    out.clear();
     for (Engine::Transform* child : t.Children())
         if (Ref<MWIdentifier> id = child->Owner().Get<MWIdentifier>())
             gathered.push_back(id.Get());
-    std::vector<Engine::SceneObject*> out;
     for (int id : objectsID) {
         const auto it = std::find_if(gathered.begin(), gathered.end(), [&](MWIdentifier* g) { return g->ID == id; });
         if (it == gathered.end() || (shouldAccept && !shouldAccept(**it)))
@@ -104,7 +113,6 @@ std::vector<Engine::SceneObject*> MWPoolManager::GetObjectsFromChild(const std::
         if (maxCount != 0 && static_cast<int>(out.size()) >= maxCount)
             break;
     }
-    return out;
 }
 
 Engine::SceneObject* MWPoolManager::GetObjectFromChild(int objectID, Engine::Transform& t) {

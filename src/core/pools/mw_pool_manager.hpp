@@ -69,6 +69,9 @@ public:
     // Among the direct children of t, each child used at most once, in the order of objectsID.
     std::vector<Engine::SceneObject*> GetObjectsFromChild(const std::vector<int>& objectsID, Engine::Transform& t,
                                                           int maxCount, bool (*shouldAccept)(MWIdentifier&) = nullptr);
+    // The same into out, whose memory a spawner keeps from one spawn to the next.
+    void GetObjectsFromChild(const std::vector<int>& objectsID, Engine::Transform& t, int maxCount,
+                             std::vector<Engine::SceneObject*>& out, bool (*shouldAccept)(MWIdentifier&) = nullptr);
     Engine::SceneObject* GetObjectFromChild(int objectID, Engine::Transform& t);
 
     // A destroy hook answers false when its owner took care of the object itself. Hooks go with their owner.

@@ -87,7 +87,7 @@ bool MWClickSpawner::GeneratePrefab(Vec2 p, Ref<MWDraggableObject>& spawned) {
     spawned = nullptr;
     if (!canSpawn || itemsLeft == 0)
         return false;
-    std::vector<SceneObject*> candidates = PoolChildrenOfKinds(0);
+    PoolChildrenOfKinds(0, candidates);
     if (candidates.empty())
         GetAvailItems(candidates);
     if (candidates.empty())

@@ -199,7 +199,7 @@ bool MWConstantSpawner::GeneratePrefab(Vec2, Ref<MWDraggableObject>& spawned) {
     Transform* target = GetSpawnTarget();
     if (!target)
         return false;
-    std::vector<SceneObject*> candidates = PoolChildrenOfKinds(randomItem ? 0 : 1);
+    PoolChildrenOfKinds(randomItem ? 0 : 1, candidates);
     if (candidates.empty())
         GetAvailItems(candidates);
     if (candidates.empty())
@@ -289,10 +289,10 @@ Routine MWConstantSpawner::SpawnLoop() {
         co_await LongWait(LongSleep + static_cast<float>(GameRandom().Range(10, 20)));
     while (spawnAfterOldDestroyed && spawnTargets.size() == 1 && !LastSpawnedIsBack())
         co_await LongWait(LongSleep);
-    std::vector<SceneObject*> candidates = PoolChildrenOfKinds(1);
+    PoolChildrenOfKinds(1, candidates);
     while (candidates.empty()) {
         co_await LongWait(LongSleep);
-        candidates = PoolChildrenOfKinds(1);
+        PoolChildrenOfKinds(1, candidates);
         if (candidates.empty() && MWPoolManager::Instance)
             candidates = MWPoolManager::Instance->GetObjectsFromList(prefabsToSpawn, 1);
     }

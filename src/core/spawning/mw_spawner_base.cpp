@@ -75,9 +75,15 @@ bool MWSpawnerBase::Spawns(int id) const {
 }
 
 std::vector<SceneObject*> MWSpawnerBase::PoolChildrenOfKinds(int maxCount) const {
-    if (!poolTransform || !MWPoolManager::Instance)
-        return {};
-    return MWPoolManager::Instance->GetObjectsFromChild(prefabsToSpawn, *poolTransform, maxCount);
+    std::vector<SceneObject*> out;
+    PoolChildrenOfKinds(maxCount, out);
+    return out;
+}
+
+void MWSpawnerBase::PoolChildrenOfKinds(int maxCount, std::vector<SceneObject*>& out) const {
+    out.clear();
+    if (poolTransform && MWPoolManager::Instance)
+        MWPoolManager::Instance->GetObjectsFromChild(prefabsToSpawn, *poolTransform, maxCount, out);
 }
 
 int MWSpawnerBase::GetAvailItems(std::vector<SceneObject*>& out) const {

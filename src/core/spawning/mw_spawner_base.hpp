@@ -51,6 +51,10 @@ protected:
     bool Spawns(int id) const;
     // The pool's children of the spawner's kinds; maxCount 0 means all.
     std::vector<Engine::SceneObject*> PoolChildrenOfKinds(int maxCount) const;
+    void PoolChildrenOfKinds(int maxCount, std::vector<Engine::SceneObject*>& out) const;
+    // What a spawn chooses from, kept so that a spawn in steady play allocates nothing; read only before the chosen
+    // one is switched on.
+    std::vector<Engine::SceneObject*> candidates;
     // The pool is the first child when none is set; an empty kind list becomes the identifiers of the pool's
     // children, in child order. Throws when there is no pool. Returns the pool's children.
     std::vector<Ref<Engine::Transform>> SetUpPool();

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <mutex>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/log/log.hpp"
 #include "engine/math/scalar.hpp"
@@ -166,7 +169,7 @@ RoutineHandle Scheduler::Start(Component* host, Routine routine, std::string_vie
     s->host = RefBase(host);
     s->hostPointer = host;
     s->late = late;
-    s->name = std::string(name);
+    s->name.assign(name); // the kept state's string, reused
     s->place = order_.size();
     order_.push_back(s);
     Link(s);
@@ -251,15 +254,37 @@ void Scheduler::Stop(RoutineHandle h) {
         Kill(s);
 }
 
+namespace {
+// Entries of hosts whose routines all ended, kept for the next host to start one: a door that opens and shuts now and
+// then starts its routines without allocating. Every scheduler's map is of this one type, so any of them takes them.
+using HostMap = std::unordered_map<const Component*, std::pair<RoutineState*, RoutineState*>>;
+std::vector<HostMap::node_type>& SpareHosts() {
+    // Never destroyed: a scheduler let go of as the program ends may still give entries back.
+    thread_local auto* spare = new std::vector<HostMap::node_type>();
+    return *spare;
+}
+} // namespace
+
 void Scheduler::Link(RoutineState* s) {
+    static_assert(std::is_same_v<decltype(byHost_), HostMap>);
     if (!s->hostPointer)
         return;
-    auto [it, first] = byHost_.try_emplace(s->hostPointer, s, s);
-    if (!first) {
+    if (auto it = byHost_.find(s->hostPointer); it != byHost_.end()) {
         s->hostPrev = it->second.second;
         s->hostPrev->hostNext = s;
         it->second.second = s;
+        return;
     }
+    std::vector<HostMap::node_type>& spare = SpareHosts();
+    if (spare.empty()) {
+        byHost_.try_emplace(s->hostPointer, s, s);
+        return;
+    }
+    HostMap::node_type node = std::move(spare.back());
+    spare.pop_back();
+    node.key() = s->hostPointer;
+    node.mapped() = {s, s};
+    byHost_.insert(std::move(node));
 }
 
 void Scheduler::Unlink(RoutineState* s) {
@@ -271,7 +296,7 @@ void Scheduler::Unlink(RoutineState* s) {
     (s->hostPrev ? s->hostPrev->hostNext : it->second.first) = s->hostNext;
     (s->hostNext ? s->hostNext->hostPrev : it->second.second) = s->hostPrev;
     if (!it->second.first)
-        byHost_.erase(it);
+        SpareHosts().push_back(byHost_.extract(it));
     s->hostPrev = s->hostNext = nullptr;
 }
 

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "engine/object/event.hpp"
+#include "engine/physics/collider_2d.hpp"
+#include "engine/physics/physics_2d.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/routine.hpp"
 #include "testing/allocation_counter.hpp"
@@ -44,6 +47,20 @@ private:
     void WhenDisabled() override { ++off; }
 };
 MW_COMPONENT(SwitchCounter, Behaviour);
+
+// A door that swings now and then, each time on a routine of its own that soon ends.
+class Door : public Behaviour {
+public:
+    int swung = 0;
+    void Swing() { StartRoutine(*this, Swinging()); }
+
+private:
+    Routine Swinging() {
+        co_await NextFrame();
+        ++swung;
+    }
+};
+MW_COMPONENT(Door, Behaviour);
 
 using Allocations = Testing::WorldTest;
 const char* volatile sink = nullptr;
@@ -98,6 +115,36 @@ TEST_F(Allocations, SwitchingABranchOffAndOnAllocatesNothing) {
         EXPECT_EQ(lamp->on, 23);
         EXPECT_EQ(lamp->off, 22);
     }
+}
+
+// What steady play does now and then, once it has been done before: a routine started on a host whose routines had
+// all ended, a collider switched off and on, a body with its collider taken out of physics and put back.
+TEST_F(Allocations, ADoorSwingingAndThingsComingBackIntoPhysicsAllocateNothing) {
+    SceneObject& leaf = Make("Leaf");
+    Door& door = leaf.Add<Door>();
+    BoxCollider2D& box = leaf.Add<BoxCollider2D>();
+    SceneObject& cart = Make("Cart");
+    cart.GetTransform().SetPosition({3, 0, 0});
+    cart.Add<Rigidbody2D>().SetGravityScale(0);
+    BoxCollider2D& wheel = Make("Wheel", &cart).Add<BoxCollider2D>();
+    const auto swing = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            box.SetEnabled(false);
+            cart.SetActive(false);
+            door.Swing();
+            Frames(2);
+            box.SetEnabled(true);
+            cart.SetActive(true);
+            Frames(2);
+        }
+    };
+    swing(2);
+    Testing::AllocationWatch watch;
+    swing(20);
+    EXPECT_EQ(watch.Count(), 0u);
+    EXPECT_EQ(door.swung, 22);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}).Get(), &box) << "the leaf is back in physics";
+    EXPECT_EQ(Physics2D::OverlapPoint({3, 0}).Get(), &wheel) << "and so is the cart";
 }
 
 } // namespace

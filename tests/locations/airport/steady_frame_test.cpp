@@ -7,8 +7,7 @@ struct SteadyAirport : Testing::SteadyLocation {
     SteadyAirport() : SteadyLocation("airport") {}
 };
 
-TEST_F(SteadyAirport, DISABLED_AFrameWithTwoThingsCarriedAndDrawnAllocatesNothing) {
-    // Off for now: drawing the airport still allocates about once a second, inside the drawing of its cameras.
+TEST_F(SteadyAirport, AFrameWithTwoThingsCarriedAndDrawnAllocatesNothing) {
     // Other things of the first room go into sockets from a finger; the two children stay carried.
     CarryAndCount("Entrance", {"Girl", "Boy"}, 1);
 }

@@ -7,11 +7,12 @@ struct SteadyStreet : Testing::SteadyLocation {
     SteadyStreet() : SteadyLocation("street") {}
 };
 
-TEST_F(SteadyStreet, DISABLED_AFrameWithTwoThingsCarriedAndDrawnAllocatesNothing) {
-    // Off for now: the parents pass the automatic doors, whose opening and closing start routines, and hover over
-    // seats, whose fitting tests allocate.
-    // The children stand by the scooter, whose seat takes one from a finger: the parents are carried.
-    CarryAndCount("Entrance", {"Mum", "Dad"}, 1);
+TEST_F(SteadyStreet, AFrameWithTwoThingsCarriedAndDrawnAllocatesNothing) {
+    // The children stand by the scooter, whose seat takes one from a finger: the parents are carried. The street
+    // settles for ten seconds: five seconds after it starts the restaurant hands out its first take-away box, which
+    // brings the first sounds of its kind and the box's sorting group into being, and the first fade of the street
+    // comes a few seconds later; each happens once.
+    CarryAndCount("Entrance", {"Mum", "Dad"}, 1, 600);
 }
 
 } // namespace

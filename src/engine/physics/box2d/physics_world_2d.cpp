@@ -21,13 +21,66 @@ const World* instanceWorld = nullptr;
 
 // Takes a record out of a list whose records know their slot, in constant time: the last one moves into its place.
 template <class Record>
-void TakeOut(std::vector<std::unique_ptr<Record>>& list, Record* rec) {
+std::unique_ptr<Record> TakeOut(std::vector<std::unique_ptr<Record>>& list, Record* rec) {
     const std::size_t slot = rec->slot;
+    std::unique_ptr<Record> out = std::move(list[slot]);
     if (slot != list.size() - 1) {
         list[slot] = std::move(list.back());
         list[slot]->slot = slot;
     }
     list.pop_back();
+    return out;
+}
+
+// Keeps a record that left for the next to come. A build with the address sanitizer gives it back to the heap, which
+// then catches a record used after its collider or body left.
+template <class Record>
+void Keep(std::vector<std::unique_ptr<Record>>& spare, std::unique_ptr<Record> rec) {
+#if defined(__SANITIZE_ADDRESS__)
+    rec.reset();
+#else
+    spare.push_back(std::move(rec));
+#endif
+}
+
+// A record as new, made from a spare one when there is one: its lists are emptied and keep their memory.
+std::unique_ptr<BodyRecord> Reuse(std::vector<std::unique_ptr<BodyRecord>>& spare) {
+    if (spare.empty())
+        return std::make_unique<BodyRecord>();
+    std::unique_ptr<BodyRecord> rec = std::move(spare.back());
+    spare.pop_back();
+    std::vector<ColliderRecord*> members = std::move(rec->members);
+    *rec = BodyRecord{};
+    members.clear();
+    rec->members = std::move(members);
+    return rec;
+}
+
+std::unique_ptr<ColliderRecord> Reuse(std::vector<std::unique_ptr<ColliderRecord>>& spare) {
+    if (spare.empty())
+        return std::make_unique<ColliderRecord>();
+    std::unique_ptr<ColliderRecord> rec = std::move(spare.back());
+    spare.pop_back();
+    ColliderRecord& c = *rec;
+    std::vector<b2Fixture*> fixtures = std::move(c.fixtures);
+    std::vector<ShapePiece> pieces = std::move(c.pieces);
+    std::vector<std::vector<b2Fixture*>> near = std::move(c.near);
+    std::vector<std::vector<TouchPair>> touched = std::move(c.touched);
+    std::vector<Ref<Behaviour>> receivers = std::move(c.receivers);
+    c = ColliderRecord{};
+    fixtures.clear();
+    pieces.clear();
+    for (std::vector<b2Fixture*>& n : near)
+        n.clear();
+    for (std::vector<TouchPair>& t : touched)
+        t.clear();
+    receivers.clear();
+    c.fixtures = std::move(fixtures);
+    c.pieces = std::move(pieces);
+    c.near = std::move(near);
+    c.touched = std::move(touched);
+    c.receivers = std::move(receivers);
+    return rec;
 }
 
 } // namespace
@@ -123,7 +176,7 @@ PhysicsWorld2D& PhysicsWorld2D::Get() {
 void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
     if (rb.record_)
         return;
-    auto rec = std::make_unique<BodyRecord>();
+    std::unique_ptr<BodyRecord> rec = Reuse(spareBodies);
     rec->rb = &rb;
     const Transform& t = rb.GetTransform();
     b2BodyDef def;
@@ -161,7 +214,7 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
     }
     world.DestroyBody(rec->body);
     rb.record_ = nullptr;
-    TakeOut(bodies, rec);
+    Keep(spareBodies, TakeOut(bodies, rec));
     reattach = dirty = true;
 }
 
@@ -201,7 +254,7 @@ void PhysicsWorld2D::UpdateMass(BodyRecord& b) {
 void PhysicsWorld2D::AddCollider(Collider2D& c) {
     if (c.record_)
         return;
-    auto rec = std::make_unique<ColliderRecord>();
+    std::unique_ptr<ColliderRecord> rec = Reuse(spareColliders);
     rec->collider = &c;
     rec->id = c.Id();
     c.record_ = rec.get();
@@ -220,7 +273,7 @@ void PhysicsWorld2D::RemoveCollider(Collider2D& c) {
         rec->body->massDirty = true;
     Join(*rec, nullptr);
     c.record_ = nullptr;
-    TakeOut(colliders, rec);
+    Keep(spareColliders, TakeOut(colliders, rec));
     MarkDirty();
 }
 

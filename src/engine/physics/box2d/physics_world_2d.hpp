@@ -140,6 +140,10 @@ struct PhysicsWorld2D final : b2ContactListener, b2ContactFilter, b2DestructionL
     std::vector<std::unique_ptr<BodyRecord>> bodies;
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
     std::vector<ColliderRecord*> triggerColliders; // the colliders that are triggers, so a step passes over the rest
+    // Records of colliders and bodies that left, kept with their lists' memory for the next to come: a collider
+    // switched back on, or a thing taken out of a pool, allocates nothing.
+    std::vector<std::unique_ptr<BodyRecord>> spareBodies;
+    std::vector<std::unique_ptr<ColliderRecord>> spareColliders;
     bool triggerListDirty = true;
     std::vector<Joint2D*> joints;                              // registered by their enable hooks
     std::vector<std::uint64_t> ignored;                        // sorted pair keys
