@@ -242,10 +242,18 @@ void HouseFrame(benchmark::State& state, const char* location) {
     if (!carrying.StillCarried())
         state.SkipWithError("a finger let go of its thing");
 }
-BENCHMARK_CAPTURE(HouseFrame, house, "house")->Name("house/frame")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(HouseFrame, airport, "airport")->Name("airport/frame")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(HouseFrame, firestation, "firestation")->Name("firestation/frame")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(HouseFrame, street, "street")->Name("street/frame")->Unit(benchmark::kMicrosecond);
+// A fixed number of frames, half a minute of play: a faster frame would otherwise be run for longer, and carried long
+// enough, a thing is let go of.
+BENCHMARK_CAPTURE(HouseFrame, house, "house")->Name("house/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK_CAPTURE(HouseFrame, airport, "airport")
+    ->Name("airport/frame")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000);
+BENCHMARK_CAPTURE(HouseFrame, firestation, "firestation")
+    ->Name("firestation/frame")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000);
+BENCHMARK_CAPTURE(HouseFrame, street, "street")->Name("street/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 // The same frame drawn as the window draws it, into an off-screen picture of the window's size: every camera and the
 // overlay, their lists built and handed to the driver. The time is the engine's own: this thread's CPU time up to

@@ -73,26 +73,44 @@ BENCHMARK(Ours)->Name("physics/ours")->Unit(benchmark::kMicrosecond)->Iterations
 void Bare(benchmark::State& state) {
     std::vector<int> counts(Columns * Rows, 0);
     b2World world({0, -9.81f});
+    // The same bodies as the engine makes them: a box is the polygon of its four corners, a body's mass is set to 1
+    // from what its fixture gives at density 1, and its turn is slowed by the default angular drag.
+    auto box = [](Vec2 half) {
+        const b2Vec2 corners[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+        b2PolygonShape shape;
+        shape.Set(corners, 4);
+        return shape;
+    };
     for (auto& w : bin) {
         b2BodyDef def;
         def.position.Set(w.centre.x, w.centre.y);
-        b2PolygonShape shape;
-        shape.SetAsBox(w.half.x, w.half.y);
-        world.CreateBody(&def)->CreateFixture(&shape, 1);
+        const b2PolygonShape shape = box(w.half);
+        b2FixtureDef fd;
+        fd.shape = &shape;
+        fd.density = 1;
+        fd.friction = 0.4f;
+        world.CreateBody(&def)->CreateFixture(&fd);
     }
     for (int i = 0; i < Columns * Rows; ++i) {
         b2BodyDef def;
         def.type = b2_dynamicBody;
         def.position.Set(Slot(i).x, Slot(i).y);
         def.allowSleep = false;
-        b2PolygonShape shape;
-        shape.SetAsBox(Size / 2, Size / 2);
+        def.angularDamping = 0.05f;
+        const b2PolygonShape shape = box({Size / 2, Size / 2});
         b2FixtureDef fd;
         fd.shape = &shape;
-        fd.density = 1 / (Size * Size); // mass 1, as the engine's default
+        fd.density = 1;
         fd.friction = 0.4f;
         def.userData.pointer = reinterpret_cast<std::uintptr_t>(&counts[static_cast<std::size_t>(i)]);
-        world.CreateBody(&def)->CreateFixture(&fd);
+        b2Body* body = world.CreateBody(&def);
+        body->CreateFixture(&fd);
+        b2MassData md;
+        body->GetMassData(&md);
+        const float c2 = b2Dot(md.center, md.center);
+        md.I = (md.I - md.mass * c2) * (1 / md.mass) + c2;
+        md.mass = 1;
+        body->SetMassData(&md);
     }
     // What a game's hook hears of each touching pair: its points and normal, told to the counter of each body.
     auto deliver = [&] {

@@ -20,27 +20,59 @@ namespace Mirrowen::Core {
 
 namespace {
 
-// Puts an object free at scale 1 for a measure and back where it was afterwards.
+// Measures an object as if it stood free at scale 1: where it stands and turned as it is, its own scale 1, and
+// everything below it as it is. The poses it would have are worked out rather than taken by freeing the object and
+// putting it back, which would tell every cache of the hierarchy's shape that it changed, twice a frame for a thing
+// being carried. What putting it back did to the object itself is still done: its local pose is taken again from the
+// world pose it had, through its parent, to the same rounding, so that it stands where it always stood afterwards.
+// An object that would wake when freed (active itself below an inactive parent) is freed for real, so that its
+// renderers are found as they were.
 class FreeAtUnitScale {
 public:
     explicit FreeAtUnitScale(Engine::Transform& t)
-        : t_(t), parent_(t.Parent()), scale_(t.LocalScale()), sibling_(t.SiblingIndex()) {
+        : t_(t), parent_(t.Parent()), scale_(t.LocalScale()), at_(t.Position()), turned_(t.Rotation()) {
+        const Engine::SceneObject& o = t.Owner();
+        moved_ = parent_ && o.ActiveSelf() && !o.ActiveInHierarchy();
+        if (!moved_) {
+            free_ = Engine::Mat4::TRS(at_, turned_, Vec3::One());
+            return;
+        }
+        sibling_ = t.SiblingIndex();
         t_.SetParent(nullptr, true);
         t_.SetLocalScale({1, 1, 1});
     }
     ~FreeAtUnitScale() {
-        t_.SetParent(parent_, true);
+        if (moved_) {
+            t_.SetParent(parent_, true);
+        } else if (parent_) {
+            t_.SetLocalPosition(parent_->InverseTransformPoint(at_));
+            t_.SetLocalRotation(parent_->Rotation().Inverse() * turned_);
+        }
         t_.SetLocalScale(scale_);
-        t_.SetSiblingIndex(sibling_);
+        if (moved_)
+            t_.SetSiblingIndex(sibling_);
     }
     FreeAtUnitScale(const FreeAtUnitScale&) = delete;
     FreeAtUnitScale& operator=(const FreeAtUnitScale&) = delete;
+
+    // The world matrix of a transform while the object stands free, as the transform would work it out.
+    Engine::Mat4 WorldOf(const Engine::Transform& x) const {
+        if (moved_ || !x.IsChildOf(&t_))
+            return x.LocalToWorld();
+        if (&x == &t_)
+            return free_;
+        return WorldOf(*x.Parent()) * Engine::Mat4::TRS(x.LocalPosition(), x.LocalRotation(), x.LocalScale());
+    }
 
 private:
     Engine::Transform& t_;
     Engine::Transform* parent_;
     Vec3 scale_;
-    int sibling_;
+    Vec3 at_;
+    Engine::Quat turned_;
+    bool moved_ = false;
+    Engine::Mat4 free_;
+    int sibling_ = 0;
 };
 
 struct BoundsSum {
@@ -48,15 +80,15 @@ struct BoundsSum {
     float maxX = -std::numeric_limits<float>::infinity(), maxY = -std::numeric_limits<float>::infinity();
 
     // The renderer's own position always counts, even when its sprite lies away from it.
-    void Add(const Engine::SpriteRenderer& r) {
-        const Engine::Transform& t = r.GetTransform();
-        const Vec3 at = t.Position();
+    void Add(const Engine::SpriteRenderer& r, const FreeAtUnitScale& free) {
+        const Engine::Mat4 world = free.WorldOf(r.GetTransform());
+        const Vec3 at = world.Translation();
         float x0 = at.x, x1 = at.x, y0 = at.y, y1 = at.y;
         const Engine::Bounds b = r.sprite->GetBounds();
         const Vec3 lo = b.Min(), hi = b.Max();
         for (const Engine::Vec2 v :
              {Engine::Vec2{lo.x, lo.y}, Engine::Vec2{hi.x, lo.y}, Engine::Vec2{hi.x, hi.y}, Engine::Vec2{lo.x, hi.y}}) {
-            const Vec3 w = t.TransformPoint({r.flipX ? -v.x : v.x, r.flipY ? -v.y : v.y, 0});
+            const Vec3 w = world.MultiplyPoint({r.flipX ? -v.x : v.x, r.flipY ? -v.y : v.y, 0});
             x0 = std::min(x0, w.x);
             x1 = std::max(x1, w.x);
             y0 = std::min(y0, w.y);
@@ -115,14 +147,14 @@ Rectangle MWUtilities::CalculateBoundsFromRenderers(Engine::SceneObject& o, Engi
     FreeAtUnitScale free(o.GetTransform());
     BoundsSum sum;
     if (custom) {
-        sum.Add(*custom);
+        sum.Add(*custom, free);
         return sum.Result();
     }
     for (const Ref<Engine::SpriteRenderer>& r : renderers) {
         if (LeftOutByLayer(*r) || r->Owner().CompareTag("IgnoreBounds") || !r->Enabled() ||
             (shouldIgnore && shouldIgnore(*r)))
             continue;
-        sum.Add(*r);
+        sum.Add(*r, free);
     }
     return sum.Result();
 }
@@ -133,7 +165,7 @@ Rectangle MWUtilities::CalculateBoundsFromRenderers(Engine::Component& c, Engine
     FreeAtUnitScale free(c.GetTransform());
     BoundsSum sum;
     if (custom) {
-        sum.Add(*custom);
+        sum.Add(*custom, free);
         return sum.Result();
     }
     ComponentsIterator<Engine::SpriteRenderer> renderers(c, true, false, false);
@@ -141,7 +173,7 @@ Rectangle MWUtilities::CalculateBoundsFromRenderers(Engine::Component& c, Engine
         return {};
     for (int i = 0; i < renderers.GetCount(); ++i)
         if (!LeftOutByLayer(*renderers[i]) && !(shouldIgnore && shouldIgnore(context, *renderers[i])))
-            sum.Add(*renderers[i]);
+            sum.Add(*renderers[i], free);
     return sum.Result();
 }
 

@@ -115,13 +115,15 @@ InterfaceTouch::Phase InterfacePhase(TouchPhase p) {
 // The interface takes its touches before anything else of the frame runs, so that the world can leave them alone.
 void FeedInterface() {
     State& s = S();
-    FeedCanvasScreen(Screen::Width(), Screen::Height());
     EventSystem* events = EventSystem::Current();
     s.worldTouches.clear();
     if (!events) {
+        FeedCanvasScreen(Screen::Width(), Screen::Height());
         s.worldTouches = s.touches;
         return;
     }
+    // The event system lays the canvases out before it looks at the touches: once a frame is enough.
+    SetCanvasScreen(Screen::Width(), Screen::Height());
     s.interfaceTouches.clear();
     for (const Touch& t : s.touches)
         s.interfaceTouches.push_back({t.fingerId, InterfacePhase(t.phase), t.position});

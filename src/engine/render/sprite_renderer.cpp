@@ -101,19 +101,26 @@ void SpriteRenderer::SetSprite(Ref<Sprite> s) {
         size = p->Size();
 }
 
+namespace {
+// The drawn rectangle of a renderer's sprite in local space, before flipping.
+Rect DrawnRect(const SpriteRenderer& r, const Sprite& s) {
+    const Vec2 full = r.drawMode == SpriteDrawMode::Simple ? s.Size() : r.size;
+    const Vec2 pivot = s.Pivot();
+    return {-pivot.x * full.x, -pivot.y * full.y, full.x, full.y};
+}
+} // namespace
+
 Rect SpriteRenderer::LocalRect() const {
     const Sprite* s = sprite.Get();
-    if (!s)
-        return {};
-    const Vec2 full = drawMode == SpriteDrawMode::Simple ? s->Size() : size;
-    const Vec2 pivot = s->Pivot();
-    return {-pivot.x * full.x, -pivot.y * full.y, full.x, full.y};
+    return s ? DrawnRect(*this, *s) : Rect{};
 }
 
 Bounds SpriteRenderer::WorldBounds() const {
-    if (!sprite)
+    // Asked of every renderer by every camera each frame: the sprite is looked up once.
+    const Sprite* s = sprite.Get();
+    if (!s)
         return {GetTransform().Position(), {}};
-    Rect r = LocalRect();
+    Rect r = DrawnRect(*this, *s);
     if (flipX)
         r.x = -(r.x + r.width);
     if (flipY)
@@ -125,8 +132,8 @@ void SpriteRenderer::BuildGeometry(Geometry& out) const {
     const Sprite* s = sprite.Get();
     if (!s || !s->GetTexture())
         return;
-    BuildSpriteQuads({s, LocalRect(), drawMode, flipX, flipY, ClampedColor32(color), &GetTransform().LocalToWorld()},
-                     out);
+    BuildSpriteQuads(
+        {s, DrawnRect(*this, *s), drawMode, flipX, flipY, ClampedColor32(color), &GetTransform().LocalToWorld()}, out);
 }
 
 MW_ENUM(SpriteDrawMode, Simple, Sliced, Tiled);

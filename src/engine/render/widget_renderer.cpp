@@ -85,7 +85,7 @@ int PlaceBelow(const Transform& root, const Transform& target) {
 
 } // namespace
 
-void FeedCanvasScreen(int width, int height) {
+void SetCanvasScreen(int width, int height) {
     ScreenView view;
     view.size = {static_cast<float>(width), static_cast<float>(height)};
     if (Ref<Camera> main = Camera::Main()) {
@@ -93,6 +93,10 @@ void FeedCanvasScreen(int width, int height) {
         view.cameraHalfHeight = main->orthographicSize;
     }
     Canvas::SetScreen(view);
+}
+
+void FeedCanvasScreen(int width, int height) {
+    SetCanvasScreen(width, height);
     Canvas::RefreshAll();
 }
 

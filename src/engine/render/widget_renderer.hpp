@@ -47,6 +47,8 @@ private:
 // Lays the canvases out for a screen of this size seen by the main camera (Canvas::SetScreen), as every frame
 // does at its start and every drawing onto a target of another size does before it draws.
 void FeedCanvasScreen(int width, int height);
+// Only tells the canvases of the screen, for a caller that lays them out next (the event system does before touches).
+void SetCanvasScreen(int width, int height);
 // The widgets of the overlay canvases, back to front; they are drawn over a rectangle of screen pixels.
 std::vector<Renderer*> OverlayOrder();
 // The same into a list of the caller's, emptied first, whose memory it reuses.

@@ -19,6 +19,16 @@ namespace {
 Vec2 Lerp2(Vec2 a, Vec2 b, Vec2 t) {
     return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
 }
+
+// An object's widget, as Get finds it, without a reference made and looked up again: a walk of a canvas meets every
+// widget below it each frame, and the memory of any it reaches lasts to the frame's end.
+RectTransform* WidgetOf(const SceneObject& o) {
+    for (Component* c : o.Components())
+        if (!c->IsDestroyed())
+            if (auto* r = ComponentAs<RectTransform>(c))
+                return r;
+    return nullptr;
+}
 } // namespace
 
 Ref<RectTransform> RectTransform::ParentRect() const {
@@ -84,7 +94,7 @@ void RectTransform::SyncTree() {
     Sync();
     for (Transform* c : GetTransform().Children())
         if (c->Owner().ActiveSelf())
-            if (Ref<RectTransform> r = c->Owner().Get<RectTransform>())
+            if (RectTransform* r = WidgetOf(c->Owner()))
                 r->SyncTree();
 }
 

@@ -61,6 +61,8 @@ struct PhysicsWorld2D::StepLists {
     std::vector<FoundContact> found, foundScratch;
     std::vector<b2AABB> moved; // where the bodies that moved since triggers last looked stood, and stand
     std::vector<TouchPair> nowSolid, nowTriggers;
+    // The last step's trigger pairs as the triggers gave them, and sorted.
+    std::vector<TouchPair> gatheredTriggers, sortedTriggers;
     std::vector<PendingContact> pending;
     std::vector<Collision2D> views;
     std::vector<Ref<Behaviour>> receivers;

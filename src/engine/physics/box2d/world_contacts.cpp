@@ -321,11 +321,23 @@ void PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
             out.insert(out.end(), touched.begin(), touched.end());
         }
     }
+    // Most steps gather what the last one did, in the same order: triggers at rest hand on what they touched, and a
+    // trigger that looked again mostly finds the same neighbours. Then the last sorted list holds, and a few thousand
+    // pairs are compared instead of sorted.
+    std::vector<TouchPair>& gathered = lists_->gatheredTriggers;
+    std::vector<TouchPair>& sorted = lists_->sortedTriggers;
+    const auto same = [](const TouchPair& x, const TouchPair& y) { return x.key == y.key && x.a == y.a && x.b == y.b; };
+    if (std::equal(out.begin(), out.end(), gathered.begin(), gathered.end(), same)) {
+        out.assign(sorted.begin(), sorted.end());
+        return;
+    }
+    gathered.assign(out.begin(), out.end());
     // A collider of several pieces may meet another more than once: one pair each.
     std::sort(out.begin(), out.end());
     out.erase(
         std::unique(out.begin(), out.end(), [](const TouchPair& a, const TouchPair& b) { return a.key == b.key; }),
         out.end());
+    sorted.assign(out.begin(), out.end());
 }
 
 namespace {
