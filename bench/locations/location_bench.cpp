@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "allocations.hpp"
@@ -37,6 +38,7 @@
 #include "engine/render/widget_renderer.hpp"
 #include "engine/scene/assets.hpp"
 #include "engine/scene/scene_loader.hpp"
+#include "engine/time/main_thread.hpp"
 #include "saving/sharing/mw_sharing.hpp"
 #include "storage/core_app_connection.hpp"
 
@@ -197,6 +199,9 @@ struct Carrying {
         // they went out of view, and every list the frame uses has grown to its size.
         for (int n = 0; n < 210; ++n)
             Step();
+        // and the workers have drawn the pictures of the rooms out of view, whose drawing allocates on their threads.
+        for (int n = 0; n < 30000 && Engine::WorkerJobsThatCanWaitInFlight() + Engine::WorkerJobsInFlight() > 0; ++n)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return {};
     }
     // A step with the fingers moved back and forth, a second each way.

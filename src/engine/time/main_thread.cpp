@@ -102,13 +102,13 @@ public:
     void Push(std::function<void()> job, bool canWait) {
         {
             std::lock_guard lock(mutex_);
-            if (!canWait)
-                ++inFlight_;
+            ++(canWait ? laterInFlight_ : inFlight_);
             (canWait ? later_ : jobs_).push_back(std::move(job));
         }
         wake_.notify_one();
     }
     int InFlight() const { return inFlight_.load(); }
+    int LaterInFlight() const { return laterInFlight_.load(); }
 
 private:
     void Work() {
@@ -127,8 +127,7 @@ private:
                 from.pop_front();
             }
             Guarded(nullptr, "worker job", job);
-            if (counted)
-                --inFlight_;
+            --(counted ? inFlight_ : laterInFlight_);
         }
     }
     std::mutex mutex_;
@@ -137,7 +136,7 @@ private:
     std::deque<std::function<void()>> jobs_, later_;
     std::vector<std::thread> threads_;
     bool stopping_ = false;
-    std::atomic<int> inFlight_ = 0;
+    std::atomic<int> inFlight_ = 0, laterInFlight_ = 0;
 };
 } // namespace
 
@@ -154,6 +153,10 @@ void RunOnWorkerThread(std::function<void()> job) {
 
 int WorkerJobsInFlight() {
     return Pool().InFlight();
+}
+
+int WorkerJobsThatCanWaitInFlight() {
+    return Pool().LaterInFlight();
 }
 
 void RunOnWorkerThreadWhenIdle(std::function<void()> job) {

@@ -44,5 +44,7 @@ int WorkerJobsInFlight();
 // The same for work that can wait (pictures not shown yet): a worker takes it only when no other job is queued, and
 // what is still queued at exit is dropped, so the caller must be able to do the job itself when it needs it done.
 void RunOnWorkerThreadWhenIdle(std::function<void()> job);
+// Jobs given to RunOnWorkerThreadWhenIdle that have not finished yet; those dropped at exit stay counted.
+int WorkerJobsThatCanWaitInFlight();
 
 } // namespace Mirrowen::Engine

@@ -124,21 +124,27 @@ TEST_F(Tasks, WorkerJobsRunOffTheMainThreadAndResumeOnIt) {
 }
 
 // The jobs still out are counted until they end, so that a caller can tell that the game waits on a worker; work that
-// can wait is not counted.
+// can wait is counted apart, so that a measurement can wait until the workers have settled.
 TEST_F(Tasks, WorkerJobsAreCountedUntilTheyEnd) {
     std::atomic<bool> release = false, ran = false;
-    const int before = WorkerJobsInFlight();
+    const int before = WorkerJobsInFlight(), laterBefore = WorkerJobsThatCanWaitInFlight();
     RunOnWorkerThread([&] {
         while (!release)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
     EXPECT_EQ(WorkerJobsInFlight(), before + 1);
-    RunOnWorkerThreadWhenIdle([&] { ran = true; });
+    RunOnWorkerThreadWhenIdle([&] {
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ran = true;
+    });
     EXPECT_EQ(WorkerJobsInFlight(), before + 1) << "work that can wait is not counted";
+    EXPECT_EQ(WorkerJobsThatCanWaitInFlight(), laterBefore + 1);
     release = true;
-    for (int i = 0; i < 2000 && (WorkerJobsInFlight() > before || !ran); ++i)
+    for (int i = 0; i < 2000 && (WorkerJobsInFlight() > before || WorkerJobsThatCanWaitInFlight() > laterBefore); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(WorkerJobsInFlight(), before);
+    EXPECT_EQ(WorkerJobsThatCanWaitInFlight(), laterBefore);
     EXPECT_TRUE(ran);
 }
 
