@@ -35,7 +35,7 @@ std::unique_ptr<Record> TakeOut(std::vector<std::unique_ptr<Record>>& list, Reco
 // Keeps a record that left for the next to come. A build with the address sanitizer gives it back to the heap, which
 // then catches a record used after its collider or body left.
 template <class Record>
-void Keep(std::vector<std::unique_ptr<Record>>& spare, std::unique_ptr<Record> rec) {
+void Keep([[maybe_unused]] std::vector<std::unique_ptr<Record>>& spare, std::unique_ptr<Record> rec) {
 #if defined(__SANITIZE_ADDRESS__)
     rec.reset();
 #else
