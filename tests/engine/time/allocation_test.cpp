@@ -120,6 +120,11 @@ TEST_F(Allocations, SwitchingABranchOffAndOnAllocatesNothing) {
 // What steady play does now and then, once it has been done before: a routine started on a host whose routines had
 // all ended, a collider switched off and on, a body with its collider taken out of physics and put back.
 TEST_F(Allocations, ADoorSwingingAndThingsComingBackIntoPhysicsAllocateNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Under the address sanitizer ended routine frames and the records of colliders and bodies that left go back to
+    // the heap, so that one used after its end is caught; the count is the release build's.
+    GTEST_SKIP() << "frames and physics records are not reused under the address sanitizer";
+#endif
     SceneObject& leaf = Make("Leaf");
     Door& door = leaf.Add<Door>();
     BoxCollider2D& box = leaf.Add<BoxCollider2D>();
