@@ -102,15 +102,15 @@ void CornerBanner::Deactivate() {
 
 Routine CornerBanner::Iterate() {
     for (;;) {
-        bool goOn = true;
+        const auto goOn = std::make_shared<bool>(true);
         co_await Step(goOn);
-        if (!goOn)
+        if (!*goOn)
             co_return;
         co_await Seconds(_changeDisplayedGameDelay);
     }
 }
 
-Routine CornerBanner::Step(bool& goOn) {
+Routine CornerBanner::Step(std::shared_ptr<bool> goOn) {
     if (step_)
         step_->Cancel();
     auto source = std::make_shared<Engine::CancellationSource>();
@@ -130,7 +130,7 @@ Routine CornerBanner::Step(bool& goOn) {
             CreateTextureFromKeyAsync(FileClient(), key, true, source->Token().OrWhenDestroyed(*this));
         co_await Until([&load] { return load.IsDone(); });
         if (load.IsCancelled()) {
-            goOn = false;
+            *goOn = false;
             co_return;
         }
         try {
@@ -143,7 +143,7 @@ Routine CornerBanner::Step(bool& goOn) {
     if (source->IsCancelled()) {
         if (texture)
             Engine::DestroyImmediate(*texture);
-        goOn = false;
+        *goOn = false;
         co_return;
     }
     _activeGameIndex = index;

@@ -62,8 +62,9 @@ protected:
 private:
     MW_REFLECTED(CornerBanner);
     Routine Iterate();
-    // One step: the next game's icon; false when the cycle is to end.
-    Routine Step(bool& goOn);
+    // One step: the next game's icon; `goOn` is set false when the cycle is to end. The step shares the flag rather
+    // than pointing into the cycle: a step outlives a cycle that is stopped while it waits for its icon.
+    Routine Step(std::shared_ptr<bool> goOn);
     Routine Resize(Vec2 scale);
     Routine Fade(Ref<Engine::RawImage> old, Ref<Engine::RawImage> next, float from);
     void ProgressEntry(Ref<Engine::Texture> texture);

@@ -175,6 +175,25 @@ TEST_F(PromotionTest, TheCoreHandsEachGroupToItsKeyOnceAndLateSubscribersAtOnce)
     EXPECT_THROW(core->SubscribeGroupChange<&GroupProbe::Heard>(&late, ""), std::invalid_argument);
 }
 
+// Switched off while a step waits for its icon, the banner ends the cycle; the step, which outlives it, ends on its
+// own and turns to no game (under the address sanitizer this catches a step writing into the ended cycle).
+TEST_F(PromotionTest, TheCornerBannerSwitchedOffWhileItsIconLoadsEndsCleanly) {
+    Engine::SceneObject& services = Services(Config);
+    auto& loader = services.Add<ParentalViewLoader>();
+    auto provider = Engine::Ref<PrefabProvider>(new PrefabProvider());
+    provider->_fallbackSetup.ResourcesKey = "templates/cross_promo/corner_banner";
+    BannerSystem<CornerBanner> system(core, events, services.Get<FileClientCore>(), loader.System(), provider);
+    system.SetShow(true);
+    RunUntil([&] { return system.Screen() && system.Screen()->Active(); });
+    CornerBanner& banner = *system.Screen();
+    ASSERT_FALSE(banner.ShownTexture()) << "the first icon is still on its way";
+    system.SetShow(false);
+    RunFor(3);
+    ASSERT_TRUE(system.Screen());
+    EXPECT_FALSE(banner.Active());
+    EXPECT_FALSE(banner.ActiveGameIndex());
+}
+
 // Turns through the games of its group, leaves out this app, a game without its info and an installed one, sizes
 // itself to each icon, reports each game once, and skips a step that finds its games taken away.
 TEST_F(PromotionTest, TheCornerBannerTurnsThroughItsGamesAndSizesToEachIcon) {
