@@ -11,17 +11,18 @@ Font* Font::Create(std::string path) {
     return f;
 }
 
-// The Debian packages fonts-comic-neue, fonts-noto-core and fonts-noto-color-emoji put them here.
+// The Debian packages fonts-comic-neue, fonts-noto-core and fonts-noto-color-emoji put them here. The paths are never
+// destroyed: a worker may still be drawing an emoji while the game exits.
 const std::string& Font::DefaultPath() {
-    static const std::string p = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf";
+    static const std::string& p = *new std::string("/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf");
     return p;
 }
 const std::string& Font::PlainPath() {
-    static const std::string p = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
+    static const std::string& p = *new std::string("/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf");
     return p;
 }
 const std::string& Font::EmojiPath() {
-    static const std::string p = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+    static const std::string& p = *new std::string("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf");
     return p;
 }
 
