@@ -263,9 +263,10 @@ BENCHMARK_CAPTURE(HouseFrame, street, "street")->Name("street/frame")->Unit(benc
 // The same frame drawn as the window draws it, into an off-screen picture of the window's size: every camera and the
 // overlay, their lists built and handed to the driver. The time is the engine's own: this thread's CPU time up to
 // that hand-over, less `driver_us`, the time spent inside the driver's own calls (a software driver transforms and
-// bins the triangles there); `submit_us` is the whole, and `step_us` of it the world's step. `raster_us` is what the
-// driver's software rasteriser spends after the hand-over, which is the driver's and not counted. Allocations asked
-// for from inside the driver's code are counted apart, as `driver_allocs/frame`.
+// bins the triangles there); `submit_us` is the whole, and `step_us` of it the world's step. `raster_us` is how long
+// the driver's software rasteriser takes after the hand-over, on the wall clock (it draws on threads of its own),
+// which is the driver's and not counted. Allocations asked for from inside the driver's code are counted apart, as
+// `driver_allocs/frame`.
 double ThreadSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -299,8 +300,9 @@ void HouseFrameDrawn(benchmark::State& state, const char* location) {
         Engine::Graphics::RenderAllCameras(*picture);
         const double handedOver = ThreadSeconds();
         const double driver = Engine::Graphics::TakeDriverSeconds();
+        const auto rasterising = std::chrono::steady_clock::now();
         Engine::Graphics::Finish();
-        raster += ThreadSeconds() - handedOver;
+        raster += std::chrono::duration<double>(std::chrono::steady_clock::now() - rasterising).count();
         stepped += drawing - start;
         submitted += handedOver - start;
         state.SetIterationTime(handedOver - start - driver);

@@ -3,6 +3,7 @@
 // blend state.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <ctime>
 
 #include "engine/object/scene_object.hpp"
@@ -72,9 +73,9 @@ struct Scene {
 };
 
 // Both sides are timed by this thread's CPU time up to the hand-over to the driver, with the engine's own program and
-// blend state; `raster_us` is what the driver's software rasteriser spends after it, which is not counted. Of the
-// time up to the hand-over, `driver_us` is spent inside the driver's own calls (it transforms and bins the triangles
-// there) and `engine_us` is the rest.
+// blend state; `raster_us` is how long the driver's rasteriser takes after it (on the wall clock: it draws on threads
+// of its own), which is not counted. Of the time up to the hand-over, `driver_us` is spent inside the driver's own
+// calls (it transforms and bins the triangles there) and `engine_us` is the rest.
 double ThreadSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -83,6 +84,13 @@ double ThreadSeconds() {
 
 struct Split {
     double raster = 0, submitted = 0, driver = 0;
+    // Waits for the driver's rasteriser, which draws on threads of its own, and adds how long it took.
+    void Rasterise() {
+        const auto from = std::chrono::steady_clock::now();
+        Graphics::Finish();
+        Graphics::TakeDriverSeconds(); // making the context current for it is not part of the hand-over
+        raster += std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+    }
     void Start() {
         Graphics::TakeDrawCallCount();
         Graphics::TakeDriverSeconds();
@@ -112,9 +120,7 @@ void DrawOurs(benchmark::State& state) {
         scene.camera->Render();
         const double submitted = ThreadSeconds();
         split.driver += Graphics::TakeDriverSeconds();
-        Graphics::Finish();
-        Graphics::TakeDriverSeconds(); // making the context current for it is not part of the hand-over
-        split.raster += ThreadSeconds() - submitted;
+        split.Rasterise();
         split.submitted += submitted - start;
         state.SetIterationTime(submitted - start);
     }
@@ -206,9 +212,7 @@ void DrawFloor(benchmark::State& state) {
         Gl::Execute(list, target, viewport, &clear);
         const double submitted = ThreadSeconds();
         split.driver += Graphics::TakeDriverSeconds();
-        Graphics::Finish();
-        Graphics::TakeDriverSeconds(); // making the context current for it is not part of the hand-over
-        split.raster += ThreadSeconds() - submitted;
+        split.Rasterise();
         split.submitted += submitted - start;
         state.SetIterationTime(submitted - start);
     }
