@@ -4,10 +4,12 @@
 #include <array>
 
 #include "engine/object/scene_object.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/draw_order.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "engine/render/sorting_layer.hpp"
+#include "engine/render/sprite_geometry.hpp"
 #include "engine/render/sprite_mask.hpp"
 #include "engine/render/sprite_renderer.hpp"
 
@@ -44,6 +46,8 @@ SortScratch keptSort;
 struct BuildScratch {
     Geometry g, mg;
     std::vector<const SpriteMask*> stencilHolds, wanted;
+    std::vector<Renderer*> shown;
+    std::vector<std::uint32_t> places;
 };
 BuildScratch keptBuild;
 
@@ -83,24 +87,31 @@ void SortBackToFront(std::vector<Renderer*>& renderers) {
     keptSort = std::move(s);
 }
 
-void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const> masks, Rect world, DrawList& out) {
-    out.Clear();
-    out.world = world;
-    BuildScratch scratch = std::move(keptBuild);
-    Geometry& g = scratch.g;
-    Geometry& mg = scratch.mg;
-    std::vector<const SpriteMask*>& stencilHolds = scratch.stencilHolds;
-    std::vector<const SpriteMask*>& wanted = scratch.wanted;
-    stencilHolds.clear();
+namespace {
+
+// Appends renderers' triangles to a list in the order given, batching those that draw alike.
+struct Builder {
+    DrawList& out;
+    std::span<Renderer* const> masks;
+    BuildScratch& scratch;
     bool stencilKnown = false; // what the stencil holds before the first mask is drawn is not known
-    auto append = [&](const Geometry& geo, DrawBatch batch) {
-        const auto base = static_cast<std::uint32_t>(out.vertices.size());
-        out.vertices.insert(out.vertices.end(), geo.vertices.begin(), geo.vertices.end());
-        const auto first = static_cast<std::uint32_t>(out.indices.size());
-        for (std::uint32_t i : geo.indices)
-            out.indices.push_back(base + i);
+
+    Builder(DrawList& list, std::span<Renderer* const> visibleMasks, Rect world, BuildScratch& kept)
+        : out(list), masks(visibleMasks), scratch(kept) {
+        Restart(world);
+    }
+
+    void Restart(Rect world) {
+        out.Clear();
+        out.world = world;
+        scratch.stencilHolds.clear();
+        stencilKnown = false;
+    }
+
+    // Joins the batch before when it draws alike and follows on from it.
+    void Batch(DrawBatch batch, std::uint32_t first, std::uint32_t count) {
         batch.first = first;
-        batch.count = static_cast<std::uint32_t>(geo.indices.size());
+        batch.count = count;
         if (!out.batches.empty()) {
             DrawBatch& last = out.batches.back();
             if (batch.kind == DrawBatch::Kind::Draw && last.kind == DrawBatch::Kind::Draw &&
@@ -111,12 +122,58 @@ void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const
             }
         }
         out.batches.push_back(batch);
-    };
-    for (std::size_t at = 0; at < inOrder.size(); ++at) {
-        FetchAhead(inOrder, at);
-        Renderer* r = inOrder[at];
+    }
+
+    void Append(const Geometry& geo, DrawBatch batch) {
+        const auto base = static_cast<std::uint32_t>(out.vertices.size());
+        out.vertices.insert(out.vertices.end(), geo.vertices.begin(), geo.vertices.end());
+        const auto first = static_cast<std::uint32_t>(out.indices.size());
+        for (std::uint32_t i : geo.indices)
+            out.indices.push_back(base + i);
+        Batch(batch, first, static_cast<std::uint32_t>(geo.indices.size()));
+    }
+
+    static const Material* MaterialOf(const Renderer& r) {
+        return r.sharedMaterial ? r.sharedMaterial.Get() : Material::DefaultSprite();
+    }
+    static const MaterialValues* OverridesOf(const Renderer& r) {
+        return r.Overrides().IsEmpty() ? nullptr : &r.Overrides();
+    }
+
+    // A sprite drawn whole in one quad, which masks do not act on, written straight into the list: the same
+    // vertices its geometry would give, without the copy through it.
+    void AddQuad(const SpriteRenderer& r, const Sprite& s, const Texture* texture, const Mat4& m) {
+        const Rect q = SimpleSpriteRect(s);
+        const Vec2 uv0 = s.UvMin(), uv1 = s.UvMax();
+        const float fx = r.flipX ? -1.f : 1.f, fy = r.flipY ? -1.f : 1.f;
+        const Color32 c = ClampedColor32(r.color);
+        const float x0 = q.x, y0 = q.y, x1 = q.x + q.width, y1 = q.y + q.height;
+        const auto at = [&](float x, float y, float u, float v) {
+            const Vec3 p = m.MultiplyPoint({x, y, 0});
+            out.vertices.push_back({p.x, p.y, p.z, u, v, c});
+        };
+        const auto base = static_cast<std::uint32_t>(out.vertices.size());
+        at(x0 * fx, y0 * fy, uv0.x, uv0.y);
+        at(x1 * fx, y0 * fy, uv1.x, uv0.y);
+        at(x1 * fx, y1 * fy, uv1.x, uv1.y);
+        at(x0 * fx, y1 * fy, uv0.x, uv1.y);
+        const auto first = static_cast<std::uint32_t>(out.indices.size());
+        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
+            out.indices.push_back(base + i);
+        Batch({DrawBatch::Kind::Draw, texture, MaterialOf(r), OverridesOf(r), StencilTest::Off, 0}, first, 6);
+    }
+
+    void Add(Renderer* r) {
         if (r->IsMask())
-            continue;
+            return;
+        if (const SimpleSprite simple = SimpleSpriteOf(r); simple.renderer) {
+            AddQuad(*simple.renderer, *simple.sprite, simple.texture, r->GetTransform().LocalToWorld());
+            return;
+        }
+        Geometry& g = scratch.g;
+        Geometry& mg = scratch.mg;
+        std::vector<const SpriteMask*>& stencilHolds = scratch.stencilHolds;
+        std::vector<const SpriteMask*>& wanted = scratch.wanted;
         const int parts = r->PartCount();
         for (int part = 0; part < parts; ++part) {
             g.Clear();
@@ -138,7 +195,7 @@ void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const
                         mg.Clear();
                         m->BuildGeometry(mg);
                         if (!mg.indices.empty())
-                            append(mg, {DrawBatch::Kind::WriteStencil, mg.GetTexture(), nullptr, nullptr,
+                            Append(mg, {DrawBatch::Kind::WriteStencil, mg.GetTexture(), nullptr, nullptr,
                                         StencilTest::Off, m->alphaCutoff});
                     }
                     stencilHolds = wanted;
@@ -146,12 +203,132 @@ void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const
             }
             const Material* material = r->PartMaterial(part);
             if (!material)
-                material = r->sharedMaterial ? r->sharedMaterial.Get() : Material::DefaultSprite();
-            const MaterialValues* overrides = r->Overrides().IsEmpty() ? nullptr : &r->Overrides();
-            append(g, {DrawBatch::Kind::Draw, g.GetTexture(), material, overrides, test, 0});
+                material = MaterialOf(*r);
+            Append(g, {DrawBatch::Kind::Draw, g.GetTexture(), material, OverridesOf(*r), test, 0});
         }
     }
+
+    // A sprite renderer that draws one quad of a picture and obeys no mask, with its sprite and texture; a null
+    // renderer for anything else.
+    struct SimpleSprite {
+        const SpriteRenderer* renderer = nullptr;
+        const Sprite* sprite = nullptr;
+        const Texture* texture = nullptr;
+    };
+    static SimpleSprite SimpleSpriteOf(Renderer* r) {
+        const SpriteRenderer* s = ComponentAs<SpriteRenderer>(r);
+        if (!s || s->drawMode != SpriteDrawMode::Simple || s->maskInteraction != SpriteMaskInteraction::None)
+            return {};
+        const Sprite* sprite = s->sprite.Get();
+        if (!sprite)
+            return {};
+        const Texture* texture = sprite->GetTexture().Get();
+        if (!texture)
+            return {};
+        return {s, sprite, texture};
+    }
+    // The drawn rectangle of a sprite drawn whole, in its object's space, before flipping.
+    static Rect SimpleSpriteRect(const Sprite& s) {
+        const Vec2 full = s.Size(), pivot = s.Pivot();
+        return {-pivot.x * full.x, -pivot.y * full.y, full.x, full.y};
+    }
+};
+
+// Whether a world box lies in an orthographic camera's view rectangle, as Renderer::IsVisibleTo tests it.
+bool InView(const Camera& camera, const Rect& view, const Bounds& b) {
+    if (!camera.orthographic)
+        return camera.MaySee(b);
+    const Vec3 min = b.Min(), max = b.Max();
+    return max.x >= view.x && min.x <= view.x + view.width && max.y >= view.y && min.y <= view.y + view.height;
+}
+
+// Builds a view's list from candidates kept in the order they were last sorted in: those it shows are each tested,
+// given their key and built in one visit, while each key comes after the one before. When one does not (an order, a
+// layer or a z changed, or a renderer came into view out of place), the renderers shown are sorted by their keys and
+// put back, in that order, in the candidates' places they held, and the list is built again from them. True when it
+// shows any renderer.
+template <class Shows>
+bool BuildFromSorted(std::vector<Renderer*>& sorted, Shows&& shows, std::span<Renderer* const> masks, Rect world,
+                     DrawList& out) {
+    BuildScratch scratch = std::move(keptBuild);
+    std::vector<Renderer*>& shown = scratch.shown;
+    std::vector<std::uint32_t>& places = scratch.places;
+    shown.clear();
+    places.clear();
+    Builder builder(out, masks, world, scratch);
+    DrawKey keys[2];
+    bool inOrder = true;
+    const std::span<Renderer* const> all = sorted;
+    for (std::size_t at = 0; at < all.size(); ++at) {
+        FetchAhead(all, at);
+        Renderer* r = all[at];
+        const Builder::SimpleSprite simple = Builder::SimpleSpriteOf(r);
+        if (!shows(*r, simple))
+            continue;
+        if (inOrder) {
+            DrawKey& key = keys[shown.size() % 2];
+            key = DrawKeyOf(*r);
+            if (!shown.empty() && !IsDrawnBefore(keys[(shown.size() + 1) % 2], key))
+                inOrder = false;
+        }
+        shown.push_back(r);
+        places.push_back(static_cast<std::uint32_t>(at));
+        if (!inOrder)
+            continue;
+        if (simple.renderer)
+            builder.AddQuad(*simple.renderer, *simple.sprite, simple.texture, r->GetTransform().LocalToWorld());
+        else
+            builder.Add(r);
+    }
+    if (!inOrder) {
+        SortBackToFront(shown);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            sorted[places[i]] = shown[i];
+        builder.Restart(world);
+        for (std::size_t at = 0; at < shown.size(); ++at) {
+            FetchAhead(shown, at);
+            builder.Add(shown[at]);
+        }
+    }
+    const bool any = !shown.empty();
     keptBuild = std::move(scratch);
+    return any;
+}
+
+} // namespace
+
+void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const> masks, Rect world, DrawList& out) {
+    BuildScratch scratch = std::move(keptBuild);
+    Builder builder(out, masks, world, scratch);
+    for (std::size_t at = 0; at < inOrder.size(); ++at) {
+        FetchAhead(inOrder, at);
+        builder.Add(inOrder[at]);
+    }
+    keptBuild = std::move(scratch);
+}
+
+void BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<Renderer* const> masks, DrawList& out) {
+    const Rect view = camera.WorldRect();
+    const auto shows = [&](const Renderer& r, const Builder::SimpleSprite& simple) {
+        if (!simple.renderer)
+            return r.IsVisibleTo(camera, view);
+        if (!r.IsActiveAndEnabled() || !camera.cullingMask.Has(r.Owner().Layer()))
+            return false;
+        // The sprite renderer's own bounds, without looking its sprite up again.
+        Rect q = Builder::SimpleSpriteRect(*simple.sprite);
+        if (simple.renderer->flipX)
+            q.x = -(q.x + q.width);
+        if (simple.renderer->flipY)
+            q.y = -(q.y + q.height);
+        return InView(camera, view, WorldBoundsOf(r.GetTransform().LocalToWorld(), q));
+    };
+    BuildFromSorted(live.drawnSorted, shows, masks, view, out);
+}
+
+bool BuildOverlayList(LiveRenderers& live, Rect pixels, DrawList& out) {
+    return BuildFromSorted(
+        live.overlaySorted, [](const Renderer& r, const Builder::SimpleSprite&) { return r.IsActiveAndEnabled(); }, {},
+        pixels, out);
 }
 
 } // namespace Mirrowen::Engine
