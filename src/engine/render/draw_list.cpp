@@ -57,8 +57,11 @@ void SortBackToFront(std::vector<Renderer*>& renderers) {
     SortScratch s = std::move(keptSort);
     const std::size_t n = renderers.size();
     s.keys.resize(n);
-    for (std::size_t i = 0; i < n; ++i)
-        s.keys[i] = DrawKeyOf(*renderers[i]);
+    {
+        const DrawKeyRun run;
+        for (std::size_t i = 0; i < n; ++i)
+            s.keys[i] = DrawKeyOf(*renderers[i]);
+    }
     // Every kept list is as roomy as the keys, which grow only with the longest list yet: a list kept anew in any of
     // them needs no memory then.
     for (SortScratch::Sorted& k : s.sorted) {
@@ -95,6 +98,23 @@ struct Builder {
     std::span<Renderer* const> masks;
     BuildScratch& scratch;
     bool stencilKnown = false; // what the stencil holds before the first mask is drawn is not known
+
+    // What a sprite drawn whole draws: its texture, the corners of its picture on it, and its rectangle in its
+    // object's space before flipping. Neighbours in a list most often show the same sprite, which is looked at once
+    // for all of them.
+    struct Picture {
+        const Sprite* sprite = nullptr;
+        const Texture* texture = nullptr;
+        Vec2 uv0, uv1;
+        Rect rect;
+    };
+    Picture last;
+    // A sprite renderer that draws one quad of a picture and obeys no mask, with what it draws; a null renderer for
+    // anything else.
+    struct SimpleSprite {
+        const SpriteRenderer* renderer = nullptr;
+        const Picture* picture = nullptr;
+    };
 
     Builder(DrawList& list, std::span<Renderer* const> visibleMasks, Rect world, BuildScratch& kept)
         : out(list), masks(visibleMasks), scratch(kept) {
@@ -141,35 +161,53 @@ struct Builder {
     }
 
     // A sprite drawn whole in one quad, which masks do not act on, written straight into the list: the same
-    // vertices its geometry would give, without the copy through it.
-    void AddQuad(const SpriteRenderer& r, const Sprite& s, const Texture* texture, const Mat4& m) {
-        const Rect q = SimpleSpriteRect(s);
-        const Vec2 uv0 = s.UvMin(), uv1 = s.UvMax();
+    // vertices its geometry would give, without the copy through it. The corners, in the object's space before
+    // flipping, lower left first and counter-clockwise, are taken to the world unless the caller already did.
+    void AddQuad(const SimpleSprite& q, const Mat4& m, const Vec3* world = nullptr) {
+        const SpriteRenderer& r = *q.renderer;
         const float fx = r.flipX ? -1.f : 1.f, fy = r.flipY ? -1.f : 1.f;
+        const Rect rect = q.picture->rect;
+        const float x0 = rect.x, y0 = rect.y, x1 = rect.x + rect.width, y1 = rect.y + rect.height;
+        Vec3 corners[4];
+        if (!world) {
+            corners[0] = m.MultiplyPoint({x0 * fx, y0 * fy, 0});
+            corners[1] = m.MultiplyPoint({x1 * fx, y0 * fy, 0});
+            corners[2] = m.MultiplyPoint({x1 * fx, y1 * fy, 0});
+            corners[3] = m.MultiplyPoint({x0 * fx, y1 * fy, 0});
+            world = corners;
+        }
+        const Vec2 uv0 = q.picture->uv0, uv1 = q.picture->uv1;
         const Color32 c = ClampedColor32(r.color);
-        const float x0 = q.x, y0 = q.y, x1 = q.x + q.width, y1 = q.y + q.height;
-        const auto at = [&](float x, float y, float u, float v) {
-            const Vec3 p = m.MultiplyPoint({x, y, 0});
-            out.vertices.push_back({p.x, p.y, p.z, u, v, c});
-        };
         const auto base = static_cast<std::uint32_t>(out.vertices.size());
-        at(x0 * fx, y0 * fy, uv0.x, uv0.y);
-        at(x1 * fx, y0 * fy, uv1.x, uv0.y);
-        at(x1 * fx, y1 * fy, uv1.x, uv1.y);
-        at(x0 * fx, y1 * fy, uv0.x, uv1.y);
+        out.vertices.resize(base + 4);
+        Vertex* v = out.vertices.data() + base;
+        v[0] = {world[0].x, world[0].y, world[0].z, uv0.x, uv0.y, c};
+        v[1] = {world[1].x, world[1].y, world[1].z, uv1.x, uv0.y, c};
+        v[2] = {world[2].x, world[2].y, world[2].z, uv1.x, uv1.y, c};
+        v[3] = {world[3].x, world[3].y, world[3].z, uv0.x, uv1.y, c};
         const auto first = static_cast<std::uint32_t>(out.indices.size());
-        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
-            out.indices.push_back(base + i);
-        Batch({DrawBatch::Kind::Draw, texture, MaterialOf(r), OverridesOf(r), StencilTest::Off, 0}, first, 6);
+        out.indices.resize(first + 6);
+        std::uint32_t* i = out.indices.data() + first;
+        i[0] = base;
+        i[1] = base + 1;
+        i[2] = base + 2;
+        i[3] = base;
+        i[4] = base + 2;
+        i[5] = base + 3;
+        const Material* material = r.sharedMaterial.Get();
+        if (!material)
+            material = DefaultMaterial();
+        Batch({DrawBatch::Kind::Draw, q.picture->texture, material, OverridesOf(r), StencilTest::Off, 0}, first, 6);
     }
 
     void Add(Renderer* r) {
         if (r->IsMask())
             return;
         if (const SimpleSprite simple = SimpleSpriteOf(r); simple.renderer) {
-            AddQuad(*simple.renderer, *simple.sprite, simple.texture, r->GetTransform().LocalToWorld());
+            AddQuad(simple, r->GetTransform().LocalToWorld());
             return;
         }
+        last = {}; // what another kind of renderer does while it builds is not known
         Geometry& g = scratch.g;
         Geometry& mg = scratch.mg;
         std::vector<const SpriteMask*>& stencilHolds = scratch.stencilHolds;
@@ -208,30 +246,32 @@ struct Builder {
         }
     }
 
-    // A sprite renderer that draws one quad of a picture and obeys no mask, with its sprite and texture; a null
-    // renderer for anything else.
-    struct SimpleSprite {
-        const SpriteRenderer* renderer = nullptr;
-        const Sprite* sprite = nullptr;
-        const Texture* texture = nullptr;
-    };
-    static SimpleSprite SimpleSpriteOf(Renderer* r) {
+    SimpleSprite SimpleSpriteOf(Renderer* r) {
         const SpriteRenderer* s = ComponentAs<SpriteRenderer>(r);
         if (!s || s->drawMode != SpriteDrawMode::Simple || s->maskInteraction != SpriteMaskInteraction::None)
             return {};
         const Sprite* sprite = s->sprite.Get();
         if (!sprite)
             return {};
-        const Texture* texture = sprite->GetTexture().Get();
-        if (!texture)
-            return {};
-        return {s, sprite, texture};
+        if (sprite != last.sprite) {
+            const Texture* texture = sprite->GetTexture().Get();
+            if (!texture)
+                return {};
+            last.sprite = sprite;
+            last.texture = texture;
+            last.uv0 = sprite->UvMin();
+            last.uv1 = sprite->UvMax();
+            const Vec2 full = sprite->Size(), pivot = sprite->Pivot();
+            last.rect = {-pivot.x * full.x, -pivot.y * full.y, full.x, full.y};
+        }
+        return {s, &last};
     }
-    // The drawn rectangle of a sprite drawn whole, in its object's space, before flipping.
-    static Rect SimpleSpriteRect(const Sprite& s) {
-        const Vec2 full = s.Size(), pivot = s.Pivot();
-        return {-pivot.x * full.x, -pivot.y * full.y, full.x, full.y};
+    const Material* DefaultMaterial() {
+        if (!defaultMaterial)
+            defaultMaterial = Material::DefaultSprite();
+        return defaultMaterial;
     }
+    const Material* defaultMaterial = nullptr;
 };
 
 // Whether a world box lies in an orthographic camera's view rectangle, as Renderer::IsVisibleTo tests it.
@@ -256,14 +296,17 @@ bool BuildFromSorted(std::vector<Renderer*>& sorted, Shows&& shows, std::span<Re
     shown.clear();
     places.clear();
     Builder builder(out, masks, world, scratch);
+    const DrawKeyRun run;
     DrawKey keys[2];
     bool inOrder = true;
     const std::span<Renderer* const> all = sorted;
     for (std::size_t at = 0; at < all.size(); ++at) {
         FetchAhead(all, at);
         Renderer* r = all[at];
-        const Builder::SimpleSprite simple = Builder::SimpleSpriteOf(r);
-        if (!shows(*r, simple))
+        const Builder::SimpleSprite simple = builder.SimpleSpriteOf(r);
+        Vec3 corners[4];
+        const Vec3* world = nullptr; // the corners of a simple sprite in the world, when the test worked them out
+        if (!shows(*r, simple, corners, world))
             continue;
         if (inOrder) {
             DrawKey& key = keys[shown.size() % 2];
@@ -276,7 +319,7 @@ bool BuildFromSorted(std::vector<Renderer*>& sorted, Shows&& shows, std::span<Re
         if (!inOrder)
             continue;
         if (simple.renderer)
-            builder.AddQuad(*simple.renderer, *simple.sprite, simple.texture, r->GetTransform().LocalToWorld());
+            builder.AddQuad(simple, r->GetTransform().LocalToWorld(), world);
         else
             builder.Add(r);
     }
@@ -309,26 +352,44 @@ void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const
 
 void BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<Renderer* const> masks, DrawList& out) {
     const Rect view = camera.WorldRect();
-    const auto shows = [&](const Renderer& r, const Builder::SimpleSprite& simple) {
+    const auto shows = [&](const Renderer& r, const Builder::SimpleSprite& simple, Vec3(&corners)[4],
+                           const Vec3*& world) {
         if (!simple.renderer)
             return r.IsVisibleTo(camera, view);
         if (!r.IsActiveAndEnabled() || !camera.cullingMask.Has(r.Owner().Layer()))
             return false;
-        // The sprite renderer's own bounds, without looking its sprite up again.
-        Rect q = Builder::SimpleSpriteRect(*simple.sprite);
-        if (simple.renderer->flipX)
-            q.x = -(q.x + q.width);
-        if (simple.renderer->flipY)
-            q.y = -(q.y + q.height);
-        return InView(camera, view, WorldBoundsOf(r.GetTransform().LocalToWorld(), q));
+        // The sprite renderer's own bounds (WorldBoundsOf), from the corners its quad is drawn at when it is not
+        // flipped.
+        const Mat4& m = r.GetTransform().LocalToWorld();
+        Rect q = simple.picture->rect;
+        if (simple.renderer->flipX || simple.renderer->flipY) {
+            if (simple.renderer->flipX)
+                q.x = -(q.x + q.width);
+            if (simple.renderer->flipY)
+                q.y = -(q.y + q.height);
+            return InView(camera, view, WorldBoundsOf(m, q));
+        }
+        corners[0] = m.MultiplyPoint({q.x, q.y, 0});
+        corners[1] = m.MultiplyPoint({q.x + q.width, q.y, 0});
+        corners[2] = m.MultiplyPoint({q.x + q.width, q.y + q.height, 0});
+        corners[3] = m.MultiplyPoint({q.x, q.y + q.height, 0});
+        world = corners;
+        Bounds b{corners[0], {}};
+        b.Encapsulate(corners[1]);
+        b.Encapsulate(corners[2]);
+        b.Encapsulate(corners[3]);
+        return InView(camera, view, b);
     };
     BuildFromSorted(live.drawnSorted, shows, masks, view, out);
 }
 
 bool BuildOverlayList(LiveRenderers& live, Rect pixels, DrawList& out) {
     return BuildFromSorted(
-        live.overlaySorted, [](const Renderer& r, const Builder::SimpleSprite&) { return r.IsActiveAndEnabled(); }, {},
-        pixels, out);
+        live.overlaySorted,
+        [](const Renderer& r, const Builder::SimpleSprite&, Vec3(&)[4], const Vec3*&) {
+            return r.IsActiveAndEnabled();
+        },
+        {}, pixels, out);
 }
 
 } // namespace Mirrowen::Engine
