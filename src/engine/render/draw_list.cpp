@@ -4,10 +4,12 @@
 #include <array>
 
 #include "engine/object/scene_object.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/draw_order.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "engine/render/sorting_layer.hpp"
+#include "engine/render/sprite_geometry.hpp"
 #include "engine/render/sprite_mask.hpp"
 #include "engine/render/sprite_renderer.hpp"
 
@@ -44,6 +46,8 @@ SortScratch keptSort;
 struct BuildScratch {
     Geometry g, mg;
     std::vector<const SpriteMask*> stencilHolds, wanted;
+    std::vector<Renderer*> shown;
+    std::vector<std::uint32_t> places;
 };
 BuildScratch keptBuild;
 
@@ -53,8 +57,11 @@ void SortBackToFront(std::vector<Renderer*>& renderers) {
     SortScratch s = std::move(keptSort);
     const std::size_t n = renderers.size();
     s.keys.resize(n);
-    for (std::size_t i = 0; i < n; ++i)
-        s.keys[i] = DrawKeyOf(*renderers[i]);
+    {
+        const DrawKeyRun run;
+        for (std::size_t i = 0; i < n; ++i)
+            s.keys[i] = DrawKeyOf(*renderers[i]);
+    }
     // Every kept list is as roomy as the keys, which grow only with the longest list yet: a list kept anew in any of
     // them needs no memory then.
     for (SortScratch::Sorted& k : s.sorted) {
@@ -83,24 +90,48 @@ void SortBackToFront(std::vector<Renderer*>& renderers) {
     keptSort = std::move(s);
 }
 
-void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const> masks, Rect world, DrawList& out) {
-    out.Clear();
-    out.world = world;
-    BuildScratch scratch = std::move(keptBuild);
-    Geometry& g = scratch.g;
-    Geometry& mg = scratch.mg;
-    std::vector<const SpriteMask*>& stencilHolds = scratch.stencilHolds;
-    std::vector<const SpriteMask*>& wanted = scratch.wanted;
-    stencilHolds.clear();
+namespace {
+
+// Appends renderers' triangles to a list in the order given, batching those that draw alike.
+struct Builder {
+    DrawList& out;
+    std::span<Renderer* const> masks;
+    BuildScratch& scratch;
     bool stencilKnown = false; // what the stencil holds before the first mask is drawn is not known
-    auto append = [&](const Geometry& geo, DrawBatch batch) {
-        const auto base = static_cast<std::uint32_t>(out.vertices.size());
-        out.vertices.insert(out.vertices.end(), geo.vertices.begin(), geo.vertices.end());
-        const auto first = static_cast<std::uint32_t>(out.indices.size());
-        for (std::uint32_t i : geo.indices)
-            out.indices.push_back(base + i);
+
+    // What a sprite drawn whole draws: its texture, the corners of its picture on it, and its rectangle in its
+    // object's space before flipping. Neighbours in a list most often show the same sprite, which is looked at once
+    // for all of them.
+    struct Picture {
+        const Sprite* sprite = nullptr;
+        const Texture* texture = nullptr;
+        Vec2 uv0, uv1;
+        Rect rect;
+    };
+    Picture last;
+    // A sprite renderer that draws one quad of a picture and obeys no mask, with what it draws; a null renderer for
+    // anything else.
+    struct SimpleSprite {
+        const SpriteRenderer* renderer = nullptr;
+        const Picture* picture = nullptr;
+    };
+
+    Builder(DrawList& list, std::span<Renderer* const> visibleMasks, Rect world, BuildScratch& kept)
+        : out(list), masks(visibleMasks), scratch(kept) {
+        Restart(world);
+    }
+
+    void Restart(Rect world) {
+        out.Clear();
+        out.world = world;
+        scratch.stencilHolds.clear();
+        stencilKnown = false;
+    }
+
+    // Joins the batch before when it draws alike and follows on from it.
+    void Batch(DrawBatch batch, std::uint32_t first, std::uint32_t count) {
         batch.first = first;
-        batch.count = static_cast<std::uint32_t>(geo.indices.size());
+        batch.count = count;
         if (!out.batches.empty()) {
             DrawBatch& last = out.batches.back();
             if (batch.kind == DrawBatch::Kind::Draw && last.kind == DrawBatch::Kind::Draw &&
@@ -111,12 +142,76 @@ void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const
             }
         }
         out.batches.push_back(batch);
-    };
-    for (std::size_t at = 0; at < inOrder.size(); ++at) {
-        FetchAhead(inOrder, at);
-        Renderer* r = inOrder[at];
+    }
+
+    void Append(const Geometry& geo, DrawBatch batch) {
+        const auto base = static_cast<std::uint32_t>(out.vertices.size());
+        out.vertices.insert(out.vertices.end(), geo.vertices.begin(), geo.vertices.end());
+        const auto first = static_cast<std::uint32_t>(out.indices.size());
+        for (std::uint32_t i : geo.indices)
+            out.indices.push_back(base + i);
+        Batch(batch, first, static_cast<std::uint32_t>(geo.indices.size()));
+    }
+
+    static const Material* MaterialOf(const Renderer& r) {
+        return r.sharedMaterial ? r.sharedMaterial.Get() : Material::DefaultSprite();
+    }
+    static const MaterialValues* OverridesOf(const Renderer& r) {
+        return r.Overrides().IsEmpty() ? nullptr : &r.Overrides();
+    }
+
+    // A sprite drawn whole in one quad, which masks do not act on, written straight into the list: the same
+    // vertices its geometry would give, without the copy through it. The corners, in the object's space before
+    // flipping, lower left first and counter-clockwise, are taken to the world unless the caller already did.
+    void AddQuad(const SimpleSprite& q, const Mat4& m, const Vec3* world = nullptr) {
+        const SpriteRenderer& r = *q.renderer;
+        const float fx = r.flipX ? -1.f : 1.f, fy = r.flipY ? -1.f : 1.f;
+        const Rect rect = q.picture->rect;
+        const float x0 = rect.x, y0 = rect.y, x1 = rect.x + rect.width, y1 = rect.y + rect.height;
+        Vec3 corners[4];
+        if (!world) {
+            corners[0] = m.MultiplyPoint({x0 * fx, y0 * fy, 0});
+            corners[1] = m.MultiplyPoint({x1 * fx, y0 * fy, 0});
+            corners[2] = m.MultiplyPoint({x1 * fx, y1 * fy, 0});
+            corners[3] = m.MultiplyPoint({x0 * fx, y1 * fy, 0});
+            world = corners;
+        }
+        const Vec2 uv0 = q.picture->uv0, uv1 = q.picture->uv1;
+        const Color32 c = ClampedColor32(r.color);
+        const auto base = static_cast<std::uint32_t>(out.vertices.size());
+        out.vertices.resize(base + 4);
+        Vertex* v = out.vertices.data() + base;
+        v[0] = {world[0].x, world[0].y, world[0].z, uv0.x, uv0.y, c};
+        v[1] = {world[1].x, world[1].y, world[1].z, uv1.x, uv0.y, c};
+        v[2] = {world[2].x, world[2].y, world[2].z, uv1.x, uv1.y, c};
+        v[3] = {world[3].x, world[3].y, world[3].z, uv0.x, uv1.y, c};
+        const auto first = static_cast<std::uint32_t>(out.indices.size());
+        out.indices.resize(first + 6);
+        std::uint32_t* i = out.indices.data() + first;
+        i[0] = base;
+        i[1] = base + 1;
+        i[2] = base + 2;
+        i[3] = base;
+        i[4] = base + 2;
+        i[5] = base + 3;
+        const Material* material = r.sharedMaterial.Get();
+        if (!material)
+            material = DefaultMaterial();
+        Batch({DrawBatch::Kind::Draw, q.picture->texture, material, OverridesOf(r), StencilTest::Off, 0}, first, 6);
+    }
+
+    void Add(Renderer* r) {
         if (r->IsMask())
-            continue;
+            return;
+        if (const SimpleSprite simple = SimpleSpriteOf(r); simple.renderer) {
+            AddQuad(simple, r->GetTransform().LocalToWorld());
+            return;
+        }
+        last = {}; // what another kind of renderer does while it builds is not known
+        Geometry& g = scratch.g;
+        Geometry& mg = scratch.mg;
+        std::vector<const SpriteMask*>& stencilHolds = scratch.stencilHolds;
+        std::vector<const SpriteMask*>& wanted = scratch.wanted;
         const int parts = r->PartCount();
         for (int part = 0; part < parts; ++part) {
             g.Clear();
@@ -138,7 +233,7 @@ void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const
                         mg.Clear();
                         m->BuildGeometry(mg);
                         if (!mg.indices.empty())
-                            append(mg, {DrawBatch::Kind::WriteStencil, mg.GetTexture(), nullptr, nullptr,
+                            Append(mg, {DrawBatch::Kind::WriteStencil, mg.GetTexture(), nullptr, nullptr,
                                         StencilTest::Off, m->alphaCutoff});
                     }
                     stencilHolds = wanted;
@@ -146,12 +241,155 @@ void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const
             }
             const Material* material = r->PartMaterial(part);
             if (!material)
-                material = r->sharedMaterial ? r->sharedMaterial.Get() : Material::DefaultSprite();
-            const MaterialValues* overrides = r->Overrides().IsEmpty() ? nullptr : &r->Overrides();
-            append(g, {DrawBatch::Kind::Draw, g.GetTexture(), material, overrides, test, 0});
+                material = MaterialOf(*r);
+            Append(g, {DrawBatch::Kind::Draw, g.GetTexture(), material, OverridesOf(*r), test, 0});
         }
     }
+
+    SimpleSprite SimpleSpriteOf(Renderer* r) {
+        const SpriteRenderer* s = ComponentAs<SpriteRenderer>(r);
+        if (!s || s->drawMode != SpriteDrawMode::Simple || s->maskInteraction != SpriteMaskInteraction::None)
+            return {};
+        const Sprite* sprite = s->sprite.Get();
+        if (!sprite)
+            return {};
+        if (sprite != last.sprite) {
+            const Texture* texture = sprite->GetTexture().Get();
+            if (!texture)
+                return {};
+            last.sprite = sprite;
+            last.texture = texture;
+            last.uv0 = sprite->UvMin();
+            last.uv1 = sprite->UvMax();
+            const Vec2 full = sprite->Size(), pivot = sprite->Pivot();
+            last.rect = {-pivot.x * full.x, -pivot.y * full.y, full.x, full.y};
+        }
+        return {s, &last};
+    }
+    const Material* DefaultMaterial() {
+        if (!defaultMaterial)
+            defaultMaterial = Material::DefaultSprite();
+        return defaultMaterial;
+    }
+    const Material* defaultMaterial = nullptr;
+};
+
+// Whether a world box lies in an orthographic camera's view rectangle, as Renderer::IsVisibleTo tests it.
+bool InView(const Camera& camera, const Rect& view, const Bounds& b) {
+    if (!camera.orthographic)
+        return camera.MaySee(b);
+    const Vec3 min = b.Min(), max = b.Max();
+    return max.x >= view.x && min.x <= view.x + view.width && max.y >= view.y && min.y <= view.y + view.height;
+}
+
+// Builds a view's list from candidates kept in the order they were last sorted in: those it shows are each tested,
+// given their key and built in one visit, while each key comes after the one before. When one does not (an order, a
+// layer or a z changed, or a renderer came into view out of place), the renderers shown are sorted by their keys and
+// put back, in that order, in the candidates' places they held, and the list is built again from them. True when it
+// shows any renderer.
+template <class Shows>
+bool BuildFromSorted(std::vector<Renderer*>& sorted, Shows&& shows, std::span<Renderer* const> masks, Rect world,
+                     DrawList& out) {
+    BuildScratch scratch = std::move(keptBuild);
+    std::vector<Renderer*>& shown = scratch.shown;
+    std::vector<std::uint32_t>& places = scratch.places;
+    shown.clear();
+    places.clear();
+    Builder builder(out, masks, world, scratch);
+    const DrawKeyRun run;
+    DrawKey keys[2];
+    bool inOrder = true;
+    const std::span<Renderer* const> all = sorted;
+    for (std::size_t at = 0; at < all.size(); ++at) {
+        FetchAhead(all, at);
+        Renderer* r = all[at];
+        const Builder::SimpleSprite simple = builder.SimpleSpriteOf(r);
+        Vec3 corners[4];
+        const Vec3* world = nullptr; // the corners of a simple sprite in the world, when the test worked them out
+        if (!shows(*r, simple, corners, world))
+            continue;
+        if (inOrder) {
+            DrawKey& key = keys[shown.size() % 2];
+            key = DrawKeyOf(*r);
+            if (!shown.empty() && !IsDrawnBefore(keys[(shown.size() + 1) % 2], key))
+                inOrder = false;
+        }
+        shown.push_back(r);
+        places.push_back(static_cast<std::uint32_t>(at));
+        if (!inOrder)
+            continue;
+        if (simple.renderer)
+            builder.AddQuad(simple, r->GetTransform().LocalToWorld(), world);
+        else
+            builder.Add(r);
+    }
+    if (!inOrder) {
+        SortBackToFront(shown);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            sorted[places[i]] = shown[i];
+        builder.Restart(world);
+        for (std::size_t at = 0; at < shown.size(); ++at) {
+            FetchAhead(shown, at);
+            builder.Add(shown[at]);
+        }
+    }
+    const bool any = !shown.empty();
     keptBuild = std::move(scratch);
+    return any;
+}
+
+} // namespace
+
+void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const> masks, Rect world, DrawList& out) {
+    BuildScratch scratch = std::move(keptBuild);
+    Builder builder(out, masks, world, scratch);
+    for (std::size_t at = 0; at < inOrder.size(); ++at) {
+        FetchAhead(inOrder, at);
+        builder.Add(inOrder[at]);
+    }
+    keptBuild = std::move(scratch);
+}
+
+void BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<Renderer* const> masks, DrawList& out) {
+    const Rect view = camera.WorldRect();
+    const auto shows = [&](const Renderer& r, const Builder::SimpleSprite& simple, Vec3(&corners)[4],
+                           const Vec3*& world) {
+        if (!simple.renderer)
+            return r.IsVisibleTo(camera, view);
+        if (!r.IsActiveAndEnabled() || !camera.cullingMask.Has(r.Owner().Layer()))
+            return false;
+        // The sprite renderer's own bounds (WorldBoundsOf), from the corners its quad is drawn at when it is not
+        // flipped.
+        const Mat4& m = r.GetTransform().LocalToWorld();
+        Rect q = simple.picture->rect;
+        if (simple.renderer->flipX || simple.renderer->flipY) {
+            if (simple.renderer->flipX)
+                q.x = -(q.x + q.width);
+            if (simple.renderer->flipY)
+                q.y = -(q.y + q.height);
+            return InView(camera, view, WorldBoundsOf(m, q));
+        }
+        corners[0] = m.MultiplyPoint({q.x, q.y, 0});
+        corners[1] = m.MultiplyPoint({q.x + q.width, q.y, 0});
+        corners[2] = m.MultiplyPoint({q.x + q.width, q.y + q.height, 0});
+        corners[3] = m.MultiplyPoint({q.x, q.y + q.height, 0});
+        world = corners;
+        Bounds b{corners[0], {}};
+        b.Encapsulate(corners[1]);
+        b.Encapsulate(corners[2]);
+        b.Encapsulate(corners[3]);
+        return InView(camera, view, b);
+    };
+    BuildFromSorted(live.drawnSorted, shows, masks, view, out);
+}
+
+bool BuildOverlayList(LiveRenderers& live, Rect pixels, DrawList& out) {
+    return BuildFromSorted(
+        live.overlaySorted,
+        [](const Renderer& r, const Builder::SimpleSprite&, Vec3(&)[4], const Vec3*&) {
+            return r.IsActiveAndEnabled();
+        },
+        {}, pixels, out);
 }
 
 } // namespace Mirrowen::Engine

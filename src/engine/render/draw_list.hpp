@@ -45,6 +45,10 @@ struct DrawList {
 // masks, and what overlay canvases draw in pixels over every camera's picture.
 struct LiveRenderers {
     std::vector<Renderer*> drawnByCameras, masks, overlay;
+    // What cameras draw and what the overlay draws, in the order they were last drawn in, back to front by the keys
+    // of that time: a view finds them still in order as long as nothing that decides it changed, and needs no sort.
+    // Kept while the renderers collected stay the same.
+    std::vector<Renderer*> drawnSorted, overlaySorted;
     void Collect();
     // Collects again when a renderer joined or left the live list or the draw structure changed since, so that a
     // camera's handler that switches renderers on or off is seen by the views after it.
@@ -52,6 +56,7 @@ struct LiveRenderers {
 
 private:
     std::uint64_t liveChanges_ = 0, structure_ = 0;
+    std::vector<Renderer*> drawnBefore_, overlayBefore_; // as last collected
 };
 // Asks the memory for what a walk of renderers will read of the renderers some places after `at`, so that the walk
 // does not wait for each in turn (graphics.cpp).
@@ -62,6 +67,11 @@ void VisibleTo(const Camera& camera, std::span<Renderer* const> candidates, std:
 // Sorts renderers back to front: sorting groups, sorting layer, order, larger z first.
 void SortBackToFront(std::vector<Renderer*>& renderers);
 void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const> masks, Rect world, DrawList& out);
+// The list of what a camera sees, back to front, the same as sorting the renderers it sees and building their list,
+// from the live renderers' kept order, which it puts right when it finds it out of order.
+void BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<Renderer* const> masks, DrawList& out);
+// The same for the overlay, over the target's pixels; false when the overlay draws nothing at all.
+bool BuildOverlayList(LiveRenderers& live, Rect pixels, DrawList& out);
 // Carries a list built in world space into a perspective camera's picture. A triangle reaching in front of the
 // near plane is left out.
 void ProjectForPerspective(const Camera& camera, DrawList& list);

@@ -16,6 +16,15 @@ static_assert(MaxGroups <= Renderer::GroupChain::Size);
 
 std::uint64_t structureChanges = 0;
 
+// The groups of the last key made while a run stands, and their levels.
+struct RunMemo {
+    bool running = false, valid = false;
+    std::array<const SortingGroup*, MaxGroups> groups{};
+    int count = 0;
+    std::array<DrawKey::Level, MaxGroups> levels{};
+};
+RunMemo memo;
+
 // The enabled groups on the object and above it, innermost first.
 int FindGroups(const Transform* at, std::array<const SortingGroup*, MaxGroups>& groups) {
     int n = 0;
@@ -63,7 +72,19 @@ DrawKey DrawKeyOf(const Renderer& r) {
         std::copy(groups.begin(), groups.end(), chain.groups.begin());
         chain.version = now;
     }
-    GroupLevels(chain.groups.data(), chain.count, k);
+    if (!memo.running) {
+        GroupLevels(chain.groups.data(), chain.count, k);
+    } else if (memo.valid && memo.count == chain.count &&
+               std::equal(chain.groups.begin(), chain.groups.begin() + chain.count, memo.groups.begin())) {
+        std::copy(memo.levels.begin(), memo.levels.begin() + chain.count, k.levels.begin());
+        k.count = chain.count;
+    } else {
+        GroupLevels(chain.groups.data(), chain.count, k);
+        std::copy(chain.groups.begin(), chain.groups.begin() + chain.count, memo.groups.begin());
+        std::copy(k.levels.begin(), k.levels.begin() + chain.count, memo.levels.begin());
+        memo.count = chain.count;
+        memo.valid = true;
+    }
     auto& levels = k.levels;
     if (Renderer::SortBlock b; r.InSortBlock(b)) {
         levels[static_cast<std::size_t>(k.count++)] = {SortingLayer::Value(b.layerId), b.order, b.z,
@@ -74,6 +95,18 @@ DrawKey DrawKeyOf(const Renderer& r) {
     levels[static_cast<std::size_t>(k.count++)] = {SortingLayer::Value(r.sortingLayerID), r.SortingOrder(),
                                                    r.GetTransform().Position().z, (1ull << 40) + r.EnableSequence()};
     return k;
+}
+
+DrawKeyRun::DrawKeyRun() : outer_(!memo.running) {
+    if (outer_) {
+        memo.running = true;
+        memo.valid = false;
+    }
+}
+
+DrawKeyRun::~DrawKeyRun() {
+    if (outer_)
+        memo = {};
 }
 
 DrawKey DrawKeyOf(const SceneObject& o) {

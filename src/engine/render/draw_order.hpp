@@ -31,6 +31,18 @@ std::uint64_t DrawStructureVersion();
 void NoteDrawStructureChange();
 
 DrawKey DrawKeyOf(const Renderer& r);
+// While one stands, a key asked for right after another of the same groups takes their levels from it instead of
+// reading the groups again: for a walk through renderers in drawing order, during which no group changes.
+class DrawKeyRun {
+public:
+    DrawKeyRun();
+    ~DrawKeyRun();
+    DrawKeyRun(const DrawKeyRun&) = delete;
+    DrawKeyRun& operator=(const DrawKeyRun&) = delete;
+
+private:
+    bool outer_;
+};
 // The place of an object that draws nothing itself: the enabled groups on and above it.
 DrawKey DrawKeyOf(const SceneObject& o);
 // Whether a is drawn before b, behind it. A key that runs on where the other ends is drawn after it.

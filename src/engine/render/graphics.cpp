@@ -64,6 +64,8 @@ void LiveRenderers::CollectIfChanged() {
 void LiveRenderers::Collect() {
     liveChanges_ = Renderer::LiveChanges();
     structure_ = DrawStructureVersion();
+    drawnBefore_.swap(drawnByCameras);
+    overlayBefore_.swap(overlay);
     drawnByCameras.clear();
     masks.clear();
     overlay.clear();
@@ -74,6 +76,12 @@ void LiveRenderers::Collect() {
         Renderer* r = live[i];
         (r->IsMask() ? masks : r->DrawnByCameras() ? drawnByCameras : overlay).push_back(r);
     }
+    // The order kept stands while the same renderers are collected; any other set starts from the live order, which
+    // the first view sorts.
+    if (drawnByCameras != drawnBefore_)
+        drawnSorted.assign(drawnByCameras.begin(), drawnByCameras.end());
+    if (overlay != overlayBefore_)
+        overlaySorted.assign(overlay.begin(), overlay.end());
 }
 
 void VisibleTo(const Camera& camera, std::span<Renderer* const> candidates, std::vector<Renderer*>& out) {

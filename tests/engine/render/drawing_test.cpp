@@ -187,6 +187,59 @@ TEST_F(Drawing, AnOrderWorkedOutBeforeFollowsEveryChangeOfTheHierarchyGroupsAndC
     EXPECT_TRUE(OverlayOrder().empty()) << "below a camera canvas the widgets are the cameras' to draw";
 }
 
+// A view keeps the order it last drew in, and sorts only when it finds it out of order: whatever decides the order,
+// changed between two drawings, must show in the second.
+TEST_F(Drawing, AViewDrawnAgainFollowsEveryChangeOfTheOrderSinceTheDrawingBefore) {
+    struct Scene {
+        SpriteRenderer &a, &b, &c;
+    };
+    struct Case {
+        const char* what;
+        void (*change)(Scene&);
+        Color32 front;
+    };
+    // Red a (order 0) and green b (order 3) lie in the middle, blue c (order 5, made first) out of view.
+    const Case cases[] = {
+        {"nothing changes", [](Scene&) {}, Green},
+        {"b's order is written lower", [](Scene& s) { s.b.sortingOrder = -1; }, Red},
+        {"a's order is set higher", [](Scene& s) { s.a.SetSortingOrder(4); }, Red},
+        {"a goes on a layer in front", [](Scene& s) { s.a.sortingLayerID = SortingLayers::Interactive; }, Red},
+        {"a comes nearer on b's order",
+         [](Scene& s) {
+             s.a.SetSortingOrder(3);
+             s.a.GetTransform().SetPosition({0, 0, -1});
+         },
+         Red},
+        {"c comes into view, in front",
+         [](Scene& s) {
+             s.c.GetTransform().SetPosition({0, 0, 0});
+         },
+         Blue},
+        {"c comes into view, behind",
+         [](Scene& s) {
+             s.c.SetSortingOrder(-5);
+             s.c.GetTransform().SetPosition({0, 0, 0});
+         },
+         Green},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto& c = Square("C", Blue, {5, 0, 0});
+        c.SetSortingOrder(5);
+        auto& a = Square("A", Red, {0, 0, 0});
+        auto& b = Square("B", Green, {0, 0, 0});
+        b.SetSortingOrder(3);
+        Redraw();
+        EXPECT_EQ(At(50, 50), Green);
+        Scene scene{a, b, c};
+        k.change(scene);
+        Redraw();
+        EXPECT_EQ(At(50, 50), k.front);
+        for (SpriteRenderer* r : {&a, &b, &c})
+            DestroyImmediate(r->Owner());
+    }
+}
+
 TEST_F(Drawing, MasksShowInsideOrOutsideAndRespectTheirRange) {
     // A mask over the right half of the view; the square covers the middle half.
     auto& m = Make("Mask");

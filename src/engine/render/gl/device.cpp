@@ -607,17 +607,15 @@ void DrawCameraInto(Camera& camera, const Gl::Target& target, LiveRenderers& liv
     camera.OnBeforeDrawing.Raise(&camera);
     // Kept from one draw to the next; a camera drawn from a handler of another's takes the memory out and finds none.
     struct Lists {
-        std::vector<Renderer*> order, masks;
+        std::vector<Renderer*> masks;
         DrawList list;
     };
     static Lists kept;
     Lists lists = std::move(kept);
     live.CollectIfChanged(); // a handler before this one may have switched renderers on or off
-    VisibleTo(camera, live.drawnByCameras, lists.order);
-    SortBackToFront(lists.order);
     VisibleTo(camera, live.masks, lists.masks);
     DrawList& list = lists.list;
-    BuildDrawList(lists.order, lists.masks, camera.WorldRect(), list);
+    BuildCameraList(camera, live, lists.masks, list);
     if (!camera.orthographic)
         ProjectForPerspective(camera, list);
     const Color* clear = camera.clearFlags == CameraClear::SolidColor ? &camera.backgroundColor : nullptr;
@@ -642,21 +640,13 @@ void DrawCamerasOnto(const Gl::Target& target, std::span<Camera* const> cameras)
         c->SetTargetSizeOverride(0, 0);
     }
     live.CollectIfChanged();
-    static std::vector<Renderer*> overlay;
-    overlay.clear();
-    for (std::size_t at = 0; at < live.overlay.size(); ++at) {
-        FetchAhead(live.overlay, at);
-        if (Renderer* r = live.overlay[at]; r->IsActiveAndEnabled())
-            overlay.push_back(r);
-    }
+    static DrawList overlay;
+    const Rect pixels{0, 0, static_cast<float>(target.width), static_cast<float>(target.height)};
+    const bool any = BuildOverlayList(live, pixels, overlay);
     kept = std::move(live);
-    SortBackToFront(overlay);
-    if (!overlay.empty()) {
-        static DrawList list;
-        const Rect pixels{0, 0, static_cast<float>(target.width), static_cast<float>(target.height)};
-        BuildDrawList(overlay, {}, pixels, list);
+    if (any) {
         const int vp[4] = {0, 0, target.width, target.height};
-        Gl::Execute(list, target, vp, nullptr);
+        Gl::Execute(overlay, target, vp, nullptr);
     }
     if (target.width != Screen::Width() || target.height != Screen::Height())
         FeedCanvasScreen(Screen::Width(), Screen::Height());
