@@ -57,26 +57,11 @@ void Transform::SetLocalScale(Vec3 s) {
     Touch();
 }
 
-const Mat4& Transform::LocalToWorld() const {
-    if (dirty_) {
-        const Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
-        world_ = parent_ ? parent_->LocalToWorld() * local : local;
-        dirty_ = false;
-    }
+const Mat4& Transform::WorkOutWorld() const {
+    const Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
+    world_ = parent_ ? parent_->LocalToWorld() * local : local;
+    dirty_ = false;
     return world_;
-}
-
-std::uint32_t Transform::Version() const {
-    LocalToWorld(); // a version once read stands for a clean pose
-    return version_;
-}
-
-Vec3 Transform::Position() const {
-    return LocalToWorld().Translation();
-}
-
-Vec3 Transform::TransformPoint(Vec3 local) const {
-    return LocalToWorld().MultiplyPoint(local);
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {

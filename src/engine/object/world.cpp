@@ -478,14 +478,17 @@ void World::RunDestruction() {
 void World::Free(Object* object) {
     // Scene objects free their components; components of a freed object are freed with it.
     if (auto* o = dynamic_cast<SceneObject*>(object)) {
-        for (Component* c : o->components_)
+        for (Component* c : o->components_) {
             c->owner_ = nullptr;
+            c->transform_ = nullptr;
+        }
         o->components_.clear();
     }
     if (auto* c = dynamic_cast<Component*>(object)) {
         if (c->owner_)
             std::erase(c->owner_->components_, c);
         c->owner_ = nullptr;
+        c->transform_ = nullptr;
     }
     delete object;
 }
