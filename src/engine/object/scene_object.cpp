@@ -55,6 +55,7 @@ void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active)
         return;
     activeSelf_ = active;
+    ++activeSelfChanges_;
     const Transform* p = transform_->Parent();
     UpdateActive(p ? p->Owner().activeInHierarchy_ : true);
 }

@@ -30,6 +30,8 @@ void Transform::Touch() {
 
 void Transform::SetLocalPosition(Vec3 p) {
     localPosition_ = p;
+    if (widget_)
+        ++widgetMoves_;
     Touch();
 }
 
@@ -235,6 +237,8 @@ bool Transform::SetParent(Transform* parent, bool keepWorldPose) {
     }
     if (keepWorldPose) {
         localPosition_ = parent ? parent->InverseTransformPoint(worldPos) : worldPos;
+        if (widget_)
+            ++widgetMoves_;
         localRotation_ = parent ? parent->Rotation().Inverse() * worldRot : worldRot;
         eulerValid_ = false;
         // Zero and negative scales survive: an axis the new parent flattens keeps the object's own scale.

@@ -78,6 +78,10 @@ public:
     // Grows whenever any transform changes parent or place among its siblings, or leaves its hierarchy, so that what
     // is worked out from the shape of the hierarchy can be kept while it stands still.
     static std::uint64_t HierarchyChangeCount() { return hierarchyChanges_; }
+    // Marks the transform as an interface widget's. Writes of such a transform's local position are counted, so that
+    // the canvases' layout passes can tell whether anything moved a widget behind their backs.
+    void MarkWidget() { widget_ = true; }
+    static std::uint64_t WidgetMoveCount() { return widgetMoves_; }
 
 private:
     friend class SceneObject;
@@ -92,6 +96,7 @@ private:
     Vec3 localEuler_; // as last set, so that it reads back exactly
     bool eulerValid_ = true;
     bool changed_ = true;
+    bool widget_ = false;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     mutable Mat4 world_;
@@ -99,6 +104,7 @@ private:
     mutable std::uint32_t version_ = 1;
     static inline std::uint32_t changeCount_ = 0;
     static inline std::uint64_t hierarchyChanges_ = 1;
+    static inline std::uint64_t widgetMoves_ = 0;
 };
 
 } // namespace Mirrowen::Engine

@@ -134,6 +134,7 @@ void World::MoveToScene(SceneObject& root, Scene& scene) {
     };
     place(place, &root);
     scene.roots_.push_back(&root);
+    ++Transform::hierarchyChanges_; // its place among the roots
 }
 
 int World::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
