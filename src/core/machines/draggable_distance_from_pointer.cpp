@@ -29,16 +29,17 @@ void DraggableDistanceFromPointer::Exit() {
 
 void DraggableDistanceFromPointer::PointerHold(Ref<MWBehaviour> sender, Vec2 point) {
     Ref<Engine::StateMachine> m = Machine();
-    const std::optional<float> threshold = m ? m->GetFloat(distance) : std::nullopt;
-    if (!sender || !threshold)
+    const std::optional<float> set = m ? m->GetFloat(distance) : std::nullopt;
+    if (!sender || !set)
         return;
+    const float threshold = *set;
     const Vec2 at = sender->WorldPosition();
     const float d = std::hypot(at.x - point.x, at.y - point.y);
-    if (*threshold < d)
+    if (threshold < d)
         SendEvent(bigger);
-    else if (d < *threshold)
+    else if (d < threshold)
         SendEvent(smaller);
-    else if (d == *threshold)
+    else if (d == threshold)
         SendEvent(equal);
 }
 

@@ -97,17 +97,6 @@ Color32 Color32::From(Color c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-void Bounds::Encapsulate(Vec3 p) {
-    const Vec3 a = Min(), b = Max();
-    *this = FromMinMax({std::min(a.x, p.x), std::min(a.y, p.y), std::min(a.z, p.z)},
-                       {std::max(b.x, p.x), std::max(b.y, p.y), std::max(b.z, p.z)});
-}
-
-void Bounds::Encapsulate(const Bounds& o) {
-    Encapsulate(o.Min());
-    Encapsulate(o.Max());
-}
-
 Mat4 Mat4::TRS(Vec3 t, Quat q, Vec3 s) {
     const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
     const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
@@ -142,16 +131,6 @@ Mat4 Mat4::operator*(const Mat4& o) const {
             r.At(row, c) = sum;
         }
     return r;
-}
-
-Vec3 Mat4::MultiplyPoint(Vec3 p) const {
-    return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
-            m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
-}
-
-Vec3 Mat4::MultiplyVector(Vec3 v) const {
-    return {m[0] * v.x + m[4] * v.y + m[8] * v.z, m[1] * v.x + m[5] * v.y + m[9] * v.z,
-            m[2] * v.x + m[6] * v.y + m[10] * v.z};
 }
 
 float InverseLerp(float a, float b, float v) {

@@ -4,6 +4,7 @@
 // of 1e-10, as the game's logic expects of positions that went through a few transforms.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -172,8 +173,15 @@ struct Bounds {
     constexpr Vec3 Max() const { return center + extents; }
     constexpr Vec3 Size() const { return extents * 2; }
     static constexpr Bounds FromMinMax(Vec3 min, Vec3 max) { return {(min + max) * 0.5f, (max - min) * 0.5f}; }
-    void Encapsulate(Vec3 p);
-    void Encapsulate(const Bounds& b);
+    void Encapsulate(Vec3 p) {
+        const Vec3 a = Min(), b = Max();
+        *this = FromMinMax({std::min(a.x, p.x), std::min(a.y, p.y), std::min(a.z, p.z)},
+                           {std::max(b.x, p.x), std::max(b.y, p.y), std::max(b.z, p.z)});
+    }
+    void Encapsulate(const Bounds& o) {
+        Encapsulate(o.Min());
+        Encapsulate(o.Max());
+    }
     constexpr bool Contains(Vec3 p) const {
         const Vec3 a = Min(), b = Max();
         return p.x >= a.x && p.x <= b.x && p.y >= a.y && p.y <= b.y && p.z >= a.z && p.z <= b.z;
@@ -199,8 +207,14 @@ struct Mat4 {
 
     static Mat4 TRS(Vec3 t, Quat r, Vec3 s);
     Mat4 operator*(const Mat4& o) const;
-    Vec3 MultiplyPoint(Vec3 p) const;
-    Vec3 MultiplyVector(Vec3 v) const;
+    Vec3 MultiplyPoint(Vec3 p) const {
+        return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+                m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
+    }
+    Vec3 MultiplyVector(Vec3 v) const {
+        return {m[0] * v.x + m[4] * v.y + m[8] * v.z, m[1] * v.x + m[5] * v.y + m[9] * v.z,
+                m[2] * v.x + m[6] * v.y + m[10] * v.z};
+    }
     Vec3 Translation() const { return {m[12], m[13], m[14]}; }
     float& At(int row, int col) { return m[col * 4 + row]; }
     float At(int row, int col) const { return m[col * 4 + row]; }

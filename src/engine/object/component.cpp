@@ -12,9 +12,6 @@
 
 namespace Mirrowen::Engine {
 
-Transform& Component::GetTransform() const {
-    return owner_->GetTransform();
-}
 Scene* Component::GetScene() const {
     return owner_->GetScene();
 }

@@ -44,7 +44,8 @@ private:
 class Component : public Object {
 public:
     SceneObject& Owner() const { return *owner_; }
-    Transform& GetTransform() const;
+    // The owner's transform, kept beside the owner: reading it touches nothing but the component.
+    Transform& GetTransform() const { return *transform_; }
     Scene* GetScene() const;
     // The object's path from its root: "Kitchen/Fridge/Door".
     std::string Path() const;
@@ -73,7 +74,8 @@ private:
     friend class World;
     friend class Behaviour;
     SceneObject* owner_ = nullptr;
-    bool created_ = false; // the creation hook has run
+    Transform* transform_ = nullptr; // the owner's, which it keeps for life
+    bool created_ = false;           // the creation hook has run
 };
 
 // The hooks that behaviours override. A class is on a per-frame list only if it overrides that hook.

@@ -22,8 +22,17 @@ ObjectTable& ObjectTable::Get() {
 }
 
 ObjectTable::ObjectTable() {
-    slots_.emplace_back();
-} // slot 0 is the empty reference
+    slots_.emplace_back(); // slot 0 is the empty reference
+    Publish();
+}
+
+ObjectTable::~ObjectTable() {
+    Detail::objectSlots = {};
+}
+
+void ObjectTable::Publish() const {
+    Detail::objectSlots = {slots_.data(), static_cast<std::uint32_t>(slots_.size())};
+}
 
 void ObjectTable::Add(Object* object) {
     std::uint32_t index;
@@ -33,6 +42,7 @@ void ObjectTable::Add(Object* object) {
     } else {
         index = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
+        Publish();
     }
     slots_[index].object = object;
     object->slot_ = index;
@@ -72,28 +82,6 @@ const TypeInfo& Object::LookUpType() const {
 
 Object* Object::FindById(ObjectId id) {
     Object* o = ObjectTable::Get().Find(id);
-    return o && !o->destroyed_ ? o : nullptr;
-}
-
-RefBase::RefBase(const Object* object) {
-    if (!object)
-        return;
-    slot_ = object->slot_;
-    generation_ = ObjectTable::Get().At(slot_).generation;
-}
-
-Object* RefBase::Resident() const {
-    if (slot_ == 0)
-        return nullptr;
-    const ObjectTable& t = ObjectTable::Get();
-    if (slot_ >= t.Size())
-        return nullptr;
-    const ObjectTable::Slot& s = t.At(slot_);
-    return s.generation == generation_ ? s.object : nullptr;
-}
-
-Object* RefBase::Live() const {
-    Object* o = Resident();
     return o && !o->destroyed_ ? o : nullptr;
 }
 

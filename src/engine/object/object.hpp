@@ -76,16 +76,47 @@ private:
     bool departing_ = false;
 };
 
-// The untyped part of Ref<T>: a slot and a generation in the object table.
+namespace Detail {
+// A slot of the object table: the object in it, and a generation that grows each time the slot is emptied.
+struct ObjectSlot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+    std::uint32_t nextFree = 0;
+};
+// The table's slots as every reference reads them. The table keeps this up to date as it grows; it reads as empty
+// before the table is made and after it is gone, so a reference checked at any moment of the program is safe.
+struct ObjectSlots {
+    const ObjectSlot* data = nullptr;
+    std::uint32_t size = 0;
+};
+inline constinit ObjectSlots objectSlots{};
+} // namespace Detail
+
+// The untyped part of Ref<T>: a slot and a generation in the object table. Its checks are inline, since nearly
+// everything a frame does reads a reference or two.
 class RefBase {
 public:
     RefBase() = default;
-    explicit RefBase(const Object* object);
+    explicit RefBase(const Object* object) {
+        if (!object)
+            return;
+        slot_ = object->slot_;
+        generation_ = Detail::objectSlots.data[slot_].generation;
+    }
 
     // The target, or null once it is destroyed (or never was).
-    Object* Live() const;
+    Object* Live() const {
+        Object* o = Resident();
+        return o && !o->destroyed_ ? o : nullptr;
+    }
     // The target while its memory lasts, destroyed or not; null when it is gone.
-    Object* Resident() const;
+    Object* Resident() const {
+        const Detail::ObjectSlots slots = Detail::objectSlots;
+        if (slot_ == 0 || slot_ >= slots.size)
+            return nullptr;
+        const Detail::ObjectSlot& s = slots.data[slot_];
+        return s.generation == generation_ ? s.object : nullptr;
+    }
     explicit operator bool() const { return Live() != nullptr; }
     bool IsEmpty() const { return slot_ == 0; }
     void Reset() { slot_ = generation_ = 0; }

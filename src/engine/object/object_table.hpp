@@ -10,11 +10,7 @@ namespace Mirrowen::Engine {
 
 class ObjectTable {
 public:
-    struct Slot {
-        Object* object = nullptr;
-        std::uint32_t generation = 1;
-        std::uint32_t nextFree = 0;
-    };
+    using Slot = Detail::ObjectSlot;
 
     static ObjectTable& Get();
 
@@ -28,6 +24,9 @@ public:
 
 private:
     ObjectTable();
+    ~ObjectTable();
+    // Tells the references where the slots are now.
+    void Publish() const;
     static ObjectTable instance_;
     std::vector<Slot> slots_;
     std::uint32_t freeHead_ = 0;

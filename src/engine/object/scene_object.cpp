@@ -17,6 +17,7 @@ SceneObject::SceneObject(std::string name) {
     SetName(std::move(name));
     transform_ = new Transform();
     transform_->owner_ = this;
+    transform_->transform_ = transform_;
     transform_->created_ = true;
     // Room for the transform and a few more, so that most objects fill their list in one allocation.
     components_.reserve(4);
@@ -26,6 +27,7 @@ SceneObject::SceneObject(std::string name) {
 SceneObject::~SceneObject() {
     for (Component* c : components_) {
         c->owner_ = nullptr;
+        c->transform_ = nullptr;
         delete c;
     }
 }
@@ -53,6 +55,7 @@ void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active)
         return;
     activeSelf_ = active;
+    ++activeSelfChanges_;
     const Transform* p = transform_->Parent();
     UpdateActive(p ? p->Owner().activeInHierarchy_ : true);
 }
@@ -171,6 +174,7 @@ Component& SceneObject::Add(const TypeInfo& type) {
 
 void SceneObject::Attach(Component* c, const TypeInfo&) {
     c->owner_ = this;
+    c->transform_ = transform_;
     components_.push_back(c);
     if (!activeInHierarchy_)
         return;
@@ -313,6 +317,7 @@ SceneObject* SceneObject::Instantiate(const SceneObject& original, Transform* pa
             if (auto* b = ComponentAs<Behaviour>(c))
                 static_cast<Behaviour*>(nc)->enabled_ = b->enabled_;
             nc->owner_ = to;
+            nc->transform_ = to->transform_;
             to->components_.push_back(nc);
             map[c] = nc;
             made.push_back(nc);

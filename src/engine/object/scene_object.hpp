@@ -38,6 +38,9 @@ public:
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
     // Runs the enable (and pending creation) hooks, or the disable hooks, of the whole hierarchy inside the call.
     void SetActive(bool active);
+    // Grows whenever any object's own active flag changes, so that what is worked out from those flags can be kept
+    // while none changes.
+    static std::uint64_t ActiveSelfChangeCount() { return activeSelfChanges_; }
 
     int Layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer & 31; }
@@ -106,6 +109,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool static_ = false;
+    static inline std::uint64_t activeSelfChanges_ = 0;
 };
 
 // A component as T (its class, a base or an interface), or null: what dynamic_cast gives, remembered by component

@@ -30,6 +30,8 @@ void Transform::Touch() {
 
 void Transform::SetLocalPosition(Vec3 p) {
     localPosition_ = p;
+    if (widget_)
+        ++widgetMoves_;
     Touch();
 }
 
@@ -57,26 +59,11 @@ void Transform::SetLocalScale(Vec3 s) {
     Touch();
 }
 
-const Mat4& Transform::LocalToWorld() const {
-    if (dirty_) {
-        const Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
-        world_ = parent_ ? parent_->LocalToWorld() * local : local;
-        dirty_ = false;
-    }
+const Mat4& Transform::WorkOutWorld() const {
+    const Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
+    world_ = parent_ ? parent_->LocalToWorld() * local : local;
+    dirty_ = false;
     return world_;
-}
-
-std::uint32_t Transform::Version() const {
-    LocalToWorld(); // a version once read stands for a clean pose
-    return version_;
-}
-
-Vec3 Transform::Position() const {
-    return LocalToWorld().Translation();
-}
-
-Vec3 Transform::TransformPoint(Vec3 local) const {
-    return LocalToWorld().MultiplyPoint(local);
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
@@ -250,6 +237,8 @@ bool Transform::SetParent(Transform* parent, bool keepWorldPose) {
     }
     if (keepWorldPose) {
         localPosition_ = parent ? parent->InverseTransformPoint(worldPos) : worldPos;
+        if (widget_)
+            ++widgetMoves_;
         localRotation_ = parent ? parent->Rotation().Inverse() * worldRot : worldRot;
         eulerValid_ = false;
         // Zero and negative scales survive: an axis the new parent flattens keeps the object's own scale.

@@ -23,7 +23,7 @@ public:
     Vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vec3 s);
 
-    Vec3 Position() const;
+    Vec3 Position() const { return LocalToWorld().Translation(); }
     void SetPosition(Vec3 p);
     Quat Rotation() const;
     void SetRotation(Quat q);
@@ -42,8 +42,8 @@ public:
     void RotateAround(Vec3 point, Vec3 axis, float degrees);
     void Translate(Vec3 delta, bool worldSpace = false);
 
-    const Mat4& LocalToWorld() const;
-    Vec3 TransformPoint(Vec3 local) const;
+    const Mat4& LocalToWorld() const { return dirty_ ? WorkOutWorld() : world_; }
+    Vec3 TransformPoint(Vec3 local) const { return LocalToWorld().MultiplyPoint(local); }
     Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
     Vec3 TransformVector(Vec3 local) const { return LocalToWorld().MultiplyVector(local); }
     // Safe with zero scales: a zero axis maps to 0.
@@ -69,18 +69,26 @@ public:
     bool HasChanged() const { return changed_; }
     void SetHasChanged(bool changed) { changed_ = changed; }
     // Grows whenever the world pose may have changed; physics compares it to what it last saw.
-    std::uint32_t Version() const;
+    std::uint32_t Version() const {
+        LocalToWorld(); // a version once read stands for a clean pose
+        return version_;
+    }
     // Grows whenever any transform's Version does, so that physics can skip its sync when nothing moved.
     static std::uint32_t ChangeCount() { return changeCount_; }
     // Grows whenever any transform changes parent or place among its siblings, or leaves its hierarchy, so that what
     // is worked out from the shape of the hierarchy can be kept while it stands still.
     static std::uint64_t HierarchyChangeCount() { return hierarchyChanges_; }
+    // Marks the transform as an interface widget's. Writes of such a transform's local position are counted, so that
+    // the canvases' layout passes can tell whether anything moved a widget behind their backs.
+    void MarkWidget() { widget_ = true; }
+    static std::uint64_t WidgetMoveCount() { return widgetMoves_; }
 
 private:
     friend class SceneObject;
     friend class World;
     void Touch();
     void Detach();
+    const Mat4& WorkOutWorld() const;
 
     Vec3 localPosition_;
     Quat localRotation_;
@@ -88,6 +96,7 @@ private:
     Vec3 localEuler_; // as last set, so that it reads back exactly
     bool eulerValid_ = true;
     bool changed_ = true;
+    bool widget_ = false;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     mutable Mat4 world_;
@@ -95,6 +104,7 @@ private:
     mutable std::uint32_t version_ = 1;
     static inline std::uint32_t changeCount_ = 0;
     static inline std::uint64_t hierarchyChanges_ = 1;
+    static inline std::uint64_t widgetMoves_ = 0;
 };
 
 } // namespace Mirrowen::Engine

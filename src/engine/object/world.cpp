@@ -134,6 +134,7 @@ void World::MoveToScene(SceneObject& root, Scene& scene) {
     };
     place(place, &root);
     scene.roots_.push_back(&root);
+    ++Transform::hierarchyChanges_; // its place among the roots
 }
 
 int World::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
@@ -478,14 +479,17 @@ void World::RunDestruction() {
 void World::Free(Object* object) {
     // Scene objects free their components; components of a freed object are freed with it.
     if (auto* o = dynamic_cast<SceneObject*>(object)) {
-        for (Component* c : o->components_)
+        for (Component* c : o->components_) {
             c->owner_ = nullptr;
+            c->transform_ = nullptr;
+        }
         o->components_.clear();
     }
     if (auto* c = dynamic_cast<Component*>(object)) {
         if (c->owner_)
             std::erase(c->owner_->components_, c);
         c->owner_ = nullptr;
+        c->transform_ = nullptr;
     }
     delete object;
 }

@@ -7,6 +7,7 @@
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/draw_order.hpp"
+#include "engine/ui/graphic.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace Mirrowen::Engine {
@@ -54,6 +55,18 @@ namespace {
 float UnitsPerPixel() {
     return currentScreen.size.y > 0 ? 2 * currentScreen.cameraHalfHeight / currentScreen.size.y : 0;
 }
+
+// Exactly equal: a refresh writes only what differs, so that a canvas standing still moves nothing below it.
+bool Same(Vec2 a, Vec2 b) {
+    return a.x == b.x && a.y == b.y;
+}
+bool Same(Vec3 a, Vec3 b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+// Grows whenever a canvas is made, destroyed or freed, or joins or leaves the enabled ones: with the hierarchy's and
+// the active flags' counts, what the list of root canvases is worked out from.
+std::uint64_t canvasChanges = 0;
 } // namespace
 
 Vec3 Canvas::ScreenToWorld(Vec2 s) const {
@@ -72,19 +85,70 @@ void Canvas::Refresh() {
         const float scale = std::max(ScaleFactor(), 1e-6f);
         const float unit = mode == CanvasMode::Overlay ? 1 : UnitsPerPixel();
         Transform& t = GetTransform();
-        t.SetLocalScale({scale * unit, scale * unit, 1});
-        rect->SetAnchors({}, {});
-        rect->SetPivot({0.5f, 0.5f});
-        rect->SetSizeDelta(currentScreen.size / scale);
+        if (const Vec3 s{scale * unit, scale * unit, 1}; !Same(t.LocalScale(), s))
+            t.SetLocalScale(s);
+        if (!Same(rect->AnchorMin(), {}) || !Same(rect->AnchorMax(), {}))
+            rect->SetAnchors({}, {});
+        if (!Same(rect->Pivot(), {0.5f, 0.5f}))
+            rect->SetPivot({0.5f, 0.5f});
+        if (const Vec2 size = currentScreen.size / scale; !Same(rect->SizeDelta(), size))
+            rect->SetSizeDelta(size);
         const Vec2 at = mode == CanvasMode::Overlay ? currentScreen.size * 0.5f : currentScreen.cameraPosition.XY();
         const float z = mode == CanvasMode::Overlay ? 0 : currentScreen.cameraPosition.z + planeDistance;
-        if (!t.Parent())
-            t.SetLocalPosition({at, z});
-        else
-            t.SetPosition({at, z});
+        const Vec3 local = t.Parent() ? t.Parent()->InverseTransformPoint({at, z}) : Vec3{at, z};
+        if (!Same(t.LocalPosition(), local))
+            t.SetLocalPosition(local);
         rect->Sync();
     }
-    rect->SyncTree();
+    rect->SyncTree(widgets_);
+}
+
+Graphic* Canvas::TopTakerAt(Vec2 screen) {
+    const auto fresh = [&] {
+        return takers_.kept && takers_.hierarchy == Transform::HierarchyChangeCount() &&
+               takers_.actives == SceneObject::ActiveSelfChangeCount() && takers_.made == Graphic::MadeOrFreedCount();
+    };
+    // The walk: the graphics of an active object in its components' order, then those below it, child by child.
+    const auto walk = [](auto& self, const SceneObject& o, auto&& visit) -> void {
+        if (!o.ActiveInHierarchy())
+            return;
+        for (Component* c : o.Components())
+            if (auto* g = ComponentAs<Graphic>(c); g && !g->IsDestroyed())
+                visit(*g);
+        for (const Transform* t : o.GetTransform().Children())
+            self(self, t->Owner(), visit);
+    };
+    const auto walked = [&] {
+        Graphic* top = nullptr;
+        walk(walk, Owner(), [&](Graphic& g) {
+            if (!g.IsDestroyed() && g.TakesTouchAt(screen))
+                top = &g;
+        });
+        return top;
+    };
+    if (takers_.busy) // a test started from a handler of the test that holds the list
+        return walked();
+    if (!fresh()) {
+        takers_.graphics.clear();
+        walk(walk, Owner(), [&](Graphic& g) { takers_.graphics.push_back(&g); });
+        takers_.kept = true;
+        takers_.hierarchy = Transform::HierarchyChangeCount();
+        takers_.actives = SceneObject::ActiveSelfChangeCount();
+        takers_.made = Graphic::MadeOrFreedCount();
+    }
+    // A test lays its widget out first, and a handler of that may change the tree: then the walk itself is taken.
+    Graphic* top = nullptr;
+    takers_.busy = true;
+    for (Graphic* g : takers_.graphics) {
+        if (!fresh()) {
+            takers_.kept = takers_.busy = false;
+            return walked();
+        }
+        if (!g->IsDestroyed() && g->TakesTouchAt(screen))
+            top = g;
+    }
+    takers_.busy = false;
+    return top;
 }
 
 Ref<Canvas> Canvas::RootOf(const SceneObject& object) {
@@ -169,17 +233,25 @@ bool InHierarchyBefore(const Canvas& a, const Canvas& b) {
     return false;
 }
 
-bool TouchedBefore(const Canvas& a, const Canvas& b) {
+// Touched first: overlays, then by sorting order, highest first, then in the scenes' order.
+bool KeyedBefore(const Canvas& a, const Canvas& b) {
     const bool ao = a.mode == CanvasMode::Overlay, bo = b.mode == CanvasMode::Overlay;
     if (ao != bo)
         return ao;
-    if (a.sortingOrder != b.sortingOrder)
-        return a.sortingOrder > b.sortingOrder;
-    return InHierarchyBefore(a, b);
+    return a.sortingOrder > b.sortingOrder;
 }
 
 // The list RefreshAll walks, kept so that a frame's refresh needs no memory of its own.
 std::vector<Ref<Canvas>> refreshing;
+
+// The root canvases in the scenes' order, kept while nothing they are worked out from has changed.
+struct KeptRoots {
+    std::vector<Canvas*> canvases;
+    const World* world = nullptr;
+    std::uint64_t hierarchy = 0, actives = 0, changes = 0;
+    bool kept = false;
+};
+KeptRoots keptRoots;
 
 } // namespace
 
@@ -187,12 +259,28 @@ void Canvas::InTouchOrder(std::vector<Ref<Canvas>>& out) {
     out.clear();
     if (!World::Exists())
         return;
-    for (Canvas* c : LiveCanvases().Items())
-        if (IsLiveRoot(*c))
-            out.emplace_back(c);
-    // An insertion sort: there are few canvases, and it needs no buffer.
+    KeptRoots& k = keptRoots;
+    if (!k.kept || k.world != &World::Current() || k.hierarchy != Transform::HierarchyChangeCount() ||
+        k.actives != SceneObject::ActiveSelfChangeCount() || k.changes != canvasChanges) {
+        k.canvases.clear();
+        for (Canvas* c : LiveCanvases().Items())
+            if (IsLiveRoot(*c))
+                k.canvases.push_back(c);
+        // Insertion sorts: there are few canvases, and they need no buffer.
+        for (std::size_t i = 1; i < k.canvases.size(); ++i)
+            for (std::size_t j = i; j > 0 && InHierarchyBefore(*k.canvases[j], *k.canvases[j - 1]); --j)
+                std::swap(k.canvases[j], k.canvases[j - 1]);
+        k.kept = true;
+        k.world = &World::Current();
+        k.hierarchy = Transform::HierarchyChangeCount();
+        k.actives = SceneObject::ActiveSelfChangeCount();
+        k.changes = canvasChanges;
+    }
+    // Modes and orders are read afresh. The sort is stable, so the scenes' order, the last key, stands among equals.
+    for (Canvas* c : k.canvases)
+        out.emplace_back(c);
     for (std::size_t i = 1; i < out.size(); ++i)
-        for (std::size_t j = i; j > 0 && TouchedBefore(*out[j], *out[j - 1]); --j)
+        for (std::size_t j = i; j > 0 && KeyedBefore(*out[j], *out[j - 1]); --j)
             std::swap(out[j], out[j - 1]);
 }
 
@@ -213,21 +301,29 @@ void Canvas::RefreshAll() {
 
 void Canvas::WhenEnabled() {
     LiveCanvases().Join(*this);
+    ++canvasChanges;
     Refresh();
 }
 
 void Canvas::WhenDisabled() {
     LiveCanvases().Leave(*this);
+    ++canvasChanges;
+}
+
+void Canvas::WhenDestroyed() {
+    ++canvasChanges; // a canvas above another is found until it is destroyed, enabled or not
 }
 
 // Widgets keep the root canvas above them until the draw structure says it may have changed.
 Canvas::Canvas() {
     NoteDrawStructureChange();
+    ++canvasChanges;
 }
 
 Canvas::~Canvas() {
     LiveCanvases().Leave(*this);
     NoteDrawStructureChange();
+    ++canvasChanges;
 }
 
 void Canvas::LateInFrame() {

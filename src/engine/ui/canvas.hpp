@@ -13,10 +13,12 @@
 #include "engine/math/vec.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/live_list.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 namespace Mirrowen::Engine {
 
 class SceneObject;
+class Graphic;
 
 // What the canvases need to know of the screen and of the game camera (orthographic). The app sets it each frame.
 struct ScreenView {
@@ -49,6 +51,9 @@ public:
     Vec3 ScreenToWorld(Vec2 screen) const;
     // Places the canvas on the screen and lays out its widgets.
     void Refresh();
+    // The graphic drawn on top of those below the canvas that take a touch at the screen point: the last one in
+    // hierarchy order. Null when none does.
+    Graphic* TopTakerAt(Vec2 screen);
 
     // The outermost canvas at or above an object.
     static Ref<Canvas> RootOf(const SceneObject& object);
@@ -64,7 +69,18 @@ public:
 private:
     void WhenEnabled() override;
     void WhenDisabled() override;
+    void WhenDestroyed() override;
     void LateInFrame() override;
+
+    // The graphics below the canvas in hierarchy order, objects active, kept while the hierarchy, the objects' active
+    // flags and the set of graphics stand still.
+    struct Takers {
+        std::vector<Graphic*> graphics;
+        std::uint64_t hierarchy = 0, actives = 0, made = 0;
+        bool kept = false, busy = false;
+    };
+    RectTransform::Tree widgets_;
+    Takers takers_;
 };
 
 // The switch that lets a canvas take touches.

@@ -59,30 +59,14 @@ EventSystem* EventSystem::Current() {
     return currentEventSystem;
 }
 
-namespace {
-// The last graphic in hierarchy order, at or below an active object, that takes a touch at the point: the one drawn
-// on top. A walk, so that a touch's frame needs no list.
-void TopTaker(const SceneObject& o, Vec2 screen, Ref<SceneObject>& top) {
-    if (!o.ActiveInHierarchy())
-        return;
-    for (Component* c : o.Components())
-        if (auto* g = ComponentAs<Graphic>(c); g && !g->IsDestroyed() && g->TakesTouchAt(screen))
-            top = Ref<SceneObject>(&g->Owner());
-    for (const Transform* t : o.GetTransform().Children())
-        TopTaker(t->Owner(), screen, top);
-}
-} // namespace
-
 Ref<SceneObject> EventSystem::Hit(Vec2 screen) const {
     Canvas::InTouchOrder(canvases_);
     for (const Ref<Canvas>& canvas : canvases_) {
         const Ref<CanvasHitTester> tester = canvas->Get<CanvasHitTester>();
         if (!tester || !tester->Enabled())
             continue;
-        Ref<SceneObject> top;
-        TopTaker(canvas->Owner(), screen, top);
-        if (top)
-            return top;
+        if (Graphic* top = canvas->TopTakerAt(screen))
+            return Ref<SceneObject>(&top->Owner());
     }
     return {};
 }

@@ -32,6 +32,14 @@ Vec2 PictureSize(const Object* picture) {
     return picture && pictureSizeReader ? pictureSizeReader(*picture) : Vec2(-1, -1);
 }
 
+Graphic::Graphic() {
+    ++madeOrFreed_;
+}
+
+Graphic::~Graphic() {
+    ++madeOrFreed_;
+}
+
 void Graphic::FadeAlpha(float alpha, float seconds) {
     fadeFrom_ = fade_;
     fadeTo_ = alpha;

@@ -3,6 +3,8 @@
 // and it takes no touch.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/vec.hpp"
 #include "engine/object/component.hpp"
 #include "engine/tween/color_target.hpp"
@@ -32,6 +34,12 @@ public:
     // The size its content wants, in canvas units; negative when it has no opinion.
     virtual Vec2 PreferredSize() const { return {-1, -1}; }
 
+    // Grows whenever a graphic is made or freed, so that lists of them can be kept while none is.
+    static std::uint64_t MadeOrFreedCount() { return madeOrFreed_; }
+
+    Graphic();
+    ~Graphic() override;
+
 protected:
     void EachFrame() override;
 
@@ -39,6 +47,7 @@ private:
     float fade_ = 1, fadeFrom_ = 1, fadeTo_ = 1;
     double fadeStart_ = 0;
     float fadeSeconds_ = 0;
+    static inline std::uint64_t madeOrFreed_ = 0;
 };
 
 // Reads the pixel size of a picture (a sprite or texture); the renderer installs it. Setting one gives back the one

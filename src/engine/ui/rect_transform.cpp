@@ -51,16 +51,18 @@ Vec2 RectTransform::AnchorReference() {
 
 RectTransform::RectTransform() {
     ++shapeChanges_;
+    ++madeOrFreed_;
 }
 
 RectTransform::~RectTransform() {
     ++shapeChanges_;
+    ++madeOrFreed_;
 }
 
 bool RectTransform::Settled() const {
     return synced_ && seenShapes_ == shapeChanges_ && seenHierarchy_ == Transform::HierarchyChangeCount() &&
-           GetTransform().LocalPosition() == written_ && Current() == applied_ &&
-           (parentRect_.IsEmpty() || parentRect_.Live());
+           (seenMoves_ == Transform::WidgetMoveCount() || GetTransform().LocalPosition() == written_) &&
+           Current() == applied_ && (parentRect_.IsEmpty() || parentRect_.Live());
 }
 
 void RectTransform::Sync() {
@@ -98,11 +100,54 @@ void RectTransform::SyncTree() {
                 r->SyncTree();
 }
 
+void RectTransform::Collect(std::vector<RectTransform*>& out) {
+    out.push_back(this);
+    for (Transform* c : GetTransform().Children())
+        if (c->Owner().ActiveSelf())
+            if (RectTransform* r = WidgetOf(c->Owner()))
+                r->Collect(out);
+}
+
+// The same walk as SyncTree's, over the list. Whatever a handler of a widget's layout changes in the shape of the
+// tree sends the rest of the pass back to the walk itself, and has the list found again next time.
+void RectTransform::SyncTree(Tree& kept) {
+    const auto fresh = [&] {
+        return kept.root == this && kept.hierarchy == Transform::HierarchyChangeCount() &&
+               kept.actives == SceneObject::ActiveSelfChangeCount() && kept.made == madeOrFreed_;
+    };
+    if (kept.busy) // a pass started from a handler of the pass that holds the list
+        return SyncTree();
+    if (!fresh()) {
+        kept.widgets.clear();
+        Collect(kept.widgets);
+        kept.root = this;
+        kept.hierarchy = Transform::HierarchyChangeCount();
+        kept.actives = SceneObject::ActiveSelfChangeCount();
+        kept.made = madeOrFreed_;
+    }
+    kept.busy = true;
+    bool walk = false;
+    for (RectTransform* r : kept.widgets) {
+        // A widget destroyed and not yet freed is no longer reached by the walk, nor, maybe, are those below it.
+        if (r->IsDestroyed() || !fresh()) {
+            walk = true;
+            break;
+        }
+        r->Sync();
+    }
+    kept.busy = false;
+    if (walk || !fresh()) {
+        kept.root = nullptr;
+        SyncTree();
+    }
+}
+
 void RectTransform::Apply() {
     if (!synced_ || !(pivot_ == applied_.pivot))
         ++shapeChanges_; // the children's anchors are placed in this rectangle
     synced_ = true;
     Transform& t = GetTransform();
+    t.MarkWidget();
     // The parent's rectangle, read once: reading it syncs the parent, and so on up.
     const Ref<RectTransform> p = ParentRect();
     parentRect_ = p;
@@ -113,6 +158,7 @@ void RectTransform::Apply() {
     if (!(t.LocalPosition() == local))
         t.SetLocalPosition(local);
     written_ = t.LocalPosition();
+    seenMoves_ = Transform::WidgetMoveCount();
     applied_ = Current();
     const Vec2 size = Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
     if (!(size == size_)) {

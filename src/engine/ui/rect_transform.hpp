@@ -12,6 +12,9 @@
 // widget and for those below it.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/math/vec.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/event.hpp"
@@ -58,6 +61,16 @@ public:
     void Sync();
     // Sync for this widget and every one below it.
     void SyncTree();
+    // The widgets a SyncTree reaches, in the order it reaches them: what a canvas keeps from one pass to the next, and
+    // finds again only when the hierarchy, an object's own active flag or the set of widgets has changed.
+    struct Tree {
+        std::vector<RectTransform*> widgets;
+        const RectTransform* root = nullptr;
+        std::uint64_t hierarchy = 0, actives = 0, made = 0;
+        bool busy = false;
+    };
+    // SyncTree over a kept list of the widgets, which it brings up to date first when it must.
+    void SyncTree(Tree& kept);
 
     Event<> SizeChanged;
     Event<> ParentChanged;
@@ -80,6 +93,7 @@ private:
     Vec2 ParentSize();
     void Apply();
     void ApplyChildren();
+    void Collect(std::vector<RectTransform*>& out);
 
     Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
     Vec2 anchoredPosition_;
@@ -92,9 +106,14 @@ private:
     Settings applied_{};
     RefBase parentRect_; // the widget above at the last Sync, if any
     std::uint64_t seenShapes_ = 0, seenHierarchy_ = 0;
+    // Transform::WidgetMoveCount() when written_ was taken: while it stands, no widget was moved, so the transform's
+    // position need not be read to know it is still where the layout put it.
+    std::uint64_t seenMoves_ = ~std::uint64_t{0};
     // Grows whenever a widget's size or pivot changes, or a widget comes or goes: what a child's place is worked out
     // from. While it and the hierarchy stand still, a widget whose own settings and place are unchanged is laid out.
     static inline std::uint64_t shapeChanges_ = 1;
+    // Grows whenever a widget is made or freed.
+    static inline std::uint64_t madeOrFreed_ = 0;
 };
 
 } // namespace Mirrowen::Engine

@@ -337,6 +337,65 @@ TEST_F(Interface, AFlattenedWidgetIsNotTouched) {
     EXPECT_FALSE(events.Hit(centre));
 }
 
+// Touches and layout keep what they walk from one frame to the next; each change below is taken in by the next touch,
+// though none of them goes through the canvas.
+TEST_F(Interface, TouchesAndLayoutFollowWidgetsMadeShownMovedAndRemoved) {
+    Canvas& canvas = MakeCanvas({800, 600});
+    Widget("Back", canvas.Owner(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+    auto& shelf = Widget("Shelf", canvas.Owner(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}, false);
+    const Vec2 centre{400, 300};
+    struct Case {
+        const char* change;
+        std::function<void(RectTransform& shelf)> make;
+        const char* hit;
+    };
+    RectTransform* card = nullptr;
+    const std::vector<Case> cases = {
+        {"nothing", [](auto&) {}, "Back"},
+        {"a card made on the shelf",
+         [&](RectTransform& s) {
+             card = &Widget("Card", s.Owner(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 100});
+         },
+         "Card"},
+        {"the card hidden", [&](auto&) { card->Owner().SetActive(false); }, "Back"},
+        {"the card shown", [&](auto&) { card->Owner().SetActive(true); }, "Card"},
+        {"the card moved away by its transform",
+         [&](auto&) {
+             card->GetTransform().SetLocalPosition({300, 0, 0});
+         },
+         "Back"},
+        {"the card placed back by its field",
+         [&](auto&) { *static_cast<Vec2*>(card->Type().FindField("anchoredPosition")->In(card)) = {}; }, "Card"},
+        {"the shelf narrowed to the right half, and the card with it",
+         [](RectTransform& s) {
+             s.SetAnchors({0.5f, 0}, {1, 1});
+         },
+         "Back"},
+        {"the shelf widened again",
+         [](RectTransform& s) {
+             s.SetAnchors({0, 0}, {1, 1});
+         },
+         "Card"},
+        {"the card's picture removed", [&](auto&) { World::Current().DestroyImmediate(*card->Get<Image>()); }, "Back"},
+        {"a picture given to the card again", [&](auto&) { card->Owner().Add<Image>(); }, "Card"},
+        {"the card put on the canvas before the back, which is then drawn over it",
+         [&](auto&) {
+             card->GetTransform().SetParent(&canvas.GetTransform());
+             card->GetTransform().SetSiblingIndex(0);
+         },
+         "Back"},
+        {"the card destroyed", [&](auto&) { World::Current().Destroy(card->Owner()); }, "Back"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make(shelf);
+        Frames(1);
+        const Ref<SceneObject> hit = events.Hit(centre);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->Name(), c.hit);
+    }
+}
+
 TEST_F(Interface, PointerEventsCarryTheirIds) {
     Canvas& canvas = MakeCanvas({800, 600});
     auto& left = Widget("Left", canvas.Owner(), {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100});
