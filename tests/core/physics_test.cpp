@@ -381,9 +381,21 @@ TEST_F(PhysicsBody, BoundsMeasureTheSpritesAsIfFreeAtUnitScale) {
     EXPECT_EQ(toy.GetTransform().SiblingIndex(), 0);
     EXPECT_NEAR(toy.GetTransform().LocalScale().x, before.x, 1e-5f);
 
-    // The pooled form counts the tagged renderer too.
+    // The pooled form counts the tagged renderer too, and leaves out whatever lies below an object it is told to:
+    // the tagged one here, so that only the art is left; told to leave out the measured object, it finds nothing.
     const Rectangle pooled = MWUtilities::CalculateBoundsFromRenderers(*toy.Get<Engine::Transform>(), nullptr);
     EXPECT_NEAR(pooled.width, 6.5f, 1e-4f);
+    const auto tagged = [](const void*, const SceneObject& o) { return o.Name() == "Tagged"; };
+    const Rectangle untagged =
+        MWUtilities::CalculateBoundsFromRenderers(*toy.Get<Engine::Transform>(), nullptr, nullptr, nullptr, tagged);
+    EXPECT_NEAR(untagged.width, 1, 1e-4f);
+    EXPECT_NEAR(untagged.x, 3, 1e-4f);
+    EXPECT_NEAR(untagged.y, 2, 1e-4f);
+    const auto everything = [](const void*, const SceneObject&) { return true; };
+    EXPECT_EQ(
+        MWUtilities::CalculateBoundsFromRenderers(*toy.Get<Engine::Transform>(), nullptr, nullptr, nullptr, everything)
+            .width,
+        0);
 
     // Everything filtered: infinite size and no centre; no renderers at all: nothing.
     const Rectangle none =

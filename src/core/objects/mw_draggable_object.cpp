@@ -309,13 +309,17 @@ bool MWDraggableObject::PointerHold(Vec2 pos, int index) {
         Vec2 at = target;
         if (bounds) {
             const Rectangle c = bounds->Rect();
-            // Renderers of the things it carries are left out. Without any renderer the object is its pivot.
-            const auto notMine = [](const void* self, Engine::SpriteRenderer& sr) {
-                return sr.GetInParent<MWDraggableObject>(true).Get() != self;
+            // The things it carries are left out: whatever lies below another carried object. Without any
+            // renderer the object is its pivot.
+            const auto notMine = [](const void* self, const Engine::SceneObject& o) {
+                for (Engine::Component* c : o.Components())
+                    if (const auto* d = Engine::ComponentAs<MWDraggableObject>(c); d && !c->IsDestroyed())
+                        return d != self;
+                return false;
             };
             const Vec2 p0 = WorldPosition();
             Rectangle r = MWUtilities::CalculateBoundsFromRenderers(
-                *this, physics ? physics->customBounds.Get() : nullptr, notMine, this);
+                *this, physics ? physics->customBounds.Get() : nullptr, nullptr, this, notMine);
             if (!std::isfinite(r.xMin()) || !std::isfinite(r.xMax()) || !std::isfinite(r.yMax()) ||
                 (r.width == 0 && r.height == 0))
                 r = Rectangle(p0.x, p0.y, 0, 0);

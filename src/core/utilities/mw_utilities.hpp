@@ -52,11 +52,13 @@ public:
     // "IgnoreBounds", disabled renderers and those that shouldIgnore accepts. A custom renderer is measured alone.
     static Rectangle CalculateBoundsFromRenderers(Engine::SceneObject& o, Engine::SpriteRenderer* customSpriteRenderer,
                                                   const std::function<bool(Engine::SpriteRenderer&)>& shouldIgnore);
-    // The same over a pooled list, for objects measured every frame; only the layer and sprite filters apply, and
-    // shouldIgnore when given.
+    // The same for objects measured every frame, in one walk of the active tree that works out each pose once from
+    // its parent's; only the layer and sprite filters apply, and shouldIgnore when given. An object that leavesOut
+    // accepts (the measured one included) is left out with everything below it, as if it had no renderers.
     static Rectangle CalculateBoundsFromRenderers(Engine::Component& c, Engine::SpriteRenderer* customSpriteRenderer,
                                                   bool (*shouldIgnore)(const void*, Engine::SpriteRenderer&) = nullptr,
-                                                  const void* context = nullptr);
+                                                  const void* context = nullptr,
+                                                  bool (*leavesOut)(const void*, const Engine::SceneObject&) = nullptr);
     // A new mesh of the sprite's outline, z 0, with its texture coordinates.
     static Engine::Mesh* SpriteToMesh(const Engine::Sprite& sprite);
 

@@ -6,10 +6,10 @@
 #include "core/objects/mw_sprites.hpp"
 #include "core/physics/draggable.hpp"
 #include "core/physics/mw_physics.hpp"
-#include "core/pools/components_iterator.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
+#include "engine/object/scene_object.hpp"
 #include "engine/physics/layers.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh.hpp"
@@ -55,6 +55,10 @@ public:
     FreeAtUnitScale(const FreeAtUnitScale&) = delete;
     FreeAtUnitScale& operator=(const FreeAtUnitScale&) = delete;
 
+    // Whether the object was freed for real, so that every transform's own world matrix holds.
+    bool Moved() const { return moved_; }
+    // The world matrix of the object itself while it stands free.
+    const Engine::Mat4& Free() const { return free_; }
     // The world matrix of a transform while the object stands free, as the transform would work it out.
     Engine::Mat4 WorldOf(const Engine::Transform& x) const {
         if (moved_ || !x.IsChildOf(&t_))
@@ -80,8 +84,8 @@ struct BoundsSum {
     float maxX = -std::numeric_limits<float>::infinity(), maxY = -std::numeric_limits<float>::infinity();
 
     // The renderer's own position always counts, even when its sprite lies away from it.
-    void Add(const Engine::SpriteRenderer& r, const FreeAtUnitScale& free) {
-        const Engine::Mat4 world = free.WorldOf(r.GetTransform());
+    void Add(const Engine::SpriteRenderer& r, const FreeAtUnitScale& free) { Add(r, free.WorldOf(r.GetTransform())); }
+    void Add(const Engine::SpriteRenderer& r, const Engine::Mat4& world) {
         const Vec3 at = world.Translation();
         float x0 = at.x, x1 = at.x, y0 = at.y, y1 = at.y;
         const Engine::Bounds b = r.sprite->GetBounds();
@@ -105,10 +109,49 @@ struct BoundsSum {
     }
 };
 
-bool LeftOutByLayer(const Engine::SpriteRenderer& r) {
+bool LeftOutByLayer(const Engine::SpriteRenderer& r, int ignoreBounds) {
     const int layer = r.Owner().Layer();
-    return layer == Engine::NameToLayer("L_IGNOREBOUNDS") || layer == 1 || !r.sprite;
+    return layer == ignoreBounds || layer == 1 || !r.sprite;
 }
+bool LeftOutByLayer(const Engine::SpriteRenderer& r) {
+    return LeftOutByLayer(r, Engine::NameToLayer("L_IGNOREBOUNDS"));
+}
+
+// The pooled form's walk: the active tree in hierarchy order, as the component search finds it, each pose worked out
+// from its parent's as the free object would have it.
+struct OwnBoundsWalk {
+    const FreeAtUnitScale& free;
+    BoundsSum& sum;
+    bool (*shouldIgnore)(const void*, Engine::SpriteRenderer&);
+    bool (*leavesOut)(const void*, const Engine::SceneObject&);
+    const void* context;
+    int ignoreBounds = Engine::NameToLayer("L_IGNOREBOUNDS");
+    bool found = false;
+
+    void Visit(const Engine::SceneObject& o, const Engine::Mat4& world) {
+        if (!o.ActiveInHierarchy() || (leavesOut && leavesOut(context, o)))
+            return;
+        for (Engine::Component* c : o.Components())
+            if (auto* r = Engine::ComponentAs<Engine::SpriteRenderer>(c); r && !c->IsDestroyed()) {
+                found = true;
+                if (!LeftOutByLayer(*r, ignoreBounds) && !(shouldIgnore && shouldIgnore(context, *r))) {
+                    if (free.Moved())
+                        sum.Add(*r, r->GetTransform().LocalToWorld());
+                    else
+                        sum.Add(*r, world);
+                }
+            }
+        for (const Engine::Transform* child : o.GetTransform().Children()) {
+            if (!child->Owner().ActiveInHierarchy())
+                continue;
+            if (free.Moved())
+                Visit(child->Owner(), world);
+            else
+                Visit(child->Owner(),
+                      world * Engine::Mat4::TRS(child->LocalPosition(), child->LocalRotation(), child->LocalScale()));
+        }
+    }
+};
 
 } // namespace
 
@@ -161,19 +204,18 @@ Rectangle MWUtilities::CalculateBoundsFromRenderers(Engine::SceneObject& o, Engi
 
 Rectangle MWUtilities::CalculateBoundsFromRenderers(Engine::Component& c, Engine::SpriteRenderer* custom,
                                                     bool (*shouldIgnore)(const void*, Engine::SpriteRenderer&),
-                                                    const void* context) {
+                                                    const void* context,
+                                                    bool (*leavesOut)(const void*, const Engine::SceneObject&)) {
     FreeAtUnitScale free(c.GetTransform());
     BoundsSum sum;
     if (custom) {
         sum.Add(*custom, free);
         return sum.Result();
     }
-    ComponentsIterator<Engine::SpriteRenderer> renderers(c, true, false, false);
-    if (renderers.GetCount() == 0)
+    OwnBoundsWalk walk{free, sum, shouldIgnore, leavesOut, context};
+    walk.Visit(c.Owner(), free.Moved() ? c.GetTransform().LocalToWorld() : free.Free());
+    if (!walk.found)
         return {};
-    for (int i = 0; i < renderers.GetCount(); ++i)
-        if (!LeftOutByLayer(*renderers[i]) && !(shouldIgnore && shouldIgnore(context, *renderers[i])))
-            sum.Add(*renderers[i], free);
     return sum.Result();
 }
 
