@@ -13,6 +13,7 @@
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/log/log.hpp"
 #include "engine/physics/physics_2d.hpp"
+#include "engine/physics/shape_geometry.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/clock.hpp"
 
@@ -22,6 +23,33 @@ namespace {
 
 bool IsDefaultTag(const SensitiveType& tag, std::initializer_list<DefaultSocketTags> names) {
     return std::any_of(names.begin(), names.end(), [&](DefaultSocketTags d) { return tag.IsEqual(d); });
+}
+
+// The collider's bounds as GetBounds gives them, with the socket standing at the root at this pose and a scale of 1.
+Engine::Bounds UnscaledRootBounds(const Engine::Transform& socket, const Engine::Collider2D& c, Vec3 position,
+                                  Engine::Quat rotation) {
+    if (!c.IsActiveAndEnabled())
+        return {};
+    // The collider's matrix, the socket's taken as a root's with those values, and the transforms between them as
+    // they are; a collider elsewhere keeps its own.
+    const Engine::Transform* chain[64];
+    int below = 0;
+    const Engine::Transform* at = &c.GetTransform();
+    for (; at && at != &socket && below < 64; at = at->Parent())
+        chain[below++] = at;
+    Engine::Mat4 m = c.GetTransform().LocalToWorld();
+    if (at == &socket) {
+        m = Engine::Mat4::TRS(position, rotation, {1, 1, 1});
+        for (int i = below - 1; i >= 0; --i)
+            m = m * Engine::Mat4::TRS(chain[i]->LocalPosition(), chain[i]->LocalRotation(), chain[i]->LocalScale());
+    }
+    Engine::PieceBuffer pieces;
+    c.BuildPieces(Engine::Affine2::FromMatrix(m), *pieces);
+    const Engine::Aabb2 b = Engine::PiecesBounds(*pieces);
+    if (!b.valid)
+        return {};
+    const float z = m.Translation().z;
+    return Engine::Bounds::FromMinMax(Vec3(b.min, z), Vec3(b.max, z));
 }
 
 } // namespace
@@ -119,12 +147,28 @@ bool MWSocket::IsFitting(Engine::Bounds bounds) {
     Engine::Transform& t = GetTransform();
     const Vec3 scale = t.LocalScale();
     Engine::Transform* parent = t.Parent();
-    const int sibling = t.SiblingIndex();
-    t.SetParent(nullptr, true);
-    t.SetLocalScale({1, 1, 1});
-    const Engine::Bounds mine = c->GetBounds();
-    t.SetParent(parent, true);
-    t.SetSiblingIndex(sibling);
+    if (!Owner().ActiveInHierarchy()) {
+        // Taken out of its inactive parent, the socket is active for the measure, with every hook that runs.
+        const int sibling = t.SiblingIndex();
+        t.SetParent(nullptr, true);
+        t.SetLocalScale({1, 1, 1});
+        const Engine::Bounds mine = c->GetBounds();
+        t.SetParent(parent, true);
+        t.SetSiblingIndex(sibling);
+        t.SetLocalScale(scale);
+        return IsFitting(bounds, mine);
+    }
+    // The collider measured as it would stand with the socket at the root, at its world pose and a scale of 1,
+    // worked out without moving the socket out and back in, which the hierarchy would see twice each frame.
+    const Vec3 position = t.Position();
+    const Engine::Quat rotation = t.Rotation();
+    const Engine::Bounds mine = UnscaledRootBounds(t, *c, position, rotation);
+    // Put back under its parent from that pose, the socket stands where that would put it, and its pose counts as
+    // written for whatever follows poses (physics).
+    if (parent) {
+        t.SetLocalPosition(parent->InverseTransformPoint(position));
+        t.SetLocalRotation(parent->Rotation().Inverse() * rotation);
+    }
     t.SetLocalScale(scale);
     return IsFitting(bounds, mine);
 }

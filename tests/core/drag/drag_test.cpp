@@ -80,6 +80,39 @@ TEST_F(Drag, ASocketTakesWhatFitsAndRefusesTheRest) {
     Frames(2);
 }
 
+// A socket weighs what is carried over it against its own shape at a scale of 1, turned as it stands in the world,
+// whatever the scale of what holds it; and asking moves neither it nor anything in the hierarchy.
+TEST_F(Drag, ASocketMeasuresWhatFitsAtItsOwnSizeAndStaysWhereItIs) {
+    struct Case {
+        Vec3 holderScale;
+        float holderTurn; // degrees
+        Vec2 thing;       // the size of what is carried
+        bool fits;
+    };
+    // The socket's box is 2 by 1.
+    for (const Case& c : {Case{{1, 1, 1}, 0, {1.5f, 0.5f}, true}, Case{{1, 1, 1}, 0, {2.5f, 0.5f}, false},
+                          Case{{3, 3, 1}, 0, {2.5f, 0.5f}, false}, Case{{0.5f, 0.5f, 1}, 0, {1.5f, 0.5f}, true},
+                          Case{{1, 1, 1}, 90, {1.5f, 0.5f}, false}, Case{{1, 1, 1}, 90, {0.5f, 1.5f}, true}}) {
+        SCOPED_TRACE(::testing::Message() << c.holderScale.x << " " << c.holderTurn << " " << c.thing.x);
+        auto& holder = Make("Holder");
+        holder.GetTransform().SetPosition({-3, 3, 0});
+        holder.GetTransform().SetLocalScale(c.holderScale);
+        holder.GetTransform().SetLocalEulerAngles({0, 0, c.holderTurn});
+        Make("Before", &holder);
+        MWSocket& socket = Socket({-3, 3}, "Kitchen\\Bowl", 2, &holder);
+        Make("After", &holder);
+        const Vec3 at = socket.GetTransform().Position();
+        const std::uint64_t hierarchy = Engine::Transform::HierarchyChangeCount();
+        EXPECT_EQ(socket.IsFitting(Engine::Bounds{at, Vec3(c.thing * 0.5f, 0)}), c.fits);
+        EXPECT_EQ(Engine::Transform::HierarchyChangeCount(), hierarchy);
+        EXPECT_EQ(socket.GetTransform().Parent(), &holder.GetTransform());
+        EXPECT_EQ(socket.GetTransform().SiblingIndex(), 1);
+        EXPECT_EQ(socket.GetTransform().LocalScale(), Vec3(1, 1, 1));
+        EXPECT_EQ(socket.GetTransform().Position(), at);
+        Engine::DestroyImmediate(holder);
+    }
+}
+
 TEST_F(Drag, SocketsMendedFaults) {
     MWSocket& bowl = Socket({-3, 3}, "Kitchen\\Bowl", 1);
     bowl.maxAcceptedItems = 1;
