@@ -194,9 +194,10 @@ void MWPhysics::ForEachInput(Vec2 position, F&& f) {
     RaycastPools::ColliderArray* hits = nullptr;
     auto borrowed = RaycastPools::Collider2DPool().Get(hits);
     // Kept between queries, so that the query every hold frame allocates nothing; main thread only.
+    // Its own colliders are listed only once a hit needs them: most queries of a carried thing hit no input.
     static std::vector<const Engine::Collider2D*> own;
     own.clear();
-    ListOwnColliders(own);
+    bool listed = false;
     const int n = Cast(*hits, position);
     struct Clear {
         RaycastPools::ColliderArray& hits;
@@ -211,8 +212,13 @@ void MWPhysics::ForEachInput(Vec2 position, F&& f) {
         if (!hit || !hit->IsTrigger())
             continue;
         const Ref<IRequireOrderAndLayerUpdate> c = hit->GetInParent<IRequireOrderAndLayerUpdate>();
-        if (!c || !dynamic_cast<IInput*>(c.Get()) || &c->Owner() == &Owner() ||
-            std::find(own.begin(), own.end(), hit) != own.end())
+        if (!c || !dynamic_cast<IInput*>(c.Get()) || &c->Owner() == &Owner())
+            continue;
+        if (!listed) {
+            ListOwnColliders(own);
+            listed = true;
+        }
+        if (std::find(own.begin(), own.end(), hit) != own.end())
             continue;
         f(c);
     }
