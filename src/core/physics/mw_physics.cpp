@@ -193,10 +193,10 @@ template <class F>
 void MWPhysics::ForEachInput(Vec2 position, F&& f) {
     RaycastPools::ColliderArray* hits = nullptr;
     auto borrowed = RaycastPools::Collider2DPool().Get(hits);
-    // Kept between queries, so that the query every hold frame allocates nothing; main thread only.
-    static std::vector<const Engine::Collider2D*> own;
-    own.clear();
-    ListOwnColliders(own);
+    // Its own colliders, as ListOwnColliders finds them: live ones on active objects at or below its own.
+    const auto own = [this](const Engine::Collider2D& hit) {
+        return !hit.IsDestroyed() && hit.Owner().ActiveInHierarchy() && hit.GetTransform().IsChildOf(&GetTransform());
+    };
     const int n = Cast(*hits, position);
     struct Clear {
         RaycastPools::ColliderArray& hits;
@@ -211,8 +211,7 @@ void MWPhysics::ForEachInput(Vec2 position, F&& f) {
         if (!hit || !hit->IsTrigger())
             continue;
         const Ref<IRequireOrderAndLayerUpdate> c = hit->GetInParent<IRequireOrderAndLayerUpdate>();
-        if (!c || !dynamic_cast<IInput*>(c.Get()) || &c->Owner() == &Owner() ||
-            std::find(own.begin(), own.end(), hit) != own.end())
+        if (!c || !dynamic_cast<IInput*>(c.Get()) || &c->Owner() == &Owner() || own(*hit))
             continue;
         f(c);
     }
