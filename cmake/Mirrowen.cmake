@@ -136,6 +136,8 @@ function(mw_test_program)
       add_dependencies(${T_NAME} ${media})
     endif()
   endforeach()
-  # Tests run in <build>/tests: what recipes made is beside them, in ../content and ../test-data.
-  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "MW_CONTENT=${CMAKE_SOURCE_DIR}/content")
+  # Tests run in <build>/tests: what recipes made is beside them, in ../content and ../test-data. A case of a
+  # parameterised test is named by its name or number, never by a print of its value (bytes that move between runs).
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                       PROPERTIES ENVIRONMENT "MW_CONTENT=${CMAKE_SOURCE_DIR}/content")
 endfunction()

@@ -90,6 +90,7 @@ struct Drop {
     const char* patient; // none for an empty bed
     Vec2 at;
     bool worn;
+    const char* name;
 };
 
 class OxygenMaskDrop : public OxygenMask, public testing::WithParamInterface<Drop> {};
@@ -109,8 +110,11 @@ TEST_P(OxygenMaskDrop, NearThePatientsHeadPutsItOnAndAnywhereElseSendsItHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drops, OxygenMaskDrop,
-                         testing::Values(Drop{"Girl", {0.3f, -1}, true}, Drop{"Girl", {0.6f, -1}, false},
-                                         Drop{"Box", {0.3f, -1}, false}, Drop{nullptr, {0.3f, -1}, false}));
+                         testing::Values(Drop{"Girl", {0.3f, -1}, true, "AtTheGirlsHead"},
+                                         Drop{"Girl", {0.6f, -1}, false, "PastTheGirlsHead"},
+                                         Drop{"Box", {0.3f, -1}, false, "ABoxOnTheBed"},
+                                         Drop{nullptr, {0.3f, -1}, false, "OnAnEmptyBed"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OxygenMask, ThePatientLeavingTheBedSendsTheMaskHomeAndStopsTheBreath) {
     Build();

@@ -87,6 +87,7 @@ struct Turning {
     const char* thing;
     bool taken;
     float turn;
+    const char* name;
 };
 
 class RotateInSocket : public FireStationTest, public testing::WithParamInterface<Turning> {};
@@ -116,8 +117,11 @@ TEST_P(RotateInSocket, ItTurnsWhatItTakesByNameAndTakesOnlyListedNamesWhenSoSet)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, RotateInSocket,
-                         testing::Values(Turning{false, "Toy Axe", true, 90}, Turning{false, "Ball", true, 0},
-                                         Turning{true, "Toy Axe", false, 0}, Turning{true, "Toy axe", true, 90}));
+                         testing::Values(Turning{false, "Toy Axe", true, 90, "TurnedWhateverTheCase"},
+                                         Turning{false, "Ball", true, 0, "NotListedNotTurned"},
+                                         Turning{true, "Toy Axe", false, 0, "ListOnlyRefusesAnotherCase"},
+                                         Turning{true, "Toy axe", true, 90, "ListOnlyTakesItsOwnCase"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FireStationTest, AFaceMaskPlaceOpensTheMaskPlaceOfADollItTakes) {
     WakePoses();
