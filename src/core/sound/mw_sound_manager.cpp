@@ -28,7 +28,8 @@ void MWSoundManager::HandleLateUpdate() {
             lockZToCamera.erase(lockZToCamera.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        c->SetWorldPositionZ(z);
+        if (c->WorldPositionZ() != z) // a sound standing still is not moved, which would tell the world it moved
+            c->SetWorldPositionZ(z);
         ++i;
     }
 }
