@@ -507,22 +507,24 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
         pending.push_back({kind, false, true, true, p.a, p.b, static_cast<int>(views.size())});
         views.push_back(v);
     };
+    auto addTrigger = [&](ContactDelivery::Kind kind, const TouchPair& p) {
+        // A trigger pair of this step stands on the bodies it was found on: where neither is awake, it stays silent.
+        if (kind == ContactDelivery::Stay && !p.frameA->IsAwake() && !p.frameB->IsAwake())
+            return;
+        // A trigger hook needs the other collider itself.
+        Collider2D* a = p.a.Get();
+        Collider2D* b = p.b.Get();
+        const bool toA = a && p.b.Resident(), toB = b && p.a.Resident();
+        if (toA || toB)
+            pending.push_back({kind, true, toA, toB, p.a, p.b, -1});
+    };
     auto diff = [&](const std::vector<TouchPair>& before, const std::vector<TouchPair>& now, bool trigger) {
         auto add = [&](ContactDelivery::Kind kind, const TouchPair& p) {
-            // A trigger pair of this step stands on the bodies it was found on: where neither is awake, it stays
-            // silent.
-            if (kind == ContactDelivery::Stay && trigger && !p.frameA->IsAwake() && !p.frameB->IsAwake())
-                return;
+            if (trigger)
+                return addTrigger(kind, p);
             // No handler runs while the lists are compared: each side is looked up once.
             Collider2D* a = p.a.Get();
             Collider2D* b = p.b.Get();
-            if (trigger) {
-                // A trigger hook needs the other collider itself.
-                const bool toA = a && p.b.Resident(), toB = b && p.a.Resident();
-                if (toA || toB)
-                    pending.push_back({kind, true, toA, toB, p.a, p.b, -1});
-                return;
-            }
             // A pair that stopped touching: its sides as they stand now, and no points.
             if (!a && !b)
                 return;
@@ -556,7 +558,13 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
         }
     };
     diff(solid, nowSolid, false);
-    diff(triggers, triggersChanged ? nowTriggers : triggers, true);
+    if (triggersChanged) {
+        diff(triggers, nowTriggers, true);
+    } else { // every pair stays: only those with a body awake say so
+        for (const TouchPair& p : triggers)
+            if (p.frameA->IsAwake() || p.frameB->IsAwake())
+                addTrigger(ContactDelivery::Stay, p);
+    }
     // A meeting's velocity serves only the enter of this step: a pair that touches again begins again.
     meetingVelocity.clear();
     solid.swap(nowSolid);
