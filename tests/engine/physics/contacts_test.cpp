@@ -234,6 +234,40 @@ TEST_F(Contacts, TriggersAmongThingsAtRestSeeEveryChangeThatIsNoMove) {
     EXPECT_GT(zoneLog.Count("trigger-stay:Far"), 1);
 }
 
+TEST_F(Contacts, AThingComingIntoOneTriggerLeavesTheOtherTriggersPairsAsTheyWere) {
+    // Three zones in a row, each holding a thing at rest; a cart carried into one of them and out again. Whichever
+    // zone it enters, only the cart's pair comes and goes, and no resting pair ends or begins again.
+    for (int into = 0; into < 3; ++into) {
+        std::vector<SceneObject*> made;
+        std::vector<ContactLog*> logs;
+        for (int i = 0; i < 3; ++i) {
+            auto& zone = Static("Zone", {i * 3.f, 0});
+            zone.SetIsTrigger(true);
+            logs.push_back(&zone.Owner().Add<ContactLog>());
+            made.push_back(&zone.Owner());
+            made.push_back(&Body("Thing" + std::to_string(i), {i * 3.f, 0}, RigidbodyType2D::Kinematic).Owner());
+        }
+        Rigidbody2D& cart = Body("Cart", {into * 3.f, 5}, RigidbodyType2D::Kinematic);
+        made.push_back(&cart.Owner());
+        Frames(3);
+        cart.GetTransform().SetPosition({into * 3.f, 0, 0});
+        Frames(3);
+        cart.GetTransform().SetPosition({into * 3.f, 5, 0});
+        Frames(3);
+        for (int i = 0; i < 3; ++i) {
+            const ContactLog& log = *logs[static_cast<std::size_t>(i)];
+            const std::string thing = "Thing" + std::to_string(i);
+            EXPECT_EQ(log.Count("trigger-enter:" + thing), 1) << "cart into " << into << ", zone " << i;
+            EXPECT_EQ(log.Count("trigger-exit:" + thing), 0) << "cart into " << into << ", zone " << i;
+            EXPECT_EQ(log.Count("trigger-enter:Cart"), i == into ? 1 : 0) << "cart into " << into << ", zone " << i;
+            EXPECT_EQ(log.Count("trigger-exit:Cart"), i == into ? 1 : 0) << "cart into " << into << ", zone " << i;
+        }
+        for (SceneObject* o : made)
+            world.DestroyImmediate(*o);
+        Frames(1);
+    }
+}
+
 // Moves its object left by a fixed amount every physics step, as a scrolling thing of a game does.
 class StepScroller : public Behaviour {
 public:

@@ -178,7 +178,9 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
         return;
     std::unique_ptr<BodyRecord> rec = Reuse(spareBodies);
     rec->rb = &rb;
-    const Transform& t = rb.GetTransform();
+    rec->ref = Ref<Rigidbody2D>(&rb);
+    rec->transform = &rb.GetTransform();
+    const Transform& t = *rec->transform;
     b2BodyDef def;
     def.position = ToB2(FramePosition(t));
     def.angle = FrameAngle(t);
@@ -204,7 +206,7 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
         ColliderRecord& c = *rec->members.back();
         DestroyFixtures(c);
         Join(c, nullptr);
-        c.dirty = true;
+        c.dirty = collidersDirty = true;
     }
     for (b2JointEdge* e = rec->body->GetJointList(); e;) {
         b2Joint* joint = e->joint;
@@ -256,9 +258,12 @@ void PhysicsWorld2D::AddCollider(Collider2D& c) {
         return;
     std::unique_ptr<ColliderRecord> rec = Reuse(spareColliders);
     rec->collider = &c;
+    rec->ref = Ref<Collider2D>(&c);
+    rec->transform = &c.GetTransform();
     rec->id = c.Id();
     c.record_ = rec.get();
     rec->slot = colliders.size();
+    colliderWatches.push_back({rec->transform, 0});
     colliders.push_back(std::move(rec));
     Attach(*c.record_);
     MarkDirty();
@@ -273,6 +278,8 @@ void PhysicsWorld2D::RemoveCollider(Collider2D& c) {
         rec->body->massDirty = true;
     Join(*rec, nullptr);
     c.record_ = nullptr;
+    colliderWatches[rec->slot] = colliderWatches.back(); // as TakeOut moves the last record
+    colliderWatches.pop_back();
     Keep(spareColliders, TakeOut(colliders, rec));
     MarkDirty();
 }
@@ -298,7 +305,7 @@ void PhysicsWorld2D::Attach(ColliderRecord& c) {
         c.body->massDirty = true;
     Join(c, want);
     c.own = want ? nullptr : ground;
-    c.dirty = true;
+    c.dirty = collidersDirty = true;
 }
 
 // Moves the collider into the body's members, out of those of the body it had.
@@ -378,7 +385,7 @@ void PhysicsWorld2D::Sync() {
             Attach(*c);
     }
     for (auto& b : bodies) {
-        const Transform& t = b->rb->GetTransform();
+        const Transform& t = *b->transform;
         const std::uint32_t v = t.Version();
         if (v == b->seen)
             continue;
@@ -392,16 +399,19 @@ void PhysicsWorld2D::Sync() {
             b->prevAngle = b->currAngle = a;
         }
     }
-    for (auto& cp : colliders) {
-        ColliderRecord& c = *cp;
-        const Transform& t = c.collider->GetTransform();
+    // The records are read only for the colliders that moved, unless one may be dirty.
+    const bool anyDirty = collidersDirty;
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        ColliderWatch& w = colliderWatches[i];
+        const Transform& t = *w.transform;
         const std::uint32_t v = t.Version();
-        if (!c.dirty && v == c.seen)
+        if (v == w.seen && !(anyDirty && colliders[i]->dirty))
             continue;
+        ColliderRecord& c = *colliders[i];
         // Moved under another body? Not while it sits on its body's own object.
-        if (v != c.seen && !(c.body && &c.body->rb->GetTransform() == &t))
+        if (v != w.seen && !(c.body && c.body->transform == &t))
             Attach(c);
-        c.seen = v;
+        w.seen = v;
         const Affine2 world = Affine2::FromMatrix(t.LocalToWorld());
         if (c.body) {
             const b2Transform& xf = c.body->body->GetTransform();
@@ -414,6 +424,7 @@ void PhysicsWorld2D::Sync() {
                 Rebuild(c, world);
         }
     }
+    collidersDirty = false; // every collider's pieces are built for what it is now
     for (auto& b : bodies)
         if (b->massDirty)
             UpdateMass(*b);
@@ -434,8 +445,7 @@ float PhysicsWorld2D::Variation(float amount) {
 
 // Area effectors push what overlapped them in the last step; surface effectors carry what touched them.
 void PhysicsWorld2D::ApplyEffectors() {
-    // Most worlds have no effector: a look at each collider is cheaper than one at both sides of every pair.
-    if (std::none_of(colliders.begin(), colliders.end(), [](const auto& c) { return c->collider->UsedByEffector(); }))
+    if (!effectorsInUse)
         return;
     const float dt = Now().fixedDeltaTime;
     auto visit = [&](const std::vector<TouchPair>& pairs, bool area) {
@@ -491,7 +501,7 @@ void PhysicsWorld2D::WriteBack() {
     bool nested = false;
     for (auto& b : bodies) {
         int depth = 0;
-        for (const Transform* t = b->rb->GetTransform().Parent(); t; t = t->Parent())
+        for (const Transform* t = b->transform->Parent(); t; t = t->Parent())
             ++depth;
         if (!order.empty() && depth != order.front().depth)
             nested = true;
@@ -518,7 +528,7 @@ void PhysicsWorld2D::WriteBack() {
             body->SetTransform(p, body->GetAngle());
             body->SetLinearVelocity(v);
         }
-        Transform& t = b->rb->GetTransform();
+        Transform& t = *b->transform;
         const Vec2 p = FromB2(body->GetPosition());
         const float a = body->GetAngle();
         b->currPos = p;
@@ -534,8 +544,8 @@ void PhysicsWorld2D::WriteBack() {
         // A collider on the body's own object keeps its place on the body when the body moves it: the pieces
         // need no second look, unless something else had moved it since.
         for (ColliderRecord* c : b->members)
-            if (!c->dirty && c->seen == before && &c->collider->GetTransform() == &t)
-                c->seen = b->seen;
+            if (ColliderWatch& w = colliderWatches[c->slot]; !c->dirty && w.seen == before && c->transform == &t)
+                w.seen = b->seen;
     }
 }
 
@@ -561,6 +571,10 @@ void PhysicsWorld2D::Step() {
             b->body->SetLinearVelocity(v);
         }
     }
+    // Most worlds have no effector: a look at each collider is cheaper than one at both sides of every pair, and
+    // the solver's contacts are then left to Box2D alone.
+    effectorsInUse =
+        std::any_of(colliders.begin(), colliders.end(), [](const auto& c) { return c->collider->UsedByEffector(); });
     ApplyEffectors();
     world.Step(Now().fixedDeltaTime, Physics2D::VelocityIterations(), Physics2D::PositionIterations());
     WriteBack();
@@ -568,8 +582,8 @@ void PhysicsWorld2D::Step() {
     Sync();
     // The lists of this step swap with those of the last, which become the next step's to fill.
     FindContacts(lists_->nowSolid);
-    FindTriggers(lists_->nowTriggers);
-    Deliver(lists_->nowSolid, lists_->nowTriggers);
+    const bool triggersChanged = FindTriggers(lists_->nowTriggers);
+    Deliver(lists_->nowSolid, lists_->nowTriggers, triggersChanged);
 }
 
 bool PhysicsWorld2D::IsTouching(ObjectId a, ObjectId b) const {

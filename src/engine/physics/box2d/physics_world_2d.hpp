@@ -21,7 +21,9 @@ class Transform;
 struct ColliderRecord;
 
 struct BodyRecord {
-    Rigidbody2D* rb = nullptr; // registered by its enable hook and dropped by its disable hook
+    Rigidbody2D* rb = nullptr;      // registered by its enable hook and dropped by its disable hook
+    Ref<Rigidbody2D> ref;           // to it, made once: a step hands it to every contact of the body
+    Transform* transform = nullptr; // its object's, which stays the object's for good
     b2Body* body = nullptr;
     std::size_t slot = 0;                 // its place among the world's bodies, so it leaves at once
     std::vector<ColliderRecord*> members; // the colliders joined to it
@@ -41,31 +43,44 @@ struct TouchPair {
     std::uint64_t key = 0;
     Ref<Collider2D> a, b;
     int first = 0, count = 0; // its Box2D contacts in the step's list, while that lasts
+    // A trigger pair's bodies that the sides' fixtures are on, while the pair is of the last step: whether either is
+    // awake settles whether the pair says anything, without a look at the colliders.
+    const b2Body* frameA = nullptr;
+    const b2Body* frameB = nullptr;
     bool operator<(const TouchPair& o) const { return key < o.key; }
 };
 
 struct ColliderRecord {
+    // What a step reads of every touching pair first, together.
     Collider2D* collider = nullptr;
     ObjectId id = 0;
-    BodyRecord* body = nullptr; // the body it joined; null for a standalone collider
-    std::size_t slot = 0;       // its place among the world's colliders
-    std::size_t memberSlot = 0; // and among its body's members
-    b2Body* own = nullptr;      // a standalone collider's static body
+    BodyRecord* body = nullptr;            // the body it joined; null for a standalone collider
+    Ref<Collider2D> ref;                   // to it, made once: a step names it in every pair of the collider
+    std::uint64_t receiversStep = 0;       // the step its receivers were gathered at
+    std::vector<Ref<Behaviour>> receivers; // of its contacts, gathered once a step
+    Transform* transform = nullptr;        // its object's, which stays the object's for good
+    std::size_t slot = 0;                  // its place among the world's colliders, and among their watches
+    std::size_t memberSlot = 0;            // and among its body's members
+    b2Body* own = nullptr;                 // a standalone collider's static body
     std::vector<b2Fixture*> fixtures;
     std::vector<ShapePiece> pieces; // in the frame of the body the fixtures are on, exact radii
     Affine2 built;                  // the collider-to-frame map the pieces came from
-    std::uint32_t seen = 0;
-    std::uint32_t shapes = 0; // which build of its fixtures these are, unique in the world
+    std::uint32_t shapes = 0;       // which build of its fixtures these are, unique in the world
     // A trigger's neighbours, one list a fixture: what the tree held near it when it last looked, and which of them
     // it touched. Both hold while nothing near it moves and no fixture of the world is built or destroyed (the
     // lists hold fixtures).
     std::vector<std::vector<b2Fixture*>> near;
     std::vector<std::vector<TouchPair>> touched;
     std::uint32_t nearBuilds = ~0u;
-    std::vector<Ref<Behaviour>> receivers; // of its contacts, gathered once a step
-    std::uint64_t receiversStep = 0;
-    bool dirty = true;
+    bool dirty = true; // its fixtures are to be built again at the next sync
     b2Body* Frame() const { return body ? body->body : own; }
+};
+
+// What a sync looks at of each collider, kept apart from its record so that a sync in which little moved reads a
+// short list: its transform and the version of it the pieces were built for.
+struct ColliderWatch {
+    const Transform* transform;
+    std::uint32_t seen;
 };
 
 struct JointRecord {
@@ -115,6 +130,7 @@ struct PhysicsWorld2D final : b2ContactListener, b2ContactFilter, b2DestructionL
     void MarkDirty() {
         dirty = true;
         triggerListDirty = true;
+        collidersDirty = true;
     }
 
     // Brings Box2D up to the transforms and settings as they stand now.
@@ -139,6 +155,7 @@ struct PhysicsWorld2D final : b2ContactListener, b2ContactFilter, b2DestructionL
     b2Body* ground = nullptr; // what joints without a connected body hold on to
     std::vector<std::unique_ptr<BodyRecord>> bodies;
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
+    std::vector<ColliderWatch> colliderWatches;    // one a collider, in the same places
     std::vector<ColliderRecord*> triggerColliders; // the colliders that are triggers, so a step passes over the rest
     // Records of colliders and bodies that left, kept with their lists' memory for the next to come: a collider
     // switched back on, or a thing taken out of a pool, allocates nothing.
@@ -157,6 +174,9 @@ struct PhysicsWorld2D final : b2ContactListener, b2ContactFilter, b2DestructionL
     std::uint32_t searchBuilds = ~0u; // the builds the bodies' boxes were last taken at
     std::uint32_t random = 0x2545F491u;
     bool dirty = true;
+    bool collidersDirty = true;  // whether a collider's record may be marked dirty
+    bool effectorsInUse = false; // whether a collider was used by an effector as the step began
+    bool triggersIdle = false;   // whether the last step had no trigger to look for: the bodies' boxes were left
     bool reattach = true;
 
 private:
@@ -173,9 +193,10 @@ private:
     void WriteBack();
     void ApplyEffectors();
     void BreakJoints();
-    void FindTriggers(std::vector<TouchPair>& out);
+    // False, leaving out empty, when the trigger pairs are those of the last step.
+    bool FindTriggers(std::vector<TouchPair>& out);
     void FindContacts(std::vector<TouchPair>& out);
-    void Deliver(std::vector<TouchPair>& nowSolid, std::vector<TouchPair>& nowTriggers);
+    void Deliver(std::vector<TouchPair>& nowSolid, std::vector<TouchPair>& nowTriggers, bool triggersChanged);
     float Variation(float amount);
     const std::vector<Ref<Behaviour>>& ReceiversOf(Collider2D& c, std::vector<Ref<Behaviour>>& scratch);
 };

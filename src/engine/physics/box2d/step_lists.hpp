@@ -25,19 +25,33 @@ struct ContactDelivery {
     }
 };
 
-// A contact event of a step, waiting to be delivered once the step is over.
+// A contact event of a step, waiting to be delivered to both sides of its pair once the step is over: the lower
+// id's side first.
 struct PendingContact {
     ContactDelivery::Kind kind;
     bool trigger;
-    bool mirrored; // the higher id's side: the pair's view turned round
-    Ref<Collider2D> self, other;
-    int view; // into the step's collision views
+    bool toA, toB; // which sides hear it
+    Ref<Collider2D> a, b;
+    int view; // into the step's pair views
 };
 
-// A touching Box2D contact of the step, with its place in Box2D's list to keep that order within a pair.
+// What the lower id's side of a touching pair is told, taken before any handler runs (a handler may destroy the
+// contacts). The other side is told its mirror, made as it is delivered.
+struct PairView {
+    Ref<Rigidbody2D> bodyA, bodyB; // of the lower id's side and of the other
+    Vec2 relative;                 // the other's velocity minus the lower id's
+    int first = 0, count = 0;      // its points among the step's, normals towards the lower id's side
+};
+
+// The records of a pair found in this step, beside it in the step's list: they hold until a handler runs.
+struct PairSides {
+    const ColliderRecord* a;
+    const ColliderRecord* b;
+};
+
+// A touching Box2D contact of the step; sorting keeps Box2D's order within a pair.
 struct FoundContact {
     std::uint64_t key;
-    std::size_t place;
     b2Contact* contact;
 };
 
@@ -51,6 +65,14 @@ struct OverlapMemo {
     bool overlap = false;
 };
 
+// A fixture of a trigger that takes part in finding trigger pairs.
+struct TriggerFixture {
+    b2Fixture* fixture;
+    ColliderRecord* record;
+    std::uint32_t index; // among the record's fixtures
+    bool fresh;          // its neighbours are to be looked for, whatever moved
+};
+
 struct PhysicsWorld2D::StepLists {
     struct Placed {
         int depth;
@@ -61,10 +83,15 @@ struct PhysicsWorld2D::StepLists {
     std::vector<FoundContact> found, foundScratch;
     std::vector<b2AABB> moved; // where the bodies that moved since triggers last looked stood, and stand
     std::vector<TouchPair> nowSolid, nowTriggers;
-    // The last step's trigger pairs as the triggers gave them, and sorted.
+    std::vector<PairSides> nowSides; // of nowSolid
+    // The last step's trigger pairs as the triggers gave them, and sorted, and the fixture builds they were found at.
     std::vector<TouchPair> gatheredTriggers, sortedTriggers;
+    std::uint32_t gatheredBuilds = ~0u;
+    std::vector<TouchPair> foundTriggers; // what a trigger that looks again finds
+    std::vector<TriggerFixture> triggerFixtures;
     std::vector<PendingContact> pending;
-    std::vector<Collision2D> views;
+    std::vector<PairView> views;
+    std::vector<ContactPoint2D> points;
     std::vector<Ref<Behaviour>> receivers;
     // Direct-mapped by the pair: a clash only costs a test measured again. Sized once, so steps never allocate.
     std::vector<OverlapMemo> overlaps = std::vector<OverlapMemo>(4096);

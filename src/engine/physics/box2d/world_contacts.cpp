@@ -29,6 +29,28 @@ struct Lent {
 
 namespace {
 
+// The component as a behaviour that may hear contacts, or null. The physics' own classes (the body, the colliders
+// and the effectors, all final) keep the empty contact hooks and are left out. Known per class.
+Behaviour* Listener(Component* comp) {
+    Behaviour* b = ComponentAs<Behaviour>(comp);
+    if (!b)
+        return nullptr;
+    enum : std::uint8_t { Unknown, Hears, Deaf };
+    thread_local std::vector<std::uint8_t> known;
+    const std::size_t index = comp->Type().Index();
+    if (index >= known.size())
+        known.resize(index + 64, Unknown);
+    if (known[index] == Unknown) {
+        const bool deaf = dynamic_cast<Rigidbody2D*>(comp) || dynamic_cast<BoxCollider2D*>(comp) ||
+                          dynamic_cast<CircleCollider2D*>(comp) || dynamic_cast<CapsuleCollider2D*>(comp) ||
+                          dynamic_cast<EdgeCollider2D*>(comp) || dynamic_cast<PolygonCollider2D*>(comp) ||
+                          dynamic_cast<AreaEffector2D*>(comp) || dynamic_cast<PlatformEffector2D*>(comp) ||
+                          dynamic_cast<SurfaceEffector2D*>(comp);
+        known[index] = deaf ? Deaf : Hears;
+    }
+    return known[index] == Hears ? b : nullptr;
+}
+
 // Receivers of a collider's contacts: its object, and its body's object when that is another. The body comes from
 // the collider's record when it has joined one.
 void Receivers(Collider2D& c, const ColliderRecord* record, std::vector<Ref<Behaviour>>& out) {
@@ -37,7 +59,7 @@ void Receivers(Collider2D& c, const ColliderRecord* record, std::vector<Ref<Beha
         if (o.IsDestroyPending() || !o.ActiveInHierarchy())
             return;
         for (Component* comp : o.Components())
-            if (auto* b = ComponentAs<Behaviour>(comp)) // a cast known per type, asked of every collider each step
+            if (Behaviour* b = Listener(comp)) // asked of every collider each step
                 out.emplace_back(b);
     };
     add(c.Owner());
@@ -105,6 +127,10 @@ void SortByKey(std::vector<FoundContact>& list, std::vector<FoundContact>& scrat
     }
 }
 
+bool SamePair(const TouchPair& x, const TouchPair& y) {
+    return x.key == y.key && x.a == y.a && x.b == y.b && x.frameA == y.frameA && x.frameB == y.frameB;
+}
+
 bool SamePlace(const b2Transform& a, const b2Transform& b) {
     return a.p.x == b.p.x && a.p.y == b.p.y && a.q.s == b.q.s && a.q.c == b.q.c;
 }
@@ -153,6 +179,8 @@ void PhysicsWorld2D::EndContact(b2Contact* contact) {
 }
 
 void PhysicsWorld2D::PreSolve(b2Contact* contact, const b2Manifold*) {
+    if (!effectorsInUse)
+        return;
     for (int side = 0; side < 2; ++side) {
         b2Fixture* self = side == 0 ? contact->GetFixtureA() : contact->GetFixtureB();
         b2Fixture* other = side == 0 ? contact->GetFixtureB() : contact->GetFixtureA();
@@ -196,11 +224,13 @@ void PhysicsWorld2D::PreSolve(b2Contact* contact, const b2Manifold*) {
 
 void PhysicsWorld2D::FindContacts(std::vector<TouchPair>& out) {
     out.clear();
+    std::vector<PairSides>& sides = lists_->nowSides;
+    sides.clear();
     std::vector<FoundContact>& found = lists_->found;
     found.clear();
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext())
         if (c->IsTouching() && c->IsEnabled())
-            found.push_back({PairKey(RecordOf(c->GetFixtureA())->id, RecordOf(c->GetFixtureB())->id), found.size(), c});
+            found.push_back({PairKey(RecordOf(c->GetFixtureA())->id, RecordOf(c->GetFixtureB())->id), c});
     SortByKey(found, lists_->foundScratch);
     stepContacts.clear();
     for (const FoundContact& f : found) {
@@ -209,15 +239,15 @@ void PhysicsWorld2D::FindContacts(std::vector<TouchPair>& out) {
             const ColliderRecord* b = RecordOf(f.contact->GetFixtureB());
             if (a->id > b->id)
                 std::swap(a, b);
-            out.push_back({f.key, Ref<Collider2D>(a->collider), Ref<Collider2D>(b->collider),
-                           static_cast<int>(stepContacts.size()), 0});
+            out.push_back({f.key, a->ref, b->ref, static_cast<int>(stepContacts.size()), 0});
+            sides.push_back({a, b});
         }
         stepContacts.push_back(f.contact);
         ++out.back().count;
     }
 }
 
-void PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
+bool PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
     out.clear();
     struct Query final : b2QueryCallback {
         std::vector<b2Fixture*>* found = nullptr;
@@ -226,6 +256,9 @@ void PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
             return true;
         }
     } q;
+    // Whether the pairs may differ from the last step's: not while every trigger stands as it was, each one that
+    // looked again finding what it had.
+    bool changed = triggerListDirty;
     if (triggerListDirty) {
         triggerListDirty = false;
         triggerColliders.clear();
@@ -233,6 +266,16 @@ void PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
             if (cp->collider->IsTrigger())
                 triggerColliders.push_back(cp.get());
     }
+    // Without a trigger nothing asks where the bodies stood: their boxes are left, and the first trigger to come
+    // finds every trigger looking afresh, as after a build.
+    if (triggerColliders.empty()) {
+        triggersIdle = true;
+        lists_->gatheredTriggers.clear();
+        lists_->sortedTriggers.clear();
+        return true;
+    }
+    if (std::exchange(triggersIdle, false))
+        ++shapeBuilds;
     // A trigger looks again only when something may have come near it or left: a body that moved stood or now
     // stands over it, or fixtures were built or destroyed anywhere. Most triggers are sockets and shelves at rest
     // among things at rest, so most steps look at nothing and hand on what each touched before.
@@ -273,63 +316,92 @@ void PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
             moved.push_back(b.searchedBox);
     }
     const bool manyMoved = moved.size() > 64;
-    for (ColliderRecord* cp : triggerColliders) {
-        ColliderRecord& c = *cp;
-        if (!c.collider->IsTrigger() || c.fixtures.empty() || !c.Frame()->IsEnabled())
-            continue;
-        const bool fresh = c.nearBuilds != shapeBuilds;
-        if (fresh) {
-            c.nearBuilds = shapeBuilds;
-            c.near.resize(c.fixtures.size());
-            c.touched.resize(c.fixtures.size());
-            for (std::vector<TouchPair>& t : c.touched)
-                t.reserve(8); // so that a thing coming into a trigger in a steady frame finds room
-        }
-        for (std::size_t i = 0; i < c.fixtures.size(); ++i) {
-            b2Fixture* f = c.fixtures[i];
-            std::vector<TouchPair>& touched = c.touched[i];
-            const b2AABB& box = f->GetAABB(0);
-            bool look = fresh || manyMoved;
-            for (std::size_t k = 0; !look && k < moved.size(); ++k)
-                look = b2TestOverlap(moved[k], box);
-            if (!look) {
-                out.insert(out.end(), touched.begin(), touched.end());
+    // The fixtures of the triggers that take part, in order, listed again whenever fixtures were built or destroyed
+    // anywhere (which is also what changes which triggers take part): a step in which little moved reads this list
+    // alone, and no record or collider of a trigger that nothing came near.
+    std::vector<TriggerFixture>& standing = lists_->triggerFixtures;
+    if (lists_->gatheredBuilds != shapeBuilds)
+        changed = true;
+    if (changed) {
+        lists_->gatheredBuilds = shapeBuilds;
+        standing.clear();
+        for (ColliderRecord* cp : triggerColliders) {
+            ColliderRecord& c = *cp;
+            if (!c.collider->IsTrigger() || c.fixtures.empty() || !c.Frame()->IsEnabled())
                 continue;
+            const bool fresh = c.nearBuilds != shapeBuilds;
+            if (fresh) {
+                c.nearBuilds = shapeBuilds;
+                c.near.resize(c.fixtures.size());
+                c.touched.resize(c.fixtures.size());
+                for (std::vector<TouchPair>& t : c.touched)
+                    t.reserve(8); // so that a thing coming into a trigger in a steady frame finds room
             }
-            std::vector<b2Fixture*>& near = c.near[i];
-            near.clear();
-            q.found = &near;
-            world.QueryAABB(&q, box);
-            touched.clear();
-            for (b2Fixture* g : near) {
-                // The tree hands out neighbours by their widened boxes; the fixtures' own boxes settle most misses
-                // before anything else is looked at.
-                if (!g->GetBody()->IsEnabled() || !b2TestOverlap(box, g->GetAABB(0)))
-                    continue;
-                ColliderRecord& o = *RecordOf(g);
-                if (&o == &c || (!c.body && !o.body) || (c.body && c.body == o.body) || Ignored(c.id, o.id))
-                    continue;
-                // Two triggers meet from both sides: the one with the lower identifier reports the pair.
-                if (o.collider->IsTrigger() && o.id < c.id && !o.fixtures.empty() && o.Frame()->IsEnabled())
-                    continue;
-                if (!OverlappingNow(lists_->overlaps, f, c, *PieceOf(f), g, o, *PieceOf(g)))
-                    continue;
-                ColliderRecord* lo = c.id < o.id ? &c : &o;
-                ColliderRecord* hi = c.id < o.id ? &o : &c;
-                touched.push_back({PairKey(c.id, o.id), Ref<Collider2D>(lo->collider), Ref<Collider2D>(hi->collider)});
-            }
-            out.insert(out.end(), touched.begin(), touched.end());
+            for (std::size_t i = 0; i < c.fixtures.size(); ++i)
+                standing.push_back({c.fixtures[i], cp, static_cast<std::uint32_t>(i), fresh});
         }
     }
+    std::vector<TouchPair>& found = lists_->foundTriggers;
+    for (std::size_t e = 0; e < standing.size(); ++e) {
+        TriggerFixture& entry = standing[e];
+        b2Fixture* f = entry.fixture;
+        const b2AABB& box = f->GetAABB(0);
+        bool look = std::exchange(entry.fresh, false) || manyMoved;
+        for (std::size_t k = 0; !look && k < moved.size(); ++k)
+            look = b2TestOverlap(moved[k], box);
+        if (!look) {
+            if (changed) {
+                const std::vector<TouchPair>& touched = entry.record->touched[entry.index];
+                out.insert(out.end(), touched.begin(), touched.end());
+            }
+            continue;
+        }
+        ColliderRecord& c = *entry.record;
+        std::vector<TouchPair>& touched = c.touched[entry.index];
+        std::vector<b2Fixture*>& near = c.near[entry.index];
+        near.clear();
+        q.found = &near;
+        world.QueryAABB(&q, box);
+        found.clear();
+        for (b2Fixture* g : near) {
+            // The tree hands out neighbours by their widened boxes; the fixtures' own boxes settle most misses
+            // before anything else is looked at.
+            if (!g->GetBody()->IsEnabled() || !b2TestOverlap(box, g->GetAABB(0)))
+                continue;
+            ColliderRecord& o = *RecordOf(g);
+            if (&o == &c || (!c.body && !o.body) || (c.body && c.body == o.body) || Ignored(c.id, o.id))
+                continue;
+            // Two triggers meet from both sides: the one with the lower identifier reports the pair.
+            if (o.collider->IsTrigger() && o.id < c.id && !o.fixtures.empty() && o.Frame()->IsEnabled())
+                continue;
+            if (!OverlappingNow(lists_->overlaps, f, c, *PieceOf(f), g, o, *PieceOf(g)))
+                continue;
+            ColliderRecord* lo = c.id < o.id ? &c : &o;
+            ColliderRecord* hi = c.id < o.id ? &o : &c;
+            found.push_back({PairKey(c.id, o.id), lo->ref, hi->ref, 0, 0, lo->Frame(), hi->Frame()});
+        }
+        if (!std::equal(found.begin(), found.end(), touched.begin(), touched.end(), SamePair)) {
+            // The pairs differ from the last step's here: what the fixtures before this one handed on comes first.
+            if (!std::exchange(changed, true))
+                for (std::size_t k = 0; k < e; ++k) {
+                    const std::vector<TouchPair>& t = standing[k].record->touched[standing[k].index];
+                    out.insert(out.end(), t.begin(), t.end());
+                }
+            touched.assign(found.begin(), found.end());
+        }
+        if (changed)
+            out.insert(out.end(), touched.begin(), touched.end());
+    }
+    if (!changed)
+        return false; // every trigger handed on what it touched: the pairs are the last step's
     // Most steps gather what the last one did, in the same order: triggers at rest hand on what they touched, and a
     // trigger that looked again mostly finds the same neighbours. Then the last sorted list holds, and a few thousand
     // pairs are compared instead of sorted.
     std::vector<TouchPair>& gathered = lists_->gatheredTriggers;
     std::vector<TouchPair>& sorted = lists_->sortedTriggers;
-    const auto same = [](const TouchPair& x, const TouchPair& y) { return x.key == y.key && x.a == y.a && x.b == y.b; };
-    if (std::equal(out.begin(), out.end(), gathered.begin(), gathered.end(), same)) {
+    if (std::equal(out.begin(), out.end(), gathered.begin(), gathered.end(), SamePair)) {
         out.assign(sorted.begin(), sorted.end());
-        return;
+        return true;
     }
     gathered.assign(out.begin(), out.end());
     // A collider of several pieces may meet another more than once: one pair each.
@@ -338,6 +410,7 @@ void PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
         std::unique(out.begin(), out.end(), [](const TouchPair& a, const TouchPair& b) { return a.key == b.key; }),
         out.end());
     sorted.assign(out.begin(), out.end());
+    return true;
 }
 
 namespace {
@@ -351,45 +424,37 @@ Ref<Rigidbody2D> BodyOf(Collider2D* live) {
     return live->AttachedRigidbody();
 }
 
-bool Awake(const Collider2D* live) {
-    const ColliderRecord* r = live ? live->BackendRecord() : nullptr;
-    return r && r->Frame()->IsAwake();
-}
-
-// The lower-id side's view of a pair; the other side's is its mirror.
-Collision2D View(const TouchPair& p, Collider2D* a, Collider2D* b, Vec2 relative,
-                 std::span<b2Contact* const> contacts) {
-    Collision2D c;
-    c.collider = p.b;
-    c.otherCollider = p.a;
-    c.rigidbody = BodyOf(b);
-    c.otherRigidbody = BodyOf(a);
-    c.relativeVelocity = relative;
+// The Box2D contacts of a pair as the lower id's side sees them: points, normals from the other side towards it.
+// At most eight points in all, as a collision holds.
+int AddPoints(std::span<b2Contact* const> contacts, const ColliderRecord* a, std::vector<ContactPoint2D>& out) {
+    int count = 0;
     for (b2Contact* k : contacts) {
         b2WorldManifold wm;
         k->GetWorldManifold(&wm);
         // Box2D's normal runs from fixture A to B; ours from the other collider towards this one.
-        const bool selfIsA = RecordOf(k->GetFixtureA())->collider == a;
-        const Vec2 n = selfIsA ? -FromB2(wm.normal) : FromB2(wm.normal);
-        for (int i = 0; i < k->GetManifold()->pointCount && c.contactCount < 8; ++i) {
-            ContactPoint2D& cp = c.points[static_cast<std::size_t>(c.contactCount++)];
-            cp.point = FromB2(wm.points[i]);
-            cp.normal = n;
-            cp.separation = wm.separations[i];
-            cp.normalImpulse = k->GetManifold()->points[i].normalImpulse;
-        }
+        const Vec2 n = RecordOf(k->GetFixtureA()) == a ? -FromB2(wm.normal) : FromB2(wm.normal);
+        for (int i = 0; i < k->GetManifold()->pointCount && count < 8; ++i, ++count)
+            out.push_back({FromB2(wm.points[i]), n, wm.separations[i], k->GetManifold()->points[i].normalImpulse});
     }
-    return c;
+    return count;
 }
 
-// Into a kept collision, so that the view is copied once.
-void Mirror(const Collision2D& v, Collision2D& c) {
-    c = v;
-    std::swap(c.collider, c.otherCollider);
-    std::swap(c.rigidbody, c.otherRigidbody);
-    c.relativeVelocity = -v.relativeVelocity;
-    for (int i = 0; i < c.contactCount; ++i)
-        c.points[static_cast<std::size_t>(i)].normal = -c.points[static_cast<std::size_t>(i)].normal;
+// A side's collision, written over the one shown before it: only what differs from an empty collision is left.
+void Show(const PendingContact& e, const PairView& v, const ContactPoint2D* points, bool mirrored, Collision2D& c) {
+    c.collider = mirrored ? e.a : e.b;
+    c.otherCollider = mirrored ? e.b : e.a;
+    c.rigidbody = mirrored ? v.bodyA : v.bodyB;
+    c.otherRigidbody = mirrored ? v.bodyB : v.bodyA;
+    c.relativeVelocity = mirrored ? -v.relative : v.relative;
+    for (int i = 0; i < v.count; ++i) {
+        ContactPoint2D& p = c.points[static_cast<std::size_t>(i)];
+        p = points[i];
+        if (mirrored)
+            p.normal = -p.normal;
+    }
+    for (int i = v.count; i < c.contactCount; ++i)
+        c.points[static_cast<std::size_t>(i)] = {};
+    c.contactCount = v.count;
 }
 
 } // namespace
@@ -407,124 +472,164 @@ const std::vector<Ref<Behaviour>>& PhysicsWorld2D::ReceiversOf(Collider2D& c, st
     return r->receivers;
 }
 
-void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<TouchPair>& nowTriggers) {
+void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<TouchPair>& nowTriggers,
+                             bool triggersChanged) {
     // Lent out of the kept lists while handlers run, so that a step made by a handler gets lists of its own.
     Lent<PendingContact> lentPending(lists_->pending);
-    Lent<Collision2D> lentViews(lists_->views);
+    Lent<PairView> lentViews(lists_->views);
+    Lent<ContactPoint2D> lentPoints(lists_->points);
     Lent<Ref<Behaviour>> lentReceivers(lists_->receivers);
     std::vector<PendingContact>& pending = lentPending.list;
-    std::vector<Collision2D>& views = lentViews.list;
+    std::vector<PairView>& views = lentViews.list;
+    std::vector<ContactPoint2D>& points = lentPoints.list;
     std::vector<Ref<Behaviour>>& scratch = lentReceivers.list;
+    const std::vector<PairSides>& sides = lists_->nowSides;
+    // A pair of this step's contacts: both colliders stand, with the records they had when it was found.
+    auto touching = [&](ContactDelivery::Kind kind, const TouchPair& p, const PairSides& s) {
+        b2Body* fa = s.a->Frame();
+        b2Body* fb = s.b->Frame();
+        if (kind == ContactDelivery::Stay && !fa->IsAwake() && !fb->IsAwake())
+            return; // nothing moves: a resting pile says nothing until it wakes
+        PairView v;
+        if (auto it = kind == ContactDelivery::Enter ? meetingVelocity.find(p.key) : meetingVelocity.end();
+            it != meetingVelocity.end())
+            v.relative = it->second;
+        else
+            v.relative = FromB2(fb->GetLinearVelocity() - fa->GetLinearVelocity());
+        if (s.a->body)
+            v.bodyA = s.a->body->ref;
+        if (s.b->body)
+            v.bodyB = s.b->body->ref;
+        v.first = static_cast<int>(points.size());
+        v.count = AddPoints(std::span<b2Contact* const>(stepContacts)
+                                .subspan(static_cast<std::size_t>(p.first), static_cast<std::size_t>(p.count)),
+                            s.a, points);
+        pending.push_back({kind, false, true, true, p.a, p.b, static_cast<int>(views.size())});
+        views.push_back(v);
+    };
+    auto addTrigger = [&](ContactDelivery::Kind kind, const TouchPair& p) {
+        // A trigger pair of this step stands on the bodies it was found on: where neither is awake, it stays silent.
+        if (kind == ContactDelivery::Stay && !p.frameA->IsAwake() && !p.frameB->IsAwake())
+            return;
+        // A trigger hook needs the other collider itself.
+        Collider2D* a = p.a.Get();
+        Collider2D* b = p.b.Get();
+        const bool toA = a && p.b.Resident(), toB = b && p.a.Resident();
+        if (toA || toB)
+            pending.push_back({kind, true, toA, toB, p.a, p.b, -1});
+    };
     auto diff = [&](const std::vector<TouchPair>& before, const std::vector<TouchPair>& now, bool trigger) {
         auto add = [&](ContactDelivery::Kind kind, const TouchPair& p) {
+            if (trigger)
+                return addTrigger(kind, p);
             // No handler runs while the lists are compared: each side is looked up once.
             Collider2D* a = p.a.Get();
             Collider2D* b = p.b.Get();
-            if (kind == ContactDelivery::Stay && !Awake(a) && !Awake(b))
-                return; // nothing moves: a resting pile says nothing until it wakes
-            if (trigger) {
-                if (a && p.b.Resident()) // a trigger hook needs the other collider itself
-                    pending.push_back({kind, true, false, p.a, p.b, -1});
-                if (b && p.a.Resident())
-                    pending.push_back({kind, true, false, p.b, p.a, -1});
+            // A pair that stopped touching: its sides as they stand now, and no points.
+            if (!a && !b)
                 return;
-            }
-            Vec2 rel;
-            if (auto it = kind == ContactDelivery::Enter ? meetingVelocity.find(p.key) : meetingVelocity.end();
-                it != meetingVelocity.end()) {
-                rel = it->second;
-            } else if (a && b && a->BackendRecord() && b->BackendRecord()) {
-                rel = FromB2(b->BackendRecord()->Frame()->GetLinearVelocity() -
-                             a->BackendRecord()->Frame()->GetLinearVelocity());
-            }
-            const std::span<b2Contact* const> contacts =
-                kind == ContactDelivery::Exit
-                    ? std::span<b2Contact* const>{}
-                    : std::span<b2Contact* const>(stepContacts)
-                          .subspan(static_cast<std::size_t>(p.first), static_cast<std::size_t>(p.count));
-            const int view = static_cast<int>(views.size());
-            views.push_back(View(p, a, b, rel, contacts));
-            if (a)
-                pending.push_back({kind, false, false, p.a, p.b, view});
-            if (b)
-                pending.push_back({kind, false, true, p.b, p.a, view});
+            PairView v;
+            if (a && b && a->BackendRecord() && b->BackendRecord())
+                v.relative = FromB2(b->BackendRecord()->Frame()->GetLinearVelocity() -
+                                    a->BackendRecord()->Frame()->GetLinearVelocity());
+            v.bodyA = BodyOf(a);
+            v.bodyB = BodyOf(b);
+            v.first = static_cast<int>(points.size());
+            pending.push_back({kind, false, a != nullptr, b != nullptr, p.a, p.b, static_cast<int>(views.size())});
+            views.push_back(v);
         };
         std::size_t i = 0, j = 0;
         while (i < before.size() || j < now.size()) {
             if (j < now.size() && (i >= before.size() || now[j].key < before[i].key)) {
-                add(ContactDelivery::Enter, now[j++]);
+                if (trigger)
+                    add(ContactDelivery::Enter, now[j]);
+                else
+                    touching(ContactDelivery::Enter, now[j], sides[j]);
+                ++j;
             } else if (i < before.size() && (j >= now.size() || before[i].key < now[j].key)) {
                 add(ContactDelivery::Exit, before[i++]);
             } else {
-                add(ContactDelivery::Stay, now[j]);
+                if (trigger)
+                    add(ContactDelivery::Stay, now[j]);
+                else
+                    touching(ContactDelivery::Stay, now[j], sides[j]);
                 ++i, ++j;
             }
         }
     };
     diff(solid, nowSolid, false);
-    diff(triggers, nowTriggers, true);
+    if (triggersChanged) {
+        diff(triggers, nowTriggers, true);
+    } else { // every pair stays: only those with a body awake say so
+        for (const TouchPair& p : triggers)
+            if (p.frameA->IsAwake() || p.frameB->IsAwake())
+                addTrigger(ContactDelivery::Stay, p);
+    }
     // A meeting's velocity serves only the enter of this step: a pair that touches again begins again.
     meetingVelocity.clear();
     solid.swap(nowSolid);
-    triggers.swap(nowTriggers);
+    if (triggersChanged)
+        triggers.swap(nowTriggers);
     if (pending.empty())
         return;
 
     // Handlers may change or destroy anything: each call checks what is still there.
     ++steps;
-    Collision2D turned;
-    for (PendingContact& e : pending) {
-        Collider2D* self = e.self.Get();
-        Collider2D* other = e.trigger ? static_cast<Collider2D*>(e.other.Resident()) : nullptr;
-        if (!self || (e.trigger && !other))
-            continue;
-        const Collision2D* collision = nullptr;
-        if (!e.trigger) {
-            const Collision2D& v = views[static_cast<std::size_t>(e.view)];
-            if (e.mirrored)
-                Mirror(v, turned);
-            collision = e.mirrored ? &turned : &v;
-        }
-        // A handler may switch the collider off, and its record with the kept receivers goes: the list is taken
-        // out of the record while it is walked, and goes back only to the same record, unchanged since.
-        constexpr std::uint64_t Out = ~std::uint64_t{0}; // taken: gathered again by whoever asks before it is back
-        ColliderRecord* record = self->BackendRecord();
-        std::uint64_t gathered = 0;
-        if (const std::vector<Ref<Behaviour>>& receivers = ReceiversOf(*self, scratch); &receivers != &scratch) {
-            scratch.clear();
-            scratch.swap(record->receivers);
-            gathered = std::exchange(record->receiversStep, Out);
-        }
-        bool ran = false; // a handler that ran may have destroyed the collider; until one has, it stands
-        for (const Ref<Behaviour>& r : scratch) {
-            if (ran && !e.self)
-                break;
-            Behaviour* b = r.Get();
-            if (!b)
+    Collision2D shown; // each side's collision is written over the last one's
+    for (const PendingContact& e : pending)
+        for (int side = 0; side < 2; ++side) {
+            if (!(side == 0 ? e.toA : e.toB))
                 continue;
+            const Ref<Collider2D>& selfRef = side == 0 ? e.a : e.b;
+            const Ref<Collider2D>& otherRef = side == 0 ? e.b : e.a;
+            Collider2D* self = selfRef.Get();
+            Collider2D* other = e.trigger ? static_cast<Collider2D*>(otherRef.Resident()) : nullptr;
+            if (!self || (e.trigger && !other))
+                continue;
+            if (!e.trigger) {
+                const PairView& v = views[static_cast<std::size_t>(e.view)];
+                Show(e, v, points.data() + v.first, side == 1, shown);
+            }
+            // A handler may switch the collider off, and its record with the kept receivers goes: the list is taken
+            // out of the record while it is walked, and goes back only to the same record, unchanged since.
+            constexpr std::uint64_t Out = ~std::uint64_t{0}; // taken: gathered again by whoever asks before it is back
+            ColliderRecord* record = self->BackendRecord();
+            std::uint64_t gathered = 0;
+            if (const std::vector<Ref<Behaviour>>& receivers = ReceiversOf(*self, scratch); &receivers != &scratch) {
+                scratch.clear();
+                scratch.swap(record->receivers);
+                gathered = std::exchange(record->receiversStep, Out);
+            }
+            bool ran = false; // a handler that ran may have destroyed the collider; until one has, it stands
+            for (const Ref<Behaviour>& r : scratch) {
+                if (ran && !selfRef)
+                    break;
+                Behaviour* b = r.Get();
+                if (!b)
+                    continue;
+                if (e.trigger)
+                    ContactDelivery::Trigger(*b, e.kind, *other);
+                else
+                    ContactDelivery::Collision(*b, e.kind, shown);
+                ran = true;
+            }
+            if (ran && !(self = selfRef.Get()))
+                continue;
+            if (record && self->BackendRecord() == record && record->receiversStep == Out) {
+                scratch.swap(record->receivers);
+                record->receiversStep = gathered;
+            }
             if (e.trigger)
-                ContactDelivery::Trigger(*b, e.kind, *other);
+                (e.kind == ContactDelivery::Enter  ? self->OnTriggerEnter
+                 : e.kind == ContactDelivery::Stay ? self->OnTriggerStay
+                                                   : self->OnTriggerExit)
+                    .Raise(*other);
             else
-                ContactDelivery::Collision(*b, e.kind, *collision);
-            ran = true;
+                (e.kind == ContactDelivery::Enter  ? self->OnCollisionEnter
+                 : e.kind == ContactDelivery::Stay ? self->OnCollisionStay
+                                                   : self->OnCollisionExit)
+                    .Raise(shown);
         }
-        if (ran && !(self = e.self.Get()))
-            continue;
-        if (record && self->BackendRecord() == record && record->receiversStep == Out) {
-            scratch.swap(record->receivers);
-            record->receiversStep = gathered;
-        }
-        if (e.trigger)
-            (e.kind == ContactDelivery::Enter  ? self->OnTriggerEnter
-             : e.kind == ContactDelivery::Stay ? self->OnTriggerStay
-                                               : self->OnTriggerExit)
-                .Raise(*other);
-        else
-            (e.kind == ContactDelivery::Enter  ? self->OnCollisionEnter
-             : e.kind == ContactDelivery::Stay ? self->OnCollisionStay
-                                               : self->OnCollisionExit)
-                .Raise(*collision);
-    }
 }
 
 } // namespace Mirrowen::Engine
