@@ -156,9 +156,7 @@ struct Builder {
     static const Material* MaterialOf(const Renderer& r) {
         return r.sharedMaterial ? r.sharedMaterial.Get() : Material::DefaultSprite();
     }
-    static const MaterialValues* OverridesOf(const Renderer& r) {
-        return r.Overrides().IsEmpty() ? nullptr : &r.Overrides();
-    }
+    static const MaterialValues* OverridesOf(const Renderer& r) { return r.DrawnOverrides(); }
 
     // A sprite drawn whole in one quad, which masks do not act on, written straight into the list: the same
     // vertices its geometry would give, without the copy through it. The corners, in the object's space before

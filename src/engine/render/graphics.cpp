@@ -22,11 +22,11 @@ void Fetch(const void* at, std::size_t bytes) {
 // them in the caches: read as each is reached, every renderer would wait on memory several times over, for itself, its
 // object, its transform and its sprite. Asked for some places ahead of the walk, each as soon as its address is known,
 // the reads overlap. What the visibility test, the sorting and the building read of a sprite renderer lies in its
-// first 512 bytes.
+// first 320 bytes.
 void FetchAhead(std::span<Renderer* const> renderers, std::size_t at) {
     constexpr std::size_t RendererAhead = 16, ObjectAhead = 10, SpriteAhead = 7, TransformAhead = 5;
     if (at + RendererAhead < renderers.size())
-        Fetch(renderers[at + RendererAhead], 512);
+        Fetch(renderers[at + RendererAhead], 320);
     if (at + ObjectAhead < renderers.size())
         Fetch(&renderers[at + ObjectAhead]->Owner(), sizeof(SceneObject));
     if (at + SpriteAhead < renderers.size())

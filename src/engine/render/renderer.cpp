@@ -54,6 +54,17 @@ void Renderer::SetSortingOrder(int order) {
     sortingOrder = ClampOrder(order);
 }
 
+MaterialValues& Renderer::Overrides() {
+    if (!overrides_)
+        overrides_ = std::make_unique<MaterialValues>();
+    return *overrides_;
+}
+
+const MaterialValues& Renderer::Overrides() const {
+    static const MaterialValues none;
+    return overrides_ ? *overrides_ : none;
+}
+
 Material& Renderer::OwnMaterial() {
     if (!own_) {
         Material* base = sharedMaterial ? sharedMaterial.Get() : Material::DefaultSprite();

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "engine/math/vec.hpp"
 #include "engine/object/component.hpp"
@@ -39,8 +40,12 @@ public:
     // A copy of the shared material made for this renderer alone, on first use.
     Material& OwnMaterial();
     // Values that win over the material's for this renderer only.
-    MaterialValues& Overrides() { return overrides_; }
-    const MaterialValues& Overrides() const { return overrides_; }
+    MaterialValues& Overrides();
+    const MaterialValues& Overrides() const;
+    // Its overrides as the drawing takes them: null when it overrides nothing.
+    const MaterialValues* DrawnOverrides() const {
+        return overrides_ && !overrides_->IsEmpty() ? overrides_.get() : nullptr;
+    }
 
     // World-space box around what it draws; empty (zero size at the position) when it draws nothing.
     virtual Bounds WorldBounds() const = 0;
@@ -103,11 +108,13 @@ protected:
     void WhenDisabled() final;
 
 private:
+    // What the drawing reads of every renderer each frame lies together, after its public fields: few renderers
+    // override their material's values, which are made on first use.
     friend DrawKey DrawKeyOf(const Renderer& r);
     mutable GroupChain groupChain_;
-    MaterialValues overrides_;
-    Ref<Material> own_;
     std::uint64_t sequence_ = 0;
+    std::unique_ptr<MaterialValues> overrides_;
+    Ref<Material> own_;
 };
 
 } // namespace Mirrowen::Engine
