@@ -244,6 +244,7 @@ void HouseFrame(benchmark::State& state, const char* location) {
         static_cast<double>(Bench::Allocations() - before) / static_cast<double>(state.iterations());
     state.counters["quads"] = static_cast<double>(list.vertices.size() / 4);
     state.counters["drawn"] = static_cast<double>(Engine::Graphics::ResolvedOrder(*camera).size());
+    state.counters["live"] = static_cast<double>(Engine::Renderer::Live().size());
     if (!carrying.StillCarried())
         state.SkipWithError("a finger let go of its thing");
 }
