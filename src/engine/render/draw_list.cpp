@@ -285,8 +285,78 @@ bool InView(const Camera& camera, const Rect& view, const Bounds& b) {
 // layer or a z changed, or a renderer came into view out of place), the renderers shown are sorted by their keys and
 // put back, in that order, in the candidates' places they held, and the list is built again from them. True when it
 // shows any renderer.
-template <class Shows>
-bool BuildFromSorted(std::vector<Renderer*>& sorted, Shows&& shows, std::span<Renderer* const> masks, Rect world,
+// Whether what a kept box was worked out from is as it was: the box is the renderer's world box then.
+bool StillHolds(const KeptBounds& k) {
+    const SpriteRenderer& s = *k.sprite;
+    return s.sprite == k.picture && s.flipX == k.flipX && s.flipY == k.flipY &&
+           static_cast<std::uint8_t>(s.drawMode) == k.mode &&
+           (s.drawMode == SpriteDrawMode::Simple || (s.size.x == k.size.x && s.size.y == k.size.y)) &&
+           k.transform->Version() == k.version;
+}
+
+// Keeps a sprite renderer's world box, worked out from what it is now.
+void Keep(KeptBounds& k, const SpriteRenderer& s, const Bounds& bounds) {
+    k.of = &s;
+    k.sequence = s.EnableSequence();
+    k.sprite = &s;
+    k.transform = &s.GetTransform();
+    k.version = k.transform->Version();
+    k.picture = s.sprite;
+    k.size = s.size;
+    k.flipX = s.flipX;
+    k.flipY = s.flipY;
+    k.mode = static_cast<std::uint8_t>(s.drawMode);
+    k.bounds = bounds;
+}
+
+// Keeps what there is to keep of a renderer that is not a simple sprite: a sprite renderer's box, or that there is
+// nothing to keep.
+void KeepWhole(KeptBounds& k, Renderer& r) {
+    if (const SpriteRenderer* s = ComponentAs<SpriteRenderer>(&r))
+        return Keep(k, *s, s->WorldBounds());
+    k = {};
+    k.of = &r;
+    k.sequence = r.EnableSequence();
+}
+
+// FetchAhead for the cameras' walk: a renderer whose kept box is still out of view is read only where telling that
+// box is still good looks (its sprite renderer's fields and the end of its transform, where the version lies); any
+// other is asked for whole, in stages, as FetchAhead does.
+template <class OutOfView>
+void FetchForCameras(std::span<Renderer* const> all, std::span<const KeptBounds> kept, std::size_t at,
+                     OutOfView&& outOfView) {
+    constexpr std::size_t RendererAhead = 16, ObjectAhead = 10, SpriteAhead = 7, TransformAhead = 5;
+    const auto passedOver = [&](std::size_t i) {
+        const KeptBounds& k = kept[i];
+        return k.sprite && k.of == all[i] && outOfView(k.bounds);
+    };
+    const auto fetch = [](const void* p, std::size_t bytes) {
+        for (std::size_t offset = 0; offset < bytes; offset += 64)
+            __builtin_prefetch(static_cast<const char*>(p) + offset);
+    };
+    if (const std::size_t i = at + RendererAhead; i < all.size()) {
+        if (passedOver(i)) {
+            __builtin_prefetch(&kept[i].sprite->sprite);
+            __builtin_prefetch(&kept[i].sprite->size);
+            __builtin_prefetch(reinterpret_cast<const char*>(kept[i].transform) + sizeof(Transform) - 8);
+        } else {
+            fetch(all[i], 320);
+        }
+    }
+    if (const std::size_t i = at + ObjectAhead; i < all.size() && !passedOver(i))
+        fetch(&all[i]->Owner(), sizeof(SceneObject));
+    if (const std::size_t i = at + SpriteAhead; i < all.size() && !passedOver(i))
+        if (const auto* s = ComponentAs<SpriteRenderer>(all[i]))
+            if (const Object* sprite = s->sprite.Resident())
+                fetch(sprite, sizeof(Sprite));
+    if (const std::size_t i = at + TransformAhead; i < all.size() && !passedOver(i))
+        if (const Renderer* r = all[i]; r->IsActiveAndEnabled()) // it has an object
+            fetch(&r->GetTransform(), sizeof(Transform));
+}
+
+template <class OutOfView, class DrawnHere, class Shows>
+bool BuildFromSorted(std::vector<Renderer*>& sorted, std::span<KeptBounds> kept, OutOfView&& outOfView,
+                     DrawnHere&& drawnHere, Shows&& shows, std::span<Renderer* const> masks, Rect world,
                      DrawList& out) {
     BuildScratch scratch = std::move(keptBuild);
     std::vector<Renderer*>& shown = scratch.shown;
@@ -299,12 +369,26 @@ bool BuildFromSorted(std::vector<Renderer*>& sorted, Shows&& shows, std::span<Re
     bool inOrder = true;
     const std::span<Renderer* const> all = sorted;
     for (std::size_t at = 0; at < all.size(); ++at) {
-        FetchAhead(all, at);
         Renderer* r = all[at];
+        KeptBounds* keep = nullptr; // what the test is to keep of the renderer, when it is not kept already
+        if (!kept.empty()) {
+            FetchForCameras(all, kept, at, outOfView);
+            KeptBounds& k = kept[at];
+            if (k.of == r && k.sprite) {
+                if (!StillHolds(k)) // moved or changed: its box worked out again, without its picture
+                    Keep(k, *k.sprite, k.sprite->WorldBounds());
+                if (outOfView(k.bounds) || !drawnHere(*r))
+                    continue;
+            } else if (k.of != r) {
+                keep = &k;
+            }
+        } else {
+            FetchAhead(all, at);
+        }
         const Builder::SimpleSprite simple = builder.SimpleSpriteOf(r);
         Vec3 corners[4];
         const Vec3* world = nullptr; // the corners of a simple sprite in the world, when the test worked them out
-        if (!shows(*r, simple, corners, world))
+        if (!shows(*r, simple, corners, world, keep))
             continue;
         if (inOrder) {
             DrawKey& key = keys[shown.size() % 2];
@@ -350,11 +434,20 @@ void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const
 
 void BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<Renderer* const> masks, DrawList& out) {
     const Rect view = camera.WorldRect();
-    const auto shows = [&](const Renderer& r, const Builder::SimpleSprite& simple, Vec3(&corners)[4],
-                           const Vec3*& world) {
-        if (!simple.renderer)
+    const auto drawnHere = [&](const Renderer& r) {
+        return r.IsActiveAndEnabled() && camera.cullingMask.Has(r.Owner().Layer());
+    };
+    const auto shows = [&](Renderer& r, const Builder::SimpleSprite& simple, Vec3(&corners)[4], const Vec3*& world,
+                           KeptBounds* keep) {
+        if (!simple.renderer) {
+            if (keep)
+                KeepWhole(*keep, r);
             return r.IsVisibleTo(camera, view);
-        if (!r.IsActiveAndEnabled() || !camera.cullingMask.Has(r.Owner().Layer()))
+        }
+        // A renderer to keep has its box worked out even when this camera does not draw its layer, so that it is
+        // kept for the other cameras and the next frames.
+        const bool drawn = drawnHere(r);
+        if (!drawn && !keep)
             return false;
         // The sprite renderer's own bounds (WorldBoundsOf), from the corners its quad is drawn at when it is not
         // flipped.
@@ -365,7 +458,10 @@ void BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<Render
                 q.x = -(q.x + q.width);
             if (simple.renderer->flipY)
                 q.y = -(q.y + q.height);
-            return InView(camera, view, WorldBoundsOf(m, q));
+            const Bounds b = WorldBoundsOf(m, q);
+            if (keep)
+                Keep(*keep, *simple.renderer, b);
+            return drawn && InView(camera, view, b);
         }
         corners[0] = m.MultiplyPoint({q.x, q.y, 0});
         corners[1] = m.MultiplyPoint({q.x + q.width, q.y, 0});
@@ -376,15 +472,20 @@ void BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<Render
         b.Encapsulate(corners[1]);
         b.Encapsulate(corners[2]);
         b.Encapsulate(corners[3]);
-        return InView(camera, view, b);
+        if (keep)
+            Keep(*keep, *simple.renderer, b);
+        return drawn && InView(camera, view, b);
     };
-    BuildFromSorted(live.drawnSorted, shows, masks, view, out);
+    if (live.drawnBounds.size() != live.drawnSorted.size())
+        live.drawnBounds.assign(live.drawnSorted.size(), {});
+    const auto outOfView = [&](const Bounds& b) { return !InView(camera, view, b); };
+    BuildFromSorted(live.drawnSorted, live.drawnBounds, outOfView, drawnHere, shows, masks, view, out);
 }
 
 bool BuildOverlayList(LiveRenderers& live, Rect pixels, DrawList& out) {
     return BuildFromSorted(
-        live.overlaySorted,
-        [](const Renderer& r, const Builder::SimpleSprite&, Vec3(&)[4], const Vec3*&) {
+        live.overlaySorted, {}, [](const Bounds&) { return false; }, [](const Renderer&) { return true; },
+        [](const Renderer& r, const Builder::SimpleSprite&, Vec3(&)[4], const Vec3*&, KeptBounds*) {
             return r.IsActiveAndEnabled();
         },
         {}, pixels, out);

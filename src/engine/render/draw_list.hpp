@@ -11,6 +11,8 @@ namespace Mirrowen::Engine {
 
 class Camera;
 class Renderer;
+class SpriteRenderer;
+class Transform;
 
 enum class StencilTest : std::uint8_t { Off, Inside, Outside };
 
@@ -41,6 +43,24 @@ struct DrawList {
     }
 };
 
+// A sprite renderer's world box as the cameras' drawing last worked it out, with what it was worked out from: good
+// while its transform's version, its sprite, its flips, how it draws it and its drawn size are as they were (a
+// sprite's own size and pivot never change once it is made; moving it into an atlas keeps them). With it, a renderer
+// out of every view costs the drawing two reads of memory a frame, not the walk through its object, sprite and
+// texture. Empty for any other kind of renderer, which is looked at whole each time.
+struct KeptBounds {
+    const Renderer* of = nullptr;
+    std::uint64_t sequence = 0;             // its enable sequence
+    const SpriteRenderer* sprite = nullptr; // null when nothing is kept
+    const Transform* transform = nullptr;
+    std::uint32_t version = 0;
+    RefBase picture;
+    Vec2 size;
+    bool flipX = false, flipY = false;
+    std::uint8_t mode = 0;
+    Bounds bounds;
+};
+
 // The live renderers sorted by how they are drawn, once for all the views of one drawing: what cameras draw, the
 // masks, and what overlay canvases draw in pixels over every camera's picture.
 struct LiveRenderers {
@@ -49,14 +69,18 @@ struct LiveRenderers {
     // of that time: a view finds them still in order as long as nothing that decides it changed, and needs no sort.
     // Kept while the renderers collected stay the same.
     std::vector<Renderer*> drawnSorted, overlaySorted;
+    // What the cameras' drawing keeps of each of `drawnSorted`, place by place.
+    std::vector<KeptBounds> drawnBounds;
     void Collect();
     // Collects again when a renderer joined or left the live list or the draw structure changed since, so that a
     // camera's handler that switches renderers on or off is seen by the views after it.
     void CollectIfChanged();
 
 private:
+    void CarryDrawnOrder(bool joinedOrLeft);
     std::uint64_t liveChanges_ = 0, structure_ = 0;
     std::vector<Renderer*> drawnBefore_, overlayBefore_; // as last collected
+    std::vector<Renderer*> byAddress_;
 };
 // Asks the memory for what a walk of renderers will read of the renderers some places after `at`, so that the walk
 // does not wait for each in turn (graphics.cpp).

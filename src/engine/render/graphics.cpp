@@ -1,5 +1,7 @@
 #include "engine/render/graphics.hpp"
 
+#include <algorithm>
+
 #include "engine/object/scene_object.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
@@ -62,6 +64,8 @@ void LiveRenderers::CollectIfChanged() {
 }
 
 void LiveRenderers::Collect() {
+    // A renderer that left the list may have been freed, and its memory taken by one that joined it since.
+    const bool joinedOrLeft = liveChanges_ != Renderer::LiveChanges();
     liveChanges_ = Renderer::LiveChanges();
     structure_ = DrawStructureVersion();
     drawnBefore_.swap(drawnByCameras);
@@ -76,12 +80,41 @@ void LiveRenderers::Collect() {
         Renderer* r = live[i];
         (r->IsMask() ? masks : r->DrawnByCameras() ? drawnByCameras : overlay).push_back(r);
     }
-    // The order kept stands while the same renderers are collected; any other set starts from the live order, which
-    // the first view sorts.
-    if (drawnByCameras != drawnBefore_)
-        drawnSorted.assign(drawnByCameras.begin(), drawnByCameras.end());
+    if (drawnByCameras != drawnBefore_ || joinedOrLeft)
+        CarryDrawnOrder(joinedOrLeft);
+    // The overlay's order kept stands while the same renderers are collected; any other set starts from the live
+    // order, which the overlay's drawing sorts.
     if (overlay != overlayBefore_)
         overlaySorted.assign(overlay.begin(), overlay.end());
+}
+
+// What left the set the cameras draw is taken out of their kept order, and what joined it is put at its end, where the
+// first view to show it finds it out of order and sorts it in: the others keep their places and what is kept of them.
+// A renderer enabled again since has a kept box no longer: its memory may be another's.
+void LiveRenderers::CarryDrawnOrder(bool joinedOrLeft) {
+    drawnBounds.resize(drawnSorted.size());
+    byAddress_.assign(drawnByCameras.begin(), drawnByCameras.end());
+    std::sort(byAddress_.begin(), byAddress_.end());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < drawnSorted.size(); ++i) {
+        Renderer* r = drawnSorted[i];
+        if (!std::binary_search(byAddress_.begin(), byAddress_.end(), r))
+            continue;
+        drawnSorted[kept] = r;
+        drawnBounds[kept] = drawnBounds[i];
+        if (KeptBounds& k = drawnBounds[kept]; joinedOrLeft && k.of == r && k.sequence != r->EnableSequence())
+            k = {};
+        ++kept;
+    }
+    drawnSorted.resize(kept);
+    drawnBounds.resize(kept);
+    byAddress_.assign(drawnSorted.begin(), drawnSorted.end());
+    std::sort(byAddress_.begin(), byAddress_.end());
+    for (Renderer* r : drawnByCameras)
+        if (!std::binary_search(byAddress_.begin(), byAddress_.end(), r)) {
+            drawnSorted.push_back(r);
+            drawnBounds.emplace_back();
+        }
 }
 
 void VisibleTo(const Camera& camera, std::span<Renderer* const> candidates, std::vector<Renderer*>& out) {

@@ -240,6 +240,94 @@ TEST_F(Drawing, AViewDrawnAgainFollowsEveryChangeOfTheOrderSinceTheDrawingBefore
     }
 }
 
+// A view passes over a sprite out of it by the box it kept from the frames before: anything that decides that box
+// brings it into view at once.
+TEST_F(Drawing, ASpriteOutOfViewIsDrawnAsSoonAsAnythingThatDecidesItsBoxBringsItIn) {
+    struct Scene {
+        Drawing& test;
+        SceneObject& holder;
+        SpriteRenderer* c;
+    };
+    struct Case {
+        const char* what;
+        void (*change)(Scene&);
+    };
+    // Red a lies in the middle; blue c (order 5), one unit wide, lies at x = 3 in a holder, out of the view's -1..1.
+    const Case cases[] = {
+        {"its holder moves",
+         [](Scene& s) {
+             s.holder.GetTransform().SetPosition({0, 0, 0});
+         }},
+        {"it moves",
+         [](Scene& s) {
+             s.c->GetTransform().SetLocalPosition({-3, 0, 0});
+         }},
+        {"it is shown a picture eight units wide", [](Scene& s) { s.c->sprite = s.test.Solid(Blue, 800, 100); }},
+        {"it is flipped about a pivot on its left edge",
+         [](Scene& s) {
+             s.c->SetSprite(Sprite::Create(s.test.Solid(Blue, 200, 100)->GetTexture(), {0, 0, 200, 100}, {0, 0.5f}));
+             s.holder.GetTransform().SetPosition({1.1f, 0, 0}); // 1.1 to 3.1
+             s.test.Redraw();
+             EXPECT_EQ(s.test.At(50, 50), Red);
+             s.c->flipX = true; // -0.9 to 1.1
+         }},
+        {"it is sliced at eight units wide",
+         [](Scene& s) {
+             s.c->drawMode = SpriteDrawMode::Sliced;
+             s.c->size = {8, 1};
+         }},
+        {"its sliced size grows",
+         [](Scene& s) {
+             s.c->drawMode = SpriteDrawMode::Sliced;
+             s.test.Redraw();
+             EXPECT_EQ(s.test.At(50, 50), Red);
+             s.c->size = {8, 1};
+         }},
+        {"it is moved while switched off, then switched on",
+         [](Scene& s) {
+             s.c->SetEnabled(false);
+             s.test.Redraw();
+             EXPECT_EQ(s.test.At(50, 50), Red);
+             s.c->GetTransform().SetLocalPosition({-3, 0, 0});
+             s.c->SetEnabled(true);
+         }},
+        {"another renderer comes in its place",
+         [](Scene& s) {
+             DestroyImmediate(s.c->Owner());
+             s.c = &s.test.Square("D", Blue, {0, 0, 0}, &s.holder);
+             s.c->SetSortingOrder(5);
+         }},
+        {"it goes on a layer the camera draws, in view",
+         [](Scene& s) {
+             s.test.camera->cullingMask = {~(1u << 3)};
+             s.c->Owner().SetLayer(3);
+             s.holder.GetTransform().SetPosition({0, 0, 0});
+             s.test.Redraw();
+             EXPECT_EQ(s.test.At(50, 50), Red);
+             s.c->Owner().SetLayer(0);
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        camera->cullingMask = LayerMask::Everything();
+        auto& a = Square("A", Red, {0, 0, 0});
+        auto& holder = Make("Holder");
+        holder.GetTransform().SetPosition({3, 0, 0});
+        SpriteRenderer& c = Square("C", Blue, {3, 0, 0}, &holder);
+        c.SetSortingOrder(5);
+        for (int frame = 0; frame < 2; ++frame) { // its box kept
+            Redraw();
+            EXPECT_EQ(At(50, 50), Red);
+        }
+        Scene scene{*this, holder, &c};
+        k.change(scene);
+        Redraw();
+        EXPECT_EQ(At(50, 50), Blue);
+        DestroyImmediate(a.Owner());
+        DestroyImmediate(holder);
+    }
+}
+
 TEST_F(Drawing, MasksShowInsideOrOutsideAndRespectTheirRange) {
     // A mask over the right half of the view; the square covers the middle half.
     auto& m = Make("Mask");
