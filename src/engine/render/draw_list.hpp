@@ -67,7 +67,8 @@ struct LiveRenderers {
     std::vector<Renderer*> drawnByCameras, masks, overlay;
     // What cameras draw and what the overlay draws, in the order they were last drawn in, back to front by the keys
     // of that time: a view finds them still in order as long as nothing that decides it changed, and needs no sort.
-    // Kept while the renderers collected stay the same.
+    // What cameras draw keeps its order as renderers join or leave (those that join come last, out of order); the
+    // overlay's is kept while the renderers collected stay the same.
     std::vector<Renderer*> drawnSorted, overlaySorted;
     // What the cameras' drawing keeps of each of `drawnSorted`, place by place.
     std::vector<KeptBounds> drawnBounds;
