@@ -99,21 +99,22 @@ struct Builder {
     BuildScratch& scratch;
     bool stencilKnown = false; // what the stencil holds before the first mask is drawn is not known
 
-    // What a sprite drawn whole draws: its texture, the corners of its picture on it, and its rectangle in its
-    // object's space before flipping. Neighbours in a list most often show the same sprite, which is looked at once
-    // for all of them.
+    // What a sprite drawn whole draws: its rectangle in its object's space before flipping, and once it is drawn,
+    // its texture and the corners of its picture on it. Neighbours in a list most often show the same sprite, which
+    // is looked at once for all of them.
     struct Picture {
         const Sprite* sprite = nullptr;
+        Rect rect;
+        bool found = false; // the texture and corners below
         const Texture* texture = nullptr;
         Vec2 uv0, uv1;
-        Rect rect;
     };
     Picture last;
     // A sprite renderer that draws one quad of a picture and obeys no mask, with what it draws; a null renderer for
     // anything else.
     struct SimpleSprite {
         const SpriteRenderer* renderer = nullptr;
-        const Picture* picture = nullptr;
+        Picture* picture = nullptr;
     };
 
     Builder(DrawList& list, std::span<Renderer* const> visibleMasks, Rect world, BuildScratch& kept)
@@ -162,6 +163,15 @@ struct Builder {
     // vertices its geometry would give, without the copy through it. The corners, in the object's space before
     // flipping, lower left first and counter-clockwise, are taken to the world unless the caller already did.
     void AddQuad(const SimpleSprite& q, const Mat4& m, const Vec3* world = nullptr) {
+        Picture& picture = *q.picture;
+        if (!picture.found) {
+            picture.texture = picture.sprite->GetTexture().Get();
+            if (!picture.texture)
+                return; // a sprite without a texture draws nothing
+            picture.uv0 = picture.sprite->UvMin();
+            picture.uv1 = picture.sprite->UvMax();
+            picture.found = true;
+        }
         const SpriteRenderer& r = *q.renderer;
         const float fx = r.flipX ? -1.f : 1.f, fy = r.flipY ? -1.f : 1.f;
         const Rect rect = q.picture->rect;
@@ -174,28 +184,20 @@ struct Builder {
             corners[3] = m.MultiplyPoint({x0 * fx, y1 * fy, 0});
             world = corners;
         }
-        const Vec2 uv0 = q.picture->uv0, uv1 = q.picture->uv1;
+        const Vec2 uv0 = picture.uv0, uv1 = picture.uv1;
         const Color32 c = ClampedColor32(r.color);
         const auto base = static_cast<std::uint32_t>(out.vertices.size());
-        out.vertices.resize(base + 4);
-        Vertex* v = out.vertices.data() + base;
-        v[0] = {world[0].x, world[0].y, world[0].z, uv0.x, uv0.y, c};
-        v[1] = {world[1].x, world[1].y, world[1].z, uv1.x, uv0.y, c};
-        v[2] = {world[2].x, world[2].y, world[2].z, uv1.x, uv1.y, c};
-        v[3] = {world[3].x, world[3].y, world[3].z, uv0.x, uv1.y, c};
+        out.vertices.push_back({world[0].x, world[0].y, world[0].z, uv0.x, uv0.y, c});
+        out.vertices.push_back({world[1].x, world[1].y, world[1].z, uv1.x, uv0.y, c});
+        out.vertices.push_back({world[2].x, world[2].y, world[2].z, uv1.x, uv1.y, c});
+        out.vertices.push_back({world[3].x, world[3].y, world[3].z, uv0.x, uv1.y, c});
         const auto first = static_cast<std::uint32_t>(out.indices.size());
-        out.indices.resize(first + 6);
-        std::uint32_t* i = out.indices.data() + first;
-        i[0] = base;
-        i[1] = base + 1;
-        i[2] = base + 2;
-        i[3] = base;
-        i[4] = base + 2;
-        i[5] = base + 3;
+        for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
+            out.indices.push_back(base + corner);
         const Material* material = r.sharedMaterial.Get();
         if (!material)
             material = DefaultMaterial();
-        Batch({DrawBatch::Kind::Draw, q.picture->texture, material, OverridesOf(r), StencilTest::Off, 0}, first, 6);
+        Batch({DrawBatch::Kind::Draw, picture.texture, material, OverridesOf(r), StencilTest::Off, 0}, first, 6);
     }
 
     void Add(Renderer* r) {
@@ -252,13 +254,8 @@ struct Builder {
         if (!sprite)
             return {};
         if (sprite != last.sprite) {
-            const Texture* texture = sprite->GetTexture().Get();
-            if (!texture)
-                return {};
+            last = {};
             last.sprite = sprite;
-            last.texture = texture;
-            last.uv0 = sprite->UvMin();
-            last.uv1 = sprite->UvMax();
             const Vec2 full = sprite->Size(), pivot = sprite->Pivot();
             last.rect = {-pivot.x * full.x, -pivot.y * full.y, full.x, full.y};
         }
@@ -374,14 +371,10 @@ bool BuildFromSorted(std::vector<Renderer*>& sorted, std::span<KeptBounds> kept,
         if (!kept.empty()) {
             FetchForCameras(all, kept, at, outOfView);
             KeptBounds& k = kept[at];
-            if (k.of == r && k.sprite) {
-                if (!StillHolds(k)) // moved or changed: its box worked out again, without its picture
-                    Keep(k, *k.sprite, k.sprite->WorldBounds());
-                if (outOfView(k.bounds) || !drawnHere(*r))
-                    continue;
-            } else if (k.of != r) {
-                keep = &k;
-            }
+            if (k.of != r || (k.sprite && !StillHolds(k)))
+                keep = &k; // new here, moved or changed: the test below works its box out again
+            else if (k.sprite && (outOfView(k.bounds) || !drawnHere(*r)))
+                continue;
         } else {
             FetchAhead(all, at);
         }

@@ -95,11 +95,35 @@ struct Program {
 };
 
 // Sets a uniform when its value differs from the one it holds.
+// The driver's time inside its calls: setting its state, the uploads, clears and draws, and making the context
+// current. A software driver transforms and bins the triangles there, and may rasterise; that time is the driver's,
+// not the engine's. Measured on the monotonic clock, which costs a few tens of nanoseconds a reading, and only while
+// asked; a call timed inside another is counted once, with it.
+bool timingDriver = false;
+std::chrono::nanoseconds driverTime{0};
+int driverDepth = 0;
+
+struct DriverCall {
+    bool counted;
+    std::chrono::steady_clock::time_point start;
+    DriverCall() : counted(timingDriver) {
+        if (counted && driverDepth++ == 0)
+            start = std::chrono::steady_clock::now();
+    }
+    ~DriverCall() {
+        if (counted && --driverDepth == 0)
+            driverTime += std::chrono::steady_clock::now() - start;
+    }
+    DriverCall(const DriverCall&) = delete;
+    DriverCall& operator=(const DriverCall&) = delete;
+};
+
 template <std::size_t N>
 void SetUniform(GLint at, std::array<float, N>& held, const std::array<float, N>& value) {
     if (at < 0 || held == value)
         return;
     held = value;
+    const DriverCall call;
     if constexpr (N == 4)
         glUniform4f(at, value[0], value[1], value[2], value[3]);
     else
@@ -109,6 +133,7 @@ void SetUniform(GLint at, float& held, float value) {
     if (at < 0 || held == value)
         return;
     held = value;
+    const DriverCall call;
     glUniform1f(at, value);
 }
 
@@ -141,26 +166,6 @@ State& S() {
     static State s;
     return s;
 }
-
-// The driver's time inside the calls that hand it work: the uploads, clears and draws, and making the context current.
-// A software driver transforms and bins the triangles there, and may rasterise; that time is the driver's, not the
-// engine's. Measured on the monotonic clock, which costs a few tens of nanoseconds a reading, and only while asked.
-bool timingDriver = false;
-std::chrono::nanoseconds driverTime{0};
-
-struct DriverCall {
-    std::chrono::steady_clock::time_point start;
-    DriverCall() {
-        if (timingDriver)
-            start = std::chrono::steady_clock::now();
-    }
-    ~DriverCall() {
-        if (timingDriver)
-            driverTime += std::chrono::steady_clock::now() - start;
-    }
-    DriverCall(const DriverCall&) = delete;
-    DriverCall& operator=(const DriverCall&) = delete;
-};
 
 GLuint Compile(GLenum kind, const std::string& source) {
     GLuint sh = glCreateShader(kind);
@@ -244,15 +249,18 @@ GLuint Upload(const Texture* t) {
         return t->GpuHandle();
     // A handle of a context that went away names nothing, or another texture, in this one.
     GLuint id = sameContext ? t->GpuHandle() : 0;
-    if (!id)
-        glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
-    const GLint filter = t->Filter() == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    const GLint wrap = t->Wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    {
+        const DriverCall call;
+        if (!id)
+            glGenTextures(1, &id);
+        glBindTexture(GL_TEXTURE_2D, id);
+        const GLint filter = t->Filter() == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        const GLint wrap = t->Wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    }
     const std::span<const Color32> pixels = t->UploadPixels(S().unpacked);
     if (!pixels.empty() || !sameContext) {
         const DriverCall call;
@@ -417,48 +425,57 @@ bool Reaches(const DrawList& list, const DrawBatch& b, const Target& target, con
 void Execute(const DrawList& list, const Target& target, const int viewport[4], const Color* clear, bool blend) {
     State& s = S();
     FreeReleased();
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glViewport(viewport[0] - target.x, viewport[1] - target.y, viewport[2], viewport[3]);
-    // Clearing a part of the target needs the scissor; the whole of it is quicker without.
-    const bool part =
-        viewport[0] != 0 || viewport[1] != 0 || viewport[2] != target.width || viewport[3] != target.height;
-    if (part) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(viewport[0] - target.x, viewport[1] - target.y, viewport[2], viewport[3]);
-    } else {
-        glDisable(GL_SCISSOR_TEST);
+    {
+        const DriverCall setUp;
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        glViewport(viewport[0] - target.x, viewport[1] - target.y, viewport[2], viewport[3]);
+        // Clearing a part of the target needs the scissor; the whole of it is quicker without.
+        const bool part =
+            viewport[0] != 0 || viewport[1] != 0 || viewport[2] != target.width || viewport[3] != target.height;
+        if (part) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(viewport[0] - target.x, viewport[1] - target.y, viewport[2], viewport[3]);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glStencilMask(0xFF);
+        if (clear) {
+            const DriverCall call;
+            glClearColor(std::clamp(clear->r, 0.f, 1.f), std::clamp(clear->g, 0.f, 1.f), std::clamp(clear->b, 0.f, 1.f),
+                         std::clamp(clear->a, 0.f, 1.f));
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        // The stencil is cleared where masks begin (a ClearStencil batch), not for every view.
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        if (blend)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
-    glStencilMask(0xFF);
-    if (clear) {
-        const DriverCall call;
-        glClearColor(std::clamp(clear->r, 0.f, 1.f), std::clamp(clear->g, 0.f, 1.f), std::clamp(clear->b, 0.f, 1.f),
-                     std::clamp(clear->a, 0.f, 1.f));
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    // The stencil is cleared where masks begin (a ClearStencil batch), not for every view.
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    if (blend)
-        glEnable(GL_BLEND);
-    else
-        glDisable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (list.batches.empty()) {
+        const DriverCall call;
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    State::Stream& stream = s.streams[s.nextStream++ % s.streams.size()];
-    glBindBuffer(GL_ARRAY_BUFFER, stream.vbo);
-    Fill(GL_ARRAY_BUFFER, stream.vboBytes, list.vertices.data(), list.vertices.size() * sizeof(Vertex));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stream.ibo);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, stream.iboBytes, list.indices.data(), list.indices.size() * sizeof(std::uint32_t));
-    glEnableVertexAttribArray(0);
-    glEnableVertexAttribArray(1);
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    {
+        const DriverCall call;
+        State::Stream& stream = s.streams[s.nextStream++ % s.streams.size()];
+        glBindBuffer(GL_ARRAY_BUFFER, stream.vbo);
+        Fill(GL_ARRAY_BUFFER, stream.vboBytes, list.vertices.data(), list.vertices.size() * sizeof(Vertex));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stream.ibo);
+        Fill(GL_ELEMENT_ARRAY_BUFFER, stream.iboBytes, list.indices.data(),
+             list.indices.size() * sizeof(std::uint32_t));
+        glEnableVertexAttribArray(0);
+        glEnableVertexAttribArray(1);
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, color)));
+        glActiveTexture(GL_TEXTURE0);
+    }
     // State is set only where a batch differs from the one before: the program, its uniforms, the texture, and how the
     // stencil and colour are written.
     enum class Writes : std::uint8_t { Unknown, Stencil, Colour, Inside, Outside };
@@ -468,12 +485,11 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
     const Program* lastProgram = nullptr;
     GLuint bound = 0;
     bool anyBound = false;
-    glActiveTexture(GL_TEXTURE0);
     for (const DrawBatch& b : list.batches) {
         if (b.kind == DrawBatch::Kind::ClearStencil) {
+            const DriverCall call;
             glDisable(GL_STENCIL_TEST);
             glStencilMask(0xFF);
-            const DriverCall call;
             glClear(GL_STENCIL_BUFFER_BIT);
             writes = Writes::Unknown;
             continue;
@@ -494,12 +510,14 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
         const Program& p = *program;
         Program::Uniforms& held = p.set;
         if (&p != current) {
+            const DriverCall call;
             glUseProgram(p.id);
             current = &p;
         }
         SetUniform(p.view, held.view, {list.world.x, list.world.y, list.world.width, list.world.height});
         SetUniform(p.perspective, held.perspective, list.perspective ? 1.f : 0.f);
         if (!held.texUnit) {
+            const DriverCall call;
             glUniform1i(p.tex, 0);
             held.texUnit = true;
         }
@@ -543,6 +561,7 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
         // An upload binds the texture it uploads, which is the one bound next.
         const GLuint picture = b.picture ? b.picture : Upload(texture);
         if (!anyBound || picture != bound) {
+            const DriverCall call;
             glBindTexture(GL_TEXTURE_2D, picture);
             bound = picture;
             anyBound = true;
@@ -553,6 +572,7 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
                                                               : Writes::Outside;
         if (now != writes) {
             writes = now;
+            const DriverCall call;
             if (mask) {
                 glEnable(GL_STENCIL_TEST);
                 glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
@@ -578,6 +598,7 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
         }
         ++s.drawCalls;
     }
+    const DriverCall call;
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
