@@ -270,7 +270,7 @@ struct Builder {
 };
 
 // Whether a world box lies in an orthographic camera's view rectangle, as Renderer::IsVisibleTo tests it.
-bool InView(const Camera& camera, const Rect& view, const Bounds& b) {
+[[gnu::always_inline]] inline bool InView(const Camera& camera, const Rect& view, const Bounds& b) {
     if (!camera.orthographic)
         return camera.MaySee(b);
     const Vec3 min = b.Min(), max = b.Max();
@@ -282,17 +282,17 @@ bool InView(const Camera& camera, const Rect& view, const Bounds& b) {
 // layer or a z changed, or a renderer came into view out of place), the renderers shown are sorted by their keys and
 // put back, in that order, in the candidates' places they held, and the list is built again from them. True when it
 // shows any renderer.
-// Whether what a kept box was worked out from is as it was: the box is the renderer's world box then.
-bool StillHolds(const KeptBounds& k) {
+// Whether the sprite renderer of a kept box draws what it drew then: the same sprite, flipped and drawn alike, at the
+// same size. Its box in its object's space is the same then, and its world box follows its transform.
+bool DrawsAlike(const KeptBounds& k) {
     const SpriteRenderer& s = *k.sprite;
     return s.sprite == k.picture && s.flipX == k.flipX && s.flipY == k.flipY &&
            static_cast<std::uint8_t>(s.drawMode) == k.mode &&
-           (s.drawMode == SpriteDrawMode::Simple || (s.size.x == k.size.x && s.size.y == k.size.y)) &&
-           k.transform->Version() == k.version;
+           (s.drawMode == SpriteDrawMode::Simple || (s.size.x == k.size.x && s.size.y == k.size.y));
 }
 
-// Keeps a sprite renderer's world box, worked out from what it is now.
-void Keep(KeptBounds& k, const SpriteRenderer& s, const Bounds& bounds) {
+// Keeps a sprite renderer's boxes, worked out from what it is now.
+void Keep(KeptBounds& k, const SpriteRenderer& s, const Rect& box, const Bounds& bounds) {
     k.of = &s;
     k.sequence = s.EnableSequence();
     k.sprite = &s;
@@ -303,6 +303,7 @@ void Keep(KeptBounds& k, const SpriteRenderer& s, const Bounds& bounds) {
     k.flipX = s.flipX;
     k.flipY = s.flipY;
     k.mode = static_cast<std::uint8_t>(s.drawMode);
+    k.box = box;
     k.bounds = bounds;
 }
 
@@ -310,46 +311,50 @@ void Keep(KeptBounds& k, const SpriteRenderer& s, const Bounds& bounds) {
 // nothing to keep.
 void KeepWhole(KeptBounds& k, Renderer& r) {
     if (const SpriteRenderer* s = ComponentAs<SpriteRenderer>(&r))
-        return Keep(k, *s, s->WorldBounds());
+        return Keep(k, *s, s->DrawnBox(), s->WorldBounds());
     k = {};
     k.of = &r;
     k.sequence = r.EnableSequence();
 }
 
-// FetchAhead for the cameras' walk: a renderer whose kept box is still out of view is read only where telling that
-// box is still good looks (its sprite renderer's fields and the end of its transform, where the version lies); any
-// other is asked for whole, in stages, as FetchAhead does.
-template <class OutOfView>
-void FetchForCameras(std::span<Renderer* const> all, std::span<const KeptBounds> kept, std::size_t at,
-                     OutOfView&& outOfView) {
-    constexpr std::size_t RendererAhead = 16, ObjectAhead = 10, SpriteAhead = 7, TransformAhead = 5;
-    const auto passedOver = [&](std::size_t i) {
-        const KeptBounds& k = kept[i];
-        return k.sprite && k.of == all[i] && outOfView(k.bounds);
-    };
-    const auto fetch = [](const void* p, std::size_t bytes) {
-        for (std::size_t offset = 0; offset < bytes; offset += 64)
-            __builtin_prefetch(static_cast<const char*>(p) + offset);
-    };
-    if (const std::size_t i = at + RendererAhead; i < all.size()) {
-        if (passedOver(i)) {
-            __builtin_prefetch(&kept[i].sprite->sprite);
-            __builtin_prefetch(&kept[i].sprite->size);
-            __builtin_prefetch(reinterpret_cast<const char*>(kept[i].transform) + sizeof(Transform) - 8);
-        } else {
-            fetch(all[i], 320);
+// FetchAhead for the cameras' walk: a renderer whose kept box was out of view is read only where telling that it
+// still is looks (its sprite renderer's fields and the end of its transform, where the version lies); any other is
+// asked for whole, in stages, as FetchAhead does. Which is which is told once for each, at the first stage, and
+// remembered for the later ones.
+struct CameraFetch {
+    static constexpr std::size_t RendererAhead = 16, ObjectAhead = 10, SpriteAhead = 7, TransformAhead = 5;
+    std::array<bool, 32> whole; // those the walk begins with are not told at the first stage: asked for whole
+    CameraFetch() { whole.fill(true); }
+
+    template <class OutOfView>
+    void At(std::span<Renderer* const> all, std::span<const KeptBounds> kept, std::size_t at, OutOfView&& outOfView) {
+        const auto fetch = [](const void* p, std::size_t bytes) {
+            for (std::size_t offset = 0; offset < bytes; offset += 64)
+                __builtin_prefetch(static_cast<const char*>(p) + offset);
+        };
+        if (const std::size_t i = at + RendererAhead; i < all.size()) {
+            const KeptBounds& k = kept[i];
+            const bool over = k.sprite && k.of == all[i] && outOfView(k.bounds);
+            whole[i % whole.size()] = !over;
+            if (over) {
+                __builtin_prefetch(&k.sprite->sprite);
+                __builtin_prefetch(&k.sprite->size);
+                __builtin_prefetch(reinterpret_cast<const char*>(k.transform) + sizeof(Transform) - 8);
+            } else {
+                fetch(all[i], 320);
+            }
         }
+        if (const std::size_t i = at + ObjectAhead; i < all.size() && whole[i % whole.size()])
+            fetch(&all[i]->Owner(), sizeof(SceneObject));
+        if (const std::size_t i = at + SpriteAhead; i < all.size() && whole[i % whole.size()])
+            if (const auto* s = ComponentAs<SpriteRenderer>(all[i]))
+                if (const Object* sprite = s->sprite.Resident())
+                    fetch(sprite, sizeof(Sprite));
+        if (const std::size_t i = at + TransformAhead; i < all.size() && whole[i % whole.size()])
+            if (const Renderer* r = all[i]; r->IsActiveAndEnabled()) // it has an object
+                fetch(&r->GetTransform(), sizeof(Transform));
     }
-    if (const std::size_t i = at + ObjectAhead; i < all.size() && !passedOver(i))
-        fetch(&all[i]->Owner(), sizeof(SceneObject));
-    if (const std::size_t i = at + SpriteAhead; i < all.size() && !passedOver(i))
-        if (const auto* s = ComponentAs<SpriteRenderer>(all[i]))
-            if (const Object* sprite = s->sprite.Resident())
-                fetch(sprite, sizeof(Sprite));
-    if (const std::size_t i = at + TransformAhead; i < all.size() && !passedOver(i))
-        if (const Renderer* r = all[i]; r->IsActiveAndEnabled()) // it has an object
-            fetch(&r->GetTransform(), sizeof(Transform));
-}
+};
 
 template <class OutOfView, class DrawnHere, class Shows>
 bool BuildFromSorted(std::vector<Renderer*>& sorted, std::span<KeptBounds> kept, OutOfView&& outOfView,
@@ -365,16 +370,23 @@ bool BuildFromSorted(std::vector<Renderer*>& sorted, std::span<KeptBounds> kept,
     DrawKey keys[2];
     bool inOrder = true;
     const std::span<Renderer* const> all = sorted;
+    CameraFetch fetch;
     for (std::size_t at = 0; at < all.size(); ++at) {
         Renderer* r = all[at];
         KeptBounds* keep = nullptr; // what the test is to keep of the renderer, when it is not kept already
         if (!kept.empty()) {
-            FetchForCameras(all, kept, at, outOfView);
+            fetch.At(all, kept, at, outOfView);
             KeptBounds& k = kept[at];
-            if (k.of != r || (k.sprite && !StillHolds(k)))
-                keep = &k; // new here, moved or changed: the test below works its box out again
-            else if (k.sprite && (outOfView(k.bounds) || !drawnHere(*r)))
-                continue;
+            if (k.of != r || (k.sprite && !DrawsAlike(k))) {
+                keep = &k; // new here, or drawn otherwise: the test below works its boxes out again
+            } else if (k.sprite) {
+                if (const std::uint32_t now = k.transform->Version(); now != k.version) { // moved
+                    k.version = now;
+                    k.bounds = WorldBoundsOf(k.transform->LocalToWorld(), k.box);
+                }
+                if (outOfView(k.bounds) || !drawnHere(*r))
+                    continue;
+            }
         } else {
             FetchAhead(all, at);
         }
@@ -453,7 +465,7 @@ void BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<Render
                 q.y = -(q.y + q.height);
             const Bounds b = WorldBoundsOf(m, q);
             if (keep)
-                Keep(*keep, *simple.renderer, b);
+                Keep(*keep, *simple.renderer, q, b);
             return drawn && InView(camera, view, b);
         }
         corners[0] = m.MultiplyPoint({q.x, q.y, 0});
@@ -466,7 +478,7 @@ void BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<Render
         b.Encapsulate(corners[2]);
         b.Encapsulate(corners[3]);
         if (keep)
-            Keep(*keep, *simple.renderer, b);
+            Keep(*keep, *simple.renderer, q, b);
         return drawn && InView(camera, view, b);
     };
     if (live.drawnBounds.size() != live.drawnSorted.size())

@@ -58,7 +58,8 @@ struct KeptBounds {
     Vec2 size;
     bool flipX = false, flipY = false;
     std::uint8_t mode = 0;
-    Bounds bounds;
+    Rect box;      // what it draws, in its object's space (SpriteRenderer::DrawnBox)
+    Bounds bounds; // in the world, at the transform's version
 };
 
 // The live renderers sorted by how they are drawn, once for all the views of one drawing: what cameras draw, the

@@ -115,17 +115,22 @@ Rect SpriteRenderer::LocalRect() const {
     return s ? DrawnRect(*this, *s) : Rect{};
 }
 
-Bounds SpriteRenderer::WorldBounds() const {
-    // Asked of every renderer by every camera each frame: the sprite is looked up once.
+Rect SpriteRenderer::DrawnBox() const {
     const Sprite* s = sprite.Get();
     if (!s)
-        return {GetTransform().Position(), {}};
+        return {};
     Rect r = DrawnRect(*this, *s);
     if (flipX)
         r.x = -(r.x + r.width);
     if (flipY)
         r.y = -(r.y + r.height);
-    return WorldBoundsOf(GetTransform().LocalToWorld(), r);
+    return r;
+}
+
+Bounds SpriteRenderer::WorldBounds() const {
+    if (!sprite.Get())
+        return {GetTransform().Position(), {}};
+    return WorldBoundsOf(GetTransform().LocalToWorld(), DrawnBox());
 }
 
 void SpriteRenderer::BuildGeometry(Geometry& out) const {

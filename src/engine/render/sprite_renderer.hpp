@@ -34,6 +34,8 @@ public:
     void SetAlpha(float a) { color.a = a; }
 
     Bounds WorldBounds() const override;
+    // The rectangle it draws in its object's space, flipped as drawn; an empty one at the origin without a sprite.
+    Rect DrawnBox() const;
     void BuildGeometry(Geometry& out) const override;
 
 private:
