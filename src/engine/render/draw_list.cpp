@@ -374,6 +374,7 @@ bool BuildFromSorted(std::vector<Renderer*>& sorted, std::span<KeptBounds> kept,
     for (std::size_t at = 0; at < all.size(); ++at) {
         Renderer* r = all[at];
         KeptBounds* keep = nullptr; // what the test is to keep of the renderer, when it is not kept already
+        bool seen = false;          // known to be shown from its kept box, without the test
         if (!kept.empty()) {
             fetch.At(all, kept, at, outOfView);
             KeptBounds& k = kept[at];
@@ -386,6 +387,7 @@ bool BuildFromSorted(std::vector<Renderer*>& sorted, std::span<KeptBounds> kept,
                 }
                 if (outOfView(k.bounds) || !drawnHere(*r))
                     continue;
+                seen = true;
             }
         } else {
             FetchAhead(all, at);
@@ -393,7 +395,7 @@ bool BuildFromSorted(std::vector<Renderer*>& sorted, std::span<KeptBounds> kept,
         const Builder::SimpleSprite simple = builder.SimpleSpriteOf(r);
         Vec3 corners[4];
         const Vec3* world = nullptr; // the corners of a simple sprite in the world, when the test worked them out
-        if (!shows(*r, simple, corners, world, keep))
+        if (!seen && !shows(*r, simple, corners, world, keep))
             continue;
         if (inOrder) {
             DrawKey& key = keys[shown.size() % 2];
