@@ -43,7 +43,12 @@ public:
     static std::uint64_t ActiveSelfChangeCount() { return activeSelfChanges_; }
 
     int Layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer & 31; }
+    void SetLayer(int layer) {
+        layer_ = layer & 31;
+        ++layerChanges_;
+    }
+    // Grows whenever any object's layer is set, so that what is kept of objects' layers can be told still good.
+    static std::uint64_t LayerChangeCount() { return layerChanges_; }
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -110,6 +115,7 @@ private:
     bool activeInHierarchy_ = false;
     bool static_ = false;
     static inline std::uint64_t activeSelfChanges_ = 0;
+    static inline std::uint64_t layerChanges_ = 0;
 };
 
 // A component as T (its class, a base or an interface), or null: what dynamic_cast gives, remembered by component

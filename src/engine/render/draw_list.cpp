@@ -305,6 +305,8 @@ void Keep(KeptBounds& k, const SpriteRenderer& s, const Rect& box, const Bounds&
     k.mode = static_cast<std::uint8_t>(s.drawMode);
     k.box = box;
     k.bounds = bounds;
+    k.layerAt = SceneObject::LayerChangeCount();
+    k.layer = s.Owner().Layer();
 }
 
 // Keeps what there is to keep of a renderer that is not a simple sprite: a sprite renderer's box, or that there is
@@ -315,6 +317,8 @@ void KeepWhole(KeptBounds& k, Renderer& r) {
     k = {};
     k.of = &r;
     k.sequence = r.EnableSequence();
+    k.layerAt = SceneObject::LayerChangeCount();
+    k.layer = r.Owner().Layer();
 }
 
 // FetchAhead for the cameras' walk: a renderer whose kept box was out of view is read only where telling that it
@@ -326,17 +330,20 @@ struct CameraFetch {
     std::array<bool, 32> whole; // those the walk begins with are not told at the first stage: asked for whole
     CameraFetch() { whole.fill(true); }
 
-    template <class OutOfView>
-    void At(std::span<Renderer* const> all, std::span<const KeptBounds> kept, std::size_t at, OutOfView&& outOfView) {
+    template <class OutOfView, class PassesOver>
+    void At(std::span<Renderer* const> all, std::span<const KeptBounds> kept, std::size_t at, OutOfView&& outOfView,
+            PassesOver&& passesOver) {
         const auto fetch = [](const void* p, std::size_t bytes) {
             for (std::size_t offset = 0; offset < bytes; offset += 64)
                 __builtin_prefetch(static_cast<const char*>(p) + offset);
         };
         if (const std::size_t i = at + RendererAhead; i < all.size()) {
             const KeptBounds& k = kept[i];
-            const bool over = k.sprite && k.of == all[i] && outOfView(k.bounds);
-            whole[i % whole.size()] = !over;
-            if (over) {
+            const bool passed = passesOver(k, all[i]); // nothing more is read of it
+            const bool over = !passed && k.sprite && k.of == all[i] && outOfView(k.bounds);
+            whole[i % whole.size()] = !passed && !over;
+            if (passed) {
+            } else if (over) {
                 __builtin_prefetch(&k.sprite->sprite);
                 __builtin_prefetch(&k.sprite->size);
                 __builtin_prefetch(reinterpret_cast<const char*>(k.transform) + sizeof(Transform) - 8);
@@ -357,9 +364,14 @@ struct CameraFetch {
 };
 
 template <class OutOfView, class DrawnHere, class Shows>
-bool BuildFromSorted(std::vector<Renderer*>& sorted, std::span<KeptBounds> kept, OutOfView&& outOfView,
-                     DrawnHere&& drawnHere, Shows&& shows, std::span<Renderer* const> masks, Rect world,
-                     DrawList& out) {
+bool BuildFromSorted(std::vector<Renderer*>& sorted, std::span<KeptBounds> kept, LayerMask layers,
+                     OutOfView&& outOfView, DrawnHere&& drawnHere, Shows&& shows, std::span<Renderer* const> masks,
+                     Rect world, DrawList& out) {
+    // A renderer kept on a layer the view does not draw, while no layer was set since.
+    const std::uint64_t layersNow = SceneObject::LayerChangeCount();
+    const auto passesOver = [&](const KeptBounds& k, const Renderer* r) {
+        return k.of == r && k.layerAt == layersNow && !layers.Has(k.layer);
+    };
     BuildScratch scratch = std::move(keptBuild);
     std::vector<Renderer*>& shown = scratch.shown;
     std::vector<std::uint32_t>& places = scratch.places;
@@ -376,8 +388,14 @@ bool BuildFromSorted(std::vector<Renderer*>& sorted, std::span<KeptBounds> kept,
         KeptBounds* keep = nullptr; // what the test is to keep of the renderer, when it is not kept already
         bool seen = false;          // known to be shown from its kept box, without the test
         if (!kept.empty()) {
-            fetch.At(all, kept, at, outOfView);
+            fetch.At(all, kept, at, outOfView, passesOver);
             KeptBounds& k = kept[at];
+            if (k.of == r && k.layerAt != layersNow) { // an object's layer was set since
+                k.layer = r->Owner().Layer();
+                k.layerAt = layersNow;
+            }
+            if (passesOver(k, r))
+                continue;
             if (k.of != r || (k.sprite && !DrawsAlike(k))) {
                 keep = &k; // new here, or drawn otherwise: the test below works its boxes out again
             } else if (k.sprite) {
@@ -486,12 +504,14 @@ void BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<Render
     if (live.drawnBounds.size() != live.drawnSorted.size())
         live.drawnBounds.assign(live.drawnSorted.size(), {});
     const auto outOfView = [&](const Bounds& b) { return !InView(camera, view, b); };
-    BuildFromSorted(live.drawnSorted, live.drawnBounds, outOfView, drawnHere, shows, masks, view, out);
+    BuildFromSorted(live.drawnSorted, live.drawnBounds, camera.cullingMask, outOfView, drawnHere, shows, masks, view,
+                    out);
 }
 
 bool BuildOverlayList(LiveRenderers& live, Rect pixels, DrawList& out) {
     return BuildFromSorted(
-        live.overlaySorted, {}, [](const Bounds&) { return false; }, [](const Renderer&) { return true; },
+        live.overlaySorted, {}, LayerMask::Everything(), [](const Bounds&) { return false; },
+        [](const Renderer&) { return true; },
         [](const Renderer& r, const Builder::SimpleSprite&, Vec3(&)[4], const Vec3*&, KeptBounds*) {
             return r.IsActiveAndEnabled();
         },

@@ -47,7 +47,7 @@ struct DrawList {
 // while its transform's version, its sprite, its flips, how it draws it and its drawn size are as they were (a
 // sprite's own size and pivot never change once it is made; moving it into an atlas keeps them). With it, a renderer
 // out of every view costs the drawing two reads of memory a frame, not the walk through its object, sprite and
-// texture. Empty for any other kind of renderer, which is looked at whole each time.
+// texture. Only the layer is kept of any other kind of renderer, which is looked at whole each time.
 struct KeptBounds {
     const Renderer* of = nullptr;
     std::uint64_t sequence = 0;             // its enable sequence
@@ -60,6 +60,10 @@ struct KeptBounds {
     std::uint8_t mode = 0;
     Rect box;      // what it draws, in its object's space (SpriteRenderer::DrawnBox)
     Bounds bounds; // in the world, at the transform's version
+    // Its object's layer, good while no object's layer was set since (SceneObject::LayerChangeCount): a camera that
+    // does not draw that layer passes over it without another look, whatever it is.
+    std::uint64_t layerAt = 0;
+    int layer = 0;
 };
 
 // The live renderers sorted by how they are drawn, once for all the views of one drawing: what cameras draw, the

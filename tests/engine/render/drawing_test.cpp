@@ -328,6 +328,27 @@ TEST_F(Drawing, ASpriteOutOfViewIsDrawnAsSoonAsAnythingThatDecidesItsBoxBringsIt
     }
 }
 
+// A view keeps the layer of each renderer and reads it again once any object's layer is set; the camera's own mask is
+// read each drawing.
+TEST_F(Drawing, ASpriteInViewFollowsItsLayerAndTheCamerasMask) {
+    auto& a = Square("A", Red, {0, 0, 0});
+    camera->cullingMask = {~(1u << 3)};
+    const auto drawn = [&](int layer, Color32 seen) {
+        a.Owner().SetLayer(layer);
+        for (int frame = 0; frame < 2; ++frame) { // the second drawn from what the first kept
+            Redraw();
+            EXPECT_EQ(At(50, 50), seen) << "on layer " << layer;
+        }
+    };
+    drawn(3, Black);
+    drawn(0, Red);
+    drawn(3, Black);
+    drawn(0, Red);
+    camera->cullingMask = {~1u};
+    Redraw();
+    EXPECT_EQ(At(50, 50), Black);
+}
+
 TEST_F(Drawing, MasksShowInsideOrOutsideAndRespectTheirRange) {
     // A mask over the right half of the view; the square covers the middle half.
     auto& m = Make("Mask");
