@@ -299,9 +299,26 @@ void Canvas::RefreshAll() {
     refreshing = std::move(canvases);
 }
 
+namespace {
+std::uint64_t modeChanges = 0;
+} // namespace
+
+std::uint64_t Canvas::ModeChanges() {
+    for (Canvas* c : LiveCanvases().Items())
+        if (c->mode != c->seenMode_) {
+            c->seenMode_ = c->mode;
+            ++modeChanges;
+        }
+    return modeChanges;
+}
+
 void Canvas::WhenEnabled() {
     LiveCanvases().Join(*this);
     ++canvasChanges;
+    if (mode != seenMode_) { // changed while off
+        seenMode_ = mode;
+        ++modeChanges;
+    }
     Refresh();
 }
 
@@ -312,6 +329,7 @@ void Canvas::WhenDisabled() {
 
 void Canvas::WhenDestroyed() {
     ++canvasChanges; // a canvas above another is found until it is destroyed, enabled or not
+    NoteDrawStructureChange(); // and so is the root canvas above a widget
 }
 
 // Widgets keep the root canvas above them until the draw structure says it may have changed.

@@ -62,6 +62,10 @@ public:
     // The same into a list of the caller's, emptied first, whose memory it reuses.
     static void InTouchOrder(std::vector<Ref<Canvas>>& out);
     static void RefreshAll();
+    // Grows whenever a canvas is found to have changed its mode since it was last looked at: what decides whether its
+    // widgets are drawn by the cameras or over them, and a plain field. Each call looks at the enabled canvases; a
+    // canvas switched on is looked at then.
+    static std::uint64_t ModeChanges();
 
     Canvas();
     ~Canvas() override;
@@ -80,6 +84,7 @@ private:
         bool kept = false, busy = false;
     };
     RectTransform::Tree widgets_;
+    CanvasMode seenMode_ = CanvasMode::Overlay;
     Takers takers_;
 };
 
