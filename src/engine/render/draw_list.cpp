@@ -12,6 +12,7 @@
 #include "engine/render/sprite_geometry.hpp"
 #include "engine/render/sprite_mask.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/render/widget_renderer.hpp"
 
 namespace Mirrowen::Engine {
 
@@ -513,7 +514,11 @@ bool BuildOverlayList(LiveRenderers& live, Rect pixels, DrawList& out) {
         live.overlaySorted, {}, LayerMask::Everything(), [](const Bounds&) { return false; },
         [](const Renderer&) { return true; },
         [](const Renderer& r, const Builder::SimpleSprite&, Vec3(&)[4], const Vec3*&, KeptBounds*) {
-            return r.IsActiveAndEnabled();
+            // Only widgets draw over the cameras; one flattened by a scale of 0 is passed over before its key is read.
+            if (!r.IsActiveAndEnabled())
+                return false;
+            const auto* widget = ComponentAs<WidgetRenderer>(const_cast<Renderer*>(&r));
+            return !widget || !widget->Flattened();
         },
         {}, pixels, out);
 }

@@ -78,13 +78,15 @@ struct LiveRenderers {
     // What the cameras' drawing keeps of each of `drawnSorted`, place by place.
     std::vector<KeptBounds> drawnBounds;
     void Collect();
-    // Collects again when a renderer joined or left the live list or the draw structure changed since, so that a
-    // camera's handler that switches renderers on or off is seen by the views after it.
+    // Collects again when a renderer joined or left the live list, the draw structure changed or a canvas changed its
+    // mode since, or when nothing was collected yet: a camera's handler that switches renderers on or off is seen by
+    // the views after it, and a drawing whose renderers stand still walks none of them to sort them.
     void CollectIfChanged();
 
 private:
     void CarryDrawnOrder(bool joinedOrLeft);
-    std::uint64_t liveChanges_ = 0, structure_ = 0;
+    std::uint64_t liveChanges_ = 0, structure_ = 0, modes_ = 0;
+    bool collected_ = false;
     std::vector<Renderer*> drawnBefore_, overlayBefore_; // as last collected
     std::vector<Renderer*> byAddress_;
 };

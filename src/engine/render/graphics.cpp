@@ -8,6 +8,7 @@
 #include "engine/render/draw_order.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/canvas.hpp"
 
 namespace Mirrowen::Engine {
 
@@ -59,15 +60,18 @@ void Graphics::ResolvedOrder(const Camera& camera, std::vector<Renderer*>& out) 
 }
 
 void LiveRenderers::CollectIfChanged() {
-    if (Renderer::LiveChanges() != liveChanges_ || DrawStructureVersion() != structure_)
+    if (!collected_ || Renderer::LiveChanges() != liveChanges_ || DrawStructureVersion() != structure_ ||
+        Canvas::ModeChanges() != modes_)
         Collect();
 }
 
 void LiveRenderers::Collect() {
     // A renderer that left the list may have been freed, and its memory taken by one that joined it since.
     const bool joinedOrLeft = liveChanges_ != Renderer::LiveChanges();
+    collected_ = true;
     liveChanges_ = Renderer::LiveChanges();
     structure_ = DrawStructureVersion();
+    modes_ = Canvas::ModeChanges();
     drawnBefore_.swap(drawnByCameras);
     overlayBefore_.swap(overlay);
     drawnByCameras.clear();

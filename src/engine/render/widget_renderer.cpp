@@ -125,6 +125,25 @@ const WidgetRenderer::Placed& WidgetRenderer::Place() const {
     return placed_;
 }
 
+const Graphic* WidgetRenderer::GraphicOn() const {
+    if (graphicsSeen_ != Graphic::MadeOrFreedCount() || (graphic_ && graphic_->IsDestroyed())) {
+        graphic_ = Get<Graphic>().Get();
+        graphicsSeen_ = Graphic::MadeOrFreedCount();
+    }
+    return graphic_;
+}
+
+bool WidgetRenderer::Flattened() const {
+    // A scale set anywhere above, or a new parent, raises the version of every transform below.
+    if (const std::uint32_t version = GetTransform().Version(); version != flatVersion_) {
+        flat_ = false;
+        for (const Transform* t = &GetTransform(); t && !flat_; t = t->Parent())
+            flat_ = t->LocalScale().x == 0 || t->LocalScale().y == 0;
+        flatVersion_ = version;
+    }
+    return flat_;
+}
+
 bool WidgetRenderer::DrawnByCameras() const {
     const Canvas* c = Place().canvas.Get();
     return !c || c->mode != CanvasMode::Overlay;
@@ -187,11 +206,12 @@ const Texture* WidgetRenderer::TextPicture(float scale) const {
 }
 
 void WidgetRenderer::BuildGeometry(Geometry& out) const {
-    const Ref<Graphic> graphic = Get<Graphic>();
+    const Graphic* graphic = GraphicOn();
+    if (!graphic || !graphic->IsActiveAndEnabled() || Flattened())
+        return;
     const Canvas* canvas = Place().canvas.Get(); // the root canvas, kept while the draw structure stands
     Ref<RectTransform> rectTransform = Get<RectTransform>();
-    if (!graphic || !graphic->IsActiveAndEnabled() || graphic->IsHidden() || !canvas || !canvas->IsActiveAndEnabled() ||
-        !rectTransform)
+    if (!canvas || !canvas->IsActiveAndEnabled() || !rectTransform)
         return;
     const float opacity = graphic->Opacity();
     if (opacity <= 0)
@@ -218,7 +238,7 @@ void WidgetRenderer::BuildGeometry(Geometry& out) const {
                  v(at.x + at.width, at.y + at.height, uvMax.x, uvMax.y), v(at.x, at.y + at.height, uvMin.x, uvMax.y));
     };
 
-    if (const auto* image = dynamic_cast<const Image*>(graphic.Get())) {
+    if (const auto* image = dynamic_cast<const Image*>(graphic)) {
         const auto* sprite = dynamic_cast<const Sprite*>(image->sprite.Get());
         Vec2 uvMin{0, 0}, uvMax{1, 1};
         if (sprite) {
@@ -231,11 +251,11 @@ void WidgetRenderer::BuildGeometry(Geometry& out) const {
         if (fill <= 0)
             return;
         quad({r.x, r.y, r.width * fill, r.height}, uvMin, {uvMin.x + (uvMax.x - uvMin.x) * fill, uvMax.y});
-    } else if (const auto* raw = dynamic_cast<const RawImage*>(graphic.Get())) {
+    } else if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) {
         out.SetTexture(dynamic_cast<const Texture*>(raw->texture.Get()));
         const Rect uv = raw->uvRect;
         quad(r, {uv.x, uv.y}, {uv.x + uv.width, uv.y + uv.height});
-    } else if (const auto* particles = dynamic_cast<const UIParticles*>(graphic.Get())) {
+    } else if (const auto* particles = dynamic_cast<const UIParticles*>(graphic)) {
         const Ref<ParticleSystem> system = Get<ParticleSystem>();
         if (!system)
             return;
@@ -261,7 +281,7 @@ void WidgetRenderer::BuildGeometry(Geometry& out) const {
             out.Quad(v(-1, -1, uvMin.x, uvMin.y), v(1, -1, uvMax.x, uvMin.y), v(1, 1, uvMax.x, uvMax.y),
                      v(-1, 1, uvMin.x, uvMax.y));
         }
-    } else if (const auto* text = dynamic_cast<const Text*>(graphic.Get())) {
+    } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
         if (text->text.empty())
             return;
         const float scale = std::max(canvas->ScaleFactor(), 1e-3f);

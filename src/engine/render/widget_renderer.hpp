@@ -15,6 +15,7 @@
 namespace Mirrowen::Engine {
 
 class Canvas;
+class Graphic;
 
 class WidgetRenderer : public Renderer {
 public:
@@ -22,6 +23,9 @@ public:
     void BuildGeometry(Geometry& out) const override;
     bool InSortBlock(SortBlock& block) const override;
     bool DrawnByCameras() const override;
+    // Whether an x or y scale of 0 on it or above flattens it, so that it draws nothing: worked out again only when
+    // its transform's version says its pose, or that of an object above, may have changed.
+    bool Flattened() const;
 
 private:
     // The root canvas above it and its place below that canvas's object, as found at a version of the draw
@@ -33,6 +37,12 @@ private:
     };
     const Placed& Place() const;
     mutable Placed placed_;
+    // The graphic on its object, kept while no graphic is made or freed and it is not destroyed.
+    const Graphic* GraphicOn() const;
+    mutable const Graphic* graphic_ = nullptr;
+    mutable std::uint64_t graphicsSeen_ = ~std::uint64_t{0};
+    mutable std::uint32_t flatVersion_ = 0; // none yet: versions start at 1
+    mutable bool flat_ = false;
     void WhenDestroyed() override;
     const Texture* TextPicture(float scale) const;
     mutable Ref<Texture> text_;

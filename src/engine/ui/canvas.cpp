@@ -76,12 +76,23 @@ Vec3 Canvas::ScreenToWorld(Vec2 s) const {
     return {centre, GetTransform().Position().z};
 }
 
+bool Canvas::IsRoot() {
+    if (!rooted_.kept || rooted_.hierarchy != Transform::HierarchyChangeCount() || rooted_.canvases != canvasChanges) {
+        rooted_.root = !Owner().GetTransform().Parent() || RootOf(Owner()).Get() == this;
+        rooted_.hierarchy = Transform::HierarchyChangeCount();
+        rooted_.canvases = canvasChanges;
+        rooted_.kept = true;
+    }
+    return rooted_.root;
+}
+
 void Canvas::Refresh() {
-    Ref<RectTransform> rect = Get<RectTransform>();
+    if (!rect_)
+        rect_ = Get<RectTransform>();
+    RectTransform* rect = rect_.Get();
     if (!rect)
         return;
-    const bool root = !Owner().GetTransform().Parent() || RootOf(Owner()).Get() == this;
-    if (root && mode != CanvasMode::World) {
+    if (IsRoot() && mode != CanvasMode::World) {
         const float scale = std::max(ScaleFactor(), 1e-6f);
         const float unit = mode == CanvasMode::Overlay ? 1 : UnitsPerPixel();
         Transform& t = GetTransform();
@@ -95,7 +106,16 @@ void Canvas::Refresh() {
             rect->SetSizeDelta(size);
         const Vec2 at = mode == CanvasMode::Overlay ? currentScreen.size * 0.5f : currentScreen.cameraPosition.XY();
         const float z = mode == CanvasMode::Overlay ? 0 : currentScreen.cameraPosition.z + planeDistance;
-        const Vec3 local = t.Parent() ? t.Parent()->InverseTransformPoint({at, z}) : Vec3{at, z};
+        const Vec3 world{at, z};
+        Vec3 local = world;
+        if (const Transform* parent = t.Parent()) {
+            const std::uint32_t version = parent->Version();
+            if (placed_.parent != parent || placed_.version != version ||
+                placed_.hierarchy != Transform::HierarchyChangeCount() || !Same(placed_.world, world))
+                placed_ = {parent, version, Transform::HierarchyChangeCount(), world,
+                           parent->InverseTransformPoint(world)};
+            local = placed_.local;
+        }
         if (!Same(t.LocalPosition(), local))
             t.SetLocalPosition(local);
         rect->Sync();
@@ -299,9 +319,26 @@ void Canvas::RefreshAll() {
     refreshing = std::move(canvases);
 }
 
+namespace {
+std::uint64_t modeChanges = 0;
+} // namespace
+
+std::uint64_t Canvas::ModeChanges() {
+    for (Canvas* c : LiveCanvases().Items())
+        if (c->mode != c->seenMode_) {
+            c->seenMode_ = c->mode;
+            ++modeChanges;
+        }
+    return modeChanges;
+}
+
 void Canvas::WhenEnabled() {
     LiveCanvases().Join(*this);
     ++canvasChanges;
+    if (mode != seenMode_) { // changed while off
+        seenMode_ = mode;
+        ++modeChanges;
+    }
     Refresh();
 }
 
@@ -311,7 +348,8 @@ void Canvas::WhenDisabled() {
 }
 
 void Canvas::WhenDestroyed() {
-    ++canvasChanges; // a canvas above another is found until it is destroyed, enabled or not
+    ++canvasChanges;           // a canvas above another is found until it is destroyed, enabled or not
+    NoteDrawStructureChange(); // and so is the root canvas above a widget
 }
 
 // Widgets keep the root canvas above them until the draw structure says it may have changed.

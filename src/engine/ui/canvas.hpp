@@ -62,6 +62,10 @@ public:
     // The same into a list of the caller's, emptied first, whose memory it reuses.
     static void InTouchOrder(std::vector<Ref<Canvas>>& out);
     static void RefreshAll();
+    // Grows whenever a canvas is found to have changed its mode since it was last looked at: what decides whether its
+    // widgets are drawn by the cameras or over them, and a plain field. Each call looks at the enabled canvases; a
+    // canvas switched on is looked at then.
+    static std::uint64_t ModeChanges();
 
     Canvas();
     ~Canvas() override;
@@ -80,6 +84,25 @@ private:
         bool kept = false, busy = false;
     };
     RectTransform::Tree widgets_;
+    CanvasMode seenMode_ = CanvasMode::Overlay;
+    // Whether it is the outermost canvas at or above its object, kept while the hierarchy and the set of canvases
+    // stand still: finding out walks every object above it.
+    struct Rooted {
+        std::uint64_t hierarchy = 0, canvases = 0;
+        bool root = false, kept = false;
+    };
+    bool IsRoot();
+    Rooted rooted_;
+    Ref<RectTransform> rect_; // its own widget, found again once it is gone
+    // Where a root canvas's place on the screen lies in its parent's space, kept while the parent's pose and the
+    // hierarchy stand still: working it out walks every object above.
+    struct Placed {
+        const Transform* parent = nullptr;
+        std::uint32_t version = 0;
+        std::uint64_t hierarchy = 0;
+        Vec3 world, local;
+    };
+    Placed placed_;
     Takers takers_;
 };
 

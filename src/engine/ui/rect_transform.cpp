@@ -20,6 +20,8 @@ Vec2 Lerp2(Vec2 a, Vec2 b, Vec2 t) {
     return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
 }
 
+constexpr std::size_t FetchAhead = 8; // widgets
+
 // An object's widget, as Get finds it, without a reference made and looked up again: a walk of a canvas meets every
 // widget below it each frame, and the memory of any it reaches lasts to the frame's end.
 RectTransform* WidgetOf(const SceneObject& o) {
@@ -127,7 +129,14 @@ void RectTransform::SyncTree(Tree& kept) {
     }
     kept.busy = true;
     bool walk = false;
-    for (RectTransform* r : kept.widgets) {
+    const std::vector<RectTransform*>& widgets = kept.widgets;
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        // The widgets lie apart in memory and most are found settled: asked for some places ahead, their reads overlap
+        // instead of each waiting on memory in turn.
+        if (i + FetchAhead < widgets.size())
+            for (std::size_t offset = 0; offset < sizeof(RectTransform); offset += 64)
+                __builtin_prefetch(reinterpret_cast<const char*>(widgets[i + FetchAhead]) + offset);
+        RectTransform* r = widgets[i];
         // A widget destroyed and not yet freed is no longer reached by the walk, nor, maybe, are those below it.
         if (r->IsDestroyed() || !fresh()) {
             walk = true;

@@ -160,6 +160,45 @@ TEST_F(Pictures, WidgetsDrawInHierarchyOrderWithFillGroupAlphaAndTheirCanvasesPl
     EXPECT_EQ(At(50, 250), Blue) << "a disabled canvas draws nothing";
 }
 
+// What decides how a widget is drawn can change between two drawings with no frame between them: its canvas's mode,
+// a plain field, and a scale of 0 on it or above it.
+TEST_F(Pictures, AWidgetFollowsItsCanvasModeAndScalesAtTheNextDrawing) {
+    // A red sprite over the screen's left 60 pixels, in front of a camera canvas at order 0.
+    auto& toy = Make("Toy");
+    toy.GetTransform().SetPosition({-170 / 39.0625f, 3.84f, 0});
+    toy.GetTransform().SetLocalScale({60 / 39.0625f, 8, 1});
+    auto& sprite = toy.Add<SpriteRenderer>();
+    sprite.SetSprite(Solid(Red));
+    sprite.SetSortingOrder(5);
+    Canvas& canvas = MakeCanvas(CanvasMode::Overlay);
+    Image& panel = Widget("Panel", canvas.Owner(), {0, 0}, {0, 0}, {100, 300}, Color{0, 1, 0, 1});
+    Widget("Cover", panel.Owner(), {0, 0}, {0, 0}, {100, 100}, Color{1, 1, 1, 1});
+    Frames(1);
+    const Color32 White{255, 255, 255, 255};
+    const struct {
+        const char* what;
+        CanvasMode mode;
+        float scale;
+        Color32 panel[2], cover[2]; // over the sprite and beside it
+    } steps[] = {
+        {"the panel flattened, and the cover below it", CanvasMode::Overlay, 0, {Red, Black}, {Red, Black}},
+        {"an overlay", CanvasMode::Overlay, 1, {Green, Green}, {White, White}},
+        {"a camera canvas, behind the sprite", CanvasMode::Camera, 1, {Red, Green}, {Red, White}},
+        {"an overlay again", CanvasMode::Overlay, 1, {Green, Green}, {White, White}},
+        {"the panel flattened, and the cover below it", CanvasMode::Overlay, 0, {Red, Black}, {Red, Black}},
+        {"the panel shown again", CanvasMode::Overlay, 1, {Green, Green}, {White, White}},
+    };
+    for (const auto& step : steps) {
+        canvas.mode = step.mode;
+        panel.GetTransform().SetLocalScale({step.scale, 1, 1});
+        Redraw();
+        EXPECT_EQ(At(30, 200), step.panel[0]) << step.what;
+        EXPECT_EQ(At(80, 200), step.panel[1]) << step.what;
+        EXPECT_EQ(At(30, 50), step.cover[0]) << step.what;
+        EXPECT_EQ(At(80, 50), step.cover[1]) << step.what;
+    }
+}
+
 TEST_F(Pictures, TextAndRawImagesDrawInsideTheirRectangles) {
     Canvas& canvas = MakeCanvas(CanvasMode::Overlay);
     Text& label = Widget<Text>("Label", canvas.Owner(), {0, 1}, {0, 0}, {200, 100}, Color{1, 1, 0, 1});

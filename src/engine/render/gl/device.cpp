@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/log/log.hpp"
 #include "engine/render/camera.hpp"
@@ -653,8 +654,8 @@ void DrawCamerasOnto(const Gl::Target& target, std::span<Camera* const> cameras)
     // Kept, so that a frame's drawing needs no memory of its own; a drawing made from a camera's handler during
     // another takes the memory out and finds none.
     static LiveRenderers kept;
-    LiveRenderers live = std::move(kept);
-    live.Collect();
+    LiveRenderers live = std::exchange(kept, {});
+    live.CollectIfChanged();
     for (Camera* c : cameras) {
         c->SetTargetSizeOverride(target.width, target.height);
         DrawCameraInto(*c, target, live);
