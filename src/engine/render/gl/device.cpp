@@ -684,8 +684,8 @@ void Graphics::RenderCamera(Camera& camera, RenderTarget& target) {
     const Gl::Target t{Gl::FramebufferOf(target), target.Width(), target.Height()};
     camera.SetTargetSizeOverride(target.Width(), target.Height());
     static LiveRenderers kept; // as for every camera's drawing
-    LiveRenderers live = std::move(kept);
-    live.Collect();
+    LiveRenderers live = std::exchange(kept, {});
+    live.CollectIfChanged();
     DrawCameraInto(camera, t, live);
     kept = std::move(live);
     camera.SetTargetSizeOverride(0, 0);
