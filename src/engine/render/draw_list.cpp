@@ -278,11 +278,6 @@ struct Builder {
     return max.x >= view.x && min.x <= view.x + view.width && max.y >= view.y && min.y <= view.y + view.height;
 }
 
-// Builds a view's list from candidates kept in the order they were last sorted in: those it shows are each tested,
-// given their key and built in one visit, while each key comes after the one before. When one does not (an order, a
-// layer or a z changed, or a renderer came into view out of place), the renderers shown are sorted by their keys and
-// put back, in that order, in the candidates' places they held, and the list is built again from them. True when it
-// shows any renderer.
 // Whether the sprite renderer of a kept box draws what it drew then: the same sprite, flipped and drawn alike, at the
 // same size. Its box in its object's space is the same then, and its world box follows its transform.
 bool DrawsAlike(const KeptBounds& k) {
@@ -364,6 +359,12 @@ struct CameraFetch {
     }
 };
 
+// Builds a view's list from candidates kept in the order they were last sorted in: those it shows are each tested,
+// given their key and built in one visit, while each key comes after the one before. When one does not (an order, a
+// layer or a z changed, or a renderer came into view out of place), the renderers shown are sorted by their keys and
+// put back, in that order, in the candidates' places they held, and the list is built again from them. True when it
+// shows any renderer. A camera's view passes over a candidate by what it keeps of it (`kept`, place by place) when it
+// can: one on a layer it does not draw, or whose box is out of view.
 template <class OutOfView, class DrawnHere, class Shows>
 bool BuildFromSorted(std::vector<Renderer*>& sorted, std::span<KeptBounds> kept, LayerMask layers,
                      OutOfView&& outOfView, DrawnHere&& drawnHere, Shows&& shows, std::span<Renderer* const> masks,
