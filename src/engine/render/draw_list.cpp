@@ -163,7 +163,7 @@ struct Builder {
     // A sprite drawn whole in one quad, which masks do not act on, written straight into the list: the same
     // vertices its geometry would give, without the copy through it. The corners, in the object's space before
     // flipping, lower left first and counter-clockwise, are taken to the world unless the caller already did.
-    void AddQuad(const SimpleSprite& q, const Mat4& m, const Vec3* world = nullptr) {
+    [[gnu::flatten]] void AddQuad(const SimpleSprite& q, const Mat4& m, const Vec3* world = nullptr) {
         Picture& picture = *q.picture;
         if (!picture.found) {
             picture.texture = picture.sprite->GetTexture().Get();
@@ -389,6 +389,8 @@ bool BuildFromSorted(std::vector<Renderer*>& sorted, std::span<KeptBounds> kept,
         Renderer* r = all[at];
         KeptBounds* keep = nullptr; // what the test is to keep of the renderer, when it is not kept already
         bool seen = false;          // known to be shown from its kept box, without the test
+        Vec3 corners[4];
+        const Vec3* world = nullptr; // the corners of a simple sprite in the world, when they were worked out
         if (!kept.empty()) {
             fetch.At(all, kept, at, outOfView, passesOver);
             KeptBounds& k = kept[at];
@@ -403,7 +405,18 @@ bool BuildFromSorted(std::vector<Renderer*>& sorted, std::span<KeptBounds> kept,
             } else if (k.sprite) {
                 if (const std::uint32_t now = k.transform->Version(); now != k.version) { // moved
                     k.version = now;
-                    k.bounds = WorldBoundsOf(k.transform->LocalToWorld(), k.box);
+                    // WorldBoundsOf, with the corners kept: unflipped and drawn whole, they are its quad's.
+                    const Mat4& m = k.transform->LocalToWorld();
+                    const Rect q = k.box;
+                    corners[0] = m.MultiplyPoint({q.x, q.y, 0});
+                    corners[1] = m.MultiplyPoint({q.x + q.width, q.y, 0});
+                    corners[2] = m.MultiplyPoint({q.x + q.width, q.y + q.height, 0});
+                    corners[3] = m.MultiplyPoint({q.x, q.y + q.height, 0});
+                    k.bounds = {corners[0], {}};
+                    for (int c = 1; c < 4; ++c)
+                        k.bounds.Encapsulate(corners[c]);
+                    if (k.mode == static_cast<std::uint8_t>(SpriteDrawMode::Simple) && !k.flipX && !k.flipY)
+                        world = corners;
                 }
                 if (outOfView(k.bounds) || !drawnHere(*r))
                     continue;
@@ -413,8 +426,8 @@ bool BuildFromSorted(std::vector<Renderer*>& sorted, std::span<KeptBounds> kept,
             FetchAhead(all, at);
         }
         const Builder::SimpleSprite simple = builder.SimpleSpriteOf(r);
-        Vec3 corners[4];
-        const Vec3* world = nullptr; // the corners of a simple sprite in the world, when the test worked them out
+        if (!simple.renderer)
+            world = nullptr;
         if (!seen && !shows(*r, simple, corners, world, keep))
             continue;
         if (inOrder) {
