@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/log/log.hpp"
 #include "engine/object/scene_object.hpp"
@@ -192,6 +193,7 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
     rec->prevAngle = rec->currAngle = def.angle;
     rb.record_ = rec.get();
     ++bodyChanges;
+    massesDirty = true; // a new record's mass is to be set
     rec->slot = bodies.size();
     bodies.push_back(std::move(rec));
     rb.Apply();
@@ -280,7 +282,7 @@ void PhysicsWorld2D::RemoveCollider(Collider2D& c) {
         return;
     DestroyFixtures(*rec);
     if (rec->body)
-        rec->body->massDirty = true;
+        rec->body->massDirty = massesDirty = true;
     Join(*rec, nullptr);
     rec->transform->Unwatch();
     c.record_ = nullptr;
@@ -308,7 +310,7 @@ void PhysicsWorld2D::Attach(ColliderRecord& c) {
         return;
     DestroyFixtures(c);
     if (c.body)
-        c.body->massDirty = true;
+        c.body->massDirty = massesDirty = true;
     Join(c, want);
     c.own = want ? nullptr : ground;
     c.dirty = collidersDirty = true;
@@ -368,7 +370,7 @@ void PhysicsWorld2D::Rebuild(ColliderRecord& c, const Affine2& rel) {
         c.fixtures.push_back(frame->CreateFixture(&def));
     }
     if (c.body)
-        c.body->massDirty = true;
+        c.body->massDirty = massesDirty = true;
 }
 
 const ShapePiece* PhysicsWorld2D::PieceOf(const b2Fixture* f) const {
@@ -461,9 +463,10 @@ void PhysicsWorld2D::Sync() {
     }
     Transform::ForgetMoved();
     collidersDirty = false; // every collider's pieces are built for what it is now
-    for (auto& b : bodies)
-        if (b->massDirty)
-            UpdateMass(*b);
+    if (std::exchange(massesDirty, false))
+        for (auto& b : bodies)
+            if (b->massDirty)
+                UpdateMass(*b);
     for (Joint2D* j : joints)
         if (!j->record_)
             BuildJoint(*j);
