@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "testing/world_test.hpp"
 
 namespace Mirrowen::Engine {
@@ -73,6 +75,45 @@ TEST_F(Transforms, WorldValuesFollowAParentAtOnce) {
     parent.GetTransform().SetLocalScale({0, 1, 1});
     EXPECT_EQ(child.GetTransform().InverseTransformPoint({0, 0, 0}), Vec3(-1, 0, 0)); // no division by zero
     EXPECT_TRUE(child.GetTransform().InverseTransformPoint({3, 3, 0}).IsFinite());
+}
+
+TEST_F(Transforms, WatchedTransformsThatMoveAreListedOnceUntilTheListIsEmptied) {
+    auto& parent = Make("P");
+    auto& child = Make("C", &parent);
+    auto& other = Make("O");
+    Transform& c = child.GetTransform();
+    const auto listed = [&](const Transform& t) {
+        const auto& moved = Transform::MovedWatched();
+        return std::count(moved.begin(), moved.end(), &t);
+    };
+    c.Watch();
+    Transform::ForgetMoved();
+    c.Version();                                  // a clean pose, so the next move is one
+    parent.GetTransform().SetPosition({1, 0, 0}); // moved through its parent, which nobody watches
+    c.SetLocalPosition({2, 0, 0});                // and again before anyone looked
+    other.GetTransform().SetPosition({3, 0, 0});  // not watched
+    EXPECT_EQ(listed(c), 1);
+    EXPECT_EQ(listed(parent.GetTransform()), 0);
+    EXPECT_EQ(listed(other.GetTransform()), 0);
+    Transform::ForgetMoved();
+    c.SetLocalPosition({4, 0, 0}); // still dirty, unread: its Version has not moved, nor is it listed
+    EXPECT_EQ(listed(c), 0);
+    c.Version();
+    c.SetLocalPosition({5, 0, 0});
+    EXPECT_EQ(listed(c), 1);
+    // One watch of two let go keeps it listed; the last takes it off, and so does its end.
+    c.Watch();
+    c.Unwatch();
+    EXPECT_EQ(listed(c), 1);
+    c.Unwatch();
+    EXPECT_EQ(listed(c), 0);
+    c.Watch();
+    c.Version();
+    c.SetLocalPosition({6, 0, 0});
+    EXPECT_EQ(listed(c), 1);
+    world.DestroyImmediate(parent);
+    Frames(3); // the memory goes at the end of the next frame
+    EXPECT_TRUE(Transform::MovedWatched().empty());
 }
 
 } // namespace

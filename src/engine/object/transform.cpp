@@ -1,5 +1,6 @@
 #include "engine/object/transform.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/math/scalar.hpp"
@@ -17,6 +18,28 @@ Vec3 SafeDivide(Vec3 a, Vec3 b) {
 }
 } // namespace
 
+Transform::~Transform() {
+    if (queued_)
+        std::erase(moved_, this);
+}
+
+void Transform::Watch() {
+    ++watchers_;
+}
+
+void Transform::Unwatch() {
+    if (watchers_ > 0 && --watchers_ == 0 && queued_) {
+        queued_ = false;
+        std::erase(moved_, this);
+    }
+}
+
+void Transform::ForgetMoved() {
+    for (Transform* t : moved_)
+        t->queued_ = false;
+    moved_.clear();
+}
+
 void Transform::Touch() {
     changed_ = true;
     if (dirty_)
@@ -24,6 +47,10 @@ void Transform::Touch() {
     dirty_ = true;
     ++version_;
     ++changeCount_;
+    if (watchers_ != 0 && !queued_) {
+        queued_ = true;
+        moved_.push_back(this);
+    }
     for (Transform* c : children_)
         c->Touch();
 }

@@ -14,6 +14,8 @@ namespace Mirrowen::Engine {
 
 class Transform : public Component {
 public:
+    ~Transform() override;
+
     Vec3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 p);
     Quat LocalRotation() const { return localRotation_; }
@@ -82,6 +84,13 @@ public:
     // the canvases' layout passes can tell whether anything moved a widget behind their backs.
     void MarkWidget() { widget_ = true; }
     static std::uint64_t WidgetMoveCount() { return widgetMoves_; }
+    // Physics watches the transforms its bodies and colliders stand on, each watch counted. A watched transform whose
+    // Version grows goes once onto the list of the moved, where it stays until the list is emptied: a sync looks at
+    // what moved and at nothing else. Whoever empties the list reads the Version of each it acts on.
+    void Watch();
+    void Unwatch();
+    static const std::vector<Transform*>& MovedWatched() { return moved_; }
+    static void ForgetMoved();
 
 private:
     friend class SceneObject;
@@ -97,6 +106,8 @@ private:
     bool eulerValid_ = true;
     bool changed_ = true;
     bool widget_ = false;
+    bool queued_ = false; // on the list of the moved
+    std::uint16_t watchers_ = 0;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     mutable Mat4 world_;
@@ -105,6 +116,7 @@ private:
     static inline std::uint32_t changeCount_ = 0;
     static inline std::uint64_t hierarchyChanges_ = 1;
     static inline std::uint64_t widgetMoves_ = 0;
+    static inline std::vector<Transform*> moved_;
 };
 
 } // namespace Mirrowen::Engine

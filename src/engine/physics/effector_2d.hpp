@@ -17,8 +17,15 @@ public:
     bool useColliderMask = false;
     std::int32_t colliderMask = -1;
 
+    // How many effectors exist, live or not: while there is none, a step has no collider to look at for them.
+    static int Existing() { return existing_; }
+
 protected:
-    Effector2D() = default;
+    Effector2D() { ++existing_; }
+    ~Effector2D() override { --existing_; }
+
+private:
+    static inline int existing_ = 0;
 };
 
 enum class EffectorForceTarget2D : std::int32_t { Rigidbody = 0, Collider = 1 };

@@ -1,6 +1,9 @@
 // Queries see the scene as it stands, shapes are mapped through their parents, and casts follow the global switches.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/object/transform.hpp"
 #include "engine/physics/layers.hpp"
 #include "physics_fixture.hpp"
@@ -49,6 +52,54 @@ TEST_F(Queries, SeeTransformShapeLayerAndEnabledChangesAtOnce) {
     EXPECT_EQ(box.GetBounds(), Bounds{});
     box.SetEnabled(true);
     EXPECT_TRUE(Physics2D::OverlapPoint({5, 0}));
+}
+
+// A query brings up only what moved since the one before: moves through parents nobody watches, many at once or one
+// alone, a collider moved while switched off, one moved and destroyed, and one put under a body without moving.
+TEST_F(Queries, FollowWhatMovedSinceTheLastOne) {
+    auto& grand = Make("Grand");
+    auto& mid = Make("Mid", &grand);
+    BoxCollider2D& deep = Static("Deep", {0, 0}, &mid);
+    std::vector<BoxCollider2D*> row;
+    for (int i = 0; i < 12; ++i)
+        row.push_back(&Static("Row" + std::to_string(i), {static_cast<float>(i), 10}));
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}).Get(), &deep);
+
+    grand.GetTransform().SetPosition({0, 5, 0}); // one collider moved, through two parents
+    EXPECT_FALSE(Physics2D::OverlapPoint({0, 0}));
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 5}).Get(), &deep);
+    for (BoxCollider2D* b : row) // most of the world at once
+        b->GetTransform().SetPosition(b->GetTransform().Position() + Vec3{0, 10, 0});
+    EXPECT_FALSE(Physics2D::OverlapPoint({3, 10}));
+    EXPECT_EQ(Physics2D::OverlapPoint({3, 20}).Get(), row[3]);
+    row[3]->GetTransform().SetPosition({3, 30, 0}); // and one of them alone
+    EXPECT_EQ(Physics2D::OverlapPoint({3, 30}).Get(), row[3]);
+    EXPECT_EQ(Physics2D::OverlapPoint({4, 20}).Get(), row[4]);
+
+    row[5]->SetEnabled(false);
+    row[5]->GetTransform().SetPosition({5, 40, 0});
+    EXPECT_FALSE(Physics2D::OverlapPoint({5, 40}));
+    row[5]->SetEnabled(true);
+    EXPECT_EQ(Physics2D::OverlapPoint({5, 40}).Get(), row[5]);
+
+    row[6]->GetTransform().SetPosition({6, 50, 0});
+    world.DestroyImmediate(row[6]->Owner());
+    EXPECT_FALSE(Physics2D::OverlapPoint({6, 50}));
+    Frames(3); // its memory gone
+    row[7]->GetTransform().SetPosition({7, 50, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({7, 50}).Get(), row[7]);
+
+    // Put under a falling body where it stands, the box is the body's: it lands on the floor with it.
+    Floor();
+    auto& faller = Make("Faller");
+    faller.GetTransform().SetPosition({-5, 3, 0});
+    faller.Add<Rigidbody2D>();
+    BoxCollider2D& box = Static("Box", {-5, 3});
+    Frames(1);
+    box.GetTransform().SetParent(&faller.GetTransform());
+    RunFor(3);
+    EXPECT_NEAR(faller.GetTransform().Position().y, 0.5f, 0.03f);
+    EXPECT_EQ(box.AttachedRigidbody().Get(), faller.Get<Rigidbody2D>().Get());
 }
 
 TEST_F(Queries, ShapesFollowScaledRotatedAndMirroredParents) {

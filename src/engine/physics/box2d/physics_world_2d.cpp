@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/log/log.hpp"
 #include "engine/object/scene_object.hpp"
@@ -180,6 +181,7 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
     rec->rb = &rb;
     rec->ref = Ref<Rigidbody2D>(&rb);
     rec->transform = &rb.GetTransform();
+    rec->transform->Watch();
     const Transform& t = *rec->transform;
     b2BodyDef def;
     def.position = ToB2(FramePosition(t));
@@ -190,6 +192,8 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
     rec->prevPos = rec->currPos = FramePosition(t);
     rec->prevAngle = rec->currAngle = def.angle;
     rb.record_ = rec.get();
+    ++bodyChanges;
+    massesDirty = true; // a new record's mass is to be set
     rec->slot = bodies.size();
     bodies.push_back(std::move(rec));
     rb.Apply();
@@ -215,7 +219,9 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
             DestroyJoint(*r->joint);
     }
     world.DestroyBody(rec->body);
+    rec->transform->Unwatch();
     rb.record_ = nullptr;
+    ++bodyChanges;
     Keep(spareBodies, TakeOut(bodies, rec));
     reattach = dirty = true;
 }
@@ -260,6 +266,7 @@ void PhysicsWorld2D::AddCollider(Collider2D& c) {
     rec->collider = &c;
     rec->ref = Ref<Collider2D>(&c);
     rec->transform = &c.GetTransform();
+    rec->transform->Watch();
     rec->id = c.Id();
     c.record_ = rec.get();
     rec->slot = colliders.size();
@@ -275,8 +282,9 @@ void PhysicsWorld2D::RemoveCollider(Collider2D& c) {
         return;
     DestroyFixtures(*rec);
     if (rec->body)
-        rec->body->massDirty = true;
+        rec->body->massDirty = massesDirty = true;
     Join(*rec, nullptr);
+    rec->transform->Unwatch();
     c.record_ = nullptr;
     colliderWatches[rec->slot] = colliderWatches.back(); // as TakeOut moves the last record
     colliderWatches.pop_back();
@@ -302,7 +310,7 @@ void PhysicsWorld2D::Attach(ColliderRecord& c) {
         return;
     DestroyFixtures(c);
     if (c.body)
-        c.body->massDirty = true;
+        c.body->massDirty = massesDirty = true;
     Join(c, want);
     c.own = want ? nullptr : ground;
     c.dirty = collidersDirty = true;
@@ -362,7 +370,7 @@ void PhysicsWorld2D::Rebuild(ColliderRecord& c, const Affine2& rel) {
         c.fixtures.push_back(frame->CreateFixture(&def));
     }
     if (c.body)
-        c.body->massDirty = true;
+        c.body->massDirty = massesDirty = true;
 }
 
 const ShapePiece* PhysicsWorld2D::PieceOf(const b2Fixture* f) const {
@@ -375,6 +383,46 @@ const ShapePiece* PhysicsWorld2D::PieceOf(const b2Fixture* f) const {
 
 // The step.
 
+void PhysicsWorld2D::SyncBody(BodyRecord& b) {
+    const Transform& t = *b.transform;
+    const std::uint32_t v = t.Version();
+    if (v == b.seen)
+        return;
+    b.seen = v;
+    const Vec2 p = FramePosition(t);
+    const float a = FrameAngle(t);
+    const b2Transform& now = b.body->GetTransform();
+    if (now.p.x != p.x || now.p.y != p.y || std::fabs(now.q.GetAngle() - a) > 1e-6f) {
+        b.body->SetTransform(ToB2(p), a);
+        b.prevPos = b.currPos = p;
+        b.prevAngle = b.currAngle = a;
+    }
+}
+
+void PhysicsWorld2D::SyncCollider(ColliderRecord& c, bool anyDirty, bool hierarchyMoved) {
+    ColliderWatch& w = colliderWatches[c.slot];
+    const Transform& t = *w.transform;
+    const std::uint32_t v = t.Version();
+    if (v == w.seen && !(anyDirty && c.dirty))
+        return;
+    // Moved under another body? Only a change of the hierarchy can do that, and not while it sits on its body's own
+    // object.
+    if (v != w.seen && hierarchyMoved && !(c.body && c.body->transform == &t))
+        Attach(c);
+    w.seen = v;
+    const Affine2 world = Affine2::FromMatrix(t.LocalToWorld());
+    if (c.body) {
+        const b2Transform& xf = c.body->body->GetTransform();
+        const Affine2 pose{{xf.q.c, xf.q.s}, {-xf.q.s, xf.q.c}, FromB2(xf.p)};
+        const Affine2 rel = pose.Inverse() * world;
+        if (c.dirty || !rel.NearlyEquals(c.built, 1e-5f))
+            Rebuild(c, rel);
+    } else {
+        if (c.dirty || !world.NearlyEquals(c.built, 1e-5f))
+            Rebuild(c, world);
+    }
+}
+
 void PhysicsWorld2D::Sync() {
     if (!dirty && Transform::ChangeCount() == lastChange)
         return;
@@ -384,50 +432,41 @@ void PhysicsWorld2D::Sync() {
         for (auto& c : colliders)
             Attach(*c);
     }
-    for (auto& b : bodies) {
-        const Transform& t = *b->transform;
-        const std::uint32_t v = t.Version();
-        if (v == b->seen)
-            continue;
-        b->seen = v;
-        const Vec2 p = FramePosition(t);
-        const float a = FrameAngle(t);
-        const b2Transform& now = b->body->GetTransform();
-        if (now.p.x != p.x || now.p.y != p.y || std::fabs(now.q.GetAngle() - a) > 1e-6f) {
-            b->body->SetTransform(ToB2(p), a);
-            b->prevPos = b->currPos = p;
-            b->prevAngle = b->currAngle = a;
-        }
-    }
-    // The records are read only for the colliders that moved, unless one may be dirty.
+    const std::uint64_t hierarchy = Transform::HierarchyChangeCount();
+    const bool hierarchyMoved = hierarchy != lastHierarchy;
+    lastHierarchy = hierarchy;
+    // Only the watched transforms that moved since the last sync can have a body or collider to bring up: those
+    // alone are looked at, unless a collider may be dirty or most things moved, when every record is.
+    const std::vector<Transform*>& moved = Transform::MovedWatched();
     const bool anyDirty = collidersDirty;
-    for (std::size_t i = 0; i < colliders.size(); ++i) {
-        ColliderWatch& w = colliderWatches[i];
-        const Transform& t = *w.transform;
-        const std::uint32_t v = t.Version();
-        if (v == w.seen && !(anyDirty && colliders[i]->dirty))
-            continue;
-        ColliderRecord& c = *colliders[i];
-        // Moved under another body? Not while it sits on its body's own object.
-        if (v != w.seen && !(c.body && c.body->transform == &t))
-            Attach(c);
-        w.seen = v;
-        const Affine2 world = Affine2::FromMatrix(t.LocalToWorld());
-        if (c.body) {
-            const b2Transform& xf = c.body->body->GetTransform();
-            const Affine2 pose{{xf.q.c, xf.q.s}, {-xf.q.s, xf.q.c}, FromB2(xf.p)};
-            const Affine2 rel = pose.Inverse() * world;
-            if (c.dirty || !rel.NearlyEquals(c.built, 1e-5f))
-                Rebuild(c, rel);
-        } else {
-            if (c.dirty || !world.NearlyEquals(c.built, 1e-5f))
-                Rebuild(c, world);
-        }
+    if (anyDirty || moved.size() * 4 > colliders.size() + bodies.size()) {
+        for (auto& b : bodies)
+            SyncBody(*b);
+        for (auto& c : colliders)
+            SyncCollider(*c, anyDirty, hierarchyMoved);
+    } else {
+        // Bodies first, since a collider's shape is given in its body's frame; colliders in the world's order, as
+        // the whole walk takes them, so that fixtures are built in the same order.
+        std::vector<std::size_t>& order = lists_->movedColliders;
+        order.clear();
+        for (Transform* t : moved)
+            for (Component* comp : t->Owner().Components()) {
+                if (auto* rb = ComponentAs<Rigidbody2D>(comp); rb && rb->record_ && rb->record_->transform == t)
+                    SyncBody(*rb->record_);
+                else if (auto* col = ComponentAs<Collider2D>(comp); col && col->record_ && col->record_->transform == t)
+                    order.push_back(col->record_->slot);
+            }
+        if (order.size() > 1)
+            std::sort(order.begin(), order.end());
+        for (std::size_t slot : order)
+            SyncCollider(*colliders[slot], false, hierarchyMoved);
     }
+    Transform::ForgetMoved();
     collidersDirty = false; // every collider's pieces are built for what it is now
-    for (auto& b : bodies)
-        if (b->massDirty)
-            UpdateMass(*b);
+    if (std::exchange(massesDirty, false))
+        for (auto& b : bodies)
+            if (b->massDirty)
+                UpdateMass(*b);
     for (Joint2D* j : joints)
         if (!j->record_)
             BuildJoint(*j);
@@ -495,22 +534,27 @@ void PhysicsWorld2D::ApplyEffectors() {
 }
 
 void PhysicsWorld2D::WriteBack() {
-    // Parents first, so that a nested body ends where it was stepped to.
+    // Parents first, so that a nested body ends where it was stepped to. The order holds while no body comes or goes
+    // and the hierarchy stands still.
     auto& order = lists_->writeOrder;
-    order.clear();
-    bool nested = false;
-    for (auto& b : bodies) {
-        int depth = 0;
-        for (const Transform* t = b->transform->Parent(); t; t = t->Parent())
-            ++depth;
-        if (!order.empty() && depth != order.front().depth)
-            nested = true;
-        order.push_back({depth, order.size(), b.get()});
+    if (lists_->orderBodies != bodyChanges || lists_->orderHierarchy != Transform::HierarchyChangeCount()) {
+        lists_->orderBodies = bodyChanges;
+        lists_->orderHierarchy = Transform::HierarchyChangeCount();
+        order.clear();
+        bool nested = false;
+        for (auto& b : bodies) {
+            int depth = 0;
+            for (const Transform* t = b->transform->Parent(); t; t = t->Parent())
+                ++depth;
+            if (!order.empty() && depth != order.front().depth)
+                nested = true;
+            order.push_back({depth, order.size(), b.get()});
+        }
+        if (nested) // by depth, and bodies of one depth in the order they were added
+            std::sort(order.begin(), order.end(), [](const auto& x, const auto& y) {
+                return x.depth != y.depth ? x.depth < y.depth : x.place < y.place;
+            });
     }
-    if (nested) // by depth, and bodies of one depth in the order they were added
-        std::sort(order.begin(), order.end(), [](const auto& x, const auto& y) {
-            return x.depth != y.depth ? x.depth < y.depth : x.place < y.place;
-        });
     for (const auto& placed : order) {
         BodyRecord* b = placed.body;
         b2Body* body = b->body;
@@ -572,9 +616,10 @@ void PhysicsWorld2D::Step() {
         }
     }
     // Most worlds have no effector: a look at each collider is cheaper than one at both sides of every pair, and
-    // the solver's contacts are then left to Box2D alone.
-    effectorsInUse =
-        std::any_of(colliders.begin(), colliders.end(), [](const auto& c) { return c->collider->UsedByEffector(); });
+    // the solver's contacts are then left to Box2D alone. A world where no effector exists needs no look at all.
+    effectorsInUse = Effector2D::Existing() > 0 && std::any_of(colliders.begin(), colliders.end(), [](const auto& c) {
+                         return c->collider->UsedByEffector();
+                     });
     ApplyEffectors();
     world.Step(Now().fixedDeltaTime, Physics2D::VelocityIterations(), Physics2D::PositionIterations());
     WriteBack();

@@ -170,6 +170,9 @@ struct PhysicsWorld2D final : b2ContactListener, b2ContactFilter, b2DestructionL
     std::vector<b2Contact*> stepContacts;                      // grouped by pair
     std::uint64_t steps = 0;
     std::uint32_t lastChange = ~0u;
+    std::uint64_t lastHierarchy = ~0ull;
+    std::uint64_t bodyChanges = 0;    // bodies added and removed so far
+    bool massesDirty = true;          // whether a body's mass may be dirty
     std::uint32_t shapeBuilds = 0;    // fixture builds so far, which number each collider's shapes
     std::uint32_t searchBuilds = ~0u; // the builds the bodies' boxes were last taken at
     std::uint32_t random = 0x2545F491u;
@@ -187,6 +190,8 @@ private:
     void Attach(ColliderRecord& c);
     void Join(ColliderRecord& c, BodyRecord* body);
     void Rebuild(ColliderRecord& c, const Affine2& rel);
+    void SyncBody(BodyRecord& b);
+    void SyncCollider(ColliderRecord& c, bool anyDirty, bool hierarchyMoved);
     void DestroyFixtures(ColliderRecord& c);
     void BuildJoint(Joint2D& j);
     void DestroyJoint(Joint2D& j);

@@ -80,6 +80,7 @@ struct PhysicsWorld2D::StepLists {
         BodyRecord* body;
     };
     std::vector<Placed> writeOrder;
+    std::uint64_t orderBodies = ~0ull, orderHierarchy = ~0ull; // what the write order was worked out for
     std::vector<FoundContact> found, foundScratch;
     std::vector<b2AABB> moved; // where the bodies that moved since triggers last looked stood, and stand
     std::vector<TouchPair> nowSolid, nowTriggers;
@@ -93,6 +94,7 @@ struct PhysicsWorld2D::StepLists {
     std::vector<PairView> views;
     std::vector<ContactPoint2D> points;
     std::vector<Ref<Behaviour>> receivers;
+    std::vector<std::size_t> movedColliders; // the places of the colliders a sync looks at
     // Direct-mapped by the pair: a clash only costs a test measured again. Sized once, so steps never allocate.
     std::vector<OverlapMemo> overlaps = std::vector<OverlapMemo>(4096);
 };
