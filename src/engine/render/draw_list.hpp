@@ -66,6 +66,16 @@ struct KeptBounds {
     int layer = 0;
 };
 
+// A renderer that joined the live list (Renderer::Live) or left it. The last changes are kept, in the order they were
+// counted (Renderer::LiveChanges), so that what follows the list can bring itself up to date without walking it.
+struct LiveChange {
+    Renderer* renderer = nullptr; // a renderer that left may have been freed since: never read through
+    bool joined = false;
+};
+inline constexpr std::uint64_t LiveChangesKept = 64;
+// The change counted n-th, from 0, for an n within the last LiveChangesKept (renderer.cpp).
+const LiveChange& LiveChangeAt(std::uint64_t n);
+
 // The live renderers sorted by how they are drawn, once for all the views of one drawing: what cameras draw, the
 // masks, and what overlay canvases draw in pixels over every camera's picture.
 struct LiveRenderers {
@@ -78,17 +88,20 @@ struct LiveRenderers {
     // What the cameras' drawing keeps of each of `drawnSorted`, place by place.
     std::vector<KeptBounds> drawnBounds;
     void Collect();
-    // Collects again when a renderer joined or left the live list, the draw structure changed or a canvas changed its
-    // mode since, or when nothing was collected yet: a camera's handler that switches renderers on or off is seen by
-    // the views after it, and a drawing whose renderers stand still walks none of them to sort them.
+    // Brings the sets up to date when a renderer joined or left the live list, the draw structure changed or a canvas
+    // changed its mode since, or when nothing was collected yet: a camera's handler that switches renderers on or off
+    // is seen by the views after it, and a drawing whose renderers stand still walks none of them to sort them. A few
+    // renderers joining or leaving are followed from the live list's changes; anything else collects again.
     void CollectIfChanged();
 
 private:
+    void Follow(std::uint64_t changes);
+    void Leave(const Renderer* r);
     void CarryDrawnOrder(bool joinedOrLeft);
     std::uint64_t liveChanges_ = 0, structure_ = 0, modes_ = 0;
     bool collected_ = false;
     std::vector<Renderer*> drawnBefore_, overlayBefore_; // as last collected
-    std::vector<Renderer*> byAddress_;
+    std::vector<Renderer*> byAddress_, joined_;
 };
 // Asks the memory for what a walk of renderers will read of the renderers some places after `at`, so that the walk
 // does not wait for each in turn (graphics.cpp).

@@ -60,9 +60,58 @@ void Graphics::ResolvedOrder(const Camera& camera, std::vector<Renderer*>& out) 
 }
 
 void LiveRenderers::CollectIfChanged() {
-    if (!collected_ || Renderer::LiveChanges() != liveChanges_ || DrawStructureVersion() != structure_ ||
-        Canvas::ModeChanges() != modes_)
+    const std::uint64_t changes = Renderer::LiveChanges();
+    if (!collected_ || DrawStructureVersion() != structure_ || Canvas::ModeChanges() != modes_ ||
+        changes - liveChanges_ > LiveChangesKept)
         Collect();
+    else if (changes != liveChanges_)
+        Follow(changes);
+}
+
+// What left is taken out of the sets and kept orders it is in, the others keeping their places and what is kept of
+// them; what joined and is live still is told apart and put at the end of its set and kept order, where the first view
+// to show it finds it out of order and sorts it in, as after collecting. Only the renderers that joined are read.
+void LiveRenderers::Follow(std::uint64_t changes) {
+    joined_.clear();
+    for (std::uint64_t n = liveChanges_; n < changes; ++n) {
+        const LiveChange& c = LiveChangeAt(n);
+        if (c.joined) {
+            joined_.push_back(c.renderer);
+        } else {
+            std::erase(joined_, c.renderer);
+            Leave(c.renderer);
+        }
+    }
+    liveChanges_ = changes;
+    for (Renderer* r : joined_) {
+        if (r->IsMask()) {
+            masks.push_back(r);
+        } else if (r->DrawnByCameras()) {
+            drawnByCameras.push_back(r);
+            drawnSorted.push_back(r);
+            drawnBounds.emplace_back();
+        } else {
+            overlay.push_back(r);
+            overlaySorted.push_back(r);
+        }
+    }
+}
+
+void LiveRenderers::Leave(const Renderer* r) {
+    const auto drop = [r](std::vector<Renderer*>& set) {
+        const auto at = std::find(set.begin(), set.end(), r);
+        if (at == set.end())
+            return -1;
+        const auto place = at - set.begin();
+        set.erase(at);
+        return static_cast<int>(place);
+    };
+    if (drop(drawnByCameras) >= 0) {
+        if (const int place = drop(drawnSorted); place >= 0 && static_cast<std::size_t>(place) < drawnBounds.size())
+            drawnBounds.erase(drawnBounds.begin() + place);
+    } else if (drop(masks) < 0 && drop(overlay) >= 0) {
+        drop(overlaySorted);
+    }
 }
 
 void LiveRenderers::Collect() {
@@ -77,6 +126,7 @@ void LiveRenderers::Collect() {
     drawnByCameras.clear();
     masks.clear();
     overlay.clear();
+    joined_.reserve(LiveChangesKept); // so that following the changes needs no memory
     const std::span<Renderer* const> live = Renderer::Live();
     for (std::size_t i = 0; i < live.size(); ++i) {
         if (i + 16 < live.size())

@@ -3,6 +3,7 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/draw_list.hpp"
 #include "engine/render/sorting_layer.hpp"
 
 namespace Mirrowen::Engine {
@@ -14,7 +15,17 @@ LiveList<Renderer>& Lives() {
 }
 std::uint64_t nextSequence = 1;
 std::uint64_t liveChanges = 0;
+std::array<LiveChange, LiveChangesKept> liveLog;
+
+void Note(Renderer* r, bool joined) {
+    liveLog[liveChanges % LiveChangesKept] = {r, joined};
+    ++liveChanges;
+}
 } // namespace
+
+const LiveChange& LiveChangeAt(std::uint64_t n) {
+    return liveLog[n % LiveChangesKept];
+}
 
 const std::vector<Renderer*>& Renderer::Live() {
     return Lives().Items();
@@ -29,17 +40,17 @@ std::uint64_t Renderer::LiveChanges() {
 void Renderer::WhenEnabled() {
     sequence_ = nextSequence++;
     Lives().Join(*this);
-    ++liveChanges;
+    Note(this, true);
 }
 
 void Renderer::WhenDisabled() {
     Lives().Leave(*this);
-    ++liveChanges;
+    Note(this, false);
 }
 
 Renderer::~Renderer() {
     Lives().Leave(*this);
-    ++liveChanges;
+    Note(this, false);
 }
 
 std::string_view Renderer::SortingLayerName() const {

@@ -328,6 +328,103 @@ TEST_F(Drawing, ASpriteOutOfViewIsDrawnAsSoonAsAnythingThatDecidesItsBoxBringsIt
     }
 }
 
+// The drawing follows renderers switched on, off, freed and made between two drawings from the live list's changes,
+// and collects them all again when there were more than it follows: each case is drawn twice, the second time from
+// what the first kept.
+TEST_F(Drawing, RenderersSwitchedOnOrOffBetweenDrawingsAreDrawnInTheirPlace) {
+    struct Scene {
+        Drawing& test;
+        SpriteRenderer *red, *green, *blue; // orders 1, 2, 3 in the middle; blue shows only inside the mask
+        SpriteMask& mask;
+        std::vector<SceneObject*> made;
+    };
+    struct Case {
+        const char* what;
+        void (*change)(Scene&);
+        Color32 seen;
+    };
+    const Case cases[] = {
+        {"the front one is switched off", [](Scene& s) { s.blue->SetEnabled(false); }, Green},
+        {"the front one is switched off and on again",
+         [](Scene& s) {
+             s.blue->SetEnabled(false);
+             s.blue->SetEnabled(true);
+         },
+         Blue},
+        {"the two in front are switched off, then the back one",
+         [](Scene& s) {
+             s.blue->SetEnabled(false);
+             s.green->SetEnabled(false);
+         },
+         Red},
+        {"the mask blue shows in is switched off", [](Scene& s) { s.mask.SetEnabled(false); }, Green},
+        {"the middle one is freed and another made behind the back one",
+         [](Scene& s) {
+             s.blue->SetEnabled(false);
+             DestroyImmediate(s.green->Owner());
+             s.green = nullptr;
+             SpriteRenderer& behind = s.test.Square("Behind", Blue, {0, 0, 0});
+             behind.SetSortingOrder(0);
+             s.made.push_back(&behind.Owner());
+         },
+         Red},
+        {"one is made in front of them all",
+         [](Scene& s) {
+             SpriteRenderer& front = s.test.Square("Front", Blue, {0, 0, 0});
+             front.SetSortingOrder(9);
+             s.made.push_back(&front.Owner());
+         },
+         Blue},
+        {"more are made than the drawing follows, the last in front",
+         [](Scene& s) {
+             for (int i = 0; i < 100; ++i) {
+                 SpriteRenderer& r = s.test.Square("Many", i == 99 ? Blue : Red, {0, 0, 0});
+                 r.SetSortingOrder(10 + i);
+                 s.made.push_back(&r.Owner());
+             }
+         },
+         Blue},
+        {"more are switched off and on than the drawing follows, the front one off",
+         [](Scene& s) {
+             for (int i = 0; i < 50; ++i) {
+                 s.red->SetEnabled(false);
+                 s.red->SetEnabled(true);
+             }
+             s.blue->SetEnabled(false);
+         },
+         Green},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto& m = Make("Mask");
+        auto& mask = m.Add<SpriteMask>();
+        mask.sprite = Solid(Red);
+        SpriteRenderer& red = Square("Red", Red, {0, 0, 0});
+        SpriteRenderer& green = Square("Green", Green, {0, 0, 0});
+        SpriteRenderer& blue = Square("Blue", Blue, {0, 0, 0});
+        red.SetSortingOrder(1);
+        green.SetSortingOrder(2);
+        blue.SetSortingOrder(3);
+        blue.maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+        for (int frame = 0; frame < 2; ++frame) {
+            Redraw();
+            EXPECT_EQ(At(50, 50), Blue);
+        }
+        Scene scene{*this, &red, &green, &blue, mask, {}};
+        k.change(scene);
+        for (int frame = 0; frame < 2; ++frame) {
+            Redraw();
+            EXPECT_EQ(At(50, 50), k.seen) << "drawing " << frame;
+        }
+        for (SceneObject* o : scene.made)
+            DestroyImmediate(*o);
+        for (SpriteRenderer* r : {scene.red, scene.green, scene.blue})
+            if (r)
+                DestroyImmediate(r->Owner());
+        DestroyImmediate(m);
+    }
+}
+
 // A view keeps the layer of each renderer and reads it again once any object's layer is set; the camera's own mask is
 // read each drawing.
 TEST_F(Drawing, ASpriteInViewFollowsItsLayerAndTheCamerasMask) {
