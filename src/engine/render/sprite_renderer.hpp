@@ -13,7 +13,9 @@ namespace Mirrowen::Engine {
 enum class SpriteDrawMode : std::uint8_t { Simple = 0, Sliced = 1, Tiled = 2 };
 enum class SpriteTileMode : std::uint8_t { Continuous = 0, Adaptive = 1 };
 
-class SpriteRenderer : public Renderer, public IColorTarget {
+// Laid out on a line of the memory's own: the fields a camera's drawing reads of a sprite out of its view each frame
+// (its sprite, colour, flips, draw mode and size, after the renderer's) then lie in one line, not across two.
+class alignas(64) SpriteRenderer : public Renderer, public IColorTarget {
 public:
     Ref<Sprite> sprite;
     Color color = Color::White();
