@@ -510,18 +510,6 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
         }
         const Program& p = *program;
         Program::Uniforms& held = p.set;
-        if (&p != current) {
-            const DriverCall call;
-            glUseProgram(p.id);
-            current = &p;
-        }
-        SetUniform(p.view, held.view, {list.world.x, list.world.y, list.world.width, list.world.height});
-        SetUniform(p.perspective, held.perspective, list.perspective ? 1.f : 0.f);
-        if (!held.texUnit) {
-            const DriverCall call;
-            glUniform1i(p.tex, 0);
-            held.texUnit = true;
-        }
         Color tint = Color::White();
         const Texture* texture = b.texture;
         float level = 1, angle = 0, radian = 0;
@@ -545,6 +533,28 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
             if (Ref<Texture> t = b.overrides->GetTexture(MaterialProperties::MainTex))
                 texture = t.Get();
         }
+        const bool sized = !b.picture && texture && texture->Width() > 0 && texture->Height() > 0;
+        const std::array<float, 2> texSize{sized ? static_cast<float>(texture->Width()) : 1.f,
+                                           sized ? static_cast<float>(texture->Height()) : 1.f};
+        // An upload binds the texture it uploads, which is the one bound next.
+        const GLuint picture = b.picture ? b.picture : Upload(texture);
+        const Writes now = mask                               ? Writes::Stencil
+                           : b.stencil == StencilTest::Off    ? Writes::Colour
+                           : b.stencil == StencilTest::Inside ? Writes::Inside
+                                                              : Writes::Outside;
+        // What differs from the batch before is handed to the driver in one stretch, timed as the driver's once: the
+        // work above is the engine's.
+        const DriverCall call;
+        if (&p != current) {
+            glUseProgram(p.id);
+            current = &p;
+        }
+        SetUniform(p.view, held.view, {list.world.x, list.world.y, list.world.width, list.world.height});
+        SetUniform(p.perspective, held.perspective, list.perspective ? 1.f : 0.f);
+        if (!held.texUnit) {
+            glUniform1i(p.tex, 0);
+            held.texUnit = true;
+        }
         SetUniform(p.color, held.color,
                    {std::clamp(tint.r, 0.f, 1.f), std::clamp(tint.g, 0.f, 1.f), std::clamp(tint.b, 0.f, 1.f),
                     std::clamp(tint.a, 0.f, 1.f)});
@@ -552,28 +562,17 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
         SetUniform(p.level, held.level, level);
         if (p.rect >= 0) {
             SetUniform(p.rect, held.rect, {rect.x, rect.y, rect.z, rect.w});
-            const bool sized = !b.picture && texture && texture->Width() > 0 && texture->Height() > 0;
-            SetUniform(p.texSize, held.texSize,
-                       {sized ? static_cast<float>(texture->Width()) : 1.f,
-                        sized ? static_cast<float>(texture->Height()) : 1.f});
+            SetUniform(p.texSize, held.texSize, texSize);
             SetUniform(p.angle, held.angle, angle);
             SetUniform(p.radian, held.radian, std::clamp(radian, -80.f, 80.f));
         }
-        // An upload binds the texture it uploads, which is the one bound next.
-        const GLuint picture = b.picture ? b.picture : Upload(texture);
         if (!anyBound || picture != bound) {
-            const DriverCall call;
             glBindTexture(GL_TEXTURE_2D, picture);
             bound = picture;
             anyBound = true;
         }
-        const Writes now = mask                               ? Writes::Stencil
-                           : b.stencil == StencilTest::Off    ? Writes::Colour
-                           : b.stencil == StencilTest::Inside ? Writes::Inside
-                                                              : Writes::Outside;
         if (now != writes) {
             writes = now;
-            const DriverCall call;
             if (mask) {
                 glEnable(GL_STENCIL_TEST);
                 glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
@@ -592,11 +591,8 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
                 }
             }
         }
-        {
-            const DriverCall call;
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.first) * sizeof(std::uint32_t)));
-        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.first) * sizeof(std::uint32_t)));
         ++s.drawCalls;
     }
     const DriverCall call;
