@@ -24,6 +24,7 @@
 #include "core/rooms/mw_room.hpp"
 #include "core/runtime/mw_game_manager.hpp"
 #include "core/scenes/build_scenes.hpp"
+#include "driver_threads.hpp"
 #include "engine/device/files.hpp"
 #include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
@@ -288,6 +289,7 @@ void HouseFrameDrawn(benchmark::State& state, const char* location) {
         Engine::Graphics::Finish();
     }
     Bench::NoteDrawingDriver();
+    const Bench::GameThreadOnItsOwnCore apart;
     double raster = 0, stepped = 0, submitted = 0, inDriver = 0;
     Engine::Graphics::TakeDrawCallCount();
     Engine::Graphics::TakeDriverSeconds();

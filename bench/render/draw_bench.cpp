@@ -6,6 +6,8 @@
 #include <chrono>
 #include <ctime>
 
+#include "driver_threads.hpp"
+
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
 #include "engine/render/camera.hpp"
@@ -111,6 +113,7 @@ void DrawOurs(benchmark::State& state) {
     Scene scene;
     scene.camera->Render(); // uploads the atlas and makes the target
     Graphics::Finish();
+    const Mirrowen::Bench::GameThreadOnItsOwnCore apart;
     Split split;
     split.Start();
     int frame = 0;
@@ -188,6 +191,7 @@ void DrawFloor(benchmark::State& state) {
     const int viewport[4] = {0, 0, target.width, target.height};
     const Color clear = scene.camera->backgroundColor;
     constexpr Color32 white{255, 255, 255, 255};
+    const Mirrowen::Bench::GameThreadOnItsOwnCore apart;
     Split split;
     split.Start();
     int frame = 0;
