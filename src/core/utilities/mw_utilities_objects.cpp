@@ -158,15 +158,17 @@ struct OwnBoundsWalk {
     }
 };
 
-// The pooled form's walk as it was last found for one component: the objects it visits, each with the place of its
-// parent in the list, the sprite renderers they hold, in the walk's order, and the objects it passed over for being
-// inactive. The pointers are read only while the engine's counts of hierarchy changes and of components stand as they
-// stood when the walk was found: no object of the tree can have left it, been destroyed or lost a component meanwhile
-// without one of them growing. Active flags change too often for a count (a light that blinks anywhere): the walk
-// stands while every object it visited is still active and every one it passed over still inactive.
+// The pooled form's walk as it was last found for one component: the objects it visits, the objects it passed over
+// for being inactive, and the sprite renderers found, in the walk's order, each with the place of its object among
+// the posed ones: those with a renderer at or below them, each with the place of its parent. The pointers are read
+// only while the engine's counts of hierarchy changes and of components stand as they stood when the walk was found:
+// no object of the tree can have left it, been destroyed or lost a component meanwhile without one of them growing.
+// Nor can an object's activity in its hierarchy change without that or the count of own active flags growing; that
+// one grows whenever anything anywhere is switched on or off (a light that blinks), so then the walk stands if every
+// object it visited is still active and every one it passed over still inactive.
 struct KeptWalk {
     struct Node {
-        const Engine::SceneObject* object;
+        const Engine::Transform* transform;
         int parent; // -1 for the measured object
     };
     struct Drawn {
@@ -177,11 +179,13 @@ struct KeptWalk {
     bool (*leavesOut)(const void*, const Engine::SceneObject&) = nullptr;
     const void* context = nullptr;
     std::uint64_t hierarchy = 0, components = 0;
+    mutable std::uint64_t active = 0;
     std::uint64_t used = 0;
     bool found = false;
+    std::vector<const Engine::SceneObject*> awake, asleep;
+    std::vector<int> parents; // of each visited object, by its place among them
     std::vector<Node> nodes;
     std::vector<Drawn> drawn;
-    std::vector<const Engine::SceneObject*> asleep;
     std::vector<Engine::Mat4> worlds;
 
     bool Holds(const Engine::Component& c, bool (*l)(const void*, const Engine::SceneObject&), const void* x) const {
@@ -190,12 +194,15 @@ struct KeptWalk {
     bool Current() const {
         if (hierarchy != Engine::Transform::HierarchyChangeCount() || components != Engine::ComponentChangeCount())
             return false;
-        for (const Node& n : nodes)
-            if (!n.object->ActiveInHierarchy())
-                return false;
-        for (const Engine::SceneObject* o : asleep)
-            if (o->ActiveInHierarchy())
-                return false;
+        if (const std::uint64_t now = Engine::SceneObject::ActiveSelfChangeCount(); active != now) {
+            for (const Engine::SceneObject* o : awake)
+                if (!o->ActiveInHierarchy())
+                    return false;
+            for (const Engine::SceneObject* o : asleep)
+                if (o->ActiveInHierarchy())
+                    return false;
+            active = now;
+        }
         return true;
     }
     void Find(Engine::Component& c, bool (*l)(const void*, const Engine::SceneObject&), const void* x) {
@@ -204,11 +211,29 @@ struct KeptWalk {
         context = x;
         hierarchy = Engine::Transform::HierarchyChangeCount();
         components = Engine::ComponentChangeCount();
+        active = Engine::SceneObject::ActiveSelfChangeCount();
         found = false;
-        nodes.clear();
-        drawn.clear();
+        awake.clear();
         asleep.clear();
+        parents.clear();
+        drawn.clear();
         Visit(c.Owner(), -1);
+        // Only the objects with a renderer at or below them are posed; a parent comes before its children.
+        std::vector<int>& place = scratch;
+        place.assign(awake.size(), -1);
+        for (const Drawn& d : drawn)
+            for (int i = d.node; i >= 0 && place[static_cast<std::size_t>(i)] == -1;
+                 i = parents[static_cast<std::size_t>(i)])
+                place[static_cast<std::size_t>(i)] = 0;
+        nodes.clear();
+        for (std::size_t i = 0; i < awake.size(); ++i)
+            if (place[i] == 0) {
+                place[i] = static_cast<int>(nodes.size());
+                const int parent = parents[i];
+                nodes.push_back({&awake[i]->GetTransform(), parent < 0 ? -1 : place[static_cast<std::size_t>(parent)]});
+            }
+        for (Drawn& d : drawn)
+            d.node = place[static_cast<std::size_t>(d.node)];
         worlds.resize(nodes.size());
     }
     // As OwnBoundsWalk visits.
@@ -219,8 +244,9 @@ struct KeptWalk {
         }
         if (leavesOut && leavesOut(context, o))
             return;
-        const int at = static_cast<int>(nodes.size());
-        nodes.push_back({&o, parent});
+        const int at = static_cast<int>(awake.size());
+        awake.push_back(&o);
+        parents.push_back(parent);
         for (Engine::Component* c : o.Components())
             if (auto* r = Engine::ComponentAs<Engine::SpriteRenderer>(c); r && !c->IsDestroyed()) {
                 found = true;
@@ -229,6 +255,9 @@ struct KeptWalk {
         for (const Engine::Transform* child : o.GetTransform().Children())
             Visit(child->Owner(), at);
     }
+
+private:
+    std::vector<int> scratch;
 };
 
 std::array<KeptWalk, 8> keptWalks;
@@ -282,7 +311,7 @@ Rectangle KeptBoundsFromRenderers(Engine::Component& c, Engine::SpriteRenderer* 
         if (node.parent < 0) {
             walk.worlds[i] = free.Free();
         } else {
-            const Engine::Transform& t = node.object->GetTransform();
+            const Engine::Transform& t = *node.transform;
             walk.worlds[i] = walk.worlds[static_cast<std::size_t>(node.parent)] *
                              Engine::Mat4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
         }
