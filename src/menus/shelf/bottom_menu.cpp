@@ -220,10 +220,15 @@ void BottomMenu::AddMenuGroup(const std::string& group) {
     GroupOf(group);
 }
 
+// A kept reference leads to the object exactly when it holds the object's slot and the slot's present generation
+// and the object still stands: so the references are compared as they are, without looking each one up.
 bool BottomMenu::ContainsObjectSlowCheck(const SceneObject& object) const {
+    const Engine::RefBase key(&object);
+    if (object.IsDestroyed() || key.IsEmpty())
+        return false;
     for (const auto& [name, list] : menuObjects)
-        for (const Ref<SceneObject>& o : list)
-            if (o.Get() == &object)
+        for (const Engine::RefBase& o : list)
+            if (o == key)
                 return true;
     return false;
 }
