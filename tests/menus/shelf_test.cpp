@@ -205,6 +205,14 @@ TEST_F(Shelf, TheRowSlidesUnderAFingerKeepsGoingAfterAFlingAndSpringsBackFromIts
     RunFor(2);
     EXPECT_NEAR(shelf->WorldPositionX() + shelf->Width(), right, 0.02f) << "sprung back to the view's edge";
     EXPECT_LE(shelf->WorldPositionX() - shelf->WallsWidth(), left) << "the wall strip always covers the view";
+
+    // Come to rest, it is not written again, so that nothing that follows poses is told its figures moved.
+    RunFor(5);
+    const std::uint32_t resting = shelf->GetTransform().Version();
+    const Vec3 at = shelf->GetTransform().Position();
+    Frames(10);
+    EXPECT_EQ(shelf->GetTransform().Version(), resting);
+    EXPECT_EQ(shelf->GetTransform().Position().x, at.x);
 }
 
 } // namespace

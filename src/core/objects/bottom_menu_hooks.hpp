@@ -53,13 +53,13 @@ public:
     virtual void AddCharacterToHiddenMenu(Engine::SceneObject& object) = 0;
 
     // The scene's menu, or null while none is registered or once it is destroyed.
-    static IBottomMenu* Instance() {
-        Engine::Component* c = menu_.Get();
-        return c ? dynamic_cast<IBottomMenu*>(c) : nullptr;
-    }
+    static IBottomMenu* Instance() { return menu_.Get() ? face_ : nullptr; }
     template <class T>
     requires std::is_base_of_v<IBottomMenu, T> && std::is_base_of_v<Engine::Component, T>
-    static void Register(T& menu) { menu_ = Engine::Ref<Engine::Component>(&menu); }
+    static void Register(T& menu) {
+        menu_ = Engine::Ref<Engine::Component>(&menu);
+        face_ = &menu;
+    }
 
     // Whether the scene's menu holds the object; false without a menu.
     static bool Holds(const Engine::SceneObject& object) {
@@ -79,6 +79,8 @@ public:
 
 private:
     static inline Engine::Ref<Engine::Component> menu_;
+    // The registered menu seen through this face, read only while menu_ still leads to it.
+    static inline IBottomMenu* face_ = nullptr;
 };
 
 } // namespace Mirrowen::Core

@@ -14,6 +14,7 @@
 #include "core/physics/mw_placement_collider.hpp"
 #include "core/rooms/mw_room_navigator.hpp"
 #include "core/sockets/mw_socket.hpp"
+#include "core/utilities/kept_bounds.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "core/utilities/physics_2d_extensions.hpp"
 #include "core/utilities/raycast_pools.hpp"
@@ -318,8 +319,8 @@ bool MWDraggableObject::PointerHold(Vec2 pos, int index) {
                 return false;
             };
             const Vec2 p0 = WorldPosition();
-            Rectangle r = MWUtilities::CalculateBoundsFromRenderers(
-                *this, physics ? physics->customBounds.Get() : nullptr, nullptr, this, notMine);
+            Rectangle r =
+                KeptBoundsFromRenderers(*this, physics ? physics->customBounds.Get() : nullptr, nullptr, this, notMine);
             if (!std::isfinite(r.xMin()) || !std::isfinite(r.xMax()) || !std::isfinite(r.yMax()) ||
                 (r.width == 0 && r.height == 0))
                 r = Rectangle(p0.x, p0.y, 0, 0);

@@ -1,14 +1,19 @@
 // The object utilities that touch drawing and physics: depth order, the pointer, bounds and socket placement.
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "core/camera/mw_camera_bounds.hpp"
 #include "core/objects/mw_sprites.hpp"
 #include "core/physics/draggable.hpp"
 #include "core/physics/mw_physics.hpp"
+#include "core/utilities/kept_bounds.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
+#include "engine/object/component_changes.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/physics/layers.hpp"
 #include "engine/render/camera.hpp"
@@ -153,7 +158,172 @@ struct OwnBoundsWalk {
     }
 };
 
+// The pooled form's walk as it was last found for one component: the objects it visits, the objects it passed over
+// for being inactive, and the sprite renderers found, in the walk's order, each with the place of its object among
+// the posed ones: those with a renderer at or below them, each with the place of its parent. The pointers are read
+// only while the engine's counts of hierarchy changes and of components stand as they stood when the walk was found:
+// no object of the tree can have left it, been destroyed or lost a component meanwhile without one of them growing.
+// Nor can an object's activity in its hierarchy change without that or the count of own active flags growing; that
+// one grows whenever anything anywhere is switched on or off (a light that blinks), so then the walk stands if every
+// object it visited is still active and every one it passed over still inactive.
+struct KeptWalk {
+    struct Node {
+        const Engine::Transform* transform;
+        int parent; // -1 for the measured object
+    };
+    struct Drawn {
+        Engine::SpriteRenderer* renderer;
+        int node;
+    };
+    Ref<Engine::Component> of;
+    bool (*leavesOut)(const void*, const Engine::SceneObject&) = nullptr;
+    const void* context = nullptr;
+    std::uint64_t hierarchy = 0, components = 0;
+    mutable std::uint64_t active = 0;
+    std::uint64_t used = 0;
+    bool found = false;
+    std::vector<const Engine::SceneObject*> awake, asleep;
+    std::vector<int> parents; // of each visited object, by its place among them
+    std::vector<Node> nodes;
+    std::vector<Drawn> drawn;
+    std::vector<Engine::Mat4> worlds;
+
+    bool Holds(const Engine::Component& c, bool (*l)(const void*, const Engine::SceneObject&), const void* x) const {
+        return of.Get() == &c && leavesOut == l && context == x;
+    }
+    bool Current() const {
+        if (hierarchy != Engine::Transform::HierarchyChangeCount() || components != Engine::ComponentChangeCount())
+            return false;
+        if (const std::uint64_t now = Engine::SceneObject::ActiveSelfChangeCount(); active != now) {
+            for (const Engine::SceneObject* o : awake)
+                if (!o->ActiveInHierarchy())
+                    return false;
+            for (const Engine::SceneObject* o : asleep)
+                if (o->ActiveInHierarchy())
+                    return false;
+            active = now;
+        }
+        return true;
+    }
+    void Find(Engine::Component& c, bool (*l)(const void*, const Engine::SceneObject&), const void* x) {
+        of = Ref<Engine::Component>(&c);
+        leavesOut = l;
+        context = x;
+        hierarchy = Engine::Transform::HierarchyChangeCount();
+        components = Engine::ComponentChangeCount();
+        active = Engine::SceneObject::ActiveSelfChangeCount();
+        found = false;
+        awake.clear();
+        asleep.clear();
+        parents.clear();
+        drawn.clear();
+        Visit(c.Owner(), -1);
+        // Only the objects with a renderer at or below them are posed; a parent comes before its children.
+        std::vector<int>& place = scratch;
+        place.assign(awake.size(), -1);
+        for (const Drawn& d : drawn)
+            for (int i = d.node; i >= 0 && place[static_cast<std::size_t>(i)] == -1;
+                 i = parents[static_cast<std::size_t>(i)])
+                place[static_cast<std::size_t>(i)] = 0;
+        nodes.clear();
+        for (std::size_t i = 0; i < awake.size(); ++i)
+            if (place[i] == 0) {
+                place[i] = static_cast<int>(nodes.size());
+                const int parent = parents[i];
+                nodes.push_back({&awake[i]->GetTransform(), parent < 0 ? -1 : place[static_cast<std::size_t>(parent)]});
+            }
+        for (Drawn& d : drawn)
+            d.node = place[static_cast<std::size_t>(d.node)];
+        worlds.resize(nodes.size());
+    }
+    // As OwnBoundsWalk visits.
+    void Visit(const Engine::SceneObject& o, int parent) {
+        if (!o.ActiveInHierarchy()) {
+            asleep.push_back(&o);
+            return;
+        }
+        if (leavesOut && leavesOut(context, o))
+            return;
+        const int at = static_cast<int>(awake.size());
+        awake.push_back(&o);
+        parents.push_back(parent);
+        for (Engine::Component* c : o.Components())
+            if (auto* r = Engine::ComponentAs<Engine::SpriteRenderer>(c); r && !c->IsDestroyed()) {
+                found = true;
+                drawn.push_back({r, at});
+            }
+        for (const Engine::Transform* child : o.GetTransform().Children())
+            Visit(child->Owner(), at);
+    }
+
+private:
+    std::vector<int> scratch;
+};
+
+std::array<KeptWalk, 8> keptWalks;
+std::uint64_t keptWalkUses = 0;
+
+KeptWalk& KeptWalkOf(Engine::Component& c, bool (*leavesOut)(const void*, const Engine::SceneObject&),
+                     const void* context) {
+    KeptWalk* oldest = &keptWalks[0];
+    KeptWalk* kept = nullptr;
+    for (KeptWalk& w : keptWalks) {
+        if (w.Holds(c, leavesOut, context)) {
+            kept = &w;
+            break;
+        }
+        if (w.used < oldest->used)
+            oldest = &w;
+    }
+    if (!kept) {
+        kept = oldest;
+        kept->Find(c, leavesOut, context);
+    } else if (!kept->Current()) {
+        kept->Find(c, leavesOut, context);
+    }
+    kept->used = ++keptWalkUses;
+    return *kept;
+}
+
 } // namespace
+
+Rectangle KeptBoundsFromRenderers(Engine::Component& c, Engine::SpriteRenderer* custom,
+                                  bool (*shouldIgnore)(const void*, Engine::SpriteRenderer&), const void* context,
+                                  bool (*leavesOut)(const void*, const Engine::SceneObject&)) {
+    FreeAtUnitScale free(c.GetTransform());
+    BoundsSum sum;
+    if (custom) {
+        sum.Add(*custom, free);
+        return sum.Result();
+    }
+    if (free.Moved()) { // the tree was changed for the measure: walked as it stands
+        OwnBoundsWalk walk{free, sum, shouldIgnore, leavesOut, context};
+        walk.Visit(c.Owner(), c.GetTransform().LocalToWorld());
+        return walk.found ? sum.Result() : Rectangle{};
+    }
+    KeptWalk& walk = KeptWalkOf(c, leavesOut, context);
+    if (!walk.found)
+        return {};
+    // Each pose from its parent's, as the walk works them out.
+    const std::size_t n = walk.nodes.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const KeptWalk::Node& node = walk.nodes[i];
+        if (node.parent < 0) {
+            walk.worlds[i] = free.Free();
+        } else {
+            const Engine::Transform& t = *node.transform;
+            walk.worlds[i] = walk.worlds[static_cast<std::size_t>(node.parent)] *
+                             Engine::Mat4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+        }
+    }
+    const int ignoreBounds = Engine::NameToLayer("L_IGNOREBOUNDS");
+    for (const KeptWalk::Drawn& d : walk.drawn) {
+        Engine::SpriteRenderer& r = *d.renderer;
+        if (!LeftOutByLayer(r, ignoreBounds) && !(shouldIgnore && shouldIgnore(context, r)))
+            sum.Add(r, walk.worlds[static_cast<std::size_t>(d.node)]);
+    }
+    return sum.Result();
+}
 
 int MWUtilities::GetOrderByY(float y) {
     if (y < 0)

@@ -6,12 +6,25 @@
 #include <unordered_map>
 
 #include "engine/log/log.hpp"
+#include "engine/object/component_changes.hpp"
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/reflect/walk.hpp"
 #include "engine/time/routine.hpp"
 
 namespace Mirrowen::Engine {
+
+namespace {
+std::uint64_t componentChanges = 0;
+} // namespace
+
+std::uint64_t ComponentChangeCount() {
+    return componentChanges;
+}
+
+void NoteComponentChange() {
+    ++componentChanges;
+}
 
 SceneObject::SceneObject(std::string name) {
     SetName(std::move(name));
@@ -176,6 +189,7 @@ void SceneObject::Attach(Component* c, const TypeInfo&) {
     c->owner_ = this;
     c->transform_ = transform_;
     components_.push_back(c);
+    ++componentChanges;
     if (!activeInHierarchy_)
         return;
     auto* b = ComponentAs<Behaviour>(c);

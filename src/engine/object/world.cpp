@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/log/log.hpp"
+#include "engine/object/component_changes.hpp"
 #include "engine/object/object_table.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/reflect/type_info.hpp"
@@ -394,6 +395,7 @@ void World::DestroyComponent(Component& c) {
             Guarded(b, "WhenDestroyed", [&] { b->WhenDestroyed(); });
     }
     c.destroyed_ = true;
+    NoteComponentChange();
     if (c.owner_)
         std::erase(c.owner_->components_, &c);
     graveyard_.push_back(&c);
@@ -434,6 +436,7 @@ void World::DestroyTree(SceneObject& root) {
             }
         }
     root.transform_->Detach();
+    NoteComponentChange();
     for (SceneObject* o : tree) {
         o->activeInHierarchy_ = false;
         for (Component* c : o->components_) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "core/camera/mw_camera_bounds.hpp"
@@ -220,10 +221,15 @@ void BottomMenu::AddMenuGroup(const std::string& group) {
     GroupOf(group);
 }
 
+// A kept reference leads to the object exactly when it holds the object's slot and the slot's present generation
+// and the object still stands: so the references are compared as they are, without looking each one up.
 bool BottomMenu::ContainsObjectSlowCheck(const SceneObject& object) const {
+    const Engine::RefBase key(&object);
+    if (object.IsDestroyed() || key.IsEmpty())
+        return false;
     for (const auto& [name, list] : menuObjects)
-        for (const Ref<SceneObject>& o : list)
-            if (o.Get() == &object)
+        for (const Engine::RefBase& o : list)
+            if (o == key)
                 return true;
     return false;
 }
@@ -507,7 +513,13 @@ void BottomMenu::SlideStep() {
         if (std::abs(offsetX) < 0.04f)
             offsetX = 0;
     }
-    GetTransform().SetPosition({x, 0, p.z});
+    // At rest it is not written again: a pose written unchanged would tell everything that follows poses (physics,
+    // the cameras' kept boxes) that every figure on the shelf moved. Written, it is written as SetPosition writes it.
+    Engine::Transform& t = GetTransform();
+    const Vec3 to{x, 0, p.z};
+    const Vec3 local = t.Parent() ? t.Parent()->InverseTransformPoint(to) : to;
+    if (const Vec3 now = t.LocalPosition(); std::memcmp(&local, &now, sizeof local) != 0)
+        t.SetLocalPosition(local);
     justSet = false;
 }
 
