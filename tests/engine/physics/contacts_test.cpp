@@ -268,6 +268,30 @@ TEST_F(Contacts, AThingComingIntoOneTriggerLeavesTheOtherTriggersPairsAsTheyWere
     }
 }
 
+TEST_F(Contacts, ATriggerCarriedFromPlaceToPlaceMeetsWhatStandsWhereItIsNow) {
+    // A zone on a body carried by its transform to a second place and then, in one case, on to a thing at rest, in
+    // the other, left there while the thing is carried into it; the zone goes away before the thing leaves in the
+    // other case. Each step asks what lies near the zone where it stands then, not where it stood before.
+    for (const bool zoneGoes : {true, false}) {
+        Rigidbody2D& zone = Body("Zone", {0, 0}, RigidbodyType2D::Kinematic);
+        zone.Get<BoxCollider2D>()->SetIsTrigger(true);
+        auto& log = zone.Owner().Add<ContactLog>();
+        Rigidbody2D& ball = Body("Ball", {20, 0}, RigidbodyType2D::Kinematic);
+        Frames(3);
+        zone.GetTransform().SetPosition({10, 0, 0});
+        Frames(3);
+        (zoneGoes ? zone : ball).GetTransform().SetPosition({zoneGoes ? 20.f : 10.f, 0, 0});
+        Frames(3);
+        EXPECT_EQ(log.Count("trigger-enter:Ball"), 1) << (zoneGoes ? "zone goes" : "ball comes");
+        (zoneGoes ? ball : zone).GetTransform().SetPosition({-10, 0, 0});
+        Frames(3);
+        EXPECT_EQ(log.Count("trigger-exit:Ball"), 1) << (zoneGoes ? "zone goes" : "ball comes");
+        world.DestroyImmediate(zone.Owner());
+        world.DestroyImmediate(ball.Owner());
+        Frames(1);
+    }
+}
+
 // Moves its object left by a fixed amount every physics step, as a scrolling thing of a game does.
 class StepScroller : public Behaviour {
 public:

@@ -195,6 +195,7 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
     ++bodyChanges;
     massesDirty = true; // a new record's mass is to be set
     rec->slot = bodies.size();
+    bodySearches.push_back({rec->body});
     bodies.push_back(std::move(rec));
     rb.Apply();
     if (rb.SleepMode() == RigidbodySleepMode2D::StartAsleep)
@@ -222,6 +223,8 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
     rec->transform->Unwatch();
     rb.record_ = nullptr;
     ++bodyChanges;
+    bodySearches[rec->slot] = bodySearches.back(); // as TakeOut moves the last record
+    bodySearches.pop_back();
     Keep(spareBodies, TakeOut(bodies, rec));
     reattach = dirty = true;
 }

@@ -31,11 +31,17 @@ struct BodyRecord {
     Vec2 prevPos, currPos;
     float prevAngle = 0, currAngle = 0; // radians
     Vec2 heldPos;                       // before the step, for frozen axes
-    b2Transform searchedAt{};           // where it stood when triggers last looked for neighbours
-    b2AABB searchedBox{};               // the box around its fixtures then
-    bool searchedOn = false;            // and whether it was enabled then
-    bool boxed = false;                 // whether it had a fixture in the tree then
     bool massDirty = true;
+};
+
+// Where a body stood when triggers last looked for neighbours, kept apart from its record, one a body in the same
+// places, so that a step that asks which bodies moved reads a short list and each body's pose alone.
+struct BodySearch {
+    const b2Body* body = nullptr;
+    b2Transform at{};   // where it stood then
+    b2AABB box{};       // the box around its fixtures then
+    bool on = false;    // whether it was enabled then
+    bool boxed = false; // whether it had a fixture in the tree then
 };
 
 // A touching pair of colliders, the lower id first.
@@ -156,6 +162,7 @@ struct PhysicsWorld2D final : b2ContactListener, b2ContactFilter, b2DestructionL
     std::vector<std::unique_ptr<BodyRecord>> bodies;
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
     std::vector<ColliderWatch> colliderWatches;    // one a collider, in the same places
+    std::vector<BodySearch> bodySearches;          // one a body, in the same places
     std::vector<ColliderRecord*> triggerColliders; // the colliders that are triggers, so a step passes over the rest
     // Records of colliders and bodies that left, kept with their lists' memory for the next to come: a collider
     // switched back on, or a thing taken out of a pool, allocates nothing.

@@ -71,6 +71,10 @@ struct TriggerFixture {
     ColliderRecord* record;
     std::uint32_t index; // among the record's fixtures
     bool fresh;          // its neighbours are to be looked for, whatever moved
+    // The fixture's box as it last looked (or as the list was made), which holds all of its box now: the box only
+    // changes as its body moves, and a body that moves makes every trigger on it look, as its box when last taken
+    // (which was taken as this one was) overlaps it. A step in which little moved reads this list alone.
+    b2AABB box;
 };
 
 struct PhysicsWorld2D::StepLists {

@@ -281,39 +281,39 @@ bool PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
     // among things at rest, so most steps look at nothing and hand on what each touched before.
     std::vector<b2AABB>& moved = lists_->moved;
     moved.clear();
-    for (const auto& bp : bodies) {
-        BodyRecord& b = *bp;
+    for (std::size_t i = 0; i < bodySearches.size(); ++i) {
+        BodySearch& b = bodySearches[i];
         const bool on = b.body->IsEnabled();
-        if (on != b.searchedOn)
+        if (on != b.on)
             ++shapeBuilds; // into the tree or out of it: everything looks again
-        else if (SamePlace(b.body->GetTransform(), b.searchedAt))
+        else if (SamePlace(b.body->GetTransform(), b.at))
             continue;
         if (b.boxed)
-            moved.push_back(b.searchedBox);
-        b.searchedOn = on;
-        b.searchedAt = b.body->GetTransform();
+            moved.push_back(b.box);
+        b.on = on;
+        b.at = b.body->GetTransform();
         b.boxed = false; // taken below, once the fixtures are known to be in the tree
-        b.searchedBox = {};
+        b.box = {};
     }
     const bool rebuilt = searchBuilds != shapeBuilds;
     searchBuilds = shapeBuilds;
-    for (const auto& bp : bodies) {
-        BodyRecord& b = *bp;
-        if (!rebuilt && (b.boxed || !b.searchedOn))
+    for (std::size_t i = 0; i < bodySearches.size(); ++i) {
+        BodySearch& b = bodySearches[i];
+        if (!rebuilt && (b.boxed || !b.on))
             continue;
         const bool wasBoxed = b.boxed;
         b.boxed = false;
-        if (b.searchedOn)
-            for (const ColliderRecord* m : b.members)
+        if (b.on)
+            for (const ColliderRecord* m : bodies[i]->members)
                 for (const b2Fixture* f : m->fixtures) {
                     if (b.boxed)
-                        b.searchedBox.Combine(f->GetAABB(0));
+                        b.box.Combine(f->GetAABB(0));
                     else
-                        b.searchedBox = f->GetAABB(0);
+                        b.box = f->GetAABB(0);
                     b.boxed = true;
                 }
         if (b.boxed && !wasBoxed && !rebuilt)
-            moved.push_back(b.searchedBox);
+            moved.push_back(b.box);
     }
     const bool manyMoved = moved.size() > 64;
     // The fixtures of the triggers that take part, in order, listed again whenever fixtures were built or destroyed
@@ -338,17 +338,26 @@ bool PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
                     t.reserve(8); // so that a thing coming into a trigger in a steady frame finds room
             }
             for (std::size_t i = 0; i < c.fixtures.size(); ++i)
-                standing.push_back({c.fixtures[i], cp, static_cast<std::uint32_t>(i), fresh});
+                standing.push_back(
+                    {c.fixtures[i], cp, static_cast<std::uint32_t>(i), fresh, c.fixtures[i]->GetAABB(0)});
         }
     }
+    // What moved, as one box first: most triggers lie far from everything that moved and are passed over with one test.
+    b2AABB anyMoved;
+    anyMoved.lowerBound.Set(0, 0);
+    anyMoved.upperBound.Set(0, 0);
+    for (std::size_t k = 0; k < moved.size(); ++k)
+        if (k == 0)
+            anyMoved = moved[0];
+        else
+            anyMoved.Combine(moved[k]);
     std::vector<TouchPair>& found = lists_->foundTriggers;
     for (std::size_t e = 0; e < standing.size(); ++e) {
         TriggerFixture& entry = standing[e];
-        b2Fixture* f = entry.fixture;
-        const b2AABB& box = f->GetAABB(0);
         bool look = std::exchange(entry.fresh, false) || manyMoved;
-        for (std::size_t k = 0; !look && k < moved.size(); ++k)
-            look = b2TestOverlap(moved[k], box);
+        if (!look && !moved.empty() && b2TestOverlap(anyMoved, entry.box))
+            for (std::size_t k = 0; !look && k < moved.size(); ++k)
+                look = b2TestOverlap(moved[k], entry.box);
         if (!look) {
             if (changed) {
                 const std::vector<TouchPair>& touched = entry.record->touched[entry.index];
@@ -356,6 +365,8 @@ bool PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
             }
             continue;
         }
+        b2Fixture* f = entry.fixture;
+        const b2AABB box = entry.box = f->GetAABB(0);
         ColliderRecord& c = *entry.record;
         std::vector<TouchPair>& touched = c.touched[entry.index];
         std::vector<b2Fixture*>& near = c.near[entry.index];
