@@ -292,6 +292,50 @@ TEST_F(Contacts, ATriggerCarriedFromPlaceToPlaceMeetsWhatStandsWhereItIsNow) {
     }
 }
 
+TEST_F(Contacts, AShapeBuiltAgainReachesTheTriggersWhereItStandsAndStood) {
+    // Nothing moves as each shape grows: a zone grows over a thing at rest; a body's box grows over a zone and the
+    // body is then carried away, so that the zone hears it leave from where the grown box stood; a zone on a body
+    // grows over a zone made before it, which reports their pair; a wall on no body grows over a zone on a body.
+    auto& zone = Static("Zone", {0, 0});
+    zone.SetIsTrigger(true);
+    auto& zoneLog = zone.Owner().Add<ContactLog>();
+    Body("Ball", {3, 0}, RigidbodyType2D::Kinematic);
+    auto& shelf = Static("Shelf", {20, 0});
+    shelf.SetIsTrigger(true);
+    auto& shelfLog = shelf.Owner().Add<ContactLog>();
+    Rigidbody2D& plank = Body("Plank", {17, 0}, RigidbodyType2D::Kinematic);
+    auto& first = Static("First", {40, 0});
+    first.SetIsTrigger(true);
+    auto& firstLog = first.Owner().Add<ContactLog>();
+    Rigidbody2D& second = Body("Second", {43, 0}, RigidbodyType2D::Kinematic);
+    second.Get<BoxCollider2D>()->SetIsTrigger(true);
+    auto& wall = Static("Wall", {60, 0});
+    Rigidbody2D& cart = Body("Cart", {63, 0}, RigidbodyType2D::Kinematic);
+    cart.Get<BoxCollider2D>()->SetIsTrigger(true);
+    auto& cartLog = cart.Owner().Add<ContactLog>();
+    Frames(3);
+    EXPECT_EQ(zoneLog.Count("trigger-enter:Ball"), 0);
+    EXPECT_EQ(shelfLog.Count("trigger-enter:Plank"), 0);
+    EXPECT_EQ(firstLog.Count("trigger-enter:Second"), 0);
+    EXPECT_EQ(cartLog.Count("trigger-enter:Wall"), 0);
+
+    zone.SetSize({7, 1});
+    wall.SetSize({7, 1});
+    plank.Get<BoxCollider2D>()->SetSize({7, 1});
+    second.Get<BoxCollider2D>()->SetSize({7, 1});
+    Frames(2);
+    EXPECT_EQ(zoneLog.Count("trigger-enter:Ball"), 1);
+    EXPECT_EQ(shelfLog.Count("trigger-enter:Plank"), 1);
+    EXPECT_EQ(firstLog.Count("trigger-enter:Second"), 1);
+    EXPECT_EQ(cartLog.Count("trigger-enter:Wall"), 1);
+
+    plank.GetTransform().SetPosition({-30, 10, 0});
+    Frames(2);
+    EXPECT_EQ(shelfLog.Count("trigger-exit:Plank"), 1);
+    EXPECT_EQ(zoneLog.Count("trigger-exit:Ball"), 0);
+    EXPECT_EQ(firstLog.Count("trigger-exit:Second"), 0);
+}
+
 // Moves its object left by a fixed amount every physics step, as a scrolling thing of a game does.
 class StepScroller : public Behaviour {
 public:

@@ -270,6 +270,8 @@ bool PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
     // finds every trigger looking afresh, as after a build.
     if (triggerColliders.empty()) {
         triggersIdle = true;
+        lists_->built.clear();
+        lists_->triggerBuilt = false;
         lists_->gatheredTriggers.clear();
         lists_->sortedTriggers.clear();
         return true;
@@ -277,8 +279,9 @@ bool PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
     if (std::exchange(triggersIdle, false))
         ++shapeBuilds;
     // A trigger looks again only when something may have come near it or left: a body that moved stood or now
-    // stands over it, or fixtures were built or destroyed anywhere. Most triggers are sockets and shelves at rest
-    // among things at rest, so most steps look at nothing and hand on what each touched before.
+    // stands over it, fixtures were built or destroyed over it, or its own were built. Most triggers are sockets and
+    // shelves at rest among things at rest, so most steps look at nothing and hand on what each touched before; a
+    // carried figure whose parts are built again as it turns has the triggers near it look, not every one.
     std::vector<b2AABB>& moved = lists_->moved;
     moved.clear();
     for (std::size_t i = 0; i < bodySearches.size(); ++i) {
@@ -286,8 +289,9 @@ bool PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
         const bool on = b.body->IsEnabled();
         if (on != b.on)
             ++shapeBuilds; // into the tree or out of it: everything looks again
-        else if (SamePlace(b.body->GetTransform(), b.at))
+        else if (!b.built && SamePlace(b.body->GetTransform(), b.at))
             continue;
+        b.built = false;
         if (b.boxed)
             moved.push_back(b.box);
         b.on = on;
@@ -315,12 +319,15 @@ bool PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
         if (b.boxed && !wasBoxed && !rebuilt)
             moved.push_back(b.box);
     }
+    // and where fixtures were built or destroyed.
+    moved.insert(moved.end(), lists_->built.begin(), lists_->built.end());
+    lists_->built.clear();
     const bool manyMoved = moved.size() > 64;
-    // The fixtures of the triggers that take part, in order, listed again whenever fixtures were built or destroyed
-    // anywhere (which is also what changes which triggers take part): a step in which little moved reads this list
-    // alone, and no record or collider of a trigger that nothing came near.
+    // The fixtures of the triggers that take part, in order, listed again whenever a trigger's fixtures were built or
+    // destroyed, or everything looks again (which is also what changes which triggers take part): a step in which
+    // little moved reads this list alone, and no record or collider of a trigger that nothing came near.
     std::vector<TriggerFixture>& standing = lists_->triggerFixtures;
-    if (lists_->gatheredBuilds != shapeBuilds)
+    if (lists_->gatheredBuilds != shapeBuilds || std::exchange(lists_->triggerBuilt, false))
         changed = true;
     if (changed) {
         lists_->gatheredBuilds = shapeBuilds;
@@ -329,9 +336,10 @@ bool PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
             ColliderRecord& c = *cp;
             if (!c.collider->IsTrigger() || c.fixtures.empty() || !c.Frame()->IsEnabled())
                 continue;
-            const bool fresh = c.nearBuilds != shapeBuilds;
+            const bool fresh = c.nearBuilds != shapeBuilds || c.lookAgain;
             if (fresh) {
                 c.nearBuilds = shapeBuilds;
+                c.lookAgain = false;
                 c.near.resize(c.fixtures.size());
                 c.touched.resize(c.fixtures.size());
                 for (std::vector<TouchPair>& t : c.touched)
