@@ -232,6 +232,16 @@ TEST_F(Contacts, TriggersAmongThingsAtRestSeeEveryChangeThatIsNoMove) {
     Frames(2);
     EXPECT_EQ(zoneLog.Count("trigger-stay:Ball"), stays);
     EXPECT_GT(zoneLog.Count("trigger-stay:Far"), 1);
+
+    // Once every body in the zone sleeps it hears no stays; one woken where it stands is heard again.
+    RunFor(1);
+    ASSERT_TRUE(far.IsSleeping());
+    const int asleep = zoneLog.Count("trigger-stay:Far");
+    Frames(3);
+    EXPECT_EQ(zoneLog.Count("trigger-stay:Far"), asleep);
+    far.WakeUp();
+    Frames(1);
+    EXPECT_GT(zoneLog.Count("trigger-stay:Far"), asleep);
 }
 
 TEST_F(Contacts, AThingComingIntoOneTriggerLeavesTheOtherTriggersPairsAsTheyWere) {

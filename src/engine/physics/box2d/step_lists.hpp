@@ -95,6 +95,7 @@ struct PhysicsWorld2D::StepLists {
         v.reserve(MostBuilt);
         return v;
     }();
+    bool anyAwake = false;     // whether a body was awake as triggers were last looked for
     bool triggerBuilt = false; // a trigger's fixtures were among them: the triggers' fixtures are listed again
     std::vector<TouchPair> nowSolid, nowTriggers;
     std::vector<PairSides> nowSides; // of nowSolid

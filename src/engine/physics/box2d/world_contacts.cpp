@@ -284,8 +284,10 @@ bool PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
     // carried figure whose parts are built again as it turns has the triggers near it look, not every one.
     std::vector<b2AABB>& moved = lists_->moved;
     moved.clear();
+    bool anyAwake = false;
     for (std::size_t i = 0; i < bodySearches.size(); ++i) {
         BodySearch& b = bodySearches[i];
+        anyAwake = anyAwake || b.body->IsAwake(); // read with its pose
         const bool on = b.body->IsEnabled();
         if (on != b.on)
             ++shapeBuilds; // into the tree or out of it: everything looks again
@@ -322,6 +324,9 @@ bool PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
     // and where fixtures were built or destroyed.
     moved.insert(moved.end(), lists_->built.begin(), lists_->built.end());
     lists_->built.clear();
+    // Whether a pair may say anything while nothing changed: every trigger pair stands on bodies of the world or on
+    // the ground, which never wakes.
+    lists_->anyAwake = anyAwake;
     const bool manyMoved = moved.size() > 64;
     // The fixtures of the triggers that take part, in order, listed again whenever a trigger's fixtures were built or
     // destroyed, or everything looks again (which is also what changes which triggers take part): a step in which
@@ -579,7 +584,7 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
     diff(solid, nowSolid, false);
     if (triggersChanged) {
         diff(triggers, nowTriggers, true);
-    } else { // every pair stays: only those with a body awake say so
+    } else if (lists_->anyAwake) { // every pair stays: only those with a body awake say so
         for (const TouchPair& p : triggers)
             if (p.frameA->IsAwake() || p.frameB->IsAwake())
                 addTrigger(ContactDelivery::Stay, p);
