@@ -232,6 +232,16 @@ TEST_F(Contacts, TriggersAmongThingsAtRestSeeEveryChangeThatIsNoMove) {
     Frames(2);
     EXPECT_EQ(zoneLog.Count("trigger-stay:Ball"), stays);
     EXPECT_GT(zoneLog.Count("trigger-stay:Far"), 1);
+
+    // Once every body in the zone sleeps it hears no stays; one woken where it stands is heard again.
+    RunFor(1);
+    ASSERT_TRUE(far.IsSleeping());
+    const int asleep = zoneLog.Count("trigger-stay:Far");
+    Frames(3);
+    EXPECT_EQ(zoneLog.Count("trigger-stay:Far"), asleep);
+    far.WakeUp();
+    Frames(1);
+    EXPECT_GT(zoneLog.Count("trigger-stay:Far"), asleep);
 }
 
 TEST_F(Contacts, AThingComingIntoOneTriggerLeavesTheOtherTriggersPairsAsTheyWere) {
@@ -266,6 +276,74 @@ TEST_F(Contacts, AThingComingIntoOneTriggerLeavesTheOtherTriggersPairsAsTheyWere
             world.DestroyImmediate(*o);
         Frames(1);
     }
+}
+
+TEST_F(Contacts, ATriggerCarriedFromPlaceToPlaceMeetsWhatStandsWhereItIsNow) {
+    // A zone on a body carried by its transform to a second place and then, in one case, on to a thing at rest, in
+    // the other, left there while the thing is carried into it; the zone goes away before the thing leaves in the
+    // other case. Each step asks what lies near the zone where it stands then, not where it stood before.
+    for (const bool zoneGoes : {true, false}) {
+        Rigidbody2D& zone = Body("Zone", {0, 0}, RigidbodyType2D::Kinematic);
+        zone.Get<BoxCollider2D>()->SetIsTrigger(true);
+        auto& log = zone.Owner().Add<ContactLog>();
+        Rigidbody2D& ball = Body("Ball", {20, 0}, RigidbodyType2D::Kinematic);
+        Frames(3);
+        zone.GetTransform().SetPosition({10, 0, 0});
+        Frames(3);
+        (zoneGoes ? zone : ball).GetTransform().SetPosition({zoneGoes ? 20.f : 10.f, 0, 0});
+        Frames(3);
+        EXPECT_EQ(log.Count("trigger-enter:Ball"), 1) << (zoneGoes ? "zone goes" : "ball comes");
+        (zoneGoes ? ball : zone).GetTransform().SetPosition({-10, 0, 0});
+        Frames(3);
+        EXPECT_EQ(log.Count("trigger-exit:Ball"), 1) << (zoneGoes ? "zone goes" : "ball comes");
+        world.DestroyImmediate(zone.Owner());
+        world.DestroyImmediate(ball.Owner());
+        Frames(1);
+    }
+}
+
+TEST_F(Contacts, AShapeBuiltAgainReachesTheTriggersWhereItStandsAndStood) {
+    // Nothing moves as each shape grows: a zone grows over a thing at rest; a body's box grows over a zone and the
+    // body is then carried away, so that the zone hears it leave from where the grown box stood; a zone on a body
+    // grows over a zone made before it, which reports their pair; a wall on no body grows over a zone on a body.
+    auto& zone = Static("Zone", {0, 0});
+    zone.SetIsTrigger(true);
+    auto& zoneLog = zone.Owner().Add<ContactLog>();
+    Body("Ball", {3, 0}, RigidbodyType2D::Kinematic);
+    auto& shelf = Static("Shelf", {20, 0});
+    shelf.SetIsTrigger(true);
+    auto& shelfLog = shelf.Owner().Add<ContactLog>();
+    Rigidbody2D& plank = Body("Plank", {17, 0}, RigidbodyType2D::Kinematic);
+    auto& first = Static("First", {40, 0});
+    first.SetIsTrigger(true);
+    auto& firstLog = first.Owner().Add<ContactLog>();
+    Rigidbody2D& second = Body("Second", {43, 0}, RigidbodyType2D::Kinematic);
+    second.Get<BoxCollider2D>()->SetIsTrigger(true);
+    auto& wall = Static("Wall", {60, 0});
+    Rigidbody2D& cart = Body("Cart", {63, 0}, RigidbodyType2D::Kinematic);
+    cart.Get<BoxCollider2D>()->SetIsTrigger(true);
+    auto& cartLog = cart.Owner().Add<ContactLog>();
+    Frames(3);
+    EXPECT_EQ(zoneLog.Count("trigger-enter:Ball"), 0);
+    EXPECT_EQ(shelfLog.Count("trigger-enter:Plank"), 0);
+    EXPECT_EQ(firstLog.Count("trigger-enter:Second"), 0);
+    EXPECT_EQ(cartLog.Count("trigger-enter:Wall"), 0);
+
+    zone.SetSize({7, 1});
+    wall.SetSize({7, 1});
+    plank.Get<BoxCollider2D>()->SetSize({7, 1});
+    second.Get<BoxCollider2D>()->SetSize({7, 1});
+    Frames(2);
+    EXPECT_EQ(zoneLog.Count("trigger-enter:Ball"), 1);
+    EXPECT_EQ(shelfLog.Count("trigger-enter:Plank"), 1);
+    EXPECT_EQ(firstLog.Count("trigger-enter:Second"), 1);
+    EXPECT_EQ(cartLog.Count("trigger-enter:Wall"), 1);
+
+    plank.GetTransform().SetPosition({-30, 10, 0});
+    Frames(2);
+    EXPECT_EQ(shelfLog.Count("trigger-exit:Plank"), 1);
+    EXPECT_EQ(zoneLog.Count("trigger-exit:Ball"), 0);
+    EXPECT_EQ(firstLog.Count("trigger-exit:Second"), 0);
 }
 
 // Moves its object left by a fixed amount every physics step, as a scrolling thing of a game does.

@@ -195,6 +195,7 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
     ++bodyChanges;
     massesDirty = true; // a new record's mass is to be set
     rec->slot = bodies.size();
+    bodySearches.push_back({rec->body});
     bodies.push_back(std::move(rec));
     rb.Apply();
     if (rb.SleepMode() == RigidbodySleepMode2D::StartAsleep)
@@ -222,6 +223,8 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
     rec->transform->Unwatch();
     rb.record_ = nullptr;
     ++bodyChanges;
+    bodySearches[rec->slot] = bodySearches.back(); // as TakeOut moves the last record
+    bodySearches.pop_back();
     Keep(spareBodies, TakeOut(bodies, rec));
     reattach = dirty = true;
 }
@@ -292,13 +295,39 @@ void PhysicsWorld2D::RemoveCollider(Collider2D& c) {
     MarkDirty();
 }
 
+// Notes where the collider's fixtures stand, as they are destroyed or once they are built: the triggers there look
+// again at the next step, a trigger's own fixtures are listed again and it looks, and its body's box is taken again.
+void PhysicsWorld2D::NoteBuilt(ColliderRecord& c) {
+    if (c.fixtures.empty())
+        return;
+    if (c.body)
+        bodySearches[c.body->slot].built = true;
+    const b2Body* frame = c.Frame();
+    const bool inTree = frame && frame->IsEnabled(); // fixtures of a body out of the tree have no box
+    std::vector<b2AABB>& built = lists_->built;
+    for (const b2Fixture* f : c.fixtures) {
+        if (f->IsSensor()) {
+            c.lookAgain = true;
+            lists_->triggerBuilt = true;
+        }
+        if (!inTree)
+            continue;
+        if (built.size() == StepLists::MostBuilt) {
+            built.clear();
+            ++shapeBuilds; // too many to note: everything looks again
+        }
+        built.push_back(f->GetAABB(0));
+    }
+}
+
 void PhysicsWorld2D::DestroyFixtures(ColliderRecord& c) {
+    NoteBuilt(c);
     if (b2Body* frame = c.Frame())
         for (b2Fixture* f : c.fixtures)
             frame->DestroyFixture(f);
     c.fixtures.clear();
     c.pieces.clear();
-    c.shapes = ++shapeBuilds;
+    c.shapes = ++pieceBuilds;
 }
 
 // Joins the collider to the nearest body above it, or to the one static ground body, its shape then given in world
@@ -369,6 +398,7 @@ void PhysicsWorld2D::Rebuild(ColliderRecord& c, const Affine2& rel) {
         def.shape = s.shape;
         c.fixtures.push_back(frame->CreateFixture(&def));
     }
+    NoteBuilt(c);
     if (c.body)
         c.body->massDirty = massesDirty = true;
 }

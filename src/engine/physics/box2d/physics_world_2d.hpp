@@ -31,11 +31,18 @@ struct BodyRecord {
     Vec2 prevPos, currPos;
     float prevAngle = 0, currAngle = 0; // radians
     Vec2 heldPos;                       // before the step, for frozen axes
-    b2Transform searchedAt{};           // where it stood when triggers last looked for neighbours
-    b2AABB searchedBox{};               // the box around its fixtures then
-    bool searchedOn = false;            // and whether it was enabled then
-    bool boxed = false;                 // whether it had a fixture in the tree then
     bool massDirty = true;
+};
+
+// Where a body stood when triggers last looked for neighbours, kept apart from its record, one a body in the same
+// places, so that a step that asks which bodies moved reads a short list and each body's pose alone.
+struct BodySearch {
+    const b2Body* body = nullptr;
+    b2Transform at{};   // where it stood then
+    b2AABB box{};       // the box around its fixtures then
+    bool on = false;    // whether it was enabled then
+    bool boxed = false; // whether it had a fixture in the tree then
+    bool built = false; // a fixture of it was built or destroyed since: its box is to be taken again
 };
 
 // A touching pair of colliders, the lower id first.
@@ -72,7 +79,8 @@ struct ColliderRecord {
     std::vector<std::vector<b2Fixture*>> near;
     std::vector<std::vector<TouchPair>> touched;
     std::uint32_t nearBuilds = ~0u;
-    bool dirty = true; // its fixtures are to be built again at the next sync
+    bool lookAgain = false; // a trigger whose fixtures were built since it last looked
+    bool dirty = true;      // its fixtures are to be built again at the next sync
     b2Body* Frame() const { return body ? body->body : own; }
 };
 
@@ -156,6 +164,7 @@ struct PhysicsWorld2D final : b2ContactListener, b2ContactFilter, b2DestructionL
     std::vector<std::unique_ptr<BodyRecord>> bodies;
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
     std::vector<ColliderWatch> colliderWatches;    // one a collider, in the same places
+    std::vector<BodySearch> bodySearches;          // one a body, in the same places
     std::vector<ColliderRecord*> triggerColliders; // the colliders that are triggers, so a step passes over the rest
     // Records of colliders and bodies that left, kept with their lists' memory for the next to come: a collider
     // switched back on, or a thing taken out of a pool, allocates nothing.
@@ -171,9 +180,13 @@ struct PhysicsWorld2D final : b2ContactListener, b2ContactFilter, b2DestructionL
     std::uint64_t steps = 0;
     std::uint32_t lastChange = ~0u;
     std::uint64_t lastHierarchy = ~0ull;
-    std::uint64_t bodyChanges = 0;    // bodies added and removed so far
-    bool massesDirty = true;          // whether a body's mass may be dirty
-    std::uint32_t shapeBuilds = 0;    // fixture builds so far, which number each collider's shapes
+    std::uint64_t bodyChanges = 0; // bodies added and removed so far
+    bool massesDirty = true;       // whether a body's mass may be dirty
+    std::uint32_t pieceBuilds = 0; // fixture builds so far, which number each collider's shapes
+    // Grows when every trigger is to look again: a body came into the tree or left it, a pair came to be ignored
+    // or no longer, or too many fixtures were built at once to note where. A build elsewhere only notes where its
+    // fixtures stood and stand, for the triggers there.
+    std::uint32_t shapeBuilds = 0;
     std::uint32_t searchBuilds = ~0u; // the builds the bodies' boxes were last taken at
     std::uint32_t random = 0x2545F491u;
     bool dirty = true;
@@ -193,6 +206,7 @@ private:
     void SyncBody(BodyRecord& b);
     void SyncCollider(ColliderRecord& c, bool anyDirty, bool hierarchyMoved);
     void DestroyFixtures(ColliderRecord& c);
+    void NoteBuilt(ColliderRecord& c);
     void BuildJoint(Joint2D& j);
     void DestroyJoint(Joint2D& j);
     void WriteBack();

@@ -71,6 +71,10 @@ struct TriggerFixture {
     ColliderRecord* record;
     std::uint32_t index; // among the record's fixtures
     bool fresh;          // its neighbours are to be looked for, whatever moved
+    // The fixture's box as it last looked (or as the list was made), which holds all of its box now: the box only
+    // changes as its body moves, and a body that moves makes every trigger on it look, as its box when last taken
+    // (which was taken as this one was) overlaps it. A step in which little moved reads this list alone.
+    b2AABB box;
 };
 
 struct PhysicsWorld2D::StepLists {
@@ -83,6 +87,16 @@ struct PhysicsWorld2D::StepLists {
     std::uint64_t orderBodies = ~0ull, orderHierarchy = ~0ull; // what the write order was worked out for
     std::vector<FoundContact> found, foundScratch;
     std::vector<b2AABB> moved; // where the bodies that moved since triggers last looked stood, and stand
+    // Where the fixtures built or destroyed since triggers last looked stand or stood, up to a number: past it,
+    // every trigger looks again. Sized once, so steps never allocate.
+    static constexpr std::size_t MostBuilt = 64;
+    std::vector<b2AABB> built = [] {
+        std::vector<b2AABB> v;
+        v.reserve(MostBuilt);
+        return v;
+    }();
+    bool anyAwake = false;     // whether a body was awake as triggers were last looked for
+    bool triggerBuilt = false; // a trigger's fixtures were among them: the triggers' fixtures are listed again
     std::vector<TouchPair> nowSolid, nowTriggers;
     std::vector<PairSides> nowSides; // of nowSolid
     // The last step's trigger pairs as the triggers gave them, and sorted, and the fixture builds they were found at.

@@ -270,6 +270,8 @@ bool PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
     // finds every trigger looking afresh, as after a build.
     if (triggerColliders.empty()) {
         triggersIdle = true;
+        lists_->built.clear();
+        lists_->triggerBuilt = false;
         lists_->gatheredTriggers.clear();
         lists_->sortedTriggers.clear();
         return true;
@@ -277,50 +279,60 @@ bool PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
     if (std::exchange(triggersIdle, false))
         ++shapeBuilds;
     // A trigger looks again only when something may have come near it or left: a body that moved stood or now
-    // stands over it, or fixtures were built or destroyed anywhere. Most triggers are sockets and shelves at rest
-    // among things at rest, so most steps look at nothing and hand on what each touched before.
+    // stands over it, fixtures were built or destroyed over it, or its own were built. Most triggers are sockets and
+    // shelves at rest among things at rest, so most steps look at nothing and hand on what each touched before; a
+    // carried figure whose parts are built again as it turns has the triggers near it look, not every one.
     std::vector<b2AABB>& moved = lists_->moved;
     moved.clear();
-    for (const auto& bp : bodies) {
-        BodyRecord& b = *bp;
+    bool anyAwake = false;
+    for (std::size_t i = 0; i < bodySearches.size(); ++i) {
+        BodySearch& b = bodySearches[i];
+        anyAwake = anyAwake || b.body->IsAwake(); // read with its pose
         const bool on = b.body->IsEnabled();
-        if (on != b.searchedOn)
+        if (on != b.on)
             ++shapeBuilds; // into the tree or out of it: everything looks again
-        else if (SamePlace(b.body->GetTransform(), b.searchedAt))
+        else if (!b.built && SamePlace(b.body->GetTransform(), b.at))
             continue;
+        b.built = false;
         if (b.boxed)
-            moved.push_back(b.searchedBox);
-        b.searchedOn = on;
-        b.searchedAt = b.body->GetTransform();
+            moved.push_back(b.box);
+        b.on = on;
+        b.at = b.body->GetTransform();
         b.boxed = false; // taken below, once the fixtures are known to be in the tree
-        b.searchedBox = {};
+        b.box = {};
     }
     const bool rebuilt = searchBuilds != shapeBuilds;
     searchBuilds = shapeBuilds;
-    for (const auto& bp : bodies) {
-        BodyRecord& b = *bp;
-        if (!rebuilt && (b.boxed || !b.searchedOn))
+    for (std::size_t i = 0; i < bodySearches.size(); ++i) {
+        BodySearch& b = bodySearches[i];
+        if (!rebuilt && (b.boxed || !b.on))
             continue;
         const bool wasBoxed = b.boxed;
         b.boxed = false;
-        if (b.searchedOn)
-            for (const ColliderRecord* m : b.members)
+        if (b.on)
+            for (const ColliderRecord* m : bodies[i]->members)
                 for (const b2Fixture* f : m->fixtures) {
                     if (b.boxed)
-                        b.searchedBox.Combine(f->GetAABB(0));
+                        b.box.Combine(f->GetAABB(0));
                     else
-                        b.searchedBox = f->GetAABB(0);
+                        b.box = f->GetAABB(0);
                     b.boxed = true;
                 }
         if (b.boxed && !wasBoxed && !rebuilt)
-            moved.push_back(b.searchedBox);
+            moved.push_back(b.box);
     }
+    // and where fixtures were built or destroyed.
+    moved.insert(moved.end(), lists_->built.begin(), lists_->built.end());
+    lists_->built.clear();
+    // Whether a pair may say anything while nothing changed: every trigger pair stands on bodies of the world or on
+    // the ground, which never wakes.
+    lists_->anyAwake = anyAwake;
     const bool manyMoved = moved.size() > 64;
-    // The fixtures of the triggers that take part, in order, listed again whenever fixtures were built or destroyed
-    // anywhere (which is also what changes which triggers take part): a step in which little moved reads this list
-    // alone, and no record or collider of a trigger that nothing came near.
+    // The fixtures of the triggers that take part, in order, listed again whenever a trigger's fixtures were built or
+    // destroyed, or everything looks again (which is also what changes which triggers take part): a step in which
+    // little moved reads this list alone, and no record or collider of a trigger that nothing came near.
     std::vector<TriggerFixture>& standing = lists_->triggerFixtures;
-    if (lists_->gatheredBuilds != shapeBuilds)
+    if (lists_->gatheredBuilds != shapeBuilds || std::exchange(lists_->triggerBuilt, false))
         changed = true;
     if (changed) {
         lists_->gatheredBuilds = shapeBuilds;
@@ -329,26 +341,36 @@ bool PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
             ColliderRecord& c = *cp;
             if (!c.collider->IsTrigger() || c.fixtures.empty() || !c.Frame()->IsEnabled())
                 continue;
-            const bool fresh = c.nearBuilds != shapeBuilds;
+            const bool fresh = c.nearBuilds != shapeBuilds || c.lookAgain;
             if (fresh) {
                 c.nearBuilds = shapeBuilds;
+                c.lookAgain = false;
                 c.near.resize(c.fixtures.size());
                 c.touched.resize(c.fixtures.size());
                 for (std::vector<TouchPair>& t : c.touched)
                     t.reserve(8); // so that a thing coming into a trigger in a steady frame finds room
             }
             for (std::size_t i = 0; i < c.fixtures.size(); ++i)
-                standing.push_back({c.fixtures[i], cp, static_cast<std::uint32_t>(i), fresh});
+                standing.push_back(
+                    {c.fixtures[i], cp, static_cast<std::uint32_t>(i), fresh, c.fixtures[i]->GetAABB(0)});
         }
     }
+    // What moved, as one box first: most triggers lie far from everything that moved and are passed over with one test.
+    b2AABB anyMoved;
+    anyMoved.lowerBound.Set(0, 0);
+    anyMoved.upperBound.Set(0, 0);
+    for (std::size_t k = 0; k < moved.size(); ++k)
+        if (k == 0)
+            anyMoved = moved[0];
+        else
+            anyMoved.Combine(moved[k]);
     std::vector<TouchPair>& found = lists_->foundTriggers;
     for (std::size_t e = 0; e < standing.size(); ++e) {
         TriggerFixture& entry = standing[e];
-        b2Fixture* f = entry.fixture;
-        const b2AABB& box = f->GetAABB(0);
         bool look = std::exchange(entry.fresh, false) || manyMoved;
-        for (std::size_t k = 0; !look && k < moved.size(); ++k)
-            look = b2TestOverlap(moved[k], box);
+        if (!look && !moved.empty() && b2TestOverlap(anyMoved, entry.box))
+            for (std::size_t k = 0; !look && k < moved.size(); ++k)
+                look = b2TestOverlap(moved[k], entry.box);
         if (!look) {
             if (changed) {
                 const std::vector<TouchPair>& touched = entry.record->touched[entry.index];
@@ -356,6 +378,8 @@ bool PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
             }
             continue;
         }
+        b2Fixture* f = entry.fixture;
+        const b2AABB box = entry.box = f->GetAABB(0);
         ColliderRecord& c = *entry.record;
         std::vector<TouchPair>& touched = c.touched[entry.index];
         std::vector<b2Fixture*>& near = c.near[entry.index];
@@ -560,7 +584,7 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
     diff(solid, nowSolid, false);
     if (triggersChanged) {
         diff(triggers, nowTriggers, true);
-    } else { // every pair stays: only those with a body awake say so
+    } else if (lists_->anyAwake) { // every pair stays: only those with a body awake say so
         for (const TouchPair& p : triggers)
             if (p.frameA->IsAwake() || p.frameB->IsAwake())
                 addTrigger(ContactDelivery::Stay, p);
