@@ -54,6 +54,11 @@ public:
     bool ScreenToLocal(Vec2 screen, Vec2& local);
     // Whether the screen point lies inside the rectangle.
     bool ContainsScreenPoint(Vec2 screen);
+    // False only when ContainsScreenPoint would surely be false for a screen point that ScreenToLocal takes to this
+    // world point, and Sync would change nothing: a quick look from the pose worked out for drawing, which touches
+    // nothing, before the exact test. True whenever it cannot tell (a widget to be laid out again, a turn about x or
+    // y).
+    bool MayContainWorldPoint(Vec3 world) const;
 
     // The widget above, if any.
     Ref<RectTransform> ParentRect() const;
@@ -62,15 +67,21 @@ public:
     // Sync for this widget and every one below it.
     void SyncTree();
     // The widgets a SyncTree reaches, in the order it reaches them: what a canvas keeps from one pass to the next, and
-    // finds again only when the hierarchy, an object's own active flag or the set of widgets has changed.
+    // finds again only when the hierarchy or the set of widgets has changed. When only active flags have (anywhere in
+    // the world), the list stands if the objects of the widgets it holds are still active and the children it left
+    // out for being inactive still are.
     struct Tree {
         std::vector<RectTransform*> widgets;
+        std::vector<const SceneObject*> asleep;
         const RectTransform* root = nullptr;
         std::uint64_t hierarchy = 0, actives = 0, made = 0;
         bool busy = false;
     };
     // SyncTree over a kept list of the widgets, which it brings up to date first when it must.
     void SyncTree(Tree& kept);
+
+    // Grows whenever a widget is made or freed, so that lists of them can be kept while none is.
+    static std::uint64_t MadeOrFreedCount() { return madeOrFreed_; }
 
     Event<> SizeChanged;
     Event<> ParentChanged;
@@ -93,7 +104,7 @@ private:
     Vec2 ParentSize();
     void Apply();
     void ApplyChildren();
-    void Collect(std::vector<RectTransform*>& out);
+    void Collect(std::vector<RectTransform*>& out, std::vector<const SceneObject*>& asleep);
 
     Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
     Vec2 anchoredPosition_;
