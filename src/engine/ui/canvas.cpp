@@ -7,6 +7,7 @@
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/draw_order.hpp"
+#include "engine/ui/clip_rect.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/rect_transform.hpp"
 
@@ -63,6 +64,8 @@ bool Same(Vec2 a, Vec2 b) {
 bool Same(Vec3 a, Vec3 b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
+
+constexpr std::size_t TakersAhead = 6;
 
 // Grows whenever a canvas is made, destroyed or freed, or joins or leaves the enabled ones: with the hierarchy's and
 // the active flags' counts, what the list of root canvases is worked out from.
@@ -193,11 +196,19 @@ Graphic* Canvas::TopTakerAt(Vec2 screen) {
     // A test lays its widget out first, and a handler of that may change the tree: then the walk itself is taken.
     Graphic* top = nullptr;
     takers_.busy = true;
-    for (const Taker& taker : takers_.graphics) {
+    const std::vector<Taker>& takers = takers_.graphics;
+    for (std::size_t i = 0; i < takers.size(); ++i) {
         if (!fresh()) {
             takers_.kept = takers_.busy = false;
             return walked();
         }
+        // The graphics and their widgets lie apart in memory: asked for some places ahead, their reads overlap
+        // instead of each waiting on memory in turn.
+        if (i + TakersAhead < takers.size()) {
+            __builtin_prefetch(takers[i + TakersAhead].graphic);
+            __builtin_prefetch(takers[i + TakersAhead].rect);
+        }
+        const Taker& taker = takers[i];
         Graphic* g = taker.graphic;
         // The exact test's first questions, then a look at the widget's box, which read and change nothing: the
         // exact test, which may lay the widget out, is left to those that may take the touch.
@@ -212,9 +223,11 @@ Graphic* Canvas::TopTakerAt(Vec2 screen) {
             if (!taker.rect->MayContainWorldPoint(world))
                 continue;
         }
+        // The exact test runs no handler when its widget is laid out and no clip is there to be laid out.
+        const bool still = taker.rect && !taker.rect->IsDestroyed() && taker.rect->Settled() && !ClipRect::AnyLive();
         if (g->TakesTouchAt(screen))
             top = g;
-        placed = false;
+        placed = placed && still;
     }
     takers_.busy = false;
     return top;

@@ -68,7 +68,9 @@ RectTransform::~RectTransform() {
 bool RectTransform::Settled() const {
     return synced_ && seenShapes_ == shapeChanges_ && seenHierarchy_ == Transform::HierarchyChangeCount() &&
            (seenMoves_ == Transform::WidgetMoveCount() || GetTransform().LocalPosition() == written_) &&
-           Current() == applied_ && (parentRect_.IsEmpty() || parentRect_.Live());
+           Current() == applied_ &&
+           (parentRect_.IsEmpty() ||
+            (parentRectMade_ == madeOrFreed_ ? !parentRectAt_->IsDestroyed() : parentRect_.Live() != nullptr));
 }
 
 void RectTransform::Sync() {
@@ -178,6 +180,8 @@ void RectTransform::Apply() {
     // The parent's rectangle, read once: reading it syncs the parent, and so on up.
     const Ref<RectTransform> p = ParentRect();
     parentRect_ = p;
+    parentRectAt_ = p.Get();
+    parentRectMade_ = madeOrFreed_;
     const Rect r = p ? p->LocalRect() : Rect{};
     const Vec2 parentSize(r.width, r.height);
     const Vec2 reference = p ? r.Min() + Scale(Lerp2(anchorMin_, anchorMax_, pivot_), parentSize) : Vec2();

@@ -59,6 +59,9 @@ public:
     // nothing, before the exact test. True whenever it cannot tell (a widget to be laid out again, a turn about x or
     // y).
     bool MayContainWorldPoint(Vec3 world) const;
+    // Whether nothing the layout depends on has changed since the last Sync, which then changes nothing: its own
+    // settings and place, its parent and the widget on it, and every widget's size and pivot.
+    bool Settled() const;
 
     // The widget above, if any.
     Ref<RectTransform> ParentRect() const;
@@ -97,9 +100,6 @@ private:
         bool operator==(const Settings&) const = default;
     };
     Settings Current() const { return {anchorMin_, anchorMax_, pivot_, anchoredPosition_, sizeDelta_}; }
-    // Whether nothing the layout depends on has changed since the last Sync: its own settings and place, its parent
-    // and the widget on it, and every widget's size and pivot.
-    bool Settled() const;
     Vec2 AnchorReference();
     Vec2 ParentSize();
     void Apply();
@@ -116,6 +116,10 @@ private:
     Vec2 size_;
     Settings applied_{};
     RefBase parentRect_; // the widget above at the last Sync, if any
+    // The same as a pointer, and madeOrFreed_ when it was taken: while that stands its memory does, and whether it is
+    // destroyed is read from the widget itself, which a pass has just laid out, rather than from the object table.
+    const RectTransform* parentRectAt_ = nullptr;
+    std::uint64_t parentRectMade_ = 0;
     std::uint64_t seenShapes_ = 0, seenHierarchy_ = 0;
     // Transform::WidgetMoveCount() when written_ was taken: while it stands, no widget was moved, so the transform's
     // position need not be read to know it is still where the layout put it.
