@@ -129,8 +129,23 @@ const Graphic* WidgetRenderer::GraphicOn() const {
     if (graphicsSeen_ != Graphic::MadeOrFreedCount() || (graphic_ && graphic_->IsDestroyed())) {
         graphic_ = Get<Graphic>().Get();
         graphicsSeen_ = Graphic::MadeOrFreedCount();
+        // Asked in the order the drawing asks, so that a class of two kinds is drawn as the first.
+        kind_ = !graphic_                                    ? Kind::Other
+                : dynamic_cast<const Image*>(graphic_)       ? Kind::Image
+                : dynamic_cast<const RawImage*>(graphic_)    ? Kind::RawImage
+                : dynamic_cast<const UIParticles*>(graphic_) ? Kind::Particles
+                : dynamic_cast<const Text*>(graphic_)        ? Kind::Text
+                                                             : Kind::Other;
     }
     return graphic_;
+}
+
+RectTransform* WidgetRenderer::RectOn() const {
+    if (rectsSeen_ != RectTransform::MadeOrFreedCount() || (rect_ && rect_->IsDestroyed())) {
+        rect_ = Get<RectTransform>().Get();
+        rectsSeen_ = RectTransform::MadeOrFreedCount();
+    }
+    return rect_;
 }
 
 bool WidgetRenderer::Flattened() const {
@@ -163,7 +178,7 @@ bool WidgetRenderer::InSortBlock(SortBlock& block) const {
 }
 
 Bounds WidgetRenderer::WorldBounds() const {
-    Ref<RectTransform> rect = Get<RectTransform>();
+    RectTransform* rect = RectOn();
     if (!rect)
         return {GetTransform().Position(), {}};
     Rect covered = rect->LocalRect();
@@ -185,8 +200,8 @@ Bounds WidgetRenderer::WorldBounds() const {
     return WorldBoundsOf(GetTransform().LocalToWorld(), covered);
 }
 
-const Texture* WidgetRenderer::TextPicture(float scale) const {
-    const auto* t = Get<Text>().Get();
+const Texture* WidgetRenderer::TextPicture(const Text& text, float scale) const {
+    const Text* t = &text;
     const int pixels = static_cast<int>(std::lround(static_cast<float>(t->fontSize) * scale));
     const std::string& font = FontOf(*t).FilePath();
     const int alignment = static_cast<int>(t->alignment) % 3;
@@ -210,7 +225,7 @@ void WidgetRenderer::BuildGeometry(Geometry& out) const {
     if (!graphic || !graphic->IsActiveAndEnabled() || Flattened())
         return;
     const Canvas* canvas = Place().canvas.Get(); // the root canvas, kept while the draw structure stands
-    Ref<RectTransform> rectTransform = Get<RectTransform>();
+    RectTransform* rectTransform = RectOn();
     if (!canvas || !canvas->IsActiveAndEnabled() || !rectTransform)
         return;
     const float opacity = graphic->Opacity();
@@ -238,7 +253,8 @@ void WidgetRenderer::BuildGeometry(Geometry& out) const {
                  v(at.x + at.width, at.y + at.height, uvMax.x, uvMax.y), v(at.x, at.y + at.height, uvMin.x, uvMax.y));
     };
 
-    if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+    if (kind_ == Kind::Image) {
+        const auto* image = static_cast<const Image*>(graphic);
         const auto* sprite = dynamic_cast<const Sprite*>(image->sprite.Get());
         Vec2 uvMin{0, 0}, uvMax{1, 1};
         if (sprite) {
@@ -251,11 +267,13 @@ void WidgetRenderer::BuildGeometry(Geometry& out) const {
         if (fill <= 0)
             return;
         quad({r.x, r.y, r.width * fill, r.height}, uvMin, {uvMin.x + (uvMax.x - uvMin.x) * fill, uvMax.y});
-    } else if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) {
+    } else if (kind_ == Kind::RawImage) {
+        const auto* raw = static_cast<const RawImage*>(graphic);
         out.SetTexture(dynamic_cast<const Texture*>(raw->texture.Get()));
         const Rect uv = raw->uvRect;
         quad(r, {uv.x, uv.y}, {uv.x + uv.width, uv.y + uv.height});
-    } else if (const auto* particles = dynamic_cast<const UIParticles*>(graphic)) {
+    } else if (kind_ == Kind::Particles) {
+        const auto* particles = static_cast<const UIParticles*>(graphic);
         const Ref<ParticleSystem> system = Get<ParticleSystem>();
         if (!system)
             return;
@@ -281,11 +299,12 @@ void WidgetRenderer::BuildGeometry(Geometry& out) const {
             out.Quad(v(-1, -1, uvMin.x, uvMin.y), v(1, -1, uvMax.x, uvMin.y), v(1, 1, uvMax.x, uvMax.y),
                      v(-1, 1, uvMin.x, uvMax.y));
         }
-    } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+    } else if (kind_ == Kind::Text) {
+        const auto* text = static_cast<const Text*>(graphic);
         if (text->text.empty())
             return;
         const float scale = std::max(canvas->ScaleFactor(), 1e-3f);
-        const Texture* picture = TextPicture(scale);
+        const Texture* picture = TextPicture(*text, scale);
         if (picture->Width() <= 1 && picture->Height() <= 1)
             return;
         out.SetTexture(picture);

@@ -16,6 +16,8 @@ namespace Mirrowen::Engine {
 
 class Canvas;
 class Graphic;
+class RectTransform;
+class Text;
 
 class WidgetRenderer : public Renderer {
 public:
@@ -37,14 +39,21 @@ private:
     };
     const Placed& Place() const;
     mutable Placed placed_;
-    // The graphic on its object, kept while no graphic is made or freed and it is not destroyed.
+    // The graphic on its object and which of the drawn kinds it is, kept while no graphic is made or freed and it is
+    // not destroyed: a graphic's class never changes.
+    enum class Kind : std::uint8_t { Other, Image, RawImage, Particles, Text };
     const Graphic* GraphicOn() const;
     mutable const Graphic* graphic_ = nullptr;
+    mutable Kind kind_ = Kind::Other;
     mutable std::uint64_t graphicsSeen_ = ~std::uint64_t{0};
+    // The widget on its object, kept while no widget is made or freed and it is not destroyed.
+    RectTransform* RectOn() const;
+    mutable RectTransform* rect_ = nullptr;
+    mutable std::uint64_t rectsSeen_ = ~std::uint64_t{0};
     mutable std::uint32_t flatVersion_ = 0; // none yet: versions start at 1
     mutable bool flat_ = false;
     void WhenDestroyed() override;
-    const Texture* TextPicture(float scale) const;
+    const Texture* TextPicture(const Text& text, float scale) const;
     mutable Ref<Texture> text_;
     // What the picture of the text was drawn from; it is drawn again only when one of them changes.
     struct TextDrawn {

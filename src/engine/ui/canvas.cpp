@@ -7,6 +7,7 @@
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/draw_order.hpp"
+#include "engine/ui/clip_rect.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/rect_transform.hpp"
 
@@ -63,6 +64,8 @@ bool Same(Vec2 a, Vec2 b) {
 bool Same(Vec3 a, Vec3 b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
+
+constexpr std::size_t TakersAhead = 6;
 
 // Grows whenever a canvas is made, destroyed or freed, or joins or leaves the enabled ones: with the hierarchy's and
 // the active flags' counts, what the list of root canvases is worked out from.
@@ -125,50 +128,117 @@ void Canvas::Refresh() {
 
 Graphic* Canvas::TopTakerAt(Vec2 screen) {
     const auto fresh = [&] {
-        return takers_.kept && takers_.hierarchy == Transform::HierarchyChangeCount() &&
-               takers_.actives == SceneObject::ActiveSelfChangeCount() && takers_.made == Graphic::MadeOrFreedCount();
+        if (!takers_.kept || takers_.hierarchy != Transform::HierarchyChangeCount() ||
+            takers_.made != Graphic::MadeOrFreedCount() || takers_.rects != RectTransform::MadeOrFreedCount())
+            return false;
+        if (takers_.actives == SceneObject::ActiveSelfChangeCount())
+            return true;
+        // With the hierarchy as it was, no object the walk met has been freed, and only these flags decide the walk.
+        for (const SceneObject* o : takers_.awake)
+            if (!o->ActiveInHierarchy())
+                return false;
+        for (const SceneObject* o : takers_.asleep)
+            if (o->ActiveInHierarchy())
+                return false;
+        takers_.actives = SceneObject::ActiveSelfChangeCount();
+        return true;
     };
     // The walk: the graphics of an active object in its components' order, then those below it, child by child.
-    const auto walk = [](auto& self, const SceneObject& o, auto&& visit) -> void {
+    const auto walk = [](auto& self, const SceneObject& o, auto&& visit, auto&& met) -> void {
+        met(o);
         if (!o.ActiveInHierarchy())
             return;
         for (Component* c : o.Components())
             if (auto* g = ComponentAs<Graphic>(c); g && !g->IsDestroyed())
                 visit(*g);
         for (const Transform* t : o.GetTransform().Children())
-            self(self, t->Owner(), visit);
+            self(self, t->Owner(), visit, met);
     };
+    const auto unnoted = [](const SceneObject&) {};
     const auto walked = [&] {
         Graphic* top = nullptr;
-        walk(walk, Owner(), [&](Graphic& g) {
-            if (!g.IsDestroyed() && g.TakesTouchAt(screen))
-                top = &g;
-        });
+        walk(
+            walk, Owner(),
+            [&](Graphic& g) {
+                if (!g.IsDestroyed() && g.TakesTouchAt(screen))
+                    top = &g;
+            },
+            unnoted);
         return top;
     };
     if (takers_.busy) // a test started from a handler of the test that holds the list
         return walked();
     if (!fresh()) {
         takers_.graphics.clear();
-        walk(walk, Owner(), [&](Graphic& g) { takers_.graphics.push_back(&g); });
+        takers_.awake.clear();
+        takers_.asleep.clear();
+        walk(
+            walk, Owner(),
+            [&](Graphic& g) {
+                RectTransform* rect = nullptr;
+                for (Component* c : g.Owner().Components())
+                    if (!c->IsDestroyed())
+                        if ((rect = ComponentAs<RectTransform>(c)))
+                            break;
+                takers_.graphics.push_back({&g, rect});
+            },
+            [&](const SceneObject& o) { (o.ActiveInHierarchy() ? takers_.awake : takers_.asleep).push_back(&o); });
         takers_.kept = true;
         takers_.hierarchy = Transform::HierarchyChangeCount();
         takers_.actives = SceneObject::ActiveSelfChangeCount();
         takers_.made = Graphic::MadeOrFreedCount();
+        takers_.rects = RectTransform::MadeOrFreedCount();
     }
+    // Where the point lies in the world, as every widget below works it out (all have this canvas's root above
+    // them); worked out again after each exact test, whose layout may run handlers that move the canvas.
+    bool placed = false;
+    Vec3 world;
     // A test lays its widget out first, and a handler of that may change the tree: then the walk itself is taken.
     Graphic* top = nullptr;
     takers_.busy = true;
-    for (Graphic* g : takers_.graphics) {
+    const std::vector<Taker>& takers = takers_.graphics;
+    for (std::size_t i = 0; i < takers.size(); ++i) {
         if (!fresh()) {
             takers_.kept = takers_.busy = false;
             return walked();
         }
-        if (!g->IsDestroyed() && g->TakesTouchAt(screen))
+        // The graphics and their widgets lie apart in memory: asked for some places ahead, their reads overlap
+        // instead of each waiting on memory in turn.
+        if (i + TakersAhead < takers.size()) {
+            __builtin_prefetch(takers[i + TakersAhead].graphic);
+            __builtin_prefetch(takers[i + TakersAhead].rect);
+        }
+        const Taker& taker = takers[i];
+        Graphic* g = taker.graphic;
+        // The exact test's first questions, then a look at the widget's box, which read and change nothing: the
+        // exact test, which may lay the widget out, is left to those that may take the touch.
+        if (g->IsDestroyed() || !g->raycastTarget || !g->IsActiveAndEnabled())
+            continue;
+        if (taker.rect && !taker.rect->IsDestroyed()) {
+            if (!placed) {
+                const Ref<Canvas> root = RootOf(Owner());
+                world = root ? root->ScreenToWorld(screen) : Vec3(screen);
+                placed = true;
+            }
+            if (!taker.rect->MayContainWorldPoint(world))
+                continue;
+        }
+        // The exact test runs no handler when its widget is laid out and no clip is there to be laid out.
+        const bool still = taker.rect && !taker.rect->IsDestroyed() && taker.rect->Settled() && !ClipRect::AnyLive();
+        if (g->TakesTouchAt(screen))
             top = g;
+        placed = placed && still;
     }
     takers_.busy = false;
     return top;
+}
+
+bool Canvas::TakesTouches() {
+    if (testersSeen_ != CanvasHitTester::MadeOrFreedCount() || (tester_ && tester_->IsDestroyed())) {
+        tester_ = Get<CanvasHitTester>().Get();
+        testersSeen_ = CanvasHitTester::MadeOrFreedCount();
+    }
+    return tester_ && tester_->Enabled();
 }
 
 Ref<Canvas> Canvas::RootOf(const SceneObject& object) {
@@ -366,6 +436,14 @@ Canvas::~Canvas() {
 
 void Canvas::LateInFrame() {
     Refresh();
+}
+
+CanvasHitTester::CanvasHitTester() {
+    ++madeOrFreed_;
+}
+
+CanvasHitTester::~CanvasHitTester() {
+    ++madeOrFreed_;
 }
 
 } // namespace Mirrowen::Engine

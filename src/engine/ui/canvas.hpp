@@ -19,6 +19,7 @@ namespace Mirrowen::Engine {
 
 class SceneObject;
 class Graphic;
+class CanvasHitTester;
 
 // What the canvases need to know of the screen and of the game camera (orthographic). The app sets it each frame.
 struct ScreenView {
@@ -54,6 +55,8 @@ public:
     // The graphic drawn on top of those below the canvas that take a touch at the screen point: the last one in
     // hierarchy order. Null when none does.
     Graphic* TopTakerAt(Vec2 screen);
+    // Whether its CanvasHitTester is there and enabled: whether its widgets take touches at all.
+    bool TakesTouches();
 
     // The outermost canvas at or above an object.
     static Ref<Canvas> RootOf(const SceneObject& object);
@@ -76,11 +79,18 @@ private:
     void WhenDestroyed() override;
     void LateInFrame() override;
 
-    // The graphics below the canvas in hierarchy order, objects active, kept while the hierarchy, the objects' active
-    // flags and the set of graphics stand still.
+    // The graphics below the canvas in hierarchy order, objects active, each with the widget on its object, kept
+    // while the hierarchy and the sets of graphics and widgets stand still. When only active flags have changed
+    // (anywhere in the world), the list stands if the objects the walk went into are still active and those it left
+    // out for being inactive still are.
+    struct Taker {
+        Graphic* graphic;
+        RectTransform* rect;
+    };
     struct Takers {
-        std::vector<Graphic*> graphics;
-        std::uint64_t hierarchy = 0, actives = 0, made = 0;
+        std::vector<Taker> graphics;
+        std::vector<const SceneObject*> awake, asleep;
+        std::uint64_t hierarchy = 0, actives = 0, made = 0, rects = 0;
         bool kept = false, busy = false;
     };
     RectTransform::Tree widgets_;
@@ -104,9 +114,21 @@ private:
     };
     Placed placed_;
     Takers takers_;
+    // The switch on its object, as Get finds it, kept while no switch is made or freed and it is not destroyed.
+    const CanvasHitTester* tester_ = nullptr;
+    std::uint64_t testersSeen_ = ~std::uint64_t{0};
 };
 
 // The switch that lets a canvas take touches.
-class CanvasHitTester : public Behaviour {};
+class CanvasHitTester : public Behaviour {
+public:
+    CanvasHitTester();
+    ~CanvasHitTester() override;
+    // Grows whenever a switch is made or freed.
+    static std::uint64_t MadeOrFreedCount() { return madeOrFreed_; }
+
+private:
+    static inline std::uint64_t madeOrFreed_ = 0;
+};
 
 } // namespace Mirrowen::Engine

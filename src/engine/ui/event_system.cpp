@@ -62,8 +62,7 @@ EventSystem* EventSystem::Current() {
 Ref<SceneObject> EventSystem::Hit(Vec2 screen) const {
     Canvas::InTouchOrder(canvases_);
     for (const Ref<Canvas>& canvas : canvases_) {
-        const Ref<CanvasHitTester> tester = canvas->Get<CanvasHitTester>();
-        if (!tester || !tester->Enabled())
+        if (!canvas->TakesTouches())
             continue;
         if (Graphic* top = canvas->TopTakerAt(screen))
             return Ref<SceneObject>(&top->Owner());

@@ -57,7 +57,7 @@ void Graphic::EachFrame() {
 }
 
 float Graphic::Opacity() const {
-    return color.a * fade_ * CanvasGroup::AlphaAt(Owner());
+    return color.a * fade_ * groups_.AlphaAt(Owner());
 }
 
 bool Graphic::IsHidden() const {
@@ -70,7 +70,7 @@ bool Graphic::IsHidden() const {
 }
 
 bool Graphic::TakesTouchAt(Vec2 screen) const {
-    if (!raycastTarget || !IsActiveAndEnabled() || IsHidden() || !CanvasGroup::BlocksAt(Owner()))
+    if (!raycastTarget || !IsActiveAndEnabled() || IsHidden() || !groups_.BlocksAt(Owner()))
         return false;
     Ref<RectTransform> r = Get<RectTransform>();
     return r && r->ContainsScreenPoint(screen) && ClipRect::PassesAt(Owner(), screen);

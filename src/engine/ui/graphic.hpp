@@ -8,6 +8,7 @@
 #include "engine/math/vec.hpp"
 #include "engine/object/component.hpp"
 #include "engine/tween/color_target.hpp"
+#include "engine/ui/canvas_group.hpp"
 
 namespace Mirrowen::Engine {
 
@@ -47,6 +48,7 @@ private:
     float fade_ = 1, fadeFrom_ = 1, fadeTo_ = 1;
     double fadeStart_ = 0;
     float fadeSeconds_ = 0;
+    mutable CanvasGroup::Above groups_; // asked for at every drawing and touch
     static inline std::uint64_t madeOrFreed_ = 0;
 };
 

@@ -1,5 +1,9 @@
 #include "engine/ui/rect_transform.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/object/scene_object.hpp"
 #include "engine/ui/canvas.hpp"
 
@@ -64,7 +68,9 @@ RectTransform::~RectTransform() {
 bool RectTransform::Settled() const {
     return synced_ && seenShapes_ == shapeChanges_ && seenHierarchy_ == Transform::HierarchyChangeCount() &&
            (seenMoves_ == Transform::WidgetMoveCount() || GetTransform().LocalPosition() == written_) &&
-           Current() == applied_ && (parentRect_.IsEmpty() || parentRect_.Live());
+           Current() == applied_ &&
+           (parentRect_.IsEmpty() ||
+            (parentRectMade_ == madeOrFreed_ ? !parentRectAt_->IsDestroyed() : parentRect_.Live() != nullptr));
 }
 
 void RectTransform::Sync() {
@@ -102,26 +108,40 @@ void RectTransform::SyncTree() {
                 r->SyncTree();
 }
 
-void RectTransform::Collect(std::vector<RectTransform*>& out) {
+void RectTransform::Collect(std::vector<RectTransform*>& out, std::vector<const SceneObject*>& asleep) {
     out.push_back(this);
-    for (Transform* c : GetTransform().Children())
-        if (c->Owner().ActiveSelf())
-            if (RectTransform* r = WidgetOf(c->Owner()))
-                r->Collect(out);
+    for (Transform* c : GetTransform().Children()) {
+        if (!c->Owner().ActiveSelf())
+            asleep.push_back(&c->Owner());
+        else if (RectTransform* r = WidgetOf(c->Owner()))
+            r->Collect(out, asleep);
+    }
 }
 
 // The same walk as SyncTree's, over the list. Whatever a handler of a widget's layout changes in the shape of the
 // tree sends the rest of the pass back to the walk itself, and has the list found again next time.
 void RectTransform::SyncTree(Tree& kept) {
     const auto fresh = [&] {
-        return kept.root == this && kept.hierarchy == Transform::HierarchyChangeCount() &&
-               kept.actives == SceneObject::ActiveSelfChangeCount() && kept.made == madeOrFreed_;
+        if (kept.root != this || kept.hierarchy != Transform::HierarchyChangeCount() || kept.made != madeOrFreed_)
+            return false;
+        if (kept.actives == SceneObject::ActiveSelfChangeCount())
+            return true;
+        // With the hierarchy as it was, no object of the list has been freed, and only these flags decide the walk.
+        for (std::size_t i = 1; i < kept.widgets.size(); ++i)
+            if (!kept.widgets[i]->Owner().ActiveSelf())
+                return false;
+        for (const SceneObject* o : kept.asleep)
+            if (o->ActiveSelf())
+                return false;
+        kept.actives = SceneObject::ActiveSelfChangeCount();
+        return true;
     };
     if (kept.busy) // a pass started from a handler of the pass that holds the list
         return SyncTree();
     if (!fresh()) {
         kept.widgets.clear();
-        Collect(kept.widgets);
+        kept.asleep.clear();
+        Collect(kept.widgets, kept.asleep);
         kept.root = this;
         kept.hierarchy = Transform::HierarchyChangeCount();
         kept.actives = SceneObject::ActiveSelfChangeCount();
@@ -160,6 +180,8 @@ void RectTransform::Apply() {
     // The parent's rectangle, read once: reading it syncs the parent, and so on up.
     const Ref<RectTransform> p = ParentRect();
     parentRect_ = p;
+    parentRectAt_ = p.Get();
+    parentRectMade_ = madeOrFreed_;
     const Rect r = p ? p->LocalRect() : Rect{};
     const Vec2 parentSize(r.width, r.height);
     const Vec2 reference = p ? r.Min() + Scale(Lerp2(anchorMin_, anchorMax_, pivot_), parentSize) : Vec2();
@@ -284,6 +306,38 @@ bool RectTransform::ScreenToLocal(Vec2 screen, Vec2& local) {
     const Vec3 world = canvas ? canvas->ScreenToWorld(screen) : Vec3(screen);
     local = GetTransform().InverseTransformPoint(world).XY();
     return true;
+}
+
+bool RectTransform::MayContainWorldPoint(Vec3 world) const {
+    if (!Settled())
+        return true;
+    // When the pose keeps x and y apart from z both ways and can be undone, ScreenToLocal's level-by-level inverse is
+    // that of the world matrix, so a point in the rectangle lies in the parallelogram of its corners in the world. A
+    // turn about x or y, a z scale of 0 or a NaN leaves it to the exact test, as does a point near the box's edge.
+    const float* m = GetTransform().LocalToWorld().m;
+    const float det = m[0] * m[5] - m[4] * m[1];
+    if (m[8] != 0 || m[9] != 0 || m[2] != 0 || m[6] != 0 || !(m[10] != 0) || !(det != 0) || !std::isfinite(det))
+        return true;
+    const float x0 = -pivot_.x * size_.x, y0 = -pivot_.y * size_.y, x1 = x0 + size_.x, y1 = y0 + size_.y;
+    constexpr float far = std::numeric_limits<float>::infinity();
+    float lowX = far, highX = -far, lowY = far, highY = -far;
+    for (const Vec2 c : {Vec2{x0, y0}, Vec2{x0, y1}, Vec2{x1, y0}, Vec2{x1, y1}}) {
+        const float x = m[0] * c.x + m[4] * c.y + m[12], y = m[1] * c.x + m[5] * c.y + m[13];
+        if (!std::isfinite(x) || !std::isfinite(y))
+            return true;
+        lowX = std::min(lowX, x);
+        highX = std::max(highX, x);
+        lowY = std::min(lowY, y);
+        highY = std::max(highY, y);
+    }
+    // Rounding, either way of working it out, stays far below a ten-thousandth of the sizes involved.
+    const float margin = 1e-4f * (std::fabs(lowX) + std::fabs(highX) + std::fabs(lowY) + std::fabs(highY) +
+                                  std::fabs(world.x) + std::fabs(world.y)) +
+                         1e-4f;
+    if (!std::isfinite(margin))
+        return true;
+    return world.x >= lowX - margin && world.x <= highX + margin && world.y >= lowY - margin &&
+           world.y <= highY + margin;
 }
 
 bool RectTransform::ContainsScreenPoint(Vec2 screen) {

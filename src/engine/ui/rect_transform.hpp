@@ -54,6 +54,14 @@ public:
     bool ScreenToLocal(Vec2 screen, Vec2& local);
     // Whether the screen point lies inside the rectangle.
     bool ContainsScreenPoint(Vec2 screen);
+    // False only when ContainsScreenPoint would surely be false for a screen point that ScreenToLocal takes to this
+    // world point, and Sync would change nothing: a quick look from the pose worked out for drawing, which touches
+    // nothing, before the exact test. True whenever it cannot tell (a widget to be laid out again, a turn about x or
+    // y).
+    bool MayContainWorldPoint(Vec3 world) const;
+    // Whether nothing the layout depends on has changed since the last Sync, which then changes nothing: its own
+    // settings and place, its parent and the widget on it, and every widget's size and pivot.
+    bool Settled() const;
 
     // The widget above, if any.
     Ref<RectTransform> ParentRect() const;
@@ -62,15 +70,21 @@ public:
     // Sync for this widget and every one below it.
     void SyncTree();
     // The widgets a SyncTree reaches, in the order it reaches them: what a canvas keeps from one pass to the next, and
-    // finds again only when the hierarchy, an object's own active flag or the set of widgets has changed.
+    // finds again only when the hierarchy or the set of widgets has changed. When only active flags have (anywhere in
+    // the world), the list stands if the objects of the widgets it holds are still active and the children it left
+    // out for being inactive still are.
     struct Tree {
         std::vector<RectTransform*> widgets;
+        std::vector<const SceneObject*> asleep;
         const RectTransform* root = nullptr;
         std::uint64_t hierarchy = 0, actives = 0, made = 0;
         bool busy = false;
     };
     // SyncTree over a kept list of the widgets, which it brings up to date first when it must.
     void SyncTree(Tree& kept);
+
+    // Grows whenever a widget is made or freed, so that lists of them can be kept while none is.
+    static std::uint64_t MadeOrFreedCount() { return madeOrFreed_; }
 
     Event<> SizeChanged;
     Event<> ParentChanged;
@@ -86,14 +100,11 @@ private:
         bool operator==(const Settings&) const = default;
     };
     Settings Current() const { return {anchorMin_, anchorMax_, pivot_, anchoredPosition_, sizeDelta_}; }
-    // Whether nothing the layout depends on has changed since the last Sync: its own settings and place, its parent
-    // and the widget on it, and every widget's size and pivot.
-    bool Settled() const;
     Vec2 AnchorReference();
     Vec2 ParentSize();
     void Apply();
     void ApplyChildren();
-    void Collect(std::vector<RectTransform*>& out);
+    void Collect(std::vector<RectTransform*>& out, std::vector<const SceneObject*>& asleep);
 
     Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
     Vec2 anchoredPosition_;
@@ -105,6 +116,10 @@ private:
     Vec2 size_;
     Settings applied_{};
     RefBase parentRect_; // the widget above at the last Sync, if any
+    // The same as a pointer, and madeOrFreed_ when it was taken: while that stands its memory does, and whether it is
+    // destroyed is read from the widget itself, which a pass has just laid out, rather than from the object table.
+    const RectTransform* parentRectAt_ = nullptr;
+    std::uint64_t parentRectMade_ = 0;
     std::uint64_t seenShapes_ = 0, seenHierarchy_ = 0;
     // Transform::WidgetMoveCount() when written_ was taken: while it stands, no widget was moved, so the transform's
     // position need not be read to know it is still where the layout put it.

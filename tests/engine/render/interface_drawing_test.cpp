@@ -160,6 +160,68 @@ TEST_F(Pictures, WidgetsDrawInHierarchyOrderWithFillGroupAlphaAndTheirCanvasesPl
     EXPECT_EQ(At(50, 250), Blue) << "a disabled canvas draws nothing";
 }
 
+// A widget's drawing keeps its graphic's kind, its widget and the groups above it; each change below is drawn at the
+// very next drawing, with no frame between.
+TEST_F(Pictures, AWidgetIsDrawnAsItsGraphicAndTheGroupsAboveItStandAtEachDrawing) {
+    Canvas& overlay = MakeCanvas(CanvasMode::Overlay);
+    auto& shade = Make("Shade", &overlay.Owner()); // covers the canvas
+    auto& cover = shade.Add<RectTransform>();
+    cover.SetAnchors({0, 0}, {1, 1});
+    cover.SetSizeDelta({});
+    Image& panel = Widget("Panel", overlay.Owner(), {0, 0}, {0, 0}, {100, 300}, Color{0, 1, 0, 1});
+    SceneObject& holder = panel.Owner();
+    const Ref<Sprite> red = Solid(Red), blue = Solid(Blue);
+    CanvasGroup* group = nullptr;
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        Color32 seen;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, Green},
+        {"a group made on the panel, clear", [&] { (group = &holder.Add<CanvasGroup>())->alpha = 0; }, Black},
+        {"the group switched off", [&] { group->SetEnabled(false); }, Green},
+        {"the group on again and opaque by its field",
+         [&] {
+             group->SetEnabled(true);
+             group->alpha = 1;
+         },
+         Green},
+        {"the group destroyed while clear",
+         [&] {
+             group->alpha = 0;
+             World::Current().DestroyImmediate(*group);
+         },
+         Green},
+        {"a clear group on the shade, the panel put under it",
+         [&] {
+             shade.Add<CanvasGroup>().alpha = 0;
+             holder.GetTransform().SetParent(&shade.GetTransform(), false);
+         },
+         Black},
+        {"the panel back on the canvas", [&] { holder.GetTransform().SetParent(&overlay.GetTransform(), false); },
+         Green},
+        {"the image replaced by a raw image of a red picture",
+         [&] {
+             World::Current().DestroyImmediate(*holder.Get<Image>());
+             holder.Add<RawImage>().texture = red->GetTexture();
+         },
+         Red},
+        {"the raw image replaced by an image of a blue sprite",
+         [&] {
+             World::Current().DestroyImmediate(*holder.Get<RawImage>());
+             holder.Add<Image>().sprite = blue;
+         },
+         Blue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        Redraw();
+        EXPECT_EQ(At(50, 150), c.seen);
+    }
+}
+
 // What decides how a widget is drawn can change between two drawings with no frame between them: its canvas's mode,
 // a plain field, and a scale of 0 on it or above it.
 TEST_F(Pictures, AWidgetFollowsItsCanvasModeAndScalesAtTheNextDrawing) {

@@ -396,6 +396,111 @@ TEST_F(Interface, TouchesAndLayoutFollowWidgetsMadeShownMovedAndRemoved) {
     }
 }
 
+// A touch looks only at the widgets whose box, as the pose last worked out has it, may hold the point, and keeps each
+// canvas's switch: every change below is seen by the very next touch of the same frame, with no pass between.
+TEST_F(Interface, ATouchSeesAWidgetAsItStandsAfterChangesMadeBetweenTwoTouches) {
+    Canvas& canvas = MakeCanvas({800, 600});
+    Widget("Back", canvas.Owner(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+    auto& shelf = Widget("Shelf", canvas.Owner(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}, false);
+    auto& card = Widget("Card", shelf.Owner(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 100});
+    auto& lamp = Make("Lamp");
+    const auto field = [&](const char* name) -> Vec2& {
+        return *static_cast<Vec2*>(card.Type().FindField(name)->In(&card));
+    };
+    const Vec2 probe{470, 300}; // 70 pixels right of the card's centre, 20 beyond its edge
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        const char* hit; // null: nothing
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, "Back"},
+        {"the card widened by its field",
+         [&] {
+             field("sizeDelta") = {300, 100};
+         },
+         "Card"},
+        {"the card narrowed by its setter",
+         [&] {
+             card.SetSizeDelta({100, 100});
+         },
+         "Back"},
+        {"the card moved by its transform",
+         [&] {
+             card.GetTransform().SetLocalPosition({60, 0, 0});
+         },
+         "Card"},
+        {"the card placed back by its field", [&] { field("anchoredPosition") = {}; }, "Back"},
+        {"the shelf stretched by its transform",
+         [&] {
+             shelf.GetTransform().SetLocalScale({2, 1, 1});
+         },
+         "Card"},
+        {"the shelf's stretch undone",
+         [&] {
+             shelf.GetTransform().SetLocalScale({1, 1, 1});
+         },
+         "Back"},
+        {"the card's pivot moved to its left edge",
+         [&] {
+             card.SetPivot({0, 0.5f});
+         },
+         "Card"},
+        {"the pivot back at the centre",
+         [&] {
+             card.SetPivot({0.5f, 0.5f});
+         },
+         "Back"},
+        {"the card made tall and thin",
+         [&] {
+             card.SetSizeDelta({20, 300});
+         },
+         "Back"},
+        {"the card turned a quarter about z, now wide and low",
+         [&] { card.GetTransform().SetLocalRotation(Quat::Euler(0, 0, 90)); }, "Card"},
+        {"the card square again, turned about y: the touch is undone through the turn, past the drawn box",
+         [&] {
+             card.SetSizeDelta({100, 100});
+             card.GetTransform().SetLocalRotation(Quat::Euler(0, 60, 0));
+         },
+         "Card"},
+        {"the card level again", [&] { card.GetTransform().SetLocalRotation(Quat::Identity()); }, "Back"},
+        {"the card's picture grown by its field, then no longer touched",
+         [&] {
+             field("sizeDelta") = {300, 100};
+             card.Get<Image>()->raycastTarget = false;
+         },
+         "Back"},
+        {"touched again", [&] { card.Get<Image>()->raycastTarget = true; }, "Card"},
+        {"a lamp elsewhere in the world switched off", [&] { lamp.SetActive(false); }, "Card"},
+        {"the shelf hidden", [&] { shelf.Owner().SetActive(false); }, "Back"},
+        {"the shelf shown", [&] { shelf.Owner().SetActive(true); }, "Card"},
+        {"the card hidden while the shelf is, then the shelf shown",
+         [&] {
+             shelf.Owner().SetActive(false);
+             card.Owner().SetActive(false);
+             shelf.Owner().SetActive(true);
+         },
+         "Back"},
+        {"the card shown", [&] { card.Owner().SetActive(true); }, "Card"},
+        {"the canvas's switch off", [&] { canvas.Get<CanvasHitTester>()->SetEnabled(false); }, nullptr},
+        {"the switch on", [&] { canvas.Get<CanvasHitTester>()->SetEnabled(true); }, "Card"},
+        {"the switch removed", [&] { World::Current().DestroyImmediate(*canvas.Get<CanvasHitTester>()); }, nullptr},
+        {"a switch added", [&] { canvas.Owner().Add<CanvasHitTester>(); }, "Card"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        const Ref<SceneObject> hit = events.Hit(probe);
+        if (!c.hit) {
+            EXPECT_FALSE(hit) << hit->Name();
+            continue;
+        }
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->Name(), c.hit);
+    }
+}
+
 TEST_F(Interface, PointerEventsCarryTheirIds) {
     Canvas& canvas = MakeCanvas({800, 600});
     auto& left = Widget("Left", canvas.Owner(), {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100});
