@@ -285,22 +285,29 @@ KeptWalk& KeptWalkOf(Engine::Component& c, bool (*leavesOut)(const void*, const 
     return *kept;
 }
 
+// The pooled form measured without anything kept: the custom renderer alone, or the tree walked as it stands.
+Rectangle MeasureAsItStands(Engine::Component& c, const FreeAtUnitScale& free, Engine::SpriteRenderer* custom,
+                            bool (*shouldIgnore)(const void*, Engine::SpriteRenderer&), const void* context,
+                            bool (*leavesOut)(const void*, const Engine::SceneObject&)) {
+    BoundsSum sum;
+    if (custom) {
+        sum.Add(*custom, free);
+        return sum.Result();
+    }
+    OwnBoundsWalk walk{free, sum, shouldIgnore, leavesOut, context};
+    walk.Visit(c.Owner(), free.Moved() ? c.GetTransform().LocalToWorld() : free.Free());
+    return walk.found ? sum.Result() : Rectangle{};
+}
+
 } // namespace
 
 Rectangle KeptBoundsFromRenderers(Engine::Component& c, Engine::SpriteRenderer* custom,
                                   bool (*shouldIgnore)(const void*, Engine::SpriteRenderer&), const void* context,
                                   bool (*leavesOut)(const void*, const Engine::SceneObject&)) {
     FreeAtUnitScale free(c.GetTransform());
+    if (custom || free.Moved()) // the tree was changed for the measure: walked as it stands
+        return MeasureAsItStands(c, free, custom, shouldIgnore, context, leavesOut);
     BoundsSum sum;
-    if (custom) {
-        sum.Add(*custom, free);
-        return sum.Result();
-    }
-    if (free.Moved()) { // the tree was changed for the measure: walked as it stands
-        OwnBoundsWalk walk{free, sum, shouldIgnore, leavesOut, context};
-        walk.Visit(c.Owner(), c.GetTransform().LocalToWorld());
-        return walk.found ? sum.Result() : Rectangle{};
-    }
     KeptWalk& walk = KeptWalkOf(c, leavesOut, context);
     if (!walk.found)
         return {};
@@ -376,17 +383,8 @@ Rectangle MWUtilities::CalculateBoundsFromRenderers(Engine::Component& c, Engine
                                                     bool (*shouldIgnore)(const void*, Engine::SpriteRenderer&),
                                                     const void* context,
                                                     bool (*leavesOut)(const void*, const Engine::SceneObject&)) {
-    FreeAtUnitScale free(c.GetTransform());
-    BoundsSum sum;
-    if (custom) {
-        sum.Add(*custom, free);
-        return sum.Result();
-    }
-    OwnBoundsWalk walk{free, sum, shouldIgnore, leavesOut, context};
-    walk.Visit(c.Owner(), free.Moved() ? c.GetTransform().LocalToWorld() : free.Free());
-    if (!walk.found)
-        return {};
-    return sum.Result();
+    const FreeAtUnitScale free(c.GetTransform());
+    return MeasureAsItStands(c, free, custom, shouldIgnore, context, leavesOut);
 }
 
 Engine::Mesh* MWUtilities::SpriteToMesh(const Engine::Sprite& sprite) {
