@@ -377,6 +377,7 @@ void World::DestroyNow(Object& object) {
         return DestroyComponent(*c);
     }
     object.destroyed_ = true;
+    ++assetsDestroyed_;
     graveyard_.push_back(&object);
 }
 

@@ -64,6 +64,9 @@ public:
     World(const World&) = delete;
     static World& Current();
     static bool Exists();
+    // Grows whenever an object that is neither a scene object nor a component (a texture, a sprite, a material) is
+    // destroyed, so that what keeps pointers to such things knows to look again.
+    static std::uint64_t AssetsDestroyed() { return assetsDestroyed_; }
 
     Clock& GetClock() { return clock_; }
     Scheduler& Routines() { return scheduler_; }
@@ -129,6 +132,7 @@ public:
     std::size_t ObjectCount() const;
 
 private:
+    static inline std::uint64_t assetsDestroyed_ = 0;
     friend class SceneObject;
     void RunStarts();
     void RunPhysics();

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/object/scene_object.hpp"
+#include "engine/object/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_order.hpp"
 #include "engine/render/renderer.hpp"
@@ -12,6 +13,7 @@
 #include "engine/render/sprite_geometry.hpp"
 #include "engine/render/sprite_mask.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/render/widget_renderer.hpp"
 
 namespace Mirrowen::Engine {
@@ -359,16 +361,112 @@ struct CameraFetch {
     }
 };
 
+// A kept box moved with its transform: worked out from its corners, which are those of the quad drawn of a simple
+// sprite that is not flipped.
+void MoveKept(KeptBounds& k, std::uint32_t now, Vec3 (&corners)[4]) {
+    k.version = now;
+    const Mat4& m = k.transform->LocalToWorld();
+    const Rect q = k.box;
+    corners[0] = m.MultiplyPoint({q.x, q.y, 0});
+    corners[1] = m.MultiplyPoint({q.x + q.width, q.y, 0});
+    corners[2] = m.MultiplyPoint({q.x + q.width, q.y + q.height, 0});
+    corners[3] = m.MultiplyPoint({q.x, q.y + q.height, 0});
+    k.bounds = {corners[0], {}};
+    for (int c = 1; c < 4; ++c)
+        k.bounds.Encapsulate(corners[c]);
+}
+
+// What decides a renderer's own level in the order, as DrawKeyOf reads it.
+void PlaceInOrder(const Renderer& r, KeptShown& e) {
+    if (Renderer::SortBlock b; r.InSortBlock(b)) {
+        e.inBlock = true;
+        e.blockLayerId = b.layerId;
+        e.blockOrder = b.order;
+        e.blockZ = b.z;
+        e.blockId = b.id;
+        e.blockPlace = b.place;
+        return;
+    }
+    e.inBlock = false;
+    e.layerId = r.sortingLayerID;
+    e.order = r.SortingOrder();
+    e.z = r.GetTransform().Position().z;
+}
+
+bool SamePlaceInOrder(const Renderer& r, const KeptShown& e) {
+    KeptShown now;
+    PlaceInOrder(r, now);
+    if (now.inBlock != e.inBlock)
+        return false;
+    if (now.inBlock)
+        return now.blockLayerId == e.blockLayerId && now.blockOrder == e.blockOrder && now.blockZ == e.blockZ &&
+               now.blockId == e.blockId && now.blockPlace == e.blockPlace;
+    return now.layerId == e.layerId && now.order == e.order && now.z == e.z;
+}
+
+// A quad's picture, flips and corners in its object's space, as Builder::AddQuad works them out.
+void Shape(KeptShown* e, const SpriteRenderer& s, const Sprite& sprite) {
+    e->picture = s.sprite;
+    e->flipX = s.flipX;
+    e->flipY = s.flipY;
+    const float fx = s.flipX ? -1.f : 1.f, fy = s.flipY ? -1.f : 1.f;
+    const Vec2 full = sprite.Size(), pivot = sprite.Pivot();
+    const Rect rect{-pivot.x * full.x, -pivot.y * full.y, full.x, full.y};
+    e->x0 = rect.x * fx;
+    e->x1 = (rect.x + rect.width) * fx;
+    e->y0 = rect.y * fy;
+    e->y1 = (rect.y + rect.height) * fy;
+}
+
+// Notes what a renderer just added to a camera's list showed: `vertices` and `indices` are how many the list held
+// before. False when what it added cannot be written over in place: triangles in more than one batch, or none in a
+// batch of their own kind (the stencil's).
+bool Record(std::vector<KeptShown>& record, const Renderer& r, std::size_t place, const Builder::SimpleSprite& simple,
+            std::size_t vertices, std::size_t indices, const DrawList& out) {
+    KeptShown& e = record.emplace_back();
+    e.place = static_cast<std::uint32_t>(place);
+    PlaceInOrder(r, e);
+    e.firstVertex = static_cast<std::uint32_t>(vertices);
+    e.vertexCount = static_cast<std::uint32_t>(out.vertices.size() - vertices);
+    e.firstIndex = static_cast<std::uint32_t>(indices);
+    e.indexCount = static_cast<std::uint32_t>(out.indices.size() - indices);
+    e.overrides = r.DrawnOverrides();
+    if (ComponentAs<SpriteRenderer>(const_cast<Renderer*>(&r)))
+        e.version = r.GetTransform().Version();
+    if (e.indexCount > 0) {
+        const DrawBatch& b = out.batches.back();
+        if (b.kind != DrawBatch::Kind::Draw || b.stencil != StencilTest::Off || b.first > indices ||
+            b.first + b.count != out.indices.size() || r.PartCount() != 1)
+            return false;
+        e.batch = static_cast<std::uint32_t>(out.batches.size() - 1);
+    }
+    if (!simple.renderer || e.vertexCount != 4)
+        return true;
+    const SpriteRenderer& s = *simple.renderer;
+    e.quad = true;
+    e.material = s.sharedMaterial;
+    e.color = s.color;
+    Shape(&e, s, *simple.picture->sprite);
+    return true;
+}
+
 // Builds a view's list from candidates kept in the order they were last sorted in: those it shows are each tested,
 // given their key and built in one visit, while each key comes after the one before. When one does not (an order, a
 // layer or a z changed, or a renderer came into view out of place), the renderers shown are sorted by their keys and
 // put back, in that order, in the candidates' places they held, and the list is built again from them. True when it
 // shows any renderer. A camera's view passes over a candidate by what it keeps of it (`kept`, place by place) when it
 // can: one on a layer it does not draw, or whose box is out of view.
+// A camera's building notes what it showed in `record`, and counts in `reordered` that it put candidates in other
+// places.
 template <class OutOfView, class DrawnHere, class Shows>
 bool BuildFromSorted(std::vector<Renderer*>& sorted, std::span<KeptBounds> kept, LayerMask layers,
                      OutOfView&& outOfView, DrawnHere&& drawnHere, Shows&& shows, std::span<Renderer* const> masks,
-                     Rect world, DrawList& out) {
+                     Rect world, DrawList& out, std::vector<KeptShown>* record = nullptr, bool* keepable = nullptr,
+                     std::uint64_t* reordered = nullptr) {
+    if (record)
+        record->clear();
+    if (keepable)
+        *keepable = true;
     // A renderer kept on a layer the view does not draw, while no layer was set since.
     const std::uint64_t layersNow = SceneObject::LayerChangeCount();
     const auto passesOver = [&](const KeptBounds& k, const Renderer* r) {
@@ -404,17 +502,8 @@ bool BuildFromSorted(std::vector<Renderer*>& sorted, std::span<KeptBounds> kept,
                 keep = &k; // new here, or drawn otherwise: the test below works its boxes out again
             } else if (k.sprite) {
                 if (const std::uint32_t now = k.transform->Version(); now != k.version) { // moved
-                    k.version = now;
                     // WorldBoundsOf, with the corners kept: unflipped and drawn whole, they are its quad's.
-                    const Mat4& m = k.transform->LocalToWorld();
-                    const Rect q = k.box;
-                    corners[0] = m.MultiplyPoint({q.x, q.y, 0});
-                    corners[1] = m.MultiplyPoint({q.x + q.width, q.y, 0});
-                    corners[2] = m.MultiplyPoint({q.x + q.width, q.y + q.height, 0});
-                    corners[3] = m.MultiplyPoint({q.x, q.y + q.height, 0});
-                    k.bounds = {corners[0], {}};
-                    for (int c = 1; c < 4; ++c)
-                        k.bounds.Encapsulate(corners[c]);
+                    MoveKept(k, now, corners);
                     if (k.mode == static_cast<std::uint8_t>(SpriteDrawMode::Simple) && !k.flipX && !k.flipY)
                         world = corners;
                 }
@@ -440,19 +529,32 @@ bool BuildFromSorted(std::vector<Renderer*>& sorted, std::span<KeptBounds> kept,
         places.push_back(static_cast<std::uint32_t>(at));
         if (!inOrder)
             continue;
+        const std::size_t vertices = out.vertices.size(), indices = out.indices.size();
         if (simple.renderer)
             builder.AddQuad(simple, r->GetTransform().LocalToWorld(), world);
         else
             builder.Add(r);
+        if (record && !Record(*record, *r, at, simple, vertices, indices, out))
+            *keepable = false;
     }
     if (!inOrder) {
         SortBackToFront(shown);
         for (std::size_t i = 0; i < shown.size(); ++i)
             sorted[places[i]] = shown[i];
+        if (reordered)
+            ++*reordered;
+        if (record) {
+            record->clear();
+            *keepable = true;
+        }
         builder.Restart(world);
         for (std::size_t at = 0; at < shown.size(); ++at) {
             FetchAhead(shown, at);
+            const std::size_t vertices = out.vertices.size(), indices = out.indices.size();
+            const Builder::SimpleSprite simple = record ? builder.SimpleSpriteOf(shown[at]) : Builder::SimpleSprite{};
             builder.Add(shown[at]);
+            if (record && !Record(*record, *shown[at], places[at], simple, vertices, indices, out))
+                *keepable = false;
         }
     }
     const bool any = !shown.empty();
@@ -472,8 +574,15 @@ void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const
     keptBuild = std::move(scratch);
 }
 
-void BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<Renderer* const> masks, DrawList& out) {
-    const Rect view = camera.WorldRect();
+namespace {
+
+std::uint64_t PictureChanges() {
+    return Sprite::Moves() + Texture::Resizes() + World::AssetsDestroyed();
+}
+
+// The list built afresh from the live renderers' kept order, noting what it shows.
+void BuildFreshCameraList(const Camera& camera, LiveRenderers& live, std::span<Renderer* const> masks, const Rect& view,
+                          DrawList& out, std::vector<KeptShown>& shownRecord, bool& keepable) {
     const auto drawnHere = [&](const Renderer& r) {
         return r.IsActiveAndEnabled() && camera.cullingMask.Has(r.Owner().Layer());
     };
@@ -516,11 +625,190 @@ void BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<Render
             Keep(*keep, *simple.renderer, q, b);
         return drawn && InView(camera, view, b);
     };
-    if (live.drawnBounds.size() != live.drawnSorted.size())
-        live.drawnBounds.assign(live.drawnSorted.size(), {});
     const auto outOfView = [&](const Bounds& b) { return !InView(camera, view, b); };
     BuildFromSorted(live.drawnSorted, live.drawnBounds, camera.cullingMask, outOfView, drawnHere, shows, masks, view,
-                    out);
+                    out, &shownRecord, &keepable, &live.drawnOrderChanges);
+}
+
+// After a camera's list was built: what it depended on beside the renderers themselves.
+void KeepView(KeptView& v, const Camera& camera, const LiveRenderers& live, std::span<Renderer* const> masks,
+              const Rect& view, bool keepable) {
+    v.usable = keepable && camera.orthographic && masks.empty();
+    v.view = view;
+    v.layers = camera.cullingMask;
+    v.order = live.drawnOrderChanges;
+    v.layerChanges = SceneObject::LayerChangeCount();
+    v.structure = DrawStructureVersion();
+    v.pictures = PictureChanges();
+    v.groups.clear();
+    for (const KeptShown& e : v.shown)
+        for (const SortingGroup* g : SortingGroupsOf(*live.drawnSorted[e.place]))
+            if (v.groups.empty() || v.groups.back().group != g)
+                v.groups.push_back({g, g->sortingLayerID, g->SortingOrder(), g->GetTransform().Position().z});
+    std::sort(v.groups.begin(), v.groups.end(),
+              [](const KeptView::Group& a, const KeptView::Group& b) { return a.group < b.group; });
+    v.groups.erase(std::unique(v.groups.begin(), v.groups.end(),
+                               [](const KeptView::Group& a, const KeptView::Group& b) { return a.group == b.group; }),
+                   v.groups.end());
+}
+
+// Writes over a camera's last list what changed since, renderer by renderer, while each shows as it did, in the same
+// order and in the same room; false at the first that does not, leaving the list to be built afresh. The candidates
+// are tested as the building tests them. A quad whose sprite, flips, material and place in the order stand has its
+// corners transformed again when it moved and its colour written when that changed; anything else is built again and
+// must come out the same size and in the same batch.
+bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::span<Renderer* const> masks,
+                  const Rect& view, BuildScratch& scratch) {
+    if (!v.usable || !camera.orthographic || !masks.empty() || v.order != live.drawnOrderChanges || !(v.view == view) ||
+        !(v.layers == camera.cullingMask) || v.layerChanges != SceneObject::LayerChangeCount() ||
+        v.structure != DrawStructureVersion() || v.pictures != PictureChanges())
+        return false;
+    // A group's own key values are read afresh, as a key reads them; one that came, went or was switched on or off
+    // changed the draw structure.
+    for (const KeptView::Group& g : v.groups)
+        if (g.group->sortingLayerID != g.layerId || g.group->SortingOrder() != g.order ||
+            g.group->GetTransform().Position().z != g.z)
+            return false;
+    DrawList& list = v.list;
+    const std::span<Renderer* const> all = live.drawnSorted;
+    const std::span<KeptBounds> kept = live.drawnBounds;
+    const LayerMask layers = camera.cullingMask;
+    std::size_t next = 0;
+    for (std::size_t at = 0; at < all.size(); ++at) {
+        if (const std::size_t ahead = at + 8; ahead < all.size())
+            if (const SpriteRenderer* s = kept[ahead].sprite) {
+                __builtin_prefetch(&s->sortingLayerID);
+                __builtin_prefetch(&s->sprite);
+                __builtin_prefetch(reinterpret_cast<const char*>(kept[ahead].transform) + sizeof(Transform) - 8);
+            }
+        Renderer* r = all[at];
+        KeptBounds& k = kept[at];
+        if (k.of != r)
+            return false;
+        if (!layers.Has(k.layer)) // good: the layers were not set since the view was kept
+            continue;
+        KeptShown* e = next < v.shown.size() && v.shown[next].place == at ? &v.shown[next] : nullptr;
+        const SpriteRenderer* s = k.sprite;
+        const Transform& t = s ? *k.transform : r->GetTransform();
+        std::uint32_t now = 0;
+        Vec3 corners[4];
+        bool boxCorners = false; // the corners of its kept box were worked out here
+        if (s) {
+            if (!DrawsAlike(k)) // drawn otherwise since: kept again, as the building keeps it
+                KeepWhole(k, *r);
+            now = t.Version();
+            if (now != k.version) {
+                MoveKept(k, now, corners);
+                boxCorners = true;
+            }
+            const bool inView = InView(camera, view, k.bounds);
+            if (inView != (e != nullptr))
+                return false;
+            if (!inView)
+                continue;
+            if (s->sortingLayerID != e->layerId || s->SortingOrder() != e->order ||
+                (now != e->version && t.Position().z != e->z))
+                return false;
+        } else {
+            const bool visible = r->IsVisibleTo(camera, view);
+            if (visible != (e != nullptr))
+                return false;
+            if (!visible)
+                continue;
+            if (!SamePlaceInOrder(*r, *e))
+                return false;
+        }
+        ++next;
+        if (r->DrawnOverrides() != e->overrides)
+            return false;
+        if (e->quad) {
+            if (!(s->sharedMaterial == e->material) || s->drawMode != SpriteDrawMode::Simple ||
+                s->maskInteraction != SpriteMaskInteraction::None)
+                return false;
+            Vertex* quad = list.vertices.data() + e->firstVertex;
+            bool reshaped = false;
+            if (!(s->sprite == e->picture) || s->flipX != e->flipX || s->flipY != e->flipY) {
+                // Another picture on the same texture (the next frame of an animation), or flipped otherwise: the
+                // same room and batch, other corners.
+                const Sprite* sprite = s->sprite.Get();
+                if (!sprite || sprite->GetTexture().Get() != list.batches[e->batch].texture)
+                    return false;
+                if (!(s->sprite == e->picture)) {
+                    const Vec2 uv0 = sprite->UvMin(), uv1 = sprite->UvMax();
+                    const Vec2 uvs[4] = {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}};
+                    for (int i = 0; i < 4; ++i) {
+                        quad[i].u = uvs[i].x;
+                        quad[i].v = uvs[i].y;
+                    }
+                }
+                Shape(e, *s, *sprite);
+                reshaped = true;
+            }
+            if (now != e->version || reshaped) {
+                e->version = now;
+                if (!boxCorners || e->flipX || e->flipY) { // the corners above are not the quad's
+                    const Mat4& m = t.LocalToWorld();
+                    corners[0] = m.MultiplyPoint({e->x0, e->y0, 0});
+                    corners[1] = m.MultiplyPoint({e->x1, e->y0, 0});
+                    corners[2] = m.MultiplyPoint({e->x1, e->y1, 0});
+                    corners[3] = m.MultiplyPoint({e->x0, e->y1, 0});
+                }
+                for (int i = 0; i < 4; ++i) {
+                    quad[i].x = corners[i].x;
+                    quad[i].y = corners[i].y;
+                    quad[i].z = corners[i].z;
+                }
+            }
+            if (const Color c = s->color;
+                c.r != e->color.r || c.g != e->color.g || c.b != e->color.b || c.a != e->color.a) {
+                e->color = c;
+                const Color32 c32 = ClampedColor32(c);
+                for (int i = 0; i < 4; ++i)
+                    quad[i].color = c32;
+            }
+            continue;
+        }
+        // Built again, it must fill the same room in the same batch.
+        e->version = now;
+        Geometry& g = scratch.g;
+        g.Clear();
+        r->BuildPart(0, g);
+        if (g.vertices.size() != e->vertexCount || g.indices.size() != e->indexCount)
+            return false;
+        if (e->indexCount == 0)
+            continue;
+        const DrawBatch& batch = list.batches[e->batch];
+        const Material* material = r->PartMaterial(0);
+        if (!material)
+            material = Builder::MaterialOf(*r);
+        if (g.GetTexture() != batch.texture || material != batch.material ||
+            r->MaskInteraction() != SpriteMaskInteraction::None)
+            return false;
+        std::copy(g.vertices.begin(), g.vertices.end(), list.vertices.begin() + e->firstVertex);
+        for (std::size_t i = 0; i < g.indices.size(); ++i)
+            list.indices[e->firstIndex + i] = e->firstVertex + g.indices[i];
+    }
+    return next == v.shown.size();
+}
+
+} // namespace
+
+DrawList& BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<Renderer* const> masks) {
+    KeptView& v = live.ViewOf(camera);
+    const Rect view = camera.WorldRect();
+    if (live.drawnBounds.size() != live.drawnSorted.size())
+        live.drawnBounds.assign(live.drawnSorted.size(), {});
+    BuildScratch scratch = std::move(keptBuild);
+    const bool taken = TakeKeptView(camera, live, v, masks, view, scratch);
+    keptBuild = std::move(scratch);
+    if (taken) {
+        ++v.writtenOver;
+        return v.list;
+    }
+    bool keepable = true;
+    BuildFreshCameraList(camera, live, masks, view, v.list, v.shown, keepable);
+    KeepView(v, camera, live, masks, view, keepable);
+    return v.list;
 }
 
 bool BuildOverlayList(LiveRenderers& live, Rect pixels, DrawList& out) {

@@ -11,6 +11,7 @@ namespace Mirrowen::Engine {
 
 class Camera;
 class Renderer;
+class SortingGroup;
 class SpriteRenderer;
 class Transform;
 
@@ -76,6 +77,58 @@ inline constexpr std::uint64_t LiveChangesKept = 64;
 // The change counted n-th, from 0, for an n within the last LiveChangesKept (renderer.cpp).
 const LiveChange& LiveChangeAt(std::uint64_t n);
 
+// What a camera's last list showed of one renderer, with what it was drawn from: its place in the live renderers' kept
+// order, what decides where it comes in the order, and where its triangles lie in the list.
+struct KeptShown {
+    std::uint32_t place = 0;
+    // The drawing's own key values: its sorting layer and order, its world z, and when it is drawn in a block of its
+    // own (a world canvas's widgets), the block's.
+    std::int32_t layerId = 0;
+    int order = 0;
+    float z = 0;
+    bool inBlock = false;
+    std::int32_t blockLayerId = 0;
+    int blockOrder = 0, blockPlace = 0;
+    float blockZ = 0;
+    std::uint64_t blockId = 0;
+    std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    std::uint32_t batch = 0; // the batch its triangles are in
+    const MaterialValues* overrides = nullptr;
+    // A sprite drawn whole in one quad keeps its triangles while it stands, and has its corners transformed again when
+    // it moves; anything else is built again each time, into the same room.
+    bool quad = false;
+    std::uint32_t version = 0; // its transform's, when its corners were worked out
+    RefBase picture, material;
+    bool flipX = false, flipY = false;
+    Color color;
+    float x0 = 0, x1 = 0, y0 = 0, y1 = 0; // the quad's corners in its object's space, flipped as drawn
+};
+
+// A camera's last list, with what it showed and what the list depended on beside the renderers themselves. While the
+// view, the live renderers' kept order, the objects' layers, the draw structure, the pictures and the sorting groups
+// the list shows stand, the next list of the same camera is the same list with what changed written over it: each
+// renderer is still tested as the building tests it, a quad that moved has its corners transformed again and one
+// whose colour changed its colour written, and anything else is built again into the room it had. The list is built
+// afresh when anything would take another room or another place.
+struct KeptView {
+    ObjectId camera = 0;
+    std::uint64_t usedAt = 0; // the drawing it was last used in, so that a camera gone gives its place up
+    bool usable = false;      // an orthographic camera's list with no mask in view, of renderers that can be kept
+    Rect view;
+    LayerMask layers;
+    std::uint64_t order = 0, layerChanges = 0, structure = 0, pictures = 0;
+    struct Group {
+        const SortingGroup* group = nullptr;
+        std::int32_t layerId = 0;
+        int order = 0;
+        float z = 0;
+    };
+    std::vector<Group> groups;
+    std::vector<KeptShown> shown; // in the order of their places
+    DrawList list;
+    std::uint64_t writtenOver = 0; // how many of its lists were the last one written over
+};
+
 // The live renderers sorted by how they are drawn, once for all the views of one drawing: what cameras draw, the
 // masks, and what overlay canvases draw in pixels over every camera's picture.
 struct LiveRenderers {
@@ -87,6 +140,11 @@ struct LiveRenderers {
     std::vector<Renderer*> drawnSorted, overlaySorted;
     // What the cameras' drawing keeps of each of `drawnSorted`, place by place.
     std::vector<KeptBounds> drawnBounds;
+    // Grows whenever a renderer takes another place in `drawnSorted`, joins it or leaves it.
+    std::uint64_t drawnOrderChanges = 0;
+    // The cameras' last lists, a few at most.
+    std::vector<KeptView> views;
+    KeptView& ViewOf(const Camera& camera);
     void Collect();
     // Brings the sets up to date when a renderer joined or left the live list, the draw structure changed or a canvas
     // changed its mode since, or when nothing was collected yet: a camera's handler that switches renderers on or off
@@ -113,8 +171,9 @@ void VisibleTo(const Camera& camera, std::span<Renderer* const> candidates, std:
 void SortBackToFront(std::vector<Renderer*>& renderers);
 void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const> masks, Rect world, DrawList& out);
 // The list of what a camera sees, back to front, the same as sorting the renderers it sees and building their list,
-// from the live renderers' kept order, which it puts right when it finds it out of order.
-void BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<Renderer* const> masks, DrawList& out);
+// from the live renderers' kept order, which it puts right when it finds it out of order, and from the camera's last
+// list where it can. The list is the camera's, kept in `live` until its next drawing.
+DrawList& BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<Renderer* const> masks);
 // The same for the overlay, over the target's pixels; false when the overlay draws nothing at all.
 bool BuildOverlayList(LiveRenderers& live, Rect pixels, DrawList& out);
 // Carries a list built in world space into a perspective camera's picture. A triangle reaching in front of the

@@ -62,8 +62,7 @@ void NoteDrawStructureChange() {
     ++structureChanges;
 }
 
-DrawKey DrawKeyOf(const Renderer& r) {
-    DrawKey k;
+std::span<const SortingGroup* const> SortingGroupsOf(const Renderer& r) {
     // The walk up the hierarchy for the groups is the costly part of a key, and the groups seldom change.
     Renderer::GroupChain& chain = r.groupChain_;
     if (const std::uint64_t now = DrawStructureVersion(); chain.version != now) {
@@ -72,6 +71,13 @@ DrawKey DrawKeyOf(const Renderer& r) {
         std::copy(groups.begin(), groups.end(), chain.groups.begin());
         chain.version = now;
     }
+    return {chain.groups.data(), static_cast<std::size_t>(chain.count)};
+}
+
+DrawKey DrawKeyOf(const Renderer& r) {
+    DrawKey k;
+    SortingGroupsOf(r);
+    const Renderer::GroupChain& chain = r.groupChain_;
     if (!memo.running) {
         GroupLevels(chain.groups.data(), chain.count, k);
     } else if (memo.valid && memo.count == chain.count &&

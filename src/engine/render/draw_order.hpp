@@ -7,11 +7,13 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace Mirrowen::Engine {
 
 class Renderer;
 class SceneObject;
+class SortingGroup;
 
 struct DrawKey {
     struct Level {
@@ -31,6 +33,8 @@ std::uint64_t DrawStructureVersion();
 void NoteDrawStructureChange();
 
 DrawKey DrawKeyOf(const Renderer& r);
+// The enabled sorting groups on and above a renderer, innermost first.
+std::span<const SortingGroup* const> SortingGroupsOf(const Renderer& r);
 // While one stands, a key asked for right after another of the same groups takes their levels from it instead of
 // reading the groups again: for a walk through renderers in drawing order, during which no group changes.
 class DrawKeyRun {

@@ -72,6 +72,7 @@ void LiveRenderers::CollectIfChanged() {
 // them; what joined and is live still is told apart and put at the end of its set and kept order, where the first view
 // to show it finds it out of order and sorts it in, as after collecting. Only the renderers that joined are read.
 void LiveRenderers::Follow(std::uint64_t changes) {
+    ++drawnOrderChanges;
     joined_.clear();
     for (std::uint64_t n = liveChanges_; n < changes; ++n) {
         const LiveChange& c = LiveChangeAt(n);
@@ -117,6 +118,7 @@ void LiveRenderers::Leave(const Renderer* r) {
 void LiveRenderers::Collect() {
     // A renderer that left the list may have been freed, and its memory taken by one that joined it since.
     const bool joinedOrLeft = liveChanges_ != Renderer::LiveChanges();
+    ++drawnOrderChanges;
     collected_ = true;
     liveChanges_ = Renderer::LiveChanges();
     structure_ = DrawStructureVersion();
@@ -169,6 +171,25 @@ void LiveRenderers::CarryDrawnOrder(bool joinedOrLeft) {
             drawnSorted.push_back(r);
             drawnBounds.emplace_back();
         }
+}
+
+KeptView& LiveRenderers::ViewOf(const Camera& camera) {
+    static std::uint64_t drawings = 0;
+    ++drawings;
+    constexpr std::size_t Most = 8;
+    auto at = std::find_if(views.begin(), views.end(), [&](const KeptView& v) { return v.camera == camera.Id(); });
+    if (at == views.end()) {
+        if (views.size() < Most) {
+            at = views.emplace(views.end());
+        } else {
+            at = std::min_element(views.begin(), views.end(),
+                                  [](const KeptView& a, const KeptView& b) { return a.usedAt < b.usedAt; });
+            at->usable = false;
+        }
+        at->camera = camera.Id();
+    }
+    at->usedAt = drawings;
+    return *at;
 }
 
 void VisibleTo(const Camera& camera, std::span<Renderer* const> candidates, std::vector<Renderer*>& out) {

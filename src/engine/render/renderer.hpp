@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "engine/math/vec.hpp"
 #include "engine/object/component.hpp"
@@ -108,12 +109,13 @@ protected:
     void WhenDisabled() final;
 
 private:
-    // What the drawing reads of every renderer each frame lies together, after its public fields: few renderers
-    // override their material's values, which are made on first use.
+    // What the drawing reads of every renderer each frame lies together, after its public fields: its overrides of
+    // its material's values (few renderers have any: they are made on first use), then what its key is made from.
     friend DrawKey DrawKeyOf(const Renderer& r);
+    friend std::span<const SortingGroup* const> SortingGroupsOf(const Renderer& r);
+    std::unique_ptr<MaterialValues> overrides_;
     mutable GroupChain groupChain_;
     std::uint64_t sequence_ = 0;
-    std::unique_ptr<MaterialValues> overrides_;
     Ref<Material> own_;
 };
 

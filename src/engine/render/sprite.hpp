@@ -36,9 +36,13 @@ public:
     void MoveTo(Ref<Texture> texture, Rect rect) {
         texture_ = texture;
         rect_ = rect;
+        ++moves_;
     }
+    // Grows whenever any sprite is moved to another texture, so that what was drawn from one knows to look again.
+    static std::uint64_t Moves() { return moves_; }
 
 private:
+    static inline std::uint64_t moves_ = 0;
     Ref<Texture> texture_;
     Rect rect_;
     Vec2 pivot_{0.5f, 0.5f};

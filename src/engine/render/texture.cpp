@@ -35,6 +35,8 @@ std::vector<Texture::ReleasedHandle> Texture::TakeReleasedHandles() {
 }
 
 void Texture::Reinitialize(int width, int height) {
+    if (std::max(0, width) != width_ || std::max(0, height) != height_)
+        ++resizes_;
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     pending_.reset(); // a picture still being drawn is no longer wanted

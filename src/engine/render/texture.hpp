@@ -61,6 +61,8 @@ public:
 
     // Resizes and clears to transparent black.
     void Reinitialize(int width, int height);
+    // Grows whenever any texture is resized, which moves the corners of every sprite on it.
+    static std::uint64_t Resizes() { return resizes_; }
     Color32 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color32 c);
     // All pixels, bottom row first; empty when not readable.
@@ -146,6 +148,7 @@ private:
     }
     void QueuePacking() const;
 
+    static inline std::uint64_t resizes_ = 0;
     int width_ = 0, height_ = 0;
     TextureFormat format_ = TextureFormat::RGBA32;
     TextureWrap wrap_ = TextureWrap::Clamp;

@@ -624,21 +624,16 @@ void DrawCameraInto(Camera& camera, const Gl::Target& target, LiveRenderers& liv
     camera.SetDrawingImage(&image);
     camera.OnBeforeDrawing.Raise(&camera);
     // Kept from one draw to the next; a camera drawn from a handler of another's takes the memory out and finds none.
-    struct Lists {
-        std::vector<Renderer*> masks;
-        DrawList list;
-    };
-    static Lists kept;
-    Lists lists = std::move(kept);
+    static std::vector<Renderer*> keptMasks;
+    std::vector<Renderer*> masks = std::move(keptMasks);
     live.CollectIfChanged(); // a handler before this one may have switched renderers on or off
-    VisibleTo(camera, live.masks, lists.masks);
-    DrawList& list = lists.list;
-    BuildCameraList(camera, live, lists.masks, list);
+    VisibleTo(camera, live.masks, masks);
+    DrawList& list = BuildCameraList(camera, live, masks);
     if (!camera.orthographic)
         ProjectForPerspective(camera, list);
     const Color* clear = camera.clearFlags == CameraClear::SolidColor ? &camera.backgroundColor : nullptr;
     Gl::Execute(list, target, vp, clear);
-    kept = std::move(lists);
+    keptMasks = std::move(masks);
     camera.OnImageDone.Raise(&camera);
 }
 } // namespace

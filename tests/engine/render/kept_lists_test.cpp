@@ -1,0 +1,267 @@
+// A camera's list written over from its last one must be the list built afresh, whatever changed between the two.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <string>
+
+#include "engine/object/scene_object.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/graphics.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/sorting_group.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/texture.hpp"
+#include "testing/world_test.hpp"
+
+namespace Mirrowen::Engine {
+namespace {
+
+// Two groups of three sprites and a sliced panel, in a camera of 4 x 4 world units around the origin.
+struct KeptLists : Testing::WorldTest {
+    KeptLists() {
+        auto& c = Make("Camera");
+        c.GetTransform().SetPosition({0, 0, -10});
+        camera = &c.Add<Camera>();
+        camera->orthographicSize = 2;
+        camera->SetTargetSizeOverride(100, 100);
+        red = Picture({255, 0, 0, 255});
+        blue = Picture({0, 0, 255, 255});
+        for (int g = 0; g < 2; ++g) {
+            auto& group = Make("Group");
+            groups[g] = &group.Add<SortingGroup>();
+            groups[g]->SetSortingOrder(g);
+            for (int i = 0; i < 3; ++i) {
+                auto& o = Make("Toy", &group);
+                o.GetTransform().SetPosition({-1.5f + static_cast<float>(i), -1.f + static_cast<float>(g), 0});
+                toys[g * 3 + i] = &o.Add<SpriteRenderer>();
+                toys[g * 3 + i]->SetSprite(i % 2 ? blue : red);
+                toys[g * 3 + i]->SetSortingOrder(i);
+            }
+        }
+        auto& p = Make("Panel");
+        p.GetTransform().SetPosition({1, 1, 0});
+        panel = &p.Add<SpriteRenderer>();
+        panel->SetSprite(Sprite::Create(red->GetTexture(), {0, 0, 64, 64}, {0.5f, 0.5f}, 64, {8, 8, 8, 8}));
+        panel->drawMode = SpriteDrawMode::Sliced;
+        panel->size = {1.5f, 0.5f};
+        panel->SetSortingOrder(5);
+    }
+
+    Ref<Sprite> Picture(Color32 c) {
+        auto* t = Texture::Create(64, 64);
+        t->SetPixels(std::vector<Color32>(64 * 64, c));
+        return Sprite::Create(t, {0, 0, 64, 64}, {0.5f, 0.5f}, 64);
+    }
+
+    // The camera's list as the drawing makes it, from what the last drawing kept.
+    const DrawList& Drawn() {
+        live.CollectIfChanged();
+        VisibleTo(*camera, live.masks, masks);
+        return BuildCameraList(*camera, live, masks);
+    }
+
+    // The list of what the camera sees, sorted and built afresh.
+    DrawList Fresh() {
+        DrawList list;
+        std::vector<Renderer*> shownMasks;
+        Graphics::VisibleMasks(*camera, shownMasks);
+        BuildDrawList(Graphics::ResolvedOrder(*camera), shownMasks, camera->WorldRect(), list);
+        return list;
+    }
+
+    static void ExpectSame(const DrawList& drawn, const DrawList& fresh, const char* what) {
+        ASSERT_EQ(drawn.vertices.size(), fresh.vertices.size()) << what;
+        ASSERT_EQ(drawn.indices, fresh.indices) << what;
+        ASSERT_EQ(drawn.batches.size(), fresh.batches.size()) << what;
+        for (std::size_t i = 0; i < drawn.vertices.size(); ++i)
+            EXPECT_EQ(std::memcmp(&drawn.vertices[i], &fresh.vertices[i], sizeof(Vertex)), 0)
+                << what << ": vertex " << i;
+        for (std::size_t i = 0; i < drawn.batches.size(); ++i) {
+            const DrawBatch &a = drawn.batches[i], &b = fresh.batches[i];
+            EXPECT_TRUE(a.kind == b.kind && a.texture == b.texture && a.material == b.material &&
+                        a.overrides == b.overrides && a.stencil == b.stencil && a.first == b.first &&
+                        a.count == b.count)
+                << what << ": batch " << i;
+        }
+    }
+
+    Camera* camera;
+    LiveRenderers live;
+    std::vector<Renderer*> masks;
+    Ref<Sprite> red, blue;
+    SortingGroup* groups[2];
+    SpriteRenderer* toys[6];
+    SpriteRenderer* panel;
+};
+
+// A change between two drawings, and whether the drawing can take its last list and write the change over it.
+struct Change {
+    const char* what;
+    void (*change)(KeptLists&);
+    bool writtenOver;
+};
+
+struct WrittenOver : KeptLists, ::testing::WithParamInterface<Change> {};
+
+const Change changes[] = {
+    {"nothing changed", [](KeptLists&) {}, true},
+    {"a toy moved",
+     [](KeptLists& t) {
+         t.toys[1]->GetTransform().SetPosition({-0.3f, -0.8f, 0});
+     },
+     true},
+    {"a flipped toy moved",
+     [](KeptLists& t) {
+         t.toys[2]->flipX = true;
+         t.Drawn();
+         t.toys[2]->GetTransform().SetPosition({0.7f, -0.9f, 0});
+     },
+     true},
+    {"every toy of a group moved with it",
+     [](KeptLists& t) {
+         t.groups[0]->GetTransform().SetPosition({0.25f, 0.1f, 0});
+     },
+     true},
+    {"a toy turned", [](KeptLists& t) { t.toys[4]->GetTransform().SetRotation(Quat::Euler(0, 0, 30)); }, true},
+    {"a toy changed colour",
+     [](KeptLists& t) {
+         t.toys[3]->color = {1, 1, 1, 0.5f};
+     },
+     true},
+    {"the panel grew",
+     [](KeptLists& t) {
+         t.panel->size = {2, 0.5f};
+     },
+     true},
+    {"the panel moved",
+     [](KeptLists& t) {
+         t.panel->GetTransform().SetPosition({1, 0.5f, 0});
+     },
+     true},
+    {"a toy moved out of view",
+     [](KeptLists& t) {
+         t.toys[0]->GetTransform().SetPosition({9, 0, 0});
+     },
+     false},
+    {"a toy came into view",
+     [](KeptLists& t) {
+         t.toys[0]->GetTransform().SetPosition({9, 0, 0});
+         t.Drawn();
+         t.Drawn();
+         t.toys[0]->GetTransform().SetPosition({0, 0, 0});
+     },
+     false},
+    {"a toy moved in front of the others",
+     [](KeptLists& t) {
+         t.toys[0]->GetTransform().SetPosition({0, 0, -1});
+     },
+     false},
+    {"a toy's order changed", [](KeptLists& t) { t.toys[2]->SetSortingOrder(-1); }, false},
+    {"a group's order changed", [](KeptLists& t) { t.groups[1]->sortingOrder = -1; }, false},
+    {"a group moved in depth",
+     [](KeptLists& t) {
+         t.groups[0]->GetTransform().SetPosition({0, 0, -2});
+     },
+     false},
+    {"a toy shows another sprite", [](KeptLists& t) { t.toys[0]->sprite = t.blue; }, false},
+    {"a toy was flipped", [](KeptLists& t) { t.toys[1]->flipY = true; }, true},
+    {"a toy shows another picture of the same texture",
+     [](KeptLists& t) {
+         t.toys[0]->sprite = Sprite::Create(t.red->GetTexture(), {0, 0, 32, 48}, {0.2f, 0.5f}, 64);
+     },
+     true},
+    {"a toy out of view shows another sprite",
+     [](KeptLists& t) {
+         t.toys[3]->GetTransform().SetPosition({9, 0, 0});
+         t.Drawn();
+         t.Drawn();
+         t.toys[3]->SetSprite(t.blue);
+     },
+     true},
+    {"a toy took a material of its own", [](KeptLists& t) { t.toys[1]->SetSharedMaterial(Material::Create()); }, false},
+    {"a toy's material values were overridden", [](KeptLists& t) { t.toys[1]->Overrides().SetFloat(1, 0.5f); }, false},
+    {"a toy's object went to a layer the camera does not draw",
+     [](KeptLists& t) {
+         t.camera->cullingMask = {~(1u << 3)};
+         t.Drawn();
+         t.toys[5]->Owner().SetLayer(3);
+     },
+     false},
+    {"a toy was switched off", [](KeptLists& t) { t.toys[4]->SetEnabled(false); }, false},
+    {"a picture moved to another texture",
+     [](KeptLists& t) {
+         auto* atlas = Texture::Create(128, 64);
+         t.blue->MoveTo(atlas, {64, 0, 64, 64});
+     },
+     false},
+    {"a picture's texture was resized", [](KeptLists& t) { t.red->GetTexture()->Reinitialize(32, 32); }, false},
+    {"a picture was destroyed", [](KeptLists& t) { DestroyImmediate(*t.blue.Get()); }, false},
+    {"the camera moved",
+     [](KeptLists& t) {
+         t.camera->GetTransform().SetPosition({0.5f, 0, -10});
+     },
+     false},
+    {"a toy's drawing mode changed",
+     [](KeptLists& t) {
+         t.toys[0]->drawMode = SpriteDrawMode::Tiled;
+         t.toys[0]->size = {0.5f, 0.5f};
+     },
+     false},
+};
+
+TEST_P(WrittenOver, IsTheListBuiltAfresh) {
+    const Change& c = GetParam();
+    Drawn();
+    Drawn(); // the second takes the first's list
+    c.change(*this);
+    const std::uint64_t before = live.ViewOf(*camera).writtenOver;
+    const DrawList& drawn = Drawn();
+    ExpectSame(drawn, Fresh(), c.what);
+    EXPECT_EQ(live.ViewOf(*camera).writtenOver != before, c.writtenOver);
+    ExpectSame(Drawn(), Fresh(), "and drawn once more");
+}
+
+INSTANTIATE_TEST_SUITE_P(KeptLists, WrittenOver, ::testing::ValuesIn(changes),
+                         [](const ::testing::TestParamInfo<Change>& info) {
+                             std::string name;
+                             bool upper = true;
+                             for (const char* p = info.param.what; *p; ++p) {
+                                 if (std::isalnum(static_cast<unsigned char>(*p))) {
+                                     name +=
+                                         upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*p))) : *p;
+                                     upper = false;
+                                 } else {
+                                     upper = true;
+                                 }
+                             }
+                             return name;
+                         });
+
+// Two cameras share what is kept of each renderer: one taking its list after the other drew a change finds the
+// change too.
+TEST_F(KeptLists, EachCameraWritesOverItsOwnList) {
+    auto& o = Make("Second");
+    o.GetTransform().SetPosition({0, 0, -10});
+    Camera& second = o.Add<Camera>();
+    second.orthographicSize = 2;
+    second.SetTargetSizeOverride(100, 100);
+    const auto drawnBy = [&](Camera& c) -> const DrawList& {
+        live.CollectIfChanged();
+        VisibleTo(c, live.masks, masks);
+        return BuildCameraList(c, live, masks);
+    };
+    for (int i = 0; i < 2; ++i) {
+        drawnBy(*camera);
+        drawnBy(second);
+    }
+    toys[1]->GetTransform().SetPosition({0.2f, 0.3f, 0});
+    toys[2]->color = {0, 1, 0, 1};
+    drawnBy(*camera);
+    ExpectSame(drawnBy(second), Fresh(), "the second camera");
+    ExpectSame(drawnBy(*camera), Fresh(), "the first camera again");
+}
+
+} // namespace
+} // namespace Mirrowen::Engine
