@@ -418,28 +418,30 @@ void Shape(KeptShown* e, const SpriteRenderer& s, const Sprite& sprite) {
     e->y1 = (rect.y + rect.height) * fy;
 }
 
-// Notes what a renderer just added to a camera's list showed: `vertices` and `indices` are how many the list held
-// before. False when what it added cannot be written over in place: triangles in more than one batch, or none in a
-// batch of their own kind (the stencil's).
+// Notes what a renderer just added to a camera's list showed: `indices` is how many the list held before. False when
+// what it added cannot be written over in place: triangles in more than one batch, or in parts.
 bool Record(std::vector<KeptShown>& record, const Renderer& r, std::size_t place, const Builder::SimpleSprite& simple,
-            std::size_t vertices, std::size_t indices, const DrawList& out) {
+            std::size_t indices, const DrawList& out) {
     KeptShown& e = record.emplace_back();
     e.place = static_cast<std::uint32_t>(place);
     PlaceInOrder(r, e);
-    e.firstVertex = static_cast<std::uint32_t>(vertices);
-    e.vertexCount = static_cast<std::uint32_t>(out.vertices.size() - vertices);
-    e.firstIndex = static_cast<std::uint32_t>(indices);
-    e.indexCount = static_cast<std::uint32_t>(out.indices.size() - indices);
     e.overrides = r.DrawnOverrides();
+    e.maskInteraction = static_cast<std::uint8_t>(r.MaskInteraction());
     if (ComponentAs<SpriteRenderer>(const_cast<Renderer*>(&r)))
         e.version = r.GetTransform().Version();
-    if (e.indexCount > 0) {
+    e.firstVertex = static_cast<std::uint32_t>(out.vertices.size());
+    e.firstIndex = static_cast<std::uint32_t>(out.indices.size());
+    if (out.indices.size() > indices) {
+        // Its own triangles are the last batch's, after any the masks over it drew in the stencil before them.
         const DrawBatch& b = out.batches.back();
-        if (b.kind != DrawBatch::Kind::Draw || b.stencil != StencilTest::Off || b.first > indices ||
-            b.first + b.count != out.indices.size() || r.PartCount() != 1)
+        if (b.kind != DrawBatch::Kind::Draw || b.first + b.count != out.indices.size() || r.PartCount() != 1)
             return false;
+        e.firstIndex = std::max(static_cast<std::uint32_t>(indices), b.first);
+        e.firstVertex = *std::min_element(out.indices.begin() + e.firstIndex, out.indices.end());
         e.batch = static_cast<std::uint32_t>(out.batches.size() - 1);
     }
+    e.vertexCount = static_cast<std::uint32_t>(out.vertices.size()) - e.firstVertex;
+    e.indexCount = static_cast<std::uint32_t>(out.indices.size()) - e.firstIndex;
     if (!simple.renderer || e.vertexCount != 4)
         return true;
     const SpriteRenderer& s = *simple.renderer;
@@ -529,12 +531,12 @@ bool BuildFromSorted(std::vector<Renderer*>& sorted, std::span<KeptBounds> kept,
         places.push_back(static_cast<std::uint32_t>(at));
         if (!inOrder)
             continue;
-        const std::size_t vertices = out.vertices.size(), indices = out.indices.size();
+        const std::size_t indices = out.indices.size();
         if (simple.renderer)
             builder.AddQuad(simple, r->GetTransform().LocalToWorld(), world);
         else
             builder.Add(r);
-        if (record && !Record(*record, *r, at, simple, vertices, indices, out))
+        if (record && !Record(*record, *r, at, simple, indices, out))
             *keepable = false;
     }
     if (!inOrder) {
@@ -550,10 +552,10 @@ bool BuildFromSorted(std::vector<Renderer*>& sorted, std::span<KeptBounds> kept,
         builder.Restart(world);
         for (std::size_t at = 0; at < shown.size(); ++at) {
             FetchAhead(shown, at);
-            const std::size_t vertices = out.vertices.size(), indices = out.indices.size();
+            const std::size_t indices = out.indices.size();
             const Builder::SimpleSprite simple = record ? builder.SimpleSpriteOf(shown[at]) : Builder::SimpleSprite{};
             builder.Add(shown[at]);
-            if (record && !Record(*record, *shown[at], places[at], simple, vertices, indices, out))
+            if (record && !Record(*record, *shown[at], places[at], simple, indices, out))
                 *keepable = false;
         }
     }
@@ -630,10 +632,25 @@ void BuildFreshCameraList(const Camera& camera, LiveRenderers& live, std::span<R
                     out, &shownRecord, &keepable, &live.drawnOrderChanges);
 }
 
+KeptView::Mask MaskNow(const SpriteMask& m) {
+    return {&m,
+            m.GetTransform().Version(),
+            m.sprite,
+            m.alphaCutoff,
+            m.isCustomRangeActive,
+            m.frontSortingLayerID,
+            m.backSortingLayerID,
+            m.frontSortingOrder,
+            m.backSortingOrder};
+}
+
 // After a camera's list was built: what it depended on beside the renderers themselves.
 void KeepView(KeptView& v, const Camera& camera, const LiveRenderers& live, std::span<Renderer* const> masks,
               const Rect& view, bool keepable) {
-    v.usable = keepable && camera.orthographic && masks.empty();
+    v.usable = keepable && camera.orthographic;
+    v.masks.clear();
+    for (const Renderer* m : masks)
+        v.masks.push_back(MaskNow(*static_cast<const SpriteMask*>(m)));
     v.view = view;
     v.layers = camera.cullingMask;
     v.order = live.drawnOrderChanges;
@@ -659,10 +676,14 @@ void KeepView(KeptView& v, const Camera& camera, const LiveRenderers& live, std:
 // must come out the same size and in the same batch.
 bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::span<Renderer* const> masks,
                   const Rect& view, BuildScratch& scratch) {
-    if (!v.usable || !camera.orthographic || !masks.empty() || v.order != live.drawnOrderChanges || !(v.view == view) ||
-        !(v.layers == camera.cullingMask) || v.layerChanges != SceneObject::LayerChangeCount() ||
+    if (!v.usable || !camera.orthographic || masks.size() != v.masks.size() || v.order != live.drawnOrderChanges ||
+        !(v.view == view) || !(v.layers == camera.cullingMask) || v.layerChanges != SceneObject::LayerChangeCount() ||
         v.structure != DrawStructureVersion() || v.pictures != PictureChanges())
         return false;
+    // The stencil drawn of the masks stands while they do.
+    for (std::size_t i = 0; i < masks.size(); ++i)
+        if (!(MaskNow(*static_cast<const SpriteMask*>(masks[i])) == v.masks[i]))
+            return false;
     // A group's own key values are read afresh, as a key reads them; one that came, went or was switched on or off
     // changed the draw structure.
     for (const KeptView::Group& g : v.groups)
@@ -782,7 +803,7 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
         if (!material)
             material = Builder::MaterialOf(*r);
         if (g.GetTexture() != batch.texture || material != batch.material ||
-            r->MaskInteraction() != SpriteMaskInteraction::None)
+            static_cast<std::uint8_t>(r->MaskInteraction()) != e->maskInteraction)
             return false;
         std::copy(g.vertices.begin(), g.vertices.end(), list.vertices.begin() + e->firstVertex);
         for (std::size_t i = 0; i < g.indices.size(); ++i)

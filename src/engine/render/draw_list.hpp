@@ -12,6 +12,7 @@ namespace Mirrowen::Engine {
 class Camera;
 class Renderer;
 class SortingGroup;
+class SpriteMask;
 class SpriteRenderer;
 class Transform;
 
@@ -94,6 +95,7 @@ struct KeptShown {
     std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
     std::uint32_t batch = 0; // the batch its triangles are in
     const MaterialValues* overrides = nullptr;
+    std::uint8_t maskInteraction = 0;
     // A sprite drawn whole in one quad keeps its triangles while it stands, and has its corners transformed again when
     // it moves; anything else is built again each time, into the same room.
     bool quad = false;
@@ -113,7 +115,7 @@ struct KeptShown {
 struct KeptView {
     ObjectId camera = 0;
     std::uint64_t usedAt = 0; // the drawing it was last used in, so that a camera gone gives its place up
-    bool usable = false;      // an orthographic camera's list with no mask in view, of renderers that can be kept
+    bool usable = false;      // an orthographic camera's list of renderers that can be kept
     Rect view;
     LayerMask layers;
     std::uint64_t order = 0, layerChanges = 0, structure = 0, pictures = 0;
@@ -124,6 +126,18 @@ struct KeptView {
         float z = 0;
     };
     std::vector<Group> groups;
+    // The masks in view, with what their stencil was drawn from.
+    struct Mask {
+        const SpriteMask* mask = nullptr;
+        std::uint32_t version = 0;
+        RefBase sprite;
+        float alphaCutoff = 0;
+        bool customRange = false;
+        std::int32_t frontLayerId = 0, backLayerId = 0;
+        int frontOrder = 0, backOrder = 0;
+        bool operator==(const Mask&) const = default;
+    };
+    std::vector<Mask> masks;
     std::vector<KeptShown> shown; // in the order of their places
     DrawList list;
     std::uint64_t writtenOver = 0; // how many of its lists were the last one written over

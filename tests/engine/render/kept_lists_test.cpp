@@ -11,6 +11,7 @@
 #include "engine/render/graphics.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/sorting_group.hpp"
+#include "engine/render/sprite_mask.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "testing/world_test.hpp"
@@ -55,6 +56,18 @@ struct KeptLists : Testing::WorldTest {
         return Sprite::Create(t, {0, 0, 64, 64}, {0.5f, 0.5f}, 64);
     }
 
+    // A mask over the upper toys, which show inside it; drawn twice, so that the second drawing takes the first's list.
+    void Masked() {
+        auto& o = Make("Mask");
+        o.GetTransform().SetPosition({0, 0.5f, 0});
+        mask = &o.Add<SpriteMask>();
+        mask->sprite = red;
+        for (int i = 3; i < 6; ++i)
+            toys[i]->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+        Drawn();
+        Drawn();
+    }
+
     // The camera's list as the drawing makes it, from what the last drawing kept.
     const DrawList& Drawn() {
         live.CollectIfChanged();
@@ -94,6 +107,7 @@ struct KeptLists : Testing::WorldTest {
     SortingGroup* groups[2];
     SpriteRenderer* toys[6];
     SpriteRenderer* panel;
+    SpriteMask* mask = nullptr;
 };
 
 // A change between two drawings, and whether the drawing can take its last list and write the change over it.
@@ -198,6 +212,18 @@ const Change changes[] = {
      false},
     {"a picture's texture was resized", [](KeptLists& t) { t.red->GetTexture()->Reinitialize(32, 32); }, false},
     {"a picture was destroyed", [](KeptLists& t) { DestroyImmediate(*t.blue.Get()); }, false},
+    {"a toy inside a mask moved while the mask stood",
+     [](KeptLists& t) {
+         t.Masked();
+         t.toys[5]->GetTransform().SetPosition({0.4f, 0.6f, 0});
+     },
+     true},
+    {"the mask moved",
+     [](KeptLists& t) {
+         t.Masked();
+         t.mask->GetTransform().SetPosition({0.2f, 0, 0});
+     },
+     false},
     {"the camera moved",
      [](KeptLists& t) {
          t.camera->GetTransform().SetPosition({0.5f, 0, -10});
