@@ -50,6 +50,47 @@ TEST_F(Transforms, CyclesAreRefusedAndTheSameParentChangesNothing) {
     EXPECT_EQ(c.GetTransform().SiblingIndex(), 1);
 }
 
+// A place among siblings, asked for under a parent or at the root: only a real move counts as a change of the
+// hierarchy, so that what is kept from its shape stands while the place does.
+TEST_F(Transforms, ASiblingIndexCountsAsAChangeOnlyWhenThePlaceMoves) {
+    struct Case {
+        const char* what;
+        bool rooted;
+        int item, index;
+        std::vector<int> order; // the siblings' numbers afterwards
+        bool counted;
+    };
+    for (const Case& c :
+         {Case{"first to 0", false, 0, 0, {0, 1, 2}, false}, Case{"first below 0", false, 0, -5, {0, 1, 2}, false},
+          Case{"middle to its place", false, 1, 1, {0, 1, 2}, false},
+          Case{"last past the end", false, 2, 1 << 30, {0, 1, 2}, false},
+          Case{"last to the end", false, 2, 2, {0, 1, 2}, false},
+          Case{"first to the end", false, 0, 1 << 30, {1, 2, 0}, true},
+          Case{"last to the front", false, 2, 0, {2, 0, 1}, true},
+          Case{"middle down one", false, 1, 2, {0, 2, 1}, true},
+          Case{"root to its place", true, 1, 1, {0, 1, 2}, false},
+          Case{"root to the front", true, 2, 0, {2, 0, 1}, true}}) {
+        SCOPED_TRACE(c.what);
+        SceneObject* parent = c.rooted ? nullptr : &Make("Parent");
+        std::vector<SceneObject*> items;
+        for (int i = 0; i < 3; ++i)
+            items.push_back(&Make("Item" + std::to_string(i), parent));
+        // At the root the scene's own objects come first; the items' places are counted from the first of them.
+        const int base = items[0]->GetTransform().SiblingIndex();
+        const std::uint64_t before = Transform::HierarchyChangeCount();
+        items[static_cast<std::size_t>(c.item)]->GetTransform().SetSiblingIndex(
+            c.index < 0 || c.index >= 1 << 30 ? c.index : base + c.index);
+        EXPECT_EQ(Transform::HierarchyChangeCount() != before, c.counted);
+        for (std::size_t at = 0; at < c.order.size(); ++at)
+            EXPECT_EQ(items[static_cast<std::size_t>(c.order[at])]->GetTransform().SiblingIndex(),
+                      base + static_cast<int>(at));
+        for (SceneObject* o : items)
+            DestroyImmediate(*o);
+        if (parent)
+            DestroyImmediate(*parent);
+    }
+}
+
 TEST_F(Transforms, LocalValuesReadBackAsSetAndAnglesWrap) {
     auto& o = Make("O");
     Transform& t = o.GetTransform();

@@ -1,6 +1,9 @@
 #include "core/runtime/mw_game_manager.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <typeinfo>
+#include <vector>
 
 #include "core/objects/mw_identifier.hpp"
 #include "core/objects/r_component.hpp"
@@ -67,8 +70,31 @@ void MWGameManager::TimedEventsDispatcher::Poll(float now) {
 
 // The game manager.
 
+namespace {
+// The asset as a manager, or null: what dynamic_cast gives, remembered by the asset's class, since every object of one
+// most-derived class holds its manager part at the same offset. A game holds a few classes of manager, and asks for
+// each of them twice a frame.
+IManager* AsManager(Engine::DataAsset* asset) {
+    if (!asset)
+        return nullptr;
+    struct Known {
+        const std::type_info* type;
+        std::ptrdiff_t offset;
+    };
+    constexpr std::ptrdiff_t none = PTRDIFF_MIN;
+    thread_local std::vector<Known> known;
+    const std::type_info& type = typeid(*asset);
+    for (const Known& k : known)
+        if (*k.type == type)
+            return k.offset == none ? nullptr : reinterpret_cast<IManager*>(reinterpret_cast<char*>(asset) + k.offset);
+    IManager* manager = dynamic_cast<IManager*>(asset);
+    known.push_back({&type, manager ? reinterpret_cast<char*>(manager) - reinterpret_cast<char*>(asset) : none});
+    return manager;
+}
+} // namespace
+
 IManager* MWGameManager::ManagerAt(std::size_t i) const {
-    auto* manager = dynamic_cast<IManager*>(managers[i].Get());
+    IManager* manager = AsManager(managers[i].Get());
     if (!manager)
         Engine::LogError("{} is not a manager", Engine::Describe(managers[i].Get()));
     return manager;

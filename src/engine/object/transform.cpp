@@ -209,15 +209,18 @@ int Transform::SiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+    // Only a real move counts as a change of the hierarchy: what is kept from its shape stands when the place stays.
     auto move = [&](auto& list, auto* item) {
         auto it = std::find(list.begin(), list.end(), item);
         if (it == list.end())
             return;
+        const auto at = static_cast<std::size_t>(Clamp(index, 0, static_cast<int>(list.size()) - 1));
+        if (at == static_cast<std::size_t>(it - list.begin()))
+            return;
         list.erase(it);
-        const auto at = static_cast<std::size_t>(Clamp(index, 0, static_cast<int>(list.size())));
         list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), item);
+        ++hierarchyChanges_;
     };
-    ++hierarchyChanges_;
     if (parent_)
         move(parent_->children_, this);
     else if (Scene* s = GetScene())

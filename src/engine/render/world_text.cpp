@@ -19,6 +19,7 @@ const Texture* WorldText::Picture() const {
         picture_->SetName(Owner().Name() + " text");
         picture_->SetHideFlags(HideFlags::HideAndDontSave);
     }
+    kept_.rect = kept_.bounds = false;
     drawn_ = {f->FilePath(), fontSize, fontStyle, alignment, text};
     TextRasterRequest r{f->FilePath(),
                         fontSize,
@@ -31,26 +32,52 @@ const Texture* WorldText::Picture() const {
     return picture_.Get();
 }
 
+// Whether the picture was drawn from what the text asks for now, without looking up the font's path: the font is the
+// one the rectangle was last worked out with, or none both times.
+bool WorldText::PictureStands() const {
+    return kept_.rect && kept_.font == font && (font.IsEmpty() || font) && picture_ && drawn_.fontSize == fontSize &&
+           drawn_.fontStyle == fontStyle && drawn_.alignment == alignment && drawn_.text == text;
+}
+
+bool WorldText::RectStands() const {
+    return PictureStands() && kept_.characterSize == characterSize && kept_.anchor == anchor;
+}
+
 Rect WorldText::LocalRect() const {
+    if (RectStands())
+        return kept_.local;
     const Texture* t = Picture();
     const float k = characterSize / 100.f;
     const float w = t->Width() * k, h = t->Height() * k;
     const int a = static_cast<int>(anchor);
     const float fx = (a % 3) * 0.5f, fy = 1 - (a / 3) * 0.5f;
-    return {-fx * w, -fy * h, w, h};
+    kept_.font = font;
+    kept_.characterSize = characterSize;
+    kept_.anchor = anchor;
+    kept_.local = {-fx * w, -fy * h, w, h};
+    kept_.rect = true;
+    kept_.bounds = false;
+    return kept_.local;
 }
 
 Bounds WorldText::WorldBounds() const {
     if (text.empty())
         return {GetTransform().Position(), {}};
-    return WorldBoundsOf(GetTransform().LocalToWorld(), LocalRect());
+    const std::uint32_t pose = GetTransform().Version();
+    if (kept_.bounds && kept_.pose == pose && RectStands())
+        return kept_.world;
+    const Rect r = LocalRect();
+    kept_.world = WorldBoundsOf(GetTransform().LocalToWorld(), r);
+    kept_.pose = pose;
+    kept_.bounds = true;
+    return kept_.world;
 }
 
 void WorldText::BuildGeometry(Geometry& out) const {
     if (text.empty())
         return;
-    const Texture* t = Picture();
-    const Rect r = LocalRect();
+    const Rect r = LocalRect(); // draws the picture again when it no longer stands
+    const Texture* t = picture_.Get();
     const Mat4& m = GetTransform().LocalToWorld();
     const Color32 c = ClampedColor32(color);
     auto at = [&](float x, float y, float u, float v) {

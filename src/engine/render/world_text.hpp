@@ -63,6 +63,22 @@ private:
         std::string text;
     };
     mutable Drawn drawn_;
+    // The rectangle and the world bounds as last worked out, with what else they came from: the font as the field
+    // named it (whose path never changes), the size and anchor, and the pose's version. While the picture stands and
+    // these are the same they are handed out again; drawing the picture again forgets them.
+    bool PictureStands() const;
+    bool RectStands() const;
+    struct Kept {
+        Ref<Font> font;
+        float characterSize = 0;
+        TextAnchor anchor{};
+        bool rect = false;
+        bool bounds = false;
+        std::uint32_t pose = 0;
+        Rect local;
+        Bounds world;
+    };
+    mutable Kept kept_;
 };
 
 } // namespace Mirrowen::Engine

@@ -54,6 +54,61 @@ TEST_F(Contacts, ReachTheBodysObjectFromAChildCollider) {
     EXPECT_EQ(wheelLog.Count("enter:Floor"), 1);
 }
 
+// What hears a collider's contacts is kept from step to step: each change of who should hear them is heard at once.
+TEST_F(Contacts, TheReceiversOfAContactFollowEveryChangeOfWhoHearsIt) {
+    enum class Change { Nothing, ListenerOnTheBody, ListenerOnTheCollider, ToAnotherBody, BodyListenerGone };
+    for (const Change change : {Change::Nothing, Change::ListenerOnTheBody, Change::ListenerOnTheCollider,
+                                Change::ToAnotherBody, Change::BodyListenerGone}) {
+        SCOPED_TRACE(static_cast<int>(change));
+        Floor();
+        auto cart = [&](const char* name, float x) -> SceneObject& {
+            auto& root = Make(name);
+            root.GetTransform().SetPosition({x, 0.27f, 0});
+            root.Add<Rigidbody2D>();
+            return root;
+        };
+        SceneObject& first = cart("First", -2);
+        SceneObject& second = cart("Second", 2); // floating, with nothing of its own to touch
+        second.Get<Rigidbody2D>()->SetGravityScale(0);
+        auto& wheel = Make("Wheel", &first);
+        wheel.Add<CircleCollider2D>().SetRadius(0.25f);
+        auto& firstLog = first.Add<ContactLog>();
+        auto& secondLog = second.Add<ContactLog>();
+        RunFor(0.2f); // down on the floor, and still awake
+        ASSERT_GT(firstLog.Count("stay:Floor"), 0);
+        ContactLog* added = nullptr;
+        switch (change) {
+        case Change::Nothing:
+            break;
+        case Change::ListenerOnTheBody:
+            added = &first.Add<ContactLog>();
+            break;
+        case Change::ListenerOnTheCollider:
+            added = &wheel.Add<ContactLog>();
+            break;
+        case Change::ToAnotherBody:
+            wheel.GetTransform().SetParent(&second.GetTransform(), true);
+            break;
+        case Change::BodyListenerGone:
+            DestroyImmediate(firstLog);
+            break;
+        }
+        const int firstBefore = change == Change::BodyListenerGone ? 0 : firstLog.Count("stay:Floor");
+        const std::size_t secondBefore = secondLog.log.size();
+        Frames(4);
+        if (added) {
+            EXPECT_GT(added->Count("stay:Floor"), 0);
+        }
+        if (change != Change::BodyListenerGone) { // the first cart hears its wheel only while the wheel is its
+            EXPECT_EQ(firstLog.Count("stay:Floor") > firstBefore, change != Change::ToAnotherBody);
+        }
+        // The second cart hears the wheel once it is its, and nothing before.
+        EXPECT_EQ(secondLog.log.size() > secondBefore, change == Change::ToAnotherBody);
+        DestroyImmediate(first);
+        DestroyImmediate(second);
+    }
+}
+
 TEST_F(Contacts, HandlersMayDestroyAndReparent) {
     for (const char* what : {"destroy self", "destroy floor", "reparent", "destroy now"}) {
         auto& floor = Floor();

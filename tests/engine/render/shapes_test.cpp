@@ -1,6 +1,8 @@
 // Lines, trails, meshes, text and loaded pictures, read back as pixels.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/object/scene_object.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/line_renderer.hpp"
@@ -129,6 +131,87 @@ TEST_F(DrawnShapes, AnUnchangedWorldTextIsMeasuredWithoutAllocating) {
     }
     text.text = "Short";
     EXPECT_LT(text.WorldBounds().Size().x, width);
+}
+
+// A text's bounds are kept from frame to frame: each change of what they are worked out from gives the bounds a text
+// made afresh with the same settings, at the same place, has.
+TEST_F(DrawnShapes, AWorldTextsKeptBoundsFollowEveryChange) {
+    Ref<Font> plain(Font::Create(Font::PlainPath()));
+    struct Case {
+        const char* what;
+        std::function<void(WorldText&, SceneObject& parent, SceneObject& other)> change;
+        bool moves = true; // whether the bounds are other than before
+    };
+    const Case cases[] = {
+        {"nothing", [](WorldText&, SceneObject&, SceneObject&) {}, false},
+        {"text", [](WorldText& t, SceneObject&, SceneObject&) { t.text = "Longer words"; }},
+        {"text as long", [](WorldText& t, SceneObject&, SceneObject&) { t.text = "WWWW"; }},
+        {"font", [&](WorldText& t, SceneObject&, SceneObject&) { t.font = plain; }},
+        {"font size", [](WorldText& t, SceneObject&, SceneObject&) { t.fontSize = 80; }},
+        {"style", [](WorldText& t, SceneObject&, SceneObject&) { t.fontStyle = FontStyle::BoldAndItalic; }},
+        {"alignment", [](WorldText& t, SceneObject&, SceneObject&) { t.alignment = TextAlignment::Right; }, false},
+        {"character size", [](WorldText& t, SceneObject&, SceneObject&) { t.characterSize = 2.5f; }},
+        {"anchor", [](WorldText& t, SceneObject&, SceneObject&) { t.anchor = TextAnchor::UpperRight; }},
+        {"moved",
+         [](WorldText& t, SceneObject&, SceneObject&) {
+             t.GetTransform().SetLocalPosition({1, 2, 0});
+         }},
+        {"turned",
+         [](WorldText& t, SceneObject&, SceneObject&) {
+             t.GetTransform().SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"parent scaled",
+         [](WorldText&, SceneObject& p, SceneObject&) {
+             p.GetTransform().SetLocalScale({2, 3, 1});
+         }},
+        {"parent moved",
+         [](WorldText&, SceneObject& p, SceneObject&) {
+             p.GetTransform().SetPosition({-2, 1, 0});
+         }},
+        {"put under another",
+         [](WorldText& t, SceneObject&, SceneObject& o) { t.GetTransform().SetParent(&o.GetTransform(), false); }},
+        {"emptied and filled",
+         [](WorldText& t, SceneObject&, SceneObject&) {
+             t.text.clear();
+             (void)t.WorldBounds();
+             t.text = "Filled again";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& parent = Make("Parent");
+        auto& other = Make("Other");
+        other.GetTransform().SetPosition({3, -1, 0});
+        other.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+        auto& text = Make("Label", &parent).Add<WorldText>();
+        text.text = "Abcd";
+        text.fontSize = 40;
+        const Bounds before = text.WorldBounds();
+        ASSERT_EQ(text.WorldBounds(), before);
+        c.change(text, parent, other);
+        const Bounds kept = text.WorldBounds();
+        Transform& t = text.GetTransform();
+        auto& fresh = Make("Fresh", t.Parent() ? &t.Parent()->Owner() : nullptr).Add<WorldText>();
+        fresh.GetTransform().SetLocalPosition(t.LocalPosition());
+        fresh.GetTransform().SetLocalRotation(t.LocalRotation());
+        fresh.GetTransform().SetLocalScale(t.LocalScale());
+        fresh.text = text.text;
+        fresh.font = text.font;
+        fresh.fontSize = text.fontSize;
+        fresh.fontStyle = text.fontStyle;
+        fresh.alignment = text.alignment;
+        fresh.characterSize = text.characterSize;
+        fresh.anchor = text.anchor;
+        const Bounds want = fresh.WorldBounds();
+        EXPECT_NEAR(kept.center.x, want.center.x, 1e-5f);
+        EXPECT_NEAR(kept.center.y, want.center.y, 1e-5f);
+        EXPECT_NEAR(kept.extents.x, want.extents.x, 1e-5f);
+        EXPECT_NEAR(kept.extents.y, want.extents.y, 1e-5f);
+        EXPECT_EQ(kept != before, c.moves);
+        DestroyImmediate(fresh.Owner());
+        DestroyImmediate(parent);
+        DestroyImmediate(other);
+    }
 }
 
 TEST_F(DrawnShapes, EmojiAndSvgBecomeNamedSprites) {

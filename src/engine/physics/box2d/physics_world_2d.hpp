@@ -63,12 +63,23 @@ struct ColliderRecord {
     ObjectId id = 0;
     BodyRecord* body = nullptr;            // the body it joined; null for a standalone collider
     Ref<Collider2D> ref;                   // to it, made once: a step names it in every pair of the collider
-    std::uint64_t receiversStep = 0;       // the step its receivers were gathered at
-    std::vector<Ref<Behaviour>> receivers; // of its contacts, gathered once a step
-    Transform* transform = nullptr;        // its object's, which stays the object's for good
-    std::size_t slot = 0;                  // its place among the world's colliders, and among their watches
-    std::size_t memberSlot = 0;            // and among its body's members
-    b2Body* own = nullptr;                 // a standalone collider's static body
+    std::uint64_t receiversStep = 0;       // the step its receivers were last asked for at
+    std::vector<Ref<Behaviour>> receivers; // of its contacts, looked at once a step
+    // What the receivers of a collider joined to a body were gathered from: kept from step to step while it stands,
+    // and gathered again once it does not (or while the list is lent out to the handlers).
+    struct ReceiversFrom {
+        std::uint64_t components = 0;      // the count of components coming and going
+        const SceneObject* body = nullptr; // the object of the body it joined
+        bool ownHeard = false;             // its object active and staying
+        bool bodyHeard = false;            // and the body's
+        bool operator==(const ReceiversFrom&) const = default;
+    };
+    ReceiversFrom receiversFrom;
+    bool receiversKept = false;
+    Transform* transform = nullptr; // its object's, which stays the object's for good
+    std::size_t slot = 0;           // its place among the world's colliders, and among their watches
+    std::size_t memberSlot = 0;     // and among its body's members
+    b2Body* own = nullptr;          // a standalone collider's static body
     std::vector<b2Fixture*> fixtures;
     std::vector<ShapePiece> pieces; // in the frame of the body the fixtures are on, exact radii
     Affine2 built;                  // the collider-to-frame map the pieces came from

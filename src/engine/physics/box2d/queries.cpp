@@ -128,7 +128,14 @@ int OverlapPieces(std::span<const ShapePiece> pieces, std::span<Ref<Collider2D>>
         PieceShape qs;
         b2DistanceProxy qp;
         qs.SetProxy(p, qp);
+        // The piece's own box, widened by what still counts as touching: a fixture whose box (which holds its exact
+        // shape) lies clear of it is settled before its record is looked at or any distance measured.
+        b2AABB box = Box(PiecesBounds({&p, 1}));
+        box.lowerBound -= b2Vec2(2 * Touching, 2 * Touching);
+        box.upperBound += b2Vec2(2 * Touching, 2 * Touching);
         for (b2Fixture* f : g.found) {
+            if (!b2TestOverlap(box, f->GetAABB(0)))
+                continue;
             ColliderRecord* c = FixtureRecord(f);
             if (c->collider == except || !Passes(*c, mask) || std::find(hits.begin(), hits.end(), c) != hits.end())
                 continue;

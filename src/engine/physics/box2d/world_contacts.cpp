@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/log/log.hpp"
+#include "engine/object/component_changes.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/object/world.hpp"
@@ -51,12 +52,18 @@ Behaviour* Listener(Component* comp) {
     return known[index] == Hears ? b : nullptr;
 }
 
+// Whether an object's behaviours hear contacts: it is active and stays.
+bool Heard(const SceneObject& o) {
+    return !o.IsDestroyPending() && o.ActiveInHierarchy();
+}
+
 // Receivers of a collider's contacts: its object, and its body's object when that is another. The body comes from
 // the collider's record when it has joined one.
+
 void Receivers(Collider2D& c, const ColliderRecord* record, std::vector<Ref<Behaviour>>& out) {
     out.clear();
     auto add = [&](SceneObject& o) {
-        if (o.IsDestroyPending() || !o.ActiveInHierarchy())
+        if (!Heard(o))
             return;
         for (Component* comp : o.Components())
             if (Behaviour* b = Listener(comp)) // asked of every collider each step
@@ -491,7 +498,18 @@ const std::vector<Ref<Behaviour>>& PhysicsWorld2D::ReceiversOf(Collider2D& c, st
     }
     if (r->receiversStep != steps) {
         r->receiversStep = steps;
+        // Those of a collider joined to a body come from the two objects' components alone: while those and whether
+        // each object hears stand, the list is what it would be gathered as. (A standalone collider's body is looked
+        // for up the hierarchy, and gathered each step.)
+        ColliderRecord::ReceiversFrom from;
+        if (r->body) {
+            from = {ComponentChangeCount(), &r->body->rb->Owner(), Heard(c.Owner()), Heard(r->body->rb->Owner())};
+            if (r->receiversKept && r->receiversFrom == from)
+                return r->receivers;
+        }
         Receivers(c, r, r->receivers);
+        r->receiversFrom = from;
+        r->receiversKept = r->body != nullptr;
     }
     return r->receivers;
 }
@@ -619,10 +637,12 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
             constexpr std::uint64_t Out = ~std::uint64_t{0}; // taken: gathered again by whoever asks before it is back
             ColliderRecord* record = self->BackendRecord();
             std::uint64_t gathered = 0;
+            bool kept = false;
             if (const std::vector<Ref<Behaviour>>& receivers = ReceiversOf(*self, scratch); &receivers != &scratch) {
                 scratch.clear();
                 scratch.swap(record->receivers);
                 gathered = std::exchange(record->receiversStep, Out);
+                kept = std::exchange(record->receiversKept, false);
             }
             bool ran = false; // a handler that ran may have destroyed the collider; until one has, it stands
             for (const Ref<Behaviour>& r : scratch) {
@@ -642,6 +662,7 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
             if (record && self->BackendRecord() == record && record->receiversStep == Out) {
                 scratch.swap(record->receivers);
                 record->receiversStep = gathered;
+                record->receiversKept = kept;
             }
             if (e.trigger)
                 (e.kind == ContactDelivery::Enter  ? self->OnTriggerEnter
