@@ -150,6 +150,7 @@ struct Builder {
 
     void Append(const Geometry& geo, DrawBatch batch) {
         const auto base = static_cast<std::uint32_t>(out.vertices.size());
+        lastBase = base;
         out.vertices.insert(out.vertices.end(), geo.vertices.begin(), geo.vertices.end());
         const auto first = static_cast<std::uint32_t>(out.indices.size());
         for (std::uint32_t i : geo.indices)
@@ -190,6 +191,7 @@ struct Builder {
         const Vec2 uv0 = picture.uv0, uv1 = picture.uv1;
         const Color32 c = ClampedColor32(r.color);
         const auto base = static_cast<std::uint32_t>(out.vertices.size());
+        lastBase = base;
         out.vertices.push_back({world[0].x, world[0].y, world[0].z, uv0.x, uv0.y, c});
         out.vertices.push_back({world[1].x, world[1].y, world[1].z, uv1.x, uv0.y, c});
         out.vertices.push_back({world[2].x, world[2].y, world[2].z, uv1.x, uv1.y, c});
@@ -270,6 +272,7 @@ struct Builder {
         return defaultMaterial;
     }
     const Material* defaultMaterial = nullptr;
+    std::uint32_t lastBase = 0; // where the vertices last appended begin
 };
 
 // Whether a world box lies in an orthographic camera's view rectangle, as Renderer::IsVisibleTo tests it.
@@ -421,7 +424,8 @@ void Shape(KeptShown* e, const SpriteRenderer& s, const Sprite& sprite) {
 // Notes what a renderer just added to a camera's list showed: `indices` is how many the list held before. False when
 // what it added cannot be written over in place: triangles in more than one batch, or in parts.
 bool Record(std::vector<KeptShown>& record, const Renderer& r, std::size_t place, const Builder::SimpleSprite& simple,
-            std::size_t indices, const DrawList& out) {
+            std::size_t indices, const Builder& builder) {
+    const DrawList& out = builder.out;
     KeptShown& e = record.emplace_back();
     e.place = static_cast<std::uint32_t>(place);
     PlaceInOrder(r, e);
@@ -437,7 +441,7 @@ bool Record(std::vector<KeptShown>& record, const Renderer& r, std::size_t place
         if (b.kind != DrawBatch::Kind::Draw || b.first + b.count != out.indices.size() || r.PartCount() != 1)
             return false;
         e.firstIndex = std::max(static_cast<std::uint32_t>(indices), b.first);
-        e.firstVertex = *std::min_element(out.indices.begin() + e.firstIndex, out.indices.end());
+        e.firstVertex = builder.lastBase;
         e.batch = static_cast<std::uint32_t>(out.batches.size() - 1);
     }
     e.vertexCount = static_cast<std::uint32_t>(out.vertices.size()) - e.firstVertex;
@@ -536,7 +540,7 @@ bool BuildFromSorted(std::vector<Renderer*>& sorted, std::span<KeptBounds> kept,
             builder.AddQuad(simple, r->GetTransform().LocalToWorld(), world);
         else
             builder.Add(r);
-        if (record && !Record(*record, *r, at, simple, indices, out))
+        if (record && !Record(*record, *r, at, simple, indices, builder))
             *keepable = false;
     }
     if (!inOrder) {
@@ -555,7 +559,7 @@ bool BuildFromSorted(std::vector<Renderer*>& sorted, std::span<KeptBounds> kept,
             const std::size_t indices = out.indices.size();
             const Builder::SimpleSprite simple = record ? builder.SimpleSpriteOf(shown[at]) : Builder::SimpleSprite{};
             builder.Add(shown[at]);
-            if (record && !Record(*record, *shown[at], places[at], simple, indices, out))
+            if (record && !Record(*record, *shown[at], places[at], simple, indices, builder))
                 *keepable = false;
         }
     }
@@ -698,9 +702,12 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
     for (std::size_t at = 0; at < all.size(); ++at) {
         if (const std::size_t ahead = at + 8; ahead < all.size())
             if (const SpriteRenderer* s = kept[ahead].sprite) {
+                // What is read of a sprite renderer and its transform, which is worked out again when it moved.
                 __builtin_prefetch(&s->sortingLayerID);
                 __builtin_prefetch(&s->sprite);
-                __builtin_prefetch(reinterpret_cast<const char*>(kept[ahead].transform) + sizeof(Transform) - 8);
+                const char* t = reinterpret_cast<const char*>(kept[ahead].transform);
+                for (std::size_t offset = 64; offset < sizeof(Transform); offset += 64)
+                    __builtin_prefetch(t + offset);
             }
         Renderer* r = all[at];
         KeptBounds& k = kept[at];
