@@ -648,6 +648,63 @@ KeptView::Mask MaskNow(const SpriteMask& m) {
             m.backSortingOrder};
 }
 
+// The sorting groups above what a list shows, with their own key values.
+void KeepGroups(KeptView& v, std::span<Renderer* const> sorted) {
+    v.groups.clear();
+    for (const KeptShown& e : v.shown)
+        for (const SortingGroup* g : SortingGroupsOf(*sorted[e.place]))
+            if (v.groups.empty() || v.groups.back().group != g)
+                v.groups.push_back({g, g->sortingLayerID, g->SortingOrder(), g->GetTransform().Position().z});
+    std::sort(v.groups.begin(), v.groups.end(),
+              [](const KeptView::Group& a, const KeptView::Group& b) { return a.group < b.group; });
+    v.groups.erase(std::unique(v.groups.begin(), v.groups.end(),
+                               [](const KeptView::Group& a, const KeptView::Group& b) { return a.group == b.group; }),
+                   v.groups.end());
+}
+
+// A group's own key values are read afresh, as a key reads them; one that came, went or was switched on or off
+// changed the draw structure.
+bool GroupsStand(const KeptView& v) {
+    for (const KeptView::Group& g : v.groups)
+        if (g.group->sortingLayerID != g.layerId || g.group->SortingOrder() != g.order ||
+            g.group->GetTransform().Position().z != g.z)
+            return false;
+    return true;
+}
+
+// Builds a renderer that is not a kept quad again into the room it had in a kept list: false when it would take
+// another room or batch.
+bool BuildInRoom(Renderer& r, KeptShown& e, DrawList& list, BuildScratch& scratch) {
+    if (r.DrawnOverrides() != e.overrides)
+        return false;
+    Geometry& g = scratch.g;
+    g.Clear();
+    r.BuildPart(0, g);
+    if (g.vertices.size() != e.vertexCount || g.indices.size() != e.indexCount)
+        return false;
+    if (e.indexCount == 0)
+        return true;
+    const DrawBatch& batch = list.batches[e.batch];
+    const Material* material = r.PartMaterial(0);
+    if (!material)
+        material = Builder::MaterialOf(r);
+    if (g.GetTexture() != batch.texture || material != batch.material ||
+        static_cast<std::uint8_t>(r.MaskInteraction()) != e.maskInteraction)
+        return false;
+    std::copy(g.vertices.begin(), g.vertices.end(), list.vertices.begin() + e.firstVertex);
+    for (std::size_t i = 0; i < g.indices.size(); ++i)
+        list.indices[e.firstIndex + i] = e.firstVertex + g.indices[i];
+    return true;
+}
+
+// What the overlay draws over the cameras: widgets, but for one flattened by a scale of 0.
+bool OverlayShows(const Renderer& r) {
+    if (!r.IsActiveAndEnabled())
+        return false;
+    const auto* widget = ComponentAs<WidgetRenderer>(const_cast<Renderer*>(&r));
+    return !widget || !widget->Flattened();
+}
+
 // After a camera's list was built: what it depended on beside the renderers themselves.
 void KeepView(KeptView& v, const Camera& camera, const LiveRenderers& live, std::span<Renderer* const> masks,
               const Rect& view, bool keepable) {
@@ -661,16 +718,7 @@ void KeepView(KeptView& v, const Camera& camera, const LiveRenderers& live, std:
     v.layerChanges = SceneObject::LayerChangeCount();
     v.structure = DrawStructureVersion();
     v.pictures = PictureChanges();
-    v.groups.clear();
-    for (const KeptShown& e : v.shown)
-        for (const SortingGroup* g : SortingGroupsOf(*live.drawnSorted[e.place]))
-            if (v.groups.empty() || v.groups.back().group != g)
-                v.groups.push_back({g, g->sortingLayerID, g->SortingOrder(), g->GetTransform().Position().z});
-    std::sort(v.groups.begin(), v.groups.end(),
-              [](const KeptView::Group& a, const KeptView::Group& b) { return a.group < b.group; });
-    v.groups.erase(std::unique(v.groups.begin(), v.groups.end(),
-                               [](const KeptView::Group& a, const KeptView::Group& b) { return a.group == b.group; }),
-                   v.groups.end());
+    KeepGroups(v, live.drawnSorted);
 }
 
 // Writes over a camera's last list what changed since, renderer by renderer, while each shows as it did, in the same
@@ -688,12 +736,8 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
     for (std::size_t i = 0; i < masks.size(); ++i)
         if (!(MaskNow(*static_cast<const SpriteMask*>(masks[i])) == v.masks[i]))
             return false;
-    // A group's own key values are read afresh, as a key reads them; one that came, went or was switched on or off
-    // changed the draw structure.
-    for (const KeptView::Group& g : v.groups)
-        if (g.group->sortingLayerID != g.layerId || g.group->SortingOrder() != g.order ||
-            g.group->GetTransform().Position().z != g.z)
-            return false;
+    if (!GroupsStand(v))
+        return false;
     DrawList& list = v.list;
     const std::span<Renderer* const> all = live.drawnSorted;
     const std::span<KeptBounds> kept = live.drawnBounds;
@@ -747,74 +791,58 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
                 return false;
         }
         ++next;
-        if (r->DrawnOverrides() != e->overrides)
-            return false;
-        if (e->quad) {
-            if (!(s->sharedMaterial == e->material) || s->drawMode != SpriteDrawMode::Simple ||
-                s->maskInteraction != SpriteMaskInteraction::None)
+        if (!e->quad) {
+            e->version = now;
+            if (!BuildInRoom(*r, *e, list, scratch))
                 return false;
-            Vertex* quad = list.vertices.data() + e->firstVertex;
-            bool reshaped = false;
-            if (!(s->sprite == e->picture) || s->flipX != e->flipX || s->flipY != e->flipY) {
-                // Another picture on the same texture (the next frame of an animation), or flipped otherwise: the
-                // same room and batch, other corners.
-                const Sprite* sprite = s->sprite.Get();
-                if (!sprite || sprite->GetTexture().Get() != list.batches[e->batch].texture)
-                    return false;
-                if (!(s->sprite == e->picture)) {
-                    const Vec2 uv0 = sprite->UvMin(), uv1 = sprite->UvMax();
-                    const Vec2 uvs[4] = {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}};
-                    for (int i = 0; i < 4; ++i) {
-                        quad[i].u = uvs[i].x;
-                        quad[i].v = uvs[i].y;
-                    }
-                }
-                Shape(e, *s, *sprite);
-                reshaped = true;
-            }
-            if (now != e->version || reshaped) {
-                e->version = now;
-                if (!boxCorners || e->flipX || e->flipY) { // the corners above are not the quad's
-                    const Mat4& m = t.LocalToWorld();
-                    corners[0] = m.MultiplyPoint({e->x0, e->y0, 0});
-                    corners[1] = m.MultiplyPoint({e->x1, e->y0, 0});
-                    corners[2] = m.MultiplyPoint({e->x1, e->y1, 0});
-                    corners[3] = m.MultiplyPoint({e->x0, e->y1, 0});
-                }
-                for (int i = 0; i < 4; ++i) {
-                    quad[i].x = corners[i].x;
-                    quad[i].y = corners[i].y;
-                    quad[i].z = corners[i].z;
-                }
-            }
-            if (const Color c = s->color;
-                c.r != e->color.r || c.g != e->color.g || c.b != e->color.b || c.a != e->color.a) {
-                e->color = c;
-                const Color32 c32 = ClampedColor32(c);
-                for (int i = 0; i < 4; ++i)
-                    quad[i].color = c32;
-            }
             continue;
         }
-        // Built again, it must fill the same room in the same batch.
-        e->version = now;
-        Geometry& g = scratch.g;
-        g.Clear();
-        r->BuildPart(0, g);
-        if (g.vertices.size() != e->vertexCount || g.indices.size() != e->indexCount)
+        if (r->DrawnOverrides() != e->overrides)
             return false;
-        if (e->indexCount == 0)
-            continue;
-        const DrawBatch& batch = list.batches[e->batch];
-        const Material* material = r->PartMaterial(0);
-        if (!material)
-            material = Builder::MaterialOf(*r);
-        if (g.GetTexture() != batch.texture || material != batch.material ||
-            static_cast<std::uint8_t>(r->MaskInteraction()) != e->maskInteraction)
+        if (!(s->sharedMaterial == e->material) || s->drawMode != SpriteDrawMode::Simple ||
+            s->maskInteraction != SpriteMaskInteraction::None)
             return false;
-        std::copy(g.vertices.begin(), g.vertices.end(), list.vertices.begin() + e->firstVertex);
-        for (std::size_t i = 0; i < g.indices.size(); ++i)
-            list.indices[e->firstIndex + i] = e->firstVertex + g.indices[i];
+        Vertex* quad = list.vertices.data() + e->firstVertex;
+        bool reshaped = false;
+        if (!(s->sprite == e->picture) || s->flipX != e->flipX || s->flipY != e->flipY) {
+            // Another picture on the same texture (the next frame of an animation), or flipped otherwise: the
+            // same room and batch, other corners.
+            const Sprite* sprite = s->sprite.Get();
+            if (!sprite || sprite->GetTexture().Get() != list.batches[e->batch].texture)
+                return false;
+            if (!(s->sprite == e->picture)) {
+                const Vec2 uv0 = sprite->UvMin(), uv1 = sprite->UvMax();
+                const Vec2 uvs[4] = {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}};
+                for (int i = 0; i < 4; ++i) {
+                    quad[i].u = uvs[i].x;
+                    quad[i].v = uvs[i].y;
+                }
+            }
+            Shape(e, *s, *sprite);
+            reshaped = true;
+        }
+        if (now != e->version || reshaped) {
+            e->version = now;
+            if (!boxCorners || e->flipX || e->flipY) { // the corners above are not the quad's
+                const Mat4& m = t.LocalToWorld();
+                corners[0] = m.MultiplyPoint({e->x0, e->y0, 0});
+                corners[1] = m.MultiplyPoint({e->x1, e->y0, 0});
+                corners[2] = m.MultiplyPoint({e->x1, e->y1, 0});
+                corners[3] = m.MultiplyPoint({e->x0, e->y1, 0});
+            }
+            for (int i = 0; i < 4; ++i) {
+                quad[i].x = corners[i].x;
+                quad[i].y = corners[i].y;
+                quad[i].z = corners[i].z;
+            }
+        }
+        if (const Color c = s->color;
+            c.r != e->color.r || c.g != e->color.g || c.b != e->color.b || c.a != e->color.a) {
+            e->color = c;
+            const Color32 c32 = ClampedColor32(c);
+            for (int i = 0; i < 4; ++i)
+                quad[i].color = c32;
+        }
     }
     return next == v.shown.size();
 }
@@ -839,18 +867,58 @@ DrawList& BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<R
     return v.list;
 }
 
-bool BuildOverlayList(LiveRenderers& live, Rect pixels, DrawList& out) {
-    return BuildFromSorted(
+namespace {
+
+// The overlay's last list written over, as a camera's is (TakeKeptView): each widget is tested and built again into
+// the room it had, while the widgets shown, their order and their rooms stand.
+bool TakeKeptOverlay(LiveRenderers& live, KeptView& v, const Rect& pixels, BuildScratch& scratch) {
+    if (!v.usable || v.order != live.overlayOrderChanges || !(v.view == pixels) ||
+        v.structure != DrawStructureVersion() || v.pictures != PictureChanges() || !GroupsStand(v))
+        return false;
+    const std::span<Renderer* const> all = live.overlaySorted;
+    std::size_t next = 0;
+    for (std::size_t at = 0; at < all.size(); ++at) {
+        Renderer& r = *all[at];
+        KeptShown* e = next < v.shown.size() && v.shown[next].place == at ? &v.shown[next] : nullptr;
+        const bool shows = OverlayShows(r);
+        if (shows != (e != nullptr))
+            return false;
+        if (!shows)
+            continue;
+        ++next;
+        if (!SamePlaceInOrder(r, *e) || !BuildInRoom(r, *e, v.list, scratch))
+            return false;
+    }
+    return next == v.shown.size();
+}
+
+} // namespace
+
+const DrawList* BuildOverlayList(LiveRenderers& live, Rect pixels) {
+    KeptView& v = live.overlayView;
+    BuildScratch scratch = std::move(keptBuild);
+    const bool taken = TakeKeptOverlay(live, v, pixels, scratch);
+    keptBuild = std::move(scratch);
+    if (taken) {
+        ++v.writtenOver;
+        return v.shown.empty() ? nullptr : &v.list;
+    }
+    bool keepable = true;
+    const bool any = BuildFromSorted(
         live.overlaySorted, {}, LayerMask::Everything(), [](const Bounds&) { return false; },
         [](const Renderer&) { return true; },
         [](const Renderer& r, const Builder::SimpleSprite&, Vec3(&)[4], const Vec3*&, KeptBounds*) {
             // Only widgets draw over the cameras; one flattened by a scale of 0 is passed over before its key is read.
-            if (!r.IsActiveAndEnabled())
-                return false;
-            const auto* widget = ComponentAs<WidgetRenderer>(const_cast<Renderer*>(&r));
-            return !widget || !widget->Flattened();
+            return OverlayShows(r);
         },
-        {}, pixels, out);
+        {}, pixels, v.list, &v.shown, &keepable, &live.overlayOrderChanges);
+    v.usable = keepable;
+    v.view = pixels;
+    v.order = live.overlayOrderChanges;
+    v.structure = DrawStructureVersion();
+    v.pictures = PictureChanges();
+    KeepGroups(v, live.overlaySorted);
+    return any ? &v.list : nullptr;
 }
 
 } // namespace Mirrowen::Engine

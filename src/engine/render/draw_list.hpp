@@ -154,10 +154,11 @@ struct LiveRenderers {
     std::vector<Renderer*> drawnSorted, overlaySorted;
     // What the cameras' drawing keeps of each of `drawnSorted`, place by place.
     std::vector<KeptBounds> drawnBounds;
-    // Grows whenever a renderer takes another place in `drawnSorted`, joins it or leaves it.
-    std::uint64_t drawnOrderChanges = 0;
-    // The cameras' last lists, a few at most.
+    // Grows whenever a renderer takes another place in `drawnSorted`, or in `overlaySorted`, joins it or leaves it.
+    std::uint64_t drawnOrderChanges = 0, overlayOrderChanges = 0;
+    // The cameras' last lists, a few at most, and the overlay's.
     std::vector<KeptView> views;
+    KeptView overlayView;
     KeptView& ViewOf(const Camera& camera);
     void Collect();
     // Brings the sets up to date when a renderer joined or left the live list, the draw structure changed or a canvas
@@ -188,8 +189,8 @@ void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const
 // from the live renderers' kept order, which it puts right when it finds it out of order, and from the camera's last
 // list where it can. The list is the camera's, kept in `live` until its next drawing.
 DrawList& BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<Renderer* const> masks);
-// The same for the overlay, over the target's pixels; false when the overlay draws nothing at all.
-bool BuildOverlayList(LiveRenderers& live, Rect pixels, DrawList& out);
+// The same for the overlay, over the target's pixels; null when the overlay draws nothing at all.
+const DrawList* BuildOverlayList(LiveRenderers& live, Rect pixels);
 // Carries a list built in world space into a perspective camera's picture. A triangle reaching in front of the
 // near plane is left out.
 void ProjectForPerspective(const Camera& camera, DrawList& list);

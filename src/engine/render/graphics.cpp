@@ -73,6 +73,7 @@ void LiveRenderers::CollectIfChanged() {
 // to show it finds it out of order and sorts it in, as after collecting. Only the renderers that joined are read.
 void LiveRenderers::Follow(std::uint64_t changes) {
     ++drawnOrderChanges;
+    ++overlayOrderChanges;
     joined_.clear();
     for (std::uint64_t n = liveChanges_; n < changes; ++n) {
         const LiveChange& c = LiveChangeAt(n);
@@ -119,6 +120,7 @@ void LiveRenderers::Collect() {
     // A renderer that left the list may have been freed, and its memory taken by one that joined it since.
     const bool joinedOrLeft = liveChanges_ != Renderer::LiveChanges();
     ++drawnOrderChanges;
+    ++overlayOrderChanges;
     collected_ = true;
     liveChanges_ = Renderer::LiveChanges();
     structure_ = DrawStructureVersion();

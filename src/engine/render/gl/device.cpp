@@ -653,14 +653,12 @@ void DrawCamerasOnto(const Gl::Target& target, std::span<Camera* const> cameras)
         c->SetTargetSizeOverride(0, 0);
     }
     live.CollectIfChanged();
-    static DrawList overlay;
     const Rect pixels{0, 0, static_cast<float>(target.width), static_cast<float>(target.height)};
-    const bool any = BuildOverlayList(live, pixels, overlay);
-    kept = std::move(live);
-    if (any) {
+    if (const DrawList* overlay = BuildOverlayList(live, pixels)) {
         const int vp[4] = {0, 0, target.width, target.height};
-        Gl::Execute(overlay, target, vp, nullptr);
+        Gl::Execute(*overlay, target, vp, nullptr);
     }
+    kept = std::move(live);
     if (target.width != Screen::Width() || target.height != Screen::Height())
         FeedCanvasScreen(Screen::Width(), Screen::Height());
 }
