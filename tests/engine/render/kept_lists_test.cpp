@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "engine/object/scene_object.hpp"
@@ -14,6 +15,9 @@
 #include "engine/render/sprite_mask.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/texture.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "testing/world_test.hpp"
 
 namespace Mirrowen::Engine {
@@ -287,6 +291,68 @@ TEST_F(KeptLists, EachCameraWritesOverItsOwnList) {
     drawnBy(*camera);
     ExpectSame(drawnBy(second), Fresh(), "the second camera");
     ExpectSame(drawnBy(*camera), Fresh(), "the first camera again");
+}
+
+// The overlay's list written over is the list built afresh too: each change is laid out by a frame, then the list
+// drawn from what the last drawing kept is compared with one that keeps nothing.
+TEST_F(KeptLists, TheOverlayWrittenOverIsTheOverlayBuiltAfresh) {
+    auto& c = Make("Canvas");
+    c.Add<RectTransform>();
+    Canvas& canvas = c.Add<Canvas>();
+    canvas.mode = CanvasMode::Overlay;
+    const auto widget = [&](std::string name, Vec2 at) -> Image& {
+        auto& o = Make(std::move(name), &c);
+        auto& r = o.Add<RectTransform>();
+        r.SetAnchors({0, 0}, {0, 0});
+        r.SetSizeDelta({40, 30});
+        r.SetAnchoredPosition(at);
+        Image& image = o.Add<Image>();
+        image.sprite = red;
+        return image;
+    };
+    Image& play = widget("Play", {20, 20});
+    Image& back = widget("Back", {60, 20});
+    const Rect pixels{0, 0, 100, 100};
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool writtenOver;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [] {}, true},
+        {"a widget changed colour",
+         [&] {
+             play.color = {0, 1, 0, 0.5f};
+         },
+         true},
+        {"a widget moved",
+         [&] {
+             back.Owner().Get<RectTransform>()->SetAnchoredPosition({70, 40});
+         },
+         true},
+        {"a widget shows another sprite", [&] { back.sprite = blue; }, false},
+        {"a widget was switched off", [&] { play.SetEnabled(false); }, false},
+        {"a widget went behind the other", [&] { back.GetTransform().SetAsFirstSibling(); }, false},
+        {"the canvas came to the front", [&] { canvas.sortingOrder = 10; }, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Frames(1);
+        live.CollectIfChanged();
+        BuildOverlayList(live, pixels);
+        const std::uint64_t before = live.overlayView.writtenOver;
+        k.change();
+        Frames(1);
+        live.CollectIfChanged();
+        const DrawList* drawn = BuildOverlayList(live, pixels);
+        LiveRenderers fresh;
+        fresh.CollectIfChanged();
+        const DrawList* afresh = BuildOverlayList(fresh, pixels);
+        ASSERT_EQ(drawn != nullptr, afresh != nullptr);
+        if (drawn)
+            ExpectSame(*drawn, *afresh, k.what);
+        EXPECT_EQ(live.overlayView.writtenOver != before, k.writtenOver);
+    }
 }
 
 } // namespace
