@@ -200,6 +200,20 @@ Bounds WidgetRenderer::WorldBounds() const {
     return WorldBoundsOf(GetTransform().LocalToWorld(), covered);
 }
 
+template <class T>
+const T* WidgetRenderer::NamedAs(const Ref<Object>& named) const {
+    const Object* object = named.Get();
+    if (!object)
+        return nullptr;
+    if (object != namedObject_ || !(named == namedSeen_) || kind_ != namedKind_) {
+        namedSeen_ = named;
+        namedObject_ = object;
+        namedKind_ = kind_;
+        namedAs_ = dynamic_cast<const T*>(object);
+    }
+    return static_cast<const T*>(namedAs_);
+}
+
 const Texture* WidgetRenderer::TextPicture(const Text& text, float scale) const {
     const Text* t = &text;
     const int pixels = static_cast<int>(std::lround(static_cast<float>(t->fontSize) * scale));
@@ -255,7 +269,7 @@ void WidgetRenderer::BuildGeometry(Geometry& out) const {
 
     if (kind_ == Kind::Image) {
         const auto* image = static_cast<const Image*>(graphic);
-        const auto* sprite = dynamic_cast<const Sprite*>(image->sprite.Get());
+        const auto* sprite = NamedAs<Sprite>(image->sprite);
         Vec2 uvMin{0, 0}, uvMax{1, 1};
         if (sprite) {
             out.SetTexture(sprite->GetTexture().Get());
@@ -269,7 +283,7 @@ void WidgetRenderer::BuildGeometry(Geometry& out) const {
         quad({r.x, r.y, r.width * fill, r.height}, uvMin, {uvMin.x + (uvMax.x - uvMin.x) * fill, uvMax.y});
     } else if (kind_ == Kind::RawImage) {
         const auto* raw = static_cast<const RawImage*>(graphic);
-        out.SetTexture(dynamic_cast<const Texture*>(raw->texture.Get()));
+        out.SetTexture(NamedAs<Texture>(raw->texture));
         const Rect uv = raw->uvRect;
         quad(r, {uv.x, uv.y}, {uv.x + uv.width, uv.y + uv.height});
     } else if (kind_ == Kind::Particles) {

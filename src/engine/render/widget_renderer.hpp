@@ -52,6 +52,14 @@ private:
     mutable std::uint64_t rectsSeen_ = ~std::uint64_t{0};
     mutable std::uint32_t flatVersion_ = 0; // none yet: versions start at 1
     mutable bool flat_ = false;
+    // The picture or font the graphic names, as the class it is drawn as, kept while the graphic of the same kind
+    // names the same living object: a reference names one object for as long as it lives.
+    template <class T>
+    const T* NamedAs(const Ref<Object>& named) const;
+    mutable RefBase namedSeen_;
+    mutable const Object* namedObject_ = nullptr;
+    mutable const Object* namedAs_ = nullptr;
+    mutable Kind namedKind_ = Kind::Other;
     void WhenDestroyed() override;
     const Texture* TextPicture(const Text& text, float scale) const;
     mutable Ref<Texture> text_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
@@ -48,8 +49,22 @@ float Canvas::ScaleFactor() const {
     case ScreenMatch::MatchWidthOrHeight:
         break;
     }
+    // Asked of every root canvas at each layout pass and for every text drawn, and worked out from these alone: the
+    // last few answers are kept with what they came from.
+    struct Matched {
+        float width, height, match, scale;
+    };
+    constexpr float none = std::numeric_limits<float>::quiet_NaN(); // equal to nothing
+    static Matched kept[4] = {
+        {none, none, none, 0}, {none, none, none, 0}, {none, none, none, 0}, {none, none, none, 0}};
+    static unsigned next = 0;
+    for (const Matched& m : kept)
+        if (m.width == w && m.height == h && m.match == matchWidthOrHeight)
+            return m.scale;
     const float t = std::clamp(matchWidthOrHeight, 0.f, 1.f);
-    return std::exp2(std::log2(w) * (1 - t) + std::log2(h) * t);
+    const float scale = std::exp2(std::log2(w) * (1 - t) + std::log2(h) * t);
+    kept[next++ % 4] = {w, h, matchWidthOrHeight, scale};
+    return scale;
 }
 
 namespace {
@@ -210,19 +225,24 @@ Graphic* Canvas::TopTakerAt(Vec2 screen) {
         }
         const Taker& taker = takers[i];
         Graphic* g = taker.graphic;
-        // The exact test's first questions, then a look at the widget's box, which read and change nothing: the
-        // exact test, which may lay the widget out, is left to those that may take the touch.
-        if (g->IsDestroyed() || !g->raycastTarget || !g->IsActiveAndEnabled())
-            continue;
+        // A look at the widget's box, then the exact test's first questions, all of which read and change nothing:
+        // the exact test, which may lay the widget out, is left to those that may take the touch. The box comes
+        // first: the pass that laid the widgets out has just read them, and most are far from the point.
         if (taker.rect && !taker.rect->IsDestroyed()) {
             if (!placed) {
-                const Ref<Canvas> root = RootOf(Owner());
-                world = root ? root->ScreenToWorld(screen) : Vec3(screen);
+                if (IsRoot()) {
+                    world = ScreenToWorld(screen);
+                } else {
+                    const Ref<Canvas> root = RootOf(Owner());
+                    world = root ? root->ScreenToWorld(screen) : Vec3(screen);
+                }
                 placed = true;
             }
             if (!taker.rect->MayContainWorldPoint(world))
                 continue;
         }
+        if (g->IsDestroyed() || !g->raycastTarget || !g->IsActiveAndEnabled())
+            continue;
         // The exact test runs no handler when its widget is laid out and no clip is there to be laid out.
         const bool still = taker.rect && !taker.rect->IsDestroyed() && taker.rect->Settled() && !ClipRect::AnyLive();
         if (g->TakesTouchAt(screen))
@@ -334,12 +354,20 @@ bool KeyedBefore(const Canvas& a, const Canvas& b) {
 // The list RefreshAll walks, kept so that a frame's refresh needs no memory of its own.
 std::vector<Ref<Canvas>> refreshing;
 
-// The root canvases in the scenes' order, kept while nothing they are worked out from has changed.
+// The root canvases in the scenes' order, kept while nothing they are worked out from has changed; and the same in
+// touch order, with the key each was sorted by, kept while the list stands and every canvas's key reads as it did.
 struct KeptRoots {
     std::vector<Canvas*> canvases;
     const World* world = nullptr;
     std::uint64_t hierarchy = 0, actives = 0, changes = 0;
     bool kept = false;
+    struct Keyed {
+        Canvas* canvas;
+        bool overlay;
+        int order;
+    };
+    std::vector<Keyed> ordered;
+    bool sorted = false;
 };
 KeptRoots keptRoots;
 
@@ -365,13 +393,27 @@ void Canvas::InTouchOrder(std::vector<Ref<Canvas>>& out) {
         k.hierarchy = Transform::HierarchyChangeCount();
         k.actives = SceneObject::ActiveSelfChangeCount();
         k.changes = canvasChanges;
+        k.sorted = false;
     }
-    // Modes and orders are read afresh. The sort is stable, so the scenes' order, the last key, stands among equals.
-    for (Canvas* c : k.canvases)
-        out.emplace_back(c);
-    for (std::size_t i = 1; i < out.size(); ++i)
-        for (std::size_t j = i; j > 0 && KeyedBefore(*out[j], *out[j - 1]); --j)
-            std::swap(out[j], out[j - 1]);
+    // Modes and orders are plain fields, read afresh at every call: the order stands while each reads as it was.
+    if (k.sorted)
+        for (const KeptRoots::Keyed& e : k.ordered)
+            if ((e.canvas->mode == CanvasMode::Overlay) != e.overlay || e.canvas->sortingOrder != e.order) {
+                k.sorted = false;
+                break;
+            }
+    if (!k.sorted) {
+        // The sort is stable, so the scenes' order, the last key, stands among equals.
+        k.ordered.clear();
+        for (Canvas* c : k.canvases)
+            k.ordered.push_back({c, c->mode == CanvasMode::Overlay, c->sortingOrder});
+        for (std::size_t i = 1; i < k.ordered.size(); ++i)
+            for (std::size_t j = i; j > 0 && KeyedBefore(*k.ordered[j].canvas, *k.ordered[j - 1].canvas); --j)
+                std::swap(k.ordered[j], k.ordered[j - 1]);
+        k.sorted = true;
+    }
+    for (const KeptRoots::Keyed& e : k.ordered)
+        out.emplace_back(e.canvas);
 }
 
 std::vector<Ref<Canvas>> Canvas::InTouchOrder() {

@@ -74,8 +74,13 @@ bool RectTransform::Settled() const {
 }
 
 void RectTransform::Sync() {
-    if (Settled())
+    if (Settled()) {
+        // Found where the layout put it at this count of widget moves: until another widget moves, the next pass
+        // need not read its transform to know that.
+        if (const std::uint64_t moves = Transform::WidgetMoveCount(); seenMoves_ != moves)
+            seenMoves_ = moves;
         return;
+    }
     // What the layout is worked out from is noted before it is read, so that a change made while it is worked out (by
     // a handler of SizeChanged) is seen at the next Sync.
     const std::uint64_t shapes = shapeChanges_, hierarchy = Transform::HierarchyChangeCount();

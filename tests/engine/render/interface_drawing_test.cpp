@@ -171,6 +171,7 @@ TEST_F(Pictures, AWidgetIsDrawnAsItsGraphicAndTheGroupsAboveItStandAtEachDrawing
     Image& panel = Widget("Panel", overlay.Owner(), {0, 0}, {0, 0}, {100, 300}, Color{0, 1, 0, 1});
     SceneObject& holder = panel.Owner();
     const Ref<Sprite> red = Solid(Red), blue = Solid(Blue);
+    const Color32 White{255, 255, 255, 255};
     CanvasGroup* group = nullptr;
     struct Case {
         const char* change;
@@ -213,6 +214,11 @@ TEST_F(Pictures, AWidgetIsDrawnAsItsGraphicAndTheGroupsAboveItStandAtEachDrawing
              holder.Add<Image>().sprite = blue;
          },
          Blue},
+        {"the image's sprite swapped for the red one by its field", [&] { holder.Get<Image>()->sprite = red; }, Red},
+        {"the image given the red sprite's texture, which is no sprite: a plain white quad",
+         [&] { holder.Get<Image>()->sprite = red->GetTexture(); }, White},
+        {"the blue sprite again", [&] { holder.Get<Image>()->sprite = blue; }, Blue},
+        {"the blue sprite destroyed: a plain white quad", [&] { World::Current().DestroyImmediate(*blue); }, White},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);

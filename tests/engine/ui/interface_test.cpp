@@ -129,6 +129,57 @@ TEST_F(Interface, RectanglesFollowTheScreenAt4By3And21By9) {
     }
 }
 
+TEST_F(Interface, AScaleFollowsEverySettingAndScreenItIsWorkedOutFrom) {
+    Canvas& canvas = MakeCanvas({1280, 720});
+    canvas.scaling = CanvasScaling::ScaleWithScreenSize;
+    canvas.referenceResolution = {1280, 720};
+    Canvas& other = Make("Other").Add<Canvas>();
+    other.scaling = CanvasScaling::ScaleWithScreenSize;
+    other.referenceResolution = {640, 720};
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        float scale, otherScale;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, 1, 2},
+        {"matched by height", [&] { canvas.matchWidthOrHeight = 1; }, 1, 2},
+        {"a wider screen",
+         [] {
+             Canvas::SetScreen({.size = {2560, 720}});
+         },
+         1, 4},
+        {"matched half way", [&] { canvas.matchWidthOrHeight = 0.5f; }, std::sqrt(2.f), 4},
+        {"the other matched half way too", [&] { other.matchWidthOrHeight = 0.5f; }, std::sqrt(2.f), std::sqrt(4.f)},
+        {"a smaller reference",
+         [&] {
+             canvas.referenceResolution = {640, 360};
+         },
+         std::sqrt(8.f), 2},
+        {"the screen as it was",
+         [] {
+             Canvas::SetScreen({.size = {1280, 720}});
+         },
+         2, std::sqrt(2.f)},
+        {"expanded", [&] { canvas.screenMatch = ScreenMatch::Expand; }, 2, std::sqrt(2.f)},
+        {"a constant size", [&] { canvas.scaling = CanvasScaling::ConstantPixelSize; }, 1, std::sqrt(2.f)},
+        {"scaled to the screen again, matched by width",
+         [&] {
+             canvas.scaling = CanvasScaling::ScaleWithScreenSize;
+             canvas.screenMatch = ScreenMatch::MatchWidthOrHeight;
+             canvas.matchWidthOrHeight = 0;
+         },
+         2, std::sqrt(2.f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-5f);
+        EXPECT_NEAR(other.ScaleFactor(), c.otherScale, 1e-5f);
+        EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-5f) << "asked again";
+    }
+}
+
 TEST_F(Interface, SizesFollowTheParentAndReparentingKeepsTheWorldPosition) {
     Canvas& canvas = MakeCanvas({1000, 500});
     auto& panel = Widget("Panel", canvas.Owner(), {0, 0}, {0.5f, 1}, {0, 0}, {}, {});
@@ -189,6 +240,15 @@ TEST_F(Interface, AWidgetFollowsEveryChangeItsPlaceIsWorkedOutFrom) {
              field(p, "anchoredPosition") = {-100, 0};
          },
          {550, 325},
+         {100, 50}},
+        // Found in place by a pass after another widget moved, then moved itself: the pass must not hide the move.
+        {"the badge moved by its transform after a pass that followed another widget's move",
+         [&](RectTransform& p, RectTransform& b, auto&) {
+             p.GetTransform().SetLocalPosition({-100, 0, 0});
+             Canvas::RefreshAll();
+             b.GetTransform().SetPosition({300, 100, 0});
+         },
+         {300, 100},
          {100, 50}},
         // With no rectangle above it, the badge lays out in an empty one at the panel's origin, (500, 250).
         {"the panel's rectangle removed",
@@ -311,6 +371,45 @@ TEST_F(Interface, RootCanvasesComeInTouchOrderAndFollowEnablingNestingAndDestruc
     World::Current().Destroy(hud.Owner());
     Frames(1);
     EXPECT_EQ(names(), "Inner Tied Low Later") << "destroyed";
+}
+
+TEST_F(Interface, TouchOrderFollowsModesAndOrdersWrittenAsFields) {
+    const auto names = [] {
+        std::string out;
+        for (const Ref<Canvas>& c : Canvas::InTouchOrder())
+            out += (out.empty() ? "" : " ") + c->Owner().Name();
+        return out;
+    };
+    Canvas& a = Make("A").Add<Canvas>();
+    Canvas& b = Make("B").Add<Canvas>();
+    Canvas& c = Make("C").Add<Canvas>();
+    for (Canvas* canvas : {&a, &b, &c})
+        canvas->mode = CanvasMode::Camera;
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        const char* order;
+    };
+    const std::vector<Case> cases = {
+        {"nothing: the scenes' order", [] {}, "A B C"},
+        {"C drawn higher", [&] { c.sortingOrder = 2; }, "C A B"},
+        {"B higher still", [&] { b.sortingOrder = 3; }, "B C A"},
+        {"A made an overlay", [&] { a.mode = CanvasMode::Overlay; }, "A B C"},
+        {"A in the world again, B level with C",
+         [&] {
+             a.mode = CanvasMode::World;
+             b.sortingOrder = 2;
+         },
+         "B C A"},
+        {"the orders lowered together, as they were", [&] { b.sortingOrder = c.sortingOrder = 0; }, "A B C"},
+        {"asked again, nothing changed", [] {}, "A B C"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.change);
+        k.make();
+        EXPECT_EQ(names(), k.order);
+        EXPECT_EQ(names(), k.order) << "asked twice";
+    }
 }
 
 TEST_F(Interface, AFlattenedWidgetIsNotTouched) {
