@@ -154,7 +154,40 @@ TEST_F(Transforms, WatchedTransformsThatMoveAreListedOnceUntilTheListIsEmptied) 
     EXPECT_EQ(listed(c), 1);
     world.DestroyImmediate(parent);
     Frames(3); // the memory goes at the end of the next frame
+    EXPECT_EQ(Transform::MovedWatchedCount(), 0u);
+    for (const Transform* t : Transform::MovedWatched())
+        EXPECT_EQ(t, nullptr); // nothing left pointing at what was freed
+}
+
+TEST_F(Transforms, ATransformTakenOffTheMovedLeavesAGapAndTheOthersKeepTheirOrder) {
+    Transform& a = Make("A").GetTransform();
+    Transform& b = Make("B").GetTransform();
+    Transform& c = Make("C").GetTransform();
+    for (Transform* t : {&a, &b, &c})
+        t->Watch();
+    Transform::ForgetMoved();
+    const auto move = [](Transform& t, float x) {
+        t.Version(); // a clean pose, so the next move is one
+        t.SetPosition({x, 0, 0});
+    };
+    move(a, 1);
+    move(b, 1);
+    move(c, 1);
+    b.Unwatch();
+    EXPECT_EQ(Transform::MovedWatched(), (std::vector<Transform*>{&a, nullptr, &c}));
+    EXPECT_EQ(Transform::MovedWatchedCount(), 2u);
+    b.Watch(); // watched again and moved, it goes to the end
+    move(b, 2);
+    move(a, 2); // still listed: not twice
+    EXPECT_EQ(Transform::MovedWatched(), (std::vector<Transform*>{&a, nullptr, &c, &b}));
+    EXPECT_EQ(Transform::MovedWatchedCount(), 3u);
+    Transform::ForgetMoved();
     EXPECT_TRUE(Transform::MovedWatched().empty());
+    move(c, 3);
+    EXPECT_EQ(Transform::MovedWatched(), (std::vector<Transform*>{&c}));
+    for (Transform* t : {&a, &b, &c})
+        t->Unwatch();
+    EXPECT_EQ(Transform::MovedWatchedCount(), 0u);
 }
 
 } // namespace

@@ -19,8 +19,15 @@ Vec3 SafeDivide(Vec3 a, Vec3 b) {
 } // namespace
 
 Transform::~Transform() {
-    if (queued_)
-        std::erase(moved_, this);
+    LeaveMoved();
+}
+
+void Transform::LeaveMoved() {
+    if (movedAt_ == 0)
+        return;
+    moved_[movedAt_ - 1] = nullptr;
+    movedAt_ = 0;
+    ++movedGaps_;
 }
 
 void Transform::Watch() {
@@ -28,16 +35,16 @@ void Transform::Watch() {
 }
 
 void Transform::Unwatch() {
-    if (watchers_ > 0 && --watchers_ == 0 && queued_) {
-        queued_ = false;
-        std::erase(moved_, this);
-    }
+    if (watchers_ > 0 && --watchers_ == 0)
+        LeaveMoved();
 }
 
 void Transform::ForgetMoved() {
     for (Transform* t : moved_)
-        t->queued_ = false;
+        if (t)
+            t->movedAt_ = 0;
     moved_.clear();
+    movedGaps_ = 0;
 }
 
 void Transform::Touch() {
@@ -47,9 +54,9 @@ void Transform::Touch() {
     dirty_ = true;
     ++version_;
     ++changeCount_;
-    if (watchers_ != 0 && !queued_) {
-        queued_ = true;
+    if (watchers_ != 0 && movedAt_ == 0) {
         moved_.push_back(this);
+        movedAt_ = static_cast<std::uint32_t>(moved_.size());
     }
     for (Transform* c : children_)
         c->Touch();

@@ -86,10 +86,13 @@ public:
     static std::uint64_t WidgetMoveCount() { return widgetMoves_; }
     // Physics watches the transforms its bodies and colliders stand on, each watch counted. A watched transform whose
     // Version grows goes once onto the list of the moved, where it stays until the list is emptied: a sync looks at
-    // what moved and at nothing else. Whoever empties the list reads the Version of each it acts on.
+    // what moved and at nothing else. Whoever empties the list reads the Version of each it acts on. One that stops
+    // being watched, or is destroyed, before the list is emptied leaves a gap (a null) in its place, so that taking it
+    // off costs the same however long the list is and the others keep their order.
     void Watch();
     void Unwatch();
     static const std::vector<Transform*>& MovedWatched() { return moved_; }
+    static std::size_t MovedWatchedCount() { return moved_.size() - movedGaps_; }
     static void ForgetMoved();
 
 private:
@@ -106,8 +109,8 @@ private:
     bool eulerValid_ = true;
     bool changed_ = true;
     bool widget_ = false;
-    bool queued_ = false; // on the list of the moved
     std::uint16_t watchers_ = 0;
+    std::uint32_t movedAt_ = 0; // its place on the list of the moved, plus one; 0 while it is not on it
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     mutable Mat4 world_;
@@ -117,6 +120,8 @@ private:
     static inline std::uint64_t hierarchyChanges_ = 1;
     static inline std::uint64_t widgetMoves_ = 0;
     static inline std::vector<Transform*> moved_;
+    static inline std::size_t movedGaps_ = 0;
+    void LeaveMoved();
 };
 
 } // namespace Mirrowen::Engine

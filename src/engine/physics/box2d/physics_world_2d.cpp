@@ -469,7 +469,7 @@ void PhysicsWorld2D::Sync() {
     // alone are looked at, unless a collider may be dirty or most things moved, when every record is.
     const std::vector<Transform*>& moved = Transform::MovedWatched();
     const bool anyDirty = collidersDirty;
-    if (anyDirty || moved.size() * 4 > colliders.size() + bodies.size()) {
+    if (anyDirty || Transform::MovedWatchedCount() * 4 > colliders.size() + bodies.size()) {
         for (auto& b : bodies)
             SyncBody(*b);
         for (auto& c : colliders)
@@ -479,13 +479,16 @@ void PhysicsWorld2D::Sync() {
         // the whole walk takes them, so that fixtures are built in the same order.
         std::vector<std::size_t>& order = lists_->movedColliders;
         order.clear();
-        for (Transform* t : moved)
+        for (Transform* t : moved) {
+            if (!t)
+                continue; // it left the list before the sync
             for (Component* comp : t->Owner().Components()) {
                 if (auto* rb = ComponentAs<Rigidbody2D>(comp); rb && rb->record_ && rb->record_->transform == t)
                     SyncBody(*rb->record_);
                 else if (auto* col = ComponentAs<Collider2D>(comp); col && col->record_ && col->record_->transform == t)
                     order.push_back(col->record_->slot);
             }
+        }
         if (order.size() > 1)
             std::sort(order.begin(), order.end());
         for (std::size_t slot : order)
