@@ -17,6 +17,7 @@ class Collider2D;
 struct Collision2D;
 class Behaviour;
 class Component;
+struct RoutineState;
 
 // The moments around a save and a load at which the sharing service calls every behaviour that wants them.
 enum class SaveMoment : std::uint8_t { Saving, Saved, Loading, Loaded };
@@ -73,9 +74,14 @@ private:
     friend class SceneObject;
     friend class World;
     friend class Behaviour;
+    friend class Scheduler;
     SceneObject* owner_ = nullptr;
     Transform* transform_ = nullptr; // the owner's, which it keeps for life
-    bool created_ = false;           // the creation hook has run
+    // Its routines' first and last, in start order (the scheduler links them): stopping a component's routines, as
+    // every destruction does, looks at the component alone.
+    RoutineState* firstRoutine_ = nullptr;
+    RoutineState* lastRoutine_ = nullptr;
+    bool created_ = false; // the creation hook has run
 };
 
 // The hooks that behaviours override. A class is on a per-frame list only if it overrides that hook.

@@ -4,7 +4,6 @@
 #include <array>
 #include <mutex>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/log/log.hpp"
@@ -254,55 +253,27 @@ void Scheduler::Stop(RoutineHandle h) {
         Kill(s);
 }
 
-namespace {
-// Entries of hosts whose routines all ended, kept for the next host to start one: a door that opens and shuts now and
-// then starts its routines without allocating. Every scheduler's map is of this one type, so any of them takes them.
-using HostMap = std::unordered_map<const Component*, std::pair<RoutineState*, RoutineState*>>;
-std::vector<HostMap::node_type>& SpareHosts() {
-    // Never destroyed: a scheduler let go of as the program ends may still give entries back.
-    thread_local auto* spare = new std::vector<HostMap::node_type>();
-    return *spare;
-}
-} // namespace
-
+// A host's routines are linked through their states in start order, from the host's first to its last.
 void Scheduler::Link(RoutineState* s) {
-    static_assert(std::is_same_v<decltype(byHost_), HostMap>);
-    if (!s->hostPointer)
+    Component* host = s->hostPointer;
+    if (!host)
         return;
-    if (auto it = byHost_.find(s->hostPointer); it != byHost_.end()) {
-        s->hostPrev = it->second.second;
-        s->hostPrev->hostNext = s;
-        it->second.second = s;
-        return;
-    }
-    std::vector<HostMap::node_type>& spare = SpareHosts();
-    if (spare.empty()) {
-        byHost_.try_emplace(s->hostPointer, s, s);
-        return;
-    }
-    HostMap::node_type node = std::move(spare.back());
-    spare.pop_back();
-    node.key() = s->hostPointer;
-    node.mapped() = {s, s};
-    byHost_.insert(std::move(node));
+    s->hostPrev = host->lastRoutine_;
+    (host->lastRoutine_ ? host->lastRoutine_->hostNext : host->firstRoutine_) = s;
+    host->lastRoutine_ = s;
 }
 
 void Scheduler::Unlink(RoutineState* s) {
-    if (!s->hostPointer)
+    Component* host = s->hostPointer;
+    if (!host)
         return;
-    auto it = byHost_.find(s->hostPointer);
-    if (it == byHost_.end())
-        return;
-    (s->hostPrev ? s->hostPrev->hostNext : it->second.first) = s->hostNext;
-    (s->hostNext ? s->hostNext->hostPrev : it->second.second) = s->hostPrev;
-    if (!it->second.first)
-        SpareHosts().push_back(byHost_.extract(it));
+    (s->hostPrev ? s->hostPrev->hostNext : host->firstRoutine_) = s->hostNext;
+    (s->hostNext ? s->hostNext->hostPrev : host->lastRoutine_) = s->hostPrev;
     s->hostPrev = s->hostNext = nullptr;
 }
 
 void Scheduler::StopHost(const Component& host, std::string_view name, bool all) {
-    auto it = byHost_.find(&host);
-    if (it == byHost_.end())
+    if (!host.firstRoutine_)
         return;
     // Taken first: a killed routine may wake a waiter that starts others on the same host, which stay. A host
     // has a few: they are held in place, and only a crowd goes to the heap.
@@ -310,7 +281,7 @@ void Scheduler::StopHost(const Component& host, std::string_view name, bool all)
     std::array<RoutineHandle, Few> few;
     std::vector<RoutineHandle> more;
     std::size_t count = 0;
-    for (RoutineState* s = it->second.first; s; s = s->hostNext)
+    for (RoutineState* s = host.firstRoutine_; s; s = s->hostNext)
         if (all || s->name == name) {
             if (count < Few)
                 few[count] = HandleOf(s);
@@ -368,9 +339,11 @@ void Scheduler::Clear() {
         if (s && s->inUse) {
             s->handle.destroy();
             s->inUse = false;
+            if (s->host.Resident())
+                s->hostPointer->firstRoutine_ = s->hostPointer->lastRoutine_ = nullptr;
+            s->hostPrev = s->hostNext = nullptr;
         }
     order_.clear();
-    byHost_.clear();
     deferred_.clear();
     live_ = 0;
 }

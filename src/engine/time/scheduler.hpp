@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/object/object.hpp"
@@ -74,8 +73,6 @@ private:
     std::vector<std::unique_ptr<RoutineState>> pool_;
     std::vector<std::uint32_t> free_;
     std::vector<RoutineState*> order_; // start order; null where one ended
-    // Each host's first and last routine, so that stopping a host's routines looks at those alone.
-    std::unordered_map<const Component*, std::pair<RoutineState*, RoutineState*>> byHost_;
     // Routines started by a stopped routine while it runs: they take their first step once it has yielded.
     std::vector<RoutineState*> deferred_;
     RoutineState* running_ = nullptr;

@@ -60,5 +60,44 @@ TEST_F(RoutineTest, StoppedByNameOnly) {
     EXPECT_TRUE(c.IsRunning());
 }
 
+// A host's routines are linked through the host: ending the first, a middle one or the last, and clearing the
+// scheduler, must each leave the others reachable from it and nothing of the ended ones.
+TEST_F(RoutineTest, AHostsRoutinesStayLinkedAsTheyEndInAnyOrderAndAfterAClear) {
+    auto& r = Make("R").Add<Replayer>();
+    auto& other = Make("O").Add<Replayer>();
+    const RoutineHandle elsewhere = StartRoutine(other, other.Named(), "spin");
+    std::vector<RoutineHandle> h;
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        h.push_back(StartRoutine(r, r.Named(), name));
+    const auto running = [&] {
+        std::string names;
+        for (std::size_t i = 0; i < h.size(); ++i)
+            if (h[i].IsRunning())
+                names += static_cast<char>('a' + i);
+        return names;
+    };
+    StopRoutine(r, "c"); // a middle one
+    StopRoutine(r, "a"); // the first
+    StopRoutine(r, "e"); // the last
+    EXPECT_EQ(running(), "bd");
+    h.push_back(StartRoutine(r, r.Named(), "f")); // joins after the last still linked
+    StopRoutine(r, "d");
+    EXPECT_EQ(running(), "bf");
+    StopAllRoutines(r);
+    EXPECT_EQ(running(), "");
+    EXPECT_TRUE(elsewhere.IsRunning());
+    h.push_back(StartRoutine(r, r.Named(), "g"));
+    world.Routines().Clear();
+    EXPECT_EQ(world.Routines().Count(), 0u);
+    h.clear();
+    h.push_back(StartRoutine(r, r.Named(), "a")); // the host starts again from nothing
+    h.push_back(StartRoutine(r, r.Named(), "b"));
+    StopRoutine(r, "a");
+    EXPECT_EQ(running(), "b");
+    world.DestroyImmediate(r.Owner());
+    EXPECT_EQ(running(), "");
+    EXPECT_EQ(world.Routines().Count(), 0u);
+}
+
 } // namespace
 } // namespace Mirrowen::Engine
