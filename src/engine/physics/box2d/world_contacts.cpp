@@ -402,8 +402,10 @@ bool PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
             ColliderRecord& o = *RecordOf(g);
             if (&o == &c || (!c.body && !o.body) || (c.body && c.body == o.body) || Ignored(c.id, o.id))
                 continue;
-            // Two triggers meet from both sides: the one with the lower identifier reports the pair.
-            if (o.collider->IsTrigger() && o.id < c.id && !o.fixtures.empty() && o.Frame()->IsEnabled())
+            // Two triggers meet from both sides: the one with the lower identifier reports the pair. The neighbour's
+            // fixture tells whether it is a trigger (its fixtures are built for what it is now) and that its body is
+            // in the tree, without a look at the collider.
+            if (g->IsSensor() && o.id < c.id)
                 continue;
             if (!OverlappingNow(lists_->overlaps, f, c, *PieceOf(f), g, o, *PieceOf(g)))
                 continue;
