@@ -62,6 +62,7 @@ struct ColliderRecord {
     // What a step reads of every touching pair first, together.
     Collider2D* collider = nullptr;
     ObjectId id = 0;
+    std::uint32_t shapes = 0;              // which build of its fixtures these are, unique in the world
     BodyRecord* body = nullptr;            // the body it joined; null for a standalone collider
     Ref<Collider2D> ref;                   // to it, made once: a step names it in every pair of the collider
     std::uint64_t receiversStep = 0;       // the step its receivers were last asked for at
@@ -85,7 +86,6 @@ struct ColliderRecord {
     std::vector<b2Fixture*> fixtures;
     std::vector<ShapePiece> pieces; // in the frame of the body the fixtures are on, exact radii
     Affine2 built;                  // the collider-to-frame map the pieces came from
-    std::uint32_t shapes = 0;       // which build of its fixtures these are, unique in the world
     // A trigger's neighbours, one list a fixture: what the tree held near it when it last looked, and which of them
     // it touched. Both hold while nothing near it moves and no fixture of the world is built or destroyed (the
     // lists hold fixtures).
