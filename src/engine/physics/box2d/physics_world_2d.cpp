@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <mutex>
+#include <new>
 #include <utility>
 
 #include "engine/log/log.hpp"
@@ -84,7 +87,59 @@ std::unique_ptr<ColliderRecord> Reuse(std::vector<std::unique_ptr<ColliderRecord
     return rec;
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
+// Free places for records of one size, taken from blocks that are never given back.
+class RecordPlaces {
+public:
+    void* Take(std::size_t size) {
+        const std::lock_guard lock(mutex_);
+        if (free_.empty()) {
+            constexpr std::size_t Line = 64, PerBlock = 64;
+            const std::size_t stride = (size + Line - 1) / Line * Line;
+            auto* block = static_cast<std::byte*>(::operator new (stride* PerBlock, std::align_val_t{Line}));
+            for (std::size_t i = PerBlock; i-- > 0;) // the first taken first in memory
+                free_.push_back(block + i * stride);
+        }
+        void* place = free_.back();
+        free_.pop_back();
+        return place;
+    }
+    void Give(void* place) {
+        const std::lock_guard lock(mutex_);
+        free_.push_back(place);
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<void*> free_;
+};
+
+RecordPlaces& BodyPlaces() {
+    static auto* places = new RecordPlaces; // outlives every world, whenever they end
+    return *places;
+}
+RecordPlaces& ColliderPlaces() {
+    static auto* places = new RecordPlaces;
+    return *places;
+}
+#endif
+
 } // namespace
+
+#if !defined(__SANITIZE_ADDRESS__)
+void* BodyRecord::operator new(std::size_t size) {
+    return BodyPlaces().Take(size);
+}
+void BodyRecord::operator delete(void* place, std::size_t) {
+    BodyPlaces().Give(place);
+}
+void* ColliderRecord::operator new(std::size_t size) {
+    return ColliderPlaces().Take(size);
+}
+void ColliderRecord::operator delete(void* place, std::size_t) {
+    ColliderPlaces().Give(place);
+}
+#endif
 
 TransformRecords& TransformTable::Get(const Transform* t) {
     if (TransformRecords* r = Find(t))

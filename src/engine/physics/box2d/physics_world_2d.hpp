@@ -20,7 +20,19 @@ class Transform;
 
 struct ColliderRecord;
 
+// The records of bodies and colliders are made in blocks of many, each on cache lines of its own, and a record that
+// goes leaves its place for the next: the records a step reads lie together, in the order they were made, rather
+// than among the components made between them. (A build with the address sanitizer takes each from the heap.)
+#if defined(__SANITIZE_ADDRESS__)
+#define MW_RECORD_PLACES
+#else
+#define MW_RECORD_PLACES                                                                                               \
+    static void* operator new(std::size_t size);                                                                       \
+    static void operator delete(void* place, std::size_t size);
+#endif
+
 struct BodyRecord {
+    MW_RECORD_PLACES
     Rigidbody2D* rb = nullptr;      // registered by its enable hook and dropped by its disable hook
     Ref<Rigidbody2D> ref;           // to it, made once: a step hands it to every contact of the body
     Transform* transform = nullptr; // its object's, which stays the object's for good
@@ -59,6 +71,7 @@ struct TouchPair {
 };
 
 struct ColliderRecord {
+    MW_RECORD_PLACES
     // What a step reads of every touching pair first, together.
     Collider2D* collider = nullptr;
     ObjectId id = 0;
