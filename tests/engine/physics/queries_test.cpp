@@ -1,6 +1,7 @@
 // Queries see the scene as it stands, shapes are mapped through their parents, and casts follow the global switches.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,37 @@ TEST_F(Queries, FindWhatStandsOnEachMovedTransform) {
             << i;
         EXPECT_FALSE(Physics2D::OverlapPoint({static_cast<float>(i) * 2, 100})) << i;
     }
+}
+
+// Queries read each collider's layer as it is now, whichever way it came to be: set on the object, on another object
+// (which changes nothing here), set and put back between two queries, or copied with the object.
+TEST_F(Queries, ReadEachCollidersLayerAsItIsNow) {
+    BoxCollider2D& box = Static("Box", {0, 0});
+    SceneObject& other = Make("Other");
+    const LayerMask water{1u << Layers::Water};
+    const auto inWater = [&](Vec2 at) { return Physics2D::OverlapPoint(at, water).Get(); };
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        bool boxInWater;
+    };
+    SceneObject* copy = nullptr;
+    const Step steps[] = {
+        {"as made", [] {}, false},
+        {"set on its object", [&] { box.Owner().SetLayer(Layers::Water); }, true},
+        {"set on another object", [&] { other.SetLayer(Layers::Floor); }, true},
+        {"set and put back", [&] { box.Owner().SetLayer(0), box.Owner().SetLayer(Layers::Water); }, true},
+        {"copied with the object", [&] { copy = SceneObject::Instantiate(box.Owner()); }, true},
+        {"set back", [&] { box.Owner().SetLayer(0); }, false},
+    };
+    for (const Step& s : steps) {
+        s.make();
+        EXPECT_EQ(inWater({0, 0}) == &box, s.boxInWater) << s.change;
+        EXPECT_EQ(Physics2D::Raycast({-5, 0}, {1, 0}, 10, water).collider.Get() == &box, s.boxInWater) << s.change;
+    }
+    ASSERT_TRUE(copy);
+    copy->GetTransform().SetPosition({10, 0, 0});
+    EXPECT_TRUE(inWater({10, 0})) << "the copy keeps the layer it was copied with";
 }
 
 // A collider's overlap asked again gives what a first look gives, whatever changed between the two: each case asks,

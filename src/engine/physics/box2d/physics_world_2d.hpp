@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/object/scene_object.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/joint_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
@@ -75,7 +76,18 @@ struct ColliderRecord {
     // What a step reads of every touching pair first, together.
     Collider2D* collider = nullptr;
     ObjectId id = 0;
-    std::uint32_t shapes = 0;              // which build of its fixtures these are, unique in the world
+    std::uint32_t shapes = 0; // which build of its fixtures these are, unique in the world
+    // Its object's layer as queries last read it, and the count of layer changes it was read at: while no layer
+    // has been set anywhere since, a query reads it here rather than from the object.
+    int layer = 0;
+    std::uint64_t layerAt = ~0ull;
+    int Layer() {
+        if (const std::uint64_t now = SceneObject::LayerChangeCount(); now != layerAt) {
+            layer = collider->Owner().Layer();
+            layerAt = now;
+        }
+        return layer;
+    }
     BodyRecord* body = nullptr;            // the body it joined; null for a standalone collider
     Ref<Collider2D> ref;                   // to it, made once: a step names it in every pair of the collider
     std::uint64_t receiversStep = 0;       // the step its receivers were last asked for at

@@ -37,8 +37,8 @@ PhysicsWorld2D* Ready() {
     return w;
 }
 
-bool Passes(const ColliderRecord& c, LayerMask mask) {
-    return mask.Has(c.collider->Owner().Layer()) && (settings.queriesHitTriggers || !c.collider->IsTrigger());
+bool Passes(ColliderRecord& c, LayerMask mask) {
+    return mask.Has(c.Layer()) && (settings.queriesHitTriggers || !c.collider->IsTrigger());
 }
 
 // A list for one query, taken from a pool of this thread and given back emptied at the end of the scope: steady
