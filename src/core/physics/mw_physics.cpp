@@ -211,7 +211,7 @@ void MWPhysics::ForEachInput(Vec2 position, F&& f) {
         if (!hit || !hit->IsTrigger())
             continue;
         const Ref<IRequireOrderAndLayerUpdate> c = hit->GetInParent<IRequireOrderAndLayerUpdate>();
-        if (!c || !dynamic_cast<IInput*>(c.Get()) || &c->Owner() == &Owner() || own(*hit))
+        if (!c || !Engine::ComponentAs<IInput>(c.Get()) || &c->Owner() == &Owner() || own(*hit))
             continue;
         f(c);
     }
@@ -223,7 +223,7 @@ IInput* MWPhysics::IsOverIInput(Vec2 position) {
         if (!best || RenderUtilities::IsAInFront(*c->SortingGroup(), *best->SortingGroup()))
             best = c;
     });
-    return best ? dynamic_cast<IInput*>(best.Get()) : nullptr;
+    return best ? Engine::ComponentAs<IInput>(best.Get()) : nullptr;
 }
 
 IInput* MWPhysics::IsOverIInput(Vec2 position, SweepType sweep) {

@@ -1,6 +1,7 @@
 // Queries see the scene as it stands, shapes are mapped through their parents, and casts follow the global switches.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,186 @@ TEST_F(Queries, FollowWhatMovedSinceTheLastOne) {
     RunFor(3);
     EXPECT_NEAR(faller.GetTransform().Position().y, 0.5f, 0.03f);
     EXPECT_EQ(box.AttachedRigidbody().Get(), faller.Get<Rigidbody2D>().Get());
+}
+
+// A sync after a few moves goes from each moved transform to what stands on it: two colliders on one object, a body
+// and its collider, colliders switched off and on, destroyed, or left alone by a body that went; and, with places in
+// the table taken and freed in every order, each of many things moved alone.
+TEST_F(Queries, FindWhatStandsOnEachMovedTransform) {
+    for (int i = 0; i < 40; ++i) // enough that a few moves are looked at one by one
+        Static("Filler" + std::to_string(i), {static_cast<float>(i), -50});
+    auto& x = Make("X");
+    BoxCollider2D& box = x.Add<BoxCollider2D>();
+    CircleCollider2D& circle = x.Add<CircleCollider2D>();
+    circle.SetOffset({3, 0});
+    const auto movedTo = [&](float y) {
+        x.GetTransform().SetPosition({0, y, 0});
+        return std::vector<Collider2D*>{Physics2D::OverlapPoint({0, y}).Get(), Physics2D::OverlapPoint({3, y}).Get()};
+    };
+    using Found = std::vector<Collider2D*>;
+    EXPECT_EQ(movedTo(1), (Found{&box, &circle}));
+    circle.SetEnabled(false);
+    EXPECT_EQ(movedTo(2), (Found{&box, nullptr}));
+    circle.SetEnabled(true);
+    box.SetEnabled(false);
+    EXPECT_EQ(movedTo(3), (Found{nullptr, &circle}));
+    box.SetEnabled(true);
+    auto& body = x.Add<Rigidbody2D>();
+    body.SetBodyType(RigidbodyType2D::Kinematic);
+    EXPECT_EQ(movedTo(4), (Found{&box, &circle}));
+    EXPECT_EQ(body.Position(), (Vec2{0, 4}));
+    world.DestroyImmediate(body);
+    EXPECT_EQ(movedTo(5), (Found{&box, &circle}));
+    world.DestroyImmediate(circle);
+    EXPECT_EQ(movedTo(6), (Found{&box, nullptr}));
+
+    std::vector<BoxCollider2D*> many;
+    for (int i = 0; i < 300; ++i)
+        many.push_back(&Static("Many" + std::to_string(i), {static_cast<float>(i) * 2, 100}));
+    for (int i = 0; i < 300; i += 3) // freed places in the midst of taken ones
+        world.DestroyImmediate(many[static_cast<std::size_t>(i)]->Owner());
+    for (int i = 1; i < 300; i += 3)
+        many[static_cast<std::size_t>(i)]->SetEnabled(false);
+    for (int i = 1; i < 300; i += 6)
+        many[static_cast<std::size_t>(i)]->SetEnabled(true);
+    for (int i = 0; i < 300; ++i) {
+        const bool there = i % 3 == 2 || (i % 3 == 1 && i % 6 == 1);
+        if (i % 3 == 0)
+            continue;
+        Transform& t = many[static_cast<std::size_t>(i)]->GetTransform();
+        t.SetPosition(t.Position() + Vec3{0, 10, 0});
+        EXPECT_EQ(Physics2D::OverlapPoint({static_cast<float>(i) * 2, 110}).Get(),
+                  there ? many[static_cast<std::size_t>(i)] : nullptr)
+            << i;
+        EXPECT_FALSE(Physics2D::OverlapPoint({static_cast<float>(i) * 2, 100})) << i;
+    }
+}
+
+// Queries read each collider's layer as it is now, whichever way it came to be: set on the object, on another object
+// (which changes nothing here), set and put back between two queries, or copied with the object.
+TEST_F(Queries, ReadEachCollidersLayerAsItIsNow) {
+    BoxCollider2D& box = Static("Box", {0, 0});
+    SceneObject& other = Make("Other");
+    const LayerMask water{1u << Layers::Water};
+    const auto inWater = [&](Vec2 at) { return Physics2D::OverlapPoint(at, water).Get(); };
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        bool boxInWater;
+    };
+    SceneObject* copy = nullptr;
+    const Step steps[] = {
+        {"as made", [] {}, false},
+        {"set on its object", [&] { box.Owner().SetLayer(Layers::Water); }, true},
+        {"set on another object", [&] { other.SetLayer(Layers::Floor); }, true},
+        {"set and put back", [&] { box.Owner().SetLayer(0), box.Owner().SetLayer(Layers::Water); }, true},
+        {"copied with the object", [&] { copy = SceneObject::Instantiate(box.Owner()); }, true},
+        {"set back", [&] { box.Owner().SetLayer(0); }, false},
+    };
+    for (const Step& s : steps) {
+        s.make();
+        EXPECT_EQ(inWater({0, 0}) == &box, s.boxInWater) << s.change;
+        EXPECT_EQ(Physics2D::Raycast({-5, 0}, {1, 0}, 10, water).collider.Get() == &box, s.boxInWater) << s.change;
+    }
+    ASSERT_TRUE(copy);
+    copy->GetTransform().SetPosition({10, 0, 0});
+    EXPECT_TRUE(inWater({10, 0})) << "the copy keeps the layer it was copied with";
+}
+
+// A collider's overlap asked again gives what a first look gives, whatever changed between the two: each case asks,
+// changes one thing, and asks again.
+TEST_F(Queries, AskedAgainSeeWhatChangedBetween) {
+    struct Case {
+        const char* change;
+        std::vector<std::string> expected; // by name, in the order of making
+        bool queriesHitTriggers = true;
+    };
+    const Case cases[] = {
+        {"nothing", {"A"}},
+        {"move the other onto it", {"A", "B"}},
+        {"move it onto the other", {"B"}},
+        {"move the parent of what it meets", {}},
+        {"reparent what it meets", {}},
+        {"layer", {}},
+        {"mask", {}},
+        {"switch off what it meets", {}},
+        {"destroy what it meets", {}},
+        {"make one over it", {"A", "C"}},
+        {"shrink what it meets", {}},
+        {"grow it", {"A", "B"}},
+        {"grow it switched off", {"A", "B"}},
+        {"trigger", {}, false},
+        {"queries hit triggers", {}},
+        {"body out of the simulation", {}},
+        {"a step moves a body onto it", {"A", "B"}},
+    };
+    for (const Case& c : cases) {
+        const std::string change = c.change;
+        auto& holder = Make("Holder");
+        BoxCollider2D& a = Static("A", {0.8f, 0}, &holder);
+        BoxCollider2D& b = Static("B", {3, 0});
+        BoxCollider2D& q = Static("Q", {0, 0});
+        Physics2D::SetQueriesHitTriggers(c.queriesHitTriggers);
+        if (change == "queries hit triggers")
+            a.SetIsTrigger(true);
+        if (change == "body out of the simulation" || change == "a step moves a body onto it") {
+            auto& rb = (change == "a step moves a body onto it" ? b : a).Owner().Add<Rigidbody2D>();
+            rb.SetBodyType(RigidbodyType2D::Kinematic);
+        }
+        if (change == "grow it switched off")
+            q.SetEnabled(false);
+        Ref<Collider2D> hits[8];
+        ASSERT_EQ(Physics2D::OverlapCollider(q, hits, DefaultQueryLayers), 1) << change;
+
+        std::vector<Ref<SceneObject>> made{Ref<SceneObject>(&holder), Ref<SceneObject>(&b.Owner()),
+                                           Ref<SceneObject>(&q.Owner())};
+        LayerMask mask = DefaultQueryLayers;
+        if (change == "move the other onto it") {
+            b.GetTransform().SetPosition({0.5f, 0, 0});
+        } else if (change == "move it onto the other") {
+            q.GetTransform().SetPosition({3, 0, 0});
+        } else if (change == "move the parent of what it meets") {
+            holder.GetTransform().SetPosition({0, 5, 0});
+        } else if (change == "reparent what it meets") {
+            auto& away = Make("Away");
+            away.GetTransform().SetPosition({9, 9, 0});
+            a.GetTransform().SetParent(&away.GetTransform(), false);
+            made.emplace_back(&away);
+        } else if (change == "layer") {
+            a.Owner().SetLayer(Layers::Unhittable);
+        } else if (change == "mask") {
+            mask = LayerMask{1u << Layers::Water};
+        } else if (change == "switch off what it meets") {
+            a.SetEnabled(false);
+        } else if (change == "destroy what it meets") {
+            world.DestroyImmediate(a.Owner());
+        } else if (change == "make one over it") {
+            made.emplace_back(&Static("C", {0, 0.3f}).Owner());
+        } else if (change == "shrink what it meets") {
+            a.SetSize({0.1f, 0.1f});
+        } else if (change == "grow it" || change == "grow it switched off") {
+            q.SetSize({6, 1});
+        } else if (change == "trigger") {
+            a.SetIsTrigger(true);
+        } else if (change == "queries hit triggers") {
+            Physics2D::SetQueriesHitTriggers(false);
+        } else if (change == "body out of the simulation") {
+            a.Owner().Get<Rigidbody2D>()->SetSimulated(false);
+        } else if (change == "a step moves a body onto it") {
+            b.Owner().Get<Rigidbody2D>()->SetVelocity({-40, 0});
+            while (b.GetTransform().Position().x >= 1)
+                Frames(1);
+        }
+        const int n = Physics2D::OverlapCollider(q, hits, mask);
+        std::vector<std::string> names;
+        for (int i = 0; i < n; ++i)
+            names.push_back(hits[i]->Owner().Name());
+        EXPECT_EQ(names, c.expected) << change;
+        Physics2D::SetQueriesHitTriggers(true);
+        for (const Ref<SceneObject>& o : made)
+            if (o)
+                world.DestroyImmediate(*o);
+    }
 }
 
 TEST_F(Queries, ShapesFollowScaledRotatedAndMirroredParents) {

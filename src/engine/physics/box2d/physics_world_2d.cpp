@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <mutex>
+#include <new>
 #include <utility>
 
 #include "engine/log/log.hpp"
@@ -84,7 +87,101 @@ std::unique_ptr<ColliderRecord> Reuse(std::vector<std::unique_ptr<ColliderRecord
     return rec;
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
+// Free places for records of one size, taken from blocks that are never given back.
+class RecordPlaces {
+public:
+    void* Take(std::size_t size) {
+        const std::lock_guard lock(mutex_);
+        if (free_.empty()) {
+            constexpr std::size_t Line = 64, PerBlock = 64;
+            const std::size_t stride = (size + Line - 1) / Line * Line;
+            auto* block = static_cast<std::byte*>(::operator new (stride* PerBlock, std::align_val_t{Line}));
+            for (std::size_t i = PerBlock; i-- > 0;) // the first taken first in memory
+                free_.push_back(block + i * stride);
+        }
+        void* place = free_.back();
+        free_.pop_back();
+        return place;
+    }
+    void Give(void* place) {
+        const std::lock_guard lock(mutex_);
+        free_.push_back(place);
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<void*> free_;
+};
+
+RecordPlaces& BodyPlaces() {
+    static auto* places = new RecordPlaces; // outlives every world, whenever they end
+    return *places;
+}
+RecordPlaces& ColliderPlaces() {
+    static auto* places = new RecordPlaces;
+    return *places;
+}
+#endif
+
 } // namespace
+
+#if !defined(__SANITIZE_ADDRESS__)
+void* BodyRecord::operator new(std::size_t size) {
+    return BodyPlaces().Take(size);
+}
+void BodyRecord::operator delete(void* place, std::size_t) {
+    BodyPlaces().Give(place);
+}
+void* ColliderRecord::operator new(std::size_t size) {
+    return ColliderPlaces().Take(size);
+}
+void ColliderRecord::operator delete(void* place, std::size_t) {
+    ColliderPlaces().Give(place);
+}
+#endif
+
+TransformRecords& TransformTable::Get(const Transform* t) {
+    if (TransformRecords* r = Find(t))
+        return *r;
+    if ((count_ + 1) * 2 > entries_.size()) {
+        std::vector<TransformRecords> old = std::move(entries_);
+        entries_.assign(std::max<std::size_t>(64, old.size() * 2), TransformRecords{});
+        for (const TransformRecords& r : old)
+            if (r.transform) {
+                std::size_t i = Home(r.transform);
+                while (entries_[i].transform)
+                    i = (i + 1) & (entries_.size() - 1);
+                entries_[i] = r;
+            }
+    }
+    std::size_t i = Home(t);
+    while (entries_[i].transform)
+        i = (i + 1) & (entries_.size() - 1);
+    entries_[i] = {t, nullptr, nullptr};
+    ++count_;
+    return entries_[i];
+}
+
+void TransformTable::DropIfEmpty(TransformRecords& r) {
+    if (r.bodies || r.colliders)
+        return;
+    const std::size_t mask = entries_.size() - 1;
+    std::size_t hole = static_cast<std::size_t>(&r - entries_.data());
+    entries_[hole] = {};
+    --count_;
+    // Every entry after the hole up to the next free place that would not be found past the hole moves into it.
+    for (std::size_t i = (hole + 1) & mask; entries_[i].transform; i = (i + 1) & mask) {
+        const std::size_t home = Home(entries_[i].transform);
+        // Whether home lies cyclically in (hole, i]: then the entry is found without passing the hole.
+        const bool reachable = hole <= i ? (hole < home && home <= i) : (hole < home || home <= i);
+        if (reachable)
+            continue;
+        entries_[hole] = entries_[i];
+        entries_[i] = {};
+        hole = i;
+    }
+}
 
 Vec2 FramePosition(const Transform& t) {
     return t.Position().XY();
@@ -182,6 +279,9 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
     rec->ref = Ref<Rigidbody2D>(&rb);
     rec->transform = &rb.GetTransform();
     rec->transform->Watch();
+    TransformRecords& on = onTransform.Get(rec->transform);
+    rec->nextOnTransform = on.bodies;
+    on.bodies = rec.get();
     const Transform& t = *rec->transform;
     b2BodyDef def;
     def.position = ToB2(FramePosition(t));
@@ -193,6 +293,7 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
     rec->prevAngle = rec->currAngle = def.angle;
     rb.record_ = rec.get();
     ++bodyChanges;
+    ++queryChanges;
     massesDirty = true; // a new record's mass is to be set
     rec->slot = bodies.size();
     bodySearches.push_back({rec->body});
@@ -221,8 +322,16 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
     }
     world.DestroyBody(rec->body);
     rec->transform->Unwatch();
+    if (TransformRecords* on = onTransform.Find(rec->transform)) {
+        BodyRecord** link = &on->bodies;
+        while (*link != rec)
+            link = &(*link)->nextOnTransform;
+        *link = rec->nextOnTransform;
+        onTransform.DropIfEmpty(*on);
+    }
     rb.record_ = nullptr;
     ++bodyChanges;
+    ++queryChanges;
     bodySearches[rec->slot] = bodySearches.back(); // as TakeOut moves the last record
     bodySearches.pop_back();
     Keep(spareBodies, TakeOut(bodies, rec));
@@ -270,6 +379,9 @@ void PhysicsWorld2D::AddCollider(Collider2D& c) {
     rec->ref = Ref<Collider2D>(&c);
     rec->transform = &c.GetTransform();
     rec->transform->Watch();
+    TransformRecords& on = onTransform.Get(rec->transform);
+    rec->nextOnTransform = on.colliders;
+    on.colliders = rec.get();
     rec->id = c.Id();
     c.record_ = rec.get();
     rec->slot = colliders.size();
@@ -288,6 +400,13 @@ void PhysicsWorld2D::RemoveCollider(Collider2D& c) {
         rec->body->massDirty = massesDirty = true;
     Join(*rec, nullptr);
     rec->transform->Unwatch();
+    if (TransformRecords* on = onTransform.Find(rec->transform)) {
+        ColliderRecord** link = &on->colliders;
+        while (*link != rec)
+            link = &(*link)->nextOnTransform;
+        *link = rec->nextOnTransform;
+        onTransform.DropIfEmpty(*on);
+    }
     c.record_ = nullptr;
     colliderWatches[rec->slot] = colliderWatches.back(); // as TakeOut moves the last record
     colliderWatches.pop_back();
@@ -479,16 +598,13 @@ void PhysicsWorld2D::Sync() {
         // the whole walk takes them, so that fixtures are built in the same order.
         std::vector<std::size_t>& order = lists_->movedColliders;
         order.clear();
-        for (Transform* t : moved) {
-            if (!t)
-                continue; // it left the list before the sync
-            for (Component* comp : t->Owner().Components()) {
-                if (auto* rb = ComponentAs<Rigidbody2D>(comp); rb && rb->record_ && rb->record_->transform == t)
-                    SyncBody(*rb->record_);
-                else if (auto* col = ComponentAs<Collider2D>(comp); col && col->record_ && col->record_->transform == t)
-                    order.push_back(col->record_->slot);
+        for (const Transform* t : moved)
+            if (const TransformRecords* on = t ? onTransform.Find(t) : nullptr) { // null: it left the list
+                for (BodyRecord* b = on->bodies; b; b = b->nextOnTransform)
+                    SyncBody(*b);
+                for (const ColliderRecord* c = on->colliders; c; c = c->nextOnTransform)
+                    order.push_back(c->slot);
             }
-        }
         if (order.size() > 1)
             std::sort(order.begin(), order.end());
         for (std::size_t slot : order)
@@ -626,9 +742,14 @@ void PhysicsWorld2D::WriteBack() {
     }
 }
 
+QueryState PhysicsWorld2D::QueryStateNow() const {
+    return {Transform::ChangeCount(), pieceBuilds, SceneObject::LayerChangeCount(), queryChanges};
+}
+
 void PhysicsWorld2D::Step() {
     if (!Physics2D::AutoSimulation())
         return;
+    ++queryChanges; // the solver moves the bodies
     Sync();
     if (const b2Vec2 g = ToB2(Physics2D::Gravity()); g != world.GetGravity()) {
         world.SetGravity(g); // and what rests under the old gravity feels the new one

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/object/scene_object.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/joint_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
@@ -20,7 +21,19 @@ class Transform;
 
 struct ColliderRecord;
 
+// The records of bodies and colliders are made in blocks of many, each on cache lines of its own, and a record that
+// goes leaves its place for the next: the records a step reads lie together, in the order they were made, rather
+// than among the components made between them. (A build with the address sanitizer takes each from the heap.)
+#if defined(__SANITIZE_ADDRESS__)
+#define MW_RECORD_PLACES
+#else
+#define MW_RECORD_PLACES                                                                                               \
+    static void* operator new(std::size_t size);                                                                       \
+    static void operator delete(void* place, std::size_t size);
+#endif
+
 struct BodyRecord {
+    MW_RECORD_PLACES
     Rigidbody2D* rb = nullptr;      // registered by its enable hook and dropped by its disable hook
     Ref<Rigidbody2D> ref;           // to it, made once: a step hands it to every contact of the body
     Transform* transform = nullptr; // its object's, which stays the object's for good
@@ -29,8 +42,9 @@ struct BodyRecord {
     std::vector<ColliderRecord*> members; // the colliders joined to it
     std::uint32_t seen = 0;               // the transform version the body last matched
     Vec2 prevPos, currPos;
-    float prevAngle = 0, currAngle = 0; // radians
-    Vec2 heldPos;                       // before the step, for frozen axes
+    float prevAngle = 0, currAngle = 0;    // radians
+    Vec2 heldPos;                          // before the step, for frozen axes
+    BodyRecord* nextOnTransform = nullptr; // another body on the same transform
     bool massDirty = true;
 };
 
@@ -58,9 +72,22 @@ struct TouchPair {
 };
 
 struct ColliderRecord {
+    MW_RECORD_PLACES
     // What a step reads of every touching pair first, together.
     Collider2D* collider = nullptr;
     ObjectId id = 0;
+    std::uint32_t shapes = 0; // which build of its fixtures these are, unique in the world
+    // Its object's layer as queries last read it, and the count of layer changes it was read at: while no layer
+    // has been set anywhere since, a query reads it here rather than from the object.
+    int layer = 0;
+    std::uint64_t layerAt = ~0ull;
+    int Layer() {
+        if (const std::uint64_t now = SceneObject::LayerChangeCount(); now != layerAt) {
+            layer = collider->Owner().Layer();
+            layerAt = now;
+        }
+        return layer;
+    }
     BodyRecord* body = nullptr;            // the body it joined; null for a standalone collider
     Ref<Collider2D> ref;                   // to it, made once: a step names it in every pair of the collider
     std::uint64_t receiversStep = 0;       // the step its receivers were last asked for at
@@ -76,14 +103,14 @@ struct ColliderRecord {
     };
     ReceiversFrom receiversFrom;
     bool receiversKept = false;
-    Transform* transform = nullptr; // its object's, which stays the object's for good
-    std::size_t slot = 0;           // its place among the world's colliders, and among their watches
-    std::size_t memberSlot = 0;     // and among its body's members
-    b2Body* own = nullptr;          // a standalone collider's static body
+    Transform* transform = nullptr;            // its object's, which stays the object's for good
+    ColliderRecord* nextOnTransform = nullptr; // another collider on the same transform
+    std::size_t slot = 0;                      // its place among the world's colliders, and among their watches
+    std::size_t memberSlot = 0;                // and among its body's members
+    b2Body* own = nullptr;                     // a standalone collider's static body
     std::vector<b2Fixture*> fixtures;
     std::vector<ShapePiece> pieces; // in the frame of the body the fixtures are on, exact radii
     Affine2 built;                  // the collider-to-frame map the pieces came from
-    std::uint32_t shapes = 0;       // which build of its fixtures these are, unique in the world
     // A trigger's neighbours, one list a fixture: what the tree held near it when it last looked, and which of them
     // it touched. Both hold while nothing near it moves and no fixture of the world is built or destroyed (the
     // lists hold fixtures).
@@ -100,6 +127,65 @@ struct ColliderRecord {
 struct ColliderWatch {
     const Transform* transform;
     std::uint32_t seen;
+};
+
+// The bodies and colliders that stand on one watched transform, found by the transform's address: a sync after a few
+// things moved goes from each moved transform straight to its records, without a look at its object's components.
+struct TransformRecords {
+    const Transform* transform = nullptr; // null: a free place of the table
+    BodyRecord* bodies = nullptr;         // the first, each naming the next
+    ColliderRecord* colliders = nullptr;
+};
+
+// Open addressing by the transform's address, linear probing, a power of two in size and at most half full; a place
+// freed moves the entries after it back, so that no search ever passes a hole. It only grows.
+class TransformTable {
+public:
+    TransformRecords* Find(const Transform* t) {
+        if (entries_.empty())
+            return nullptr;
+        for (std::size_t i = Home(t);; i = (i + 1) & (entries_.size() - 1)) {
+            if (entries_[i].transform == t)
+                return &entries_[i];
+            if (!entries_[i].transform)
+                return nullptr;
+        }
+    }
+    TransformRecords& Get(const Transform* t);
+    // Frees the transform's place once nothing stands on it.
+    void DropIfEmpty(TransformRecords& r);
+    std::size_t Size() const { return count_; }
+
+private:
+    std::size_t Home(const Transform* t) const {
+        const auto h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(t)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(h >> 40) & (entries_.size() - 1);
+    }
+    std::vector<TransformRecords> entries_;
+    std::size_t count_ = 0;
+};
+
+// What a query may see differently from one time to the next, each part a count that grows with its changes: the
+// transforms, the objects' layers, and the world's own (colliders and bodies coming and going, shapes to build
+// again, bodies switched in or out of the tree, steps).
+struct QueryState {
+    std::uint32_t transforms = 0;
+    std::uint32_t pieces = 0;
+    std::uint64_t layers = 0;
+    std::uint64_t changes = 0;
+    bool operator==(const QueryState&) const = default;
+};
+
+// The last overlap of a collider asked, and its answer in full, kept while the world stands as it was then: a
+// carried thing asks what lies under it more than once in a frame, with handlers between that may change anything.
+struct KeptOverlap {
+    const Collider2D* collider = nullptr; // null: nothing is kept
+    ObjectId id = 0;
+    std::uint32_t mask = 0;
+    bool triggers = false; // whether queries hit triggers then
+    QueryState state;
+    std::vector<Ref<Collider2D>> hits; // sorted by id, as many as a query gives at most
+    int count = 0;
 };
 
 struct JointRecord {
@@ -147,6 +233,7 @@ struct PhysicsWorld2D final : b2ContactListener, b2ContactFilter, b2DestructionL
     void RemoveJoint(Joint2D& j);
     void UpdateMass(BodyRecord& b);
     void MarkDirty() {
+        ++queryChanges;
         dirty = true;
         triggerListDirty = true;
         collidersDirty = true;
@@ -155,6 +242,9 @@ struct PhysicsWorld2D final : b2ContactListener, b2ContactFilter, b2DestructionL
     // Brings Box2D up to the transforms and settings as they stand now.
     void Sync();
     void Step();
+
+    // As it stands after a sync.
+    QueryState QueryStateNow() const;
 
     bool IsTouching(ObjectId a, ObjectId b) const;
     bool IsTouchingLayers(ObjectId id, LayerMask mask) const;
@@ -175,6 +265,7 @@ struct PhysicsWorld2D final : b2ContactListener, b2ContactFilter, b2DestructionL
     std::vector<std::unique_ptr<BodyRecord>> bodies;
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
     std::vector<ColliderWatch> colliderWatches;    // one a collider, in the same places
+    TransformTable onTransform;                    // the records on each watched transform
     std::vector<BodySearch> bodySearches;          // one a body, in the same places
     std::vector<ColliderRecord*> triggerColliders; // the colliders that are triggers, so a step passes over the rest
     // Records of colliders and bodies that left, kept with their lists' memory for the next to come: a collider
@@ -192,6 +283,9 @@ struct PhysicsWorld2D final : b2ContactListener, b2ContactFilter, b2DestructionL
     std::uint32_t lastChange = ~0u;
     std::uint64_t lastHierarchy = ~0ull;
     std::uint64_t bodyChanges = 0; // bodies added and removed so far
+    // Grows with every change a query may see that the transforms' and layers' counts do not tell.
+    std::uint64_t queryChanges = 0;
+    KeptOverlap keptOverlap;
     bool massesDirty = true;       // whether a body's mass may be dirty
     std::uint32_t pieceBuilds = 0; // fixture builds so far, which number each collider's shapes
     // Grows when every trigger is to look again: a body came into the tree or left it, a pair came to be ignored

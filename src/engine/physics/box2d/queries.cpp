@@ -37,8 +37,8 @@ PhysicsWorld2D* Ready() {
     return w;
 }
 
-bool Passes(const ColliderRecord& c, LayerMask mask) {
-    return mask.Has(c.collider->Owner().Layer()) && (settings.queriesHitTriggers || !c.collider->IsTrigger());
+bool Passes(ColliderRecord& c, LayerMask mask) {
+    return mask.Has(c.Layer()) && (settings.queriesHitTriggers || !c.collider->IsTrigger());
 }
 
 // A list for one query, taken from a pool of this thread and given back emptied at the end of the scope: steady
@@ -433,9 +433,28 @@ int Physics2D::OverlapBox(Vec2 c, Vec2 size, float angle, std::span<Ref<Collider
     return OverlapPieces({&p, 1}, out, mask, nullptr);
 }
 int Physics2D::OverlapCollider(const Collider2D& collider, std::span<Ref<Collider2D>> out, LayerMask mask) {
-    PieceBuffer pieces;
-    collider.WorldPieces(*pieces);
-    return OverlapPieces(*pieces, out, mask, &collider);
+    PhysicsWorld2D* w = Ready();
+    // A collider out of physics has a shape whose changes nobody counts: it is asked afresh each time.
+    if (!w || !collider.record_) {
+        PieceBuffer pieces;
+        collider.WorldPieces(*pieces);
+        return OverlapPieces(*pieces, out, mask, &collider);
+    }
+    KeptOverlap& kept = w->keptOverlap;
+    const QueryState now = w->QueryStateNow();
+    if (kept.collider != &collider || kept.id != collider.Id() || kept.mask != mask.value ||
+        kept.triggers != settings.queriesHitTriggers || kept.state != now) {
+        kept.collider = nullptr;
+        kept.hits.resize(Physics2D::MaxHits);
+        PieceBuffer pieces;
+        collider.WorldPieces(*pieces);
+        kept.count = OverlapPieces(*pieces, kept.hits, mask, &collider);
+        kept = {&collider, collider.Id(),        mask.value, settings.queriesHitTriggers,
+                now,       std::move(kept.hits), kept.count};
+    }
+    const std::size_t n = std::min(static_cast<std::size_t>(kept.count), out.size());
+    std::copy_n(kept.hits.begin(), n, out.begin());
+    return static_cast<int>(n);
 }
 
 RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 dir, float distance, LayerMask mask) {

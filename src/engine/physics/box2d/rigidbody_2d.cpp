@@ -44,8 +44,10 @@ void Rigidbody2D::Apply() {
     b->SetGravityScale(std::isfinite(gravityScale_) ? gravityScale_ : 0);
     if (b->IsEnabled() != simulated_)
         b->SetEnabled(simulated_);
-    if (PhysicsWorld2D* w = PhysicsWorld2D::Find())
+    if (PhysicsWorld2D* w = PhysicsWorld2D::Find()) {
+        ++w->queryChanges; // its colliders may have come into the tree or left it
         w->UpdateMass(*record_);
+    }
 }
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {

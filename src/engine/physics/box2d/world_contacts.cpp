@@ -142,10 +142,11 @@ bool SamePlace(const b2Transform& a, const b2Transform& b) {
     return a.p.x == b.p.x && a.p.y == b.p.y && a.q.s == b.q.s && a.q.c == b.q.c;
 }
 
-// Overlapping(), remembered for the pair while neither side moves nor changes its shape.
-// The boxes are known to overlap.
-bool OverlappingNow(std::vector<OverlapMemo>& memo, const b2Fixture* f, const ColliderRecord& cf, const ShapePiece& pf,
-                    const b2Fixture* g, const ColliderRecord& cg, const ShapePiece& pg) {
+// Overlapping(), remembered for the pair while neither side moves nor changes its shape. The boxes are known to
+// overlap. The pieces are looked up only when the test is measured again: a pair remembered reads neither record's
+// lists.
+bool OverlappingNow(std::vector<OverlapMemo>& memo, const PhysicsWorld2D& w, const b2Fixture* f,
+                    const ColliderRecord& cf, const b2Fixture* g, const ColliderRecord& cg) {
     const auto hash = (reinterpret_cast<std::uintptr_t>(f) * 0x9E3779B97F4A7C15ull) ^
                       (reinterpret_cast<std::uintptr_t>(g) * 0xC2B2AE3D27D4EB4Full);
     OverlapMemo& m = memo[(hash >> 40) & (memo.size() - 1)];
@@ -154,7 +155,7 @@ bool OverlappingNow(std::vector<OverlapMemo>& memo, const b2Fixture* f, const Co
     if (m.f == f && m.g == g && m.shapesF == cf.shapes && m.shapesG == cg.shapes && SamePlace(m.at, at) &&
         SamePlace(m.otherAt, otherAt))
         return m.overlap;
-    m = {f, g, cf.shapes, cg.shapes, at, otherAt, Overlapping(f, pf, g, pg)};
+    m = {f, g, cf.shapes, cg.shapes, at, otherAt, Overlapping(f, *w.PieceOf(f), g, *w.PieceOf(g))};
     return m.overlap;
 }
 
@@ -402,10 +403,12 @@ bool PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
             ColliderRecord& o = *RecordOf(g);
             if (&o == &c || (!c.body && !o.body) || (c.body && c.body == o.body) || Ignored(c.id, o.id))
                 continue;
-            // Two triggers meet from both sides: the one with the lower identifier reports the pair.
-            if (o.collider->IsTrigger() && o.id < c.id && !o.fixtures.empty() && o.Frame()->IsEnabled())
+            // Two triggers meet from both sides: the one with the lower identifier reports the pair. The neighbour's
+            // fixture tells whether it is a trigger (its fixtures are built for what it is now) and that its body is
+            // in the tree, without a look at the collider.
+            if (g->IsSensor() && o.id < c.id)
                 continue;
-            if (!OverlappingNow(lists_->overlaps, f, c, *PieceOf(f), g, o, *PieceOf(g)))
+            if (!OverlappingNow(lists_->overlaps, *this, f, c, g, o))
                 continue;
             ColliderRecord* lo = c.id < o.id ? &c : &o;
             ColliderRecord* hi = c.id < o.id ? &o : &c;
