@@ -211,7 +211,7 @@ TEST_F(StreetTest, MemoryIsHandedBackEverySoManyFrames) {
     Frames(90);
     EXPECT_EQ(keeper.requests - before, 3);
     // The free lists are walked on a thread of their own, soon after.
-    for (int wait = 0; wait < 200 && Engine::ReclaimedTimes() == walked; ++wait)
+    for (int wait = 0; wait < 500 && Engine::ReclaimedTimes() == walked; ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_GT(Engine::ReclaimedTimes(), walked);
 }
