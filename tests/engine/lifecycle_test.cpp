@@ -13,6 +13,7 @@ class Recorder : public Behaviour {
 public:
     std::vector<std::string>* log = nullptr;
     std::string deactivateIn, destroyIn, throwIn;
+    Behaviour* wakes = nullptr; // woken on the frame's list from this one's frame hook
 
     void Note(const std::string& hook) {
         if (log)
@@ -29,7 +30,11 @@ private:
     void WhenCreated() override { Note("created"); }
     void WhenEnabled() override { Note("enabled"); }
     void WhenStarted() override { Note("started"); }
-    void EachFrame() override { Note("frame"); }
+    void EachFrame() override {
+        Note("frame");
+        if (wakes)
+            World::Current().Wake(*wakes, World::HookList::Frame);
+    }
     void WhenDisabled() override { Note("disabled"); }
     void WhenDestroyed() override { Note("destroyed"); }
 };
@@ -52,6 +57,55 @@ Recorder& AddRecorder(SceneObject& o, std::vector<std::string>& log, std::string
     r.log = &log;
     o.SetActive(was);
     return r;
+}
+
+// A resting behaviour is passed by, keeps its turn among the others, and is woken by every way back onto the list.
+TEST_F(Lifecycle, ARestingBehaviourKeepsItsTurnUntilItIsWoken) {
+    using List = World::HookList;
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<Recorder*>&)> change; // with b resting
+        std::vector<std::string> frame;                      // the next frame's hooks
+    };
+    const std::vector<Case> cases = {
+        {"resting", [](auto&) {}, {"a.frame", "c.frame"}},
+        {"woken", [&](auto& r) { world.Wake(*r[1], List::Frame); }, {"a.frame", "b.frame", "c.frame"}},
+        {"woken on another list", [&](auto& r) { world.Wake(*r[1], List::Late); }, {"a.frame", "c.frame"}},
+        {"switched off and on",
+         [](auto& r) { r[1]->SetEnabled(false), r[1]->SetEnabled(true); },
+         {"a.frame", "c.frame", "b.frame"}},
+        {"its object deactivated and activated",
+         [](auto& r) { r[1]->Owner().SetActive(false), r[1]->Owner().SetActive(true); },
+         {"a.frame", "c.frame", "b.frame"}},
+        // The list closes up over the one that went: the rest moves with b, and waking b wakes b alone.
+        {"one before it gone", [&](auto& r) { world.DestroyImmediate(*r[0]); }, {"c.frame"}},
+        {"one before it gone, a frame later", [&](auto& r) { world.DestroyImmediate(*r[0]), Frames(1); }, {"c.frame"}},
+        {"one before it gone, then woken",
+         [&](auto& r) { world.DestroyImmediate(*r[0]), Frames(1), world.Wake(*r[1], List::Frame); },
+         {"b.frame", "c.frame"}},
+        // Woken by a hook run before its turn in the same frame: it runs in that frame, in its turn.
+        {"woken by one before it", [](auto& r) { r[0]->wakes = r[1]; }, {"a.frame", "b.frame", "c.frame"}},
+        {"woken by one after it", [](auto& r) { r[2]->wakes = r[1]; }, {"a.frame", "c.frame"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Recorder*> r;
+        std::vector<Ref<SceneObject>> objects;
+        for (const char* name : {"a", "b", "c"}) {
+            objects.emplace_back(&Make(name));
+            r.push_back(&AddRecorder(*objects.back(), log, name));
+        }
+        Frames(1);
+        world.Rest(*r[1], List::Frame);
+        EXPECT_TRUE(world.IsResting(*r[1], List::Frame));
+        Frames(1);
+        c.change(r);
+        log.clear();
+        Frames(1);
+        EXPECT_EQ(log, c.frame);
+        for (const Ref<SceneObject>& o : objects)
+            world.DestroyImmediate(*o);
+    }
 }
 
 TEST_F(Lifecycle, HooksRunInOrderAndStartWaitsForTheFrame) {

@@ -5,6 +5,7 @@
 #include "engine/log/log.hpp"
 #include "engine/machine/machine_action.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
 
 namespace Mirrowen::Engine {
@@ -218,6 +219,8 @@ void StateMachine::ExitCurrent() {
 }
 
 void StateMachine::Enter(int state) {
+    if (World::Exists())
+        World::Current().Wake(*this, World::HookList::Frame);
     current_ = state;
     if (keepState)
         keptState = states[state].name;
@@ -253,9 +256,13 @@ void StateMachine::CheckDone() {
     queue_.push_back({std::string(DoneEvent), false});
 }
 
+// A machine that is stopped, or whose state has sent its end (every action of it finished), has nothing to do in a
+// frame until it enters a state again: it rests on the frame's list until then.
 void StateMachine::EachFrame() {
-    if (current_ < 0)
+    if (current_ < 0 || doneSent_) {
+        World::Current().Rest(*this, World::HookList::Frame);
         return;
+    }
     Run([&] {
         const std::uint32_t serial = serial_;
         // The actions may change the state under the walk: it goes over a copy, held out of the kept list while

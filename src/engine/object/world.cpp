@@ -165,7 +165,25 @@ void World::Track(Behaviour& b) {
             continue;
         b.listIndex_[l] = static_cast<int>(lists_[l].size());
         lists_[l].push_back(&b);
+        resting_[l].push_back(0);
     }
+}
+
+void World::Rest(Behaviour& b, HookList list) {
+    const int l = static_cast<int>(list);
+    if (b.listIndex_[l] >= 0)
+        resting_[l][static_cast<std::size_t>(b.listIndex_[l])] = 1;
+}
+
+void World::Wake(Behaviour& b, HookList list) {
+    const int l = static_cast<int>(list);
+    if (b.listIndex_[l] >= 0)
+        resting_[l][static_cast<std::size_t>(b.listIndex_[l])] = 0;
+}
+
+bool World::IsResting(const Behaviour& b, HookList list) const {
+    const int l = static_cast<int>(list);
+    return b.listIndex_[l] >= 0 && resting_[l][static_cast<std::size_t>(b.listIndex_[l])] != 0;
 }
 
 void World::Untrack(Behaviour& b) {
@@ -173,6 +191,7 @@ void World::Untrack(Behaviour& b) {
         if (b.listIndex_[l] < 0)
             continue;
         lists_[l][static_cast<std::size_t>(b.listIndex_[l])] = nullptr;
+        resting_[l][static_cast<std::size_t>(b.listIndex_[l])] = 0;
         b.listIndex_[l] = -1;
         listDirty_[l] = true;
     }
@@ -190,21 +209,28 @@ void World::Compact(int l) {
     if (!listDirty_[l] || listRunning_[l])
         return;
     auto& list = lists_[l];
+    auto& resting = resting_[l];
     std::size_t out = 0;
-    for (Behaviour* b : list)
-        if (b) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (Behaviour* b = list[i]) {
             b->listIndex_[l] = static_cast<int>(out);
+            resting[out] = resting[i];
             list[out++] = b;
         }
     list.resize(out);
+    resting.resize(out);
     listDirty_[l] = false;
 }
 
 void World::RunList(int l) {
     ++listRunning_[l];
     auto& list = lists_[l];
+    const auto& resting = resting_[l];
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
+        // A resting entry is passed by on the byte beside it, without reading the behaviour.
+        if (resting[i])
+            continue;
         Behaviour* b = list[i];
         if (!b || !b->started_ || b->IsDestroyed())
             continue;
@@ -226,6 +252,7 @@ void World::RunList(int l) {
         // A class that does not override the hook has told its type so during the call.
         if (list[i] == b && (b->Type().idleHooks & IdleBit[l])) {
             list[i] = nullptr;
+            resting_[l][i] = 0;
             b->listIndex_[l] = -1;
             listDirty_[l] = true;
         }

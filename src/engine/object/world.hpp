@@ -123,6 +123,16 @@ public:
     void SetStandingStill(bool still) { standingStill_ = still; }
     bool StandingStill() const { return standingStill_; }
 
+    // The per-frame lists a behaviour is on while its class overrides the hook.
+    enum class HookList : std::uint8_t { Frame, Late, PhysicsStep };
+    // A behaviour with nothing to do in a hook for a while rests on that hook's list: it keeps its turn, and the
+    // frame passes it by without reading it until it is woken. It is on the list awake again whenever it is enabled;
+    // off the list (switched off, or a class without the hook) both do nothing. A class that rests itself in a hook
+    // rests a subclass's override of it too, so it does so only where no subclass overrides the hook.
+    void Rest(Behaviour& b, HookList list);
+    void Wake(Behaviour& b, HookList list);
+    bool IsResting(const Behaviour& b, HookList list) const;
+
     // Called by components as they come and go.
     void Track(Behaviour& b);
     void Untrack(Behaviour& b);
@@ -158,7 +168,8 @@ private:
     Scene* persistent_ = nullptr;
     std::uint32_t nextSceneHandle_ = 1;
 
-    std::vector<Behaviour*> lists_[3]; // frame, late, physics step
+    std::vector<Behaviour*> lists_[3];     // frame, late, physics step
+    std::vector<std::uint8_t> resting_[3]; // beside each list: its entries that the frame passes by
     bool listDirty_[3] = {};
     int listRunning_[3] = {};
     std::vector<RefBase> startQueue_; // weak: a behaviour destroyed before its start simply drops out

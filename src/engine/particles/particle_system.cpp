@@ -24,7 +24,13 @@ MW_REGISTER(ParticleSystem, Behaviour) {
 
 namespace {
 constexpr float Gravity = 9.81f;
+
+// Back on the late list, from rest: the system plays or holds particles again.
+void WakeLate(ParticleSystem& s) {
+    if (World::Exists())
+        World::Current().Wake(s, World::HookList::Late);
 }
+} // namespace
 
 template <class F>
 void ParticleSystem::Each(bool withChildren, F&& f) {
@@ -45,6 +51,7 @@ void ParticleSystem::Play(bool withChildren) {
         }
         s.playing_ = s.emitting_ = true;
         s.paused_ = false;
+        WakeLate(s);
         if (s.particles_.capacity() < static_cast<std::size_t>(std::max(s.maxParticles, 0)))
             s.particles_.reserve(static_cast<std::size_t>(s.maxParticles));
     });
@@ -166,6 +173,7 @@ void ParticleSystem::EmitOne(Vec3 at, bool atGiven) {
     p.startLifetime = p.remainingLifetime = std::max(Draw(startLifetime), 0.f);
     p.randomSeed = state_;
     particles_.push_back(p);
+    WakeLate(*this);
     if (!subEmitters.empty())
         Trigger(SubEmitterTrigger::Birth, particles_.back());
 }
@@ -188,6 +196,7 @@ int ParticleSystem::GetParticles(std::span<Particle> out) const {
 void ParticleSystem::SetParticles(std::span<const Particle> particles) {
     const std::size_t n = std::min(particles.size(), static_cast<std::size_t>(std::max(maxParticles, 0)));
     particles_.assign(particles.begin(), particles.begin() + static_cast<std::ptrdiff_t>(n));
+    WakeLate(*this);
 }
 
 void ParticleSystem::WhenEnabled() {
@@ -197,8 +206,15 @@ void ParticleSystem::WhenEnabled() {
     }
 }
 
+// A system that neither plays nor holds a particle has nothing to simulate: it rests on the late list until it plays
+// or is given particles.
 void ParticleSystem::LateInFrame() {
-    const Clock& c = World::Current().GetClock();
+    World& world = World::Current();
+    if (!playing_ && particles_.empty()) {
+        world.Rest(*this, World::HookList::Late);
+        return;
+    }
+    const Clock& c = world.GetClock();
     Simulate(unscaledTime ? c.unscaledDeltaTime : c.deltaTime);
 }
 

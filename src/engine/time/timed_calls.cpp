@@ -1,7 +1,10 @@
 #include "engine/time/timed_calls.hpp"
 
+#include <algorithm>
+
 #include "engine/log/log.hpp"
 #include "engine/object/component.hpp"
+#include "engine/object/component_changes.hpp"
 #include "engine/object/world.hpp"
 #include "engine/reflect/type_info.hpp"
 
@@ -40,6 +43,7 @@ std::uint64_t TimedCalls::Add(Component& host, std::string_view name, const Oper
     c.at = Now().time + std::max(delay, 0.f);
     c.rate = rate;
     c.order = nextOrder_++;
+    nextDue_ = std::min(nextDue_, c.at);
     calls_.push_back(std::move(c));
     return calls_.back().order;
 }
@@ -53,6 +57,7 @@ std::uint64_t TimedCalls::AddMember(Component& host, const MemberCall& call, flo
     c.at = Now().time + std::max(delay, 0.f);
     c.rate = rate;
     c.order = nextOrder_++;
+    nextDue_ = std::min(nextDue_, c.at);
     calls_.push_back(std::move(c));
     return calls_.back().order;
 }
@@ -93,6 +98,10 @@ void TimedCalls::Fire() {
     if (calls_.empty())
         return;
     const double now = Now().time;
+    // Cancelled calls leave the list at once outside a pass, so with nothing due and no host gone, a pass would call
+    // nothing and drop nothing.
+    if (now < nextDue_ && ComponentChangeCount() == sweptAt_)
+        return;
     firing_ = true;
     // Calls due now go earliest first, then in the order asked; calls added meanwhile wait for the next pass.
     for (;;) {
@@ -134,6 +143,10 @@ void TimedCalls::Fire() {
     }
     firing_ = false;
     std::erase_if(calls_, [](const Call& c) { return c.cancelled || !c.host.Live(); });
+    sweptAt_ = ComponentChangeCount();
+    nextDue_ = 1e300;
+    for (const Call& c : calls_)
+        nextDue_ = std::min(nextDue_, c.at);
 }
 
 void TimedCall::Cancel() const {

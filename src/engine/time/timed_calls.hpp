@@ -125,6 +125,10 @@ private:
     std::vector<Call> calls_;
     std::uint64_t nextOrder_ = 1;
     bool firing_ = false;
+    // The earliest time a call is due (never later), and the count of components coming and going when the calls of
+    // hosts gone were last dropped: a pass before that time with no component gone since has nothing to do.
+    double nextDue_ = 1e300;
+    std::uint64_t sweptAt_ = 0;
 };
 
 } // namespace Mirrowen::Engine

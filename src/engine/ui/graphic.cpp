@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/object/scene_object.hpp"
+#include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/widget_renderer.hpp"
 #include "engine/time/clock.hpp"
@@ -47,11 +48,16 @@ void Graphic::FadeAlpha(float alpha, float seconds) {
     fadeStart_ = Now().unscaledTime;
     if (seconds <= 0)
         fade_ = alpha;
+    else if (World::Exists())
+        World::Current().Wake(*this, World::HookList::Frame);
 }
 
+// Runs only while a fade moves: a graphic whose fade stands rests on the frame's list until the next fade.
 void Graphic::EachFrame() {
-    if (fade_ == fadeTo_)
+    if (fade_ == fadeTo_) {
+        World::Current().Rest(*this, World::HookList::Frame);
         return;
+    }
     const float t = std::clamp(static_cast<float>((Now().unscaledTime - fadeStart_) / fadeSeconds_), 0.f, 1.f);
     fade_ = t >= 1 ? fadeTo_ : fadeFrom_ + (fadeTo_ - fadeFrom_) * t;
 }

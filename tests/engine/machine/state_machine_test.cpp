@@ -145,6 +145,43 @@ TEST_F(Machines, DoneFollowsWhenEveryActionHasFinished) {
     EXPECT_EQ(m.ActiveStateName(), "Quiet");
 }
 
+// A machine rests in a frame once its state has sent its end, or while it is stopped; every way into a state wakes it,
+// so that the state's actions go on in the frames that follow.
+TEST_F(Machines, AMachineAtRestWakesWithEveryStateItEnters) {
+    struct Case {
+        const char* what;
+        std::function<void(StateMachine&)> enter; // leads into "Ringing"
+    };
+    const std::vector<Case> cases = {
+        {"an event", [](StateMachine& m) { m.SendEvent("Ring"); }},
+        {"a forced state", [](StateMachine& m) { m.SetState("Ringing"); }},
+        {"a restart", [](StateMachine& m) { m.startState = "Ringing", m.SetEnabled(false), m.SetEnabled(true); }},
+        {"its object activated",
+         [](StateMachine& m) { m.startState = "Ringing", m.Owner().SetActive(false), m.Owner().SetActive(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& o = Make("Bell");
+        auto& m = Build(o, {State("Quiet", {{"Ring", "Ringing"}}), State("Ringing", {{"Done", "Quiet"}})});
+        auto& wait = o.Add<WaitAction>();
+        wait.state = "Ringing";
+        wait.seconds = 0.3f;
+        o.SetActive(true);
+        Frames(2);
+        EXPECT_TRUE(world.IsResting(m, World::HookList::Frame)) << "a state without actions has ended";
+        c.enter(m);
+        EXPECT_EQ(m.ActiveStateName(), "Ringing");
+        RunFor(0.35f);
+        EXPECT_EQ(m.ActiveStateName(), "Quiet") << "the wait went on to its end";
+        Frames(1);
+        EXPECT_TRUE(world.IsResting(m, World::HookList::Frame));
+        m.SetEnabled(false);
+        Frames(1);
+        EXPECT_FALSE(world.IsResting(m, World::HookList::Frame)) << "off the list";
+        world.DestroyImmediate(o);
+    }
+}
+
 TEST_F(Machines, ReEnablingRestartsFromTheStartState) {
     auto& o = Make("Toy");
     auto& m = Build(o, {State("A", {{"Go", "B"}}), State("B")});

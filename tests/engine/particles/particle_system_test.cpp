@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
+#include "engine/object/world.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "testing/world_test.hpp"
 
@@ -205,6 +209,60 @@ TEST_F(Particles, SubEmittersBurstWhereParticlesDie) {
     RunFor(1.05f);
     ASSERT_EQ(burst.ParticleCount(), 8);
     EXPECT_NEAR(burst.Particles()[0].position.x, 3, 1e-3f);
+}
+
+// A system that neither plays nor holds a particle rests; every way it comes to play or hold one moves it again. Its
+// particles live a quarter of a second: half a second later a burst has gone only if the system moved.
+TEST_F(Particles, ASystemAtRestMovesAgainWhenItPlaysOrIsGivenParticles) {
+    struct Case {
+        const char* what;
+        std::function<void(ParticleSystem&, ParticleSystem& parent)> wake;
+        float count; // half a second later
+    };
+    const std::vector<Case> cases = {
+        {"played", [](ParticleSystem& s, auto&) { s.Play(false); }, 2.5f},
+        {"played with its parent", [](ParticleSystem&, ParticleSystem& parent) { parent.Play(true); }, 2.5f},
+        {"given a burst", [](ParticleSystem& s, auto&) { s.Emit(3); }, 0},
+        {"given a burst somewhere",
+         [](ParticleSystem& s, auto&) {
+             s.EmitAt({1, 0, 0}, 2);
+         },
+         0},
+        {"given particles back",
+         [](ParticleSystem& s, auto&) {
+             std::vector<Particle> given(4);
+             for (Particle& p : given)
+                 p.remainingLifetime = 0.25f;
+             s.SetParticles(given);
+         },
+         0},
+        {"burst into by another",
+         [](ParticleSystem& s, ParticleSystem& parent) {
+             parent.subEmitters.push_back({&s, SubEmitterTrigger::Birth, 2});
+             parent.Emit(1);
+         },
+         0},
+        {"switched off and on", [](ParticleSystem& s, auto&) { s.SetEnabled(false), s.SetEnabled(true), s.Emit(1); },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ParticleSystem& parent = System(nullptr, "Parent");
+        parent.Stop(false, ParticleStop::StopEmittingAndClear);
+        parent.emission = false;
+        ParticleSystem& s = System(&parent.Owner());
+        s.startLifetime = {0.25f, 0.25f};
+        s.Stop(false, ParticleStop::StopEmittingAndClear);
+        Frames(2);
+        EXPECT_TRUE(world.IsResting(s, World::HookList::Late)) << "stopped and empty";
+        c.wake(s, parent);
+        RunFor(0.5f);
+        EXPECT_NEAR(s.ParticleCount(), c.count, 1);
+        s.Stop(false, ParticleStop::StopEmittingAndClear);
+        Frames(1);
+        EXPECT_TRUE(world.IsResting(s, World::HookList::Late)) << "stopped and empty again";
+        world.DestroyImmediate(parent.Owner());
+    }
 }
 
 TEST_F(Particles, TheSameSeedGivesTheSameParticles) {

@@ -65,6 +65,47 @@ TEST_F(TimedCallsTest, CancelAllAndDestroyedHostEndTheirCalls) {
     EXPECT_FALSE(IsInvoking(a));
 }
 
+// The list is passed over while no call is due and no component has gone; each way that can change is seen in time.
+TEST_F(TimedCallsTest, NothingDueIsPassedOverWithoutMissingAChange) {
+    TimedCalls& calls = world.Service<TimedCalls>();
+    auto& keeper = Make("Keeper").Add<Bell>();
+    Invoke(keeper, "Ring", 100.f); // nothing else is due before it
+    struct Case {
+        const char* what;
+        std::function<void(Bell&)> change;
+        float after;        // seconds
+        int rings;          // by then
+        std::size_t listed; // calls then listed
+    };
+    const std::vector<Case> cases = {
+        {"a call sooner than any", [](Bell& b) { Invoke(b, "Ring", 0.2f); }, 0.25f, 1, 1},
+        {"not before its time", [](Bell& b) { Invoke(b, "Ring", 0.4f); }, 0.25f, 0, 2},
+        {"a call added by a call", [](Bell& b) { Invoke(b, "first", 0.1f, [&b] { Invoke(b, "Ring", 0.2f); }); }, 0.35f,
+         1, 1},
+        {"a repeating call", [](Bell& b) { InvokeRepeating(b, "Ring", 0.1f, 0.3f); }, 0.45f, 2, 2},
+        {"one cancelled, one kept",
+         [](Bell& b) { Invoke(b, "Ring", 0.1f), CancelInvoke(b, "Ring"), Invoke(b, "Ring", 0.3f); }, 0.35f, 1, 1},
+        {"its host's object gone", [](Bell& b) { Invoke(b, "Ring", 10.f), Destroy(b.Owner()); }, 0.1f, 0, 1},
+        {"its host gone alone", [](Bell& b) { Invoke(b, "Ring", 10.f), Destroy(b); }, 0.1f, 0, 1},
+        {"its host's object gone at once", [](Bell& b) { Invoke(b, "Ring", 10.f), DestroyImmediate(b.Owner()); }, 0.1f,
+         0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frames(2);
+        auto& bell = Make("Bell").Add<Bell>();
+        const Ref<Bell> alive(&bell);
+        Frames(2);
+        c.change(bell);
+        RunFor(c.after);
+        EXPECT_EQ(alive ? bell.rings : 0, c.rings);
+        EXPECT_EQ(calls.Count(), c.listed);
+        if (alive)
+            DestroyImmediate(bell.Owner());
+        Frames(1);
+    }
+}
+
 TEST_F(TimedCallsTest, UnknownOperationIsRefusedAndAFailingCallIsLogged) {
     auto& bell = Make("Bell").Add<Bell>();
     Invoke(bell, "Chime", 0.f);

@@ -764,5 +764,41 @@ TEST_F(Interface, ImageFillIsClampedAndFadesRunOnUnscaledTime) {
     SetPictureSizeReader(renderers);
 }
 
+// A graphic whose fade stands rests off the frame's work; every way a fade begins moves it again from where it stood.
+TEST_F(Interface, AFadeBegunOnARestingGraphicMoves) {
+    Canvas& canvas = MakeCanvas({800, 600});
+    struct Case {
+        const char* what;
+        std::function<void(Image&)> begin;
+        float after; // seconds
+        float alpha;
+    };
+    const std::vector<Case> cases = {
+        {"begun while it rests", [](Image& i) { i.FadeAlpha(0, 0.5f); }, 0.25f, 0.5f},
+        {"run to its end", [](Image& i) { i.FadeAlpha(0, 0.5f); }, 0.6f, 0},
+        {"at once", [](Image& i) { i.FadeAlpha(0.2f, 0); }, 0, 0.2f},
+        {"begun while switched off", [](Image& i) { i.SetEnabled(false), i.FadeAlpha(0, 0.5f), i.SetEnabled(true); },
+         0.25f, 0.5f},
+        {"begun while its object is inactive",
+         [](Image& i) { i.Owner().SetActive(false), i.FadeAlpha(0, 0.5f), i.Owner().SetActive(true); }, 0.25f, 0.5f},
+        {"turned back halfway", [&](Image& i) { i.FadeAlpha(0, 0.5f), RunFor(0.25f), i.FadeAlpha(1, 0.5f); }, 0.25f,
+         0.75f},
+        {"after one that ended", [&](Image& i) { i.FadeAlpha(0, 0.1f), RunFor(0.2f), Frames(2), i.FadeAlpha(1, 0.5f); },
+         0.25f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& image = *Widget("Picture", canvas.Owner(), {0, 0}, {0, 0}, {0, 0}, {}, {10, 10}).Get<Image>();
+        Frames(2);
+        EXPECT_TRUE(world.IsResting(image, World::HookList::Frame)) << "its fade stands";
+        c.begin(image);
+        RunFor(c.after);
+        EXPECT_NEAR(image.FadedAlpha(), c.alpha, 0.05f);
+        RunFor(0.6f);
+        EXPECT_TRUE(world.IsResting(image, World::HookList::Frame)) << "its fade has ended";
+        world.DestroyImmediate(image.Owner());
+    }
+}
+
 } // namespace
 } // namespace Mirrowen::Engine

@@ -2,8 +2,12 @@
 // light and the window's weather.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "core/objects/sharing_hooks.hpp"
 #include "core/sockets/mw_socket.hpp"
+#include "engine/object/reclaim_memory.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -203,8 +207,13 @@ TEST_F(StreetTest, MemoryIsHandedBackEverySoManyFrames) {
     Room(R"(- {name: Keeper, MWCForceGarbageCollector: {frameCount: 30}})");
     auto& keeper = Component<MWCForceGarbageCollector>("Keeper");
     const int before = keeper.requests;
+    const unsigned walked = Engine::ReclaimedTimes();
     Frames(90);
     EXPECT_EQ(keeper.requests - before, 3);
+    // The free lists are walked on a thread of their own, soon after.
+    for (int wait = 0; wait < 500 && Engine::ReclaimedTimes() == walked; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_GT(Engine::ReclaimedTimes(), walked);
 }
 
 // The sky of three day pictures over waits of a second.
