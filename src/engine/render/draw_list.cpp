@@ -744,7 +744,7 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
     const LayerMask layers = camera.cullingMask;
     std::size_t next = 0;
     for (std::size_t at = 0; at < all.size(); ++at) {
-        if (const std::size_t ahead = at + 8; ahead < all.size())
+        if (const std::size_t ahead = at + 8; ahead < all.size()) {
             if (const SpriteRenderer* s = kept[ahead].sprite; s && layers.Has(kept[ahead].layer)) {
                 // What is read of a sprite renderer and its transform, which is worked out again when it moved; of
                 // one on a layer the camera does not draw, nothing is.
@@ -753,7 +753,12 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
                 const char* t = reinterpret_cast<const char*>(kept[ahead].transform);
                 for (std::size_t offset = 64; offset < sizeof(Transform); offset += 64)
                     __builtin_prefetch(t + offset);
+            } else if (!s && layers.Has(kept[ahead].layer)) {
+                // Any other kind is tested whole, beginning with its own fields.
+                __builtin_prefetch(all[ahead]);
+                __builtin_prefetch(reinterpret_cast<const char*>(all[ahead]) + 64);
             }
+        }
         Renderer* r = all[at];
         KeptBounds& k = kept[at];
         if (k.of != r)
