@@ -13,11 +13,17 @@ MW_REGISTER(ParticleSystemRenderer, Renderer) {
     type.Requires<ParticleSystem>();
 }
 
+const ParticleSystem* ParticleSystemRenderer::System() const {
+    if (const ParticleSystem* system = system_.Get())
+        return system;
+    system_ = Get<ParticleSystem>();
+    return system_.Get();
+}
+
 namespace {
 // A particle's centre in the world.
 template <class F>
-void EachInWorld(const Component& c, F&& f) {
-    const Ref<ParticleSystem> system = c.Get<ParticleSystem>();
+void EachInWorld(const Component& c, const ParticleSystem* system, F&& f) {
     if (!system)
         return;
     const bool local = system->space == ParticleSpace::Local;
@@ -30,7 +36,7 @@ void EachInWorld(const Component& c, F&& f) {
 Bounds ParticleSystemRenderer::WorldBounds() const {
     bool any = false;
     Vec3 lo, hi;
-    EachInWorld(*this, [&](const Particle& p, Vec3 at) {
+    EachInWorld(*this, System(), [&](const Particle& p, Vec3 at) {
         const float h = std::fabs(p.size) * 0.7072f; // covers any turn
         const Vec3 a{at.x - h, at.y - h, at.z}, b{at.x + h, at.y + h, at.z};
         lo = any ? Vec3{std::min(lo.x, a.x), std::min(lo.y, a.y), std::min(lo.z, a.z)} : a;
@@ -49,7 +55,7 @@ void ParticleSystemRenderer::BuildGeometry(Geometry& out) const {
         uvMin = s->UvMin();
         uvMax = s->UvMax();
     }
-    EachInWorld(*this, [&](const Particle& p, Vec3 at) {
+    EachInWorld(*this, System(), [&](const Particle& p, Vec3 at) {
         const float h = p.size * 0.5f;
         const float rad = p.rotation * 3.14159265f / 180.f;
         const float c = std::cos(rad) * h, s = std::sin(rad) * h;

@@ -8,12 +8,20 @@
 
 namespace Mirrowen::Engine {
 
+class ParticleSystem;
+
 class ParticleSystemRenderer : public Renderer {
 public:
     Ref<Sprite> sprite; // none: plain squares
 
     Bounds WorldBounds() const override;
     void BuildGeometry(Geometry& out) const override;
+
+private:
+    // The system it draws, its object's first: found once, and again only when that one is destroyed, so that each
+    // camera's test of the renderer does not look through the object's components.
+    const ParticleSystem* System() const;
+    mutable Ref<ParticleSystem> system_;
 };
 
 } // namespace Mirrowen::Engine

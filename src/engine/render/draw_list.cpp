@@ -744,15 +744,21 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
     const LayerMask layers = camera.cullingMask;
     std::size_t next = 0;
     for (std::size_t at = 0; at < all.size(); ++at) {
-        if (const std::size_t ahead = at + 8; ahead < all.size())
-            if (const SpriteRenderer* s = kept[ahead].sprite) {
-                // What is read of a sprite renderer and its transform, which is worked out again when it moved.
+        if (const std::size_t ahead = at + 8; ahead < all.size()) {
+            if (const SpriteRenderer* s = kept[ahead].sprite; s && layers.Has(kept[ahead].layer)) {
+                // What is read of a sprite renderer and its transform, which is worked out again when it moved; of
+                // one on a layer the camera does not draw, nothing is.
                 __builtin_prefetch(&s->sortingLayerID);
                 __builtin_prefetch(&s->sprite);
                 const char* t = reinterpret_cast<const char*>(kept[ahead].transform);
                 for (std::size_t offset = 64; offset < sizeof(Transform); offset += 64)
                     __builtin_prefetch(t + offset);
+            } else if (!s && layers.Has(kept[ahead].layer)) {
+                // Any other kind is tested whole, beginning with its own fields.
+                __builtin_prefetch(all[ahead]);
+                __builtin_prefetch(reinterpret_cast<const char*>(all[ahead]) + 64);
             }
+        }
         Renderer* r = all[at];
         KeptBounds& k = kept[at];
         if (k.of != r)
@@ -852,6 +858,14 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
 DrawList& BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<Renderer* const> masks) {
     KeptView& v = live.ViewOf(camera);
     const Rect view = camera.WorldRect();
+    if ((camera.cullingMask.value & live.DrawnLayers().value) == 0) {
+        // Nothing it draws is on its layers (a camera of the interface over a room): the list built would be empty.
+        v.list.Clear();
+        v.list.world = view;
+        v.shown.clear();
+        v.usable = false;
+        return v.list;
+    }
     if (live.drawnBounds.size() != live.drawnSorted.size())
         live.drawnBounds.assign(live.drawnSorted.size(), {});
     BuildScratch scratch = std::move(keptBuild);
@@ -878,6 +892,7 @@ bool TakeKeptOverlay(LiveRenderers& live, KeptView& v, const Rect& pixels, Build
     const std::span<Renderer* const> all = live.overlaySorted;
     std::size_t next = 0;
     for (std::size_t at = 0; at < all.size(); ++at) {
+        FetchAhead(all, at); // a widget, its object and its transform are read to tell whether it shows
         Renderer& r = *all[at];
         KeptShown* e = next < v.shown.size() && v.shown[next].place == at ? &v.shown[next] : nullptr;
         const bool shows = OverlayShows(r);

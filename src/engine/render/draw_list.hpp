@@ -156,6 +156,9 @@ struct LiveRenderers {
     std::vector<KeptBounds> drawnBounds;
     // Grows whenever a renderer takes another place in `drawnSorted`, or in `overlaySorted`, joins it or leaves it.
     std::uint64_t drawnOrderChanges = 0, overlayOrderChanges = 0;
+    // The layers of what cameras draw, or more: a layer stays among them while no object's layer is set, though what
+    // was on it left. A camera that draws none of them shows nothing, and its list is empty without a walk.
+    LayerMask DrawnLayers();
     // The cameras' last lists, a few at most, and the overlay's.
     std::vector<KeptView> views;
     KeptView overlayView;
@@ -169,10 +172,13 @@ struct LiveRenderers {
 
 private:
     void Follow(std::uint64_t changes);
-    void Leave(const Renderer* r);
+    bool Leave(const Renderer* r);
     void CarryDrawnOrder(bool joinedOrLeft);
     std::uint64_t liveChanges_ = 0, structure_ = 0, modes_ = 0;
     bool collected_ = false;
+    LayerMask drawnLayers_;
+    std::uint64_t drawnLayersAt_ = 0;
+    bool drawnLayersKnown_ = false;
     std::vector<Renderer*> drawnBefore_, overlayBefore_; // as last collected
     std::vector<Renderer*> byAddress_, joined_;
 };

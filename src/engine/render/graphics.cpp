@@ -70,10 +70,11 @@ void LiveRenderers::CollectIfChanged() {
 
 // What left is taken out of the sets and kept orders it is in, the others keeping their places and what is kept of
 // them; what joined and is live still is told apart and put at the end of its set and kept order, where the first view
-// to show it finds it out of order and sorts it in, as after collecting. Only the renderers that joined are read.
+// to show it finds it out of order and sorts it in, as after collecting. Only the renderers that joined are read. The
+// overlay's order counts a change only when a widget it draws joined or left, and the cameras' only when a renderer
+// they draw or a mask did: a lamp switched on in the room leaves the overlay's list standing.
 void LiveRenderers::Follow(std::uint64_t changes) {
-    ++drawnOrderChanges;
-    ++overlayOrderChanges;
+    bool drawn = false, over = false;
     joined_.clear();
     for (std::uint64_t n = liveChanges_; n < changes; ++n) {
         const LiveChange& c = LiveChangeAt(n);
@@ -81,25 +82,33 @@ void LiveRenderers::Follow(std::uint64_t changes) {
             joined_.push_back(c.renderer);
         } else {
             std::erase(joined_, c.renderer);
-            Leave(c.renderer);
+            (Leave(c.renderer) ? over : drawn) = true;
         }
     }
     liveChanges_ = changes;
     for (Renderer* r : joined_) {
         if (r->IsMask()) {
             masks.push_back(r);
+            drawn = true;
         } else if (r->DrawnByCameras()) {
             drawnByCameras.push_back(r);
             drawnSorted.push_back(r);
             drawnBounds.emplace_back();
+            drawnLayers_.value |= 1u << (r->Owner().Layer() & 31);
+            drawn = true;
         } else {
             overlay.push_back(r);
             overlaySorted.push_back(r);
+            over = true;
         }
     }
+    drawnOrderChanges += drawn;
+    overlayOrderChanges += over;
 }
 
-void LiveRenderers::Leave(const Renderer* r) {
+// True when it was one of the overlay's; anything else that leaves counts as the cameras' (a renderer already gone
+// from every set too, which costs the cameras no more than one list built afresh).
+bool LiveRenderers::Leave(const Renderer* r) {
     const auto drop = [r](std::vector<Renderer*>& set) {
         const auto at = std::find(set.begin(), set.end(), r);
         if (at == set.end())
@@ -111,9 +120,13 @@ void LiveRenderers::Leave(const Renderer* r) {
     if (drop(drawnByCameras) >= 0) {
         if (const int place = drop(drawnSorted); place >= 0 && static_cast<std::size_t>(place) < drawnBounds.size())
             drawnBounds.erase(drawnBounds.begin() + place);
-    } else if (drop(masks) < 0 && drop(overlay) >= 0) {
-        drop(overlaySorted);
+        return false;
     }
+    if (drop(masks) < 0 && drop(overlay) >= 0) {
+        drop(overlaySorted);
+        return true;
+    }
+    return false;
 }
 
 void LiveRenderers::Collect() {
@@ -144,6 +157,18 @@ void LiveRenderers::Collect() {
     // order, which the overlay's drawing sorts.
     if (overlay != overlayBefore_)
         overlaySorted.assign(overlay.begin(), overlay.end());
+    drawnLayersKnown_ = false;
+}
+
+LayerMask LiveRenderers::DrawnLayers() {
+    if (!drawnLayersKnown_ || drawnLayersAt_ != SceneObject::LayerChangeCount()) {
+        drawnLayers_ = {};
+        for (const Renderer* r : drawnByCameras)
+            drawnLayers_.value |= 1u << (r->Owner().Layer() & 31);
+        drawnLayersAt_ = SceneObject::LayerChangeCount();
+        drawnLayersKnown_ = true;
+    }
+    return drawnLayers_;
 }
 
 // What left the set the cameras draw is taken out of their kept order, and what joined it is put at its end, where the

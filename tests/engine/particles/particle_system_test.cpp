@@ -5,6 +5,7 @@
 
 #include "engine/object/world.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "engine/particles/particle_system_renderer.hpp"
 #include "testing/world_test.hpp"
 
 namespace Mirrowen::Engine {
@@ -276,6 +277,29 @@ TEST_F(Particles, TheSameSeedGivesTheSameParticles) {
     ASSERT_EQ(a.ParticleCount(), b.ParticleCount());
     for (int i = 0; i < a.ParticleCount(); ++i)
         EXPECT_EQ(a.Particles()[i].position, b.Particles()[i].position);
+}
+
+// A renderer draws the particles of the system its object has now: one put in the place of a destroyed one too.
+TEST_F(Particles, TheRendererDrawsTheSystemItsObjectHasNow) {
+    ParticleSystem& first = System();
+    first.rateOverTime = 0;
+    auto& renderer = first.Owner().Add<ParticleSystemRenderer>();
+    const auto quads = [&] {
+        Geometry g;
+        renderer.BuildGeometry(g);
+        return g.vertices.size() / 4;
+    };
+    first.Emit(1);
+    EXPECT_EQ(quads(), 1u);
+    SceneObject& o = first.Owner();
+    DestroyImmediate(first);
+    EXPECT_EQ(quads(), 0u);
+    auto& second = o.Add<ParticleSystem>();
+    second.rateOverTime = 0;
+    second.startSpeed = {0, 0};
+    second.Emit(3);
+    EXPECT_EQ(quads(), 3u);
+    EXPECT_GT(renderer.WorldBounds().Size().x, 0.f);
 }
 
 } // namespace

@@ -79,12 +79,13 @@ struct KeptLists : Testing::WorldTest {
         return BuildCameraList(*camera, live, masks);
     }
 
-    // The list of what the camera sees, sorted and built afresh.
-    DrawList Fresh() {
+    // The list of what a camera sees, sorted and built afresh.
+    DrawList Fresh() { return Fresh(*camera); }
+    static DrawList Fresh(const Camera& c) {
         DrawList list;
         std::vector<Renderer*> shownMasks;
-        Graphics::VisibleMasks(*camera, shownMasks);
-        BuildDrawList(Graphics::ResolvedOrder(*camera), shownMasks, camera->WorldRect(), list);
+        Graphics::VisibleMasks(c, shownMasks);
+        BuildDrawList(Graphics::ResolvedOrder(c), shownMasks, c.WorldRect(), list);
         return list;
     }
 
@@ -293,6 +294,48 @@ TEST_F(KeptLists, EachCameraWritesOverItsOwnList) {
     ExpectSame(drawnBy(*camera), Fresh(), "the first camera again");
 }
 
+// A camera of a layer nothing is on shows nothing without looking at the renderers, and shows what comes onto it: a
+// renderer whose object is put on the layer, and one switched on there.
+TEST_F(KeptLists, ACameraOfAnEmptyLayerShowsWhatComesOntoIt) {
+    auto& o = Make("Interface");
+    o.GetTransform().SetPosition({0, 0, -10});
+    Camera& layered = o.Add<Camera>();
+    layered.orthographicSize = 2;
+    layered.SetTargetSizeOverride(100, 100);
+    layered.cullingMask = {1u << 5};
+    const auto drawnBy = [&](Camera& c) -> const DrawList& {
+        live.CollectIfChanged();
+        VisibleTo(c, live.masks, masks);
+        return BuildCameraList(c, live, masks);
+    };
+    auto& lamp = Make("Lamp");
+    lamp.SetLayer(5);
+    SpriteRenderer& light = lamp.Add<SpriteRenderer>();
+    light.SetSprite(blue);
+    light.SetEnabled(false);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool shows;
+    };
+    const std::vector<Step> steps = {
+        {"nothing is on its layer", [] {}, false},
+        {"a toy went onto its layer", [&] { toys[2]->Owner().SetLayer(5); }, true},
+        {"the toy went back", [&] { toys[2]->Owner().SetLayer(0); }, false},
+        {"a lamp on its layer was switched on", [&] { light.SetEnabled(true); }, true},
+        {"the lamp was switched off", [&] { light.SetEnabled(false); }, false},
+    };
+    for (const Step& k : steps) {
+        k.change();
+        drawnBy(*camera);
+        const DrawList fresh = Fresh(layered);
+        EXPECT_EQ(fresh.vertices.empty(), !k.shows) << k.what;
+        ExpectSame(drawnBy(layered), fresh, k.what);
+        ExpectSame(drawnBy(layered), fresh, k.what);
+        ExpectSame(drawnBy(*camera), Fresh(), k.what);
+    }
+}
+
 // The overlay's list written over is the list built afresh too: each change is laid out by a frame, then the list
 // drawn from what the last drawing kept is compared with one that keeps nothing.
 TEST_F(KeptLists, TheOverlayWrittenOverIsTheOverlayBuiltAfresh) {
@@ -331,7 +374,10 @@ TEST_F(KeptLists, TheOverlayWrittenOverIsTheOverlayBuiltAfresh) {
          },
          true},
         {"a widget shows another sprite", [&] { back.sprite = blue; }, false},
+        {"a toy in the room was switched off", [&] { toys[4]->SetEnabled(false); }, true},
+        {"a toy in the room was switched on again", [&] { toys[4]->SetEnabled(true); }, true},
         {"a widget was switched off", [&] { play.SetEnabled(false); }, false},
+        {"a widget was switched on again", [&] { play.SetEnabled(true); }, false},
         {"a widget went behind the other", [&] { back.GetTransform().SetAsFirstSibling(); }, false},
         {"the canvas came to the front", [&] { canvas.sortingOrder = 10; }, false},
     };

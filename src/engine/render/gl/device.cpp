@@ -460,6 +460,24 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
         glDisable(GL_SCISSOR_TEST);
         return;
     }
+    // Where a batch differs from the one before, its texture and material are read: the drawing of a room finds few
+    // of them in the caches, and asked for some batches ahead (the first ones before the upload below), they are not
+    // waited for one by one.
+    constexpr std::size_t FetchAheadBatches = 4;
+    const auto fetchBatch = [&list](std::size_t i) {
+        if (i >= list.batches.size())
+            return;
+        const DrawBatch& b = list.batches[i];
+        if (const auto* t = reinterpret_cast<const char*>(b.texture))
+            for (std::size_t offset = 0; offset < std::min<std::size_t>(sizeof(Texture), 256); offset += 64)
+                __builtin_prefetch(t + offset);
+        if (const auto* m = reinterpret_cast<const char*>(b.material)) {
+            __builtin_prefetch(m);
+            __builtin_prefetch(m + 64);
+        }
+    };
+    for (std::size_t i = 0; i < FetchAheadBatches; ++i)
+        fetchBatch(i);
     {
         const DriverCall call;
         State::Stream& stream = s.streams[s.nextStream++ % s.streams.size()];
@@ -487,6 +505,7 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
     GLuint bound = 0;
     bool anyBound = false;
     for (const DrawBatch& b : list.batches) {
+        fetchBatch(static_cast<std::size_t>(&b - list.batches.data()) + FetchAheadBatches);
         if (b.kind == DrawBatch::Kind::ClearStencil) {
             const DriverCall call;
             glDisable(GL_STENCIL_TEST);
