@@ -376,19 +376,49 @@ struct CameraFetch {
     }
 };
 
-// A kept box moved with its transform: worked out from its corners, which are those of the quad drawn of a simple
-// sprite that is not flipped.
-void MoveKept(KeptBounds& k, std::uint32_t now, Vec3 (&corners)[4]) {
+// The corners of a kept box in the world, which are those of the quad drawn of a simple sprite that is not flipped.
+// Written out as Mat4::MultiplyPoint works each out, to the same bits, so that the compiler keeps them in the walk.
+[[gnu::always_inline]] inline void BoxCorners(const Mat4& mat, const Rect& q, Vec3 (&corners)[4]) {
+    const float* m = mat.m;
+    const float xs[4] = {q.x, q.x + q.width, q.x + q.width, q.x};
+    const float ys[4] = {q.y, q.y, q.y + q.height, q.y + q.height};
+    for (int i = 0; i < 4; ++i) {
+        const float x = xs[i], y = ys[i], z = 0;
+        corners[i] = {m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
+                      m[2] * x + m[6] * y + m[10] * z + m[14]};
+    }
+}
+
+// A kept box taken to its transform's version, from its corners there.
+void KeepCorners(KeptBounds& k, std::uint32_t now, const Vec3 (&corners)[4]) {
     k.version = now;
-    const Mat4& m = k.transform->LocalToWorld();
-    const Rect q = k.box;
-    corners[0] = m.MultiplyPoint({q.x, q.y, 0});
-    corners[1] = m.MultiplyPoint({q.x + q.width, q.y, 0});
-    corners[2] = m.MultiplyPoint({q.x + q.width, q.y + q.height, 0});
-    corners[3] = m.MultiplyPoint({q.x, q.y + q.height, 0});
     k.bounds = {corners[0], {}};
     for (int c = 1; c < 4; ++c)
         k.bounds.Encapsulate(corners[c]);
+}
+
+// A kept box moved with its transform: worked out from its corners.
+void MoveKept(KeptBounds& k, std::uint32_t now, Vec3 (&corners)[4]) {
+    BoxCorners(k.transform->LocalToWorld(), k.box, corners);
+    KeepCorners(k, now, corners);
+}
+
+// Whether the box around four corners lies in an orthographic view as InView tests the box kept of them: 1 or 0 when
+// it lies so far in or out that the rounding of the kept box cannot tell otherwise, -1 near an edge, where only the
+// kept box tells.
+int PlainlyInView(const Rect& view, const Vec3 (&c)[4]) {
+    const float x0 = std::min(std::min(c[0].x, c[1].x), std::min(c[2].x, c[3].x));
+    const float x1 = std::max(std::max(c[0].x, c[1].x), std::max(c[2].x, c[3].x));
+    const float y0 = std::min(std::min(c[0].y, c[1].y), std::min(c[2].y, c[3].y));
+    const float y1 = std::max(std::max(c[0].y, c[1].y), std::max(c[2].y, c[3].y));
+    const float left = view.x, right = view.x + view.width, bottom = view.y, top = view.y + view.height;
+    const float margin = 1e-5f * (std::abs(x0) + std::abs(x1) + std::abs(y0) + std::abs(y1) + std::abs(left) +
+                                  std::abs(right) + std::abs(bottom) + std::abs(top));
+    if (x1 >= left + margin && x0 <= right - margin && y1 >= bottom + margin && y0 <= top - margin)
+        return 1;
+    if (x1 < left - margin || x0 > right + margin || y1 < bottom - margin || y0 > top + margin)
+        return 0;
+    return -1;
 }
 
 // What decides a renderer's own level in the order, as DrawKeyOf reads it.
@@ -782,11 +812,17 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
             if (!StillDrawsAlike(k)) // drawn otherwise since: kept again, as the building keeps it
                 KeepWhole(k, *r);
             now = t.Version();
+            int seen = -1;
             if (now != k.version) {
-                MoveKept(k, now, corners);
+                // Moved: the kept box is worked out only when the corners lie near an edge of the view. Elsewhere it
+                // is left at the version it had, for whatever reads it next to bring up to date.
+                BoxCorners(t.LocalToWorld(), k.box, corners);
                 boxCorners = true;
+                seen = PlainlyInView(view, corners);
+                if (seen < 0)
+                    KeepCorners(k, now, corners);
             }
-            const bool inView = InView(camera, view, k.bounds);
+            const bool inView = seen < 0 ? InView(camera, view, k.bounds) : seen == 1;
             if (inView != (e != nullptr))
                 return false;
             if (!inView)
