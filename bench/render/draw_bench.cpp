@@ -178,7 +178,7 @@ void DrawFloor(benchmark::State& state) {
     };
     std::vector<Quad> quads;
     for (Renderer* r : order) {
-        const Sprite& sprite = *static_cast<SpriteRenderer*>(r)->sprite;
+        const Sprite& sprite = *static_cast<SpriteRenderer*>(r)->GetSprite();
         const Vec2 size = sprite.Size(), pivot = sprite.Pivot();
         quads.push_back({&r->GetTransform(),
                          {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y},

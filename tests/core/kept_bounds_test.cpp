@@ -60,7 +60,7 @@ protected:
         texture = Engine::Texture::Create(100, 50);
         for (const char* path :
              {"Holder/Doll/Body", "Holder/Doll/Arm/Hand", "Holder/Doll/Hat", "Holder/Doll/Bag", "Ball"})
-            Find(path).Add<SpriteRenderer>().sprite = Sprite();
+            Find(path).Add<SpriteRenderer>().SetSpriteKeepingSize(Sprite());
         Find("Holder/Doll/Bag").Add<Engine::SortingGroup>();
     }
     // Off its pivot, so that flips move it.
@@ -112,13 +112,15 @@ TEST_F(KeptBounds, FollowEveryChangeOfTheTree) {
         {"the hat is put on", [&] { Find("Holder/Doll/Hat").SetActive(true); }},
         {"the arm is put away", [&] { Find("Holder/Doll/Arm").SetActive(false); }},
         {"the arm comes back", [&] { Find("Holder/Doll/Arm").SetActive(true); }},
-        {"the hand's picture goes", [&] { renderer("Holder/Doll/Arm/Hand").sprite = nullptr; }},
-        {"the hand's picture comes back wider", [&] { renderer("Holder/Doll/Arm/Hand").sprite = Sprite(300); }},
-        {"the body flips", [&] { renderer("Holder/Doll/Body").flipX = true; }},
+        {"the hand's picture goes", [&] { renderer("Holder/Doll/Arm/Hand").SetSpriteKeepingSize(nullptr); }},
+        {"the hand's picture comes back wider",
+         [&] { renderer("Holder/Doll/Arm/Hand").SetSpriteKeepingSize(Sprite(300)); }},
+        {"the body flips", [&] { renderer("Holder/Doll/Body").SetFlipX(true); }},
         {"the hand goes on the layer bounds ignore",
          [&] { Find("Holder/Doll/Arm/Hand").SetLayer(Engine::NameToLayer("L_IGNOREBOUNDS")); }},
         {"the hand goes back on its layer", [&] { Find("Holder/Doll/Arm/Hand").SetLayer(0); }},
-        {"a bare part gets a picture", [&] { Find("Holder/Doll/Bare").Add<SpriteRenderer>().sprite = Sprite(); }},
+        {"a bare part gets a picture",
+         [&] { Find("Holder/Doll/Bare").Add<SpriteRenderer>().SetSpriteKeepingSize(Sprite()); }},
         {"the body's renderer goes", [&] { Engine::DestroyImmediate(renderer("Holder/Doll/Body")); }},
         {"the bag lets go of its group",
          [&] { Engine::DestroyImmediate(*Find("Holder/Doll/Bag").Get<Engine::SortingGroup>()); }},

@@ -178,7 +178,7 @@ TEST_F(PhysicsBody, CollidersFitTheSpritesAndKinematicStopsTheBody) {
     Engine::Texture* t = Engine::Texture::Create(200, 100);
     auto& art = Make("Art", &Find("Cup"));
     art.GetTransform().SetLocalPosition({1, 0.5f, 0});
-    art.Add<Engine::SpriteRenderer>().sprite = Engine::Sprite::Create(t, 100); // 2 x 1
+    art.Add<Engine::SpriteRenderer>().SetSpriteKeepingSize(Engine::Sprite::Create(t, 100)); // 2 x 1
     Frames(1);
     auto* drag = dynamic_cast<Engine::BoxCollider2D*>(Cup().DraggableCollider().Get());
     Cup().UpdateDragCollider(true, false);
@@ -368,7 +368,7 @@ TEST_F(PhysicsBody, BoundsMeasureTheSpritesAsIfFreeAtUnitScale) {
 )");
     Engine::Texture* t = Engine::Texture::Create(100, 100);
     for (const char* path : {"Holder/Toy/Art", "Holder/Toy/Hidden", "Holder/Toy/Tagged"})
-        Find(path).Add<Engine::SpriteRenderer>().sprite = Engine::Sprite::Create(t, 100);
+        Find(path).Add<Engine::SpriteRenderer>().SetSpriteKeepingSize(Engine::Sprite::Create(t, 100));
     SceneObject& toy = Find("Holder/Toy");
     const Vec3 before = toy.GetTransform().LocalScale();
     const Rectangle r = MWUtilities::CalculateBoundsFromRenderers(toy, nullptr, nullptr);

@@ -395,12 +395,12 @@ TEST_F(ComponentSerializerTest, EveryBuiltInComponentComesBackWithItsSettings) {
         {"sprite renderer",
          [](SceneObject& o) {
              auto& r = o.Add<SpriteRenderer>();
-             r.color = Color{1, 0, 0.5f, 0.25f};
-             r.flipY = true;
-             r.drawMode = SpriteDrawMode::Tiled;
-             r.size = {4, 2};
-             r.tileMode = SpriteTileMode::Adaptive;
-             r.maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+             r.SetColor(Color{1, 0, 0.5f, 0.25f});
+             r.SetFlipY(true);
+             r.SetDrawMode(SpriteDrawMode::Tiled);
+             r.SetSize({4, 2});
+             r.SetTileMode(SpriteTileMode::Adaptive);
+             r.SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
              r.SetSortingLayerId(3);
              r.SetEnabled(false);
          },

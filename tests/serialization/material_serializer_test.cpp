@@ -56,8 +56,8 @@ struct MaterialTest : Testing::WorldTest {
         SceneObject& o = Make("Jar");
         SceneObject& lid = Make("Lid");
         lid.GetTransform().SetParent(&o.GetTransform(), false);
-        o.Add<Engine::SpriteRenderer>().sharedMaterial = &material;
-        lid.Add<Engine::SpriteRenderer>().sharedMaterial = &material;
+        o.Add<Engine::SpriteRenderer>().SetSharedMaterial(&material);
+        lid.Add<Engine::SpriteRenderer>().SetSharedMaterial(&material);
         std::vector<SceneObject*> roots{&o};
         const Bytes tree = trees.Write(roots, &assets);
         const auto copies = trees.Read(tree, nullptr, &assets);
@@ -71,10 +71,10 @@ TEST_F(MaterialTest, AMaterialTheAppLacksIsRebuiltFromItsDescriptionOncePerTree)
     Material& original = Levelled();
     const auto copies = RoundTrip(original);
     ASSERT_TRUE(copies[0] && copies[1]);
-    Material* copy = copies[0]->sharedMaterial.Get();
+    Material* copy = copies[0]->SharedMaterial().Get();
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy, &original);
-    EXPECT_EQ(copies[1]->sharedMaterial.Get(), copy);
+    EXPECT_EQ(copies[1]->SharedMaterial().Get(), copy);
     EXPECT_EQ(copy->Name(), "Juice");
     EXPECT_EQ(copy->Shader(), "Sprites/Level");
     EXPECT_EQ(copy->RenderQueue(), 2450);
@@ -86,19 +86,19 @@ TEST_F(MaterialTest, AShippedMaterialComesBackAsTheAppsOwnAndARebuiltOneIsBoundT
     Material& shipped = Levelled();
     assets.local = {&shipped};
     auto copies = RoundTrip(shipped);
-    EXPECT_EQ(copies[0]->sharedMaterial.Get(), &shipped);
+    EXPECT_EQ(copies[0]->SharedMaterial().Get(), &shipped);
     EXPECT_TRUE(assets.bound.empty());
 
     // Another app has the id in its database but not the material: it rebuilds it and binds it to the id.
     SceneObject& o = Make("Jar");
-    o.Add<Engine::SpriteRenderer>().sharedMaterial = &shipped;
+    o.Add<Engine::SpriteRenderer>().SetSharedMaterial(&shipped);
     std::vector<SceneObject*> roots{&o};
     const Bytes tree = trees.Write(roots, &assets);
     Assets other;
     other.local = {nullptr};
     const auto read = trees.Read(tree, nullptr, &other);
     ASSERT_EQ(read.size(), 1u);
-    Material* rebuilt = read[0]->Get<Engine::SpriteRenderer>()->sharedMaterial.Get();
+    Material* rebuilt = read[0]->Get<Engine::SpriteRenderer>()->SharedMaterial().Get();
     ASSERT_NE(rebuilt, nullptr);
     EXPECT_NE(rebuilt, &shipped);
     ASSERT_EQ(other.bound.size(), 1u);
@@ -109,7 +109,7 @@ TEST_F(MaterialTest, AnUnknownShaderGivesNoMaterial) {
     Material* odd = Material::Create("Custom/Glow");
     const auto copies = RoundTrip(*odd);
     ASSERT_TRUE(copies[0]);
-    EXPECT_FALSE(copies[0]->sharedMaterial);
+    EXPECT_FALSE(copies[0]->SharedMaterial());
 }
 
 TEST_F(MaterialTest, EachCaptureStartsEmptyAndApplyingWalksTheShorterKeywordList) {

@@ -197,7 +197,7 @@ Engine::SpriteRenderer* ResourcesRuntimeSprite::Renderer() {
 
 Engine::Ref<Engine::Object> ResourcesRuntimeSprite::GetObject() {
     Engine::SpriteRenderer* r = Renderer();
-    return r ? Engine::Ref<Engine::Object>(r->sprite.Get()) : Engine::Ref<Engine::Object>();
+    return r ? Engine::Ref<Engine::Object>(r->GetSprite().Get()) : Engine::Ref<Engine::Object>();
 }
 
 void ResourcesRuntimeSprite::SetObject(Engine::Ref<Engine::Object> asset) {

@@ -93,11 +93,11 @@ struct BoundsSum {
     void Add(const Engine::SpriteRenderer& r, const Engine::Mat4& world) {
         const Vec3 at = world.Translation();
         float x0 = at.x, x1 = at.x, y0 = at.y, y1 = at.y;
-        const Engine::Bounds b = r.sprite->GetBounds();
+        const Engine::Bounds b = r.GetSprite()->GetBounds();
         const Vec3 lo = b.Min(), hi = b.Max();
         for (const Engine::Vec2 v :
              {Engine::Vec2{lo.x, lo.y}, Engine::Vec2{hi.x, lo.y}, Engine::Vec2{hi.x, hi.y}, Engine::Vec2{lo.x, hi.y}}) {
-            const Vec3 w = world.MultiplyPoint({r.flipX ? -v.x : v.x, r.flipY ? -v.y : v.y, 0});
+            const Vec3 w = world.MultiplyPoint({r.FlipX() ? -v.x : v.x, r.FlipY() ? -v.y : v.y, 0});
             x0 = std::min(x0, w.x);
             x1 = std::max(x1, w.x);
             y0 = std::min(y0, w.y);
@@ -116,7 +116,7 @@ struct BoundsSum {
 
 bool LeftOutByLayer(const Engine::SpriteRenderer& r, int ignoreBounds) {
     const int layer = r.Owner().Layer();
-    return layer == ignoreBounds || layer == 1 || !r.sprite;
+    return layer == ignoreBounds || layer == 1 || !r.GetSprite();
 }
 bool LeftOutByLayer(const Engine::SpriteRenderer& r) {
     return LeftOutByLayer(r, Engine::NameToLayer("L_IGNOREBOUNDS"));

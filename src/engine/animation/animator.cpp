@@ -297,6 +297,7 @@ void Animator::Pose() {
             }
         } else {
             static_cast<float*>(b.field->In(target))[b.element] = v;
+            b.field->Wrote(target);
         }
     }
 }

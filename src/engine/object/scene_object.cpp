@@ -293,8 +293,10 @@ void SceneObject::Send(std::string_view operation, const ValueType* type, const 
 
 void CopyStoredFields(const Object& from, Object& to) {
     for (const FieldInfo* f : from.Type().Fields())
-        if (f->IsStored() && f->type->copy)
+        if (f->IsStored() && f->type->copy) {
             f->type->copy(f->In(&to), f->In(&from));
+            f->Wrote(&to);
+        }
 }
 
 SceneObject* SceneObject::Instantiate(const SceneObject& original, Transform* parent) {

@@ -179,6 +179,10 @@ void ReadFields(const Json& j, const TypeInfo& t, Object* object, void* at, cons
             continue;
         Read(it.value(), object ? f->In(object) : f->address(at), *f->type,
              where.empty() ? f->name : where + "." + f->name);
+        if (object)
+            f->Wrote(object);
+        else
+            f->WroteAt(at);
     }
 }
 

@@ -6,6 +6,7 @@
 //       type.Fields<&NightLamp::glow, &NightLamp::hum>("glow", "hum");
 //       type.Field<&NightLamp::fadeTime>("fadeTime").Was("fadetime");
 //       type.Field<&NightLamp::lit_>("lit_").Private();   // private and stored
+//       type.Field<&NightLamp::glow_, &NightLamp::Changed>("glow"); // Changed() follows every write through here
 //       type.Operation<&NightLamp::Toggle>("Toggle");
 //       type.Event<&NightLamp::OnToggled>("OnToggled");
 //       type.Requires<SpriteRenderer>();
@@ -72,6 +73,9 @@ public:
     // Adjusts the field added last.
     TypeBuilderBase& Was(std::initializer_list<std::string_view> formerNames);
     TypeBuilderBase& Was(std::string_view formerName) { return Was({formerName}); }
+    // The object is told through `hook` after the field is written through the registry (loading, copies, animation),
+    // as its setter would tell it.
+    TypeBuilderBase& Notifies(void (*hook)(void* declaring));
     TypeBuilderBase& Private();   // a private field that copies and saves take
     TypeBuilderBase& NotStored(); // a public field that copies and saves skip
     TypeBuilderBase& Internal();  // a private field that copies and saves skip
@@ -106,6 +110,13 @@ public:
         AddField(name, ValueTypeOf<typename M::Value>(), typeid(typename M::Class),
                  [](void* p) -> void* { return &(static_cast<T*>(p)->*Member); });
         return *this;
+    }
+
+    // A field whose writes through the registry are told to the object by calling its member `Hook`.
+    template <auto Member, auto Hook>
+    TypeBuilderBase& Field(std::string_view name) {
+        Field<Member>(name);
+        return Notifies([](void* p) { (static_cast<T*>(p)->*Hook)(); });
     }
 
     template <auto... Members, class... Names>

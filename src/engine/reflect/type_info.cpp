@@ -49,6 +49,11 @@ void* FieldInfo::In(Object* object) const {
     return address(declaringType->Cast(object));
 }
 
+void FieldInfo::Wrote(Object* object) const {
+    if (written)
+        written(declaringType->Cast(object));
+}
+
 std::string TypeInfo::QualifiedName() const {
     return module_ + ":" + fullName_;
 }
@@ -331,6 +336,12 @@ TypeBuilderBase& TypeBuilderBase::Was(std::initializer_list<std::string_view> na
     if (!info_.fields_.empty())
         for (auto n : names)
             info_.fields_.back().formerNames.emplace_back(n);
+    return *this;
+}
+
+TypeBuilderBase& TypeBuilderBase::Notifies(void (*hook)(void* declaring)) {
+    if (!info_.fields_.empty())
+        info_.fields_.back().written = hook;
     return *this;
 }
 

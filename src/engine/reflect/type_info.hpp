@@ -41,12 +41,22 @@ struct FieldInfo {
     FieldAccess access = FieldAccess::Public;
     // Address of the field inside an instance of the declaring type.
     void* (*address)(void* declaring) = nullptr;
+    // Told after the field was written through its address, for an object that counts writes of its settings (a
+    // renderer); null for most fields.
+    void (*written)(void* declaring) = nullptr;
 
     bool IsStored() const { return access == FieldAccess::Public || access == FieldAccess::PrivateOptIn; }
     bool IsPublic() const { return access == FieldAccess::Public || access == FieldAccess::PublicOptOut; }
     // The field's value inside an object of the declaring type or one derived from it.
     void* In(Object* object) const;
     const void* In(const Object* object) const { return In(const_cast<Object*>(object)); }
+    // Tells the object that the field was written, when the field asks for that; every writer through In or address
+    // calls it after writing.
+    void Wrote(Object* object) const;
+    void WroteAt(void* declaring) const {
+        if (written)
+            written(declaring);
+    }
 };
 
 // An operation that scenes, clips, tweens and machines call by name, with at most one argument.

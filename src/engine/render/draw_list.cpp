@@ -21,7 +21,7 @@ namespace Mirrowen::Engine {
 namespace {
 // The layer and order a mask compares against: the outermost group's, or the renderer's own.
 std::pair<std::int32_t, int> OuterKey(Renderer* r) {
-    std::pair<std::int32_t, int> key{r->sortingLayerID, r->SortingOrder()};
+    std::pair<std::int32_t, int> key{r->SortingLayerId(), r->SortingOrder()};
     for (Transform* t = &r->GetTransform(); t; t = t->Parent()) {
         Ref<SortingGroup> g = t->Owner().Get<SortingGroup>();
         if (g && g->IsActiveAndEnabled())
@@ -159,7 +159,7 @@ struct Builder {
     }
 
     static const Material* MaterialOf(const Renderer& r) {
-        return r.sharedMaterial ? r.sharedMaterial.Get() : Material::DefaultSprite();
+        return r.SharedMaterial() ? r.SharedMaterial().Get() : Material::DefaultSprite();
     }
     static const MaterialValues* OverridesOf(const Renderer& r) { return r.DrawnOverrides(); }
 
@@ -177,7 +177,7 @@ struct Builder {
             picture.found = true;
         }
         const SpriteRenderer& r = *q.renderer;
-        const float fx = r.flipX ? -1.f : 1.f, fy = r.flipY ? -1.f : 1.f;
+        const float fx = r.FlipX() ? -1.f : 1.f, fy = r.FlipY() ? -1.f : 1.f;
         const Rect rect = q.picture->rect;
         const float x0 = rect.x, y0 = rect.y, x1 = rect.x + rect.width, y1 = rect.y + rect.height;
         Vec3 corners[4];
@@ -189,7 +189,7 @@ struct Builder {
             world = corners;
         }
         const Vec2 uv0 = picture.uv0, uv1 = picture.uv1;
-        const Color32 c = ClampedColor32(r.color);
+        const Color32 c = ClampedColor32(r.GetColor());
         const auto base = static_cast<std::uint32_t>(out.vertices.size());
         lastBase = base;
         out.vertices.push_back({world[0].x, world[0].y, world[0].z, uv0.x, uv0.y, c});
@@ -199,7 +199,7 @@ struct Builder {
         const auto first = static_cast<std::uint32_t>(out.indices.size());
         for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
             out.indices.push_back(base + corner);
-        const Material* material = r.sharedMaterial.Get();
+        const Material* material = r.SharedMaterial().Get();
         if (!material)
             material = DefaultMaterial();
         Batch({DrawBatch::Kind::Draw, picture.texture, material, OverridesOf(r), StencilTest::Off, 0}, first, 6);
@@ -253,9 +253,9 @@ struct Builder {
 
     SimpleSprite SimpleSpriteOf(Renderer* r) {
         const SpriteRenderer* s = ComponentAs<SpriteRenderer>(r);
-        if (!s || s->drawMode != SpriteDrawMode::Simple || s->maskInteraction != SpriteMaskInteraction::None)
+        if (!s || s->DrawMode() != SpriteDrawMode::Simple || s->MaskInteraction() != SpriteMaskInteraction::None)
             return {};
-        const Sprite* sprite = s->sprite.Get();
+        const Sprite* sprite = s->SpriteNow();
         if (!sprite)
             return {};
         if (sprite != last.sprite) {
@@ -287,9 +287,21 @@ struct Builder {
 // same size. Its box in its object's space is the same then, and its world box follows its transform.
 bool DrawsAlike(const KeptBounds& k) {
     const SpriteRenderer& s = *k.sprite;
-    return s.sprite == k.picture && s.flipX == k.flipX && s.flipY == k.flipY &&
-           static_cast<std::uint8_t>(s.drawMode) == k.mode &&
-           (s.drawMode == SpriteDrawMode::Simple || (s.size.x == k.size.x && s.size.y == k.size.y));
+    return s.GetSprite() == k.picture && s.FlipX() == k.flipX && s.FlipY() == k.flipY &&
+           static_cast<std::uint8_t>(s.DrawMode()) == k.mode &&
+           (s.DrawMode() == SpriteDrawMode::Simple || (s.Size().x == k.size.x && s.Size().y == k.size.y));
+}
+
+// The same, read from its settings only when their version moved since the box was kept; a box found alike takes the
+// version it was found at.
+[[gnu::always_inline]] inline bool StillDrawsAlike(KeptBounds& k) {
+    const std::uint32_t settings = k.sprite->SettingsVersion();
+    if (settings == k.settings)
+        return true;
+    if (!DrawsAlike(k))
+        return false;
+    k.settings = settings;
+    return true;
 }
 
 // Keeps a sprite renderer's boxes, worked out from what it is now.
@@ -299,11 +311,12 @@ void Keep(KeptBounds& k, const SpriteRenderer& s, const Rect& box, const Bounds&
     k.sprite = &s;
     k.transform = &s.GetTransform();
     k.version = k.transform->Version();
-    k.picture = s.sprite;
-    k.size = s.size;
-    k.flipX = s.flipX;
-    k.flipY = s.flipY;
-    k.mode = static_cast<std::uint8_t>(s.drawMode);
+    k.settings = s.SettingsVersion();
+    k.picture = s.GetSprite();
+    k.size = s.Size();
+    k.flipX = s.FlipX();
+    k.flipY = s.FlipY();
+    k.mode = static_cast<std::uint8_t>(s.DrawMode());
     k.box = box;
     k.bounds = bounds;
     k.layerAt = SceneObject::LayerChangeCount();
@@ -345,8 +358,7 @@ struct CameraFetch {
             whole[i % whole.size()] = !passed && !over;
             if (passed) {
             } else if (over) {
-                __builtin_prefetch(&k.sprite->sprite);
-                __builtin_prefetch(&k.sprite->size);
+                __builtin_prefetch(k.sprite->SettingsAddress());
                 __builtin_prefetch(reinterpret_cast<const char*>(k.transform) + sizeof(Transform) - 8);
             } else {
                 fetch(all[i], 320);
@@ -356,7 +368,7 @@ struct CameraFetch {
             fetch(&all[i]->Owner(), sizeof(SceneObject));
         if (const std::size_t i = at + SpriteAhead; i < all.size() && whole[i % whole.size()])
             if (const auto* s = ComponentAs<SpriteRenderer>(all[i]))
-                if (const Object* sprite = s->sprite.Resident())
+                if (const Object* sprite = s->GetSprite().Resident())
                     fetch(sprite, sizeof(Sprite));
         if (const std::size_t i = at + TransformAhead; i < all.size() && whole[i % whole.size()])
             if (const Renderer* r = all[i]; r->IsActiveAndEnabled()) // it has an object
@@ -364,19 +376,49 @@ struct CameraFetch {
     }
 };
 
-// A kept box moved with its transform: worked out from its corners, which are those of the quad drawn of a simple
-// sprite that is not flipped.
-void MoveKept(KeptBounds& k, std::uint32_t now, Vec3 (&corners)[4]) {
+// The corners of a kept box in the world, which are those of the quad drawn of a simple sprite that is not flipped.
+// Written out as Mat4::MultiplyPoint works each out, to the same bits, so that the compiler keeps them in the walk.
+[[gnu::always_inline]] inline void BoxCorners(const Mat4& mat, const Rect& q, Vec3 (&corners)[4]) {
+    const float* m = mat.m;
+    const float xs[4] = {q.x, q.x + q.width, q.x + q.width, q.x};
+    const float ys[4] = {q.y, q.y, q.y + q.height, q.y + q.height};
+    for (int i = 0; i < 4; ++i) {
+        const float x = xs[i], y = ys[i], z = 0;
+        corners[i] = {m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
+                      m[2] * x + m[6] * y + m[10] * z + m[14]};
+    }
+}
+
+// A kept box taken to its transform's version, from its corners there.
+void KeepCorners(KeptBounds& k, std::uint32_t now, const Vec3 (&corners)[4]) {
     k.version = now;
-    const Mat4& m = k.transform->LocalToWorld();
-    const Rect q = k.box;
-    corners[0] = m.MultiplyPoint({q.x, q.y, 0});
-    corners[1] = m.MultiplyPoint({q.x + q.width, q.y, 0});
-    corners[2] = m.MultiplyPoint({q.x + q.width, q.y + q.height, 0});
-    corners[3] = m.MultiplyPoint({q.x, q.y + q.height, 0});
     k.bounds = {corners[0], {}};
     for (int c = 1; c < 4; ++c)
         k.bounds.Encapsulate(corners[c]);
+}
+
+// A kept box moved with its transform: worked out from its corners.
+void MoveKept(KeptBounds& k, std::uint32_t now, Vec3 (&corners)[4]) {
+    BoxCorners(k.transform->LocalToWorld(), k.box, corners);
+    KeepCorners(k, now, corners);
+}
+
+// Whether the box around four corners lies in an orthographic view as InView tests the box kept of them: 1 or 0 when
+// it lies so far in or out that the rounding of the kept box cannot tell otherwise, -1 near an edge, where only the
+// kept box tells.
+int PlainlyInView(const Rect& view, const Vec3 (&c)[4]) {
+    const float x0 = std::min(std::min(c[0].x, c[1].x), std::min(c[2].x, c[3].x));
+    const float x1 = std::max(std::max(c[0].x, c[1].x), std::max(c[2].x, c[3].x));
+    const float y0 = std::min(std::min(c[0].y, c[1].y), std::min(c[2].y, c[3].y));
+    const float y1 = std::max(std::max(c[0].y, c[1].y), std::max(c[2].y, c[3].y));
+    const float left = view.x, right = view.x + view.width, bottom = view.y, top = view.y + view.height;
+    const float margin = 1e-5f * (std::abs(x0) + std::abs(x1) + std::abs(y0) + std::abs(y1) + std::abs(left) +
+                                  std::abs(right) + std::abs(bottom) + std::abs(top));
+    if (x1 >= left + margin && x0 <= right - margin && y1 >= bottom + margin && y0 <= top - margin)
+        return 1;
+    if (x1 < left - margin || x0 > right + margin || y1 < bottom - margin || y0 > top + margin)
+        return 0;
+    return -1;
 }
 
 // What decides a renderer's own level in the order, as DrawKeyOf reads it.
@@ -391,7 +433,7 @@ void PlaceInOrder(const Renderer& r, KeptShown& e) {
         return;
     }
     e.inBlock = false;
-    e.layerId = r.sortingLayerID;
+    e.layerId = r.SortingLayerId();
     e.order = r.SortingOrder();
     e.z = r.GetTransform().Position().z;
 }
@@ -409,10 +451,10 @@ bool SamePlaceInOrder(const Renderer& r, const KeptShown& e) {
 
 // A quad's picture, flips and corners in its object's space, as Builder::AddQuad works them out.
 void Shape(KeptShown* e, const SpriteRenderer& s, const Sprite& sprite) {
-    e->picture = s.sprite;
-    e->flipX = s.flipX;
-    e->flipY = s.flipY;
-    const float fx = s.flipX ? -1.f : 1.f, fy = s.flipY ? -1.f : 1.f;
+    e->picture = s.GetSprite();
+    e->flipX = s.FlipX();
+    e->flipY = s.FlipY();
+    const float fx = s.FlipX() ? -1.f : 1.f, fy = s.FlipY() ? -1.f : 1.f;
     const Vec2 full = sprite.Size(), pivot = sprite.Pivot();
     const Rect rect{-pivot.x * full.x, -pivot.y * full.y, full.x, full.y};
     e->x0 = rect.x * fx;
@@ -450,8 +492,9 @@ bool Record(std::vector<KeptShown>& record, const Renderer& r, std::size_t place
         return true;
     const SpriteRenderer& s = *simple.renderer;
     e.quad = true;
-    e.material = s.sharedMaterial;
-    e.color = s.color;
+    e.settings = s.SettingsVersion();
+    e.material = s.SharedMaterial();
+    e.color = s.GetColor();
     Shape(&e, s, *simple.picture->sprite);
     return true;
 }
@@ -504,7 +547,7 @@ bool BuildFromSorted(std::vector<Renderer*>& sorted, std::span<KeptBounds> kept,
             }
             if (passesOver(k, r))
                 continue;
-            if (k.of != r || (k.sprite && !DrawsAlike(k))) {
+            if (k.of != r || (k.sprite && !StillDrawsAlike(k))) {
                 keep = &k; // new here, or drawn otherwise: the test below works its boxes out again
             } else if (k.sprite) {
                 if (const std::uint32_t now = k.transform->Version(); now != k.version) { // moved
@@ -608,10 +651,10 @@ void BuildFreshCameraList(const Camera& camera, LiveRenderers& live, std::span<R
         // flipped.
         const Mat4& m = r.GetTransform().LocalToWorld();
         Rect q = simple.picture->rect;
-        if (simple.renderer->flipX || simple.renderer->flipY) {
-            if (simple.renderer->flipX)
+        if (simple.renderer->FlipX() || simple.renderer->FlipY()) {
+            if (simple.renderer->FlipX())
                 q.x = -(q.x + q.width);
-            if (simple.renderer->flipY)
+            if (simple.renderer->FlipY())
                 q.y = -(q.y + q.height);
             const Bounds b = WorldBoundsOf(m, q);
             if (keep)
@@ -746,10 +789,9 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
     for (std::size_t at = 0; at < all.size(); ++at) {
         if (const std::size_t ahead = at + 8; ahead < all.size()) {
             if (const SpriteRenderer* s = kept[ahead].sprite; s && layers.Has(kept[ahead].layer)) {
-                // What is read of a sprite renderer and its transform, which is worked out again when it moved; of
-                // one on a layer the camera does not draw, nothing is.
-                __builtin_prefetch(&s->sortingLayerID);
-                __builtin_prefetch(&s->sprite);
+                // What is read of a sprite renderer that draws as it did, its settings' version, and its transform,
+                // which is worked out again when it moved; of one on a layer the camera does not draw, nothing is.
+                __builtin_prefetch(s->SettingsAddress());
                 const char* t = reinterpret_cast<const char*>(kept[ahead].transform);
                 for (std::size_t offset = 64; offset < sizeof(Transform); offset += 64)
                     __builtin_prefetch(t + offset);
@@ -772,19 +814,49 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
         Vec3 corners[4];
         bool boxCorners = false; // the corners of its kept box were worked out here
         if (s) {
-            if (!DrawsAlike(k)) // drawn otherwise since: kept again, as the building keeps it
+            if (!StillDrawsAlike(k)) // drawn otherwise since: kept again, as the building keeps it
                 KeepWhole(k, *r);
             now = t.Version();
+            int seen = -1;
             if (now != k.version) {
-                MoveKept(k, now, corners);
+                // Moved: the kept box is worked out only when the corners lie near an edge of the view. Elsewhere it
+                // is left at the version it had, for whatever reads it next to bring up to date.
+                BoxCorners(t.LocalToWorld(), k.box, corners);
                 boxCorners = true;
+                seen = PlainlyInView(view, corners);
+                if (seen < 0)
+                    KeepCorners(k, now, corners);
             }
-            const bool inView = InView(camera, view, k.bounds);
+            const bool inView = seen < 0 ? InView(camera, view, k.bounds) : seen == 1;
             if (inView != (e != nullptr))
                 return false;
             if (!inView)
                 continue;
-            if (s->sortingLayerID != e->layerId || s->SortingOrder() != e->order ||
+            if (e->quad && k.settings == e->settings) {
+                // Nothing of its settings was written since it was drawn (the box's version is the renderer's now):
+                // the same quad, moved perhaps, whose place in the order stands while its world z does.
+                ++next;
+                if (now == e->version)
+                    continue;
+                const Mat4& m = t.LocalToWorld();
+                if (m.Translation().z != e->z)
+                    return false;
+                e->version = now;
+                if (!boxCorners || e->flipX || e->flipY) { // the corners above are not the quad's
+                    corners[0] = m.MultiplyPoint({e->x0, e->y0, 0});
+                    corners[1] = m.MultiplyPoint({e->x1, e->y0, 0});
+                    corners[2] = m.MultiplyPoint({e->x1, e->y1, 0});
+                    corners[3] = m.MultiplyPoint({e->x0, e->y1, 0});
+                }
+                Vertex* quad = list.vertices.data() + e->firstVertex;
+                for (int i = 0; i < 4; ++i) {
+                    quad[i].x = corners[i].x;
+                    quad[i].y = corners[i].y;
+                    quad[i].z = corners[i].z;
+                }
+                continue;
+            }
+            if (s->SortingLayerId() != e->layerId || s->SortingOrder() != e->order ||
                 (now != e->version && t.Position().z != e->z))
                 return false;
         } else {
@@ -805,18 +877,18 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
         }
         if (r->DrawnOverrides() != e->overrides)
             return false;
-        if (!(s->sharedMaterial == e->material) || s->drawMode != SpriteDrawMode::Simple ||
-            s->maskInteraction != SpriteMaskInteraction::None)
+        if (!(s->SharedMaterial() == e->material) || s->DrawMode() != SpriteDrawMode::Simple ||
+            s->MaskInteraction() != SpriteMaskInteraction::None)
             return false;
         Vertex* quad = list.vertices.data() + e->firstVertex;
         bool reshaped = false;
-        if (!(s->sprite == e->picture) || s->flipX != e->flipX || s->flipY != e->flipY) {
+        if (!(s->GetSprite() == e->picture) || s->FlipX() != e->flipX || s->FlipY() != e->flipY) {
             // Another picture on the same texture (the next frame of an animation), or flipped otherwise: the
             // same room and batch, other corners.
-            const Sprite* sprite = s->sprite.Get();
+            const Sprite* sprite = s->GetSprite().Get();
             if (!sprite || sprite->GetTexture().Get() != list.batches[e->batch].texture)
                 return false;
-            if (!(s->sprite == e->picture)) {
+            if (!(s->GetSprite() == e->picture)) {
                 const Vec2 uv0 = sprite->UvMin(), uv1 = sprite->UvMax();
                 const Vec2 uvs[4] = {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}};
                 for (int i = 0; i < 4; ++i) {
@@ -842,13 +914,14 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
                 quad[i].z = corners[i].z;
             }
         }
-        if (const Color c = s->color;
+        if (const Color c = s->GetColor();
             c.r != e->color.r || c.g != e->color.g || c.b != e->color.b || c.a != e->color.a) {
             e->color = c;
             const Color32 c32 = ClampedColor32(c);
             for (int i = 0; i < 4; ++i)
                 quad[i].color = c32;
         }
+        e->settings = s->SettingsVersion();
     }
     return next == v.shown.size();
 }

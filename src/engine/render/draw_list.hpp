@@ -47,25 +47,27 @@ struct DrawList {
 
 // A sprite renderer's world box as the cameras' drawing last worked it out, with what it was worked out from: good
 // while its transform's version, its sprite, its flips, how it draws it and its drawn size are as they were (a
-// sprite's own size and pivot never change once it is made; moving it into an atlas keeps them). With it, a renderer
-// out of every view costs the drawing two reads of memory a frame, not the walk through its object, sprite and
-// texture. Only the layer is kept of any other kind of renderer, which is looked at whole each time.
+// sprite's own size and pivot never change once it is made; moving it into an atlas keeps them). Those settings are
+// not read while the renderer's settings version stands. With it, a renderer out of every view costs the drawing
+// three reads of memory a frame, not the walk through its object, sprite and texture. Only the layer is kept of any
+// other kind of renderer, which is looked at whole each time. What a frame reads of it comes first.
 struct KeptBounds {
     const Renderer* of = nullptr;
-    std::uint64_t sequence = 0;             // its enable sequence
     const SpriteRenderer* sprite = nullptr; // null when nothing is kept
     const Transform* transform = nullptr;
-    std::uint32_t version = 0;
-    RefBase picture;
-    Vec2 size;
-    bool flipX = false, flipY = false;
-    std::uint8_t mode = 0;
+    std::uint32_t version = 0;  // its transform's
+    std::uint32_t settings = 0; // the renderer's settings version
+    int layer = 0;
     Rect box;      // what it draws, in its object's space (SpriteRenderer::DrawnBox)
     Bounds bounds; // in the world, at the transform's version
     // Its object's layer, good while no object's layer was set since (SceneObject::LayerChangeCount): a camera that
     // does not draw that layer passes over it without another look, whatever it is.
     std::uint64_t layerAt = 0;
-    int layer = 0;
+    std::uint64_t sequence = 0; // its enable sequence
+    RefBase picture;
+    Vec2 size;
+    bool flipX = false, flipY = false;
+    std::uint8_t mode = 0;
 };
 
 // A renderer that joined the live list (Renderer::Live) or left it. The last changes are kept, in the order they were
@@ -79,31 +81,35 @@ inline constexpr std::uint64_t LiveChangesKept = 64;
 const LiveChange& LiveChangeAt(std::uint64_t n);
 
 // What a camera's last list showed of one renderer, with what it was drawn from: its place in the live renderers' kept
-// order, what decides where it comes in the order, and where its triangles lie in the list.
-struct KeptShown {
+// order, what decides where it comes in the order, and where its triangles lie in the list. A quad whose renderer's
+// settings version is the one it was drawn at is drawn as it was but for its place: what a frame reads of it then
+// lies in the first line.
+struct alignas(64) KeptShown {
     std::uint32_t place = 0;
+    std::uint32_t settings = 0; // the renderer's settings version when it was drawn
+    std::uint32_t version = 0;  // its transform's, when its corners were worked out
+    std::uint32_t firstVertex = 0;
+    float z = 0;
+    // A sprite drawn whole in one quad keeps its triangles while it stands, and has its corners transformed again when
+    // it moves; anything else is built again each time, into the same room.
+    bool quad = false;
+    bool flipX = false, flipY = false;
+    float x0 = 0, x1 = 0, y0 = 0, y1 = 0; // the quad's corners in its object's space, flipped as drawn
     // The drawing's own key values: its sorting layer and order, its world z, and when it is drawn in a block of its
     // own (a world canvas's widgets), the block's.
     std::int32_t layerId = 0;
     int order = 0;
-    float z = 0;
     bool inBlock = false;
     std::int32_t blockLayerId = 0;
     int blockOrder = 0, blockPlace = 0;
     float blockZ = 0;
     std::uint64_t blockId = 0;
-    std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    std::uint32_t vertexCount = 0, firstIndex = 0, indexCount = 0;
     std::uint32_t batch = 0; // the batch its triangles are in
     const MaterialValues* overrides = nullptr;
     std::uint8_t maskInteraction = 0;
-    // A sprite drawn whole in one quad keeps its triangles while it stands, and has its corners transformed again when
-    // it moves; anything else is built again each time, into the same room.
-    bool quad = false;
-    std::uint32_t version = 0; // its transform's, when its corners were worked out
     RefBase picture, material;
-    bool flipX = false, flipY = false;
     Color color;
-    float x0 = 0, x1 = 0, y0 = 0, y1 = 0; // the quad's corners in its object's space, flipped as drawn
 };
 
 // A camera's last list, with what it showed and what the list depended on beside the renderers themselves. While the

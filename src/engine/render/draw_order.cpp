@@ -98,7 +98,7 @@ DrawKey DrawKeyOf(const Renderer& r) {
         levels[static_cast<std::size_t>(k.count++)] = {0, b.place, 0, (1ull << 40) + r.EnableSequence()};
         return k;
     }
-    levels[static_cast<std::size_t>(k.count++)] = {SortingLayer::Value(r.sortingLayerID), r.SortingOrder(),
+    levels[static_cast<std::size_t>(k.count++)] = {SortingLayer::Value(r.SortingLayerId()), r.SortingOrder(),
                                                    r.GetTransform().Position().z, (1ull << 40) + r.EnableSequence()};
     return k;
 }

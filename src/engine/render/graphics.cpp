@@ -34,7 +34,7 @@ void FetchAhead(std::span<Renderer* const> renderers, std::size_t at) {
         Fetch(&renderers[at + ObjectAhead]->Owner(), sizeof(SceneObject));
     if (at + SpriteAhead < renderers.size())
         if (const auto* s = ComponentAs<SpriteRenderer>(renderers[at + SpriteAhead]))
-            if (const Object* sprite = s->sprite.Resident())
+            if (const Object* sprite = s->GetSprite().Resident())
                 Fetch(sprite, sizeof(Sprite));
     if (at + TransformAhead < renderers.size())
         if (const Renderer* r = renderers[at + TransformAhead]; r->IsActiveAndEnabled()) // it has an object

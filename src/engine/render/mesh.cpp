@@ -111,13 +111,13 @@ void Mesh::CombineMeshes(std::span<const CombineInstance> pieces, bool mergeSubM
 
 void MeshRenderer::SetSharedMaterials(std::vector<Ref<Material>> list) {
     materials = std::move(list);
-    sharedMaterial = materials.empty() ? Ref<Material>() : materials.front();
+    SetSharedMaterial(materials.empty() ? Ref<Material>() : materials.front());
 }
 
 std::vector<Ref<Material>> MeshRenderer::SharedMaterials() const {
     if (!materials.empty())
         return materials;
-    return {sharedMaterial};
+    return {SharedMaterial()};
 }
 
 Bounds MeshRenderer::WorldBounds() const {

@@ -54,20 +54,22 @@ Renderer::~Renderer() {
 }
 
 std::string_view Renderer::SortingLayerName() const {
-    return SortingLayer::IdToName(sortingLayerID);
+    return SortingLayer::IdToName(sortingLayerID_);
 }
 
 void Renderer::SetSortingLayerName(std::string_view name) {
-    sortingLayerID = SortingLayer::NameToId(name);
+    SetSortingLayerId(SortingLayer::NameToId(name));
 }
 
 void Renderer::SetSortingOrder(int order) {
-    sortingOrder = ClampOrder(order);
+    sortingOrder_ = ClampOrder(order);
+    SettingsChanged();
 }
 
 MaterialValues& Renderer::Overrides() {
     if (!overrides_)
         overrides_ = std::make_unique<MaterialValues>();
+    SettingsChanged();
     return *overrides_;
 }
 
@@ -78,10 +80,10 @@ const MaterialValues& Renderer::Overrides() const {
 
 Material& Renderer::OwnMaterial() {
     if (!own_) {
-        Material* base = sharedMaterial ? sharedMaterial.Get() : Material::DefaultSprite();
+        Material* base = sharedMaterial_ ? sharedMaterial_.Get() : Material::DefaultSprite();
         own_ = Material::Create(*base);
         own_->SetName(base->Name() + " (Instance)");
-        sharedMaterial = own_;
+        SetSharedMaterial(own_);
     }
     return *own_;
 }
@@ -107,9 +109,9 @@ bool Renderer::IsVisible() const {
 }
 
 MW_REGISTER(Renderer, Behaviour) {
-    type.Field<&Renderer::sortingLayerID>("sortingLayerID");
-    type.Field<&Renderer::sortingOrder>("sortingOrder");
-    type.Field<&Renderer::sharedMaterial>("sharedMaterial");
+    type.Field<&Renderer::sortingLayerID_, &Renderer::SettingsChanged>("sortingLayerID");
+    type.Field<&Renderer::sortingOrder_, &Renderer::SettingsChanged>("sortingOrder");
+    type.Field<&Renderer::sharedMaterial_, &Renderer::SettingsChanged>("sharedMaterial");
 }
 
 } // namespace Mirrowen::Engine

@@ -3,6 +3,10 @@
 // All renderers sort together: by sorting layer, then order, then the smaller world z in front; an enabled sorting
 // group above a renderer makes its renderers sort as one at the group's place. Orders are clamped to -32768..32767.
 // Bounds are worked out when read, so they are always current.
+//
+// Settings are written through the renderer (and through the registry, whose bindings say so): each write counts in
+// SettingsVersion, as a transform counts its moves, so that the drawing tells whether a renderer is drawn as it was
+// from one number, without reading its settings.
 #pragma once
 
 #include <array>
@@ -20,6 +24,8 @@ namespace Mirrowen::Engine {
 
 class Camera;
 class Renderer;
+template <class T>
+class TypeBuilder;
 
 enum class SpriteMaskInteraction : std::uint8_t { None = 0, VisibleInsideMask = 1, VisibleOutsideMask = 2 };
 class SortingGroup;
@@ -28,19 +34,26 @@ DrawKey DrawKeyOf(const Renderer& r);
 
 class Renderer : public Behaviour, public LiveListed<Renderer> {
 public:
-    std::int32_t SortingLayerId() const { return sortingLayerID; }
-    void SetSortingLayerId(std::int32_t id) { sortingLayerID = id; }
+    std::int32_t SortingLayerId() const { return sortingLayerID_; }
+    void SetSortingLayerId(std::int32_t id) {
+        sortingLayerID_ = id;
+        SettingsChanged();
+    }
     std::string_view SortingLayerName() const;
     void SetSortingLayerName(std::string_view name);
-    int SortingOrder() const { return sortingOrder; }
+    int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order);
 
     // The shared material; setting one swaps it for this renderer only.
-    Ref<Material> SharedMaterial() const { return sharedMaterial; }
-    void SetSharedMaterial(Ref<Material> m) { sharedMaterial = m; }
+    const Ref<Material>& SharedMaterial() const { return sharedMaterial_; }
+    void SetSharedMaterial(Ref<Material> m) {
+        sharedMaterial_ = std::move(m);
+        SettingsChanged();
+    }
     // A copy of the shared material made for this renderer alone, on first use.
     Material& OwnMaterial();
-    // Values that win over the material's for this renderer only.
+    // Values that win over the material's for this renderer only. Taking them to write counts as a change of the
+    // renderer's settings.
     MaterialValues& Overrides();
     const MaterialValues& Overrides() const;
     // Its overrides as the drawing takes them: null when it overrides nothing.
@@ -87,9 +100,13 @@ public:
     static std::uint64_t LiveChanges();
     std::uint64_t EnableSequence() const { return sequence_; }
 
-    std::int32_t sortingLayerID = 0;
-    int sortingOrder = 0;
-    Ref<Material> sharedMaterial;
+    // Grows whenever any of its settings is written (a sprite renderer's own as well as these): what was worked out
+    // from them stands while it does not.
+    std::uint32_t SettingsVersion() const { return settings_; }
+    // Counts a write of its settings made elsewhere (a registry binding's hook calls it).
+    void SettingsChanged() { ++settings_; }
+    // Where the version lies, for a walk of many renderers to ask the memory for it ahead.
+    const void* SettingsAddress() const { return &settings_; }
 
     // A renderer freed without being disabled first (made while its world was ending) leaves the list too.
     ~Renderer() override;
@@ -109,10 +126,16 @@ protected:
     void WhenDisabled() final;
 
 private:
-    // What the drawing reads of every renderer each frame lies together, after its public fields: its overrides of
-    // its material's values (few renderers have any: they are made on first use), then what its key is made from.
+    friend void MwDescribe(TypeBuilder<Renderer>& type); // the registration binds the settings
+    // What the drawing reads of every renderer each frame lies together: its settings' version and its settings, its
+    // overrides of its material's values (few renderers have any: they are made on first use), then what its key is
+    // made from.
     friend DrawKey DrawKeyOf(const Renderer& r);
     friend std::span<const SortingGroup* const> SortingGroupsOf(const Renderer& r);
+    std::uint32_t settings_ = 0;
+    std::int32_t sortingLayerID_ = 0;
+    int sortingOrder_ = 0;
+    Ref<Material> sharedMaterial_;
     std::unique_ptr<MaterialValues> overrides_;
     mutable GroupChain groupChain_;
     std::uint64_t sequence_ = 0;

@@ -96,55 +96,69 @@ void BuildSpriteQuads(const SpriteQuadsInput& in, Geometry& out) {
 }
 
 void SpriteRenderer::SetSprite(Ref<Sprite> s) {
-    sprite = s;
+    sprite_ = s;
     if (Sprite* p = s.Get())
-        size = p->Size();
+        size_ = p->Size();
+    SettingsChanged();
 }
 
 namespace {
 // The drawn rectangle of a renderer's sprite in local space, before flipping.
 Rect DrawnRect(const SpriteRenderer& r, const Sprite& s) {
-    const Vec2 full = r.drawMode == SpriteDrawMode::Simple ? s.Size() : r.size;
+    const Vec2 full = r.DrawMode() == SpriteDrawMode::Simple ? s.Size() : r.Size();
     const Vec2 pivot = s.Pivot();
     return {-pivot.x * full.x, -pivot.y * full.y, full.x, full.y};
 }
 } // namespace
 
 Rect SpriteRenderer::LocalRect() const {
-    const Sprite* s = sprite.Get();
+    const Sprite* s = sprite_.Get();
     return s ? DrawnRect(*this, *s) : Rect{};
 }
 
 Rect SpriteRenderer::DrawnBox() const {
-    const Sprite* s = sprite.Get();
+    const Sprite* s = sprite_.Get();
     if (!s)
         return {};
     Rect r = DrawnRect(*this, *s);
-    if (flipX)
+    if (flipX_)
         r.x = -(r.x + r.width);
-    if (flipY)
+    if (flipY_)
         r.y = -(r.y + r.height);
     return r;
 }
 
 Bounds SpriteRenderer::WorldBounds() const {
-    if (!sprite.Get())
+    if (!sprite_.Get())
         return {GetTransform().Position(), {}};
     return WorldBoundsOf(GetTransform().LocalToWorld(), DrawnBox());
 }
 
 void SpriteRenderer::BuildGeometry(Geometry& out) const {
-    const Sprite* s = sprite.Get();
+    const Sprite* s = sprite_.Get();
     if (!s || !s->GetTexture())
         return;
     BuildSpriteQuads(
-        {s, DrawnRect(*this, *s), drawMode, flipX, flipY, ClampedColor32(color), &GetTransform().LocalToWorld()}, out);
+        {s, DrawnRect(*this, *s), drawMode_, flipX_, flipY_, ClampedColor32(color_), &GetTransform().LocalToWorld()},
+        out);
 }
 
 MW_ENUM(SpriteDrawMode, Simple, Sliced, Tiled);
 MW_ENUM(SpriteTileMode, Continuous, Adaptive);
 MW_ENUM(SpriteMaskInteraction, None, VisibleInsideMask, VisibleOutsideMask);
-MW_COMPONENT(SpriteRenderer, Renderer, sprite, color, flipX, flipY, drawMode, size, tileMode, adaptiveModeThreshold,
-             maskInteraction);
+// Every setting is bound with the notice its setter gives, so that loading, copies and animation count as writes.
+MW_REGISTER(SpriteRenderer, Renderer) {
+    using S = SpriteRenderer;
+    constexpr auto changed = &Renderer::SettingsChanged;
+    type.Field<&S::sprite_, changed>("sprite");
+    type.Field<&S::color_, changed>("color");
+    type.Field<&S::flipX_, changed>("flipX");
+    type.Field<&S::flipY_, changed>("flipY");
+    type.Field<&S::drawMode_, changed>("drawMode");
+    type.Field<&S::size_, changed>("size");
+    type.Field<&S::tileMode_, changed>("tileMode");
+    type.Field<&S::adaptiveModeThreshold_, changed>("adaptiveModeThreshold");
+    type.Field<&S::maskInteraction_, changed>("maskInteraction");
+}
 
 } // namespace Mirrowen::Engine

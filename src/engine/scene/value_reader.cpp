@@ -419,6 +419,10 @@ void ValueReader::ReadFields(const TextNode& map, const TypeInfo& type, Object* 
         void* field = object ? f->In(object) : f->address(at);
         const ValuePlace inner{&place, f->name};
         Read(value, *f->type, field, inner);
+        if (object)
+            f->Wrote(object);
+        else
+            f->WroteAt(at);
     }
 }
 

@@ -32,8 +32,8 @@ constexpr float BagPourAngle = 45;
 void CopyLayout(Engine::SpriteRenderer& to, const Engine::SpriteRenderer& from) {
     to.GetTransform().SetLocalPosition(from.GetTransform().LocalPosition());
     to.GetTransform().SetLocalRotation(from.GetTransform().LocalRotation());
-    to.flipX = from.flipX;
-    to.flipY = from.flipY;
+    to.SetFlipX(from.FlipX());
+    to.SetFlipY(from.FlipY());
 }
 
 } // namespace

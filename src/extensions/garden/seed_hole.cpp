@@ -137,8 +137,8 @@ bool MWESeedHole::PlantSeed(MWESeedBag& bag) {
             const Engine::SpriteRenderer& setup = *bag.flowersSetup[k];
             slot->GetTransform().SetLocalPosition(setup.GetTransform().LocalPosition());
             slot->GetTransform().SetLocalRotation(setup.GetTransform().LocalRotation());
-            slot->flipX = setup.flipX;
-            slot->flipY = setup.flipY;
+            slot->SetFlipX(setup.FlipX());
+            slot->SetFlipY(setup.FlipY());
         }
     }
     hasPlant = true;
@@ -335,7 +335,7 @@ void MWESeedHole::EndGrowth(float delay) {
         MWDraggableObject& item = *items[i];
         if (Ref<MWSprites> sprites = item.Sprites())
             sprites->SetLocalRotation(0);
-        item.GetTransform().SetLocalScale({slot->flipX ? -1.f : 1.f, slot->flipY ? -1.f : 1.f, 1});
+        item.GetTransform().SetLocalScale({slot->FlipX() ? -1.f : 1.f, slot->FlipY() ? -1.f : 1.f, 1});
         item.GetTransform().SetPosition(slot->GetTransform().Position());
         slot->SetSprite(nullptr);
         if (!growBySprites) {

@@ -144,7 +144,7 @@ void MWELegCast::SetVisuals() {
     me.SetPosition(theSocket->GetTransform().Position() + pos);
     me.SetRotation(rot);
     if (spriteRenderer) {
-        spriteRenderer->flipX = !left;
+        spriteRenderer->SetFlipX(!left);
         // Shoes are drawn centred on the foot, and the place found is that middle: the cast's picture goes down
         // onto the sole of the shoe it hides, or of a sneaker on a bare foot.
         const float body = MWEClothing::GetScale(doll->bodyType, doll->gender).x;
@@ -183,7 +183,7 @@ void MWELegCast::Discard() {
     GetTransform().SetParent(nullptr, true);
     SetWorldRotation(0);
     if (spriteRenderer)
-        spriteRenderer->flipX = false;
+        spriteRenderer->SetFlipX(false);
     if (draggable)
         draggable->BeginDrop();
 }
@@ -366,7 +366,7 @@ void MWELegCast::TakeOff() {
         character = nullptr;
     }
     if (spriteRenderer)
-        spriteRenderer->flipX = false;
+        spriteRenderer->SetFlipX(false);
     const Vec3 s = GetTransform().LocalScale();
     GetTransform().SetLocalScale({1, 1, s.z});
     theSocket = nullptr;

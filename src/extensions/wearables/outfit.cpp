@@ -74,8 +74,8 @@ void MWEClothing::WhenCreated() {
         draggableObject->socketIgnoreInterogations.Add<&MWEClothing::OverBadCharacter>(this);
         if (const Ref<Core::MWSprites> sprites = draggableObject->Sprites())
             for (const Ref<SpriteRenderer>& r : sprites->Renderers())
-                if (r && r->Owner().ActiveInHierarchy() && r->sortingOrder >= 0)
-                    r->sortingOrder = 50;
+                if (r && r->Owner().ActiveInHierarchy() && r->SortingOrder() >= 0)
+                    r->SetSortingOrder(50);
     }
 }
 

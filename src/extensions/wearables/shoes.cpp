@@ -39,7 +39,7 @@ void MWEShoes::ShoesStates::DragSetup() const {
     for (const Ref<SpriteRenderer>& r : {LeftRenderer, RightRenderer})
         if (r) {
             r->SetEnabled(true);
-            r->flipX = false;
+            r->SetFlipX(false);
             r->GetTransform().SetLocalScale({1, 1, 1});
         }
     if (LeftRenderer) {
@@ -57,19 +57,19 @@ void MWEShoes::ShoesStates::NormalSetup() const {
         if (r)
             r->SetEnabled(true);
     if (LeftRenderer)
-        LeftRenderer->flipX = true;
+        LeftRenderer->SetFlipX(true);
     if (RightRenderer)
-        RightRenderer->flipX = false;
+        RightRenderer->SetFlipX(false);
 }
 
 void MWEShoes::ShoesStates::SleepSetup() const {
     for (const Ref<SpriteRenderer>& r : {LeftRenderer, RightRenderer})
         if (r)
-            r->flipX = false;
+            r->SetFlipX(false);
 }
 
 bool MWEShoes::ShoesStates::IsDragSetup() const {
-    return LeftRenderer && !LeftRenderer->flipX && !LeftRenderer->flipY;
+    return LeftRenderer && !LeftRenderer->FlipX() && !LeftRenderer->FlipY();
 }
 
 // --- Life.

@@ -113,7 +113,7 @@ void MWGiftItem::Unlock(int pointerId, Vec3 point) {
         auto& renderer = preview->Add<Engine::SpriteRenderer>();
         renderer.SetSprite(Ref<Engine::Sprite>(Extensions::MWEPhotograf::CreatePreviewSprite(512, 512, Owner())));
         renderer.SetSortingLayerName("S_INTERACTIVE");
-        renderer.sortingOrder = 9999;
+        renderer.SetSortingOrder(9999);
         preview->GetTransform().SetPosition({point.x, point.y, GetTransform().Position().z});
         Core::MWGeneralGameManager* general = Core::MWGeneralGameManager::Instance.Get();
         if (Core::RoomInformations* room = general ? general->ReturnReferencedRoom(&RoomTag) : nullptr) {
@@ -142,7 +142,7 @@ void MWGiftItem::Unlock(int pointerId, Vec3 point) {
                 burst->GetTransform().SetPosition(at);
                 for (const Ref<Engine::Renderer>& r : burst->GetAllInChildren<Engine::Renderer>(true)) {
                     r->SetSortingLayerName("S_DRAGGABLE");
-                    r->sortingOrder = 32767;
+                    r->SetSortingOrder(32767);
                 }
                 if (const Ref<Engine::ParticleSystem> system = burst->GetInChildren<Engine::ParticleSystem>(true))
                     system->Play();

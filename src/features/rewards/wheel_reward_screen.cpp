@@ -59,7 +59,7 @@ void RouletteRewardScreen::OnReward(Ref<RouletteBasePocketType> pocket) {
     const bool doubled = rouletteManager && rouletteManager->Doubled();
     screen->SetGift(doubled ? pocket->RewardValue * 2 : pocket->RewardValue);
     if (auto* paid = dynamic_cast<RouletteCurrencyReward*>(pocket->Reward.Get()))
-        screen->ShowCurrency(paid->currencyType, pocket->pocketImage ? pocket->pocketImage->sprite : nullptr);
+        screen->ShowCurrency(paid->currencyType, pocket->pocketImage ? pocket->pocketImage->GetSprite() : nullptr);
 }
 
 void RouletteRewardAnimation::WhenStarted() {

@@ -351,7 +351,7 @@ void GPSMapCar::ShowCar(std::vector<Ref<GPSMapCar>> waitFor) {
         if (map->car)
             if (const Ref<Engine::SpriteRenderer> marker = map->car->GetInChildren<Engine::SpriteRenderer>())
                 if (mapSprite)
-                    marker->sprite = mapSprite;
+                    marker->SetSpriteKeepingSize(mapSprite);
 }
 
 Routine GPSMapCar::ShowRoutine(bool fromOffScreen, std::vector<Ref<GPSMapCar>> waitFor) {

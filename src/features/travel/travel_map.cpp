@@ -57,7 +57,7 @@ Ref<T> FindInScenes() {
 // The segment's progress over one frame: a longer segment takes longer.
 float Advance(float progress, const Engine::SceneObject& segment, float speed) {
     const Ref<Engine::SpriteRenderer> drawn = segment.GetInChildren<Engine::SpriteRenderer>(true);
-    const float length = drawn && drawn->size.x > 0 ? drawn->size.x : 10.f;
+    const float length = drawn && drawn->Size().x > 0 ? drawn->Size().x : 10.f;
     return std::clamp(progress + Engine::DeltaTime() * speed * (10.f / length), 0.f, 1.f);
 }
 
@@ -271,13 +271,13 @@ std::vector<Ref<Engine::SceneObject>> GPSMap::CreatePath(GPSPathPoint& start,
         segment->GetTransform().SetPosition(from);
         const Ref<Engine::SpriteRenderer> renderer = segment->GetInChildren<Engine::SpriteRenderer>(true);
         if (renderer) {
-            renderer->drawMode = Engine::SpriteDrawMode::Tiled;
+            renderer->SetDrawMode(Engine::SpriteDrawMode::Tiled);
             const float length = Vec2(to.x - from.x, to.y - from.y).Magnitude();
-            renderer->size = {(length + lineBonusHeight) / (scale.x != 0 ? scale.x : 1),
-                              lineWidth / (scale.y != 0 ? scale.y : 1)};
+            renderer->SetSize(
+                {(length + lineBonusHeight) / (scale.x != 0 ? scale.x : 1), lineWidth / (scale.y != 0 ? scale.y : 1)});
             // A picture drawn about its middle is moved so that it reaches from its object toward local -x.
             if (&renderer->Owner() != segment)
-                renderer->GetTransform().SetLocalPosition({-renderer->size.x / 2, 0, 0});
+                renderer->GetTransform().SetLocalPosition({-renderer->Size().x / 2, 0, 0});
             renderer->SetSortingLayerName("S_INTERACTIVE");
             renderer->SetSortingOrder(5);
         }
@@ -458,7 +458,7 @@ void GPSMap::DisableGoButton() {
 void GPSMap::SetCarSprite(Ref<Engine::Sprite> sprite) {
     if (car)
         if (const Ref<Engine::SpriteRenderer> r = car->GetInChildren<Engine::SpriteRenderer>())
-            r->sprite = sprite;
+            r->SetSpriteKeepingSize(sprite);
 }
 
 } // namespace Mirrowen::Features

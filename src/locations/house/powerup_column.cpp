@@ -22,7 +22,7 @@ void PowerupButtonController::SetIsMasked(bool masked) {
     const auto how = masked ? Engine::SpriteMaskInteraction::VisibleInsideMask : Engine::SpriteMaskInteraction::None;
     for (auto& r : {borderSprite, powerupSprite})
         if (r)
-            r->maskInteraction = how;
+            r->SetMaskInteraction(how);
 }
 
 // --- The column.

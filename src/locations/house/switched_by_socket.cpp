@@ -85,7 +85,7 @@ void MWCHomeOnReceiveObject::ColorPs(Ref<Core::MWDraggableObject> draggable, Eng
     const Ref<Engine::SpriteRenderer> renderer = draggable->Get<Engine::SpriteRenderer>();
     if (!renderer)
         return;
-    const Engine::Color c = renderer->color;
+    const Engine::Color c = renderer->GetColor();
     if (c.a != 0)
         return;
     ps->startColor = Engine::Color{c.r, c.g, c.b, ps->startColor.a};

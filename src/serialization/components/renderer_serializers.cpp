@@ -32,9 +32,9 @@ void Enabled(MemberAdder<T>& adder, std::int32_t key) {
 template <class T>
 void SharedMaterials(MemberAdder<T>& adder, std::int32_t key) {
     adder.template AddField<std::vector<Ref<Material>>>(
-        key, [](T& r, std::vector<Ref<Material>> m) { r.sharedMaterial = m.empty() ? Ref<Material>{} : m.front(); },
+        key, [](T& r, std::vector<Ref<Material>> m) { r.SetSharedMaterial(m.empty() ? Ref<Material>{} : m.front()); },
         [](const T& r) {
-            return r.sharedMaterial ? std::vector<Ref<Material>>{r.sharedMaterial} : std::vector<Ref<Material>>{};
+            return r.SharedMaterial() ? std::vector<Ref<Material>>{r.SharedMaterial()} : std::vector<Ref<Material>>{};
         });
 }
 // The low 16 bits of the order; reading sign-extends them.
@@ -50,20 +50,21 @@ protected:
     bool KeepsEnabledInFlags() const override { return false; }
     void LocalInit(MemberAdder<SpriteRenderer>& a) override {
         using S = SpriteRenderer;
-        Setting(a, 1, &S::color);
-        Setting(a, 2, &S::flipX);
-        Setting(a, 3, &S::flipY);
-        Setting(a, 4, &Renderer::sharedMaterial);
-        ByteEnum(a, 5, &S::drawMode, SpriteDrawMode::Tiled);
-        Setting(a, 6, &Renderer::sortingLayerID);
+        Property(a, 1, &S::GetColor, &S::SetColor);
+        Property(a, 2, &S::FlipX, &S::SetFlipX);
+        Property(a, 3, &S::FlipY, &S::SetFlipY);
+        a.AddField<Ref<Material>>(
+            4, [](S& r, Ref<Material> m) { r.SetSharedMaterial(m); }, [](const S& r) { return r.SharedMaterial(); });
+        ByteEnum(a, 5, &S::DrawMode, &S::SetDrawMode, SpriteDrawMode::Tiled);
+        Property(a, 6, &Renderer::SortingLayerId, &Renderer::SetSortingLayerId);
         ShortOrder(a, 7);
-        ByteEnum(a, 8, &S::maskInteraction, SpriteMaskInteraction::VisibleOutsideMask);
+        ByteEnum(a, 8, &S::MaskInteraction, &S::SetMaskInteraction, SpriteMaskInteraction::VisibleOutsideMask);
         // Setting the sprite also takes its size; the stored size under key 11 follows.
         Property(a, 9, &S::GetSprite, &S::SetSprite);
         Enabled(a, 10);
-        Setting(a, 11, &S::size);
-        ByteEnum(a, 12, &S::tileMode, SpriteTileMode::Adaptive);
-        Setting(a, 13, &S::adaptiveModeThreshold);
+        Property(a, 11, &S::Size, &S::SetSize);
+        ByteEnum(a, 12, &S::TileMode, &S::SetTileMode, SpriteTileMode::Adaptive);
+        Property(a, 13, &S::AdaptiveModeThreshold, &S::SetAdaptiveModeThreshold);
     }
 };
 MW_OBJECT_SERIALIZER(SpriteRendererSerializer);

@@ -108,7 +108,7 @@ FieldsSerializer::FieldsSerializer(std::vector<BlockEntry> entries, const DataTy
     steps_.reserve(entries_.size());
     std::int32_t* run = &leadingRun_;
     for (const BlockEntry& e : entries_) {
-        Step& step = steps_.emplace_back(Step{e.offset, e.address, e.serializer, e.serializer->Raw(), 0});
+        Step& step = steps_.emplace_back(Step{e.offset, e.address, e.written, e.serializer, e.serializer->Raw(), 0});
         if (step.raw == RawForm::None) {
             run = nullptr;
             continue;
@@ -144,6 +144,8 @@ void FieldsSerializer::Write(const void* object, SerializerOutput& output, void*
 void FieldsSerializer::ReadEntry(std::size_t index, void* object, SerializerInput& input, void* context) const {
     const BlockEntry& e = entries_[index];
     e.serializer->Read(e.address ? e.address(object) : object, input, context);
+    if (e.written)
+        e.written(object);
 }
 
 void FieldsSerializer::Read(void* object, SerializerInput& input, void* context) const {
@@ -158,11 +160,13 @@ void FieldsSerializer::Read(void* object, SerializerInput& input, void* context)
             void* value = ValueIn(object, s.offset, s.address);
             if (s.raw == RawForm::None) {
                 s.serializer->Read(value, input, context);
-                continue;
+            } else {
+                if (s.run != 0)
+                    from = input.Take(s.run);
+                from = GetRaw(from, value, s.raw);
             }
-            if (s.run != 0)
-                from = input.Take(s.run);
-            from = GetRaw(from, value, s.raw);
+            if (s.written)
+                s.written(object);
         }
         return;
     }

@@ -29,6 +29,8 @@ struct BlockEntry {
     DataSerializer* serializer = nullptr;    // prepared
     // The entry's value inside the object; none when the serializer takes the object's address itself.
     void* (*address)(void* object) = nullptr;
+    // Told after the value was read into the object, for a field that asks for that (FieldInfo::written).
+    void (*written)(void* object) = nullptr;
     // Where the value lies inside the object when that is the same for every instance, sparing the call to
     // address; -1 when it is not known.
     std::ptrdiff_t offset = -1;
@@ -56,6 +58,7 @@ private:
     struct Step {
         std::ptrdiff_t offset;
         void* (*address)(void* object);
+        void (*written)(void* object);
         DataSerializer* serializer;
         RawForm raw;
         std::int32_t run; // on a raw entry after a non-raw one: the bytes of its run

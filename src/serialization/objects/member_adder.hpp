@@ -61,6 +61,7 @@ public:
     }
     void Read(void* object, SerializerInput& input, void* context) override {
         dataSerializer_.Read(field_.address(object), input, context);
+        field_.WroteAt(object);
     }
 
 protected:

@@ -42,6 +42,7 @@ std::vector<BlockEntry> GetFields(const Engine::TypeInfo& type, TaggedSerializer
             e.alternateKeys.push_back(StringExtensions::GetInt32Hash(std::string_view(former)));
         e.serializer = value;
         e.address = field->address;
+        e.written = field->written;
         if (layout && field->declaringType == &type) {
             auto* base = const_cast<void*>(layout);
             e.offset = static_cast<std::byte*>(field->address(base)) - static_cast<std::byte*>(base);

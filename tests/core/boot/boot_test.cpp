@@ -328,10 +328,10 @@ TEST_F(BundleTest, ARuntimeSpriteFillsItsRendererOnceAndDropsItOnUnload) {
     auto& renderer = *Find("Poster").Get<Engine::SpriteRenderer>();
     Engine::Ref<Engine::Object> first = resource.Load();
     ASSERT_TRUE(first);
-    EXPECT_EQ(renderer.sprite.Get(), first.Get());
+    EXPECT_EQ(renderer.GetSprite().Get(), first.Get());
     EXPECT_EQ(resource.Load().Get(), first.Get());
     resource.Unload();
-    EXPECT_FALSE(renderer.sprite);
+    EXPECT_FALSE(renderer.GetSprite());
     EXPECT_EQ(resource.Load().Get(), first.Get()) << "the bundle keeps the asset";
 }
 
@@ -395,7 +395,7 @@ TEST_F(BundleTest, ARoomsPicturesAreHeldOnlyWhileItIsTheCurrentRoom) {
 )");
     Frames(3);
     auto shown = [this](const char* room) {
-        return static_cast<bool>(Find(std::string(room) + "/Poster").Get<Engine::SpriteRenderer>()->sprite);
+        return static_cast<bool>(Find(std::string(room) + "/Poster").Get<Engine::SpriteRenderer>()->GetSprite());
     };
     EXPECT_TRUE(shown("Kitchen"));
     EXPECT_FALSE(shown("Garden"));

@@ -150,20 +150,20 @@ TEST_F(Values, BindersShowTheValueAndFollowItWhileEnabled) {
     value->SetValue(Engine::Ref<Engine::Sprite>(sprite));
     EXPECT_EQ(icon.Get<Engine::Image>()->sprite.Get(), sprite);
     EXPECT_EQ(icon.Get<Engine::RawImage>()->texture.Get(), texture) << "the raw image takes the whole texture";
-    EXPECT_EQ(Find("Toy").Get<Engine::SpriteRenderer>()->sprite.Get(), sprite);
+    EXPECT_EQ(Find("Toy").Get<Engine::SpriteRenderer>()->GetSprite().Get(), sprite);
     EXPECT_EQ(value->GetValue().AsString(), sprite->Name());
 
     // A picture's only plain value is none.
     EXPECT_FALSE(ScriptableValueExtensions::TrySetValue(*value, JsonValue(std::string("apple"))));
     EXPECT_TRUE(ScriptableValueExtensions::TrySetValue(*value, JsonValue()));
     EXPECT_FALSE(icon.Get<Engine::RawImage>()->texture);
-    EXPECT_FALSE(Find("Toy").Get<Engine::SpriteRenderer>()->sprite);
+    EXPECT_FALSE(Find("Toy").Get<Engine::SpriteRenderer>()->GetSprite());
 
     Find("Binders").SetActive(false);
     value->SetValue(Engine::Ref<Engine::Sprite>(sprite));
-    EXPECT_FALSE(Find("Toy").Get<Engine::SpriteRenderer>()->sprite) << "a disabled binder no longer follows";
+    EXPECT_FALSE(Find("Toy").Get<Engine::SpriteRenderer>()->GetSprite()) << "a disabled binder no longer follows";
     Find("Binders").SetActive(true);
-    EXPECT_EQ(Find("Toy").Get<Engine::SpriteRenderer>()->sprite.Get(), sprite) << "and catches up when enabled";
+    EXPECT_EQ(Find("Toy").Get<Engine::SpriteRenderer>()->GetSprite().Get(), sprite) << "and catches up when enabled";
     Engine::DestroyImmediate(*sprite);
     Engine::DestroyImmediate(*texture);
 }

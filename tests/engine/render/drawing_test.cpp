@@ -201,9 +201,9 @@ TEST_F(Drawing, AViewDrawnAgainFollowsEveryChangeOfTheOrderSinceTheDrawingBefore
     // Red a (order 0) and green b (order 3) lie in the middle, blue c (order 5, made first) out of view.
     const Case cases[] = {
         {"nothing changes", [](Scene&) {}, Green},
-        {"b's order is written lower", [](Scene& s) { s.b.sortingOrder = -1; }, Red},
+        {"b's order is written lower", [](Scene& s) { s.b.SetSortingOrder(-1); }, Red},
         {"a's order is set higher", [](Scene& s) { s.a.SetSortingOrder(4); }, Red},
-        {"a goes on a layer in front", [](Scene& s) { s.a.sortingLayerID = SortingLayers::Interactive; }, Red},
+        {"a goes on a layer in front", [](Scene& s) { s.a.SetSortingLayerId(SortingLayers::Interactive); }, Red},
         {"a comes nearer on b's order",
          [](Scene& s) {
              s.a.SetSortingOrder(3);
@@ -262,26 +262,27 @@ TEST_F(Drawing, ASpriteOutOfViewIsDrawnAsSoonAsAnythingThatDecidesItsBoxBringsIt
          [](Scene& s) {
              s.c->GetTransform().SetLocalPosition({-3, 0, 0});
          }},
-        {"it is shown a picture eight units wide", [](Scene& s) { s.c->sprite = s.test.Solid(Blue, 800, 100); }},
+        {"it is shown a picture eight units wide",
+         [](Scene& s) { s.c->SetSpriteKeepingSize(s.test.Solid(Blue, 800, 100)); }},
         {"it is flipped about a pivot on its left edge",
          [](Scene& s) {
              s.c->SetSprite(Sprite::Create(s.test.Solid(Blue, 200, 100)->GetTexture(), {0, 0, 200, 100}, {0, 0.5f}));
              s.holder.GetTransform().SetPosition({1.1f, 0, 0}); // 1.1 to 3.1
              s.test.Redraw();
              EXPECT_EQ(s.test.At(50, 50), Red);
-             s.c->flipX = true; // -0.9 to 1.1
+             s.c->SetFlipX(true); // -0.9 to 1.1
          }},
         {"it is sliced at eight units wide",
          [](Scene& s) {
-             s.c->drawMode = SpriteDrawMode::Sliced;
-             s.c->size = {8, 1};
+             s.c->SetDrawMode(SpriteDrawMode::Sliced);
+             s.c->SetSize({8, 1});
          }},
         {"its sliced size grows",
          [](Scene& s) {
-             s.c->drawMode = SpriteDrawMode::Sliced;
+             s.c->SetDrawMode(SpriteDrawMode::Sliced);
              s.test.Redraw();
              EXPECT_EQ(s.test.At(50, 50), Red);
-             s.c->size = {8, 1};
+             s.c->SetSize({8, 1});
          }},
         {"it is moved while switched off, then switched on",
          [](Scene& s) {
@@ -405,7 +406,7 @@ TEST_F(Drawing, RenderersSwitchedOnOrOffBetweenDrawingsAreDrawnInTheirPlace) {
         red.SetSortingOrder(1);
         green.SetSortingOrder(2);
         blue.SetSortingOrder(3);
-        blue.maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+        blue.SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
         for (int frame = 0; frame < 2; ++frame) {
             Redraw();
             EXPECT_EQ(At(50, 50), Blue);
@@ -453,17 +454,17 @@ TEST_F(Drawing, MasksShowInsideOrOutsideAndRespectTheirRange) {
     auto& mask = m.Add<SpriteMask>();
     mask.sprite = Solid(Red, 100, 200);
     auto& inside = Square("Inside", Red, {0, 0, 0});
-    inside.maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    inside.SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
     EXPECT_EQ(At(60, 50), Red);
     EXPECT_EQ(At(40, 50), Black);
 
-    inside.maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
+    inside.SetMaskInteraction(SpriteMaskInteraction::VisibleOutsideMask);
     Redraw();
     EXPECT_EQ(At(60, 50), Black);
     EXPECT_EQ(At(40, 50), Red);
 
     // Outside its range a mask does not act, so nothing counts as inside it.
-    inside.maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    inside.SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
     inside.SetSortingOrder(10);
     mask.isCustomRangeActive = true;
     mask.backSortingOrder = 0;
@@ -485,9 +486,9 @@ TEST_F(Drawing, SlicedSpritesKeepTheirCornersAndTiledOnesRepeat) {
     t->Apply();
     auto& o = Make("Panel");
     auto& r = o.Add<SpriteRenderer>();
-    r.sprite = Sprite::Create(t, {0, 0, 10, 10}, {0.5f, 0.5f}, 10, {2, 2, 2, 2});
-    r.drawMode = SpriteDrawMode::Sliced;
-    r.size = {2, 2}; // the whole view; the border stays 0.2 units = 10 pixels
+    r.SetSpriteKeepingSize(Sprite::Create(t, {0, 0, 10, 10}, {0.5f, 0.5f}, 10, {2, 2, 2, 2}));
+    r.SetDrawMode(SpriteDrawMode::Sliced);
+    r.SetSize({2, 2}); // the whole view; the border stays 0.2 units = 10 pixels
     EXPECT_EQ(At(5, 5), Green);
     EXPECT_EQ(At(95, 95), Green);
     EXPECT_EQ(At(15, 50), Red) << "just inside the border";
@@ -495,8 +496,8 @@ TEST_F(Drawing, SlicedSpritesKeepTheirCornersAndTiledOnesRepeat) {
     EXPECT_EQ(r.WorldBounds().Size(), Vec3(2, 2, 0));
 
     // Tiled without a border: a 1-unit sprite repeats across 2 units, so the centre of the view is a tile's edge.
-    r.sprite = Sprite::Create(t, {0, 0, 10, 10}, {0.5f, 0.5f}, 10);
-    r.drawMode = SpriteDrawMode::Tiled;
+    r.SetSpriteKeepingSize(Sprite::Create(t, {0, 0, 10, 10}, {0.5f, 0.5f}, 10));
+    r.SetDrawMode(SpriteDrawMode::Tiled);
     Redraw();
     EXPECT_EQ(At(25, 25), Red);
     EXPECT_EQ(At(48, 25), Green) << "the first tile's right edge";
@@ -513,12 +514,12 @@ TEST_F(Drawing, ColoursClampWhenDrawnAndFlipMirrorsAboutThePivot) {
     EXPECT_NEAR(c.b, 128, 1);
 
     // A sprite whose pivot is its left edge draws right of the object, and left of it when flipped.
-    r.sprite = Sprite::Create(r.sprite->GetTexture(), {0, 0, 100, 100}, {0, 0.5f}, 200);
+    r.SetSpriteKeepingSize(Sprite::Create(r.GetSprite()->GetTexture(), {0, 0, 100, 100}, {0, 0.5f}, 200));
     r.SetColor(Color::White());
     Redraw();
     EXPECT_EQ(At(60, 50).g, 255);
     EXPECT_EQ(At(40, 50), Black);
-    r.flipX = true;
+    r.SetFlipX(true);
     Redraw();
     EXPECT_EQ(At(40, 50).g, 255);
     EXPECT_EQ(At(60, 50), Black);
@@ -529,7 +530,7 @@ TEST_F(Drawing, ReadBackSeesChangesMadeInTheSameFrame) {
     auto& r = Square("A", Red, {0, 0, 0});
     EXPECT_EQ(At(50, 50), Red);
     r.SetColor({0, 0, 0, 1});
-    r.sprite = Solid(Blue);
+    r.SetSpriteKeepingSize(Solid(Blue));
     r.SetColor(Color::White());
     Redraw();
     EXPECT_EQ(At(50, 50), Blue) << "same frame, second render";
@@ -558,11 +559,11 @@ TEST_F(Drawing, SpritesPackedOnAnAtlasDrawAsBeforeInOneCall) {
     Graphics::TakeDrawCallCount();
     camera->Render();
     EXPECT_EQ(Graphics::TakeDrawCallCount(), 2);
-    Sprite* sprites[] = {a.sprite.Get(), b.sprite.Get()};
+    Sprite* sprites[] = {a.GetSprite().Get(), b.GetSprite().Get()};
     Texture* atlas = SpriteAtlas::Pack(sprites);
     ASSERT_NE(atlas, nullptr);
-    EXPECT_EQ(a.sprite->GetTexture().Get(), atlas);
-    EXPECT_EQ(b.sprite->GetTexture().Get(), atlas);
+    EXPECT_EQ(a.GetSprite()->GetTexture().Get(), atlas);
+    EXPECT_EQ(b.GetSprite()->GetTexture().Get(), atlas);
     Redraw();
     EXPECT_EQ(At(10, 50), Red);
     EXPECT_EQ(At(90, 50), Blue);

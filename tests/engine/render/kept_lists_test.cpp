@@ -6,7 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/animation/animation_file.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/reflect/json.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/graphics.hpp"
@@ -49,8 +52,8 @@ struct KeptLists : Testing::WorldTest {
         p.GetTransform().SetPosition({1, 1, 0});
         panel = &p.Add<SpriteRenderer>();
         panel->SetSprite(Sprite::Create(red->GetTexture(), {0, 0, 64, 64}, {0.5f, 0.5f}, 64, {8, 8, 8, 8}));
-        panel->drawMode = SpriteDrawMode::Sliced;
-        panel->size = {1.5f, 0.5f};
+        panel->SetDrawMode(SpriteDrawMode::Sliced);
+        panel->SetSize({1.5f, 0.5f});
         panel->SetSortingOrder(5);
     }
 
@@ -67,10 +70,13 @@ struct KeptLists : Testing::WorldTest {
         mask = &o.Add<SpriteMask>();
         mask->sprite = red;
         for (int i = 3; i < 6; ++i)
-            toys[i]->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+            toys[i]->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
         Drawn();
         Drawn();
     }
+
+    // A frame of the world, in which behaviours and animators run.
+    void Frame() { Frames(1); }
 
     // The camera's list as the drawing makes it, from what the last drawing kept.
     const DrawList& Drawn() {
@@ -133,7 +139,7 @@ const Change changes[] = {
      true},
     {"a flipped toy moved",
      [](KeptLists& t) {
-         t.toys[2]->flipX = true;
+         t.toys[2]->SetFlipX(true);
          t.Drawn();
          t.toys[2]->GetTransform().SetPosition({0.7f, -0.9f, 0});
      },
@@ -146,12 +152,12 @@ const Change changes[] = {
     {"a toy turned", [](KeptLists& t) { t.toys[4]->GetTransform().SetRotation(Quat::Euler(0, 0, 30)); }, true},
     {"a toy changed colour",
      [](KeptLists& t) {
-         t.toys[3]->color = {1, 1, 1, 0.5f};
+         t.toys[3]->SetColor({1, 1, 1, 0.5f});
      },
      true},
     {"the panel grew",
      [](KeptLists& t) {
-         t.panel->size = {2, 0.5f};
+         t.panel->SetSize({2, 0.5f});
      },
      true},
     {"the panel moved",
@@ -184,11 +190,11 @@ const Change changes[] = {
          t.groups[0]->GetTransform().SetPosition({0, 0, -2});
      },
      false},
-    {"a toy shows another sprite", [](KeptLists& t) { t.toys[0]->sprite = t.blue; }, false},
-    {"a toy was flipped", [](KeptLists& t) { t.toys[1]->flipY = true; }, true},
+    {"a toy shows another sprite", [](KeptLists& t) { t.toys[0]->SetSpriteKeepingSize(t.blue); }, false},
+    {"a toy was flipped", [](KeptLists& t) { t.toys[1]->SetFlipY(true); }, true},
     {"a toy shows another picture of the same texture",
      [](KeptLists& t) {
-         t.toys[0]->sprite = Sprite::Create(t.red->GetTexture(), {0, 0, 32, 48}, {0.2f, 0.5f}, 64);
+         t.toys[0]->SetSpriteKeepingSize(Sprite::Create(t.red->GetTexture(), {0, 0, 32, 48}, {0.2f, 0.5f}, 64));
      },
      true},
     {"a toy out of view shows another sprite",
@@ -236,10 +242,43 @@ const Change changes[] = {
      false},
     {"a toy's drawing mode changed",
      [](KeptLists& t) {
-         t.toys[0]->drawMode = SpriteDrawMode::Tiled;
-         t.toys[0]->size = {0.5f, 0.5f};
+         t.toys[0]->SetDrawMode(SpriteDrawMode::Tiled);
+         t.toys[0]->SetSize({0.5f, 0.5f});
+     },
+     false}, // Every setter counts in the renderer's settings version: a list written over where the renderer's
+             // settings were
+    // not read would keep what they drew before.
+    {"a toy was flipped across", [](KeptLists& t) { t.toys[4]->SetFlipX(true); }, true},
+    {"a toy faded", [](KeptLists& t) { t.toys[2]->SetAlpha(0.25f); }, true},
+    {"a toy went to another sorting layer", [](KeptLists& t) { t.toys[1]->SetSortingLayerId(12345); }, false},
+    {"a toy's mask interaction changed",
+     [](KeptLists& t) {
+         t.Masked();
+         t.toys[0]->SetMaskInteraction(SpriteMaskInteraction::VisibleOutsideMask);
      },
      false},
+    {"a toy's material was taken as its own", [](KeptLists& t) { t.toys[3]->OwnMaterial(); }, false},
+    {"a toy was drawn sliced", [](KeptLists& t) { t.toys[5]->SetDrawMode(SpriteDrawMode::Sliced); }, false},
+    // Writes through the registry count as the setters' do: a scene's values read into a renderer, and a clip's track.
+    {"a toy's settings were read from text",
+     [](KeptLists& t) { FromJson(R"({"flipY": true, "color": {"r": 0, "g": 1, "b": 0, "a": 1}})", *t.toys[1]); }, true},
+    {"a toy's colour was animated",
+     [](KeptLists& t) {
+         t.toys[4]->Owner().Add<Animator>().SetController(ReadAnimatorController(R"(
+name: Fade
+defaultState: fade
+states:
+  - name: fade
+    clip:
+      name: fade
+      length: 1
+      tracks: [{property: SpriteRenderer.color.g, keys: [[0, 0.2], [1, 0.8]]}]
+)"));
+         t.Frame();
+         t.Drawn();
+         t.Frame();
+     },
+     true},
 };
 
 TEST_P(WrittenOver, IsTheListBuiltAfresh) {
@@ -288,7 +327,7 @@ TEST_F(KeptLists, EachCameraWritesOverItsOwnList) {
         drawnBy(second);
     }
     toys[1]->GetTransform().SetPosition({0.2f, 0.3f, 0});
-    toys[2]->color = {0, 1, 0, 1};
+    toys[2]->SetColor({0, 1, 0, 1});
     drawnBy(*camera);
     ExpectSame(drawnBy(second), Fresh(), "the second camera");
     ExpectSame(drawnBy(*camera), Fresh(), "the first camera again");

@@ -101,7 +101,7 @@ TEST_F(PixelReading, OnePixelReadsWhatTheWholeViewShows) {
     square.GetTransform().SetPosition({-0.8f, -0.5f, 0});
     auto& outside = square.Add<SpriteRenderer>();
     outside.SetSprite(Sprite::Create(Halves(60, 60), 100));
-    outside.maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
+    outside.SetMaskInteraction(SpriteMaskInteraction::VisibleOutsideMask);
     outside.SetSortingOrder(5);
     auto& canvas = Make("Canvas");
     canvas.Add<RectTransform>();

@@ -78,7 +78,7 @@ TEST_F(Garden, APressedPacketShowsItsPlantInEveryFreePotAndHidesItOnRelease) {
     EXPECT_TRUE(preview.ActiveSelf());
     EXPECT_FALSE(closed.ActiveSelf()) << "a pot that takes nothing shows no preview";
     for (Ref<SpriteRenderer>& r : preview.GetAllInChildren<SpriteRenderer>(true))
-        EXPECT_FLOAT_EQ(r->color.a, 0.5f) << "a preview is see-through";
+        EXPECT_FLOAT_EQ(r->GetColor().a, 0.5f) << "a preview is see-through";
     TouchScript::Up(1, Pixel(at));
     Frames(3);
     EXPECT_FALSE(preview.ActiveSelf());

@@ -88,7 +88,7 @@ protected:
             return Find("Floor/" + name);
         }
     }
-    Engine::Color Batter() { return Find("Bowl/Batter").Get<Engine::SpriteRenderer>()->color; }
+    Engine::Color Batter() { return Find("Bowl/Batter").Get<Engine::SpriteRenderer>()->GetColor(); }
     static bool Near(Engine::Color a, Engine::Color b) {
         return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) + std::fabs(a.a - b.a) < 0.01f;
     }

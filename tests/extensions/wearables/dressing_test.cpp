@@ -127,8 +127,8 @@ TEST_F(Dressing, FromHatToShoesAndASwappedHat) {
     // The shoes go to the feet, the left one mirrored.
     MWEShoes& shoes = *Piece("Sneakers").Get<MWEShoes>();
     EXPECT_EQ(shoes.Character().Get(), girl);
-    EXPECT_TRUE(shoes.shoesStates.LeftRenderer->flipX);
-    EXPECT_FALSE(shoes.shoesStates.RightRenderer->flipX);
+    EXPECT_TRUE(shoes.shoesStates.LeftRenderer->FlipX());
+    EXPECT_FALSE(shoes.shoesStates.RightRenderer->FlipX());
 
     // Worn pieces are drawn in order: shoes and gloves over the outfit, the outfit over the body, the hat on top.
     EXPECT_GT(s.shoes->SortingOrder(), s.outfit->SortingOrder());

@@ -112,7 +112,7 @@ TEST_F(LegCasts, AWornCastHidesWhileItsDollSleepsAndPickedOffGivesTheShoeBack) {
     PutOn("Cast1", -0.3f);
     ASSERT_TRUE(Worn("Cast1"));
     EXPECT_FLOAT_EQ(ShoeSize(false), 0);
-    EXPECT_TRUE(Cast("Cast1").GetRenderer()->flipX) << "mirrored on the right leg";
+    EXPECT_TRUE(Cast("Cast1").GetRenderer()->FlipX()) << "mirrored on the right leg";
     girl->ChangeState(CharState::Sleeping, true);
     Frames(2);
     EXPECT_FALSE(Thing("Cast1").ActiveSelf());
@@ -125,7 +125,7 @@ TEST_F(LegCasts, AWornCastHidesWhileItsDollSleepsAndPickedOffGivesTheShoeBack) {
 
     Bring(*Thing("Cast1").Get<Core::MWDraggableObject>(), {5, -3});
     EXPECT_FALSE(Worn("Cast1"));
-    EXPECT_FALSE(Cast("Cast1").GetRenderer()->flipX);
+    EXPECT_FALSE(Cast("Cast1").GetRenderer()->FlipX());
     EXPECT_FLOAT_EQ(ShoeSize(false), 1);
 }
 

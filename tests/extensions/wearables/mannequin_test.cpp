@@ -335,7 +335,7 @@ TEST_F(Mannequins, ShoesOnAFigureAreSortedAndAFingerTakesThemOffAgain) {
     EXPECT_TRUE(pair.Physics()->DraggableCollider()->Enabled()) << "a finger can take them";
     EXPECT_FALSE(pair.Physics()->SupportCollider()->Enabled());
     EXPECT_EQ(OrderOf(sneakers), 40) << "behind a dress that puts shoes back";
-    EXPECT_TRUE(sneakers.shoesStates.LeftRenderer->flipX) << "on the figure's feet";
+    EXPECT_TRUE(sneakers.shoesStates.LeftRenderer->FlipX()) << "on the figure's feet";
 
     Carry(Grip(pair), {3, 0});
     EXPECT_FALSE(form.socketData.shoes->Contains(pair));

@@ -270,9 +270,9 @@ TEST_F(PaperPlane, TheRainbowPowerUpPaintsTheStarsInPlayAndBack) {
     Frames(2);
     Ref<Engine::SpriteRenderer> picture = star->Get<Engine::SpriteRenderer>();
     rainbow.Activate();
-    EXPECT_EQ(picture->sprite.Get(), rainbow.rainbowStarSprite.Get());
+    EXPECT_EQ(picture->GetSprite().Get(), rainbow.rainbowStarSprite.Get());
     rainbow.Deactivate();
-    EXPECT_EQ(picture->sprite.Get(), rainbow.normalStarSprite.Get());
+    EXPECT_EQ(picture->GetSprite().Get(), rainbow.normalStarSprite.Get());
 }
 
 TEST_F(PaperPlane, ThePlaneFollowsAFingerClearOfTheCloseButtonAndThePowerUps) {

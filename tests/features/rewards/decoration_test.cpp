@@ -103,7 +103,7 @@ TEST_F(Decoration, ARestoredThingKeepsItsLookAndTheCheckMarkShowsADifference) {
     auto& won = Tag(true);
     Thing bed = MakeThing("Bed cover", {&won}, 1);
     EXPECT_EQ(bed.options->activeIndex, 1) << "the saved look is not overwritten at the start";
-    EXPECT_EQ(bed.renderer->sprite.Get(), pictures[1].Get());
+    EXPECT_EQ(bed.renderer->GetSprite().Get(), pictures[1].Get());
     EXPECT_FALSE(bed.options->checkMarkClickable->Owner().ActiveSelf());
     bed.options->PageRight();
     EXPECT_TRUE(bed.options->checkMarkClickable->Owner().ActiveSelf());
@@ -116,7 +116,7 @@ TEST_F(Decoration, ARestoredThingKeepsItsLookAndTheCheckMarkShowsADifference) {
                                         [&applied](const std::string&, const std::string& look) { applied = look; });
     bed.options->checkMarkClickable->SimulatePointerDown({});
     EXPECT_EQ(bed.options->activeIndex, 0);
-    EXPECT_EQ(bed.renderer->sprite.Get(), pictures[0].Get());
+    EXPECT_EQ(bed.renderer->GetSprite().Get(), pictures[0].Get());
     EXPECT_EQ(applied, "Bed cover_default");
 
     Thing rug = MakeThing("Rug", {&won}, 7);
@@ -215,7 +215,7 @@ TEST_F(Decoration, DressingForChristmasAndUndressingLeavesTheLocationAsItWas) {
     AllowError("Added ChristmasObject component on");
     controller.SetupChristmasDecorations();
     EXPECT_TRUE(controller.CheckChristmasDecorations());
-    EXPECT_EQ(background.sprite.Get(), pictures[2].Get());
+    EXPECT_EQ(background.GetSprite().Get(), pictures[2].Get());
     EXPECT_FALSE(tree.ActiveSelf());
     EXPECT_EQ(parent.GetTransform().ChildCount(), 2);
     for (Engine::Transform* child : parent.GetTransform().Children()) {
@@ -227,7 +227,7 @@ TEST_F(Decoration, DressingForChristmasAndUndressingLeavesTheLocationAsItWas) {
     controller.RemoveChristmasDecorations();
     EXPECT_FALSE(controller.CheckChristmasDecorations());
     EXPECT_EQ(parent.GetTransform().ChildCount(), 0);
-    EXPECT_EQ(background.sprite.Get(), pictures[0].Get());
+    EXPECT_EQ(background.GetSprite().Get(), pictures[0].Get());
     EXPECT_TRUE(tree.ActiveSelf());
 }
 

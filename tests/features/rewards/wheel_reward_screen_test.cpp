@@ -48,7 +48,7 @@ TEST_F(WheelRewardScreenTest, ACurrencyPrizeCountsIntoItsOwnTotalAndTheScreenGoe
         if (!reward || !reward->currencyType || reward->currencyType->Amount() != 0 || !p.pocketImage)
             return false;
         paid = reward;
-        picture = dynamic_cast<Engine::Sprite*>(p.pocketImage->sprite.Get());
+        picture = dynamic_cast<Engine::Sprite*>(p.pocketImage->GetSprite().Get());
         return reward->currencyRewardAmount > 0;
     });
     ASSERT_GE(index, 0) << "the wheel lays out a currency pocket";

@@ -116,7 +116,7 @@ protected:
 )");
     }
     Engine::Color Lamp(const char* name) {
-        return Find(std::string("Sign/") + name).Get<Engine::SpriteRenderer>()->color;
+        return Find(std::string("Sign/") + name).Get<Engine::SpriteRenderer>()->GetColor();
     }
     MWCAirportToiletOccupied& Sign() { return Component<MWCAirportToiletOccupied>("Sign"); }
     static constexpr Engine::Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, white{1, 1, 1, 1};

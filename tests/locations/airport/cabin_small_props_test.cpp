@@ -70,7 +70,7 @@ protected:
 )");
     }
     std::string Picture(const char* prop) {
-        auto sprite = Find(prop).Get<Engine::SpriteRenderer>()->sprite;
+        auto sprite = Find(prop).Get<Engine::SpriteRenderer>()->GetSprite();
         return sprite ? sprite->Name() : "";
     }
 };
@@ -126,7 +126,7 @@ TEST_F(CabinProps, TheBlindRollsWhileHeldAndStopsAtItsTop) {
 TEST_F(CabinProps, TheStickerGrowsToItsFullSize) {
     Tap({0, -1});
     RunFor(0.5f);
-    const Vec2 size = Find("Sticker").Get<Engine::SpriteRenderer>()->size;
+    const Vec2 size = Find("Sticker").Get<Engine::SpriteRenderer>()->Size();
     EXPECT_FLOAT_EQ(size.x, MWCAirportStickerApplying::fullWidth);
     EXPECT_FLOAT_EQ(size.y, MWCAirportStickerApplying::fullHeight);
 }

@@ -47,9 +47,9 @@ protected:
   children: [{name: Picture, SpriteRenderer: {}}, {name: Lamp, SpriteRenderer: {}}]
 )" + more);
     }
-    std::string Look(const std::string& sheet) { return Thing(sheet).Sprites()->MainSprite()->sprite->Name(); }
+    std::string Look(const std::string& sheet) { return Thing(sheet).Sprites()->MainSprite()->GetSprite()->Name(); }
     static float Mirror(MWDraggableObject& thing) { return thing.Sprites()->GetTransform().LocalScale().x; }
-    std::string PrinterLook() { return Find("Printer/Picture").Get<Engine::SpriteRenderer>()->sprite->Name(); }
+    std::string PrinterLook() { return Find("Printer/Picture").Get<Engine::SpriteRenderer>()->GetSprite()->Name(); }
 };
 
 TEST_F(ControlRoomProps, ABlankSheetIsPrintedAndAPrintedOneThrownOut) {
@@ -59,7 +59,8 @@ TEST_F(ControlRoomProps, ABlankSheetIsPrintedAndAPrintedOneThrownOut) {
     EXPECT_NE(Look("Blank_Paper 1").find("sheet_blank"), std::string::npos) << "still blinking";
     RunFor(1.5f);
     EXPECT_NE(Look("Blank_Paper 1").find("sheet_printed"), std::string::npos);
-    EXPECT_NE(Find("Printer/Lamp").Get<Engine::SpriteRenderer>()->sprite->Name().find("led_on"), std::string::npos);
+    EXPECT_NE(Find("Printer/Lamp").Get<Engine::SpriteRenderer>()->GetSprite()->Name().find("led_on"),
+              std::string::npos);
 
     Carry(Thing("Blank_Paper 1").WorldPosition(), {-4, -2});
     EXPECT_NE(PrinterLook().find("printer_empty"), std::string::npos);

@@ -158,9 +158,9 @@ TEST_F(Tank, ShowsItsShareOfFishInOrderAndTheyCrossTheTank) {
 
     // At 0.01 of a crossing per frame a fish is at the other wall in about 101 frames, mirrored on the way back.
     Engine::SceneObject& fish = *shown[0];
-    const bool flip = fish.Get<Engine::SpriteRenderer>()->flipX;
+    const bool flip = fish.Get<Engine::SpriteRenderer>()->FlipX();
     Frames(110);
-    EXPECT_NE(fish.Get<Engine::SpriteRenderer>()->flipX, flip);
+    EXPECT_NE(fish.Get<Engine::SpriteRenderer>()->FlipX(), flip);
     EXPECT_LT(std::abs(fish.GetTransform().Position().x), 3.f);
 }
 

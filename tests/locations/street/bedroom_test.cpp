@@ -233,7 +233,7 @@ protected:
 )");
         weather = &Component<MCWStreetBedroomWeather>("Window");
     }
-    float Alpha(const std::string& name) { return Find("Window/" + name).Get<Engine::SpriteRenderer>()->color.a; }
+    float Alpha(const std::string& name) { return Find("Window/" + name).Get<Engine::SpriteRenderer>()->GetColor().a; }
     MCWStreetBedroomWeather* weather = nullptr;
 };
 

@@ -48,11 +48,11 @@ TEST_F(StreetProps, TheTrafficLightAndTheArrowSignCycle) {
     const float heights[] = {0.5f, 0, -0.5f, -0.5f};
     for (int i = 0; i < 4; ++i) {
         Tap({-4, 0});
-        EXPECT_EQ(lamp.color, shown[i]) << "tap " << i + 1;
+        EXPECT_EQ(lamp.GetColor(), shown[i]) << "tap " << i + 1;
         EXPECT_NEAR(lamp.GetTransform().Position().y, heights[i], 1e-4f);
     }
     Tap({-4, 0});
-    EXPECT_EQ(lamp.color, shown[0]) << "four taps bring the light round to red again";
+    EXPECT_EQ(lamp.GetColor(), shown[0]) << "four taps bring the light round to red again";
 
     // The sign's light runs along its places, rests one step after the last, and starts over.
     Engine::SceneObject& bulb = Find("Sign/Bulb");

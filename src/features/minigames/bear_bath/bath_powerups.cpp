@@ -40,12 +40,12 @@ void Powerup_PurpleSoap::Activate() {
 
 void DragSpriteChanger::OnPointerDown(Ref<MWBehaviour>, Vec2) {
     if (spriteRenderer && dragSprites)
-        spriteRenderer->sprite = dragSprites;
+        spriteRenderer->SetSpriteKeepingSize(dragSprites);
 }
 
 void DragSpriteChanger::OnPointerUp(Ref<MWBehaviour>, Vec2) {
     if (spriteRenderer && idolSprite)
-        spriteRenderer->sprite = idolSprite;
+        spriteRenderer->SetSpriteKeepingSize(idolSprite);
 }
 
 } // namespace Mirrowen::Features

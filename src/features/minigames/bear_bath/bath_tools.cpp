@@ -171,7 +171,7 @@ void ShowerController::OnPointerDrag(Ref<MWBehaviour>, Vec2) {
         if (!spriteRenderer)
             return;
         if (sprite)
-            spriteRenderer->sprite = sprite;
+            spriteRenderer->SetSpriteKeepingSize(sprite);
         spriteRenderer->SetSortingOrder(order);
     };
     if (x < flipPosition[1]) {
@@ -260,7 +260,7 @@ void BrushController::OnPointerDrag(Ref<MWBehaviour>, Vec2) {
     const float angle = std::atan2(bear.y - me.y, bear.x - me.x) * Degrees + (right ? -90.f : 90.f);
     GetTransform().SetLocalEulerAngles({0, 0, angle});
     if (spriteRenderer)
-        spriteRenderer->flipY = !right;
+        spriteRenderer->SetFlipY(!right);
 }
 
 void BrushController::OnOverHoverEnter(Ref<MWBehaviour>, Ref<MWHovering> region) {
@@ -272,7 +272,7 @@ void BrushController::OnOverHoverEnter(Ref<MWBehaviour>, Ref<MWHovering> region)
 
 void BrushController::OnPointerUp(Ref<MWBehaviour>, Vec2) {
     if (spriteRenderer)
-        spriteRenderer->flipY = false;
+        spriteRenderer->SetFlipY(false);
 }
 
 // The toothbrush: scrubbed by the teddy's mouth, it leaves paste, up to six blobs.

@@ -36,12 +36,12 @@ Routine FoamController::Droping() {
     Engine::Transform& blob = GetTransform();
     const Vec3 from = blob.Position();
     auto picture = Owner().Get<Engine::SpriteRenderer>();
-    const Color start = picture ? picture->color : Color::White();
+    const Color start = picture ? picture->GetColor() : Color::White();
     co_await Over(1, [&](float t) {
         blob.SetPosition({from.x, from.y - 0.5f * t, from.z});
         if (picture)
-            picture->color = {start.r + (1 - start.r) * t, start.g + (1 - start.g) * t, start.b + (1 - start.b) * t,
-                              start.a * (1 - t)};
+            picture->SetColor({start.r + (1 - start.r) * t, start.g + (1 - start.g) * t, start.b + (1 - start.b) * t,
+                               start.a * (1 - t)});
     });
     Engine::Destroy(Owner());
 }
@@ -63,7 +63,7 @@ void BearController::WhenStarted() {
 }
 
 float BearController::Dirt() const {
-    return dirtySprite ? dirtySprite->color.a : 0.f;
+    return dirtySprite ? dirtySprite->GetColor().a : 0.f;
 }
 
 void BearController::SetWetness(int wetness) {
@@ -134,7 +134,7 @@ void BearController::CleanBear() {
     bubbles.Stop();
     SetWetness(wetness_ + static_cast<int>(cleaningSpeed * 250));
     if (dirtySprite)
-        dirtySprite->SetAlpha(dirtySprite->color.a - cleaningSpeed);
+        dirtySprite->SetAlpha(dirtySprite->GetColor().a - cleaningSpeed);
     if (Dirt() <= 0 && !isClean && foamPieces.empty()) {
         isClean = true;
         Pay(prevFoamRewardValue);

@@ -172,9 +172,9 @@ float CameraMove::MultipleFor(float screenWidth) {
 void CameraMove::WhenStarted() {
     Engine::Camera* camera = GameCamera();
     multiple = MultipleFor(camera ? static_cast<float>(camera->PixelWidth()) : 1280.f);
-    if (sprite && sprite->sprite) {
+    if (sprite && sprite->GetSprite()) {
         const Vec3 at = sprite->GetTransform().Position();
-        const Vec2 size = sprite->sprite->Size();
+        const Vec2 size = sprite->GetSprite()->Size();
         minX = at.x - size.x / 7.5f;
         maxX = at.x + size.x / 7.5f;
         minY = at.y - size.y / 4;

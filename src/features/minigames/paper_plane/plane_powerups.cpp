@@ -14,7 +14,7 @@ MW_COMPONENT(Powerup_RainbowStars, MinigamePowerups, buildingSpawner, rainbowSta
 
 void Powerup_GhostPlane::Activate() {
     if (planeSpriteRendered && ghostPlaneSprite)
-        planeSpriteRendered->sprite = ghostPlaneSprite;
+        planeSpriteRendered->SetSpriteKeepingSize(ghostPlaneSprite);
     if (collisionManager)
         collisionManager->isGhost = true;
     MinigamePowerups::Activate();
@@ -22,7 +22,7 @@ void Powerup_GhostPlane::Activate() {
 
 void Powerup_GhostPlane::Deactivate() {
     if (planeSpriteRendered && normalPlaneSprite)
-        planeSpriteRendered->sprite = normalPlaneSprite;
+        planeSpriteRendered->SetSpriteKeepingSize(normalPlaneSprite);
     if (collisionManager)
         collisionManager->isGhost = false;
     MinigamePowerups::Deactivate();
@@ -30,7 +30,7 @@ void Powerup_GhostPlane::Deactivate() {
 
 void Powerup_SharpPlane::Activate() {
     if (planeSpriteRendered && sharpPlaneSprite)
-        planeSpriteRendered->sprite = sharpPlaneSprite;
+        planeSpriteRendered->SetSpriteKeepingSize(sharpPlaneSprite);
     if (collisionManager)
         collisionManager->isSharp = true;
     MinigamePowerups::Activate();
@@ -38,7 +38,7 @@ void Powerup_SharpPlane::Activate() {
 
 void Powerup_SharpPlane::Deactivate() {
     if (planeSpriteRendered && normalPlaneSprite)
-        planeSpriteRendered->sprite = normalPlaneSprite;
+        planeSpriteRendered->SetSpriteKeepingSize(normalPlaneSprite);
     if (collisionManager)
         collisionManager->isSharp = false;
     MinigamePowerups::Deactivate();
@@ -49,7 +49,7 @@ void Powerup_RainbowStars::Paint(const Ref<Engine::Sprite>& sprite) {
         return;
     for (const Ref<StarBehaviour>& star : buildingSpawner->stars)
         if (star && star->spriteRenderer)
-            star->spriteRenderer->sprite = sprite;
+            star->spriteRenderer->SetSpriteKeepingSize(sprite);
 }
 
 void Powerup_RainbowStars::Activate() {

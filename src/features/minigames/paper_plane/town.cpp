@@ -32,7 +32,7 @@ MW_REGISTER(PopedBalloonBehaviour, Engine::Behaviour) {
 
 void BuildingParameters::SetSprite(Ref<Engine::Sprite> sprite) {
     if (spriteRenderer)
-        spriteRenderer->sprite = sprite;
+        spriteRenderer->SetSpriteKeepingSize(sprite);
     if (collider && sprite) {
         const Engine::Bounds bounds = sprite->GetBounds();
         collider->SetSize({bounds.Size().x * 0.9f, bounds.Size().y});
@@ -91,7 +91,7 @@ Ref<Engine::SceneObject> BuildingSpawner::SpawnStar(float top) {
     if (Ref<StarBehaviour> star = made->GetInChildren<StarBehaviour>(true)) {
         star->buildingSpawner = Ref<BuildingSpawner>(this);
         if (shouldSpawnRainbowStars && star->spriteRenderer && rainbowStarSprite)
-            star->spriteRenderer->sprite = rainbowStarSprite;
+            star->spriteRenderer->SetSpriteKeepingSize(rainbowStarSprite);
     }
     made->SetActive(true);
     return Ref<Engine::SceneObject>(made);
@@ -183,8 +183,8 @@ void StarBehaviour::WhenDestroyed() {
 
 void BaloonRandomColor::WhenStarted() {
     if (spriteRenderer && !colors.empty())
-        spriteRenderer->color =
-            colors[static_cast<std::size_t>(Engine::GameRandom().Range(0, static_cast<int>(colors.size())))];
+        spriteRenderer->SetColor(
+            colors[static_cast<std::size_t>(Engine::GameRandom().Range(0, static_cast<int>(colors.size())))]);
 }
 
 void BalloonPop::Pop() {
@@ -195,7 +195,7 @@ void BalloonPop::Pop() {
     burst->GetTransform().SetPosition(GetTransform().Position());
     Ref<Engine::SpriteRenderer> own = GetInChildren<Engine::SpriteRenderer>();
     if (Ref<Engine::SpriteRenderer> picture = burst->GetInChildren<Engine::SpriteRenderer>(true); picture && own)
-        picture->color = own->color;
+        picture->SetColor(own->GetColor());
     burst->SetActive(true);
 }
 

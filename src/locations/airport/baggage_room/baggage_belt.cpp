@@ -146,7 +146,7 @@ Ref<Engine::SpriteRenderer> MWCAirportLuggageCheck::Verdict(MWDraggableObject& d
     v->GetTransform().SetLocalPosition(verdictAt);
     v->GetTransform().SetLocalScale({verdictScale, verdictScale, 1});
     auto& r = v->Add<Engine::SpriteRenderer>();
-    r.sortingOrder = 4;
+    r.SetSortingOrder(4);
     return Ref<Engine::SpriteRenderer>(&r);
 }
 

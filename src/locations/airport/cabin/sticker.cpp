@@ -20,11 +20,11 @@ void MWCAirportStickerApplying::Clicked() {
 Routine MWCAirportStickerApplying::Apply() {
     while (apply && spriteR) {
         numberToBe += 0.6f;
-        spriteR->size = {numberToBe, numberToBe};
+        spriteR->SetSize({numberToBe, numberToBe});
         co_await Engine::EndOfFrame();
-        if (spriteR->size.x >= fullWidth || spriteR->size.y >= fullHeight) {
+        if (spriteR->Size().x >= fullWidth || spriteR->Size().y >= fullHeight) {
             apply = false;
-            spriteR->size = {fullWidth, fullHeight};
+            spriteR->SetSize({fullWidth, fullHeight});
         }
     }
 }

@@ -134,7 +134,7 @@ Routine MWCAirportControlRoomPlaneManager::TakeActionButWait() {
     if (inAir) {
         ShowRenderer(topScreenBG, false);
         if (topScreenDynamic) {
-            topScreenDynamic->sprite = landLoopSpr;
+            topScreenDynamic->SetSpriteKeepingSize(landLoopSpr);
             ShowRenderer(topScreenDynamic, true);
         }
         co_await Over(animationTime, [this](float t) {
@@ -144,7 +144,7 @@ Routine MWCAirportControlRoomPlaneManager::TakeActionButWait() {
             IconAngle(-3.16f * c);
         });
         if (topScreenBG) {
-            topScreenBG->sprite = skySpr;
+            topScreenBG->SetSpriteKeepingSize(skySpr);
             ShowRenderer(topScreenBG, true);
         }
         co_await Over(animationTime2, [this](float t) {
@@ -178,7 +178,7 @@ Routine MWCAirportControlRoomPlaneManager::TakeActionButWait() {
             IconAngle(9.32f - 6.16f * a);
         });
         if (topScreenDynamic) {
-            topScreenDynamic->sprite = landLoopSpr;
+            topScreenDynamic->SetSpriteKeepingSize(landLoopSpr);
             ShowRenderer(topScreenDynamic, true);
         }
         co_await Over(animationTime, [this](float t) {
@@ -187,7 +187,7 @@ Routine MWCAirportControlRoomPlaneManager::TakeActionButWait() {
             IconAngle(3.16f - 3.16f * a);
         });
         if (topScreenBG) {
-            topScreenBG->sprite = landSpr;
+            topScreenBG->SetSpriteKeepingSize(landSpr);
             SetWorldY(topScreenBG, centerY);
         }
         ShowRenderer(topScreenDynamic, false);

@@ -23,7 +23,7 @@ Ref<Engine::SpriteRenderer> Look(MWBehaviour& sheet) {
 
 bool MWCAirportPrinter::IsPrinted(MWDraggableObject& sheet, const Ref<Engine::Sprite>& printed) {
     Ref<Engine::SpriteRenderer> look = Look(sheet);
-    return look && printed && look->sprite == printed;
+    return look && printed && look->GetSprite() == printed;
 }
 
 void MWCAirportPrinter::OnReceivedObject(Ref<MWBehaviour> sender, Ref<MWDraggableObject> object) {
@@ -38,17 +38,17 @@ void MWCAirportPrinter::OnReceivedObject(Ref<MWBehaviour> sender, Ref<MWDraggabl
 void MWCAirportPrinter::OnRemovedObject(Ref<MWBehaviour>, Ref<MWDraggableObject>) {
     printing.Stop();
     if (printerSpr)
-        printerSpr->sprite = emptySprite;
+        printerSpr->SetSpriteKeepingSize(emptySprite);
 }
 
 void MWCAirportPrinter::Lamp(bool lit) {
     if (led)
-        led->sprite = lit ? ledOn : ledOff;
+        led->SetSpriteKeepingSize(lit ? ledOn : ledOff);
 }
 
 Routine MWCAirportPrinter::PrintingProcess(Ref<MWDraggableObject> sheet) {
     if (printerSpr && !printAnimSprites.empty())
-        printerSpr->sprite = printAnimSprites.front();
+        printerSpr->SetSpriteKeepingSize(printAnimSprites.front());
     for (int blink = 0; blink < 3; ++blink) {
         Lamp(false);
         co_await Seconds(0.2f);
@@ -62,12 +62,12 @@ Routine MWCAirportPrinter::PrintingProcess(Ref<MWDraggableObject> sheet) {
     PlayOnce(*this, printingSound, {.at = this});
     for (const Ref<Engine::Sprite>& frame : printAnimSprites) {
         if (printerSpr)
-            printerSpr->sprite = frame;
+            printerSpr->SetSpriteKeepingSize(frame);
         co_await Seconds(0.4f);
     }
     if (sheet)
         if (Ref<Engine::SpriteRenderer> look = Look(*sheet))
-            look->sprite = printedPaper;
+            look->SetSpriteKeepingSize(printedPaper);
 }
 
 // --- The paper pack.
@@ -82,7 +82,7 @@ void MWCAirportPaperPack::WhenStarted() {
 void MWCAirportPaperPack::ReceivedPaper(Ref<MWBehaviour> sheet) {
     if (sheet)
         if (Ref<Engine::SpriteRenderer> look = Look(*sheet))
-            look->sprite = blankPaper;
+            look->SetSpriteKeepingSize(blankPaper);
     ChangeSprite();
 }
 

@@ -58,7 +58,7 @@ Engine::Routine MWCHomeAquarium::YStart() {
         const float x = Dice().Range(left + fx + 0.1f, right - (fx + 0.1f));
         const float y = Dice().Range(bottom + (fy + 0.1f), top - (fy + 0.1f));
         fish->GetTransform().SetPosition({x, y, 0});
-        Engine::StartRoutine(*this, Launch(fish, fish->flipX ? 1 : -1, Dice().Range(speedMin, speedMax), 0));
+        Engine::StartRoutine(*this, Launch(fish, fish->FlipX() ? 1 : -1, Dice().Range(speedMin, speedMax), 0));
         co_await Engine::NextFrame();
     }
     for (const Ref<Engine::SpriteRenderer>& fish : randomizeFishes) {
@@ -92,7 +92,7 @@ Engine::Routine MWCHomeAquarium::Launch(Ref<Engine::SpriteRenderer> fish, int di
         }
         co_await Engine::NextFrame();
     }
-    fish->flipX = !fish->flipX;
+    fish->SetFlipX(!fish->FlipX());
     Engine::StartRoutine(*this, Launch(fish, -direction, speed, 1));
 }
 
@@ -189,7 +189,7 @@ void MWCHomeFish::EachFrame() {
     const Vec2 p = WorldPosition();
     if (!draggable || !draggable->CurrentSocketParent() || !InWater(p))
         return;
-    spriteRenderer->flipX = _right;
+    spriteRenderer->SetFlipX(_right);
     const Vec2 front{_right ? p.x + halfSize.x : p.x - halfSize.x, p.y};
     if (InWater(front)) {
         const Engine::Vec3 axis = GetTransform().Right() * (_right ? speed : -speed);
