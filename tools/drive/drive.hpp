@@ -105,6 +105,10 @@ bool StartFileService(Launch& launch, std::string& why);
 // Stops the file service that the run started, if any.
 void StopFileService(Launch& launch);
 
+// One frame, as fast as the driver goes. Jobs that another thread runs for the game and hands back to the main thread
+// (an advertising network's notifications) are let end first, so that what they post arrives in the next frame on a
+// busy machine as on a quiet one: the same touches give the same game.
+void Step(Game& game);
 // One frame, as fast as the driver goes, but no faster than the world outside while workers still run jobs for the
 // game (a request to a server, a download): what a player waits for in seconds is not skipped in a moment.
 void StepPaced(Game& game);

@@ -26,7 +26,7 @@ std::string Room(Game& game, const ScriptLine& line) {
         const std::string near = NearestName(name, names);
         return "no room " + name + (near.empty() ? "" : " (nearest: " + near + ")");
     }
-    game.world.Step();
+    Step(game);
     return {};
 }
 
@@ -42,7 +42,7 @@ std::string Key(Game& game, const ScriptLine& line) {
         TextField::Backspace();
     else
         TouchScript::Back();
-    game.world.Step();
+    Step(game);
     return {};
 }
 

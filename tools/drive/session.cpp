@@ -125,8 +125,16 @@ LogWatch::~LogWatch() {
     RemoveLogListener(token_);
 }
 
-void StepPaced(Game& game) {
+void Step(Game& game) {
     game.world.Step();
+    // A job held longer than this is stuck, not slow: the game goes on without it, as a player's would.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (ThreadJobsInFlight() > 0 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
+
+void StepPaced(Game& game) {
+    Step(game);
     if (WorkerJobsInFlight() > 0)
         std::this_thread::sleep_for(std::chrono::duration<double>(game.world.GetClock().frameDelta));
 }
@@ -192,7 +200,7 @@ bool StartGame(Game& game, std::string& why) {
             load = game.loader->Load(location);
         }
     }
-    game.world.Step();
+    Step(game);
     if (!load.Issues().empty()) {
         for (const ContentIssue& issue : load.Issues())
             why += issue.Text() + '\n';
@@ -244,7 +252,7 @@ std::string CheckRestart(Game& game) {
 std::string FinishRestartCheck(Game& game) {
     std::string failure;
     while (game.restarted && failure.empty()) {
-        game.world.Step();
+        Step(game);
         failure = CheckRestart(game);
     }
     return failure;

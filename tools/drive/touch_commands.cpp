@@ -49,7 +49,7 @@ Ref<Camera> MainCameraWhenShown(Game& game) {
     const auto giveUp = Clock::now() + std::chrono::seconds(30);
     Ref<Camera> camera = Camera::Main();
     while (!camera && game.unexpected.empty() && Clock::now() < giveUp) {
-        game.world.Step();
+        Step(game);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         camera = Camera::Main();
     }
@@ -110,7 +110,7 @@ bool GlideSeconds(const std::string& word, float& out) {
 
 void Steps(Game& game, int frames) {
     for (int i = 0; i < frames && game.unexpected.empty(); ++i)
-        game.world.Step();
+        Step(game);
 }
 
 // Moves a finger in a straight line, a frame at a time; at least one frame.
@@ -118,7 +118,7 @@ void Glide(Game& game, long long finger, Vec2 from, Vec2 to, int frames) {
     frames = std::max(frames, 1);
     for (int i = 1; i <= frames; ++i) {
         TouchScript::Move(finger, from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
-        game.world.Step();
+        Step(game);
     }
 }
 
@@ -138,9 +138,9 @@ std::string Tap(Game& game, const ScriptLine& line) {
     if (!ScreenPointOf(game, line.words[1], at, why))
         return why;
     TouchScript::Down(OwnFinger, at);
-    game.world.Step();
+    Step(game);
     TouchScript::Up(OwnFinger, at);
-    game.world.Step();
+    Step(game);
     return {};
 }
 
@@ -155,14 +155,14 @@ std::string Drag(Game& game, const ScriptLine& line) {
         return why;
     const std::vector<Component*> heldBefore = Held();
     TouchScript::Down(OwnFinger, from);
-    game.world.Step();
+    Step(game);
     // A first small move lifts even a thing that waits to tell a tap; then the thing's middle is aimed at the goal,
     // which is looked up only now, as the camera may have moved.
     const Vec2 nudge = from + Vec2{0, NudgePixels};
     Glide(game, OwnFinger, from, nudge, NudgeFrames);
     if (!ScreenPointOf(game, line.words[3], to, why)) {
         TouchScript::Up(OwnFinger, nudge);
-        game.world.Step();
+        Step(game);
         return why;
     }
     // What the finger lifted, which need not be what was aimed at: the thing drawn in front is picked.
@@ -175,7 +175,7 @@ std::string Drag(Game& game, const ScriptLine& line) {
     Glide(game, OwnFinger, nudge, to, DragFrames);
     Steps(game, RestFrames);
     TouchScript::Up(OwnFinger, to);
-    game.world.Step();
+    Step(game);
     return {};
 }
 
@@ -195,7 +195,7 @@ std::string Down(Game& game, const ScriptLine& line) {
         return why;
     game.fingers[finger] = at;
     TouchScript::Down(finger, at);
-    game.world.Step();
+    Step(game);
     return {};
 }
 
@@ -237,7 +237,7 @@ std::string Up(Game& game, const ScriptLine& line) {
         return "finger " + line.words[1] + " is not down";
     TouchScript::Up(finger, it->second);
     game.fingers.erase(it);
-    game.world.Step();
+    Step(game);
     return {};
 }
 

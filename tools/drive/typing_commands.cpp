@@ -11,7 +11,7 @@ std::string Type(Game& game, const ScriptLine& line) {
     if (!TextField::Focused())
         return "no text field has the keyboard: tap one first";
     TextField::Type(line.words[1]);
-    game.world.Step();
+    Step(game);
     return {};
 }
 

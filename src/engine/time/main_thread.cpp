@@ -163,4 +163,20 @@ void RunOnWorkerThreadWhenIdle(std::function<void()> job) {
     Pool().Push(std::move(job), true);
 }
 
+namespace {
+std::atomic<int> threadJobs = 0;
+} // namespace
+
+void CountThreadJobQueued() {
+    ++threadJobs;
+}
+
+void CountThreadJobDone() {
+    --threadJobs;
+}
+
+int ThreadJobsInFlight() {
+    return threadJobs.load();
+}
+
 } // namespace Mirrowen::Engine

@@ -47,4 +47,12 @@ void RunOnWorkerThreadWhenIdle(std::function<void()> job);
 // Jobs given to RunOnWorkerThreadWhenIdle that have not finished yet; those dropped at exit stay counted.
 int WorkerJobsThatCanWaitInFlight();
 
+// Jobs queued on a thread of their own, outside the pool (an advertising network's notifications), that hand what
+// they find to the main thread: whoever queues one counts it, and its thread counts it off once it has run. A runner
+// that paces the frames itself (the driver) lets them end before the next frame, so that what they post arrives in
+// the same frame however busy the machine is.
+void CountThreadJobQueued();
+void CountThreadJobDone();
+int ThreadJobsInFlight();
+
 } // namespace Mirrowen::Engine

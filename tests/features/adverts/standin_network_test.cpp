@@ -10,6 +10,7 @@
 #include "adverts_fixture.hpp"
 #include "engine/object/world.hpp"
 #include "engine/render/widget_renderer.hpp"
+#include "engine/time/main_thread.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -217,6 +218,36 @@ TEST_F(StandInNetwork, WhatASkippedNotificationHeldGoesOnTheMainThread) {
     Frames(1);
     EXPECT_EQ(where, Main);
     EXPECT_TRUE(gone.expired());
+}
+
+// A notification counts as a thread's job from its queueing until it has run and posted what it posts, so that a
+// runner pacing the frames can let it arrive in the next frame however slow its thread is.
+TEST_F(StandInNetwork, ANotificationCountsUntilItHasRunAndPosted) {
+    ASSERT_EQ(Engine::ThreadJobsInFlight(), 0);
+    std::atomic<bool> release = false, ran = false, posted = false;
+    struct Unblock {
+        std::atomic<bool>& release;
+        ~Unblock() { release = true; }
+    } unblock{release};
+    network->Raise([&] {
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    network->Raise([&] {
+        ran = true;
+        Engine::PostToMainThread([&] { posted = true; });
+    });
+    EXPECT_EQ(Engine::ThreadJobsInFlight(), 2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(Engine::ThreadJobsInFlight(), 2) << "held, not done";
+    EXPECT_FALSE(ran);
+    release = true;
+    for (int i = 0; i < 5000 && Engine::ThreadJobsInFlight() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(Engine::ThreadJobsInFlight(), 0);
+    EXPECT_TRUE(ran);
+    Engine::RunMainThreadPosts();
+    EXPECT_TRUE(posted) << "what the job posted was queued before it counted as done";
 }
 
 // A network's wrapper waiting for a load's answer holds the advert from the advert's own handlers. A load that never

@@ -38,6 +38,7 @@ public:
         {
             std::lock_guard guard(mutex_);
             jobs_.push_back(std::move(job));
+            Engine::CountThreadJobQueued();
         }
         wake_.notify_one();
     }
@@ -63,6 +64,7 @@ private:
             // load waiting for its answer, or one whose advert was destroyed before it came). What it carried goes
             // on the main thread, where adverts and their pictures are made and destroyed, never on this one.
             Engine::PostToMainThread([spent = std::move(job)] {});
+            Engine::CountThreadJobDone();
         }
     }
     std::mutex mutex_;
