@@ -79,16 +79,41 @@ private:
         return ((run << BlockBits) | (static_cast<std::size_t>(id) & ((std::size_t{1} << BlockBits) - 1))) & Mask();
     }
     unsigned BlockShift() const { return 32 - (static_cast<unsigned>(std::countr_zero(entries_.size())) - BlockBits); }
-    // Twice the size when the live ids fill a quarter or more, else the same size without the marks.
+    // Twice the size when the live ids fill a quarter or more, else the same table without the marks.
     void Rebuild() {
+        if (!entries_.empty() && count_ * 4 < entries_.size())
+            return Sweep();
         std::vector<Entry> old = std::move(entries_);
-        const std::size_t size = count_ * 4 >= old.size() ? old.size() * 2 : old.size();
-        entries_.assign(std::max<std::size_t>(1024, size), Entry{});
+        entries_.assign(std::max<std::size_t>(1024, old.size() * 2), Entry{});
         count_ = 0;
         removed_ = 0;
         for (const Entry& e : old)
             if (e.id != 0 && e.id != Removed)
                 Insert(e.id, e.object);
+    }
+    // Drops the marks in place, so that a table that a run of loads keeps at one size is never made again (its
+    // megabytes handed out and touched afresh). The marks go, then each id, taken in order from a free entry, moves
+    // to the first free entry from its home: that is never past where it stood, and the entries before it there have
+    // all been placed already and stay, so every id is found again.
+    void Sweep() {
+        std::size_t start = 0;
+        while (entries_[start].id != 0)
+            ++start;
+        for (Entry& e : entries_)
+            if (e.id == Removed)
+                e = {};
+        removed_ = 0;
+        for (std::size_t k = 0; k < entries_.size(); ++k) {
+            const std::size_t at = (start + k) & Mask();
+            if (entries_[at].id == 0)
+                continue;
+            const Entry e = entries_[at];
+            entries_[at] = {};
+            std::size_t i = Home(e.id);
+            while (entries_[i].id != 0)
+                i = (i + 1) & Mask();
+            entries_[i] = e;
+        }
     }
 
     std::vector<Entry> entries_;
