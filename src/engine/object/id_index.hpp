@@ -11,49 +11,43 @@
 
 namespace Mirrowen::Engine {
 
-// Ids to live objects: one flat table, open addressing with linear probing, at most half full. Every object made
-// passes through it, so it allocates nothing per object and a look-up touches one cache line, however many objects
-// a load makes and destroys. 0 marks a free entry: no object has id 0.
+// Ids to live objects: one flat table, open addressing with linear probing, at most half full counting the entries
+// of removed ids. Every object made passes through it, so it allocates nothing per object and a look-up touches one
+// cache line, however many objects a load makes and destroys. 0 marks a free entry (no object has id 0), -1 one whose
+// id was removed (no object has id -1 either): a removal marks its entry and moves nothing, so that taking out the
+// thousands of a room costs one look-up each, however long the runs that ids made together fill. The marks go when
+// the table is built again, at the same size when they are most of what it holds.
 class IdIndex {
 public:
     void Insert(ObjectId id, Object* object) {
-        if ((count_ + 1) * 2 > entries_.size())
-            Grow();
-        const std::size_t home = Home(id);
-        std::size_t i = home;
-        while (entries_[i].id != 0 && entries_[i].id != id)
-            i = (i + 1) & Mask();
-        count_ += entries_[i].id == 0;
+        if ((count_ + removed_ + 1) * 2 > entries_.size())
+            Rebuild();
+        std::size_t i = Home(id), free = NoPlace;
+        for (; entries_[i].id != 0 && entries_[i].id != id; i = (i + 1) & Mask())
+            if (entries_[i].id == Removed && free == NoPlace)
+                free = i;
+        if (entries_[i].id == id) {
+            entries_[i].object = object;
+            return;
+        }
+        if (free != NoPlace) {
+            i = free;
+            --removed_;
+        }
         entries_[i] = {id, object};
-        farthest_ = std::max(farthest_, (i - home) & Mask());
+        ++count_;
     }
     void Erase(ObjectId id) {
-        if (entries_.empty())
-            return;
-        std::size_t hole = Home(id);
-        while (entries_[hole].id != id) {
-            if (entries_[hole].id == 0)
-                return;
-            hole = (hole + 1) & Mask();
+        if (const std::optional<std::size_t> at = PlaceOf(id)) {
+            entries_[*at] = {Removed, nullptr};
+            --count_;
+            ++removed_;
         }
-        // Backward shift: pull later entries of the run into the hole when that brings them no further from home,
-        // so that no look-up ever needs a marker for what was removed. Ids made together fill long runs, but no
-        // entry lies farther from home than the farthest placed, so the walk ends there.
-        for (std::size_t next = (hole + 1) & Mask(); entries_[next].id != 0 && ((next - hole) & Mask()) <= farthest_;
-             next = (next + 1) & Mask()) {
-            const std::size_t home = Home(entries_[next].id);
-            if (((next - home) & Mask()) >= ((next - hole) & Mask())) {
-                entries_[hole] = entries_[next];
-                hole = next;
-            }
-        }
-        entries_[hole] = {};
-        --count_;
     }
     std::size_t Size() const { return count_; }
     // The entry an id lies in, or none: where in memory a look-up of it goes.
     std::optional<std::size_t> PlaceOf(ObjectId id) const {
-        if (entries_.empty() || id == 0)
+        if (entries_.empty() || id == 0 || id == Removed)
             return std::nullopt;
         for (std::size_t i = Home(id);; i = (i + 1) & Mask()) {
             if (entries_[i].id == id)
@@ -68,6 +62,8 @@ public:
     }
 
 private:
+    static constexpr ObjectId Removed = -1;
+    static constexpr std::size_t NoPlace = ~std::size_t{0};
     struct Entry {
         ObjectId id = 0;
         Object* object = nullptr;
@@ -83,19 +79,46 @@ private:
         return ((run << BlockBits) | (static_cast<std::size_t>(id) & ((std::size_t{1} << BlockBits) - 1))) & Mask();
     }
     unsigned BlockShift() const { return 32 - (static_cast<unsigned>(std::countr_zero(entries_.size())) - BlockBits); }
-    void Grow() {
+    // Twice the size when the live ids fill a quarter or more, else the same table without the marks.
+    void Rebuild() {
+        if (!entries_.empty() && count_ * 4 < entries_.size())
+            return Sweep();
         std::vector<Entry> old = std::move(entries_);
         entries_.assign(std::max<std::size_t>(1024, old.size() * 2), Entry{});
         count_ = 0;
-        farthest_ = 0;
+        removed_ = 0;
         for (const Entry& e : old)
-            if (e.id != 0)
+            if (e.id != 0 && e.id != Removed)
                 Insert(e.id, e.object);
+    }
+    // Drops the marks in place, so that a table that a run of loads keeps at one size is never made again (its
+    // megabytes handed out and touched afresh). The marks go, then each id, taken in order from a free entry, moves
+    // to the first free entry from its home: that is never past where it stood, and the entries before it there have
+    // all been placed already and stay, so every id is found again.
+    void Sweep() {
+        std::size_t start = 0;
+        while (entries_[start].id != 0)
+            ++start;
+        for (Entry& e : entries_)
+            if (e.id == Removed)
+                e = {};
+        removed_ = 0;
+        for (std::size_t k = 0; k < entries_.size(); ++k) {
+            const std::size_t at = (start + k) & Mask();
+            if (entries_[at].id == 0)
+                continue;
+            const Entry e = entries_[at];
+            entries_[at] = {};
+            std::size_t i = Home(e.id);
+            while (entries_[i].id != 0)
+                i = (i + 1) & Mask();
+            entries_[i] = e;
+        }
     }
 
     std::vector<Entry> entries_;
     std::size_t count_ = 0;
-    std::size_t farthest_ = 0; // the most any entry was placed past its home
+    std::size_t removed_ = 0; // entries marked removed
 };
 
 } // namespace Mirrowen::Engine

@@ -141,6 +141,10 @@ void ColliderRecord::operator delete(void* place, std::size_t) {
 }
 #endif
 
+ObjectId TransformTable::IdOf(const Transform* t) {
+    return t->Id();
+}
+
 TransformRecords& TransformTable::Get(const Transform* t) {
     if (TransformRecords* r = Find(t))
         return *r;
@@ -149,16 +153,17 @@ TransformRecords& TransformTable::Get(const Transform* t) {
         entries_.assign(std::max<std::size_t>(64, old.size() * 2), TransformRecords{});
         for (const TransformRecords& r : old)
             if (r.transform) {
-                std::size_t i = Home(r.transform);
+                std::size_t i = Home(r.id);
                 while (entries_[i].transform)
-                    i = (i + 1) & (entries_.size() - 1);
+                    i = (i + 1) & Mask();
                 entries_[i] = r;
             }
     }
-    std::size_t i = Home(t);
+    const ObjectId id = IdOf(t);
+    std::size_t i = Home(id);
     while (entries_[i].transform)
-        i = (i + 1) & (entries_.size() - 1);
-    entries_[i] = {t, nullptr, nullptr};
+        i = (i + 1) & Mask();
+    entries_[i] = {t, id, nullptr, nullptr};
     ++count_;
     return entries_[i];
 }
@@ -166,13 +171,13 @@ TransformRecords& TransformTable::Get(const Transform* t) {
 void TransformTable::DropIfEmpty(TransformRecords& r) {
     if (r.bodies || r.colliders)
         return;
-    const std::size_t mask = entries_.size() - 1;
+    const std::size_t mask = Mask();
     std::size_t hole = static_cast<std::size_t>(&r - entries_.data());
     entries_[hole] = {};
     --count_;
     // Every entry after the hole up to the next free place that would not be found past the hole moves into it.
     for (std::size_t i = (hole + 1) & mask; entries_[i].transform; i = (i + 1) & mask) {
-        const std::size_t home = Home(entries_[i].transform);
+        const std::size_t home = Home(entries_[i].id);
         // Whether home lies cyclically in (hole, i]: then the entry is found without passing the hole.
         const bool reachable = hole <= i ? (hole < home && home <= i) : (hole < home || home <= i);
         if (reachable)

@@ -5,6 +5,7 @@
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
+#include <bit>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -129,22 +130,26 @@ struct ColliderWatch {
     std::uint32_t seen;
 };
 
-// The bodies and colliders that stand on one watched transform, found by the transform's address: a sync after a few
-// things moved goes from each moved transform straight to its records, without a look at its object's components.
+// The bodies and colliders that stand on one watched transform, found by the transform: a sync after a few things
+// moved goes from each moved transform straight to its records, without a look at its object's components.
 struct TransformRecords {
     const Transform* transform = nullptr; // null: a free place of the table
+    ObjectId id = 0;                      // the transform's, which places it in the table
     BodyRecord* bodies = nullptr;         // the first, each naming the next
     ColliderRecord* colliders = nullptr;
 };
 
-// Open addressing by the transform's address, linear probing, a power of two in size and at most half full; a place
-// freed moves the entries after it back, so that no search ever passes a hole. It only grows.
+// Open addressing by the transform's id, linear probing, a power of two in size and at most half full; a place
+// freed moves the entries after it back, so that no search ever passes a hole. It only grows. Ids are handed out one
+// after another, and the things a load makes together are added and removed together: a run of ids lies in one
+// stretch of the table, so that a load or an unload walks it in order. The stretches themselves are spread by a
+// multiplicative hash, so that old long-lived ids and new ones do not pile up on the same entries.
 class TransformTable {
 public:
     TransformRecords* Find(const Transform* t) {
         if (entries_.empty())
             return nullptr;
-        for (std::size_t i = Home(t);; i = (i + 1) & (entries_.size() - 1)) {
+        for (std::size_t i = Home(IdOf(t));; i = (i + 1) & Mask()) {
             if (entries_[i].transform == t)
                 return &entries_[i];
             if (!entries_[i].transform)
@@ -157,9 +162,15 @@ public:
     std::size_t Size() const { return count_; }
 
 private:
-    std::size_t Home(const Transform* t) const {
-        const auto h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(t)) * 0x9E3779B97F4A7C15ull;
-        return static_cast<std::size_t>(h >> 40) & (entries_.size() - 1);
+    static ObjectId IdOf(const Transform* t);
+    std::size_t Mask() const { return entries_.size() - 1; }
+    static constexpr unsigned BlockBits = 6;
+    std::size_t Home(ObjectId id) const {
+        const auto block =
+            static_cast<std::uint32_t>(static_cast<std::uint64_t>(static_cast<std::uint32_t>(id)) >> BlockBits);
+        const unsigned bits = static_cast<unsigned>(std::countr_zero(entries_.size()));
+        const std::size_t run = bits > BlockBits ? (block * 0x9E3779B1u) >> (32 - (bits - BlockBits)) : 0;
+        return ((run << BlockBits) | (static_cast<std::size_t>(id) & ((std::size_t{1} << BlockBits) - 1))) & Mask();
     }
     std::vector<TransformRecords> entries_;
     std::size_t count_ = 0;
