@@ -3,6 +3,9 @@
 // blend state.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <chrono>
 #include <ctime>
 
@@ -77,7 +80,10 @@ struct Scene {
 // Both sides are timed by this thread's CPU time up to the hand-over to the driver, with the engine's own program and
 // blend state; `raster_us` is how long the driver's rasteriser takes after it (on the wall clock: it draws on threads
 // of its own), which is not counted. Of the time up to the hand-over, `driver_us` is spent inside the driver's own
-// calls (it transforms and bins the triangles there) and `engine_us` is the rest.
+// calls (it transforms and bins the triangles there) and `engine_us` is the rest, in the median frame. The driver's
+// calls are timed on the wall clock (the thread's own clock costs a microsecond a reading here), so a frame whose
+// thread was taken off its core inside a call counts that wait as the driver's, and the rest can fall below zero: the
+// median frame is what a frame of either side costs, whatever a few frames of a busy machine measured.
 double ThreadSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -86,6 +92,13 @@ double ThreadSeconds() {
 
 struct Split {
     double raster = 0, submitted = 0, driver = 0;
+    std::vector<double> engine; // each frame's time up to the hand-over outside the driver's calls
+    // One frame handed over: `cpu` seconds of this thread up to the hand-over, `inDriver` of them in the driver.
+    void Frame(double cpu, double inDriver) {
+        submitted += cpu;
+        driver += inDriver;
+        engine.push_back(cpu - inDriver);
+    }
     // Waits for the driver's rasteriser, which draws on threads of its own, and adds how long it took.
     void Rasterise() {
         const auto from = std::chrono::steady_clock::now();
@@ -104,7 +117,8 @@ struct Split {
         state.counters["draw calls"] = Graphics::TakeDrawCallCount() / frames;
         state.counters["raster_us"] = raster / frames * 1e6;
         state.counters["driver_us"] = driver / frames * 1e6;
-        state.counters["engine_us"] = (submitted - driver) / frames * 1e6;
+        std::nth_element(engine.begin(), engine.begin() + static_cast<std::ptrdiff_t>(engine.size() / 2), engine.end());
+        state.counters["engine_us"] = engine.empty() ? 0 : engine[engine.size() / 2] * 1e6;
     }
 };
 
@@ -122,9 +136,8 @@ void DrawOurs(benchmark::State& state) {
         const double start = ThreadSeconds();
         scene.camera->Render();
         const double submitted = ThreadSeconds();
-        split.driver += Graphics::TakeDriverSeconds();
+        split.Frame(submitted - start, Graphics::TakeDriverSeconds());
         split.Rasterise();
-        split.submitted += submitted - start;
         state.SetIterationTime(submitted - start);
     }
     split.Report(state);
@@ -215,9 +228,8 @@ void DrawFloor(benchmark::State& state) {
         Graphics::Available(); // the context made current, as every drawing does
         Gl::Execute(list, target, viewport, &clear);
         const double submitted = ThreadSeconds();
-        split.driver += Graphics::TakeDriverSeconds();
+        split.Frame(submitted - start, Graphics::TakeDriverSeconds());
         split.Rasterise();
-        split.submitted += submitted - start;
         state.SetIterationTime(submitted - start);
     }
     split.Report(state);
