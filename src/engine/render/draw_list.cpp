@@ -389,6 +389,54 @@ struct CameraFetch {
     }
 }
 
+// Four floats worked on at once, one for each corner of a quad, lower left first and counter-clockwise. Each lane
+// works out what the scalar code does, in the same order, to the same bits.
+using Lanes = float __attribute__((vector_size(16)));
+struct QuadCorners {
+    Lanes x, y, z;
+    Vec3 operator[](int i) const { return {x[i], y[i], z[i]}; }
+};
+
+// The corners of the rectangle x0..x1, y0..y1 in an object's space taken to the world, as Mat4::MultiplyPoint takes
+// each (BoxCorners for a kept box).
+[[gnu::always_inline]] inline QuadCorners CornersOf(const Mat4& mat, float x0, float y0, float x1, float y1) {
+    const float* m = mat.m;
+    const Lanes xs = {x0, x1, x1, x0}, ys = {y0, y0, y1, y1}, zs = {0, 0, 0, 0};
+    return {xs * m[0] + ys * m[4] + zs * m[8] + m[12], xs * m[1] + ys * m[5] + zs * m[9] + m[13],
+            xs * m[2] + ys * m[6] + zs * m[10] + m[14]};
+}
+
+// The smallest and the largest of four, as std::min and std::max pair them: the first two, the last two, then those.
+[[gnu::always_inline]] inline float LeastOf(Lanes v) {
+    const Lanes pairs = __builtin_shufflevector(v, v, 1, 0, 3, 2);
+    const Lanes a = pairs < v ? pairs : v;
+    const Lanes halves = __builtin_shufflevector(a, a, 2, 3, 0, 1);
+    return (halves < a ? halves : a)[0];
+}
+[[gnu::always_inline]] inline float GreatestOf(Lanes v) {
+    const Lanes pairs = __builtin_shufflevector(v, v, 1, 0, 3, 2);
+    const Lanes a = v < pairs ? pairs : v;
+    const Lanes halves = __builtin_shufflevector(a, a, 2, 3, 0, 1);
+    return (a < halves ? halves : a)[0];
+}
+
+// Writes a quad's corners over its vertices' positions.
+[[gnu::always_inline]] inline void WriteCorners(Vertex* quad, const QuadCorners& c) {
+    for (int i = 0; i < 4; ++i) {
+        quad[i].x = c.x[i];
+        quad[i].y = c.y[i];
+        quad[i].z = c.z[i];
+    }
+}
+
+// A kept box taken to its transform's version, from its corners there.
+void KeepCorners(KeptBounds& k, std::uint32_t now, const QuadCorners& corners) {
+    k.version = now;
+    k.bounds = {corners[0], {}};
+    for (int c = 1; c < 4; ++c)
+        k.bounds.Encapsulate(corners[c]);
+}
+
 // A kept box taken to its transform's version, from its corners there.
 void KeepCorners(KeptBounds& k, std::uint32_t now, const Vec3 (&corners)[4]) {
     k.version = now;
@@ -403,20 +451,26 @@ void MoveKept(KeptBounds& k, std::uint32_t now, Vec3 (&corners)[4]) {
     KeepCorners(k, now, corners);
 }
 
+// An orthographic view's edges, with the part of the margin below that they give, worked out once for a walk.
+struct ViewEdges {
+    float left, right, bottom, top, margin;
+    explicit ViewEdges(const Rect& view)
+        : left(view.x),
+          right(view.x + view.width),
+          bottom(view.y),
+          top(view.y + view.height),
+          margin(1e-5f * ((std::abs(left) + std::abs(right)) + (std::abs(bottom) + std::abs(top)))) {}
+};
+
 // Whether the box around four corners lies in an orthographic view as InView tests the box kept of them: 1 or 0 when
 // it lies so far in or out that the rounding of the kept box cannot tell otherwise, -1 near an edge, where only the
-// kept box tells.
-int PlainlyInView(const Rect& view, const Vec3 (&c)[4]) {
-    const float x0 = std::min(std::min(c[0].x, c[1].x), std::min(c[2].x, c[3].x));
-    const float x1 = std::max(std::max(c[0].x, c[1].x), std::max(c[2].x, c[3].x));
-    const float y0 = std::min(std::min(c[0].y, c[1].y), std::min(c[2].y, c[3].y));
-    const float y1 = std::max(std::max(c[0].y, c[1].y), std::max(c[2].y, c[3].y));
-    const float left = view.x, right = view.x + view.width, bottom = view.y, top = view.y + view.height;
-    const float margin = 1e-5f * (std::abs(x0) + std::abs(x1) + std::abs(y0) + std::abs(y1) + std::abs(left) +
-                                  std::abs(right) + std::abs(bottom) + std::abs(top));
-    if (x1 >= left + margin && x0 <= right - margin && y1 >= bottom + margin && y0 <= top - margin)
+// kept box tells. The margin is some hundred times the rounding of the largest coordinate compared.
+int PlainlyInView(const ViewEdges& view, const QuadCorners& c) {
+    const float x0 = LeastOf(c.x), x1 = GreatestOf(c.x), y0 = LeastOf(c.y), y1 = GreatestOf(c.y);
+    const float margin = view.margin + 1e-5f * ((std::abs(x0) + std::abs(x1)) + (std::abs(y0) + std::abs(y1)));
+    if (x1 >= view.left + margin && x0 <= view.right - margin && y1 >= view.bottom + margin && y0 <= view.top - margin)
         return 1;
-    if (x1 < left - margin || x0 > right + margin || y1 < bottom - margin || y0 > top + margin)
+    if (x1 < view.left - margin || x0 > view.right + margin || y1 < view.bottom - margin || y0 > view.top + margin)
         return 0;
     return -1;
 }
@@ -697,7 +751,8 @@ void KeepGroups(KeptView& v, std::span<Renderer* const> sorted) {
     for (const KeptShown& e : v.shown)
         for (const SortingGroup* g : SortingGroupsOf(*sorted[e.place]))
             if (v.groups.empty() || v.groups.back().group != g)
-                v.groups.push_back({g, g->sortingLayerID, g->SortingOrder(), g->GetTransform().Position().z});
+                v.groups.push_back(
+                    {g, &g->GetTransform(), g->sortingLayerID, g->SortingOrder(), g->GetTransform().Position().z});
     std::sort(v.groups.begin(), v.groups.end(),
               [](const KeptView::Group& a, const KeptView::Group& b) { return a.group < b.group; });
     v.groups.erase(std::unique(v.groups.begin(), v.groups.end(),
@@ -708,10 +763,19 @@ void KeepGroups(KeptView& v, std::span<Renderer* const> sorted) {
 // A group's own key values are read afresh, as a key reads them; one that came, went or was switched on or off
 // changed the draw structure.
 bool GroupsStand(const KeptView& v) {
-    for (const KeptView::Group& g : v.groups)
+    const std::span<const KeptView::Group> groups = v.groups;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (const std::size_t ahead = i + 4; ahead < groups.size()) {
+            // What is read of a group a few ahead: its own fields, and the end of its transform, where its pose lies.
+            __builtin_prefetch(&groups[ahead].group->sortingLayerID);
+            __builtin_prefetch(reinterpret_cast<const char*>(groups[ahead].transform) + sizeof(Transform) - 24);
+            __builtin_prefetch(reinterpret_cast<const char*>(groups[ahead].transform) + sizeof(Transform) - 1);
+        }
+        const KeptView::Group& g = groups[i];
         if (g.group->sortingLayerID != g.layerId || g.group->SortingOrder() != g.order ||
-            g.group->GetTransform().Position().z != g.z)
+            g.transform->Position().z != g.z)
             return false;
+    }
     return true;
 }
 
@@ -785,13 +849,26 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
     const std::span<Renderer* const> all = live.drawnSorted;
     const std::span<KeptBounds> kept = live.drawnBounds;
     const LayerMask layers = camera.cullingMask;
+    // No renderer's settings were written since the view was last drawn: each sprite renderer draws as it did then,
+    // and its settings' version is the one kept of it, so that nothing of the renderer itself is read.
+    const bool settled = v.settingsAt == Renderer::SettingsChangeCount();
+    const ViewEdges edges(view);
     std::size_t next = 0;
     for (std::size_t at = 0; at < all.size(); ++at) {
+        // The kept records are read in turn, up to their boxes: they are asked for well before the renderers they
+        // lead to.
+        if (const std::size_t ahead = at + 16; ahead < all.size()) {
+            __builtin_prefetch(&kept[ahead]);
+            __builtin_prefetch(&kept[ahead].box.height);
+        }
+        if (const std::size_t ahead = next + 8; ahead < v.shown.size())
+            __builtin_prefetch(&v.shown[ahead]);
         if (const std::size_t ahead = at + 8; ahead < all.size()) {
             if (const SpriteRenderer* s = kept[ahead].sprite; s && layers.Has(kept[ahead].layer)) {
                 // What is read of a sprite renderer that draws as it did, its settings' version, and its transform,
                 // which is worked out again when it moved; of one on a layer the camera does not draw, nothing is.
-                __builtin_prefetch(s->SettingsAddress());
+                if (!settled)
+                    __builtin_prefetch(s->SettingsAddress());
                 const char* t = reinterpret_cast<const char*>(kept[ahead].transform);
                 for (std::size_t offset = 64; offset < sizeof(Transform); offset += 64)
                     __builtin_prefetch(t + offset);
@@ -811,19 +888,20 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
         const SpriteRenderer* s = k.sprite;
         const Transform& t = s ? *k.transform : r->GetTransform();
         std::uint32_t now = 0;
-        Vec3 corners[4];
+        QuadCorners corners;
         bool boxCorners = false; // the corners of its kept box were worked out here
         if (s) {
-            if (!StillDrawsAlike(k)) // drawn otherwise since: kept again, as the building keeps it
+            if (!settled && !StillDrawsAlike(k)) // drawn otherwise since: kept again, as the building keeps it
                 KeepWhole(k, *r);
             now = t.Version();
             int seen = -1;
             if (now != k.version) {
                 // Moved: the kept box is worked out only when the corners lie near an edge of the view. Elsewhere it
                 // is left at the version it had, for whatever reads it next to bring up to date.
-                BoxCorners(t.LocalToWorld(), k.box, corners);
+                const Rect& b = k.box;
+                corners = CornersOf(t.LocalToWorld(), b.x, b.y, b.x + b.width, b.y + b.height);
                 boxCorners = true;
-                seen = PlainlyInView(view, corners);
+                seen = PlainlyInView(edges, corners);
                 if (seen < 0)
                     KeepCorners(k, now, corners);
             }
@@ -842,18 +920,9 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
                 if (m.Translation().z != e->z)
                     return false;
                 e->version = now;
-                if (!boxCorners || e->flipX || e->flipY) { // the corners above are not the quad's
-                    corners[0] = m.MultiplyPoint({e->x0, e->y0, 0});
-                    corners[1] = m.MultiplyPoint({e->x1, e->y0, 0});
-                    corners[2] = m.MultiplyPoint({e->x1, e->y1, 0});
-                    corners[3] = m.MultiplyPoint({e->x0, e->y1, 0});
-                }
-                Vertex* quad = list.vertices.data() + e->firstVertex;
-                for (int i = 0; i < 4; ++i) {
-                    quad[i].x = corners[i].x;
-                    quad[i].y = corners[i].y;
-                    quad[i].z = corners[i].z;
-                }
+                if (!boxCorners || e->flipX || e->flipY) // the corners above are not the quad's
+                    corners = CornersOf(m, e->x0, e->y0, e->x1, e->y1);
+                WriteCorners(list.vertices.data() + e->firstVertex, corners);
                 continue;
             }
             if (s->SortingLayerId() != e->layerId || s->SortingOrder() != e->order ||
@@ -901,18 +970,9 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
         }
         if (now != e->version || reshaped) {
             e->version = now;
-            if (!boxCorners || e->flipX || e->flipY) { // the corners above are not the quad's
-                const Mat4& m = t.LocalToWorld();
-                corners[0] = m.MultiplyPoint({e->x0, e->y0, 0});
-                corners[1] = m.MultiplyPoint({e->x1, e->y0, 0});
-                corners[2] = m.MultiplyPoint({e->x1, e->y1, 0});
-                corners[3] = m.MultiplyPoint({e->x0, e->y1, 0});
-            }
-            for (int i = 0; i < 4; ++i) {
-                quad[i].x = corners[i].x;
-                quad[i].y = corners[i].y;
-                quad[i].z = corners[i].z;
-            }
+            if (!boxCorners || e->flipX || e->flipY) // the corners above are not the quad's
+                corners = CornersOf(t.LocalToWorld(), e->x0, e->y0, e->x1, e->y1);
+            WriteCorners(quad, corners);
         }
         if (const Color c = s->GetColor();
             c.r != e->color.r || c.g != e->color.g || c.b != e->color.b || c.a != e->color.a) {
@@ -941,9 +1001,12 @@ DrawList& BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<R
     }
     if (live.drawnBounds.size() != live.drawnSorted.size())
         live.drawnBounds.assign(live.drawnSorted.size(), {});
+    // As the count stood before this drawing: a write made while it runs is seen by the next.
+    const std::uint64_t settingsNow = Renderer::SettingsChangeCount();
     BuildScratch scratch = std::move(keptBuild);
     const bool taken = TakeKeptView(camera, live, v, masks, view, scratch);
     keptBuild = std::move(scratch);
+    v.settingsAt = settingsNow;
     if (taken) {
         ++v.writtenOver;
         return v.list;

@@ -125,8 +125,11 @@ struct KeptView {
     Rect view;
     LayerMask layers;
     std::uint64_t order = 0, layerChanges = 0, structure = 0, pictures = 0;
+    // The renderers' settings changes (Renderer::SettingsChangeCount) when it was last drawn; none counted yet.
+    std::uint64_t settingsAt = ~std::uint64_t{0};
     struct Group {
         const SortingGroup* group = nullptr;
+        const Transform* transform = nullptr; // the group's
         std::int32_t layerId = 0;
         int order = 0;
         float z = 0;

@@ -104,7 +104,12 @@ public:
     // from them stands while it does not.
     std::uint32_t SettingsVersion() const { return settings_; }
     // Counts a write of its settings made elsewhere (a registry binding's hook calls it).
-    void SettingsChanged() { ++settings_; }
+    void SettingsChanged() {
+        ++settings_;
+        ++settingsChanges_;
+    }
+    // Grows whenever any renderer's SettingsVersion does: while it stands, every renderer's version is what it was.
+    static std::uint64_t SettingsChangeCount() { return settingsChanges_; }
     // Where the version lies, for a walk of many renderers to ask the memory for it ahead.
     const void* SettingsAddress() const { return &settings_; }
 
@@ -132,6 +137,7 @@ private:
     // made from.
     friend DrawKey DrawKeyOf(const Renderer& r);
     friend std::span<const SortingGroup* const> SortingGroupsOf(const Renderer& r);
+    static inline std::uint64_t settingsChanges_ = 0;
     std::uint32_t settings_ = 0;
     std::int32_t sortingLayerID_ = 0;
     int sortingOrder_ = 0;

@@ -331,6 +331,13 @@ TEST_F(KeptLists, EachCameraWritesOverItsOwnList) {
     drawnBy(*camera);
     ExpectSame(drawnBy(second), Fresh(), "the second camera");
     ExpectSame(drawnBy(*camera), Fresh(), "the first camera again");
+    // Written after the first camera drew and before the second did, while nothing else changed: the first finds it
+    // at its next drawing.
+    toys[0]->SetFlipX(true);
+    toys[4]->SetColor({1, 1, 0, 1});
+    ExpectSame(drawnBy(second), Fresh(), "the second camera, after a flip");
+    ExpectSame(drawnBy(*camera), Fresh(), "the first camera, after the flip");
+    ExpectSame(drawnBy(second), Fresh(), "the second camera once more");
 }
 
 // A camera of a layer nothing is on shows nothing without looking at the renderers, and shows what comes onto it: a
