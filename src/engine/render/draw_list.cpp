@@ -51,8 +51,11 @@ struct BuildScratch {
     std::vector<const SpriteMask*> stencilHolds, wanted;
     std::vector<Renderer*> shown;
     std::vector<std::uint32_t> places;
+    DrawList one;                     // a renderer spliced into a kept list, built on its own
+    std::vector<KeptShown> oneRecord; // and what it shows
 };
 BuildScratch keptBuild;
+KeptListCounts cameraListCounts;
 
 } // namespace
 
@@ -675,8 +678,11 @@ void BuildFreshCameraList(const Camera& camera, LiveRenderers& live, std::span<R
         return drawn && InView(camera, view, b);
     };
     const auto outOfView = [&](const Bounds& b) { return !InView(camera, view, b); };
+    std::uint64_t reordered = 0;
     BuildFromSorted(live.drawnSorted, live.drawnBounds, camera.cullingMask, outOfView, drawnHere, shows, masks, view,
-                    out, &shownRecord, &keepable, &live.drawnOrderChanges);
+                    out, &shownRecord, &keepable, &reordered);
+    if (reordered)
+        live.CountDrawnEdit({.anyhow = true});
 }
 
 KeptView::Mask MaskNow(const SpriteMask& m) {
@@ -764,6 +770,239 @@ void KeepView(KeptView& v, const Camera& camera, const LiveRenderers& live, std:
     KeepGroups(v, live.drawnSorted);
 }
 
+// Whether two batches are drawn alike, as Builder::Batch joins them.
+bool DrawnAlike(const DrawBatch& a, const DrawBatch& b) {
+    return a.kind == DrawBatch::Kind::Draw && b.kind == DrawBatch::Kind::Draw && a.texture == b.texture &&
+           a.material == b.material && a.overrides == b.overrides && a.stencil == b.stencil;
+}
+
+// Moves the batches from `from` on by `indices` (a stencil's clearing draws no index, and always begins at 0).
+void ShiftBatches(DrawList& list, std::size_t from, std::int64_t indices) {
+    for (std::size_t b = from; b < list.batches.size(); ++b)
+        if (list.batches[b].kind != DrawBatch::Kind::ClearStencil)
+            list.batches[b].first = static_cast<std::uint32_t>(list.batches[b].first + indices);
+}
+
+// Takes what the n-th renderer shown drew out of a kept list, as if it had not been built: the batch it was in
+// shrinks, and goes when it is empty, the batches on either side joining when they draw alike. It obeys no mask, so
+// the stencil drawn for the others is what it was.
+void SpliceOut(KeptView& v, std::size_t n) {
+    const KeptShown e = v.shown[n];
+    v.shown.erase(v.shown.begin() + static_cast<std::ptrdiff_t>(n));
+    if (e.indexCount == 0)
+        return;
+    DrawList& list = v.list;
+    const std::uint32_t vc = e.vertexCount, ic = e.indexCount;
+    list.vertices.erase(list.vertices.begin() + e.firstVertex, list.vertices.begin() + e.firstVertex + vc);
+    list.indices.erase(list.indices.begin() + e.firstIndex, list.indices.begin() + e.firstIndex + ic);
+    for (std::size_t i = e.firstIndex; i < list.indices.size(); ++i)
+        list.indices[i] -= vc;
+    const std::size_t b = e.batch;
+    list.batches[b].count -= ic;
+    ShiftBatches(list, b + 1, -static_cast<std::int64_t>(ic));
+    std::uint32_t gone = 0; // batches taken out at b
+    if (list.batches[b].count == 0) {
+        list.batches.erase(list.batches.begin() + static_cast<std::ptrdiff_t>(b));
+        gone = 1;
+        if (b > 0 && b < list.batches.size()) {
+            DrawBatch &before = list.batches[b - 1], &after = list.batches[b];
+            if (DrawnAlike(before, after) && before.first + before.count == after.first) {
+                before.count += after.count;
+                list.batches.erase(list.batches.begin() + static_cast<std::ptrdiff_t>(b));
+                gone = 2;
+            }
+        }
+    }
+    for (std::size_t i = n; i < v.shown.size(); ++i) {
+        KeptShown& later = v.shown[i];
+        if (later.indexCount == 0)
+            continue;
+        later.firstVertex -= vc;
+        later.firstIndex -= ic;
+        if (gone && later.batch > b)
+            later.batch -= gone;
+    }
+}
+
+// Puts a renderer built on its own (`one`, in one batch at most, `e` what it shows there) into a kept list as the n-th
+// renderer shown, as the building would have put it there: after what the one before drew, in the batch before or
+// after when it draws alike, or in a batch of its own, which cuts the batch it falls in in two. It obeys no mask.
+void SpliceIn(KeptView& v, std::size_t n, const DrawList& one, KeptShown e) {
+    DrawList& list = v.list;
+    std::uint32_t vertexAt = 0, indexAt = 0;
+    std::size_t slot = 0; // the batch after the one before's
+    for (std::size_t i = n; i-- > 0;)
+        if (const KeptShown& before = v.shown[i]; before.indexCount > 0) {
+            vertexAt = before.firstVertex + before.vertexCount;
+            indexAt = before.firstIndex + before.indexCount;
+            slot = before.batch + 1;
+            break;
+        }
+    const auto vc = static_cast<std::uint32_t>(one.vertices.size());
+    const auto ic = static_cast<std::uint32_t>(one.indices.size());
+    e.firstVertex = vertexAt;
+    e.firstIndex = indexAt;
+    if (ic == 0) {
+        e.batch = 0;
+        v.shown.insert(v.shown.begin() + static_cast<std::ptrdiff_t>(n), e);
+        return;
+    }
+    list.vertices.insert(list.vertices.begin() + vertexAt, one.vertices.begin(), one.vertices.end());
+    list.indices.insert(list.indices.begin() + indexAt, one.indices.begin(), one.indices.end());
+    for (std::uint32_t i = indexAt; i < indexAt + ic; ++i)
+        list.indices[i] += vertexAt;
+    for (std::size_t i = indexAt + ic; i < list.indices.size(); ++i)
+        list.indices[i] += vc;
+    DrawBatch batch = one.batches.front();
+    batch.first = indexAt;
+    batch.count = ic;
+    std::uint32_t added = 0;      // batches put in at or after `slot`
+    std::size_t movedFrom = slot; // the first batch whose later entries take `added` more
+    if (slot > 0 && DrawnAlike(list.batches[slot - 1], batch)) {
+        list.batches[slot - 1].count += ic; // into the batch before, or into its middle
+        e.batch = static_cast<std::uint32_t>(slot - 1);
+        ShiftBatches(list, slot, ic);
+    } else if (slot > 0 && list.batches[slot - 1].first + list.batches[slot - 1].count > indexAt) {
+        // In the middle of a batch that draws otherwise: cut in two around it.
+        DrawBatch& cut = list.batches[slot - 1];
+        DrawBatch after = cut;
+        after.first = indexAt + ic;
+        after.count = cut.first + cut.count - indexAt;
+        cut.count = indexAt - cut.first;
+        ShiftBatches(list, slot, ic);
+        list.batches.insert(list.batches.begin() + static_cast<std::ptrdiff_t>(slot), {batch, after});
+        e.batch = static_cast<std::uint32_t>(slot);
+        added = 2;
+        movedFrom = slot - 1;
+    } else if (slot < list.batches.size() && DrawnAlike(list.batches[slot], batch) &&
+               list.batches[slot].first == indexAt) {
+        list.batches[slot].count += ic; // the batch after begins with it
+        e.batch = static_cast<std::uint32_t>(slot);
+        ShiftBatches(list, slot + 1, ic);
+    } else {
+        ShiftBatches(list, slot, ic);
+        list.batches.insert(list.batches.begin() + static_cast<std::ptrdiff_t>(slot), batch);
+        e.batch = static_cast<std::uint32_t>(slot);
+        added = 1;
+    }
+    for (std::size_t i = n; i < v.shown.size(); ++i) {
+        KeptShown& later = v.shown[i];
+        if (later.indexCount == 0)
+            continue;
+        later.firstVertex += vc;
+        later.firstIndex += ic;
+        if (added && later.batch >= movedFrom)
+            later.batch += added;
+    }
+    v.shown.insert(v.shown.begin() + static_cast<std::ptrdiff_t>(n), e);
+}
+
+// A list written over splices in or out no more renderers than this: past it, building afresh costs less.
+constexpr int MostSplices = 8;
+
+// Brings a kept list's places up to date with what the cameras' kept order went through since it was kept: renderers
+// that left are taken out of the list, those that stayed follow their places. False when it cannot follow (the order
+// was put right otherwise, or one of the renderers it showed was moved).
+bool FollowOrderEdits(KeptView& v, const LiveRenderers& live, int& splices) {
+    using Edit = LiveRenderers::OrderEdit;
+    const std::uint64_t now = live.drawnOrderChanges;
+    if (now - v.order > LiveRenderers::OrderEditsKept)
+        return false;
+    for (std::uint64_t n = v.order; n < now; ++n) {
+        const Edit& d = live.DrawnEditAt(n);
+        if (d.anyhow)
+            return false;
+        if (d.left == Edit::None && d.put == Edit::None)
+            continue;
+        for (std::size_t j = 0; j < v.shown.size();) {
+            KeptShown& e = v.shown[j];
+            if (e.place == d.left) {
+                if (d.put != Edit::None ||
+                    e.maskInteraction != static_cast<std::uint8_t>(SpriteMaskInteraction::None) ||
+                    ++splices > MostSplices)
+                    return false;
+                SpliceOut(v, j);
+                continue;
+            }
+            std::uint32_t place = e.place;
+            if (d.left != Edit::None && place > d.left)
+                --place;
+            if (d.put != Edit::None && place >= d.put)
+                ++place;
+            e.place = place;
+            ++j;
+        }
+    }
+    v.order = now;
+    return true;
+}
+
+// The sorting groups above a renderer spliced into a list, among those the list's groups keep (KeepGroups).
+void KeepGroupsOf(KeptView& v, const Renderer& r) {
+    for (const SortingGroup* g : SortingGroupsOf(r)) {
+        const auto at = std::lower_bound(v.groups.begin(), v.groups.end(), g,
+                                         [](const KeptView::Group& a, const SortingGroup* b) { return a.group < b; });
+        if (at == v.groups.end() || at->group != g)
+            v.groups.insert(at, {g, g->sortingLayerID, g->SortingOrder(), g->GetTransform().Position().z});
+    }
+}
+
+// The renderer at `at` of the kept order shows in a view whose list did not show it (it joined, or came into view),
+// or no longer shows while the list showed it as the `next`-th: spliced into the list at its place among those shown
+// before it, by their keys, or out of it, when it obeys no mask. How many renderers the list then shows before `next`
+// more than it did (0 or 1), or -1 when the list is to be built afresh. One shown before others walked already is put
+// right before them in the kept order, a change the other views follow.
+int SpliceShown(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t next, bool shows,
+                std::span<Renderer* const> masks, const Rect& view, BuildScratch& scratch, int& splices) {
+    constexpr auto unmasked = static_cast<std::uint8_t>(SpriteMaskInteraction::None);
+    if (++splices > MostSplices)
+        return -1;
+    if (!shows) {
+        if (v.shown[next].maskInteraction != unmasked)
+            return -1;
+        SpliceOut(v, next);
+        return 0;
+    }
+    Renderer& r = *live.drawnSorted[at];
+    if (r.MaskInteraction() != SpriteMaskInteraction::None)
+        return -1;
+    // Those shown before `next` were walked: their keys stand. The one at `next` is walked after, which tells whether
+    // its key stood.
+    const DrawKey key = DrawKeyOf(r);
+    const auto before = [&](std::size_t n) {
+        return IsDrawnBefore(DrawKeyOf(*live.drawnSorted[v.shown[n].place]), key);
+    };
+    std::size_t lo = 0, hi = next;
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi) / 2;
+        (before(mid) ? lo = mid + 1 : hi = mid);
+    }
+    if (lo == next && next < v.shown.size() && before(next))
+        return -1; // its place is among those not walked yet
+    const std::uint32_t place = lo < next ? v.shown[lo].place : static_cast<std::uint32_t>(at);
+    Builder builder(scratch.one, masks, view, scratch);
+    const Builder::SimpleSprite simple = builder.SimpleSpriteOf(&r);
+    if (simple.renderer)
+        builder.AddQuad(simple, r.GetTransform().LocalToWorld());
+    else
+        builder.Add(&r);
+    scratch.oneRecord.clear();
+    if (!Record(scratch.oneRecord, r, place, simple, 0, builder) || scratch.one.batches.size() > 1)
+        return -1;
+    if (place != at) {
+        // Put right before the first shown after it, the renderers between moving up a place.
+        const auto from = static_cast<std::ptrdiff_t>(place), to = static_cast<std::ptrdiff_t>(at);
+        std::rotate(live.drawnSorted.begin() + from, live.drawnSorted.begin() + to, live.drawnSorted.begin() + to + 1);
+        std::rotate(live.drawnBounds.begin() + from, live.drawnBounds.begin() + to, live.drawnBounds.begin() + to + 1);
+        for (std::size_t n = lo; n < next; ++n)
+            ++v.shown[n].place;
+        live.CountDrawnEdit({static_cast<std::uint32_t>(at), place});
+    }
+    SpliceIn(v, lo, scratch.one, scratch.oneRecord.front());
+    KeepGroupsOf(v, r);
+    return 1;
+}
+
 // Writes over a camera's last list what changed since, renderer by renderer, while each shows as it did, in the same
 // order and in the same room; false at the first that does not, leaving the list to be built afresh. The candidates
 // are tested as the building tests them. A quad whose sprite, flips, material and place in the order stand has its
@@ -771,8 +1010,8 @@ void KeepView(KeptView& v, const Camera& camera, const LiveRenderers& live, std:
 // must come out the same size and in the same batch.
 bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::span<Renderer* const> masks,
                   const Rect& view, BuildScratch& scratch) {
-    if (!v.usable || !camera.orthographic || masks.size() != v.masks.size() || v.order != live.drawnOrderChanges ||
-        !(v.view == view) || !(v.layers == camera.cullingMask) || v.layerChanges != SceneObject::LayerChangeCount() ||
+    if (!v.usable || !camera.orthographic || masks.size() != v.masks.size() || !(v.view == view) ||
+        !(v.layers == camera.cullingMask) || v.layerChanges != SceneObject::LayerChangeCount() ||
         v.structure != DrawStructureVersion() || v.pictures != PictureChanges())
         return false;
     // The stencil drawn of the masks stands while they do.
@@ -780,6 +1019,9 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
         if (!(MaskNow(*static_cast<const SpriteMask*>(masks[i])) == v.masks[i]))
             return false;
     if (!GroupsStand(v))
+        return false;
+    int splices = 0;
+    if (!FollowOrderEdits(v, live, splices))
         return false;
     DrawList& list = v.list;
     const std::span<Renderer* const> all = live.drawnSorted;
@@ -803,8 +1045,8 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
         }
         Renderer* r = all[at];
         KeptBounds& k = kept[at];
-        if (k.of != r)
-            return false;
+        if (k.of != r) // joined since, or never kept: kept now, as the building keeps it
+            KeepWhole(k, *r);
         if (!layers.Has(k.layer)) // good: the layers were not set since the view was kept
             continue;
         KeptShown* e = next < v.shown.size() && v.shown[next].place == at ? &v.shown[next] : nullptr;
@@ -828,8 +1070,13 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
                     KeepCorners(k, now, corners);
             }
             const bool inView = seen < 0 ? InView(camera, view, k.bounds) : seen == 1;
-            if (inView != (e != nullptr))
-                return false;
+            if (inView != (e != nullptr)) {
+                const int spliced = SpliceShown(live, v, at, next, inView, masks, view, scratch, splices);
+                if (spliced < 0)
+                    return false;
+                next += static_cast<std::size_t>(spliced);
+                continue;
+            }
             if (!inView)
                 continue;
             if (e->quad && k.settings == e->settings) {
@@ -861,8 +1108,13 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
                 return false;
         } else {
             const bool visible = r->IsVisibleTo(camera, view);
-            if (visible != (e != nullptr))
-                return false;
+            if (visible != (e != nullptr)) {
+                const int spliced = SpliceShown(live, v, at, next, visible, masks, view, scratch, splices);
+                if (spliced < 0)
+                    return false;
+                next += static_cast<std::size_t>(spliced);
+                continue;
+            }
             if (!visible)
                 continue;
             if (!SamePlaceInOrder(*r, *e))
@@ -923,6 +1175,9 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
         }
         e->settings = s->SettingsVersion();
     }
+    v.order = live.drawnOrderChanges; // its own splices are in its places already
+    if (splices)
+        cameraListCounts.spliced += static_cast<std::uint64_t>(splices);
     return next == v.shown.size();
 }
 
@@ -944,14 +1199,20 @@ DrawList& BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<R
     BuildScratch scratch = std::move(keptBuild);
     const bool taken = TakeKeptView(camera, live, v, masks, view, scratch);
     keptBuild = std::move(scratch);
+    ++cameraListCounts.drawn;
     if (taken) {
         ++v.writtenOver;
+        ++cameraListCounts.writtenOver;
         return v.list;
     }
     bool keepable = true;
     BuildFreshCameraList(camera, live, masks, view, v.list, v.shown, keepable);
     KeepView(v, camera, live, masks, view, keepable);
     return v.list;
+}
+
+KeptListCounts CameraListCounts() {
+    return cameraListCounts;
 }
 
 namespace {
