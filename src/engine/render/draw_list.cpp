@@ -897,6 +897,17 @@ void SpliceIn(KeptView& v, std::size_t n, const DrawList& one, KeptShown e) {
     v.shown.insert(v.shown.begin() + static_cast<std::ptrdiff_t>(n), e);
 }
 
+// The memory a renderer spliced into a list is built in, asked for while a list is built afresh, so that the first
+// splice of a steady frame finds it; a renderer larger than any before makes it grow once.
+void ReserveSplices(BuildScratch& scratch) {
+    if (scratch.oneRecord.capacity() > 0)
+        return;
+    scratch.oneRecord.reserve(1);
+    scratch.one.vertices.reserve(64);
+    scratch.one.indices.reserve(96);
+    scratch.one.batches.reserve(4);
+}
+
 // A list written over splices in or out no more renderers than this: past it, building afresh costs less.
 constexpr int MostSplices = 8;
 
@@ -947,6 +958,35 @@ void KeepGroupsOf(KeptView& v, const Renderer& r) {
     }
 }
 
+// A renderer that obeys no mask built on its own, as the building builds it, with what it shows there as it would be
+// kept at `place`: false when that cannot be spliced into a list (triangles in parts, or in more than one batch).
+bool BuildOnItsOwn(Renderer& r, std::uint32_t place, std::span<Renderer* const> masks, const Rect& view,
+                   BuildScratch& scratch) {
+    Builder builder(scratch.one, masks, view, scratch);
+    const Builder::SimpleSprite simple = builder.SimpleSpriteOf(&r);
+    if (simple.renderer)
+        builder.AddQuad(simple, r.GetTransform().LocalToWorld());
+    else
+        builder.Add(&r);
+    scratch.oneRecord.clear();
+    return Record(scratch.oneRecord, r, place, simple, 0, builder) && scratch.one.batches.size() <= 1;
+}
+
+// The n-th renderer shown, at `at` of the kept order, whose place in the order stands but which no longer fits its
+// room and batch (it shows a picture of another texture, takes another material or overrides, or draws otherwise):
+// taken out of the list and spliced in again where it was, when it obeys no mask, then or now.
+bool SpliceAgain(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t n, std::span<Renderer* const> masks,
+                 const Rect& view, BuildScratch& scratch, int& splices) {
+    Renderer& r = *live.drawnSorted[at];
+    if (v.shown[n].maskInteraction != static_cast<std::uint8_t>(SpriteMaskInteraction::None) ||
+        r.MaskInteraction() != SpriteMaskInteraction::None || ++splices > MostSplices ||
+        !BuildOnItsOwn(r, static_cast<std::uint32_t>(at), masks, view, scratch))
+        return false;
+    SpliceOut(v, n);
+    SpliceIn(v, n, scratch.one, scratch.oneRecord.front());
+    return true;
+}
+
 // The renderer at `at` of the kept order shows in a view whose list did not show it (it joined, or came into view),
 // or no longer shows while the list showed it as the `next`-th: spliced into the list at its place among those shown
 // before it, by their keys, or out of it, when it obeys no mask. How many renderers the list then shows before `next`
@@ -980,20 +1020,18 @@ int SpliceShown(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t ne
     if (lo == next && next < v.shown.size() && before(next))
         return -1; // its place is among those not walked yet
     const std::uint32_t place = lo < next ? v.shown[lo].place : static_cast<std::uint32_t>(at);
-    Builder builder(scratch.one, masks, view, scratch);
-    const Builder::SimpleSprite simple = builder.SimpleSpriteOf(&r);
-    if (simple.renderer)
-        builder.AddQuad(simple, r.GetTransform().LocalToWorld());
-    else
-        builder.Add(&r);
-    scratch.oneRecord.clear();
-    if (!Record(scratch.oneRecord, r, place, simple, 0, builder) || scratch.one.batches.size() > 1)
+    if (!BuildOnItsOwn(r, place, masks, view, scratch))
         return -1;
     if (place != at) {
         // Put right before the first shown after it, the renderers between moving up a place.
         const auto from = static_cast<std::ptrdiff_t>(place), to = static_cast<std::ptrdiff_t>(at);
-        std::rotate(live.drawnSorted.begin() + from, live.drawnSorted.begin() + to, live.drawnSorted.begin() + to + 1);
-        std::rotate(live.drawnBounds.begin() + from, live.drawnBounds.begin() + to, live.drawnBounds.begin() + to + 1);
+        const auto moveUp = [&](auto& places) {
+            auto moved = std::move(places[at]);
+            std::move_backward(places.begin() + from, places.begin() + to, places.begin() + to + 1);
+            places[place] = std::move(moved);
+        };
+        moveUp(live.drawnSorted);
+        moveUp(live.drawnBounds);
         for (std::size_t n = lo; n < next; ++n)
             ++v.shown[n].place;
         live.CountDrawnEdit({static_cast<std::uint32_t>(at), place});
@@ -1121,25 +1159,31 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
                 return false;
         }
         ++next;
+        // Its place stands: whatever no longer fits its room and batch is spliced in again there.
+        const auto again = [&] { return SpliceAgain(live, v, at, next - 1, masks, view, scratch, splices); };
         if (!e->quad) {
             e->version = now;
-            if (!BuildInRoom(*r, *e, list, scratch))
+            if (!BuildInRoom(*r, *e, list, scratch) && !again())
                 return false;
             continue;
         }
-        if (r->DrawnOverrides() != e->overrides)
-            return false;
-        if (!(s->SharedMaterial() == e->material) || s->DrawMode() != SpriteDrawMode::Simple ||
-            s->MaskInteraction() != SpriteMaskInteraction::None)
-            return false;
+        if (r->DrawnOverrides() != e->overrides || !(s->SharedMaterial() == e->material) ||
+            s->DrawMode() != SpriteDrawMode::Simple || s->MaskInteraction() != SpriteMaskInteraction::None) {
+            if (!again())
+                return false;
+            continue;
+        }
         Vertex* quad = list.vertices.data() + e->firstVertex;
         bool reshaped = false;
         if (!(s->GetSprite() == e->picture) || s->FlipX() != e->flipX || s->FlipY() != e->flipY) {
             // Another picture on the same texture (the next frame of an animation), or flipped otherwise: the
             // same room and batch, other corners.
             const Sprite* sprite = s->GetSprite().Get();
-            if (!sprite || sprite->GetTexture().Get() != list.batches[e->batch].texture)
-                return false;
+            if (!sprite || sprite->GetTexture().Get() != list.batches[e->batch].texture) {
+                if (!again())
+                    return false;
+                continue;
+            }
             if (!(s->GetSprite() == e->picture)) {
                 const Vec2 uv0 = sprite->UvMin(), uv1 = sprite->UvMax();
                 const Vec2 uvs[4] = {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}};
@@ -1206,6 +1250,7 @@ DrawList& BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<R
         return v.list;
     }
     bool keepable = true;
+    ReserveSplices(keptBuild);
     BuildFreshCameraList(camera, live, masks, view, v.list, v.shown, keepable);
     KeepView(v, camera, live, masks, view, keepable);
     return v.list;

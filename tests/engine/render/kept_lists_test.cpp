@@ -201,7 +201,7 @@ const Change changes[] = {
          t.groups[0]->GetTransform().SetPosition({0, 0, -2});
      },
      false},
-    {"a toy shows another sprite", [](KeptLists& t) { t.toys[0]->SetSpriteKeepingSize(t.blue); }, false},
+    {"a toy shows another sprite", [](KeptLists& t) { t.toys[0]->SetSpriteKeepingSize(t.blue); }, true},
     {"a toy was flipped", [](KeptLists& t) { t.toys[1]->SetFlipY(true); }, true},
     {"a toy shows another picture of the same texture",
      [](KeptLists& t) {
@@ -216,8 +216,22 @@ const Change changes[] = {
          t.toys[3]->SetSprite(t.blue);
      },
      true},
-    {"a toy took a material of its own", [](KeptLists& t) { t.toys[1]->SetSharedMaterial(Material::Create()); }, false},
-    {"a toy's material values were overridden", [](KeptLists& t) { t.toys[1]->Overrides().SetFloat(1, 0.5f); }, false},
+    // Drawn otherwise at the same place in the order, a toy is spliced in again where it was.
+    {"a toy between two of another picture shows a sprite of theirs",
+     [](KeptLists& t) { t.toys[1]->SetSpriteKeepingSize(t.red); }, true},
+    {"the panel shows a sprite of another texture",
+     [](KeptLists& t) {
+         t.panel->SetSprite(Sprite::Create(t.blue->GetTexture(), {0, 0, 64, 64}, {0.5f, 0.5f}, 64, {8, 8, 8, 8}));
+     },
+     true},
+    {"a toy inside the mask shows a sprite of another texture",
+     [](KeptLists& t) {
+         t.Masked();
+         t.toys[5]->SetSpriteKeepingSize(t.blue);
+     },
+     false},
+    {"a toy took a material of its own", [](KeptLists& t) { t.toys[1]->SetSharedMaterial(Material::Create()); }, true},
+    {"a toy's material values were overridden", [](KeptLists& t) { t.toys[1]->Overrides().SetFloat(1, 0.5f); }, true},
     {"a toy's object went to a layer the camera does not draw",
      [](KeptLists& t) {
          t.camera->cullingMask = {~(1u << 3)};
@@ -367,8 +381,8 @@ const Change changes[] = {
          t.toys[0]->SetDrawMode(SpriteDrawMode::Tiled);
          t.toys[0]->SetSize({0.5f, 0.5f});
      },
-     false}, // Every setter counts in the renderer's settings version: a list written over where the renderer's
-             // settings were
+     true}, // Every setter counts in the renderer's settings version: a list written over where the renderer's
+            // settings were
     // not read would keep what they drew before.
     {"a toy was flipped across", [](KeptLists& t) { t.toys[4]->SetFlipX(true); }, true},
     {"a toy faded", [](KeptLists& t) { t.toys[2]->SetAlpha(0.25f); }, true},
@@ -379,8 +393,8 @@ const Change changes[] = {
          t.toys[0]->SetMaskInteraction(SpriteMaskInteraction::VisibleOutsideMask);
      },
      false},
-    {"a toy's material was taken as its own", [](KeptLists& t) { t.toys[3]->OwnMaterial(); }, false},
-    {"a toy was drawn sliced", [](KeptLists& t) { t.toys[5]->SetDrawMode(SpriteDrawMode::Sliced); }, false},
+    {"a toy's material was taken as its own", [](KeptLists& t) { t.toys[3]->OwnMaterial(); }, true},
+    {"a toy was drawn sliced", [](KeptLists& t) { t.toys[5]->SetDrawMode(SpriteDrawMode::Sliced); }, true},
     // Writes through the registry count as the setters' do: a scene's values read into a renderer, and a clip's track.
     {"a toy's settings were read from text",
      [](KeptLists& t) { FromJson(R"({"flipY": true, "color": {"r": 0, "g": 1, "b": 0, "a": 1}})", *t.toys[1]); }, true},
