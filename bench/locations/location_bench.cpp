@@ -295,6 +295,7 @@ void HouseFrameDrawn(benchmark::State& state, const char* location) {
     Engine::Graphics::TakeDriverSeconds();
     Engine::Graphics::TimeDriver(true);
     const std::uint64_t before = Bench::Allocations(), driverBefore = Bench::DrawingDriverAllocations();
+    const Engine::KeptListCounts listsBefore = Engine::CameraListCounts();
     for (auto _ : state) {
         Engine::Graphics::TakeDriverSeconds(); // making the context current for the last Finish is not this frame's
         const double start = ThreadSeconds();
@@ -321,6 +322,13 @@ void HouseFrameDrawn(benchmark::State& state, const char* location) {
     state.counters["raster_us"] = raster / frames * 1e6;
     state.counters["step_us"] = stepped / frames * 1e6; // of the time, the world's step before the drawing
     state.counters["draw calls"] = Engine::Graphics::TakeDrawCallCount() / frames;
+    // Of the cameras' lists of renderers on their layers, the share written over from the last one, and how many
+    // renderers a frame spliced into or out of such lists.
+    const Engine::KeptListCounts lists = Engine::CameraListCounts();
+    if (const std::uint64_t drawn = lists.drawn - listsBefore.drawn; drawn > 0)
+        state.counters["lists_kept"] =
+            static_cast<double>(lists.writtenOver - listsBefore.writtenOver) / static_cast<double>(drawn);
+    state.counters["spliced/frame"] = static_cast<double>(lists.spliced - listsBefore.spliced) / frames;
     if (!carrying.StillCarried())
         state.SkipWithError("a finger let go of its thing");
     Engine::DestroyImmediate(*picture);

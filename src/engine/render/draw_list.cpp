@@ -51,8 +51,11 @@ struct BuildScratch {
     std::vector<const SpriteMask*> stencilHolds, wanted;
     std::vector<Renderer*> shown;
     std::vector<std::uint32_t> places;
+    DrawList one;                     // a renderer spliced into a kept list, built on its own
+    std::vector<KeptShown> oneRecord; // and what it shows
 };
 BuildScratch keptBuild;
+KeptListCounts cameraListCounts;
 
 } // namespace
 
@@ -729,8 +732,11 @@ void BuildFreshCameraList(const Camera& camera, LiveRenderers& live, std::span<R
         return drawn && InView(camera, view, b);
     };
     const auto outOfView = [&](const Bounds& b) { return !InView(camera, view, b); };
+    std::uint64_t reordered = 0;
     BuildFromSorted(live.drawnSorted, live.drawnBounds, camera.cullingMask, outOfView, drawnHere, shows, masks, view,
-                    out, &shownRecord, &keepable, &live.drawnOrderChanges);
+                    out, &shownRecord, &keepable, &reordered);
+    if (reordered)
+        live.CountDrawnEdit({.anyhow = true});
 }
 
 KeptView::Mask MaskNow(const SpriteMask& m) {
@@ -828,6 +834,278 @@ void KeepView(KeptView& v, const Camera& camera, const LiveRenderers& live, std:
     KeepGroups(v, live.drawnSorted);
 }
 
+// Whether two batches are drawn alike, as Builder::Batch joins them.
+bool DrawnAlike(const DrawBatch& a, const DrawBatch& b) {
+    return a.kind == DrawBatch::Kind::Draw && b.kind == DrawBatch::Kind::Draw && a.texture == b.texture &&
+           a.material == b.material && a.overrides == b.overrides && a.stencil == b.stencil;
+}
+
+// Moves the batches from `from` on by `indices` (a stencil's clearing draws no index, and always begins at 0).
+void ShiftBatches(DrawList& list, std::size_t from, std::int64_t indices) {
+    for (std::size_t b = from; b < list.batches.size(); ++b)
+        if (list.batches[b].kind != DrawBatch::Kind::ClearStencil)
+            list.batches[b].first = static_cast<std::uint32_t>(list.batches[b].first + indices);
+}
+
+// Takes what the n-th renderer shown drew out of a kept list, as if it had not been built: the batch it was in
+// shrinks, and goes when it is empty, the batches on either side joining when they draw alike. It obeys no mask, so
+// the stencil drawn for the others is what it was.
+void SpliceOut(KeptView& v, std::size_t n) {
+    const KeptShown e = v.shown[n];
+    v.shown.erase(v.shown.begin() + static_cast<std::ptrdiff_t>(n));
+    if (e.indexCount == 0)
+        return;
+    DrawList& list = v.list;
+    const std::uint32_t vc = e.vertexCount, ic = e.indexCount;
+    list.vertices.erase(list.vertices.begin() + e.firstVertex, list.vertices.begin() + e.firstVertex + vc);
+    list.indices.erase(list.indices.begin() + e.firstIndex, list.indices.begin() + e.firstIndex + ic);
+    for (std::size_t i = e.firstIndex; i < list.indices.size(); ++i)
+        list.indices[i] -= vc;
+    const std::size_t b = e.batch;
+    list.batches[b].count -= ic;
+    ShiftBatches(list, b + 1, -static_cast<std::int64_t>(ic));
+    std::uint32_t gone = 0; // batches taken out at b
+    if (list.batches[b].count == 0) {
+        list.batches.erase(list.batches.begin() + static_cast<std::ptrdiff_t>(b));
+        gone = 1;
+        if (b > 0 && b < list.batches.size()) {
+            DrawBatch &before = list.batches[b - 1], &after = list.batches[b];
+            if (DrawnAlike(before, after) && before.first + before.count == after.first) {
+                before.count += after.count;
+                list.batches.erase(list.batches.begin() + static_cast<std::ptrdiff_t>(b));
+                gone = 2;
+            }
+        }
+    }
+    for (std::size_t i = n; i < v.shown.size(); ++i) {
+        KeptShown& later = v.shown[i];
+        if (later.indexCount == 0)
+            continue;
+        later.firstVertex -= vc;
+        later.firstIndex -= ic;
+        if (gone && later.batch > b)
+            later.batch -= gone;
+    }
+}
+
+// Puts a renderer built on its own (`one`, in one batch at most, `e` what it shows there) into a kept list as the n-th
+// renderer shown, as the building would have put it there: after what the one before drew, in the batch before or
+// after when it draws alike, or in a batch of its own, which cuts the batch it falls in in two. It obeys no mask.
+void SpliceIn(KeptView& v, std::size_t n, const DrawList& one, KeptShown e) {
+    DrawList& list = v.list;
+    std::uint32_t vertexAt = 0, indexAt = 0;
+    std::size_t slot = 0; // the batch after the one before's
+    for (std::size_t i = n; i-- > 0;)
+        if (const KeptShown& before = v.shown[i]; before.indexCount > 0) {
+            vertexAt = before.firstVertex + before.vertexCount;
+            indexAt = before.firstIndex + before.indexCount;
+            slot = before.batch + 1;
+            break;
+        }
+    const auto vc = static_cast<std::uint32_t>(one.vertices.size());
+    const auto ic = static_cast<std::uint32_t>(one.indices.size());
+    e.firstVertex = vertexAt;
+    e.firstIndex = indexAt;
+    if (ic == 0) {
+        e.batch = 0;
+        v.shown.insert(v.shown.begin() + static_cast<std::ptrdiff_t>(n), e);
+        return;
+    }
+    list.vertices.insert(list.vertices.begin() + vertexAt, one.vertices.begin(), one.vertices.end());
+    list.indices.insert(list.indices.begin() + indexAt, one.indices.begin(), one.indices.end());
+    for (std::uint32_t i = indexAt; i < indexAt + ic; ++i)
+        list.indices[i] += vertexAt;
+    for (std::size_t i = indexAt + ic; i < list.indices.size(); ++i)
+        list.indices[i] += vc;
+    DrawBatch batch = one.batches.front();
+    batch.first = indexAt;
+    batch.count = ic;
+    std::uint32_t added = 0;      // batches put in at or after `slot`
+    std::size_t movedFrom = slot; // the first batch whose later entries take `added` more
+    if (slot > 0 && DrawnAlike(list.batches[slot - 1], batch)) {
+        list.batches[slot - 1].count += ic; // into the batch before, or into its middle
+        e.batch = static_cast<std::uint32_t>(slot - 1);
+        ShiftBatches(list, slot, ic);
+    } else if (slot > 0 && list.batches[slot - 1].first + list.batches[slot - 1].count > indexAt) {
+        // In the middle of a batch that draws otherwise: cut in two around it.
+        DrawBatch& cut = list.batches[slot - 1];
+        DrawBatch after = cut;
+        after.first = indexAt + ic;
+        after.count = cut.first + cut.count - indexAt;
+        cut.count = indexAt - cut.first;
+        ShiftBatches(list, slot, ic);
+        list.batches.insert(list.batches.begin() + static_cast<std::ptrdiff_t>(slot), {batch, after});
+        e.batch = static_cast<std::uint32_t>(slot);
+        added = 2;
+        movedFrom = slot - 1;
+    } else if (slot < list.batches.size() && DrawnAlike(list.batches[slot], batch) &&
+               list.batches[slot].first == indexAt) {
+        list.batches[slot].count += ic; // the batch after begins with it
+        e.batch = static_cast<std::uint32_t>(slot);
+        ShiftBatches(list, slot + 1, ic);
+    } else {
+        ShiftBatches(list, slot, ic);
+        list.batches.insert(list.batches.begin() + static_cast<std::ptrdiff_t>(slot), batch);
+        e.batch = static_cast<std::uint32_t>(slot);
+        added = 1;
+    }
+    for (std::size_t i = n; i < v.shown.size(); ++i) {
+        KeptShown& later = v.shown[i];
+        if (later.indexCount == 0)
+            continue;
+        later.firstVertex += vc;
+        later.firstIndex += ic;
+        if (added && later.batch >= movedFrom)
+            later.batch += added;
+    }
+    v.shown.insert(v.shown.begin() + static_cast<std::ptrdiff_t>(n), e);
+}
+
+// The memory a renderer spliced into a list is built in, asked for while a list is built afresh, so that the first
+// splice of a steady frame finds it; a renderer larger than any before makes it grow once.
+void ReserveSplices(BuildScratch& scratch) {
+    if (scratch.oneRecord.capacity() > 0)
+        return;
+    scratch.oneRecord.reserve(1);
+    scratch.one.vertices.reserve(64);
+    scratch.one.indices.reserve(96);
+    scratch.one.batches.reserve(4);
+}
+
+// A list written over splices in or out no more renderers than this: past it, building afresh costs less.
+constexpr int MostSplices = 8;
+
+// Brings a kept list's places up to date with what the cameras' kept order went through since it was kept: renderers
+// that left are taken out of the list, those that stayed follow their places. False when it cannot follow (the order
+// was put right otherwise, or one of the renderers it showed was moved).
+bool FollowOrderEdits(KeptView& v, const LiveRenderers& live, int& splices) {
+    using Edit = LiveRenderers::OrderEdit;
+    const std::uint64_t now = live.drawnOrderChanges;
+    if (now - v.order > LiveRenderers::OrderEditsKept)
+        return false;
+    for (std::uint64_t n = v.order; n < now; ++n) {
+        const Edit& d = live.DrawnEditAt(n);
+        if (d.anyhow)
+            return false;
+        if (d.left == Edit::None && d.put == Edit::None)
+            continue;
+        for (std::size_t j = 0; j < v.shown.size();) {
+            KeptShown& e = v.shown[j];
+            if (e.place == d.left) {
+                if (d.put != Edit::None ||
+                    e.maskInteraction != static_cast<std::uint8_t>(SpriteMaskInteraction::None) ||
+                    ++splices > MostSplices)
+                    return false;
+                SpliceOut(v, j);
+                continue;
+            }
+            std::uint32_t place = e.place;
+            if (d.left != Edit::None && place > d.left)
+                --place;
+            if (d.put != Edit::None && place >= d.put)
+                ++place;
+            e.place = place;
+            ++j;
+        }
+    }
+    v.order = now;
+    return true;
+}
+
+// The sorting groups above a renderer spliced into a list, among those the list's groups keep (KeepGroups).
+void KeepGroupsOf(KeptView& v, const Renderer& r) {
+    for (const SortingGroup* g : SortingGroupsOf(r)) {
+        const auto at = std::lower_bound(v.groups.begin(), v.groups.end(), g,
+                                         [](const KeptView::Group& a, const SortingGroup* b) { return a.group < b; });
+        if (at == v.groups.end() || at->group != g)
+            v.groups.insert(at, KeptView::Group{g, &g->GetTransform(), g->sortingLayerID, g->SortingOrder(),
+                                                g->GetTransform().Position().z});
+    }
+}
+
+// A renderer that obeys no mask built on its own, as the building builds it, with what it shows there as it would be
+// kept at `place`: false when that cannot be spliced into a list (triangles in parts, or in more than one batch).
+bool BuildOnItsOwn(Renderer& r, std::uint32_t place, std::span<Renderer* const> masks, const Rect& view,
+                   BuildScratch& scratch) {
+    Builder builder(scratch.one, masks, view, scratch);
+    const Builder::SimpleSprite simple = builder.SimpleSpriteOf(&r);
+    if (simple.renderer)
+        builder.AddQuad(simple, r.GetTransform().LocalToWorld());
+    else
+        builder.Add(&r);
+    scratch.oneRecord.clear();
+    return Record(scratch.oneRecord, r, place, simple, 0, builder) && scratch.one.batches.size() <= 1;
+}
+
+// The n-th renderer shown, at `at` of the kept order, whose place in the order stands but which no longer fits its
+// room and batch (it shows a picture of another texture, takes another material or overrides, or draws otherwise):
+// taken out of the list and spliced in again where it was, when it obeys no mask, then or now.
+bool SpliceAgain(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t n, std::span<Renderer* const> masks,
+                 const Rect& view, BuildScratch& scratch, int& splices) {
+    Renderer& r = *live.drawnSorted[at];
+    if (v.shown[n].maskInteraction != static_cast<std::uint8_t>(SpriteMaskInteraction::None) ||
+        r.MaskInteraction() != SpriteMaskInteraction::None || ++splices > MostSplices ||
+        !BuildOnItsOwn(r, static_cast<std::uint32_t>(at), masks, view, scratch))
+        return false;
+    SpliceOut(v, n);
+    SpliceIn(v, n, scratch.one, scratch.oneRecord.front());
+    return true;
+}
+
+// The renderer at `at` of the kept order shows in a view whose list did not show it (it joined, or came into view),
+// or no longer shows while the list showed it as the `next`-th: spliced into the list at its place among those shown
+// before it, by their keys, or out of it, when it obeys no mask. How many renderers the list then shows before `next`
+// more than it did (0 or 1), or -1 when the list is to be built afresh. One shown before others walked already is put
+// right before them in the kept order, a change the other views follow.
+int SpliceShown(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t next, bool shows,
+                std::span<Renderer* const> masks, const Rect& view, BuildScratch& scratch, int& splices) {
+    constexpr auto unmasked = static_cast<std::uint8_t>(SpriteMaskInteraction::None);
+    if (++splices > MostSplices)
+        return -1;
+    if (!shows) {
+        if (v.shown[next].maskInteraction != unmasked)
+            return -1;
+        SpliceOut(v, next);
+        return 0;
+    }
+    Renderer& r = *live.drawnSorted[at];
+    if (r.MaskInteraction() != SpriteMaskInteraction::None)
+        return -1;
+    // Those shown before `next` were walked: their keys stand. The one at `next` is walked after, which tells whether
+    // its key stood.
+    const DrawKey key = DrawKeyOf(r);
+    const auto before = [&](std::size_t n) {
+        return IsDrawnBefore(DrawKeyOf(*live.drawnSorted[v.shown[n].place]), key);
+    };
+    std::size_t lo = 0, hi = next;
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi) / 2;
+        (before(mid) ? lo = mid + 1 : hi = mid);
+    }
+    if (lo == next && next < v.shown.size() && before(next))
+        return -1; // its place is among those not walked yet
+    const std::uint32_t place = lo < next ? v.shown[lo].place : static_cast<std::uint32_t>(at);
+    if (!BuildOnItsOwn(r, place, masks, view, scratch))
+        return -1;
+    if (place != at) {
+        // Put right before the first shown after it, the renderers between moving up a place.
+        const auto from = static_cast<std::ptrdiff_t>(place), to = static_cast<std::ptrdiff_t>(at);
+        const auto moveUp = [&](auto& places) {
+            auto moved = std::move(places[at]);
+            std::move_backward(places.begin() + from, places.begin() + to, places.begin() + to + 1);
+            places[place] = std::move(moved);
+        };
+        moveUp(live.drawnSorted);
+        moveUp(live.drawnBounds);
+        for (std::size_t n = lo; n < next; ++n)
+            ++v.shown[n].place;
+        live.CountDrawnEdit({static_cast<std::uint32_t>(at), place});
+    }
+    SpliceIn(v, lo, scratch.one, scratch.oneRecord.front());
+    KeepGroupsOf(v, r);
+    return 1;
+}
+
 // Writes over a camera's last list what changed since, renderer by renderer, while each shows as it did, in the same
 // order and in the same room; false at the first that does not, leaving the list to be built afresh. The candidates
 // are tested as the building tests them. A quad whose sprite, flips, material and place in the order stand has its
@@ -835,8 +1113,8 @@ void KeepView(KeptView& v, const Camera& camera, const LiveRenderers& live, std:
 // must come out the same size and in the same batch.
 bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::span<Renderer* const> masks,
                   const Rect& view, BuildScratch& scratch) {
-    if (!v.usable || !camera.orthographic || masks.size() != v.masks.size() || v.order != live.drawnOrderChanges ||
-        !(v.view == view) || !(v.layers == camera.cullingMask) || v.layerChanges != SceneObject::LayerChangeCount() ||
+    if (!v.usable || !camera.orthographic || masks.size() != v.masks.size() || !(v.view == view) ||
+        !(v.layers == camera.cullingMask) || v.layerChanges != SceneObject::LayerChangeCount() ||
         v.structure != DrawStructureVersion() || v.pictures != PictureChanges())
         return false;
     // The stencil drawn of the masks stands while they do.
@@ -844,6 +1122,9 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
         if (!(MaskNow(*static_cast<const SpriteMask*>(masks[i])) == v.masks[i]))
             return false;
     if (!GroupsStand(v))
+        return false;
+    int splices = 0;
+    if (!FollowOrderEdits(v, live, splices))
         return false;
     DrawList& list = v.list;
     const std::span<Renderer* const> all = live.drawnSorted;
@@ -880,8 +1161,8 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
         }
         Renderer* r = all[at];
         KeptBounds& k = kept[at];
-        if (k.of != r)
-            return false;
+        if (k.of != r) // joined since, or never kept: kept now, as the building keeps it
+            KeepWhole(k, *r);
         if (!layers.Has(k.layer)) // good: the layers were not set since the view was kept
             continue;
         KeptShown* e = next < v.shown.size() && v.shown[next].place == at ? &v.shown[next] : nullptr;
@@ -906,8 +1187,13 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
                     KeepCorners(k, now, corners);
             }
             const bool inView = seen < 0 ? InView(camera, view, k.bounds) : seen == 1;
-            if (inView != (e != nullptr))
-                return false;
+            if (inView != (e != nullptr)) {
+                const int spliced = SpliceShown(live, v, at, next, inView, masks, view, scratch, splices);
+                if (spliced < 0)
+                    return false;
+                next += static_cast<std::size_t>(spliced);
+                continue;
+            }
             if (!inView)
                 continue;
             if (e->quad && k.settings == e->settings) {
@@ -930,33 +1216,44 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
                 return false;
         } else {
             const bool visible = r->IsVisibleTo(camera, view);
-            if (visible != (e != nullptr))
-                return false;
+            if (visible != (e != nullptr)) {
+                const int spliced = SpliceShown(live, v, at, next, visible, masks, view, scratch, splices);
+                if (spliced < 0)
+                    return false;
+                next += static_cast<std::size_t>(spliced);
+                continue;
+            }
             if (!visible)
                 continue;
             if (!SamePlaceInOrder(*r, *e))
                 return false;
         }
         ++next;
+        // Its place stands: whatever no longer fits its room and batch is spliced in again there.
+        const auto again = [&] { return SpliceAgain(live, v, at, next - 1, masks, view, scratch, splices); };
         if (!e->quad) {
             e->version = now;
-            if (!BuildInRoom(*r, *e, list, scratch))
+            if (!BuildInRoom(*r, *e, list, scratch) && !again())
                 return false;
             continue;
         }
-        if (r->DrawnOverrides() != e->overrides)
-            return false;
-        if (!(s->SharedMaterial() == e->material) || s->DrawMode() != SpriteDrawMode::Simple ||
-            s->MaskInteraction() != SpriteMaskInteraction::None)
-            return false;
+        if (r->DrawnOverrides() != e->overrides || !(s->SharedMaterial() == e->material) ||
+            s->DrawMode() != SpriteDrawMode::Simple || s->MaskInteraction() != SpriteMaskInteraction::None) {
+            if (!again())
+                return false;
+            continue;
+        }
         Vertex* quad = list.vertices.data() + e->firstVertex;
         bool reshaped = false;
         if (!(s->GetSprite() == e->picture) || s->FlipX() != e->flipX || s->FlipY() != e->flipY) {
             // Another picture on the same texture (the next frame of an animation), or flipped otherwise: the
             // same room and batch, other corners.
             const Sprite* sprite = s->GetSprite().Get();
-            if (!sprite || sprite->GetTexture().Get() != list.batches[e->batch].texture)
-                return false;
+            if (!sprite || sprite->GetTexture().Get() != list.batches[e->batch].texture) {
+                if (!again())
+                    return false;
+                continue;
+            }
             if (!(s->GetSprite() == e->picture)) {
                 const Vec2 uv0 = sprite->UvMin(), uv1 = sprite->UvMax();
                 const Vec2 uvs[4] = {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}};
@@ -983,6 +1280,9 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
         }
         e->settings = s->SettingsVersion();
     }
+    v.order = live.drawnOrderChanges; // its own splices are in its places already
+    if (splices)
+        cameraListCounts.spliced += static_cast<std::uint64_t>(splices);
     return next == v.shown.size();
 }
 
@@ -1007,14 +1307,21 @@ DrawList& BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<R
     const bool taken = TakeKeptView(camera, live, v, masks, view, scratch);
     keptBuild = std::move(scratch);
     v.settingsAt = settingsNow;
+    ++cameraListCounts.drawn;
     if (taken) {
         ++v.writtenOver;
+        ++cameraListCounts.writtenOver;
         return v.list;
     }
     bool keepable = true;
+    ReserveSplices(keptBuild);
     BuildFreshCameraList(camera, live, masks, view, v.list, v.shown, keepable);
     KeepView(v, camera, live, masks, view, keepable);
     return v.list;
+}
+
+KeptListCounts CameraListCounts() {
+    return cameraListCounts;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // renderers with the same picture, material, overrides and mask state share a batch.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/render/geometry.hpp"
@@ -165,6 +166,21 @@ struct LiveRenderers {
     std::vector<KeptBounds> drawnBounds;
     // Grows whenever a renderer takes another place in `drawnSorted`, or in `overlaySorted`, joins it or leaves it.
     std::uint64_t drawnOrderChanges = 0, overlayOrderChanges = 0;
+    // What each of the last changes counted in `drawnOrderChanges` did to the places of `drawnSorted`: a renderer left
+    // a place, or was put at one (at the end when it joined, before others when a view spliced it into its list), or
+    // both when it moved; `anyhow` for any other change, after which no place is known to follow from the one before.
+    // A view kept before a few such changes follows its renderers to their places, and takes out of its list those
+    // that left, instead of building its list afresh.
+    struct OrderEdit {
+        static constexpr std::uint32_t None = ~0u;
+        std::uint32_t left = None, put = None;
+        bool anyhow = false;
+    };
+    static constexpr std::uint64_t OrderEditsKept = 16;
+    // Counts a change in `drawnOrderChanges` and keeps what it did.
+    void CountDrawnEdit(OrderEdit e) { drawnEdits_[drawnOrderChanges++ % OrderEditsKept] = e; }
+    // The change counted n-th, from 0, for an n within the last OrderEditsKept.
+    const OrderEdit& DrawnEditAt(std::uint64_t n) const { return drawnEdits_[n % OrderEditsKept]; }
     // The layers of what cameras draw, or more: a layer stays among them while no object's layer is set, though what
     // was on it left. A camera that draws none of them shows nothing, and its list is empty without a walk.
     LayerMask DrawnLayers();
@@ -181,7 +197,8 @@ struct LiveRenderers {
 
 private:
     void Follow(std::uint64_t changes);
-    bool Leave(const Renderer* r);
+    bool Leave(const Renderer* r, std::uint32_t& place);
+    std::array<OrderEdit, OrderEditsKept> drawnEdits_{};
     void CarryDrawnOrder(bool joinedOrLeft);
     std::uint64_t liveChanges_ = 0, structure_ = 0, modes_ = 0;
     bool collected_ = false;
@@ -206,6 +223,13 @@ void BuildDrawList(std::span<Renderer* const> inOrder, std::span<Renderer* const
 DrawList& BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<Renderer* const> masks);
 // The same for the overlay, over the target's pixels; null when the overlay draws nothing at all.
 const DrawList* BuildOverlayList(LiveRenderers& live, Rect pixels);
+// How many cameras' lists were drawn of renderers on their layers since the process started, how many of them were the
+// last list written over, and how many renderers were spliced into or out of a list so written over: a renderer that
+// came to show or stopped showing, while the others kept their places in the order.
+struct KeptListCounts {
+    std::uint64_t drawn = 0, writtenOver = 0, spliced = 0;
+};
+KeptListCounts CameraListCounts();
 // Carries a list built in world space into a perspective camera's picture. A triangle reaching in front of the
 // near plane is left out.
 void ProjectForPerspective(const Camera& camera, DrawList& list);

@@ -73,8 +73,9 @@ void LiveRenderers::CollectIfChanged() {
 // to show it finds it out of order and sorts it in, as after collecting. Only the renderers that joined are read. The
 // overlay's order counts a change only when a widget it draws joined or left, and the cameras' only when a renderer
 // they draw or a mask did: a lamp switched on in the room leaves the overlay's list standing.
+// Each change of the cameras' set is counted with what it did to the places of their kept order.
 void LiveRenderers::Follow(std::uint64_t changes) {
-    bool drawn = false, over = false;
+    bool over = false;
     joined_.clear();
     for (std::uint64_t n = liveChanges_; n < changes; ++n) {
         const LiveChange& c = LiveChangeAt(n);
@@ -82,33 +83,36 @@ void LiveRenderers::Follow(std::uint64_t changes) {
             joined_.push_back(c.renderer);
         } else {
             std::erase(joined_, c.renderer);
-            (Leave(c.renderer) ? over : drawn) = true;
+            if (std::uint32_t place = OrderEdit::None; Leave(c.renderer, place))
+                over = true;
+            else
+                CountDrawnEdit({place, OrderEdit::None});
         }
     }
     liveChanges_ = changes;
     for (Renderer* r : joined_) {
         if (r->IsMask()) {
             masks.push_back(r);
-            drawn = true;
+            CountDrawnEdit({});
         } else if (r->DrawnByCameras()) {
+            CountDrawnEdit({OrderEdit::None, static_cast<std::uint32_t>(drawnSorted.size())});
             drawnByCameras.push_back(r);
             drawnSorted.push_back(r);
             drawnBounds.emplace_back();
             drawnLayers_.value |= 1u << (r->Owner().Layer() & 31);
-            drawn = true;
         } else {
             overlay.push_back(r);
             overlaySorted.push_back(r);
             over = true;
         }
     }
-    drawnOrderChanges += drawn;
     overlayOrderChanges += over;
 }
 
 // True when it was one of the overlay's; anything else that leaves counts as the cameras' (a renderer already gone
-// from every set too, which costs the cameras no more than one list built afresh).
-bool LiveRenderers::Leave(const Renderer* r) {
+// from every set too, which costs the cameras no more than one list built afresh). `place` is the one it left in the
+// cameras' kept order, when it had one.
+bool LiveRenderers::Leave(const Renderer* r, std::uint32_t& place) {
     const auto drop = [r](std::vector<Renderer*>& set) {
         const auto at = std::find(set.begin(), set.end(), r);
         if (at == set.end())
@@ -118,8 +122,12 @@ bool LiveRenderers::Leave(const Renderer* r) {
         return static_cast<int>(place);
     };
     if (drop(drawnByCameras) >= 0) {
-        if (const int place = drop(drawnSorted); place >= 0 && static_cast<std::size_t>(place) < drawnBounds.size())
-            drawnBounds.erase(drawnBounds.begin() + place);
+        const int at = drop(drawnSorted);
+        if (at >= 0) {
+            if (static_cast<std::size_t>(at) < drawnBounds.size())
+                drawnBounds.erase(drawnBounds.begin() + at);
+            place = static_cast<std::uint32_t>(at);
+        }
         return false;
     }
     if (drop(masks) < 0 && drop(overlay) >= 0) {
@@ -132,7 +140,7 @@ bool LiveRenderers::Leave(const Renderer* r) {
 void LiveRenderers::Collect() {
     // A renderer that left the list may have been freed, and its memory taken by one that joined it since.
     const bool joinedOrLeft = liveChanges_ != Renderer::LiveChanges();
-    ++drawnOrderChanges;
+    CountDrawnEdit({.anyhow = true});
     ++overlayOrderChanges;
     collected_ = true;
     liveChanges_ = Renderer::LiveChanges();

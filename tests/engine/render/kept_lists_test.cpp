@@ -165,15 +165,26 @@ const Change changes[] = {
          t.panel->GetTransform().SetPosition({1, 0.5f, 0});
      },
      true},
+    // A renderer that comes to show or stops showing is spliced into the list or out of it, while the others keep
+    // their places.
     {"a toy moved out of view",
      [](KeptLists& t) {
          t.toys[0]->GetTransform().SetPosition({9, 0, 0});
      },
-     false},
+     true},
     {"a toy came into view",
      [](KeptLists& t) {
          t.toys[0]->GetTransform().SetPosition({9, 0, 0});
          t.Drawn();
+         t.Drawn();
+         t.toys[0]->GetTransform().SetPosition({0, 0, 0});
+     },
+     true},
+    {"a toy came into view at another place in the order",
+     [](KeptLists& t) {
+         t.toys[0]->GetTransform().SetPosition({9, 0, 0});
+         t.Drawn();
+         t.toys[0]->SetSortingOrder(10);
          t.Drawn();
          t.toys[0]->GetTransform().SetPosition({0, 0, 0});
      },
@@ -190,7 +201,7 @@ const Change changes[] = {
          t.groups[0]->GetTransform().SetPosition({0, 0, -2});
      },
      false},
-    {"a toy shows another sprite", [](KeptLists& t) { t.toys[0]->SetSpriteKeepingSize(t.blue); }, false},
+    {"a toy shows another sprite", [](KeptLists& t) { t.toys[0]->SetSpriteKeepingSize(t.blue); }, true},
     {"a toy was flipped", [](KeptLists& t) { t.toys[1]->SetFlipY(true); }, true},
     {"a toy shows another picture of the same texture",
      [](KeptLists& t) {
@@ -205,8 +216,22 @@ const Change changes[] = {
          t.toys[3]->SetSprite(t.blue);
      },
      true},
-    {"a toy took a material of its own", [](KeptLists& t) { t.toys[1]->SetSharedMaterial(Material::Create()); }, false},
-    {"a toy's material values were overridden", [](KeptLists& t) { t.toys[1]->Overrides().SetFloat(1, 0.5f); }, false},
+    // Drawn otherwise at the same place in the order, a toy is spliced in again where it was.
+    {"a toy between two of another picture shows a sprite of theirs",
+     [](KeptLists& t) { t.toys[1]->SetSpriteKeepingSize(t.red); }, true},
+    {"the panel shows a sprite of another texture",
+     [](KeptLists& t) {
+         t.panel->SetSprite(Sprite::Create(t.blue->GetTexture(), {0, 0, 64, 64}, {0.5f, 0.5f}, 64, {8, 8, 8, 8}));
+     },
+     true},
+    {"a toy inside the mask shows a sprite of another texture",
+     [](KeptLists& t) {
+         t.Masked();
+         t.toys[5]->SetSpriteKeepingSize(t.blue);
+     },
+     false},
+    {"a toy took a material of its own", [](KeptLists& t) { t.toys[1]->SetSharedMaterial(Material::Create()); }, true},
+    {"a toy's material values were overridden", [](KeptLists& t) { t.toys[1]->Overrides().SetFloat(1, 0.5f); }, true},
     {"a toy's object went to a layer the camera does not draw",
      [](KeptLists& t) {
          t.camera->cullingMask = {~(1u << 3)};
@@ -214,7 +239,118 @@ const Change changes[] = {
          t.toys[5]->Owner().SetLayer(3);
      },
      false},
-    {"a toy was switched off", [](KeptLists& t) { t.toys[4]->SetEnabled(false); }, false},
+    // Toys alternate red and blue, each group's in order, and the panel draws from the red texture: red, blue, red red,
+    // blue, red and panel are the batches. Switched off, a toy's batch shrinks or goes and its neighbours join;
+    // switched on again (later than the others, which weighs in its key), it joins the batch before or after or cuts
+    // one in two.
+    {"a toy was switched off", [](KeptLists& t) { t.toys[4]->SetEnabled(false); }, true},
+    {"the first toy in the order was switched off", [](KeptLists& t) { t.toys[0]->SetEnabled(false); }, true},
+    {"the panel, last in the order, was switched off", [](KeptLists& t) { t.panel->SetEnabled(false); }, true},
+    {"a toy between two of the other picture was switched off", [](KeptLists& t) { t.toys[1]->SetEnabled(false); },
+     true},
+    {"a toy was switched off and on again before the drawing",
+     [](KeptLists& t) {
+         t.toys[2]->SetEnabled(false);
+         t.toys[2]->SetEnabled(true);
+     },
+     true},
+    {"a toy was switched on again into the batch before it",
+     [](KeptLists& t) {
+         t.toys[3]->SetEnabled(false);
+         t.Drawn();
+         t.toys[3]->SetEnabled(true);
+     },
+     true},
+    {"a toy was switched on again into the batch after it",
+     [](KeptLists& t) {
+         t.toys[2]->SetEnabled(false);
+         t.Drawn();
+         t.toys[2]->SetEnabled(true);
+     },
+     true},
+    {"a toy was switched on again in the middle of a batch of the other picture",
+     [](KeptLists& t) {
+         t.toys[1]->SetEnabled(false);
+         t.Drawn();
+         t.toys[1]->SetEnabled(true);
+     },
+     true},
+    {"the first toy in the order was switched on again",
+     [](KeptLists& t) {
+         t.toys[0]->SetEnabled(false);
+         t.Drawn();
+         t.toys[0]->SetEnabled(true);
+     },
+     true},
+    {"the panel was switched on again",
+     [](KeptLists& t) {
+         t.panel->SetEnabled(false);
+         t.Drawn();
+         t.panel->SetEnabled(true);
+     },
+     true},
+    {"a toy was switched on again and moved",
+     [](KeptLists& t) {
+         t.toys[4]->SetEnabled(false);
+         t.Drawn();
+         t.toys[4]->SetEnabled(true);
+         t.toys[4]->GetTransform().SetPosition({0.3f, 0.4f, 0});
+         t.toys[4]->SetColor({0, 1, 0, 1});
+     },
+     true},
+    {"a toy was switched off and another on",
+     [](KeptLists& t) {
+         t.toys[5]->SetEnabled(false);
+         t.Drawn();
+         t.toys[5]->SetEnabled(true);
+         t.toys[0]->SetEnabled(false);
+     },
+     true},
+    {"a toy was switched on again out of view",
+     [](KeptLists& t) {
+         t.toys[2]->SetEnabled(false);
+         t.Drawn();
+         t.toys[2]->GetTransform().SetPosition({9, 0, 0});
+         t.toys[2]->SetEnabled(true);
+     },
+     true},
+    {"a toy was switched on again at another place in the order",
+     [](KeptLists& t) {
+         t.toys[1]->SetEnabled(false);
+         t.Drawn();
+         t.toys[1]->SetSortingOrder(7);
+         t.toys[1]->SetEnabled(true);
+     },
+     true},
+    {"every toy was switched off",
+     [](KeptLists& t) {
+         for (SpriteRenderer* toy : t.toys)
+             toy->SetEnabled(false);
+     },
+     true},
+    {"a toy outside the mask was switched off and another on while the mask is drawn",
+     [](KeptLists& t) {
+         t.Masked();
+         t.toys[0]->SetEnabled(false);
+         t.Drawn();
+         t.toys[0]->SetEnabled(true);
+         t.toys[2]->SetEnabled(false);
+     },
+     true},
+    {"a toy inside the mask was switched off",
+     [](KeptLists& t) {
+         t.Masked();
+         t.toys[4]->SetEnabled(false);
+     },
+     false},
+    {"a toy inside the mask was switched on again",
+     [](KeptLists& t) {
+         t.Masked();
+         t.toys[4]->SetEnabled(false);
+         t.Drawn();
+         t.toys[4]->SetEnabled(true);
+     },
+     false},
     {"a picture moved to another texture",
      [](KeptLists& t) {
          auto* atlas = Texture::Create(128, 64);
@@ -245,8 +381,8 @@ const Change changes[] = {
          t.toys[0]->SetDrawMode(SpriteDrawMode::Tiled);
          t.toys[0]->SetSize({0.5f, 0.5f});
      },
-     false}, // Every setter counts in the renderer's settings version: a list written over where the renderer's
-             // settings were
+     true}, // Every setter counts in the renderer's settings version: a list written over where the renderer's
+            // settings were
     // not read would keep what they drew before.
     {"a toy was flipped across", [](KeptLists& t) { t.toys[4]->SetFlipX(true); }, true},
     {"a toy faded", [](KeptLists& t) { t.toys[2]->SetAlpha(0.25f); }, true},
@@ -257,8 +393,8 @@ const Change changes[] = {
          t.toys[0]->SetMaskInteraction(SpriteMaskInteraction::VisibleOutsideMask);
      },
      false},
-    {"a toy's material was taken as its own", [](KeptLists& t) { t.toys[3]->OwnMaterial(); }, false},
-    {"a toy was drawn sliced", [](KeptLists& t) { t.toys[5]->SetDrawMode(SpriteDrawMode::Sliced); }, false},
+    {"a toy's material was taken as its own", [](KeptLists& t) { t.toys[3]->OwnMaterial(); }, true},
+    {"a toy was drawn sliced", [](KeptLists& t) { t.toys[5]->SetDrawMode(SpriteDrawMode::Sliced); }, true},
     // Writes through the registry count as the setters' do: a scene's values read into a renderer, and a clip's track.
     {"a toy's settings were read from text",
      [](KeptLists& t) { FromJson(R"({"flipY": true, "color": {"r": 0, "g": 1, "b": 0, "a": 1}})", *t.toys[1]); }, true},
@@ -338,6 +474,62 @@ TEST_F(KeptLists, EachCameraWritesOverItsOwnList) {
     ExpectSame(drawnBy(second), Fresh(), "the second camera, after a flip");
     ExpectSame(drawnBy(*camera), Fresh(), "the first camera, after the flip");
     ExpectSame(drawnBy(second), Fresh(), "the second camera once more");
+}
+
+// Two cameras follow each other's splices: the first to show a toy switched on again puts it at its place in the
+// renderers' kept order, and the other finds it there. Each list is written over and is the list built afresh,
+// whichever camera draws first.
+TEST_F(KeptLists, TwoCamerasSpliceTheSameToys) {
+    auto& o = Make("Left");
+    o.GetTransform().SetPosition({-1, 0, -10});
+    Camera& left = o.Add<Camera>();
+    left.orthographicSize = 1;
+    left.SetTargetSizeOverride(100, 100);
+    const auto drawnBy = [&](Camera& c) -> const DrawList& {
+        live.CollectIfChanged();
+        VisibleTo(c, live.masks, masks);
+        return BuildCameraList(c, live, masks);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool leftFirst;
+    };
+    const std::vector<Step> steps = {
+        {"the first toy was switched off", [&] { toys[0]->SetEnabled(false); }, false},
+        {"the first toy was switched on again", [&] { toys[0]->SetEnabled(true); }, false},
+        {"a toy both show was switched off", [&] { toys[1]->SetEnabled(false); }, true},
+        {"the toy was switched on again", [&] { toys[1]->SetEnabled(true); }, true},
+        {"a toy and the panel were switched off",
+         [&] {
+             toys[3]->SetEnabled(false);
+             panel->SetEnabled(false);
+         },
+         false},
+        {"they were switched on again, the other way round",
+         [&] {
+             panel->SetEnabled(true);
+             toys[3]->SetEnabled(true);
+         },
+         true},
+    };
+    for (int i = 0; i < 2; ++i) {
+        drawnBy(*camera);
+        drawnBy(left);
+    }
+    for (const Step& k : steps) {
+        SCOPED_TRACE(k.what);
+        k.change();
+        const std::uint64_t main = live.ViewOf(*camera).writtenOver, side = live.ViewOf(left).writtenOver;
+        Camera& first = k.leftFirst ? left : *camera;
+        Camera& second = k.leftFirst ? *camera : left;
+        ExpectSame(drawnBy(first), Fresh(first), k.what);
+        ExpectSame(drawnBy(second), Fresh(second), k.what);
+        EXPECT_EQ(live.ViewOf(*camera).writtenOver, main + 1);
+        EXPECT_EQ(live.ViewOf(left).writtenOver, side + 1);
+        ExpectSame(drawnBy(*camera), Fresh(), "and drawn once more");
+        ExpectSame(drawnBy(left), Fresh(left), "and drawn once more");
+    }
 }
 
 // A camera of a layer nothing is on shows nothing without looking at the renderers, and shows what comes onto it: a
