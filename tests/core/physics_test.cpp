@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "carried_doubles.hpp"
 #include "core/physics/mw_placement_collider.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "core/utilities/render_utilities.hpp"
 #include "engine/physics/physics_2d.hpp"
+#include "engine/render/sorting_group.hpp"
 #include "engine/render/sorting_layer.hpp"
 #include "engine/render/texture.hpp"
 #include "testing/world_test.hpp"
@@ -298,6 +302,52 @@ TEST_F(PhysicsBody, DepthHelpers) {
 
 // Asking an object without a group of its own where it ranks (as a carried thing passes over it) gives it a group,
 // which must leave its pictures drawn as they were: a door drawn in front of its vehicle's body stays so.
+
+// Which groups stand above a group is kept from one question to the next; each way the chain can change since is seen
+// at the next question, and the orders along it are read as they are now.
+TEST_F(PhysicsBody, DepthAnswersFollowChangesAboveTheGroups) {
+    auto grouped = [&](std::string name, int order, SceneObject* parent = nullptr) -> Engine::SortingGroup& {
+        auto& group = Make(std::move(name), parent).Add<Engine::SortingGroup>();
+        group.SetSortingOrder(order);
+        return group;
+    };
+    Engine::SortingGroup& plain = grouped("Plain", 2);
+    Engine::SortingGroup& outer = grouped("Outer", 2);
+    Engine::SortingGroup& inner = grouped("Inner", 0, &outer.Owner());
+    SceneObject& holder = Make("Holder");
+    Engine::SortingGroup& held = grouped("Held", 0, &holder);
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        Engine::SortingGroup* a;
+        bool inFrontOfPlain; // once changed
+    };
+    const Case cases[] = {
+        {"as it stands", [] {}, &inner, true}, // deeper at equal outer orders
+        {"an order along the chain set", [&] { outer.SetSortingOrder(1); }, &inner, false},
+        {"that order set back", [&] { outer.SetSortingOrder(2); }, &inner, true},
+        {"moved out from under its group", [&] { inner.GetTransform().SetParent(nullptr); }, &inner, false},
+        {"moved back", [&] { inner.GetTransform().SetParent(&outer.GetTransform()); }, &inner, true},
+        {"a group added above", [&] { holder.Add<Engine::SortingGroup>().SetSortingOrder(5); }, &held, true},
+        {"the group above destroyed", [&] { world.DestroyImmediate(*holder.Get<Engine::SortingGroup>()); }, &held,
+         false},
+        {"the outer group destroyed", [&] { world.DestroyImmediate(outer); }, &inner, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(RenderUtilities::IsAInFront(plain, plain)) << "before: " << c.change; // asked, so kept
+        (void)RenderUtilities::IsAInFront(*c.a, plain);
+        c.make();
+        EXPECT_EQ(RenderUtilities::IsAInFront(*c.a, plain), c.inFrontOfPlain) << c.change;
+        EXPECT_EQ(RenderUtilities::IsAInFront(plain, *c.a), !c.inFrontOfPlain) << c.change;
+    }
+    // More groups than are kept at once, each under a parent of its own, asked in turn: each answer is its own pair's.
+    std::vector<Engine::SortingGroup*> many;
+    for (int i = 0; i < 150; ++i)
+        many.push_back(&grouped("Leaf", 0, &grouped("Stem", i % 3).Owner()));
+    for (std::size_t i = 0; i < many.size(); ++i)
+        for (std::size_t j = 0; j < many.size(); j += 7)
+            ASSERT_EQ(RenderUtilities::IsAInFront(*many[i], *many[j]), i % 3 > j % 3) << i << " " << j;
+}
 TEST_F(PhysicsBody, AGroupAddedByAskingLeavesThePicturesDrawnAsTheyWere) {
     LoadScene(R"(
 - name: Camera

@@ -19,6 +19,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/sorting_group.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 
 namespace Mirrowen::Core {
@@ -311,9 +312,18 @@ Rectangle KeptBoundsFromRenderers(Engine::Component& c, Engine::SpriteRenderer* 
     KeptWalk& walk = KeptWalkOf(c, leavesOut, context);
     if (!walk.found)
         return {};
+    // The transforms, renderers, their objects and sprites lie apart in memory, and a carried thing's often out of
+    // the caches: asked for some places ahead, their reads overlap instead of each waiting on memory in turn.
+    constexpr std::size_t Ahead = 4;
+    const auto fetch = [](const void* at, std::size_t from, std::size_t to) {
+        for (std::size_t offset = from & ~std::size_t{63}; offset < to; offset += 64)
+            __builtin_prefetch(static_cast<const char*>(at) + offset);
+    };
     // Each pose from its parent's, as the walk works them out.
     const std::size_t n = walk.nodes.size();
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + Ahead < n)
+            fetch(walk.nodes[i + Ahead].transform, sizeof(Engine::Component), sizeof(Engine::Component) + 64);
         const KeptWalk::Node& node = walk.nodes[i];
         if (node.parent < 0) {
             walk.worlds[i] = free.Free();
@@ -324,7 +334,20 @@ Rectangle KeptBoundsFromRenderers(Engine::Component& c, Engine::SpriteRenderer* 
         }
     }
     const int ignoreBounds = Engine::NameToLayer("L_IGNOREBOUNDS");
-    for (const KeptWalk::Drawn& d : walk.drawn) {
+    const std::size_t m = walk.drawn.size();
+    for (std::size_t i = 0; i < m; ++i) {
+        if (i + 2 * Ahead < m) { // where its object is told, and its own settings at its end
+            const Engine::SpriteRenderer* ahead = walk.drawn[i + 2 * Ahead].renderer;
+            fetch(ahead, sizeof(Engine::Object), sizeof(Engine::Component));
+            fetch(ahead, sizeof(Engine::SpriteRenderer) - 96, sizeof(Engine::SpriteRenderer));
+        }
+        if (i + Ahead < m) { // and what those lead to: the object's layer, the sprite
+            const Engine::SpriteRenderer& next = *walk.drawn[i + Ahead].renderer;
+            fetch(&next.Owner(), 0, sizeof(Engine::SceneObject));
+            if (const Engine::Object* sprite = next.GetSprite().Resident()) // its place, without reading it
+                fetch(sprite, 0, sizeof(Engine::Sprite));
+        }
+        const KeptWalk::Drawn& d = walk.drawn[i];
         Engine::SpriteRenderer& r = *d.renderer;
         if (!LeftOutByLayer(r, ignoreBounds) && !(shouldIgnore && shouldIgnore(context, r)))
             sum.Add(r, walk.worlds[static_cast<std::size_t>(d.node)]);

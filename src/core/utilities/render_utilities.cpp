@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <span>
 
+#include "engine/object/component_changes.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 
@@ -35,6 +37,46 @@ bool InheritedSorting(const Engine::SortingGroup& group, std::span<const Engine:
     return true;
 }
 
+// The chains of the groups asked about lately, kept while no transform has changed parent or place and no component
+// has come or gone: only those decide which objects above a group hold groups of their own. A carried thing asks the
+// same few every frame (a figure's regions against what holds them), and its walk up a deep tree reads an object and
+// its components at every level.
+class KeptChains {
+public:
+    // The chain from the outermost group down to this one, or false when it is deeper than a kept chain.
+    bool Of(const Engine::SortingGroup& group, std::span<const Engine::SortingGroup* const>& out) {
+        const std::uint64_t hierarchy = Engine::Transform::HierarchyChangeCount();
+        const std::uint64_t components = Engine::ComponentChangeCount();
+        if (hierarchy != hierarchy_ || components != components_) {
+            hierarchy_ = hierarchy;
+            components_ = components;
+            for (Chain& c : chains_)
+                c.group = nullptr;
+        }
+        Chain& c = chains_[(reinterpret_cast<std::uintptr_t>(&group) >> 4) % chains_.size()];
+        if (c.group != &group) {
+            std::size_t n = 0;
+            if (!InheritedSorting(group, c.links, n)) {
+                c.group = nullptr;
+                return false;
+            }
+            c.group = &group;
+            c.count = static_cast<std::uint8_t>(n);
+        }
+        out = std::span<const Engine::SortingGroup* const>(c.links.data(), c.count);
+        return true;
+    }
+
+private:
+    struct Chain {
+        const Engine::SortingGroup* group = nullptr;
+        std::uint8_t count = 0;
+        std::array<const Engine::SortingGroup*, 15> links{};
+    };
+    std::uint64_t hierarchy_ = 0, components_ = 0;
+    std::array<Chain, 64> chains_{};
+};
+
 bool InFront(std::span<const Engine::SortingGroup* const> ca, std::span<const Engine::SortingGroup* const> cb,
              const Engine::SortingGroup& a, const Engine::SortingGroup& b) {
     const std::size_t n = std::min(ca.size(), cb.size());
@@ -56,6 +98,16 @@ bool InFront(std::span<const Engine::SortingGroup* const> ca, std::span<const En
 } // namespace
 
 bool RenderUtilities::IsAInFront(const Engine::SortingGroup& a, const Engine::SortingGroup& b) {
+    thread_local KeptChains kept;
+    std::span<const Engine::SortingGroup*const> ka, kb;
+    // Both read before either is used: a chain of the one may be put out of the table by the other's.
+    if (kept.Of(a, ka)) {
+        std::array<const Engine::SortingGroup*, 15> copyA{};
+        std::copy(ka.begin(), ka.end(), copyA.begin());
+        const std::span<const Engine::SortingGroup* const> ca(copyA.data(), ka.size());
+        if (kept.Of(b, kb))
+            return InFront(ca, kb, a, b);
+    }
     std::array<const Engine::SortingGroup*, 16> bufferA{}, bufferB{};
     std::size_t na = 0, nb = 0;
     if (InheritedSorting(a, bufferA, na) && InheritedSorting(b, bufferB, nb))

@@ -1,6 +1,7 @@
 // Queries see the scene as it stands, shapes are mapped through their parents, and casts follow the global switches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -412,6 +413,69 @@ TEST_F(Queries, TriggersAndStableOrder) {
     EXPECT_EQ(Physics2D::OverlapPoint({0.25f, 0}, hits), 2);
     Physics2D::SetQueriesHitTriggers(true);
     EXPECT_EQ(Physics2D::OverlapBox({0.25f, 0}, {0.1f, 0.1f}, 45, std::span(hits, 1)), 1); // capped by the room
+}
+
+// A box asked over small shapes finds each that overlaps it, whether the shape lies deep inside, across an edge with
+// its middle in or out, just over an edge from inside or outside, or in the box's bounds but beside the box itself,
+// for a box turned, mirrored or flat, asked by its shape or by a collider.
+TEST_F(Queries, BoxesFindSmallShapesInsideAcrossAndBesideTheirEdges) {
+    struct Case {
+        const char* what;
+        float turn;   // of the asking box, degrees
+        float mirror; // its x scale's sign, when asked by a collider
+        Vec2 at;      // the small shape's place, in the asking box's frame (a 4 by 2 box about the origin)
+        bool circle;  // a circle of radius 0.1, or a 0.2 box
+        bool expected;
+    };
+    const Case cases[] = {
+        {"deep inside", 0, 1, {0.5f, 0.3f}, false, true},
+        {"deep inside, circle", 0, 1, {-1.2f, -0.5f}, true, true},
+        {"across the right edge, middle in", 0, 1, {1.95f, 0}, false, true},
+        {"across the right edge, middle out", 0, 1, {2.05f, 0}, false, true},
+        {"middle on the edge", 0, 1, {2, 0.5f}, true, true},
+        {"just over the top from outside", 0, 1, {0, 1.0999f}, true, true},
+        {"clear of the top", 0, 1, {0, 1.102f}, true, false},
+        {"just inside the left edge", 0, 1, {-1.9f, 0}, true, true},
+        {"inside, turned", 30, 1, {1.5f, 0.6f}, false, true},
+        {"inside, turned and mirrored", 30, -1, {1.5f, 0.6f}, false, true},
+        {"in the turned box's bounds only", 30, 1, {2.53f, 0.39f}, true, false},
+        {"in the turned box's bounds only, mirrored", 30, -1, {2.53f, 0.39f}, true, false},
+        {"across a turned corner", 30, 1, {2.05f, 1.05f}, false, true},
+    };
+    for (const Case& c : cases) {
+        const Vec2 at = Affine2::Pose({10, 5}, c.turn * Deg2Rad).Point(c.at);
+        Collider2D* small = nullptr;
+        if (c.circle) {
+            auto& circle = Static<CircleCollider2D>("Small", at);
+            circle.SetRadius(0.1f);
+            small = &circle;
+        } else {
+            auto& box = Static("Small", at);
+            box.SetSize({0.2f, 0.2f});
+            small = &box;
+        }
+        auto& asking = Make("Asking");
+        asking.GetTransform().SetPosition({10, 5, 0});
+        asking.GetTransform().SetLocalEulerAngles({0, 0, c.turn});
+        asking.GetTransform().SetLocalScale({c.mirror, 1, 1});
+        auto& box = asking.Add<BoxCollider2D>();
+        box.SetSize({4, 2});
+        box.SetIsTrigger(true);
+        Frames(1);
+        // By its shape, the asking box finds itself as well.
+        Ref<Collider2D> hits[Physics2D::MaxHits];
+        const auto holds = [&](int n) {
+            return std::any_of(hits, hits + n, [&](auto& h) { return h.Get() == small; });
+        };
+        const int byShape = Physics2D::OverlapBox({10, 5}, {4, 2}, c.turn, hits);
+        EXPECT_EQ(holds(byShape), c.expected) << c.what << ", by its shape";
+        EXPECT_EQ(byShape, c.expected ? 2 : 1) << c.what << ", by its shape";
+        const int byCollider = Physics2D::OverlapCollider(box, hits);
+        EXPECT_EQ(holds(byCollider), c.expected) << c.what << ", by a collider";
+        EXPECT_EQ(byCollider, c.expected ? 1 : 0) << c.what << ", by a collider";
+        world.DestroyImmediate(asking);
+        world.DestroyImmediate(small->Owner());
+    }
 }
 
 TEST_F(Queries, ContainmentClosestPointAndSignedDistance) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -114,6 +115,60 @@ float PieceDistance(const b2DistanceProxy& a, const b2Transform& xa, const b2Dis
 
 constexpr float Touching = 1e-5f;
 
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+// A convex polygon piece's edges, to tell whether a point lies inside it, clear of every edge by a margin far above
+// the rounding of either test: the average of a convex piece's points lies in that piece, so one whose average lies
+// so inside overlaps the polygon, and no distance need be measured. Any other is left to the distance test.
+class Inside {
+public:
+    explicit Inside(const ShapePiece& p) {
+        if (p.kind != ShapePiece::Kind::Polygon || p.count < 3 || p.count > static_cast<int>(p.points.size()))
+            return;
+        const auto point = [&](int i) { return p.points[static_cast<std::size_t>(i % p.count)]; };
+        float twiceArea = 0;
+        for (int i = 0; i < p.count; ++i)
+            twiceArea += Cross(point(i), point(i + 1));
+        if (!std::isfinite(twiceArea) || twiceArea == 0)
+            return;
+        const float turn = twiceArea > 0 ? 1.f : -1.f; // anticlockwise, or mirrored
+        for (int i = 0; i < p.count; ++i) {
+            const Vec2 along = (point(i + 1) - point(i)) * turn;
+            const float length = along.Magnitude();
+            if (!(length > 0) || !std::isfinite(length))
+                return;
+            edges_[static_cast<std::size_t>(i)] = {point(i), along, Margin * length};
+        }
+        count_ = p.count;
+    }
+    // Whether the proxy's piece, where it stands, surely overlaps the polygon.
+    bool Overlaps(const b2DistanceProxy& piece, const b2Transform& xf) const {
+        if (count_ == 0 || piece.m_count < 1)
+            return false;
+        b2Vec2 sum(0, 0);
+        for (int i = 0; i < piece.m_count; ++i)
+            sum += piece.m_vertices[i];
+        const Vec2 at = FromB2(b2Mul(xf, (1.f / static_cast<float>(piece.m_count)) * sum));
+        for (int i = 0; i < count_; ++i) {
+            const Edge& e = edges_[static_cast<std::size_t>(i)];
+            if (!(Cross(e.along, at - e.from) > e.clear)) // NaN included
+                return false;
+        }
+        return true;
+    }
+
+private:
+    static constexpr float Margin = 1e-4f;
+    struct Edge {
+        Vec2 from, along;
+        float clear = 0; // the margin times the edge's length, as the cross product measures it
+    };
+    std::array<Edge, 8> edges_{};
+    int count_ = 0;
+};
+
 // Colliders whose fixtures overlap any of the given world pieces, sorted by id.
 int OverlapPieces(std::span<const ShapePiece> pieces, std::span<Ref<Collider2D>> out, LayerMask mask,
                   const Collider2D* except) {
@@ -133,6 +188,9 @@ int OverlapPieces(std::span<const ShapePiece> pieces, std::span<Ref<Collider2D>>
         b2AABB box = Box(PiecesBounds({&p, 1}));
         box.lowerBound -= b2Vec2(2 * Touching, 2 * Touching);
         box.upperBound += b2Vec2(2 * Touching, 2 * Touching);
+        // A fixture whose piece stands with its middle well inside the query's polygon overlaps it (a carried thing
+        // over a figure's regions): it is taken without measuring the distance.
+        const Inside inside(p);
         for (b2Fixture* f : g.found) {
             if (!b2TestOverlap(box, f->GetAABB(0)))
                 continue;
@@ -140,7 +198,7 @@ int OverlapPieces(std::span<const ShapePiece> pieces, std::span<Ref<Collider2D>>
             if (c->collider == except || !Passes(*c, mask) || std::find(hits.begin(), hits.end(), c) != hits.end())
                 continue;
             FixtureProxy fp(*w, f);
-            if (PieceDistance(qp, noTurn, fp.proxy, fp.xf) < Touching)
+            if (inside.Overlaps(fp.proxy, fp.xf) || PieceDistance(qp, noTurn, fp.proxy, fp.xf) < Touching)
                 hits.push_back(c);
         }
     }
