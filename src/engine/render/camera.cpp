@@ -183,11 +183,12 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
 }
 
 void Camera::Render() {
-    if (!targetTexture) {
+    RenderTarget* target = targetTexture.Get();
+    if (!target) {
         LogError("{}: Render needs a target texture", Describe(this));
         return;
     }
-    Graphics::RenderCamera(*this, *targetTexture);
+    Graphics::RenderCamera(*this, *target);
 }
 
 MW_ENUM(CameraClear, SolidColor, DepthOnly, Nothing);

@@ -229,6 +229,8 @@ KeptView& LiveRenderers::ViewOf(const Camera& camera) {
 
 void VisibleTo(const Camera& camera, std::span<Renderer* const> candidates, std::vector<Renderer*>& out) {
     out.clear();
+    if (candidates.empty()) // a view without masks, most often: the camera's rectangle is not worked out for none
+        return;
     const Rect view = camera.WorldRect();
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         FetchAhead(candidates, i);

@@ -26,13 +26,19 @@ public:
     // Resizes the texture to this size and fills it; the texture is readable and uploaded afterwards.
     void CopyTo(Texture& texture) const;
 
-    // For the drawing backend.
+    // For the drawing backend: its picture and the framebuffer that draws into it, both of the drawing context counted
+    // `context` (0 when it has none in that context).
     std::uint32_t GpuHandle() const { return gpu_; }
-    void SetGpuHandle(std::uint32_t h) const { gpu_ = h; }
+    std::uint32_t GpuFramebuffer(std::uint32_t context) const { return context == context_ ? framebuffer_ : 0; }
+    void SetGpu(std::uint32_t picture, std::uint32_t framebuffer, std::uint32_t context) const {
+        gpu_ = picture;
+        framebuffer_ = framebuffer;
+        context_ = context;
+    }
 
 private:
     int width_, height_;
-    mutable std::uint32_t gpu_ = 0;
+    mutable std::uint32_t gpu_ = 0, framebuffer_ = 0, context_ = 0;
 };
 
 } // namespace Mirrowen::Engine

@@ -734,6 +734,107 @@ TEST_F(Drawing, HandlersGetThePictureBeingDrawnToClearFreezeAndDrawBackOver) {
     EXPECT_EQ(At(75, 12), Blue);
 }
 
+// A camera of size 1 over a unit square: in a target of w x h the square is h / 2 pixels a side, in its middle.
+void ExpectSquareIn(const RenderTarget& target, Color32 colour, const std::string& what) {
+    const std::vector<Color32> px = target.ReadPixels();
+    const int w = target.Width(), h = target.Height(), edge = w / 2 - h / 4;
+    const auto at = [&](int x, int y) { return px[static_cast<std::size_t>(y) * w + x]; };
+    EXPECT_EQ(at(w / 2, h / 2), colour) << what;
+    EXPECT_EQ(at(edge + 2, h / 2), colour) << what << ": just inside the square's left edge";
+    EXPECT_EQ(at(edge - 2, h / 2), Black) << what << ": just outside it";
+}
+
+TEST_F(Drawing, EachTargetIsDrawnAtItsSizeWhateverTargetsWereDrawnOrDestroyedBefore) {
+    Square("Red", Red, {0, 0, 0});
+    Square("Green", Green, {10, 0, 0});
+    auto& o = Make("Second camera");
+    o.GetTransform().SetPosition({10, 0, -10});
+    Camera& second = o.Add<Camera>();
+    second.orthographicSize = 1;
+    second.backgroundColor = Color::Black();
+    Ref<RenderTarget> targets[3] = {target, RenderTarget::Create(60, 40), RenderTarget::Create(200, 100)};
+    Color32 holds[3] = {};
+    struct Step {
+        const char* what;
+        int camera; // 0 the first, which sees red; 1 the second, which sees green
+        int target;
+        bool remade = false; // the target is destroyed first and another of its size made in its place
+    };
+    const Step steps[] = {
+        {"the first camera into its own target", 0, 0},
+        {"the first camera into a smaller target", 0, 1},
+        {"the second camera into the first one's target", 1, 0},
+        {"the first camera into a wider target", 0, 2},
+        {"the second camera into a target made where one was destroyed", 1, 1, true},
+        {"the first camera into its own target again", 0, 0},
+        {"the second camera into the wider target", 1, 2},
+        {"the first camera into a target made again", 0, 2, true},
+    };
+    for (const Step& step : steps) {
+        if (step.remade) {
+            const int w = targets[step.target]->Width(), h = targets[step.target]->Height();
+            DestroyImmediate(*targets[step.target]);
+            targets[step.target] = RenderTarget::Create(w, h);
+        }
+        Camera& c = step.camera == 0 ? *camera : second;
+        c.targetTexture = targets[step.target];
+        c.Render();
+        holds[step.target] = step.camera == 0 ? Red : Green;
+        for (int t = 0; t < 3; ++t)
+            if (holds[t] != Color32{})
+                ExpectSquareIn(*targets[t], holds[t], std::string(step.what) + ", target " + std::to_string(t));
+    }
+}
+
+TEST_F(Drawing, ACameraDrawnFromAnothersHandlersDrawsItsPictureAndLeavesTheOthersStanding) {
+    auto& red = Square("Red", Red, {0, 0, 0});
+    auto& blue = Square("Blue", Blue, {0, 0, 0});
+    blue.SetSortingOrder(1);
+    blue.SetEnabled(false);
+    auto& green = Square("Green", Green, {10, 0, 0});
+    auto& o = Make("Inner camera");
+    o.GetTransform().SetPosition({10, 0, -10});
+    Camera& inner = o.Add<Camera>();
+    inner.orthographicSize = 1;
+    inner.backgroundColor = Color::Black();
+    Ref<RenderTarget> before = RenderTarget::Create(60, 40), after = RenderTarget::Create(80, 40);
+    // The inner camera is drawn before the outer one's list is made, and again once its picture is done.
+    camera->OnBeforeDrawing.Add(nullptr, [&](Ref<Camera>) {
+        inner.targetTexture = before;
+        inner.Render();
+    });
+    camera->OnImageDone.Add(nullptr, [&](Ref<Camera>) {
+        inner.targetTexture = after;
+        inner.Render();
+    });
+    struct Frame {
+        const char* what;
+        void (*change)(SpriteRenderer& red, SpriteRenderer& blue, SpriteRenderer& green);
+        Color32 outer, inner;
+    };
+    const Frame frames[] = {
+        {"the first drawing", [](SpriteRenderer&, SpriteRenderer&, SpriteRenderer&) {}, Red, Green},
+        {"nothing changed", [](SpriteRenderer&, SpriteRenderer&, SpriteRenderer&) {}, Red, Green},
+        {"a square switched on in front of the outer one's",
+         [](SpriteRenderer&, SpriteRenderer& b, SpriteRenderer&) { b.SetEnabled(true); }, Blue, Green},
+        {"the inner one's square given another colour",
+         [](SpriteRenderer&, SpriteRenderer&, SpriteRenderer& g) { g.SetColor(Color::Black()); }, Blue, Black},
+        {"the front square moved onto the inner one's",
+         [](SpriteRenderer&, SpriteRenderer& b, SpriteRenderer& g) {
+             g.SetColor(Color::White());
+             b.GetTransform().SetPosition({10, 0, 0});
+         },
+         Red, Blue},
+    };
+    for (const Frame& f : frames) {
+        f.change(red, blue, green);
+        camera->Render();
+        ExpectSquareIn(*target, f.outer, std::string(f.what) + ": the outer camera's picture");
+        ExpectSquareIn(*before, f.inner, std::string(f.what) + ": the inner one's before the outer one's list");
+        ExpectSquareIn(*after, f.inner, std::string(f.what) + ": the inner one's after the outer one's picture");
+    }
+}
+
 TEST_F(Drawing, ACameraAfterAnotherDrawsWhatThatOnesHandlerSwitchedOnOrOff) {
     auto& shown = Square("Shown", Red, {0.5f, 0.5f, 0});
     auto& hidden = Square("Hidden", Green, {-0.5f, -0.5f, 0});

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <limits>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -366,11 +367,10 @@ void ForgetWindowContext() {
 
 unsigned FramebufferOf(const RenderTarget& target) {
     State& s = S();
-    if (target.GpuHandle()) {
-        auto it = s.framebuffers.find(target.GpuHandle());
-        if (it != s.framebuffers.end())
-            return it->second.id;
-    }
+    // The target holds its own, for the context it was made in; one of an earlier context names nothing in this one,
+    // or another target's.
+    if (const unsigned fb = target.GpuFramebuffer(s.generation))
+        return fb;
     GLuint tex = 0, fb = 0, stencil = 0;
     glGenTextures(1, &tex);
     glBindTexture(GL_TEXTURE_2D, tex);
@@ -391,7 +391,7 @@ unsigned FramebufferOf(const RenderTarget& target) {
     glClearColor(0, 0, 0, 0);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    target.SetGpuHandle(tex);
+    target.SetGpu(tex, fb, s.generation);
     s.framebuffers[tex] = {fb, stencil};
     return fb;
 }
@@ -631,6 +631,39 @@ int TakeDrawCalls() {
 namespace Mirrowen::Engine {
 
 namespace {
+
+// What a drawing keeps for the next, so that a frame's drawing needs no memory of its own. The drawing under way works
+// in it where it lies; a drawing made from one of its cameras' handlers finds it taken, and works in memory of its own
+// that goes with it.
+template <class T>
+struct KeptForNext {
+    T value;
+    bool taken = false;
+};
+
+template <class T>
+class Taken {
+public:
+    explicit Taken(KeptForNext<T>& kept) : kept_(kept.taken ? nullptr : &kept) {
+        if (kept_)
+            kept_->taken = true;
+        else
+            own_.emplace();
+    }
+    ~Taken() {
+        if (kept_)
+            kept_->taken = false;
+    }
+    Taken(const Taken&) = delete;
+    Taken& operator=(const Taken&) = delete;
+    T& operator*() { return kept_ ? kept_->value : *own_; }
+    T* operator->() { return &**this; }
+
+private:
+    KeptForNext<T>* kept_;
+    std::optional<T> own_;
+};
+
 void DrawCameraInto(Camera& camera, const Gl::Target& target, LiveRenderers& live) {
     const int vp[4] = {static_cast<int>(std::lround(camera.rect.x * target.width)),
                        static_cast<int>(std::lround(camera.rect.y * target.height)), camera.PixelWidth(),
@@ -641,19 +674,19 @@ void DrawCameraInto(Camera& camera, const Gl::Target& target, LiveRenderers& liv
         ~Drawing() { camera.SetDrawingImage(nullptr); }
     } drawing{camera};
     camera.SetDrawingImage(&image);
-    camera.OnBeforeDrawing.Raise(&camera);
-    // Kept from one draw to the next; a camera drawn from a handler of another's takes the memory out and finds none.
-    static std::vector<Renderer*> keptMasks;
-    std::vector<Renderer*> masks = std::move(keptMasks);
+    if (camera.OnBeforeDrawing.Size() > 0)
+        camera.OnBeforeDrawing.Raise(&camera);
+    static KeptForNext<std::vector<Renderer*>> keptMasks;
+    Taken<std::vector<Renderer*>> masks(keptMasks);
     live.CollectIfChanged(); // a handler before this one may have switched renderers on or off
-    VisibleTo(camera, live.masks, masks);
-    DrawList& list = BuildCameraList(camera, live, masks);
+    VisibleTo(camera, live.masks, *masks);
+    DrawList& list = BuildCameraList(camera, live, *masks);
     if (!camera.orthographic)
         ProjectForPerspective(camera, list);
     const Color* clear = camera.clearFlags == CameraClear::SolidColor ? &camera.backgroundColor : nullptr;
     Gl::Execute(list, target, vp, clear);
-    keptMasks = std::move(masks);
-    camera.OnImageDone.Raise(&camera);
+    if (camera.OnImageDone.Size() > 0)
+        camera.OnImageDone.Raise(&camera);
 }
 } // namespace
 
@@ -661,23 +694,19 @@ void DrawCameraInto(Camera& camera, const Gl::Target& target, LiveRenderers& liv
 // Overlay canvases are laid out for the target's size and drawn over the cameras' picture.
 void DrawCamerasOnto(const Gl::Target& target, std::span<Camera* const> cameras) {
     FeedCanvasScreen(target.width, target.height);
-    // Kept, so that a frame's drawing needs no memory of its own; a drawing made from a camera's handler during
-    // another takes the memory out and finds none.
-    static LiveRenderers kept;
-    LiveRenderers live = std::exchange(kept, {});
-    live.CollectIfChanged();
+    static KeptForNext<LiveRenderers> kept;
+    Taken<LiveRenderers> live(kept);
     for (Camera* c : cameras) {
         c->SetTargetSizeOverride(target.width, target.height);
-        DrawCameraInto(*c, target, live);
+        DrawCameraInto(*c, target, *live);
         c->SetTargetSizeOverride(0, 0);
     }
-    live.CollectIfChanged();
+    live->CollectIfChanged();
     const Rect pixels{0, 0, static_cast<float>(target.width), static_cast<float>(target.height)};
-    if (const DrawList* overlay = BuildOverlayList(live, pixels)) {
+    if (const DrawList* overlay = BuildOverlayList(*live, pixels)) {
         const int vp[4] = {0, 0, target.width, target.height};
         Gl::Execute(*overlay, target, vp, nullptr);
     }
-    kept = std::move(live);
     if (target.width != Screen::Width() || target.height != Screen::Height())
         FeedCanvasScreen(Screen::Width(), Screen::Height());
 }
@@ -691,11 +720,8 @@ void Graphics::RenderCamera(Camera& camera, RenderTarget& target) {
         return;
     const Gl::Target t{Gl::FramebufferOf(target), target.Width(), target.Height()};
     camera.SetTargetSizeOverride(target.Width(), target.Height());
-    static LiveRenderers kept; // as for every camera's drawing
-    LiveRenderers live = std::exchange(kept, {});
-    live.CollectIfChanged();
-    DrawCameraInto(camera, t, live);
-    kept = std::move(live);
+    static KeptForNext<LiveRenderers> kept; // as for every camera's drawing
+    DrawCameraInto(camera, t, *Taken<LiveRenderers>(kept));
     camera.SetTargetSizeOverride(0, 0);
 }
 
@@ -754,7 +780,7 @@ double Graphics::TakeDriverSeconds() {
 RenderTarget::RenderTarget(int width, int height) : width_(std::max(1, width)), height_(std::max(1, height)) {}
 
 RenderTarget::~RenderTarget() {
-    if (gpu_ && Gl::EnsureContext()) {
+    if (framebuffer_ && context_ == Gl::S().generation && Gl::EnsureContext()) {
         auto& fbs = Gl::S().framebuffers;
         if (auto it = fbs.find(gpu_); it != fbs.end()) {
             GLuint tex = gpu_;
