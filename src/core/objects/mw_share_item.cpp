@@ -2,6 +2,7 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_identifier.hpp"
+#include "core/objects/shared_character.hpp"
 #include "core/objects/sharing_hooks.hpp"
 #include "core/runtime/game_services.hpp"
 #include "core/runtime/save_folder_name_behaviour.hpp"
@@ -75,8 +76,34 @@ std::vector<Ref<MWShareItem>> MWShareItem::FindAllShareItems(const Engine::Scene
     std::vector<Ref<MWShareItem>> result;
     result.reserve(512);
     for (Engine::SceneObject* root : scene.Roots())
-        for (Ref<MWShareItem>& item : root->GetAllInChildren<MWShareItem>(true))
-            result.push_back(std::move(item));
+        root->VisitTree([&](const Engine::SceneObject& o) {
+            for (Engine::Component* c : o.Components())
+                if (!c->IsDestroyed())
+                    if (MWShareItem* item = Engine::ComponentAs<MWShareItem>(c))
+                        result.emplace_back(item);
+            return true;
+        });
+    return result;
+}
+
+std::vector<Ref<MWShareItem>> MWShareItem::FindAllCharacters(const Engine::Scene& scene) {
+    std::vector<Ref<MWShareItem>> result;
+    for (Engine::SceneObject* root : scene.Roots())
+        root->VisitTree([&](const Engine::SceneObject& o) {
+            const ISharedCharacter* character = nullptr;
+            bool looked = false;
+            for (Engine::Component* c : o.Components())
+                if (!c->IsDestroyed())
+                    if (MWShareItem* item = Engine::ComponentAs<MWShareItem>(c)) {
+                        if (!looked) {
+                            looked = true;
+                            character = ISharedCharacter::Of(o);
+                        }
+                        if (character)
+                            result.emplace_back(item);
+                    }
+            return true;
+        });
     return result;
 }
 

@@ -37,6 +37,9 @@ public:
 
     // Every share item under the scene's roots, inactive ones included: roots in scene order, each depth first.
     static std::vector<Ref<MWShareItem>> FindAllShareItems(const Engine::Scene& scene);
+    // Those of them whose object bears a character mark as the walk passes it, in the same order: told while the
+    // object's components are at hand, so that the characters of a large scene are found in one walk.
+    static std::vector<Ref<MWShareItem>> FindAllCharacters(const Engine::Scene& scene);
 
     // Stamps this item and every share item below it, inactive ones included, as held by this game.
     void UpdateCurrentGame();

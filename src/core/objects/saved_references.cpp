@@ -166,6 +166,9 @@ void RShareItem::SetTarget(MWShareItem* item) {
 }
 
 void RShareItem::AssignAll(const std::vector<Ref<MWShareItem>>& items) {
+    // With no reference to bind, the items' objects need not be looked at at all.
+    if (LiveInstances<RShareItem>::Count() == 0)
+        return;
     SerializerContainers::IntDictionary<Ref<MWShareItem>> byKey(static_cast<std::int32_t>(items.size()) + 1);
     for (const Ref<MWShareItem>& item : items) {
         if (!item || item->ImDone() || !item->Owner().Get<MWIdentifier>() || item->shareInformations.Key() == 0)

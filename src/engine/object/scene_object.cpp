@@ -57,6 +57,33 @@ SceneObject* SceneObject::Create(std::string name, Scene* scene) {
     return o;
 }
 
+// The siblings a few places ahead of `next` are fetched in stages, each reading only what the stage before fetched
+// some visits earlier: the transform, then its object, then the object's component list, then the components.
+void SceneObject::FetchAhead(const std::vector<Transform*>& siblings, std::size_t next) {
+    // Each stage leads the next by enough visits to cover a miss to main memory.
+    constexpr std::size_t transforms = 32, objects = 24, lists = 16, components = 8;
+    const std::size_t n = siblings.size();
+    if (next + transforms < n) {
+        const Transform* t = siblings[next + transforms];
+        __builtin_prefetch(&t->owner_);
+        __builtin_prefetch(&t->Children());
+    }
+    if (next + objects < n) {
+        const SceneObject* o = siblings[next + objects]->owner_;
+        __builtin_prefetch(&o->components_);
+        __builtin_prefetch(&o->activeInHierarchy_);
+    }
+    if (next + lists < n)
+        __builtin_prefetch(siblings[next + lists]->owner_->components_.data());
+    if (next + components < n)
+        for (const Component* c : siblings[next + components]->owner_->components_) {
+            // The object part, where a cast finds the type and a look-up the flags.
+            const auto first = reinterpret_cast<std::uintptr_t>(c) & ~std::uintptr_t{63};
+            for (std::uintptr_t line = first; line < reinterpret_cast<std::uintptr_t>(c) + sizeof(Object); line += 64)
+                __builtin_prefetch(reinterpret_cast<const void*>(line));
+        }
+}
+
 std::string SceneObject::Path() const {
     std::string path = Name();
     for (const Transform* t = transform_->Parent(); t; t = t->Parent())
@@ -176,7 +203,7 @@ Component& SceneObject::Add(const TypeInfo& type) {
         if (!Get(*required))
             Add(*required);
     Object* made = type.Create();
-    auto* c = dynamic_cast<Component*>(made);
+    auto* c = ObjectAs<Component>(made);
     if (!c) {
         delete made;
         throw std::invalid_argument(type.Name() + " cannot be made");
@@ -322,7 +349,7 @@ SceneObject* SceneObject::Instantiate(const SceneObject& original, Transform* pa
             if (c == from.transform_ || c->IsDestroyed())
                 continue;
             Object* o = c->Type().Create();
-            auto* nc = dynamic_cast<Component*>(o);
+            auto* nc = ObjectAs<Component>(o);
             if (!nc) {
                 delete o;
                 continue;

@@ -78,6 +78,13 @@ public:
     // By registered type, name included: "MWSocket".
     Component* Get(const TypeInfo& type) const;
 
+    // Calls visit(object) for this object and every one below it, depth first, each before its children, and goes
+    // below an object only when visit returns true. visit must leave the tree as it is. The memory of the siblings
+    // next in turn is fetched ahead of their visit: a walk over a room of thousands of things otherwise waits on a
+    // cache miss for each object, its component list and each of its components.
+    template <class F>
+    void VisitTree(F&& visit) const;
+
     // Scene-wide searches skip inactive objects unless asked.
     static SceneObject* Find(std::string_view nameOrPath);
     static SceneObject* FindWithTag(std::string_view tag);
@@ -105,6 +112,7 @@ private:
     static void Walk(const SceneObject* o, bool includeInactive, F&& f);
     template <class T>
     static T* First(const SceneObject* o);
+    static void FetchAhead(const std::vector<Transform*>& siblings, std::size_t next);
 
     Transform* transform_ = nullptr;
     std::vector<Component*> components_;
@@ -118,27 +126,53 @@ private:
     static inline std::uint64_t layerChanges_ = 0;
 };
 
+namespace Detail {
+// Where T lies inside objects of each registered most-derived class, as an offset from their From part: what
+// dynamic_cast gives, found once per class and thread. Every object of one most-derived class holds its T part at
+// the same offset, so the cast costs a table read, where dynamic_cast walks the class tree comparing type names.
+template <class T, class From>
+T* CachedCast(From* from, const TypeInfo& type) {
+    constexpr std::ptrdiff_t unknown = PTRDIFF_MIN, none = PTRDIFF_MIN + 1;
+    thread_local std::vector<std::ptrdiff_t> offsets;
+    const std::size_t index = type.Index();
+    if (index >= offsets.size())
+        offsets.resize(index + 64, unknown);
+    std::ptrdiff_t& offset = offsets[index];
+    if (offset == unknown) {
+        T* t = dynamic_cast<T*>(from);
+        offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(from) : none;
+        return t;
+    }
+    return offset == none ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(from) + offset);
+}
+} // namespace Detail
+
 // A component as T (its class, a base or an interface), or null: what dynamic_cast gives, remembered by component
-// class. Every object of one most-derived class holds its T part at the same offset, so the cast runs once per class
-// and thread, and look-ups over large trees (every share item of a scene, say) cost a table read per component.
+// class, so that look-ups over large trees (every share item of a scene, say) cost a table read per component.
 template <class T>
 T* ComponentAs(Component* c) {
-    if constexpr (std::is_same_v<T, Component>) {
+    if constexpr (std::is_same_v<T, Component>)
         return c;
+    else
+        return Detail::CachedCast<T>(c, c->Type());
+}
+
+// Any object (or null) as T, or null: what dynamic_cast gives, remembered by the object's registered class; an
+// object of a class that is not registered is cast each time.
+template <class T>
+T* ObjectAs(Object* o) {
+    if constexpr (std::is_same_v<T, Object>) {
+        return o;
     } else {
-        constexpr std::ptrdiff_t unknown = PTRDIFF_MIN, none = PTRDIFF_MIN + 1;
-        thread_local std::vector<std::ptrdiff_t> offsets;
-        const std::size_t index = c->Type().Index();
-        if (index >= offsets.size())
-            offsets.resize(index + 64, unknown);
-        std::ptrdiff_t& offset = offsets[index];
-        if (offset == unknown) {
-            T* t = dynamic_cast<T*>(c);
-            offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : none;
-            return t;
-        }
-        return offset == none ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+        if (!o)
+            return nullptr;
+        const TypeInfo* type = TypeInfo::Of(*o);
+        return type ? Detail::CachedCast<T>(o, *type) : dynamic_cast<T*>(o);
     }
+}
+template <class T>
+const T* ObjectAs(const Object* o) {
+    return ObjectAs<T>(const_cast<Object*>(o));
 }
 
 template <class T>
@@ -189,18 +223,27 @@ std::vector<Ref<T>> SceneObject::GetAll() const {
 template <class T>
 std::vector<Ref<T>> SceneObject::GetAllInChildren(bool includeInactive) const {
     std::vector<Ref<T>> out;
-    auto visit = [&](auto& self, const SceneObject* o) -> void {
-        if (!includeInactive && !o->activeInHierarchy_)
-            return;
-        for (Component* c : o->components_)
+    VisitTree([&](const SceneObject& o) {
+        if (!includeInactive && !o.activeInHierarchy_)
+            return false;
+        for (Component* c : o.components_)
             if (!c->IsDestroyed())
                 if (T* t = ComponentAs<T>(c))
                     out.emplace_back(t);
-        for (Transform* child : o->transform_->Children())
-            self(self, &child->Owner());
-    };
-    visit(visit, this);
+        return true;
+    });
     return out;
+}
+
+template <class F>
+void SceneObject::VisitTree(F&& visit) const {
+    if (!visit(*this))
+        return;
+    const std::vector<Transform*>& children = transform_->Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        FetchAhead(children, i);
+        children[i]->owner_->VisitTree(visit);
+    }
 }
 
 template <class T>

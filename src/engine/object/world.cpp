@@ -396,9 +396,9 @@ void World::DestroyImmediate(Object& object) {
 void World::DestroyNow(Object& object) {
     if (object.destroyed_)
         return;
-    if (auto* o = dynamic_cast<SceneObject*>(&object))
+    if (auto* o = ObjectAs<SceneObject>(&object))
         return DestroyTree(*o);
-    if (auto* c = dynamic_cast<Component*>(&object)) {
+    if (auto* c = ObjectAs<Component>(&object)) {
         if (ComponentAs<Transform>(c) && c->owner_)
             return DestroyTree(*c->owner_);
         return DestroyComponent(*c);
@@ -411,7 +411,7 @@ void World::DestroyNow(Object& object) {
 void World::DestroyComponent(Component& c) {
     c.destroyPending_ = true;
     StopAllRoutines(c);
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (auto* b = ComponentAs<Behaviour>(&c)) {
         if (b->live_) {
             b->live_ = false;
             Untrack(*b);
@@ -509,14 +509,14 @@ void World::RunDestruction() {
 
 void World::Free(Object* object) {
     // Scene objects free their components; components of a freed object are freed with it.
-    if (auto* o = dynamic_cast<SceneObject*>(object)) {
+    if (auto* o = ObjectAs<SceneObject>(object)) {
         for (Component* c : o->components_) {
             c->owner_ = nullptr;
             c->transform_ = nullptr;
         }
         o->components_.clear();
     }
-    if (auto* c = dynamic_cast<Component*>(object)) {
+    if (auto* c = ObjectAs<Component>(object)) {
         if (c->owner_)
             std::erase(c->owner_->components_, c);
         c->owner_ = nullptr;
@@ -570,9 +570,9 @@ void World::CallSaveHooks(SaveMoment moment) {
     std::vector<RefBase> all;
     all.reserve(256);
     for (Scene* s : Scenes())
-        for (SceneObject* root : s->Roots()) {
-            auto visit = [&](auto& self, SceneObject* o) -> void {
-                for (Component* c : o->Components()) {
+        for (SceneObject* root : s->Roots())
+            root->VisitTree([&](const SceneObject& o) {
+                for (Component* c : o.Components()) {
                     const TypeInfo& type = c->Type();
                     if (type.idleHooks & idle)
                         continue;
@@ -582,11 +582,8 @@ void World::CallSaveHooks(SaveMoment moment) {
                     }
                     all.emplace_back(c);
                 }
-                for (Transform* t : o->GetTransform().Children())
-                    self(self, &t->Owner());
-            };
-            visit(visit, root);
-        }
+                return true;
+            });
     for (RefBase& r : all)
         if (auto* b = static_cast<Behaviour*>(r.Live()))
             b->CallSaveHook(moment);

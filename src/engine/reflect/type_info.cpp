@@ -65,6 +65,12 @@ Object* TypeInfo::Create() const {
     return made;
 }
 
+const TypeInfo* TypeInfo::Of(const Object& object) {
+    if (!object.type_)
+        object.type_ = TypeRegistry::Get().Find(typeid(object));
+    return object.type_;
+}
+
 bool TypeInfo::IsA(const TypeInfo& other) const {
     for (const TypeInfo* t = this; t; t = t->base_)
         if (t == &other)

@@ -92,6 +92,10 @@ public:
     template <class T>
     bool IsA() const;
 
+    // The registered type of an object's class, or null when its class is not registered; remembered on the object,
+    // as its Type() does, so that only the first ask looks the class up.
+    static const TypeInfo* Of(const Object& object);
+
     // A new instance of an object type, or null for abstract types and structs.
     Object* Create() const;
     // The address of the type's own part of an object of this type or one derived from it.

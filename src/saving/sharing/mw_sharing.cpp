@@ -206,11 +206,10 @@ void MWSharing::Save() {
         Engine::Scene* active = Engine::World::Current().ActiveScene();
         std::vector<Ref<MWShareItem>> scene;
         if (active)
-            scene = MWShareItem::FindAllShareItems(*active);
-        for (const Ref<MWShareItem>& item : scene)
-            if (item)
-                if (ISharedCharacter* character = ISharedCharacter::Of(item->Owner()))
-                    character->PullOutFromMenu();
+            for (const Ref<MWShareItem>& item : MWShareItem::FindAllCharacters(*active))
+                if (item)
+                    if (ISharedCharacter* character = ISharedCharacter::Of(item->Owner()))
+                        character->PullOutFromMenu();
         MWSharingHooks::beforeSave = true;
         MWSharingHooks::Raise(Engine::SaveMoment::Saving);
         MWSharingHooks::beforeSave = false;

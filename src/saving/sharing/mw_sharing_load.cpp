@@ -178,7 +178,7 @@ MWSharing::LoadEnd MWSharing::LoadUnderLock(MWSaveManager* settings) {
     if (settings)
         settings->Load();
     if (Engine::Scene* active = Engine::World::Current().ActiveScene())
-        for (const Ref<MWShareItem>& item : MWShareItem::FindAllShareItems(*active))
+        for (const Ref<MWShareItem>& item : MWShareItem::FindAllCharacters(*active))
             if (item)
                 if (ISharedCharacter* character = ISharedCharacter::Of(item->Owner()))
                     character->PullOutFromMenu();
@@ -586,9 +586,10 @@ std::vector<Engine::SceneObject*> MWSharing::LoadSharableObjects(std::vector<Ref
         records.insert(records.end(), fileRecords.begin(), fileRecords.end());
 
     ListOfSharedItems present(scene);
+    // Where brought characters wait: looked for before the first one is read, so that a load that brings none
+    // spares the search of the scene.
     Engine::Transform* home = nullptr;
-    if (Ref<MWGameManager> manager = MWGameManager::Instance())
-        home = &manager->Owner().GetTransform();
+    bool homeFound = false;
     std::map<std::string, std::unique_ptr<FileInterface::Stream>> opened;
     std::vector<Engine::SceneObject*> loaded;
     SharingSerializationHelper& helper = Serialization();
@@ -598,6 +599,11 @@ std::vector<Engine::SceneObject*> MWSharing::LoadSharableObjects(std::vector<Ref
         // bottom menu when the game saved) comes back from our own file.
         if (present.ContainsPrefab(record.infos))
             continue;
+        if (!homeFound) {
+            homeFound = true;
+            if (Ref<MWGameManager> manager = MWGameManager::Instance())
+                home = &manager->Owner().GetTransform();
+        }
         auto found = opened.find(record.targetFile);
         if (found == opened.end()) {
             if (!files->FileExists(record.targetFile)) {

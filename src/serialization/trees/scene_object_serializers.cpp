@@ -53,12 +53,12 @@ ObjectRefProvider& References(TaggedSerializer& serializer, std::string_view for
 }
 
 void RunBefore(Engine::Object& object) {
-    if (auto* callbacks = dynamic_cast<ISerializationCallbacks*>(&object))
+    if (auto* callbacks = Engine::ObjectAs<ISerializationCallbacks>(&object))
         callbacks->BeforeSerialize();
 }
 
 void RunAfter(Engine::Object& object) {
-    if (auto* callbacks = dynamic_cast<ISerializationCallbacks*>(&object))
+    if (auto* callbacks = Engine::ObjectAs<ISerializationCallbacks>(&object))
         callbacks->AfterDeserialize();
 }
 
@@ -178,7 +178,7 @@ public:
             result = ReadLocalAsset(assets, input);
             return;
         }
-        auto* owner = dynamic_cast<Engine::SceneObject*>(refs_.ReadReference(input));
+        auto* owner = Engine::ObjectAs<Engine::SceneObject>(refs_.ReadReference(input));
         if (!owner || !refs_.CreatedHere(owner))
             return;
         Engine::Transform& t = owner->GetTransform();
@@ -193,7 +193,7 @@ public:
             ~Done() { reading.pop_back(); }
         } done{reading_};
         for (std::int32_t i = 0; i < children; ++i) {
-            auto* child = dynamic_cast<Engine::Transform*>(refs_.ReadReference(input));
+            auto* child = Engine::ObjectAs<Engine::Transform>(refs_.ReadReference(input));
             if (!child)
                 continue;
             // A hierarchy that holds itself is no hierarchy: loading what can be of it would leave a room half-built.
@@ -241,7 +241,7 @@ public:
             return WriteReferenceForm(assets, object, output);
         auto& c = static_cast<Engine::Component&>(object);
         std::uint8_t flags = ComponentSerializationFlags::None;
-        if (const auto* b = dynamic_cast<const Engine::Behaviour*>(&c); b && !b->Enabled())
+        if (const auto* b = Engine::ComponentAs<Engine::Behaviour>(&c); b && !b->Enabled())
             flags |= ComponentSerializationFlags::IsDisabled;
         RunBefore(c);
         output.WriteByte(flags);
@@ -255,7 +255,7 @@ public:
             result = ReadLocalAsset(assets, input);
             return;
         }
-        auto* owner = dynamic_cast<Engine::SceneObject*>(refs_.ReadReference(input));
+        auto* owner = Engine::ObjectAs<Engine::SceneObject>(refs_.ReadReference(input));
         if (!owner || !refs_.CreatedHere(owner))
             return;
         Engine::Component* c = provider_.TakeComponent(*owner, type_);

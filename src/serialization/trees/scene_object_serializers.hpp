@@ -174,7 +174,7 @@ void KestrumObjectSerializer<T>::SetupInstanceDelegate(IAssetDatabase* assets, E
         return WriteReferenceForm(assets, object, output);
     auto& component = static_cast<T&>(object);
     std::uint8_t flags = ComponentSerializationFlags::None;
-    if (const auto* b = dynamic_cast<const Engine::Behaviour*>(&component); b && !b->Enabled() && KeepsEnabledInFlags())
+    if (const auto* b = Engine::ComponentAs<Engine::Behaviour>(&component); b && !b->Enabled() && KeepsEnabledInFlags())
         flags |= ComponentSerializationFlags::IsDisabled;
     output.WriteByte(flags);
     refs_->WriteReference(&component.Owner(), output);
@@ -194,14 +194,14 @@ void KestrumObjectSerializer<T>::GetInstanceDelegate(IAssetDatabase* assets, Ser
         result = ReadLocalAsset(assets, input);
         return;
     }
-    auto* owner = dynamic_cast<Engine::SceneObject*>(refs_->ReadReference(input));
+    auto* owner = Engine::ObjectAs<Engine::SceneObject>(refs_->ReadReference(input));
     if (!owner || !refs_->CreatedHere(owner))
         return;
     Engine::Component* made = provider_->TakeComponent(*owner, SerializedType());
     if (!made)
         return;
     result = made;
-    if (auto* b = dynamic_cast<Engine::Behaviour*>(made);
+    if (auto* b = Engine::ComponentAs<Engine::Behaviour>(made);
         b && (flags & ComponentSerializationFlags::IsDisabled) && KeepsEnabledInFlags())
         b->SetEnabled(false);
     block_.Read(static_cast<T*>(made), input, nullptr);

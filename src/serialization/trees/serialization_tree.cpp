@@ -112,7 +112,7 @@ std::vector<Engine::SceneObject*> DeserializationTree::LoadObjects(IAssetDatabas
     try {
         const Engine::TypeInfo& sceneObject = Engine::TypeOf<Engine::SceneObject>();
         for (std::size_t i = 0; i < stored.size(); ++i) {
-            auto* o = dynamic_cast<Engine::SceneObject*>(refs.ReadObject(stored[i].RuntimeIdentifier, input));
+            auto* o = Engine::ObjectAs<Engine::SceneObject>(refs.ReadObject(stored[i].RuntimeIdentifier, input));
             if (!o || &o->Type() != &sceneObject || !refs.CreatedHere(o) || o->GetTransform().Parent())
                 continue;
             roots[i] = o;
@@ -147,7 +147,7 @@ void DeserializationTree::Place(std::vector<Engine::SceneObject*>& roots, const 
             put(*root);
     // Scene objects that only a component's owner reference reached stand at the scene root, as made.
     for (Engine::ObjectId id : refs.Created())
-        if (auto* o = dynamic_cast<Engine::SceneObject*>(Engine::Object::FindById(id));
+        if (auto* o = Engine::ObjectAs<Engine::SceneObject>(Engine::Object::FindById(id));
             o && !o->GetTransform().Parent() && !o->GetScene() &&
             std::find(roots.begin(), roots.end(), o) == roots.end())
             if (scene)
@@ -157,7 +157,7 @@ void DeserializationTree::Place(std::vector<Engine::SceneObject*>& roots, const 
                             roots.begin() + static_cast<std::ptrdiff_t>(i))
             roots[i]->SetActive(active[i]);
     for (Engine::ObjectId id : refs.Created())
-        if (auto* o = dynamic_cast<Engine::SceneObject*>(Engine::Object::FindById(id));
+        if (auto* o = Engine::ObjectAs<Engine::SceneObject>(Engine::Object::FindById(id));
             o && !o->GetTransform().Parent() && std::find(roots.begin(), roots.end(), o) == roots.end() &&
             o->ActiveSelf()) {
             // Refreshes the hierarchy's activity now that it stands in a scene.
@@ -173,7 +173,7 @@ void DeserializationTree::DestroyCreated(const ObjectRefProvider& refs) {
     const auto& created = refs.Created();
     for (auto id = created.rbegin(); id != created.rend(); ++id)
         if (Engine::Object* o = Engine::Object::FindById(*id); o && !o->IsDestroyed()) {
-            if (auto* c = dynamic_cast<Engine::Component*>(o))
+            if (auto* c = Engine::ObjectAs<Engine::Component>(o))
                 world.DestroyImmediate(c->Owner());
             else
                 world.DestroyImmediate(*o);

@@ -1,0 +1,160 @@
+// Casts answered from an object's type record, and walks of wide trees that fetch memory ahead of their visits:
+// both must give exactly what the plain language cast and a plain recursive walk give.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/reflect/register.hpp"
+#include "engine/render/texture.hpp"
+#include "testing/world_test.hpp"
+
+namespace Mirrowen::Engine {
+namespace {
+
+class IGlows {
+public:
+    virtual ~IGlows() = default;
+    virtual int Glow() const = 0;
+};
+
+class Pebble : public Behaviour {};
+MW_COMPONENT(Pebble, Behaviour);
+
+// The interface sits after the behaviour, so its part lies away from the start of the object.
+class Lantern : public Behaviour, public IGlows {
+public:
+    int Glow() const override { return 3; }
+};
+MW_COMPONENT(Lantern, Behaviour);
+
+class StreetLantern : public Lantern {};
+MW_COMPONENT(StreetLantern, Lantern);
+
+// An object of a class the registry does not know.
+class Unlisted : public Object {};
+
+using LookUps = Testing::WorldTest;
+
+template <class T>
+void ExpectSameCast(Object* o, const std::string& what) {
+    EXPECT_EQ(ObjectAs<T>(o), dynamic_cast<T*>(o)) << what << " as " << typeid(T).name() << ", first ask";
+    EXPECT_EQ(ObjectAs<T>(o), dynamic_cast<T*>(o)) << what << " as " << typeid(T).name() << ", remembered";
+    EXPECT_EQ(ObjectAs<T>(static_cast<const Object*>(o)), dynamic_cast<const T*>(o)) << what << ", const";
+}
+
+TEST_F(LookUps, CastsFromTheTypeRecordAgreeWithTheLanguageCastForEveryKindOfObject) {
+    SceneObject& holder = Make("Holder");
+    auto* unlisted = new Unlisted();
+    auto* texture = new Texture();
+    const std::vector<std::pair<std::string, Object*>> objects = {
+        {"scene object", &holder},
+        {"its transform", &holder.GetTransform()},
+        {"pebble", &holder.Add<Pebble>()},
+        {"lantern", &holder.Add<Lantern>()},
+        {"street lantern", &holder.Add<StreetLantern>()},
+        {"texture", texture},
+        {"unlisted object", unlisted},
+        {"nothing", nullptr},
+    };
+    for (const auto& [what, o] : objects) {
+        ExpectSameCast<SceneObject>(o, what);
+        ExpectSameCast<Component>(o, what);
+        ExpectSameCast<Behaviour>(o, what);
+        ExpectSameCast<Transform>(o, what);
+        ExpectSameCast<Lantern>(o, what);
+        ExpectSameCast<IGlows>(o, what);
+        ExpectSameCast<Texture>(o, what);
+    }
+    for (Component* c : holder.Components()) {
+        EXPECT_EQ(ComponentAs<IGlows>(c), dynamic_cast<IGlows*>(c)) << c->Type().Name();
+        EXPECT_EQ(ComponentAs<Lantern>(c), dynamic_cast<Lantern*>(c)) << c->Type().Name();
+    }
+    EXPECT_EQ(ObjectAs<IGlows>(static_cast<Object*>(&holder.Add<StreetLantern>()))->Glow(), 3);
+
+    // Objects, known to the type record or not, are still destroyed and freed.
+    std::vector<ObjectId> ids;
+    for (const auto& [what, o] : objects)
+        if (o)
+            ids.push_back(o->Id());
+    const std::size_t before = world.ObjectCount();
+    world.DestroyImmediate(*unlisted);
+    world.DestroyImmediate(*texture);
+    world.DestroyImmediate(holder);
+    Frames(2);
+    for (ObjectId id : ids)
+        EXPECT_EQ(Object::FindById(id), nullptr) << id;
+    EXPECT_EQ(world.ObjectCount(), before - 8); // the seven listed and the second street lantern
+}
+
+// What a walk must find, by the plain recursion the fetching walk replaces.
+void Expected(const SceneObject& o, bool includeInactive, std::vector<IGlows*>& out) {
+    if (!includeInactive && !o.ActiveInHierarchy())
+        return;
+    for (Component* c : o.Components())
+        if (!c->IsDestroyed())
+            if (auto* g = dynamic_cast<IGlows*>(c))
+                out.push_back(g);
+    for (Transform* child : o.GetTransform().Children())
+        Expected(child->Owner(), includeInactive, out);
+}
+
+TEST_F(LookUps, WalksOfWideTreesFindWhatAPlainWalkFindsInTheSameOrder) {
+    // Rows of every length around the distances the walk fetches ahead by, some rows below others, lanterns here and
+    // there, switched-off branches and a destroyed lantern.
+    SceneObject& root = Make("Root");
+    int made = 0;
+    std::vector<SceneObject*> rows;
+    for (int length : {0, 1, 2, 7, 8, 9, 16, 17, 24, 25, 32, 33, 70}) {
+        SceneObject& row = Make("Row" + std::to_string(length), rows.empty() || length % 2 ? &root : rows.back());
+        rows.push_back(&row);
+        for (int i = 0; i < length; ++i) {
+            SceneObject& thing = Make("Thing" + std::to_string(made), &row);
+            if (made % 3 == 0)
+                thing.Add<Lantern>();
+            if (made % 4 == 0)
+                thing.Add<Pebble>();
+            if (made % 7 == 0)
+                thing.Add<StreetLantern>();
+            if (made % 11 == 5)
+                thing.SetActive(false);
+            if (made % 13 == 6)
+                for (Component* c : thing.Components())
+                    if (ComponentAs<Lantern>(c)) {
+                        world.DestroyImmediate(*c);
+                        break;
+                    }
+            ++made;
+        }
+    }
+    rows[4]->SetActive(false);
+    Frames(1);
+
+    for (bool includeInactive : {false, true}) {
+        std::vector<IGlows*> expected;
+        Expected(root, includeInactive, expected);
+        std::vector<IGlows*> found;
+        for (const Ref<Lantern>& lantern : root.GetAllInChildren<Lantern>(includeInactive))
+            found.push_back(lantern.Get());
+        EXPECT_EQ(found, expected) << "inactive ones too: " << includeInactive;
+        ASSERT_GT(expected.size(), 10u);
+    }
+
+    // A visit that declines an object keeps the walk out of everything below it, and nothing else.
+    std::vector<std::string> visited, expected;
+    root.VisitTree([&](const SceneObject& o) {
+        visited.push_back(o.Name());
+        return o.Name() != "Row9";
+    });
+    auto plain = [&](auto& self, const SceneObject& o) -> void {
+        expected.push_back(o.Name());
+        if (o.Name() != "Row9")
+            for (Transform* child : o.GetTransform().Children())
+                self(self, child->Owner());
+    };
+    plain(plain, root);
+    EXPECT_EQ(visited, expected);
+}
+
+} // namespace
+} // namespace Mirrowen::Engine
