@@ -431,12 +431,14 @@ struct QuadCorners {
     using Pair = float __attribute__((vector_size(8)));
     const Lanes low = __builtin_shufflevector(c.x, c.y, 0, 4, 1, 5),
                 high = __builtin_shufflevector(c.x, c.y, 2, 6, 3, 7);
-    const Pair xy[4] = {__builtin_shufflevector(low, low, 0, 1), __builtin_shufflevector(low, low, 2, 3),
-                        __builtin_shufflevector(high, high, 0, 1), __builtin_shufflevector(high, high, 2, 3)};
-    for (int i = 0; i < 4; ++i) {
-        std::memcpy(&quad[i].x, &xy[i], sizeof(Pair));
-        quad[i].z = c.z[i];
-    }
+    const auto write = [quad](int i, Pair xy, Lanes z) {
+        std::memcpy(&quad[i].x, &xy, sizeof(Pair));
+        quad[i].z = z[0];
+    };
+    write(0, __builtin_shufflevector(low, low, 0, 1), c.z);
+    write(1, __builtin_shufflevector(low, low, 2, 3), __builtin_shufflevector(c.z, c.z, 1, 1, 1, 1));
+    write(2, __builtin_shufflevector(high, high, 0, 1), __builtin_shufflevector(c.z, c.z, 2, 2, 2, 2));
+    write(3, __builtin_shufflevector(high, high, 2, 3), __builtin_shufflevector(c.z, c.z, 3, 3, 3, 3));
 }
 
 // A kept box taken to its transform's version, from its corners there.
