@@ -1148,18 +1148,25 @@ int SpliceShown(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t ne
 [[gnu::always_inline]] inline void FetchKeptAhead(std::span<Renderer* const> all, std::span<const KeptBounds> kept,
                                                   std::span<const KeptShown> shown, std::size_t at, std::size_t next,
                                                   LayerMask layers, bool settled) {
-    if (const std::size_t ahead = at + 16; ahead < all.size()) {
+    if (const std::size_t ahead = at + 32; ahead < all.size()) {
         __builtin_prefetch(&kept[ahead]);
         __builtin_prefetch(&kept[ahead].box.height);
+        __builtin_prefetch(&kept[ahead].moving);
     }
     if (const std::size_t ahead = next + 8; ahead < shown.size())
         __builtin_prefetch(&shown[ahead]);
-    if (const std::size_t ahead = at + 8; ahead < all.size()) {
+    // What is read of a sprite renderer that draws as it did: its settings' version, and its transform's, asked for
+    // well ahead, since a walk over renderers that stand goes fast; the rest of a transform that moves, which is worked
+    // out again, a little later. Of one on a layer the camera does not draw, nothing is.
+    if (const std::size_t ahead = at + 16; ahead < all.size()) {
         if (const SpriteRenderer* s = kept[ahead].sprite; s && layers.Has(kept[ahead].layer)) {
-            // What is read of a sprite renderer that draws as it did, its settings' version, and its transform, which
-            // is worked out again when it moved; of one on a layer the camera does not draw, nothing is.
             if (!settled)
                 __builtin_prefetch(s->SettingsAddress());
+            __builtin_prefetch(reinterpret_cast<const char*>(kept[ahead].transform) + sizeof(Transform) - 8);
+        }
+    }
+    if (const std::size_t ahead = at + 8; ahead < all.size()) {
+        if (const SpriteRenderer* s = kept[ahead].sprite; s && kept[ahead].moving && layers.Has(kept[ahead].layer)) {
             const char* t = reinterpret_cast<const char*>(kept[ahead].transform);
             for (std::size_t offset = 64; offset < sizeof(Transform); offset += 64)
                 __builtin_prefetch(t + offset);
@@ -1174,9 +1181,10 @@ int SpliceShown(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t ne
 // The walk of a camera's kept list (TakeKeptView) from `at` on, over the renderers it finds as they were: a sprite
 // renderer kept and drawing alike, on a layer the camera does not draw, or out of view and not shown, or shown as one
 // unflipped quad drawn at its settings' version that stands still in view, or moved and lies plainly in it at the
-// same world z, whose corners are written over its quad's. It stops at the first renderer that is anything else, with
-// nothing of it written but what the walk would write of it too, and gives its place (the end when there is none):
-// the walk looks at that one whole. Apart from the walk, so that what it holds stays in registers.
+// same world z, whose corners are written over its quad's (one that stood since it was drawn has its kept box brought
+// up to date instead). It stops at the first renderer that is anything else, with nothing of it written but whether it
+// moved and what the walk would write of it too, and gives its place (the end when there is none): the walk looks at
+// that one whole. Apart from the walk, so that what it holds stays in registers.
 [[gnu::noinline]] std::size_t WalkStanding(const Camera& camera, std::span<Renderer* const> all,
                                            std::span<KeptBounds> kept, std::span<KeptShown> shown, std::size_t at,
                                            std::size_t& next, LayerMask layers, bool settled, const Rect& view,
@@ -1193,7 +1201,8 @@ int SpliceShown(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t ne
         KeptShown* e = next < shown.size() && shown[next].place == at ? &shown[next] : nullptr;
         const Transform& t = *k.transform;
         const std::uint32_t now = t.Version();
-        if (now == k.version) { // its kept box stands
+        k.moving = now != k.version;
+        if (!k.moving) { // its kept box stands
             if (!InView(camera, view, k.bounds)) {
                 if (e)
                     return at;
@@ -1217,6 +1226,10 @@ int SpliceShown(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t ne
                 return at;
             e->version = now;
             WriteCorners(vertices + e->firstVertex, corners);
+        } else {
+            // It stood since it was drawn: its box is brought up to date, so that it is not worked out again while
+            // it stands.
+            KeepCorners(k, now, corners);
         }
         ++next;
     }
@@ -1253,12 +1266,16 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
     const ViewEdges edges(view);
     std::size_t next = 0;
     for (std::size_t at = 0; at < all.size(); ++at) {
-        at = WalkStanding(camera, all, kept, v.shown, at, next, layers, settled, view, edges, list.vertices.data());
-        if (at == all.size())
-            break;
         // The kept records are read in turn, up to their boxes: they are asked for well before the renderers they
-        // lead to.
-        FetchKeptAhead(all, kept, v.shown, at, next, layers, settled);
+        // lead to. A kept sprite renderer begins a walk apart, which asks for them itself; any other kind is looked at
+        // here.
+        if (kept[at].sprite && kept[at].of == all[at]) {
+            at = WalkStanding(camera, all, kept, v.shown, at, next, layers, settled, view, edges, list.vertices.data());
+            if (at == all.size())
+                break;
+        } else {
+            FetchKeptAhead(all, kept, v.shown, at, next, layers, settled);
+        }
         Renderer* r = all[at];
         KeptBounds& k = kept[at];
         if (k.of != r) // joined since, or never kept: kept now, as the building keeps it

@@ -166,6 +166,13 @@ const Change changes[] = {
          t.toys[2]->GetTransform().SetPosition({2.5f, -1, 0});
      },
      true},
+    {"a toy moved, then stood for a drawing",
+     [](KeptLists& t) {
+         t.toys[1]->GetTransform().SetPosition({-0.3f, -0.8f, 0});
+         t.Drawn();
+         t.Drawn();
+     },
+     true},
     {"a toy out of view moved and stayed out",
      [](KeptLists& t) {
          t.toys[0]->GetTransform().SetPosition({9, 0, 0});
