@@ -145,7 +145,7 @@ struct FloorQuads {
     }
 
     // Each quad's four corners from its transform, into the list's vertices.
-    void Write(DrawList& list) const {
+    [[gnu::always_inline]] void Write(DrawList& list) const {
         constexpr Color32 white{255, 255, 255, 255};
         Vertex* v = list.vertices.data();
         for (const Quad& q : quads) {
