@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include <chrono>
@@ -122,6 +123,46 @@ struct Split {
     }
 };
 
+// The floor's quads: each sprite's transform, its rectangle in its object's space and the corners of its picture,
+// worked out once, and written each frame into a list whose order, batch and indices were worked out once too.
+struct FloorQuads {
+    struct Quad {
+        const Transform* transform;
+        Rect local;
+        Vec2 uv0, uv1;
+    };
+    std::vector<Quad> quads;
+
+    explicit FloorQuads(std::span<Renderer* const> order) {
+        for (Renderer* r : order) {
+            const Sprite& sprite = *static_cast<SpriteRenderer*>(r)->GetSprite();
+            const Vec2 size = sprite.Size(), pivot = sprite.Pivot();
+            quads.push_back({&r->GetTransform(),
+                             {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y},
+                             sprite.UvMin(),
+                             sprite.UvMax()});
+        }
+    }
+
+    // Each quad's four corners from its transform, into the list's vertices.
+    [[gnu::always_inline]] void Write(DrawList& list) const {
+        constexpr Color32 white{255, 255, 255, 255};
+        Vertex* v = list.vertices.data();
+        for (const Quad& q : quads) {
+            const Mat4& m = q.transform->LocalToWorld();
+            const Rect r = q.local;
+            const auto at = [&](float x, float y, float u, float w) {
+                const Vec3 p = m.MultiplyPoint({x, y, 0});
+                *v++ = {p.x, p.y, p.z, u, w, white};
+            };
+            at(r.x, r.y, q.uv0.x, q.uv0.y);
+            at(r.x + r.width, r.y, q.uv1.x, q.uv0.y);
+            at(r.x + r.width, r.y + r.height, q.uv1.x, q.uv1.y);
+            at(r.x, r.y + r.height, q.uv0.x, q.uv1.y);
+        }
+    }
+};
+
 // Sorting, building the list and handing it over, for sprites that moved since the last frame.
 void DrawOurs(benchmark::State& state) {
     Scene scene;
@@ -184,26 +225,12 @@ void DrawFloor(benchmark::State& state) {
     BuildDrawList(order, {}, scene.camera->WorldRect(), list);
     if (list.batches.size() != 1 || list.vertices.size() != order.size() * 4)
         return state.SkipWithError("the scene is not one batch of one quad a sprite");
-    struct Quad {
-        const Transform* transform;
-        Rect local;
-        Vec2 uv0, uv1;
-    };
-    std::vector<Quad> quads;
-    for (Renderer* r : order) {
-        const Sprite& sprite = *static_cast<SpriteRenderer*>(r)->GetSprite();
-        const Vec2 size = sprite.Size(), pivot = sprite.Pivot();
-        quads.push_back({&r->GetTransform(),
-                         {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y},
-                         sprite.UvMin(),
-                         sprite.UvMax()});
-    }
+    const FloorQuads quads(order);
     scene.camera->Render(); // uploads the atlas and makes the target
     Graphics::Finish();
     const Gl::Target target{Gl::FramebufferOf(*scene.target), scene.target->Width(), scene.target->Height()};
     const int viewport[4] = {0, 0, target.width, target.height};
     const Color clear = scene.camera->backgroundColor;
-    constexpr Color32 white{255, 255, 255, 255};
     const Mirrowen::Bench::GameThreadOnItsOwnCore apart;
     Split split;
     split.Start();
@@ -211,19 +238,7 @@ void DrawFloor(benchmark::State& state) {
     for (auto _ : state) {
         scene.Move(frame++);
         const double start = ThreadSeconds();
-        Vertex* v = list.vertices.data();
-        for (const Quad& q : quads) {
-            const Mat4& m = q.transform->LocalToWorld();
-            const Rect r = q.local;
-            const auto at = [&](float x, float y, float u, float w) {
-                const Vec3 p = m.MultiplyPoint({x, y, 0});
-                *v++ = {p.x, p.y, p.z, u, w, white};
-            };
-            at(r.x, r.y, q.uv0.x, q.uv0.y);
-            at(r.x + r.width, r.y, q.uv1.x, q.uv0.y);
-            at(r.x + r.width, r.y + r.height, q.uv1.x, q.uv1.y);
-            at(r.x, r.y + r.height, q.uv0.x, q.uv1.y);
-        }
+        quads.Write(list);
         list.world = scene.camera->WorldRect();
         Graphics::Available(); // the context made current, as every drawing does
         Gl::Execute(list, target, viewport, &clear);
@@ -235,5 +250,54 @@ void DrawFloor(benchmark::State& state) {
     split.Report(state);
 }
 BENCHMARK(DrawFloor)->Name("draw/floor")->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(100);
+
+// The lists alone, without the driver: ours written over the camera's last list (sorting groups checked, renderers
+// walked, corners written where they moved) against the floor's corners written from the moving transforms, frame by
+// frame in turn, so that a busy machine weighs on both alike. Each frame follows a walk through more memory than the
+// caches hold, as DrawParts does; `ours_us` and `floor_us` are their median frames.
+void DrawLists(benchmark::State& state) {
+    Scene scene;
+    scene.Move(0);
+    const std::vector<Renderer*> order = Graphics::ResolvedOrder(*scene.camera);
+    DrawList floorList;
+    BuildDrawList(order, {}, scene.camera->WorldRect(), floorList);
+    const FloorQuads quads(order);
+    LiveRenderers live;
+    live.CollectIfChanged();
+    BuildCameraList(*scene.camera, live, {});
+    const std::uint64_t writtenOver = CameraListCounts().writtenOver;
+    static std::vector<char> evict(64 << 20);
+    std::vector<double> ours, floor;
+    int frame = 1;
+    for (auto _ : state) {
+        double took = 0;
+        for (const bool floorsTurn : {false, true}) {
+            for (std::size_t i = 0; i < evict.size(); i += 64)
+                evict[i]++;
+            scene.Move(frame++);
+            const double start = ThreadSeconds();
+            if (floorsTurn) {
+                quads.Write(floorList);
+                benchmark::DoNotOptimize(floorList.vertices.data());
+            } else {
+                live.CollectIfChanged();
+                benchmark::DoNotOptimize(BuildCameraList(*scene.camera, live, {}).vertices.data());
+            }
+            const double end = ThreadSeconds();
+            (floorsTurn ? floor : ours).push_back(end - start);
+            took += end - start;
+        }
+        state.SetIterationTime(took);
+    }
+    if (CameraListCounts().writtenOver - writtenOver != ours.size())
+        return state.SkipWithError("a list of ours was built afresh");
+    const auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v.empty() ? 0 : v[v.size() / 2] * 1e6;
+    };
+    state.counters["ours_us"] = median(ours);
+    state.counters["floor_us"] = median(floor);
+}
+BENCHMARK(DrawLists)->Name("draw/lists")->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(500);
 
 } // namespace

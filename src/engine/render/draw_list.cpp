@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
@@ -423,13 +425,20 @@ struct QuadCorners {
     return (a < halves ? halves : a)[0];
 }
 
-// Writes a quad's corners over its vertices' positions.
+// Writes a quad's corners over its vertices' positions: each corner's x and y paired in the lanes, and written
+// together, then its z.
 [[gnu::always_inline]] inline void WriteCorners(Vertex* quad, const QuadCorners& c) {
-    for (int i = 0; i < 4; ++i) {
-        quad[i].x = c.x[i];
-        quad[i].y = c.y[i];
-        quad[i].z = c.z[i];
-    }
+    using Pair = float __attribute__((vector_size(8)));
+    const Lanes low = __builtin_shufflevector(c.x, c.y, 0, 4, 1, 5),
+                high = __builtin_shufflevector(c.x, c.y, 2, 6, 3, 7);
+    const auto write = [quad](int i, Pair xy, Lanes z) {
+        std::memcpy(&quad[i].x, &xy, sizeof(Pair));
+        quad[i].z = z[0];
+    };
+    write(0, __builtin_shufflevector(low, low, 0, 1), c.z);
+    write(1, __builtin_shufflevector(low, low, 2, 3), __builtin_shufflevector(c.z, c.z, 1, 1, 1, 1));
+    write(2, __builtin_shufflevector(high, high, 0, 1), __builtin_shufflevector(c.z, c.z, 2, 2, 2, 2));
+    write(3, __builtin_shufflevector(high, high, 2, 3), __builtin_shufflevector(c.z, c.z, 3, 3, 3, 3));
 }
 
 // A kept box taken to its transform's version, from its corners there.
@@ -454,21 +463,41 @@ void MoveKept(KeptBounds& k, std::uint32_t now, Vec3 (&corners)[4]) {
     KeepCorners(k, now, corners);
 }
 
-// An orthographic view's edges, with the part of the margin below that they give, worked out once for a walk.
+// An orthographic view's edges, with the part of the margin below that they give, worked out once for a walk, and the
+// edges drawn in by the largest margin a quad with every corner between them can be given: a quad lying within those
+// is found in view without its own margin.
 struct ViewEdges {
     float left, right, bottom, top, margin;
+    Lanes innerLeft, innerRight, innerBottom, innerTop;
     explicit ViewEdges(const Rect& view)
         : left(view.x),
           right(view.x + view.width),
           bottom(view.y),
           top(view.y + view.height),
-          margin(1e-5f * ((std::abs(left) + std::abs(right)) + (std::abs(bottom) + std::abs(top)))) {}
+          margin(1e-5f * ((std::abs(left) + std::abs(right)) + (std::abs(bottom) + std::abs(top)))) {
+        // Between the edges no corner is larger than the larger edge: the sums below bound those of any such quad,
+        // and the margin worked out from them, rounded alike, bounds its own.
+        const float wide = std::max(std::abs(left), std::abs(right)), high = std::max(std::abs(bottom), std::abs(top));
+        const float most = margin + 1e-5f * ((wide + wide) + (high + high));
+        innerLeft = Lanes{} + (left + most);
+        innerRight = Lanes{} + (right - most);
+        innerBottom = Lanes{} + (bottom + most);
+        innerTop = Lanes{} + (top - most);
+    }
 };
 
-// Whether the box around four corners lies in an orthographic view as InView tests the box kept of them: 1 or 0 when
-// it lies so far in or out that the rounding of the kept box cannot tell otherwise, -1 near an edge, where only the
-// kept box tells. The margin is some hundred times the rounding of the largest coordinate compared.
-int PlainlyInView(const ViewEdges& view, const QuadCorners& c) {
+// Whether all four corners lie within the view's inner edges, where PlainlyInView finds the quad in view: four
+// comparisons of four lanes each, and no search for the smallest and largest.
+[[gnu::always_inline]] inline bool WellInView(const ViewEdges& view, const QuadCorners& c) {
+    using Wide = long long __attribute__((vector_size(16)));
+    const auto in =
+        (c.x >= view.innerLeft) & (c.x <= view.innerRight) & (c.y >= view.innerBottom) & (c.y <= view.innerTop);
+    const Wide halves = std::bit_cast<Wide>(in);
+    return (halves[0] & halves[1]) == -1;
+}
+
+// PlainlyInView for a quad that is not well in view (WellInView): its corners' smallest and largest are compared.
+int PlainlyInViewNearEdges(const ViewEdges& view, const QuadCorners& c) {
     const float x0 = LeastOf(c.x), x1 = GreatestOf(c.x), y0 = LeastOf(c.y), y1 = GreatestOf(c.y);
     const float margin = view.margin + 1e-5f * ((std::abs(x0) + std::abs(x1)) + (std::abs(y0) + std::abs(y1)));
     if (x1 >= view.left + margin && x0 <= view.right - margin && y1 >= view.bottom + margin && y0 <= view.top - margin)
@@ -476,6 +505,13 @@ int PlainlyInView(const ViewEdges& view, const QuadCorners& c) {
     if (x1 < view.left - margin || x0 > view.right + margin || y1 < view.bottom - margin || y0 > view.top + margin)
         return 0;
     return -1;
+}
+
+// Whether the box around four corners lies in an orthographic view as InView tests the box kept of them: 1 or 0 when
+// it lies so far in or out that the rounding of the kept box cannot tell otherwise, -1 near an edge, where only the
+// kept box tells. The margin is some hundred times the rounding of the largest coordinate compared.
+[[gnu::always_inline]] inline int PlainlyInView(const ViewEdges& view, const QuadCorners& c) {
+    return WellInView(view, c) ? 1 : PlainlyInViewNearEdges(view, c);
 }
 
 // What decides a renderer's own level in the order, as DrawKeyOf reads it.
@@ -1106,6 +1142,100 @@ int SpliceShown(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t ne
     return 1;
 }
 
+// Asks for what the walk of a camera's kept list reads some places ahead: the kept records in turn, and of a renderer
+// on a layer the camera draws, a sprite renderer's settings' version (when any renderer's settings were written since)
+// and its transform, or any other kind whole.
+[[gnu::always_inline]] inline void FetchKeptAhead(std::span<Renderer* const> all, std::span<const KeptBounds> kept,
+                                                  std::span<const KeptShown> shown, std::size_t at, std::size_t next,
+                                                  LayerMask layers, bool settled) {
+    if (const std::size_t ahead = at + 32; ahead < all.size()) {
+        __builtin_prefetch(&kept[ahead]);
+        __builtin_prefetch(&kept[ahead].box.height);
+        __builtin_prefetch(&kept[ahead].moving);
+    }
+    if (const std::size_t ahead = next + 8; ahead < shown.size())
+        __builtin_prefetch(&shown[ahead]);
+    // What is read of a sprite renderer that draws as it did: its settings' version, and its transform's, asked for
+    // well ahead, since a walk over renderers that stand goes fast; the rest of a transform that moves, which is worked
+    // out again, a little later. Of one on a layer the camera does not draw, nothing is.
+    if (const std::size_t ahead = at + 16; ahead < all.size()) {
+        if (const SpriteRenderer* s = kept[ahead].sprite; s && layers.Has(kept[ahead].layer)) {
+            if (!settled)
+                __builtin_prefetch(s->SettingsAddress());
+            __builtin_prefetch(reinterpret_cast<const char*>(kept[ahead].transform) + sizeof(Transform) - 8);
+        }
+    }
+    if (const std::size_t ahead = at + 8; ahead < all.size()) {
+        if (const SpriteRenderer* s = kept[ahead].sprite; s && kept[ahead].moving && layers.Has(kept[ahead].layer)) {
+            const char* t = reinterpret_cast<const char*>(kept[ahead].transform);
+            for (std::size_t offset = 64; offset < sizeof(Transform); offset += 64)
+                __builtin_prefetch(t + offset);
+        } else if (!s && layers.Has(kept[ahead].layer)) {
+            // Any other kind is tested whole, beginning with its own fields.
+            __builtin_prefetch(all[ahead]);
+            __builtin_prefetch(reinterpret_cast<const char*>(all[ahead]) + 64);
+        }
+    }
+}
+
+// The walk of a camera's kept list (TakeKeptView) from `at` on, over the renderers it finds as they were: a sprite
+// renderer kept and drawing alike, on a layer the camera does not draw, or out of view and not shown, or shown as one
+// unflipped quad drawn at its settings' version that stands still in view, or moved and lies plainly in it at the
+// same world z, whose corners are written over its quad's (one that stood since it was drawn has its kept box brought
+// up to date instead). It stops at the first renderer that is anything else, with nothing of it written but whether it
+// moved and what the walk would write of it too, and gives its place (the end when there is none): the walk looks at
+// that one whole. Apart from the walk, so that what it holds stays in registers.
+[[gnu::noinline]] std::size_t WalkStanding(const Camera& camera, std::span<Renderer* const> all,
+                                           std::span<KeptBounds> kept, std::span<KeptShown> shown, std::size_t at,
+                                           std::size_t& next, LayerMask layers, bool settled, const Rect& view,
+                                           const ViewEdges& edges, Vertex* vertices) {
+    for (; at < all.size(); ++at) {
+        FetchKeptAhead(all, kept, shown, at, next, layers, settled);
+        KeptBounds& k = kept[at];
+        if (k.of != all[at] || !k.sprite)
+            return at;
+        if (!layers.Has(k.layer))
+            continue;
+        if (!settled && !StillDrawsAlike(k))
+            return at;
+        KeptShown* e = next < shown.size() && shown[next].place == at ? &shown[next] : nullptr;
+        const Transform& t = *k.transform;
+        const std::uint32_t now = t.Version();
+        k.moving = now != k.version;
+        if (!k.moving) { // its kept box stands
+            if (!InView(camera, view, k.bounds)) {
+                if (e)
+                    return at;
+                continue;
+            }
+            if (!e || !e->quad || k.settings != e->settings || now != e->version)
+                return at;
+            ++next;
+            continue;
+        }
+        const Mat4& m = t.LocalToWorld();
+        const Rect& b = k.box;
+        const QuadCorners corners = CornersOf(m, b.x, b.y, b.x + b.width, b.y + b.height);
+        const int seen = PlainlyInView(edges, corners);
+        if (seen == 0 && !e)
+            continue;
+        if (seen != 1 || !e || !e->quad || e->flipX || e->flipY || k.settings != e->settings)
+            return at;
+        if (now != e->version) {
+            if (m.Translation().z != e->z)
+                return at;
+            e->version = now;
+            WriteCorners(vertices + e->firstVertex, corners);
+        } else {
+            // It stood since it was drawn: its box is brought up to date, so that it is not worked out again while
+            // it stands.
+            KeepCorners(k, now, corners);
+        }
+        ++next;
+    }
+    return at;
+}
+
 // Writes over a camera's last list what changed since, renderer by renderer, while each shows as it did, in the same
 // order and in the same room; false at the first that does not, leaving the list to be built afresh. The candidates
 // are tested as the building tests them. A quad whose sprite, flips, material and place in the order stand has its
@@ -1137,27 +1267,14 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
     std::size_t next = 0;
     for (std::size_t at = 0; at < all.size(); ++at) {
         // The kept records are read in turn, up to their boxes: they are asked for well before the renderers they
-        // lead to.
-        if (const std::size_t ahead = at + 16; ahead < all.size()) {
-            __builtin_prefetch(&kept[ahead]);
-            __builtin_prefetch(&kept[ahead].box.height);
-        }
-        if (const std::size_t ahead = next + 8; ahead < v.shown.size())
-            __builtin_prefetch(&v.shown[ahead]);
-        if (const std::size_t ahead = at + 8; ahead < all.size()) {
-            if (const SpriteRenderer* s = kept[ahead].sprite; s && layers.Has(kept[ahead].layer)) {
-                // What is read of a sprite renderer that draws as it did, its settings' version, and its transform,
-                // which is worked out again when it moved; of one on a layer the camera does not draw, nothing is.
-                if (!settled)
-                    __builtin_prefetch(s->SettingsAddress());
-                const char* t = reinterpret_cast<const char*>(kept[ahead].transform);
-                for (std::size_t offset = 64; offset < sizeof(Transform); offset += 64)
-                    __builtin_prefetch(t + offset);
-            } else if (!s && layers.Has(kept[ahead].layer)) {
-                // Any other kind is tested whole, beginning with its own fields.
-                __builtin_prefetch(all[ahead]);
-                __builtin_prefetch(reinterpret_cast<const char*>(all[ahead]) + 64);
-            }
+        // lead to. A kept sprite renderer begins a walk apart, which asks for them itself; any other kind is looked at
+        // here.
+        if (kept[at].sprite && kept[at].of == all[at]) {
+            at = WalkStanding(camera, all, kept, v.shown, at, next, layers, settled, view, edges, list.vertices.data());
+            if (at == all.size())
+                break;
+        } else {
+            FetchKeptAhead(all, kept, v.shown, at, next, layers, settled);
         }
         Renderer* r = all[at];
         KeptBounds& k = kept[at];

@@ -61,6 +61,9 @@ struct KeptBounds {
     int layer = 0;
     Rect box;      // what it draws, in its object's space (SpriteRenderer::DrawnBox)
     Bounds bounds; // in the world, at the transform's version
+    // Its transform had moved when the cameras' walk last looked at it: the next walk asks the memory for all of the
+    // transform ahead of it, where one that stood is asked only for the end, where its version lies.
+    bool moving = false;
     // Its object's layer, good while no object's layer was set since (SceneObject::LayerChangeCount): a camera that
     // does not draw that layer passes over it without another look, whatever it is.
     std::uint64_t layerAt = 0;

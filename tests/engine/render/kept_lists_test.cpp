@@ -149,6 +149,38 @@ const Change changes[] = {
          t.groups[0]->GetTransform().SetPosition({0.25f, 0.1f, 0});
      },
      true},
+    {"a group moved while a toy of it changed colour",
+     [](KeptLists& t) {
+         t.groups[1]->GetTransform().SetPosition({0.2f, 0.1f, 0});
+         t.toys[4]->SetColor({0, 1, 0, 1});
+     },
+     true},
+    // The view is 4 units wide around the origin, a toy 1 unit: near an edge only the box kept tells what shows.
+    {"a toy moved against the view's edge",
+     [](KeptLists& t) {
+         t.toys[2]->GetTransform().SetPosition({1.5f, -1, 0});
+     },
+     true},
+    {"a toy moved to touch the view's edge from outside",
+     [](KeptLists& t) {
+         t.toys[2]->GetTransform().SetPosition({2.5f, -1, 0});
+     },
+     true},
+    {"a toy moved, then stood for a drawing",
+     [](KeptLists& t) {
+         t.toys[1]->GetTransform().SetPosition({-0.3f, -0.8f, 0});
+         t.Drawn();
+         t.Drawn();
+     },
+     true},
+    {"a toy out of view moved and stayed out",
+     [](KeptLists& t) {
+         t.toys[0]->GetTransform().SetPosition({9, 0, 0});
+         t.Drawn();
+         t.Drawn();
+         t.toys[0]->GetTransform().SetPosition({9, 1, 0});
+     },
+     true},
     {"a toy turned", [](KeptLists& t) { t.toys[4]->GetTransform().SetRotation(Quat::Euler(0, 0, 30)); }, true},
     {"a toy changed colour",
      [](KeptLists& t) {
