@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "engine/log/log.hpp"
 #include "engine/object/component_changes.hpp"
@@ -393,12 +394,31 @@ void World::DestroyImmediate(Object& object) {
     DestroyNow(object);
 }
 
+namespace {
+// What an object is, read from its type's record once that has been looked up (every component of a tree that has
+// been destroyed has had it), so that freeing the thousands of a room casts none of them; a scene object is told by
+// its class alone, since nothing derives from it.
+SceneObject* AsSceneObject(Object& object, const TypeInfo* type) {
+    if (type)
+        return type == &TypeOf<SceneObject>() ? static_cast<SceneObject*>(&object) : nullptr;
+    return typeid(object) == typeid(SceneObject) ? static_cast<SceneObject*>(&object) : nullptr;
+}
+
+Component* AsComponent(Object& object, const TypeInfo* type) {
+    if (type)
+        return type->Kind() == TypeKind::Component || type->Kind() == TypeKind::Behaviour
+                   ? static_cast<Component*>(&object)
+                   : nullptr;
+    return dynamic_cast<Component*>(&object);
+}
+} // namespace
+
 void World::DestroyNow(Object& object) {
     if (object.destroyed_)
         return;
-    if (auto* o = dynamic_cast<SceneObject*>(&object))
+    if (auto* o = AsSceneObject(object, object.type_))
         return DestroyTree(*o);
-    if (auto* c = dynamic_cast<Component*>(&object)) {
+    if (auto* c = AsComponent(object, object.type_)) {
         if (ComponentAs<Transform>(c) && c->owner_)
             return DestroyTree(*c->owner_);
         return DestroyComponent(*c);
@@ -509,14 +529,13 @@ void World::RunDestruction() {
 
 void World::Free(Object* object) {
     // Scene objects free their components; components of a freed object are freed with it.
-    if (auto* o = dynamic_cast<SceneObject*>(object)) {
+    if (auto* o = AsSceneObject(*object, object->type_)) {
         for (Component* c : o->components_) {
             c->owner_ = nullptr;
             c->transform_ = nullptr;
         }
         o->components_.clear();
-    }
-    if (auto* c = dynamic_cast<Component*>(object)) {
+    } else if (auto* c = AsComponent(*object, object->type_)) {
         if (c->owner_)
             std::erase(c->owner_->components_, c);
         c->owner_ = nullptr;
