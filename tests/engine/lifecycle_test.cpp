@@ -275,6 +275,50 @@ TEST_F(Events, RaiseWorksOnTheListAsItStood) {
     EXPECT_EQ(added, 1);
 }
 
+// Handlers added by a raise move the whole list while it runs; removals close it up in order; every closure is freed
+// once, whether it goes by a removal, with its owner or with the event.
+TEST_F(Events, AListMovedAndClosedUpUnderARaiseKeepsItsOrderAndFreesEachClosureOnce) {
+    auto held = std::make_shared<int>(0);
+    auto& a = Make("A").Add<Listener>();
+    auto& b = Make("B").Add<Listener>();
+    std::vector<int> order;
+    {
+        Event<int> e;
+        e.Add(&a, [&, held](int v) {
+            order.push_back(v * 100);
+            if (v == 1)
+                for (int i = 0; i < 20; ++i)
+                    e.Add(&b, [&, held, i](int) { order.push_back(i); });
+        });
+        e.Add<&Listener::Handle>(&a);
+        e.Add(&b, [&, held](int v) { order.push_back(v * 1000); });
+        e.Raise(1);
+        EXPECT_EQ(order, (std::vector<int>{100, 1000}));
+        EXPECT_EQ(held.use_count(), 23);
+
+        order.clear();
+        e.Raise(2);
+        std::vector<int> all{200, 2000};
+        for (int i = 0; i < 20; ++i)
+            all.push_back(i);
+        EXPECT_EQ(order, all);
+        EXPECT_EQ(a.calls, 2);
+
+        e.RemoveAllOf(&a);
+        EXPECT_EQ(held.use_count(), 22);
+        World::Current().DestroyImmediate(b.Owner());
+        order.clear();
+        e.Raise(3);
+        EXPECT_TRUE(order.empty());
+        EXPECT_EQ(e.Count(), 0u);
+        EXPECT_EQ(held.use_count(), 1); // the raise found the owner gone and freed its closures
+        e.Add(nullptr, [&, held](int v) { order.push_back(v); });
+        e.Raise(4);
+        EXPECT_EQ(order, std::vector<int>{4});
+    }
+    EXPECT_EQ(held.use_count(), 1);
+}
+
 TEST_F(Events, DestroyedListenersAreDroppedEvenIfTheyDestroyTheSender) {
     auto& a = Make("A").Add<Listener>();
     auto& b = Make("B").Add<Listener>();

@@ -1,40 +1,77 @@
 #include "engine/object/event.hpp"
 
+#include <new>
+
 #include "engine/log/log.hpp"
 #include "engine/reflect/type_info.hpp"
 
 namespace Mirrowen::Engine {
 
 EventBase::~EventBase() {
-    for (Entry& e : entries_)
-        if (e.dispose)
-            e.dispose(e.self);
+    if (!list_)
+        return;
+    Entry* entries = list_->Entries();
+    for (std::uint32_t i = 0; i < list_->size; ++i) {
+        if (entries[i].dispose)
+            entries[i].dispose(entries[i].self);
+        entries[i].~Entry();
+    }
+    ::operator delete(list_);
+}
+
+void EventBase::Append(Entry e) {
+    if (!list_ || list_->size == list_->capacity) {
+        // A new block twice the size: the entries move to it, and the state of the raises under way with them.
+        const std::uint32_t capacity = list_ ? list_->capacity * 2 : 2;
+        auto* grown = new (::operator new(sizeof(List) + capacity * sizeof(Entry))) List;
+        grown->capacity = capacity;
+        if (List* old = list_) {
+            grown->raising = old->raising;
+            grown->dirty = old->dirty;
+            Entry* from = old->Entries();
+            for (std::uint32_t i = 0; i < old->size; ++i) {
+                new (grown->Entries() + i) Entry(std::move(from[i]));
+                from[i].~Entry();
+            }
+            grown->size = old->size;
+            ::operator delete(old);
+        }
+        list_ = grown;
+    }
+    new (list_->Entries() + list_->size) Entry(std::move(e));
+    ++list_->size;
 }
 
 std::size_t EventBase::Count() const {
     std::size_t n = 0;
-    for (const Entry& e : entries_)
+    for (std::size_t i = 0; i < EntryCount(); ++i) {
+        const Entry& e = EntryAt(i);
         if (!e.removed && (!e.hasOwner || (e.owner.Live() && !e.owner.Live()->IsDeparting())))
             ++n;
+    }
     return n;
 }
 
 void EventBase::RemoveAll() {
-    for (Entry& e : entries_)
-        if (!e.bound)
-            e.removed = true;
-    dirty_ = true;
-    if (!raising_)
+    if (!list_)
+        return;
+    for (std::size_t i = 0; i < EntryCount(); ++i)
+        if (!EntryAt(i).bound)
+            EntryAt(i).removed = true;
+    MarkDirty();
+    if (!Raising())
         Compact();
 }
 
 void EventBase::RemoveAllOf(const Object* subscriber) {
+    if (!list_)
+        return;
     const RefBase who(subscriber);
-    for (Entry& e : entries_)
-        if (e.hasOwner && e.owner == who)
+    for (std::size_t i = 0; i < EntryCount(); ++i)
+        if (Entry& e = EntryAt(i); e.hasOwner && e.owner == who)
             e.removed = true;
-    dirty_ = true;
-    if (!raising_)
+    MarkDirty();
+    if (!Raising())
         Compact();
 }
 
@@ -62,11 +99,11 @@ void EventBase::AddUntyped(Object* owner, void* self, UntypedHandler handler) {
 }
 
 bool EventBase::RemoveLast(const void* self, AnyFn thunk) {
-    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
-        if (!it->removed && it->self == self && it->thunk == thunk) {
-            it->removed = true;
-            dirty_ = true;
-            if (!raising_)
+    for (std::size_t i = EntryCount(); i-- > 0;)
+        if (Entry& e = EntryAt(i); !e.removed && e.self == self && e.thunk == thunk) {
+            e.removed = true;
+            MarkDirty();
+            if (!Raising())
                 Compact();
             return true;
         }
@@ -78,7 +115,7 @@ bool EventBase::Callable(Entry& e) {
         return false;
     if (e.hasOwner && (!e.owner.Live() || e.owner.Live()->IsDeparting())) {
         e.removed = true;
-        dirty_ = true;
+        MarkDirty();
         return false;
     }
     return true;
@@ -97,14 +134,27 @@ void EventBase::InvokeBound(Entry& e) noexcept {
 }
 
 void EventBase::Compact() {
-    dirty_ = false;
-    std::erase_if(entries_, [](Entry& e) {
-        if (!e.removed && (!e.hasOwner || e.owner.Live()))
-            return false;
+    if (!list_)
+        return;
+    list_->dirty = false;
+    // What stays closes up in order; the block keeps its size for the handlers to come.
+    Entry* entries = list_->Entries();
+    std::uint32_t kept = 0;
+    for (std::uint32_t i = 0; i < list_->size; ++i) {
+        Entry& e = entries[i];
+        if (!e.removed && (!e.hasOwner || e.owner.Live())) {
+            if (kept != i)
+                entries[kept] = std::move(e);
+            ++kept;
+            continue;
+        }
         if (e.dispose)
             e.dispose(e.self);
-        return true;
-    });
+        e.dispose = nullptr;
+    }
+    for (std::uint32_t i = kept; i < list_->size; ++i)
+        entries[i].~Entry();
+    list_->size = kept;
 }
 
 void EventBase::Report(const Entry& e) noexcept {

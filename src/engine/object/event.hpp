@@ -146,22 +146,38 @@ protected:
         bool untyped = false;
     };
 
-    void Append(Entry e) { entries_.push_back(std::move(e)); }
+    void Append(Entry e);
     bool RemoveLast(const void* self, AnyFn thunk);
     // Whether an entry can be called now; marks entries of destroyed subscribers removed.
     bool Callable(Entry& e);
     void InvokeBound(Entry& e) noexcept;
-    void BeginRaise() { ++raising_; }
+    // Only an event that has handlers is raised, so the block is there.
+    void BeginRaise() { ++list_->raising; }
     void EndRaise() {
-        if (--raising_ == 0 && dirty_)
+        if (--list_->raising == 0 && list_->dirty)
             Compact();
     }
     void Compact();
     static void Report(const Entry& e) noexcept;
 
-    std::vector<Entry> entries_;
-    int raising_ = 0;
-    bool dirty_ = false;
+    // The entries, read afresh at each use: a handler that adds one may move them all.
+    std::size_t EntryCount() const { return list_ ? list_->size : 0; }
+    Entry& EntryAt(std::size_t i) const { return list_->Entries()[i]; }
+
+private:
+    // The handlers and the state of the raises under way, in one block made with the first handler: an event that
+    // nobody listens to, as most of a thing's events are, is one pointer wide and frees nothing.
+    struct List {
+        std::uint32_t size = 0;
+        std::uint32_t capacity = 0;
+        int raising = 0;
+        bool dirty = false;
+        Entry* Entries() { return reinterpret_cast<Entry*>(this + 1); }
+    };
+    static_assert(sizeof(List) % alignof(Entry) == 0);
+    void MarkDirty() { list_->dirty = true; }
+    bool Raising() const { return list_->raising > 0; }
+    List* list_ = nullptr;
 };
 
 template <class... A>
@@ -216,8 +232,10 @@ public:
     }
 
     void Raise(A... args) {
+        const std::size_t n = EntryCount();
+        if (n == 0)
+            return;
         BeginRaise();
-        const std::size_t n = entries_.size();
         for (std::size_t i = 0; i < n; ++i)
             Call(i, args...);
         EndRaise();
@@ -225,9 +243,9 @@ public:
     void operator()(A... args) { Raise(args...); }
 
     // Handlers one by one: the count as it stands, and a call of one entry (skipped when it is gone).
-    std::size_t Size() const { return entries_.size(); }
+    std::size_t Size() const { return EntryCount(); }
     void Invoke(std::size_t index, A... args) {
-        if (index >= entries_.size())
+        if (index >= EntryCount())
             return;
         BeginRaise();
         Call(index, args...);
@@ -238,7 +256,7 @@ public:
 
 private:
     void Call(std::size_t i, A&... args) {
-        Entry& e = entries_[i];
+        Entry& e = EntryAt(i);
         if (!Callable(e))
             return;
         if (e.bound)
@@ -250,16 +268,16 @@ private:
         try {
             thunk(self, args...);
         } catch (...) {
-            Report(entries_[i]);
+            Report(EntryAt(i));
         }
     }
 
     void CallUntyped(std::size_t i, A&... args) {
         const void* const addresses[sizeof...(A) + 1] = {static_cast<const void*>(&args)..., nullptr};
         try {
-            reinterpret_cast<UntypedHandler>(entries_[i].thunk)(entries_[i].self, addresses);
+            reinterpret_cast<UntypedHandler>(EntryAt(i).thunk)(EntryAt(i).self, addresses);
         } catch (...) {
-            Report(entries_[i]);
+            Report(EntryAt(i));
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "engine/log/log.hpp"
 #include "engine/object/component_changes.hpp"
@@ -393,6 +394,7 @@ void World::DestroyImmediate(Object& object) {
     DestroyNow(object);
 }
 
+
 void World::DestroyNow(Object& object) {
     if (object.destroyed_)
         return;
@@ -515,8 +517,7 @@ void World::Free(Object* object) {
             c->transform_ = nullptr;
         }
         o->components_.clear();
-    }
-    if (auto* c = ObjectAs<Component>(object)) {
+    } else if (auto* c = ObjectAs<Component>(object)) {
         if (c->owner_)
             std::erase(c->owner_->components_, c);
         c->owner_ = nullptr;
