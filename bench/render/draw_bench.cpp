@@ -251,6 +251,60 @@ void DrawFloor(benchmark::State& state) {
 }
 BENCHMARK(DrawFloor)->Name("draw/floor")->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(100);
 
+// Ours and the floor frame by frame in turn, each handed over to the driver and rasterised, so that a busy machine
+// (another program, the rasteriser's threads, the clock's speed) weighs on both alike: the fairest of the three for
+// their ratio. Both draw the same scene into the same target; ours writes over what moved since its own last drawing,
+// which is every sprite, as in draw/ours. `ours_us` and `floor_us` are the median frames' `engine_us`, `ratio` theirs.
+void DrawInTurn(benchmark::State& state) {
+    Scene scene;
+    scene.Move(0);
+    const std::vector<Renderer*> order = Graphics::ResolvedOrder(*scene.camera);
+    DrawList list;
+    BuildDrawList(order, {}, scene.camera->WorldRect(), list);
+    if (list.batches.size() != 1 || list.vertices.size() != order.size() * 4)
+        return state.SkipWithError("the scene is not one batch of one quad a sprite");
+    const FloorQuads quads(order);
+    scene.camera->Render(); // uploads the atlas and makes the target
+    Graphics::Finish();
+    const Gl::Target target{Gl::FramebufferOf(*scene.target), scene.target->Width(), scene.target->Height()};
+    const int viewport[4] = {0, 0, target.width, target.height};
+    const Color clear = scene.camera->backgroundColor;
+    const Mirrowen::Bench::GameThreadOnItsOwnCore apart;
+    Split ours, floor;
+    ours.Start();
+    int frame = 1;
+    for (auto _ : state) {
+        double took = 0;
+        for (const bool floorsTurn : {false, true}) {
+            scene.Move(frame++);
+            const double start = ThreadSeconds();
+            if (floorsTurn) {
+                quads.Write(list);
+                list.world = scene.camera->WorldRect();
+                Graphics::Available(); // the context made current, as every drawing does
+                Gl::Execute(list, target, viewport, &clear);
+            } else {
+                scene.camera->Render();
+            }
+            const double submitted = ThreadSeconds();
+            (floorsTurn ? floor : ours).Frame(submitted - start, Graphics::TakeDriverSeconds());
+            (floorsTurn ? floor : ours).Rasterise();
+            took += submitted - start;
+        }
+        state.SetIterationTime(took);
+    }
+    Graphics::TimeDriver(false);
+    const auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v.empty() ? 0 : v[v.size() / 2] * 1e6;
+    };
+    const double oursUs = median(ours.engine), floorUs = median(floor.engine);
+    state.counters["ours_us"] = oursUs;
+    state.counters["floor_us"] = floorUs;
+    state.counters["ratio"] = floorUs > 0 ? oursUs / floorUs : 0;
+}
+BENCHMARK(DrawInTurn)->Name("draw/in_turn")->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(300);
+
 // The lists alone, without the driver: ours written over the camera's last list (sorting groups checked, renderers
 // walked, corners written where they moved) against the floor's corners written from the moving transforms, frame by
 // frame in turn, so that a busy machine weighs on both alike. Each frame follows a walk through more memory than the
