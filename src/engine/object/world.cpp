@@ -394,7 +394,6 @@ void World::DestroyImmediate(Object& object) {
     DestroyNow(object);
 }
 
-
 void World::DestroyNow(Object& object) {
     if (object.destroyed_)
         return;
