@@ -821,6 +821,13 @@ bool GroupsStand(const KeptView& v) {
     return true;
 }
 
+// Asks the memory for the groups' own fields, which GroupsStand reads: a walk of the renderers goes by before it does,
+// and the groups' transforms are read by their renderers' on the way.
+void FetchGroups(const KeptView& v) {
+    for (const KeptView::Group& g : v.groups)
+        __builtin_prefetch(&g.group->sortingLayerID);
+}
+
 // Builds a renderer that is not a kept quad again into the room it had in a kept list: false when it would take
 // another room or batch.
 bool BuildInRoom(Renderer& r, KeptShown& e, DrawList& list, BuildScratch& scratch) {
@@ -1150,18 +1157,19 @@ int SpliceShown(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t ne
                                                   LayerMask layers, bool settled) {
     if (const std::size_t ahead = at + 32; ahead < all.size()) {
         __builtin_prefetch(&kept[ahead]);
-        __builtin_prefetch(&kept[ahead].box.height);
-        __builtin_prefetch(&kept[ahead].moving);
     }
     if (const std::size_t ahead = next + 8; ahead < shown.size())
         __builtin_prefetch(&shown[ahead]);
     // What is read of a sprite renderer that draws as it did: its settings' version, and its transform's, asked for
-    // well ahead, since a walk over renderers that stand goes fast; the rest of a transform that moves, which is worked
-    // out again, a little later. Of one on a layer the camera does not draw, nothing is.
+    // well ahead, since a walk over renderers that stand goes fast, with its kept world box when it stood; the rest of
+    // a transform that moves, which is worked out again, a little later. Of one on a layer the camera does not draw,
+    // nothing is.
     if (const std::size_t ahead = at + 16; ahead < all.size()) {
         if (const SpriteRenderer* s = kept[ahead].sprite; s && layers.Has(kept[ahead].layer)) {
             if (!settled)
                 __builtin_prefetch(s->SettingsAddress());
+            if (!kept[ahead].moving)
+                __builtin_prefetch(&kept[ahead].bounds);
             __builtin_prefetch(reinterpret_cast<const char*>(kept[ahead].transform) + sizeof(Transform) - 8);
         }
     }
@@ -1201,7 +1209,8 @@ int SpliceShown(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t ne
         KeptShown* e = next < shown.size() && shown[next].place == at ? &shown[next] : nullptr;
         const Transform& t = *k.transform;
         const std::uint32_t now = t.Version();
-        k.moving = now != k.version;
+        if (const bool moving = now != k.version; moving != k.moving)
+            k.moving = moving;
         if (!k.moving) { // its kept box stands
             if (!InView(camera, view, k.bounds)) {
                 if (e)
@@ -1251,8 +1260,12 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
     for (std::size_t i = 0; i < masks.size(); ++i)
         if (!(MaskNow(*static_cast<const SpriteMask*>(masks[i])) == v.masks[i]))
             return false;
-    if (!GroupsStand(v))
-        return false;
+    // The groups are looked at once their fields are at hand: before anything is spliced, which moves renderers in
+    // the kept order by their keys, or else after the walk. What the walk writes before then is what a list built
+    // afresh writes too, or is built over again by it.
+    FetchGroups(v);
+    bool groupsStood = false;
+    const auto groupsStand = [&] { return groupsStood || (groupsStood = GroupsStand(v)); };
     int splices = 0;
     if (!FollowOrderEdits(v, live, splices))
         return false;
@@ -1305,7 +1318,8 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
             }
             const bool inView = seen < 0 ? InView(camera, view, k.bounds) : seen == 1;
             if (inView != (e != nullptr)) {
-                const int spliced = SpliceShown(live, v, at, next, inView, masks, view, scratch, splices);
+                const int spliced =
+                    groupsStand() ? SpliceShown(live, v, at, next, inView, masks, view, scratch, splices) : -1;
                 if (spliced < 0)
                     return false;
                 next += static_cast<std::size_t>(spliced);
@@ -1334,7 +1348,8 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
         } else {
             const bool visible = r->IsVisibleTo(camera, view);
             if (visible != (e != nullptr)) {
-                const int spliced = SpliceShown(live, v, at, next, visible, masks, view, scratch, splices);
+                const int spliced =
+                    groupsStand() ? SpliceShown(live, v, at, next, visible, masks, view, scratch, splices) : -1;
                 if (spliced < 0)
                     return false;
                 next += static_cast<std::size_t>(spliced);
@@ -1347,7 +1362,9 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
         }
         ++next;
         // Its place stands: whatever no longer fits its room and batch is spliced in again there.
-        const auto again = [&] { return SpliceAgain(live, v, at, next - 1, masks, view, scratch, splices); };
+        const auto again = [&] {
+            return groupsStand() && SpliceAgain(live, v, at, next - 1, masks, view, scratch, splices);
+        };
         if (!e->quad) {
             e->version = now;
             if (!BuildInRoom(*r, *e, list, scratch) && !again())
@@ -1397,6 +1414,8 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
         }
         e->settings = s->SettingsVersion();
     }
+    if (!groupsStand())
+        return false;
     v.order = live.drawnOrderChanges; // its own splices are in its places already
     if (splices)
         cameraListCounts.spliced += static_cast<std::uint64_t>(splices);
