@@ -821,13 +821,6 @@ bool GroupsStand(const KeptView& v) {
     return true;
 }
 
-// Asks the memory for the groups' own fields, which GroupsStand reads: a walk of the renderers goes by before it does,
-// and the groups' transforms are read by their renderers' on the way.
-void FetchGroups(const KeptView& v) {
-    for (const KeptView::Group& g : v.groups)
-        __builtin_prefetch(&g.group->sortingLayerID);
-}
-
 // Builds a renderer that is not a kept quad again into the room it had in a kept list: false when it would take
 // another room or batch.
 bool BuildInRoom(Renderer& r, KeptShown& e, DrawList& list, BuildScratch& scratch) {
@@ -1260,12 +1253,8 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
     for (std::size_t i = 0; i < masks.size(); ++i)
         if (!(MaskNow(*static_cast<const SpriteMask*>(masks[i])) == v.masks[i]))
             return false;
-    // The groups are looked at once their fields are at hand: before anything is spliced, which moves renderers in
-    // the kept order by their keys, or else after the walk. What the walk writes before then is what a list built
-    // afresh writes too, or is built over again by it.
-    FetchGroups(v);
-    bool groupsStood = false;
-    const auto groupsStand = [&] { return groupsStood || (groupsStood = GroupsStand(v)); };
+    if (!GroupsStand(v))
+        return false;
     int splices = 0;
     if (!FollowOrderEdits(v, live, splices))
         return false;
@@ -1318,8 +1307,7 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
             }
             const bool inView = seen < 0 ? InView(camera, view, k.bounds) : seen == 1;
             if (inView != (e != nullptr)) {
-                const int spliced =
-                    groupsStand() ? SpliceShown(live, v, at, next, inView, masks, view, scratch, splices) : -1;
+                const int spliced = SpliceShown(live, v, at, next, inView, masks, view, scratch, splices);
                 if (spliced < 0)
                     return false;
                 next += static_cast<std::size_t>(spliced);
@@ -1348,8 +1336,7 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
         } else {
             const bool visible = r->IsVisibleTo(camera, view);
             if (visible != (e != nullptr)) {
-                const int spliced =
-                    groupsStand() ? SpliceShown(live, v, at, next, visible, masks, view, scratch, splices) : -1;
+                const int spliced = SpliceShown(live, v, at, next, visible, masks, view, scratch, splices);
                 if (spliced < 0)
                     return false;
                 next += static_cast<std::size_t>(spliced);
@@ -1362,9 +1349,7 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
         }
         ++next;
         // Its place stands: whatever no longer fits its room and batch is spliced in again there.
-        const auto again = [&] {
-            return groupsStand() && SpliceAgain(live, v, at, next - 1, masks, view, scratch, splices);
-        };
+        const auto again = [&] { return SpliceAgain(live, v, at, next - 1, masks, view, scratch, splices); };
         if (!e->quad) {
             e->version = now;
             if (!BuildInRoom(*r, *e, list, scratch) && !again())
@@ -1414,8 +1399,6 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
         }
         e->settings = s->SettingsVersion();
     }
-    if (!groupsStand())
-        return false;
     v.order = live.drawnOrderChanges; // its own splices are in its places already
     if (splices)
         cameraListCounts.spliced += static_cast<std::uint64_t>(splices);

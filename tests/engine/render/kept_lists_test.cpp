@@ -233,28 +233,6 @@ const Change changes[] = {
          t.groups[0]->GetTransform().SetPosition({0, 0, -2});
      },
      false},
-    // The groups are looked at after the toys are walked, or before the first is spliced in or out.
-    {"a group's order changed as a toy of it moved",
-     [](KeptLists& t) {
-         t.groups[1]->sortingOrder = -1;
-         t.toys[4]->GetTransform().SetPosition({0.1f, 0.1f, 0});
-     },
-     false},
-    {"a group's order changed as a toy of the other came into view",
-     [](KeptLists& t) {
-         t.toys[1]->GetTransform().SetPosition({9, 0, 0});
-         t.Drawn();
-         t.Drawn();
-         t.groups[1]->sortingOrder = -1;
-         t.toys[1]->GetTransform().SetPosition({-0.5f, -1, 0});
-     },
-     false},
-    {"a group's order changed as a toy of the other moved out of view",
-     [](KeptLists& t) {
-         t.groups[1]->sortingOrder = -1;
-         t.toys[1]->GetTransform().SetPosition({9, 0, 0});
-     },
-     false},
     {"a toy shows another sprite", [](KeptLists& t) { t.toys[0]->SetSpriteKeepingSize(t.blue); }, true},
     {"a toy was flipped", [](KeptLists& t) { t.toys[1]->SetFlipY(true); }, true},
     {"a toy shows another picture of the same texture",
