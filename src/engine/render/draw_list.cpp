@@ -1150,18 +1150,19 @@ int SpliceShown(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t ne
                                                   LayerMask layers, bool settled) {
     if (const std::size_t ahead = at + 32; ahead < all.size()) {
         __builtin_prefetch(&kept[ahead]);
-        __builtin_prefetch(&kept[ahead].box.height);
-        __builtin_prefetch(&kept[ahead].moving);
     }
     if (const std::size_t ahead = next + 8; ahead < shown.size())
         __builtin_prefetch(&shown[ahead]);
     // What is read of a sprite renderer that draws as it did: its settings' version, and its transform's, asked for
-    // well ahead, since a walk over renderers that stand goes fast; the rest of a transform that moves, which is worked
-    // out again, a little later. Of one on a layer the camera does not draw, nothing is.
+    // well ahead, since a walk over renderers that stand goes fast, with its kept world box when it stood; the rest of
+    // a transform that moves, which is worked out again, a little later. Of one on a layer the camera does not draw,
+    // nothing is.
     if (const std::size_t ahead = at + 16; ahead < all.size()) {
         if (const SpriteRenderer* s = kept[ahead].sprite; s && layers.Has(kept[ahead].layer)) {
             if (!settled)
                 __builtin_prefetch(s->SettingsAddress());
+            if (!kept[ahead].moving)
+                __builtin_prefetch(&kept[ahead].bounds);
             __builtin_prefetch(reinterpret_cast<const char*>(kept[ahead].transform) + sizeof(Transform) - 8);
         }
     }
@@ -1201,7 +1202,8 @@ int SpliceShown(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t ne
         KeptShown* e = next < shown.size() && shown[next].place == at ? &shown[next] : nullptr;
         const Transform& t = *k.transform;
         const std::uint32_t now = t.Version();
-        k.moving = now != k.version;
+        if (const bool moving = now != k.version; moving != k.moving)
+            k.moving = moving;
         if (!k.moving) { // its kept box stands
             if (!InView(camera, view, k.bounds)) {
                 if (e)

@@ -14,8 +14,6 @@ namespace {
 constexpr int MaxGroups = 7;
 static_assert(MaxGroups <= Renderer::GroupChain::Size);
 
-std::uint64_t structureChanges = 0;
-
 // The groups of the last key made while a run stands, and their levels.
 struct RunMemo {
     bool running = false, valid = false;
@@ -53,14 +51,6 @@ void GroupsOf(const Transform* at, DrawKey& k) {
 }
 
 } // namespace
-
-std::uint64_t DrawStructureVersion() {
-    return Transform::HierarchyChangeCount() + structureChanges;
-}
-
-void NoteDrawStructureChange() {
-    ++structureChanges;
-}
 
 std::span<const SortingGroup* const> SortingGroupsOf(const Renderer& r) {
     // The walk up the hierarchy for the groups is the costly part of a key, and the groups seldom change.

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/object/transform.hpp"
+
 namespace Mirrowen::Engine {
 
 class Renderer;
@@ -27,10 +29,18 @@ struct DrawKey {
 
 // Grows whenever the shape the order is worked out from changes: the hierarchy, or a sorting group or canvas that
 // comes, goes or is switched on or off. What a renderer keeps of its key (the groups above it) is good while it stands
-// still; the values of each level (layer, order, z) are read afresh every time.
-std::uint64_t DrawStructureVersion();
+// still; the values of each level (layer, order, z) are read afresh every time. Read where it is asked for, since every
+// drawing asks for it before anything else.
+namespace Detail {
+inline std::uint64_t drawStructureChanges = 0;
+}
+inline std::uint64_t DrawStructureVersion() {
+    return Transform::HierarchyChangeCount() + Detail::drawStructureChanges;
+}
 // For sorting groups and canvases, when one comes, goes or is switched on or off.
-void NoteDrawStructureChange();
+inline void NoteDrawStructureChange() {
+    ++Detail::drawStructureChanges;
+}
 
 DrawKey DrawKeyOf(const Renderer& r);
 // The enabled sorting groups on and above a renderer, innermost first.
