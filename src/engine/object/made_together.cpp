@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <new>
+#include <vector>
 
 #include "engine/object/object.hpp"
 
@@ -35,12 +37,47 @@ static_assert(sizeof(Block) <= FirstPlace);
 
 std::atomic<std::size_t> liveBlocks{0};
 
+// Emptied blocks are kept for the next ones to be filled, up to a room's worth of thousands of things: a load makes
+// its room while the last one's blocks still stand, and frees those soon after, so that the load after it fills the
+// memory that the heap would otherwise give back to the system and take again, untouched and cold, each time.
+constexpr std::size_t MostSpare = 64;
+struct Spares {
+    std::mutex mutex;
+    std::vector<void*> blocks;
+};
+Spares& TheSpares() {
+    static auto* spares = new Spares; // never destroyed: objects may be freed while statics are destroyed
+    return *spares;
+}
+
 void ReleaseBlock(Block* block, std::int64_t count) {
-    if (block->holds.fetch_sub(count, std::memory_order_acq_rel) == count) {
-        block->~Block();
-        ::operator delete (static_cast<void*>(block), std::align_val_t{FirstPlace});
-        liveBlocks.fetch_sub(1, std::memory_order_relaxed);
+    if (block->holds.fetch_sub(count, std::memory_order_acq_rel) != count)
+        return;
+    block->~Block();
+    liveBlocks.fetch_sub(1, std::memory_order_relaxed);
+    Spares& spares = TheSpares();
+    {
+        const std::lock_guard lock(spares.mutex);
+        if (spares.blocks.size() < MostSpare) {
+            spares.blocks.push_back(block);
+            return;
+        }
     }
+    ::operator delete (static_cast<void*>(block), std::align_val_t{FirstPlace});
+}
+
+// The block emptied last, which is the likeliest still in the caches, or a new one.
+void* TakeBlockMemory() {
+    Spares& spares = TheSpares();
+    {
+        const std::lock_guard lock(spares.mutex);
+        if (!spares.blocks.empty()) {
+            void* memory = spares.blocks.back();
+            spares.blocks.pop_back();
+            return memory;
+        }
+    }
+    return ::operator new (BlockSize, std::align_val_t{FirstPlace});
 }
 
 // The block a thread fills, kept from one scope to the next so that the objects of loads that follow each other
@@ -63,7 +100,7 @@ struct Filler {
     }
     void Open() {
         Close();
-        void* memory = ::operator new (BlockSize, std::align_val_t{FirstPlace});
+        void* memory = TakeBlockMemory();
         block = new (memory) Block;
         next = static_cast<std::byte*>(memory) + FirstPlace;
         end = static_cast<std::byte*>(memory) + BlockSize;
@@ -113,6 +150,11 @@ bool Enabled() {
 }
 std::size_t Live() {
     return liveBlocks.load(std::memory_order_relaxed);
+}
+std::size_t Spare() {
+    Spares& spares = TheSpares();
+    const std::lock_guard lock(spares.mutex);
+    return spares.blocks.size();
 }
 const void* BlockOf(const void* object) {
     return UseBlocks ? PrefixOf(const_cast<void*>(object)) : nullptr;

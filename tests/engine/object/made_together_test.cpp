@@ -108,7 +108,8 @@ TEST_F(MadeTogetherTest, AFullBlockGoesWithItsLastObjectWhateverTheOrderOfFrees)
         block.insert(block.end(), rest.begin(), rest.end());
         for (Object* o : before)
             delete o;
-        const std::size_t live = MadeTogetherBlocks::Live();
+        const std::size_t live = MadeTogetherBlocks::Live(), spare = MadeTogetherBlocks::Spare();
+        const void* emptied = MadeTogetherBlocks::BlockOf(block.front());
         if (order == Order::Backward)
             std::reverse(block.begin(), block.end());
         if (order == Order::LastMadeFirst || order == Order::NextBlockEmptiedBeforeTheLast)
@@ -122,8 +123,29 @@ TEST_F(MadeTogetherTest, AFullBlockGoesWithItsLastObjectWhateverTheOrderOfFrees)
             delete block[i];
         }
         EXPECT_EQ(MadeTogetherBlocks::Live(), live - 1);
+        EXPECT_EQ(MadeTogetherBlocks::Spare(), spare + 1) << "kept for the next block to be filled";
+        const std::vector<Object*> again = MakeUntilABlockOpens();
+        EXPECT_EQ(MadeTogetherBlocks::BlockOf(again.back()), emptied);
+        EXPECT_EQ(MadeTogetherBlocks::Spare(), spare);
+        for (Object* o : again)
+            delete o;
         delete next;
     }
+}
+
+// Emptied blocks are kept up to a limit, however many a room filled: the rest go back to the heap.
+TEST_F(MadeTogetherTest, EmptiedBlocksAreKeptUpToALimit) {
+    std::vector<Object*> made;
+    {
+        const MadeTogether together;
+        for (int blocks = 0; blocks < 80; ++blocks) {
+            const std::vector<Object*> more = MakeUntilABlockOpens();
+            made.insert(made.end(), more.begin(), more.end());
+        }
+    }
+    for (Object* o : made)
+        delete o;
+    EXPECT_EQ(MadeTogetherBlocks::Spare(), 64u);
 }
 
 // What the world destroys goes through the same frees: the blocks of a tree made together go back once its memory
