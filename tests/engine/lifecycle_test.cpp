@@ -132,6 +132,50 @@ TEST_F(Lifecycle, InactiveHierarchyWaitsForItsFirstActivation) {
     EXPECT_EQ(log.back(), "r.enabled");
 }
 
+// Classes that ask to be made earlier or later than the rest, and to start the other way round.
+class Early : public Recorder {};
+MW_REGISTER(Early, Recorder) {
+    type.CreateOrder(-1);
+    type.StartOrder(1);
+}
+class Late : public Recorder {};
+MW_REGISTER(Late, Recorder) {
+    type.CreateOrder(1);
+    type.StartOrder(-1);
+}
+
+// One activation of a tree creates its components by their classes' creation order, in the walk's order among
+// equals (each object before its children, components in order); the next frame starts them by start order, in the
+// order their enable hooks ran among equals.
+TEST_F(Lifecycle, ATreeIsCreatedAndStartedInItsClassesOrders) {
+    auto& root = Make("Root");
+    root.SetActive(false);
+    auto& a = Make("A", &root);
+    auto& b = Make("B", &root);
+    const auto add = [&]<class T>(SceneObject& o, const char* name, T*) {
+        auto& r = o.Add<T>();
+        r.SetName(name);
+        r.log = &log;
+    };
+    add(root, "rootLate", static_cast<Late*>(nullptr));
+    add(root, "root", static_cast<Recorder*>(nullptr));
+    add(a, "aEarly", static_cast<Early*>(nullptr));
+    add(a, "a", static_cast<Recorder*>(nullptr));
+    add(a, "aLate", static_cast<Late*>(nullptr));
+    add(b, "bEarly", static_cast<Early*>(nullptr));
+    root.SetActive(true);
+    std::vector<std::string> expected;
+    for (const char* name : {"aEarly", "bEarly", "root", "a", "rootLate", "aLate"})
+        for (const char* hook : {".created", ".enabled"})
+            expected.push_back(std::string(name) + hook);
+    EXPECT_EQ(log, expected);
+    log.clear();
+    Frames(1);
+    std::erase_if(log, [](const std::string& line) { return !line.ends_with(".started"); });
+    EXPECT_EQ(log, (std::vector<std::string>{"rootLate.started", "aLate.started", "root.started", "a.started",
+                                             "aEarly.started", "bEarly.started"}));
+}
+
 TEST_F(Lifecycle, ActivatingAndDeactivatingInOneCallStartsNothing) {
     auto& o = Make("O");
     AddRecorder(o, log, "r");

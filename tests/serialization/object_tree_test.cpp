@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/made_together.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/scene/data_asset.hpp"
@@ -329,6 +330,29 @@ TEST_F(ObjectTreeTest, InnerReferencesPointIntoTheCopyAndOuterOnesComeBackEmpty)
     Frames(1);
     EXPECT_TRUE(a->HasStarted());
     EXPECT_FALSE(b->HasStarted());
+}
+
+// A read makes its scene objects and components together, in blocks of their own; a data asset it makes outlives
+// the tree and comes from the heap, so that it holds no block of a room that is gone.
+TEST_F(ObjectTreeTest, ATreeIsMadeTogetherAndItsDataAssetsApart) {
+    if (!Engine::MadeTogetherBlocks::Enabled())
+        GTEST_SKIP() << "this build takes every object from the heap";
+    SceneObject& room = Make("Room");
+    Make("Shelf", &room).Add<Lamp>();
+    Palette palette;
+    room.Add<Lamp>().palette = &palette;
+    SceneObject* copy = Read(Write({&room})).at(0);
+    ASSERT_NE(copy, nullptr);
+    SceneObject& shelf = copy->GetTransform().Child(0)->Owner();
+    for (const Engine::Object* part :
+         {static_cast<const Engine::Object*>(copy), static_cast<const Engine::Object*>(&shelf),
+          static_cast<const Engine::Object*>(shelf.Components()[1])})
+        EXPECT_NE(Engine::MadeTogetherBlocks::BlockOf(part), nullptr) << part->Name();
+    for (const Engine::Component* c : copy->Components())
+        EXPECT_NE(Engine::MadeTogetherBlocks::BlockOf(c), nullptr) << c->Type().Name();
+    ASSERT_TRUE(copy->Get<Lamp>()->palette);
+    EXPECT_EQ(Engine::MadeTogetherBlocks::BlockOf(copy->Get<Lamp>()->palette.Get()), nullptr);
+    EXPECT_EQ(Engine::MadeTogetherBlocks::BlockOf(&room), nullptr) << "made outside a read";
 }
 
 TEST_F(ObjectTreeTest, SceneObjectStateAndTransformRoundingSurvive) {

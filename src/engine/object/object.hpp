@@ -6,7 +6,9 @@
 // own runs); after that, and on an empty Ref, `->` throws MissingReference.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -55,6 +57,16 @@ public:
     void Release() { --retained_; }
 
     static Object* FindById(ObjectId id);
+
+    // Objects made inside a MadeTogether scope lie one after another in blocks of their own (made_together.hpp);
+    // the rest come from the heap.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* place, std::size_t size) noexcept;
+    static void operator delete(void* place, std::size_t size, std::align_val_t alignment) noexcept;
+    // Made in place (a value of a field that holds an object by value).
+    static void* operator new(std::size_t, void* place) noexcept { return place; }
+    static void operator delete(void*, void*) noexcept {}
 
 protected:
     Object();

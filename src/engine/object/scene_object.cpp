@@ -106,7 +106,17 @@ namespace {
 // no memory; a change that a hook makes while one is running takes lists of its own.
 struct ActivationLists {
     std::vector<RefBase> changed;
-    std::vector<std::pair<Component*, std::size_t>> order; // with its place in the walk, which breaks ties
+    // Each with its class's creation order, read once, and its place in the walk, which breaks ties: sorting
+    // compares these alone and reads no component.
+    struct InOrder {
+        int createOrder;
+        std::uint32_t place;
+        Component* component;
+        bool operator<(const InOrder& o) const {
+            return createOrder != o.createOrder ? createOrder < o.createOrder : place < o.place;
+        }
+    };
+    std::vector<InOrder> order;
 };
 
 class BorrowedActivationLists {
@@ -152,16 +162,15 @@ void SceneObject::UpdateActive(bool parentActive) {
     gather(gather, this, parentActive);
     World& world = World::Current();
     if (now) {
-        std::vector<std::pair<Component*, std::size_t>>& order = (*lists).order;
+        std::vector<ActivationLists::InOrder>& order = (*lists).order;
         for (RefBase& r : changed)
             if (auto* c = static_cast<Component*>(r.Live()))
-                order.emplace_back(c, order.size());
-        // By creation order, and in the walk's order among equals.
-        std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
-            const int ao = a.first->Type().CreateOrder(), bo = b.first->Type().CreateOrder();
-            return ao != bo ? ao < bo : a.second < b.second;
-        });
-        for (const auto& [c, place] : order) {
+                order.push_back({c->Type().CreateOrder(), static_cast<std::uint32_t>(order.size()), c});
+        // By creation order, and in the walk's order among equals; most trees are in that order already.
+        if (!std::is_sorted(order.begin(), order.end()))
+            std::sort(order.begin(), order.end());
+        for (const ActivationLists::InOrder& entry : order) {
+            Component* c = entry.component;
             if (c->IsDestroyPending() || !c->owner_->activeInHierarchy_)
                 continue;
             auto* b = ComponentAs<Behaviour>(c);

@@ -1,6 +1,7 @@
 #include "engine/object/world.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -288,13 +289,20 @@ void World::RunStarts() {
         // Kept from one pass to the next; a start that steps the world takes it out and finds none.
         std::vector<Behaviour*> batch = std::move(keptStartBatch);
         batch.clear();
+        // Whether the batch is in start order is told as it is gathered, while each behaviour is being read anyway.
+        bool inOrder = true;
+        int last = INT_MIN;
         for (const RefBase& r : startQueue_)
-            if (auto* b = static_cast<Behaviour*>(r.Live()); b && b->startQueued_)
+            if (auto* b = static_cast<Behaviour*>(r.Live()); b && b->startQueued_) {
+                const int order = b->Type().StartOrder();
+                inOrder = inOrder && order >= last;
+                last = order;
                 batch.push_back(b);
+            }
         startQueue_.clear();
         // A stable sort takes a buffer of its own: it is left out when the batch is in order already.
         const auto earlier = [](Behaviour* a, Behaviour* b) { return a->Type().StartOrder() < b->Type().StartOrder(); };
-        if (!std::is_sorted(batch.begin(), batch.end(), earlier))
+        if (!inOrder)
             std::stable_sort(batch.begin(), batch.end(), earlier);
         for (Behaviour* b : batch) {
             if (!b->startQueued_ || b->IsDestroyed())

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/object/made_together.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/scene/data_asset.hpp"
 #include "serialization/bytes/damaged_data_error.hpp"
@@ -107,8 +110,14 @@ public:
             result = ReadLocalAsset(assets, input);
             return;
         }
-        // Made outside any scene: nothing runs until the reader places the finished tree.
-        auto* o = new Engine::SceneObject(input.ReadString().value_or(""));
+        // Made outside any scene: nothing runs until the reader places the finished tree. It lies beside the
+        // objects and components read before and after it.
+        Engine::SceneObject* o;
+        {
+            std::optional<std::string> name = input.ReadString();
+            const Engine::MadeTogether together;
+            o = new Engine::SceneObject(name ? std::move(*name) : std::string());
+        }
         refs_.NoteCreated(*o);
         result = o;
         o->SetLayer(input.ReadByte());
@@ -395,6 +404,7 @@ Engine::Component* ComponentProvider::TakeComponent(Engine::SceneObject& owner, 
                 return c;
     Engine::Component* made = nullptr;
     try {
+        const Engine::MadeTogether together;
         made = &owner.Add(type);
     } catch (const std::invalid_argument&) {
         return nullptr; // a type the engine cannot make
