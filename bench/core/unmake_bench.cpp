@@ -10,23 +10,10 @@
 #include "engine/object/transform.hpp"
 #include "engine/object/world.hpp"
 #include "engine/scene/scene_reader.hpp"
+#include "toy_rooms.hpp"
 
 namespace Mirrowen::Core {
 namespace {
-
-// Ten rooms sharing the toys out, each toy with its body, collider, draggable and share item, as a save holds them.
-std::string Rooms(int count) {
-    std::string t;
-    for (int room = 0; room < 10; ++room) {
-        t += "- name: Room" + std::to_string(room) + "\n  children:\n    - name: Saved\n      children:\n";
-        for (int i = room; i < count; i += 10)
-            t += "        - {name: Toy" + std::to_string(i) + ", at: [" + std::to_string(i % 40) + ".5, " +
-                 std::to_string(i / 40) + "], Rigidbody2D: {}, BoxCollider2D: {size: [0.5, 0.5]}, " +
-                 "MWDraggableObject: {}, MWShareItem: {shareInformations: {originGame: bench, currentGame: bench, " +
-                 "objectID: " + std::to_string(i + 1) + "}}}\n";
-    }
-    return t;
-}
 
 // Each iteration builds the rooms and runs two frames, untimed, so that the toys are started, in physics and running
 // their routines; then it destroys every room's contents at once and runs the frame that frees them, timed; then the
@@ -35,7 +22,7 @@ std::string Rooms(int count) {
 void Unmake(benchmark::State& state) {
     Engine::SetConsoleLogLevel(Engine::LogLevel::Warning);
     spdlog::set_level(spdlog::level::warn);
-    const std::string text = Rooms(static_cast<int>(state.range(0)));
+    const std::string text = Bench::ToyRooms(static_cast<int>(state.range(0)));
     Engine::World world;
     Engine::SceneReader reader(".");
     for (auto _ : state) {

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -215,22 +216,46 @@ void DrawParts(benchmark::State& state) {
 }
 BENCHMARK(DrawParts)->Name("draw/ours_parts")->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(1000);
 
+// The floor's side of a scene: its list, built once, the quads written into it, and where it is handed over.
+struct Floor {
+    DrawList list;
+    std::vector<Renderer*> order;
+    std::optional<FloorQuads> quads;
+    Gl::Target target{};
+    int viewport[4] = {};
+    Color clear;
+
+    // False when the scene is not one batch of one quad a sprite, which the floor's list takes it to be.
+    bool Set(Scene& scene) {
+        scene.Move(0);
+        order = Graphics::ResolvedOrder(*scene.camera);
+        BuildDrawList(order, {}, scene.camera->WorldRect(), list);
+        if (list.batches.size() != 1 || list.vertices.size() != order.size() * 4)
+            return false;
+        quads.emplace(order);
+        scene.camera->Render(); // uploads the atlas and makes the target
+        Graphics::Finish();
+        target = {Gl::FramebufferOf(*scene.target), scene.target->Width(), scene.target->Height()};
+        viewport[2] = target.width;
+        viewport[3] = target.height;
+        clear = scene.camera->backgroundColor;
+        return true;
+    }
+    void Draw(const Scene& scene) {
+        quads->Write(list);
+        list.world = scene.camera->WorldRect();
+        Graphics::Available(); // the context made current, as every drawing does
+        Gl::Execute(list, target, viewport, &clear);
+    }
+};
+
 // The floor: the same quads each frame, written straight from the moving transforms into a list whose order, batch
 // and indices were worked out once (the groups' orders never change here), and handed over by the backend itself.
 void DrawFloor(benchmark::State& state) {
     Scene scene;
-    scene.Move(0);
-    const std::vector<Renderer*> order = Graphics::ResolvedOrder(*scene.camera);
-    DrawList list;
-    BuildDrawList(order, {}, scene.camera->WorldRect(), list);
-    if (list.batches.size() != 1 || list.vertices.size() != order.size() * 4)
+    Floor floor;
+    if (!floor.Set(scene))
         return state.SkipWithError("the scene is not one batch of one quad a sprite");
-    const FloorQuads quads(order);
-    scene.camera->Render(); // uploads the atlas and makes the target
-    Graphics::Finish();
-    const Gl::Target target{Gl::FramebufferOf(*scene.target), scene.target->Width(), scene.target->Height()};
-    const int viewport[4] = {0, 0, target.width, target.height};
-    const Color clear = scene.camera->backgroundColor;
     const Mirrowen::Bench::GameThreadOnItsOwnCore apart;
     Split split;
     split.Start();
@@ -238,10 +263,7 @@ void DrawFloor(benchmark::State& state) {
     for (auto _ : state) {
         scene.Move(frame++);
         const double start = ThreadSeconds();
-        quads.Write(list);
-        list.world = scene.camera->WorldRect();
-        Graphics::Available(); // the context made current, as every drawing does
-        Gl::Execute(list, target, viewport, &clear);
+        floor.Draw(scene);
         const double submitted = ThreadSeconds();
         split.Frame(submitted - start, Graphics::TakeDriverSeconds());
         split.Rasterise();
@@ -257,18 +279,9 @@ BENCHMARK(DrawFloor)->Name("draw/floor")->Unit(benchmark::kMicrosecond)->UseManu
 // which is every sprite, as in draw/ours. `ours_us` and `floor_us` are the median frames' `engine_us`, `ratio` theirs.
 void DrawInTurn(benchmark::State& state) {
     Scene scene;
-    scene.Move(0);
-    const std::vector<Renderer*> order = Graphics::ResolvedOrder(*scene.camera);
-    DrawList list;
-    BuildDrawList(order, {}, scene.camera->WorldRect(), list);
-    if (list.batches.size() != 1 || list.vertices.size() != order.size() * 4)
+    Floor theFloor;
+    if (!theFloor.Set(scene))
         return state.SkipWithError("the scene is not one batch of one quad a sprite");
-    const FloorQuads quads(order);
-    scene.camera->Render(); // uploads the atlas and makes the target
-    Graphics::Finish();
-    const Gl::Target target{Gl::FramebufferOf(*scene.target), scene.target->Width(), scene.target->Height()};
-    const int viewport[4] = {0, 0, target.width, target.height};
-    const Color clear = scene.camera->backgroundColor;
     const Mirrowen::Bench::GameThreadOnItsOwnCore apart;
     Split ours, floor;
     ours.Start();
@@ -278,14 +291,10 @@ void DrawInTurn(benchmark::State& state) {
         for (const bool floorsTurn : {false, true}) {
             scene.Move(frame++);
             const double start = ThreadSeconds();
-            if (floorsTurn) {
-                quads.Write(list);
-                list.world = scene.camera->WorldRect();
-                Graphics::Available(); // the context made current, as every drawing does
-                Gl::Execute(list, target, viewport, &clear);
-            } else {
+            if (floorsTurn)
+                theFloor.Draw(scene);
+            else
                 scene.camera->Render();
-            }
             const double submitted = ThreadSeconds();
             (floorsTurn ? floor : ours).Frame(submitted - start, Graphics::TakeDriverSeconds());
             (floorsTurn ? floor : ours).Rasterise();

@@ -14,26 +14,17 @@
 #include "saving/sharing/mw_sharing.hpp"
 #include "storage/app_file_interface.hpp"
 #include "storage/simple_file_interface.hpp"
+#include "toy_rooms.hpp"
 
 namespace Mirrowen::Core {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Ten rooms sharing the draggables out, each toy with its body, collider and share item.
+// Ten rooms sharing the draggables out, each a room that saves its "Saved".
 std::string Rooms(int count) {
-    std::string t = "- {name: Folder, SaveFolderNameBehaviour: {_defaultGameSaveFolder: bench}}\n";
-    for (int room = 0; room < 10; ++room) {
-        const std::string name = "Room" + std::to_string(room);
-        t += "- name: " + name + "\n  MWRoom: {RoomTag: {RoomName: " + name +
-             "}, SaveHierarchy: ./Saved}\n  children:\n    - name: Saved\n      children:\n";
-        for (int i = room; i < count; i += 10)
-            t += "        - {name: Toy" + std::to_string(i) + ", at: [" + std::to_string(i % 40) + ".5, " +
-                 std::to_string(i / 40) + "], Rigidbody2D: {}, BoxCollider2D: {size: [0.5, 0.5]}, " +
-                 "MWDraggableObject: {}, MWShareItem: {shareInformations: {originGame: bench, currentGame: bench, " +
-                 "objectID: " + std::to_string(i + 1) + "}}}\n";
-    }
-    return t;
+    return "- {name: Folder, SaveFolderNameBehaviour: {_defaultGameSaveFolder: bench}}\n" +
+           Bench::ToyRooms(count, "  MWRoom: {RoomTag: {RoomName: $}, SaveHierarchy: ./Saved}\n");
 }
 
 // A world with the rooms built and loaded once, over local files in a folder of its own.
