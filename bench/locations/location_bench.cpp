@@ -10,7 +10,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -42,6 +41,7 @@
 #include "engine/time/main_thread.hpp"
 #include "saving/sharing/mw_sharing.hpp"
 #include "storage/core_app_connection.hpp"
+#include "timing.hpp"
 
 namespace Mirrowen::Core {
 namespace {
@@ -222,19 +222,29 @@ struct Carrying {
     }
 };
 
+// The main camera's draw list, as the frame benchmarks build it: its renderers sorted, masks found, quads written.
+struct MainCameraList {
+    explicit MainCameraList(Engine::Camera& camera) : camera(camera) {}
+    Engine::Camera& camera;
+    Engine::DrawList list;
+    std::vector<Engine::Renderer*> order, masks;
+
+    void Build() {
+        Engine::Graphics::ResolvedOrder(camera, order);
+        Engine::Graphics::VisibleMasks(camera, masks);
+        Engine::BuildDrawList(order, masks, camera.WorldRect(), list);
+        benchmark::DoNotOptimize(list.vertices.data());
+    }
+};
+
 void HouseFrame(benchmark::State& state, const char* location) {
     Carrying carrying(location);
     if (const std::string why = carrying.Start(); !why.empty())
         return state.SkipWithError(why.c_str());
-    Engine::Camera* camera = carrying.camera;
-    Engine::DrawList list;
-    std::vector<Engine::Renderer*> order, masks;
+    MainCameraList lists(*carrying.camera);
     const auto frame = [&] {
         carrying.Step();
-        Engine::Graphics::ResolvedOrder(*camera, order);
-        Engine::Graphics::VisibleMasks(*camera, masks);
-        Engine::BuildDrawList(order, masks, camera->WorldRect(), list);
-        benchmark::DoNotOptimize(list.vertices.data());
+        lists.Build();
     };
     for (int n = 0; n < 60; ++n) // the lists grown and the texts' pictures made
         frame();
@@ -243,8 +253,8 @@ void HouseFrame(benchmark::State& state, const char* location) {
         frame();
     state.counters["allocs/frame"] =
         static_cast<double>(Bench::Allocations() - before) / static_cast<double>(state.iterations());
-    state.counters["quads"] = static_cast<double>(list.vertices.size() / 4);
-    state.counters["drawn"] = static_cast<double>(Engine::Graphics::ResolvedOrder(*camera).size());
+    state.counters["quads"] = static_cast<double>(lists.list.vertices.size() / 4);
+    state.counters["drawn"] = static_cast<double>(Engine::Graphics::ResolvedOrder(*carrying.camera).size());
     state.counters["live"] = static_cast<double>(Engine::Renderer::Live().size());
     if (!carrying.StillCarried())
         state.SkipWithError("a finger let go of its thing");
@@ -269,11 +279,7 @@ BENCHMARK_CAPTURE(HouseFrame, street, "street")->Name("street/frame")->Unit(benc
 // the driver's software rasteriser takes after the hand-over, on the wall clock (it draws on threads of its own),
 // which is the driver's and not counted. Allocations asked for from inside the driver's code are counted apart, as
 // `driver_allocs/frame`.
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using Bench::ThreadSeconds;
 
 void HouseFrameDrawn(benchmark::State& state, const char* location) {
     if (!Engine::Graphics::Available())
@@ -350,6 +356,56 @@ BENCHMARK_CAPTURE(HouseFrameDrawn, firestation, "firestation")
     ->Iterations(300);
 BENCHMARK_CAPTURE(HouseFrameDrawn, street, "street")
     ->Name("street/frame_drawn")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+
+// The same frame as the game meets it after the drawing driver and the rest of a device have had the caches: each
+// frame follows a walk through more memory than they hold, untimed. The time is this thread's CPU time for the step
+// and the main camera's list, as `frame` builds it; `step_us` is the step's share. Against `frame`, it tells how much
+// of a frame is its memory and code fetched afresh, which a drawn frame pays after waiting for the rasteriser.
+void HouseFrameCold(benchmark::State& state, const char* location) {
+    Carrying carrying(location);
+    if (const std::string why = carrying.Start(); !why.empty())
+        return state.SkipWithError(why.c_str());
+    MainCameraList lists(*carrying.camera);
+    for (int n = 0; n < 60; ++n) {
+        carrying.Step();
+        lists.Build();
+    }
+    const Bench::GameThreadOnItsOwnCore apart;
+    double stepped = 0;
+    for (auto _ : state) {
+        Bench::EmptyTheCaches();
+        const double start = ThreadSeconds();
+        carrying.Step();
+        const double listing = ThreadSeconds();
+        lists.Build();
+        const double end = ThreadSeconds();
+        stepped += listing - start;
+        state.SetIterationTime(end - start);
+    }
+    state.counters["step_us"] = stepped / static_cast<double>(state.iterations()) * 1e6;
+    if (!carrying.StillCarried())
+        state.SkipWithError("a finger let go of its thing");
+}
+BENCHMARK_CAPTURE(HouseFrameCold, house, "house")
+    ->Name("house/frame_cold")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameCold, airport, "airport")
+    ->Name("airport/frame_cold")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameCold, firestation, "firestation")
+    ->Name("firestation/frame_cold")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameCold, street, "street")
+    ->Name("street/frame_cold")
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
     ->Iterations(300);

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include <chrono>
-#include <ctime>
 
 #include "driver_threads.hpp"
+#include "timing.hpp"
 
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
@@ -86,11 +86,7 @@ struct Scene {
 // calls are timed on the wall clock (the thread's own clock costs a microsecond a reading here), so a frame whose
 // thread was taken off its core inside a call counts that wait as the driver's, and the rest can fall below zero: the
 // median frame is what a frame of either side costs, whatever a few frames of a busy machine measured.
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using Mirrowen::Bench::ThreadSeconds;
 
 struct Split {
     double raster = 0, submitted = 0, driver = 0;
@@ -195,10 +191,8 @@ void DrawParts(benchmark::State& state) {
     double sorting = 0, building = 0;
     // The drawing follows the rasteriser's, which leaves little of the scene in the caches: a walk through more memory
     // than they hold stands in for it, so that the parts are not timed with every renderer at hand.
-    static std::vector<char> evict(64 << 20);
     for (auto _ : state) {
-        for (std::size_t i = 0; i < evict.size(); i += 64)
-            evict[i]++;
+        Mirrowen::Bench::EmptyTheCaches();
         scene.Move(frame++);
         const double start = ThreadSeconds();
         Graphics::ResolvedOrder(*scene.camera, order);
@@ -329,14 +323,12 @@ void DrawLists(benchmark::State& state) {
     live.CollectIfChanged();
     BuildCameraList(*scene.camera, live, {});
     const std::uint64_t writtenOver = CameraListCounts().writtenOver;
-    static std::vector<char> evict(64 << 20);
     std::vector<double> ours, floor;
     int frame = 1;
     for (auto _ : state) {
         double took = 0;
         for (const bool floorsTurn : {false, true}) {
-            for (std::size_t i = 0; i < evict.size(); i += 64)
-                evict[i]++;
+            Mirrowen::Bench::EmptyTheCaches();
             scene.Move(frame++);
             const double start = ThreadSeconds();
             if (floorsTurn) {
