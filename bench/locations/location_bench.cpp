@@ -275,7 +275,8 @@ BENCHMARK_CAPTURE(HouseFrame, street, "street")->Name("street/frame")->Unit(benc
 // The same frame drawn as the window draws it, into an off-screen picture of the window's size: every camera and the
 // overlay, their lists built and handed to the driver. The time is the engine's own: this thread's CPU time up to
 // that hand-over, less `driver_us`, the time spent inside the driver's own calls (a software driver transforms and
-// bins the triangles there); `submit_us` is the whole, and `step_us` of it the world's step. `raster_us` is how long
+// bins the triangles there); `submit_us` is the whole, and `step_us` of it the world's step, `draw_us` the engine's
+// drawing after it. `raster_us` is how long
 // the driver's software rasteriser takes after the hand-over, on the wall clock (it draws on threads of its own),
 // which is the driver's and not counted. Allocations asked for from inside the driver's code are counted apart, as
 // `driver_allocs/frame`.
@@ -327,6 +328,7 @@ void HouseFrameDrawn(benchmark::State& state, const char* location) {
     state.counters["submit_us"] = submitted / frames * 1e6;
     state.counters["raster_us"] = raster / frames * 1e6;
     state.counters["step_us"] = stepped / frames * 1e6; // of the time, the world's step before the drawing
+    state.counters["draw_us"] = (submitted - stepped - inDriver) / frames * 1e6; // and the engine's drawing after it
     state.counters["draw calls"] = Engine::Graphics::TakeDrawCallCount() / frames;
     // Of the cameras' lists of renderers on their layers, the share written over from the last one, and how many
     // renderers a frame spliced into or out of such lists.
