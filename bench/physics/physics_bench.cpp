@@ -5,6 +5,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <ctime>
 #include <vector>
 
 #include "engine/object/scene_object.hpp"
@@ -20,7 +21,7 @@ namespace {
 // Both sides step the same number of times from the same start, so that they time the same stretch of the pile's
 // settling: a step costs more while the boxes still fall through each other than once they rest.
 constexpr int Columns = 25, Rows = 20, Warmup = 60, Steps = 400;
-constexpr float Size = 0.5f, Gap = 0.6f, Step = 0.03f;
+constexpr float Size = 0.5f, Gap = 0.6f, TimeStep = 0.03f;
 
 Vec2 Slot(int i) {
     return {(i % Columns - Columns / 2) * Gap, 1 + (i / Columns) * Gap};
@@ -41,80 +42,103 @@ protected:
 };
 MW_COMPONENT(Bump, Behaviour);
 
-void Ours(benchmark::State& state) {
-    World world;
-    std::vector<Bump*> bumps;
-    for (auto& w : bin) {
-        auto* o = SceneObject::Create("Wall");
-        o->GetTransform().SetPosition(Vec3(w.centre));
-        o->Add<BoxCollider2D>().SetSize(w.half * 2);
+// The engine's room, warmed up. A step is `Step()`, which no other call makes, so that a count of instructions can
+// take the timed steps alone (`--toggle-collect='*OursRoom::Step()'`).
+class OursRoom {
+public:
+    OursRoom() {
+        for (auto& w : bin) {
+            auto* o = SceneObject::Create("Wall");
+            o->GetTransform().SetPosition(Vec3(w.centre));
+            o->Add<BoxCollider2D>().SetSize(w.half * 2);
+        }
+        for (int i = 0; i < Columns * Rows; ++i) {
+            auto* o = SceneObject::Create("Box");
+            o->GetTransform().SetPosition(Vec3(Slot(i)));
+            auto& rb = o->Add<Rigidbody2D>();
+            rb.SetSleepMode(RigidbodySleepMode2D::NeverSleep);
+            o->Add<BoxCollider2D>().SetSize({Size, Size});
+            bumps_.push_back(&o->Add<Bump>());
+        }
+        for (int i = 0; i < Warmup; ++i)
+            Advance();
+        for (Bump* b : bumps_)
+            b->contacts = 0;
     }
-    for (int i = 0; i < Columns * Rows; ++i) {
-        auto* o = SceneObject::Create("Box");
-        o->GetTransform().SetPosition(Vec3(Slot(i)));
-        auto& rb = o->Add<Rigidbody2D>();
-        rb.SetSleepMode(RigidbodySleepMode2D::NeverSleep);
-        o->Add<BoxCollider2D>().SetSize({Size, Size});
-        bumps.push_back(&o->Add<Bump>());
+    [[gnu::noinline]] void Step() { Advance(); }
+    long Contacts() const {
+        long total = 0;
+        for (const Bump* b : bumps_)
+            total += b->contacts;
+        return total;
     }
-    for (int i = 0; i < Warmup; ++i)
-        world.Step(Step);
-    for (Bump* b : bumps)
-        b->contacts = 0;
-    for (auto _ : state)
-        world.Step(Step);
-    long total = 0;
-    for (Bump* b : bumps)
-        total += b->contacts;
-    state.counters["contacts/step"] = static_cast<double>(total) / static_cast<double>(state.iterations());
-}
-BENCHMARK(Ours)->Name("physics/ours")->Unit(benchmark::kMicrosecond)->Iterations(Steps);
 
-void Bare(benchmark::State& state) {
-    std::vector<int> counts(Columns * Rows, 0);
-    b2World world({0, -9.81f});
-    // The same bodies as the engine makes them: a box is the polygon of its four corners, a body's mass is set to 1
-    // from what its fixture gives at density 1, and its turn is slowed by the default angular drag.
-    auto box = [](Vec2 half) {
-        const b2Vec2 corners[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
-        b2PolygonShape shape;
-        shape.Set(corners, 4);
-        return shape;
-    };
-    for (auto& w : bin) {
-        b2BodyDef def;
-        def.position.Set(w.centre.x, w.centre.y);
-        const b2PolygonShape shape = box(w.half);
-        b2FixtureDef fd;
-        fd.shape = &shape;
-        fd.density = 1;
-        fd.friction = 0.4f;
-        world.CreateBody(&def)->CreateFixture(&fd);
+private:
+    [[gnu::noinline]] void Advance() { world_.Step(TimeStep); }
+    World world_;
+    std::vector<Bump*> bumps_;
+};
+
+// The same world stepped bare, warmed up, its contacts told to a counter on each body; `Step()` as above.
+class BareRoom {
+public:
+    BareRoom() : counts_(Columns * Rows, 0), world_({0, -9.81f}) {
+        // The same bodies as the engine makes them: a box is the polygon of its four corners, a body's mass is set
+        // to 1 from what its fixture gives at density 1, and its turn is slowed by the default angular drag.
+        auto box = [](Vec2 half) {
+            const b2Vec2 corners[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+            b2PolygonShape shape;
+            shape.Set(corners, 4);
+            return shape;
+        };
+        for (auto& w : bin) {
+            b2BodyDef def;
+            def.position.Set(w.centre.x, w.centre.y);
+            const b2PolygonShape shape = box(w.half);
+            b2FixtureDef fd;
+            fd.shape = &shape;
+            fd.density = 1;
+            fd.friction = 0.4f;
+            world_.CreateBody(&def)->CreateFixture(&fd);
+        }
+        for (int i = 0; i < Columns * Rows; ++i) {
+            b2BodyDef def;
+            def.type = b2_dynamicBody;
+            def.position.Set(Slot(i).x, Slot(i).y);
+            def.allowSleep = false;
+            def.angularDamping = 0.05f;
+            const b2PolygonShape shape = box({Size / 2, Size / 2});
+            b2FixtureDef fd;
+            fd.shape = &shape;
+            fd.density = 1;
+            fd.friction = 0.4f;
+            def.userData.pointer = reinterpret_cast<std::uintptr_t>(&counts_[static_cast<std::size_t>(i)]);
+            b2Body* body = world_.CreateBody(&def);
+            body->CreateFixture(&fd);
+            b2MassData md;
+            body->GetMassData(&md);
+            const float c2 = b2Dot(md.center, md.center);
+            md.I = (md.I - md.mass * c2) * (1 / md.mass) + c2;
+            md.mass = 1;
+            body->SetMassData(&md);
+        }
+        for (int i = 0; i < Warmup; ++i)
+            Advance();
+        std::fill(counts_.begin(), counts_.end(), 0);
     }
-    for (int i = 0; i < Columns * Rows; ++i) {
-        b2BodyDef def;
-        def.type = b2_dynamicBody;
-        def.position.Set(Slot(i).x, Slot(i).y);
-        def.allowSleep = false;
-        def.angularDamping = 0.05f;
-        const b2PolygonShape shape = box({Size / 2, Size / 2});
-        b2FixtureDef fd;
-        fd.shape = &shape;
-        fd.density = 1;
-        fd.friction = 0.4f;
-        def.userData.pointer = reinterpret_cast<std::uintptr_t>(&counts[static_cast<std::size_t>(i)]);
-        b2Body* body = world.CreateBody(&def);
-        body->CreateFixture(&fd);
-        b2MassData md;
-        body->GetMassData(&md);
-        const float c2 = b2Dot(md.center, md.center);
-        md.I = (md.I - md.mass * c2) * (1 / md.mass) + c2;
-        md.mass = 1;
-        body->SetMassData(&md);
+    [[gnu::noinline]] void Step() { Advance(); }
+    long Contacts() const {
+        long total = 0;
+        for (int n : counts_)
+            total += n;
+        return total;
     }
+
+private:
     // What a game's hook hears of each touching pair: its points and normal, told to the counter of each body.
-    auto deliver = [&] {
-        for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+    [[gnu::noinline]] void Advance() {
+        world_.Step(TimeStep, 8, 3);
+        for (b2Contact* c = world_.GetContactList(); c; c = c->GetNext()) {
             if (!c->IsTouching() || !c->IsEnabled())
                 continue;
             b2WorldManifold wm;
@@ -124,22 +148,58 @@ void Bare(benchmark::State& state) {
                 if (auto* n = reinterpret_cast<int*>(b->GetUserData().pointer))
                     ++*n;
         }
-    };
-    for (int i = 0; i < Warmup; ++i) {
-        world.Step(Step, 8, 3);
-        deliver();
     }
-    std::fill(counts.begin(), counts.end(), 0);
-    for (auto _ : state) {
-        world.Step(Step, 8, 3);
-        deliver();
-    }
-    long total = 0;
-    for (int n : counts)
-        total += n;
-    state.counters["contacts/step"] = static_cast<double>(total) / static_cast<double>(state.iterations());
+    std::vector<int> counts_;
+    b2World world_;
+};
+
+template <class Room>
+void Alone(benchmark::State& state) {
+    Room room;
+    for (auto _ : state)
+        room.Step();
+    state.counters["contacts/step"] = static_cast<double>(room.Contacts()) / static_cast<double>(state.iterations());
 }
-BENCHMARK(Bare)->Name("physics/box2d")->Unit(benchmark::kMicrosecond)->Iterations(Steps);
+BENCHMARK(Alone<OursRoom>)->Name("physics/ours")->Unit(benchmark::kMicrosecond)->Iterations(Steps);
+BENCHMARK(Alone<BareRoom>)->Name("physics/box2d")->Unit(benchmark::kMicrosecond)->Iterations(Steps);
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Both rooms side by side, stepped in turn, one step each, each step timed on this thread's CPU clock: a busy machine
+// (another program, the clock's speed) weighs on both alike, so their ratio holds where the two benchmarks above,
+// run one after the other, drift apart. Step n of one is timed against step n of the other, the pile as far settled
+// in both. `ours_us` and `bare_us` are the median steps, `ratio` theirs.
+void InTurn(benchmark::State& state) {
+    OursRoom ours;
+    BareRoom bare;
+    std::vector<double> oursTook, bareTook;
+    for (auto _ : state) {
+        const double start = ThreadSeconds();
+        ours.Step();
+        const double between = ThreadSeconds();
+        bare.Step();
+        const double end = ThreadSeconds();
+        oursTook.push_back(between - start);
+        bareTook.push_back(end - between);
+        state.SetIterationTime(end - start);
+    }
+    const auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v.empty() ? 0 : v[v.size() / 2] * 1e6;
+    };
+    const double oursUs = median(oursTook), bareUs = median(bareTook);
+    const auto steps = static_cast<double>(state.iterations());
+    state.counters["ours_us"] = oursUs;
+    state.counters["bare_us"] = bareUs;
+    state.counters["ratio"] = bareUs > 0 ? oursUs / bareUs : 0;
+    state.counters["ours_contacts/step"] = static_cast<double>(ours.Contacts()) / steps;
+    state.counters["bare_contacts/step"] = static_cast<double>(bare.Contacts()) / steps;
+}
+BENCHMARK(InTurn)->Name("physics/in_turn")->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(Steps);
 
 } // namespace
 } // namespace Mirrowen::Engine

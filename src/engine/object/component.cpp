@@ -138,5 +138,24 @@ void Behaviour::LateInFrame() {
 void Behaviour::EachPhysicsStep() {
     Type().idleHooks |= 4;
 }
+// And so do those of the contact hooks, each for itself: the physics calls a class only for those it overrides.
+void Behaviour::WhenCollisionEnter(const Collision2D&) {
+    Type().idleContactHooks |= 1;
+}
+void Behaviour::WhenCollisionStay(const Collision2D&) {
+    Type().idleContactHooks |= 2;
+}
+void Behaviour::WhenCollisionExit(const Collision2D&) {
+    Type().idleContactHooks |= 4;
+}
+void Behaviour::WhenTriggerEnter(Collider2D&) {
+    Type().idleContactHooks |= 8;
+}
+void Behaviour::WhenTriggerStay(Collider2D&) {
+    Type().idleContactHooks |= 16;
+}
+void Behaviour::WhenTriggerExit(Collider2D&) {
+    Type().idleContactHooks |= 32;
+}
 
 } // namespace Mirrowen::Engine

@@ -128,13 +128,15 @@ protected:
     virtual void WhenLoaded();
     virtual void WhenPaused(bool /*paused*/) {}
     virtual void WhenFocused(bool /*focused*/) {}
-    // 2D contacts and triggers of this object's colliders (or of those on its body), after the physics step.
-    virtual void WhenCollisionEnter(const Collision2D& /*collision*/) {}
-    virtual void WhenCollisionStay(const Collision2D& /*collision*/) {}
-    virtual void WhenCollisionExit(const Collision2D& /*collision*/) {}
-    virtual void WhenTriggerEnter(Collider2D& /*other*/) {}
-    virtual void WhenTriggerStay(Collider2D& /*other*/) {}
-    virtual void WhenTriggerExit(Collider2D& /*other*/) {}
+    // 2D contacts and triggers of this object's colliders (or of those on its body), after the physics step. A class
+    // is called only for those it overrides: the engine's own bodies tell it they were reached, so an override does
+    // not call them.
+    virtual void WhenCollisionEnter(const Collision2D& collision);
+    virtual void WhenCollisionStay(const Collision2D& collision);
+    virtual void WhenCollisionExit(const Collision2D& collision);
+    virtual void WhenTriggerEnter(Collider2D& other);
+    virtual void WhenTriggerStay(Collider2D& other);
+    virtual void WhenTriggerExit(Collider2D& other);
 
 private:
     friend class World;

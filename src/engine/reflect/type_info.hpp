@@ -118,6 +118,9 @@ public:
 
     // Per-frame hooks that the class turned out not to override; its objects leave those lists.
     mutable std::uint8_t idleHooks = 0;
+    // The contact hooks it turned out not to override, one bit each: collision enter, stay and exit, then trigger
+    // enter, stay and exit. Its objects are no longer called for those.
+    mutable std::uint8_t idleContactHooks = 0;
 
     // Storage for struct and plain-class values (and a way to make a default one).
     const ValueType* Value() const { return value_; }

@@ -40,6 +40,47 @@ TEST_F(Contacts, BeginStayExitReachBothSides) {
     EXPECT_EQ(floorLog.Count("exit:Box"), 1);
 }
 
+// Hears only some of the hooks, each counted; a class made from it hears the collision's stay as well.
+class SomeHooks : public Behaviour {
+public:
+    int stays = 0, exits = 0, triggerStays = 0;
+
+protected:
+    void WhenCollisionExit(const Collision2D&) override { ++exits; }
+    void WhenTriggerStay(Collider2D&) override { ++triggerStays; }
+};
+MW_COMPONENT(SomeHooks, Behaviour);
+class MoreHooks : public SomeHooks {
+protected:
+    void WhenCollisionStay(const Collision2D&) override { ++stays; }
+};
+MW_COMPONENT(MoreHooks, SomeHooks);
+
+// A class is left out of the hooks it does not override, each hook for itself and each class for itself: what it
+// does override it hears all along, and so does a class made from it that overrides more.
+TEST_F(Contacts, AHookNotOverriddenLeavesTheOthersHeard) {
+    auto& floor = Floor();
+    auto& zone = Static<CircleCollider2D>("Zone", {0, 1});
+    zone.SetIsTrigger(true);
+    zone.SetRadius(2);
+    Rigidbody2D& box = Body("Box", {0, 1});
+    auto& some = box.Owner().Add<SomeHooks>();
+    auto& more = box.Owner().Add<MoreHooks>();
+    auto& log = box.Owner().Add<ContactLog>();
+    RunFor(0.5f);
+    ASSERT_GT(log.Count("stay:Floor"), 3);
+    EXPECT_EQ(some.stays, 0);
+    EXPECT_EQ(more.stays, log.Count("stay:Floor"));
+    EXPECT_EQ(some.triggerStays, log.Count("trigger-stay:Zone"));
+    EXPECT_EQ(more.triggerStays, log.Count("trigger-stay:Zone"));
+    EXPECT_GT(some.triggerStays, 3);
+    floor.SetEnabled(false);
+    Frames(2);
+    EXPECT_EQ(log.Count("exit:Floor"), 1);
+    EXPECT_EQ(some.exits, 1);
+    EXPECT_EQ(more.exits, 1);
+}
+
 TEST_F(Contacts, ReachTheBodysObjectFromAChildCollider) {
     Floor();
     auto& root = Make("Cart");

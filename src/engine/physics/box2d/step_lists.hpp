@@ -10,15 +10,20 @@
 
 namespace Mirrowen::Engine {
 
-// Calls the contact hooks, which only the engine may call.
+// Calls the contact hooks, which only the engine may call, leaving out those the behaviour's class turned out not to
+// override.
 struct ContactDelivery {
     enum Kind { Enter, Stay, Exit };
     static void Collision(Behaviour& b, Kind k, const Collision2D& c) {
+        if (b.Type().idleContactHooks & (1u << k))
+            return;
         Guarded(&b, "collision hook", [&] {
             k == Enter ? b.WhenCollisionEnter(c) : k == Stay ? b.WhenCollisionStay(c) : b.WhenCollisionExit(c);
         });
     }
     static void Trigger(Behaviour& b, Kind k, Collider2D& other) {
+        if (b.Type().idleContactHooks & (8u << k))
+            return;
         Guarded(&b, "trigger hook", [&] {
             k == Enter ? b.WhenTriggerEnter(other) : k == Stay ? b.WhenTriggerStay(other) : b.WhenTriggerExit(other);
         });

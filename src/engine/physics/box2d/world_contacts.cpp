@@ -109,9 +109,9 @@ bool Overlapping(const b2Fixture* f, const ShapePiece& pf, const b2Fixture* g, c
     return out.distance < 10.0f * b2_epsilon; // as Box2D's own overlap test
 }
 
-// Sorts by pair, keeping Box2D's order within a pair: a stable radix sort a byte at a time, passing over the bytes that
-// every key shares (identifiers are small, so most are). A few thousand contacts a step sort in a fraction of what a
-// comparison sort takes.
+// Sorts by pair, keeping Box2D's order within a pair: a stable radix sort a byte at a time, over the bytes in which
+// the keys differ (identifiers are small, so most bytes are alike in all), their counts taken in one pass. A few
+// thousand contacts a step sort in a fraction of what a comparison sort takes.
 void SortByKey(std::vector<FoundContact>& list, std::vector<FoundContact>& scratch) {
     if (list.size() < 64) { // by insertion, which is stable and needs no room
         for (std::size_t i = 1; i < list.size(); ++i)
@@ -119,17 +119,24 @@ void SortByKey(std::vector<FoundContact>& list, std::vector<FoundContact>& scrat
                 std::swap(list[j], list[j - 1]);
         return;
     }
+    std::uint64_t differ = 0;
+    for (const FoundContact& f : list)
+        differ |= f.key ^ list.front().key;
+    int shifts[8], passes = 0;
+    for (int shift = 0; shift < 64; shift += 8)
+        if ((differ >> shift) & 0xFF)
+            shifts[passes++] = shift;
+    std::uint32_t count[8][256] = {};
+    for (const FoundContact& f : list)
+        for (int k = 0; k < passes; ++k)
+            ++count[k][(f.key >> shifts[k]) & 0xFF];
     scratch.resize(list.size());
-    for (int shift = 0; shift < 64; shift += 8) {
-        std::size_t count[257] = {};
+    for (int k = 0; k < passes; ++k) {
+        std::uint32_t at = 0;
+        for (std::uint32_t& c : count[k])
+            at += std::exchange(c, at);
         for (const FoundContact& f : list)
-            ++count[((f.key >> shift) & 0xFF) + 1];
-        if (std::find(std::begin(count), std::end(count), list.size()) != std::end(count))
-            continue; // every key has this byte alike
-        for (int i = 0; i < 256; ++i)
-            count[i + 1] += count[i];
-        for (const FoundContact& f : list)
-            scratch[count[(f.key >> shift) & 0xFF]++] = f;
+            scratch[count[k][(f.key >> shifts[k]) & 0xFF]++] = f;
         list.swap(scratch);
     }
 }
