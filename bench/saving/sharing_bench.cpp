@@ -2,8 +2,11 @@
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "allocations.hpp"
 #include "core/rooms/mw_room.hpp"
@@ -72,6 +75,13 @@ void Save(benchmark::State& state) {
 }
 BENCHMARK(Save)->Name("save")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(Iterations);
 
+// One load and the frame that starts what it read: what the load benchmarks time. Kept out of line so that a count
+// of instructions can be limited to it (docs/building.md).
+[[gnu::noinline]] void LoadAndStart(Engine::World& world) {
+    MWSharing::Instance().Load();
+    world.Step();
+}
+
 // A first load, as a game makes it on resume: each room's current contents, started and running as after play,
 // are destroyed and its tree read back, and the next frame starts what was read. Setting the service up again, so
 // that the next load is a first one, is left out of the time.
@@ -85,14 +95,52 @@ void Load(benchmark::State& state) {
         MWSharing::Instance().SetupSharing();
         const std::uint64_t before = Bench::Allocations();
         state.ResumeTiming();
-        MWSharing::Instance().Load();
-        game.world.Step();
+        LoadAndStart(game.world);
         allocations += Bench::Allocations() - before;
     }
     state.counters["allocs/toy"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations() * state.range(0));
 }
 BENCHMARK(Load)->Name("load")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(Iterations);
+
+// Both sizes loaded in turn, for their ratio: a busy machine weighs on both alike, where load/1000 and load/10000
+// run seconds apart. The rooms' list and the sharing service are one for the process, so a world holds one size:
+// each round builds a world of 1,000 toys and loads it as many times as load/1000 does, each load timed on its own
+// (so that each sees what the loads before it left, as there), then does the same with 10,000; what each load takes
+// down is what the one before it read into the same world. `ms_1000` and `ms_10000` are the median loads, `ratio`
+// theirs, and `ratio_of_rounds` the median of each round's ratio of its summed loads. The time is the summed loads;
+// building the worlds is not in it.
+void LoadInTurn(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> small, large, rounds;
+    for (auto _ : state) {
+        double sums[2] = {0, 0};
+        for (const int size : {0, 1}) {
+            Game game(size == 0 ? 1000 : 10000);
+            MWSharing::Instance().Save();
+            for (int i = 0; i < Iterations; ++i) {
+                MWSharing::Instance().SetupSharing();
+                const Clock::time_point start = Clock::now();
+                LoadAndStart(game.world);
+                const double took = std::chrono::duration<double>(Clock::now() - start).count();
+                (size == 0 ? small : large).push_back(took);
+                sums[size] += took;
+            }
+        }
+        rounds.push_back(sums[1] / sums[0]);
+        state.SetIterationTime(sums[0] + sums[1]);
+    }
+    const auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v.empty() ? 0 : v[v.size() / 2];
+    };
+    const double smallMs = median(small) * 1e3, largeMs = median(large) * 1e3;
+    state.counters["ms_1000"] = smallMs;
+    state.counters["ms_10000"] = largeMs;
+    state.counters["ratio"] = smallMs > 0 ? largeMs / smallMs : 0;
+    state.counters["ratio_of_rounds"] = median(rounds);
+}
+BENCHMARK(LoadInTurn)->Name("load/in_turn")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
 
 // The same rooms built from their scene text.
 void Build(benchmark::State& state) {

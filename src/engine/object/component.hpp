@@ -75,13 +75,14 @@ private:
     friend class World;
     friend class Behaviour;
     friend class Scheduler;
-    SceneObject* owner_ = nullptr;
-    Transform* transform_ = nullptr; // the owner's, which it keeps for life
+    // What the walks over a tree read first, in the room the object's flags leave (see Object).
+    bool created_ = false; // the creation hook has run
     // Its routines' first and last, in start order (the scheduler links them): stopping a component's routines, as
     // every destruction does, looks at the component alone.
     RoutineState* firstRoutine_ = nullptr;
+    SceneObject* owner_ = nullptr;
+    Transform* transform_ = nullptr; // the owner's, which it keeps for life
     RoutineState* lastRoutine_ = nullptr;
-    bool created_ = false; // the creation hook has run
 };
 
 // The hooks that behaviours override. A class is on a per-frame list only if it overrides that hook.
@@ -145,13 +146,14 @@ private:
     friend class RequiredBase;
     // Runs the binding and the requirements, then the creation hook. False when a requirement is missing.
     bool RunCreation();
-    RequiredBase* required_ = nullptr;
-    bool missingRequirement_ = false;
+    // The flags and list places that enabling, starting and destroying read, next to the component's.
+    bool live_ = false; // the enable hook ran and the disable hook has not
+    bool startQueued_ = false;
     bool enabled_ = true;
     bool started_ = false;
-    bool startQueued_ = false;
-    bool live_ = false; // the enable hook ran and the disable hook has not
     int listIndex_[3] = {-1, -1, -1};
+    bool missingRequirement_ = false;
+    RequiredBase* required_ = nullptr;
 };
 
 } // namespace Mirrowen::Engine

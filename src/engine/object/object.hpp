@@ -76,11 +76,13 @@ private:
     friend class World;
     friend class RefBase;
     friend class TypeInfo;
-    std::string name_;
     const TypeInfo& LookUpType() const;
-    mutable const TypeInfo* type_ = nullptr;
+    // The name first and what the walks over a tree read last (its type, slot and flags), next to the fields of a
+    // component and a behaviour that they also read, so that a walk touches as few lines of each object as it can.
+    std::string name_;
     std::uint32_t hideFlags_ = 0;
     ObjectId id_ = 0;
+    mutable const TypeInfo* type_ = nullptr;
     std::uint32_t slot_ = 0;
     std::int32_t retained_ = 0;
     bool destroyed_ = false;
