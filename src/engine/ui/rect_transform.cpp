@@ -4,17 +4,18 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/object/component_changes.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/ui/canvas.hpp"
 
 namespace Mirrowen::Engine {
 
 MW_REGISTER(RectTransform, Component) {
-    type.Field<&RectTransform::anchorMin_>("anchorMin").Private();
-    type.Field<&RectTransform::anchorMax_>("anchorMax").Private();
-    type.Field<&RectTransform::pivot_>("pivot").Private();
-    type.Field<&RectTransform::anchoredPosition_>("anchoredPosition").Private();
-    type.Field<&RectTransform::sizeDelta_>("sizeDelta").Private();
+    type.Field<&RectTransform::anchorMin_, &RectTransform::SettingsWritten>("anchorMin").Private();
+    type.Field<&RectTransform::anchorMax_, &RectTransform::SettingsWritten>("anchorMax").Private();
+    type.Field<&RectTransform::pivot_, &RectTransform::SettingsWritten>("pivot").Private();
+    type.Field<&RectTransform::anchoredPosition_, &RectTransform::SettingsWritten>("anchoredPosition").Private();
+    type.Field<&RectTransform::sizeDelta_, &RectTransform::SettingsWritten>("sizeDelta").Private();
     type.Event<&RectTransform::SizeChanged>("SizeChanged");
     type.Event<&RectTransform::ParentChanged>("ParentChanged");
 }
@@ -123,6 +124,16 @@ void RectTransform::Collect(std::vector<RectTransform*>& out, std::vector<const 
     }
 }
 
+RectTransform::Counts RectTransform::CountsNow() {
+    return {shapeChanges_,
+            Transform::HierarchyChangeCount(),
+            Transform::WidgetMoveCount(),
+            settingsWrites_,
+            ComponentChangeCount(),
+            SceneObject::ActiveSelfChangeCount(),
+            madeOrFreed_};
+}
+
 // The same walk as SyncTree's, over the list. Whatever a handler of a widget's layout changes in the shape of the
 // tree sends the rest of the pass back to the walk itself, and has the list found again next time.
 void RectTransform::SyncTree(Tree& kept) {
@@ -143,6 +154,12 @@ void RectTransform::SyncTree(Tree& kept) {
     };
     if (kept.busy) // a pass started from a handler of the pass that holds the list
         return SyncTree();
+    // Settled reads, besides each widget's own settings, parent and place, only what these count: the settings written
+    // past the setters, a widget moved, a size or pivot changed, a widget or component made, destroyed or freed, the
+    // hierarchy changed, an object switched on or off.
+    if (kept.still && kept.root == this && kept.stillAt == CountsNow())
+        return;
+    kept.still = false;
     if (!fresh()) {
         kept.widgets.clear();
         kept.asleep.clear();
@@ -152,6 +169,7 @@ void RectTransform::SyncTree(Tree& kept) {
         kept.actives = SceneObject::ActiveSelfChangeCount();
         kept.made = madeOrFreed_;
     }
+    const Counts before = CountsNow();
     kept.busy = true;
     bool walk = false;
     const std::vector<RectTransform*>& widgets = kept.widgets;
@@ -173,6 +191,12 @@ void RectTransform::SyncTree(Tree& kept) {
     if (walk || !fresh()) {
         kept.root = nullptr;
         SyncTree();
+        return;
+    }
+    // Each widget was laid out when the pass reached it; with nothing counted changed since, each still is.
+    if (CountsNow() == before) {
+        kept.still = true;
+        kept.stillAt = before;
     }
 }
 

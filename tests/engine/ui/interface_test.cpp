@@ -206,8 +206,11 @@ TEST_F(Interface, SizesFollowTheParentAndReparentingKeepsTheWorldPosition) {
 // badge by the next pass over the canvas, though none of them goes through a setter of the badge.
 TEST_F(Interface, AWidgetFollowsEveryChangeItsPlaceIsWorkedOutFrom) {
     Canvas& canvas = MakeCanvas({1000, 500});
-    const auto field = [](RectTransform& r, const char* name) -> Vec2& {
-        return *static_cast<Vec2*>(r.Type().FindField(name)->In(&r));
+    // Written as loading, copies and animation write it: through its address, then told.
+    const auto write = [](RectTransform& r, const char* name, Vec2 v) {
+        const FieldInfo* f = r.Type().FindField(name);
+        *static_cast<Vec2*>(f->In(&r)) = v;
+        f->Wrote(&r);
     };
     struct Case {
         const char* change;
@@ -231,13 +234,13 @@ TEST_F(Interface, AWidgetFollowsEveryChangeItsPlaceIsWorkedOutFrom) {
          {100, 50}},
         {"the badge's size written to its field",
          [&](auto&, RectTransform& b, auto&) {
-             field(b, "sizeDelta") = {20, 10};
+             write(b, "sizeDelta", {20, 10});
          },
          {650, 325},
          {20, 10}},
         {"the panel's place written to its field",
          [&](RectTransform& p, auto&, auto&) {
-             field(p, "anchoredPosition") = {-100, 0};
+             write(p, "anchoredPosition", {-100, 0});
          },
          {550, 325},
          {100, 50}},
@@ -255,6 +258,24 @@ TEST_F(Interface, AWidgetFollowsEveryChangeItsPlaceIsWorkedOutFrom) {
          [](RectTransform& p, auto&, auto&) { World::Current().DestroyImmediate(p); },
          {400, 200},
          {100, 50}},
+        {"the panel's place written while it was hidden, then shown",
+         [&](RectTransform& p, auto&, auto&) {
+             p.Owner().SetActive(false);
+             Canvas::RefreshAll();
+             write(p, "anchoredPosition", {-100, 0});
+             Canvas::RefreshAll();
+             p.Owner().SetActive(true);
+         },
+         {550, 325},
+         {100, 50}},
+        {"the panel's place written after a pass that laid out a widget added beside it",
+         [&](RectTransform& p, auto&, SceneObject& holder) {
+             Widget("Beside", holder, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+             Canvas::RefreshAll();
+             write(p, "anchoredPosition", {0, -100});
+         },
+         {650, 225},
+         {100, 50}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
@@ -267,6 +288,8 @@ TEST_F(Interface, AWidgetFollowsEveryChangeItsPlaceIsWorkedOutFrom) {
         Vec3 corners[4];
         badge.WorldCorners(corners);
         ASSERT_TRUE(Near((XY(corners[0]) + XY(corners[2])) * 0.5f, Vec2(650, 325)));
+        // A pass that finds every widget in place, so that the change meets the layout as a quiet frame leaves it.
+        Canvas::RefreshAll();
         c.make(panel, badge, holder.Owner());
         Canvas::RefreshAll();
         const Vec2 size = badge.Size();
