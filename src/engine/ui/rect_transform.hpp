@@ -59,6 +59,15 @@ public:
     // nothing, before the exact test. True whenever it cannot tell (a widget to be laid out again, a turn about x or
     // y).
     bool MayContainWorldPoint(Vec3 world) const;
+    // The box in the world that MayContainWorldPoint tests against, and the sum of its edges' sizes that the test's
+    // margin is worked out from; false when the test cannot tell and answers true.
+    struct WorldBox {
+        float lowX, highX, lowY, highY, reach;
+    };
+    bool BoxInWorld(WorldBox& box) const;
+    // MayContainWorldPoint's answer from the box of BoxInWorld; for a box that holds several, with the largest of
+    // their reaches, false only when it is false for each of them.
+    static bool BoxMayContain(const WorldBox& box, Vec3 world);
     // Whether nothing the layout depends on has changed since the last Sync, which then changes nothing: its own
     // settings and place, its parent and the widget on it, and every widget's size and pivot.
     bool Settled() const;

@@ -623,6 +623,95 @@ TEST_F(Interface, ATouchSeesAWidgetAsItStandsAfterChangesMadeBetweenTwoTouches) 
     }
 }
 
+// A touch beside every widget keeps the box that holds them all and passes by a point outside it; each change below
+// brings a widget under the point, and the next touch must find it there.
+TEST_F(Interface, ATouchBesideEveryWidgetSeesEachChangeThatBringsOneUnderIt) {
+    Canvas& canvas = MakeCanvas({800, 600});
+    // A plain object between the canvas and the widgets: its moves are no widget's writes.
+    auto& holder = Make("Holder", &canvas.Owner());
+    auto& shelf = Widget("Shelf", holder, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}, false);
+    auto& card = Widget("Card", shelf.Owner(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 100});
+    const auto write = [&](const char* name, Vec2 v) {
+        const FieldInfo* f = card.Type().FindField(name);
+        *static_cast<Vec2*>(f->In(&card)) = v;
+        f->Wrote(&card);
+    };
+    RectTransform* tag = nullptr;
+    const Vec2 probe{600, 300}; // the card's centre is at (400, 300), its edge 150 pixels short of the point
+    struct Case {
+        const char* change;
+        std::function<void()> ready, make, undo; // ready comes before the touch that passes the point by
+        const char* hit;
+    };
+    const auto none = [] {};
+    const std::vector<Case> cases = {
+        {"the card widened by its field", none,
+         [&] {
+             write("sizeDelta", {500, 100});
+         },
+         [&] {
+             card.SetSizeDelta({100, 100});
+         },
+         "Card"},
+        {"the card moved by its field", none,
+         [&] {
+             write("anchoredPosition", {200, 0});
+         },
+         [&] { card.SetAnchoredPosition({}); }, "Card"},
+        {"the card moved by its transform", none,
+         [&] {
+             card.GetTransform().SetLocalPosition({200, 0, 0});
+         },
+         [&] { card.SetAnchoredPosition({}); }, "Card"},
+        {"the plain object above moved", none,
+         [&] {
+             holder.GetTransform().SetLocalPosition({200, 0, 0});
+         },
+         [&] { holder.GetTransform().SetLocalPosition({}); }, "Card"},
+        {"the shelf stretched by its transform", none,
+         [&] {
+             shelf.GetTransform().SetLocalScale({5, 1, 1});
+         },
+         [&] {
+             shelf.GetTransform().SetLocalScale({1, 1, 1});
+         },
+         "Card"},
+        {"the card, tall and thin, turned a quarter about z",
+         [&] {
+             card.SetSizeDelta({20, 500});
+         },
+         [&] { holder.GetTransform().SetLocalRotation(Quat::Euler(0, 0, 90)); },
+         [&] {
+             holder.GetTransform().SetLocalRotation(Quat::Identity());
+             card.SetSizeDelta({100, 100});
+         },
+         "Card"},
+        {"a hidden tag shown under the point",
+         [&] {
+             tag = &Widget("Tag", shelf.Owner(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 0}, {20, 20});
+             tag->Owner().SetActive(false);
+         },
+         [&] { tag->Owner().SetActive(true); }, [&] { World::Current().DestroyImmediate(tag->Owner()); }, "Tag"},
+        {"a tag made under the point", none,
+         [&] {
+             tag = &Widget("Tag", shelf.Owner(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 0}, {20, 20});
+         },
+         [&] { World::Current().DestroyImmediate(tag->Owner()); }, "Tag"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.ready();
+        Canvas::RefreshAll();
+        ASSERT_FALSE(events.Hit(probe));
+        ASSERT_FALSE(events.Hit(probe)); // passed by on the box
+        c.make();
+        const Ref<SceneObject> hit = events.Hit(probe);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->Name(), c.hit);
+        c.undo();
+    }
+}
+
 TEST_F(Interface, PointerEventsCarryTheirIds) {
     Canvas& canvas = MakeCanvas({800, 600});
     auto& left = Widget("Left", canvas.Owner(), {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100});
