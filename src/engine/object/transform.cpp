@@ -54,6 +54,8 @@ void Transform::Touch() {
     dirty_ = true;
     ++version_;
     ++changeCount_;
+    if (widget_)
+        ++widgetPoses_;
     if (watchers_ != 0 && movedAt_ == 0) {
         moved_.push_back(this);
         movedAt_ = static_cast<std::uint32_t>(moved_.size());

@@ -84,6 +84,9 @@ public:
     // the canvases' layout passes can tell whether anything moved a widget behind their backs.
     void MarkWidget() { widget_ = true; }
     static std::uint64_t WidgetMoveCount() { return widgetMoves_; }
+    // Grows whenever the world pose of a widget's transform whose pose was read since it last changed may have
+    // changed: it, or one above it, moved, turned or scaled.
+    static std::uint64_t WidgetPoseCount() { return widgetPoses_; }
     // Physics watches the transforms its bodies and colliders stand on, each watch counted. A watched transform whose
     // Version grows goes once onto the list of the moved, where it stays until the list is emptied: a sync looks at
     // what moved and at nothing else. Whoever empties the list reads the Version of each it acts on. One that stops
@@ -119,6 +122,7 @@ private:
     static inline std::uint32_t changeCount_ = 0;
     static inline std::uint64_t hierarchyChanges_ = 1;
     static inline std::uint64_t widgetMoves_ = 0;
+    static inline std::uint64_t widgetPoses_ = 0;
     static inline std::vector<Transform*> moved_;
     static inline std::size_t movedGaps_ = 0;
     void LeaveMoved();

@@ -203,11 +203,33 @@ Graphic* Canvas::TopTakerAt(Vec2 screen) {
         takers_.actives = SceneObject::ActiveSelfChangeCount();
         takers_.made = Graphic::MadeOrFreedCount();
         takers_.rects = RectTransform::MadeOrFreedCount();
+        takers_.boxed = false;
     }
     // Where the point lies in the world, as every widget below works it out (all have this canvas's root above
     // them); worked out again after each exact test, whose layout may run handlers that move the canvas.
     bool placed = false;
     Vec3 world;
+    const auto place = [&] {
+        if (IsRoot()) {
+            world = ScreenToWorld(screen);
+        } else {
+            const Ref<Canvas> root = RootOf(Owner());
+            world = root ? root->ScreenToWorld(screen) : Vec3(screen);
+        }
+        placed = true;
+    };
+    // Outside the box of them all, the point is in no widget's box, and every test below would pass it by.
+    const RectTransform::Counts counts = RectTransform::CountsNow();
+    const std::uint64_t poses = Transform::WidgetPoseCount();
+    if (takers_.boxed && takers_.boxPoses == poses && takers_.boxCounts == counts) {
+        place();
+        if (!RectTransform::BoxMayContain(takers_.box, world))
+            return nullptr;
+    }
+    takers_.boxed = false;
+    constexpr float far = std::numeric_limits<float>::infinity();
+    RectTransform::WorldBox all{far, -far, far, -far, 0};
+    bool boxing = true;
     // A test lays its widget out first, and a handler of that may change the tree: then the walk itself is taken.
     Graphic* top = nullptr;
     takers_.busy = true;
@@ -228,18 +250,16 @@ Graphic* Canvas::TopTakerAt(Vec2 screen) {
         // A look at the widget's box, then the exact test's first questions, all of which read and change nothing:
         // the exact test, which may lay the widget out, is left to those that may take the touch. The box comes
         // first: the pass that laid the widgets out has just read them, and most are far from the point.
-        if (taker.rect && !taker.rect->IsDestroyed()) {
-            if (!placed) {
-                if (IsRoot()) {
-                    world = ScreenToWorld(screen);
-                } else {
-                    const Ref<Canvas> root = RootOf(Owner());
-                    world = root ? root->ScreenToWorld(screen) : Vec3(screen);
-                }
-                placed = true;
-            }
-            if (!taker.rect->MayContainWorldPoint(world))
+        RectTransform::WorldBox box;
+        if (taker.rect && !taker.rect->IsDestroyed() && taker.rect->BoxInWorld(box)) {
+            if (!placed)
+                place();
+            all = {std::min(all.lowX, box.lowX), std::max(all.highX, box.highX), std::min(all.lowY, box.lowY),
+                   std::max(all.highY, box.highY), std::max(all.reach, box.reach)};
+            if (!RectTransform::BoxMayContain(box, world))
                 continue;
+        } else {
+            boxing = false;
         }
         if (g->IsDestroyed() || !g->raycastTarget || !g->IsActiveAndEnabled())
             continue;
@@ -250,6 +270,13 @@ Graphic* Canvas::TopTakerAt(Vec2 screen) {
         placed = placed && still;
     }
     takers_.busy = false;
+    // Every widget was boxed, and nothing the boxes are worked out from changed while they were.
+    if (boxing && fresh() && RectTransform::CountsNow() == counts && Transform::WidgetPoseCount() == poses) {
+        takers_.boxed = true;
+        takers_.box = all;
+        takers_.boxCounts = counts;
+        takers_.boxPoses = poses;
+    }
     return top;
 }
 

@@ -92,6 +92,13 @@ private:
         std::vector<const SceneObject*> awake, asleep;
         std::uint64_t hierarchy = 0, actives = 0, made = 0, rects = 0;
         bool kept = false, busy = false;
+        // The box that holds every graphic's widget's box in the world, found by a test that looked at all of them
+        // and changed nothing: a point outside it is in none of them. Kept while no widget's pose has changed, nor
+        // anything that tells whether a widget is laid out and how large it is, nor the list.
+        bool boxed = false;
+        RectTransform::WorldBox box;
+        RectTransform::Counts boxCounts;
+        std::uint64_t boxPoses = 0;
     };
     RectTransform::Tree widgets_;
     CanvasMode seenMode_ = CanvasMode::Overlay;

@@ -4,17 +4,18 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/object/component_changes.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/ui/canvas.hpp"
 
 namespace Mirrowen::Engine {
 
 MW_REGISTER(RectTransform, Component) {
-    type.Field<&RectTransform::anchorMin_>("anchorMin").Private();
-    type.Field<&RectTransform::anchorMax_>("anchorMax").Private();
-    type.Field<&RectTransform::pivot_>("pivot").Private();
-    type.Field<&RectTransform::anchoredPosition_>("anchoredPosition").Private();
-    type.Field<&RectTransform::sizeDelta_>("sizeDelta").Private();
+    type.Field<&RectTransform::anchorMin_, &RectTransform::SettingsWritten>("anchorMin").Private();
+    type.Field<&RectTransform::anchorMax_, &RectTransform::SettingsWritten>("anchorMax").Private();
+    type.Field<&RectTransform::pivot_, &RectTransform::SettingsWritten>("pivot").Private();
+    type.Field<&RectTransform::anchoredPosition_, &RectTransform::SettingsWritten>("anchoredPosition").Private();
+    type.Field<&RectTransform::sizeDelta_, &RectTransform::SettingsWritten>("sizeDelta").Private();
     type.Event<&RectTransform::SizeChanged>("SizeChanged");
     type.Event<&RectTransform::ParentChanged>("ParentChanged");
 }
@@ -123,6 +124,16 @@ void RectTransform::Collect(std::vector<RectTransform*>& out, std::vector<const 
     }
 }
 
+RectTransform::Counts RectTransform::CountsNow() {
+    return {shapeChanges_,
+            Transform::HierarchyChangeCount(),
+            Transform::WidgetMoveCount(),
+            settingsWrites_,
+            ComponentChangeCount(),
+            SceneObject::ActiveSelfChangeCount(),
+            madeOrFreed_};
+}
+
 // The same walk as SyncTree's, over the list. Whatever a handler of a widget's layout changes in the shape of the
 // tree sends the rest of the pass back to the walk itself, and has the list found again next time.
 void RectTransform::SyncTree(Tree& kept) {
@@ -143,6 +154,12 @@ void RectTransform::SyncTree(Tree& kept) {
     };
     if (kept.busy) // a pass started from a handler of the pass that holds the list
         return SyncTree();
+    // Settled reads, besides each widget's own settings, parent and place, only what these count: the settings written
+    // past the setters, a widget moved, a size or pivot changed, a widget or component made, destroyed or freed, the
+    // hierarchy changed, an object switched on or off.
+    if (kept.still && kept.root == this && kept.stillAt == CountsNow())
+        return;
+    kept.still = false;
     if (!fresh()) {
         kept.widgets.clear();
         kept.asleep.clear();
@@ -152,6 +169,7 @@ void RectTransform::SyncTree(Tree& kept) {
         kept.actives = SceneObject::ActiveSelfChangeCount();
         kept.made = madeOrFreed_;
     }
+    const Counts before = CountsNow();
     kept.busy = true;
     bool walk = false;
     const std::vector<RectTransform*>& widgets = kept.widgets;
@@ -173,6 +191,12 @@ void RectTransform::SyncTree(Tree& kept) {
     if (walk || !fresh()) {
         kept.root = nullptr;
         SyncTree();
+        return;
+    }
+    // Each widget was laid out when the pass reached it; with nothing counted changed since, each still is.
+    if (CountsNow() == before) {
+        kept.still = true;
+        kept.stillAt = before;
     }
 }
 
@@ -314,35 +338,44 @@ bool RectTransform::ScreenToLocal(Vec2 screen, Vec2& local) {
 }
 
 bool RectTransform::MayContainWorldPoint(Vec3 world) const {
+    WorldBox box;
+    return !BoxInWorld(box) || BoxMayContain(box, world);
+}
+
+bool RectTransform::BoxInWorld(WorldBox& box) const {
     if (!Settled())
-        return true;
+        return false;
     // When the pose keeps x and y apart from z both ways and can be undone, ScreenToLocal's level-by-level inverse is
     // that of the world matrix, so a point in the rectangle lies in the parallelogram of its corners in the world. A
     // turn about x or y, a z scale of 0 or a NaN leaves it to the exact test, as does a point near the box's edge.
     const float* m = GetTransform().LocalToWorld().m;
     const float det = m[0] * m[5] - m[4] * m[1];
     if (m[8] != 0 || m[9] != 0 || m[2] != 0 || m[6] != 0 || !(m[10] != 0) || !(det != 0) || !std::isfinite(det))
-        return true;
+        return false;
     const float x0 = -pivot_.x * size_.x, y0 = -pivot_.y * size_.y, x1 = x0 + size_.x, y1 = y0 + size_.y;
     constexpr float far = std::numeric_limits<float>::infinity();
     float lowX = far, highX = -far, lowY = far, highY = -far;
     for (const Vec2 c : {Vec2{x0, y0}, Vec2{x0, y1}, Vec2{x1, y0}, Vec2{x1, y1}}) {
         const float x = m[0] * c.x + m[4] * c.y + m[12], y = m[1] * c.x + m[5] * c.y + m[13];
         if (!std::isfinite(x) || !std::isfinite(y))
-            return true;
+            return false;
         lowX = std::min(lowX, x);
         highX = std::max(highX, x);
         lowY = std::min(lowY, y);
         highY = std::max(highY, y);
     }
-    // Rounding, either way of working it out, stays far below a ten-thousandth of the sizes involved.
-    const float margin = 1e-4f * (std::fabs(lowX) + std::fabs(highX) + std::fabs(lowY) + std::fabs(highY) +
-                                  std::fabs(world.x) + std::fabs(world.y)) +
-                         1e-4f;
+    box = {lowX, highX, lowY, highY, std::fabs(lowX) + std::fabs(highX) + std::fabs(lowY) + std::fabs(highY)};
+    return true;
+}
+
+bool RectTransform::BoxMayContain(const WorldBox& box, Vec3 world) {
+    // Rounding, either way of working it out, stays far below a ten-thousandth of the sizes involved. Rounding keeps
+    // order, so a larger reach and a larger box give a margin and bounds at least as wide as each one's.
+    const float margin = 1e-4f * (box.reach + std::fabs(world.x) + std::fabs(world.y)) + 1e-4f;
     if (!std::isfinite(margin))
         return true;
-    return world.x >= lowX - margin && world.x <= highX + margin && world.y >= lowY - margin &&
-           world.y <= highY + margin;
+    return world.x >= box.lowX - margin && world.x <= box.highX + margin && world.y >= box.lowY - margin &&
+           world.y <= box.highY + margin;
 }
 
 bool RectTransform::ContainsScreenPoint(Vec2 screen) {

@@ -59,6 +59,15 @@ public:
     // nothing, before the exact test. True whenever it cannot tell (a widget to be laid out again, a turn about x or
     // y).
     bool MayContainWorldPoint(Vec3 world) const;
+    // The box in the world that MayContainWorldPoint tests against, and the sum of its edges' sizes that the test's
+    // margin is worked out from; false when the test cannot tell and answers true.
+    struct WorldBox {
+        float lowX, highX, lowY, highY, reach;
+    };
+    bool BoxInWorld(WorldBox& box) const;
+    // MayContainWorldPoint's answer from the box of BoxInWorld; for a box that holds several, with the largest of
+    // their reaches, false only when it is false for each of them.
+    static bool BoxMayContain(const WorldBox& box, Vec3 world);
     // Whether nothing the layout depends on has changed since the last Sync, which then changes nothing: its own
     // settings and place, its parent and the widget on it, and every widget's size and pivot.
     bool Settled() const;
@@ -73,18 +82,30 @@ public:
     // finds again only when the hierarchy or the set of widgets has changed. When only active flags have (anywhere in
     // the world), the list stands if the objects of the widgets it holds are still active and the children it left
     // out for being inactive still are.
+    //
+    // A pass that found every widget laid out, with nothing it depends on changed while it ran, notes the counts of
+    // what a widget's layout is worked out from; while they all stand, every widget is still laid out and the next
+    // pass, which would read each one to find that, is skipped.
+    struct Counts {
+        std::uint64_t shapes = 0, hierarchy = 0, moves = 0, writes = 0, components = 0, actives = 0, made = 0;
+        bool operator==(const Counts&) const = default;
+    };
     struct Tree {
         std::vector<RectTransform*> widgets;
         std::vector<const SceneObject*> asleep;
         const RectTransform* root = nullptr;
         std::uint64_t hierarchy = 0, actives = 0, made = 0;
         bool busy = false;
+        bool still = false;
+        Counts stillAt;
     };
     // SyncTree over a kept list of the widgets, which it brings up to date first when it must.
     void SyncTree(Tree& kept);
 
     // Grows whenever a widget is made or freed, so that lists of them can be kept while none is.
     static std::uint64_t MadeOrFreedCount() { return madeOrFreed_; }
+    // The counts a kept pass is skipped by, as they stand now.
+    static Counts CountsNow();
 
     Event<> SizeChanged;
     Event<> ParentChanged;
@@ -105,6 +126,8 @@ private:
     void Apply();
     void ApplyChildren();
     void Collect(std::vector<RectTransform*>& out, std::vector<const SceneObject*>& asleep);
+    // Told by the registry after one of the settings was written past the setters (loading, copies, animation).
+    void SettingsWritten() { ++settingsWrites_; }
 
     Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
     Vec2 anchoredPosition_;
@@ -129,6 +152,8 @@ private:
     static inline std::uint64_t shapeChanges_ = 1;
     // Grows whenever a widget is made or freed.
     static inline std::uint64_t madeOrFreed_ = 0;
+    // Grows whenever a widget's settings are written past its setters, which lay it out themselves.
+    static inline std::uint64_t settingsWrites_ = 0;
 };
 
 } // namespace Mirrowen::Engine

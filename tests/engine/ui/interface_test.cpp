@@ -206,8 +206,11 @@ TEST_F(Interface, SizesFollowTheParentAndReparentingKeepsTheWorldPosition) {
 // badge by the next pass over the canvas, though none of them goes through a setter of the badge.
 TEST_F(Interface, AWidgetFollowsEveryChangeItsPlaceIsWorkedOutFrom) {
     Canvas& canvas = MakeCanvas({1000, 500});
-    const auto field = [](RectTransform& r, const char* name) -> Vec2& {
-        return *static_cast<Vec2*>(r.Type().FindField(name)->In(&r));
+    // Written as loading, copies and animation write it: through its address, then told.
+    const auto write = [](RectTransform& r, const char* name, Vec2 v) {
+        const FieldInfo* f = r.Type().FindField(name);
+        *static_cast<Vec2*>(f->In(&r)) = v;
+        f->Wrote(&r);
     };
     struct Case {
         const char* change;
@@ -231,13 +234,13 @@ TEST_F(Interface, AWidgetFollowsEveryChangeItsPlaceIsWorkedOutFrom) {
          {100, 50}},
         {"the badge's size written to its field",
          [&](auto&, RectTransform& b, auto&) {
-             field(b, "sizeDelta") = {20, 10};
+             write(b, "sizeDelta", {20, 10});
          },
          {650, 325},
          {20, 10}},
         {"the panel's place written to its field",
          [&](RectTransform& p, auto&, auto&) {
-             field(p, "anchoredPosition") = {-100, 0};
+             write(p, "anchoredPosition", {-100, 0});
          },
          {550, 325},
          {100, 50}},
@@ -255,6 +258,24 @@ TEST_F(Interface, AWidgetFollowsEveryChangeItsPlaceIsWorkedOutFrom) {
          [](RectTransform& p, auto&, auto&) { World::Current().DestroyImmediate(p); },
          {400, 200},
          {100, 50}},
+        {"the panel's place written while it was hidden, then shown",
+         [&](RectTransform& p, auto&, auto&) {
+             p.Owner().SetActive(false);
+             Canvas::RefreshAll();
+             write(p, "anchoredPosition", {-100, 0});
+             Canvas::RefreshAll();
+             p.Owner().SetActive(true);
+         },
+         {550, 325},
+         {100, 50}},
+        {"the panel's place written after a pass that laid out a widget added beside it",
+         [&](RectTransform& p, auto&, SceneObject& holder) {
+             Widget("Beside", holder, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+             Canvas::RefreshAll();
+             write(p, "anchoredPosition", {0, -100});
+         },
+         {650, 225},
+         {100, 50}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
@@ -267,6 +288,8 @@ TEST_F(Interface, AWidgetFollowsEveryChangeItsPlaceIsWorkedOutFrom) {
         Vec3 corners[4];
         badge.WorldCorners(corners);
         ASSERT_TRUE(Near((XY(corners[0]) + XY(corners[2])) * 0.5f, Vec2(650, 325)));
+        // A pass that finds every widget in place, so that the change meets the layout as a quiet frame leaves it.
+        Canvas::RefreshAll();
         c.make(panel, badge, holder.Owner());
         Canvas::RefreshAll();
         const Vec2 size = badge.Size();
@@ -597,6 +620,95 @@ TEST_F(Interface, ATouchSeesAWidgetAsItStandsAfterChangesMadeBetweenTwoTouches) 
         }
         ASSERT_TRUE(hit);
         EXPECT_EQ(hit->Name(), c.hit);
+    }
+}
+
+// A touch beside every widget keeps the box that holds them all and passes by a point outside it; each change below
+// brings a widget under the point, and the next touch must find it there.
+TEST_F(Interface, ATouchBesideEveryWidgetSeesEachChangeThatBringsOneUnderIt) {
+    Canvas& canvas = MakeCanvas({800, 600});
+    // A plain object between the canvas and the widgets: its moves are no widget's writes.
+    auto& holder = Make("Holder", &canvas.Owner());
+    auto& shelf = Widget("Shelf", holder, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}, false);
+    auto& card = Widget("Card", shelf.Owner(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 100});
+    const auto write = [&](const char* name, Vec2 v) {
+        const FieldInfo* f = card.Type().FindField(name);
+        *static_cast<Vec2*>(f->In(&card)) = v;
+        f->Wrote(&card);
+    };
+    RectTransform* tag = nullptr;
+    const Vec2 probe{600, 300}; // the card's centre is at (400, 300), its edge 150 pixels short of the point
+    struct Case {
+        const char* change;
+        std::function<void()> ready, make, undo; // ready comes before the touch that passes the point by
+        const char* hit;
+    };
+    const auto none = [] {};
+    const std::vector<Case> cases = {
+        {"the card widened by its field", none,
+         [&] {
+             write("sizeDelta", {500, 100});
+         },
+         [&] {
+             card.SetSizeDelta({100, 100});
+         },
+         "Card"},
+        {"the card moved by its field", none,
+         [&] {
+             write("anchoredPosition", {200, 0});
+         },
+         [&] { card.SetAnchoredPosition({}); }, "Card"},
+        {"the card moved by its transform", none,
+         [&] {
+             card.GetTransform().SetLocalPosition({200, 0, 0});
+         },
+         [&] { card.SetAnchoredPosition({}); }, "Card"},
+        {"the plain object above moved", none,
+         [&] {
+             holder.GetTransform().SetLocalPosition({200, 0, 0});
+         },
+         [&] { holder.GetTransform().SetLocalPosition({}); }, "Card"},
+        {"the shelf stretched by its transform", none,
+         [&] {
+             shelf.GetTransform().SetLocalScale({5, 1, 1});
+         },
+         [&] {
+             shelf.GetTransform().SetLocalScale({1, 1, 1});
+         },
+         "Card"},
+        {"the card, tall and thin, turned a quarter about z",
+         [&] {
+             card.SetSizeDelta({20, 500});
+         },
+         [&] { holder.GetTransform().SetLocalRotation(Quat::Euler(0, 0, 90)); },
+         [&] {
+             holder.GetTransform().SetLocalRotation(Quat::Identity());
+             card.SetSizeDelta({100, 100});
+         },
+         "Card"},
+        {"a hidden tag shown under the point",
+         [&] {
+             tag = &Widget("Tag", shelf.Owner(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 0}, {20, 20});
+             tag->Owner().SetActive(false);
+         },
+         [&] { tag->Owner().SetActive(true); }, [&] { World::Current().DestroyImmediate(tag->Owner()); }, "Tag"},
+        {"a tag made under the point", none,
+         [&] {
+             tag = &Widget("Tag", shelf.Owner(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 0}, {20, 20});
+         },
+         [&] { World::Current().DestroyImmediate(tag->Owner()); }, "Tag"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.ready();
+        Canvas::RefreshAll();
+        ASSERT_FALSE(events.Hit(probe));
+        ASSERT_FALSE(events.Hit(probe)); // passed by on the box
+        c.make();
+        const Ref<SceneObject> hit = events.Hit(probe);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->Name(), c.hit);
+        c.undo();
     }
 }
 
