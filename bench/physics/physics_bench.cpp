@@ -5,7 +5,6 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <ctime>
 #include <vector>
 
 #include "engine/object/scene_object.hpp"
@@ -14,6 +13,7 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/reflect/register.hpp"
+#include "timing.hpp"
 
 namespace Mirrowen::Engine {
 namespace {
@@ -163,11 +163,7 @@ void Alone(benchmark::State& state) {
 BENCHMARK(Alone<OursRoom>)->Name("physics/ours")->Unit(benchmark::kMicrosecond)->Iterations(Steps);
 BENCHMARK(Alone<BareRoom>)->Name("physics/box2d")->Unit(benchmark::kMicrosecond)->Iterations(Steps);
 
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using Bench::ThreadSeconds;
 
 // Both rooms side by side, stepped in turn, one step each, each step timed on this thread's CPU clock: a busy machine
 // (another program, the clock's speed) weighs on both alike, so their ratio holds where the two benchmarks above,
