@@ -1144,7 +1144,7 @@ int SpliceShown(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t ne
 
 // Asks for what the walk of a camera's kept list reads some places ahead: the kept records in turn, and of a renderer
 // on a layer the camera draws, a sprite renderer's settings' version (when any renderer's settings were written since)
-// and its transform, or any other kind whole.
+// and its transform, or any other kind whole, and then its object.
 [[gnu::always_inline]] inline void FetchKeptAhead(std::span<Renderer* const> all, std::span<const KeptBounds> kept,
                                                   std::span<const KeptShown> shown, std::size_t at, std::size_t next,
                                                   LayerMask layers, bool settled) {
@@ -1161,13 +1161,12 @@ int SpliceShown(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t ne
         if (const SpriteRenderer* s = kept[ahead].sprite; s && layers.Has(kept[ahead].layer)) {
             if (!settled)
                 __builtin_prefetch(s->SettingsAddress());
-            if (!kept[ahead].moving)
-                __builtin_prefetch(&kept[ahead].bounds);
             __builtin_prefetch(reinterpret_cast<const char*>(kept[ahead].transform) + sizeof(Transform) - 8);
         }
     }
     if (const std::size_t ahead = at + 8; ahead < all.size()) {
         if (const SpriteRenderer* s = kept[ahead].sprite; s && kept[ahead].moving && layers.Has(kept[ahead].layer)) {
+            __builtin_prefetch(&kept[ahead].box);
             const char* t = reinterpret_cast<const char*>(kept[ahead].transform);
             for (std::size_t offset = 64; offset < sizeof(Transform); offset += 64)
                 __builtin_prefetch(t + offset);
@@ -1177,6 +1176,13 @@ int SpliceShown(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t ne
             __builtin_prefetch(reinterpret_cast<const char*>(all[ahead]) + 64);
         }
     }
+    // Then its object, where whether it is active and its layer lie, once its own fields are in.
+    if (const std::size_t ahead = at + 4; ahead < all.size())
+        if (!kept[ahead].sprite && kept[ahead].of == all[ahead] && layers.Has(kept[ahead].layer)) {
+            const auto* object = reinterpret_cast<const char*>(&all[ahead]->Owner());
+            for (std::size_t offset = 0; offset < sizeof(SceneObject); offset += 64)
+                __builtin_prefetch(object + offset);
+        }
 }
 
 // The walk of a camera's kept list (TakeKeptView) from `at` on, over the renderers it finds as they were: a sprite
