@@ -192,6 +192,7 @@ struct LiveRenderers {
     // was on it left. A camera that draws none of them shows nothing, and its list is empty without a walk.
     LayerMask DrawnLayers();
     // The cameras' last lists, a few at most, and the overlay's.
+    static constexpr std::size_t MostViews = 8;
     std::vector<KeptView> views;
     KeptView overlayView;
     KeptView& ViewOf(const Camera& camera);

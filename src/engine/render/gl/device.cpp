@@ -720,6 +720,39 @@ private:
     std::optional<T> own_;
 };
 
+// What a camera's drawing hands the driver: its list, where on the target, and the colour it clears to first.
+struct CameraDraw {
+    const DrawList* list = nullptr;
+    int viewport[4] = {};
+    bool clears = false;
+    Color clear;
+};
+
+// Builds a camera's list for the target (its size set for the target's already).
+CameraDraw BuildCameraInto(Camera& camera, const Gl::Target& target, LiveRenderers& live) {
+    CameraDraw out;
+    out.viewport[0] = static_cast<int>(std::lround(camera.rect.x * target.width));
+    out.viewport[1] = static_cast<int>(std::lround(camera.rect.y * target.height));
+    out.viewport[2] = camera.PixelWidth();
+    out.viewport[3] = camera.PixelHeight();
+    static KeptForNext<std::vector<Renderer*>> keptMasks;
+    Taken<std::vector<Renderer*>> masks(keptMasks);
+    live.CollectIfChanged(); // a handler before this one may have switched renderers on or off
+    VisibleTo(camera, live.masks, *masks);
+    DrawList& list = BuildCameraList(camera, live, *masks);
+    if (!camera.orthographic)
+        ProjectForPerspective(camera, list);
+    out.list = &list;
+    out.clears = camera.clearFlags == CameraClear::SolidColor;
+    out.clear = camera.backgroundColor;
+    return out;
+}
+
+void Hand(const CameraDraw& d, const Gl::Target& target) {
+    Gl::Execute(*d.list, target, d.viewport, d.clears ? &d.clear : nullptr);
+}
+
+// A camera with handlers is drawn whole, its list built and handed over between them.
 void DrawCameraInto(Camera& camera, const Gl::Target& target, LiveRenderers& live) {
     const int vp[4] = {static_cast<int>(std::lround(camera.rect.x * target.width)),
                        static_cast<int>(std::lround(camera.rect.y * target.height)), camera.PixelWidth(),
@@ -732,15 +765,7 @@ void DrawCameraInto(Camera& camera, const Gl::Target& target, LiveRenderers& liv
     camera.SetDrawingImage(&image);
     if (camera.OnBeforeDrawing.Size() > 0)
         camera.OnBeforeDrawing.Raise(&camera);
-    static KeptForNext<std::vector<Renderer*>> keptMasks;
-    Taken<std::vector<Renderer*>> masks(keptMasks);
-    live.CollectIfChanged(); // a handler before this one may have switched renderers on or off
-    VisibleTo(camera, live.masks, *masks);
-    DrawList& list = BuildCameraList(camera, live, *masks);
-    if (!camera.orthographic)
-        ProjectForPerspective(camera, list);
-    const Color* clear = camera.clearFlags == CameraClear::SolidColor ? &camera.backgroundColor : nullptr;
-    Gl::Execute(list, target, vp, clear);
+    Hand(BuildCameraInto(camera, target, live), target);
     if (camera.OnImageDone.Size() > 0)
         camera.OnImageDone.Raise(&camera);
 }
@@ -748,20 +773,45 @@ void DrawCameraInto(Camera& camera, const Gl::Target& target, LiveRenderers& liv
 
 // Used by the window's file as well.
 // Overlay canvases are laid out for the target's size and drawn over the cameras' picture.
+// When no camera has handlers, which may draw or read pictures between the lists, every list is built before any is
+// handed over, in the same order: the driver, which transforms and bins each list's triangles as it is handed over,
+// would otherwise fill the caches between one list's building and the next, and each camera's walk over the same
+// kept records would find them afresh.
 void DrawCamerasOnto(const Gl::Target& target, std::span<Camera* const> cameras) {
     FeedCanvasScreen(target.width, target.height);
     static KeptForNext<LiveRenderers> kept;
     Taken<LiveRenderers> live(kept);
-    for (Camera* c : cameras) {
-        c->SetTargetSizeOverride(target.width, target.height);
-        DrawCameraInto(*c, target, *live);
-        c->SetTargetSizeOverride(0, 0);
-    }
-    live->CollectIfChanged();
+    const bool handlers = std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) {
+        return c->OnBeforeDrawing.Size() > 0 || c->OnImageDone.Size() > 0;
+    });
     const Rect pixels{0, 0, static_cast<float>(target.width), static_cast<float>(target.height)};
-    if (const DrawList* overlay = BuildOverlayList(*live, pixels)) {
-        const int vp[4] = {0, 0, target.width, target.height};
-        Gl::Execute(*overlay, target, vp, nullptr);
+    const int whole[4] = {0, 0, target.width, target.height};
+    // At most as many cameras as views are kept: each camera's list stays where it lies until it is handed over.
+    if (!handlers && cameras.size() <= LiveRenderers::MostViews) {
+        static KeptForNext<std::vector<CameraDraw>> keptDraws;
+        Taken<std::vector<CameraDraw>> draws(keptDraws);
+        draws->clear();
+        live->views.reserve(LiveRenderers::MostViews);
+        for (Camera* c : cameras) {
+            c->SetTargetSizeOverride(target.width, target.height);
+            draws->push_back(BuildCameraInto(*c, target, *live));
+            c->SetTargetSizeOverride(0, 0);
+        }
+        live->CollectIfChanged();
+        const DrawList* overlay = BuildOverlayList(*live, pixels);
+        for (const CameraDraw& d : *draws)
+            Hand(d, target);
+        if (overlay)
+            Gl::Execute(*overlay, target, whole, nullptr);
+    } else {
+        for (Camera* c : cameras) {
+            c->SetTargetSizeOverride(target.width, target.height);
+            DrawCameraInto(*c, target, *live);
+            c->SetTargetSizeOverride(0, 0);
+        }
+        live->CollectIfChanged();
+        if (const DrawList* overlay = BuildOverlayList(*live, pixels))
+            Gl::Execute(*overlay, target, whole, nullptr);
     }
     if (target.width != Screen::Width() || target.height != Screen::Height())
         FeedCanvasScreen(Screen::Width(), Screen::Height());
