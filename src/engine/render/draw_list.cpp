@@ -1461,6 +1461,9 @@ bool TakeKeptOverlay(LiveRenderers& live, KeptView& v, const Rect& pixels, Build
     std::size_t next = 0;
     for (std::size_t at = 0; at < all.size(); ++at) {
         FetchAhead(all, at); // a widget, its object and its transform are read to tell whether it shows
+        if (const std::size_t ahead = at + 6; ahead < all.size())
+            if (const auto* w = ComponentAs<WidgetRenderer>(all[ahead])) // and its graphic and widget to build it
+                w->FetchParts();
         Renderer& r = *all[at];
         KeptShown* e = next < v.shown.size() && v.shown[next].place == at ? &v.shown[next] : nullptr;
         const bool shows = OverlayShows(r);
