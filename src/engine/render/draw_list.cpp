@@ -59,6 +59,23 @@ struct BuildScratch {
 BuildScratch keptBuild;
 KeptListCounts cameraListCounts;
 
+// Makes the memory a list built afresh sorts and collects its renderers in as roomy as a list of all the `candidates`
+// needs, and half as much again: sorting or building one longer than any before, as more of a room comes into view,
+// then takes no memory. Only a room that grows past all it held before makes it grow again.
+void ReserveForCandidates(std::size_t candidates) {
+    if (keptSort.keys.capacity() >= candidates && keptBuild.shown.capacity() >= candidates)
+        return;
+    const std::size_t room = candidates + candidates / 2;
+    keptSort.keys.reserve(room);
+    keptSort.renderers.reserve(room);
+    for (SortScratch::Sorted& k : keptSort.sorted) {
+        k.input.reserve(room);
+        k.order.reserve(room);
+    }
+    keptBuild.shown.reserve(room);
+    keptBuild.places.reserve(room);
+}
+
 } // namespace
 
 void SortBackToFront(std::vector<Renderer*>& renderers) {
@@ -1440,6 +1457,7 @@ DrawList& BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<R
     }
     bool keepable = true;
     ReserveSplices(keptBuild);
+    ReserveForCandidates(live.drawnSorted.size());
     BuildFreshCameraList(camera, live, masks, view, v.list, v.shown, keepable);
     KeepView(v, camera, live, masks, view, keepable);
     return v.list;
@@ -1490,6 +1508,7 @@ const DrawList* BuildOverlayList(LiveRenderers& live, Rect pixels) {
         return v.shown.empty() ? nullptr : &v.list;
     }
     bool keepable = true;
+    ReserveForCandidates(live.overlaySorted.size());
     const bool any = BuildFromSorted(
         live.overlaySorted, {}, LayerMask::Everything(), [](const Bounds&) { return false; },
         [](const Renderer&) { return true; },
