@@ -120,30 +120,44 @@ struct SteadyLocation : Mirrowen::Testing::WorldTest {
             Engine::TouchScript::Down(static_cast<int>(i) + 1, fingers[i]);
         }
         const Engine::Ref<Engine::RenderTarget> picture = Engine::RenderTarget::Create(1280, 720);
-        // A frame as the game runs it: touches, a step, and every camera and the overlay drawn.
+        // A frame as the game runs it: touches, a step, and every camera and the overlay drawn. What the drawing
+        // allocates is summed apart.
         int frame = 0;
-        const auto play = [&](int frames) {
+        std::uint64_t drawing = 0;
+        const auto play = [&](int frames, float swaying) {
             for (int n = 0; n < frames; ++n, ++frame) {
-                const float step = (frame / 60) % 2 ? -sway : sway; // back and forth, a second each way
+                const float step = (frame / 60) % 2 ? -swaying : swaying; // back and forth, a second each way
                 for (std::size_t i = 0; i < fingers.size(); ++i) {
                     fingers[i] += Engine::Vec2{i ? -step : step, frame < 30 ? 4.f : 0.f};
                     Engine::TouchScript::Move(static_cast<int>(i) + 1, fingers[i]);
                 }
                 world.Step();
+                const Mirrowen::Testing::AllocationWatch draw;
                 Engine::Graphics::RenderAllCameras(*picture);
+                drawing += draw.Count();
             }
         };
-        play(settle); // lifted, carried, and every list and picture the frame needs made
+        play(settle, sway); // lifted, carried, and every list and picture the frame needs made
         Mirrowen::Testing::NoteDrawingDriver();
         const Mirrowen::Testing::AllocationWatch watch;
-        play(120);
+        drawing = 0;
+        play(120, sway);
         const std::uint64_t allocations = watch.Count();
         RecordProperty("driver_allocations_per_frame", std::to_string(watch.DrawingDriverCount() / 120.0));
         Engine::Graphics::Finish();
         for (const Engine::Ref<Core::MWDraggableObject>& thing : things)
             EXPECT_TRUE(thing && thing->IsMoving()) << "a finger let go of its thing";
-        EXPECT_EQ(allocations, 0u) << static_cast<double>(allocations) / 120 << " allocations a frame"
-                                   << (Mirrowen::Testing::CountsMalloc() ? "" : " (operator new alone)");
+        const char* counted = Mirrowen::Testing::CountsMalloc() ? "" : " (operator new alone)";
+        EXPECT_EQ(allocations, 0u) << static_cast<double>(allocations) / 120 << " allocations a frame, " << drawing
+                                   << " of them in the drawing" << counted;
+        // Then carried as the frame benchmarks carry them, three pixels a frame for five seconds, across what the room
+        // answers (sockets entered and left, figures that sit down or stand up, fades): whatever the step then
+        // allocates, the drawing of those frames allocates nothing.
+        drawing = 0;
+        play(300, 3);
+        Engine::Graphics::Finish();
+        EXPECT_EQ(drawing, 0u) << static_cast<double>(drawing) / 300 << " allocations a frame in the drawing"
+                               << counted;
     }
 };
 

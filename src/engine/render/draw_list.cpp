@@ -59,6 +59,23 @@ struct BuildScratch {
 BuildScratch keptBuild;
 KeptListCounts cameraListCounts;
 
+// Makes the memory a list built afresh sorts and collects its renderers in as roomy as a list of all the `candidates`
+// needs, and half as much again: sorting or building one longer than any before, as more of a room comes into view,
+// then takes no memory. Only a room that grows past all it held before makes it grow again.
+void ReserveForCandidates(std::size_t candidates) {
+    if (keptSort.keys.capacity() >= candidates && keptBuild.shown.capacity() >= candidates)
+        return;
+    const std::size_t room = candidates + candidates / 2;
+    keptSort.keys.reserve(room);
+    keptSort.renderers.reserve(room);
+    for (SortScratch::Sorted& k : keptSort.sorted) {
+        k.input.reserve(room);
+        k.order.reserve(room);
+    }
+    keptBuild.shown.reserve(room);
+    keptBuild.places.reserve(room);
+}
+
 } // namespace
 
 void SortBackToFront(std::vector<Renderer*>& renderers) {
@@ -1144,7 +1161,7 @@ int SpliceShown(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t ne
 
 // Asks for what the walk of a camera's kept list reads some places ahead: the kept records in turn, and of a renderer
 // on a layer the camera draws, a sprite renderer's settings' version (when any renderer's settings were written since)
-// and its transform, or any other kind whole.
+// and its transform, or any other kind whole, and then its object.
 [[gnu::always_inline]] inline void FetchKeptAhead(std::span<Renderer* const> all, std::span<const KeptBounds> kept,
                                                   std::span<const KeptShown> shown, std::size_t at, std::size_t next,
                                                   LayerMask layers, bool settled) {
@@ -1161,13 +1178,12 @@ int SpliceShown(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t ne
         if (const SpriteRenderer* s = kept[ahead].sprite; s && layers.Has(kept[ahead].layer)) {
             if (!settled)
                 __builtin_prefetch(s->SettingsAddress());
-            if (!kept[ahead].moving)
-                __builtin_prefetch(&kept[ahead].bounds);
             __builtin_prefetch(reinterpret_cast<const char*>(kept[ahead].transform) + sizeof(Transform) - 8);
         }
     }
     if (const std::size_t ahead = at + 8; ahead < all.size()) {
         if (const SpriteRenderer* s = kept[ahead].sprite; s && kept[ahead].moving && layers.Has(kept[ahead].layer)) {
+            __builtin_prefetch(&kept[ahead].box);
             const char* t = reinterpret_cast<const char*>(kept[ahead].transform);
             for (std::size_t offset = 64; offset < sizeof(Transform); offset += 64)
                 __builtin_prefetch(t + offset);
@@ -1177,6 +1193,13 @@ int SpliceShown(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t ne
             __builtin_prefetch(reinterpret_cast<const char*>(all[ahead]) + 64);
         }
     }
+    // Then its object, where whether it is active and its layer lie, once its own fields are in.
+    if (const std::size_t ahead = at + 4; ahead < all.size())
+        if (!kept[ahead].sprite && kept[ahead].of == all[ahead] && layers.Has(kept[ahead].layer)) {
+            const auto* object = reinterpret_cast<const char*>(&all[ahead]->Owner());
+            for (std::size_t offset = 0; offset < sizeof(SceneObject); offset += 64)
+                __builtin_prefetch(object + offset);
+        }
 }
 
 // The walk of a camera's kept list (TakeKeptView) from `at` on, over the renderers it finds as they were: a sprite
@@ -1434,6 +1457,7 @@ DrawList& BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<R
     }
     bool keepable = true;
     ReserveSplices(keptBuild);
+    ReserveForCandidates(live.drawnSorted.size());
     BuildFreshCameraList(camera, live, masks, view, v.list, v.shown, keepable);
     KeepView(v, camera, live, masks, view, keepable);
     return v.list;
@@ -1455,6 +1479,9 @@ bool TakeKeptOverlay(LiveRenderers& live, KeptView& v, const Rect& pixels, Build
     std::size_t next = 0;
     for (std::size_t at = 0; at < all.size(); ++at) {
         FetchAhead(all, at); // a widget, its object and its transform are read to tell whether it shows
+        if (const std::size_t ahead = at + 6; ahead < all.size())
+            if (const auto* w = ComponentAs<WidgetRenderer>(all[ahead])) // and its graphic and widget to build it
+                w->FetchParts();
         Renderer& r = *all[at];
         KeptShown* e = next < v.shown.size() && v.shown[next].place == at ? &v.shown[next] : nullptr;
         const bool shows = OverlayShows(r);
@@ -1481,6 +1508,7 @@ const DrawList* BuildOverlayList(LiveRenderers& live, Rect pixels) {
         return v.shown.empty() ? nullptr : &v.list;
     }
     bool keepable = true;
+    ReserveForCandidates(live.overlaySorted.size());
     const bool any = BuildFromSorted(
         live.overlaySorted, {}, LayerMask::Everything(), [](const Bounds&) { return false; },
         [](const Renderer&) { return true; },

@@ -51,9 +51,10 @@ struct DrawList {
 // sprite's own size and pivot never change once it is made; moving it into an atlas keeps them). Those settings are
 // not read while the renderer's settings version stands. With it, a renderer out of every view costs the drawing
 // three reads of memory a frame, not the walk through its object, sprite and texture. Only the layer is kept of any
-// other kind of renderer, which is looked at whole each time. What a frame reads of a sprite that moved lies in the
-// first line, and so does what tells whether it still draws alike; the world box, read of one that stands, and what
-// only a list built afresh reads, come after.
+// other kind of renderer, which is looked at whole each time. What a frame reads of a sprite that stands, its world box
+// included, lies in the first line, and so does what tells whether it still draws alike: most of a room stands, and
+// the walk over it reads one line of each record. The box in its object's space, read of one that moved, and what only
+// a list built afresh reads, come after.
 struct alignas(64) KeptBounds {
     const Renderer* of = nullptr;
     const SpriteRenderer* sprite = nullptr; // null when nothing is kept
@@ -61,15 +62,15 @@ struct alignas(64) KeptBounds {
     std::uint32_t version = 0;  // its transform's
     std::uint32_t settings = 0; // the renderer's settings version
     int layer = 0;
-    Rect box; // what it draws, in its object's space (SpriteRenderer::DrawnBox)
     // Its transform had moved when the cameras' walk last looked at it: the next walk asks the memory for all of the
     // transform ahead of it, where one that stood is asked only for the end, where its version lies. Written only
     // when it changes, so that a walk over sprites that keep moving leaves their records as they were.
     bool moving = false;
     bool flipX = false, flipY = false;
     std::uint8_t mode = 0;
-    RefBase picture;
     Bounds bounds; // in the world, at the transform's version
+    Rect box;      // what it draws, in its object's space (SpriteRenderer::DrawnBox)
+    RefBase picture;
     // Its object's layer, good while no object's layer was set since (SceneObject::LayerChangeCount): a camera that
     // does not draw that layer passes over it without another look, whatever it is.
     std::uint64_t layerAt = 0;
@@ -191,6 +192,7 @@ struct LiveRenderers {
     // was on it left. A camera that draws none of them shows nothing, and its list is empty without a walk.
     LayerMask DrawnLayers();
     // The cameras' last lists, a few at most, and the overlay's.
+    static constexpr std::size_t MostViews = 8;
     std::vector<KeptView> views;
     KeptView overlayView;
     KeptView& ViewOf(const Camera& camera);

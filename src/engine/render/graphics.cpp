@@ -211,10 +211,9 @@ void LiveRenderers::CarryDrawnOrder(bool joinedOrLeft) {
 KeptView& LiveRenderers::ViewOf(const Camera& camera) {
     static std::uint64_t drawings = 0;
     ++drawings;
-    constexpr std::size_t Most = 8;
     auto at = std::find_if(views.begin(), views.end(), [&](const KeptView& v) { return v.camera == camera.Id(); });
     if (at == views.end()) {
-        if (views.size() < Most) {
+        if (views.size() < MostViews) {
             at = views.emplace(views.end());
         } else {
             at = std::min_element(views.begin(), views.end(),

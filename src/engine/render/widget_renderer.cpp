@@ -159,6 +159,15 @@ bool WidgetRenderer::Flattened() const {
     return flat_;
 }
 
+void WidgetRenderer::FetchParts() const {
+    if (const auto* graphic = reinterpret_cast<const char*>(graphic_))
+        for (std::size_t offset = 0; offset < std::min<std::size_t>(sizeof(Graphic), 256); offset += 64)
+            __builtin_prefetch(graphic + offset);
+    if (const auto* rect = reinterpret_cast<const char*>(rect_))
+        for (std::size_t offset = sizeof(Transform); offset < sizeof(RectTransform); offset += 64)
+            __builtin_prefetch(rect + offset);
+}
+
 bool WidgetRenderer::DrawnByCameras() const {
     const Canvas* c = Place().canvas.Get();
     return !c || c->mode != CanvasMode::Overlay;

@@ -28,6 +28,9 @@ public:
     // Whether an x or y scale of 0 on it or above flattens it, so that it draws nothing: worked out again only when
     // its transform's version says its pose, or that of an object above, may have changed.
     bool Flattened() const;
+    // Asks the memory for what its drawing reads beside itself, its object and its transform: the graphic it keeps,
+    // and its widget's own fields, when they were found before. Read of a widget some places ahead of a walk.
+    void FetchParts() const;
 
 private:
     // The root canvas above it and its place below that canvas's object, as found at a version of the draw

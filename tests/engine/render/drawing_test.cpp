@@ -855,6 +855,61 @@ TEST_F(Drawing, ACameraAfterAnotherDrawsWhatThatOnesHandlerSwitchedOnOrOff) {
     EXPECT_EQ(At(25, 25), Green) << "switched on by it";
 }
 
+void Watching(Ref<Camera>) {}
+
+// Cameras without handlers have every list built before any is handed over; a handler on one has each drawn whole in
+// turn. Both give the same picture, frame after frame, while what each list shows changes between the frames: a
+// sprite moves, a picture is uploaded anew, a camera's view moves, a layer changes, a camera is switched off. Also with
+// more cameras than views are kept.
+TEST_F(Drawing, CamerasWithoutHandlersDrawWhatTheyDrawOneByOne) {
+    for (const int count : {3, 10}) {
+        SCOPED_TRACE(count);
+        std::vector<Camera*> cameras{camera};
+        for (int i = 1; i < count; ++i) {
+            auto& o = Make("Camera " + std::to_string(i));
+            o.GetTransform().SetPosition({0.1f * static_cast<float>(i), 0, -10});
+            Camera& c = o.Add<Camera>();
+            c.orthographicSize = 1;
+            c.depth = static_cast<float>(i);
+            c.rect = {0.05f * static_cast<float>(i), 0.04f * static_cast<float>(i), 0.5f, 0.5f};
+            c.cullingMask = {i % 2 ? 1u << 1 : 1u << 0 | 1u << 1};
+            c.clearFlags = i % 3 ? CameraClear::SolidColor : CameraClear::Nothing;
+            c.backgroundColor = Color{0.1f * static_cast<float>(i), 0, 0.5f, 1};
+            cameras.push_back(&c);
+        }
+        auto& moving = Square("Moving", Red, {0.5f, 0.5f, 0});
+        auto& other = Square("On layer 1", Green, {-0.5f, -0.2f, 0});
+        other.Owner().SetLayer(1);
+        auto* repainted = Texture::Create(4, 4);
+        auto& painted = Make("Painted").Add<SpriteRenderer>();
+        painted.SetSprite(Sprite::Create(repainted, {0, 0, 4, 4}, {0.5f, 0.5f}, 4));
+        painted.GetTransform().SetPosition({-0.3f, 0.4f, 0});
+        for (int frame = 0; frame < 5; ++frame) {
+            SCOPED_TRACE(frame);
+            moving.GetTransform().SetPosition({0.5f - 0.2f * static_cast<float>(frame), 0.5f, 0});
+            repainted->SetPixels(std::vector<Color32>(16, Color32{0, 40, static_cast<std::uint8_t>(50 * frame), 255}));
+            repainted->Apply();
+            if (frame == 2)
+                cameras.back()->GetTransform().SetPosition({-0.4f, 0.2f, -10});
+            if (frame == 3)
+                moving.Owner().SetLayer(1);
+            if (frame == 4)
+                cameras[1]->SetEnabled(false);
+            Graphics::RenderAllCameras(*target);
+            const std::vector<Color32> together = target->ReadPixels();
+            cameras.back()->OnImageDone.Add(&Watching);
+            Graphics::RenderAllCameras(*target);
+            cameras.back()->OnImageDone.Remove(&Watching);
+            EXPECT_EQ(together, target->ReadPixels());
+        }
+        for (std::size_t i = 1; i < cameras.size(); ++i)
+            DestroyImmediate(cameras[i]->Owner());
+        DestroyImmediate(moving.Owner());
+        DestroyImmediate(other.Owner());
+        DestroyImmediate(painted.Owner());
+    }
+}
+
 TEST_F(Drawing, TheDriversTimeInsideItsCallsIsCountedOnlyWhileAsked) {
     Square("A", Red, {0.5f, 0.5f, 0});
     camera->Render();

@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -96,7 +97,6 @@ struct Program {
     mutable Uniforms set;
 };
 
-// Sets a uniform when its value differs from the one it holds.
 // The driver's time inside its calls: setting its state, the uploads, clears and draws, and making the context
 // current. A software driver transforms and bins the triangles there, and may rasterise; that time is the driver's,
 // not the engine's. Measured on the monotonic clock, which costs a few tens of nanoseconds a reading, and only while
@@ -120,23 +120,96 @@ struct DriverCall {
     DriverCall& operator=(const DriverCall&) = delete;
 };
 
+// One call a list hands the driver, worked out with the others before any of them is made (Execute): the engine's
+// work of a list is done in one walk, which finds the batches' textures and materials in the caches as it asks for
+// them, and what the driver is then handed is these calls alone, in the order they were worked out in.
+enum class Call : std::uint8_t { UseProgram, Uniform1, Uniform2, Uniform4, Sampler, Bind, Writes, ClearStencil, Draw };
+// How the colour and the stencil are written: a mask's stencil, colour alone, or colour where the stencil is set or
+// where it is not.
+enum class Writes : std::uint8_t { Unknown, Stencil, Colour, Inside, Outside };
+struct DriverOp {
+    Call call = Call::Draw;
+    Writes writes = Writes::Unknown;
+    GLint at = -1;   // a uniform's location
+    GLuint name = 0; // a program, a texture, or a draw's count
+    std::uint32_t first = 0;
+    std::array<float, 4> value{};
+};
+
+// Adds the setting of a uniform when its value differs from the one it holds.
 template <std::size_t N>
-void SetUniform(GLint at, std::array<float, N>& held, const std::array<float, N>& value) {
+void SetUniform(std::vector<DriverOp>& ops, GLint at, std::array<float, N>& held, const std::array<float, N>& value) {
     if (at < 0 || held == value)
         return;
     held = value;
-    const DriverCall call;
-    if constexpr (N == 4)
-        glUniform4f(at, value[0], value[1], value[2], value[3]);
-    else
-        glUniform2f(at, value[0], value[1]);
+    DriverOp& op = ops.emplace_back();
+    op.call = N == 4 ? Call::Uniform4 : Call::Uniform2;
+    op.at = at;
+    std::copy(value.begin(), value.end(), op.value.begin());
 }
-void SetUniform(GLint at, float& held, float value) {
+void SetUniform(std::vector<DriverOp>& ops, GLint at, float& held, float value) {
     if (at < 0 || held == value)
         return;
     held = value;
-    const DriverCall call;
-    glUniform1f(at, value);
+    DriverOp& op = ops.emplace_back();
+    op.call = Call::Uniform1;
+    op.at = at;
+    op.value[0] = value;
+}
+
+// Makes the calls worked out for a list, as they were worked out.
+void Hand(std::span<const DriverOp> ops, int& drawCalls) {
+    for (const DriverOp& op : ops) {
+        switch (op.call) {
+        case Call::UseProgram:
+            glUseProgram(op.name);
+            break;
+        case Call::Uniform1:
+            glUniform1f(op.at, op.value[0]);
+            break;
+        case Call::Uniform2:
+            glUniform2f(op.at, op.value[0], op.value[1]);
+            break;
+        case Call::Uniform4:
+            glUniform4f(op.at, op.value[0], op.value[1], op.value[2], op.value[3]);
+            break;
+        case Call::Sampler:
+            glUniform1i(op.at, 0);
+            break;
+        case Call::Bind:
+            glBindTexture(GL_TEXTURE_2D, op.name);
+            break;
+        case Call::Writes:
+            if (op.writes == Writes::Stencil) {
+                glEnable(GL_STENCIL_TEST);
+                glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+                glStencilMask(0xFF);
+                glStencilFunc(GL_ALWAYS, 1, 0xFF);
+                glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+            } else {
+                glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+                glStencilMask(0);
+                if (op.writes == Writes::Colour) {
+                    glDisable(GL_STENCIL_TEST);
+                } else {
+                    glEnable(GL_STENCIL_TEST);
+                    glStencilFunc(op.writes == Writes::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 0xFF);
+                    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+                }
+            }
+            break;
+        case Call::ClearStencil:
+            glDisable(GL_STENCIL_TEST);
+            glStencilMask(0xFF);
+            glClear(GL_STENCIL_BUFFER_BIT);
+            break;
+        case Call::Draw:
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(op.name), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(static_cast<std::uintptr_t>(op.first) * sizeof(std::uint32_t)));
+            ++drawCalls;
+            break;
+        }
+    }
 }
 
 struct State {
@@ -426,44 +499,23 @@ bool Reaches(const DrawList& list, const DrawBatch& b, const Target& target, con
 void Execute(const DrawList& list, const Target& target, const int viewport[4], const Color* clear, bool blend) {
     State& s = S();
     FreeReleased();
-    {
-        const DriverCall setUp;
-        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-        glViewport(viewport[0] - target.x, viewport[1] - target.y, viewport[2], viewport[3]);
-        // Clearing a part of the target needs the scissor; the whole of it is quicker without.
-        const bool part =
-            viewport[0] != 0 || viewport[1] != 0 || viewport[2] != target.width || viewport[3] != target.height;
-        if (part) {
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(viewport[0] - target.x, viewport[1] - target.y, viewport[2], viewport[3]);
-        } else {
-            glDisable(GL_SCISSOR_TEST);
-        }
-        glStencilMask(0xFF);
-        if (clear) {
-            const DriverCall call;
-            glClearColor(std::clamp(clear->r, 0.f, 1.f), std::clamp(clear->g, 0.f, 1.f), std::clamp(clear->b, 0.f, 1.f),
-                         std::clamp(clear->a, 0.f, 1.f));
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
-        // The stencil is cleared where masks begin (a ClearStencil batch), not for every view.
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
-        if (blend)
-            glEnable(GL_BLEND);
-        else
-            glDisable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    }
-    if (list.batches.empty()) {
-        const DriverCall call;
-        glDisable(GL_SCISSOR_TEST);
-        return;
-    }
+    // The calls are worked out into memory kept for the next list, so that a frame's drawing needs none of its own; a
+    // list executed while another is worked out (none is, today) would work in its own.
+    static std::vector<DriverOp> keptOps;
+    static bool opsTaken = false;
+    std::vector<DriverOp> ownOps;
+    std::vector<DriverOp>& ops = opsTaken ? ownOps : keptOps;
+    struct Taking {
+        bool& taken;
+        bool was;
+        ~Taking() { taken = was; }
+    } taking{opsTaken, opsTaken};
+    opsTaken = true;
+    ops.clear();
     // Where a batch differs from the one before, its texture and material are read: the drawing of a room finds few
-    // of them in the caches, and asked for some batches ahead (the first ones before the upload below), they are not
-    // waited for one by one.
-    constexpr std::size_t FetchAheadBatches = 4;
+    // of them in the caches, and asked for some batches ahead, they are not waited for one by one. The driver is
+    // handed nothing while they are read, which would push them out again.
+    constexpr std::size_t FetchAheadBatches = 8;
     const auto fetchBatch = [&list](std::size_t i) {
         if (i >= list.batches.size())
             return;
@@ -471,33 +523,18 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
         if (const auto* t = reinterpret_cast<const char*>(b.texture))
             for (std::size_t offset = 0; offset < std::min<std::size_t>(sizeof(Texture), 256); offset += 64)
                 __builtin_prefetch(t + offset);
-        if (const auto* m = reinterpret_cast<const char*>(b.material)) {
-            __builtin_prefetch(m);
-            __builtin_prefetch(m + 64);
+        if (b.material) {
+            __builtin_prefetch(b.material);
+            const auto* values = reinterpret_cast<const char*>(&b.material->Values());
+            for (std::size_t offset = 0; offset < sizeof(MaterialValues); offset += 64)
+                __builtin_prefetch(values + offset);
         }
     };
     for (std::size_t i = 0; i < FetchAheadBatches; ++i)
         fetchBatch(i);
-    {
-        const DriverCall call;
-        State::Stream& stream = s.streams[s.nextStream++ % s.streams.size()];
-        glBindBuffer(GL_ARRAY_BUFFER, stream.vbo);
-        Fill(GL_ARRAY_BUFFER, stream.vboBytes, list.vertices.data(), list.vertices.size() * sizeof(Vertex));
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stream.ibo);
-        Fill(GL_ELEMENT_ARRAY_BUFFER, stream.iboBytes, list.indices.data(),
-             list.indices.size() * sizeof(std::uint32_t));
-        glEnableVertexAttribArray(0);
-        glEnableVertexAttribArray(1);
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                              reinterpret_cast<void*>(offsetof(Vertex, color)));
-        glActiveTexture(GL_TEXTURE0);
-    }
     // State is set only where a batch differs from the one before: the program, its uniforms, the texture, and how the
-    // stencil and colour are written.
-    enum class Writes : std::uint8_t { Unknown, Stencil, Colour, Inside, Outside };
+    // stencil and colour are written. A texture not uploaded yet is uploaded as it is met, before any of the list is
+    // drawn; the first draw binds its own texture whatever the uploads left bound.
     Writes writes = Writes::Unknown;
     const Program* current = nullptr;
     const Material* lastMaterial = nullptr;
@@ -507,10 +544,7 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
     for (const DrawBatch& b : list.batches) {
         fetchBatch(static_cast<std::size_t>(&b - list.batches.data()) + FetchAheadBatches);
         if (b.kind == DrawBatch::Kind::ClearStencil) {
-            const DriverCall call;
-            glDisable(GL_STENCIL_TEST);
-            glStencilMask(0xFF);
-            glClear(GL_STENCIL_BUFFER_BIT);
+            ops.push_back({.call = Call::ClearStencil});
             writes = Writes::Unknown;
             continue;
         }
@@ -555,66 +589,88 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
         const bool sized = !b.picture && texture && texture->Width() > 0 && texture->Height() > 0;
         const std::array<float, 2> texSize{sized ? static_cast<float>(texture->Width()) : 1.f,
                                            sized ? static_cast<float>(texture->Height()) : 1.f};
-        // An upload binds the texture it uploads, which is the one bound next.
         const GLuint picture = b.picture ? b.picture : Upload(texture);
         const Writes now = mask                               ? Writes::Stencil
                            : b.stencil == StencilTest::Off    ? Writes::Colour
                            : b.stencil == StencilTest::Inside ? Writes::Inside
                                                               : Writes::Outside;
-        // What differs from the batch before is handed to the driver in one stretch, timed as the driver's once: the
-        // work above is the engine's.
-        const DriverCall call;
         if (&p != current) {
-            glUseProgram(p.id);
+            ops.push_back({.call = Call::UseProgram, .name = p.id});
             current = &p;
         }
-        SetUniform(p.view, held.view, {list.world.x, list.world.y, list.world.width, list.world.height});
-        SetUniform(p.perspective, held.perspective, list.perspective ? 1.f : 0.f);
+        SetUniform(ops, p.view, held.view, {list.world.x, list.world.y, list.world.width, list.world.height});
+        SetUniform(ops, p.perspective, held.perspective, list.perspective ? 1.f : 0.f);
         if (!held.texUnit) {
-            glUniform1i(p.tex, 0);
+            ops.push_back({.call = Call::Sampler, .at = p.tex});
             held.texUnit = true;
         }
-        SetUniform(p.color, held.color,
+        SetUniform(ops, p.color, held.color,
                    {std::clamp(tint.r, 0.f, 1.f), std::clamp(tint.g, 0.f, 1.f), std::clamp(tint.b, 0.f, 1.f),
                     std::clamp(tint.a, 0.f, 1.f)});
-        SetUniform(p.cutoff, held.cutoff, b.alphaCutoff);
-        SetUniform(p.level, held.level, level);
+        SetUniform(ops, p.cutoff, held.cutoff, b.alphaCutoff);
+        SetUniform(ops, p.level, held.level, level);
         if (p.rect >= 0) {
-            SetUniform(p.rect, held.rect, {rect.x, rect.y, rect.z, rect.w});
-            SetUniform(p.texSize, held.texSize, texSize);
-            SetUniform(p.angle, held.angle, angle);
-            SetUniform(p.radian, held.radian, std::clamp(radian, -80.f, 80.f));
+            SetUniform(ops, p.rect, held.rect, {rect.x, rect.y, rect.z, rect.w});
+            SetUniform(ops, p.texSize, held.texSize, texSize);
+            SetUniform(ops, p.angle, held.angle, angle);
+            SetUniform(ops, p.radian, held.radian, std::clamp(radian, -80.f, 80.f));
         }
         if (!anyBound || picture != bound) {
-            glBindTexture(GL_TEXTURE_2D, picture);
+            ops.push_back({.call = Call::Bind, .name = picture});
             bound = picture;
             anyBound = true;
         }
         if (now != writes) {
             writes = now;
-            if (mask) {
-                glEnable(GL_STENCIL_TEST);
-                glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-                glStencilMask(0xFF);
-                glStencilFunc(GL_ALWAYS, 1, 0xFF);
-                glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-            } else {
-                glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-                glStencilMask(0);
-                if (b.stencil == StencilTest::Off) {
-                    glDisable(GL_STENCIL_TEST);
-                } else {
-                    glEnable(GL_STENCIL_TEST);
-                    glStencilFunc(b.stencil == StencilTest::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 0xFF);
-                    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-                }
-            }
+            ops.push_back({.call = Call::Writes, .writes = now});
         }
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.first) * sizeof(std::uint32_t)));
-        ++s.drawCalls;
+        ops.push_back({.call = Call::Draw, .name = b.count, .first = b.first});
     }
-    const DriverCall call;
+    // The hand-over, in one stretch: the target and its state, the list's vertices and indices, and the calls above.
+    const DriverCall handOver;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(viewport[0] - target.x, viewport[1] - target.y, viewport[2], viewport[3]);
+    // Clearing a part of the target needs the scissor; the whole of it is quicker without.
+    const bool part =
+        viewport[0] != 0 || viewport[1] != 0 || viewport[2] != target.width || viewport[3] != target.height;
+    if (part) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(viewport[0] - target.x, viewport[1] - target.y, viewport[2], viewport[3]);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    glStencilMask(0xFF);
+    if (clear) {
+        glClearColor(std::clamp(clear->r, 0.f, 1.f), std::clamp(clear->g, 0.f, 1.f), std::clamp(clear->b, 0.f, 1.f),
+                     std::clamp(clear->a, 0.f, 1.f));
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    // The stencil is cleared where masks begin (a ClearStencil batch), not for every view.
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    if (blend)
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (list.batches.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    State::Stream& stream = s.streams[s.nextStream++ % s.streams.size()];
+    glBindBuffer(GL_ARRAY_BUFFER, stream.vbo);
+    Fill(GL_ARRAY_BUFFER, stream.vboBytes, list.vertices.data(), list.vertices.size() * sizeof(Vertex));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stream.ibo);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, stream.iboBytes, list.indices.data(), list.indices.size() * sizeof(std::uint32_t));
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glActiveTexture(GL_TEXTURE0);
+    Hand(ops, s.drawCalls);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
@@ -664,6 +720,39 @@ private:
     std::optional<T> own_;
 };
 
+// What a camera's drawing hands the driver: its list, where on the target, and the colour it clears to first.
+struct CameraDraw {
+    const DrawList* list = nullptr;
+    int viewport[4] = {};
+    bool clears = false;
+    Color clear;
+};
+
+// Builds a camera's list for the target (its size set for the target's already).
+CameraDraw BuildCameraInto(Camera& camera, const Gl::Target& target, LiveRenderers& live) {
+    CameraDraw out;
+    out.viewport[0] = static_cast<int>(std::lround(camera.rect.x * target.width));
+    out.viewport[1] = static_cast<int>(std::lround(camera.rect.y * target.height));
+    out.viewport[2] = camera.PixelWidth();
+    out.viewport[3] = camera.PixelHeight();
+    static KeptForNext<std::vector<Renderer*>> keptMasks;
+    Taken<std::vector<Renderer*>> masks(keptMasks);
+    live.CollectIfChanged(); // a handler before this one may have switched renderers on or off
+    VisibleTo(camera, live.masks, *masks);
+    DrawList& list = BuildCameraList(camera, live, *masks);
+    if (!camera.orthographic)
+        ProjectForPerspective(camera, list);
+    out.list = &list;
+    out.clears = camera.clearFlags == CameraClear::SolidColor;
+    out.clear = camera.backgroundColor;
+    return out;
+}
+
+void Hand(const CameraDraw& d, const Gl::Target& target) {
+    Gl::Execute(*d.list, target, d.viewport, d.clears ? &d.clear : nullptr);
+}
+
+// A camera with handlers is drawn whole, its list built and handed over between them.
 void DrawCameraInto(Camera& camera, const Gl::Target& target, LiveRenderers& live) {
     const int vp[4] = {static_cast<int>(std::lround(camera.rect.x * target.width)),
                        static_cast<int>(std::lround(camera.rect.y * target.height)), camera.PixelWidth(),
@@ -676,15 +765,7 @@ void DrawCameraInto(Camera& camera, const Gl::Target& target, LiveRenderers& liv
     camera.SetDrawingImage(&image);
     if (camera.OnBeforeDrawing.Size() > 0)
         camera.OnBeforeDrawing.Raise(&camera);
-    static KeptForNext<std::vector<Renderer*>> keptMasks;
-    Taken<std::vector<Renderer*>> masks(keptMasks);
-    live.CollectIfChanged(); // a handler before this one may have switched renderers on or off
-    VisibleTo(camera, live.masks, *masks);
-    DrawList& list = BuildCameraList(camera, live, *masks);
-    if (!camera.orthographic)
-        ProjectForPerspective(camera, list);
-    const Color* clear = camera.clearFlags == CameraClear::SolidColor ? &camera.backgroundColor : nullptr;
-    Gl::Execute(list, target, vp, clear);
+    Hand(BuildCameraInto(camera, target, live), target);
     if (camera.OnImageDone.Size() > 0)
         camera.OnImageDone.Raise(&camera);
 }
@@ -692,20 +773,45 @@ void DrawCameraInto(Camera& camera, const Gl::Target& target, LiveRenderers& liv
 
 // Used by the window's file as well.
 // Overlay canvases are laid out for the target's size and drawn over the cameras' picture.
+// When no camera has handlers, which may draw or read pictures between the lists, every list is built before any is
+// handed over, in the same order: the driver, which transforms and bins each list's triangles as it is handed over,
+// would otherwise fill the caches between one list's building and the next, and each camera's walk over the same
+// kept records would find them afresh.
 void DrawCamerasOnto(const Gl::Target& target, std::span<Camera* const> cameras) {
     FeedCanvasScreen(target.width, target.height);
     static KeptForNext<LiveRenderers> kept;
     Taken<LiveRenderers> live(kept);
-    for (Camera* c : cameras) {
-        c->SetTargetSizeOverride(target.width, target.height);
-        DrawCameraInto(*c, target, *live);
-        c->SetTargetSizeOverride(0, 0);
-    }
-    live->CollectIfChanged();
+    const bool handlers = std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) {
+        return c->OnBeforeDrawing.Size() > 0 || c->OnImageDone.Size() > 0;
+    });
     const Rect pixels{0, 0, static_cast<float>(target.width), static_cast<float>(target.height)};
-    if (const DrawList* overlay = BuildOverlayList(*live, pixels)) {
-        const int vp[4] = {0, 0, target.width, target.height};
-        Gl::Execute(*overlay, target, vp, nullptr);
+    const int whole[4] = {0, 0, target.width, target.height};
+    // At most as many cameras as views are kept: each camera's list stays where it lies until it is handed over.
+    if (!handlers && cameras.size() <= LiveRenderers::MostViews) {
+        static KeptForNext<std::vector<CameraDraw>> keptDraws;
+        Taken<std::vector<CameraDraw>> draws(keptDraws);
+        draws->clear();
+        live->views.reserve(LiveRenderers::MostViews);
+        for (Camera* c : cameras) {
+            c->SetTargetSizeOverride(target.width, target.height);
+            draws->push_back(BuildCameraInto(*c, target, *live));
+            c->SetTargetSizeOverride(0, 0);
+        }
+        live->CollectIfChanged();
+        const DrawList* overlay = BuildOverlayList(*live, pixels);
+        for (const CameraDraw& d : *draws)
+            Hand(d, target);
+        if (overlay)
+            Gl::Execute(*overlay, target, whole, nullptr);
+    } else {
+        for (Camera* c : cameras) {
+            c->SetTargetSizeOverride(target.width, target.height);
+            DrawCameraInto(*c, target, *live);
+            c->SetTargetSizeOverride(0, 0);
+        }
+        live->CollectIfChanged();
+        if (const DrawList* overlay = BuildOverlayList(*live, pixels))
+            Gl::Execute(*overlay, target, whole, nullptr);
     }
     if (target.width != Screen::Width() || target.height != Screen::Height())
         FeedCanvasScreen(Screen::Width(), Screen::Height());
