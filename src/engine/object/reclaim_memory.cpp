@@ -13,8 +13,10 @@
 namespace Mirrowen::Engine {
 
 namespace {
+// Under the address sanitizer the heap is the sanitizer's: the C library's own is never set up, and two first walks of
+// it at once, from this thread and a worker, could find it half made.
 void Walk() {
-#if defined(__GLIBC__)
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
     malloc_trim(0);
 #endif
 }

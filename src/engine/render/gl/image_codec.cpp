@@ -194,9 +194,15 @@ std::vector<std::uint8_t> Encode(SDL_Surface* s, bool jpeg, int quality) {
 // together never hold much more than what they are drawing, and once the last queued picture is drawn.
 std::atomic<int> picturesToDraw{0};
 constexpr std::size_t LargePicture = 1 << 18; // pixels: a quarter of a room's background
+// (Not under the address sanitizer, whose heap it is then: see ReclaimMemory.)
 void PictureDrawn(std::size_t pixels) {
+#if defined(__SANITIZE_ADDRESS__)
+    picturesToDraw.fetch_sub(1);
+    static_cast<void>(pixels);
+#else
     if (picturesToDraw.fetch_sub(1) == 1 || pixels >= LargePicture)
         malloc_trim(0);
+#endif
 }
 } // namespace
 
