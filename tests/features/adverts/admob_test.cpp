@@ -276,6 +276,25 @@ TEST_F(FirstNetwork, ARewardedInterstitialCountsARewardUpToThreeSecondsAfterItsC
     }
 }
 
+TEST_F(FirstNetwork, ARewardedInterstitialLoadOvertakenByTheNextNeverReplacesItsAdvert) {
+    Install();
+    auto unit = Loaded<Core::AdMobRewardedInterstitialAd>();
+    auto request = [](std::shared_ptr<Core::AdMobRewardedInterstitialAd> u) -> Engine::Task<void> {
+        co_await u->RequestAsync({});
+    };
+    // The first load answers at once and the second a second later: only the second may count, or its late
+    // answer would take the place of the advert already on screen.
+    request(unit);
+    StandIn::NetworkSettings s = StandIn::Settings("admob");
+    s.loadLatency = 1;
+    StandIn::SetSettings("admob", s);
+    const double asked = world.GetClock().realTime;
+    request(unit);
+    ASSERT_TRUE(FramesUntil([&] { return unit->LoadState() == AdLoadState::Loaded; }));
+    EXPECT_GE(world.GetClock().realTime - asked, 1.0) << "the overtaken load's answer was taken";
+    EXPECT_EQ(Watch<Core::IRewardedAd>(unit, 2.2f), std::optional<bool>(true));
+}
+
 TEST_F(FirstNetwork, NothingIsAskedOfTheWebHostOffline) {
     Engine::Device::SetNetwork(Engine::NetworkKind::None);
     std::vector<Core::AdSystemInitializerAttribute> admob;

@@ -39,6 +39,11 @@ struct AdvertButtons : AdvertsTest {
     AdvertButtons() {
         StartWebHost();
         AnswerAdMobQuickly();
+        // The scene starts every network: only the first fills, so that what a button shows is always its advert.
+        StandIn::NetworkSettings none;
+        none.fill = false;
+        for (const char* network : {"ironsource", "kidoz", "super_awesome_ads"})
+            StandIn::SetSettings(network, none);
         std::ifstream file(ContentFolder() + "/demos/adverts.yaml");
         std::stringstream text;
         text << file.rdbuf();
@@ -177,20 +182,23 @@ TEST_F(AdvertButtons, TwoTapsNeverShowTwoAdverts) {
 TEST_F(AdvertButtons, AFailedLoadIsTriedAgainAfterItsFixedDelay) {
     StandIn::NetworkSettings s = StandIn::Settings("admob");
     s.fill = false;
-    for (const char* network : {"admob", "ironsource", "kidoz", "super_awesome_ads"})
-        StandIn::SetSettings(network, s); // no other network fills the button meanwhile
-    std::vector<double> failures;
+    StandIn::SetSettings("admob", s);
+    std::vector<double> failures, requests;
     const int listener = Engine::AddLogListener([&](const Engine::LogEntry& e) {
-        if (std::string_view(e.text).starts_with("Rewarded ad: failed to load"))
+        const std::string_view text = e.text;
+        if (text.starts_with("Rewarded ad: failed to load"))
             failures.push_back(world.GetClock().unscaledTime);
+        else if (text == "Loading the rewarded ad." && !failures.empty())
+            requests.push_back(world.GetClock().unscaledTime);
     });
     ASSERT_TRUE(FramesUntil([&] { return failures.size() == 1; }));
     s.fill = true;
     StandIn::SetSettings("admob", s);
     ASSERT_TRUE(FramesUntil([&] { return Shown("Rewarded"); }, 30));
     Engine::RemoveLogListener(listener);
-    // The next request left 60 s after the failure, and its answer came in its latency.
-    EXPECT_NEAR(world.GetClock().unscaledTime - failures[0], 60.05, 0.5);
+    // The next request left 60 s after the failure (the answer's own time depends on the web host's pace).
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_NEAR(requests[0] - failures[0], 60, 0.1);
 }
 
 } // namespace

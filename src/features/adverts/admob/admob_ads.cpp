@@ -304,11 +304,14 @@ void AdMobRewardedInterstitialAd::LoadRewardedInterstitial() {
     advert_.reset();
     Engine::LogInfo("Loading the rewarded interstitial ad.");
     request_.keywords.insert("kestrum-admob-sample");
+    // Only the latest load answers: the one begun at a close is overtaken by the next request, and an answer that
+    // came late would put its advert in the place of one that may be on screen by then.
+    const std::uint64_t load = ++loads_;
     std::weak_ptr<AdMobRewardedInterstitialAd> weak = weak_from_this();
     FullScreenAd::Load(AdvertKind::Rewarded, adUnit_, request_,
-                       [weak](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
+                       [weak, load](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
                            auto unit = weak.lock();
-                           if (!unit)
+                           if (!unit || unit->loads_ != load)
                                return;
                            if (!ad || error) {
                                Engine::LogWarning("Rewarded interstitial ad failed to load an ad with error : {}",
@@ -362,6 +365,7 @@ Engine::Task<AdLoadState> AdMobRewardedInterstitialAd::RequestAsync(Engine::Canc
     auto self = shared_from_this();
     LoadRewardedInterstitial();
     co_return co_await WhileLoading(self, cancel, [](AdMobRewardedInterstitialAd& unit) {
+        ++unit.loads_;
         unit.advert_.reset();
         unit.SetLoadStateNow(AdLoadState::LoadCanceled);
     });

@@ -3,6 +3,7 @@
 // there, and the interstitial hands its load states on through the dispatcher.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -104,6 +105,7 @@ private:
     AdMobSdk::AdRequest request_;
     std::shared_ptr<AdMobSdk::FullScreenAd> advert_;
     std::optional<AdMobSdk::Reward> reward_;
+    std::uint64_t loads_ = 0;
 };
 
 } // namespace Mirrowen::Ads::Core

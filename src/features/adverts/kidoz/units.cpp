@@ -194,6 +194,7 @@ void KidozRewardedAd::HandleAdOpen(const std::string&) {
 }
 void KidozRewardedAd::HandleAdClose(const std::string&) {
     LogInfo("{} AdClose", Name);
+    showing_ = false;
     AdClosed.Raise();
     SetLoadState(AdLoadState::None);
     KidozSdk::LoadRewardedAd(false);
@@ -210,7 +211,8 @@ void KidozRewardedAd::HandleNoOffer(const std::string&) {
 void KidozRewardedAd::HandleAdDone(const std::string&) {
     LogInfo("{} AdDone", Name);
     Rewarded.Raise();
-    reward_ = true;
+    // The close and a late reward can come in one frame, before the show looks again: the close came first.
+    reward_ = reward_ || showing_;
     SetLoadState(AdLoadState::None);
 }
 
@@ -224,6 +226,7 @@ Task<bool> KidozRewardedAd::Play(std::shared_ptr<KidozRewardedAd> self) {
         co_return false;
     }
     self->reward_ = false;
+    self->showing_ = true;
     KidozSdk::ShowRewarded();
     while (self->loadState_ == AdLoadState::Loaded)
         co_await NextFrame();

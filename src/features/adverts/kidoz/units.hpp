@@ -91,6 +91,7 @@ private:
     static Engine::Task<bool> Play(std::shared_ptr<KidozRewardedAd> self);
 
     bool reward_ = false;
+    bool showing_ = false; // from the show until its close: only a reward in between counts
 };
 
 } // namespace Mirrowen::Ads::Core
