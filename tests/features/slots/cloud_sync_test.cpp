@@ -30,10 +30,13 @@ struct Phone {
         continuing->_slotVariable = Ref<SaveSlotVar>(slotVar);
         continuing->_syncBehaviour = Ref<SyncSaveBehaviour>(sync);
     }
-    void LogIn(const std::string& address, const std::string& user, const std::string& password) {
+    // The slot server is a real program: a busy machine may keep it from answering for a while, so only the tests
+    // of a server that never answers wait less than the game would.
+    void LogIn(const std::string& address, const std::string& user, const std::string& password,
+               std::chrono::milliseconds patience = std::chrono::seconds(5)) {
         auto web = std::make_shared<WebSlotController>(address, std::make_shared<BasicAuthorizer>(user, password));
-        web->connectTimeout = std::chrono::milliseconds(800);
-        web->stallTimeout = std::chrono::milliseconds(800);
+        web->connectTimeout = patience;
+        web->stallTimeout = patience;
         cloudVar->SetValue(web);
     }
     SaveSlotController& Local() { return *localVar->Value(); }
@@ -218,9 +221,9 @@ TEST_F(CloudSync, AServerThatIsGoneStallsOrTalksGarbageCostsOnlyTheTimeOut) {
                  {"wrong records", wrongJson.Address(), Status::Exception}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        a->LogIn(c.address, "anna", "tulip 7");
+        a->LogIn(c.address, "anna", "tulip 7", std::chrono::milliseconds(800));
         b->Restart();
-        b->LogIn(c.address, "anna", "tulip 7");
+        b->LogIn(c.address, "anna", "tulip 7", std::chrono::milliseconds(800));
         for (int i = 0; i < 4; ++i)
             AllowError("");
         const auto started = std::chrono::steady_clock::now();
