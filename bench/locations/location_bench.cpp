@@ -206,7 +206,8 @@ struct Carrying {
         return {};
     }
     // A step with the fingers moved back and forth, a second each way.
-    void Step() {
+    // Out of line, so that a profile can count the timed steps alone.
+    [[gnu::noinline]] void Step() {
         const float step = (frame++ / 60) % 2 ? -3.f : 3.f;
         for (std::size_t i = 0; i < fingers.size(); ++i) {
             fingers[i].x += i ? -step : step;

@@ -340,6 +340,55 @@ TEST_F(Contacts, TriggersAmongThingsAtRestSeeEveryChangeThatIsNoMove) {
     EXPECT_GT(zoneLog.Count("trigger-stay:Far"), asleep);
 }
 
+// Tells each trigger stay of its object to one list shared by all, in the order they come.
+class StayOrder : public Behaviour {
+public:
+    std::vector<std::string>* heard = nullptr;
+
+protected:
+    void WhenTriggerStay(Collider2D& o) override { heard->push_back(Owner().Name() + " in " + o.Owner().Name()); }
+};
+MW_COMPONENT(StayOrder, Behaviour);
+
+TEST_F(Contacts, AmongManyThingsAtRestThePairsOfTheFewAwakeStayInThePairsOrder) {
+    // Seven things at rest, each in a zone of its own, and a last one in the first zone made: the pair of the last
+    // comes first among the pairs, though its body comes last among the bodies.
+    std::vector<std::string> heard;
+    Static("Early zone", {0, 0}).SetIsTrigger(true);
+    std::vector<Rigidbody2D*> things;
+    for (int i = 0; i < 7; ++i)
+        things.push_back(
+            &Body("Rest " + std::to_string(i), {3.f * static_cast<float>(i + 1), 0}, RigidbodyType2D::Kinematic));
+    for (int i = 0; i < 7; ++i)
+        Static("Zone " + std::to_string(i), {3.f * static_cast<float>(i + 1), 0}).SetIsTrigger(true);
+    Rigidbody2D& last = Body("Last", {0, 0}, RigidbodyType2D::Kinematic);
+    things.push_back(&last);
+    for (Rigidbody2D* t : things)
+        t->Owner().Add<StayOrder>().heard = &heard;
+    RunFor(1);
+    for (Rigidbody2D* t : things)
+        ASSERT_TRUE(t->IsSleeping());
+    heard.clear();
+    Frames(3);
+    EXPECT_TRUE(heard.empty()) << "nothing awake, nothing stays";
+
+    // A frame need not hold a physics step: frames run until one did.
+    const auto untilAStep = [&] {
+        for (int i = 0; i < 4 && heard.empty(); ++i)
+            Frames(1);
+    };
+    things[3]->WakeUp();
+    last.WakeUp();
+    untilAStep();
+    EXPECT_EQ(heard, (std::vector<std::string>{"Last in Early zone", "Rest 3 in Zone 3"}));
+    heard.clear();
+    for (Rigidbody2D* t : things)
+        t->WakeUp();
+    untilAStep();
+    EXPECT_EQ(heard.size(), 8u) << "every body awake: every pair";
+    EXPECT_EQ(heard.front(), "Last in Early zone");
+}
+
 TEST_F(Contacts, AThingComingIntoOneTriggerLeavesTheOtherTriggersPairsAsTheyWere) {
     // Three zones in a row, each holding a thing at rest; a cart carried into one of them and out again. Whichever
     // zone it enters, only the cart's pair comes and goes, and no resting pair ends or begins again.

@@ -100,7 +100,19 @@ struct PhysicsWorld2D::StepLists {
         v.reserve(MostBuilt);
         return v;
     }();
-    bool anyAwake = false;     // whether a body was awake as triggers were last looked for
+    bool anyAwake = false;            // whether a body was awake as triggers were last looked for
+    std::vector<const b2Body*> awake; // and which, in the bodies' order
+    // The trigger pairs by the bodies they stand on, the ground left out (it never wakes), while the pairs hold: a
+    // step in which few bodies are awake finds the pairs that say anything through those alone, instead of reading
+    // both bodies of every pair.
+    struct PairOnFrame {
+        const b2Body* frame;
+        std::uint32_t pair; // its place among the trigger pairs
+        bool operator<(const PairOnFrame& o) const { return frame != o.frame ? frame < o.frame : pair < o.pair; }
+    };
+    std::vector<PairOnFrame> triggersByFrame;
+    bool triggersByFrameKept = false;
+    std::vector<std::uint32_t> awakePairs; // the places of the pairs on a body awake
     bool triggerBuilt = false; // a trigger's fixtures were among them: the triggers' fixtures are listed again
     std::vector<TouchPair> nowSolid, nowTriggers;
     std::vector<PairSides> nowSides; // of nowSolid

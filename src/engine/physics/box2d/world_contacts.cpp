@@ -299,10 +299,12 @@ bool PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
     // carried figure whose parts are built again as it turns has the triggers near it look, not every one.
     std::vector<b2AABB>& moved = lists_->moved;
     moved.clear();
-    bool anyAwake = false;
+    std::vector<const b2Body*>& awake = lists_->awake;
+    awake.clear();
     for (std::size_t i = 0; i < bodySearches.size(); ++i) {
         BodySearch& b = bodySearches[i];
-        anyAwake = anyAwake || b.body->IsAwake(); // read with its pose
+        if (b.body->IsAwake()) // read with its pose
+            awake.push_back(b.body);
         const bool on = b.body->IsEnabled();
         if (on != b.on)
             ++shapeBuilds; // into the tree or out of it: everything looks again
@@ -341,7 +343,7 @@ bool PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
     lists_->built.clear();
     // Whether a pair may say anything while nothing changed: every trigger pair stands on bodies of the world or on
     // the ground, which never wakes.
-    lists_->anyAwake = anyAwake;
+    lists_->anyAwake = !awake.empty();
     const bool manyMoved = moved.size() > 64;
     // The fixtures of the triggers that take part, in order, listed again whenever a trigger's fixtures were built or
     // destroyed, or everything looks again (which is also what changes which triggers take part): a step in which
@@ -613,15 +615,45 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
     if (triggersChanged) {
         diff(triggers, nowTriggers, true);
     } else if (lists_->anyAwake) { // every pair stays: only those with a body awake say so
-        for (const TouchPair& p : triggers)
-            if (p.frameA->IsAwake() || p.frameB->IsAwake())
-                addTrigger(ContactDelivery::Stay, p);
+        const std::vector<const b2Body*>& awake = lists_->awake;
+        if (awake.size() * 4 > bodySearches.size()) {
+            for (const TouchPair& p : triggers)
+                if (p.frameA->IsAwake() || p.frameB->IsAwake())
+                    addTrigger(ContactDelivery::Stay, p);
+        } else {
+            // Few are awake: their pairs, in the pairs' order, without a look at the bodies of the others.
+            auto& byFrame = lists_->triggersByFrame;
+            if (!std::exchange(lists_->triggersByFrameKept, true)) {
+                byFrame.clear();
+                for (std::size_t i = 0; i < triggers.size(); ++i) {
+                    const auto place = static_cast<std::uint32_t>(i);
+                    if (triggers[i].frameA != ground)
+                        byFrame.push_back({triggers[i].frameA, place});
+                    if (triggers[i].frameB != ground && triggers[i].frameB != triggers[i].frameA)
+                        byFrame.push_back({triggers[i].frameB, place});
+                }
+                std::sort(byFrame.begin(), byFrame.end());
+            }
+            std::vector<std::uint32_t>& places = lists_->awakePairs;
+            places.clear();
+            for (const b2Body* frame : awake) {
+                auto it = std::lower_bound(byFrame.begin(), byFrame.end(), StepLists::PairOnFrame{frame, 0});
+                for (; it != byFrame.end() && it->frame == frame; ++it)
+                    places.push_back(it->pair);
+            }
+            std::sort(places.begin(), places.end());
+            places.erase(std::unique(places.begin(), places.end()), places.end());
+            for (const std::uint32_t place : places)
+                addTrigger(ContactDelivery::Stay, triggers[place]);
+        }
     }
     // A meeting's velocity serves only the enter of this step: a pair that touches again begins again.
     meetingVelocity.clear();
     solid.swap(nowSolid);
-    if (triggersChanged)
+    if (triggersChanged) {
         triggers.swap(nowTriggers);
+        lists_->triggersByFrameKept = false;
+    }
     if (pending.empty())
         return;
 
