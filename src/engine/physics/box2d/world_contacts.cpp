@@ -480,6 +480,67 @@ int AddPoints(std::span<b2Contact* const> contacts, const ColliderRecord* a, std
     return count;
 }
 
+// Fetches what telling the touching pairs a few places ahead of `next` reads, in stages, each leading the next by
+// enough pairs to cover a miss to main memory: the sides' records and the pair's Box2D contacts, then the bodies
+// that the records name. No handler runs while the pairs are told, so every record and contact stands.
+void FetchPairsAhead(const std::vector<TouchPair>& now, const std::vector<PairSides>& sides,
+                     const std::vector<b2Contact*>& contacts, std::size_t next) {
+    constexpr std::size_t records = 8, bodies = 4;
+    if (next + records < now.size()) {
+        const TouchPair& p = now[next + records];
+        __builtin_prefetch(sides[next + records].a);
+        __builtin_prefetch(sides[next + records].b);
+        for (int k = p.first; k < p.first + p.count; ++k) {
+            b2Contact* c = contacts[static_cast<std::size_t>(k)];
+            __builtin_prefetch(c);
+            __builtin_prefetch(c->GetManifold());
+        }
+    }
+    if (next + bodies < now.size())
+        for (const ColliderRecord* r : {sides[next + bodies].a, sides[next + bodies].b})
+            if (const b2Body* b = r->Frame()) {
+                __builtin_prefetch(&b->GetTransform());
+                __builtin_prefetch(&b->GetLinearVelocity());
+            }
+}
+
+// Fetches what telling the contact events a few places ahead of `next` reads, in stages as above: the touching
+// sides' records, then their colliders' events and receiver lists, then the receivers. The records are read ahead
+// only while everything stands as the pairs were found (a handler may have let one go); a receiver fetched may have
+// gone since its list was gathered, which a fetch does not mind.
+void FetchEventsAhead(const std::vector<PendingContact>& pending, const std::vector<PairView>& views, std::size_t next,
+                      bool asFound) {
+    constexpr std::size_t records = 12, lists = 6, receivers = 3;
+    const auto sides = [&](std::size_t at, auto&& fetch) {
+        if (at >= pending.size() || pending[at].trigger)
+            return;
+        const PendingContact& e = pending[at];
+        const PairView& v = views[static_cast<std::size_t>(e.view)];
+        for (ColliderRecord* r : {e.toA ? v.recordA : nullptr, e.toB ? v.recordB : nullptr})
+            if (r)
+                fetch(*r, e.kind);
+    };
+    sides(next + records, [](const ColliderRecord& r, ContactDelivery::Kind) {
+        __builtin_prefetch(&r);
+        __builtin_prefetch(&r.receiversStep);
+    });
+    if (!asFound)
+        return;
+    sides(next + lists, [](const ColliderRecord& r, ContactDelivery::Kind k) {
+        const Collider2D& c = *r.collider;
+        __builtin_prefetch(k == ContactDelivery::Enter  ? &c.OnCollisionEnter
+                           : k == ContactDelivery::Stay ? &c.OnCollisionStay
+                                                        : &c.OnCollisionExit);
+        __builtin_prefetch(r.receivers.data());
+    });
+    sides(next + receivers, [](const ColliderRecord& r, ContactDelivery::Kind) {
+        for (const Receiver& x : r.receivers) {
+            __builtin_prefetch(x.behaviour);
+            __builtin_prefetch(reinterpret_cast<const char*>(x.behaviour) + 64);
+        }
+    });
+}
+
 // A side's collision, written over the one shown before it: only what differs from an empty collision is left.
 void Show(const PendingContact& e, const PairView& v, const ContactPoint2D* points, bool mirrored, Collision2D& c) {
     c.collider = mirrored ? e.a : e.b;
@@ -595,18 +656,22 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
         std::size_t i = 0, j = 0;
         while (i < before.size() || j < now.size()) {
             if (j < now.size() && (i >= before.size() || now[j].key < before[i].key)) {
-                if (trigger)
+                if (trigger) {
                     add(ContactDelivery::Enter, now[j]);
-                else
+                } else {
+                    FetchPairsAhead(now, sides, stepContacts, j);
                     touching(ContactDelivery::Enter, now[j], sides[j]);
+                }
                 ++j;
             } else if (i < before.size() && (j >= now.size() || before[i].key < now[j].key)) {
                 add(ContactDelivery::Exit, before[i++]);
             } else {
-                if (trigger)
+                if (trigger) {
                     add(ContactDelivery::Stay, now[j]);
-                else
+                } else {
+                    FetchPairsAhead(now, sides, stepContacts, j);
                     touching(ContactDelivery::Stay, now[j], sides[j]);
+                }
                 ++i, ++j;
             }
         }
@@ -633,7 +698,9 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
     ++steps;
     const std::uint64_t found = Standing();
     Collision2D shown; // each side's collision is written over the last one's
-    for (const PendingContact& e : pending)
+    for (std::size_t at = 0; at < pending.size(); ++at) {
+        const PendingContact& e = pending[at];
+        FetchEventsAhead(pending, views, at, Standing() == found);
         for (int side = 0; side < 2; ++side) {
             if (!(side == 0 ? e.toA : e.toB))
                 continue;
@@ -695,6 +762,7 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
                                                    : self->OnCollisionExit)
                     .Raise(shown);
         }
+    }
 }
 
 } // namespace Mirrowen::Engine
