@@ -1,4 +1,5 @@
-// A count of components coming and going, for what is worked out from the components objects hold.
+// Counts of components coming and going and of objects starting or stopping to take part, for what is worked out
+// from the components objects hold.
 #pragma once
 
 #include <cstdint>
@@ -10,5 +11,9 @@ namespace Mirrowen::Engine {
 // still.
 std::uint64_t ComponentChangeCount();
 void NoteComponentChange();
+// Grows whenever an object comes to be active in its hierarchy or stops being so, or is to be destroyed: while it
+// stands, every object's ActiveInHierarchy and IsDestroyPending read as they did.
+std::uint64_t StandingChangeCount();
+void NoteStandingChange();
 
 } // namespace Mirrowen::Engine

@@ -16,6 +16,7 @@ namespace Mirrowen::Engine {
 
 namespace {
 std::uint64_t componentChanges = 0;
+std::uint64_t standingChanges = 0;
 } // namespace
 
 std::uint64_t ComponentChangeCount() {
@@ -24,6 +25,14 @@ std::uint64_t ComponentChangeCount() {
 
 void NoteComponentChange() {
     ++componentChanges;
+}
+
+std::uint64_t StandingChangeCount() {
+    return standingChanges;
+}
+
+void NoteStandingChange() {
+    ++standingChanges;
 }
 
 SceneObject::SceneObject(std::string name) {
@@ -154,6 +163,7 @@ void SceneObject::UpdateActive(bool parentActive) {
         if (target == o->activeInHierarchy_)
             return;
         o->activeInHierarchy_ = target;
+        NoteStandingChange();
         for (Component* c : o->components_)
             changed.emplace_back(c);
         for (Transform* child : o->transform_->Children())

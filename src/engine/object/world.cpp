@@ -393,6 +393,7 @@ void World::Destroy(Object& object, float delay) {
         return;
     }
     object.destroyPending_ = true;
+    NoteStandingChange();
     pendingDestroy_.emplace_back(&object);
 }
 
@@ -446,6 +447,7 @@ void World::DestroyTree(SceneObject& root) {
     auto gather = [&](auto& self, SceneObject* o) -> void {
         o->destroyPending_ = true;
         tree.push_back(o);
+        NoteStandingChange();
         for (Transform* c : o->transform_->Children())
             self(self, &c->Owner());
     };
@@ -474,6 +476,7 @@ void World::DestroyTree(SceneObject& root) {
         }
     root.transform_->Detach();
     NoteComponentChange();
+    NoteStandingChange();
     for (SceneObject* o : tree) {
         o->activeInHierarchy_ = false;
         for (Component* c : o->components_) {

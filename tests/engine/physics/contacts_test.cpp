@@ -150,6 +150,31 @@ TEST_F(Contacts, TheReceiversOfAContactFollowEveryChangeOfWhoHearsIt) {
     }
 }
 
+// Asks for its object to go at the first contact it hears, and counts what it hears after.
+class LeaveAtFirstContact : public Behaviour {
+public:
+    int heard = 0;
+
+protected:
+    void WhenCollisionStay(const Collision2D&) override {
+        if (heard++ == 0)
+            World::Current().Destroy(Owner());
+    }
+};
+MW_COMPONENT(LeaveAtFirstContact, Behaviour);
+
+// An object to be destroyed at the end of the frame hears nothing more in the frame's later steps, though its
+// collider still stands in them.
+TEST_F(Contacts, AnObjectToGoHearsNoMoreStepsOfItsFrame) {
+    Floor();
+    Rigidbody2D& box = Body("Box", {0, 0.6f});
+    RunFor(0.5f); // resting on the floor, and still awake
+    auto& leaver = box.Owner().Add<LeaveAtFirstContact>();
+    World::Current().Step(0.1f); // three steps in one frame
+    EXPECT_EQ(leaver.heard, 1);
+    EXPECT_TRUE(box.Owner().IsDestroyed()); // gone at the end of that frame
+}
+
 TEST_F(Contacts, HandlersMayDestroyAndReparent) {
     for (const char* what : {"destroy self", "destroy floor", "reparent", "destroy now"}) {
         auto& floor = Floor();

@@ -70,7 +70,7 @@ std::unique_ptr<ColliderRecord> Reuse(std::vector<std::unique_ptr<ColliderRecord
     std::vector<ShapePiece> pieces = std::move(c.pieces);
     std::vector<std::vector<b2Fixture*>> near = std::move(c.near);
     std::vector<std::vector<TouchPair>> touched = std::move(c.touched);
-    std::vector<Ref<Behaviour>> receivers = std::move(c.receivers);
+    std::vector<Receiver> receivers = std::move(c.receivers);
     c = ColliderRecord{};
     fixtures.clear();
     pieces.clear();
@@ -466,6 +466,7 @@ void PhysicsWorld2D::Attach(ColliderRecord& c) {
         c.body->massDirty = massesDirty = true;
     Join(c, want);
     c.own = want ? nullptr : ground;
+    c.frame = want ? want->body : ground;
     c.dirty = collidersDirty = true;
 }
 
@@ -480,6 +481,9 @@ void PhysicsWorld2D::Join(ColliderRecord& c, BodyRecord* body) {
         m.pop_back();
     }
     c.body = body;
+    c.frame = body ? body->body : c.own;
+    c.bodyRef = body ? body->ref : Ref<Rigidbody2D>{};
+    c.receiversKept = false; // gathered from another body's object
     if (body) {
         c.memberSlot = body->members.size();
         body->members.push_back(&c);

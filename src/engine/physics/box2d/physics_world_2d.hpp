@@ -6,6 +6,7 @@
 #include <box2d/box2d.h>
 
 #include <bit>
+#include <cstddef>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -22,6 +23,13 @@ class Transform;
 
 struct ColliderRecord;
 
+// A behaviour that hears a collider's contacts, and where it lies: while no component has been destroyed since it was
+// found, the behaviour stands, and is called without a look at the reference.
+struct Receiver {
+    Ref<Behaviour> ref;
+    Behaviour* behaviour = nullptr;
+};
+
 // The records of bodies and colliders are made in blocks of many, each on cache lines of its own, and a record that
 // goes leaves its place for the next: the records a step reads lie together, in the order they were made, rather
 // than among the components made between them. (A build with the address sanitizer takes each from the heap.)
@@ -35,18 +43,20 @@ struct ColliderRecord;
 
 struct BodyRecord {
     MW_RECORD_PLACES
+    // What every step reads and writes of every body, on the record's first line: before the solver, after it, and
+    // as its contacts are told.
+    b2Body* body = nullptr;
     Rigidbody2D* rb = nullptr;      // registered by its enable hook and dropped by its disable hook
     Ref<Rigidbody2D> ref;           // to it, made once: a step hands it to every contact of the body
     Transform* transform = nullptr; // its object's, which stays the object's for good
-    b2Body* body = nullptr;
-    std::size_t slot = 0;                 // its place among the world's bodies, so it leaves at once
-    std::vector<ColliderRecord*> members; // the colliders joined to it
-    std::uint32_t seen = 0;               // the transform version the body last matched
+    Vec2 heldPos;                   // before the step, for frozen axes
     Vec2 prevPos, currPos;
-    float prevAngle = 0, currAngle = 0;    // radians
-    Vec2 heldPos;                          // before the step, for frozen axes
-    BodyRecord* nextOnTransform = nullptr; // another body on the same transform
+    float prevAngle = 0, currAngle = 0; // radians
+    std::uint32_t seen = 0;             // the transform version the body last matched
     bool massDirty = true;
+    std::vector<ColliderRecord*> members;  // the colliders joined to it
+    std::size_t slot = 0;                  // its place among the world's bodies, so it leaves at once
+    BodyRecord* nextOnTransform = nullptr; // another body on the same transform
 };
 
 // Where a body stood when triggers last looked for neighbours, kept apart from its record, one a body in the same
@@ -74,10 +84,30 @@ struct TouchPair {
 
 struct ColliderRecord {
     MW_RECORD_PLACES
-    // What a step reads of every touching pair first, together.
-    Collider2D* collider = nullptr;
+    // What a step reads of every touching pair, on the record's first two lines: the first as the pairs are found
+    // and told, the second once a step as they are told; and on the second, what the write-back after the solver
+    // looks at.
     ObjectId id = 0;
-    std::uint32_t shapes = 0; // which build of its fixtures these are, unique in the world
+    BodyRecord* body = nullptr;      // the body it joined; null for a standalone collider
+    b2Body* frame = nullptr;         // the Box2D body its fixtures are on: its body's, or its own
+    Ref<Collider2D> ref;             // to it, made once: a step names it in every pair of the collider
+    Ref<Rigidbody2D> bodyRef;        // to the body it joined, or empty
+    std::vector<Receiver> receivers; // of its contacts, looked at once a step
+    std::uint64_t receiversStep = 0; // the step its receivers were last asked for at
+    // What the receivers of a collider joined to a body were gathered from: the sum of the counts of components
+    // coming and going and of objects starting or stopping to stand, which grows with either. They are kept from
+    // step to step while it stands (its body's object is the same while it stays joined to the body), and gathered
+    // again once it does not (or while the list is lent out to the handlers).
+    std::uint64_t receiversFrom = 0;
+    bool receiversKept = false;
+    bool dirty = true;                         // its fixtures are to be built again at the next sync
+    std::size_t slot = 0;                      // its place among the world's colliders, and among their watches
+    Transform* transform = nullptr;            // its object's, which stays the object's for good
+    ColliderRecord* nextOnTransform = nullptr; // another collider on the same transform
+    Collider2D* collider = nullptr;
+    std::uint32_t shapes = 0;   // which build of its fixtures these are, unique in the world
+    b2Body* own = nullptr;      // a standalone collider's static body
+    std::size_t memberSlot = 0; // its place among its body's members
     // Its object's layer as queries last read it, and the count of layer changes it was read at: while no layer
     // has been set anywhere since, a query reads it here rather than from the object.
     int layer = 0;
@@ -89,26 +119,6 @@ struct ColliderRecord {
         }
         return layer;
     }
-    BodyRecord* body = nullptr;            // the body it joined; null for a standalone collider
-    Ref<Collider2D> ref;                   // to it, made once: a step names it in every pair of the collider
-    std::uint64_t receiversStep = 0;       // the step its receivers were last asked for at
-    std::vector<Ref<Behaviour>> receivers; // of its contacts, looked at once a step
-    // What the receivers of a collider joined to a body were gathered from: kept from step to step while it stands,
-    // and gathered again once it does not (or while the list is lent out to the handlers).
-    struct ReceiversFrom {
-        std::uint64_t components = 0;      // the count of components coming and going
-        const SceneObject* body = nullptr; // the object of the body it joined
-        bool ownHeard = false;             // its object active and staying
-        bool bodyHeard = false;            // and the body's
-        bool operator==(const ReceiversFrom&) const = default;
-    };
-    ReceiversFrom receiversFrom;
-    bool receiversKept = false;
-    Transform* transform = nullptr;            // its object's, which stays the object's for good
-    ColliderRecord* nextOnTransform = nullptr; // another collider on the same transform
-    std::size_t slot = 0;                      // its place among the world's colliders, and among their watches
-    std::size_t memberSlot = 0;                // and among its body's members
-    b2Body* own = nullptr;                     // a standalone collider's static body
     std::vector<b2Fixture*> fixtures;
     std::vector<ShapePiece> pieces; // in the frame of the body the fixtures are on, exact radii
     Affine2 built;                  // the collider-to-frame map the pieces came from
@@ -119,9 +129,11 @@ struct ColliderRecord {
     std::vector<std::vector<TouchPair>> touched;
     std::uint32_t nearBuilds = ~0u;
     bool lookAgain = false; // a trigger whose fixtures were built since it last looked
-    bool dirty = true;      // its fixtures are to be built again at the next sync
-    b2Body* Frame() const { return body ? body->body : own; }
+    b2Body* Frame() const { return frame; }
 };
+static_assert(offsetof(BodyRecord, seen) == 64 && offsetof(ColliderRecord, receiversStep) == 64 &&
+                  offsetof(ColliderRecord, own) == 128,
+              "the fields a step reads lie on the records' first lines");
 
 // What a sync looks at of each collider, kept apart from its record so that a sync in which little moved reads a
 // short list: its transform and the version of it the pieces were built for.
@@ -333,7 +345,12 @@ private:
     void FindContacts(std::vector<TouchPair>& out);
     void Deliver(std::vector<TouchPair>& nowSolid, std::vector<TouchPair>& nowTriggers, bool triggersChanged);
     float Variation(float amount);
-    const std::vector<Ref<Behaviour>>& ReceiversOf(Collider2D& c, std::vector<Ref<Behaviour>>& scratch);
+    // Of a collider and its record (c.BackendRecord()).
+    const std::vector<Receiver>& ReceiversOf(Collider2D& c, ColliderRecord* r, std::vector<Receiver>& scratch);
+    // Grows with every change that may leave a collider or a behaviour destroyed, a record gone or another's, or a
+    // receiver list to be gathered again: components and bodies coming and going, objects starting or stopping to
+    // stand, and the world's own changes (a step among them).
+    std::uint64_t Standing() const;
 };
 
 } // namespace Mirrowen::Engine

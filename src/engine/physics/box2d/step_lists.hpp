@@ -46,12 +46,15 @@ struct PairView {
     Ref<Rigidbody2D> bodyA, bodyB; // of the lower id's side and of the other
     Vec2 relative;                 // the other's velocity minus the lower id's
     int first = 0, count = 0;      // its points among the step's, normals towards the lower id's side
+    // The sides' records as the pair was found in this step, of a pair that touches; null for one that stopped.
+    ColliderRecord* recordA = nullptr;
+    ColliderRecord* recordB = nullptr;
 };
 
 // The records of a pair found in this step, beside it in the step's list: they hold until a handler runs.
 struct PairSides {
-    const ColliderRecord* a;
-    const ColliderRecord* b;
+    ColliderRecord* a;
+    ColliderRecord* b;
 };
 
 // A touching Box2D contact of the step; sorting keeps Box2D's order within a pair.
@@ -124,7 +127,7 @@ struct PhysicsWorld2D::StepLists {
     std::vector<PendingContact> pending;
     std::vector<PairView> views;
     std::vector<ContactPoint2D> points;
-    std::vector<Ref<Behaviour>> receivers;
+    std::vector<Receiver> receivers;
     std::vector<std::size_t> movedColliders; // the places of the colliders a sync looks at
     // Direct-mapped by the pair: a clash only costs a test measured again. Sized once, so steps never allocate.
     std::vector<OverlapMemo> overlaps = std::vector<OverlapMemo>(4096);

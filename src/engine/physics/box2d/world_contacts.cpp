@@ -60,14 +60,14 @@ bool Heard(const SceneObject& o) {
 // Receivers of a collider's contacts: its object, and its body's object when that is another. The body comes from
 // the collider's record when it has joined one.
 
-void Receivers(Collider2D& c, const ColliderRecord* record, std::vector<Ref<Behaviour>>& out) {
+void Receivers(Collider2D& c, const ColliderRecord* record, std::vector<Receiver>& out) {
     out.clear();
     auto add = [&](SceneObject& o) {
         if (!Heard(o))
             return;
         for (Component* comp : o.Components())
             if (Behaviour* b = Listener(comp)) // asked of every collider each step
-                out.emplace_back(b);
+                out.push_back({Ref<Behaviour>(b), b});
     };
     add(c.Owner());
     if (record && record->body) {
@@ -250,8 +250,8 @@ void PhysicsWorld2D::FindContacts(std::vector<TouchPair>& out) {
     stepContacts.clear();
     for (const FoundContact& f : found) {
         if (out.empty() || out.back().key != f.key) {
-            const ColliderRecord* a = RecordOf(f.contact->GetFixtureA());
-            const ColliderRecord* b = RecordOf(f.contact->GetFixtureB());
+            ColliderRecord* a = RecordOf(f.contact->GetFixtureA());
+            ColliderRecord* b = RecordOf(f.contact->GetFixtureB());
             if (a->id > b->id)
                 std::swap(a, b);
             out.push_back({f.key, a->ref, b->ref, static_cast<int>(stepContacts.size()), 0});
@@ -482,6 +482,67 @@ int AddPoints(std::span<b2Contact* const> contacts, const ColliderRecord* a, std
     return count;
 }
 
+// Fetches what telling the touching pairs a few places ahead of `next` reads, in stages, each leading the next by
+// enough pairs to cover a miss to main memory: the sides' records and the pair's Box2D contacts, then the bodies
+// that the records name. No handler runs while the pairs are told, so every record and contact stands.
+void FetchPairsAhead(const std::vector<TouchPair>& now, const std::vector<PairSides>& sides,
+                     const std::vector<b2Contact*>& contacts, std::size_t next) {
+    constexpr std::size_t records = 8, bodies = 4;
+    if (next + records < now.size()) {
+        const TouchPair& p = now[next + records];
+        __builtin_prefetch(sides[next + records].a);
+        __builtin_prefetch(sides[next + records].b);
+        for (int k = p.first; k < p.first + p.count; ++k) {
+            b2Contact* c = contacts[static_cast<std::size_t>(k)];
+            __builtin_prefetch(c);
+            __builtin_prefetch(c->GetManifold());
+        }
+    }
+    if (next + bodies < now.size())
+        for (const ColliderRecord* r : {sides[next + bodies].a, sides[next + bodies].b})
+            if (const b2Body* b = r->Frame()) {
+                __builtin_prefetch(&b->GetTransform());
+                __builtin_prefetch(&b->GetLinearVelocity());
+            }
+}
+
+// Fetches what telling the contact events a few places ahead of `next` reads, in stages as above: the touching
+// sides' records, then their colliders' events and receiver lists, then the receivers. The records are read ahead
+// only while everything stands as the pairs were found (a handler may have let one go); a receiver fetched may have
+// gone since its list was gathered, which a fetch does not mind.
+void FetchEventsAhead(const std::vector<PendingContact>& pending, const std::vector<PairView>& views, std::size_t next,
+                      bool asFound) {
+    constexpr std::size_t records = 12, lists = 6, receivers = 3;
+    const auto sides = [&](std::size_t at, auto&& fetch) {
+        if (at >= pending.size() || pending[at].trigger)
+            return;
+        const PendingContact& e = pending[at];
+        const PairView& v = views[static_cast<std::size_t>(e.view)];
+        for (ColliderRecord* r : {e.toA ? v.recordA : nullptr, e.toB ? v.recordB : nullptr})
+            if (r)
+                fetch(*r, e.kind);
+    };
+    sides(next + records, [](const ColliderRecord& r, ContactDelivery::Kind) {
+        __builtin_prefetch(&r);
+        __builtin_prefetch(&r.receiversStep);
+    });
+    if (!asFound)
+        return;
+    sides(next + lists, [](const ColliderRecord& r, ContactDelivery::Kind k) {
+        const Collider2D& c = *r.collider;
+        __builtin_prefetch(k == ContactDelivery::Enter  ? &c.OnCollisionEnter
+                           : k == ContactDelivery::Stay ? &c.OnCollisionStay
+                                                        : &c.OnCollisionExit);
+        __builtin_prefetch(r.receivers.data());
+    });
+    sides(next + receivers, [](const ColliderRecord& r, ContactDelivery::Kind) {
+        for (const Receiver& x : r.receivers) {
+            __builtin_prefetch(x.behaviour);
+            __builtin_prefetch(reinterpret_cast<const char*>(x.behaviour) + 64);
+        }
+    });
+}
+
 // A side's collision, written over the one shown before it: only what differs from an empty collision is left.
 void Show(const PendingContact& e, const PairView& v, const ContactPoint2D* points, bool mirrored, Collision2D& c) {
     c.collider = mirrored ? e.a : e.b;
@@ -502,23 +563,25 @@ void Show(const PendingContact& e, const PairView& v, const ContactPoint2D* poin
 
 } // namespace
 
-const std::vector<Ref<Behaviour>>& PhysicsWorld2D::ReceiversOf(Collider2D& c, std::vector<Ref<Behaviour>>& scratch) {
-    ColliderRecord* r = c.BackendRecord();
+std::uint64_t PhysicsWorld2D::Standing() const {
+    return ComponentChangeCount() + StandingChangeCount() + queryChanges;
+}
+
+const std::vector<Receiver>& PhysicsWorld2D::ReceiversOf(Collider2D& c, ColliderRecord* r,
+                                                         std::vector<Receiver>& scratch) {
     if (!r) {
         Receivers(c, nullptr, scratch);
         return scratch;
     }
     if (r->receiversStep != steps) {
         r->receiversStep = steps;
-        // Those of a collider joined to a body come from the two objects' components alone: while those and whether
-        // each object hears stand, the list is what it would be gathered as. (A standalone collider's body is looked
-        // for up the hierarchy, and gathered each step.)
-        ColliderRecord::ReceiversFrom from;
-        if (r->body) {
-            from = {ComponentChangeCount(), &r->body->rb->Owner(), Heard(c.Owner()), Heard(r->body->rb->Owner())};
-            if (r->receiversKept && r->receiversFrom == from)
-                return r->receivers;
-        }
+        // Those of a collider joined to a body come from the two objects' components alone, and from whether each
+        // object hears: while no component has come or gone and no object has started or stopped standing since,
+        // the list is what it would be gathered as. (A standalone collider's body is looked for up the hierarchy,
+        // and gathered each step.)
+        const std::uint64_t from = ComponentChangeCount() + StandingChangeCount();
+        if (r->body && r->receiversKept && r->receiversFrom == from)
+            return r->receivers;
         Receivers(c, r, r->receivers);
         r->receiversFrom = from;
         r->receiversKept = r->body != nullptr;
@@ -532,11 +595,11 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
     Lent<PendingContact> lentPending(lists_->pending);
     Lent<PairView> lentViews(lists_->views);
     Lent<ContactPoint2D> lentPoints(lists_->points);
-    Lent<Ref<Behaviour>> lentReceivers(lists_->receivers);
+    Lent<Receiver> lentReceivers(lists_->receivers);
     std::vector<PendingContact>& pending = lentPending.list;
     std::vector<PairView>& views = lentViews.list;
     std::vector<ContactPoint2D>& points = lentPoints.list;
-    std::vector<Ref<Behaviour>>& scratch = lentReceivers.list;
+    std::vector<Receiver>& scratch = lentReceivers.list;
     const std::vector<PairSides>& sides = lists_->nowSides;
     // A pair of this step's contacts: both colliders stand, with the records they had when it was found.
     auto touching = [&](ContactDelivery::Kind kind, const TouchPair& p, const PairSides& s) {
@@ -550,10 +613,10 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
             v.relative = it->second;
         else
             v.relative = FromB2(fb->GetLinearVelocity() - fa->GetLinearVelocity());
-        if (s.a->body)
-            v.bodyA = s.a->body->ref;
-        if (s.b->body)
-            v.bodyB = s.b->body->ref;
+        v.bodyA = s.a->bodyRef;
+        v.bodyB = s.b->bodyRef;
+        v.recordA = s.a;
+        v.recordB = s.b;
         v.first = static_cast<int>(points.size());
         v.count = AddPoints(std::span<b2Contact* const>(stepContacts)
                                 .subspan(static_cast<std::size_t>(p.first), static_cast<std::size_t>(p.count)),
@@ -595,18 +658,22 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
         std::size_t i = 0, j = 0;
         while (i < before.size() || j < now.size()) {
             if (j < now.size() && (i >= before.size() || now[j].key < before[i].key)) {
-                if (trigger)
+                if (trigger) {
                     add(ContactDelivery::Enter, now[j]);
-                else
+                } else {
+                    FetchPairsAhead(now, sides, stepContacts, j);
                     touching(ContactDelivery::Enter, now[j], sides[j]);
+                }
                 ++j;
             } else if (i < before.size() && (j >= now.size() || before[i].key < now[j].key)) {
                 add(ContactDelivery::Exit, before[i++]);
             } else {
-                if (trigger)
+                if (trigger) {
                     add(ContactDelivery::Stay, now[j]);
-                else
+                } else {
+                    FetchPairsAhead(now, sides, stepContacts, j);
                     touching(ContactDelivery::Stay, now[j], sides[j]);
+                }
                 ++i, ++j;
             }
         }
@@ -657,40 +724,49 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
     if (pending.empty())
         return;
 
-    // Handlers may change or destroy anything: each call checks what is still there.
+    // Handlers may change or destroy anything: each call checks what is still there. While nothing has come, gone
+    // or changed since the pairs were found, a touching side's collider and record are those it was found with, and
+    // are taken from there without a look at the collider.
     ++steps;
+    const std::uint64_t found = Standing();
     Collision2D shown; // each side's collision is written over the last one's
-    for (const PendingContact& e : pending)
+    for (std::size_t at = 0; at < pending.size(); ++at) {
+        const PendingContact& e = pending[at];
+        FetchEventsAhead(pending, views, at, Standing() == found);
         for (int side = 0; side < 2; ++side) {
             if (!(side == 0 ? e.toA : e.toB))
                 continue;
             const Ref<Collider2D>& selfRef = side == 0 ? e.a : e.b;
             const Ref<Collider2D>& otherRef = side == 0 ? e.b : e.a;
-            Collider2D* self = selfRef.Get();
+            const PairView* v = e.trigger ? nullptr : &views[static_cast<std::size_t>(e.view)];
+            ColliderRecord* const foundRecord = v ? (side == 0 ? v->recordA : v->recordB) : nullptr;
+            const auto standsAsFound = [&] { return foundRecord && Standing() == found; };
+            const bool asFound = standsAsFound();
+            Collider2D* self = asFound ? foundRecord->collider : selfRef.Get();
             Collider2D* other = e.trigger ? static_cast<Collider2D*>(otherRef.Resident()) : nullptr;
             if (!self || (e.trigger && !other))
                 continue;
-            if (!e.trigger) {
-                const PairView& v = views[static_cast<std::size_t>(e.view)];
-                Show(e, v, points.data() + v.first, side == 1, shown);
-            }
+            if (v)
+                Show(e, *v, points.data() + v->first, side == 1, shown);
             // A handler may switch the collider off, and its record with the kept receivers goes: the list is taken
             // out of the record while it is walked, and goes back only to the same record, unchanged since.
             constexpr std::uint64_t Out = ~std::uint64_t{0}; // taken: gathered again by whoever asks before it is back
-            ColliderRecord* record = self->BackendRecord();
+            ColliderRecord* record = asFound ? foundRecord : self->BackendRecord();
             std::uint64_t gathered = 0;
             bool kept = false;
-            if (const std::vector<Ref<Behaviour>>& receivers = ReceiversOf(*self, scratch); &receivers != &scratch) {
+            if (const std::vector<Receiver>& receivers = ReceiversOf(*self, record, scratch); &receivers != &scratch) {
                 scratch.clear();
                 scratch.swap(record->receivers);
                 gathered = std::exchange(record->receiversStep, Out);
                 kept = std::exchange(record->receiversKept, false);
             }
             bool ran = false; // a handler that ran may have destroyed the collider; until one has, it stands
-            for (const Ref<Behaviour>& r : scratch) {
-                if (ran && !selfRef)
+            for (const Receiver& r : scratch) {
+                if (ran && !standsAsFound() && !selfRef)
                     break;
-                Behaviour* b = r.Get();
+                // The list was gathered, or found still good, since the last component was destroyed, or is to be
+                // looked at.
+                Behaviour* b = Standing() == found ? r.behaviour : r.ref.Get();
                 if (!b)
                     continue;
                 if (e.trigger)
@@ -699,9 +775,10 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
                     ContactDelivery::Collision(*b, e.kind, shown);
                 ran = true;
             }
-            if (ran && !(self = selfRef.Get()))
+            const bool stillAsFound = !ran || standsAsFound();
+            if (ran && !stillAsFound && !(self = selfRef.Get()))
                 continue;
-            if (record && self->BackendRecord() == record && record->receiversStep == Out) {
+            if (record && (stillAsFound || self->BackendRecord() == record) && record->receiversStep == Out) {
                 scratch.swap(record->receivers);
                 record->receiversStep = gathered;
                 record->receiversKept = kept;
@@ -717,6 +794,7 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
                                                    : self->OnCollisionExit)
                     .Raise(shown);
         }
+    }
 }
 
 } // namespace Mirrowen::Engine
