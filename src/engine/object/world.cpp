@@ -434,7 +434,7 @@ void World::DestroyComponent(Component& c) {
     c.destroyed_ = true;
     NoteComponentChange();
     if (c.owner_)
-        std::erase(c.owner_->components_, &c);
+        c.owner_->EraseComponent(&c);
     graveyard_.push_back(&c);
 }
 
@@ -523,10 +523,10 @@ void World::Free(Object* object) {
             c->owner_ = nullptr;
             c->transform_ = nullptr;
         }
-        o->components_.clear();
+        o->ClearComponents();
     } else if (auto* c = ObjectAs<Component>(object)) {
         if (c->owner_)
-            std::erase(c->owner_->components_, c);
+            c->owner_->EraseComponent(c);
         c->owner_ = nullptr;
         c->transform_ = nullptr;
     }
@@ -579,9 +579,12 @@ void World::CallSaveHooks(SaveMoment moment) {
     all.reserve(256);
     for (Scene* s : Scenes())
         for (SceneObject* root : s->Roots())
-            root->VisitTree([&](const SceneObject& o) {
-                for (Component* c : o.Components()) {
-                    const TypeInfo& type = c->Type();
+            root->VisitTree<Behaviour>([&](const SceneObject& o) {
+                for (std::size_t i = 0; i < o.components_.size(); ++i) {
+                    // A component whose kind is kept is passed over unread when its class has no such hook.
+                    const std::uint16_t kind = o.KindAt(i);
+                    Component* c = o.components_[i];
+                    const TypeInfo& type = kind ? TypeRegistry::Get().AtIndex(kind - 1u) : c->Type();
                     if (type.idleHooks & idle)
                         continue;
                     if (!ComponentAs<Behaviour>(c)) {
