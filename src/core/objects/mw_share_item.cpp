@@ -76,11 +76,8 @@ std::vector<Ref<MWShareItem>> MWShareItem::FindAllShareItems(const Engine::Scene
     std::vector<Ref<MWShareItem>> result;
     result.reserve(512);
     for (Engine::SceneObject* root : scene.Roots())
-        root->VisitTree([&](const Engine::SceneObject& o) {
-            for (Engine::Component* c : o.Components())
-                if (!c->IsDestroyed())
-                    if (MWShareItem* item = Engine::ComponentAs<MWShareItem>(c))
-                        result.emplace_back(item);
+        root->VisitTree<MWShareItem>([&](const Engine::SceneObject& o) {
+            o.EachComponent<MWShareItem>([&](MWShareItem& item) { result.emplace_back(&item); });
             return true;
         });
     return result;
@@ -89,19 +86,17 @@ std::vector<Ref<MWShareItem>> MWShareItem::FindAllShareItems(const Engine::Scene
 std::vector<Ref<MWShareItem>> MWShareItem::FindAllCharacters(const Engine::Scene& scene) {
     std::vector<Ref<MWShareItem>> result;
     for (Engine::SceneObject* root : scene.Roots())
-        root->VisitTree([&](const Engine::SceneObject& o) {
+        root->VisitTree<MWShareItem>([&](const Engine::SceneObject& o) {
             const ISharedCharacter* character = nullptr;
             bool looked = false;
-            for (Engine::Component* c : o.Components())
-                if (!c->IsDestroyed())
-                    if (MWShareItem* item = Engine::ComponentAs<MWShareItem>(c)) {
-                        if (!looked) {
-                            looked = true;
-                            character = ISharedCharacter::Of(o);
-                        }
-                        if (character)
-                            result.emplace_back(item);
-                    }
+            o.EachComponent<MWShareItem>([&](MWShareItem& item) {
+                if (!looked) {
+                    looked = true;
+                    character = ISharedCharacter::Of(o);
+                }
+                if (character)
+                    result.emplace_back(&item);
+            });
             return true;
         });
     return result;

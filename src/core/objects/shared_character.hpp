@@ -31,12 +31,7 @@ public:
     virtual void ResetVisibility() = 0;
 
     // The character mark on an object, or none.
-    static ISharedCharacter* Of(const Engine::SceneObject& object) {
-        for (Engine::Component* c : object.Components())
-            if (auto* mark = Engine::ComponentAs<ISharedCharacter>(c); mark && !c->IsDestroyed())
-                return mark;
-        return nullptr;
-    }
+    static ISharedCharacter* Of(const Engine::SceneObject& object) { return object.FirstComponent<ISharedCharacter>(); }
 };
 
 } // namespace Mirrowen::Core

@@ -43,7 +43,37 @@ SceneObject::SceneObject(std::string name) {
     transform_->created_ = true;
     // Room for the transform and a few more, so that most objects fill their list in one allocation.
     components_.reserve(4);
-    components_.push_back(transform_);
+    PushComponent(transform_);
+}
+
+std::uint16_t SceneObject::KindOf(const Component* c) {
+    const TypeInfo* type = TypeInfo::Of(*c);
+    return type && type->Index() < 0xffff ? static_cast<std::uint16_t>(type->Index() + 1) : 0;
+}
+
+void SceneObject::PushComponent(Component* c) {
+    components_.push_back(c);
+    if (components_.size() <= KeptKinds)
+        kinds_[components_.size() - 1] = KindOf(c);
+}
+
+void SceneObject::EraseComponent(const Component* c) {
+    for (std::size_t i = 0; i < components_.size();) {
+        if (components_[i] != c) {
+            ++i;
+            continue;
+        }
+        components_.erase(components_.begin() + static_cast<std::ptrdiff_t>(i));
+        for (std::size_t k = i; k < KeptKinds; ++k)
+            kinds_[k] = k + 1 < KeptKinds ? kinds_[k + 1] : 0;
+        if (components_.size() >= KeptKinds)
+            kinds_[KeptKinds - 1] = KindOf(components_[KeptKinds - 1]);
+    }
+}
+
+void SceneObject::ClearComponents() {
+    components_.clear();
+    std::fill(std::begin(kinds_), std::end(kinds_), std::uint16_t{0});
 }
 
 SceneObject::~SceneObject() {
@@ -68,7 +98,8 @@ SceneObject* SceneObject::Create(std::string name, Scene* scene) {
 
 // The siblings a few places ahead of `next` are fetched in stages, each reading only what the stage before fetched
 // some visits earlier: the transform, then its object, then the object's component list, then the components.
-void SceneObject::FetchAhead(const std::vector<Transform*>& siblings, std::size_t next) {
+void SceneObject::FetchAhead(const std::vector<Transform*>& siblings, std::size_t next,
+                             const std::vector<std::ptrdiff_t>* wanted) {
     // Each stage leads the next by enough visits to cover a miss to main memory.
     constexpr std::size_t transforms = 32, objects = 24, lists = 16, components = 8;
     const std::size_t n = siblings.size();
@@ -84,13 +115,20 @@ void SceneObject::FetchAhead(const std::vector<Transform*>& siblings, std::size_
     }
     if (next + lists < n)
         __builtin_prefetch(siblings[next + lists]->owner_->components_.data());
-    if (next + components < n)
-        for (const Component* c : siblings[next + components]->owner_->components_) {
+    if (next + components < n) {
+        const SceneObject* o = siblings[next + components]->owner_;
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            // A component whose kind is known to be no Wanted is not read by the walk.
+            if (const std::uint16_t kind = o->KindAt(i);
+                wanted && kind && kind - 1u < wanted->size() && (*wanted)[kind - 1u] == Detail::NoOffset)
+                continue;
             // The object part, where a cast finds the type and a look-up the flags.
+            const Component* c = o->components_[i];
             const auto first = reinterpret_cast<std::uintptr_t>(c) & ~std::uintptr_t{63};
             for (std::uintptr_t line = first; line < reinterpret_cast<std::uintptr_t>(c) + sizeof(Object); line += 64)
                 __builtin_prefetch(reinterpret_cast<const void*>(line));
         }
+    }
 }
 
 std::string SceneObject::Path() const {
@@ -234,7 +272,7 @@ Component& SceneObject::Add(const TypeInfo& type) {
 void SceneObject::Attach(Component* c, const TypeInfo&) {
     c->owner_ = this;
     c->transform_ = transform_;
-    components_.push_back(c);
+    PushComponent(c);
     ++componentChanges;
     if (!activeInHierarchy_)
         return;
@@ -380,7 +418,7 @@ SceneObject* SceneObject::Instantiate(const SceneObject& original, Transform* pa
                 static_cast<Behaviour*>(nc)->enabled_ = b->enabled_;
             nc->owner_ = to;
             nc->transform_ = to->transform_;
-            to->components_.push_back(nc);
+            to->PushComponent(nc);
             map[c] = nc;
             made.push_back(nc);
         }

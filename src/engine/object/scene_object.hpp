@@ -81,9 +81,19 @@ public:
     // Calls visit(object) for this object and every one below it, depth first, each before its children, and goes
     // below an object only when visit returns true. visit must leave the tree as it is. The memory of the siblings
     // next in turn is fetched ahead of their visit: a walk over a room of thousands of things otherwise waits on a
-    // cache miss for each object, its component list and each of its components.
-    template <class F>
+    // cache miss for each object, its component list and each of its components. A walk that reads only the
+    // components of one type (a base or an interface) names it as Wanted, and only those are fetched.
+    template <class Wanted = Component, class F>
     void VisitTree(F&& visit) const;
+    // Calls f(T&) for each component of this object that is a T and not destroyed, in order. The components that are
+    // no T are passed over without being read.
+    template <class T, class F>
+    void EachComponent(F&& f) const;
+    // The first such component, or null: Get for a T that is no object (an interface).
+    template <class T>
+    T* FirstComponent() const {
+        return First<T>(this);
+    }
 
     // Scene-wide searches skip inactive objects unless asked.
     static SceneObject* Find(std::string_view nameOrPath);
@@ -112,28 +122,52 @@ private:
     static void Walk(const SceneObject* o, bool includeInactive, F&& f);
     template <class T>
     static T* First(const SceneObject* o);
-    static void FetchAhead(const std::vector<Transform*>& siblings, std::size_t next);
+    static void FetchAhead(const std::vector<Transform*>& siblings, std::size_t next,
+                           const std::vector<std::ptrdiff_t>* wanted);
 
+    // The list of components as it changes, and the kinds kept beside it.
+    void PushComponent(Component* c);
+    void EraseComponent(const Component* c);
+    void ClearComponents();
+    static std::uint16_t KindOf(const Component* c);
+    std::uint16_t KindAt(std::size_t i) const { return i < KeptKinds ? kinds_[i] : 0; }
+    // The component at i as T, or null, read from the component only when its kind does not tell.
+    template <class T>
+    T* AsAt(std::size_t i) const;
+
+    // What the walks over a tree read lies together: the transform, the component list, the components' kinds
+    // and the active flags.
     Transform* transform_ = nullptr;
     std::vector<Component*> components_;
-    Scene* scene_ = nullptr;
-    std::string tag_ = "Untagged";
+    // The registered type of each of the first components, as its index plus one (0: not known), so that a search
+    // by type passes over the others without reading them.
+    static constexpr std::size_t KeptKinds = 8;
+    std::uint16_t kinds_[KeptKinds] = {};
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool static_ = false;
+    Scene* scene_ = nullptr;
+    std::string tag_ = "Untagged";
     static inline std::uint64_t activeSelfChanges_ = 0;
     static inline std::uint64_t layerChanges_ = 0;
 };
 
 namespace Detail {
-// Where T lies inside objects of each registered most-derived class, as an offset from their From part: what
-// dynamic_cast gives, found once per class and thread. Every object of one most-derived class holds its T part at
-// the same offset, so the cast costs a table read, where dynamic_cast walks the class tree comparing type names.
+inline constexpr std::ptrdiff_t UnknownOffset = PTRDIFF_MIN, NoOffset = PTRDIFF_MIN + 1;
+// Where T lies inside objects of each registered most-derived class, by the class's index, as an offset from their
+// From part: what dynamic_cast gives, found once per class and thread.
+template <class T, class From>
+std::vector<std::ptrdiff_t>& CastOffsets() {
+    thread_local std::vector<std::ptrdiff_t> offsets;
+    return offsets;
+}
+// Every object of one most-derived class holds its T part at the same offset, so the cast costs a table read, where
+// dynamic_cast walks the class tree comparing type names.
 template <class T, class From>
 T* CachedCast(From* from, const TypeInfo& type) {
-    constexpr std::ptrdiff_t unknown = PTRDIFF_MIN, none = PTRDIFF_MIN + 1;
-    thread_local std::vector<std::ptrdiff_t> offsets;
+    constexpr std::ptrdiff_t unknown = UnknownOffset, none = NoOffset;
+    std::vector<std::ptrdiff_t>& offsets = CastOffsets<T, From>();
     const std::size_t index = type.Index();
     if (index >= offsets.size())
         offsets.resize(index + 64, unknown);
@@ -176,10 +210,35 @@ const T* ObjectAs(const Object* o) {
 }
 
 template <class T>
+T* SceneObject::AsAt(std::size_t i) const {
+    if constexpr (std::is_same_v<T, Component>) {
+        return components_[i];
+    } else {
+        if (const std::uint16_t kind = KindAt(i)) {
+            const std::vector<std::ptrdiff_t>& offsets = Detail::CastOffsets<T, Component>();
+            const std::size_t index = kind - 1u;
+            if (index < offsets.size() && offsets[index] != Detail::UnknownOffset)
+                return offsets[index] == Detail::NoOffset
+                           ? nullptr
+                           : reinterpret_cast<T*>(reinterpret_cast<char*>(components_[i]) + offsets[index]);
+        }
+        return ComponentAs<T>(components_[i]);
+    }
+}
+
+template <class T, class F>
+void SceneObject::EachComponent(F&& f) const {
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (T* t = AsAt<T>(i))
+            if (!components_[i]->IsDestroyed())
+                f(*t);
+}
+
+template <class T>
 T* SceneObject::First(const SceneObject* o) {
-    for (Component* c : o->components_)
-        if (!c->IsDestroyed())
-            if (T* t = ComponentAs<T>(c))
+    for (std::size_t i = 0; i < o->components_.size(); ++i)
+        if (T* t = o->AsAt<T>(i))
+            if (!o->components_[i]->IsDestroyed())
                 return t;
     return nullptr;
 }
@@ -213,36 +272,33 @@ Ref<T> SceneObject::GetInParent(bool includeInactive) const {
 template <class T>
 std::vector<Ref<T>> SceneObject::GetAll() const {
     std::vector<Ref<T>> out;
-    for (Component* c : components_)
-        if (!c->IsDestroyed())
-            if (T* t = ComponentAs<T>(c))
-                out.emplace_back(t);
+    EachComponent<T>([&](T& t) { out.emplace_back(&t); });
     return out;
 }
 
 template <class T>
 std::vector<Ref<T>> SceneObject::GetAllInChildren(bool includeInactive) const {
     std::vector<Ref<T>> out;
-    VisitTree([&](const SceneObject& o) {
+    VisitTree<T>([&](const SceneObject& o) {
         if (!includeInactive && !o.activeInHierarchy_)
             return false;
-        for (Component* c : o.components_)
-            if (!c->IsDestroyed())
-                if (T* t = ComponentAs<T>(c))
-                    out.emplace_back(t);
+        o.EachComponent<T>([&](T& t) { out.emplace_back(&t); });
         return true;
     });
     return out;
 }
 
-template <class F>
+template <class Wanted, class F>
 void SceneObject::VisitTree(F&& visit) const {
     if (!visit(*this))
         return;
     const std::vector<Transform*>& children = transform_->Children();
+    const std::vector<std::ptrdiff_t>* wanted = nullptr;
+    if constexpr (!std::is_same_v<Wanted, Component>)
+        wanted = &Detail::CastOffsets<Wanted, Component>();
     for (std::size_t i = 0; i < children.size(); ++i) {
-        FetchAhead(children, i);
-        children[i]->owner_->VisitTree(visit);
+        FetchAhead(children, i, wanted);
+        children[i]->owner_->VisitTree<Wanted>(visit);
     }
 }
 

@@ -280,6 +280,14 @@ std::vector<Behaviour*> keptStartBatch;
 } // namespace
 
 void World::RunStarts() {
+    // A start batch reads each behaviour's type and flags, then its object's active flag: they lie wherever the
+    // objects were made, so each is fetched some places ahead of its turn, lest a batch of thousands wait on a miss
+    // for each.
+    constexpr std::size_t ahead = 16;
+    const auto fetch = [](const Behaviour* b) {
+        __builtin_prefetch(&b->type_);
+        __builtin_prefetch(&b->started_);
+    };
     phase_ = FramePhase::Start;
     if (!startQueue_.empty())
         for (void (*hook)() : BeforeStarts())
@@ -292,19 +300,29 @@ void World::RunStarts() {
         // Whether the batch is in start order is told as it is gathered, while each behaviour is being read anyway.
         bool inOrder = true;
         int last = INT_MIN;
-        for (const RefBase& r : startQueue_)
-            if (auto* b = static_cast<Behaviour*>(r.Live()); b && b->startQueued_) {
+        for (std::size_t i = 0; i < startQueue_.size(); ++i) {
+            if (i + ahead < startQueue_.size())
+                if (const Object* o = startQueue_[i + ahead].Resident())
+                    fetch(static_cast<const Behaviour*>(o));
+            if (auto* b = static_cast<Behaviour*>(startQueue_[i].Live()); b && b->startQueued_) {
                 const int order = b->Type().StartOrder();
                 inOrder = inOrder && order >= last;
                 last = order;
                 batch.push_back(b);
             }
+        }
         startQueue_.clear();
         // A stable sort takes a buffer of its own: it is left out when the batch is in order already.
         const auto earlier = [](Behaviour* a, Behaviour* b) { return a->Type().StartOrder() < b->Type().StartOrder(); };
         if (!inOrder)
             std::stable_sort(batch.begin(), batch.end(), earlier);
-        for (Behaviour* b : batch) {
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            if (i + ahead < batch.size())
+                fetch(batch[i + ahead]);
+            if (i + ahead / 2 < batch.size())
+                if (const SceneObject* owner = batch[i + ahead / 2]->owner_)
+                    __builtin_prefetch(&owner->activeInHierarchy_);
+            Behaviour* b = batch[i];
             if (!b->startQueued_ || b->IsDestroyed())
                 continue;
             b->startQueued_ = false;
@@ -435,7 +453,7 @@ void World::DestroyComponent(Component& c) {
     c.destroyed_ = true;
     NoteComponentChange();
     if (c.owner_)
-        std::erase(c.owner_->components_, &c);
+        c.owner_->EraseComponent(&c);
     graveyard_.push_back(&c);
 }
 
@@ -526,10 +544,10 @@ void World::Free(Object* object) {
             c->owner_ = nullptr;
             c->transform_ = nullptr;
         }
-        o->components_.clear();
+        o->ClearComponents();
     } else if (auto* c = ObjectAs<Component>(object)) {
         if (c->owner_)
-            std::erase(c->owner_->components_, c);
+            c->owner_->EraseComponent(c);
         c->owner_ = nullptr;
         c->transform_ = nullptr;
     }
@@ -582,9 +600,12 @@ void World::CallSaveHooks(SaveMoment moment) {
     all.reserve(256);
     for (Scene* s : Scenes())
         for (SceneObject* root : s->Roots())
-            root->VisitTree([&](const SceneObject& o) {
-                for (Component* c : o.Components()) {
-                    const TypeInfo& type = c->Type();
+            root->VisitTree<Behaviour>([&](const SceneObject& o) {
+                for (std::size_t i = 0; i < o.components_.size(); ++i) {
+                    // A component whose kind is kept is passed over unread when its class has no such hook.
+                    const std::uint16_t kind = o.KindAt(i);
+                    Component* c = o.components_[i];
+                    const TypeInfo& type = kind ? TypeRegistry::Get().AtIndex(kind - 1u) : c->Type();
                     if (type.idleHooks & idle)
                         continue;
                     if (!ComponentAs<Behaviour>(c)) {

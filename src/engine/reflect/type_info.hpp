@@ -163,6 +163,8 @@ public:
     const TypeInfo* Find(std::string_view name);
     const TypeInfo* FindByHash(std::int32_t hash);
     std::span<const TypeInfo* const> All();
+    // By TypeInfo::Index().
+    const TypeInfo& AtIndex(std::size_t index) const { return *types_[index]; }
     // The names nearest to a misspelt one, for error messages.
     std::string Nearest(std::string_view name, TypeKind kind);
 

@@ -2,6 +2,7 @@
 // both must give exactly what the plain language cast and a plain recursive walk give.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,124 @@ TEST_F(LookUps, CastsFromTheTypeRecordAgreeWithTheLanguageCastForEveryKindOfObje
     for (ObjectId id : ids)
         EXPECT_EQ(Object::FindById(id), nullptr) << id;
     EXPECT_EQ(world.ObjectCount(), before - 8); // the seven listed and the second street lantern
+}
+
+template <class T>
+std::vector<T*> PlainScan(const SceneObject& o) {
+    std::vector<T*> out;
+    for (Component* c : o.Components())
+        if (!c->IsDestroyed())
+            if (auto* t = dynamic_cast<T*>(c))
+                out.push_back(t);
+    return out;
+}
+
+template <class T>
+void ExpectSameSearch(const SceneObject& o, const std::string& what) {
+    const std::vector<T*> expected = PlainScan<T>(o);
+    for (const char* ask : {"first ask", "remembered"}) {
+        std::vector<T*> found;
+        o.EachComponent<T>([&](T& t) { found.push_back(&t); });
+        EXPECT_EQ(found, expected) << what << ", " << typeid(T).name() << ", " << ask;
+        EXPECT_EQ(o.FirstComponent<T>(), expected.empty() ? nullptr : expected.front()) << what << ", " << ask;
+    }
+}
+
+// The kinds an object keeps beside its first components answer searches by type without reading the components:
+// every change to the list must leave them telling what the list holds.
+TEST_F(LookUps, SearchesByTypeAgreeWithAPlainScanAfterEveryChangeToTheComponentList) {
+    const auto destroyNth = [&](SceneObject& o, std::size_t n) { world.DestroyImmediate(*o.Components()[n]); };
+    const auto fill = [](SceneObject& o, int count) {
+        for (int i = 0; i < count; ++i) {
+            if (i % 3 == 0)
+                o.Add<Lantern>();
+            else if (i % 3 == 1)
+                o.Add<Pebble>();
+            else
+                o.Add<StreetLantern>();
+        }
+    };
+    const std::vector<std::pair<std::string, std::function<SceneObject&()>>> cases = {
+        {"only its transform", [&]() -> SceneObject& { return Make("Bare"); }},
+        {"the list full to the kept kinds",
+         [&]() -> SceneObject& {
+             SceneObject& o = Make("Full");
+             fill(o, 7);
+             return o;
+         }},
+        {"more than are kept",
+         [&]() -> SceneObject& {
+             SceneObject& o = Make("Long");
+             fill(o, 11);
+             return o;
+         }},
+        {"one taken out of the middle",
+         [&]() -> SceneObject& {
+             SceneObject& o = Make("Middle");
+             fill(o, 5);
+             destroyNth(o, 2);
+             return o;
+         }},
+        {"one taken out before the last kept, the next moving up",
+         [&]() -> SceneObject& {
+             SceneObject& o = Make("MovesUp");
+             fill(o, 10);
+             destroyNth(o, 3);
+             return o;
+         }},
+        {"the first beyond those kept taken out",
+         [&]() -> SceneObject& {
+             SceneObject& o = Make("Beyond");
+             fill(o, 10);
+             destroyNth(o, 8);
+             return o;
+         }},
+        {"one destroyed at the frame's end and freed after",
+         [&]() -> SceneObject& {
+             SceneObject& o = Make("Later");
+             fill(o, 9);
+             world.Destroy(*o.Components()[1]);
+             Frames(2);
+             return o;
+         }},
+        {"taken out, then added again",
+         [&]() -> SceneObject& {
+             SceneObject& o = Make("Again");
+             fill(o, 8);
+             destroyNth(o, 1);
+             destroyNth(o, 1);
+             o.Add<Pebble>();
+             fill(o, 2);
+             return o;
+         }},
+        {"a copy of a long one",
+         [&]() -> SceneObject& {
+             SceneObject& o = Make("Original");
+             fill(o, 10);
+             destroyNth(o, 4);
+             return *SceneObject::Instantiate(o);
+         }},
+        {"made inactive",
+         [&]() -> SceneObject& {
+             SceneObject& o = Make("Asleep");
+             o.SetActive(false);
+             fill(o, 9);
+             return o;
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        SceneObject& o = make();
+        ExpectSameSearch<Lantern>(o, what);
+        ExpectSameSearch<StreetLantern>(o, what);
+        ExpectSameSearch<Pebble>(o, what);
+        ExpectSameSearch<IGlows>(o, what);
+        ExpectSameSearch<Behaviour>(o, what);
+        ExpectSameSearch<Transform>(o, what);
+        std::vector<Pebble*> pebbles;
+        for (const Ref<Pebble>& p : o.GetAll<Pebble>())
+            pebbles.push_back(p.Get());
+        EXPECT_EQ(pebbles, PlainScan<Pebble>(o)) << what;
+    }
 }
 
 // What a walk must find, by the plain recursion the fetching walk replaces.
