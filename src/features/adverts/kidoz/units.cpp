@@ -127,15 +127,18 @@ void KidozInterstitialAd::HandleAdClose(const std::string& text) {
     LogInfo("{} AdClose ({})", Name, text);
     AdClosed.Raise();
     closed_ = true;
+    showing_ = false;
     SetLoadState(AdLoadState::None);
     KidozSdk::LoadInterstitialAd(false);
 }
 void KidozInterstitialAd::HandleAdLoadFail(const std::string& text) {
     LogInfo("{} AdLoadFail ({})", Name, text);
+    showing_ = false;
     SetLoadState(AdLoadState::FailedToLoad);
 }
 void KidozInterstitialAd::HandleNoOffer(const std::string& text) {
     LogInfo("{} AdNoOffer ({})", Name, text);
+    showing_ = false;
     SetLoadState(AdLoadState::None);
 }
 
@@ -149,9 +152,13 @@ Task<bool> KidozInterstitialAd::Play(std::shared_ptr<KidozInterstitialAd> self) 
         co_return false;
     }
     self->closed_ = false;
+    self->showing_ = true;
     KidozSdk::ShowInterstitial();
-    while (self->loadState_ == AdLoadState::Loaded)
+    // The show ends with its own notice, never with a later load's: a load that answers in the frame of the
+    // failed show's notice leaves the unit loaded again.
+    while (self->showing_ && self->loadState_ == AdLoadState::Loaded)
         co_await NextFrame();
+    self->showing_ = false;
     // Shown only when the advert closed: no offer or a failed load ended it unseen.
     co_return std::exchange(self->closed_, false);
 }
@@ -201,11 +208,13 @@ void KidozRewardedAd::HandleAdClose(const std::string&) {
 }
 void KidozRewardedAd::HandleAdLoadFail(const std::string&) {
     LogInfo("{} AdLoadFail", Name);
+    showing_ = false;
     FailedToShow.Raise();
     SetLoadState(AdLoadState::FailedToLoad);
 }
 void KidozRewardedAd::HandleNoOffer(const std::string&) {
     LogInfo("{} AdNoOffer", Name);
+    showing_ = false;
     SetLoadState(AdLoadState::None);
 }
 void KidozRewardedAd::HandleAdDone(const std::string&) {
@@ -228,7 +237,8 @@ Task<bool> KidozRewardedAd::Play(std::shared_ptr<KidozRewardedAd> self) {
     self->reward_ = false;
     self->showing_ = true;
     KidozSdk::ShowRewarded();
-    while (self->loadState_ == AdLoadState::Loaded)
+    // As for the interstitial: only the show's own notices end it.
+    while (self->showing_ && self->loadState_ == AdLoadState::Loaded)
         co_await NextFrame();
     // A reward that comes after the close does not count.
     co_return self->reward_;

@@ -62,7 +62,8 @@ private:
     static Engine::Task<AdLoadState> Load(std::shared_ptr<KidozInterstitialAd> self, Engine::CancellationToken cancel);
     static Engine::Task<bool> Play(std::shared_ptr<KidozInterstitialAd> self);
 
-    bool closed_ = false; // the running show ended with the advert's close
+    bool closed_ = false;  // the running show ended with the advert's close
+    bool showing_ = false; // from the show until its close, its failure or a failed load
 };
 
 class KidozRewardedAd final : public NetworkUnit<IRewardedAd> {
@@ -91,7 +92,7 @@ private:
     static Engine::Task<bool> Play(std::shared_ptr<KidozRewardedAd> self);
 
     bool reward_ = false;
-    bool showing_ = false; // from the show until its close: only a reward in between counts
+    bool showing_ = false; // from the show until its close or failure: only a reward in between counts
 };
 
 } // namespace Mirrowen::Ads::Core

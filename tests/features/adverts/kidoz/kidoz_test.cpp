@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/log/log.hpp"
@@ -134,6 +138,33 @@ TEST_F(KidozTest, AnInterstitialShowAnswersTrueAfterItsCloseAndFalseWhenItHadNoO
     Answer([](auto& s) { s.failToShow = true; });
     EXPECT_FALSE(Watch(*ad));
     EXPECT_TRUE(Logged("Ads.Core.KidozInterstitialAd AdNoOffer ("));
+}
+
+// A show of an advert that a new load has emptied fails. If that load answers in the frame of the failure's notice,
+// the unit is loaded again when the show looks: the show must still end, unseen.
+TEST_F(KidozTest, AShowThatFailedEndsEvenWhenALoadAnswersInTheFrameOfItsNotice) {
+    auto ad = Loaded(KidozRewardedAd::Create());
+    auto release = std::make_shared<std::promise<void>>();
+    auto heldUntil = release->get_future().share();
+    auto readyHeard = std::make_shared<std::atomic<bool>>(false);
+    // The network's thread raises its notices one after another: one held there holds all that come after it.
+    KidozSdk::Subscribe([&](KidozSdk::Notifications& n) {
+        n.interstitialNoOffer.push_back([heldUntil](const std::string&) { heldUntil.wait(); });
+        n.rewardedReady.push_back([readyHeard](const std::string&) { *readyHeard = true; });
+    });
+
+    KidozSdk::LoadRewardedAd(false);
+    KidozSdk::ShowInterstitial(); // nothing loaded: its failure holds the network's thread
+    auto show = ad->ShowAsync();
+    ASSERT_TRUE(FramesUntil([] { return KidozSdk::RewardedAdvert()->IsReady(); }));
+    release->set_value();
+    for (int i = 0; i < 500 && !*readyHeard; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(*readyHeard);
+
+    ASSERT_TRUE(Finished(show));
+    EXPECT_FALSE(show.Result());
+    EXPECT_EQ(ad->LoadState(), AdLoadState::Loaded) << "the new load's advert is there for the next show";
 }
 
 TEST_F(KidozTest, ABannerShowsOnTheGamesWordAndHidingAHiddenOneRaisesNothing) {
