@@ -125,13 +125,9 @@ Testing::LoopbackServer::Answer ConfigAnd(std::function<std::string()> file, con
 }
 
 TEST_F(WebFileClientTest, NoHostAndAStalledHostEndAsFailuresInTime) {
-    std::string nobody;
-    {
-        Testing::LoopbackServer gone([](const std::string&) { return std::string(); }, false);
-        nobody = gone.Address();
-    }
+    Testing::RefusingPort nobody;
     Testing::LoopbackServer stalled([](const std::string&) { return std::string(); }, true);
-    for (const std::string& address : {nobody, stalled.Address()}) {
+    for (const std::string& address : {nobody.Address(), stalled.Address()}) {
         SCOPED_TRACE(address);
         AllowError("Failed to get hosting config");
         auto client = Client(address);

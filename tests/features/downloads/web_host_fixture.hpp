@@ -133,6 +133,32 @@ private:
     std::vector<std::string> requests_;
 };
 
+// A loopback port that refuses every connection, as the port of a host that has stopped does. It stays bound, so
+// that no other server of a test run at the same time can take it.
+class RefusingPort {
+public:
+    RefusingPort() {
+        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof at;
+        if (::bind(socket_, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 ||
+            ::getsockname(socket_, reinterpret_cast<sockaddr*>(&at), &length) != 0)
+            throw std::runtime_error("cannot bind a port on the loopback address");
+        port_ = ntohs(at.sin_port);
+    }
+    ~RefusingPort() { ::close(socket_); }
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+
+    std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+private:
+    int socket_ = -1;
+    int port_ = 0;
+};
+
 inline std::string Reply(int status, const std::string& body, const std::string& headers = "") {
     return "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Length: " + std::to_string(body.size()) +
            "\r\nConnection: close\r\n" + headers + "\r\n" + body;

@@ -202,11 +202,7 @@ TEST_F(CloudSync, AServerThatIsGoneStallsOrTalksGarbageCostsOnlyTheTimeOut) {
     auto played = a->Local().CreateNew();
     played->Set("Hearts", "7", true);
     ContinueGameBehaviour::SetPlaying(*played);
-    std::string stopped;
-    {
-        LoopbackServer gone([](const std::string&) { return std::string(); }, false);
-        stopped = gone.Address();
-    }
+    RefusingPort stopped;
     LoopbackServer silent([](const std::string&) { return std::string(); }, true);
     LoopbackServer garbage([](const std::string&) { return Reply(200, "<html>\x01\xff{[</html>"); }, false);
     LoopbackServer wrongJson([](const std::string&) { return Reply(200, "{\"Slots\": 12, \"ChangeTag\": []}"); },
@@ -215,7 +211,7 @@ TEST_F(CloudSync, AServerThatIsGoneStallsOrTalksGarbageCostsOnlyTheTimeOut) {
         const char* what;
         std::string address;
         Status status;
-    } cases[] = {{"stopped", stopped, Status::NoInternet},
+    } cases[] = {{"stopped", stopped.Address(), Status::NoInternet},
                  {"stalled", silent.Address(), Status::NoInternet},
                  {"garbage", garbage.Address(), Status::Exception},
                  {"wrong records", wrongJson.Address(), Status::Exception}};

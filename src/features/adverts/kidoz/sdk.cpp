@@ -81,6 +81,18 @@ std::shared_ptr<StandIn::Advert> Advert(StandIn::AdvertKind kind) {
     }
 }
 
+// A load of a full-screen advert that is loaded already answers that it is ready, after the notices before it, and
+// keeps the advert: fetching another would empty it under a unit that has just heard it is ready.
+void LoadFullScreen(StandIn::AdvertKind kind, List ready) {
+    auto advert = Advert(kind);
+    if (!advert->IsReady() || advert->IsShowing()) {
+        advert->Load();
+        return;
+    }
+    const std::string unit = advert->UnitId();
+    Network()->Raise([ready, unit] { Raise(ready, unit); });
+}
+
 template <class F>
 void Count(F f) {
     std::lock_guard lock(TheSdk().mutex);
@@ -136,7 +148,7 @@ int HideBanner() {
 
 int LoadInterstitialAd(bool) {
     Count([](Calls& c) { ++c.loadInterstitial; });
-    Advert(StandIn::AdvertKind::Interstitial)->Load();
+    LoadFullScreen(StandIn::AdvertKind::Interstitial, &Notifications::interstitialReady);
     return 0;
 }
 
@@ -148,7 +160,7 @@ int ShowInterstitial() {
 
 int LoadRewardedAd(bool) {
     Count([](Calls& c) { ++c.loadRewarded; });
-    Advert(StandIn::AdvertKind::Rewarded)->Load();
+    LoadFullScreen(StandIn::AdvertKind::Rewarded, &Notifications::rewardedReady);
     return 0;
 }
 

@@ -140,8 +140,8 @@ TEST_F(KidozTest, AnInterstitialShowAnswersTrueAfterItsCloseAndFalseWhenItHadNoO
     EXPECT_TRUE(Logged("Ads.Core.KidozInterstitialAd AdNoOffer ("));
 }
 
-// A show of an advert that a new load has emptied fails. If that load answers in the frame of the failure's notice,
-// the unit is loaded again when the show looks: the show must still end, unseen.
+// A show that fails and a load that answers in the frame of the failure's notice leave the unit loaded when the show
+// looks: the show must still end, unseen, and the advert that the load kept is there for the next show.
 TEST_F(KidozTest, AShowThatFailedEndsEvenWhenALoadAnswersInTheFrameOfItsNotice) {
     auto ad = Loaded(KidozRewardedAd::Create());
     auto release = std::make_shared<std::promise<void>>();
@@ -153,10 +153,11 @@ TEST_F(KidozTest, AShowThatFailedEndsEvenWhenALoadAnswersInTheFrameOfItsNotice) 
         n.rewardedReady.push_back([readyHeard](const std::string&) { *readyHeard = true; });
     });
 
-    KidozSdk::LoadRewardedAd(false);
+    Answer([](auto& s) { s.failToShow = true; });
     KidozSdk::ShowInterstitial(); // nothing loaded: its failure holds the network's thread
     auto show = ad->ShowAsync();
-    ASSERT_TRUE(FramesUntil([] { return KidozSdk::RewardedAdvert()->IsReady(); }));
+    const int loads = KidozSdk::CallsSoFar().loadRewarded;
+    KidozSdk::LoadRewardedAd(false);
     release->set_value();
     for (int i = 0; i < 500 && !*readyHeard; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -164,7 +165,11 @@ TEST_F(KidozTest, AShowThatFailedEndsEvenWhenALoadAnswersInTheFrameOfItsNotice) 
 
     ASSERT_TRUE(Finished(show));
     EXPECT_FALSE(show.Result());
-    EXPECT_EQ(ad->LoadState(), AdLoadState::Loaded) << "the new load's advert is there for the next show";
+    EXPECT_EQ(KidozSdk::CallsSoFar().loadRewarded, loads + 1);
+    EXPECT_TRUE(KidozSdk::RewardedAdvert()->IsReady()) << "a load of a loaded advert keeps it";
+    EXPECT_EQ(ad->LoadState(), AdLoadState::Loaded);
+    Answer([](auto&) {});
+    EXPECT_TRUE(Watch(*ad));
 }
 
 TEST_F(KidozTest, ABannerShowsOnTheGamesWordAndHidingAHiddenOneRaisesNothing) {
