@@ -151,10 +151,18 @@ bool AdvertsTest::FramesUntil(const std::function<bool()>& test, double wallSeco
     while (!test()) {
         if (std::chrono::steady_clock::now() > until)
             return false;
-        Frames(1);
+        Frame();
         std::this_thread::sleep_for(std::chrono::microseconds(300));
     }
     return true;
+}
+
+void AdvertsTest::Frame() {
+    Frames(1);
+    // A notice held longer than this is stuck, not slow: the test goes on without it.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (Engine::ThreadJobsInFlight() > 0 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
 
 void AdvertsTest::Tap(Engine::Vec2 pixels) {

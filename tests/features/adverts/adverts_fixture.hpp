@@ -13,6 +13,7 @@
 #include "engine/device/files.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/time/main_thread.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/event_system.hpp"
 #include "features/adverts/ad_system.hpp"
@@ -40,6 +41,9 @@ protected:
     void StopWebHost();
     // Frames until the test holds, or until this much wall-clock time has gone (web answers come in real time).
     bool FramesUntil(const std::function<bool()>& test, double wallSeconds = 10);
+    // One frame, then the notices that the networks' threads were given meanwhile are let to arrive, as the driver
+    // does: the game's clock moves by frames, so a notice late on a busy machine would otherwise come frames late.
+    void Frame();
     // A tap at a screen point, down for a few frames.
     void Tap(Engine::Vec2 pixels);
     // The first network answering in a twentieth of a second, with adverts of 2 s whose close button comes after 1 s.

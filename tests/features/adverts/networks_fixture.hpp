@@ -129,7 +129,7 @@ protected:
     void RunRealFor(double seconds) {
         const double until = world.GetClock().realTime + seconds;
         while (world.GetClock().realTime < until) {
-            Frames(1);
+            Frame();
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
     }

@@ -290,8 +290,7 @@ TEST_F(IronSourceRewardedTest, ARewardAfterTheGraceIsIgnoredAndTheNextShowRuns) 
         s.rewardDelay = 4;
     });
     EXPECT_FALSE(Watch(*ad).first);
-    RunRealFor(2);
-    EXPECT_TRUE(Logged("IronsourceReward OnAdRewarded"));
+    EXPECT_TRUE(FramesUntil([&] { return Logged("IronsourceReward OnAdRewarded"); })) << "the late reward came";
     EXPECT_EQ(ad->ShowState(), AdShowState::Waiting);
 
     Answer(Quick());
