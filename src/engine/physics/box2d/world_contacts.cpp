@@ -765,10 +765,12 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
     // are taken from there without a look at the collider.
     ++steps;
     const std::uint64_t found = Standing();
+    // Standing() as it is now: only a handler changes it, so it is taken again after each call out alone.
+    std::uint64_t standing = found;
     Collision2D shown; // each side's collision is written over the last one's
     for (std::size_t at = 0; at < pending.size(); ++at) {
         const PendingContact& e = pending[at];
-        FetchEventsAhead(pending, views, at, Standing() == found);
+        FetchEventsAhead(pending, views, at, standing == found);
         for (int side = 0; side < 2; ++side) {
             if (!(side == 0 ? e.toA : e.toB))
                 continue;
@@ -776,7 +778,7 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
             const Ref<Collider2D>& otherRef = side == 0 ? e.b : e.a;
             const PairView* v = e.trigger ? nullptr : &views[static_cast<std::size_t>(e.view)];
             ColliderRecord* const foundRecord = v ? (side == 0 ? v->recordA : v->recordB) : nullptr;
-            const auto standsAsFound = [&] { return foundRecord && Standing() == found; };
+            const auto standsAsFound = [&] { return foundRecord && standing == found; };
             const bool asFound = standsAsFound();
             Collider2D* self = asFound ? foundRecord->collider : selfRef.Get();
             Collider2D* other = e.trigger ? static_cast<Collider2D*>(otherRef.Resident()) : nullptr;
@@ -802,13 +804,14 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
                     break;
                 // The list was gathered, or found still good, since the last component was destroyed, or is to be
                 // looked at.
-                Behaviour* b = Standing() == found ? r.behaviour : r.ref.Get();
+                Behaviour* b = standing == found ? r.behaviour : r.ref.Get();
                 if (!b)
                     continue;
                 if (e.trigger)
                     ContactDelivery::Trigger(*b, e.kind, *other);
                 else
                     ContactDelivery::Collision(*b, e.kind, shown);
+                standing = Standing();
                 ran = true;
             }
             const bool stillAsFound = !ran || standsAsFound();
@@ -829,6 +832,7 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
                  : e.kind == ContactDelivery::Stay ? self->OnCollisionStay
                                                    : self->OnCollisionExit)
                     .Raise(shown);
+            standing = Standing();
         }
     }
 }
