@@ -2,6 +2,10 @@
 // ignored pairs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
 #include "engine/object/transform.hpp"
 #include "physics_fixture.hpp"
 
@@ -561,6 +565,45 @@ TEST_F(Contacts, TriggersOnBodiesMovedInTheStepMeetABodyAtRest) {
     }
     for (ContactLog* log : logs)
         EXPECT_EQ(log->Count("trigger-enter:Plane"), 1);
+}
+
+// A collision shows the points of its contacts as they stand after the step, each side's own way round, as the pair
+// meets and as it stays, whichever side came first: a box resting on the floor gets a wall just off its right face
+// (within the solver's skin, so that they touch with nothing to push apart), made before the box or after it.
+TEST_F(Contacts, ACollisionShowsItsPointsFromEitherSideAsItMeetsAndStays) {
+    Floor();
+    constexpr float Gap = 0.017f, Near = 0.03f;
+    for (const bool wallFirst : {false, true}) {
+        SCOPED_TRACE(wallFirst ? "the wall made first" : "the box made first");
+        const float face = wallFirst ? 3.5f : -2.5f;
+        const auto wall = [&] { return &Static("Wall", {face + Gap + 0.5f, 0.5f}).Owner().Add<ContactLog>(); };
+        ContactLog* const first = wallFirst ? wall() : nullptr;
+        ContactLog* const box = &Body("Box", {face - 0.5f, 0.5f}).Owner().Add<ContactLog>();
+        ContactLog* const other = first ? first : wall();
+        RunFor(0.2f);
+        for (const auto& [log, normalX] : {std::pair{box, -1.f}, std::pair{other, 1.f}}) {
+            SCOPED_TRACE(log->Owner().Name());
+            const std::string met = log == box ? "Wall" : "Box";
+            const auto entered = std::find_if(log->entered.begin(), log->entered.end(), [&](const Collision2D& c) {
+                return c.collider.Get()->Owner().Name() == met;
+            });
+            ASSERT_NE(entered, log->entered.end());
+            ASSERT_GT(log->Count("stay:" + met), 2);
+            for (const Collision2D* c : {&*entered, &log->stayed.at(met)}) {
+                ASSERT_EQ(c->contactCount, 2);
+                for (int k = 0; k < 2; ++k) {
+                    const ContactPoint2D& p = c->Contact(k);
+                    EXPECT_NEAR(p.normal.x, normalX, 1e-3f); // from the other towards this one
+                    EXPECT_NEAR(p.normal.y, 0, 1e-3f);
+                    EXPECT_NEAR(p.point.x, face + Gap / 2, Near);
+                    EXPECT_GT(p.point.y, -Near);
+                    EXPECT_LT(p.point.y, 1 + Near);
+                    EXPECT_LE(std::fabs(p.separation), Near);
+                }
+                EXPECT_GT(std::fabs(c->Contact(0).point.y - c->Contact(1).point.y), 0.5f);
+            }
+        }
+    }
 }
 
 } // namespace

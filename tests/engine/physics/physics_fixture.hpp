@@ -1,6 +1,7 @@
 // Helpers for the physics tests: a world with a floor at y 0 and quick ways to make bodies and colliders.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ class ContactLog : public Behaviour {
 public:
     std::vector<std::string> log;
     std::vector<Collision2D> entered;
+    std::map<std::string, Collision2D> stayed; // the last stay with each other object
     std::function<void(ContactLog&, const Collision2D&)> onEnter;
     std::function<void(ContactLog&, Collider2D&)> onTriggerEnter;
     int Count(const std::string& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
@@ -29,7 +31,10 @@ protected:
         if (onEnter)
             onEnter(*this, c);
     }
-    void WhenCollisionStay(const Collision2D& c) override { log.push_back("stay:" + Other(c)); }
+    void WhenCollisionStay(const Collision2D& c) override {
+        log.push_back("stay:" + Other(c));
+        stayed[Other(c)] = c;
+    }
     void WhenCollisionExit(const Collision2D& c) override { log.push_back("exit:" + Other(c)); }
     void WhenTriggerEnter(Collider2D& o) override {
         log.push_back("trigger-enter:" + o.Owner().Name());

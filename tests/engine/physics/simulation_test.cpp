@@ -91,6 +91,55 @@ TEST_F(Simulation, FrozenAxesHold) {
     EXPECT_FLOAT_EQ(b.Rotation(), 0);
 }
 
+// A frozen axis holds from the step after it is set, whether it is set between frames or by a contact hook inside a
+// step, and an axis set free moves again: each step takes the constraints as it begins.
+TEST_F(Simulation, FrozenAxesFollowEveryChangeFromTheNextStepOn) {
+    using namespace RigidbodyConstraints2D;
+    Physics2D::SetGravity({3, -9.81f});
+    Floor(400);
+    struct Case {
+        const char* name;
+        std::uint8_t constraints;
+        bool byHook, xHolds, yHolds;
+    };
+    for (const Case& c :
+         {Case{"x", FreezePositionX, false, true, false}, Case{"y", FreezePositionY, false, false, true},
+          Case{"both", FreezePosition, false, true, true}, Case{"none", 0, false, false, false},
+          Case{"both by a hook", FreezePosition, true, true, true}}) {
+        SCOPED_TRACE(c.name);
+        Rigidbody2D& b = Body(std::string("B ") + c.name, {0, c.byHook ? 0.6f : 50});
+        Vec3 at;
+        if (c.byHook) {
+            b.Owner().Add<ContactLog>().onEnter = [&](ContactLog&, const Collision2D&) {
+                b.SetConstraints(c.constraints);
+                at = b.GetTransform().Position();
+            };
+            RunFor(0.2f);
+            ASSERT_EQ(b.Constraints(), c.constraints);
+        } else {
+            RunFor(0.2f);
+            b.SetConstraints(c.constraints);
+            at = b.GetTransform().Position();
+        }
+        RunFor(0.3f);
+        const Vec3 now = b.GetTransform().Position();
+        if (c.xHolds)
+            EXPECT_FLOAT_EQ(now.x, at.x);
+        else
+            EXPECT_GT(now.x, at.x + 0.01f);
+        if (c.yHolds)
+            EXPECT_FLOAT_EQ(now.y, at.y);
+        else
+            EXPECT_LT(now.y, at.y - 0.01f);
+        b.SetConstraints(0); // free again, and thrown up and on
+        b.SetVelocity({2, 5});
+        RunFor(0.1f);
+        EXPECT_GT(b.GetTransform().Position().x, now.x + 0.01f);
+        EXPECT_GT(b.GetTransform().Position().y, now.y + 0.01f);
+        b.Owner().SetActive(false);
+    }
+}
+
 TEST_F(Simulation, TransformMovesTeleportTheBodyAndItRidesMovingParents) {
     auto& parent = Make("Platform");
     Rigidbody2D& b = Body("Rider", {0, 0}, RigidbodyType2D::Kinematic);

@@ -600,8 +600,11 @@ void PhysicsWorld2D::Sync() {
     if (anyDirty || Transform::MovedWatchedCount() * 4 > colliders.size() + bodies.size()) {
         for (auto& b : bodies)
             SyncBody(*b);
-        for (auto& c : colliders)
-            SyncCollider(*c, anyDirty, hierarchyMoved);
+        // A collider none of whose records may be dirty is passed over on its watch alone, as SyncCollider would
+        // at once, without a look at its record.
+        for (std::size_t i = 0; i < colliders.size(); ++i)
+            if (const ColliderWatch& w = colliderWatches[i]; anyDirty || w.transform->Version() != w.seen)
+                SyncCollider(*colliders[i], anyDirty, hierarchyMoved);
     } else {
         // Bodies first, since a collider's shape is given in its body's frame; colliders in the world's order, as
         // the whole walk takes them, so that fixtures are built in the same order.
@@ -720,8 +723,7 @@ void PhysicsWorld2D::WriteBack() {
         b->prevAngle = b->currAngle;
         if (!body->IsEnabled() || body->GetType() == b2_staticBody || !body->IsAwake())
             continue;
-        const std::uint8_t frozen = b->rb->Constraints();
-        if (frozen & RigidbodyConstraints2D::FreezePosition) {
+        if (const std::uint8_t frozen = b->frozen; frozen & RigidbodyConstraints2D::FreezePosition) {
             b2Vec2 p = body->GetPosition(), v = body->GetLinearVelocity();
             if (frozen & RigidbodyConstraints2D::FreezePositionX)
                 p.x = b->heldPos.x, v.x = 0;
@@ -767,9 +769,9 @@ void PhysicsWorld2D::Step() {
                 b->body->SetAwake(true);
     }
     for (auto& b : bodies) {
-        b->heldPos = FromB2(b->body->GetPosition());
-        const std::uint8_t frozen = b->rb->Constraints();
+        const std::uint8_t frozen = b->frozen = b->rb->Constraints();
         if (frozen & RigidbodyConstraints2D::FreezePosition) {
+            b->heldPos = FromB2(b->body->GetPosition());
             b2Vec2 v = b->body->GetLinearVelocity();
             if (frozen & RigidbodyConstraints2D::FreezePositionX)
                 v.x = 0;

@@ -49,11 +49,14 @@ struct BodyRecord {
     Rigidbody2D* rb = nullptr;      // registered by its enable hook and dropped by its disable hook
     Ref<Rigidbody2D> ref;           // to it, made once: a step hands it to every contact of the body
     Transform* transform = nullptr; // its object's, which stays the object's for good
-    Vec2 heldPos;                   // before the step, for frozen axes
     Vec2 prevPos, currPos;
     float prevAngle = 0, currAngle = 0; // radians
-    std::uint32_t seen = 0;             // the transform version the body last matched
+    // Its body's constraints as the step began: nothing that runs between then and the write-back after the solver
+    // may change them, so the write-back reads them here rather than from the body.
+    std::uint8_t frozen = 0;
+    std::uint32_t seen = 0; // the transform version the body last matched
     bool massDirty = true;
+    Vec2 heldPos;                          // before the step, of a body with a frozen axis
     std::vector<ColliderRecord*> members;  // the colliders joined to it
     std::size_t slot = 0;                  // its place among the world's bodies, so it leaves at once
     BodyRecord* nextOnTransform = nullptr; // another body on the same transform
@@ -131,8 +134,8 @@ struct ColliderRecord {
     bool lookAgain = false; // a trigger whose fixtures were built since it last looked
     b2Body* Frame() const { return frame; }
 };
-static_assert(offsetof(BodyRecord, seen) == 64 && offsetof(ColliderRecord, receiversStep) == 64 &&
-                  offsetof(ColliderRecord, own) == 128,
+static_assert(offsetof(BodyRecord, seen) + sizeof(BodyRecord::seen) <= 64 &&
+                  offsetof(ColliderRecord, receiversStep) == 64 && offsetof(ColliderRecord, own) == 128,
               "the fields a step reads lie on the records' first lines");
 
 // What a sync looks at of each collider, kept apart from its record so that a sync in which little moved reads a

@@ -57,10 +57,18 @@ struct PairSides {
     ColliderRecord* b;
 };
 
+// Where a contact's points lie among those taken as the contacts were found, or NotTaken.
+struct TakenPoints {
+    static constexpr std::uint32_t NotTaken = ~0u;
+    std::uint32_t at = NotTaken;
+    std::uint32_t count = 0;
+};
+
 // A touching Box2D contact of the step; sorting keeps Box2D's order within a pair.
 struct FoundContact {
     std::uint64_t key;
     b2Contact* contact;
+    TakenPoints points;
 };
 
 // The last overlap test of a trigger's fixture and a neighbour, which holds as long as both stand where they stood
@@ -94,6 +102,11 @@ struct PhysicsWorld2D::StepLists {
     std::vector<Placed> writeOrder;
     std::uint64_t orderBodies = ~0ull, orderHierarchy = ~0ull; // what the write order was worked out for
     std::vector<FoundContact> found, foundScratch;
+    // The points of the touching contacts with a body awake, taken on the one walk through Box2D's contacts that
+    // finds them, as the lower id's side sees them; and where each contact's lie, in the places of stepContacts. A
+    // contact whose points were not taken (both bodies asleep) has them worked out if its pair is told.
+    std::vector<ContactPoint2D> takenPoints;
+    std::vector<TakenPoints> stepTaken;
     std::vector<b2AABB> moved; // where the bodies that moved since triggers last looked stood, and stand
     // Where the fixtures built or destroyed since triggers last looked stand or stood, up to a number: past it,
     // every trigger looks again. Sized once, so steps never allocate.

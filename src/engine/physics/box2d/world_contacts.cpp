@@ -141,6 +141,19 @@ void SortByKey(std::vector<FoundContact>& list, std::vector<FoundContact>& scrat
     }
 }
 
+// A touching contact's points as the side of fixture A sees them when aSees, else as B's side does, at most `most`:
+// Box2D's normal runs from fixture A to B; ours from the other collider towards the one that sees it.
+int TakePoints(const b2Contact* k, bool aSees, std::vector<ContactPoint2D>& out, int most = b2_maxManifoldPoints) {
+    b2WorldManifold wm;
+    k->GetWorldManifold(&wm);
+    const Vec2 n = aSees ? -FromB2(wm.normal) : FromB2(wm.normal);
+    const b2Manifold& m = *k->GetManifold();
+    int count = 0;
+    for (int i = 0; i < m.pointCount && count < most; ++i, ++count)
+        out.push_back({FromB2(wm.points[i]), n, wm.separations[i], m.points[i].normalImpulse});
+    return count;
+}
+
 bool SamePair(const TouchPair& x, const TouchPair& y) {
     return x.key == y.key && x.a == y.a && x.b == y.b && x.frameA == y.frameA && x.frameB == y.frameB;
 }
@@ -243,11 +256,24 @@ void PhysicsWorld2D::FindContacts(std::vector<TouchPair>& out) {
     sides.clear();
     std::vector<FoundContact>& found = lists_->found;
     found.clear();
+    std::vector<ContactPoint2D>& taken = lists_->takenPoints;
+    taken.clear();
+    // A pair with a body awake is told with its points: they are taken here, while the contact and its bodies are
+    // at hand, rather than on a second visit in the pairs' order. Nothing moves before they are told.
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext())
-        if (c->IsTouching() && c->IsEnabled())
-            found.push_back({PairKey(RecordOf(c->GetFixtureA())->id, RecordOf(c->GetFixtureB())->id), c});
+        if (c->IsTouching() && c->IsEnabled()) {
+            const b2Fixture* fa = c->GetFixtureA();
+            const b2Fixture* fb = c->GetFixtureB();
+            const ObjectId a = RecordOf(fa)->id, b = RecordOf(fb)->id;
+            FoundContact& f = found.emplace_back(FoundContact{PairKey(a, b), c, {}});
+            if (fa->GetBody()->IsAwake() || fb->GetBody()->IsAwake()) {
+                f.points.at = static_cast<std::uint32_t>(taken.size());
+                f.points.count = static_cast<std::uint32_t>(TakePoints(c, a < b, taken));
+            }
+        }
     SortByKey(found, lists_->foundScratch);
     stepContacts.clear();
+    lists_->stepTaken.clear();
     for (const FoundContact& f : found) {
         if (out.empty() || out.back().key != f.key) {
             ColliderRecord* a = RecordOf(f.contact->GetFixtureA());
@@ -258,6 +284,7 @@ void PhysicsWorld2D::FindContacts(std::vector<TouchPair>& out) {
             sides.push_back({a, b});
         }
         stepContacts.push_back(f.contact);
+        lists_->stepTaken.push_back(f.points);
         ++out.back().count;
     }
 }
@@ -468,34 +495,42 @@ Ref<Rigidbody2D> BodyOf(Collider2D* live) {
 }
 
 // The Box2D contacts of a pair as the lower id's side sees them: points, normals from the other side towards it.
-// At most eight points in all, as a collision holds.
-int AddPoints(std::span<b2Contact* const> contacts, const ColliderRecord* a, std::vector<ContactPoint2D>& out) {
+// At most eight points in all, as a collision holds. Those taken as the contacts were found are copied.
+int AddPoints(std::span<b2Contact* const> contacts, std::span<const TakenPoints> taken,
+              std::span<const ContactPoint2D> takenPoints, const ColliderRecord* a, std::vector<ContactPoint2D>& out) {
     int count = 0;
-    for (b2Contact* k : contacts) {
-        b2WorldManifold wm;
-        k->GetWorldManifold(&wm);
-        // Box2D's normal runs from fixture A to B; ours from the other collider towards this one.
-        const Vec2 n = RecordOf(k->GetFixtureA()) == a ? -FromB2(wm.normal) : FromB2(wm.normal);
-        for (int i = 0; i < k->GetManifold()->pointCount && count < 8; ++i, ++count)
-            out.push_back({FromB2(wm.points[i]), n, wm.separations[i], k->GetManifold()->points[i].normalImpulse});
+    for (std::size_t k = 0; k < contacts.size() && count < 8; ++k) {
+        if (const TakenPoints t = taken[k]; t.at != TakenPoints::NotTaken) {
+            const std::size_t n = std::min<std::size_t>(t.count, static_cast<std::size_t>(8 - count));
+            out.insert(out.end(), takenPoints.begin() + t.at, takenPoints.begin() + t.at + n);
+            count += static_cast<int>(n);
+        } else {
+            count += TakePoints(contacts[k], RecordOf(contacts[k]->GetFixtureA()) == a, out, 8 - count);
+        }
     }
     return count;
 }
 
 // Fetches what telling the touching pairs a few places ahead of `next` reads, in stages, each leading the next by
-// enough pairs to cover a miss to main memory: the sides' records and the pair's Box2D contacts, then the bodies
-// that the records name. No handler runs while the pairs are told, so every record and contact stands.
+// enough pairs to cover a miss to main memory: the sides' records and the pair's points as they were taken (or its
+// Box2D contacts, where they were not), then the bodies that the records name. No handler runs while the pairs are
+// told, so every record and contact stands.
 void FetchPairsAhead(const std::vector<TouchPair>& now, const std::vector<PairSides>& sides,
-                     const std::vector<b2Contact*>& contacts, std::size_t next) {
+                     const std::vector<b2Contact*>& contacts, const std::vector<TakenPoints>& taken,
+                     const std::vector<ContactPoint2D>& takenPoints, std::size_t next) {
     constexpr std::size_t records = 8, bodies = 4;
     if (next + records < now.size()) {
         const TouchPair& p = now[next + records];
         __builtin_prefetch(sides[next + records].a);
         __builtin_prefetch(sides[next + records].b);
         for (int k = p.first; k < p.first + p.count; ++k) {
-            b2Contact* c = contacts[static_cast<std::size_t>(k)];
-            __builtin_prefetch(c);
-            __builtin_prefetch(c->GetManifold());
+            if (const TakenPoints t = taken[static_cast<std::size_t>(k)]; t.at != TakenPoints::NotTaken) {
+                __builtin_prefetch(takenPoints.data() + t.at);
+            } else {
+                b2Contact* c = contacts[static_cast<std::size_t>(k)];
+                __builtin_prefetch(c);
+                __builtin_prefetch(c->GetManifold());
+            }
         }
     }
     if (next + bodies < now.size())
@@ -618,8 +653,9 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
         v.recordA = s.a;
         v.recordB = s.b;
         v.first = static_cast<int>(points.size());
-        v.count = AddPoints(std::span<b2Contact* const>(stepContacts)
-                                .subspan(static_cast<std::size_t>(p.first), static_cast<std::size_t>(p.count)),
+        const auto first = static_cast<std::size_t>(p.first), count = static_cast<std::size_t>(p.count);
+        v.count = AddPoints(std::span<b2Contact* const>(stepContacts).subspan(first, count),
+                            std::span<const TakenPoints>(lists_->stepTaken).subspan(first, count), lists_->takenPoints,
                             s.a, points);
         pending.push_back({kind, false, true, true, p.a, p.b, static_cast<int>(views.size())});
         views.push_back(v);
@@ -661,7 +697,7 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
                 if (trigger) {
                     add(ContactDelivery::Enter, now[j]);
                 } else {
-                    FetchPairsAhead(now, sides, stepContacts, j);
+                    FetchPairsAhead(now, sides, stepContacts, lists_->stepTaken, lists_->takenPoints, j);
                     touching(ContactDelivery::Enter, now[j], sides[j]);
                 }
                 ++j;
@@ -671,7 +707,7 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
                 if (trigger) {
                     add(ContactDelivery::Stay, now[j]);
                 } else {
-                    FetchPairsAhead(now, sides, stepContacts, j);
+                    FetchPairsAhead(now, sides, stepContacts, lists_->stepTaken, lists_->takenPoints, j);
                     touching(ContactDelivery::Stay, now[j], sides[j]);
                 }
                 ++i, ++j;
@@ -729,10 +765,12 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
     // are taken from there without a look at the collider.
     ++steps;
     const std::uint64_t found = Standing();
+    // Standing() as it is now: only a handler changes it, so it is taken again after each call out alone.
+    std::uint64_t standing = found;
     Collision2D shown; // each side's collision is written over the last one's
     for (std::size_t at = 0; at < pending.size(); ++at) {
         const PendingContact& e = pending[at];
-        FetchEventsAhead(pending, views, at, Standing() == found);
+        FetchEventsAhead(pending, views, at, standing == found);
         for (int side = 0; side < 2; ++side) {
             if (!(side == 0 ? e.toA : e.toB))
                 continue;
@@ -740,7 +778,7 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
             const Ref<Collider2D>& otherRef = side == 0 ? e.b : e.a;
             const PairView* v = e.trigger ? nullptr : &views[static_cast<std::size_t>(e.view)];
             ColliderRecord* const foundRecord = v ? (side == 0 ? v->recordA : v->recordB) : nullptr;
-            const auto standsAsFound = [&] { return foundRecord && Standing() == found; };
+            const auto standsAsFound = [&] { return foundRecord && standing == found; };
             const bool asFound = standsAsFound();
             Collider2D* self = asFound ? foundRecord->collider : selfRef.Get();
             Collider2D* other = e.trigger ? static_cast<Collider2D*>(otherRef.Resident()) : nullptr;
@@ -766,13 +804,14 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
                     break;
                 // The list was gathered, or found still good, since the last component was destroyed, or is to be
                 // looked at.
-                Behaviour* b = Standing() == found ? r.behaviour : r.ref.Get();
+                Behaviour* b = standing == found ? r.behaviour : r.ref.Get();
                 if (!b)
                     continue;
                 if (e.trigger)
                     ContactDelivery::Trigger(*b, e.kind, *other);
                 else
                     ContactDelivery::Collision(*b, e.kind, shown);
+                standing = Standing();
                 ran = true;
             }
             const bool stillAsFound = !ran || standsAsFound();
@@ -793,6 +832,7 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
                  : e.kind == ContactDelivery::Stay ? self->OnCollisionStay
                                                    : self->OnCollisionExit)
                     .Raise(shown);
+            standing = Standing();
         }
     }
 }
