@@ -60,7 +60,8 @@ public:
     // y).
     bool MayContainWorldPoint(Vec3 world) const;
     // The box in the world that MayContainWorldPoint tests against, and the sum of its edges' sizes that the test's
-    // margin is worked out from; false when the test cannot tell and answers true.
+    // margin is worked out from; false when the test cannot tell and answers true. A widget flattened in x or y has
+    // the empty box, low edges above high ones.
     struct WorldBox {
         float lowX, highX, lowY, highY, reach;
     };

@@ -676,6 +676,43 @@ TEST_F(Interface, ATouchBesideEveryWidgetSeesEachChangeThatBringsOneUnderIt) {
              shelf.GetTransform().SetLocalScale({1, 1, 1});
          },
          "Card"},
+        // A flattened widget contains no point, however large it is: it is passed by until it is unflattened.
+        {"the card, wide and flattened, unflattened by its own scale",
+         [&] {
+             card.SetSizeDelta({500, 100});
+             card.GetTransform().SetLocalScale({0, 1, 1});
+         },
+         [&] {
+             card.GetTransform().SetLocalScale({1, 1, 1});
+         },
+         [&] {
+             card.SetSizeDelta({100, 100});
+         },
+         "Card"},
+        {"the card, wide, flattened by the shelf above and unflattened by it",
+         [&] {
+             card.SetSizeDelta({500, 100});
+             shelf.GetTransform().SetLocalScale({1, 0, 1});
+         },
+         [&] {
+             shelf.GetTransform().SetLocalScale({1, 1, 1});
+         },
+         [&] {
+             card.SetSizeDelta({100, 100});
+         },
+         "Card"},
+        {"the card, wide and flattened, unflattened by the plain object above",
+         [&] {
+             card.SetSizeDelta({500, 100});
+             holder.GetTransform().SetLocalScale({0, 0, 1});
+         },
+         [&] {
+             holder.GetTransform().SetLocalScale({1, 1, 1});
+         },
+         [&] {
+             card.SetSizeDelta({100, 100});
+         },
+         "Card"},
         {"the card, tall and thin, turned a quarter about z",
          [&] {
              card.SetSizeDelta({20, 500});
