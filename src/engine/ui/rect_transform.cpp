@@ -201,6 +201,7 @@ void RectTransform::SyncTree(Tree& kept) {
 }
 
 void RectTransform::Apply() {
+    ++layouts_;
     if (!synced_ || !(pivot_ == applied_.pivot))
         ++shapeChanges_; // the children's anchors are placed in this rectangle
     synced_ = true;
