@@ -104,7 +104,46 @@ bool Canvas::IsRoot() {
     return rooted_.root;
 }
 
+Canvas::Still Canvas::StillNow() const {
+    return {RectTransform::CountsNow(),
+            Transform::WidgetPoseCount(),
+            RectTransform::LayoutCount(),
+            canvasChanges,
+            currentScreen,
+            mode,
+            scaling,
+            screenMatch,
+            scaleFactor,
+            matchWidthOrHeight,
+            planeDistance,
+            referenceResolution};
+}
+
+// Exactly equal, as the refresh compares what it writes.
+bool Canvas::Unchanged(const Still& a, const Still& b) {
+    return a.counts == b.counts && a.poses == b.poses && a.layouts == b.layouts && a.canvases == b.canvases &&
+           Same(a.screen.size, b.screen.size) && Same(a.screen.cameraPosition, b.screen.cameraPosition) &&
+           a.screen.cameraHalfHeight == b.screen.cameraHalfHeight && a.mode == b.mode && a.scaling == b.scaling &&
+           a.screenMatch == b.screenMatch && a.scaleFactor == b.scaleFactor &&
+           a.matchWidthOrHeight == b.matchWidthOrHeight && a.planeDistance == b.planeDistance &&
+           Same(a.referenceResolution, b.referenceResolution);
+}
+
 void Canvas::Refresh() {
+    const Still before = StillNow();
+    if (stillKept_ && Unchanged(still_, before))
+        return;
+    stillKept_ = false;
+    RefreshNow();
+    // Nothing counted changed while it ran, so that it found everything as it would leave it.
+    GetTransform().LocalToWorld();
+    if (Unchanged(StillNow(), before)) {
+        still_ = before;
+        stillKept_ = true;
+    }
+}
+
+void Canvas::RefreshNow() {
     if (!rect_)
         rect_ = Get<RectTransform>();
     RectTransform* rect = rect_.Get();

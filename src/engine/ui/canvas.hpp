@@ -120,6 +120,24 @@ private:
         Vec3 world, local;
     };
     Placed placed_;
+    // What the last refresh was worked out from, when it changed nothing, not even through a handler: while all of it
+    // stands, a refresh would change nothing again, and the canvas's widget, transform and parent are left unread.
+    // The transform's pose was read when it was noted, so that any change to it or above it is counted.
+    struct Still {
+        RectTransform::Counts counts;
+        std::uint64_t poses = 0, layouts = 0, canvases = 0;
+        ScreenView screen;
+        CanvasMode mode = CanvasMode::Overlay;
+        CanvasScaling scaling = CanvasScaling::ConstantPixelSize;
+        ScreenMatch screenMatch = ScreenMatch::MatchWidthOrHeight;
+        float scaleFactor = 0, matchWidthOrHeight = 0, planeDistance = 0;
+        Vec2 referenceResolution;
+    };
+    Still StillNow() const;
+    static bool Unchanged(const Still& a, const Still& b);
+    void RefreshNow();
+    Still still_;
+    bool stillKept_ = false;
     Takers takers_;
     // The switch on its object, as Get finds it, kept while no switch is made or freed and it is not destroyed.
     const CanvasHitTester* tester_ = nullptr;

@@ -201,6 +201,7 @@ void RectTransform::SyncTree(Tree& kept) {
 }
 
 void RectTransform::Apply() {
+    ++layouts_;
     if (!synced_ || !(pivot_ == applied_.pivot))
         ++shapeChanges_; // the children's anchors are placed in this rectangle
     synced_ = true;
@@ -348,12 +349,19 @@ bool RectTransform::BoxInWorld(WorldBox& box) const {
     // When the pose keeps x and y apart from z both ways and can be undone, ScreenToLocal's level-by-level inverse is
     // that of the world matrix, so a point in the rectangle lies in the parallelogram of its corners in the world. A
     // turn about x or y, a z scale of 0 or a NaN leaves it to the exact test, as does a point near the box's edge.
+    constexpr float far = std::numeric_limits<float>::infinity();
     const float* m = GetTransform().LocalToWorld().m;
     const float det = m[0] * m[5] - m[4] * m[1];
-    if (m[8] != 0 || m[9] != 0 || m[2] != 0 || m[6] != 0 || !(m[10] != 0) || !(det != 0) || !std::isfinite(det))
-        return false;
+    if (m[8] != 0 || m[9] != 0 || m[2] != 0 || m[6] != 0 || !(m[10] != 0) || !(det != 0) || !std::isfinite(det)) {
+        // A widget flattened in x or y, as a hidden panel is by a scale of 0, contains no screen point at all: the
+        // box of nothing, which every box that holds it leaves as it is.
+        const Vec3 s = GetTransform().LossyScale();
+        if (s.x != 0 && s.y != 0)
+            return false;
+        box = {far, -far, far, -far, 0};
+        return true;
+    }
     const float x0 = -pivot_.x * size_.x, y0 = -pivot_.y * size_.y, x1 = x0 + size_.x, y1 = y0 + size_.y;
-    constexpr float far = std::numeric_limits<float>::infinity();
     float lowX = far, highX = -far, lowY = far, highY = -far;
     for (const Vec2 c : {Vec2{x0, y0}, Vec2{x0, y1}, Vec2{x1, y0}, Vec2{x1, y1}}) {
         const float x = m[0] * c.x + m[4] * c.y + m[12], y = m[1] * c.x + m[5] * c.y + m[13];

@@ -60,7 +60,8 @@ public:
     // y).
     bool MayContainWorldPoint(Vec3 world) const;
     // The box in the world that MayContainWorldPoint tests against, and the sum of its edges' sizes that the test's
-    // margin is worked out from; false when the test cannot tell and answers true.
+    // margin is worked out from; false when the test cannot tell and answers true. A widget flattened in x or y has
+    // the empty box, low edges above high ones.
     struct WorldBox {
         float lowX, highX, lowY, highY, reach;
     };
@@ -106,6 +107,9 @@ public:
     static std::uint64_t MadeOrFreedCount() { return madeOrFreed_; }
     // The counts a kept pass is skipped by, as they stand now.
     static Counts CountsNow();
+    // Grows whenever a widget is laid out, by a setter or by a pass that found it changed: a setting set to a value
+    // that moves nothing is seen here.
+    static std::uint64_t LayoutCount() { return layouts_; }
 
     Event<> SizeChanged;
     Event<> ParentChanged;
@@ -152,6 +156,7 @@ private:
     static inline std::uint64_t shapeChanges_ = 1;
     // Grows whenever a widget is made or freed.
     static inline std::uint64_t madeOrFreed_ = 0;
+    static inline std::uint64_t layouts_ = 0;
     // Grows whenever a widget's settings are written past its setters, which lay it out themselves.
     static inline std::uint64_t settingsWrites_ = 0;
 };

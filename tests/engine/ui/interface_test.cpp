@@ -180,6 +180,112 @@ TEST_F(Interface, AScaleFollowsEverySettingAndScreenItIsWorkedOutFrom) {
     }
 }
 
+// A refresh that found a root canvas placed for the screen passes it by until something it reads changes; each change
+// below, none of them through the canvas, is undone by the next refresh.
+TEST_F(Interface, ARootCanvasIsPlacedAgainAfterEachChangeOfWhatItIsPlacedFrom) {
+    const ScreenView screen{.size = {1280, 720}, .cameraPosition = {2, 3, -10}, .cameraHalfHeight = 3.6f};
+    Canvas::SetScreen(screen);
+    auto& holder = Make("Holder");
+    auto& o = Make("Canvas", &holder);
+    Canvas& canvas = o.Add<Canvas>();
+    canvas.mode = CanvasMode::Camera;
+    canvas.scaleFactor = 2;
+    RectTransform& rect = *canvas.Get<RectTransform>();
+    Transform& t = o.GetTransform();
+    const auto write = [&](const char* name, Vec2 v) {
+        const FieldInfo* f = rect.Type().FindField(name);
+        *static_cast<Vec2*>(f->In(&rect)) = v;
+        f->Wrote(&rect);
+    };
+    // Where every refresh leaves it, from the canvas's settings and the screen as they are.
+    const auto placed = [&] {
+        const ScreenView& s = Canvas::Screen();
+        const bool overlay = canvas.mode == CanvasMode::Overlay;
+        const float scale = canvas.ScaleFactor(), unit = overlay ? 1 : 2 * s.cameraHalfHeight / s.size.y;
+        EXPECT_TRUE(Near(XY(t.LocalScale()), {scale * unit, scale * unit}));
+        EXPECT_TRUE(Near(rect.AnchorMin(), {}));
+        EXPECT_TRUE(Near(rect.AnchorMax(), {}));
+        EXPECT_TRUE(Near(rect.Pivot(), {0.5f, 0.5f}));
+        EXPECT_TRUE(Near(rect.SizeDelta(), s.size / scale));
+        EXPECT_TRUE(Near(XY(t.Position()), overlay ? s.size * 0.5f : s.cameraPosition.XY()));
+        EXPECT_NEAR(t.Position().z, overlay ? 0 : s.cameraPosition.z + canvas.planeDistance, 1e-3f);
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    const std::vector<Case> cases = {
+        {"its widget's anchors set, which moves nothing",
+         [&] {
+             rect.SetAnchors({0.2f, 0.2f}, {0.8f, 0.8f});
+         }},
+        {"its widget's pivot set",
+         [&] {
+             rect.SetPivot({0, 0});
+         }},
+        {"its widget's size written by its field",
+         [&] {
+             write("sizeDelta", {10, 10});
+         }},
+        {"its transform scaled",
+         [&] {
+             t.SetLocalScale({3, 3, 3});
+         }},
+        {"its transform scaled twice, unread between",
+         [&] {
+             t.SetLocalScale({3, 3, 3});
+             t.SetLocalScale({4, 4, 4});
+         }},
+        {"its transform scaled, placed again and scaled again, unread since",
+         [&] {
+             t.SetLocalScale({3, 3, 3});
+             Canvas::RefreshAll();
+             t.SetLocalScale({5, 5, 5});
+         }},
+        {"its transform moved",
+         [&] {
+             t.SetLocalPosition({7, 7, 7});
+         }},
+        {"the plain object above moved",
+         [&] {
+             holder.GetTransform().SetLocalPosition({5, -5, 1});
+         }},
+        {"the plain object above scaled",
+         [&] {
+             holder.GetTransform().SetLocalScale({2, 2, 2});
+         }},
+        {"a wider screen",
+         [&] {
+             Canvas::SetScreen({.size = {2560, 720}, .cameraPosition = {2, 3, -10}});
+         }},
+        {"the camera moved",
+         [&] {
+             Canvas::SetScreen({.size = {2560, 720}, .cameraPosition = {-4, 1, -10}});
+         }},
+        {"its plane written", [&] { canvas.planeDistance = 25; }},
+        {"its scale written", [&] { canvas.scaleFactor = 0.5f; }},
+        {"scaled to the screen",
+         [&] {
+             canvas.scaling = CanvasScaling::ScaleWithScreenSize;
+             canvas.referenceResolution = {640, 360};
+         }},
+        {"matched by height", [&] { canvas.matchWidthOrHeight = 1; }},
+        {"an overlay", [&] { canvas.mode = CanvasMode::Overlay; }},
+        {"on the camera again", [&] { canvas.mode = CanvasMode::Camera; }},
+        {"taken out of the plain object", [&] { t.SetParent(nullptr); }},
+    };
+    Canvas::RefreshAll();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Canvas::RefreshAll();
+        Canvas::RefreshAll(); // found as it was left: passed by
+        placed();
+        c.make();
+        Canvas::RefreshAll();
+        placed();
+    }
+}
+
 TEST_F(Interface, SizesFollowTheParentAndReparentingKeepsTheWorldPosition) {
     Canvas& canvas = MakeCanvas({1000, 500});
     auto& panel = Widget("Panel", canvas.Owner(), {0, 0}, {0.5f, 1}, {0, 0}, {}, {});
@@ -674,6 +780,43 @@ TEST_F(Interface, ATouchBesideEveryWidgetSeesEachChangeThatBringsOneUnderIt) {
          },
          [&] {
              shelf.GetTransform().SetLocalScale({1, 1, 1});
+         },
+         "Card"},
+        // A flattened widget contains no point, however large it is: it is passed by until it is unflattened.
+        {"the card, wide and flattened, unflattened by its own scale",
+         [&] {
+             card.SetSizeDelta({500, 100});
+             card.GetTransform().SetLocalScale({0, 1, 1});
+         },
+         [&] {
+             card.GetTransform().SetLocalScale({1, 1, 1});
+         },
+         [&] {
+             card.SetSizeDelta({100, 100});
+         },
+         "Card"},
+        {"the card, wide, flattened by the shelf above and unflattened by it",
+         [&] {
+             card.SetSizeDelta({500, 100});
+             shelf.GetTransform().SetLocalScale({1, 0, 1});
+         },
+         [&] {
+             shelf.GetTransform().SetLocalScale({1, 1, 1});
+         },
+         [&] {
+             card.SetSizeDelta({100, 100});
+         },
+         "Card"},
+        {"the card, wide and flattened, unflattened by the plain object above",
+         [&] {
+             card.SetSizeDelta({500, 100});
+             holder.GetTransform().SetLocalScale({0, 0, 1});
+         },
+         [&] {
+             holder.GetTransform().SetLocalScale({1, 1, 1});
+         },
+         [&] {
+             card.SetSizeDelta({100, 100});
          },
          "Card"},
         {"the card, tall and thin, turned a quarter about z",
