@@ -96,6 +96,15 @@ SceneObject* SceneObject::Create(std::string name, Scene* scene) {
     return o;
 }
 
+namespace {
+// The object part of a component, where a cast finds the type and a look-up the flags.
+void FetchObjectPart(const Component* c) {
+    const auto first = reinterpret_cast<std::uintptr_t>(c) & ~std::uintptr_t{63};
+    for (std::uintptr_t line = first; line < reinterpret_cast<std::uintptr_t>(c) + sizeof(Object); line += 64)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+} // namespace
+
 // The siblings a few places ahead of `next` are fetched in stages, each reading only what the stage before fetched
 // some visits earlier: the transform, then its object, then the object's component list, then the components.
 void SceneObject::FetchAhead(const std::vector<Transform*>& siblings, std::size_t next,
@@ -122,11 +131,7 @@ void SceneObject::FetchAhead(const std::vector<Transform*>& siblings, std::size_
             if (const std::uint16_t kind = o->KindAt(i);
                 wanted && kind && kind - 1u < wanted->size() && (*wanted)[kind - 1u] == Detail::NoOffset)
                 continue;
-            // The object part, where a cast finds the type and a look-up the flags.
-            const Component* c = o->components_[i];
-            const auto first = reinterpret_cast<std::uintptr_t>(c) & ~std::uintptr_t{63};
-            for (std::uintptr_t line = first; line < reinterpret_cast<std::uintptr_t>(c) + sizeof(Object); line += 64)
-                __builtin_prefetch(reinterpret_cast<const void*>(line));
+            FetchObjectPart(o->components_[i]);
         }
     }
 }
@@ -196,29 +201,64 @@ void SceneObject::UpdateActive(bool parentActive) {
     // change the hierarchy, so the walk is done first.
     const BorrowedActivationLists lists;
     std::vector<RefBase>& changed = (*lists).changed;
+    std::vector<ActivationLists::InOrder>& order = (*lists).order;
+    // Every object that changes takes the root's new state (the others return at once). Going active, each
+    // component is noted with its class's creation order, read from the kind its object keeps: the walk reads the
+    // objects and their lists alone, and the components first in their hooks' turn. A component destroyed already
+    // is passed over there, as one destroyed by an earlier hook is.
+    const TypeRegistry& registry = TypeRegistry::Get();
     auto gather = [&](auto& self, SceneObject* o, bool active) -> void {
         const bool target = active && o->activeSelf_ && o->scene_;
         if (target == o->activeInHierarchy_)
             return;
         o->activeInHierarchy_ = target;
         NoteStandingChange();
-        for (Component* c : o->components_)
-            changed.emplace_back(c);
-        for (Transform* child : o->transform_->Children())
-            self(self, &child->Owner(), target);
+        if (target)
+            for (std::size_t i = 0; i < o->components_.size(); ++i) {
+                Component* c = o->components_[i];
+                if (const std::uint16_t kind = o->KindAt(i))
+                    order.push_back(
+                        {registry.AtIndex(kind - 1u).CreateOrder(), static_cast<std::uint32_t>(order.size()), c});
+                else if (!c->IsDestroyed())
+                    order.push_back({c->Type().CreateOrder(), static_cast<std::uint32_t>(order.size()), c});
+            }
+        else
+            for (Component* c : o->components_)
+                changed.emplace_back(c);
+        // The siblings ahead are fetched as in VisitTree, their components left out: the walk does not read them.
+        constexpr std::size_t transforms = 24, objects = 16, lists = 8;
+        const std::vector<Transform*>& children = o->transform_->Children();
+        const std::size_t n = children.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i + transforms < n)
+                __builtin_prefetch(&children[i + transforms]->owner_);
+            if (i + objects < n) {
+                const SceneObject* next = children[i + objects]->owner_;
+                __builtin_prefetch(&next->components_);
+                __builtin_prefetch(&next->activeInHierarchy_);
+                __builtin_prefetch(&next->transform_);
+            }
+            if (i + lists < n)
+                __builtin_prefetch(children[i + lists]->owner_->components_.data());
+            self(self, children[i]->owner_, target);
+        }
     };
     gather(gather, this, parentActive);
     World& world = World::Current();
     if (now) {
-        std::vector<ActivationLists::InOrder>& order = (*lists).order;
-        for (RefBase& r : changed)
-            if (auto* c = static_cast<Component*>(r.Live()))
-                order.push_back({c->Type().CreateOrder(), static_cast<std::uint32_t>(order.size()), c});
         // By creation order, and in the walk's order among equals; most trees are in that order already.
         if (!std::is_sorted(order.begin(), order.end()))
             std::sort(order.begin(), order.end());
-        for (const ActivationLists::InOrder& entry : order) {
-            Component* c = entry.component;
+        // The hooks' pass reads each component's object part and then its object's active flag, some places ahead
+        // of its turn: a room's thousands of things lie further apart than the caches hold.
+        constexpr std::size_t ahead = 16;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (i + ahead < order.size())
+                FetchObjectPart(order[i + ahead].component);
+            if (i + ahead / 2 < order.size())
+                if (const SceneObject* owner = order[i + ahead / 2].component->owner_)
+                    __builtin_prefetch(&owner->activeInHierarchy_);
+            Component* c = order[i].component;
             if (c->IsDestroyPending() || !c->owner_->activeInHierarchy_)
                 continue;
             auto* b = ComponentAs<Behaviour>(c);
