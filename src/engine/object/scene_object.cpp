@@ -97,11 +97,15 @@ SceneObject* SceneObject::Create(std::string name, Scene* scene) {
 }
 
 namespace {
+// The lines of an object's first `bytes`.
+void FetchLines(const void* o, std::size_t bytes) {
+    const auto first = reinterpret_cast<std::uintptr_t>(o) & ~std::uintptr_t{63};
+    for (std::uintptr_t line = first; line < reinterpret_cast<std::uintptr_t>(o) + bytes; line += 64)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
 // The object part of a component, where a cast finds the type and a look-up the flags.
 void FetchObjectPart(const Component* c) {
-    const auto first = reinterpret_cast<std::uintptr_t>(c) & ~std::uintptr_t{63};
-    for (std::uintptr_t line = first; line < reinterpret_cast<std::uintptr_t>(c) + sizeof(Object); line += 64)
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
+    FetchLines(c, sizeof(Object));
 }
 } // namespace
 
@@ -249,12 +253,13 @@ void SceneObject::UpdateActive(bool parentActive) {
         // By creation order, and in the walk's order among equals; most trees are in that order already.
         if (!std::is_sorted(order.begin(), order.end()))
             std::sort(order.begin(), order.end());
-        // The hooks' pass reads each component's object part and then its object's active flag, some places ahead
-        // of its turn: a room's thousands of things lie further apart than the caches hold.
+        // The hooks' pass reads each component's flags, a behaviour's too, and then its object's active flag: they
+        // are fetched some places ahead of its turn, since a room's thousands of things lie further apart than the
+        // caches hold.
         constexpr std::size_t ahead = 16;
         for (std::size_t i = 0; i < order.size(); ++i) {
             if (i + ahead < order.size())
-                FetchObjectPart(order[i + ahead].component);
+                FetchLines(order[i + ahead].component, sizeof(Behaviour));
             if (i + ahead / 2 < order.size())
                 if (const SceneObject* owner = order[i + ahead / 2].component->owner_)
                     __builtin_prefetch(&owner->activeInHierarchy_);

@@ -18,11 +18,11 @@ namespace {
 World* current = nullptr;
 enum List { FrameList = 0, LateList = 1, StepList = 2 };
 constexpr std::uint8_t IdleBit[3] = {1, 2, 4};
-// The lines of an object's own part: its type, slot and flags, and a component's and a behaviour's flags next to
-// them, which the walks over a tree read.
-void FetchObjectPart(const Object* o) {
+// The lines of an object's first `bytes`: an object's own part holds its type, slot and flags, and a behaviour's
+// holds a component's and a behaviour's flags and list places next to them, which the walks over a tree read.
+void FetchLines(const void* o, std::size_t bytes) {
     const auto first = reinterpret_cast<std::uintptr_t>(o) & ~std::uintptr_t{63};
-    for (std::uintptr_t line = first; line < reinterpret_cast<std::uintptr_t>(o) + sizeof(Object); line += 64)
+    for (std::uintptr_t line = first; line < reinterpret_cast<std::uintptr_t>(o) + bytes; line += 64)
         __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 } // namespace
@@ -471,7 +471,7 @@ void World::DestroyTree(SceneObject& root) {
     std::vector<SceneObject*> tree;
     // A room's thousands of things lie further apart than the caches hold: the walk fetches the siblings a few
     // places ahead, their transforms and then their objects, and each pass after it an object's component list
-    // and then its components' own parts, so that no object waits on a miss for each.
+    // and then its components' flags, so that no object waits on a miss for each.
     auto gather = [&](auto& self, SceneObject* o) -> void {
         o->destroyPending_ = true;
         tree.push_back(o);
@@ -498,7 +498,7 @@ void World::DestroyTree(SceneObject& root) {
             __builtin_prefetch(tree[at + lists]->components_.data());
         if (at + parts < tree.size())
             for (const Component* c : tree[at + parts]->components_)
-                FetchObjectPart(c);
+                FetchLines(c, sizeof(Behaviour));
     };
     // Disable hooks (which may spawn objects), then destroy hooks, while the tree still stands.
     for (std::size_t at = 0; at < tree.size(); ++at) {
@@ -569,7 +569,7 @@ void World::RunDestruction() {
     constexpr std::size_t ahead = 8;
     for (std::size_t i = 0; i < graveyard_.size(); ++i) {
         if (i + ahead < graveyard_.size())
-            FetchObjectPart(graveyard_[i + ahead]);
+            FetchLines(graveyard_[i + ahead], sizeof(Object));
         Object* o = graveyard_[i];
         if (i < freeable && o->retained_ <= 0)
             Free(o);
