@@ -96,19 +96,6 @@ SceneObject* SceneObject::Create(std::string name, Scene* scene) {
     return o;
 }
 
-namespace {
-// The lines of an object's first `bytes`.
-void FetchLines(const void* o, std::size_t bytes) {
-    const auto first = reinterpret_cast<std::uintptr_t>(o) & ~std::uintptr_t{63};
-    for (std::uintptr_t line = first; line < reinterpret_cast<std::uintptr_t>(o) + bytes; line += 64)
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
-}
-// The object part of a component, where a cast finds the type and a look-up the flags.
-void FetchObjectPart(const Component* c) {
-    FetchLines(c, sizeof(Object));
-}
-} // namespace
-
 // The siblings a few places ahead of `next` are fetched in stages, each reading only what the stage before fetched
 // some visits earlier: the transform, then its object, then the object's component list, then the components.
 void SceneObject::FetchAhead(const std::vector<Transform*>& siblings, std::size_t next,
@@ -135,7 +122,11 @@ void SceneObject::FetchAhead(const std::vector<Transform*>& siblings, std::size_
             if (const std::uint16_t kind = o->KindAt(i);
                 wanted && kind && kind - 1u < wanted->size() && (*wanted)[kind - 1u] == Detail::NoOffset)
                 continue;
-            FetchObjectPart(o->components_[i]);
+            // The object part, where a cast finds the type and a look-up the flags.
+            const Component* c = o->components_[i];
+            const auto first = reinterpret_cast<std::uintptr_t>(c) & ~std::uintptr_t{63};
+            for (std::uintptr_t line = first; line < reinterpret_cast<std::uintptr_t>(c) + sizeof(Object); line += 64)
+                __builtin_prefetch(reinterpret_cast<const void*>(line));
         }
     }
 }
@@ -208,8 +199,8 @@ void SceneObject::UpdateActive(bool parentActive) {
     std::vector<ActivationLists::InOrder>& order = (*lists).order;
     // Every object that changes takes the root's new state (the others return at once). Going active, each
     // component is noted with its class's creation order, read from the kind its object keeps: the walk reads the
-    // objects and their lists alone, and the components first in their hooks' turn. A component destroyed already
-    // is passed over there, as one destroyed by an earlier hook is.
+    // objects and their lists alone, and each component first in its hooks' turn. A component destroyed already is
+    // passed over there, as one destroyed by an earlier hook is.
     const TypeRegistry& registry = TypeRegistry::Get();
     auto gather = [&](auto& self, SceneObject* o, bool active) -> void {
         const bool target = active && o->activeSelf_ && o->scene_;
@@ -229,23 +220,8 @@ void SceneObject::UpdateActive(bool parentActive) {
         else
             for (Component* c : o->components_)
                 changed.emplace_back(c);
-        // The siblings ahead are fetched as in VisitTree, their components left out: the walk does not read them.
-        constexpr std::size_t transforms = 24, objects = 16, lists = 8;
-        const std::vector<Transform*>& children = o->transform_->Children();
-        const std::size_t n = children.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            if (i + transforms < n)
-                __builtin_prefetch(&children[i + transforms]->owner_);
-            if (i + objects < n) {
-                const SceneObject* next = children[i + objects]->owner_;
-                __builtin_prefetch(&next->components_);
-                __builtin_prefetch(&next->activeInHierarchy_);
-                __builtin_prefetch(&next->transform_);
-            }
-            if (i + lists < n)
-                __builtin_prefetch(children[i + lists]->owner_->components_.data());
-            self(self, children[i]->owner_, target);
-        }
+        for (Transform* child : o->transform_->Children())
+            self(self, &child->Owner(), target);
     };
     gather(gather, this, parentActive);
     World& world = World::Current();
@@ -253,17 +229,8 @@ void SceneObject::UpdateActive(bool parentActive) {
         // By creation order, and in the walk's order among equals; most trees are in that order already.
         if (!std::is_sorted(order.begin(), order.end()))
             std::sort(order.begin(), order.end());
-        // The hooks' pass reads each component's flags, a behaviour's too, and then its object's active flag: they
-        // are fetched some places ahead of its turn, since a room's thousands of things lie further apart than the
-        // caches hold.
-        constexpr std::size_t ahead = 16;
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            if (i + ahead < order.size())
-                FetchLines(order[i + ahead].component, sizeof(Behaviour));
-            if (i + ahead / 2 < order.size())
-                if (const SceneObject* owner = order[i + ahead / 2].component->owner_)
-                    __builtin_prefetch(&owner->activeInHierarchy_);
-            Component* c = order[i].component;
+        for (const ActivationLists::InOrder& entry : order) {
+            Component* c = entry.component;
             if (c->IsDestroyPending() || !c->owner_->activeInHierarchy_)
                 continue;
             auto* b = ComponentAs<Behaviour>(c);

@@ -18,13 +18,6 @@ namespace {
 World* current = nullptr;
 enum List { FrameList = 0, LateList = 1, StepList = 2 };
 constexpr std::uint8_t IdleBit[3] = {1, 2, 4};
-// The lines of an object's first `bytes`: an object's own part holds its type, slot and flags, and a behaviour's
-// holds a component's and a behaviour's flags and list places next to them, which the walks over a tree read.
-void FetchLines(const void* o, std::size_t bytes) {
-    const auto first = reinterpret_cast<std::uintptr_t>(o) & ~std::uintptr_t{63};
-    for (std::uintptr_t line = first; line < reinterpret_cast<std::uintptr_t>(o) + bytes; line += 64)
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
-}
 } // namespace
 
 const Clock& Now() {
@@ -469,41 +462,16 @@ void World::DestroyTree(SceneObject& root) {
         return;
     // Every object of the tree is pending first, so hooks see their siblings but saves skip them all.
     std::vector<SceneObject*> tree;
-    // A room's thousands of things lie further apart than the caches hold: the walk fetches the siblings a few
-    // places ahead, their transforms and then their objects, and each pass after it an object's component list
-    // and then its components' flags, so that no object waits on a miss for each.
     auto gather = [&](auto& self, SceneObject* o) -> void {
         o->destroyPending_ = true;
         tree.push_back(o);
         NoteStandingChange();
-        constexpr std::size_t transforms = 16, objects = 8;
-        const std::vector<Transform*>& children = o->transform_->Children();
-        for (std::size_t i = 0; i < children.size(); ++i) {
-            if (i + transforms < children.size())
-                __builtin_prefetch(&children[i + transforms]->owner_);
-            if (i + objects < children.size()) {
-                const SceneObject* next = children[i + objects]->owner_;
-                __builtin_prefetch(&next->destroyPending_);
-                __builtin_prefetch(&next->transform_);
-            }
-            self(self, children[i]->owner_);
-        }
+        for (Transform* c : o->transform_->Children())
+            self(self, &c->Owner());
     };
     gather(gather, &root);
-    const auto fetch = [&](std::size_t at) {
-        constexpr std::size_t objects = 12, lists = 8, parts = 4;
-        if (at + objects < tree.size())
-            __builtin_prefetch(&tree[at + objects]->components_);
-        if (at + lists < tree.size())
-            __builtin_prefetch(tree[at + lists]->components_.data());
-        if (at + parts < tree.size())
-            for (const Component* c : tree[at + parts]->components_)
-                FetchLines(c, sizeof(Behaviour));
-    };
     // Disable hooks (which may spawn objects), then destroy hooks, while the tree still stands.
-    for (std::size_t at = 0; at < tree.size(); ++at) {
-        fetch(at);
-        SceneObject* o = tree[at];
+    for (SceneObject* o : tree)
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i];
             StopAllRoutines(*c);
@@ -513,10 +481,7 @@ void World::DestroyTree(SceneObject& root) {
                 Guarded(b, "WhenDisabled", [&] { b->WhenDisabled(); });
             }
         }
-    }
-    for (std::size_t at = 0; at < tree.size(); ++at) {
-        fetch(at);
-        SceneObject* o = tree[at];
+    for (SceneObject* o : tree)
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i];
             if (auto* b = ComponentAs<Behaviour>(c)) {
@@ -527,13 +492,10 @@ void World::DestroyTree(SceneObject& root) {
                     Guarded(b, "WhenDestroyed", [&] { b->WhenDestroyed(); });
             }
         }
-    }
     root.transform_->Detach();
     NoteComponentChange();
     NoteStandingChange();
-    for (std::size_t at = 0; at < tree.size(); ++at) {
-        fetch(at);
-        SceneObject* o = tree[at];
+    for (SceneObject* o : tree) {
         o->activeInHierarchy_ = false;
         for (Component* c : o->components_) {
             c->destroyed_ = true;
@@ -563,13 +525,9 @@ void World::RunDestruction() {
     for (RefBase& r : pending)
         if (Object* o = r.Resident(); o && !o->destroyed_)
             DestroyNow(*o);
-    // What is kept closes up in place; what a freed object's end destroys is appended and looked at in turn. Each
-    // object's own part is fetched some places ahead, where freeing it first reads.
+    // What is kept closes up in place; what a freed object's end destroys is appended and looked at in turn.
     std::size_t kept = 0;
-    constexpr std::size_t ahead = 8;
     for (std::size_t i = 0; i < graveyard_.size(); ++i) {
-        if (i + ahead < graveyard_.size())
-            FetchLines(graveyard_[i + ahead], sizeof(Object));
         Object* o = graveyard_[i];
         if (i < freeable && o->retained_ <= 0)
             Free(o);
