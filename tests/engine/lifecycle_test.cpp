@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/object/event.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/routine.hpp"
@@ -174,6 +180,80 @@ TEST_F(Lifecycle, ATreeIsCreatedAndStartedInItsClassesOrders) {
     std::erase_if(log, [](const std::string& line) { return !line.ends_with(".started"); });
     EXPECT_EQ(log, (std::vector<std::string>{"rootLate.started", "aLate.started", "root.started", "a.started",
                                              "aEarly.started", "bEarly.started"}));
+}
+
+// An activation takes each component's creation order from the kind its object keeps beside the list, or from the
+// component itself past the kept ones: whatever the list went through, the hooks run as a plain scan orders them,
+// and a component destroyed while its object was inactive gets none.
+TEST_F(Lifecycle, ActivationCreatesInClassOrderWhateverTheComponentListWentThrough) {
+    const auto fill = [&](SceneObject& o, int count) {
+        for (int i = 0; i < count; ++i) {
+            Recorder* r = i % 3 == 0   ? &o.Add<Late>()
+                          : i % 3 == 1 ? static_cast<Recorder*>(&o.Add<Recorder>())
+                                       : &o.Add<Early>();
+            r->SetName(o.Name() + std::to_string(o.Components().size() - 1));
+            r->log = &log;
+        }
+    };
+    const auto tree = [&](const char* name, int count) -> SceneObject& {
+        SceneObject& root = Make(name);
+        root.SetActive(false);
+        fill(root, count);
+        fill(Make(std::string(name) + "Child", &root), count);
+        return root;
+    };
+    const auto destroyNth = [&](SceneObject& o, std::size_t n, bool now) {
+        if (now)
+            world.DestroyImmediate(*o.Components()[n]);
+        else
+            world.Destroy(*o.Components()[n]);
+    };
+    const auto child = [](SceneObject& root) -> SceneObject& {
+        return root.GetTransform().Children().front()->Owner();
+    };
+    const std::vector<std::pair<std::string, std::function<SceneObject&()>>> cases = {
+        {"within the kept kinds", [&]() -> SceneObject& { return tree("Few", 5); }},
+        {"more than are kept", [&]() -> SceneObject& { return tree("Many", 11); }},
+        {"one taken out before the last kept, the next moving up",
+         [&]() -> SceneObject& {
+             SceneObject& root = tree("MovesUp", 10);
+             destroyNth(root, 3, true);
+             destroyNth(child(root), 7, true);
+             return root;
+         }},
+        {"destroyed at the frame's end and not yet freed, kept and beyond",
+         [&]() -> SceneObject& {
+             SceneObject& root = tree("Pending", 11);
+             destroyNth(root, 2, false);
+             destroyNth(child(root), 9, false);
+             Frames(1);
+             return root;
+         }},
+        {"added again after a removal",
+         [&]() -> SceneObject& {
+             SceneObject& root = tree("Again", 8);
+             destroyNth(root, 1, true);
+             fill(root, 3);
+             return root;
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        SceneObject& root = make();
+        std::vector<std::pair<int, std::string>> scan;
+        for (SceneObject* o : {&root, &child(root)})
+            for (Component* c : o->Components())
+                if (auto* r = dynamic_cast<Recorder*>(c); r && !r->IsDestroyed())
+                    scan.emplace_back(r->Type().CreateOrder(), r->Name());
+        std::stable_sort(scan.begin(), scan.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        std::vector<std::string> expected;
+        for (const auto& [order, name] : scan)
+            for (const char* hook : {".created", ".enabled"})
+                expected.push_back(name + hook);
+        log.clear();
+        root.SetActive(true);
+        EXPECT_EQ(log, expected) << what;
+        world.DestroyImmediate(root);
+    }
 }
 
 TEST_F(Lifecycle, ActivatingAndDeactivatingInOneCallStartsNothing) {

@@ -196,24 +196,36 @@ void SceneObject::UpdateActive(bool parentActive) {
     // change the hierarchy, so the walk is done first.
     const BorrowedActivationLists lists;
     std::vector<RefBase>& changed = (*lists).changed;
+    std::vector<ActivationLists::InOrder>& order = (*lists).order;
+    // Every object that changes takes the root's new state (the others return at once). Going active, each
+    // component is noted with its class's creation order, read from the kind its object keeps: the walk reads the
+    // objects and their lists alone, and each component first in its hooks' turn. A component destroyed already is
+    // passed over there, as one destroyed by an earlier hook is.
+    const TypeRegistry& registry = TypeRegistry::Get();
     auto gather = [&](auto& self, SceneObject* o, bool active) -> void {
         const bool target = active && o->activeSelf_ && o->scene_;
         if (target == o->activeInHierarchy_)
             return;
         o->activeInHierarchy_ = target;
         NoteStandingChange();
-        for (Component* c : o->components_)
-            changed.emplace_back(c);
+        if (target)
+            for (std::size_t i = 0; i < o->components_.size(); ++i) {
+                Component* c = o->components_[i];
+                if (const std::uint16_t kind = o->KindAt(i))
+                    order.push_back(
+                        {registry.AtIndex(kind - 1u).CreateOrder(), static_cast<std::uint32_t>(order.size()), c});
+                else if (!c->IsDestroyed())
+                    order.push_back({c->Type().CreateOrder(), static_cast<std::uint32_t>(order.size()), c});
+            }
+        else
+            for (Component* c : o->components_)
+                changed.emplace_back(c);
         for (Transform* child : o->transform_->Children())
             self(self, &child->Owner(), target);
     };
     gather(gather, this, parentActive);
     World& world = World::Current();
     if (now) {
-        std::vector<ActivationLists::InOrder>& order = (*lists).order;
-        for (RefBase& r : changed)
-            if (auto* c = static_cast<Component*>(r.Live()))
-                order.push_back({c->Type().CreateOrder(), static_cast<std::uint32_t>(order.size()), c});
         // By creation order, and in the walk's order among equals; most trees are in that order already.
         if (!std::is_sorted(order.begin(), order.end()))
             std::sort(order.begin(), order.end());
