@@ -1,6 +1,7 @@
 // Pixels: draw off screen, read back in the same call, look at points.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numbers>
 
 #include "engine/object/scene_object.hpp"
@@ -907,6 +908,57 @@ TEST_F(Drawing, CamerasWithoutHandlersDrawWhatTheyDrawOneByOne) {
         DestroyImmediate(moving.Owner());
         DestroyImmediate(other.Owner());
         DestroyImmediate(painted.Owner());
+    }
+}
+
+// The drawing sets only the driver's state that is not known to hold already: whatever else binds, clears, reads,
+// destroys or draws unblended between two drawings, the second comes out as the first.
+TEST_F(Drawing, ADrawingComesOutAlikeWhateverWasDoneToTheDriversStateBeforeIt) {
+    Square("Under", Green, {-0.25f, 0, 0});
+    auto& over = Square("Over", Red, {0.25f, 0, 0});
+    over.SetColor({1, 1, 1, 0.5f}); // blended over the green and the black
+    over.SetSortingOrder(1);
+    camera->Render();
+    const std::vector<Color32> drawn = target->ReadPixels();
+    ASSERT_NE(drawn[50 * 100 + 50], Red) << "the fixture blends";
+    Ref<RenderTarget> other = RenderTarget::Create(30, 20);
+    struct Between {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Between cases[] = {
+        {"nothing", [] {}},
+        {"another target made and read", [&] { other = RenderTarget::Create(30, 20), other->ReadPixels(); }},
+        {"another target cleared", [&] { other->Clear(Blue.ToColor()); }},
+        {"a quad drawn unblended into another target",
+         [&] {
+             other->DrawQuad({0, 0, 10, 10}, {0, 0, 1, 0.5f}, false);
+         }},
+        {"another target destroyed after it was drawn into",
+         [&] {
+             other->DrawQuad({0, 0, 10, 10}, {0, 0, 1, 1});
+             DestroyImmediate(*other);
+             other = RenderTarget::Create(30, 20);
+         }},
+        {"its own target destroyed and another made in its place",
+         [&] {
+             DestroyImmediate(*target);
+             target = RenderTarget::Create(100, 100);
+             camera->targetTexture = target;
+         }},
+        {"the picture it drew last destroyed and another made",
+         [&] {
+             Texture* old = over.GetSprite()->GetTexture().Get();
+             over.SetSpriteKeepingSize(Solid(Red));
+             DestroyImmediate(*old);
+         }},
+        {"its own picture copied out", [&] { target->CopyTo(*Texture::Create(1, 1)); }},
+    };
+    for (const Between& c : cases) {
+        target->Clear(Blue.ToColor()); // what the drawing does not reach shows
+        c.act();
+        camera->Render();
+        EXPECT_EQ(target->ReadPixels(), drawn) << c.what;
     }
 }
 
