@@ -598,6 +598,42 @@ TEST_F(Drawing, MaterialsAreSharedSwappableAndOverriddenPerRenderer) {
     EXPECT_EQ(At(10, 60), Black);
 }
 
+// A material keeps the program it was last drawn with until its shader or keywords change: each change draws with
+// the program it asks for.
+TEST_F(Drawing, AMaterialDrawsWithTheProgramItsShaderAndKeywordsAskForAfterEveryChange) {
+    auto& square = Square("A", Red, {0, 0, 0});
+    Ref<Material> material = Material::Create();
+    material->SetFloat("_Level", 0); // the level shader cuts everything away
+    square.SetSharedMaterial(material);
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        Color32 shows;
+    };
+    const Change changes[] = {
+        {"drawn with its texture", [] {}, Red},
+        {"its shader set to the colour alone", [&] { material->SetShader("Unlit/Color"); },
+         Color32{255, 255, 255, 255}},
+        {"a keyword enabled", [&] { material->EnableKeyword("SOFT_EDGES"); }, Color32{255, 255, 255, 255}},
+        {"its shader set to the level's", [&] { material->SetShader("Sprites/Level"); }, Black},
+        {"the keyword disabled", [&] { material->DisableKeyword("SOFT_EDGES"); }, Black},
+        {"its shader set back", [&] { material->SetShader("Sprites/Default"); }, Red},
+        {"a copy of it given the colour alone",
+         [&] {
+             Ref<Material> copy = Material::Create(*material);
+             copy->SetShader("Unlit/Color");
+             square.SetSharedMaterial(copy);
+         },
+         Color32{255, 255, 255, 255}},
+        {"the original back", [&] { square.SetSharedMaterial(material); }, Red},
+    };
+    for (const Change& c : changes) {
+        c.make();
+        Redraw();
+        EXPECT_EQ(At(50, 50), c.shows) << c.what;
+    }
+}
+
 // The level shader measures within the sprite's own part of its texture, keeps the cut level in the world however
 // the sprite is turned, and bends it up towards the sides.
 TEST_F(Drawing, TheLevelShaderCutsLevelInTheWorldWithinTheSpritesOwnPart) {

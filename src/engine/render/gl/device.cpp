@@ -288,6 +288,7 @@ struct State {
     SDL_GLContext context = nullptr;
     bool ownWindow = false;
     std::map<std::string, Program, std::less<>> programs; // by the defines of their variant
+    const Program* maskProgram = nullptr;                 // the one a mask's stencil is drawn with, once made
     // Vertex and index buffers, used in turn: a list refills the storage of the one drawn several lists before it,
     // which the driver has long finished with, so neither waits on the other nor gets new storage each frame.
     struct Stream {
@@ -497,6 +498,7 @@ void AdoptWindowContext(SDL_Window* window, SDL_GLContext context) {
         SDL_GL_DeleteContext(s.context);
         SDL_DestroyWindow(s.window);
         s.programs.clear();
+        s.maskProgram = nullptr;
         s.framebuffers.clear();
     }
     s.window = window;
@@ -628,7 +630,9 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
         const bool mask = b.kind == DrawBatch::Kind::WriteStencil;
         const Program* program = nullptr;
         if (mask) {
-            program = &ProgramFor("Sprites/Default", nullptr, true);
+            if (!s.maskProgram)
+                s.maskProgram = &ProgramFor("Sprites/Default", nullptr, true);
+            program = s.maskProgram;
         } else if (b.material == lastMaterial) {
             program = lastProgram;
         } else {
