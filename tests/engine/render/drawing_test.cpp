@@ -1,6 +1,7 @@
 // Pixels: draw off screen, read back in the same call, look at points.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numbers>
 
 #include "engine/object/scene_object.hpp"
@@ -597,6 +598,42 @@ TEST_F(Drawing, MaterialsAreSharedSwappableAndOverriddenPerRenderer) {
     EXPECT_EQ(At(10, 60), Black);
 }
 
+// A material keeps the program it was last drawn with until its shader or keywords change: each change draws with
+// the program it asks for.
+TEST_F(Drawing, AMaterialDrawsWithTheProgramItsShaderAndKeywordsAskForAfterEveryChange) {
+    auto& square = Square("A", Red, {0, 0, 0});
+    Ref<Material> material = Material::Create();
+    material->SetFloat("_Level", 0); // the level shader cuts everything away
+    square.SetSharedMaterial(material);
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        Color32 shows;
+    };
+    const Change changes[] = {
+        {"drawn with its texture", [] {}, Red},
+        {"its shader set to the colour alone", [&] { material->SetShader("Unlit/Color"); },
+         Color32{255, 255, 255, 255}},
+        {"a keyword enabled", [&] { material->EnableKeyword("SOFT_EDGES"); }, Color32{255, 255, 255, 255}},
+        {"its shader set to the level's", [&] { material->SetShader("Sprites/Level"); }, Black},
+        {"the keyword disabled", [&] { material->DisableKeyword("SOFT_EDGES"); }, Black},
+        {"its shader set back", [&] { material->SetShader("Sprites/Default"); }, Red},
+        {"a copy of it given the colour alone",
+         [&] {
+             Ref<Material> copy = Material::Create(*material);
+             copy->SetShader("Unlit/Color");
+             square.SetSharedMaterial(copy);
+         },
+         Color32{255, 255, 255, 255}},
+        {"the original back", [&] { square.SetSharedMaterial(material); }, Red},
+    };
+    for (const Change& c : changes) {
+        c.make();
+        Redraw();
+        EXPECT_EQ(At(50, 50), c.shows) << c.what;
+    }
+}
+
 // The level shader measures within the sprite's own part of its texture, keeps the cut level in the world however
 // the sprite is turned, and bends it up towards the sides.
 TEST_F(Drawing, TheLevelShaderCutsLevelInTheWorldWithinTheSpritesOwnPart) {
@@ -907,6 +944,57 @@ TEST_F(Drawing, CamerasWithoutHandlersDrawWhatTheyDrawOneByOne) {
         DestroyImmediate(moving.Owner());
         DestroyImmediate(other.Owner());
         DestroyImmediate(painted.Owner());
+    }
+}
+
+// The drawing sets only the driver's state that is not known to hold already: whatever else binds, clears, reads,
+// destroys or draws unblended between two drawings, the second comes out as the first.
+TEST_F(Drawing, ADrawingComesOutAlikeWhateverWasDoneToTheDriversStateBeforeIt) {
+    Square("Under", Green, {-0.25f, 0, 0});
+    auto& over = Square("Over", Red, {0.25f, 0, 0});
+    over.SetColor({1, 1, 1, 0.5f}); // blended over the green and the black
+    over.SetSortingOrder(1);
+    camera->Render();
+    const std::vector<Color32> drawn = target->ReadPixels();
+    ASSERT_NE(drawn[50 * 100 + 50], Red) << "the fixture blends";
+    Ref<RenderTarget> other = RenderTarget::Create(30, 20);
+    struct Between {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Between cases[] = {
+        {"nothing", [] {}},
+        {"another target made and read", [&] { other = RenderTarget::Create(30, 20), other->ReadPixels(); }},
+        {"another target cleared", [&] { other->Clear(Blue.ToColor()); }},
+        {"a quad drawn unblended into another target",
+         [&] {
+             other->DrawQuad({0, 0, 10, 10}, {0, 0, 1, 0.5f}, false);
+         }},
+        {"another target destroyed after it was drawn into",
+         [&] {
+             other->DrawQuad({0, 0, 10, 10}, {0, 0, 1, 1});
+             DestroyImmediate(*other);
+             other = RenderTarget::Create(30, 20);
+         }},
+        {"its own target destroyed and another made in its place",
+         [&] {
+             DestroyImmediate(*target);
+             target = RenderTarget::Create(100, 100);
+             camera->targetTexture = target;
+         }},
+        {"the picture it drew last destroyed and another made",
+         [&] {
+             Texture* old = over.GetSprite()->GetTexture().Get();
+             over.SetSpriteKeepingSize(Solid(Red));
+             DestroyImmediate(*old);
+         }},
+        {"its own picture copied out", [&] { target->CopyTo(*Texture::Create(1, 1)); }},
+    };
+    for (const Between& c : cases) {
+        target->Clear(Blue.ToColor()); // what the drawing does not reach shows
+        c.act();
+        camera->Render();
+        EXPECT_EQ(target->ReadPixels(), drawn) << c.what;
     }
 }
 

@@ -157,12 +157,82 @@ void SetUniform(std::vector<DriverOp>& ops, GLint at, float& held, float value) 
     op.value[0] = value;
 }
 
+// What the drawing last left set in the context, so that each setting is made only when it is not known to hold
+// already: most lists of a frame draw into the same target with the same fixed state and end as the one before them
+// ended. Anything here that sets any of it otherwise goes through these setters or forgets what it touched, and a
+// context set up afresh knows nothing.
+struct KnownState {
+    int scissor = -1, stencilTest = -1, blend = -1, colourWrites = -1; // -1 unknown, else off or on
+    // No depth test or culling, the blend function, the three vertex arrays and texture unit 0: set once a context.
+    bool fixed = false;
+    std::optional<GLuint> program, framebuffer, texture, stencilMask;
+    std::optional<GLenum> stencilFunc, stencilPass; // the stencil's test (against 1) and what passing it writes
+    std::optional<std::array<GLint, 4>> viewport;
+};
+KnownState known;
+
+void Switch(GLenum capability, int& held, bool on) {
+    if (held == static_cast<int>(on))
+        return;
+    held = on;
+    if (on)
+        glEnable(capability);
+    else
+        glDisable(capability);
+}
+void ColourWrites(bool on) {
+    if (known.colourWrites == static_cast<int>(on))
+        return;
+    known.colourWrites = on;
+    const GLboolean b = on ? GL_TRUE : GL_FALSE;
+    glColorMask(b, b, b, b);
+}
+void StencilMask(GLuint mask) {
+    if (known.stencilMask == mask)
+        return;
+    known.stencilMask = mask;
+    glStencilMask(mask);
+}
+void StencilFunc(GLenum func) {
+    if (known.stencilFunc == func)
+        return;
+    known.stencilFunc = func;
+    glStencilFunc(func, 1, 0xFF);
+}
+void StencilPass(GLenum op) {
+    if (known.stencilPass == op)
+        return;
+    known.stencilPass = op;
+    glStencilOp(GL_KEEP, GL_KEEP, op);
+}
+void BindTexture(GLuint texture) {
+    if (known.texture == texture)
+        return;
+    known.texture = texture;
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+void BindFramebuffer(GLuint framebuffer) {
+    if (known.framebuffer == framebuffer)
+        return;
+    known.framebuffer = framebuffer;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+void Viewport(const std::array<GLint, 4>& at) {
+    if (known.viewport == at)
+        return;
+    known.viewport = at;
+    glViewport(at[0], at[1], at[2], at[3]);
+}
+
 // Makes the calls worked out for a list, as they were worked out.
 void Hand(std::span<const DriverOp> ops, int& drawCalls) {
     for (const DriverOp& op : ops) {
         switch (op.call) {
         case Call::UseProgram:
-            glUseProgram(op.name);
+            if (known.program != op.name) {
+                known.program = op.name;
+                glUseProgram(op.name);
+            }
             break;
         case Call::Uniform1:
             glUniform1f(op.at, op.value[0]);
@@ -177,30 +247,30 @@ void Hand(std::span<const DriverOp> ops, int& drawCalls) {
             glUniform1i(op.at, 0);
             break;
         case Call::Bind:
-            glBindTexture(GL_TEXTURE_2D, op.name);
+            BindTexture(op.name);
             break;
         case Call::Writes:
             if (op.writes == Writes::Stencil) {
-                glEnable(GL_STENCIL_TEST);
-                glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-                glStencilMask(0xFF);
-                glStencilFunc(GL_ALWAYS, 1, 0xFF);
-                glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+                Switch(GL_STENCIL_TEST, known.stencilTest, true);
+                ColourWrites(false);
+                StencilMask(0xFF);
+                StencilFunc(GL_ALWAYS);
+                StencilPass(GL_REPLACE);
             } else {
-                glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-                glStencilMask(0);
+                ColourWrites(true);
+                StencilMask(0);
                 if (op.writes == Writes::Colour) {
-                    glDisable(GL_STENCIL_TEST);
+                    Switch(GL_STENCIL_TEST, known.stencilTest, false);
                 } else {
-                    glEnable(GL_STENCIL_TEST);
-                    glStencilFunc(op.writes == Writes::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 0xFF);
-                    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+                    Switch(GL_STENCIL_TEST, known.stencilTest, true);
+                    StencilFunc(op.writes == Writes::Inside ? GL_EQUAL : GL_NOTEQUAL);
+                    StencilPass(GL_KEEP);
                 }
             }
             break;
         case Call::ClearStencil:
-            glDisable(GL_STENCIL_TEST);
-            glStencilMask(0xFF);
+            Switch(GL_STENCIL_TEST, known.stencilTest, false);
+            StencilMask(0xFF);
             glClear(GL_STENCIL_BUFFER_BIT);
             break;
         case Call::Draw:
@@ -218,6 +288,7 @@ struct State {
     SDL_GLContext context = nullptr;
     bool ownWindow = false;
     std::map<std::string, Program, std::less<>> programs; // by the defines of their variant
+    const Program* maskProgram = nullptr;                 // the one a mask's stencil is drawn with, once made
     // Vertex and index buffers, used in turn: a list refills the storage of the one drawn several lists before it,
     // which the driver has long finished with, so neither waits on the other nor gets new storage each frame.
     struct Stream {
@@ -311,8 +382,11 @@ void Fill(GLenum kind, std::size_t& capacity, const void* data, std::size_t byte
 void FreeReleased() {
     for (const Texture::ReleasedHandle& h : Texture::TakeReleasedHandles()) {
         GLuint t = h.handle;
-        if (h.context == S().generation)
+        if (h.context == S().generation) {
             glDeleteTextures(1, &t);
+            if (known.texture == t) // the binding went with it
+                known.texture.reset();
+        }
     }
 }
 
@@ -328,7 +402,7 @@ GLuint Upload(const Texture* t) {
         const DriverCall call;
         if (!id)
             glGenTextures(1, &id);
-        glBindTexture(GL_TEXTURE_2D, id);
+        BindTexture(id);
         const GLint filter = t->Filter() == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -384,13 +458,14 @@ bool MakeOffscreen() {
 void SetUp() {
     static std::uint32_t contexts = 0;
     S().generation = ++contexts;
+    known = {};
     for (State::Stream& stream : S().streams) {
         stream = {};
         glGenBuffers(1, &stream.vbo);
         glGenBuffers(1, &stream.ibo);
     }
     glGenTextures(1, &S().white);
-    glBindTexture(GL_TEXTURE_2D, S().white);
+    BindTexture(S().white);
     const std::uint8_t px[4] = {255, 255, 255, 255};
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -423,6 +498,7 @@ void AdoptWindowContext(SDL_Window* window, SDL_GLContext context) {
         SDL_GL_DeleteContext(s.context);
         SDL_DestroyWindow(s.window);
         s.programs.clear();
+        s.maskProgram = nullptr;
         s.framebuffers.clear();
     }
     s.window = window;
@@ -436,6 +512,7 @@ void AdoptWindowContext(SDL_Window* window, SDL_GLContext context) {
 void ForgetWindowContext() {
     State& s = S();
     s = State{};
+    known = {};
 }
 
 unsigned FramebufferOf(const RenderTarget& target) {
@@ -446,7 +523,7 @@ unsigned FramebufferOf(const RenderTarget& target) {
         return fb;
     GLuint tex = 0, fb = 0, stencil = 0;
     glGenTextures(1, &tex);
-    glBindTexture(GL_TEXTURE_2D, tex);
+    BindTexture(tex);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, target.Width(), target.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -456,7 +533,7 @@ unsigned FramebufferOf(const RenderTarget& target) {
     glBindRenderbuffer(GL_RENDERBUFFER, stencil);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, target.Width(), target.Height());
     glGenFramebuffers(1, &fb);
-    glBindFramebuffer(GL_FRAMEBUFFER, fb);
+    BindFramebuffer(fb);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
@@ -553,7 +630,9 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
         const bool mask = b.kind == DrawBatch::Kind::WriteStencil;
         const Program* program = nullptr;
         if (mask) {
-            program = &ProgramFor("Sprites/Default", nullptr, true);
+            if (!s.maskProgram)
+                s.maskProgram = &ProgramFor("Sprites/Default", nullptr, true);
+            program = s.maskProgram;
         } else if (b.material == lastMaterial) {
             program = lastProgram;
         } else {
@@ -628,33 +707,34 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
     }
     // The hand-over, in one stretch: the target and its state, the list's vertices and indices, and the calls above.
     const DriverCall handOver;
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glViewport(viewport[0] - target.x, viewport[1] - target.y, viewport[2], viewport[3]);
+    BindFramebuffer(target.framebuffer);
+    Viewport({viewport[0] - target.x, viewport[1] - target.y, viewport[2], viewport[3]});
     // Clearing a part of the target needs the scissor; the whole of it is quicker without.
     const bool part =
         viewport[0] != 0 || viewport[1] != 0 || viewport[2] != target.width || viewport[3] != target.height;
-    if (part) {
-        glEnable(GL_SCISSOR_TEST);
+    Switch(GL_SCISSOR_TEST, known.scissor, part);
+    if (part)
         glScissor(viewport[0] - target.x, viewport[1] - target.y, viewport[2], viewport[3]);
-    } else {
-        glDisable(GL_SCISSOR_TEST);
-    }
-    glStencilMask(0xFF);
+    StencilMask(0xFF);
     if (clear) {
         glClearColor(std::clamp(clear->r, 0.f, 1.f), std::clamp(clear->g, 0.f, 1.f), std::clamp(clear->b, 0.f, 1.f),
                      std::clamp(clear->a, 0.f, 1.f));
         glClear(GL_COLOR_BUFFER_BIT);
     }
     // The stencil is cleared where masks begin (a ClearStencil batch), not for every view.
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    if (blend)
-        glEnable(GL_BLEND);
-    else
-        glDisable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (!known.fixed) {
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glEnableVertexAttribArray(0);
+        glEnableVertexAttribArray(1);
+        glEnableVertexAttribArray(2);
+        glActiveTexture(GL_TEXTURE0);
+        known.fixed = true;
+    }
+    Switch(GL_BLEND, known.blend, blend);
     if (list.batches.empty()) {
-        glDisable(GL_SCISSOR_TEST);
+        Switch(GL_SCISSOR_TEST, known.scissor, false);
         return;
     }
     State::Stream& stream = s.streams[s.nextStream++ % s.streams.size()];
@@ -662,18 +742,14 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
     Fill(GL_ARRAY_BUFFER, stream.vboBytes, list.vertices.data(), list.vertices.size() * sizeof(Vertex));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stream.ibo);
     Fill(GL_ELEMENT_ARRAY_BUFFER, stream.iboBytes, list.indices.data(), list.indices.size() * sizeof(std::uint32_t));
-    glEnableVertexAttribArray(0);
-    glEnableVertexAttribArray(1);
-    glEnableVertexAttribArray(2);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           reinterpret_cast<void*>(offsetof(Vertex, color)));
-    glActiveTexture(GL_TEXTURE0);
     Hand(ops, s.drawCalls);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDisable(GL_STENCIL_TEST);
-    glDisable(GL_SCISSOR_TEST);
+    ColourWrites(true);
+    Switch(GL_STENCIL_TEST, known.stencilTest, false);
+    Switch(GL_SCISSOR_TEST, known.scissor, false);
 }
 
 int TakeDrawCalls() {
@@ -893,6 +969,11 @@ RenderTarget::~RenderTarget() {
             glDeleteFramebuffers(1, &it->second.id);
             glDeleteRenderbuffers(1, &it->second.stencil);
             glDeleteTextures(1, &tex);
+            // A binding of either goes with it.
+            if (Gl::known.framebuffer == it->second.id)
+                Gl::known.framebuffer.reset();
+            if (Gl::known.texture == tex)
+                Gl::known.texture.reset();
             fbs.erase(it);
         }
     }
@@ -905,7 +986,7 @@ RenderTarget* RenderTarget::Create(int width, int height) {
 void RenderTarget::Clear(Color color) {
     if (!Gl::EnsureContext())
         return;
-    glBindFramebuffer(GL_FRAMEBUFFER, Gl::FramebufferOf(*this));
+    Gl::BindFramebuffer(Gl::FramebufferOf(*this));
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -953,8 +1034,8 @@ void CameraImage::CopyTo(RenderTarget& target) const {
     if (!whole_ || !Gl::EnsureContext())
         return;
     Gl::FramebufferOf(target); // makes its texture when it was never drawn
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glBindTexture(GL_TEXTURE_2D, target.GpuHandle());
+    Gl::BindFramebuffer(framebuffer_);
+    Gl::BindTexture(target.GpuHandle());
     const int w = std::min(Width(), target.Width()), h = std::min(Height(), target.Height());
     GLint alphaBits = 0;
     glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
@@ -993,7 +1074,7 @@ std::vector<Color32> RenderTarget::ReadPixels() const {
     std::vector<Color32> out(static_cast<std::size_t>(width_) * height_);
     if (!Gl::EnsureContext())
         return out;
-    glBindFramebuffer(GL_FRAMEBUFFER, Gl::FramebufferOf(*this));
+    Gl::BindFramebuffer(Gl::FramebufferOf(*this));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
     return out;
