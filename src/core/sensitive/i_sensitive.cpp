@@ -5,6 +5,8 @@
 #include "engine/reflect/register.hpp"
 #include "engine/time/clock.hpp"
 
+#include <algorithm>
+
 namespace Mirrowen::Core {
 
 namespace {
@@ -12,11 +14,18 @@ Engine::ObjectId KeyOf(const Ref<MWDraggableObject>& d) {
     const Engine::Object* o = d.Live();
     return o ? o->Id() : 0;
 }
+
+// Where the object of this id is, or would go.
+ISensitive::SensedObjects::iterator PlaceOf(ISensitive::SensedObjects& sensed, Engine::ObjectId id) {
+    return std::lower_bound(sensed.begin(), sensed.end(), id,
+                            [](const auto& entry, Engine::ObjectId key) { return entry.first < key; });
+}
 } // namespace
 
 ISensitive::HoveringData* ISensitive::GetHoverData(const Ref<MWDraggableObject>& draggable) {
-    const auto it = sensedObjects.find(KeyOf(draggable));
-    return it == sensedObjects.end() ? nullptr : &it->second.data;
+    const Engine::ObjectId id = KeyOf(draggable);
+    const auto it = PlaceOf(sensedObjects, id);
+    return it == sensedObjects.end() || it->first != id ? nullptr : &it->second.data;
 }
 
 float ISensitive::GetHoverTime(const Ref<MWDraggableObject>& draggable) {
@@ -64,7 +73,11 @@ bool ISensitive::ShouldIgnoreDraggable(Ref<MWDraggableObject> draggable, Vec2 po
 }
 
 void ISensitive::EnterRegion(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable, Vec2 position) {
-    Sensed& s = sensedObjects[KeyOf(draggable)];
+    const Engine::ObjectId id = KeyOf(draggable);
+    auto it = PlaceOf(sensedObjects, id);
+    if (it == sensedObjects.end() || it->first != id)
+        it = sensedObjects.insert(it, {id, {}});
+    Sensed& s = it->second;
     s = Sensed{draggable, {}};
     for (const Ref<MWSensitiveTargetBase>& t : sensitiveTargets)
         if (t && t->ShouldValidate(*this) && t->ValidateDraggable(draggable, position))
@@ -79,7 +92,9 @@ void ISensitive::HoldOverRegion(Ref<MWBehaviour>, Ref<MWDraggableObject> draggab
 }
 
 void ISensitive::LeaveRegion(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable, Vec2) {
-    sensedObjects.erase(KeyOf(draggable));
+    const Engine::ObjectId id = KeyOf(draggable);
+    if (const auto it = PlaceOf(sensedObjects, id); it != sensedObjects.end() && it->first == id)
+        sensedObjects.erase(it);
 }
 
 void ISensitive::DragOverRegion(Ref<MWBehaviour>, Ref<MWDraggableObject>, Vec2) {}

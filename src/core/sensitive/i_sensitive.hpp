@@ -40,7 +40,8 @@ public:
         Ref<MWDraggableObject> draggable;
         HoveringData data;
     };
-    using SensedObjects = std::map<Engine::ObjectId, Sensed>;
+    // By the object's id, in id order; kept in one block that entering and leaving reuse.
+    using SensedObjects = std::vector<std::pair<Engine::ObjectId, Sensed>>;
 
     // Whether to leave this object at this position out; the region's own veto is in it from creation.
     ObjectInterogation<Ref<MWDraggableObject>, Vec2> draggableIgnoreInterogations;

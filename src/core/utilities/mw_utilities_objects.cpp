@@ -384,8 +384,18 @@ Engine::Vec2 MWUtilities::PointerWorldPosition() {
 
 Rectangle MWUtilities::CalculateBoundsFromRenderers(Engine::SceneObject& o, Engine::SpriteRenderer* custom,
                                                     const std::function<bool(Engine::SpriteRenderer&)>& shouldIgnore) {
-    const auto renderers = o.GetAllInChildren<Engine::SpriteRenderer>(false);
-    if (renderers.empty())
+    // The renderers of the active part of the tree, in the tree's order, walked where they are: none is collected.
+    const auto eachRenderer = [&o](auto&& f) {
+        o.VisitTree<Engine::SpriteRenderer>([&f](const Engine::SceneObject& s) {
+            if (!s.ActiveInHierarchy())
+                return false;
+            s.EachComponent<Engine::SpriteRenderer>(f);
+            return true;
+        });
+    };
+    bool any = false;
+    eachRenderer([&any](Engine::SpriteRenderer&) { any = true; });
+    if (!any)
         return {};
     FreeAtUnitScale free(o.GetTransform());
     BoundsSum sum;
@@ -393,12 +403,12 @@ Rectangle MWUtilities::CalculateBoundsFromRenderers(Engine::SceneObject& o, Engi
         sum.Add(*custom, free);
         return sum.Result();
     }
-    for (const Ref<Engine::SpriteRenderer>& r : renderers) {
-        if (LeftOutByLayer(*r) || r->Owner().CompareTag("IgnoreBounds") || !r->Enabled() ||
-            (shouldIgnore && shouldIgnore(*r)))
-            continue;
-        sum.Add(*r, free);
-    }
+    eachRenderer([&](Engine::SpriteRenderer& r) {
+        if (LeftOutByLayer(r) || r.Owner().CompareTag("IgnoreBounds") || !r.Enabled() ||
+            (shouldIgnore && shouldIgnore(r)))
+            return;
+        sum.Add(r, free);
+    });
     return sum.Result();
 }
 

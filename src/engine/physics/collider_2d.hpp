@@ -136,7 +136,9 @@ private:
 class PolygonCollider2D final : public Collider2D {
 public:
     const std::vector<Vec2>& Points() const { return points_; }
-    void SetPoints(std::vector<Vec2> points);
+    void SetPoints(std::vector<Vec2>&& points);
+    // Copied into the outline's own storage, which a figure changing poses reuses.
+    void SetPoints(std::span<const Vec2> points);
     bool BuildPieces(const Affine2& toFrame, std::vector<ShapePiece>& out) const override;
 
 private:

@@ -132,8 +132,12 @@ bool EdgeCollider2D::BuildPieces(const Affine2& m, std::vector<ShapePiece>& out)
     return EdgePieces(Offset(), points_, EdgeRadius(), m, out);
 }
 
-void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
+void PolygonCollider2D::SetPoints(std::vector<Vec2>&& points) {
     points_ = std::move(points);
+    ShapeChanged();
+}
+void PolygonCollider2D::SetPoints(std::span<const Vec2> points) {
+    points_.assign(points.begin(), points.end());
     ShapeChanged();
 }
 bool PolygonCollider2D::BuildPieces(const Affine2& m, std::vector<ShapePiece>& out) const {
