@@ -453,8 +453,13 @@ void MWDraggableObject::Sense(Vec2 q, Vec2 target) {
     if (!k)
         _currentSocketTagParent.reset();
     else if (!_currentSocketTagParent || _currentSocketTagParent->socketTag.name != k->socketTag.name ||
-             !RefreshSocketTag(*_currentSocketTagParent)) // as ContainsSocketTag gives it, without copying its name
-        _currentSocketTagParent = ContainsSocketTag(k->socketTag);
+             !RefreshSocketTag(*_currentSocketTagParent)) {
+        // As ContainsSocketTag gives it, written over the kept tag, whose name keeps its storage.
+        if (_currentSocketTagParent)
+            _currentSocketTagParent->socketTag.name = k->socketTag.name;
+        if (!_currentSocketTagParent || !RefreshSocketTag(*_currentSocketTagParent))
+            _currentSocketTagParent = ContainsSocketTag(k->socketTag);
+    }
     if (_currentSocketTagParent) {
         if (_currentSocketParent == s0)
             _currentSocketParent = k;
