@@ -197,13 +197,6 @@ float FrameAngle(const Transform& t) {
     return std::atan2(2 * (q.x * q.y + q.z * q.w), 1 - 2 * (q.y * q.y + q.z * q.z));
 }
 
-b2Vec2 ToB2(Vec2 v) {
-    return {v.x, v.y};
-}
-Vec2 FromB2(b2Vec2 v) {
-    return {v.x, v.y};
-}
-
 void PieceShape::Set(const ShapePiece& p) {
     switch (p.kind) {
     case ShapePiece::Kind::Circle:

@@ -11,22 +11,24 @@
 namespace Mirrowen::Engine {
 
 // Calls the contact hooks, which only the engine may call, leaving out those the behaviour's class turned out not to
-// override.
+// override. Each says whether it called one: one left out changes nothing.
 struct ContactDelivery {
     enum Kind { Enter, Stay, Exit };
-    static void Collision(Behaviour& b, Kind k, const Collision2D& c) {
+    static bool Collision(Behaviour& b, Kind k, const Collision2D& c) {
         if (b.Type().idleContactHooks & (1u << k))
-            return;
+            return false;
         Guarded(&b, "collision hook", [&] {
             k == Enter ? b.WhenCollisionEnter(c) : k == Stay ? b.WhenCollisionStay(c) : b.WhenCollisionExit(c);
         });
+        return true;
     }
-    static void Trigger(Behaviour& b, Kind k, Collider2D& other) {
+    static bool Trigger(Behaviour& b, Kind k, Collider2D& other) {
         if (b.Type().idleContactHooks & (8u << k))
-            return;
+            return false;
         Guarded(&b, "trigger hook", [&] {
             k == Enter ? b.WhenTriggerEnter(other) : k == Stay ? b.WhenTriggerStay(other) : b.WhenTriggerExit(other);
         });
+        return true;
     }
 };
 
@@ -102,6 +104,7 @@ struct PhysicsWorld2D::StepLists {
     std::vector<Placed> writeOrder;
     std::uint64_t orderBodies = ~0ull, orderHierarchy = ~0ull; // what the write order was worked out for
     std::vector<FoundContact> found, foundScratch;
+    std::vector<std::uint64_t> foundOrder, foundOrderScratch; // the sort's small keys and places
     // The points of the touching contacts with a body awake, taken on the one walk through Box2D's contacts that
     // finds them, as the lower id's side sees them; and where each contact's lie, in the places of stepContacts. A
     // contact whose points were not taken (both bodies asleep) has them worked out if its pair is told.

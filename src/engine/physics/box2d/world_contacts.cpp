@@ -1,6 +1,7 @@
 // The physics world's contacts: which pairs Box2D may solve, the effectors' say over each contact, and the touching
 // pairs found after a step, delivered as enter, stay and exit to the behaviours of both sides.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <span>
 #include <utility>
@@ -109,16 +110,9 @@ bool Overlapping(const b2Fixture* f, const ShapePiece& pf, const b2Fixture* g, c
     return out.distance < 10.0f * b2_epsilon; // as Box2D's own overlap test
 }
 
-// Sorts by pair, keeping Box2D's order within a pair: a stable radix sort a byte at a time, over the bytes in which
-// the keys differ (identifiers are small, so most bytes are alike in all), their counts taken in one pass. A few
-// thousand contacts a step sort in a fraction of what a comparison sort takes.
-void SortByKey(std::vector<FoundContact>& list, std::vector<FoundContact>& scratch) {
-    if (list.size() < 64) { // by insertion, which is stable and needs no room
-        for (std::size_t i = 1; i < list.size(); ++i)
-            for (std::size_t j = i; j > 0 && list[j].key < list[j - 1].key; --j)
-                std::swap(list[j], list[j - 1]);
-        return;
-    }
+// Sorts by pair, keeping Box2D's order within a pair. A stable radix sort a byte at a time, over the bytes in which
+// the keys differ: what the step's own sort falls back on.
+void SortByKeyBytes(std::vector<FoundContact>& list, std::vector<FoundContact>& scratch) {
     std::uint64_t differ = 0;
     for (const FoundContact& f : list)
         differ |= f.key ^ list.front().key;
@@ -139,6 +133,66 @@ void SortByKey(std::vector<FoundContact>& list, std::vector<FoundContact>& scrat
             scratch[count[k][(f.key >> shifts[k]) & 0xFF]++] = f;
         list.swap(scratch);
     }
+}
+
+// Sorts by pair, keeping Box2D's order within a pair. Each key is made small first, keeping the keys' order: the
+// lower identifier less the least of them, beside the higher one less the least of those, each in as few bits as
+// its spread needs (a room's identifiers lie close together). Each contact is then one number, that small key above
+// its place in the list, and a radix sort of up to 11 bits a pass over the key's bits moves those 8 bytes alone,
+// in one or two passes where a byte at a time over the whole keys takes six; the list is written once, in the
+// order found. A few thousand contacts a step sort in a fraction of what a comparison sort takes.
+void SortByKey(std::vector<FoundContact>& list, std::vector<FoundContact>& scratch, std::vector<std::uint64_t>& order,
+               std::vector<std::uint64_t>& orderScratch) {
+    const std::size_t n = list.size();
+    if (n < 64) { // by insertion, which is stable and needs no room
+        for (std::size_t i = 1; i < n; ++i)
+            for (std::size_t j = i; j > 0 && list[j].key < list[j - 1].key; --j)
+                std::swap(list[j], list[j - 1]);
+        return;
+    }
+    std::uint32_t loLeast = ~0u, loMost = 0, hiLeast = ~0u, hiMost = 0;
+    for (const FoundContact& f : list) {
+        const auto lo = static_cast<std::uint32_t>(f.key >> 32), hi = static_cast<std::uint32_t>(f.key);
+        loLeast = std::min(loLeast, lo);
+        loMost = std::max(loMost, lo);
+        hiLeast = std::min(hiLeast, hi);
+        hiMost = std::max(hiMost, hi);
+    }
+    const auto hiBits = static_cast<unsigned>(std::bit_width(hiMost - hiLeast));
+    const auto keyBits = static_cast<unsigned>(std::bit_width(loMost - loLeast)) + hiBits;
+    const auto placeBits = static_cast<unsigned>(std::bit_width(n - 1));
+    if (keyBits + placeBits > 64)
+        return SortByKeyBytes(list, scratch);
+    order.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t key = list[i].key;
+        const std::uint64_t small = ((static_cast<std::uint32_t>(key >> 32) - std::uint64_t{loLeast}) << hiBits) |
+                                    (static_cast<std::uint32_t>(key) - hiLeast);
+        order[i] = (small << placeBits) | i;
+    }
+    if (keyBits > 0) {
+        constexpr unsigned MostBits = 11;
+        const unsigned passes = (keyBits + MostBits - 1) / MostBits, bits = (keyBits + passes - 1) / passes;
+        const std::uint64_t mask = (std::uint64_t{1} << bits) - 1;
+        std::uint32_t count[std::size_t{1} << MostBits];
+        orderScratch.resize(n);
+        for (unsigned k = 0, shift = placeBits; k < passes; ++k, shift += bits) {
+            std::fill_n(count, mask + 1, 0u);
+            for (const std::uint64_t x : order)
+                ++count[(x >> shift) & mask];
+            std::uint32_t at = 0;
+            for (std::size_t d = 0; d <= mask; ++d)
+                at += std::exchange(count[d], at);
+            for (const std::uint64_t x : order)
+                orderScratch[count[(x >> shift) & mask]++] = x;
+            order.swap(orderScratch);
+        }
+    }
+    scratch.resize(n);
+    const std::uint64_t place = (std::uint64_t{1} << placeBits) - 1;
+    for (std::size_t i = 0; i < n; ++i)
+        scratch[i] = list[order[i] & place];
+    list.swap(scratch);
 }
 
 // A touching contact's points as the side of fixture A sees them when aSees, else as B's side does, at most `most`:
@@ -271,7 +325,7 @@ void PhysicsWorld2D::FindContacts(std::vector<TouchPair>& out) {
                 f.points.count = static_cast<std::uint32_t>(TakePoints(c, a < b, taken));
             }
         }
-    SortByKey(found, lists_->foundScratch);
+    SortByKey(found, lists_->foundScratch, lists_->foundOrder, lists_->foundOrderScratch);
     stepContacts.clear();
     lists_->stepTaken.clear();
     for (const FoundContact& f : found) {
@@ -807,12 +861,12 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
                 Behaviour* b = standing == found ? r.behaviour : r.ref.Get();
                 if (!b)
                     continue;
-                if (e.trigger)
-                    ContactDelivery::Trigger(*b, e.kind, *other);
-                else
-                    ContactDelivery::Collision(*b, e.kind, shown);
-                standing = Standing();
-                ran = true;
+                // A hook the class leaves alone runs nothing, and nothing can have changed.
+                if (e.trigger ? ContactDelivery::Trigger(*b, e.kind, *other)
+                              : ContactDelivery::Collision(*b, e.kind, shown)) {
+                    standing = Standing();
+                    ran = true;
+                }
             }
             const bool stillAsFound = !ran || standsAsFound();
             if (ran && !stillAsFound && !(self = selfRef.Get()))
@@ -822,16 +876,22 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
                 record->receiversStep = gathered;
                 record->receiversKept = kept;
             }
-            if (e.trigger)
-                (e.kind == ContactDelivery::Enter  ? self->OnTriggerEnter
-                 : e.kind == ContactDelivery::Stay ? self->OnTriggerStay
-                                                   : self->OnTriggerExit)
-                    .Raise(*other);
-            else
-                (e.kind == ContactDelivery::Enter  ? self->OnCollisionEnter
-                 : e.kind == ContactDelivery::Stay ? self->OnCollisionStay
-                                                   : self->OnCollisionExit)
-                    .Raise(shown);
+            // An event nobody listens to, as most are, raises nothing.
+            if (e.trigger) {
+                auto& event = e.kind == ContactDelivery::Enter  ? self->OnTriggerEnter
+                              : e.kind == ContactDelivery::Stay ? self->OnTriggerStay
+                                                                : self->OnTriggerExit;
+                if (event.Size() == 0)
+                    continue;
+                event.Raise(*other);
+            } else {
+                auto& event = e.kind == ContactDelivery::Enter  ? self->OnCollisionEnter
+                              : e.kind == ContactDelivery::Stay ? self->OnCollisionStay
+                                                                : self->OnCollisionExit;
+                if (event.Size() == 0)
+                    continue;
+                event.Raise(shown);
+            }
             standing = Standing();
         }
     }
