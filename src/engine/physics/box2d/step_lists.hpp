@@ -107,7 +107,8 @@ struct PhysicsWorld2D::StepLists {
     std::vector<std::uint64_t> foundOrder, foundOrderScratch; // the sort's small keys and places
     // The points of the touching contacts with a body awake, taken on the one walk through Box2D's contacts that
     // finds them, as the lower id's side sees them; and where each contact's lie, in the places of stepContacts. A
-    // contact whose points were not taken (both bodies asleep) has them worked out if its pair is told.
+    // contact whose points were not taken (both bodies asleep) has them worked out if its pair is told, after them,
+    // as have those of a pair of several contacts.
     std::vector<ContactPoint2D> takenPoints;
     std::vector<TakenPoints> stepTaken;
     std::vector<b2AABB> moved; // where the bodies that moved since triggers last looked stood, and stand
@@ -142,7 +143,6 @@ struct PhysicsWorld2D::StepLists {
     std::vector<TriggerFixture> triggerFixtures;
     std::vector<PendingContact> pending;
     std::vector<PairView> views;
-    std::vector<ContactPoint2D> points;
     std::vector<Receiver> receivers;
     std::vector<std::size_t> movedColliders; // the places of the colliders a sync looks at
     // Direct-mapped by the pair: a clash only costs a test measured again. Sized once, so steps never allocate.

@@ -17,13 +17,16 @@
 
 namespace Mirrowen::Engine {
 
-// A kept list lent to one call: moved out, emptied, and moved back at the end, so that a call made inside it finds
-// none to share.
+// A kept list lent to one call: moved out, emptied unless it is lent with what it holds, and moved back at the end,
+// so that a call made inside it finds none to share.
 template <class T>
 struct Lent {
     std::vector<T>& home;
     std::vector<T> list;
-    explicit Lent(std::vector<T>& kept) : home(kept), list(std::move(kept)) { list.clear(); }
+    explicit Lent(std::vector<T>& kept, bool holding = false) : home(kept), list(std::move(kept)) {
+        if (!holding)
+            list.clear();
+    }
     ~Lent() { home = std::move(list); }
     Lent(const Lent&) = delete;
     Lent& operator=(const Lent&) = delete;
@@ -548,15 +551,19 @@ Ref<Rigidbody2D> BodyOf(Collider2D* live) {
     return live->AttachedRigidbody();
 }
 
-// The Box2D contacts of a pair as the lower id's side sees them: points, normals from the other side towards it.
-// At most eight points in all, as a collision holds. Those taken as the contacts were found are copied.
-int AddPoints(std::span<b2Contact* const> contacts, std::span<const TakenPoints> taken,
-              std::span<const ContactPoint2D> takenPoints, const ColliderRecord* a, std::vector<ContactPoint2D>& out) {
+// The Box2D contacts of a pair as the lower id's side sees them, put together at the end of the step's points:
+// points, normals from the other side towards it. At most eight points in all, as a collision holds. Those taken as
+// the contacts were found, earlier in the same list, are copied.
+int AddPoints(std::span<b2Contact* const> contacts, std::span<const TakenPoints> taken, const ColliderRecord* a,
+              std::vector<ContactPoint2D>& out) {
     int count = 0;
     for (std::size_t k = 0; k < contacts.size() && count < 8; ++k) {
         if (const TakenPoints t = taken[k]; t.at != TakenPoints::NotTaken) {
             const std::size_t n = std::min<std::size_t>(t.count, static_cast<std::size_t>(8 - count));
-            out.insert(out.end(), takenPoints.begin() + t.at, takenPoints.begin() + t.at + n);
+            for (std::size_t i = 0; i < n; ++i) {
+                const ContactPoint2D point = out[t.at + i]; // out may move as it grows
+                out.push_back(point);
+            }
             count += static_cast<int>(n);
         } else {
             count += TakePoints(contacts[k], RecordOf(contacts[k]->GetFixtureA()) == a, out, 8 - count);
@@ -683,7 +690,9 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
     // Lent out of the kept lists while handlers run, so that a step made by a handler gets lists of its own.
     Lent<PendingContact> lentPending(lists_->pending);
     Lent<PairView> lentViews(lists_->views);
-    Lent<ContactPoint2D> lentPoints(lists_->points);
+    // The points of a pair are those taken as its contacts were found, where it has one contact (as most have),
+    // else put together after them.
+    Lent<ContactPoint2D> lentPoints(lists_->takenPoints, true);
     Lent<Receiver> lentReceivers(lists_->receivers);
     std::vector<PendingContact>& pending = lentPending.list;
     std::vector<PairView>& views = lentViews.list;
@@ -706,11 +715,15 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
         v.bodyB = s.b->bodyRef;
         v.recordA = s.a;
         v.recordB = s.b;
-        v.first = static_cast<int>(points.size());
         const auto first = static_cast<std::size_t>(p.first), count = static_cast<std::size_t>(p.count);
-        v.count = AddPoints(std::span<b2Contact* const>(stepContacts).subspan(first, count),
-                            std::span<const TakenPoints>(lists_->stepTaken).subspan(first, count), lists_->takenPoints,
-                            s.a, points);
+        if (const TakenPoints t = lists_->stepTaken[first]; count == 1 && t.at != TakenPoints::NotTaken) {
+            v.first = static_cast<int>(t.at);
+            v.count = static_cast<int>(std::min<std::uint32_t>(t.count, 8));
+        } else {
+            v.first = static_cast<int>(points.size());
+            v.count = AddPoints(std::span<b2Contact* const>(stepContacts).subspan(first, count),
+                                std::span<const TakenPoints>(lists_->stepTaken).subspan(first, count), s.a, points);
+        }
         pending.push_back({kind, false, true, true, p.a, p.b, static_cast<int>(views.size())});
         views.push_back(v);
     };
@@ -751,7 +764,7 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
                 if (trigger) {
                     add(ContactDelivery::Enter, now[j]);
                 } else {
-                    FetchPairsAhead(now, sides, stepContacts, lists_->stepTaken, lists_->takenPoints, j);
+                    FetchPairsAhead(now, sides, stepContacts, lists_->stepTaken, points, j);
                     touching(ContactDelivery::Enter, now[j], sides[j]);
                 }
                 ++j;
@@ -761,7 +774,7 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
                 if (trigger) {
                     add(ContactDelivery::Stay, now[j]);
                 } else {
-                    FetchPairsAhead(now, sides, stepContacts, lists_->stepTaken, lists_->takenPoints, j);
+                    FetchPairsAhead(now, sides, stepContacts, lists_->stepTaken, points, j);
                     touching(ContactDelivery::Stay, now[j], sides[j]);
                 }
                 ++i, ++j;
