@@ -53,10 +53,13 @@ struct PairView {
     ColliderRecord* recordB = nullptr;
 };
 
-// The records of a pair found in this step, beside it in the step's list: they hold until a handler runs.
+// The records of a pair found in this step, beside it in the step's list: they hold until a handler runs. And
+// whether a body of it is awake, with the other's velocity minus the lower id's, as the step left them.
 struct PairSides {
     ColliderRecord* a;
     ColliderRecord* b;
+    Vec2 relative;
+    bool awake;
 };
 
 // Where a contact's points lie among those taken as the contacts were found, or NotTaken.
@@ -66,11 +69,15 @@ struct TakenPoints {
     std::uint32_t count = 0;
 };
 
-// A touching Box2D contact of the step; sorting keeps Box2D's order within a pair.
+// A touching Box2D contact of the step; sorting keeps Box2D's order within a pair. Its sides' records, the lower
+// id's first, and, where its points were taken, the other's velocity minus the lower id's.
 struct FoundContact {
     std::uint64_t key;
     b2Contact* contact;
     TakenPoints points;
+    ColliderRecord* a;
+    ColliderRecord* b;
+    Vec2 relative;
 };
 
 // The last overlap test of a trigger's fixture and a neighbour, which holds as long as both stand where they stood

@@ -315,17 +315,25 @@ void PhysicsWorld2D::FindContacts(std::vector<TouchPair>& out) {
     found.clear();
     std::vector<ContactPoint2D>& taken = lists_->takenPoints;
     taken.clear();
-    // A pair with a body awake is told with its points: they are taken here, while the contact and its bodies are
-    // at hand, rather than on a second visit in the pairs' order. Nothing moves before they are told.
+    // A pair with a body awake is told with its points and the bodies' velocities: they are taken here, while the
+    // contact and its bodies are at hand, rather than on a second visit in the pairs' order, and so are its sides'
+    // records. Nothing moves before they are told.
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext())
         if (c->IsTouching() && c->IsEnabled()) {
             const b2Fixture* fa = c->GetFixtureA();
             const b2Fixture* fb = c->GetFixtureB();
-            const ObjectId a = RecordOf(fa)->id, b = RecordOf(fb)->id;
-            FoundContact& f = found.emplace_back(FoundContact{PairKey(a, b), c, {}});
-            if (fa->GetBody()->IsAwake() || fb->GetBody()->IsAwake()) {
+            ColliderRecord* ra = RecordOf(fa);
+            ColliderRecord* rb = RecordOf(fb);
+            const bool aLower = ra->id < rb->id;
+            FoundContact& f = found.emplace_back(
+                FoundContact{PairKey(ra->id, rb->id), c, {}, aLower ? ra : rb, aLower ? rb : ra, {}});
+            const b2Body* ba = fa->GetBody();
+            const b2Body* bb = fb->GetBody();
+            if (ba->IsAwake() || bb->IsAwake()) {
                 f.points.at = static_cast<std::uint32_t>(taken.size());
-                f.points.count = static_cast<std::uint32_t>(TakePoints(c, a < b, taken));
+                f.points.count = static_cast<std::uint32_t>(TakePoints(c, aLower, taken));
+                f.relative = aLower ? FromB2(bb->GetLinearVelocity() - ba->GetLinearVelocity())
+                                    : FromB2(ba->GetLinearVelocity() - bb->GetLinearVelocity());
             }
         }
     SortByKey(found, lists_->foundScratch, lists_->foundOrder, lists_->foundOrderScratch);
@@ -333,12 +341,8 @@ void PhysicsWorld2D::FindContacts(std::vector<TouchPair>& out) {
     lists_->stepTaken.clear();
     for (const FoundContact& f : found) {
         if (out.empty() || out.back().key != f.key) {
-            ColliderRecord* a = RecordOf(f.contact->GetFixtureA());
-            ColliderRecord* b = RecordOf(f.contact->GetFixtureB());
-            if (a->id > b->id)
-                std::swap(a, b);
-            out.push_back({f.key, a->ref, b->ref, static_cast<int>(stepContacts.size()), 0});
-            sides.push_back({a, b});
+            out.push_back({f.key, f.a->ref, f.b->ref, static_cast<int>(stepContacts.size()), 0});
+            sides.push_back({f.a, f.b, f.relative, f.points.at != TakenPoints::NotTaken});
         }
         stepContacts.push_back(f.contact);
         lists_->stepTaken.push_back(f.points);
@@ -572,34 +576,22 @@ int AddPoints(std::span<b2Contact* const> contacts, std::span<const TakenPoints>
     return count;
 }
 
-// Fetches what telling the touching pairs a few places ahead of `next` reads, in stages, each leading the next by
-// enough pairs to cover a miss to main memory: the sides' records and the pair's points as they were taken (or its
-// Box2D contacts, where they were not), then the bodies that the records name. No handler runs while the pairs are
-// told, so every record and contact stands.
+// Fetches what telling the touching pairs a few places ahead of `next` reads, far enough ahead to cover a miss to
+// main memory: the sides' records and the pair's points as they were taken. A pair with no body awake says nothing
+// unless it has just met, as seldom happens, and is left to be read when it is told. No handler runs while the pairs
+// are told, so every record stands.
 void FetchPairsAhead(const std::vector<TouchPair>& now, const std::vector<PairSides>& sides,
-                     const std::vector<b2Contact*>& contacts, const std::vector<TakenPoints>& taken,
-                     const std::vector<ContactPoint2D>& takenPoints, std::size_t next) {
-    constexpr std::size_t records = 8, bodies = 4;
-    if (next + records < now.size()) {
-        const TouchPair& p = now[next + records];
-        __builtin_prefetch(sides[next + records].a);
-        __builtin_prefetch(sides[next + records].b);
-        for (int k = p.first; k < p.first + p.count; ++k) {
-            if (const TakenPoints t = taken[static_cast<std::size_t>(k)]; t.at != TakenPoints::NotTaken) {
-                __builtin_prefetch(takenPoints.data() + t.at);
-            } else {
-                b2Contact* c = contacts[static_cast<std::size_t>(k)];
-                __builtin_prefetch(c);
-                __builtin_prefetch(c->GetManifold());
-            }
-        }
-    }
-    if (next + bodies < now.size())
-        for (const ColliderRecord* r : {sides[next + bodies].a, sides[next + bodies].b})
-            if (const b2Body* b = r->Frame()) {
-                __builtin_prefetch(&b->GetTransform());
-                __builtin_prefetch(&b->GetLinearVelocity());
-            }
+                     const std::vector<TakenPoints>& taken, const std::vector<ContactPoint2D>& takenPoints,
+                     std::size_t next) {
+    constexpr std::size_t records = 8;
+    if (next + records >= now.size() || !sides[next + records].awake)
+        return;
+    const TouchPair& p = now[next + records];
+    __builtin_prefetch(sides[next + records].a);
+    __builtin_prefetch(sides[next + records].b);
+    for (int k = p.first; k < p.first + p.count; ++k)
+        if (const TakenPoints t = taken[static_cast<std::size_t>(k)]; t.at != TakenPoints::NotTaken)
+            __builtin_prefetch(takenPoints.data() + t.at);
 }
 
 // Fetches what telling the contact events a few places ahead of `next` reads, in stages as above: the touching
@@ -701,16 +693,16 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
     const std::vector<PairSides>& sides = lists_->nowSides;
     // A pair of this step's contacts: both colliders stand, with the records they had when it was found.
     auto touching = [&](ContactDelivery::Kind kind, const TouchPair& p, const PairSides& s) {
-        b2Body* fa = s.a->Frame();
-        b2Body* fb = s.b->Frame();
-        if (kind == ContactDelivery::Stay && !fa->IsAwake() && !fb->IsAwake())
+        if (kind == ContactDelivery::Stay && !s.awake)
             return; // nothing moves: a resting pile says nothing until it wakes
         PairView v;
         if (auto it = kind == ContactDelivery::Enter ? meetingVelocity.find(p.key) : meetingVelocity.end();
             it != meetingVelocity.end())
             v.relative = it->second;
+        else if (s.awake)
+            v.relative = s.relative;
         else
-            v.relative = FromB2(fb->GetLinearVelocity() - fa->GetLinearVelocity());
+            v.relative = FromB2(s.b->Frame()->GetLinearVelocity() - s.a->Frame()->GetLinearVelocity());
         v.bodyA = s.a->bodyRef;
         v.bodyB = s.b->bodyRef;
         v.recordA = s.a;
@@ -764,7 +756,7 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
                 if (trigger) {
                     add(ContactDelivery::Enter, now[j]);
                 } else {
-                    FetchPairsAhead(now, sides, stepContacts, lists_->stepTaken, points, j);
+                    FetchPairsAhead(now, sides, lists_->stepTaken, points, j);
                     touching(ContactDelivery::Enter, now[j], sides[j]);
                 }
                 ++j;
@@ -774,7 +766,7 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
                 if (trigger) {
                     add(ContactDelivery::Stay, now[j]);
                 } else {
-                    FetchPairsAhead(now, sides, stepContacts, lists_->stepTaken, points, j);
+                    FetchPairsAhead(now, sides, lists_->stepTaken, points, j);
                     touching(ContactDelivery::Stay, now[j], sides[j]);
                 }
                 ++i, ++j;
