@@ -142,16 +142,20 @@ void SortByKeyBytes(std::vector<FoundContact>& list, std::vector<FoundContact>& 
 // lower identifier less the least of them, beside the higher one less the least of those, each in as few bits as
 // its spread needs (a room's identifiers lie close together). Each contact is then one number, that small key above
 // its place in the list, and a radix sort of up to 11 bits a pass over the key's bits moves those 8 bytes alone,
-// in one or two passes where a byte at a time over the whole keys takes six; the list is written once, in the
-// order found. A few thousand contacts a step sort in a fraction of what a comparison sort takes.
-void SortByKey(std::vector<FoundContact>& list, std::vector<FoundContact>& scratch, std::vector<std::uint64_t>& order,
-               std::vector<std::uint64_t>& orderScratch) {
+// in two or three passes where a byte at a time over the whole keys takes six. The list itself stays as it is:
+// what the sort leaves is `order`, the contacts' places in the pairs' order, each in the bits of the mask it
+// returns. A few thousand contacts a step sort in a fraction of what a comparison sort takes.
+std::uint64_t SortByKey(std::vector<FoundContact>& list, std::vector<FoundContact>& scratch,
+                        std::vector<std::uint64_t>& order, std::vector<std::uint64_t>& orderScratch) {
     const std::size_t n = list.size();
+    order.resize(n);
     if (n < 64) { // by insertion, which is stable and needs no room
+        for (std::size_t i = 0; i < n; ++i)
+            order[i] = i;
         for (std::size_t i = 1; i < n; ++i)
-            for (std::size_t j = i; j > 0 && list[j].key < list[j - 1].key; --j)
-                std::swap(list[j], list[j - 1]);
-        return;
+            for (std::size_t j = i; j > 0 && list[order[j]].key < list[order[j - 1]].key; --j)
+                std::swap(order[j], order[j - 1]);
+        return ~std::uint64_t{0};
     }
     std::uint32_t loLeast = ~0u, loMost = 0, hiLeast = ~0u, hiMost = 0;
     for (const FoundContact& f : list) {
@@ -164,9 +168,12 @@ void SortByKey(std::vector<FoundContact>& list, std::vector<FoundContact>& scrat
     const auto hiBits = static_cast<unsigned>(std::bit_width(hiMost - hiLeast));
     const auto keyBits = static_cast<unsigned>(std::bit_width(loMost - loLeast)) + hiBits;
     const auto placeBits = static_cast<unsigned>(std::bit_width(n - 1));
-    if (keyBits + placeBits > 64)
-        return SortByKeyBytes(list, scratch);
-    order.resize(n);
+    if (keyBits + placeBits > 64) {
+        SortByKeyBytes(list, scratch);
+        for (std::size_t i = 0; i < n; ++i)
+            order[i] = i;
+        return ~std::uint64_t{0};
+    }
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint64_t key = list[i].key;
         const std::uint64_t small = ((static_cast<std::uint32_t>(key >> 32) - std::uint64_t{loLeast}) << hiBits) |
@@ -191,11 +198,7 @@ void SortByKey(std::vector<FoundContact>& list, std::vector<FoundContact>& scrat
             order.swap(orderScratch);
         }
     }
-    scratch.resize(n);
-    const std::uint64_t place = (std::uint64_t{1} << placeBits) - 1;
-    for (std::size_t i = 0; i < n; ++i)
-        scratch[i] = list[order[i] & place];
-    list.swap(scratch);
+    return (std::uint64_t{1} << placeBits) - 1;
 }
 
 // A touching contact's points as the side of fixture A sees them when aSees, else as B's side does, at most `most`:
@@ -336,10 +339,11 @@ void PhysicsWorld2D::FindContacts(std::vector<TouchPair>& out) {
                                     : FromB2(ba->GetLinearVelocity() - bb->GetLinearVelocity());
             }
         }
-    SortByKey(found, lists_->foundScratch, lists_->foundOrder, lists_->foundOrderScratch);
+    const std::uint64_t place = SortByKey(found, lists_->foundScratch, lists_->foundOrder, lists_->foundOrderScratch);
     stepContacts.clear();
     lists_->stepTaken.clear();
-    for (const FoundContact& f : found) {
+    for (const std::uint64_t at : lists_->foundOrder) {
+        const FoundContact& f = found[at & place];
         if (out.empty() || out.back().key != f.key) {
             out.push_back({f.key, f.a->ref, f.b->ref, static_cast<int>(stepContacts.size()), 0});
             sides.push_back({f.a, f.b, f.relative, f.points.at != TakenPoints::NotTaken});
