@@ -653,6 +653,15 @@ void Show(const PendingContact& e, const PairView& v, const ContactPoint2D* poin
     c.contactCount = v.count;
 }
 
+// The collision shown to one side of a pair as the other side sees it.
+void Mirror(Collision2D& c) {
+    std::swap(c.collider, c.otherCollider);
+    std::swap(c.rigidbody, c.otherRigidbody);
+    c.relativeVelocity = -c.relativeVelocity;
+    for (int i = 0; i < c.contactCount; ++i)
+        c.points[static_cast<std::size_t>(i)].normal = -c.points[static_cast<std::size_t>(i)].normal;
+}
+
 } // namespace
 
 std::uint64_t PhysicsWorld2D::Standing() const {
@@ -699,7 +708,8 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
     auto touching = [&](ContactDelivery::Kind kind, const TouchPair& p, const PairSides& s) {
         if (kind == ContactDelivery::Stay && !s.awake)
             return; // nothing moves: a resting pile says nothing until it wakes
-        PairView v;
+        pending.push_back({kind, false, true, true, p.a, p.b, static_cast<int>(views.size())});
+        PairView& v = views.emplace_back(); // written in its place
         if (auto it = kind == ContactDelivery::Enter ? meetingVelocity.find(p.key) : meetingVelocity.end();
             it != meetingVelocity.end())
             v.relative = it->second;
@@ -720,8 +730,6 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
             v.count = AddPoints(std::span<b2Contact* const>(stepContacts).subspan(first, count),
                                 std::span<const TakenPoints>(lists_->stepTaken).subspan(first, count), s.a, points);
         }
-        pending.push_back({kind, false, true, true, p.a, p.b, static_cast<int>(views.size())});
-        views.push_back(v);
     };
     auto addTrigger = [&](ContactDelivery::Kind kind, const TouchPair& p) {
         // A trigger pair of this step stands on the bodies it was found on: where neither is awake, it stays silent.
@@ -830,7 +838,8 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
     const std::uint64_t found = Standing();
     // Standing() as it is now: only a handler changes it, so it is taken again after each call out alone.
     std::uint64_t standing = found;
-    Collision2D shown; // each side's collision is written over the last one's
+    Collision2D shown;                      // each side's collision is written over the last one's
+    std::size_t shownFor = ~std::size_t{0}; // the event whose lower id's side was shown last
     for (std::size_t at = 0; at < pending.size(); ++at) {
         const PendingContact& e = pending[at];
         FetchEventsAhead(pending, views, at, standing == found);
@@ -847,8 +856,12 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
             Collider2D* other = e.trigger ? static_cast<Collider2D*>(otherRef.Resident()) : nullptr;
             if (!self || (e.trigger && !other))
                 continue;
-            if (v)
+            if (v && side == 1 && shownFor == at) {
+                Mirror(shown); // the lower id's side was shown it just before
+            } else if (v) {
                 Show(e, *v, points.data() + v->first, side == 1, shown);
+                shownFor = at;
+            }
             // A handler may switch the collider off, and its record with the kept receivers goes: the list is taken
             // out of the record while it is walked, and goes back only to the same record, unchanged since.
             constexpr std::uint64_t Out = ~std::uint64_t{0}; // taken: gathered again by whoever asks before it is back
