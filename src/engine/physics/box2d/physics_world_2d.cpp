@@ -193,7 +193,10 @@ Vec2 FramePosition(const Transform& t) {
 }
 
 float FrameAngle(const Transform& t) {
-    const Quat q = t.Rotation();
+    return FrameAngle(t.Rotation());
+}
+
+float FrameAngle(Quat q) {
     return std::atan2(2 * (q.x * q.y + q.z * q.w), 1 - 2 * (q.y * q.y + q.z * q.z));
 }
 
@@ -734,9 +737,10 @@ void PhysicsWorld2D::WriteBack() {
         const Vec3 was = t.Position();
         if (was.x != p.x || was.y != p.y)
             t.SetPosition({p.x, p.y, was.z});
-        const float turn = a - FrameAngle(t);
+        const Quat q = t.Rotation();
+        const float turn = a - FrameAngle(q);
         if (std::fabs(turn) > 1e-7f)
-            t.SetRotation(Quat::AngleAxis(turn * Rad2Deg, Vec3::Forward()) * t.Rotation());
+            t.SetRotation(Quat::AngleAxis(turn * Rad2Deg, Vec3::Forward()) * q);
         b->seen = t.Version();
         // A collider on the body's own object keeps its place on the body when the body moves it: the pieces
         // need no second look, unless something else had moved it since.

@@ -227,6 +227,7 @@ inline std::uint64_t PairKey(ObjectId a, ObjectId b) {
 // The 2D pose physics gives a transform: its world position and the turn of its x axis about z.
 Vec2 FramePosition(const Transform& t);
 float FrameAngle(const Transform& t); // radians
+float FrameAngle(Quat q);             // of a rotation
 inline b2Vec2 ToB2(Vec2 v) {
     return {v.x, v.y};
 }
