@@ -208,8 +208,8 @@ int TakePoints(const b2Contact* k, bool aSees, std::vector<ContactPoint2D>& out,
     k->GetWorldManifold(&wm);
     const Vec2 n = aSees ? -FromB2(wm.normal) : FromB2(wm.normal);
     const b2Manifold& m = *k->GetManifold();
-    int count = 0;
-    for (int i = 0; i < m.pointCount && count < most; ++i, ++count)
+    const int count = std::min<int>(m.pointCount, most); // read once: the list's growth may write anywhere
+    for (int i = 0; i < count; ++i)
         out.push_back({FromB2(wm.points[i]), n, wm.separations[i], m.points[i].normalImpulse});
     return count;
 }
@@ -868,7 +868,10 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
             ColliderRecord* record = asFound ? foundRecord : self->BackendRecord();
             std::uint64_t gathered = 0;
             bool kept = false;
-            if (const std::vector<Receiver>& receivers = ReceiversOf(*self, record, scratch); &receivers != &scratch) {
+            // Asked for already in this step, as a collider in several pairs is: the list as it was gathered.
+            if (const std::vector<Receiver>& receivers =
+                    record && record->receiversStep == steps ? record->receivers : ReceiversOf(*self, record, scratch);
+                &receivers != &scratch) {
                 scratch.clear();
                 scratch.swap(record->receivers);
                 gathered = std::exchange(record->receiversStep, Out);
