@@ -606,5 +606,85 @@ TEST_F(Contacts, ACollisionShowsItsPointsFromEitherSideAsItMeetsAndStays) {
     }
 }
 
+// Tells every collision that its object hears to one list shared by all, in the order they come.
+class Heard : public Behaviour {
+public:
+    std::vector<Collision2D>* heard = nullptr;
+
+protected:
+    void WhenCollisionEnter(const Collision2D& c) override { heard->push_back(c); }
+    void WhenCollisionStay(const Collision2D& c) override { heard->push_back(c); }
+    void WhenCollisionExit(const Collision2D& c) override { heard->push_back(c); }
+};
+MW_COMPONENT(Heard, Behaviour);
+
+// A heap of boxes in a bin makes many more pairs a step than a sort by insertion takes: they are told in the pairs'
+// order, the lower identifier's side first and the other at once after it, with the same points seen the other way
+// round; the boxes in the bin's corners touch two of its pieces, one pair of several contacts. The identifiers lie
+// close together, or far apart with many things made between the boxes, so that they take more bits.
+TEST_F(Contacts, ManyPairsAreToldInThePairsOrderEachSideWithTheSamePoints) {
+    for (const int between : {0, 300}) {
+        SCOPED_TRACE(between);
+        std::vector<Collision2D> heard;
+        std::vector<SceneObject*> made;
+        // The bin is one collider of several pieces: its floor and two walls.
+        auto& bin = Static<PolygonCollider2D>("Bin", {0, 0});
+        bin.SetPoints({{-3.5f, -1}, {3.5f, -1}, {3.5f, 4}, {3, 4}, {3, 0}, {-3, 0}, {-3, 4}, {-3.5f, 4}});
+        bin.Owner().Add<Heard>().heard = &heard;
+        made.push_back(&bin.Owner());
+        for (int i = 0; i < 66; ++i) {
+            for (int k = 0; k < between; ++k)
+                made.push_back(&Make("Between"));
+            Rigidbody2D& box = Body("Box", {-2.75f + 0.55f * static_cast<float>(i % 11), 0.3f + 0.6f * (i / 11)});
+            box.Get<BoxCollider2D>()->SetSize({0.5f, 0.5f});
+            box.Owner().Add<Heard>().heard = &heard;
+            made.push_back(&box.Owner());
+        }
+        int steps = 0, most = 0;
+        bool severalContacts = false;
+        for (int frame = 0; frame < 90; ++frame) {
+            heard.clear();
+            Frames(1);
+            if (heard.empty())
+                continue;
+            ++steps;
+            ASSERT_EQ(heard.size() % 2, 0u);
+            most = std::max(most, static_cast<int>(heard.size() / 2));
+            std::uint64_t last = 0;
+            for (std::size_t k = 0; k < heard.size(); k += 2) {
+                const Collision2D& low = heard[k];
+                const Collision2D& high = heard[k + 1];
+                const ObjectId self = low.otherCollider.Get()->Id(), other = low.collider.Get()->Id();
+                ASSERT_LT(self, other) << "the lower identifier's side first";
+                ASSERT_TRUE(high.otherCollider == low.collider && high.collider == low.otherCollider)
+                    << "and the other side at once after it";
+                const std::uint64_t key =
+                    (std::uint64_t{static_cast<std::uint32_t>(self)} << 32) | static_cast<std::uint32_t>(other);
+                ASSERT_GT(key, last) << "in the pairs' order";
+                last = key;
+                ASSERT_EQ(high.contactCount, low.contactCount);
+                ASSERT_GT(low.contactCount, 0);
+                severalContacts |= low.contactCount > 2;
+                for (int i = 0; i < low.contactCount; ++i) {
+                    const ContactPoint2D &p = low.Contact(i), &q = high.Contact(i);
+                    EXPECT_TRUE(p.point.x == q.point.x && p.point.y == q.point.y);
+                    EXPECT_TRUE(p.normal.x == -q.normal.x && p.normal.y == -q.normal.y);
+                    EXPECT_NEAR(p.normal.Magnitude(), 1, 1e-4f);
+                    for (const Collision2D* side : {&low, &high}) { // the pair's own points, by both colliders
+                        const Bounds b = side->otherCollider.Get()->GetBounds();
+                        EXPECT_LT(std::fabs(p.point.x - b.center.x), b.extents.x + 0.25f);
+                        EXPECT_LT(std::fabs(p.point.y - b.center.y), b.extents.y + 0.25f);
+                    }
+                }
+            }
+        }
+        EXPECT_GT(steps, 40);
+        EXPECT_GT(most, 64);
+        EXPECT_TRUE(severalContacts) << "a box in a corner meets two pieces of the bin";
+        for (SceneObject* o : made)
+            DestroyImmediate(*o);
+    }
+}
+
 } // namespace
 } // namespace Mirrowen::Engine::PhysicsTesting

@@ -193,15 +193,11 @@ Vec2 FramePosition(const Transform& t) {
 }
 
 float FrameAngle(const Transform& t) {
-    const Quat q = t.Rotation();
-    return std::atan2(2 * (q.x * q.y + q.z * q.w), 1 - 2 * (q.y * q.y + q.z * q.z));
+    return FrameAngle(t.Rotation());
 }
 
-b2Vec2 ToB2(Vec2 v) {
-    return {v.x, v.y};
-}
-Vec2 FromB2(b2Vec2 v) {
-    return {v.x, v.y};
+float FrameAngle(Quat q) {
+    return std::atan2(2 * (q.x * q.y + q.z * q.w), 1 - 2 * (q.y * q.y + q.z * q.z));
 }
 
 void PieceShape::Set(const ShapePiece& p) {
@@ -741,9 +737,10 @@ void PhysicsWorld2D::WriteBack() {
         const Vec3 was = t.Position();
         if (was.x != p.x || was.y != p.y)
             t.SetPosition({p.x, p.y, was.z});
-        const float turn = a - FrameAngle(t);
+        const Quat q = t.Rotation();
+        const float turn = a - FrameAngle(q);
         if (std::fabs(turn) > 1e-7f)
-            t.SetRotation(Quat::AngleAxis(turn * Rad2Deg, Vec3::Forward()) * t.Rotation());
+            t.SetRotation(Quat::AngleAxis(turn * Rad2Deg, Vec3::Forward()) * q);
         b->seen = t.Version();
         // A collider on the body's own object keeps its place on the body when the body moves it: the pieces
         // need no second look, unless something else had moved it since.

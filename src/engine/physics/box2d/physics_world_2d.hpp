@@ -227,8 +227,13 @@ inline std::uint64_t PairKey(ObjectId a, ObjectId b) {
 // The 2D pose physics gives a transform: its world position and the turn of its x axis about z.
 Vec2 FramePosition(const Transform& t);
 float FrameAngle(const Transform& t); // radians
-b2Vec2 ToB2(Vec2 v);
-Vec2 FromB2(b2Vec2 v);
+float FrameAngle(Quat q);             // of a rotation
+inline b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
+inline Vec2 FromB2(b2Vec2 v) {
+    return {v.x, v.y};
+}
 
 // A piece as a Box2D shape, with its exact radius.
 struct PieceShape {

@@ -11,22 +11,24 @@
 namespace Mirrowen::Engine {
 
 // Calls the contact hooks, which only the engine may call, leaving out those the behaviour's class turned out not to
-// override.
+// override. Each says whether it called one: one left out changes nothing.
 struct ContactDelivery {
     enum Kind { Enter, Stay, Exit };
-    static void Collision(Behaviour& b, Kind k, const Collision2D& c) {
+    static bool Collision(Behaviour& b, Kind k, const Collision2D& c) {
         if (b.Type().idleContactHooks & (1u << k))
-            return;
+            return false;
         Guarded(&b, "collision hook", [&] {
             k == Enter ? b.WhenCollisionEnter(c) : k == Stay ? b.WhenCollisionStay(c) : b.WhenCollisionExit(c);
         });
+        return true;
     }
-    static void Trigger(Behaviour& b, Kind k, Collider2D& other) {
+    static bool Trigger(Behaviour& b, Kind k, Collider2D& other) {
         if (b.Type().idleContactHooks & (8u << k))
-            return;
+            return false;
         Guarded(&b, "trigger hook", [&] {
             k == Enter ? b.WhenTriggerEnter(other) : k == Stay ? b.WhenTriggerStay(other) : b.WhenTriggerExit(other);
         });
+        return true;
     }
 };
 
@@ -51,10 +53,13 @@ struct PairView {
     ColliderRecord* recordB = nullptr;
 };
 
-// The records of a pair found in this step, beside it in the step's list: they hold until a handler runs.
+// The records of a pair found in this step, beside it in the step's list: they hold until a handler runs. And
+// whether a body of it is awake, with the other's velocity minus the lower id's, as the step left them.
 struct PairSides {
     ColliderRecord* a;
     ColliderRecord* b;
+    Vec2 relative;
+    bool awake;
 };
 
 // Where a contact's points lie among those taken as the contacts were found, or NotTaken.
@@ -64,11 +69,15 @@ struct TakenPoints {
     std::uint32_t count = 0;
 };
 
-// A touching Box2D contact of the step; sorting keeps Box2D's order within a pair.
+// A touching Box2D contact of the step; sorting keeps Box2D's order within a pair. Its sides' records, the lower
+// id's first, and, where its points were taken, the other's velocity minus the lower id's.
 struct FoundContact {
     std::uint64_t key;
     b2Contact* contact;
     TakenPoints points;
+    ColliderRecord* a;
+    ColliderRecord* b;
+    Vec2 relative;
 };
 
 // The last overlap test of a trigger's fixture and a neighbour, which holds as long as both stand where they stood
@@ -102,9 +111,11 @@ struct PhysicsWorld2D::StepLists {
     std::vector<Placed> writeOrder;
     std::uint64_t orderBodies = ~0ull, orderHierarchy = ~0ull; // what the write order was worked out for
     std::vector<FoundContact> found, foundScratch;
+    std::vector<std::uint64_t> foundOrder, foundOrderScratch; // the sort's small keys and places
     // The points of the touching contacts with a body awake, taken on the one walk through Box2D's contacts that
     // finds them, as the lower id's side sees them; and where each contact's lie, in the places of stepContacts. A
-    // contact whose points were not taken (both bodies asleep) has them worked out if its pair is told.
+    // contact whose points were not taken (both bodies asleep) has them worked out if its pair is told, after them,
+    // as have those of a pair of several contacts.
     std::vector<ContactPoint2D> takenPoints;
     std::vector<TakenPoints> stepTaken;
     std::vector<b2AABB> moved; // where the bodies that moved since triggers last looked stood, and stand
@@ -139,7 +150,6 @@ struct PhysicsWorld2D::StepLists {
     std::vector<TriggerFixture> triggerFixtures;
     std::vector<PendingContact> pending;
     std::vector<PairView> views;
-    std::vector<ContactPoint2D> points;
     std::vector<Receiver> receivers;
     std::vector<std::size_t> movedColliders; // the places of the colliders a sync looks at
     // Direct-mapped by the pair: a clash only costs a test measured again. Sized once, so steps never allocate.

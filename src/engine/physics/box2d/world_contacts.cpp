@@ -1,6 +1,7 @@
 // The physics world's contacts: which pairs Box2D may solve, the effectors' say over each contact, and the touching
 // pairs found after a step, delivered as enter, stay and exit to the behaviours of both sides.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <span>
 #include <utility>
@@ -16,13 +17,16 @@
 
 namespace Mirrowen::Engine {
 
-// A kept list lent to one call: moved out, emptied, and moved back at the end, so that a call made inside it finds
-// none to share.
+// A kept list lent to one call: moved out, emptied unless it is lent with what it holds, and moved back at the end,
+// so that a call made inside it finds none to share.
 template <class T>
 struct Lent {
     std::vector<T>& home;
     std::vector<T> list;
-    explicit Lent(std::vector<T>& kept) : home(kept), list(std::move(kept)) { list.clear(); }
+    explicit Lent(std::vector<T>& kept, bool holding = false) : home(kept), list(std::move(kept)) {
+        if (!holding)
+            list.clear();
+    }
     ~Lent() { home = std::move(list); }
     Lent(const Lent&) = delete;
     Lent& operator=(const Lent&) = delete;
@@ -109,16 +113,9 @@ bool Overlapping(const b2Fixture* f, const ShapePiece& pf, const b2Fixture* g, c
     return out.distance < 10.0f * b2_epsilon; // as Box2D's own overlap test
 }
 
-// Sorts by pair, keeping Box2D's order within a pair: a stable radix sort a byte at a time, over the bytes in which
-// the keys differ (identifiers are small, so most bytes are alike in all), their counts taken in one pass. A few
-// thousand contacts a step sort in a fraction of what a comparison sort takes.
-void SortByKey(std::vector<FoundContact>& list, std::vector<FoundContact>& scratch) {
-    if (list.size() < 64) { // by insertion, which is stable and needs no room
-        for (std::size_t i = 1; i < list.size(); ++i)
-            for (std::size_t j = i; j > 0 && list[j].key < list[j - 1].key; --j)
-                std::swap(list[j], list[j - 1]);
-        return;
-    }
+// Sorts by pair, keeping Box2D's order within a pair. A stable radix sort a byte at a time, over the bytes in which
+// the keys differ: what the step's own sort falls back on.
+void SortByKeyBytes(std::vector<FoundContact>& list, std::vector<FoundContact>& scratch) {
     std::uint64_t differ = 0;
     for (const FoundContact& f : list)
         differ |= f.key ^ list.front().key;
@@ -141,6 +138,69 @@ void SortByKey(std::vector<FoundContact>& list, std::vector<FoundContact>& scrat
     }
 }
 
+// Sorts by pair, keeping Box2D's order within a pair. Each key is made small first, keeping the keys' order: the
+// lower identifier less the least of them, beside the higher one less the least of those, each in as few bits as
+// its spread needs (a room's identifiers lie close together). Each contact is then one number, that small key above
+// its place in the list, and a radix sort of up to 11 bits a pass over the key's bits moves those 8 bytes alone,
+// in two or three passes where a byte at a time over the whole keys takes six. The list itself stays as it is:
+// what the sort leaves is `order`, the contacts' places in the pairs' order, each in the bits of the mask it
+// returns. A few thousand contacts a step sort in a fraction of what a comparison sort takes.
+std::uint64_t SortByKey(std::vector<FoundContact>& list, std::vector<FoundContact>& scratch,
+                        std::vector<std::uint64_t>& order, std::vector<std::uint64_t>& orderScratch) {
+    const std::size_t n = list.size();
+    order.resize(n);
+    if (n < 64) { // by insertion, which is stable and needs no room
+        for (std::size_t i = 0; i < n; ++i)
+            order[i] = i;
+        for (std::size_t i = 1; i < n; ++i)
+            for (std::size_t j = i; j > 0 && list[order[j]].key < list[order[j - 1]].key; --j)
+                std::swap(order[j], order[j - 1]);
+        return ~std::uint64_t{0};
+    }
+    std::uint32_t loLeast = ~0u, loMost = 0, hiLeast = ~0u, hiMost = 0;
+    for (const FoundContact& f : list) {
+        const auto lo = static_cast<std::uint32_t>(f.key >> 32), hi = static_cast<std::uint32_t>(f.key);
+        loLeast = std::min(loLeast, lo);
+        loMost = std::max(loMost, lo);
+        hiLeast = std::min(hiLeast, hi);
+        hiMost = std::max(hiMost, hi);
+    }
+    const auto hiBits = static_cast<unsigned>(std::bit_width(hiMost - hiLeast));
+    const auto keyBits = static_cast<unsigned>(std::bit_width(loMost - loLeast)) + hiBits;
+    const auto placeBits = static_cast<unsigned>(std::bit_width(n - 1));
+    if (keyBits + placeBits > 64) {
+        SortByKeyBytes(list, scratch);
+        for (std::size_t i = 0; i < n; ++i)
+            order[i] = i;
+        return ~std::uint64_t{0};
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t key = list[i].key;
+        const std::uint64_t small = ((static_cast<std::uint32_t>(key >> 32) - std::uint64_t{loLeast}) << hiBits) |
+                                    (static_cast<std::uint32_t>(key) - hiLeast);
+        order[i] = (small << placeBits) | i;
+    }
+    if (keyBits > 0) {
+        constexpr unsigned MostBits = 11;
+        const unsigned passes = (keyBits + MostBits - 1) / MostBits, bits = (keyBits + passes - 1) / passes;
+        const std::uint64_t mask = (std::uint64_t{1} << bits) - 1;
+        std::uint32_t count[std::size_t{1} << MostBits];
+        orderScratch.resize(n);
+        for (unsigned k = 0, shift = placeBits; k < passes; ++k, shift += bits) {
+            std::fill_n(count, mask + 1, 0u);
+            for (const std::uint64_t x : order)
+                ++count[(x >> shift) & mask];
+            std::uint32_t at = 0;
+            for (std::size_t d = 0; d <= mask; ++d)
+                at += std::exchange(count[d], at);
+            for (const std::uint64_t x : order)
+                orderScratch[count[(x >> shift) & mask]++] = x;
+            order.swap(orderScratch);
+        }
+    }
+    return (std::uint64_t{1} << placeBits) - 1;
+}
+
 // A touching contact's points as the side of fixture A sees them when aSees, else as B's side does, at most `most`:
 // Box2D's normal runs from fixture A to B; ours from the other collider towards the one that sees it.
 int TakePoints(const b2Contact* k, bool aSees, std::vector<ContactPoint2D>& out, int most = b2_maxManifoldPoints) {
@@ -148,8 +208,8 @@ int TakePoints(const b2Contact* k, bool aSees, std::vector<ContactPoint2D>& out,
     k->GetWorldManifold(&wm);
     const Vec2 n = aSees ? -FromB2(wm.normal) : FromB2(wm.normal);
     const b2Manifold& m = *k->GetManifold();
-    int count = 0;
-    for (int i = 0; i < m.pointCount && count < most; ++i, ++count)
+    const int count = std::min<int>(m.pointCount, most); // read once: the list's growth may write anywhere
+    for (int i = 0; i < count; ++i)
         out.push_back({FromB2(wm.points[i]), n, wm.separations[i], m.points[i].normalImpulse});
     return count;
 }
@@ -258,30 +318,35 @@ void PhysicsWorld2D::FindContacts(std::vector<TouchPair>& out) {
     found.clear();
     std::vector<ContactPoint2D>& taken = lists_->takenPoints;
     taken.clear();
-    // A pair with a body awake is told with its points: they are taken here, while the contact and its bodies are
-    // at hand, rather than on a second visit in the pairs' order. Nothing moves before they are told.
+    // A pair with a body awake is told with its points and the bodies' velocities: they are taken here, while the
+    // contact and its bodies are at hand, rather than on a second visit in the pairs' order, and so are its sides'
+    // records. Nothing moves before they are told.
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext())
         if (c->IsTouching() && c->IsEnabled()) {
             const b2Fixture* fa = c->GetFixtureA();
             const b2Fixture* fb = c->GetFixtureB();
-            const ObjectId a = RecordOf(fa)->id, b = RecordOf(fb)->id;
-            FoundContact& f = found.emplace_back(FoundContact{PairKey(a, b), c, {}});
-            if (fa->GetBody()->IsAwake() || fb->GetBody()->IsAwake()) {
+            ColliderRecord* ra = RecordOf(fa);
+            ColliderRecord* rb = RecordOf(fb);
+            const bool aLower = ra->id < rb->id;
+            FoundContact& f = found.emplace_back(
+                FoundContact{PairKey(ra->id, rb->id), c, {}, aLower ? ra : rb, aLower ? rb : ra, {}});
+            const b2Body* ba = fa->GetBody();
+            const b2Body* bb = fb->GetBody();
+            if (ba->IsAwake() || bb->IsAwake()) {
                 f.points.at = static_cast<std::uint32_t>(taken.size());
-                f.points.count = static_cast<std::uint32_t>(TakePoints(c, a < b, taken));
+                f.points.count = static_cast<std::uint32_t>(TakePoints(c, aLower, taken));
+                f.relative = aLower ? FromB2(bb->GetLinearVelocity() - ba->GetLinearVelocity())
+                                    : FromB2(ba->GetLinearVelocity() - bb->GetLinearVelocity());
             }
         }
-    SortByKey(found, lists_->foundScratch);
+    const std::uint64_t place = SortByKey(found, lists_->foundScratch, lists_->foundOrder, lists_->foundOrderScratch);
     stepContacts.clear();
     lists_->stepTaken.clear();
-    for (const FoundContact& f : found) {
+    for (const std::uint64_t at : lists_->foundOrder) {
+        const FoundContact& f = found[at & place];
         if (out.empty() || out.back().key != f.key) {
-            ColliderRecord* a = RecordOf(f.contact->GetFixtureA());
-            ColliderRecord* b = RecordOf(f.contact->GetFixtureB());
-            if (a->id > b->id)
-                std::swap(a, b);
-            out.push_back({f.key, a->ref, b->ref, static_cast<int>(stepContacts.size()), 0});
-            sides.push_back({a, b});
+            out.push_back({f.key, f.a->ref, f.b->ref, static_cast<int>(stepContacts.size()), 0});
+            sides.push_back({f.a, f.b, f.relative, f.points.at != TakenPoints::NotTaken});
         }
         stepContacts.push_back(f.contact);
         lists_->stepTaken.push_back(f.points);
@@ -494,15 +559,19 @@ Ref<Rigidbody2D> BodyOf(Collider2D* live) {
     return live->AttachedRigidbody();
 }
 
-// The Box2D contacts of a pair as the lower id's side sees them: points, normals from the other side towards it.
-// At most eight points in all, as a collision holds. Those taken as the contacts were found are copied.
-int AddPoints(std::span<b2Contact* const> contacts, std::span<const TakenPoints> taken,
-              std::span<const ContactPoint2D> takenPoints, const ColliderRecord* a, std::vector<ContactPoint2D>& out) {
+// The Box2D contacts of a pair as the lower id's side sees them, put together at the end of the step's points:
+// points, normals from the other side towards it. At most eight points in all, as a collision holds. Those taken as
+// the contacts were found, earlier in the same list, are copied.
+int AddPoints(std::span<b2Contact* const> contacts, std::span<const TakenPoints> taken, const ColliderRecord* a,
+              std::vector<ContactPoint2D>& out) {
     int count = 0;
     for (std::size_t k = 0; k < contacts.size() && count < 8; ++k) {
         if (const TakenPoints t = taken[k]; t.at != TakenPoints::NotTaken) {
             const std::size_t n = std::min<std::size_t>(t.count, static_cast<std::size_t>(8 - count));
-            out.insert(out.end(), takenPoints.begin() + t.at, takenPoints.begin() + t.at + n);
+            for (std::size_t i = 0; i < n; ++i) {
+                const ContactPoint2D point = out[t.at + i]; // out may move as it grows
+                out.push_back(point);
+            }
             count += static_cast<int>(n);
         } else {
             count += TakePoints(contacts[k], RecordOf(contacts[k]->GetFixtureA()) == a, out, 8 - count);
@@ -511,34 +580,22 @@ int AddPoints(std::span<b2Contact* const> contacts, std::span<const TakenPoints>
     return count;
 }
 
-// Fetches what telling the touching pairs a few places ahead of `next` reads, in stages, each leading the next by
-// enough pairs to cover a miss to main memory: the sides' records and the pair's points as they were taken (or its
-// Box2D contacts, where they were not), then the bodies that the records name. No handler runs while the pairs are
-// told, so every record and contact stands.
+// Fetches what telling the touching pairs a few places ahead of `next` reads, far enough ahead to cover a miss to
+// main memory: the sides' records and the pair's points as they were taken. A pair with no body awake says nothing
+// unless it has just met, as seldom happens, and is left to be read when it is told. No handler runs while the pairs
+// are told, so every record stands.
 void FetchPairsAhead(const std::vector<TouchPair>& now, const std::vector<PairSides>& sides,
-                     const std::vector<b2Contact*>& contacts, const std::vector<TakenPoints>& taken,
-                     const std::vector<ContactPoint2D>& takenPoints, std::size_t next) {
-    constexpr std::size_t records = 8, bodies = 4;
-    if (next + records < now.size()) {
-        const TouchPair& p = now[next + records];
-        __builtin_prefetch(sides[next + records].a);
-        __builtin_prefetch(sides[next + records].b);
-        for (int k = p.first; k < p.first + p.count; ++k) {
-            if (const TakenPoints t = taken[static_cast<std::size_t>(k)]; t.at != TakenPoints::NotTaken) {
-                __builtin_prefetch(takenPoints.data() + t.at);
-            } else {
-                b2Contact* c = contacts[static_cast<std::size_t>(k)];
-                __builtin_prefetch(c);
-                __builtin_prefetch(c->GetManifold());
-            }
-        }
-    }
-    if (next + bodies < now.size())
-        for (const ColliderRecord* r : {sides[next + bodies].a, sides[next + bodies].b})
-            if (const b2Body* b = r->Frame()) {
-                __builtin_prefetch(&b->GetTransform());
-                __builtin_prefetch(&b->GetLinearVelocity());
-            }
+                     const std::vector<TakenPoints>& taken, const std::vector<ContactPoint2D>& takenPoints,
+                     std::size_t next) {
+    constexpr std::size_t records = 8;
+    if (next + records >= now.size() || !sides[next + records].awake)
+        return;
+    const TouchPair& p = now[next + records];
+    __builtin_prefetch(sides[next + records].a);
+    __builtin_prefetch(sides[next + records].b);
+    for (int k = p.first; k < p.first + p.count; ++k)
+        if (const TakenPoints t = taken[static_cast<std::size_t>(k)]; t.at != TakenPoints::NotTaken)
+            __builtin_prefetch(takenPoints.data() + t.at);
 }
 
 // Fetches what telling the contact events a few places ahead of `next` reads, in stages as above: the touching
@@ -596,6 +653,15 @@ void Show(const PendingContact& e, const PairView& v, const ContactPoint2D* poin
     c.contactCount = v.count;
 }
 
+// The collision shown to one side of a pair as the other side sees it.
+void Mirror(Collision2D& c) {
+    std::swap(c.collider, c.otherCollider);
+    std::swap(c.rigidbody, c.otherRigidbody);
+    c.relativeVelocity = -c.relativeVelocity;
+    for (int i = 0; i < c.contactCount; ++i)
+        c.points[static_cast<std::size_t>(i)].normal = -c.points[static_cast<std::size_t>(i)].normal;
+}
+
 } // namespace
 
 std::uint64_t PhysicsWorld2D::Standing() const {
@@ -629,7 +695,9 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
     // Lent out of the kept lists while handlers run, so that a step made by a handler gets lists of its own.
     Lent<PendingContact> lentPending(lists_->pending);
     Lent<PairView> lentViews(lists_->views);
-    Lent<ContactPoint2D> lentPoints(lists_->points);
+    // The points of a pair are those taken as its contacts were found, where it has one contact (as most have),
+    // else put together after them.
+    Lent<ContactPoint2D> lentPoints(lists_->takenPoints, true);
     Lent<Receiver> lentReceivers(lists_->receivers);
     std::vector<PendingContact>& pending = lentPending.list;
     std::vector<PairView>& views = lentViews.list;
@@ -638,27 +706,30 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
     const std::vector<PairSides>& sides = lists_->nowSides;
     // A pair of this step's contacts: both colliders stand, with the records they had when it was found.
     auto touching = [&](ContactDelivery::Kind kind, const TouchPair& p, const PairSides& s) {
-        b2Body* fa = s.a->Frame();
-        b2Body* fb = s.b->Frame();
-        if (kind == ContactDelivery::Stay && !fa->IsAwake() && !fb->IsAwake())
+        if (kind == ContactDelivery::Stay && !s.awake)
             return; // nothing moves: a resting pile says nothing until it wakes
-        PairView v;
+        pending.push_back({kind, false, true, true, p.a, p.b, static_cast<int>(views.size())});
+        PairView& v = views.emplace_back(); // written in its place
         if (auto it = kind == ContactDelivery::Enter ? meetingVelocity.find(p.key) : meetingVelocity.end();
             it != meetingVelocity.end())
             v.relative = it->second;
+        else if (s.awake)
+            v.relative = s.relative;
         else
-            v.relative = FromB2(fb->GetLinearVelocity() - fa->GetLinearVelocity());
+            v.relative = FromB2(s.b->Frame()->GetLinearVelocity() - s.a->Frame()->GetLinearVelocity());
         v.bodyA = s.a->bodyRef;
         v.bodyB = s.b->bodyRef;
         v.recordA = s.a;
         v.recordB = s.b;
-        v.first = static_cast<int>(points.size());
         const auto first = static_cast<std::size_t>(p.first), count = static_cast<std::size_t>(p.count);
-        v.count = AddPoints(std::span<b2Contact* const>(stepContacts).subspan(first, count),
-                            std::span<const TakenPoints>(lists_->stepTaken).subspan(first, count), lists_->takenPoints,
-                            s.a, points);
-        pending.push_back({kind, false, true, true, p.a, p.b, static_cast<int>(views.size())});
-        views.push_back(v);
+        if (const TakenPoints t = lists_->stepTaken[first]; count == 1 && t.at != TakenPoints::NotTaken) {
+            v.first = static_cast<int>(t.at);
+            v.count = static_cast<int>(std::min<std::uint32_t>(t.count, 8));
+        } else {
+            v.first = static_cast<int>(points.size());
+            v.count = AddPoints(std::span<b2Contact* const>(stepContacts).subspan(first, count),
+                                std::span<const TakenPoints>(lists_->stepTaken).subspan(first, count), s.a, points);
+        }
     };
     auto addTrigger = [&](ContactDelivery::Kind kind, const TouchPair& p) {
         // A trigger pair of this step stands on the bodies it was found on: where neither is awake, it stays silent.
@@ -697,7 +768,7 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
                 if (trigger) {
                     add(ContactDelivery::Enter, now[j]);
                 } else {
-                    FetchPairsAhead(now, sides, stepContacts, lists_->stepTaken, lists_->takenPoints, j);
+                    FetchPairsAhead(now, sides, lists_->stepTaken, points, j);
                     touching(ContactDelivery::Enter, now[j], sides[j]);
                 }
                 ++j;
@@ -707,7 +778,7 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
                 if (trigger) {
                     add(ContactDelivery::Stay, now[j]);
                 } else {
-                    FetchPairsAhead(now, sides, stepContacts, lists_->stepTaken, lists_->takenPoints, j);
+                    FetchPairsAhead(now, sides, lists_->stepTaken, points, j);
                     touching(ContactDelivery::Stay, now[j], sides[j]);
                 }
                 ++i, ++j;
@@ -767,7 +838,8 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
     const std::uint64_t found = Standing();
     // Standing() as it is now: only a handler changes it, so it is taken again after each call out alone.
     std::uint64_t standing = found;
-    Collision2D shown; // each side's collision is written over the last one's
+    Collision2D shown;                      // each side's collision is written over the last one's
+    std::size_t shownFor = ~std::size_t{0}; // the event whose lower id's side was shown last
     for (std::size_t at = 0; at < pending.size(); ++at) {
         const PendingContact& e = pending[at];
         FetchEventsAhead(pending, views, at, standing == found);
@@ -784,15 +856,22 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
             Collider2D* other = e.trigger ? static_cast<Collider2D*>(otherRef.Resident()) : nullptr;
             if (!self || (e.trigger && !other))
                 continue;
-            if (v)
+            if (v && side == 1 && shownFor == at) {
+                Mirror(shown); // the lower id's side was shown it just before
+            } else if (v) {
                 Show(e, *v, points.data() + v->first, side == 1, shown);
+                shownFor = at;
+            }
             // A handler may switch the collider off, and its record with the kept receivers goes: the list is taken
             // out of the record while it is walked, and goes back only to the same record, unchanged since.
             constexpr std::uint64_t Out = ~std::uint64_t{0}; // taken: gathered again by whoever asks before it is back
             ColliderRecord* record = asFound ? foundRecord : self->BackendRecord();
             std::uint64_t gathered = 0;
             bool kept = false;
-            if (const std::vector<Receiver>& receivers = ReceiversOf(*self, record, scratch); &receivers != &scratch) {
+            // Asked for already in this step, as a collider in several pairs is: the list as it was gathered.
+            if (const std::vector<Receiver>& receivers =
+                    record && record->receiversStep == steps ? record->receivers : ReceiversOf(*self, record, scratch);
+                &receivers != &scratch) {
                 scratch.clear();
                 scratch.swap(record->receivers);
                 gathered = std::exchange(record->receiversStep, Out);
@@ -807,12 +886,12 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
                 Behaviour* b = standing == found ? r.behaviour : r.ref.Get();
                 if (!b)
                     continue;
-                if (e.trigger)
-                    ContactDelivery::Trigger(*b, e.kind, *other);
-                else
-                    ContactDelivery::Collision(*b, e.kind, shown);
-                standing = Standing();
-                ran = true;
+                // A hook the class leaves alone runs nothing, and nothing can have changed.
+                if (e.trigger ? ContactDelivery::Trigger(*b, e.kind, *other)
+                              : ContactDelivery::Collision(*b, e.kind, shown)) {
+                    standing = Standing();
+                    ran = true;
+                }
             }
             const bool stillAsFound = !ran || standsAsFound();
             if (ran && !stillAsFound && !(self = selfRef.Get()))
@@ -822,16 +901,22 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
                 record->receiversStep = gathered;
                 record->receiversKept = kept;
             }
-            if (e.trigger)
-                (e.kind == ContactDelivery::Enter  ? self->OnTriggerEnter
-                 : e.kind == ContactDelivery::Stay ? self->OnTriggerStay
-                                                   : self->OnTriggerExit)
-                    .Raise(*other);
-            else
-                (e.kind == ContactDelivery::Enter  ? self->OnCollisionEnter
-                 : e.kind == ContactDelivery::Stay ? self->OnCollisionStay
-                                                   : self->OnCollisionExit)
-                    .Raise(shown);
+            // An event nobody listens to, as most are, raises nothing.
+            if (e.trigger) {
+                auto& event = e.kind == ContactDelivery::Enter  ? self->OnTriggerEnter
+                              : e.kind == ContactDelivery::Stay ? self->OnTriggerStay
+                                                                : self->OnTriggerExit;
+                if (event.Size() == 0)
+                    continue;
+                event.Raise(*other);
+            } else {
+                auto& event = e.kind == ContactDelivery::Enter  ? self->OnCollisionEnter
+                              : e.kind == ContactDelivery::Stay ? self->OnCollisionStay
+                                                                : self->OnCollisionExit;
+                if (event.Size() == 0)
+                    continue;
+                event.Raise(shown);
+            }
             standing = Standing();
         }
     }
