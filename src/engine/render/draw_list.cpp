@@ -1470,7 +1470,8 @@ KeptListCounts CameraListCounts() {
 namespace {
 
 // The overlay's last list written over, as a camera's is (TakeKeptView): each widget is tested and built again into
-// the room it had, while the widgets shown, their order and their rooms stand.
+// the room it had, while the widgets shown, their order and their rooms stand. One that would build the same quad
+// that it built into its room, with the renderer's settings as they were, is left as it is.
 bool TakeKeptOverlay(LiveRenderers& live, KeptView& v, const Rect& pixels, BuildScratch& scratch) {
     if (!v.usable || v.order != live.overlayOrderChanges || !(v.view == pixels) ||
         v.structure != DrawStructureVersion() || v.pictures != PictureChanges() || !GroupsStand(v))
@@ -1490,8 +1491,15 @@ bool TakeKeptOverlay(LiveRenderers& live, KeptView& v, const Rect& pixels, Build
         if (!shows)
             continue;
         ++next;
-        if (!SamePlaceInOrder(r, *e) || !BuildInRoom(r, *e, v.list, scratch))
+        if (!SamePlaceInOrder(r, *e))
             return false;
+        const auto* widget = ComponentAs<WidgetRenderer>(&r);
+        if (widget && e->settings == r.SettingsVersion() && widget->BuildsAsKept(e->built))
+            continue;
+        if (!BuildInRoom(r, *e, v.list, scratch))
+            return false;
+        e->built = widget ? widget->KeptStamp() : 0;
+        e->settings = r.SettingsVersion();
     }
     return next == v.shown.size();
 }

@@ -114,6 +114,9 @@ struct alignas(64) KeptShown {
     std::uint64_t blockId = 0;
     std::uint32_t vertexCount = 0, firstIndex = 0, indexCount = 0;
     std::uint32_t batch = 0; // the batch its triangles are in
+    // Of a widget drawn over the cameras, what its triangles in the list were built as (WidgetRenderer::KeptStamp),
+    // 0 for what keeps nothing: while it builds as that, they are left as they are.
+    std::uint64_t built = 0;
     const MaterialValues* overrides = nullptr;
     std::uint8_t maskInteraction = 0;
     RefBase picture, material;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
@@ -243,7 +244,107 @@ const Texture* WidgetRenderer::TextPicture(const Text& text, float scale) const 
     return text_.Get();
 }
 
+bool WidgetRenderer::QuadNow(QuadFrom& q, Mat4& pose) const {
+    static_assert(sizeof(QuadFrom) == 4 * 8 + 4 * 4 + 8 * 4, "compared bit for bit: no padding");
+    if (ClipRect::AnyLive()) // whatever is drawn below a clip is cut to it
+        return false;
+    const Graphic* graphic = GraphicOn();
+    if (!graphic || (kind_ != Kind::Image && kind_ != Kind::RawImage && kind_ != Kind::Text))
+        return false;
+    if (!graphic->IsActiveAndEnabled() || Flattened())
+        return false;
+    const Canvas* canvas = Place().canvas.Get();
+    RectTransform* rectTransform = RectOn();
+    if (!canvas || !canvas->IsActiveAndEnabled() || !rectTransform)
+        return false;
+    const float opacity = graphic->Opacity();
+    if (opacity <= 0)
+        return false;
+    q = {};
+    q.graphic = graphic;
+    q.canvas = canvas;
+    q.rect = rectTransform;
+    q.color = ClampedColor32(graphic->color.WithAlpha(opacity));
+    pose = GetTransform().LocalToWorld();
+    q.version = GetTransform().Version();
+    const Rect r = rectTransform->LocalRect();
+    Rect at;
+    Vec2 uvMin{0, 0}, uvMax{1, 1};
+    if (kind_ == Kind::Image) {
+        const auto* image = static_cast<const Image*>(graphic);
+        if (const auto* sprite = NamedAs<Sprite>(image->sprite)) {
+            q.texture = sprite->GetTexture().Get();
+            q.setsTexture = 1;
+            uvMin = sprite->UvMin();
+            uvMax = sprite->UvMax();
+        }
+        const float fill = image->FillAmount();
+        if (fill <= 0)
+            return false;
+        at = {r.x, r.y, r.width * fill, r.height};
+        uvMax = {uvMin.x + (uvMax.x - uvMin.x) * fill, uvMax.y};
+    } else if (kind_ == Kind::RawImage) {
+        const auto* raw = static_cast<const RawImage*>(graphic);
+        q.texture = NamedAs<Texture>(raw->texture);
+        q.setsTexture = 1;
+        const Rect uv = raw->uvRect;
+        at = r;
+        uvMin = {uv.x, uv.y};
+        uvMax = {uv.x + uv.width, uv.y + uv.height};
+    } else {
+        const auto* text = static_cast<const Text*>(graphic);
+        if (text->text.empty())
+            return false;
+        const float scale = std::max(canvas->ScaleFactor(), 1e-3f);
+        const Texture* picture = TextPicture(*text, scale);
+        if (picture->Width() <= 1 && picture->Height() <= 1)
+            return false;
+        q.texture = picture;
+        q.setsTexture = 1;
+        const float w = static_cast<float>(picture->Width()) / scale, h = static_cast<float>(picture->Height()) / scale;
+        const int a = static_cast<int>(text->alignment);
+        const float fx = static_cast<float>(a % 3) * 0.5f, fy = 1 - static_cast<float>(a / 3) * 0.5f;
+        at = {r.x + (r.width - w) * fx, r.y + (r.height - h) * fy, w, h};
+    }
+    const float ats[4] = {at.x, at.y, at.width, at.height}, corners[4] = {uvMin.x, uvMin.y, uvMax.x, uvMax.y};
+    std::memcpy(q.at, ats, sizeof ats);
+    std::memcpy(q.corners, corners, sizeof corners);
+    return true;
+}
+
+bool WidgetRenderer::BuildsAsKept(std::uint64_t stamp) const {
+    if (stamp == 0 || stamp != kept_.stamp)
+        return false;
+    QuadFrom q;
+    Mat4 pose;
+    return QuadNow(q, pose) && std::memcmp(&q, &kept_.from, sizeof q) == 0;
+}
+
 void WidgetRenderer::BuildGeometry(Geometry& out) const {
+    keptNow_ = false;
+    QuadFrom q;
+    if (Mat4 pose; QuadNow(q, pose)) {
+        if (kept_.stamp == 0 || std::memcmp(&q, &kept_.from, sizeof q) != 0) {
+            // Its corners, as the quad below works them out.
+            const Rect at{q.at[0], q.at[1], q.at[2], q.at[3]};
+            const Vec2 uvMin{q.corners[0], q.corners[1]}, uvMax{q.corners[2], q.corners[3]};
+            auto v = [&](float x, float y, float u, float w) {
+                const Vec3 p = pose.MultiplyPoint({x, y, 0});
+                return Vertex{p.x, p.y, p.z, u, w, q.color};
+            };
+            kept_.corners[0] = v(at.x, at.y, uvMin.x, uvMin.y);
+            kept_.corners[1] = v(at.x + at.width, at.y, uvMax.x, uvMin.y);
+            kept_.corners[2] = v(at.x + at.width, at.y + at.height, uvMax.x, uvMax.y);
+            kept_.corners[3] = v(at.x, at.y + at.height, uvMin.x, uvMax.y);
+            std::memcpy(&kept_.from, &q, sizeof q);
+            kept_.stamp = ++stamps_;
+        }
+        if (q.setsTexture)
+            out.SetTexture(q.texture);
+        out.Quad(kept_.corners[0], kept_.corners[1], kept_.corners[2], kept_.corners[3]);
+        keptNow_ = true;
+        return;
+    }
     const Graphic* graphic = GraphicOn();
     if (!graphic || !graphic->IsActiveAndEnabled() || Flattened())
         return;

@@ -7,8 +7,10 @@
 // so a child covers its parent and a later sibling an earlier one.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "engine/render/geometry.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/texture.hpp"
 
@@ -31,6 +33,18 @@ public:
     // Asks the memory for what its drawing reads beside itself, its object and its transform: the graphic it keeps,
     // and its widget's own fields, when they were found before. Read of a widget some places ahead of a walk.
     void FetchParts() const;
+    // A widget drawn in one quad (an image, a raw image or a text, with no clip rectangle live anywhere) keeps the
+    // corners it was last built with, and what they were built from: its graphic, canvas and widget, its transform's
+    // version, its picture, the quad's rectangle and picture corners, and its colour at its opacity. Building it
+    // again while all of them stand gives the same corners, which it hands out without working them out. Each is read
+    // afresh, as the building reads it, so that a value written past its setter (a colour, a sprite, a fill, a text,
+    // the widget's settings, which its rectangle is laid out again for) is seen.
+    //
+    // What its last build gave, when it was a quad so kept: a number of its own for those corners, 0 otherwise.
+    std::uint64_t KeptStamp() const { return keptNow_ ? kept_.stamp : 0; }
+    // Whether building it now would give the corners known by that number: what a list holding them reads to leave
+    // them where they are. It reads what building reads, but for the corners' working out.
+    bool BuildsAsKept(std::uint64_t stamp) const;
 
 private:
     // The root canvas above it and its place below that canvas's object, as found at a version of the draw
@@ -63,6 +77,31 @@ private:
     mutable const Object* namedObject_ = nullptr;
     mutable const Object* namedAs_ = nullptr;
     mutable Kind namedKind_ = Kind::Other;
+    // What a quad is built from, compared bit for bit (it has no padding).
+    struct QuadFrom {
+        const Graphic* graphic = nullptr;
+        const Canvas* canvas = nullptr;
+        const RectTransform* rect = nullptr;
+        const Texture* texture = nullptr;
+        std::uint32_t version = 0; // its transform's, when its pose was read
+        Color32 color;
+        std::uint32_t setsTexture = 0; // a picture was named: the texture, none perhaps, is set on what is built
+        std::uint32_t unused = 0;
+        float at[4] = {};      // the quad's rectangle: x, y, width, height
+        float corners[4] = {}; // its picture's corners: the least u and v, then the largest
+    };
+    // What it draws now, when that is one quad that can be kept, and its pose as the building reads it, before its
+    // rectangle (which a layout may move). False for anything else, with what it read read as the building reads it,
+    // so that the building then goes on as it always did; nothing is read past what tells.
+    bool QuadNow(QuadFrom& q, Mat4& pose) const;
+    struct KeptQuad {
+        std::uint64_t stamp = 0; // none yet
+        QuadFrom from{};
+        Vertex corners[4]{};
+    };
+    mutable KeptQuad kept_;
+    mutable bool keptNow_ = false;
+    static inline std::uint64_t stamps_ = 0;
     void WhenDestroyed() override;
     const Texture* TextPicture(const Text& text, float scale) const;
     mutable Ref<Texture> text_;

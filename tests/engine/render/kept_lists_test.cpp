@@ -18,9 +18,13 @@
 #include "engine/render/sprite_mask.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/texture.hpp"
+#include "engine/render/widget_renderer.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/clip_rect.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "testing/world_test.hpp"
 
 namespace Mirrowen::Engine {
@@ -643,6 +647,7 @@ TEST_F(KeptLists, TheOverlayWrittenOverIsTheOverlayBuiltAfresh) {
              back.Owner().Get<RectTransform>()->SetAnchoredPosition({70, 40});
          },
          true},
+        {"a widget's fill shrank", [&] { play.SetFillAmount(0.5f); }, true},
         {"a widget shows another sprite", [&] { back.sprite = blue; }, false},
         {"a toy in the room was switched off", [&] { toys[4]->SetEnabled(false); }, true},
         {"a toy in the room was switched on again", [&] { toys[4]->SetEnabled(true); }, true},
@@ -669,6 +674,103 @@ TEST_F(KeptLists, TheOverlayWrittenOverIsTheOverlayBuiltAfresh) {
             ExpectSame(*drawn, *afresh, k.what);
         EXPECT_EQ(live.overlayView.writtenOver != before, k.writtenOver);
     }
+}
+
+// A widget drawn in one quad keeps the corners it last built while what they are built from stands, each read afresh:
+// whatever changed, what it builds is what a copy of it that keeps nothing builds, and it works its corners out anew
+// exactly when something they come from changed.
+TEST_F(KeptLists, AWidgetsKeptQuadIsTheQuadItsCopyBuilds) {
+    auto& c = Make("Canvas");
+    c.Add<RectTransform>();
+    c.Add<Canvas>().mode = CanvasMode::Overlay;
+    auto& g = Make("Group", &c);
+    g.Add<RectTransform>();
+    CanvasGroup& group = g.Add<CanvasGroup>();
+    const auto widget = [&](std::string name, Vec2 at) -> SceneObject& {
+        auto& o = Make(std::move(name), &g);
+        auto& r = o.Add<RectTransform>();
+        r.SetAnchors({0, 0}, {0, 0});
+        r.SetSizeDelta({40, 30});
+        r.SetAnchoredPosition(at);
+        return o;
+    };
+    SceneObject& play = widget("Play", {20, 20});
+    Image& image = play.Add<Image>();
+    image.sprite = red;
+    SceneObject& label = widget("Label", {60, 20});
+    Text& text = label.Add<Text>();
+    text.text = "Play";
+    text.fontSize = 20;
+    const auto built = [](const SceneObject& o) {
+        Geometry geometry;
+        o.Get<WidgetRenderer>()->BuildGeometry(geometry);
+        return geometry;
+    };
+    const auto stamp = [](const SceneObject& o) { return o.Get<WidgetRenderer>()->KeptStamp(); };
+    const auto sameAsACopy = [&](const SceneObject& o, const Geometry& kept, const char* what) {
+        SceneObject* copy = SceneObject::Instantiate(o, o.GetTransform().Parent());
+        const Geometry afresh = built(*copy);
+        world.DestroyImmediate(*copy);
+        ASSERT_EQ(kept.vertices.size(), afresh.vertices.size()) << what;
+        EXPECT_EQ(kept.indices, afresh.indices) << what;
+        for (std::size_t i = 0; i < kept.vertices.size(); ++i)
+            EXPECT_EQ(std::memcmp(&kept.vertices[i], &afresh.vertices[i], sizeof(Vertex)), 0) << what << ": " << i;
+        EXPECT_EQ(kept.GetTexture() != nullptr, afresh.GetTexture() != nullptr) << what;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool imageKept, textKept;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [] {}, true, true},
+        {"its colour, written past any setter",
+         [&] {
+             image.color = {0, 1, 0, 0.5f};
+         },
+         false, true},
+        {"the group above faded", [&] { group.alpha = 0.5f; }, false, false},
+        {"its sprite", [&] { image.sprite = blue; }, false, true},
+        {"its fill", [&] { image.SetFillAmount(0.5f); }, false, true},
+        {"its text, written past any setter", [&] { text.text = "Stop"; }, true, false},
+        {"moved by its widget",
+         [&] {
+             play.Get<RectTransform>()->SetAnchoredPosition({25, 40});
+         },
+         false, true},
+        {"moved behind its widget's back",
+         [&] {
+             label.GetTransform().SetLocalPosition({10, 10, 0});
+         },
+         true, false},
+        {"its size",
+         [&] {
+             label.Get<RectTransform>()->SetSizeDelta({80, 40});
+         },
+         true, false},
+        {"the group above turned",
+         [&] {
+             g.GetTransform().SetLocalEulerAngles({0, 0, 10});
+         },
+         false, false},
+        {"a clip rectangle above them", [&] { g.Add<ClipRect>(); }, false, false},
+    };
+    for (const Case& k : cases) {
+        Frames(1);
+        built(play);
+        built(label);
+        const std::uint64_t imageBefore = stamp(play), textBefore = stamp(label);
+        k.change();
+        Frames(1);
+        const Geometry imageNow = built(play), textNow = built(label);
+        EXPECT_EQ(stamp(play) == imageBefore, k.imageKept) << k.what;
+        EXPECT_EQ(stamp(label) == textBefore, k.textKept) << k.what;
+        EXPECT_FALSE(imageNow.vertices.empty()) << k.what;
+        EXPECT_FALSE(textNow.vertices.empty()) << k.what;
+        sameAsACopy(play, imageNow, k.what);
+        sameAsACopy(label, textNow, k.what);
+    }
+    EXPECT_EQ(stamp(play), 0u); // under a clip, nothing is kept
 }
 
 } // namespace
