@@ -565,9 +565,14 @@ void World::RunDestruction() {
     for (RefBase& r : pending)
         if (Object* o = r.Resident(); o && !o->destroyed_)
             DestroyNow(*o);
-    // What is kept closes up in place; what a freed object's end destroys is appended and looked at in turn.
+    // What is kept closes up in place; what a freed object's end destroys is appended and looked at in turn. Freeing
+    // reads each object's table of hooks and flags, long cold when a load's thousands go: they are fetched a few
+    // objects ahead of their turn.
+    constexpr std::size_t ahead = 6;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < graveyard_.size(); ++i) {
+        if (i + ahead < freeable)
+            FetchLines(graveyard_[i + ahead], sizeof(Behaviour));
         Object* o = graveyard_[i];
         if (i < freeable && o->retained_ <= 0)
             Free(o);
