@@ -7,9 +7,10 @@
 namespace Mirrowen::Engine {
 
 namespace {
+// Never destroyed: objects that statics hold may go while statics are destroyed, and take their ids out then.
 IdIndex& Ids() {
-    static IdIndex index;
-    return index;
+    static auto* index = new IdIndex;
+    return *index;
 }
 } // namespace
 

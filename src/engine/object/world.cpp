@@ -16,6 +16,14 @@ namespace Mirrowen::Engine {
 
 namespace {
 World* current = nullptr;
+
+// Asks for the lines of [from, from + size) ahead of their use. Always written out where it is called: the compiler
+// takes a call that only fetches for one that does nothing, and drops it.
+[[gnu::always_inline]] inline void FetchLines(const void* from, std::size_t size) {
+    const auto first = reinterpret_cast<std::uintptr_t>(from) & ~std::uintptr_t{63};
+    for (std::uintptr_t line = first; line < reinterpret_cast<std::uintptr_t>(from) + size; line += 64)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
 enum List { FrameList = 0, LateList = 1, StepList = 2 };
 constexpr std::uint8_t IdleBit[3] = {1, 2, 4};
 } // namespace
@@ -470,8 +478,31 @@ void World::DestroyTree(SceneObject& root) {
             self(self, &c->Owner());
     };
     gather(gather, &root);
+    // The passes read each component's object and behaviour parts and, to stop its routines, each routine's state and
+    // then its frame, which lie apart from the tree and from each other: in a room of thousands, each a wait on main
+    // memory after the other, which the hooks in between leave no room to overlap. They are fetched a few objects
+    // ahead of their turn, in stages that each read only what the stage before fetched: the object's component list,
+    // its components, their routines' states, then the routines' frames.
+    constexpr std::size_t lists = 6, components = 4, states = 2, frames = 1;
+    // A component from its first line, which holds its table of hooks, to the end of a behaviour's flags.
+    constexpr std::size_t parts = sizeof(Behaviour);
     // Disable hooks (which may spawn objects), then destroy hooks, while the tree still stands.
-    for (SceneObject* o : tree)
+    for (std::size_t k = 0; k < tree.size(); ++k) {
+        const std::size_t n = tree.size();
+        if (k + lists < n)
+            __builtin_prefetch(tree[k + lists]->components_.data());
+        if (k + components < n)
+            for (const Component* c : tree[k + components]->components_)
+                FetchLines(c, parts);
+        if (k + states < n)
+            for (const Component* c : tree[k + states]->components_)
+                if (const RoutineState* s = c->firstRoutine_)
+                    FetchLines(s, sizeof(RoutineState));
+        if (k + frames < n)
+            for (const Component* c : tree[k + frames]->components_)
+                for (const RoutineState* s = c->firstRoutine_; s; s = s->hostNext)
+                    __builtin_prefetch(s->handle.address());
+        SceneObject* o = tree[k];
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i];
             StopAllRoutines(*c);
@@ -481,7 +512,15 @@ void World::DestroyTree(SceneObject& root) {
                 Guarded(b, "WhenDisabled", [&] { b->WhenDisabled(); });
             }
         }
-    for (SceneObject* o : tree)
+    }
+    for (std::size_t k = 0; k < tree.size(); ++k) {
+        const std::size_t n = tree.size();
+        if (k + lists < n)
+            __builtin_prefetch(tree[k + lists]->components_.data());
+        if (k + components < n)
+            for (const Component* c : tree[k + components]->components_)
+                FetchLines(c, parts);
+        SceneObject* o = tree[k];
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i];
             if (auto* b = ComponentAs<Behaviour>(c)) {
@@ -492,6 +531,7 @@ void World::DestroyTree(SceneObject& root) {
                     Guarded(b, "WhenDestroyed", [&] { b->WhenDestroyed(); });
             }
         }
+    }
     root.transform_->Detach();
     NoteComponentChange();
     NoteStandingChange();
@@ -525,9 +565,14 @@ void World::RunDestruction() {
     for (RefBase& r : pending)
         if (Object* o = r.Resident(); o && !o->destroyed_)
             DestroyNow(*o);
-    // What is kept closes up in place; what a freed object's end destroys is appended and looked at in turn.
+    // What is kept closes up in place; what a freed object's end destroys is appended and looked at in turn. Freeing
+    // reads each object's table of hooks and flags, long cold when a load's thousands go: they are fetched a few
+    // objects ahead of their turn.
+    constexpr std::size_t ahead = 6;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < graveyard_.size(); ++i) {
+        if (i + ahead < freeable)
+            FetchLines(graveyard_[i + ahead], sizeof(Behaviour));
         Object* o = graveyard_[i];
         if (i < freeable && o->retained_ <= 0)
             Free(o);

@@ -1,7 +1,9 @@
 // Objects found by id while thousands come and go, as a load of a full house makes them.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -35,8 +37,8 @@ TEST_F(ObjectIds, EveryLiveObjectIsFoundByItsIdAndNoGoneOne) {
     EXPECT_EQ(Object::FindById(0), nullptr);
 }
 
-// Ids drawn from a narrow range collide all the time, which ids handed out in order rarely do: every run of
-// neighbours that a removal must close up is exercised, against a map that cannot get it wrong.
+// Ids drawn from a narrow range are given, taken out and given again in any order, where ids handed out in order
+// come and go in runs: pages fill, empty and are taken again, against a map that cannot get it wrong.
 TEST(IdIndex, AgreesWithAMapOverRandomInsertsAndRemovals) {
     IdIndex index;
     std::unordered_map<ObjectId, Object*> expected;
@@ -95,6 +97,99 @@ TEST(IdIndex, IdsHandedOutTogetherLieTogether) {
     EXPECT_EQ(index.Size(), 20000u);
     EXPECT_EQ(index.Find(19999), object);
     EXPECT_EQ(index.Find(5000001), nullptr);
+}
+
+// What the index keeps beside its entries (the count of live ids, the pages that hold one, the emptied pages kept)
+// against each way they could go wrong: an id given twice, a removal of what is not there, the last id of a page
+// going, a page taken again after it was emptied, ids on the edges of pages and shelves and of the id range.
+TEST(IdIndex, ItsCountsAndPagesFollowEveryInsertAndRemoval) {
+    struct Step {
+        bool insert;
+        ObjectId id;
+    };
+    struct Case {
+        std::string name;
+        std::vector<Step> steps;
+        std::size_t size, pages, spare;
+        std::vector<ObjectId> found, missing;
+    };
+    const std::vector<Case> cases = {
+        {"an id given twice counts once", {{true, 7}, {true, 7}}, 1, 1, 0, {7}, {6, 8}},
+        {"a removal of an id never given", {{true, 7}, {false, 8}, {false, 5000000}, {false, -5}}, 1, 1, 0, {7}, {8}},
+        {"an id removed twice", {{true, 7}, {true, 8}, {false, 7}, {false, 7}}, 1, 1, 0, {8}, {7}},
+        {"the last id of a page goes", {{true, 7}, {true, 600}, {false, 7}}, 1, 1, 1, {600}, {7}},
+        {"an emptied page taken again holds only what is new",
+         {{true, 1}, {true, 2}, {false, 1}, {false, 2}, {true, 3}},
+         1,
+         1,
+         0,
+         {3},
+         {1, 2}},
+        {"neighbours across the edge of a page", {{true, 511}, {true, 512}, {false, 511}}, 1, 1, 1, {512}, {511}},
+        {"neighbours across the edge of a shelf",
+         {{true, (1 << 20) - 1}, {true, 1 << 20}, {false, 1 << 20}},
+         1,
+         1,
+         1,
+         {(1 << 20) - 1},
+         {1 << 20}},
+        {"the ends of the id range",
+         {{true, INT_MAX}, {true, INT_MIN}, {true, -2}},
+         3,
+         3,
+         0,
+         {INT_MAX, INT_MIN, -2},
+         {INT_MAX - 1, INT_MIN + 1, -1, 0}},
+    };
+    for (const Case& c : cases) {
+        IdIndex index;
+        std::unordered_map<ObjectId, Object*> given;
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            const Step& step = c.steps[i];
+            auto* object = reinterpret_cast<Object*>(static_cast<std::uintptr_t>(i + 1) * 8);
+            if (step.insert) {
+                index.Insert(step.id, object);
+                given[step.id] = object;
+            } else {
+                index.Erase(step.id);
+            }
+        }
+        EXPECT_EQ(index.Size(), c.size) << c.name;
+        EXPECT_EQ(index.Pages(), c.pages) << c.name;
+        EXPECT_EQ(index.SparePages(), c.spare) << c.name;
+        for (const ObjectId id : c.found)
+            EXPECT_EQ(index.Find(id), given[id]) << c.name << ": " << id;
+        for (const ObjectId id : c.missing) {
+            EXPECT_EQ(index.Find(id), nullptr) << c.name << ": " << id;
+            EXPECT_FALSE(index.PlaceOf(id)) << c.name << ": " << id;
+        }
+    }
+}
+
+// A run of loads, each making a room's worth of objects and taking down the one before: the pages in use stay those
+// of two rooms, and those the take-down empties are filled again rather than made afresh.
+TEST(IdIndex, ARunOfLoadsKeepsToTwoRoomsOfPages) {
+    IdIndex index;
+    auto* object = reinterpret_cast<Object*>(std::uintptr_t{64});
+    for (ObjectId id = 1; id <= 3000; ++id)
+        index.Insert(id, object); // what lives from the start
+    const std::size_t lasting = index.Pages();
+    constexpr ObjectId Room = 60000;
+    ObjectId next = 3001;
+    for (int load = 0; load < 20; ++load) {
+        for (ObjectId id = next; id < next + Room; ++id)
+            index.Insert(id, object);
+        if (load > 0)
+            for (ObjectId id = next - Room; id < next; ++id)
+                index.Erase(id);
+        next += Room;
+    }
+    EXPECT_EQ(index.Size(), 3000u + Room);
+    EXPECT_LE(index.Pages(), lasting + Room / 512 + 2);
+    EXPECT_GT(index.SparePages(), 0u);
+    EXPECT_EQ(index.Find(next - 1), object);
+    EXPECT_EQ(index.Find(next - Room - 1), nullptr);
+    EXPECT_EQ(index.Find(2999), object);
 }
 
 } // namespace
