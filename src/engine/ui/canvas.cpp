@@ -438,6 +438,7 @@ std::vector<Ref<Canvas>> refreshing;
 
 // The root canvases in the scenes' order, kept while nothing they are worked out from has changed; and the same in
 // touch order, with the key each was sorted by, kept while the list stands and every canvas's key reads as it did.
+// Each is handed out by a reference made with the sort: while the list stands, none of them has been destroyed.
 struct KeptRoots {
     std::vector<Canvas*> canvases;
     const World* world = nullptr;
@@ -447,6 +448,7 @@ struct KeptRoots {
         Canvas* canvas;
         bool overlay;
         int order;
+        Ref<Canvas> ref;
     };
     std::vector<Keyed> ordered;
     bool sorted = false;
@@ -488,14 +490,14 @@ void Canvas::InTouchOrder(std::vector<Ref<Canvas>>& out) {
         // The sort is stable, so the scenes' order, the last key, stands among equals.
         k.ordered.clear();
         for (Canvas* c : k.canvases)
-            k.ordered.push_back({c, c->mode == CanvasMode::Overlay, c->sortingOrder});
+            k.ordered.push_back({c, c->mode == CanvasMode::Overlay, c->sortingOrder, Ref<Canvas>(c)});
         for (std::size_t i = 1; i < k.ordered.size(); ++i)
             for (std::size_t j = i; j > 0 && KeyedBefore(*k.ordered[j].canvas, *k.ordered[j - 1].canvas); --j)
                 std::swap(k.ordered[j], k.ordered[j - 1]);
         k.sorted = true;
     }
     for (const KeptRoots::Keyed& e : k.ordered)
-        out.emplace_back(e.canvas);
+        out.push_back(e.ref);
 }
 
 std::vector<Ref<Canvas>> Canvas::InTouchOrder() {
