@@ -110,9 +110,9 @@ private:
         Graphic* graphic;
         RectTransform* rect;
     };
+    // What a test of a point far from every widget reads comes first, with whether the canvas is a root just before
+    // it (Rooted, below): a touch reads a few lines of each canvas it passes by.
     struct Takers {
-        std::vector<Taker> graphics;
-        std::vector<const SceneObject*> awake, asleep;
         std::uint64_t hierarchy = 0, actives = 0, made = 0, rects = 0;
         bool kept = false, busy = false;
         // The box that holds every graphic's widget's box in the world, found by a test that looked at all of them
@@ -122,6 +122,8 @@ private:
         RectTransform::WorldBox box;
         RectTransform::Counts boxCounts;
         std::uint64_t boxPoses = 0;
+        std::vector<Taker> graphics;
+        std::vector<const SceneObject*> awake, asleep;
     };
     RectTransform::Tree widgets_;
     CanvasMode seenMode_ = CanvasMode::Overlay;
@@ -132,7 +134,6 @@ private:
         bool root = false, kept = false;
     };
     bool IsRoot();
-    Rooted rooted_;
     Ref<RectTransform> rect_; // its own widget, found again once it is gone
     // Where a root canvas's place on the screen lies in its parent's space, kept while the parent's pose and the
     // hierarchy stand still: working it out walks every object above.
@@ -146,6 +147,7 @@ private:
     Still StillNow() const;
     static bool Unchanged(const Still& a, const Still& b);
     void RefreshNow();
+    Rooted rooted_;
     Takers takers_;
 };
 
