@@ -322,11 +322,32 @@ TEST_F(Lifecycle, DestroyAtFrameEndKeepsTheObjectReadableUntilThen) {
     EXPECT_THROW((void)Ref<SceneObject>()->Name(), MissingReference);
 }
 
+// Each behaviour of such a class leaves the list as its call lands in the engine's own body; the others keep their
+// turns, and the list closes up over the places left.
 TEST_F(Lifecycle, ClassesThatDoNotOverrideAFrameHookLeaveTheList) {
-    for (int i = 0; i < 3; ++i)
-        Make("I" + std::to_string(i)).Add<Idle>();
+    using List = World::HookList;
+    std::vector<Recorder*> r;
+    std::vector<Idle*> idle;
+    for (const char* name : {"a", "b", "c"}) {
+        idle.push_back(&Make(std::string("I") + name).Add<Idle>());
+        r.push_back(&AddRecorder(Make(name), log, name));
+    }
     Frames(2);
     EXPECT_EQ(TypeOf<Idle>().idleHooks & 1, 1);
+    world.Rest(*idle[1], List::Frame); // off the list: nothing to rest
+    EXPECT_FALSE(world.IsResting(*idle[1], List::Frame));
+    // One made after its class was found idle never joins.
+    Idle& late = Make("Id").Add<Idle>();
+    world.Rest(*r[1], List::Frame);
+    log.clear();
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.frame", "c.frame"}));
+    world.Wake(*r[1], List::Frame);
+    world.Rest(late, List::Frame);
+    EXPECT_FALSE(world.IsResting(late, List::Frame));
+    log.clear();
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.frame", "b.frame", "c.frame"}));
 }
 
 TEST_F(Lifecycle, CloneRemapsInnerReferencesAndKeepsOuterOnes) {

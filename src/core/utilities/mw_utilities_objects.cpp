@@ -175,6 +175,7 @@ struct KeptWalk {
     struct Drawn {
         Engine::SpriteRenderer* renderer;
         int node;
+        int layer = 0; // its object's, as read at the count of layer changes below
     };
     Ref<Engine::Component> of;
     bool (*leavesOut)(const void*, const Engine::SceneObject&) = nullptr;
@@ -182,6 +183,7 @@ struct KeptWalk {
     std::uint64_t hierarchy = 0, components = 0;
     mutable std::uint64_t active = 0;
     std::uint64_t used = 0;
+    std::uint64_t layers = ~std::uint64_t{0}; // the count of layer changes the renderers' layers were read at
     bool found = false;
     std::vector<const Engine::SceneObject*> awake, asleep;
     std::vector<int> parents; // of each visited object, by its place among them
@@ -214,6 +216,7 @@ struct KeptWalk {
         components = Engine::ComponentChangeCount();
         active = Engine::SceneObject::ActiveSelfChangeCount();
         found = false;
+        layers = ~std::uint64_t{0};
         awake.clear();
         asleep.clear();
         parents.clear();
@@ -335,21 +338,26 @@ Rectangle KeptBoundsFromRenderers(Engine::Component& c, Engine::SpriteRenderer* 
     }
     const int ignoreBounds = Engine::NameToLayer("L_IGNOREBOUNDS");
     const std::size_t m = walk.drawn.size();
+    // The renderers' objects' layers, kept with the walk: read again once a layer has been set anywhere since, so
+    // that a measure reads the renderers and their sprites and leaves their objects unread.
+    if (const std::uint64_t layers = Engine::SceneObject::LayerChangeCount(); walk.layers != layers) {
+        for (KeptWalk::Drawn& d : walk.drawn)
+            d.layer = d.renderer->Owner().Layer();
+        walk.layers = layers;
+    }
     for (std::size_t i = 0; i < m; ++i) {
-        if (i + 2 * Ahead < m) { // where its object is told, and its own settings at its end
-            const Engine::SpriteRenderer* ahead = walk.drawn[i + 2 * Ahead].renderer;
-            fetch(ahead, sizeof(Engine::Object), sizeof(Engine::Component));
-            fetch(ahead, sizeof(Engine::SpriteRenderer) - 96, sizeof(Engine::SpriteRenderer));
-        }
-        if (i + Ahead < m) { // and what those lead to: the object's layer, the sprite
+        if (i + 2 * Ahead < m) // its own settings at its end, where its sprite is told
+            fetch(walk.drawn[i + 2 * Ahead].renderer, sizeof(Engine::SpriteRenderer) - 96,
+                  sizeof(Engine::SpriteRenderer));
+        if (i + Ahead < m) { // and what that leads to
             const Engine::SpriteRenderer& next = *walk.drawn[i + Ahead].renderer;
-            fetch(&next.Owner(), 0, sizeof(Engine::SceneObject));
             if (const Engine::Object* sprite = next.GetSprite().Resident()) // its place, without reading it
                 fetch(sprite, 0, sizeof(Engine::Sprite));
         }
         const KeptWalk::Drawn& d = walk.drawn[i];
         Engine::SpriteRenderer& r = *d.renderer;
-        if (!LeftOutByLayer(r, ignoreBounds) && !(shouldIgnore && shouldIgnore(context, r)))
+        // As LeftOutByLayer tells, from the kept layer.
+        if (!(d.layer == ignoreBounds || d.layer == 1 || !r.GetSprite()) && !(shouldIgnore && shouldIgnore(context, r)))
             sum.Add(r, walk.worlds[static_cast<std::size_t>(d.node)]);
     }
     return sum.Result();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/log/log.hpp"
+#include "engine/object/idle_hooks.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
 #include "engine/time/routine.hpp"
@@ -128,15 +129,18 @@ void Behaviour::CallSaveHook(SaveMoment moment) {
 }
 
 // The engine's own bodies of the per-frame hooks only run for classes that do not override them: the first call
-// tells the registry so, and the class's objects leave that list.
+// tells the registry so, and each of the class's objects leaves that list as its call lands here.
 void Behaviour::EachFrame() {
     Type().idleHooks |= 1;
+    Detail::idleCall[0] = this;
 }
 void Behaviour::LateInFrame() {
     Type().idleHooks |= 2;
+    Detail::idleCall[1] = this;
 }
 void Behaviour::EachPhysicsStep() {
     Type().idleHooks |= 4;
+    Detail::idleCall[2] = this;
 }
 // And so do those of the contact hooks, each for itself: the physics calls a class only for those it overrides.
 void Behaviour::WhenCollisionEnter(const Collision2D&) {

@@ -7,6 +7,7 @@
 
 #include "engine/log/log.hpp"
 #include "engine/object/component_changes.hpp"
+#include "engine/object/idle_hooks.hpp"
 #include "engine/object/object_table.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/reflect/type_info.hpp"
@@ -244,6 +245,7 @@ void World::RunList(int l) {
         Behaviour* b = list[i];
         if (!b || !b->started_ || b->IsDestroyed())
             continue;
+        Detail::idleCall[l] = nullptr;
         try {
             switch (l) {
             case FrameList:
@@ -259,8 +261,8 @@ void World::RunList(int l) {
         } catch (...) {
             ReportException(b, l == FrameList ? "EachFrame" : l == LateList ? "LateInFrame" : "EachPhysicsStep");
         }
-        // A class that does not override the hook has told its type so during the call.
-        if (list[i] == b && (b->Type().idleHooks & IdleBit[l])) {
+        // A class that does not override the hook has said so during the call, from the engine's own body.
+        if (Detail::idleCall[l] == b && list[i] == b) {
             list[i] = nullptr;
             resting_[l][i] = 0;
             b->listIndex_[l] = -1;

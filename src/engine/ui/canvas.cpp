@@ -104,29 +104,45 @@ bool Canvas::IsRoot() {
     return rooted_.root;
 }
 
+namespace {
+// What every canvas's refresh is worked out from in the world, as last looked at, and the number that tells it: it
+// grows whenever a look finds any of it changed, exactly as a refresh compares it, so that a canvas that kept the
+// number kept all of it as it stands now.
+struct StillWorld {
+    RectTransform::Counts counts;
+    std::uint64_t poses = 0, layouts = 0, canvases = 0;
+    ScreenView screen;
+    std::uint64_t number = 0;
+} stillWorld;
+
+std::uint64_t StillWorldNow() {
+    StillWorld& w = stillWorld;
+    const RectTransform::Counts counts = RectTransform::CountsNow();
+    const std::uint64_t poses = Transform::WidgetPoseCount(), layouts = RectTransform::LayoutCount();
+    if (!(counts == w.counts && poses == w.poses && layouts == w.layouts && canvasChanges == w.canvases &&
+          Same(currentScreen.size, w.screen.size) && Same(currentScreen.cameraPosition, w.screen.cameraPosition) &&
+          currentScreen.cameraHalfHeight == w.screen.cameraHalfHeight)) {
+        w.counts = counts;
+        w.poses = poses;
+        w.layouts = layouts;
+        w.canvases = canvasChanges;
+        w.screen = currentScreen;
+        ++w.number;
+    }
+    return w.number;
+}
+} // namespace
+
 Canvas::Still Canvas::StillNow() const {
-    return {RectTransform::CountsNow(),
-            Transform::WidgetPoseCount(),
-            RectTransform::LayoutCount(),
-            canvasChanges,
-            currentScreen,
-            mode,
-            scaling,
-            screenMatch,
-            scaleFactor,
-            matchWidthOrHeight,
-            planeDistance,
+    return {StillWorldNow(),    mode, scaling, screenMatch, scaleFactor, matchWidthOrHeight, planeDistance,
             referenceResolution};
 }
 
 // Exactly equal, as the refresh compares what it writes.
 bool Canvas::Unchanged(const Still& a, const Still& b) {
-    return a.counts == b.counts && a.poses == b.poses && a.layouts == b.layouts && a.canvases == b.canvases &&
-           Same(a.screen.size, b.screen.size) && Same(a.screen.cameraPosition, b.screen.cameraPosition) &&
-           a.screen.cameraHalfHeight == b.screen.cameraHalfHeight && a.mode == b.mode && a.scaling == b.scaling &&
-           a.screenMatch == b.screenMatch && a.scaleFactor == b.scaleFactor &&
-           a.matchWidthOrHeight == b.matchWidthOrHeight && a.planeDistance == b.planeDistance &&
-           Same(a.referenceResolution, b.referenceResolution);
+    return a.world == b.world && a.mode == b.mode && a.scaling == b.scaling && a.screenMatch == b.screenMatch &&
+           a.scaleFactor == b.scaleFactor && a.matchWidthOrHeight == b.matchWidthOrHeight &&
+           a.planeDistance == b.planeDistance && Same(a.referenceResolution, b.referenceResolution);
 }
 
 void Canvas::Refresh() {
@@ -422,6 +438,7 @@ std::vector<Ref<Canvas>> refreshing;
 
 // The root canvases in the scenes' order, kept while nothing they are worked out from has changed; and the same in
 // touch order, with the key each was sorted by, kept while the list stands and every canvas's key reads as it did.
+// Each is handed out by a reference made with the sort: while the list stands, none of them has been destroyed.
 struct KeptRoots {
     std::vector<Canvas*> canvases;
     const World* world = nullptr;
@@ -431,6 +448,7 @@ struct KeptRoots {
         Canvas* canvas;
         bool overlay;
         int order;
+        Ref<Canvas> ref;
     };
     std::vector<Keyed> ordered;
     bool sorted = false;
@@ -472,14 +490,14 @@ void Canvas::InTouchOrder(std::vector<Ref<Canvas>>& out) {
         // The sort is stable, so the scenes' order, the last key, stands among equals.
         k.ordered.clear();
         for (Canvas* c : k.canvases)
-            k.ordered.push_back({c, c->mode == CanvasMode::Overlay, c->sortingOrder});
+            k.ordered.push_back({c, c->mode == CanvasMode::Overlay, c->sortingOrder, Ref<Canvas>(c)});
         for (std::size_t i = 1; i < k.ordered.size(); ++i)
             for (std::size_t j = i; j > 0 && KeyedBefore(*k.ordered[j].canvas, *k.ordered[j - 1].canvas); --j)
                 std::swap(k.ordered[j], k.ordered[j - 1]);
         k.sorted = true;
     }
     for (const KeptRoots::Keyed& e : k.ordered)
-        out.emplace_back(e.canvas);
+        out.push_back(e.ref);
 }
 
 std::vector<Ref<Canvas>> Canvas::InTouchOrder() {

@@ -43,6 +43,29 @@ public:
     float planeDistance = 10;     // Camera: how far in front of the camera
     int sortingOrder = 0;         // higher is drawn, and touched, first
 
+private:
+    // What the last refresh was worked out from, when it changed nothing, not even through a handler: while all of it
+    // stands, a refresh would change nothing again, and the canvas's widget, transform and parent are left unread.
+    // The transform's pose was read when it was noted, so that any change to it or above it is counted. What it was
+    // worked out from in the world (the counts of widget changes, widget poses, layouts and canvases, and the screen)
+    // is the same for every canvas, and is told by one number that grows whenever any of it is found changed; the
+    // canvas's own settings are kept here, beside the fields they copy, with the switch that tells whether it takes
+    // touches: a frame reads a line or two of each canvas that stands still.
+    struct Still {
+        std::uint64_t world = 0;
+        CanvasMode mode = CanvasMode::Overlay;
+        CanvasScaling scaling = CanvasScaling::ConstantPixelSize;
+        ScreenMatch screenMatch = ScreenMatch::MatchWidthOrHeight;
+        float scaleFactor = 0, matchWidthOrHeight = 0, planeDistance = 0;
+        Vec2 referenceResolution;
+    };
+    Still still_;
+    bool stillKept_ = false;
+    // The switch on its object, as Get finds it, kept while no switch is made or freed and it is not destroyed.
+    const CanvasHitTester* tester_ = nullptr;
+    std::uint64_t testersSeen_ = ~std::uint64_t{0};
+
+public:
     static void SetScreen(const ScreenView& view);
     static const ScreenView& Screen();
 
@@ -87,9 +110,9 @@ private:
         Graphic* graphic;
         RectTransform* rect;
     };
+    // What a test of a point far from every widget reads comes first, with whether the canvas is a root just before
+    // it (Rooted, below): a touch reads a few lines of each canvas it passes by.
     struct Takers {
-        std::vector<Taker> graphics;
-        std::vector<const SceneObject*> awake, asleep;
         std::uint64_t hierarchy = 0, actives = 0, made = 0, rects = 0;
         bool kept = false, busy = false;
         // The box that holds every graphic's widget's box in the world, found by a test that looked at all of them
@@ -99,6 +122,8 @@ private:
         RectTransform::WorldBox box;
         RectTransform::Counts boxCounts;
         std::uint64_t boxPoses = 0;
+        std::vector<Taker> graphics;
+        std::vector<const SceneObject*> awake, asleep;
     };
     RectTransform::Tree widgets_;
     CanvasMode seenMode_ = CanvasMode::Overlay;
@@ -109,7 +134,6 @@ private:
         bool root = false, kept = false;
     };
     bool IsRoot();
-    Rooted rooted_;
     Ref<RectTransform> rect_; // its own widget, found again once it is gone
     // Where a root canvas's place on the screen lies in its parent's space, kept while the parent's pose and the
     // hierarchy stand still: working it out walks every object above.
@@ -120,28 +144,11 @@ private:
         Vec3 world, local;
     };
     Placed placed_;
-    // What the last refresh was worked out from, when it changed nothing, not even through a handler: while all of it
-    // stands, a refresh would change nothing again, and the canvas's widget, transform and parent are left unread.
-    // The transform's pose was read when it was noted, so that any change to it or above it is counted.
-    struct Still {
-        RectTransform::Counts counts;
-        std::uint64_t poses = 0, layouts = 0, canvases = 0;
-        ScreenView screen;
-        CanvasMode mode = CanvasMode::Overlay;
-        CanvasScaling scaling = CanvasScaling::ConstantPixelSize;
-        ScreenMatch screenMatch = ScreenMatch::MatchWidthOrHeight;
-        float scaleFactor = 0, matchWidthOrHeight = 0, planeDistance = 0;
-        Vec2 referenceResolution;
-    };
     Still StillNow() const;
     static bool Unchanged(const Still& a, const Still& b);
     void RefreshNow();
-    Still still_;
-    bool stillKept_ = false;
+    Rooted rooted_;
     Takers takers_;
-    // The switch on its object, as Get finds it, kept while no switch is made or freed and it is not destroyed.
-    const CanvasHitTester* tester_ = nullptr;
-    std::uint64_t testersSeen_ = ~std::uint64_t{0};
 };
 
 // The switch that lets a canvas take touches.

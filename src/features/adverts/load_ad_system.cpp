@@ -70,6 +70,8 @@ void LoadAdSystem::UpdateState() {
 void LoadAdSystem::EachFrame() {
     if (!loadTask_.IsDone())
         return;
+    // A finished load is let go of, so that the frames after it tell it is done without a look at its state.
+    loadTask_ = {};
     if (ad_->LoadState() == AdLoadState::Loaded) {
         retry_ = Idle;
         SetEnabled(false);

@@ -210,6 +210,8 @@ TEST_F(Interface, ARootCanvasIsPlacedAgainAfterEachChangeOfWhatItIsPlacedFrom) {
         EXPECT_TRUE(Near(XY(t.Position()), overlay ? s.size * 0.5f : s.cameraPosition.XY()));
         EXPECT_NEAR(t.Position().z, overlay ? 0 : s.cameraPosition.z + canvas.planeDistance, 1e-3f);
     };
+    // Another root canvas, whose own refresh may be the first to find the world changed.
+    Canvas& other = Make("Other").Add<Canvas>();
     struct Case {
         const char* change;
         std::function<void()> make;
@@ -261,6 +263,26 @@ TEST_F(Interface, ARootCanvasIsPlacedAgainAfterEachChangeOfWhatItIsPlacedFrom) {
         {"the camera moved",
          [&] {
              Canvas::SetScreen({.size = {2560, 720}, .cameraPosition = {-4, 1, -10}});
+         }},
+        // What the canvases read of the world is the same for all: found changed by another one first, it still
+        // tells this one to be placed again.
+        {"a narrower screen, found first by another canvas",
+         [&] {
+             Canvas::SetScreen({.size = {1920, 720}, .cameraPosition = {-4, 1, -10}});
+             other.Refresh();
+         }},
+        {"its transform scaled, found first by another canvas",
+         [&] {
+             t.SetLocalScale({6, 6, 6});
+             other.Refresh();
+         }},
+        {"its transform scaled, found by another canvas and by itself, and scaled again",
+         [&] {
+             t.SetLocalScale({6, 6, 6});
+             other.Refresh();
+             Canvas::RefreshAll();
+             t.SetLocalScale({7, 7, 7});
+             other.Refresh();
          }},
         {"its plane written", [&] { canvas.planeDistance = 25; }},
         {"its scale written", [&] { canvas.scaleFactor = 0.5f; }},
