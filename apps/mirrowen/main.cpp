@@ -17,10 +17,12 @@
 #include "core/runtime/game_services.hpp"
 #include "core/runtime/mw_game_manager.hpp"
 #include "core/scenes/build_scenes.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/device/files.hpp"
 #include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/world.hpp"
+#include "engine/render/read_ahead.hpp"
 #include "engine/render/window.hpp"
 #include "engine/scene/assets.hpp"
 #include "engine/scene/scene_loader.hpp"
@@ -114,6 +116,12 @@ int main(int argc, char** argv) {
     if (place)
         options.place =
             std::pair{std::stoi(place->substr(0, place->find(','))), std::stoi(place->substr(place->find(',') + 1))};
+
+    // While the window and its drawing context open, the boot scene and the location's are read beside them, and the
+    // boot scene's pictures drawn.
+    Engine::ContentReadAhead readAhead(content, {"boot", Core::BuildScenes::LocationScene(location)});
+    // So is the sound device, which the boot's chime is the first to need.
+    Engine::AudioSystem::OpenDeviceAhead();
 
     Engine::World world;
     Engine::Input::Attach(world);
@@ -209,6 +217,7 @@ int main(int argc, char** argv) {
                 Core::MWSharing::Instance().LoadedFirstTime() && drawn - now < std::chrono::microseconds(16667)) {
                 quiet = true;
                 Engine::LogInfo("{} is quiet, {:.0f} ms after the start", location, sinceStart());
+                readAhead.Finish();
             }
         }
         // Where the display does not pace the swap, do not draw much faster than it could show.
@@ -217,6 +226,7 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_for(std::chrono::milliseconds(4) - spent);
     }
     Engine::LogInfo("paused; quitting");
+    readAhead.Finish();
     const std::optional<Engine::WindowOptions> window = Engine::Window::Current();
     Core::GameServices::reloadScene = nullptr;
     for (Engine::Scene* scene : world.Scenes())

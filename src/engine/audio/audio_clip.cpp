@@ -1,6 +1,12 @@
 #include "engine/audio/audio_clip.hpp"
+#include "engine/audio/sound_ahead.hpp"
 
 #include <sndfile.h>
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <system_error>
 
 #include "engine/log/log.hpp"
 #include "engine/reflect/register.hpp"
@@ -43,6 +49,100 @@ bool Decode(const std::filesystem::path& path, std::vector<float>& samples, SF_I
     return true;
 }
 
+// A file's size and time of writing, to tell that it did not change since it was decoded ahead.
+struct FileStamp {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written{};
+    bool operator==(const FileStamp&) const = default;
+};
+std::optional<FileStamp> StampOf(const std::filesystem::path& path) {
+    std::error_code ec;
+    FileStamp stamp{std::filesystem::file_size(path, ec), {}};
+    if (ec)
+        return std::nullopt;
+    stamp.written = std::filesystem::last_write_time(path, ec);
+    if (ec)
+        return std::nullopt;
+    return stamp;
+}
+
+// Sounds decoded ahead, by path, until a load takes them.
+struct Decoded {
+    FileStamp stamp;
+    std::vector<float> samples;
+    SF_INFO info{};
+};
+struct DecodedAhead {
+    std::mutex mutex;
+    std::map<std::string, Decoded, std::less<>> sounds;
+};
+DecodedAhead& Ahead() {
+    static DecodedAhead ahead;
+    return ahead;
+}
+
+void DecodeFileAhead(const std::filesystem::path& file) {
+    DecodedAhead& ahead = Ahead();
+    {
+        std::lock_guard lock(ahead.mutex);
+        if (ahead.sounds.contains(file.native()))
+            return;
+    }
+    const std::optional<FileStamp> stamp = StampOf(file);
+    Decoded decoded;
+    std::string error;
+    // A file that does not decode is left for its load to report.
+    if (!stamp || !Decode(file, decoded.samples, decoded.info, error) || StampOf(file) != stamp)
+        return;
+    decoded.stamp = *stamp;
+    std::lock_guard lock(ahead.mutex);
+    ahead.sounds.try_emplace(file.native(), std::move(decoded));
+}
+
+// The samples decoded ahead of this file, when it has not changed since.
+bool TakeDecodedAhead(const std::filesystem::path& file, std::vector<float>& samples, SF_INFO& info) {
+    Decoded decoded;
+    {
+        DecodedAhead& ahead = Ahead();
+        std::lock_guard lock(ahead.mutex);
+        if (ahead.sounds.empty())
+            return false;
+        const auto it = ahead.sounds.find(file.native());
+        if (it == ahead.sounds.end())
+            return false;
+        decoded = std::move(it->second);
+        ahead.sounds.erase(it);
+    }
+    if (StampOf(file) != decoded.stamp)
+        return false;
+    samples = std::move(decoded.samples);
+    info = decoded.info;
+    return true;
+}
+} // namespace
+
+void DecodeSoundAhead(const std::filesystem::path& content, std::string_view name) {
+    // Where LoadClipAsset looks, in the same order.
+    std::error_code ec;
+    for (const char* extension : {".wav", ".ogg", ".flac"}) {
+        const auto file = content / (std::string(name) + extension);
+        if (std::filesystem::is_regular_file(file, ec))
+            return DecodeFileAhead(file);
+    }
+    if (std::filesystem::is_regular_file(content / (std::string(name) + ".recipe"), ec)) {
+        const auto made = AudioClip::MadeContentFolder() / (std::string(name) + ".wav");
+        if (std::filesystem::is_regular_file(made, ec))
+            DecodeFileAhead(made);
+    }
+}
+
+void ForgetDecodedAhead() {
+    DecodedAhead& ahead = Ahead();
+    std::lock_guard lock(ahead.mutex);
+    ahead.sounds.clear();
+}
+
+namespace {
 // A scene's `sounds/hum`: a sound file in the content folder, or the one the build made from `sounds/hum.recipe`.
 Object* LoadClipAsset(const TypeInfo&, const std::filesystem::path& content, std::string_view name,
                       std::string& error) {
@@ -111,7 +211,7 @@ AudioClip* AudioClip::Load(const std::filesystem::path& file) {
     std::vector<float> samples;
     SF_INFO info{};
     std::string error;
-    if (!Decode(file, samples, info, error)) {
+    if (!TakeDecodedAhead(file, samples, info) && !Decode(file, samples, info, error)) {
         LogError("Damaged or missing sound {}: {}", file.string(), error);
         return nullptr;
     }

@@ -1,5 +1,10 @@
 #include "engine/audio/audio_system.hpp"
 
+#include <future>
+#include <optional>
+#include <tuple>
+#include <utility>
+
 #include "engine/audio/audio_listener.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/null/null_backend.hpp"
@@ -25,6 +30,16 @@ OutputChoice& Choice() {
 
 AudioSystem* running = nullptr;
 
+// The device being opened ahead, by name, with the reason it did not open.
+struct DeviceAhead {
+    std::string device;
+    std::future<std::pair<std::unique_ptr<AudioBackend>, std::string>> opened;
+};
+std::optional<DeviceAhead>& Ahead() {
+    static std::optional<DeviceAhead> ahead;
+    return ahead;
+}
+
 constexpr int LoopbackHz = 44100;
 // How far the device may drift from the game's play position before it is put right, in seconds.
 constexpr float DriftLimit = 0.15f;
@@ -40,11 +55,27 @@ void AudioSystem::UseOutput(AudioOutput output, std::string deviceName) {
     Choice() = {output, std::move(deviceName)};
 }
 
+void AudioSystem::OpenDeviceAhead() {
+    const OutputChoice& choice = Choice();
+    if (choice.output != AudioOutput::Device || Ahead())
+        return;
+    Ahead() = DeviceAhead{choice.device, std::async(std::launch::async, [device = choice.device] {
+                              std::string error;
+                              std::unique_ptr<AudioBackend> backend = OpenSoundDevice(device, error);
+                              return std::pair{std::move(backend), std::move(error)};
+                          })};
+}
+
 AudioSystem::AudioSystem(World& world) : world_(world) {
     const OutputChoice& choice = Choice();
     std::string error;
     if (choice.output == AudioOutput::Device) {
-        backend_ = OpenSoundDevice(choice.device, error);
+        if (std::optional<DeviceAhead>& ahead = Ahead(); ahead && ahead->device == choice.device) {
+            std::tie(backend_, error) = ahead->opened.get();
+            ahead.reset();
+        } else {
+            backend_ = OpenSoundDevice(choice.device, error);
+        }
         if (!backend_)
             LogInfo("Sound is off: {}. The game plays on silently.", error);
     } else if (choice.output == AudioOutput::Loopback) {

@@ -33,6 +33,9 @@ public:
 
     // The output that systems made from now on open; a device may be named. Device by default.
     static void UseOutput(AudioOutput output, std::string deviceName = {});
+    // Starts opening the chosen sound device on a thread of its own, for the next system made to take instead of
+    // opening it then, which can take a while. Nothing unless the output is a device.
+    static void OpenDeviceAhead();
     // The output actually opened.
     AudioOutput Output() const { return output_; }
     bool IsAudible() const { return backend_->IsAudible(); }

@@ -76,4 +76,10 @@ Object* LoadSpriteAsset(const TypeInfo&, const std::filesystem::path& content, s
 const AssetLoaderRegistration spriteLoader{typeid(Sprite), &LoadSpriteAsset};
 } // namespace
 
+void DrawSpriteAhead(const std::filesystem::path& content, std::string_view name) {
+    // The load looks for the SVG picture first, so a name that has one is drawn from it.
+    if (!name.starts_with("emoji:"))
+        Texture::DrawFileAhead((content / (std::string(name) + ".svg")).string(), SvgScale);
+}
+
 } // namespace Mirrowen::Engine

@@ -4,6 +4,7 @@
 // and drawn at twice the pixels per unit, so that they stay sharp on large screens.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,9 @@ Sprite* SpriteFromSvg(std::string_view svg, std::string name, float pixelsPerUni
 // The emoji at 128 x 128 pixels, drawn by a worker as pictures are (Texture::DrawLater); false when there is no
 // emoji font or no emoji.
 bool RasterizeEmoji(std::string_view emoji, Texture& out);
+
+// Starts drawing the picture a scene names ("art/ui/boot/sun") as its sprite's load would, for that load to take
+// (Texture::DrawFileAhead); nothing unless it is an SVG picture. May be called from any thread.
+void DrawSpriteAhead(const std::filesystem::path& content, std::string_view name);
 
 } // namespace Mirrowen::Engine

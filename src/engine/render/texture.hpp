@@ -91,6 +91,12 @@ public:
     static constexpr int MaxSvgSide = 1600;
     bool LoadImage(std::span<const std::uint8_t> bytes, float svgScale = 1, float* usedScale = nullptr);
     bool LoadFile(const std::string& path, float svgScale = 1, float* usedScale = nullptr);
+    // Starts drawing an SVG picture file of a declared size on the workers before anyone loads it: the first LoadFile
+    // of the same path at the same scale, while the file is unchanged, takes that drawing, finished or under way,
+    // instead of drawing the picture again. Nothing for another kind of picture. May be called from any thread.
+    static void DrawFileAhead(const std::string& path, float svgScale = 1);
+    // Drops the drawings made ahead that no load took.
+    static void ForgetDrawnAhead();
     // Encodes the pixels; empty when not readable.
     std::vector<std::uint8_t> EncodeToJpg(int quality = 75) const;
     std::vector<std::uint8_t> EncodeToPng() const;
@@ -147,6 +153,8 @@ private:
         packAfterUpload_ = false;
     }
     void QueuePacking() const;
+    // Takes the drawing made ahead of this file, when there is one that fits; true when it did.
+    bool TakeDrawnAhead(const std::string& path, std::span<const std::uint8_t> bytes, float svgScale, float* usedScale);
 
     static inline std::uint64_t resizes_ = 0;
     int width_ = 0, height_ = 0;

@@ -2,9 +2,11 @@
 
 #include <yaml.h>
 
+#include <condition_variable>
 #include <deque>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <sstream>
 
@@ -209,13 +211,99 @@ TextNode ParseText(std::string_view text, std::uint32_t file) {
     return TreeBuilder(text, file).Run();
 }
 
-TextNode ParseFile(const std::filesystem::path& path, std::uint32_t file) {
+namespace {
+std::string ReadWhole(const std::filesystem::path& path, std::uint32_t file) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw ContentError({FileNameOf(file), 0, "cannot be read"});
     std::ostringstream text;
     text << in.rdbuf();
-    return ParseText(text.str(), file);
+    return std::move(text).str();
+}
+
+// The trees parsed ahead, by path, until taken. One being parsed is there already, not yet done.
+struct ParsedAhead {
+    struct Tree {
+        std::uint32_t file = 0;
+        bool done = false;
+        std::unique_ptr<TextNode> root; // null once done when the file could not be parsed
+    };
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::map<std::string, Tree, std::less<>> trees;
+};
+ParsedAhead& Ahead() {
+    static ParsedAhead ahead;
+    return ahead;
+}
+} // namespace
+
+TextNode ParseFile(const std::filesystem::path& path, std::uint32_t file) {
+    ParsedAhead& ahead = Ahead();
+    {
+        std::unique_lock lock(ahead.mutex);
+        for (auto it = ahead.trees.find(path.native()); it != ahead.trees.end() && it->second.file == file;
+             it = ahead.trees.find(path.native())) {
+            if (!it->second.done) {
+                ahead.finished.wait(lock);
+                continue;
+            }
+            std::unique_ptr<TextNode> root = std::move(it->second.root);
+            ahead.trees.erase(it);
+            if (root)
+                return std::move(*root);
+            break;
+        }
+    }
+    return ParseText(ReadWhole(path, file), file);
+}
+
+namespace {
+void CollectScalars(const TextNode& node, std::string_view key,
+                    std::vector<std::pair<std::string, std::string>>& scalars) {
+    if (node.IsScalar()) {
+        if (!node.text.empty())
+            scalars.emplace_back(key, node.text);
+    } else if (node.IsMap()) {
+        for (std::size_t i = 0; i < node.PairCount(); ++i)
+            CollectScalars(node.Value(i), node.Key(i).text, scalars);
+    } else {
+        for (const TextNode& item : node.items)
+            CollectScalars(item, "", scalars);
+    }
+}
+} // namespace
+
+std::vector<std::pair<std::string, std::string>> ParseAhead(const std::filesystem::path& path, std::uint32_t file) {
+    ParsedAhead& ahead = Ahead();
+    {
+        std::lock_guard lock(ahead.mutex);
+        if (!ahead.trees.try_emplace(path.native(), ParsedAhead::Tree{file}).second)
+            return {}; // parsed ahead already, or being parsed
+    }
+    std::unique_ptr<TextNode> root;
+    try {
+        root = std::make_unique<TextNode>(ParseText(ReadWhole(path, file), file));
+    } catch (const ContentError&) {
+        // Left for the reader to find and report.
+    }
+    std::vector<std::pair<std::string, std::string>> scalars;
+    if (root)
+        CollectScalars(*root, "", scalars);
+    {
+        std::lock_guard lock(ahead.mutex);
+        ParsedAhead::Tree& tree = ahead.trees[path.native()];
+        tree.root = std::move(root);
+        tree.done = true;
+    }
+    ahead.finished.notify_all();
+    return scalars;
+}
+
+void ForgetParsedAhead() {
+    ParsedAhead& ahead = Ahead();
+    std::lock_guard lock(ahead.mutex);
+    std::erase_if(ahead.trees, [](const auto& entry) { return entry.second.done; });
 }
 
 } // namespace Mirrowen::Engine

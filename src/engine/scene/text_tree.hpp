@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Mirrowen::Engine {
@@ -45,7 +46,17 @@ const TextNode& NodeAtFieldPath(const TextNode& fields, std::string_view path);
 
 // The first document of a YAML text; an empty text is a null scalar. Throws ContentError when it is malformed.
 TextNode ParseText(std::string_view text, std::uint32_t file);
-// Throws ContentError when the file cannot be read or is malformed.
+// Throws ContentError when the file cannot be read or is malformed. A file parsed ahead (below) is read no more: its
+// tree is taken, once, or waited for while it is still being parsed.
 TextNode ParseFile(const std::filesystem::path& path, std::uint32_t file);
+
+// Parses a file now, on the calling thread, and keeps its tree for the first ParseFile of the same path and file
+// name, which may come on another thread. A file that cannot be read or is malformed keeps nothing: that ParseFile
+// then reads it itself and reports what is wrong. Returns the tree's scalar values in order, each with the key it
+// stands under ("" in a list), so that whoever reads ahead can tell what other files it names; nothing when no tree
+// was kept, or when the path was parsed ahead already.
+std::vector<std::pair<std::string, std::string>> ParseAhead(const std::filesystem::path& path, std::uint32_t file);
+// Drops the trees parsed ahead that nobody took.
+void ForgetParsedAhead();
 
 } // namespace Mirrowen::Engine

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/audio/audio_mixer_group.hpp"
+#include "engine/audio/sound_ahead.hpp"
 #include "engine/scene/assets.hpp"
 
 #include "engine/audio/audio_test_support.hpp"
@@ -94,6 +95,41 @@ TEST_F(ClipData, ADamagedOrMissingSoundNamesItsPath) {
         EXPECT_FALSE(AudioClip::Load(file)) << file;
     }
     EXPECT_EQ(Errors().size(), 3u);
+}
+
+// A sound decoded ahead gives its load the samples a decode of its own gives; one whose file changed since, or that
+// does not decode, is read by its load as it stands.
+TEST_F(ClipData, ASoundDecodedAheadIsTheOneItsLoadWouldDecode) {
+    const auto made = BuildContentFolder() / "sounds";
+    const auto samplesOf = [](const std::filesystem::path& file) {
+        AudioClip* clip = AudioClip::Load(file);
+        EXPECT_TRUE(clip) << file;
+        return clip ? std::vector<float>(clip->Samples().begin(), clip->Samples().end()) : std::vector<float>{};
+    };
+    const std::vector<float> chime = samplesOf(made / "chime.wav"), pop = samplesOf(made / "pop.wav");
+    ASSERT_NE(chime, pop);
+
+    const Mirrowen::Testing::ScratchFolder scratch("mw-sounds-ahead");
+    std::filesystem::create_directories(scratch / "sounds");
+    const auto kept = scratch / "sounds/kept.wav", changed = scratch / "sounds/changed.wav",
+               damaged = scratch / "sounds/damaged.wav";
+    std::filesystem::copy_file(made / "pop.wav", kept);
+    std::filesystem::copy_file(made / "chime.wav", changed);
+    std::ofstream(damaged) << "RIFF this is not a sound at all";
+    for (const char* name : {"sounds/kept", "sounds/changed", "sounds/damaged", "sounds/missing"})
+        DecodeSoundAhead(scratch.Path(), name);
+    // Named by its recipe, the sound the build made from it.
+    const char* content = std::getenv("MW_CONTENT");
+    ASSERT_TRUE(content);
+    DecodeSoundAhead(content, "sounds/chime");
+    std::filesystem::copy_file(made / "pop.wav", changed, std::filesystem::copy_options::overwrite_existing);
+
+    EXPECT_EQ(samplesOf(kept), pop);
+    EXPECT_EQ(samplesOf(changed), pop);
+    EXPECT_EQ(samplesOf(made / "chime.wav"), chime);
+    AllowError(damaged.string());
+    EXPECT_FALSE(AudioClip::Load(damaged));
+    ForgetDecodedAhead();
 }
 
 } // namespace

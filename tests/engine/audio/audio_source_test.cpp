@@ -237,5 +237,47 @@ TEST_F(SourceClock, WithoutADeviceTheGameSaysSoAndPlaysSilently) {
     EXPECT_FALSE(s.IsPlaying());
 }
 
+// A device opened ahead is the one the system takes, with what its opening said; one opened ahead under another
+// name is not, and waits for a system of its own name.
+TEST_F(SourceClock, ADeviceOpenedAheadIsTakenOnlyWhenItIsTheOneChosen) {
+    // What a system made now says, and the output it has.
+    const auto make = [&](const char* chosen) {
+        AudioSystem::UseOutput(AudioOutput::Device, chosen);
+        std::vector<std::string> infos;
+        const int token = AddLogListener([&](const LogEntry& e) {
+            if (e.level == LogLevel::Info)
+                infos.emplace_back(e.text);
+        });
+        AudioOutput output{};
+        {
+            AudioSystem system(world);
+            output = system.Output();
+        }
+        RemoveLogListener(token);
+        EXPECT_EQ(output, AudioOutput::None);
+        return infos;
+    };
+    const auto off = [](const std::string& device) {
+        return std::vector<std::string>{"Sound is off: no sound device named \"" + device +
+                                        "\". The game plays on silently."};
+    };
+    struct Case {
+        const char* ahead; // null: nothing opened ahead
+        const char* chosen;
+    };
+    const Case cases[] = {{nullptr, "no sound device here"},
+                          {"no sound device here", "no sound device here"},
+                          {"another missing device", "no sound device here"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ahead ? c.ahead : "nothing ahead");
+        if (c.ahead) {
+            AudioSystem::UseOutput(AudioOutput::Device, c.ahead);
+            AudioSystem::OpenDeviceAhead();
+        }
+        EXPECT_EQ(make(c.chosen), off(c.chosen));
+    }
+    EXPECT_EQ(make("another missing device"), off("another missing device"));
+}
+
 } // namespace
 } // namespace Mirrowen::Engine

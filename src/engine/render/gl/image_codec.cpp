@@ -3,11 +3,15 @@
 #include <SDL2/SDL_image.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 
 #include "engine/log/log.hpp"
@@ -334,25 +338,127 @@ void Texture::DrawLater(int width, int height, PixelPainter paint) {
     RunOnWorkerThreadWhenIdle([job] { job->Draw(true); });
 }
 
+namespace {
+// An SVG picture is drawn at its own size times the scale, so that a picture drawn larger stays sharp.
+std::pair<int, int> ScaledSize(int w, int h, float svgScale, float* usedScale) {
+    const int side = std::max(w, h);
+    const float scale = side > 0 ? std::min(svgScale, static_cast<float>(Texture::MaxSvgSide) / side) : svgScale;
+    const int dw = std::max(1, static_cast<int>(w * scale)), dh = std::max(1, static_cast<int>(h * scale));
+    if (usedScale)
+        *usedScale = w > 0 ? static_cast<float>(dw) / w : scale;
+    return std::pair{dw, dh};
+}
+
+// How an SVG picture of a declared size is drawn: the size asked of the rasteriser, the size of the texture, and
+// the scale the picture's units then have.
+struct SvgDrawing {
+    std::pair<int, int> wanted, size;
+    float usedScale = 1;
+};
+std::optional<SvgDrawing> PlanSvgDrawing(std::span<const std::uint8_t> bytes, float svgScale) {
+    const auto declared = IsSvg(bytes) ? DeclaredSvgSize(bytes) : std::nullopt;
+    if (!declared)
+        return std::nullopt;
+    SvgDrawing plan;
+    plan.wanted = ScaledSize(declared->first, declared->second, svgScale, &plan.usedScale);
+    plan.size = SvgDrawnSize(declared->first, declared->second, plan.wanted);
+    return plan;
+}
+
+std::vector<std::uint8_t> ReadBytes(const std::string& path, bool& read) {
+    std::ifstream in(path, std::ios::binary);
+    read = static_cast<bool>(in);
+    if (!in)
+        return {};
+    return {(std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()};
+}
+
+// Pictures drawn ahead of their load, by path, until a load takes them.
+struct DrawingAhead {
+    float svgScale = 1;
+    std::vector<std::uint8_t> bytes;
+    SvgDrawing plan;
+    std::shared_ptr<void> job;
+};
+struct DrawnAhead {
+    std::mutex mutex;
+    std::map<std::string, DrawingAhead, std::less<>> drawings;
+};
+DrawnAhead& Ahead() {
+    static DrawnAhead ahead;
+    return ahead;
+}
+} // namespace
+
+void Texture::DrawFileAhead(const std::string& path, float svgScale) {
+    bool read = false;
+    std::vector<std::uint8_t> bytes = ReadBytes(path, read);
+    const std::optional<SvgDrawing> plan = PlanSvgDrawing(bytes, svgScale);
+    if (!plan)
+        return;
+    DrawnAhead& ahead = Ahead();
+    std::lock_guard lock(ahead.mutex);
+    if (ahead.drawings.contains(path))
+        return;
+    auto job = std::make_shared<PendingPixels>(
+        [svg = bytes, plan = *plan](std::string& error) {
+            return RasterizeSvg(svg, plan.wanted, plan.size.first, plan.size.second, error);
+        },
+        plan->size.first, plan->size.second);
+    picturesToDraw.fetch_add(1);
+    RunOnWorkerThreadWhenIdle([job] { job->Draw(true); });
+    ahead.drawings.emplace(path, DrawingAhead{svgScale, std::move(bytes), *plan, std::move(job)});
+}
+
+void Texture::ForgetDrawnAhead() {
+    DrawnAhead& ahead = Ahead();
+    std::lock_guard lock(ahead.mutex);
+    ahead.drawings.clear();
+}
+
+bool Texture::TakeDrawnAhead(const std::string& path, std::span<const std::uint8_t> bytes, float svgScale,
+                             float* usedScale) {
+    DrawingAhead drawing;
+    {
+        DrawnAhead& ahead = Ahead();
+        std::lock_guard lock(ahead.mutex);
+        if (ahead.drawings.empty())
+            return false;
+        const auto it = ahead.drawings.find(path);
+        if (it == ahead.drawings.end())
+            return false;
+        drawing = std::move(it->second);
+        ahead.drawings.erase(it);
+    }
+    if (drawing.svgScale != svgScale || !std::ranges::equal(drawing.bytes, bytes))
+        return false;
+    // As DrawLater, with the drawing under way.
+    width_ = drawing.plan.size.first;
+    height_ = drawing.plan.size.second;
+    pixels_.clear();
+    pixels_.shrink_to_fit();
+    packed_.clear();
+    packed_.shrink_to_fit();
+    packAfterUpload_ = true;
+    readable_ = true;
+    Apply();
+    pending_ = std::static_pointer_cast<PendingPixels>(std::move(drawing.job));
+    if (usedScale)
+        *usedScale = drawing.plan.usedScale;
+    return true;
+}
+
 bool Texture::LoadImage(std::span<const std::uint8_t> bytes, float svgScale, float* usedScale) {
     if (usedScale)
         *usedScale = 1;
-    // Drawn at its own size times the scale, so that a picture drawn larger stays sharp.
-    const auto drawnSize = [&](int w, int h) {
-        const int side = std::max(w, h);
-        const float scale = side > 0 ? std::min(svgScale, static_cast<float>(MaxSvgSide) / side) : svgScale;
-        const int dw = std::max(1, static_cast<int>(w * scale)), dh = std::max(1, static_cast<int>(h * scale));
-        if (usedScale)
-            *usedScale = w > 0 ? static_cast<float>(dw) / w : scale;
-        return std::pair{dw, dh};
-    };
+    const auto drawnSize = [&](int w, int h) { return ScaledSize(w, h, svgScale, usedScale); };
     const bool svg = IsSvg(bytes);
-    if (const auto declared = svg ? DeclaredSvgSize(bytes) : std::nullopt) {
-        const auto wanted = drawnSize(declared->first, declared->second);
-        const auto size = SvgDrawnSize(declared->first, declared->second, wanted);
-        DrawLater(size.first, size.second,
-                  [svg = std::vector<std::uint8_t>(bytes.begin(), bytes.end()), wanted, size](std::string& error) {
-                      return RasterizeSvg(svg, wanted, size.first, size.second, error);
+    if (const auto plan = PlanSvgDrawing(bytes, svgScale)) {
+        if (usedScale)
+            *usedScale = plan->usedScale;
+        DrawLater(plan->size.first, plan->size.second,
+                  [svg = std::vector<std::uint8_t>(bytes.begin(), bytes.end()), plan = *plan](std::string& error) {
+                      return RasterizeSvg(svg, plan.wanted, plan.size.first, plan.size.second, error);
                   });
         return true;
     }
@@ -395,12 +501,14 @@ bool Texture::LoadImage(std::span<const std::uint8_t> bytes, float svgScale, flo
 }
 
 bool Texture::LoadFile(const std::string& path, float svgScale, float* usedScale) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    bool read = false;
+    const std::vector<std::uint8_t> bytes = ReadBytes(path, read);
+    if (!read) {
         LogError("no picture at '{}'", path);
         return false;
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (TakeDrawnAhead(path, bytes, svgScale, usedScale))
+        return true;
     return LoadImage(bytes, svgScale, usedScale);
 }
 

@@ -2,6 +2,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <atomic>
 #include <map>
 #include <mutex>
 
@@ -95,11 +96,17 @@ std::vector<Color32> DrawEmoji(const std::string& text, std::string& error) {
 // The font is opened here, so that an emoji fails where it is asked for when there is none; the emoji itself is
 // drawn by a worker, as pictures are.
 bool RasterizeEmoji(std::string_view emoji, Texture& out) {
-    {
+    // Whether the font opened is known from the first emoji on, and stays: asking again under the lock would wait
+    // for a worker drawing an emoji.
+    static std::atomic<int> fontOpened{0}; // 1 opened, -1 missing, 0 not asked yet
+    int opened = fontOpened.load(std::memory_order_acquire);
+    if (opened == 0) {
         std::lock_guard lock(fontsInUse);
-        if (!EmojiFont())
-            return false;
+        opened = EmojiFont() ? 1 : -1;
+        fontOpened.store(opened, std::memory_order_release);
     }
+    if (opened < 0)
+        return false;
     if (emoji.empty()) {
         LogError("an empty emoji cannot be drawn");
         return false;
