@@ -80,6 +80,13 @@ struct FoundContact {
     Vec2 relative;
 };
 
+// Sort the touching contacts by pair, keeping Box2D's order within a pair. SortByKey leaves the list as it is and
+// gives the contacts' places in the pairs' order in `order`, each in the bits of the mask it returns; it falls back
+// on SortByKeyBytes, which sorts the list itself, when the identifiers spread too far for its small keys.
+std::uint64_t SortByKey(std::vector<FoundContact>& list, std::vector<FoundContact>& scratch,
+                        std::vector<std::uint64_t>& order, std::vector<std::uint64_t>& orderScratch);
+void SortByKeyBytes(std::vector<FoundContact>& list, std::vector<FoundContact>& scratch);
+
 // The last overlap test of a trigger's fixture and a neighbour, which holds as long as both stand where they stood
 // with the same shapes. Most pairs a trigger meets are things at rest, so most steps measure no distance at all.
 struct OverlapMemo {

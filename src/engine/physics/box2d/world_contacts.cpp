@@ -113,6 +113,46 @@ bool Overlapping(const b2Fixture* f, const ShapePiece& pf, const b2Fixture* g, c
     return out.distance < 10.0f * b2_epsilon; // as Box2D's own overlap test
 }
 
+// A touching contact's points as the side of fixture A sees them when aSees, else as B's side does, at most `most`:
+// Box2D's normal runs from fixture A to B; ours from the other collider towards the one that sees it.
+int TakePoints(const b2Contact* k, bool aSees, std::vector<ContactPoint2D>& out, int most = b2_maxManifoldPoints) {
+    b2WorldManifold wm;
+    k->GetWorldManifold(&wm);
+    const Vec2 n = aSees ? -FromB2(wm.normal) : FromB2(wm.normal);
+    const b2Manifold& m = *k->GetManifold();
+    const int count = std::min<int>(m.pointCount, most); // read once: the list's growth may write anywhere
+    for (int i = 0; i < count; ++i)
+        out.push_back({FromB2(wm.points[i]), n, wm.separations[i], m.points[i].normalImpulse});
+    return count;
+}
+
+bool SamePair(const TouchPair& x, const TouchPair& y) {
+    return x.key == y.key && x.a == y.a && x.b == y.b && x.frameA == y.frameA && x.frameB == y.frameB;
+}
+
+bool SamePlace(const b2Transform& a, const b2Transform& b) {
+    return a.p.x == b.p.x && a.p.y == b.p.y && a.q.s == b.q.s && a.q.c == b.q.c;
+}
+
+// Overlapping(), remembered for the pair while neither side moves nor changes its shape. The boxes are known to
+// overlap. The pieces are looked up only when the test is measured again: a pair remembered reads neither record's
+// lists.
+bool OverlappingNow(std::vector<OverlapMemo>& memo, const PhysicsWorld2D& w, const b2Fixture* f,
+                    const ColliderRecord& cf, const b2Fixture* g, const ColliderRecord& cg) {
+    const auto hash = (reinterpret_cast<std::uintptr_t>(f) * 0x9E3779B97F4A7C15ull) ^
+                      (reinterpret_cast<std::uintptr_t>(g) * 0xC2B2AE3D27D4EB4Full);
+    OverlapMemo& m = memo[(hash >> 40) & (memo.size() - 1)];
+    const b2Transform& at = f->GetBody()->GetTransform();
+    const b2Transform& otherAt = g->GetBody()->GetTransform();
+    if (m.f == f && m.g == g && m.shapesF == cf.shapes && m.shapesG == cg.shapes && SamePlace(m.at, at) &&
+        SamePlace(m.otherAt, otherAt))
+        return m.overlap;
+    m = {f, g, cf.shapes, cg.shapes, at, otherAt, Overlapping(f, *w.PieceOf(f), g, *w.PieceOf(g))};
+    return m.overlap;
+}
+
+} // namespace
+
 // Sorts by pair, keeping Box2D's order within a pair. A stable radix sort a byte at a time, over the bytes in which
 // the keys differ: what the step's own sort falls back on.
 void SortByKeyBytes(std::vector<FoundContact>& list, std::vector<FoundContact>& scratch) {
@@ -200,46 +240,6 @@ std::uint64_t SortByKey(std::vector<FoundContact>& list, std::vector<FoundContac
     }
     return (std::uint64_t{1} << placeBits) - 1;
 }
-
-// A touching contact's points as the side of fixture A sees them when aSees, else as B's side does, at most `most`:
-// Box2D's normal runs from fixture A to B; ours from the other collider towards the one that sees it.
-int TakePoints(const b2Contact* k, bool aSees, std::vector<ContactPoint2D>& out, int most = b2_maxManifoldPoints) {
-    b2WorldManifold wm;
-    k->GetWorldManifold(&wm);
-    const Vec2 n = aSees ? -FromB2(wm.normal) : FromB2(wm.normal);
-    const b2Manifold& m = *k->GetManifold();
-    const int count = std::min<int>(m.pointCount, most); // read once: the list's growth may write anywhere
-    for (int i = 0; i < count; ++i)
-        out.push_back({FromB2(wm.points[i]), n, wm.separations[i], m.points[i].normalImpulse});
-    return count;
-}
-
-bool SamePair(const TouchPair& x, const TouchPair& y) {
-    return x.key == y.key && x.a == y.a && x.b == y.b && x.frameA == y.frameA && x.frameB == y.frameB;
-}
-
-bool SamePlace(const b2Transform& a, const b2Transform& b) {
-    return a.p.x == b.p.x && a.p.y == b.p.y && a.q.s == b.q.s && a.q.c == b.q.c;
-}
-
-// Overlapping(), remembered for the pair while neither side moves nor changes its shape. The boxes are known to
-// overlap. The pieces are looked up only when the test is measured again: a pair remembered reads neither record's
-// lists.
-bool OverlappingNow(std::vector<OverlapMemo>& memo, const PhysicsWorld2D& w, const b2Fixture* f,
-                    const ColliderRecord& cf, const b2Fixture* g, const ColliderRecord& cg) {
-    const auto hash = (reinterpret_cast<std::uintptr_t>(f) * 0x9E3779B97F4A7C15ull) ^
-                      (reinterpret_cast<std::uintptr_t>(g) * 0xC2B2AE3D27D4EB4Full);
-    OverlapMemo& m = memo[(hash >> 40) & (memo.size() - 1)];
-    const b2Transform& at = f->GetBody()->GetTransform();
-    const b2Transform& otherAt = g->GetBody()->GetTransform();
-    if (m.f == f && m.g == g && m.shapesF == cf.shapes && m.shapesG == cg.shapes && SamePlace(m.at, at) &&
-        SamePlace(m.otherAt, otherAt))
-        return m.overlap;
-    m = {f, g, cf.shapes, cg.shapes, at, otherAt, Overlapping(f, *w.PieceOf(f), g, *w.PieceOf(g))};
-    return m.overlap;
-}
-
-} // namespace
 
 bool PhysicsWorld2D::Ignored(ObjectId a, ObjectId b) const {
     return !ignored.empty() && std::binary_search(ignored.begin(), ignored.end(), PairKey(a, b));
