@@ -118,6 +118,7 @@ struct PhysicsWorld2D::StepLists {
     std::vector<Placed> writeOrder;
     std::uint64_t orderBodies = ~0ull, orderHierarchy = ~0ull; // what the write order was worked out for
     std::vector<FoundContact> found, foundScratch;
+    bool fetchAll = false; // whether most colliders touched something in the last step: their records are fetched
     std::vector<std::uint64_t> foundOrder, foundOrderScratch; // the sort's small keys and places
     // The points of the touching contacts with a body awake, taken on the one walk through Box2D's contacts that
     // finds them, as the lower id's side sees them; and where each contact's lie, in the places of stepContacts. A

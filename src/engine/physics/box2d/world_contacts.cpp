@@ -315,6 +315,16 @@ void PhysicsWorld2D::FindContacts(std::vector<TouchPair>& out) {
     std::vector<PairSides>& sides = lists_->nowSides;
     sides.clear();
     std::vector<FoundContact>& found = lists_->found;
+    // Where most colliders touched something in the last step, as in a pile, their records are all asked for at
+    // once, before the walk reads them: the solver's pass has pushed them out of the nearer caches, and the walk
+    // meets each through a contact, too late to fetch it ahead. A world in which little touches leaves its colliders
+    // unread.
+    lists_->fetchAll = colliders.size() <= 2 * found.size();
+    if (lists_->fetchAll)
+        for (const auto& c : colliders) {
+            __builtin_prefetch(c.get());
+            __builtin_prefetch(&c->receiversStep);
+        }
     found.clear();
     std::vector<ContactPoint2D>& taken = lists_->takenPoints;
     taken.clear();
@@ -692,6 +702,14 @@ const std::vector<Receiver>& PhysicsWorld2D::ReceiversOf(Collider2D& c, Collider
 
 void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<TouchPair>& nowTriggers,
                              bool triggersChanged) {
+    // Where the pairs' walk fetched every record, what telling them reads of each collider comes next, in two
+    // stages, while the pairs are compared: its events and its receivers' list here, the receivers themselves once
+    // the events are listed.
+    if (lists_->fetchAll)
+        for (const auto& c : colliders) {
+            __builtin_prefetch(&c->collider->OnCollisionStay);
+            __builtin_prefetch(c->receivers.data());
+        }
     // Lent out of the kept lists while handlers run, so that a step made by a handler gets lists of its own.
     Lent<PendingContact> lentPending(lists_->pending);
     Lent<PairView> lentViews(lists_->views);
@@ -838,6 +856,10 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
     const std::uint64_t found = Standing();
     // Standing() as it is now: only a handler changes it, so it is taken again after each call out alone.
     std::uint64_t standing = found;
+    if (lists_->fetchAll)
+        for (const auto& c : colliders)
+            for (const Receiver& x : c->receivers)
+                __builtin_prefetch(x.behaviour);
     Collision2D shown;                      // each side's collision is written over the last one's
     std::size_t shownFor = ~std::size_t{0}; // the event whose lower id's side was shown last
     for (std::size_t at = 0; at < pending.size(); ++at) {
