@@ -1,4 +1,6 @@
+#include <cstdlib>
 #include <fstream>
+#include <string>
 
 #include "engine/audio/audio_mixer_group.hpp"
 #include "engine/audio/sound_ahead.hpp"
@@ -11,6 +13,12 @@ namespace Mirrowen::Engine {
 namespace {
 
 using ClipData = AudioTest<AudioOutput::None>;
+
+// The game's content folder: as ctest names it, else the one in the working folder (the repository's top).
+std::string SourceContent() {
+    const char* content = std::getenv("MW_CONTENT");
+    return content ? content : "content";
+}
 
 TEST_F(ClipData, MadeFromSamplesGivesAndTakesThemWrappingAtTheEnd) {
     AudioClip* clip = AudioClip::Create("steps", {0, 1, 2, 3, 4, 5, 6, 7}, 2, 8000);
@@ -119,9 +127,7 @@ TEST_F(ClipData, ASoundDecodedAheadIsTheOneItsLoadWouldDecode) {
     for (const char* name : {"sounds/kept", "sounds/changed", "sounds/damaged", "sounds/missing"})
         DecodeSoundAhead(scratch.Path(), name);
     // Named by its recipe, the sound the build made from it.
-    const char* content = std::getenv("MW_CONTENT");
-    ASSERT_TRUE(content);
-    DecodeSoundAhead(content, "sounds/chime");
+    DecodeSoundAhead(SourceContent(), "sounds/chime");
     std::filesystem::copy_file(made / "pop.wav", changed, std::filesystem::copy_options::overwrite_existing);
 
     EXPECT_EQ(samplesOf(kept), pop);
@@ -139,8 +145,7 @@ namespace Mirrowen::Engine {
 namespace {
 
 TEST_F(ClipData, ScenesReachRecipeSoundsAndMixerGroupsByPath) {
-    const char* content = std::getenv("MW_CONTENT");
-    ASSERT_TRUE(content);
+    const std::string content = SourceContent();
     std::string error;
     auto* chime = dynamic_cast<AudioClip*>(Assets::Load(TypeOf<AudioClip>(), content, "sounds/chime", error));
     ASSERT_TRUE(chime) << error;
