@@ -1,9 +1,12 @@
 // Saving and loading rooms full of draggables, against building the same rooms from scene text.
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "core/rooms/mw_room.hpp"
 #include "engine/device/files.hpp"
 #include "engine/log/log.hpp"
+#include "engine/object/made_together.hpp"
 #include "engine/object/world.hpp"
 #include "engine/scene/scene_reader.hpp"
 #include "saving/sharing/mw_sharing.hpp"
@@ -123,6 +127,14 @@ void LoadInTurn(benchmark::State& state) {
                 const Clock::time_point start = Clock::now();
                 LoadAndStart(game.world);
                 const double took = std::chrono::duration<double>(Clock::now() - start).count();
+                // Each load on its own, with the page faults so far and the blocks in use and kept, when asked for.
+                if (std::getenv("MW_BENCH_EACH_LOAD")) {
+                    rusage usage{};
+                    getrusage(RUSAGE_SELF, &usage);
+                    std::fprintf(stderr, "load %d of %d things: %.2f ms, faults %ld, blocks %zu + %zu\n", i,
+                                 size == 0 ? 1000 : 10000, took * 1e3, usage.ru_minflt,
+                                 Engine::MadeTogetherBlocks::Live(), Engine::MadeTogetherBlocks::Spare());
+                }
                 (size == 0 ? small : large).push_back(took);
                 sums[size] += took;
             }

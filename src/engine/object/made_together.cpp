@@ -1,7 +1,9 @@
 #include "engine/object/made_together.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -37,10 +39,14 @@ static_assert(sizeof(Block) <= FirstPlace);
 
 std::atomic<std::size_t> liveBlocks{0};
 
-// Emptied blocks are kept for the next ones to be filled, up to a room's worth of thousands of things: a load makes
-// its room while the last one's blocks still stand, and frees those soon after, so that the load after it fills the
-// memory that the heap would otherwise give back to the system and take again, untouched and cold, each time.
-constexpr std::size_t MostSpare = 64;
+// Emptied blocks are kept for the next ones to be filled: a load makes its room while the last one's blocks still
+// stand, and frees those soon after, so that the load after it fills the memory that the heap would otherwise give
+// back to the system and take again, untouched and cold, each time. As many are kept as there are blocks still in
+// use, since a room's take-down keeps as many for the room that replaced it, which the heap held a moment before
+// anyway; and a few dozen more, whatever is in use.
+constexpr std::size_t MostSpareAlways = 64;
+// Kept in address order, the lowest last, and handed out lowest first: however the last room was freed, every load
+// fills the same blocks in the same order and walks them the way it made them.
 struct Spares {
     std::mutex mutex;
     std::vector<void*> blocks;
@@ -54,19 +60,21 @@ void ReleaseBlock(Block* block, std::int64_t count) {
     if (block->holds.fetch_sub(count, std::memory_order_acq_rel) != count)
         return;
     block->~Block();
-    liveBlocks.fetch_sub(1, std::memory_order_relaxed);
+    const std::size_t live = liveBlocks.fetch_sub(1, std::memory_order_relaxed) - 1;
     Spares& spares = TheSpares();
     {
         const std::lock_guard lock(spares.mutex);
-        if (spares.blocks.size() < MostSpare) {
-            spares.blocks.push_back(block);
+        if (spares.blocks.size() < std::max(MostSpareAlways, live)) {
+            void* memory = block;
+            spares.blocks.insert(std::upper_bound(spares.blocks.begin(), spares.blocks.end(), memory, std::greater<>()),
+                                 memory);
             return;
         }
     }
     ::operator delete (static_cast<void*>(block), std::align_val_t{FirstPlace});
 }
 
-// The block emptied last, which is the likeliest still in the caches, or a new one.
+// The kept block lowest in memory, or a new one.
 void* TakeBlockMemory() {
     Spares& spares = TheSpares();
     {
@@ -155,6 +163,16 @@ std::size_t Spare() {
     Spares& spares = TheSpares();
     const std::lock_guard lock(spares.mutex);
     return spares.blocks.size();
+}
+void GiveBackSpare() {
+    std::vector<void*> blocks;
+    {
+        Spares& spares = TheSpares();
+        const std::lock_guard lock(spares.mutex);
+        blocks.swap(spares.blocks);
+    }
+    for (void* block : blocks)
+        ::operator delete (block, std::align_val_t{FirstPlace});
 }
 const void* BlockOf(const void* object) {
     return UseBlocks ? PrefixOf(const_cast<void*>(object)) : nullptr;

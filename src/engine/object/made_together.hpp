@@ -27,8 +27,11 @@ namespace MadeTogetherBlocks {
 bool Enabled();
 // The blocks that still hold an object, or are being filled.
 std::size_t Live();
-// The emptied blocks kept for the next ones to be filled; beyond a few dozen, emptied blocks go back to the heap.
+// The emptied blocks kept for the next ones to be filled: as many as are in use, and a few dozen whatever is in use;
+// beyond that, emptied blocks go back to the heap.
 std::size_t Spare();
+// Gives every kept block back to the heap, as when the rooms are left for long.
+void GiveBackSpare();
 // The block an object lies in, or null for one from the heap.
 const void* BlockOf(const void* object);
 } // namespace MadeTogetherBlocks

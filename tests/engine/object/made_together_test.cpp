@@ -125,7 +125,7 @@ TEST_F(MadeTogetherTest, AFullBlockGoesWithItsLastObjectWhateverTheOrderOfFrees)
         EXPECT_EQ(MadeTogetherBlocks::Live(), live - 1);
         EXPECT_EQ(MadeTogetherBlocks::Spare(), spare + 1) << "kept for the next block to be filled";
         const std::vector<Object*> again = MakeUntilABlockOpens();
-        EXPECT_EQ(MadeTogetherBlocks::BlockOf(again.back()), emptied);
+        EXPECT_LE(MadeTogetherBlocks::BlockOf(again.back()), emptied) << "the lowest kept block is filled next";
         EXPECT_EQ(MadeTogetherBlocks::Spare(), spare);
         for (Object* o : again)
             delete o;
@@ -133,19 +133,72 @@ TEST_F(MadeTogetherTest, AFullBlockGoesWithItsLastObjectWhateverTheOrderOfFrees)
     }
 }
 
-// Emptied blocks are kept up to a limit, however many a room filled: the rest go back to the heap.
-TEST_F(MadeTogetherTest, EmptiedBlocksAreKeptUpToALimit) {
-    std::vector<Object*> made;
-    {
-        const MadeTogether together;
-        for (int blocks = 0; blocks < 80; ++blocks) {
-            const std::vector<Object*> more = MakeUntilABlockOpens();
-            made.insert(made.end(), more.begin(), more.end());
-        }
+// Fills `count` blocks in a scope of their own: the objects of each, and the block they lie in.
+struct Room {
+    std::vector<std::vector<Object*>> blocks;
+    std::vector<const void*> places;
+};
+Room MakeRoom(std::size_t count) {
+    Room room;
+    const MadeTogether together;
+    std::vector<Object*> carried = MakeUntilABlockOpens(); // the block filled before is no one's
+    for (Object* o : carried)
+        if (o != carried.back())
+            delete o;
+    carried = {carried.back()};
+    while (room.blocks.size() < count) {
+        std::vector<Object*> more = MakeUntilABlockOpens();
+        Object* next = more.back();
+        more.pop_back();
+        more.insert(more.begin(), carried.begin(), carried.end());
+        room.places.push_back(MadeTogetherBlocks::BlockOf(more.front()));
+        room.blocks.push_back(std::move(more));
+        carried = {next};
     }
-    for (Object* o : made)
-        delete o;
-    EXPECT_EQ(MadeTogetherBlocks::Spare(), 64u);
+    delete carried.front(); // the block being filled stays open, and is no one's either
+    return room;
+}
+void Free(Room& room, bool backward) {
+    if (backward)
+        std::reverse(room.blocks.begin(), room.blocks.end());
+    for (std::vector<Object*>& block : room.blocks)
+        for (Object* o : block)
+            delete o;
+    room.blocks.clear();
+}
+
+// Emptied blocks are kept for the room that replaces the one freed: as many as are still in use, and 64 whatever is
+// in use; the rest go back to the heap. They are handed out lowest in memory first, however the room was freed, so
+// that each room fills its blocks in the order of their places.
+TEST_F(MadeTogetherTest, EmptiedBlocksAreKeptForTheRoomInUseAndHandedOutLowestFirst) {
+    struct Case {
+        const char* what;
+        std::size_t freed, standing;
+        bool backward;
+        std::size_t kept;
+    };
+    const Case cases[] = {
+        {"a room freed with nothing else in use", 80, 0, false, 64},
+        {"a room freed while a smaller one stands", 80, 20, false, 64},
+        {"a room freed while the one replacing it stands", 80, 80, false, 80},
+        {"the same, freed last block first", 80, 80, true, 80},
+        {"a small room freed", 5, 0, true, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Room standing = MakeRoom(c.standing);
+        MadeTogetherBlocks::GiveBackSpare(); // what earlier cases kept
+        Room freed = MakeRoom(c.freed);
+        Free(freed, c.backward);
+        EXPECT_EQ(MadeTogetherBlocks::Spare(), c.kept);
+        // The next room's first block closes the one left open, which, emptied, is kept too.
+        Room next = MakeRoom(c.kept);
+        EXPECT_LE(MadeTogetherBlocks::Spare(), 1u) << "the next room filled the kept blocks";
+        EXPECT_TRUE(std::is_sorted(next.places.begin(), next.places.end())) << "lowest first";
+        Free(next, false);
+        Free(freed, false);
+        Free(standing, false);
+    }
 }
 
 // What the world destroys goes through the same frees: the blocks of a tree made together go back once its memory
