@@ -151,13 +151,6 @@ namespace {
 
 // The lists an activation change fills, kept from one change to the next so that switching a thing on or off needs
 // no memory; a change that a hook makes while one is running takes lists of its own.
-// A component from its first line, which holds its table of hooks, to the end of a behaviour's flags.
-[[gnu::always_inline]] inline void FetchParts(const Component* c) {
-    const auto first = reinterpret_cast<std::uintptr_t>(c) & ~std::uintptr_t{63};
-    for (std::uintptr_t line = first; line < reinterpret_cast<std::uintptr_t>(c) + sizeof(Behaviour); line += 64)
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
-}
-
 struct ActivationLists {
     std::vector<RefBase> changed;
     // Each with its class's creation order, read once, and its place in the walk, which breaks ties: sorting
@@ -227,11 +220,8 @@ void SceneObject::UpdateActive(bool parentActive) {
         else
             for (Component* c : o->components_)
                 changed.emplace_back(c);
-        const std::vector<Transform*>& children = o->transform_->Children();
-        for (std::size_t i = 0; i < children.size(); ++i) {
-            FetchAhead(children, i, nullptr);
-            self(self, children[i]->owner_, target);
-        }
+        for (Transform* child : o->transform_->Children())
+            self(self, &child->Owner(), target);
     };
     gather(gather, this, parentActive);
     World& world = World::Current();
@@ -239,16 +229,7 @@ void SceneObject::UpdateActive(bool parentActive) {
         // By creation order, and in the walk's order among equals; most trees are in that order already.
         if (!std::is_sorted(order.begin(), order.end()))
             std::sort(order.begin(), order.end());
-        // The hooks' turns go through the room once for each class, in the walk's order: each component's object
-        // and behaviour parts, and then its object's flags, are fetched a few turns ahead.
-        constexpr std::size_t components = 16, objects = 8;
-        for (std::size_t k = 0; k < order.size(); ++k) {
-            if (k + components < order.size())
-                FetchParts(order[k + components].component);
-            if (k + objects < order.size())
-                if (const SceneObject* owner = order[k + objects].component->owner_)
-                    __builtin_prefetch(&owner->activeInHierarchy_);
-            const ActivationLists::InOrder& entry = order[k];
+        for (const ActivationLists::InOrder& entry : order) {
             Component* c = entry.component;
             if (c->IsDestroyPending() || !c->owner_->activeInHierarchy_)
                 continue;
