@@ -18,6 +18,7 @@
 #include "engine/object/made_together.hpp"
 #include "engine/object/world.hpp"
 #include "engine/scene/scene_reader.hpp"
+#include "engine/time/clock.hpp"
 #include "saving/sharing/mw_sharing.hpp"
 #include "storage/app_file_interface.hpp"
 #include "storage/simple_file_interface.hpp"
@@ -86,6 +87,18 @@ BENCHMARK(Save)->Name("save")->Arg(1000)->Arg(10000)->Unit(benchmark::kMilliseco
     world.Step();
 }
 
+// Frames, untimed, until the next one steps the physics. A frame is shorter than a physics step, so only some frames
+// step it, and the one that does builds the bodies of everything just read: each load's start frame is made one of
+// those, so that every load counts the same work, whichever frame of the steps' cycle it falls on.
+void UpToAPhysicsStep(Engine::World& world) {
+    const auto nextSteps = [] {
+        const Engine::Clock& now = Engine::Now();
+        return now.time - now.fixedTime + now.frameDelta * now.timeScale + 1e-6 >= now.fixedDeltaTime;
+    };
+    for (int frame = 0; frame < 4 && !nextSteps(); ++frame)
+        world.Step();
+}
+
 // A first load, as a game makes it on resume: each room's current contents, started and running as after play,
 // are destroyed and its tree read back, and the next frame starts what was read. Setting the service up again, so
 // that the next load is a first one, is left out of the time.
@@ -94,16 +107,22 @@ void Load(benchmark::State& state) {
     Game game(static_cast<int>(state.range(0)));
     MWSharing::Instance().Save();
     std::uint64_t allocations = 0;
+    double stepped = 0;
     for (auto _ : state) {
         state.PauseTiming();
         MWSharing::Instance().SetupSharing();
+        UpToAPhysicsStep(game.world);
+        const double stepAt = Engine::Now().fixedTime;
         const std::uint64_t before = Bench::Allocations();
         state.ResumeTiming();
         LoadAndStart(game.world);
         allocations += Bench::Allocations() - before;
+        stepped += Engine::Now().fixedTime > stepAt;
     }
     state.counters["allocs/toy"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations() * state.range(0));
+    // The share of loads whose start frame stepped the physics: 1.
+    state.counters["stepped"] = stepped / static_cast<double>(state.iterations());
 }
 BENCHMARK(Load)->Name("load")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(Iterations);
 
@@ -117,6 +136,7 @@ BENCHMARK(Load)->Name("load")->Arg(1000)->Arg(10000)->Unit(benchmark::kMilliseco
 void LoadInTurn(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     std::vector<double> small, large, rounds;
+    double stepped = 0, loads = 0;
     for (auto _ : state) {
         double sums[2] = {0, 0};
         for (const int size : {0, 1}) {
@@ -124,9 +144,12 @@ void LoadInTurn(benchmark::State& state) {
             MWSharing::Instance().Save();
             for (int i = 0; i < Iterations; ++i) {
                 MWSharing::Instance().SetupSharing();
+                UpToAPhysicsStep(game.world);
+                const double stepAt = Engine::Now().fixedTime;
                 const Clock::time_point start = Clock::now();
                 LoadAndStart(game.world);
                 const double took = std::chrono::duration<double>(Clock::now() - start).count();
+                stepped += Engine::Now().fixedTime > stepAt;
                 // Each load on its own, with the page faults so far and the blocks in use and kept, when asked for.
                 if (std::getenv("MW_BENCH_EACH_LOAD")) {
                     rusage usage{};
@@ -136,6 +159,7 @@ void LoadInTurn(benchmark::State& state) {
                                  Engine::MadeTogetherBlocks::Live(), Engine::MadeTogetherBlocks::Spare());
                 }
                 (size == 0 ? small : large).push_back(took);
+                ++loads;
                 sums[size] += took;
             }
         }
@@ -151,6 +175,7 @@ void LoadInTurn(benchmark::State& state) {
     state.counters["ms_10000"] = largeMs;
     state.counters["ratio"] = smallMs > 0 ? largeMs / smallMs : 0;
     state.counters["ratio_of_rounds"] = median(rounds);
+    state.counters["stepped"] = loads > 0 ? stepped / loads : 0; // as in load/N: 1
 }
 BENCHMARK(LoadInTurn)->Name("load/in_turn")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
 
