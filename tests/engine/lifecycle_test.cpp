@@ -114,6 +114,126 @@ TEST_F(Lifecycle, ARestingBehaviourKeepsItsTurnUntilItIsWoken) {
     }
 }
 
+// Runs a piece of test code in one of its hooks.
+class Hooked : public Behaviour {
+public:
+    std::string in;
+    std::function<void(Hooked&)> run;
+
+private:
+    void Run(const char* hook) {
+        if (run && in == hook)
+            std::exchange(run, nullptr)(*this);
+    }
+    void EachFrame() override { Run("frame"); }
+    void WhenDisabled() override { Run("disabled"); }
+    void WhenDestroyed() override { Run("destroyed"); }
+};
+MW_COMPONENT(Hooked, Behaviour);
+
+// A recorder of the late hook too, which comes after the frame hooks that may make it.
+class LateRecorder : public Recorder {
+    void LateInFrame() override { Note("late"); }
+};
+MW_REGISTER(LateRecorder, Recorder) {}
+
+// The frame tells a behaviour that has not started, or has been destroyed, by the byte beside its entry: whatever
+// way one comes onto a list, it is called only once started and never once destroyed.
+TEST_F(Lifecycle, TheFrameCallsOnlyStartedLiveBehaviours) {
+    using List = World::HookList;
+    struct Case {
+        const char* what;
+        const char* in; // the hook of the helper, on a child of the root, that acts
+        std::function<void(Hooked&, Recorder*&)> act;
+        bool destroy;                   // the tree is destroyed at the end of the frame the helper acts in
+        std::vector<std::string> first; // the hooks the recorder got in that frame
+        std::vector<std::string> next;  // and in the frame after
+    };
+    const auto make = [&](SceneObject& on, Recorder*& r) {
+        const bool was = on.ActiveSelf();
+        on.SetActive(false);
+        r = &on.Add<LateRecorder>();
+        r->SetName("r");
+        r->log = &log;
+        on.SetActive(was);
+    };
+    const std::vector<Case> cases = {
+        {"made by a frame hook",
+         "frame",
+         [&](Hooked& h, Recorder*& r) { make(Make("n", &h.Owner()), r); },
+         false,
+         {"r.created", "r.enabled"},
+         {"r.started", "r.frame", "r.late"}},
+        {"made resting by a frame hook",
+         "frame",
+         [&](Hooked& h, Recorder*& r) {
+             make(Make("n", &h.Owner()), r);
+             world.Rest(*r, List::Late);
+         },
+         false,
+         {"r.created", "r.enabled"},
+         {"r.started", "r.frame"}},
+        {"switched on by a frame hook",
+         "frame",
+         [&](Hooked& h, Recorder*& r) {
+             SceneObject& n = Make("n", &h.Owner());
+             n.SetActive(false);
+             make(n, r);
+             r->SetEnabled(false);
+             n.SetActive(true);
+             r->SetEnabled(true);
+         },
+         false,
+         {"r.created", "r.enabled"},
+         {"r.started", "r.frame", "r.late"}},
+        // The root comes first in each pass of the destruction: what a child's hook does to it is not undone there.
+        {"made on the dying root by a destroy hook",
+         "destroyed",
+         [&](Hooked& h, Recorder*& r) { make(h.GetTransform().Parent()->Owner(), r); },
+         true,
+         {"r.created", "r.enabled"},
+         {}},
+        {"switched back on by a disable hook",
+         "disabled",
+         [&](Hooked&, Recorder*& r) { r->SetEnabled(false), r->SetEnabled(true); },
+         true,
+         {"r.frame", "r.late", "r.disabled", "r.disabled", "r.enabled", "r.destroyed"},
+         {}},
+        {"switched back on by a destroy hook",
+         "destroyed",
+         [&](Hooked&, Recorder*& r) { r->SetEnabled(false), r->SetEnabled(true); },
+         true,
+         {"r.frame", "r.late", "r.disabled", "r.destroyed", "r.disabled", "r.enabled"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        Recorder* r = nullptr;
+        SceneObject& root = Make("root");
+        if (std::string(c.what).find("switched back") != std::string::npos)
+            make(root, r); // started, before the helper acts
+        auto& h = Make("h", &root).Add<Hooked>();
+        Frames(1);
+        log.clear();
+        h.in = c.in;
+        h.run = [&](Hooked& self) { c.act(self, r); };
+        if (c.destroy)
+            Destroy(root);
+        Frames(1);
+        EXPECT_EQ(log, c.first);
+        log.clear();
+        Frames(1);
+        EXPECT_EQ(log, c.next);
+        log.clear();
+        Frames(2); // a destroyed one's memory is gone by now
+        if (c.destroy)
+            EXPECT_TRUE(log.empty());
+        else
+            world.DestroyImmediate(root);
+    }
+}
+
 TEST_F(Lifecycle, HooksRunInOrderAndStartWaitsForTheFrame) {
     auto& o = Make("Lamp");
     AddRecorder(o, log, "r");

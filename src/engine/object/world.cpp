@@ -169,32 +169,40 @@ void World::RunHandlers(FramePhase phase) {
 
 void World::Register(Object&) {}
 
+namespace {
+// Beside each list, why the frame may pass an entry by: it rests, or it had not started when last looked at.
+constexpr std::uint8_t Resting = 1, Unstarted = 2;
+// Behaviours put on the lists so far, in every world: a tree's destruction tells by it whether a hook put one back.
+std::uint64_t tracked = 0;
+} // namespace
+
 void World::Track(Behaviour& b) {
     const std::uint8_t idle = b.Type().idleHooks;
     for (int l = 0; l < 3; ++l) {
         if ((idle & IdleBit[l]) || b.listIndex_[l] >= 0)
             continue;
+        ++tracked;
         b.listIndex_[l] = static_cast<int>(lists_[l].size());
         lists_[l].push_back(&b);
-        resting_[l].push_back(0);
+        resting_[l].push_back(b.started_ ? 0 : Unstarted);
     }
 }
 
 void World::Rest(Behaviour& b, HookList list) {
     const int l = static_cast<int>(list);
     if (b.listIndex_[l] >= 0)
-        resting_[l][static_cast<std::size_t>(b.listIndex_[l])] = 1;
+        resting_[l][static_cast<std::size_t>(b.listIndex_[l])] |= Resting;
 }
 
 void World::Wake(Behaviour& b, HookList list) {
     const int l = static_cast<int>(list);
     if (b.listIndex_[l] >= 0)
-        resting_[l][static_cast<std::size_t>(b.listIndex_[l])] = 0;
+        resting_[l][static_cast<std::size_t>(b.listIndex_[l])] &= static_cast<std::uint8_t>(~Resting);
 }
 
 bool World::IsResting(const Behaviour& b, HookList list) const {
     const int l = static_cast<int>(list);
-    return b.listIndex_[l] >= 0 && resting_[l][static_cast<std::size_t>(b.listIndex_[l])] != 0;
+    return b.listIndex_[l] >= 0 && (resting_[l][static_cast<std::size_t>(b.listIndex_[l])] & Resting) != 0;
 }
 
 void World::Untrack(Behaviour& b) {
@@ -239,12 +247,19 @@ void World::RunList(int l) {
     const auto& resting = resting_[l];
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        // A resting entry is passed by on the byte beside it, without reading the behaviour.
-        if (resting[i])
+        // A resting entry is passed by on the byte beside it, without reading the behaviour, and so is its start
+        // flag once it was seen set. A listed behaviour is never destroyed: it leaves the lists before its flag is set.
+        const std::uint8_t state = resting[i];
+        if (state & Resting)
             continue;
         Behaviour* b = list[i];
-        if (!b || !b->started_ || b->IsDestroyed())
+        if (!b)
             continue;
+        if (state & Unstarted) {
+            if (!b->started_)
+                continue;
+            resting_[l][i] = static_cast<std::uint8_t>(state & ~Unstarted);
+        }
         Detail::idleCall[l] = nullptr;
         try {
             switch (l) {
@@ -515,6 +530,7 @@ void World::DestroyTree(SceneObject& root) {
             }
         }
     }
+    const std::uint64_t trackedBefore = tracked;
     for (std::size_t k = 0; k < tree.size(); ++k) {
         const std::size_t n = tree.size();
         if (k + lists < n)
@@ -540,6 +556,10 @@ void World::DestroyTree(SceneObject& root) {
     for (SceneObject* o : tree) {
         o->activeInHierarchy_ = false;
         for (Component* c : o->components_) {
+            // One a hook of the pass above put on the lists is taken off, since the lists never hold the destroyed.
+            if (tracked != trackedBefore)
+                if (auto* b = ComponentAs<Behaviour>(c))
+                    Untrack(*b);
             c->destroyed_ = true;
             graveyard_.push_back(c);
         }

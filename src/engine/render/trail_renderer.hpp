@@ -13,6 +13,16 @@ public:
     float time = 5;
     float minVertexDistance = 0.1f;
     bool emitting = true;
+
+private:
+    struct Point {
+        Vec3 at;
+        double born;
+    };
+    // Oldest first; beside the fields that each frame's call reads, so that the call reads one line of them.
+    std::vector<Point> points_;
+
+public:
     float widthMultiplier = 1;
     AnimationCurve widthCurve = AnimationCurve::Constant(0, 1, 1); // width by age, 0 newest to 1 oldest
     Color startColor = Color::White();
@@ -28,11 +38,6 @@ public:
 
 private:
     void LateInFrame() override;
-    struct Point {
-        Vec3 at;
-        double born;
-    };
-    std::vector<Point> points_; // oldest first
 };
 
 } // namespace Mirrowen::Engine

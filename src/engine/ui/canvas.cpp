@@ -434,7 +434,7 @@ bool KeyedBefore(const Canvas& a, const Canvas& b) {
 }
 
 // The list RefreshAll walks, kept so that a frame's refresh needs no memory of its own.
-std::vector<Ref<Canvas>> refreshing;
+std::vector<Canvas*> refreshing;
 
 // The root canvases in the scenes' order, kept while nothing they are worked out from has changed; and the same in
 // touch order, with the key each was sorted by, kept while the list stands and every canvas's key reads as it did.
@@ -457,10 +457,12 @@ KeptRoots keptRoots;
 
 } // namespace
 
-void Canvas::InTouchOrder(std::vector<Ref<Canvas>>& out) {
-    out.clear();
+namespace {
+
+// The root canvases in touch order, the kept list brought up to date.
+const std::vector<KeptRoots::Keyed>* Ordered() {
     if (!World::Exists())
-        return;
+        return nullptr;
     KeptRoots& k = keptRoots;
     if (!k.kept || k.world != &World::Current() || k.hierarchy != Transform::HierarchyChangeCount() ||
         k.actives != SceneObject::ActiveSelfChangeCount() || k.changes != canvasChanges) {
@@ -496,8 +498,27 @@ void Canvas::InTouchOrder(std::vector<Ref<Canvas>>& out) {
                 std::swap(k.ordered[j], k.ordered[j - 1]);
         k.sorted = true;
     }
-    for (const KeptRoots::Keyed& e : k.ordered)
-        out.push_back(e.ref);
+    return &k.ordered;
+}
+
+} // namespace
+
+void Canvas::InTouchOrder(std::vector<Ref<Canvas>>& out) {
+    out.clear();
+    if (const std::vector<KeptRoots::Keyed>* ordered = Ordered())
+        for (const KeptRoots::Keyed& e : *ordered)
+            out.push_back(e.ref);
+}
+
+void Canvas::InTouchOrder(std::vector<Canvas*>& out) {
+    out.clear();
+    if (const std::vector<KeptRoots::Keyed>* ordered = Ordered())
+        for (const KeptRoots::Keyed& e : *ordered)
+            out.push_back(e.canvas);
+}
+
+std::uint64_t Canvas::Changes() {
+    return canvasChanges;
 }
 
 std::vector<Ref<Canvas>> Canvas::InTouchOrder() {
@@ -507,10 +528,11 @@ std::vector<Ref<Canvas>> Canvas::InTouchOrder() {
 }
 
 void Canvas::RefreshAll() {
-    std::vector<Ref<Canvas>> canvases = std::move(refreshing); // a refresh inside a refresh gets a list of its own
+    std::vector<Canvas*> canvases = std::move(refreshing); // a refresh inside a refresh gets a list of its own
     InTouchOrder(canvases);
-    for (const Ref<Canvas>& c : canvases)
-        if (c)
+    const std::uint64_t changes = canvasChanges;
+    for (Canvas* c : canvases)
+        if (canvasChanges == changes || !c->IsDestroyed())
             c->Refresh();
     refreshing = std::move(canvases);
 }

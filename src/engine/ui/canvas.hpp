@@ -87,6 +87,12 @@ public:
     static std::vector<Ref<Canvas>> InTouchOrder();
     // The same into a list of the caller's, emptied first, whose memory it reuses.
     static void InTouchOrder(std::vector<Ref<Canvas>>& out);
+    // The same as plain pointers, for a walk within one call: while Changes() stands as it stood when the list was
+    // filled, every canvas on it is live; after that, one may have been destroyed, which its own flag tells (its
+    // memory lasts to the end of the next frame).
+    static void InTouchOrder(std::vector<Canvas*>& out);
+    // Grows whenever a canvas is enabled, disabled or destroyed.
+    static std::uint64_t Changes();
     static void RefreshAll();
     // Grows whenever a canvas is found to have changed its mode since it was last looked at: what decides whether its
     // widgets are drawn by the cameras or over them, and a plain field. Each call looks at the enabled canvases; a

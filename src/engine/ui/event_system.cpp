@@ -61,8 +61,10 @@ EventSystem* EventSystem::Current() {
 
 Ref<SceneObject> EventSystem::Hit(Vec2 screen) const {
     Canvas::InTouchOrder(canvases_);
-    for (const Ref<Canvas>& canvas : canvases_) {
-        if (!canvas->TakesTouches())
+    // A canvas destroyed by a handler of a test before it is passed by.
+    const std::uint64_t changes = Canvas::Changes();
+    for (Canvas* canvas : canvases_) {
+        if ((Canvas::Changes() != changes && canvas->IsDestroyed()) || !canvas->TakesTouches())
             continue;
         if (Graphic* top = canvas->TopTakerAt(screen))
             return Ref<SceneObject>(&top->Owner());

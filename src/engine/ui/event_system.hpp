@@ -57,7 +57,7 @@ private:
     void Hover(Pointer& p, Ref<SceneObject> hit);
 
     std::vector<Pointer> pointers_;
-    mutable std::vector<Ref<Canvas>> canvases_; // kept for Hit, which runs for every touch of every frame
+    mutable std::vector<Canvas*> canvases_; // kept for Hit, which runs for every touch of every frame
 };
 
 } // namespace Mirrowen::Engine
