@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "testing/world_test.hpp"
 
@@ -188,6 +189,107 @@ TEST_F(Transforms, ATransformTakenOffTheMovedLeavesAGapAndTheOthersKeepTheirOrde
     for (Transform* t : {&a, &b, &c})
         t->Unwatch();
     EXPECT_EQ(Transform::MovedWatchedCount(), 0u);
+}
+
+// The drawing reads a transform's entry in the table of versions instead of the transform, and works out its pose
+// again only when the entry moved from a version it read through Version(): whatever moves a pose must move the entry
+// of every transform whose pose it moves, and the entry always reads as Version() does.
+TEST_F(Transforms, AnEntryInTheTableOfVersionsStandsOnlyWhileThePoseDoes) {
+    struct Case {
+        const char* what;
+        void (*change)(Transform& parent, Transform& child, Transform& grandchild, Transform& other);
+    };
+    const Case cases[] = {
+        {"nothing", [](Transform&, Transform&, Transform&, Transform&) {}},
+        {"the child moved",
+         [](Transform&, Transform& c, Transform&, Transform&) {
+             c.SetLocalPosition({2, 0, 0});
+         }},
+        {"the parent turned, and its children with it",
+         [](Transform& p, Transform&, Transform&, Transform&) {
+             p.SetLocalEulerAngles({0, 0, 90});
+         }},
+        {"the child moved, then its parent, before anyone read either",
+         [](Transform& p, Transform& c, Transform&, Transform&) {
+             c.SetLocalPosition({2, 0, 0});
+             p.SetLocalScale({2, 2, 1});
+         }},
+        {"the parent moved twice, its grandchild read in between",
+         [](Transform& p, Transform&, Transform& g, Transform&) {
+             p.SetLocalPosition({0, 3, 0});
+             g.Position();
+             p.SetLocalPosition({0, 4, 0});
+         }},
+        {"the grandchild turned and the child moved",
+         [](Transform&, Transform& c, Transform& g, Transform&) {
+             g.SetLocalRotation(Quat::Euler(0, 0, 45));
+             c.SetLocalPosition({0, 1, 0});
+         }},
+        {"the child went to another parent, its world pose kept",
+         [](Transform&, Transform& c, Transform&, Transform& o) { c.SetParent(&o); }},
+        {"the child went to another parent, its local pose kept",
+         [](Transform&, Transform& c, Transform&, Transform& o) { c.SetParent(&o, false); }},
+        {"the child left its parent, its local pose kept",
+         [](Transform&, Transform& c, Transform&, Transform&) { c.SetParent(nullptr, false); }},
+        {"the other moved, and nothing of the parent's",
+         [](Transform&, Transform&, Transform&, Transform& o) {
+             o.SetPosition({-5, 0, 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        Transform& parent = Make("P").GetTransform();
+        Transform& child = Make("C", &parent.Owner()).GetTransform();
+        Transform& grandchild = Make("G", &child.Owner()).GetTransform();
+        Transform& other = Make("O").GetTransform();
+        parent.SetLocalPosition({1, 1, 0});
+        child.SetLocalPosition({1, 0, 0});
+        grandchild.SetLocalPosition({0, 1, 0});
+        other.SetLocalPosition({0, 0, 0});
+        other.SetLocalScale({3, 3, 1});
+        Transform* all[] = {&parent, &child, &grandchild, &other};
+        std::uint32_t kept[4];
+        Mat4 poses[4];
+        for (int i = 0; i < 4; ++i) {
+            kept[i] = all[i]->Version(); // as the drawing keeps it: read through Version, the pose clean
+            poses[i] = all[i]->LocalToWorld();
+        }
+        c.change(parent, child, grandchild, other);
+        for (int i = 0; i < 4; ++i) {
+            const std::uint32_t entry = Transform::Versions()[all[i]->Slot()];
+            const bool posed = std::equal(std::begin(poses[i].m), std::end(poses[i].m), all[i]->LocalToWorld().m);
+            if (!posed) {
+                EXPECT_NE(entry, kept[i]) << c.what << ": transform " << i;
+            }
+            EXPECT_EQ(entry, all[i]->Version()) << c.what << ": transform " << i;
+        }
+        for (Transform* t : {&parent, &other})
+            world.DestroyImmediate(t->Owner());
+    }
+}
+
+// A slot given back by a transform that went is taken by one made later, whose versions go on from the last one left
+// there: a drawing that kept the one that went never finds its version standing in the newcomer's entry.
+TEST_F(Transforms, ASlotGivenBackGoesOnFromTheVersionLeftInIt) {
+    SceneObject& gone = Make("Gone");
+    Transform& t = gone.GetTransform();
+    for (float x : {1.f, 2.f, 3.f}) {
+        t.Version();
+        t.SetPosition({x, 0, 0});
+    }
+    const std::uint32_t slot = t.Slot(), last = t.Version();
+    EXPECT_EQ(Transform::Versions()[slot], last);
+    world.DestroyImmediate(gone);
+    Frames(3); // the memory goes at the end of the next frame
+    bool taken = false;
+    for (int i = 0; i < 8 && !taken; ++i) {
+        const Transform& made = Make("Made").GetTransform();
+        if (made.Slot() == slot) {
+            taken = true;
+            EXPECT_GT(made.Version(), last);
+            EXPECT_EQ(Transform::Versions()[slot], made.Version());
+        }
+    }
+    EXPECT_TRUE(taken);
 }
 
 } // namespace

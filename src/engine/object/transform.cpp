@@ -16,10 +16,42 @@ float SafeInverse(float s) {
 Vec3 SafeDivide(Vec3 a, Vec3 b) {
     return {a.x * SafeInverse(b.x), a.y * SafeInverse(b.y), a.z * SafeInverse(b.z)};
 }
+
+// The table of versions' slots: how many were ever handed out, how many the table holds, and those given back. Never
+// freed, so that a transform destroyed as the program ends still finds them.
+struct Slots {
+    std::uint32_t used = 0, capacity = 0;
+    std::vector<std::uint32_t> free;
+};
+Slots& TheSlots() {
+    static Slots* slots = new Slots;
+    return *slots;
+}
 } // namespace
+
+Transform::Transform() {
+    Slots& slots = TheSlots();
+    if (!slots.free.empty()) {
+        slot_ = slots.free.back();
+        slots.free.pop_back();
+        version_ = versions_[slot_] + 1;
+    } else {
+        if (slots.used == slots.capacity) {
+            const std::uint32_t capacity = slots.capacity ? slots.capacity * 2 : 1024;
+            auto* table = new std::uint32_t[capacity]();
+            std::copy(versions_, versions_ + slots.used, table);
+            delete[] versions_;
+            versions_ = table;
+            slots.capacity = capacity;
+        }
+        slot_ = slots.used++;
+    }
+    versions_[slot_] = version_;
+}
 
 Transform::~Transform() {
     LeaveMoved();
+    TheSlots().free.push_back(slot_);
 }
 
 void Transform::LeaveMoved() {
@@ -52,7 +84,7 @@ void Transform::Touch() {
     if (dirty_)
         return; // its descendants are dirty already
     dirty_ = true;
-    ++version_;
+    versions_[slot_] = ++version_;
     ++changeCount_;
     if (widget_)
         ++widgetPoses_;

@@ -14,6 +14,7 @@ namespace Mirrowen::Engine {
 
 class Transform : public Component {
 public:
+    Transform();
     ~Transform() override;
 
     Vec3 LocalPosition() const { return localPosition_; }
@@ -97,6 +98,14 @@ public:
     static const std::vector<Transform*>& MovedWatched() { return moved_; }
     static std::size_t MovedWatchedCount() { return moved_.size() - movedGaps_; }
     static void ForgetMoved();
+    // Every transform holds a slot in one table of versions, whose entry is its Version as it grows, so that a walk
+    // over many transforms that mostly stand reads a few lines of the table instead of a line of each. Reading the
+    // entry does not clean the pose as Version does: an entry found at a version last read through Version has stood
+    // clean since, and one found otherwise is read through Version before it is kept. The slot of a destroyed
+    // transform goes to the next one made, which goes on from the version left there, so that an entry never shows a
+    // version it showed before. The table moves when it grows, as transforms are made: read it again after that.
+    std::uint32_t Slot() const { return slot_; }
+    static const std::uint32_t* Versions() { return versions_; }
 
 private:
     friend class SceneObject;
@@ -119,12 +128,14 @@ private:
     mutable Mat4 world_;
     mutable bool dirty_ = true;
     mutable std::uint32_t version_ = 1;
+    std::uint32_t slot_ = 0;
     static inline std::uint32_t changeCount_ = 0;
     static inline std::uint64_t hierarchyChanges_ = 1;
     static inline std::uint64_t widgetMoves_ = 0;
     static inline std::uint64_t widgetPoses_ = 0;
     static inline std::vector<Transform*> moved_;
     static inline std::size_t movedGaps_ = 0;
+    static inline std::uint32_t* versions_ = nullptr;
     void LeaveMoved();
 };
 

@@ -333,6 +333,7 @@ void Keep(KeptBounds& k, const SpriteRenderer& s, const Rect& box, const Bounds&
     k.sprite = &s;
     k.transform = &s.GetTransform();
     k.version = k.transform->Version();
+    k.slot = k.transform->Slot();
     k.settings = s.SettingsVersion();
     k.picture = s.GetSprite();
     k.size = s.Size();
@@ -342,7 +343,7 @@ void Keep(KeptBounds& k, const SpriteRenderer& s, const Rect& box, const Bounds&
     k.box = box;
     k.bounds = bounds;
     k.layerAt = SceneObject::LayerChangeCount();
-    k.layer = s.Owner().Layer();
+    k.layer = static_cast<std::uint8_t>(s.Owner().Layer());
 }
 
 // Keeps what there is to keep of a renderer that is not a simple sprite: a sprite renderer's box, or that there is
@@ -354,11 +355,11 @@ void KeepWhole(KeptBounds& k, Renderer& r) {
     k.of = &r;
     k.sequence = r.EnableSequence();
     k.layerAt = SceneObject::LayerChangeCount();
-    k.layer = r.Owner().Layer();
+    k.layer = static_cast<std::uint8_t>(r.Owner().Layer());
 }
 
 // FetchAhead for the cameras' walk: a renderer whose kept box was out of view is read only where telling that it
-// still is looks (its sprite renderer's fields and the end of its transform, where the version lies); any other is
+// still is looks (its sprite renderer's fields and its transform's entry in the table of versions); any other is
 // asked for whole, in stages, as FetchAhead does. Which is which is told once for each, at the first stage, and
 // remembered for the later ones.
 struct CameraFetch {
@@ -381,7 +382,7 @@ struct CameraFetch {
             if (passed) {
             } else if (over) {
                 __builtin_prefetch(k.sprite->SettingsAddress());
-                __builtin_prefetch(reinterpret_cast<const char*>(k.transform) + sizeof(Transform) - 8);
+                __builtin_prefetch(Transform::Versions() + k.slot);
             } else {
                 fetch(all[i], 320);
             }
@@ -652,7 +653,7 @@ bool BuildFromSorted(std::vector<Renderer*>& sorted, std::span<KeptBounds> kept,
             fetch.At(all, kept, at, outOfView, passesOver);
             KeptBounds& k = kept[at];
             if (k.of == r && k.layerAt != layersNow) { // an object's layer was set since
-                k.layer = r->Owner().Layer();
+                k.layer = static_cast<std::uint8_t>(r->Owner().Layer());
                 k.layerAt = layersNow;
             }
             if (passesOver(k, r))
@@ -660,7 +661,8 @@ bool BuildFromSorted(std::vector<Renderer*>& sorted, std::span<KeptBounds> kept,
             if (k.of != r || (k.sprite && !StillDrawsAlike(k))) {
                 keep = &k; // new here, or drawn otherwise: the test below works its boxes out again
             } else if (k.sprite) {
-                if (const std::uint32_t now = k.transform->Version(); now != k.version) { // moved
+                // Its version as the table has it: a pose that moved is worked out by MoveKept.
+                if (const std::uint32_t now = Transform::Versions()[k.slot]; now != k.version) { // moved
                     // WorldBoundsOf, with the corners kept: unflipped and drawn whole, they are its quad's.
                     MoveKept(k, now, corners);
                     if (k.mode == static_cast<std::uint8_t>(SpriteDrawMode::Simple) && !k.flipX && !k.flipY)
@@ -827,8 +829,8 @@ bool GroupsStand(const KeptView& v) {
         if (const std::size_t ahead = i + 4; ahead < groups.size()) {
             // What is read of a group a few ahead: its own fields, and the end of its transform, where its pose lies.
             __builtin_prefetch(&groups[ahead].group->sortingLayerID);
-            __builtin_prefetch(reinterpret_cast<const char*>(groups[ahead].transform) + sizeof(Transform) - 24);
-            __builtin_prefetch(reinterpret_cast<const char*>(groups[ahead].transform) + sizeof(Transform) - 1);
+            __builtin_prefetch(reinterpret_cast<const char*>(groups[ahead].transform) + sizeof(Transform) - 32);
+            __builtin_prefetch(reinterpret_cast<const char*>(groups[ahead].transform) + sizeof(Transform) - 9);
         }
         const KeptView::Group& g = groups[i];
         if (g.group->sortingLayerID != g.layerId || g.group->SortingOrder() != g.order ||
@@ -1164,21 +1166,21 @@ int SpliceShown(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t ne
 // and its transform, or any other kind whole, and then its object.
 [[gnu::always_inline]] inline void FetchKeptAhead(std::span<Renderer* const> all, std::span<const KeptBounds> kept,
                                                   std::span<const KeptShown> shown, std::size_t at, std::size_t next,
-                                                  LayerMask layers, bool settled) {
+                                                  LayerMask layers, bool settled, const std::uint32_t* versions) {
     if (const std::size_t ahead = at + 32; ahead < all.size()) {
         __builtin_prefetch(&kept[ahead]);
     }
     if (const std::size_t ahead = next + 8; ahead < shown.size())
         __builtin_prefetch(&shown[ahead]);
-    // What is read of a sprite renderer that draws as it did: its settings' version, and its transform's, asked for
-    // well ahead, since a walk over renderers that stand goes fast, with its kept world box when it stood; the rest of
-    // a transform that moves, which is worked out again, a little later. Of one on a layer the camera does not draw,
-    // nothing is.
+    // What is read of a sprite renderer that draws as it did: its settings' version, and its transform's entry in the
+    // table of versions, asked for well ahead, since a walk over renderers that stand goes fast, with its kept world
+    // box when it stood; the transform of one that moves, which is worked out again, a little later. Of one on a layer
+    // the camera does not draw, nothing is.
     if (const std::size_t ahead = at + 16; ahead < all.size()) {
         if (const SpriteRenderer* s = kept[ahead].sprite; s && layers.Has(kept[ahead].layer)) {
             if (!settled)
                 __builtin_prefetch(s->SettingsAddress());
-            __builtin_prefetch(reinterpret_cast<const char*>(kept[ahead].transform) + sizeof(Transform) - 8);
+            __builtin_prefetch(versions + kept[ahead].slot);
         }
     }
     if (const std::size_t ahead = at + 8; ahead < all.size()) {
@@ -1213,8 +1215,10 @@ int SpliceShown(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t ne
                                            std::span<KeptBounds> kept, std::span<KeptShown> shown, std::size_t at,
                                            std::size_t& next, LayerMask layers, bool settled, const Rect& view,
                                            const ViewEdges& edges, Vertex* vertices) {
+    // No transform is made while the walk runs: the table of versions stays where it is.
+    const std::uint32_t* const versions = Transform::Versions();
     for (; at < all.size(); ++at) {
-        FetchKeptAhead(all, kept, shown, at, next, layers, settled);
+        FetchKeptAhead(all, kept, shown, at, next, layers, settled, versions);
         KeptBounds& k = kept[at];
         if (k.of != all[at] || !k.sprite)
             return at;
@@ -1223,8 +1227,9 @@ int SpliceShown(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t ne
         if (!settled && !StillDrawsAlike(k))
             return at;
         KeptShown* e = next < shown.size() && shown[next].place == at ? &shown[next] : nullptr;
-        const Transform& t = *k.transform;
-        const std::uint32_t now = t.Version();
+        // Its version as the table has it: one that stands was read through Version when it was kept, and stood
+        // clean since; the pose of one that moved is worked out below before anything of it is kept.
+        const std::uint32_t now = versions[k.slot];
         if (const bool moving = now != k.version; moving != k.moving)
             k.moving = moving;
         if (!k.moving) { // its kept box stands
@@ -1238,7 +1243,7 @@ int SpliceShown(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t ne
             ++next;
             continue;
         }
-        const Mat4& m = t.LocalToWorld();
+        const Mat4& m = k.transform->LocalToWorld();
         const Rect& b = k.box;
         const QuadCorners corners = CornersOf(m, b.x, b.y, b.x + b.width, b.y + b.height);
         const int seen = PlainlyInView(edges, corners);
@@ -1299,7 +1304,7 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
             if (at == all.size())
                 break;
         } else {
-            FetchKeptAhead(all, kept, v.shown, at, next, layers, settled);
+            FetchKeptAhead(all, kept, v.shown, at, next, layers, settled, Transform::Versions());
         }
         Renderer* r = all[at];
         KeptBounds& k = kept[at];
@@ -1316,7 +1321,7 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
         if (s) {
             if (!settled && !StillDrawsAlike(k)) // drawn otherwise since: kept again, as the building keeps it
                 KeepWhole(k, *r);
-            now = t.Version();
+            now = Transform::Versions()[k.slot]; // as in WalkStanding: a pose that moved is worked out just below
             int seen = -1;
             if (now != k.version) {
                 // Moved: the kept box is worked out only when the corners lie near an edge of the view. Elsewhere it

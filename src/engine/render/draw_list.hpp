@@ -52,24 +52,26 @@ struct DrawList {
 // not read while the renderer's settings version stands. With it, a renderer out of every view costs the drawing
 // three reads of memory a frame, not the walk through its object, sprite and texture. Only the layer is kept of any
 // other kind of renderer, which is looked at whole each time. What a frame reads of a sprite that stands, its world box
-// included, lies in the first line, and so does what tells whether it still draws alike: most of a room stands, and
-// the walk over it reads one line of each record. The box in its object's space, read of one that moved, and what only
-// a list built afresh reads, come after.
+// included, lies in the first line, and so does the settings version that tells whether it still draws alike: most of
+// a room stands, and the walk over it reads one line of each record and its transform's entry in the table of
+// versions, not the transform. The box in its object's space, read of one that moved, what tells whether it draws
+// alike when its settings were written, and what only a list built afresh reads, come after.
 struct alignas(64) KeptBounds {
     const Renderer* of = nullptr;
     const SpriteRenderer* sprite = nullptr; // null when nothing is kept
     const Transform* transform = nullptr;
     std::uint32_t version = 0;  // its transform's
     std::uint32_t settings = 0; // the renderer's settings version
-    int layer = 0;
+    std::uint32_t slot = 0;     // its transform's in the table of versions (Transform::Versions)
+    std::uint8_t layer = 0;
     // Its transform had moved when the cameras' walk last looked at it: the next walk asks the memory for all of the
-    // transform ahead of it, where one that stood is asked only for the end, where its version lies. Written only
+    // transform ahead of it, where of one that stood only its entry in the table of versions is read. Written only
     // when it changes, so that a walk over sprites that keep moving leaves their records as they were.
     bool moving = false;
-    bool flipX = false, flipY = false;
-    std::uint8_t mode = 0;
     Bounds bounds; // in the world, at the transform's version
     Rect box;      // what it draws, in its object's space (SpriteRenderer::DrawnBox)
+    bool flipX = false, flipY = false;
+    std::uint8_t mode = 0;
     RefBase picture;
     // Its object's layer, good while no object's layer was set since (SceneObject::LayerChangeCount): a camera that
     // does not draw that layer passes over it without another look, whatever it is.

@@ -81,6 +81,8 @@ struct KeptLists : Testing::WorldTest {
 
     // A frame of the world, in which behaviours and animators run.
     void Frame() { Frames(1); }
+    using WorldTest::Frames;
+    using WorldTest::Make;
 
     // The camera's list as the drawing makes it, from what the last drawing kept.
     const DrawList& Drawn() {
@@ -177,6 +179,36 @@ const Change changes[] = {
          t.Drawn();
      },
      true},
+    // What the drawing reads of a transform that stands is its entry in the table of versions.
+    {"a toy moved again after its pose was read",
+     [](KeptLists& t) {
+         t.toys[1]->GetTransform().SetPosition({-0.3f, -0.8f, 0});
+         t.toys[1]->GetTransform().Position();
+         t.toys[1]->GetTransform().SetPosition({-0.2f, -0.7f, 0});
+     },
+     true},
+    {"a toy moved after a drawing saw it move",
+     [](KeptLists& t) {
+         t.toys[1]->GetTransform().SetPosition({-0.3f, -0.8f, 0});
+         t.Drawn();
+         t.toys[1]->GetTransform().SetPosition({-0.2f, -0.7f, 0});
+     },
+     true},
+    {"a toy went to another parent with its local pose",
+     [](KeptLists& t) { t.toys[1]->GetTransform().SetParent(&t.toys[0]->GetTransform(), false); }, false},
+    {"a toy went with the other group",
+     [](KeptLists& t) { t.toys[1]->GetTransform().SetParent(&t.groups[1]->GetTransform()); }, false},
+    {"a toy was destroyed and another made on its transform's slot",
+     [](KeptLists& t) {
+         DestroyImmediate(t.toys[1]->Owner());
+         t.Frames(3); // its memory and its slot go
+         auto& o = t.Make("Toy", &t.groups[0]->Owner());
+         o.GetTransform().SetPosition({0.5f, -1, 0});
+         t.toys[1] = &o.Add<SpriteRenderer>();
+         t.toys[1]->SetSprite(t.blue);
+         t.toys[1]->SetSortingOrder(1);
+     },
+     false},
     {"a toy out of view moved and stayed out",
      [](KeptLists& t) {
          t.toys[0]->GetTransform().SetPosition({9, 0, 0});
