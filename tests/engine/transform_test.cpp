@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "testing/world_test.hpp"
@@ -265,6 +266,103 @@ TEST_F(Transforms, AnEntryInTheTableOfVersionsStandsOnlyWhileThePoseDoes) {
         for (Transform* t : {&parent, &other})
             world.DestroyImmediate(t->Owner());
     }
+}
+
+// SetPose is SetPosition, then SetRotation, then Version, each part only when asked: the same bits in every value
+// read back, on the transform and below it, and the same counts and lists, wherever it stands and whatever was read.
+TEST_F(Transforms, SettingAPoseAtOnceIsSettingItsPartsInTurn) {
+    const auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+    struct Case {
+        const char* what;
+        bool parented, flatParent, widget, watched, readBefore;
+    };
+    const Case cases[] = {
+        {"a root, read before", false, false, false, true, true},
+        {"a root left unread since it last moved", false, false, false, true, false},
+        {"under a parent moved, turned and scaled", true, false, false, true, true},
+        {"under a parent flat on one axis", true, true, false, false, true},
+        {"a widget nobody watches", true, false, true, false, true},
+    };
+    const Vec3 position{3.25f, -2.5f, 0.75f};
+    const Quat rotation = Quat::Euler(0, 0, 37) * Quat::Euler(10, 0, 0);
+    for (const Case& c : cases)
+        for (const unsigned parts : {0u, Transform::PosePosition, Transform::PoseRotation,
+                                     Transform::PosePosition | Transform::PoseRotation}) {
+            struct Twin {
+                Transform *parent, *self, *child;
+                std::uint32_t selfFrom, childFrom;
+                std::uint64_t changes, widgetMoves, widgetPoses;
+            } twins[2];
+            for (Twin& t : twins) {
+                t.parent = &Make("P").GetTransform();
+                t.parent->SetLocalPosition({1, 2, 0});
+                t.parent->SetLocalEulerAngles({0, 0, 30});
+                t.parent->SetLocalScale(c.flatParent ? Vec3{0, 2, 1} : Vec3{2, 0.5f, 1});
+                t.self = &Make("S", c.parented ? &t.parent->Owner() : nullptr).GetTransform();
+                t.child = &Make("C", &t.self->Owner()).GetTransform();
+                t.self->SetLocalPosition({-1, 0.5f, 2});
+                t.self->SetLocalEulerAngles({0, 0, 100});
+                t.child->SetLocalPosition({0, 1, 0});
+                if (c.widget)
+                    t.self->MarkWidget();
+                if (c.watched)
+                    t.self->Watch();
+            }
+            for (int i = 0; i < 2; ++i) {
+                Twin& t = twins[i];
+                Transform::ForgetMoved();
+                t.childFrom = t.child->Version();
+                t.selfFrom = t.self->Version();
+                if (!c.readBefore)
+                    t.self->SetLocalScale({1, 1, 1}); // dirty and unread as the pose is set
+                t.self->SetHasChanged(false);
+                t.child->SetHasChanged(false);
+                const std::uint32_t changes = Transform::ChangeCount();
+                const std::uint64_t moves = Transform::WidgetMoveCount(), poses = Transform::WidgetPoseCount();
+                std::uint32_t version;
+                if (i == 0) {
+                    if (parts & Transform::PosePosition)
+                        t.self->SetPosition(position);
+                    if (parts & Transform::PoseRotation)
+                        t.self->SetRotation(rotation);
+                    version = t.self->Version();
+                } else {
+                    version = t.self->SetPose(position, rotation, parts);
+                }
+                EXPECT_EQ(version, t.self->Version()) << c.what << ", parts " << parts;
+                t.selfFrom = version - t.selfFrom;
+                t.childFrom = t.child->Version() - t.childFrom;
+                t.changes = Transform::ChangeCount() - changes;
+                t.widgetMoves = Transform::WidgetMoveCount() - moves;
+                t.widgetPoses = Transform::WidgetPoseCount() - poses;
+                const auto& moved = Transform::MovedWatched();
+                EXPECT_EQ(std::count(moved.begin(), moved.end(), t.self), c.watched && (parts || !c.readBefore))
+                    << c.what << ", parts " << parts;
+            }
+            const Twin &a = twins[0], &b = twins[1];
+            const std::string what = std::string(c.what) + ", parts " + std::to_string(parts);
+            EXPECT_TRUE(same(a.self->LocalPosition(), b.self->LocalPosition())) << what;
+            EXPECT_TRUE(same(a.self->LocalRotation(), b.self->LocalRotation())) << what;
+            EXPECT_TRUE(same(a.self->LocalEulerAngles(), b.self->LocalEulerAngles())) << what;
+            EXPECT_TRUE(same(a.self->LocalToWorld(), b.self->LocalToWorld())) << what;
+            EXPECT_TRUE(same(a.child->LocalToWorld(), b.child->LocalToWorld())) << what;
+            EXPECT_EQ(a.self->HasChanged(), b.self->HasChanged()) << what;
+            EXPECT_EQ(a.child->HasChanged(), b.child->HasChanged()) << what;
+            EXPECT_EQ(a.selfFrom, b.selfFrom) << what;
+            EXPECT_EQ(a.childFrom, b.childFrom) << what;
+            EXPECT_EQ(a.changes, b.changes) << what;
+            EXPECT_EQ(a.widgetMoves, b.widgetMoves) << what;
+            EXPECT_EQ(a.widgetPoses, b.widgetPoses) << what;
+            for (const Twin& t : twins) {
+                for (const Transform* x : {t.self, t.child})
+                    EXPECT_EQ(Transform::Versions()[x->Slot()], x->Version()) << what;
+                if (c.watched)
+                    t.self->Unwatch();
+                world.DestroyImmediate(t.parent->Owner());
+                if (!c.parented)
+                    world.DestroyImmediate(t.self->Owner());
+            }
+        }
 }
 
 // A slot given back by a transform that went is taken by one made later, whose versions go on from the last one left

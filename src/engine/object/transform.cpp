@@ -144,6 +144,24 @@ void Transform::SetPosition(Vec3 p) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
+std::uint32_t Transform::SetPose(Vec3 position, Quat rotation, unsigned parts) {
+    if (parts == 0)
+        return Version();
+    // Neither part reads this transform's own pose, so both are set before the one change they make together.
+    if (parts & PosePosition) {
+        localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+        if (widget_)
+            ++widgetMoves_;
+    }
+    if (parts & PoseRotation) {
+        localRotation_ = parent_ ? parent_->Rotation().Inverse() * rotation : rotation;
+        eulerValid_ = false;
+    }
+    Touch();
+    WorkOutWorld();
+    return version_;
+}
+
 Quat Transform::Rotation() const {
     return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
 }

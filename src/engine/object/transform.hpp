@@ -30,6 +30,10 @@ public:
     void SetPosition(Vec3 p);
     Quat Rotation() const;
     void SetRotation(Quat q);
+    // The world position, the world rotation or both at once, each as SetPosition and SetRotation would set it, and
+    // the Version after. The pose is worked out here, as the read of Version that follows a move would work it out.
+    static constexpr unsigned PosePosition = 1, PoseRotation = 2;
+    std::uint32_t SetPose(Vec3 position, Quat rotation, unsigned parts);
     Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::Euler(degrees)); }
     // The product of the scales up the chain, signs kept.

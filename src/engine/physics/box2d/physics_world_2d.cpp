@@ -690,6 +690,14 @@ void PhysicsWorld2D::ApplyEffectors() {
     visit(solid, false);
 }
 
+namespace {
+// Quat::AngleAxis about the forward axis, to the bit: the axis is a unit already.
+Quat TurnAboutForward(float degrees) {
+    const float h = degrees * Deg2Rad * 0.5f, s = std::sin(h);
+    return {0.f * s, 0.f * s, 1.f * s, std::cos(h)};
+}
+} // namespace
+
 void PhysicsWorld2D::WriteBack() {
     // Parents first, so that a nested body ends where it was stepped to. The order holds while no body comes or goes
     // and the hierarchy stands still.
@@ -735,13 +743,15 @@ void PhysicsWorld2D::WriteBack() {
         b->currAngle = a;
         const std::uint32_t before = t.Version();
         const Vec3 was = t.Position();
-        if (was.x != p.x || was.y != p.y)
-            t.SetPosition({p.x, p.y, was.z});
         const Quat q = t.Rotation();
+        unsigned parts = was.x != p.x || was.y != p.y ? Transform::PosePosition : 0;
         const float turn = a - FrameAngle(q);
-        if (std::fabs(turn) > 1e-7f)
-            t.SetRotation(Quat::AngleAxis(turn * Rad2Deg, Vec3::Forward()) * q);
-        b->seen = t.Version();
+        Quat to = q;
+        if (std::fabs(turn) > 1e-7f) {
+            to = TurnAboutForward(turn * Rad2Deg) * q;
+            parts |= Transform::PoseRotation;
+        }
+        b->seen = parts ? t.SetPose({p.x, p.y, was.z}, to, parts) : before;
         // A collider on the body's own object keeps its place on the body when the body moves it: the pieces
         // need no second look, unless something else had moved it since.
         for (ColliderRecord* c : b->members)
