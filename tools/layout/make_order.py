@@ -2,9 +2,9 @@
 """Writes the order in which the linker places the functions a frame runs (tools/layout/hot_functions.txt).
 
 The frames the player sees are counted with callgrind, function by function: the house's and the street's drawn
-frames, their step and their drawing up to the hand-over to the driver. Every function of the program that ran there
-goes into the list, the most instructions first, so that the code of a frame lies in a few hundred kilobytes of the
-program rather than spread over all of it. Each profile weighs the same, whatever its length.
+frames, their step and their drawing up to the hand-over to the driver, and the same frames warm. Every function of
+the program that ran there goes into the list, the most instructions first, so that the code of a frame lies in a few
+hundred kilobytes of the program rather than spread over all of it. Each profile weighs the same, whatever its length.
 
     tools/layout/make_order.py                          # runs the profiles with build/release/bin/mirrowen-bench
     tools/layout/make_order.py --profile a.out b.out    # reads profiles made before
@@ -22,8 +22,12 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 ORDER = os.path.join(ROOT, "tools", "layout", "hot_functions.txt")
-BENCHMARKS = ["house/frame_drawn", "street/frame_drawn"]
-TIMED = ["*Carrying4StepEv", "*RenderAllCameras*"]
+# Each benchmark with the functions whose calls are counted: the step, then the drawing (the drawn frames) or the main
+# camera's list (the warm frames, whose list is built inline from these three).
+DRAWN = ["*Carrying4StepEv", "*RenderAllCameras*"]
+LISTED = ["*Carrying4StepEv", "*ResolvedOrder*", "*VisibleMasks*", "*BuildDrawList*"]
+BENCHMARKS = [("house/frame_drawn", DRAWN), ("street/frame_drawn", DRAWN), ("house/frame", LISTED),
+              ("street/frame", LISTED)]
 HEADER = "# The functions a frame runs, in the order the linker places them first (tools/layout/make_order.py).\n"
 
 NAMED = re.compile(r"^(c?fn|c?ob|cfi|cfl)=\((\d+)\)(?: (.*))?$")
@@ -69,11 +73,11 @@ def self_costs(path, program):
 
 def run_profiles(bench, folder):
     outs = []
-    for name in BENCHMARKS:
+    for name, timed in BENCHMARKS:
         out = os.path.join(folder, "callgrind." + name.replace("/", "_") + ".out")
         command = ["valgrind", "--tool=callgrind", "--demangle=no", "--collect-atstart=no",
                    "--callgrind-out-file=" + out]
-        command += ["--toggle-collect=" + t for t in TIMED]
+        command += ["--toggle-collect=" + t for t in timed]
         command += [bench, "--benchmark_filter=^" + name + "/"]
         print("profiling", name, file=sys.stderr)
         subprocess.run(command, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
