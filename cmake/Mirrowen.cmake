@@ -22,36 +22,6 @@ find_program(MW_MOLD mold)
 if(MW_MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
-find_program(MW_LLD ld.lld)
-
-# The game and the benchmark program place the code a frame runs side by side, in the order of
-# tools/layout/hot_functions.txt (made from a profile by tools/layout/make_order.py), so that a frame that meets cold
-# caches fetches a few hundred kilobytes of code rather than pieces of a dozen megabytes. That needs each function in
-# a section of its own, and lld to order them; mold cannot. Every other program links with mold, the quicker.
-option(MW_HOT_LAYOUT "Link the game and the benchmarks with their hot functions laid out together" ON)
-set(MW_HOT_ORDER ${CMAKE_SOURCE_DIR}/tools/layout/hot_functions.txt)
-# The sanitizers' build gains nothing from it.
-if(MW_HOT_LAYOUT AND MW_LLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
-  add_compile_options(-ffunction-sections)
-else()
-  set(MW_HOT_LAYOUT OFF)
-endif()
-
-# mw_hot_layout(<target>): links the program with lld in the order of the hot functions. A function of the list that
-# no longer exists is passed over without a word, so a stale list only costs speed.
-function(mw_hot_layout target)
-  if(NOT MW_HOT_LAYOUT)
-    return()
-  endif()
-  get_target_property(options ${target} LINK_OPTIONS)
-  list(REMOVE_ITEM options -fuse-ld=mold)
-  set_target_properties(${target} PROPERTIES LINK_OPTIONS "${options}")
-  target_link_options(${target} PRIVATE -fuse-ld=lld)
-  if(EXISTS ${MW_HOT_ORDER})
-    target_link_options(${target} PRIVATE -Wl,--symbol-ordering-file=${MW_HOT_ORDER} -Wl,--no-warn-symbol-ordering)
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${MW_HOT_ORDER})
-  endif()
-endfunction()
 
 function(mw_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
