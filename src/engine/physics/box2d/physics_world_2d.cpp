@@ -141,8 +141,10 @@ void ColliderRecord::operator delete(void* place, std::size_t) {
 }
 #endif
 
-ObjectId TransformTable::IdOf(const Transform* t) {
-    return t->Id();
+// By the transform's slot, which lies beside its version: a sync that goes from a moved transform to its records
+// reads no more of the transform than the version it reads anyway.
+std::uint32_t TransformTable::KeyOf(const Transform* t) {
+    return t->Slot();
 }
 
 TransformRecords& TransformTable::Get(const Transform* t) {
@@ -153,17 +155,17 @@ TransformRecords& TransformTable::Get(const Transform* t) {
         entries_.assign(std::max<std::size_t>(64, old.size() * 2), TransformRecords{});
         for (const TransformRecords& r : old)
             if (r.transform) {
-                std::size_t i = Home(r.id);
+                std::size_t i = Home(r.key);
                 while (entries_[i].transform)
                     i = (i + 1) & Mask();
                 entries_[i] = r;
             }
     }
-    const ObjectId id = IdOf(t);
-    std::size_t i = Home(id);
+    const std::uint32_t key = KeyOf(t);
+    std::size_t i = Home(key);
     while (entries_[i].transform)
         i = (i + 1) & Mask();
-    entries_[i] = {t, id, 0, nullptr};
+    entries_[i] = {t, key, 0, nullptr};
     ++count_;
     return entries_[i];
 }
@@ -177,7 +179,7 @@ void TransformTable::DropIfEmpty(TransformRecords& r) {
     --count_;
     // Every entry after the hole up to the next free place that would not be found past the hole moves into it.
     for (std::size_t i = (hole + 1) & mask; entries_[i].transform; i = (i + 1) & mask) {
-        const std::size_t home = Home(entries_[i].id);
+        const std::size_t home = Home(entries_[i].key);
         // Whether home lies cyclically in (hole, i]: then the entry is found without passing the hole.
         const bool reachable = hole <= i ? (hole < home && home <= i) : (hole < home || home <= i);
         if (reachable)

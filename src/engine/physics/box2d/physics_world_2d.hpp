@@ -159,22 +159,23 @@ struct ColliderPose {
 // moved goes from each moved transform straight to its records, without a look at its object's components.
 struct TransformRecords {
     const Transform* transform = nullptr; // null: a free place of the table
-    ObjectId id = 0;                      // the transform's, which places it in the table
+    std::uint32_t key = 0;                // the transform's slot (Transform::Slot), which places it in the table
     std::uint32_t colliders = 0;          // the first collider's place plus one, each watch naming the next
     BodyRecord* bodies = nullptr;         // the first, each naming the next
 };
 
-// Open addressing by the transform's id, linear probing, a power of two in size and at most half full; a place
-// freed moves the entries after it back, so that no search ever passes a hole. It only grows. Ids are handed out one
-// after another, and the things a load makes together are added and removed together: a run of ids lies in one
-// stretch of the table, so that a load or an unload walks it in order. The stretches themselves are spread by a
-// multiplicative hash, so that old long-lived ids and new ones do not pile up on the same entries.
+// Open addressing by the transform's slot in the table of versions, linear probing, a power of two in size and at most
+// half full; a place freed moves the entries after it back, so that no search ever passes a hole. It only grows.
+// Slots are handed out one after another (a freed one to the next transform made), and the things a load makes
+// together are added and removed together: a run of slots lies in one stretch of the table, so that a load or an
+// unload walks it in order. The stretches themselves are spread by a multiplicative hash, so that old long-lived
+// transforms and new ones do not pile up on the same entries.
 class TransformTable {
 public:
     TransformRecords* Find(const Transform* t) {
         if (entries_.empty())
             return nullptr;
-        for (std::size_t i = Home(IdOf(t));; i = (i + 1) & Mask()) {
+        for (std::size_t i = Home(KeyOf(t));; i = (i + 1) & Mask()) {
             if (entries_[i].transform == t)
                 return &entries_[i];
             if (!entries_[i].transform)
@@ -187,15 +188,14 @@ public:
     std::size_t Size() const { return count_; }
 
 private:
-    static ObjectId IdOf(const Transform* t);
+    static std::uint32_t KeyOf(const Transform* t);
     std::size_t Mask() const { return entries_.size() - 1; }
     static constexpr unsigned BlockBits = 6;
-    std::size_t Home(ObjectId id) const {
-        const auto block =
-            static_cast<std::uint32_t>(static_cast<std::uint64_t>(static_cast<std::uint32_t>(id)) >> BlockBits);
+    std::size_t Home(std::uint32_t key) const {
+        const std::uint32_t block = key >> BlockBits;
         const unsigned bits = static_cast<unsigned>(std::countr_zero(entries_.size()));
         const std::size_t run = bits > BlockBits ? (block * 0x9E3779B1u) >> (32 - (bits - BlockBits)) : 0;
-        return ((run << BlockBits) | (static_cast<std::size_t>(id) & ((std::size_t{1} << BlockBits) - 1))) & Mask();
+        return ((run << BlockBits) | (static_cast<std::size_t>(key) & ((std::size_t{1} << BlockBits) - 1))) & Mask();
     }
     std::vector<TransformRecords> entries_;
     std::size_t count_ = 0;
