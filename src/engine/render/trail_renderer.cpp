@@ -1,5 +1,7 @@
 #include "engine/render/trail_renderer.hpp"
 
+#include <algorithm>
+
 #include "engine/math/scalar.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/reflect/register.hpp"
@@ -9,12 +11,30 @@ namespace Mirrowen::Engine {
 
 void TrailRenderer::LateInFrame() {
     const double now = Now().time;
-    std::erase_if(points_, [&](const Point& p) { return now - p.born >= time; });
+    // No point is born before the earliest birth kept, so none expires before a point born then would.
+    if (!points_.empty() && now - earliest_ >= time) {
+        std::erase_if(points_, [&](const Point& p) { return now - p.born >= time; });
+        earliest_ = now;
+        for (const Point& p : points_)
+            earliest_ = std::min(earliest_, p.born);
+        seen_ = 0; // the newest point may be gone
+    }
     if (!emitting)
         return;
-    const Vec3 here = GetTransform().Position();
-    if (points_.empty() || Distance(points_.back().at, here) >= minVertexDistance)
-        points_.push_back({here, now});
+    // Standing where it stood at the last call, with the same newest point, the object is as far from that point as
+    // it was then: the transform's entry in the table of versions tells, and neither it nor the points are read.
+    if (seen_ != 0 && Transform::Versions()[slot_] == seen_ && !points_.empty() &&
+        !(backDistance_ >= minVertexDistance))
+        return;
+    const Transform& t = GetTransform();
+    seen_ = t.Version();
+    slot_ = t.Slot();
+    const Vec3 here = t.Position();
+    if (!points_.empty() && !((backDistance_ = Distance(points_.back().at, here)) >= minVertexDistance))
+        return;
+    earliest_ = points_.empty() ? now : std::min(earliest_, now);
+    points_.push_back({here, now});
+    backDistance_ = Distance(here, here);
 }
 
 Bounds TrailRenderer::WorldBounds() const {

@@ -2,6 +2,7 @@
 // from the head (start) to the tail (end). The lifetime can change while it runs; Clear forgets every point.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/line_renderer.hpp"
@@ -19,8 +20,16 @@ private:
         Vec3 at;
         double born;
     };
-    // Oldest first; beside the fields that each frame's call reads, so that the call reads one line of them.
+    // The fields that each frame's call reads lie together, so that the call reads one line or two of the object.
+    // Beside the points (oldest first), what the call kept of them and of where the object stood, so that while
+    // none expires and the object stands still it reads neither the points nor the transform: the version the
+    // transform stood at then (0: not known) and its entry in the table of versions, a birth no later than any
+    // point's, and the distance from the newest point to where the object stood.
+    std::uint32_t seen_ = 0;
     std::vector<Point> points_;
+    double earliest_ = 0;
+    float backDistance_ = 0;
+    std::uint32_t slot_ = 0;
 
 public:
     float widthMultiplier = 1;

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/object/transform.hpp"
@@ -154,6 +156,88 @@ TEST_F(Queries, FindWhatStandsOnEachMovedTransform) {
                   there ? many[static_cast<std::size_t>(i)] : nullptr)
             << i;
         EXPECT_FALSE(Physics2D::OverlapPoint({static_cast<float>(i) * 2, 100})) << i;
+    }
+}
+
+// A figure: a body with colliders on its children, carried about. Each change leaves what a sync compares of a collider
+// (the body it is on, the map its pieces came from, which colliders stand on a transform) to be found again; after
+// each, every part must be found where it stands and nowhere else.
+TEST_F(Queries, ACarriedFiguresPartsAreFoundWhereTheyStandAfterEachChange) {
+    for (int i = 0; i < 40; ++i) // enough that a few moves are looked at one by one
+        Static("Filler" + std::to_string(i), {static_cast<float>(i), -50});
+    auto& figure = Make("Figure");
+    std::vector<SceneObject*> parts;
+    for (int i = 0; i < 4; ++i) {
+        parts.push_back(&Make("Part" + std::to_string(i), &figure));
+        parts.back()->GetTransform().SetLocalPosition({static_cast<float>(i) * 2, 0, 0});
+        parts.back()->Add<BoxCollider2D>();
+    }
+    BoxCollider2D& second = parts[1]->Add<BoxCollider2D>(); // two on one part
+    second.SetOffset({0, 0.5f});
+    auto& body = figure.Add<Rigidbody2D>();
+    body.SetBodyType(RigidbodyType2D::Kinematic);
+    const auto carriedTo = [&](Vec2 to) { figure.GetTransform().SetPosition({to.x, to.y, 0}); };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"carried",
+         [&] {
+             carriedTo({1, 3});
+         }},
+        {"carried again",
+         [&] {
+             carriedTo({-2, 7});
+         }},
+        {"a part moved on the figure as it was carried",
+         [&] {
+             parts[2]->GetTransform().SetLocalPosition({5, 1, 0});
+             carriedTo({3, 3});
+         }},
+        {"the figure turned",
+         [&] {
+             figure.GetTransform().SetEulerAngles({0, 0, 90});
+         }},
+        {"the figure turned back and carried",
+         [&] {
+             figure.GetTransform().SetEulerAngles({0, 0, 0});
+             carriedTo({4, -2});
+         }},
+        {"the first part's collider switched off and on, the last made taking its place",
+         [&] {
+             parts[0]->Get<BoxCollider2D>()->SetEnabled(false);
+             carriedTo({6, 1});
+             parts[0]->Get<BoxCollider2D>()->SetEnabled(true);
+         }},
+        {"the body gone, the parts standing alone",
+         [&] {
+             world.DestroyImmediate(body);
+             carriedTo({2, 9});
+         }},
+        {"a body again",
+         [&] {
+             figure.Add<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+             carriedTo({-4, 4});
+         }},
+        {"a part left the figure where it stood, the figure carried on",
+         [&] {
+             parts[3]->GetTransform().SetParent(nullptr);
+             carriedTo({8, 8});
+         }},
+    };
+    std::vector<Vec3> before;
+    for (SceneObject* part : parts)
+        before.push_back(part->GetTransform().TransformPoint({0, -0.25f, 0}));
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const Vec3 p = parts[i]->GetTransform().TransformPoint({0, -0.25f, 0});
+            const Collider2D* mine = parts[i]->Get<BoxCollider2D>().Get();
+            EXPECT_EQ(Physics2D::OverlapPoint({p.x, p.y}).Get(), mine) << i;
+            if (const Vec3 was = std::exchange(before[i], p); std::fabs(was.x - p.x) + std::fabs(was.y - p.y) > 1.5f) {
+                EXPECT_NE(Physics2D::OverlapPoint({was.x, was.y}).Get(), mine) << i << " where it stood";
+            }
+        }
+        const Vec3 p = parts[1]->GetTransform().TransformPoint({0, 0.75f, 0});
+        EXPECT_EQ(Physics2D::OverlapPoint({p.x, p.y}).Get(), &second);
     }
 }
 

@@ -81,6 +81,76 @@ TEST_F(DrawnShapes, TrailsFollowTheObjectForTheirLifetimeAndClear) {
     EXPECT_EQ(trail.PositionCount(), 0);
 }
 
+// A trail that rests reads neither its points nor its transform; each case changes what that rest leans on, and the
+// next frame must add, keep and drop points as if every frame looked afresh. The trail rests at x 0.4 with points at
+// 0, 0.2 and 0.4, under a parent at y 1.
+using ResolvedTrail = Testing::WorldTest;
+TEST_F(ResolvedTrail, ARestingTrailSeesEveryChangeToWhatItRestsOn) {
+    struct Case {
+        const char* what;
+        std::function<void(SceneObject& parent, SceneObject& object, TrailRenderer& trail)> change;
+        int points;
+        float minX, maxX, minY;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [](auto&, auto&, auto&) {}, 3, 0, 0.4f, 1},
+        {"its parent moved",
+         [](SceneObject& p, auto&, auto&) {
+             p.GetTransform().SetPosition({1, 1, 0});
+         },
+         4, 0, 1.4f, 1},
+        {"it moved less than the spacing",
+         [](auto&, SceneObject& o, auto&) {
+             o.GetTransform().SetLocalPosition({0.45f, 0, 0});
+         },
+         3, 0, 0.4f, 1},
+        {"the spacing fell to nothing", [](auto&, auto&, TrailRenderer& t) { t.minVertexDistance = 0; }, 4, 0, 0.4f, 1},
+        {"it moved less than the spacing, which then fell below the move",
+         [this](auto&, SceneObject& o, TrailRenderer& t) {
+             o.GetTransform().SetLocalPosition({0.45f, 0, 0});
+             Frames();
+             t.minVertexDistance = 0.01f;
+         },
+         4, 0, 0.45f, 1},
+        {"the lifetime fell to nothing", [](auto&, auto&, TrailRenderer& t) { t.time = 0; }, 1, 0.4f, 0.4f, 1},
+        {"it was cleared", [](auto&, auto&, TrailRenderer& t) { t.Clear(); }, 1, 0.4f, 0.4f, 1},
+        {"it moved while not emitting",
+         [this](auto&, SceneObject& o, TrailRenderer& t) {
+             t.emitting = false;
+             o.GetTransform().SetLocalPosition({1, 0, 0});
+             Frames();
+             t.emitting = true;
+         },
+         4, 0, 1, 1},
+        {"it left its parent", [](auto&, SceneObject& o, auto&) { o.GetTransform().SetParent(nullptr, false); }, 4, 0,
+         0.4f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& parent = Make("Sled");
+        parent.GetTransform().SetPosition({0, 1, 0});
+        auto& o = Make("Comet", &parent);
+        auto& trail = o.Add<TrailRenderer>();
+        trail.widthMultiplier = 0;
+        trail.time = 10;
+        for (const float x : {0.f, 0.2f, 0.4f, 0.4f, 0.4f}) {
+            o.GetTransform().SetLocalPosition({x, 0, 0});
+            Frames();
+        }
+        ASSERT_EQ(trail.PositionCount(), 3);
+        c.change(parent, o, trail);
+        Frames();
+        EXPECT_EQ(trail.PositionCount(), c.points);
+        const Bounds b = trail.WorldBounds();
+        EXPECT_NEAR(b.Min().x, c.minX, 1e-5f);
+        EXPECT_NEAR(b.Max().x, c.maxX, 1e-5f);
+        EXPECT_NEAR(b.Min().y, c.minY, 1e-5f);
+        Destroy(o);
+        Destroy(parent);
+        Frames();
+    }
+}
+
 TEST_F(DrawnShapes, MeshesDrawWithTheirMaterialsPicture) {
     auto& o = Make("Quad");
     o.Add<MeshFilter>().mesh = Mesh::Quad(1, 1);

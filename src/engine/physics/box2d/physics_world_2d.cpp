@@ -141,8 +141,10 @@ void ColliderRecord::operator delete(void* place, std::size_t) {
 }
 #endif
 
-ObjectId TransformTable::IdOf(const Transform* t) {
-    return t->Id();
+// By the transform's slot, which lies beside its version: a sync that goes from a moved transform to its records
+// reads no more of the transform than the version it reads anyway.
+std::uint32_t TransformTable::KeyOf(const Transform* t) {
+    return t->Slot();
 }
 
 TransformRecords& TransformTable::Get(const Transform* t) {
@@ -153,17 +155,17 @@ TransformRecords& TransformTable::Get(const Transform* t) {
         entries_.assign(std::max<std::size_t>(64, old.size() * 2), TransformRecords{});
         for (const TransformRecords& r : old)
             if (r.transform) {
-                std::size_t i = Home(r.id);
+                std::size_t i = Home(r.key);
                 while (entries_[i].transform)
                     i = (i + 1) & Mask();
                 entries_[i] = r;
             }
     }
-    const ObjectId id = IdOf(t);
-    std::size_t i = Home(id);
+    const std::uint32_t key = KeyOf(t);
+    std::size_t i = Home(key);
     while (entries_[i].transform)
         i = (i + 1) & Mask();
-    entries_[i] = {t, id, nullptr, nullptr};
+    entries_[i] = {t, key, 0, nullptr};
     ++count_;
     return entries_[i];
 }
@@ -177,7 +179,7 @@ void TransformTable::DropIfEmpty(TransformRecords& r) {
     --count_;
     // Every entry after the hole up to the next free place that would not be found past the hole moves into it.
     for (std::size_t i = (hole + 1) & mask; entries_[i].transform; i = (i + 1) & mask) {
-        const std::size_t home = Home(entries_[i].id);
+        const std::size_t home = Home(entries_[i].key);
         // Whether home lies cyclically in (hole, i]: then the entry is found without passing the hole.
         const bool reachable = hole <= i ? (hole < home && home <= i) : (hole < home || home <= i);
         if (reachable)
@@ -381,12 +383,12 @@ void PhysicsWorld2D::AddCollider(Collider2D& c) {
     rec->transform = &c.GetTransform();
     rec->transform->Watch();
     TransformRecords& on = onTransform.Get(rec->transform);
-    rec->nextOnTransform = on.colliders;
-    on.colliders = rec.get();
     rec->id = c.Id();
     c.record_ = rec.get();
     rec->slot = colliders.size();
-    colliderWatches.push_back({rec->transform, 0});
+    colliderWatches.push_back({rec->transform, 0, on.colliders});
+    colliderPoses.emplace_back();
+    on.colliders = static_cast<std::uint32_t>(rec->slot + 1);
     colliders.push_back(std::move(rec));
     Attach(*c.record_);
     MarkDirty();
@@ -401,16 +403,18 @@ void PhysicsWorld2D::RemoveCollider(Collider2D& c) {
         rec->body->massDirty = massesDirty = true;
     Join(*rec, nullptr);
     rec->transform->Unwatch();
-    if (TransformRecords* on = onTransform.Find(rec->transform)) {
-        ColliderRecord** link = &on->colliders;
-        while (*link != rec)
-            link = &(*link)->nextOnTransform;
-        *link = rec->nextOnTransform;
-        onTransform.DropIfEmpty(*on);
-    }
+    const std::size_t slot = rec->slot, last = colliders.size() - 1;
+    *LinkTo(slot) = colliderWatches[slot].next;
+    onTransform.DropIfEmpty(*onTransform.Find(rec->transform));
     c.record_ = nullptr;
-    colliderWatches[rec->slot] = colliderWatches.back(); // as TakeOut moves the last record
+    // As TakeOut moves the last record into the place left, so go its watch and pose, and the link that named it.
+    if (slot != last) {
+        *LinkTo(last) = static_cast<std::uint32_t>(slot + 1);
+        colliderWatches[slot] = colliderWatches[last];
+        colliderPoses[slot] = colliderPoses[last];
+    }
     colliderWatches.pop_back();
+    colliderPoses.pop_back();
     Keep(spareColliders, TakeOut(colliders, rec));
     MarkDirty();
 }
@@ -477,6 +481,7 @@ void PhysicsWorld2D::Join(ColliderRecord& c, BodyRecord* body) {
         m.pop_back();
     }
     c.body = body;
+    colliderPoses[c.slot].body = body ? body->body : nullptr;
     c.frame = body ? body->body : c.own;
     c.bodyRef = body ? body->ref : Ref<Rigidbody2D>{};
     c.receiversKept = false; // gathered from another body's object
@@ -488,7 +493,7 @@ void PhysicsWorld2D::Join(ColliderRecord& c, BodyRecord* body) {
 
 void PhysicsWorld2D::Rebuild(ColliderRecord& c, const Affine2& rel) {
     DestroyFixtures(c);
-    c.built = rel;
+    colliderPoses[c.slot].built = rel;
     c.dirty = false;
     Collider2D& col = *c.collider;
     if (!col.BuildPieces(rel, c.pieces)) {
@@ -537,6 +542,13 @@ const ShapePiece* PhysicsWorld2D::PieceOf(const b2Fixture* f) const {
 
 // The step.
 
+std::uint32_t* PhysicsWorld2D::LinkTo(std::size_t slot) {
+    std::uint32_t* link = &onTransform.Find(colliderWatches[slot].transform)->colliders;
+    while (*link != slot + 1)
+        link = &colliderWatches[*link - 1].next;
+    return link;
+}
+
 void PhysicsWorld2D::SyncBody(BodyRecord& b) {
     const Transform& t = *b.transform;
     const std::uint32_t v = t.Version();
@@ -553,27 +565,33 @@ void PhysicsWorld2D::SyncBody(BodyRecord& b) {
     }
 }
 
-void PhysicsWorld2D::SyncCollider(ColliderRecord& c, bool anyDirty, bool hierarchyMoved) {
-    ColliderWatch& w = colliderWatches[c.slot];
+// A collider's record is read only when its pieces are to be built again, or when it may be dirty or have moved
+// under another body: a collider is dirty only while the world is marked so (whatever marks one marks the world).
+void PhysicsWorld2D::SyncCollider(std::size_t slot, bool anyDirty, bool hierarchyMoved) {
+    ColliderWatch& w = colliderWatches[slot];
     const Transform& t = *w.transform;
     const std::uint32_t v = t.Version();
-    if (v == w.seen && !(anyDirty && c.dirty))
+    bool dirty = anyDirty && colliders[slot]->dirty;
+    if (v == w.seen && !dirty)
         return;
+    const ColliderPose& at = colliderPoses[slot];
     // Moved under another body? Only a change of the hierarchy can do that, and not while it sits on its body's own
     // object.
-    if (v != w.seen && hierarchyMoved && !(c.body && c.body->transform == &t))
+    if (ColliderRecord& c = *colliders[slot]; v != w.seen && hierarchyMoved && !(c.body && c.body->transform == &t)) {
         Attach(c);
+        dirty = c.dirty;
+    }
     w.seen = v;
     const Affine2 world = Affine2::FromMatrix(t.LocalToWorld());
-    if (c.body) {
-        const b2Transform& xf = c.body->body->GetTransform();
+    if (at.body) {
+        const b2Transform& xf = at.body->GetTransform();
         const Affine2 pose{{xf.q.c, xf.q.s}, {-xf.q.s, xf.q.c}, FromB2(xf.p)};
         const Affine2 rel = pose.Inverse() * world;
-        if (c.dirty || !rel.NearlyEquals(c.built, 1e-5f))
-            Rebuild(c, rel);
+        if (dirty || !rel.NearlyEquals(at.built, 1e-5f))
+            Rebuild(*colliders[slot], rel);
     } else {
-        if (c.dirty || !world.NearlyEquals(c.built, 1e-5f))
-            Rebuild(c, world);
+        if (dirty || !world.NearlyEquals(at.built, 1e-5f))
+            Rebuild(*colliders[slot], world);
     }
 }
 
@@ -600,7 +618,7 @@ void PhysicsWorld2D::Sync() {
         // at once, without a look at its record.
         for (std::size_t i = 0; i < colliders.size(); ++i)
             if (const ColliderWatch& w = colliderWatches[i]; anyDirty || w.transform->Version() != w.seen)
-                SyncCollider(*colliders[i], anyDirty, hierarchyMoved);
+                SyncCollider(i, anyDirty, hierarchyMoved);
     } else {
         // Bodies first, since a collider's shape is given in its body's frame; colliders in the world's order, as
         // the whole walk takes them, so that fixtures are built in the same order.
@@ -610,13 +628,13 @@ void PhysicsWorld2D::Sync() {
             if (const TransformRecords* on = t ? onTransform.Find(t) : nullptr) { // null: it left the list
                 for (BodyRecord* b = on->bodies; b; b = b->nextOnTransform)
                     SyncBody(*b);
-                for (const ColliderRecord* c = on->colliders; c; c = c->nextOnTransform)
-                    order.push_back(c->slot);
+                for (std::uint32_t c = on->colliders; c; c = colliderWatches[c - 1].next)
+                    order.push_back(c - 1);
             }
         if (order.size() > 1)
             std::sort(order.begin(), order.end());
         for (std::size_t slot : order)
-            SyncCollider(*colliders[slot], false, hierarchyMoved);
+            SyncCollider(slot, false, hierarchyMoved);
     }
     Transform::ForgetMoved();
     collidersDirty = false; // every collider's pieces are built for what it is now

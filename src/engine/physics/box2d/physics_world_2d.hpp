@@ -103,10 +103,9 @@ struct ColliderRecord {
     // again once it does not (or while the list is lent out to the handlers).
     std::uint64_t receiversFrom = 0;
     bool receiversKept = false;
-    bool dirty = true;                         // its fixtures are to be built again at the next sync
-    std::size_t slot = 0;                      // its place among the world's colliders, and among their watches
-    Transform* transform = nullptr;            // its object's, which stays the object's for good
-    ColliderRecord* nextOnTransform = nullptr; // another collider on the same transform
+    bool dirty = true;              // its fixtures are to be built again at the next sync
+    std::size_t slot = 0;           // its place among the world's colliders, and among their watches and poses
+    Transform* transform = nullptr; // its object's, which stays the object's for good
     Collider2D* collider = nullptr;
     std::uint32_t shapes = 0;   // which build of its fixtures these are, unique in the world
     b2Body* own = nullptr;      // a standalone collider's static body
@@ -124,7 +123,6 @@ struct ColliderRecord {
     }
     std::vector<b2Fixture*> fixtures;
     std::vector<ShapePiece> pieces; // in the frame of the body the fixtures are on, exact radii
-    Affine2 built;                  // the collider-to-frame map the pieces came from
     // A trigger's neighbours, one list a fixture: what the tree held near it when it last looked, and which of them
     // it touched. Both hold while nothing near it moves and no fixture of the world is built or destroyed (the
     // lists hold fixtures).
@@ -135,36 +133,49 @@ struct ColliderRecord {
     b2Body* Frame() const { return frame; }
 };
 static_assert(offsetof(BodyRecord, seen) + sizeof(BodyRecord::seen) <= 64 &&
-                  offsetof(ColliderRecord, receiversStep) == 64 && offsetof(ColliderRecord, own) == 128,
+                  offsetof(ColliderRecord, receiversStep) == 64 &&
+                  offsetof(ColliderRecord, shapes) + sizeof(ColliderRecord::shapes) <= 128,
               "the fields a step reads lie on the records' first lines");
 
 // What a sync looks at of each collider, kept apart from its record so that a sync in which little moved reads a
-// short list: its transform and the version of it the pieces were built for.
+// short list: its transform and the version of it the pieces were built for, and, by its place plus one (0: none),
+// another collider on the same transform, so that a moved transform leads to its colliders' places.
 struct ColliderWatch {
     const Transform* transform;
     std::uint32_t seen;
+    std::uint32_t next = 0;
+};
+
+// What a sync compares of a collider whose transform moved, in the same places as the watches: the Box2D body it is
+// joined to (null: it stands alone, its shape given in world space) and the collider-to-frame map its pieces came
+// from. A sync that finds the map as it was reads nothing of the record: the colliders of a carried figure, which
+// move with their body, are looked at in a few lines of these.
+struct ColliderPose {
+    const b2Body* body = nullptr;
+    Affine2 built;
 };
 
 // The bodies and colliders that stand on one watched transform, found by the transform: a sync after a few things
 // moved goes from each moved transform straight to its records, without a look at its object's components.
 struct TransformRecords {
     const Transform* transform = nullptr; // null: a free place of the table
-    ObjectId id = 0;                      // the transform's, which places it in the table
+    std::uint32_t key = 0;                // the transform's slot (Transform::Slot), which places it in the table
+    std::uint32_t colliders = 0;          // the first collider's place plus one, each watch naming the next
     BodyRecord* bodies = nullptr;         // the first, each naming the next
-    ColliderRecord* colliders = nullptr;
 };
 
-// Open addressing by the transform's id, linear probing, a power of two in size and at most half full; a place
-// freed moves the entries after it back, so that no search ever passes a hole. It only grows. Ids are handed out one
-// after another, and the things a load makes together are added and removed together: a run of ids lies in one
-// stretch of the table, so that a load or an unload walks it in order. The stretches themselves are spread by a
-// multiplicative hash, so that old long-lived ids and new ones do not pile up on the same entries.
+// Open addressing by the transform's slot in the table of versions, linear probing, a power of two in size and at most
+// half full; a place freed moves the entries after it back, so that no search ever passes a hole. It only grows.
+// Slots are handed out one after another (a freed one to the next transform made), and the things a load makes
+// together are added and removed together: a run of slots lies in one stretch of the table, so that a load or an
+// unload walks it in order. The stretches themselves are spread by a multiplicative hash, so that old long-lived
+// transforms and new ones do not pile up on the same entries.
 class TransformTable {
 public:
     TransformRecords* Find(const Transform* t) {
         if (entries_.empty())
             return nullptr;
-        for (std::size_t i = Home(IdOf(t));; i = (i + 1) & Mask()) {
+        for (std::size_t i = Home(KeyOf(t));; i = (i + 1) & Mask()) {
             if (entries_[i].transform == t)
                 return &entries_[i];
             if (!entries_[i].transform)
@@ -177,15 +188,14 @@ public:
     std::size_t Size() const { return count_; }
 
 private:
-    static ObjectId IdOf(const Transform* t);
+    static std::uint32_t KeyOf(const Transform* t);
     std::size_t Mask() const { return entries_.size() - 1; }
     static constexpr unsigned BlockBits = 6;
-    std::size_t Home(ObjectId id) const {
-        const auto block =
-            static_cast<std::uint32_t>(static_cast<std::uint64_t>(static_cast<std::uint32_t>(id)) >> BlockBits);
+    std::size_t Home(std::uint32_t key) const {
+        const std::uint32_t block = key >> BlockBits;
         const unsigned bits = static_cast<unsigned>(std::countr_zero(entries_.size()));
         const std::size_t run = bits > BlockBits ? (block * 0x9E3779B1u) >> (32 - (bits - BlockBits)) : 0;
-        return ((run << BlockBits) | (static_cast<std::size_t>(id) & ((std::size_t{1} << BlockBits) - 1))) & Mask();
+        return ((run << BlockBits) | (static_cast<std::size_t>(key) & ((std::size_t{1} << BlockBits) - 1))) & Mask();
     }
     std::vector<TransformRecords> entries_;
     std::size_t count_ = 0;
@@ -296,6 +306,7 @@ struct PhysicsWorld2D final : b2ContactListener, b2ContactFilter, b2DestructionL
     std::vector<std::unique_ptr<BodyRecord>> bodies;
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
     std::vector<ColliderWatch> colliderWatches;    // one a collider, in the same places
+    std::vector<ColliderPose> colliderPoses;       // one a collider, in the same places
     TransformTable onTransform;                    // the records on each watched transform
     std::vector<BodySearch> bodySearches;          // one a body, in the same places
     std::vector<ColliderRecord*> triggerColliders; // the colliders that are triggers, so a step passes over the rest
@@ -340,7 +351,9 @@ private:
     void Join(ColliderRecord& c, BodyRecord* body);
     void Rebuild(ColliderRecord& c, const Affine2& rel);
     void SyncBody(BodyRecord& b);
-    void SyncCollider(ColliderRecord& c, bool anyDirty, bool hierarchyMoved);
+    void SyncCollider(std::size_t slot, bool anyDirty, bool hierarchyMoved);
+    // The link that names the collider at a place: its transform's first, or the watch of the one before it there.
+    std::uint32_t* LinkTo(std::size_t slot);
     void DestroyFixtures(ColliderRecord& c);
     void NoteBuilt(ColliderRecord& c);
     void BuildJoint(Joint2D& j);
