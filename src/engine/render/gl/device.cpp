@@ -371,9 +371,9 @@ const Program& ProgramFor(std::string_view shader, const std::set<std::string>* 
 // What a batch drawn with the material takes of it, worked out again only when the material changed or the context is
 // another: the values every batch starts from, as looking each up in its values gives them, and its program, found
 // when first asked for (a mask's stencil is drawn with a program of its own).
-Material::Drawn& DrawnOf(const Material& m) {
+Material::Drawn& DrawnOf(const Material& m, std::uint32_t context) {
     Material::Drawn& d = m.DrawnKept();
-    if (d.changes == m.Changes() && d.context == S().generation)
+    if (d.changes == m.Changes() && d.context == context)
         return d;
     d = {};
     if (const MaterialValues& v = m.Values(); !v.IsEmpty()) {
@@ -387,7 +387,7 @@ Material::Drawn& DrawnOf(const Material& m) {
             d.mainTex = v.GetTexture(MaterialProperties::MainTex);
     }
     d.changes = m.Changes();
-    d.context = S().generation;
+    d.context = context;
     return d;
 }
 
@@ -635,6 +635,9 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
     const Program* current = nullptr;
     GLuint bound = 0;
     bool anyBound = false;
+    // Consecutive batches mostly share a material, which no batch changes.
+    const Material* lastMaterial = nullptr;
+    Material::Drawn* lastDrawn = nullptr;
     for (const DrawBatch& b : list.batches) {
         fetchBatch(static_cast<std::size_t>(&b - list.batches.data()) + FetchAheadBatches);
         if (b.kind == DrawBatch::Kind::ClearStencil) {
@@ -646,7 +649,11 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
             continue;
         const bool mask = b.kind == DrawBatch::Kind::WriteStencil;
         const Program* program = nullptr;
-        Material::Drawn* drawn = b.material ? &DrawnOf(*b.material) : nullptr;
+        if (b.material != lastMaterial) {
+            lastMaterial = b.material;
+            lastDrawn = b.material ? &DrawnOf(*b.material, s.generation) : nullptr;
+        }
+        Material::Drawn* drawn = lastDrawn;
         if (mask) {
             if (!s.maskProgram)
                 s.maskProgram = &ProgramFor("Sprites/Default", nullptr, true);
