@@ -65,31 +65,73 @@ public:
     static Material* DefaultSprite();
 
     const std::string& Shader() const { return shader_; }
-    void SetShader(std::string name) { shader_ = std::move(name); }
+    void SetShader(std::string name) {
+        shader_ = std::move(name);
+        ++changes_;
+    }
     int RenderQueue() const { return queue_; }
     void SetRenderQueue(int queue) { queue_ = queue; }
 
-    void EnableKeyword(const std::string& k) { keywords_.insert(k); }
-    void DisableKeyword(const std::string& k) { keywords_.erase(k); }
+    void EnableKeyword(const std::string& k) {
+        keywords_.insert(k);
+        ++changes_;
+    }
+    void DisableKeyword(const std::string& k) {
+        keywords_.erase(k);
+        ++changes_;
+    }
     bool IsKeywordEnabled(const std::string& k) const { return keywords_.count(k) != 0; }
     const std::set<std::string>& Keywords() const { return keywords_; }
 
-    void SetColor(std::string_view name, Color c) { values_.SetColor(PropertyToId(name), c); }
-    void SetColor(std::int32_t id, Color c) { values_.SetColor(id, c); }
+    void SetColor(std::string_view name, Color c) { SetColor(PropertyToId(name), c); }
+    void SetColor(std::int32_t id, Color c) {
+        values_.SetColor(id, c);
+        ++changes_;
+    }
     Color GetColor(std::string_view name) const { return values_.GetColor(PropertyToId(name)); }
     Color GetColor(std::int32_t id) const { return values_.GetColor(id); }
-    void SetFloat(std::string_view name, float f) { values_.SetFloat(PropertyToId(name), f); }
-    void SetFloat(std::int32_t id, float f) { values_.SetFloat(id, f); }
+    void SetFloat(std::string_view name, float f) { SetFloat(PropertyToId(name), f); }
+    void SetFloat(std::int32_t id, float f) {
+        values_.SetFloat(id, f);
+        ++changes_;
+    }
     float GetFloat(std::string_view name) const { return values_.GetFloat(PropertyToId(name)); }
     float GetFloat(std::int32_t id) const { return values_.GetFloat(id); }
-    void SetTexture(std::string_view name, Ref<Texture> t) { values_.SetTexture(PropertyToId(name), t); }
-    void SetVector(std::string_view name, Vec4 v) { values_.SetVector(PropertyToId(name), v); }
-    void SetTexture(std::int32_t id, Ref<Texture> t) { values_.SetTexture(id, t); }
+    void SetTexture(std::string_view name, Ref<Texture> t) { SetTexture(PropertyToId(name), t); }
+    void SetVector(std::string_view name, Vec4 v) {
+        values_.SetVector(PropertyToId(name), v);
+        ++changes_;
+    }
+    void SetTexture(std::int32_t id, Ref<Texture> t) {
+        values_.SetTexture(id, t);
+        ++changes_;
+    }
     Ref<Texture> GetTexture(std::string_view name) const { return values_.GetTexture(PropertyToId(name)); }
     bool HasProperty(std::string_view name) const;
     const MaterialValues& Values() const { return values_; }
 
+    // Grows whenever its shader, its keywords or any of its values is set: what was worked out of them holds while it
+    // stands.
+    std::uint32_t Changes() const { return changes_; }
+    // What the drawing takes of it, worked out once while its changes stand rather than looked up in its values for
+    // every batch drawn with it: the values a batch starts from before a renderer's own overrides, and the drawing
+    // backend's program for its shader and keywords, in the drawing context it names (the backend's, gl/device.cpp).
+    struct Drawn {
+        std::uint32_t changes = 0; // its Changes() when worked out; 0 for never, as they start at 1
+        std::uint32_t context = 0; // none
+        const void* program = nullptr;
+        Color tint = Color::White();
+        Vec4 rect{0, 0, 1, 1};
+        float level = 1, angle = 0, radian = 0;
+        bool hasMainTex = false;
+        Ref<Texture> mainTex;
+    };
+    Drawn& DrawnKept() const { return drawn_; }
+
 private:
+    // Read for every batch drawn with it, so first.
+    mutable Drawn drawn_;
+    std::uint32_t changes_ = 1;
     std::string shader_;
     int queue_ = 3000;
     std::set<std::string> keywords_;

@@ -161,6 +161,9 @@ private:
     TextureFormat format_ = TextureFormat::RGBA32;
     TextureWrap wrap_ = TextureWrap::Clamp;
     TextureFilter filter_ = TextureFilter::Bilinear;
+    // Next to its size, which the drawing reads with them for every batch that shows it.
+    std::uint32_t version_ = 1;
+    mutable std::uint32_t gpu_ = 0, gpuVersion_ = 0, gpuContext_ = 0;
     // Either copy may be missing while the other holds the pixels; when both are held they are equal.
     mutable std::vector<Color32> pixels_;
     mutable std::vector<std::uint8_t> packed_;
@@ -168,8 +171,6 @@ private:
     mutable bool dropAfterUpload_ = false;
     // A loaded picture, whose pixels are kept packed after the upload until someone sets one.
     mutable bool packAfterUpload_ = false;
-    std::uint32_t version_ = 1;
-    mutable std::uint32_t gpu_ = 0, gpuVersion_ = 0, gpuContext_ = 0;
     mutable std::shared_ptr<PendingPixels> pending_;
 };
 

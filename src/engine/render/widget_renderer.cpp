@@ -149,9 +149,18 @@ RectTransform* WidgetRenderer::RectOn() const {
     return rect_;
 }
 
+std::uint32_t WidgetRenderer::TransformVersion(std::uint32_t known) const {
+    if (slotKnown_ && known != 0 && Transform::Versions()[slot_] == known)
+        return known;
+    const Transform& t = GetTransform();
+    slot_ = t.Slot();
+    slotKnown_ = true;
+    return t.Version();
+}
+
 bool WidgetRenderer::Flattened() const {
     // A scale set anywhere above, or a new parent, raises the version of every transform below.
-    if (const std::uint32_t version = GetTransform().Version(); version != flatVersion_) {
+    if (const std::uint32_t version = TransformVersion(flatVersion_); version != flatVersion_) {
         flat_ = false;
         for (const Transform* t = &GetTransform(); t && !flat_; t = t->Parent())
             flat_ = t->LocalScale().x == 0 || t->LocalScale().y == 0;
@@ -244,7 +253,7 @@ const Texture* WidgetRenderer::TextPicture(const Text& text, float scale) const 
     return text_.Get();
 }
 
-bool WidgetRenderer::QuadNow(QuadFrom& q, Mat4& pose) const {
+bool WidgetRenderer::QuadNow(QuadFrom& q, Mat4* pose) const {
     static_assert(sizeof(QuadFrom) == 4 * 8 + 4 * 4 + 8 * 4, "compared bit for bit: no padding");
     if (ClipRect::AnyLive()) // whatever is drawn below a clip is cut to it
         return false;
@@ -265,8 +274,12 @@ bool WidgetRenderer::QuadNow(QuadFrom& q, Mat4& pose) const {
     q.canvas = canvas;
     q.rect = rectTransform;
     q.color = ClampedColor32(graphic->color.WithAlpha(opacity));
-    pose = GetTransform().LocalToWorld();
-    q.version = GetTransform().Version();
+    if (pose) {
+        *pose = GetTransform().LocalToWorld();
+        q.version = GetTransform().Version();
+    } else {
+        q.version = TransformVersion(kept_.from.version);
+    }
     const Rect r = rectTransform->LocalRect();
     Rect at;
     Vec2 uvMin{0, 0}, uvMax{1, 1};
@@ -316,14 +329,13 @@ bool WidgetRenderer::BuildsAsKept(std::uint64_t stamp) const {
     if (stamp == 0 || stamp != kept_.stamp)
         return false;
     QuadFrom q;
-    Mat4 pose;
-    return QuadNow(q, pose) && std::memcmp(&q, &kept_.from, sizeof q) == 0;
+    return QuadNow(q, nullptr) && std::memcmp(&q, &kept_.from, sizeof q) == 0;
 }
 
 void WidgetRenderer::BuildGeometry(Geometry& out) const {
     keptNow_ = false;
     QuadFrom q;
-    if (Mat4 pose; QuadNow(q, pose)) {
+    if (Mat4 pose; QuadNow(q, &pose)) {
         if (kept_.stamp == 0 || std::memcmp(&q, &kept_.from, sizeof q) != 0) {
             // Its corners, as the quad below works them out.
             const Rect at{q.at[0], q.at[1], q.at[2], q.at[3]};

@@ -69,6 +69,12 @@ private:
     mutable std::uint64_t rectsSeen_ = ~std::uint64_t{0};
     mutable std::uint32_t flatVersion_ = 0; // none yet: versions start at 1
     mutable bool flat_ = false;
+    // Its transform's version, as its Version gives it: read from the transform's entry in the table of versions
+    // while that shows `known`, a version read through the transform before, so that a walk over widgets that stand
+    // reads no transform; through the transform otherwise. Its slot is its transform's for as long as both live.
+    std::uint32_t TransformVersion(std::uint32_t known) const;
+    mutable std::uint32_t slot_ = 0;
+    mutable bool slotKnown_ = false;
     // The picture or font the graphic names, as the class it is drawn as, kept while the graphic of the same kind
     // names the same living object: a reference names one object for as long as it lives.
     template <class T>
@@ -93,7 +99,8 @@ private:
     // What it draws now, when that is one quad that can be kept, and its pose as the building reads it, before its
     // rectangle (which a layout may move). False for anything else, with what it read read as the building reads it,
     // so that the building then goes on as it always did; nothing is read past what tells.
-    bool QuadNow(QuadFrom& q, Mat4& pose) const;
+    // A caller that only compares what it is built from passes no pose, and its transform is read only when it moved.
+    bool QuadNow(QuadFrom& q, Mat4* pose) const;
     struct KeptQuad {
         std::uint64_t stamp = 0; // none yet
         QuadFrom from{};

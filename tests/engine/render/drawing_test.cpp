@@ -634,6 +634,53 @@ TEST_F(Drawing, AMaterialDrawsWithTheProgramItsShaderAndKeywordsAskForAfterEvery
     }
 }
 
+// What a material's batches take of its values is worked out once while they stand: after each way of setting them
+// the square is drawn as a copy of the material never drawn before draws it, and not as it was.
+TEST_F(Drawing, AMaterialsValuesAreTakenAfreshAfterEveryChange) {
+    auto& square = Square("A", {255, 255, 255, 255}, {0, 0, 0});
+    Ref<Material> material = Material::Create("Sprites/Level");
+    material->SetFloat("_Level", 0.5f);
+    square.SetSharedMaterial(material);
+    Ref<Sprite> blue = Solid(Blue);
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"its colour set",
+         [&] {
+             material->SetColor("_Color", {0.5f, 1, 1, 1});
+         }},
+        {"its level set", [&] { material->SetFloat(MaterialProperties::Level, 0.75f); }},
+        {"its rectangle set",
+         [&] {
+             material->SetVector("_localRectangle", {0, 0, 1, 0.5f});
+         }},
+        {"its angle set", [&] { material->SetFloat("_Angle", 0.5f); }},
+        {"its bend set", [&] { material->SetFloat("_Radian", 45); }},
+        {"its colour set by id",
+         [&] {
+             material->SetColor(MaterialProperties::Color, {1, 0.5f, 1, 1});
+         }},
+        {"a picture of its own given", [&] { material->SetTexture("_MainTex", blue->GetTexture()); }},
+        {"that picture destroyed", [&] { DestroyImmediate(*blue->GetTexture()); }},
+        {"its shader set", [&] { material->SetShader("Sprites/Default"); }},
+    };
+    camera->Render();
+    std::vector<Color32> before = target->ReadPixels();
+    for (const Change& c : changes) {
+        c.make();
+        camera->Render();
+        const std::vector<Color32> kept = target->ReadPixels();
+        square.SetSharedMaterial(Ref<Material>(Material::Create(*material)));
+        camera->Render();
+        EXPECT_EQ(kept, target->ReadPixels()) << c.what;
+        EXPECT_NE(kept, before) << c.what << " changes the picture";
+        square.SetSharedMaterial(material);
+        before = kept;
+    }
+}
+
 // The level shader measures within the sprite's own part of its texture, keeps the cut level in the world however
 // the sprite is turned, and bends it up towards the sides.
 TEST_F(Drawing, TheLevelShaderCutsLevelInTheWorldWithinTheSpritesOwnPart) {

@@ -680,6 +680,48 @@ TEST_F(KeptLists, TheOverlayWrittenOverIsTheOverlayBuiltAfresh) {
          },
          true},
         {"a widget's fill shrank", [&] { play.SetFillAmount(0.5f); }, true},
+        {"a widget moved behind its widget's back",
+         [&] {
+             play.GetTransform().SetLocalPosition({30, 50, 0});
+         },
+         true},
+        {"a widget flattened",
+         [&] {
+             back.GetTransform().SetLocalScale({0, 1, 1});
+         },
+         false},
+        {"a widget unflattened",
+         [&] {
+             back.GetTransform().SetLocalScale({1, 1, 1});
+         },
+         false},
+        {"a widget put under another",
+         [&] {
+             auto& o = Make("Badge", &play.Owner());
+             o.Add<RectTransform>().SetSizeDelta({10, 10});
+             o.Add<Image>().sprite = blue;
+         },
+         false},
+        {"the widget above it moved behind its widget's back",
+         [&] {
+             play.GetTransform().SetLocalPosition({40, 60, 0});
+         },
+         true},
+        {"the widget above it turned",
+         [&] {
+             play.GetTransform().SetLocalEulerAngles({0, 0, 10});
+         },
+         true},
+        {"the widget above it flattened",
+         [&] {
+             play.GetTransform().SetLocalScale({1, 0, 1});
+         },
+         false},
+        {"the widget above it unflattened",
+         [&] {
+             play.GetTransform().SetLocalScale({1, 1, 1});
+         },
+         false},
         {"a widget shows another sprite", [&] { back.sprite = blue; }, false},
         {"a toy in the room was switched off", [&] { toys[4]->SetEnabled(false); }, true},
         {"a toy in the room was switched on again", [&] { toys[4]->SetEnabled(true); }, true},

@@ -368,6 +368,29 @@ const Program& ProgramFor(std::string_view shader, const std::set<std::string>* 
     return p;
 }
 
+// What a batch drawn with the material takes of it, worked out again only when the material changed or the context is
+// another: the values every batch starts from, as looking each up in its values gives them, and its program, found
+// when first asked for (a mask's stencil is drawn with a program of its own).
+Material::Drawn& DrawnOf(const Material& m, std::uint32_t context) {
+    Material::Drawn& d = m.DrawnKept();
+    if (d.changes == m.Changes() && d.context == context)
+        return d;
+    d = {};
+    if (const MaterialValues& v = m.Values(); !v.IsEmpty()) {
+        d.tint = v.GetColor(MaterialProperties::Color, d.tint);
+        d.level = v.GetFloat(MaterialProperties::Level, d.level);
+        d.rect = v.GetVector(MaterialProperties::LocalRectangle, d.rect);
+        d.angle = v.GetFloat(MaterialProperties::Angle, d.angle);
+        d.radian = v.GetFloat(MaterialProperties::Radian, d.radian);
+        d.hasMainTex = v.HasTexture(MaterialProperties::MainTex);
+        if (d.hasMainTex)
+            d.mainTex = v.GetTexture(MaterialProperties::MainTex);
+    }
+    d.changes = m.Changes();
+    d.context = context;
+    return d;
+}
+
 // Puts data into the bound buffer, keeping its storage while the data fits: new storage each frame would cost the
 // driver an allocation a frame. It grows by half again, so a list that grows a little does not grow it each time.
 void Fill(GLenum kind, std::size_t& capacity, const void* data, std::size_t bytes) {
@@ -600,12 +623,8 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
         if (const auto* t = reinterpret_cast<const char*>(b.texture))
             for (std::size_t offset = 0; offset < std::min<std::size_t>(sizeof(Texture), 256); offset += 64)
                 __builtin_prefetch(t + offset);
-        if (b.material) {
-            __builtin_prefetch(b.material);
-            const auto* values = reinterpret_cast<const char*>(&b.material->Values());
-            for (std::size_t offset = 0; offset < sizeof(MaterialValues); offset += 64)
-                __builtin_prefetch(values + offset);
-        }
+        if (b.material)
+            __builtin_prefetch(&b.material->DrawnKept());
     };
     for (std::size_t i = 0; i < FetchAheadBatches; ++i)
         fetchBatch(i);
@@ -614,10 +633,11 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
     // drawn; the first draw binds its own texture whatever the uploads left bound.
     Writes writes = Writes::Unknown;
     const Program* current = nullptr;
-    const Material* lastMaterial = nullptr;
-    const Program* lastProgram = nullptr;
     GLuint bound = 0;
     bool anyBound = false;
+    // Consecutive batches mostly share a material, which no batch changes.
+    const Material* lastMaterial = nullptr;
+    Material::Drawn* lastDrawn = nullptr;
     for (const DrawBatch& b : list.batches) {
         fetchBatch(static_cast<std::size_t>(&b - list.batches.data()) + FetchAheadBatches);
         if (b.kind == DrawBatch::Kind::ClearStencil) {
@@ -629,16 +649,19 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
             continue;
         const bool mask = b.kind == DrawBatch::Kind::WriteStencil;
         const Program* program = nullptr;
+        if (b.material != lastMaterial) {
+            lastMaterial = b.material;
+            lastDrawn = b.material ? &DrawnOf(*b.material, s.generation) : nullptr;
+        }
+        Material::Drawn* drawn = lastDrawn;
         if (mask) {
             if (!s.maskProgram)
                 s.maskProgram = &ProgramFor("Sprites/Default", nullptr, true);
             program = s.maskProgram;
-        } else if (b.material == lastMaterial) {
-            program = lastProgram;
         } else {
-            program = &ProgramFor(b.material->Shader(), &b.material->Keywords(), false);
-            lastMaterial = b.material;
-            lastProgram = program;
+            if (!drawn->program)
+                drawn->program = &ProgramFor(b.material->Shader(), &b.material->Keywords(), false);
+            program = static_cast<const Program*>(drawn->program);
         }
         const Program& p = *program;
         Program::Uniforms& held = p.set;
@@ -646,15 +669,15 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
         const Texture* texture = b.texture;
         float level = 1, angle = 0, radian = 0;
         Vec4 rect{0, 0, 1, 1};
-        if (b.material && !b.material->Values().IsEmpty()) {
-            const MaterialValues& v = b.material->Values();
-            tint = v.GetColor(MaterialProperties::Color, tint);
-            level = v.GetFloat(MaterialProperties::Level, level);
-            rect = v.GetVector(MaterialProperties::LocalRectangle, rect);
-            angle = v.GetFloat(MaterialProperties::Angle, angle);
-            radian = v.GetFloat(MaterialProperties::Radian, radian);
-            if (Ref<Texture> t = v.GetTexture(MaterialProperties::MainTex))
-                texture = t.Get();
+        if (drawn) {
+            tint = drawn->tint;
+            level = drawn->level;
+            rect = drawn->rect;
+            angle = drawn->angle;
+            radian = drawn->radian;
+            if (drawn->hasMainTex)
+                if (Ref<Texture> t = drawn->mainTex)
+                    texture = t.Get();
         }
         if (b.overrides) {
             tint = b.overrides->GetColor(MaterialProperties::Color, tint);
