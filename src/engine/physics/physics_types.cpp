@@ -20,6 +20,9 @@ MW_STRUCT(JointAngleLimits2D, min, max);
 
 MW_COMPONENT(PhysicsMaterial2D, Object, bounciness, friction);
 
+// Told to the simulation, which keeps a copy of them in the body's record.
+void KeepConstraints(BodyRecord& record, std::uint8_t constraints);
+
 MW_REGISTER(Rigidbody2D, Behaviour) {
     type.Field<&Rigidbody2D::bodyType_>("bodyType").Private();
     type.Field<&Rigidbody2D::sharedMaterial_>("sharedMaterial").Private();
@@ -32,7 +35,12 @@ MW_REGISTER(Rigidbody2D, Behaviour) {
     type.Field<&Rigidbody2D::collisionDetectionMode_>("collisionDetectionMode").Private();
     type.Field<&Rigidbody2D::sleepMode_>("sleepMode").Private();
     type.Field<&Rigidbody2D::interpolation_>("interpolation").Private();
-    type.Field<&Rigidbody2D::constraints_>("constraints").Private();
+    // A step reads the constraints from the body's record, which keeps them as they are written here too.
+    type.Field<&Rigidbody2D::constraints_>("constraints").Private().Notifies([](void* declaring) {
+        const auto& body = *static_cast<const Rigidbody2D*>(declaring);
+        if (body.record_)
+            KeepConstraints(*body.record_, body.constraints_);
+    });
 }
 
 MW_REGISTER(Collider2D, Behaviour) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/transform.hpp"
+#include "engine/reflect/json.hpp"
 #include "physics_fixture.hpp"
 
 namespace Mirrowen::Engine::PhysicsTesting {
@@ -137,6 +138,70 @@ TEST_F(Simulation, FrozenAxesFollowEveryChangeFromTheNextStepOn) {
         EXPECT_GT(b.GetTransform().Position().x, now.x + 0.01f);
         EXPECT_GT(b.GetTransform().Position().y, now.y + 0.01f);
         b.Owner().SetActive(false);
+    }
+}
+
+// However the constraints come to be what they are, the next step holds what they say: written as a field (a load, a
+// copy, an animation), copied with the object, or set while the body was out of the world.
+TEST_F(Simulation, FrozenAxesHoldHoweverTheConstraintsWereWritten) {
+    using namespace RigidbodyConstraints2D;
+    Physics2D::SetGravity({3, -9.81f});
+    struct Case {
+        const char* name;
+        std::uint8_t constraints;
+        Rigidbody2D& (*freeze)(Rigidbody2D& body, std::uint8_t constraints);
+    };
+    for (const Case& c : {
+             Case{"written as a field", FreezePositionX,
+                  [](Rigidbody2D&b, std::uint8_t k) -> Rigidbody2D& {
+                      ObjectFromJson("{\"constraints\":" + std::to_string(k) + "}", b);
+                      return b;
+                  }},
+             Case{"copied with the object", FreezePositionX,
+                  [](Rigidbody2D&b, std::uint8_t k) -> Rigidbody2D& {
+                      b.SetConstraints(k);
+                      b.Owner().SetActive(false);
+                      SceneObject* copy = SceneObject::Instantiate(b.Owner());
+                      copy->SetActive(true);
+                      return *copy->Get<Rigidbody2D>();
+                  }},
+             Case{"set while out of the world", FreezePositionX,
+                  [](Rigidbody2D&b, std::uint8_t k) -> Rigidbody2D& {
+                      b.Owner().SetActive(false);
+                      b.SetConstraints(k);
+                      b.Owner().SetActive(true);
+                      return b;
+                  }},
+             Case{"written as a field while out of the world", FreezePositionX,
+                  [](Rigidbody2D&b, std::uint8_t k) -> Rigidbody2D& {
+                      b.Owner().SetActive(false);
+                      ObjectFromJson("{\"constraints\":" + std::to_string(k) + "}", b);
+                      b.Owner().SetActive(true);
+                      return b;
+                  }},
+             Case{"written free again as a field", 0,
+                  [](Rigidbody2D&b, std::uint8_t k) -> Rigidbody2D& {
+                      b.SetConstraints(FreezePosition);
+                      ObjectFromJson("{\"constraints\":" + std::to_string(k) + "}", b);
+                      return b;
+                  }},
+         }) {
+        SCOPED_TRACE(c.name);
+        Rigidbody2D& first = Body(std::string("B ") + c.name, {0, 50});
+        RunFor(0.1f);
+        Rigidbody2D& b = c.freeze(first, c.constraints);
+        ASSERT_EQ(b.Constraints(), c.constraints);
+        RunFor(0.1f);
+        const Vec3 at = b.GetTransform().Position();
+        RunFor(0.3f);
+        const Vec3 now = b.GetTransform().Position();
+        if (c.constraints & FreezePositionX)
+            EXPECT_FLOAT_EQ(now.x, at.x);
+        else
+            EXPECT_GT(now.x, at.x + 0.01f);
+        EXPECT_LT(now.y, at.y - 0.01f);
+        b.Owner().SetActive(false);
+        first.Owner().SetActive(false);
     }
 }
 

@@ -280,6 +280,7 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
     std::unique_ptr<BodyRecord> rec = Reuse(spareBodies);
     rec->rb = &rb;
     rec->ref = Ref<Rigidbody2D>(&rb);
+    rec->constraints = rb.Constraints();
     rec->transform = &rb.GetTransform();
     rec->transform->Watch();
     TransformRecords& on = onTransform.Get(rec->transform);
@@ -451,6 +452,7 @@ void PhysicsWorld2D::DestroyFixtures(ColliderRecord& c) {
             frame->DestroyFixture(f);
     c.fixtures.clear();
     c.pieces.clear();
+    c.piece = nullptr;
     c.shapes = ++pieceBuilds;
 }
 
@@ -527,6 +529,7 @@ void PhysicsWorld2D::Rebuild(ColliderRecord& c, const Affine2& rel) {
         def.shape = s.shape;
         c.fixtures.push_back(frame->CreateFixture(&def));
     }
+    c.piece = c.fixtures.size() == 1 && c.pieces.size() == 1 ? &c.pieces.front() : nullptr;
     NoteBuilt(c);
     if (c.body)
         c.body->massDirty = massesDirty = true;
@@ -534,6 +537,8 @@ void PhysicsWorld2D::Rebuild(ColliderRecord& c, const Affine2& rel) {
 
 const ShapePiece* PhysicsWorld2D::PieceOf(const b2Fixture* f) const {
     const ColliderRecord* c = RecordOf(f);
+    if (c->piece)
+        return c->piece;
     for (std::size_t i = 0; i < c->fixtures.size(); ++i)
         if (c->fixtures[i] == f)
             return &c->pieces[i];
@@ -794,7 +799,7 @@ void PhysicsWorld2D::Step() {
                 b->body->SetAwake(true);
     }
     for (auto& b : bodies) {
-        const std::uint8_t frozen = b->frozen = b->rb->Constraints();
+        const std::uint8_t frozen = b->frozen = b->constraints;
         if (frozen & RigidbodyConstraints2D::FreezePosition) {
             b->heldPos = FromB2(b->body->GetPosition());
             b2Vec2 v = b->body->GetLinearVelocity();

@@ -54,6 +54,9 @@ struct BodyRecord {
     // Its body's constraints as the step began: nothing that runs between then and the write-back after the solver
     // may change them, so the write-back reads them here rather than from the body.
     std::uint8_t frozen = 0;
+    // Its body's constraints as they stand, told by the body whenever they are set or written, so that a step reads
+    // them here rather than from every body.
+    std::uint8_t constraints = 0;
     std::uint32_t seen = 0; // the transform version the body last matched
     bool massDirty = true;
     Vec2 heldPos;                          // before the step, of a body with a frozen axis
@@ -61,6 +64,9 @@ struct BodyRecord {
     std::size_t slot = 0;                  // its place among the world's bodies, so it leaves at once
     BodyRecord* nextOnTransform = nullptr; // another body on the same transform
 };
+
+// Keeps the constraints of the body whose record it is, as they are written through the registry.
+void KeepConstraints(BodyRecord& record, std::uint8_t constraints);
 
 // Where a body stood when triggers last looked for neighbours, kept apart from its record, one a body in the same
 // places, so that a step that asks which bodies moved reads a short list and each body's pose alone.
@@ -89,13 +95,20 @@ struct ColliderRecord {
     MW_RECORD_PLACES
     // What a step reads of every touching pair, on the record's first two lines: the first as the pairs are found
     // and told, the second once a step as they are told; and on the second, what the write-back after the solver
-    // looks at.
+    // looks at. A query reads the first alone of each collider it meets, and the piece it names.
     ObjectId id = 0;
-    BodyRecord* body = nullptr;      // the body it joined; null for a standalone collider
-    b2Body* frame = nullptr;         // the Box2D body its fixtures are on: its body's, or its own
-    Ref<Collider2D> ref;             // to it, made once: a step names it in every pair of the collider
-    Ref<Rigidbody2D> bodyRef;        // to the body it joined, or empty
-    std::vector<Receiver> receivers; // of its contacts, looked at once a step
+    // Its object's layer as queries last read it, and the count of layer changes it was read at: while no layer
+    // has been set anywhere since, a query reads it here rather than from the object.
+    int layer = 0;
+    BodyRecord* body = nullptr; // the body it joined; null for a standalone collider
+    b2Body* frame = nullptr;    // the Box2D body its fixtures are on: its body's, or its own
+    Ref<Collider2D> ref;        // to it, made once: a step names it in every pair of the collider
+    Ref<Rigidbody2D> bodyRef;   // to the body it joined, or empty
+    Collider2D* collider = nullptr;
+    std::uint64_t layerAt = ~0ull;
+    // Its only piece while it is built of one fixture (as most are), so that a query goes from the fixture to its
+    // piece without a look at the lists below; null otherwise.
+    const ShapePiece* piece = nullptr;
     std::uint64_t receiversStep = 0; // the step its receivers were last asked for at
     // What the receivers of a collider joined to a body were gathered from: the sum of the counts of components
     // coming and going and of objects starting or stopping to stand, which grows with either. They are kept from
@@ -103,17 +116,13 @@ struct ColliderRecord {
     // again once it does not (or while the list is lent out to the handlers).
     std::uint64_t receiversFrom = 0;
     bool receiversKept = false;
-    bool dirty = true;              // its fixtures are to be built again at the next sync
-    std::size_t slot = 0;           // its place among the world's colliders, and among their watches and poses
-    Transform* transform = nullptr; // its object's, which stays the object's for good
-    Collider2D* collider = nullptr;
-    std::uint32_t shapes = 0;   // which build of its fixtures these are, unique in the world
-    b2Body* own = nullptr;      // a standalone collider's static body
-    std::size_t memberSlot = 0; // its place among its body's members
-    // Its object's layer as queries last read it, and the count of layer changes it was read at: while no layer
-    // has been set anywhere since, a query reads it here rather than from the object.
-    int layer = 0;
-    std::uint64_t layerAt = ~0ull;
+    bool dirty = true;               // its fixtures are to be built again at the next sync
+    std::uint32_t shapes = 0;        // which build of its fixtures these are, unique in the world
+    std::size_t slot = 0;            // its place among the world's colliders, and among their watches and poses
+    Transform* transform = nullptr;  // its object's, which stays the object's for good
+    std::vector<Receiver> receivers; // of its contacts, looked at once a step
+    b2Body* own = nullptr;           // a standalone collider's static body
+    std::size_t memberSlot = 0;      // its place among its body's members
     int Layer() {
         if (const std::uint64_t now = SceneObject::LayerChangeCount(); now != layerAt) {
             layer = collider->Owner().Layer();
@@ -133,9 +142,10 @@ struct ColliderRecord {
     b2Body* Frame() const { return frame; }
 };
 static_assert(offsetof(BodyRecord, seen) + sizeof(BodyRecord::seen) <= 64 &&
+                  offsetof(ColliderRecord, piece) + sizeof(ColliderRecord::piece) <= 64 &&
                   offsetof(ColliderRecord, receiversStep) == 64 &&
-                  offsetof(ColliderRecord, shapes) + sizeof(ColliderRecord::shapes) <= 128,
-              "the fields a step reads lie on the records' first lines");
+                  offsetof(ColliderRecord, receivers) + sizeof(ColliderRecord::receivers) <= 128,
+              "the fields a step and a query read lie on the records' first lines");
 
 // What a sync looks at of each collider, kept apart from its record so that a sync in which little moved reads a
 // short list: its transform and the version of it the pieces were built for, and, by its place plus one (0: none),

@@ -25,10 +25,15 @@ void Rigidbody2D::WhenDestroyed() {
         w->RemoveBody(*this);
 }
 
+void KeepConstraints(BodyRecord& record, std::uint8_t constraints) {
+    record.constraints = constraints;
+}
+
 void Rigidbody2D::Apply() {
     if (!record_)
         return;
     b2Body* b = record_->body;
+    record_->constraints = constraints_;
     const b2BodyType type = bodyType_ == RigidbodyType2D::Dynamic     ? b2_dynamicBody
                             : bodyType_ == RigidbodyType2D::Kinematic ? b2_kinematicBody
                                                                       : b2_staticBody;
