@@ -253,6 +253,42 @@ TEST_F(Simulation, DrawnPoseLiesBetweenTheLastTwoSteps) {
     EXPECT_EQ(b.DrawnPosition(), b.GetTransform().Position().XY());
 }
 
+// A body that stops moving, however it stops, is drawn where it stands from its next step on, and one that moves
+// again is drawn between its steps again.
+TEST_F(Simulation, ABodyThatStopsIsDrawnWhereItStands) {
+    Physics2D::SetGravity({0, 0});
+    struct Case {
+        const char* name;
+        void (*stop)(Rigidbody2D&);
+        void (*start)(Rigidbody2D&);
+    };
+    for (const Case& c : {
+             Case{"made static", [](Rigidbody2D& b) { b.SetBodyType(RigidbodyType2D::Static); },
+                  [](Rigidbody2D& b) { b.SetBodyType(RigidbodyType2D::Dynamic); }},
+             Case{"put to sleep", [](Rigidbody2D& b) { b.Sleep(); }, [](Rigidbody2D& b) { b.WakeUp(); }},
+             Case{"taken out of the simulation", [](Rigidbody2D& b) { b.SetSimulated(false); },
+                  [](Rigidbody2D& b) { b.SetSimulated(true); }},
+         }) {
+        SCOPED_TRACE(c.name);
+        Rigidbody2D& b = Body(std::string("B ") + c.name, {0, 0});
+        b.SetInterpolation(RigidbodyInterpolation2D::Interpolate);
+        b.SetVelocity({1, 0});
+        RunFor(0.2f);
+        ASSERT_LT(b.DrawnPosition().x, b.GetTransform().Position().x); // drawn between its last two steps
+        c.stop(b);
+        RunFor(0.1f);
+        for (int i = 0; i < 3; ++i) {
+            Frames(1);
+            EXPECT_EQ(b.DrawnPosition(), b.GetTransform().Position().XY());
+        }
+        c.start(b);
+        b.SetVelocity({1, 0});
+        RunFor(0.2f);
+        EXPECT_LT(b.DrawnPosition().x, b.GetTransform().Position().x);
+        b.Owner().SetActive(false);
+    }
+}
+
 TEST_F(Simulation, DeactivationRemovesAndReparentingMovesColliders) {
     Physics2D::SetGravity({0, 0});
     Rigidbody2D& a = Body("A", {0, 0});

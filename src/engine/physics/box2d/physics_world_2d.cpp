@@ -280,7 +280,7 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
     std::unique_ptr<BodyRecord> rec = Reuse(spareBodies);
     rec->rb = &rb;
     rec->ref = Ref<Rigidbody2D>(&rb);
-    rec->constraints = rb.Constraints();
+    rec->world = this;
     rec->transform = &rb.GetTransform();
     rec->transform->Watch();
     TransformRecords& on = onTransform.Get(rec->transform);
@@ -301,6 +301,7 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
     massesDirty = true; // a new record's mass is to be set
     rec->slot = bodies.size();
     bodySearches.push_back({rec->body});
+    bodySteps.push_back({rb.Constraints()});
     bodies.push_back(std::move(rec));
     rb.Apply();
     if (rb.SleepMode() == RigidbodySleepMode2D::StartAsleep)
@@ -338,6 +339,8 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
     ++queryChanges;
     bodySearches[rec->slot] = bodySearches.back(); // as TakeOut moves the last record
     bodySearches.pop_back();
+    bodySteps[rec->slot] = bodySteps.back();
+    bodySteps.pop_back();
     Keep(spareBodies, TakeOut(bodies, rec));
     reattach = dirty = true;
 }
@@ -743,14 +746,25 @@ void PhysicsWorld2D::WriteBack() {
                 return x.depth != y.depth ? x.depth < y.depth : x.place < y.place;
             });
     }
+    // A body that stood still is passed over on its Box2D body and its entry of the step, its record left unread once
+    // its last pose is its pose now. The order's places are the bodies' own while it holds.
     for (const auto& placed : order) {
         BodyRecord* b = placed.body;
+        BodyStep& step = bodySteps[placed.place];
+        if (const b2Body* at = bodySearches[placed.place].body;
+            !at->IsEnabled() || at->GetType() == b2_staticBody || !at->IsAwake()) {
+            if (!step.settled) {
+                b->prevPos = b->currPos;
+                b->prevAngle = b->currAngle;
+                step.settled = true;
+            }
+            continue;
+        }
+        step.settled = false;
         b2Body* body = b->body;
         b->prevPos = b->currPos;
         b->prevAngle = b->currAngle;
-        if (!body->IsEnabled() || body->GetType() == b2_staticBody || !body->IsAwake())
-            continue;
-        if (const std::uint8_t frozen = b->frozen; frozen & RigidbodyConstraints2D::FreezePosition) {
+        if (const std::uint8_t frozen = step.frozen; frozen & RigidbodyConstraints2D::FreezePosition) {
             b2Vec2 p = body->GetPosition(), v = body->GetLinearVelocity();
             if (frozen & RigidbodyConstraints2D::FreezePositionX)
                 p.x = b->heldPos.x, v.x = 0;
@@ -798,9 +812,10 @@ void PhysicsWorld2D::Step() {
             if (b->body->GetType() == b2_dynamicBody)
                 b->body->SetAwake(true);
     }
-    for (auto& b : bodies) {
-        const std::uint8_t frozen = b->frozen = b->constraints;
+    for (std::size_t i = 0; i < bodySteps.size(); ++i) {
+        const std::uint8_t frozen = bodySteps[i].frozen = bodySteps[i].constraints;
         if (frozen & RigidbodyConstraints2D::FreezePosition) {
+            BodyRecord* b = bodies[i].get();
             b->heldPos = FromB2(b->body->GetPosition());
             b2Vec2 v = b->body->GetLinearVelocity();
             if (frozen & RigidbodyConstraints2D::FreezePositionX)

@@ -22,6 +22,7 @@ namespace Mirrowen::Engine {
 class Transform;
 
 struct ColliderRecord;
+struct PhysicsWorld2D;
 
 // A behaviour that hears a collider's contacts, and where it lies: while no component has been destroyed since it was
 // found, the behaviour stands, and is called without a look at the reference.
@@ -51,18 +52,25 @@ struct BodyRecord {
     Transform* transform = nullptr; // its object's, which stays the object's for good
     Vec2 prevPos, currPos;
     float prevAngle = 0, currAngle = 0; // radians
-    // Its body's constraints as the step began: nothing that runs between then and the write-back after the solver
-    // may change them, so the write-back reads them here rather than from the body.
-    std::uint8_t frozen = 0;
-    // Its body's constraints as they stand, told by the body whenever they are set or written, so that a step reads
-    // them here rather than from every body.
-    std::uint8_t constraints = 0;
-    std::uint32_t seen = 0; // the transform version the body last matched
+    std::uint32_t seen = 0;             // the transform version the body last matched
     bool massDirty = true;
     Vec2 heldPos;                          // before the step, of a body with a frozen axis
     std::vector<ColliderRecord*> members;  // the colliders joined to it
     std::size_t slot = 0;                  // its place among the world's bodies, so it leaves at once
     BodyRecord* nextOnTransform = nullptr; // another body on the same transform
+    PhysicsWorld2D* world = nullptr;       // whose record it is
+};
+
+// What every step reads of every body before and after the solver, kept apart from its record, one a body in the
+// same places, so that a step reads the records of the bodies that move or hold an axis and a short list for the
+// rest.
+struct BodyStep {
+    // Its body's constraints as they stand, told by the body whenever they are set or written.
+    std::uint8_t constraints = 0;
+    // They as the step began: nothing that runs between then and the write-back after the solver may change them,
+    // so the write-back reads them here rather than from the body.
+    std::uint8_t frozen = 0;
+    bool settled = false; // whether the record's last pose is its pose now, as a body that stood still leaves it
 };
 
 // Keeps the constraints of the body whose record it is, as they are written through the registry.
@@ -319,6 +327,7 @@ struct PhysicsWorld2D final : b2ContactListener, b2ContactFilter, b2DestructionL
     std::vector<ColliderPose> colliderPoses;       // one a collider, in the same places
     TransformTable onTransform;                    // the records on each watched transform
     std::vector<BodySearch> bodySearches;          // one a body, in the same places
+    std::vector<BodyStep> bodySteps;               // one a body, in the same places
     std::vector<ColliderRecord*> triggerColliders; // the colliders that are triggers, so a step passes over the rest
     // Records of colliders and bodies that left, kept with their lists' memory for the next to come: a collider
     // switched back on, or a thing taken out of a pool, allocates nothing.

@@ -26,14 +26,14 @@ void Rigidbody2D::WhenDestroyed() {
 }
 
 void KeepConstraints(BodyRecord& record, std::uint8_t constraints) {
-    record.constraints = constraints;
+    record.world->bodySteps[record.slot].constraints = constraints;
 }
 
 void Rigidbody2D::Apply() {
     if (!record_)
         return;
     b2Body* b = record_->body;
-    record_->constraints = constraints_;
+    KeepConstraints(*record_, constraints_);
     const b2BodyType type = bodyType_ == RigidbodyType2D::Dynamic     ? b2_dynamicBody
                             : bodyType_ == RigidbodyType2D::Kinematic ? b2_kinematicBody
                                                                       : b2_staticBody;
