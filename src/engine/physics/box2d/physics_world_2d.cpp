@@ -739,7 +739,7 @@ void PhysicsWorld2D::WriteBack() {
                 ++depth;
             if (!order.empty() && depth != order.front().depth)
                 nested = true;
-            order.push_back({depth, order.size(), b.get()});
+            order.push_back({depth, static_cast<std::uint32_t>(order.size())});
         }
         if (nested) // by depth, and bodies of one depth in the order they were added
             std::sort(order.begin(), order.end(), [](const auto& x, const auto& y) {
@@ -749,7 +749,7 @@ void PhysicsWorld2D::WriteBack() {
     // A body that stood still is passed over on its Box2D body and its entry of the step, its record left unread once
     // its last pose is its pose now. The order's places are the bodies' own while it holds.
     for (const auto& placed : order) {
-        BodyRecord* b = placed.body;
+        BodyRecord* b = bodies[placed.place].get(); // read only when it moved
         BodyStep& step = bodySteps[placed.place];
         if (const b2Body* at = bodySearches[placed.place].body;
             !at->IsEnabled() || at->GetType() == b2_staticBody || !at->IsAwake()) {

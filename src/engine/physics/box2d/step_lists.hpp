@@ -110,10 +110,10 @@ struct TriggerFixture {
 };
 
 struct PhysicsWorld2D::StepLists {
+    // Eight to a line, so that a step's walk over the order reads a few lines of it; the record is the place's.
     struct Placed {
         int depth;
-        std::size_t place; // among the bodies
-        BodyRecord* body;
+        std::uint32_t place; // among the bodies
     };
     std::vector<Placed> writeOrder;
     std::uint64_t orderBodies = ~0ull, orderHierarchy = ~0ull; // what the write order was worked out for
