@@ -20,7 +20,7 @@ MW_STRUCT(JointAngleLimits2D, min, max);
 
 MW_COMPONENT(PhysicsMaterial2D, Object, bounciness, friction);
 
-// Told to the simulation, which keeps a copy of them in the body's record.
+// Told to the simulation, which keeps a copy of them for its steps.
 void KeepConstraints(BodyRecord& record, std::uint8_t constraints);
 
 MW_REGISTER(Rigidbody2D, Behaviour) {
@@ -35,7 +35,7 @@ MW_REGISTER(Rigidbody2D, Behaviour) {
     type.Field<&Rigidbody2D::collisionDetectionMode_>("collisionDetectionMode").Private();
     type.Field<&Rigidbody2D::sleepMode_>("sleepMode").Private();
     type.Field<&Rigidbody2D::interpolation_>("interpolation").Private();
-    // A step reads the constraints from the body's record, which keeps them as they are written here too.
+    // A step reads the simulation's copy of the constraints, which follows them as they are written here too.
     type.Field<&Rigidbody2D::constraints_>("constraints").Private().Notifies([](void* declaring) {
         const auto& body = *static_cast<const Rigidbody2D*>(declaring);
         if (body.record_)

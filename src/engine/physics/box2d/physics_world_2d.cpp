@@ -749,18 +749,19 @@ void PhysicsWorld2D::WriteBack() {
     // A body that stood still is passed over on its Box2D body and its entry of the step, its record left unread once
     // its last pose is its pose now. The order's places are the bodies' own while it holds.
     for (const auto& placed : order) {
-        BodyRecord* b = bodies[placed.place].get(); // read only when it moved
         BodyStep& step = bodySteps[placed.place];
         if (const b2Body* at = bodySearches[placed.place].body;
             !at->IsEnabled() || at->GetType() == b2_staticBody || !at->IsAwake()) {
             if (!step.settled) {
-                b->prevPos = b->currPos;
-                b->prevAngle = b->currAngle;
+                BodyRecord& r = *bodies[placed.place];
+                r.prevPos = r.currPos;
+                r.prevAngle = r.currAngle;
                 step.settled = true;
             }
             continue;
         }
         step.settled = false;
+        BodyRecord* b = bodies[placed.place].get();
         b2Body* body = b->body;
         b->prevPos = b->currPos;
         b->prevAngle = b->currAngle;

@@ -73,7 +73,8 @@ struct BodyStep {
     bool settled = false; // whether the record's last pose is its pose now, as a body that stood still leaves it
 };
 
-// Keeps the constraints of the body whose record it is, as they are written through the registry.
+// Tells the world the constraints of the body whose record it is, as they stand once set or written through the
+// registry.
 void KeepConstraints(BodyRecord& record, std::uint8_t constraints);
 
 // Where a body stood when triggers last looked for neighbours, kept apart from its record, one a body in the same
