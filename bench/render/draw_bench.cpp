@@ -270,7 +270,9 @@ BENCHMARK(DrawFloor)->Name("draw/floor")->Unit(benchmark::kMicrosecond)->UseManu
 // Ours and the floor frame by frame in turn, each handed over to the driver and rasterised, so that a busy machine
 // (another program, the rasteriser's threads, the clock's speed) weighs on both alike: the fairest of the three for
 // their ratio. Both draw the same scene into the same target; ours writes over what moved since its own last drawing,
-// which is every sprite, as in draw/ours. `ours_us` and `floor_us` are the median frames' `engine_us`, `ratio` theirs.
+// which is every sprite, as in draw/ours. `ours_us` and `floor_us` are the median frames' `engine_us`, `ratio` theirs,
+// `ratio_of_rounds` the median of each round's ratio and `lists_kept` the share of ours' drawings that wrote over its
+// kept list.
 void DrawInTurn(benchmark::State& state) {
     Scene scene;
     Floor theFloor;
@@ -279,6 +281,7 @@ void DrawInTurn(benchmark::State& state) {
     const Mirrowen::Bench::GameThreadOnItsOwnCore apart;
     Split ours, floor;
     ours.Start();
+    const KeptListCounts listsBefore = CameraListCounts();
     int frame = 1;
     for (auto _ : state) {
         double took = 0;
@@ -301,10 +304,22 @@ void DrawInTurn(benchmark::State& state) {
         std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
         return v.empty() ? 0 : v[v.size() / 2] * 1e6;
     };
+    // Each round's ratio, of ours' frame to the floor's that followed it, which moves less than the medians' when the
+    // machine grows busier or quieter over the run: the rounds' median. A frame whose rest fell to zero or below (the
+    // thread taken off its core inside a driver's call) tells no ratio and is left out.
+    std::vector<double> rounds;
+    for (std::size_t i = 0; i < ours.engine.size() && i < floor.engine.size(); ++i)
+        if (ours.engine[i] > 0 && floor.engine[i] > 0)
+            rounds.push_back(ours.engine[i] / floor.engine[i]);
+    state.counters["ratio_of_rounds"] = median(rounds) / 1e6;
     const double oursUs = median(ours.engine), floorUs = median(floor.engine);
     state.counters["ours_us"] = oursUs;
     state.counters["floor_us"] = floorUs;
     state.counters["ratio"] = floorUs > 0 ? oursUs / floorUs : 0;
+    // The share of ours' drawings that wrote over the kept list: below 1, ours built its list afresh in some frames.
+    const KeptListCounts lists = CameraListCounts();
+    state.counters["lists_kept"] = static_cast<double>(lists.writtenOver - listsBefore.writtenOver) /
+                                   static_cast<double>(std::max<std::uint64_t>(1, lists.drawn - listsBefore.drawn));
 }
 BENCHMARK(DrawInTurn)->Name("draw/in_turn")->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(300);
 
