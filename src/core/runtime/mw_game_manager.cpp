@@ -94,7 +94,18 @@ IManager* AsManager(Engine::DataAsset* asset) {
 } // namespace
 
 IManager* MWGameManager::ManagerAt(std::size_t i) const {
-    IManager* manager = AsManager(managers[i].Get());
+    Engine::DataAsset* asset = managers[i].Get();
+    IManager* manager = nullptr;
+    if (asset && i < keptManagers_.size() && keptManagers_[i].asset == managers[i]) {
+        manager = keptManagers_[i].manager;
+    } else {
+        manager = AsManager(asset);
+        if (asset) {
+            if (keptManagers_.size() < managers.size())
+                keptManagers_.resize(managers.size());
+            keptManagers_[i] = {managers[i], manager};
+        }
+    }
     if (!manager)
         Engine::LogError("{} is not a manager", Engine::Describe(managers[i].Get()));
     return manager;

@@ -147,6 +147,14 @@ private:
     Engine::RoutineSlot loadingData;
     Ref<ApplicationEvents> applicationEvents_;
     bool gameStarted_ = false;
+    // Each listed asset's manager part as last found, beside the reference it was found for: a reference of the same
+    // slot and generation names the same object, whose class never changes, so the part stands while the entry
+    // reads the same. Asked for twice a frame, the look-up by class would read each asset's class records afresh.
+    struct KeptManager {
+        Engine::RefBase asset;
+        IManager* manager = nullptr;
+    };
+    mutable std::vector<KeptManager> keptManagers_;
 };
 
 } // namespace Mirrowen::Core

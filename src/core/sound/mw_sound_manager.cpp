@@ -23,14 +23,24 @@ void MWSoundManager::HandleLateUpdate() {
         return;
     const float z = camera->GetTransform().Position().z;
     for (std::size_t i = 0; i < lockZToCamera.size();) {
-        Ref<MWAudioController>& c = lockZToCamera[i];
+        LockedToCamera& locked = lockZToCamera[i];
+        MWAudioController* c = locked.controller.Get();
         if (!c) {
             lockZToCamera.erase(lockZToCamera.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        if (c->WorldPositionZ() != z) // a sound standing still is not moved, which would tell the world it moved
-            c->SetWorldPositionZ(z);
         ++i;
+        if (locked.seen != 0 && locked.z == z && Engine::Transform::Versions()[locked.slot] == locked.seen)
+            continue; // found at this depth, and not moved since
+        locked.seen = 0;
+        if (c->WorldPositionZ() != z) { // a sound standing still is not moved, which would tell the world it moved
+            c->SetWorldPositionZ(z);
+            continue;
+        }
+        const Engine::Transform& t = c->GetTransform();
+        locked.z = z;
+        locked.seen = t.Version();
+        locked.slot = t.Slot();
     }
 }
 
@@ -236,16 +246,16 @@ Ref<Engine::AudioListener> MWSoundManager::Listener() {
 
 bool MWSoundManager::IsLockedToCamera(const MWAudioController& c) const {
     return std::any_of(lockZToCamera.begin(), lockZToCamera.end(),
-                       [&](const Ref<MWAudioController>& e) { return e.Get() == &c; });
+                       [&](const LockedToCamera& e) { return e.controller.Get() == &c; });
 }
 
 void MWSoundManager::SetLockedToCamera(MWAudioController& c, bool lock) {
     if (!lock) {
-        std::erase_if(lockZToCamera, [&](const Ref<MWAudioController>& e) { return e.Get() == &c; });
+        std::erase_if(lockZToCamera, [&](const LockedToCamera& e) { return e.controller.Get() == &c; });
         return;
     }
     if (!IsLockedToCamera(c))
-        lockZToCamera.emplace_back(&c);
+        lockZToCamera.push_back({Ref<MWAudioController>(&c)});
 }
 
 MW_ENUM(GeneralDropSoundClipsType, Default, Glass, Heavy, Wood, Clothes, Paper, Foods, Plastic, NecklaceEasymetal,

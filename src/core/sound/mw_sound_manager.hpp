@@ -108,7 +108,16 @@ private:
 
     Ref<Engine::AudioListener> listener;
     std::unordered_map<Engine::ObjectId, std::vector<Ref<MWAudioController>>> controllers; // by clip
-    std::vector<Ref<MWAudioController>> lockZToCamera;
+    // Each sound kept at the camera's depth, with what the last frame found of it: once found at that depth, the
+    // depth and its transform's entry in the table of versions (0: not found there), so that while neither the
+    // camera's depth nor the sound's pose has changed since, the sound's transform is left unread.
+    struct LockedToCamera {
+        Ref<MWAudioController> controller;
+        float z = 0;
+        std::uint32_t slot = 0;
+        std::uint32_t seen = 0;
+    };
+    std::vector<LockedToCamera> lockZToCamera;
     Ref<Engine::SceneObject> instanceExample;
 };
 

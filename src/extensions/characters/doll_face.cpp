@@ -177,6 +177,10 @@ void MWEEmotions::DollStateChanged(CharState state) {
 }
 
 void MWEEmotions::PointerStay(Vec2 screen) {
+    // A finger anywhere closes the open panel, once it has come in. A doll whose panel is shut, as nearly all are,
+    // has nothing to close and reads nothing more.
+    if (!isActive || animating)
+        return;
     // A finger on the panel itself is picking a face: the pick closes the panel. The touch is reported here before
     // the panel hears of its press.
     if (spriteCollider && spriteCollider->Enabled())
@@ -185,8 +189,7 @@ void MWEEmotions::PointerStay(Vec2 screen) {
             if (spriteCollider->OverlapPoint({w.x, w.y}))
                 return;
         }
-    if (isActive && !animating)
-        Engine::StartRoutine(*this, DesactivateEmotionsUI(true), "DesactivateEmotionsUI");
+    Engine::StartRoutine(*this, DesactivateEmotionsUI(true), "DesactivateEmotionsUI");
 }
 
 void MWEEmotions::RoomChanged(const Core::RoomInformations&) {

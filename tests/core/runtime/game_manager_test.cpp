@@ -43,6 +43,10 @@ public:
 };
 MW_COMPONENT(RecordingManager, Engine::DataAsset, order);
 
+// A data asset that is no manager.
+class PlainAsset : public Engine::DataAsset {};
+MW_COMPONENT(PlainAsset, Engine::DataAsset);
+
 // Keeps saved references that a load would have filled with numbers only.
 class SavedPair : public Engine::Behaviour {
 public:
@@ -181,6 +185,70 @@ TEST_F(GameManagerTest, TheStartBindsSavedReferencesToTheScenesIdentifiersBefore
     Frames(1);
     EXPECT_EQ(holder.other.Target().Get(), &Find("Lamp"));
     EXPECT_EQ(holder.part.GetTarget<Engine::SpriteRenderer>().Get(), Find("Lamp").Get<Engine::SpriteRenderer>().Get());
+}
+
+// Each entry's manager part is kept from the frame before; whatever is done to the list between frames, the next
+// frame's hooks run for the list as it stands.
+TEST_F(GameManagerTest, TheHooksFollowEveryChangeToTheListOfManagers) {
+    WriteContent("data/bell.yaml", "RecordingManager: {order: 70}\n");
+    WriteContent("data/plain.yaml", "PlainAsset: {}\n");
+    const auto load = [&](const Engine::TypeInfo& type, const char* name) {
+        std::string error;
+        Engine::Object* asset = Engine::Assets::Load(type, Content(), name, error);
+        EXPECT_TRUE(asset) << error;
+        return Ref<Engine::DataAsset>(static_cast<Engine::DataAsset*>(asset));
+    };
+    const Ref<Engine::DataAsset> bell = load(Engine::TypeOf<RecordingManager>(), "data/bell");
+    const Ref<Engine::DataAsset> plain = load(Engine::TypeOf<PlainAsset>(), "data/plain");
+    MWGameManager& game = Game();
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<Ref<Engine::DataAsset>>&)> change;
+        std::vector<std::string> updates;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [](auto&) {}, {"camera", "sound", "pool"}},
+        {"two swapped places", [](auto& m) { std::swap(m[0], m[1]); }, {"sound", "camera", "pool"}},
+        {"one replaced by another", [&](auto& m) { m[1] = bell; }, {"camera", "bell", "pool"}},
+        {"one left out", [](auto& m) { m.erase(m.begin()); }, {"sound", "pool"}},
+        {"one added", [&](auto& m) { m.push_back(bell); }, {"camera", "sound", "pool", "bell"}},
+        {"one replaced by no manager",
+         [&](auto& m) {
+             AllowError("is not a manager");
+             AllowError("is not a manager");
+             m[0] = plain;
+         },
+         {"sound", "pool"}},
+        {"one unloaded",
+         [&](auto& m) {
+             AllowError("is not a manager");
+             AllowError("is not a manager");
+             Engine::Assets::Unload(*m[2].Get());
+         },
+         {"camera", "sound"}},
+        {"one unloaded and loaded anew in its place",
+         [&](auto& m) {
+             Engine::Assets::Unload(*m[1].Get());
+             m[1] = load(Engine::TypeOf<RecordingManager>(), "data/sound");
+         },
+         {"camera", "sound", "pool"}},
+    };
+    Frames(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.managers = {load(Engine::TypeOf<RecordingManager>(), "data/camera"),
+                         load(Engine::TypeOf<RecordingManager>(), "data/sound"),
+                         load(Engine::TypeOf<RecordingManager>(), "data/pool")};
+        Frames(1);
+        Take();
+        c.change(game.managers);
+        Frames(1);
+        std::vector<std::string> updates;
+        for (const std::string& s : Take())
+            if (s.ends_with(".update"))
+                updates.push_back(s.substr(0, s.size() - 7));
+        EXPECT_EQ(updates, c.updates);
+    }
 }
 
 TEST_F(GameManagerTest, EmptyManagerEntriesAreDroppedAtCreation) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "core/sound/mw_audio_controller.hpp"
@@ -218,6 +220,67 @@ TEST_F(SoundTest, ControllersLockedToTheCameraFollowItsDepthUntilTheyGo) {
     EXPECT_FLOAT_EQ(c->WorldPositionZ(), -10);
     c->SetLockZToCamera(false);
     EXPECT_FALSE(c->LockZToCamera());
+}
+
+// A sound found at the camera's depth is passed by unread while it and the camera stand; after each change the next
+// frame must put it back at the camera's depth as a fresh look would.
+TEST_F(SoundTest, ASoundLockedToTheCameraSeesEveryChangeToWhatKeepsItThere) {
+    Game("- {name: Eye, tag: MainCamera, at: [0, 3.84, -10], Camera: {}}\n- {name: Shelf, at: [0, 0, 4]}\n");
+    struct Case {
+        const char* what;
+        std::function<void(MWAudioController&, Engine::Transform& camera)> change;
+        float z;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [](auto&, auto&) {}, -10},
+        {"the camera went deeper",
+         [](auto&, Engine::Transform& eye) {
+             eye.SetPosition({0, 3.84f, -12});
+         },
+         -12},
+        {"the sound moved in depth", [](MWAudioController& c, auto&) { c.SetWorldPositionZ(3); }, -10},
+        {"the sound moved in the plane only",
+         [](MWAudioController& c, auto&) {
+             c.SetWorldPosition({2, 1});
+         },
+         -10},
+        {"its parent moved in depth",
+         [](MWAudioController& c, auto&) {
+             Engine::Transform* parent = c.GetTransform().Parent();
+             parent->SetPosition(parent->Position() + Engine::Vec3{0, 0, 5});
+         },
+         -10},
+        {"it went under another parent, keeping its place there",
+         [this](MWAudioController& c, auto&) { c.GetTransform().SetParent(&Find("Shelf").GetTransform(), false); },
+         -10},
+        {"it was unlocked and moved",
+         [](MWAudioController& c, auto&) {
+             c.SetLockZToCamera(false);
+             c.SetWorldPositionZ(7);
+         },
+         7},
+    };
+    Engine::Transform& eye = Find("Eye").GetTransform();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        eye.SetPosition({0, 3.84f, -10});
+        Ref<MWAudioController> c = Sound().Play(Clip("hum", 44100 * 10), 1, 0, true);
+        c->SetLockZToCamera(true);
+        Frames(3);
+        ASSERT_FLOAT_EQ(c->WorldPositionZ(), -10);
+        k.change(*c, eye);
+        Frames(1);
+        EXPECT_FLOAT_EQ(c->WorldPositionZ(), k.z);
+        c->SetLockZToCamera(false);
+        c->Stop();
+    }
+    // One destroyed while locked leaves the list at the next frame.
+    Ref<MWAudioController> gone = Sound().Play(Clip());
+    gone->SetLockZToCamera(true);
+    Frames(1);
+    Engine::Destroy(gone->Owner());
+    Frames(2);
+    EXPECT_FALSE(gone);
 }
 
 } // namespace

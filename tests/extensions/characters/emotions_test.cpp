@@ -124,6 +124,26 @@ TEST_F(Faces, ThePanelClosesByItselfAndWhenTheDollGoesToSleep) {
     EXPECT_FALSE(face->IsActive());
 }
 
+TEST_F(Faces, AFingerAwayFromTheOpenPanelClosesItAndOneOnItDoesNot) {
+    DoubleTap();
+    RunFor(1);
+    ASSERT_TRUE(face->IsActive());
+    TouchScript::Down(1, Pixel(Picture("Sad") + Vec2{0, 0.05f}));
+    Frames(3);
+    EXPECT_TRUE(face->IsActive()) << "a finger held on the panel is picking";
+    TouchScript::Up(1, Pixel(Picture("Sad") + Vec2{0, 0.05f}));
+    RunFor(1);
+    DoubleTap();
+    RunFor(1);
+    ASSERT_TRUE(face->IsActive());
+    TouchScript::Down(1, Pixel(girl->WorldPosition() + Vec2{-4, 3}));
+    Frames(3);
+    TouchScript::Up(1, Pixel(girl->WorldPosition() + Vec2{-4, 3}));
+    RunFor(1);
+    EXPECT_FALSE(face->IsActive());
+    EXPECT_FALSE(PanelShows());
+}
+
 TEST_F(Faces, NoPanelInTheStartRoom) {
     camera->GoToRoom("Hall", 0.5f, 0);
     Frames(2);
