@@ -107,6 +107,7 @@ void LiveRenderers::Follow(std::uint64_t changes) {
         }
     }
     overlayOrderChanges += over;
+    ForgetStanding(); // the records took other places
 }
 
 // True when it was one of the overlay's; anything else that leaves counts as the cameras' (a renderer already gone
@@ -166,6 +167,7 @@ void LiveRenderers::Collect() {
     if (overlay != overlayBefore_)
         overlaySorted.assign(overlay.begin(), overlay.end());
     drawnLayersKnown_ = false;
+    ForgetStanding();
 }
 
 LayerMask LiveRenderers::DrawnLayers() {
