@@ -348,7 +348,7 @@ void Keep(KeptBounds& k, const SpriteRenderer& s, const Rect& box, const Bounds&
 
 // Keeps what there is to keep of a renderer that is not a simple sprite: a sprite renderer's box, or that there is
 // nothing to keep.
-void KeepWhole(KeptBounds& k, Renderer& r) {
+[[gnu::noinline]] void KeepWhole(KeptBounds& k, Renderer& r) {
     if (const SpriteRenderer* s = ComponentAs<SpriteRenderer>(&r))
         return Keep(k, *s, s->DrawnBox(), s->WorldBounds());
     k = {};
@@ -874,8 +874,8 @@ bool OverlayShows(const Renderer& r) {
 }
 
 // After a camera's list was built: what it depended on beside the renderers themselves.
-void KeepView(KeptView& v, const Camera& camera, const LiveRenderers& live, std::span<Renderer* const> masks,
-              const Rect& view, bool keepable) {
+[[gnu::noinline]] void KeepView(KeptView& v, const Camera& camera, const LiveRenderers& live,
+                                std::span<Renderer* const> masks, const Rect& view, bool keepable) {
     v.usable = keepable && camera.orthographic;
     v.masks.clear();
     for (const Renderer* m : masks)
@@ -905,7 +905,7 @@ void ShiftBatches(DrawList& list, std::size_t from, std::int64_t indices) {
 // Takes what the n-th renderer shown drew out of a kept list, as if it had not been built: the batch it was in
 // shrinks, and goes when it is empty, the batches on either side joining when they draw alike. It obeys no mask, so
 // the stencil drawn for the others is what it was.
-void SpliceOut(KeptView& v, std::size_t n) {
+[[gnu::noinline]] void SpliceOut(KeptView& v, std::size_t n) {
     const KeptShown e = v.shown[n];
     v.shown.erase(v.shown.begin() + static_cast<std::ptrdiff_t>(n));
     if (e.indexCount == 0)
@@ -946,7 +946,7 @@ void SpliceOut(KeptView& v, std::size_t n) {
 // Puts a renderer built on its own (`one`, in one batch at most, `e` what it shows there) into a kept list as the n-th
 // renderer shown, as the building would have put it there: after what the one before drew, in the batch before or
 // after when it draws alike, or in a batch of its own, which cuts the batch it falls in in two. It obeys no mask.
-void SpliceIn(KeptView& v, std::size_t n, const DrawList& one, KeptShown e) {
+[[gnu::noinline]] void SpliceIn(KeptView& v, std::size_t n, const DrawList& one, KeptShown e) {
     DrawList& list = v.list;
     std::uint32_t vertexAt = 0, indexAt = 0;
     std::size_t slot = 0; // the batch after the one before's
@@ -1095,8 +1095,9 @@ bool BuildOnItsOwn(Renderer& r, std::uint32_t place, std::span<Renderer* const> 
 // The n-th renderer shown, at `at` of the kept order, whose place in the order stands but which no longer fits its
 // room and batch (it shows a picture of another texture, takes another material or overrides, or draws otherwise):
 // taken out of the list and spliced in again where it was, when it obeys no mask, then or now.
-bool SpliceAgain(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t n, std::span<Renderer* const> masks,
-                 const Rect& view, BuildScratch& scratch, int& splices) {
+[[gnu::noinline]] bool SpliceAgain(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t n,
+                                   std::span<Renderer* const> masks, const Rect& view, BuildScratch& scratch,
+                                   int& splices) {
     Renderer& r = *live.drawnSorted[at];
     if (v.shown[n].maskInteraction != static_cast<std::uint8_t>(SpriteMaskInteraction::None) ||
         r.MaskInteraction() != SpriteMaskInteraction::None || ++splices > MostSplices ||
@@ -1112,8 +1113,9 @@ bool SpliceAgain(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t n
 // before it, by their keys, or out of it, when it obeys no mask. How many renderers the list then shows before `next`
 // more than it did (0 or 1), or -1 when the list is to be built afresh. One shown before others walked already is put
 // right before them in the kept order, a change the other views follow.
-int SpliceShown(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t next, bool shows,
-                std::span<Renderer* const> masks, const Rect& view, BuildScratch& scratch, int& splices) {
+[[gnu::noinline]] int SpliceShown(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t next, bool shows,
+                                  std::span<Renderer* const> masks, const Rect& view, BuildScratch& scratch,
+                                  int& splices) {
     constexpr auto unmasked = static_cast<std::uint8_t>(SpriteMaskInteraction::None);
     if (++splices > MostSplices)
         return -1;
@@ -1609,17 +1611,8 @@ bool TakeKeptOverlay(LiveRenderers& live, KeptView& v, const Rect& pixels, Build
     return next == v.shown.size();
 }
 
-} // namespace
-
-const DrawList* BuildOverlayList(LiveRenderers& live, Rect pixels) {
-    KeptView& v = live.overlayView;
-    BuildScratch scratch = std::move(keptBuild);
-    const bool taken = TakeKeptOverlay(live, v, pixels, scratch);
-    keptBuild = std::move(scratch);
-    if (taken) {
-        ++v.writtenOver;
-        return v.shown.empty() ? nullptr : &v.list;
-    }
+// The overlay's list built afresh, noting what it shows.
+[[gnu::noinline]] const DrawList* BuildFreshOverlayList(LiveRenderers& live, KeptView& v, const Rect& pixels) {
     bool keepable = true;
     ReserveForCandidates(live.overlaySorted.size());
     const bool any = BuildFromSorted(
@@ -1637,6 +1630,20 @@ const DrawList* BuildOverlayList(LiveRenderers& live, Rect pixels) {
     v.pictures = PictureChanges();
     KeepGroups(v, live.overlaySorted);
     return any ? &v.list : nullptr;
+}
+
+} // namespace
+
+const DrawList* BuildOverlayList(LiveRenderers& live, Rect pixels) {
+    KeptView& v = live.overlayView;
+    BuildScratch scratch = std::move(keptBuild);
+    const bool taken = TakeKeptOverlay(live, v, pixels, scratch);
+    keptBuild = std::move(scratch);
+    if (taken) {
+        ++v.writtenOver;
+        return v.shown.empty() ? nullptr : &v.list;
+    }
+    return BuildFreshOverlayList(live, v, pixels);
 }
 
 } // namespace Mirrowen::Engine
