@@ -1558,23 +1558,29 @@ namespace {
 // What the overlay's walk reads of the widgets some places ahead, asked for as each address is known: the renderer,
 // its object, then the rest of the widget with its graphic and widget (WidgetRenderer::FetchParts), then the picture
 // its graphic names. A widget that stands has its transform's version read from the table, not its transform.
-void FetchOverlayAhead(std::span<Renderer* const> all, std::size_t at) {
+// Of a widget found flattened, only its transform's entry in the table of versions is asked for.
+void FetchOverlayAhead(std::span<Renderer* const> all, std::span<const LiveRenderers::Flattened> flattened,
+                       std::size_t at) {
     constexpr std::size_t RendererAhead = 16, ObjectAhead = 10, PartsAhead = 6, PictureAhead = 3;
     const auto fetch = [](const void* p, std::size_t bytes) {
         for (std::size_t offset = 0; offset < bytes; offset += 64)
             __builtin_prefetch(static_cast<const char*>(p) + offset);
     };
-    if (const std::size_t i = at + RendererAhead; i < all.size())
-        fetch(all[i], 320);
-    if (const std::size_t i = at + ObjectAhead; i < all.size())
+    if (const std::size_t i = at + RendererAhead; i < all.size()) {
+        if (flattened[i].known)
+            __builtin_prefetch(Transform::Versions() + flattened[i].slot);
+        else
+            fetch(all[i], 320);
+    }
+    if (const std::size_t i = at + ObjectAhead; i < all.size() && !flattened[i].known)
         fetch(&all[i]->Owner(), sizeof(SceneObject));
-    if (const std::size_t i = at + PartsAhead; i < all.size()) {
+    if (const std::size_t i = at + PartsAhead; i < all.size() && !flattened[i].known) {
         if (const auto* w = ComponentAs<WidgetRenderer>(all[i]))
             w->FetchParts();
         else if (const Renderer* r = all[i]; r->IsActiveAndEnabled()) // any other kind reads its transform
             fetch(&r->GetTransform(), sizeof(Transform));
     }
-    if (const std::size_t i = at + PictureAhead; i < all.size())
+    if (const std::size_t i = at + PictureAhead; i < all.size() && !flattened[i].known)
         if (const auto* w = ComponentAs<WidgetRenderer>(all[i]))
             w->FetchPicture();
 }
@@ -1587,16 +1593,33 @@ bool TakeKeptOverlay(LiveRenderers& live, KeptView& v, const Rect& pixels, Build
         v.structure != DrawStructureVersion() || v.pictures != PictureChanges() || !GroupsStand(v))
         return false;
     const std::span<Renderer* const> all = live.overlaySorted;
+    const std::span<LiveRenderers::Flattened> flattened = live.overlayFlattened;
+    if (flattened.size() != all.size())
+        return false;
     std::size_t next = 0;
     for (std::size_t at = 0; at < all.size(); ++at) {
-        FetchOverlayAhead(all, at);
-        Renderer& r = *all[at];
         KeptShown* e = next < v.shown.size() && v.shown[next].place == at ? &v.shown[next] : nullptr;
+        // One flattened at the version its transform still has is flattened still, and shows nothing.
+        if (LiveRenderers::Flattened& f = flattened[at]; f.known) {
+            if (Transform::Versions()[f.slot] == f.version) {
+                if (e)
+                    return false;
+                continue;
+            }
+            f.known = false;
+        }
+        FetchOverlayAhead(all, flattened, at);
+        Renderer& r = *all[at];
         const bool shows = OverlayShows(r);
         if (shows != (e != nullptr))
             return false;
-        if (!shows)
+        if (!shows) {
+            if (const auto* w = ComponentAs<WidgetRenderer>(&r)) {
+                LiveRenderers::Flattened& f = flattened[at];
+                f.known = w->FlattenedAt(f.slot, f.version);
+            }
             continue;
+        }
         ++next;
         if (!SamePlaceInOrder(r, *e))
             return false;
@@ -1613,6 +1636,7 @@ bool TakeKeptOverlay(LiveRenderers& live, KeptView& v, const Rect& pixels, Build
 
 // The overlay's list built afresh, noting what it shows.
 [[gnu::noinline]] const DrawList* BuildFreshOverlayList(LiveRenderers& live, KeptView& v, const Rect& pixels) {
+    live.overlayFlattened.assign(live.overlaySorted.size(), {}); // the places may be others
     bool keepable = true;
     ReserveForCandidates(live.overlaySorted.size());
     const bool any = BuildFromSorted(

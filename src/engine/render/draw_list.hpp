@@ -219,6 +219,14 @@ struct LiveRenderers {
     static constexpr std::size_t MostViews = 8;
     std::vector<KeptView> views;
     KeptView overlayView;
+    // Of each of `overlaySorted`, while the overlay's kept list stands, a widget its walk found flattened, with the
+    // slot and version it was flattened at (WidgetRenderer::FlattenedAt): while the table of versions shows that, the
+    // walk passes over it without reading it.
+    struct Flattened {
+        std::uint32_t slot = 0, version = 0;
+        bool known = false;
+    };
+    std::vector<Flattened> overlayFlattened;
     KeptView& ViewOf(const Camera& camera);
     void Collect();
     // Brings the sets up to date when a renderer joined or left the live list, the draw structure changed or a canvas

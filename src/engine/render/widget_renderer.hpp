@@ -30,6 +30,13 @@ public:
     // Whether an x or y scale of 0 on it or above flattens it, so that it draws nothing: worked out again only when
     // its transform's version says its pose, or that of an object above, may have changed.
     bool Flattened() const;
+    // Whether Flattened last found it flattened, with its transform's slot in the table of versions and the version
+    // it found there: while the table shows that version at that slot, Flattened finds it so again.
+    bool FlattenedAt(std::uint32_t& slot, std::uint32_t& version) const {
+        slot = slot_;
+        version = flatVersion_;
+        return flat_ && slotKnown_ && flatVersion_ != 0;
+    }
     // Asks the memory for what its drawing reads beside its renderer's fields and its object: its own fields past
     // those, up to the quad it keeps, and the graphic and widget it keeps, when they were found before. Read of a
     // widget some places ahead of a walk.

@@ -714,6 +714,12 @@ TEST_F(KeptLists, TheOverlayWrittenOverIsTheOverlayBuiltAfresh) {
              back.GetTransform().SetLocalScale({0, 1, 1});
          },
          false},
+        // A widget found flattened is passed over while its transform's version stands.
+        {"the flattened widget moved",
+         [&] {
+             back.Owner().Get<RectTransform>()->SetAnchoredPosition({65, 30});
+         },
+         true},
         {"a widget unflattened",
          [&] {
              back.GetTransform().SetLocalScale({1, 1, 1});
