@@ -1154,7 +1154,10 @@ bool BuildOnItsOwn(Renderer& r, std::uint32_t place, std::span<Renderer* const> 
         };
         moveUp(live.drawnSorted);
         moveUp(live.drawnBounds);
-        live.ForgetStanding();
+        if (live.drawnStanding.size() == live.drawnBounds.size())
+            moveUp(live.drawnStanding); // the copies go with their records
+        else
+            live.ForgetStanding();
         for (std::size_t n = lo; n < next; ++n)
             ++v.shown[n].place;
         live.CountDrawnEdit({static_cast<std::uint32_t>(at), place});

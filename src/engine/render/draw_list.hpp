@@ -247,6 +247,7 @@ private:
     bool drawnLayersKnown_ = false;
     std::vector<Renderer*> drawnBefore_, overlayBefore_; // as last collected
     std::vector<Renderer*> byAddress_, joined_;
+    bool standingInStep_ = false; // while following the changes: `drawnStanding` is as long as `drawnBounds`
 };
 // Asks the memory for what a walk of renderers will read of the renderers some places after `at`, so that the walk
 // does not wait for each in turn (graphics.cpp).
