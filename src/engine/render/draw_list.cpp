@@ -348,7 +348,7 @@ void Keep(KeptBounds& k, const SpriteRenderer& s, const Rect& box, const Bounds&
 
 // Keeps what there is to keep of a renderer that is not a simple sprite: a sprite renderer's box, or that there is
 // nothing to keep.
-void KeepWhole(KeptBounds& k, Renderer& r) {
+[[gnu::noinline]] void KeepWhole(KeptBounds& k, Renderer& r) {
     if (const SpriteRenderer* s = ComponentAs<SpriteRenderer>(&r))
         return Keep(k, *s, s->DrawnBox(), s->WorldBounds());
     k = {};
@@ -874,8 +874,8 @@ bool OverlayShows(const Renderer& r) {
 }
 
 // After a camera's list was built: what it depended on beside the renderers themselves.
-void KeepView(KeptView& v, const Camera& camera, const LiveRenderers& live, std::span<Renderer* const> masks,
-              const Rect& view, bool keepable) {
+[[gnu::noinline]] void KeepView(KeptView& v, const Camera& camera, const LiveRenderers& live,
+                                std::span<Renderer* const> masks, const Rect& view, bool keepable) {
     v.usable = keepable && camera.orthographic;
     v.masks.clear();
     for (const Renderer* m : masks)
@@ -905,7 +905,7 @@ void ShiftBatches(DrawList& list, std::size_t from, std::int64_t indices) {
 // Takes what the n-th renderer shown drew out of a kept list, as if it had not been built: the batch it was in
 // shrinks, and goes when it is empty, the batches on either side joining when they draw alike. It obeys no mask, so
 // the stencil drawn for the others is what it was.
-void SpliceOut(KeptView& v, std::size_t n) {
+[[gnu::noinline]] void SpliceOut(KeptView& v, std::size_t n) {
     const KeptShown e = v.shown[n];
     v.shown.erase(v.shown.begin() + static_cast<std::ptrdiff_t>(n));
     if (e.indexCount == 0)
@@ -946,7 +946,7 @@ void SpliceOut(KeptView& v, std::size_t n) {
 // Puts a renderer built on its own (`one`, in one batch at most, `e` what it shows there) into a kept list as the n-th
 // renderer shown, as the building would have put it there: after what the one before drew, in the batch before or
 // after when it draws alike, or in a batch of its own, which cuts the batch it falls in in two. It obeys no mask.
-void SpliceIn(KeptView& v, std::size_t n, const DrawList& one, KeptShown e) {
+[[gnu::noinline]] void SpliceIn(KeptView& v, std::size_t n, const DrawList& one, KeptShown e) {
     DrawList& list = v.list;
     std::uint32_t vertexAt = 0, indexAt = 0;
     std::size_t slot = 0; // the batch after the one before's
@@ -1095,8 +1095,9 @@ bool BuildOnItsOwn(Renderer& r, std::uint32_t place, std::span<Renderer* const> 
 // The n-th renderer shown, at `at` of the kept order, whose place in the order stands but which no longer fits its
 // room and batch (it shows a picture of another texture, takes another material or overrides, or draws otherwise):
 // taken out of the list and spliced in again where it was, when it obeys no mask, then or now.
-bool SpliceAgain(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t n, std::span<Renderer* const> masks,
-                 const Rect& view, BuildScratch& scratch, int& splices) {
+[[gnu::noinline]] bool SpliceAgain(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t n,
+                                   std::span<Renderer* const> masks, const Rect& view, BuildScratch& scratch,
+                                   int& splices) {
     Renderer& r = *live.drawnSorted[at];
     if (v.shown[n].maskInteraction != static_cast<std::uint8_t>(SpriteMaskInteraction::None) ||
         r.MaskInteraction() != SpriteMaskInteraction::None || ++splices > MostSplices ||
@@ -1112,8 +1113,9 @@ bool SpliceAgain(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t n
 // before it, by their keys, or out of it, when it obeys no mask. How many renderers the list then shows before `next`
 // more than it did (0 or 1), or -1 when the list is to be built afresh. One shown before others walked already is put
 // right before them in the kept order, a change the other views follow.
-int SpliceShown(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t next, bool shows,
-                std::span<Renderer* const> masks, const Rect& view, BuildScratch& scratch, int& splices) {
+[[gnu::noinline]] int SpliceShown(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t next, bool shows,
+                                  std::span<Renderer* const> masks, const Rect& view, BuildScratch& scratch,
+                                  int& splices) {
     constexpr auto unmasked = static_cast<std::uint8_t>(SpriteMaskInteraction::None);
     if (++splices > MostSplices)
         return -1;
@@ -1152,6 +1154,10 @@ int SpliceShown(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t ne
         };
         moveUp(live.drawnSorted);
         moveUp(live.drawnBounds);
+        if (live.drawnStanding.size() == live.drawnBounds.size())
+            moveUp(live.drawnStanding); // the copies go with their records
+        else
+            live.ForgetStanding();
         for (std::size_t n = lo; n < next; ++n)
             ++v.shown[n].place;
         live.CountDrawnEdit({static_cast<std::uint32_t>(at), place});
@@ -1204,45 +1210,116 @@ int SpliceShown(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t ne
         }
 }
 
+// FetchKeptAhead for WalkStanding, which reads the copies of the records (StandingBounds) where it knows them: those
+// are asked for well ahead, and of a renderer whose copy is known, the same as of its record, read from the copy; of
+// one whose copy is not, its record, which the walk copies.
+[[gnu::always_inline]] inline void FetchStandingAhead(std::span<Renderer* const> all, std::span<const KeptBounds> kept,
+                                                      std::span<const StandingBounds> standing,
+                                                      std::span<const KeptShown> shown, std::size_t at,
+                                                      std::size_t next, LayerMask layers, bool settled,
+                                                      const std::uint32_t* versions) {
+    if (const std::size_t ahead = at + 32; ahead < all.size())
+        __builtin_prefetch(&standing[ahead]);
+    if (const std::size_t ahead = next + 8; ahead < shown.size())
+        __builtin_prefetch(&shown[ahead]);
+    if (const std::size_t ahead = at + 16; ahead < all.size()) {
+        if (const StandingBounds& h = standing[ahead]; !h.known) {
+            __builtin_prefetch(&kept[ahead]);
+        } else if (layers.Has(h.layer)) {
+            if (!settled)
+                __builtin_prefetch(all[ahead]->SettingsAddress());
+            __builtin_prefetch(versions + h.slot);
+        }
+    }
+    if (const std::size_t ahead = at + 8; ahead < all.size()) {
+        const StandingBounds& h = standing[ahead];
+        const bool moving = h.known ? h.moving : kept[ahead].sprite && kept[ahead].moving;
+        if (moving && layers.Has(h.known ? h.layer : kept[ahead].layer)) {
+            __builtin_prefetch(&kept[ahead]);
+            __builtin_prefetch(&kept[ahead].box);
+            const char* t = reinterpret_cast<const char*>(kept[ahead].transform);
+            for (std::size_t offset = 64; offset < sizeof(Transform); offset += 64)
+                __builtin_prefetch(t + offset);
+        } else if (!h.known && !kept[ahead].sprite && layers.Has(kept[ahead].layer)) {
+            // Any other kind, where the walk stops, is tested whole, beginning with its own fields.
+            __builtin_prefetch(all[ahead]);
+            __builtin_prefetch(reinterpret_cast<const char*>(all[ahead]) + 64);
+        }
+    }
+    // Then its object, once its own fields are in.
+    if (const std::size_t ahead = at + 4; ahead < all.size())
+        if (!standing[ahead].known && !kept[ahead].sprite && kept[ahead].of == all[ahead] &&
+            layers.Has(kept[ahead].layer)) {
+            const auto* object = reinterpret_cast<const char*>(&all[ahead]->Owner());
+            for (std::size_t offset = 0; offset < sizeof(SceneObject); offset += 64)
+                __builtin_prefetch(object + offset);
+        }
+}
+
+// A kept record's copy, as the walk reads it.
+void CopyStanding(StandingBounds& h, const KeptBounds& k) {
+    const Vec3 min = k.bounds.Min(), max = k.bounds.Max();
+    h = {k.slot, k.version, k.settings, k.layer, k.moving, true, min.x, min.y, max.x, max.y};
+}
+
+// Whether a copied box lies in an orthographic camera's view rectangle, as InView tests its record's.
+[[gnu::always_inline]] inline bool InView(const Rect& view, const StandingBounds& h) {
+    return h.maxX >= view.x && h.minX <= view.x + view.width && h.maxY >= view.y && h.minY <= view.y + view.height;
+}
+
 // The walk of a camera's kept list (TakeKeptView) from `at` on, over the renderers it finds as they were: a sprite
 // renderer kept and drawing alike, on a layer the camera does not draw, or out of view and not shown, or shown as one
 // unflipped quad drawn at its settings' version that stands still in view, or moved and lies plainly in it at the
 // same world z, whose corners are written over its quad's (one that stood since it was drawn has its kept box brought
 // up to date instead). It stops at the first renderer that is anything else, with nothing of it written but whether it
 // moved and what the walk would write of it too, and gives its place (the end when there is none): the walk looks at
-// that one whole. Apart from the walk, so that what it holds stays in registers.
-[[gnu::noinline]] std::size_t WalkStanding(const Camera& camera, std::span<Renderer* const> all,
-                                           std::span<KeptBounds> kept, std::span<KeptShown> shown, std::size_t at,
-                                           std::size_t& next, LayerMask layers, bool settled, const Rect& view,
-                                           const ViewEdges& edges, Vertex* vertices) {
+// that one whole. Apart from the walk, so that what it holds stays in registers. Of a renderer that stands it reads
+// the copy of its record (StandingBounds), copied from the record when it is not known; what it writes of a record it
+// writes of the copy too. The camera is orthographic.
+[[gnu::noinline]] std::size_t WalkStanding(std::span<Renderer* const> all, std::span<KeptBounds> kept,
+                                           std::span<StandingBounds> standing, std::span<KeptShown> shown,
+                                           std::size_t at, std::size_t& next, LayerMask layers, bool settled,
+                                           const Rect& view, const ViewEdges& edges, Vertex* vertices) {
     // No transform is made while the walk runs: the table of versions stays where it is.
     const std::uint32_t* const versions = Transform::Versions();
     for (; at < all.size(); ++at) {
-        FetchKeptAhead(all, kept, shown, at, next, layers, settled, versions);
-        KeptBounds& k = kept[at];
-        if (k.of != all[at] || !k.sprite)
-            return at;
-        if (!layers.Has(k.layer))
+        FetchStandingAhead(all, kept, standing, shown, at, next, layers, settled, versions);
+        StandingBounds& h = standing[at];
+        if (!h.known) {
+            const KeptBounds& k = kept[at];
+            if (k.of != all[at] || !k.sprite)
+                return at;
+            CopyStanding(h, k);
+        }
+        if (!layers.Has(h.layer))
             continue;
-        if (!settled && !StillDrawsAlike(k))
-            return at;
+        // Its settings' version is the record's while it draws alike (StillDrawsAlike reads nothing else then).
+        if (!settled && all[at]->SettingsVersion() != h.settings) {
+            KeptBounds& k = kept[at];
+            if (!StillDrawsAlike(k))
+                return at;
+            h.settings = k.settings;
+        }
         KeptShown* e = next < shown.size() && shown[next].place == at ? &shown[next] : nullptr;
         // Its version as the table has it: one that stands was read through Version when it was kept, and stood
         // clean since; the pose of one that moved is worked out below before anything of it is kept.
-        const std::uint32_t now = versions[k.slot];
-        if (const bool moving = now != k.version; moving != k.moving)
-            k.moving = moving;
-        if (!k.moving) { // its kept box stands
-            if (!InView(camera, view, k.bounds)) {
+        const std::uint32_t now = versions[h.slot];
+        if (const bool moving = now != h.version; moving != h.moving) {
+            h.moving = moving;
+            kept[at].moving = moving;
+        }
+        if (!h.moving) { // its kept box stands
+            if (!InView(view, h)) {
                 if (e)
                     return at;
                 continue;
             }
-            if (!e || !e->quad || k.settings != e->settings || now != e->version)
+            if (!e || !e->quad || h.settings != e->settings || now != e->version)
                 return at;
             ++next;
             continue;
         }
+        KeptBounds& k = kept[at];
         const Mat4& m = k.transform->LocalToWorld();
         const Rect& b = k.box;
         const QuadCorners corners = CornersOf(m, b.x, b.y, b.x + b.width, b.y + b.height);
@@ -1260,6 +1337,7 @@ int SpliceShown(LiveRenderers& live, KeptView& v, std::size_t at, std::size_t ne
             // It stood since it was drawn: its box is brought up to date, so that it is not worked out again while
             // it stands.
             KeepCorners(k, now, corners);
+            CopyStanding(h, k);
         }
         ++next;
     }
@@ -1289,6 +1367,7 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
     DrawList& list = v.list;
     const std::span<Renderer* const> all = live.drawnSorted;
     const std::span<KeptBounds> kept = live.drawnBounds;
+    const std::span<StandingBounds> standing = live.drawnStanding;
     const LayerMask layers = camera.cullingMask;
     // No renderer's settings were written since the view was last drawn: each sprite renderer draws as it did then,
     // and its settings' version is the one kept of it, so that nothing of the renderer itself is read.
@@ -1299,8 +1378,9 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
         // The kept records are read in turn, up to their boxes: they are asked for well before the renderers they
         // lead to. A kept sprite renderer begins a walk apart, which asks for them itself; any other kind is looked at
         // here.
-        if (kept[at].sprite && kept[at].of == all[at]) {
-            at = WalkStanding(camera, all, kept, v.shown, at, next, layers, settled, view, edges, list.vertices.data());
+        if (standing[at].known || (kept[at].sprite && kept[at].of == all[at])) {
+            at = WalkStanding(all, kept, standing, v.shown, at, next, layers, settled, view, edges,
+                              list.vertices.data());
             if (at == all.size())
                 break;
         } else {
@@ -1308,7 +1388,8 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
         }
         Renderer* r = all[at];
         KeptBounds& k = kept[at];
-        if (k.of != r) // joined since, or never kept: kept now, as the building keeps it
+        standing[at].known = false; // its record is looked at whole here, and may be written
+        if (k.of != r)              // joined since, or never kept: kept now, as the building keeps it
             KeepWhole(k, *r);
         if (!layers.Has(k.layer)) // good: the layers were not set since the view was kept
             continue;
@@ -1448,6 +1529,8 @@ DrawList& BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<R
     }
     if (live.drawnBounds.size() != live.drawnSorted.size())
         live.drawnBounds.assign(live.drawnSorted.size(), {});
+    if (live.drawnStanding.size() != live.drawnBounds.size())
+        live.ForgetStanding();
     // As the count stood before this drawing: a write made while it runs is seen by the next.
     const std::uint64_t settingsNow = Renderer::SettingsChangeCount();
     BuildScratch scratch = std::move(keptBuild);
@@ -1464,6 +1547,7 @@ DrawList& BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<R
     ReserveSplices(keptBuild);
     ReserveForCandidates(live.drawnSorted.size());
     BuildFreshCameraList(camera, live, masks, view, v.list, v.shown, keepable);
+    live.ForgetStanding(); // the building kept the records anew, and may have put them in other places
     KeepView(v, camera, live, masks, view, keepable);
     return v.list;
 }
@@ -1474,6 +1558,36 @@ KeptListCounts CameraListCounts() {
 
 namespace {
 
+// What the overlay's walk reads of the widgets some places ahead, asked for as each address is known: the renderer,
+// its object, then the rest of the widget with its graphic and widget (WidgetRenderer::FetchParts), then the picture
+// its graphic names. A widget that stands has its transform's version read from the table, not its transform.
+// Of a widget found flattened, only its transform's entry in the table of versions is asked for.
+void FetchOverlayAhead(std::span<Renderer* const> all, std::span<const LiveRenderers::Flattened> flattened,
+                       std::size_t at) {
+    constexpr std::size_t RendererAhead = 16, ObjectAhead = 10, PartsAhead = 6, PictureAhead = 3;
+    const auto fetch = [](const void* p, std::size_t bytes) {
+        for (std::size_t offset = 0; offset < bytes; offset += 64)
+            __builtin_prefetch(static_cast<const char*>(p) + offset);
+    };
+    if (const std::size_t i = at + RendererAhead; i < all.size()) {
+        if (flattened[i].known)
+            __builtin_prefetch(Transform::Versions() + flattened[i].slot);
+        else
+            fetch(all[i], 320);
+    }
+    if (const std::size_t i = at + ObjectAhead; i < all.size() && !flattened[i].known)
+        fetch(&all[i]->Owner(), sizeof(SceneObject));
+    if (const std::size_t i = at + PartsAhead; i < all.size() && !flattened[i].known) {
+        if (const auto* w = ComponentAs<WidgetRenderer>(all[i]))
+            w->FetchParts();
+        else if (const Renderer* r = all[i]; r->IsActiveAndEnabled()) // any other kind reads its transform
+            fetch(&r->GetTransform(), sizeof(Transform));
+    }
+    if (const std::size_t i = at + PictureAhead; i < all.size() && !flattened[i].known)
+        if (const auto* w = ComponentAs<WidgetRenderer>(all[i]))
+            w->FetchPicture();
+}
+
 // The overlay's last list written over, as a camera's is (TakeKeptView): each widget is tested and built again into
 // the room it had, while the widgets shown, their order and their rooms stand. One that would build the same quad
 // that it built into its room, with the renderer's settings as they were, is left as it is.
@@ -1482,19 +1596,33 @@ bool TakeKeptOverlay(LiveRenderers& live, KeptView& v, const Rect& pixels, Build
         v.structure != DrawStructureVersion() || v.pictures != PictureChanges() || !GroupsStand(v))
         return false;
     const std::span<Renderer* const> all = live.overlaySorted;
+    const std::span<LiveRenderers::Flattened> flattened = live.overlayFlattened;
+    if (flattened.size() != all.size())
+        return false;
     std::size_t next = 0;
     for (std::size_t at = 0; at < all.size(); ++at) {
-        FetchAhead(all, at); // a widget, its object and its transform are read to tell whether it shows
-        if (const std::size_t ahead = at + 6; ahead < all.size())
-            if (const auto* w = ComponentAs<WidgetRenderer>(all[ahead])) // and its graphic and widget to build it
-                w->FetchParts();
-        Renderer& r = *all[at];
         KeptShown* e = next < v.shown.size() && v.shown[next].place == at ? &v.shown[next] : nullptr;
+        // One flattened at the version its transform still has is flattened still, and shows nothing.
+        if (LiveRenderers::Flattened& f = flattened[at]; f.known) {
+            if (Transform::Versions()[f.slot] == f.version) {
+                if (e)
+                    return false;
+                continue;
+            }
+            f.known = false;
+        }
+        FetchOverlayAhead(all, flattened, at);
+        Renderer& r = *all[at];
         const bool shows = OverlayShows(r);
         if (shows != (e != nullptr))
             return false;
-        if (!shows)
+        if (!shows) {
+            if (const auto* w = ComponentAs<WidgetRenderer>(&r)) {
+                LiveRenderers::Flattened& f = flattened[at];
+                f.known = w->FlattenedAt(f.slot, f.version);
+            }
             continue;
+        }
         ++next;
         if (!SamePlaceInOrder(r, *e))
             return false;
@@ -1509,17 +1637,9 @@ bool TakeKeptOverlay(LiveRenderers& live, KeptView& v, const Rect& pixels, Build
     return next == v.shown.size();
 }
 
-} // namespace
-
-const DrawList* BuildOverlayList(LiveRenderers& live, Rect pixels) {
-    KeptView& v = live.overlayView;
-    BuildScratch scratch = std::move(keptBuild);
-    const bool taken = TakeKeptOverlay(live, v, pixels, scratch);
-    keptBuild = std::move(scratch);
-    if (taken) {
-        ++v.writtenOver;
-        return v.shown.empty() ? nullptr : &v.list;
-    }
+// The overlay's list built afresh, noting what it shows.
+[[gnu::noinline]] const DrawList* BuildFreshOverlayList(LiveRenderers& live, KeptView& v, const Rect& pixels) {
+    live.overlayFlattened.assign(live.overlaySorted.size(), {}); // the places may be others
     bool keepable = true;
     ReserveForCandidates(live.overlaySorted.size());
     const bool any = BuildFromSorted(
@@ -1537,6 +1657,20 @@ const DrawList* BuildOverlayList(LiveRenderers& live, Rect pixels) {
     v.pictures = PictureChanges();
     KeepGroups(v, live.overlaySorted);
     return any ? &v.list : nullptr;
+}
+
+} // namespace
+
+const DrawList* BuildOverlayList(LiveRenderers& live, Rect pixels) {
+    KeptView& v = live.overlayView;
+    BuildScratch scratch = std::move(keptBuild);
+    const bool taken = TakeKeptOverlay(live, v, pixels, scratch);
+    keptBuild = std::move(scratch);
+    if (taken) {
+        ++v.writtenOver;
+        return v.shown.empty() ? nullptr : &v.list;
+    }
+    return BuildFreshOverlayList(live, v, pixels);
 }
 
 } // namespace Mirrowen::Engine

@@ -80,6 +80,21 @@ struct alignas(64) KeptBounds {
     Vec2 size;
 };
 
+// What the cameras' walk over a room that stands reads of a kept sprite renderer's box (KeptBounds), copied half a
+// line to each, so that the walk reads half as many lines as the records fill: its transform's slot and version, its
+// settings version, its layer, whether it moved, and its world box's least and largest x and y (as Bounds::Min and Max
+// give them, which is all an orthographic view tests). Good while `known`: wherever the records are written or take
+// other places, but for the walk itself, which writes both alike, the copies are forgotten, and the walk copies each
+// again from its record as it meets it.
+struct alignas(32) StandingBounds {
+    std::uint32_t slot = 0, version = 0, settings = 0;
+    std::uint8_t layer = 0;
+    bool moving = false;
+    bool known = false;
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+};
+static_assert(sizeof(StandingBounds) == 32, "two to a line");
+
 // A renderer that joined the live list (Renderer::Live) or left it. The last changes are kept, in the order they were
 // counted (Renderer::LiveChanges), so that what follows the list can bring itself up to date without walking it.
 struct LiveChange {
@@ -176,6 +191,10 @@ struct LiveRenderers {
     std::vector<Renderer*> drawnSorted, overlaySorted;
     // What the cameras' drawing keeps of each of `drawnSorted`, place by place.
     std::vector<KeptBounds> drawnBounds;
+    // And what the walk of a kept list reads of those that stand, place by place (StandingBounds).
+    std::vector<StandingBounds> drawnStanding;
+    // Forgets every copy of `drawnStanding`, made as many as the records.
+    void ForgetStanding() { drawnStanding.assign(drawnBounds.size(), {}); }
     // Grows whenever a renderer takes another place in `drawnSorted`, or in `overlaySorted`, joins it or leaves it.
     std::uint64_t drawnOrderChanges = 0, overlayOrderChanges = 0;
     // What each of the last changes counted in `drawnOrderChanges` did to the places of `drawnSorted`: a renderer left
@@ -200,6 +219,14 @@ struct LiveRenderers {
     static constexpr std::size_t MostViews = 8;
     std::vector<KeptView> views;
     KeptView overlayView;
+    // Of each of `overlaySorted`, while the overlay's kept list stands, a widget its walk found flattened, with the
+    // slot and version it was flattened at (WidgetRenderer::FlattenedAt): while the table of versions shows that, the
+    // walk passes over it without reading it.
+    struct Flattened {
+        std::uint32_t slot = 0, version = 0;
+        bool known = false;
+    };
+    std::vector<Flattened> overlayFlattened;
     KeptView& ViewOf(const Camera& camera);
     void Collect();
     // Brings the sets up to date when a renderer joined or left the live list, the draw structure changed or a canvas
@@ -220,6 +247,7 @@ private:
     bool drawnLayersKnown_ = false;
     std::vector<Renderer*> drawnBefore_, overlayBefore_; // as last collected
     std::vector<Renderer*> byAddress_, joined_;
+    bool standingInStep_ = false; // while following the changes: `drawnStanding` is as long as `drawnBounds`
 };
 // Asks the memory for what a walk of renderers will read of the renderers some places after `at`, so that the walk
 // does not wait for each in turn (graphics.cpp).

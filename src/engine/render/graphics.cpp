@@ -76,6 +76,8 @@ void LiveRenderers::CollectIfChanged() {
 // Each change of the cameras' set is counted with what it did to the places of their kept order.
 void LiveRenderers::Follow(std::uint64_t changes) {
     bool over = false;
+    // The copies of the records the walk reads follow their records to their places, while there are as many.
+    standingInStep_ = drawnStanding.size() == drawnBounds.size();
     joined_.clear();
     for (std::uint64_t n = liveChanges_; n < changes; ++n) {
         const LiveChange& c = LiveChangeAt(n);
@@ -99,6 +101,8 @@ void LiveRenderers::Follow(std::uint64_t changes) {
             drawnByCameras.push_back(r);
             drawnSorted.push_back(r);
             drawnBounds.emplace_back();
+            if (standingInStep_)
+                drawnStanding.emplace_back();
             drawnLayers_.value |= 1u << (r->Owner().Layer() & 31);
         } else {
             overlay.push_back(r);
@@ -107,6 +111,8 @@ void LiveRenderers::Follow(std::uint64_t changes) {
         }
     }
     overlayOrderChanges += over;
+    if (!standingInStep_ || drawnStanding.size() != drawnBounds.size())
+        ForgetStanding();
 }
 
 // True when it was one of the overlay's; anything else that leaves counts as the cameras' (a renderer already gone
@@ -124,8 +130,12 @@ bool LiveRenderers::Leave(const Renderer* r, std::uint32_t& place) {
     if (drop(drawnByCameras) >= 0) {
         const int at = drop(drawnSorted);
         if (at >= 0) {
-            if (static_cast<std::size_t>(at) < drawnBounds.size())
+            if (static_cast<std::size_t>(at) < drawnBounds.size()) {
+                standingInStep_ = standingInStep_ && drawnStanding.size() == drawnBounds.size();
                 drawnBounds.erase(drawnBounds.begin() + at);
+                if (standingInStep_)
+                    drawnStanding.erase(drawnStanding.begin() + at);
+            }
             place = static_cast<std::uint32_t>(at);
         }
         return false;
@@ -166,6 +176,7 @@ void LiveRenderers::Collect() {
     if (overlay != overlayBefore_)
         overlaySorted.assign(overlay.begin(), overlay.end());
     drawnLayersKnown_ = false;
+    ForgetStanding();
 }
 
 LayerMask LiveRenderers::DrawnLayers() {

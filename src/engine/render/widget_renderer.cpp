@@ -169,13 +169,25 @@ bool WidgetRenderer::Flattened() const {
     return flat_;
 }
 
+namespace {
+void Fetch(const void* at, std::size_t from, std::size_t to) {
+    for (std::size_t offset = from; offset < to; offset += 64)
+        __builtin_prefetch(static_cast<const char*>(at) + offset);
+}
+} // namespace
+
 void WidgetRenderer::FetchParts() const {
-    if (const auto* graphic = reinterpret_cast<const char*>(graphic_))
-        for (std::size_t offset = 0; offset < std::min<std::size_t>(sizeof(Graphic), 256); offset += 64)
-            __builtin_prefetch(graphic + offset);
-    if (const auto* rect = reinterpret_cast<const char*>(rect_))
-        for (std::size_t offset = sizeof(Transform); offset < sizeof(RectTransform); offset += 64)
-            __builtin_prefetch(rect + offset);
+    const auto* self = reinterpret_cast<const char*>(this);
+    Fetch(this, sizeof(Renderer), static_cast<std::size_t>(reinterpret_cast<const char*>(&kept_.corners) - self));
+    if (graphic_) // an image's picture and fill lie past a graphic's own fields
+        Fetch(graphic_, 0, std::max(sizeof(Image), sizeof(Graphic)));
+    if (rect_)
+        Fetch(rect_, 0, sizeof(RectTransform));
+}
+
+void WidgetRenderer::FetchPicture() const {
+    if (namedObject_)
+        Fetch(namedObject_, 0, sizeof(Sprite));
 }
 
 bool WidgetRenderer::DrawnByCameras() const {

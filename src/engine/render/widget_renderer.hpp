@@ -30,9 +30,19 @@ public:
     // Whether an x or y scale of 0 on it or above flattens it, so that it draws nothing: worked out again only when
     // its transform's version says its pose, or that of an object above, may have changed.
     bool Flattened() const;
-    // Asks the memory for what its drawing reads beside itself, its object and its transform: the graphic it keeps,
-    // and its widget's own fields, when they were found before. Read of a widget some places ahead of a walk.
+    // Whether Flattened last found it flattened, with its transform's slot in the table of versions and the version
+    // it found there: while the table shows that version at that slot, Flattened finds it so again.
+    bool FlattenedAt(std::uint32_t& slot, std::uint32_t& version) const {
+        slot = slot_;
+        version = flatVersion_;
+        return flat_ && slotKnown_ && flatVersion_ != 0;
+    }
+    // Asks the memory for what its drawing reads beside its renderer's fields and its object: its own fields past
+    // those, up to the quad it keeps, and the graphic and widget it keeps, when they were found before. Read of a
+    // widget some places ahead of a walk.
     void FetchParts() const;
+    // Then the picture its graphic last named, once its own fields are in.
+    void FetchPicture() const;
     // A widget drawn in one quad (an image, a raw image or a text, with no clip rectangle live anywhere) keeps the
     // corners it was last built with, and what they were built from: its graphic, canvas and widget, its transform's
     // version, its picture, the quad's rectangle and picture corners, and its colour at its opacity. Building it

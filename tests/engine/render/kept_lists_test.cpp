@@ -117,6 +117,27 @@ struct KeptLists : Testing::WorldTest {
         }
     }
 
+    // What the walk of a kept list reads of a record it knows (StandingBounds) is what the record holds, of the
+    // renderer in its place. How many it knows.
+    std::size_t ExpectCopiesAreTheirRecords(const char* what) const {
+        EXPECT_EQ(live.drawnStanding.size(), live.drawnBounds.size()) << what;
+        std::size_t known = 0;
+        for (std::size_t i = 0; i < live.drawnStanding.size() && i < live.drawnBounds.size(); ++i) {
+            const StandingBounds& h = live.drawnStanding[i];
+            if (!h.known)
+                continue;
+            ++known;
+            const KeptBounds& k = live.drawnBounds[i];
+            const Vec3 min = k.bounds.Min(), max = k.bounds.Max();
+            EXPECT_TRUE(k.of == live.drawnSorted[i] && k.sprite) << what << ": place " << i;
+            EXPECT_TRUE(h.slot == k.slot && h.version == k.version && h.settings == k.settings && h.layer == k.layer &&
+                        h.moving == k.moving && h.minX == min.x && h.minY == min.y && h.maxX == max.x &&
+                        h.maxY == max.y)
+                << what << ": place " << i;
+        }
+        return known;
+    }
+
     Camera* camera;
     LiveRenderers live;
     std::vector<Renderer*> masks;
@@ -489,12 +510,15 @@ TEST_P(WrittenOver, IsTheListBuiltAfresh) {
     const Change& c = GetParam();
     Drawn();
     Drawn(); // the second takes the first's list
+    EXPECT_GT(ExpectCopiesAreTheirRecords("before the change"), 0u);
     c.change(*this);
     const std::uint64_t before = live.ViewOf(*camera).writtenOver;
     const DrawList& drawn = Drawn();
     ExpectSame(drawn, Fresh(), c.what);
     EXPECT_EQ(live.ViewOf(*camera).writtenOver != before, c.writtenOver);
+    ExpectCopiesAreTheirRecords(c.what);
     ExpectSame(Drawn(), Fresh(), "and drawn once more");
+    ExpectCopiesAreTheirRecords("and drawn once more");
 }
 
 INSTANTIATE_TEST_SUITE_P(KeptLists, WrittenOver, ::testing::ValuesIn(changes),
@@ -690,6 +714,12 @@ TEST_F(KeptLists, TheOverlayWrittenOverIsTheOverlayBuiltAfresh) {
              back.GetTransform().SetLocalScale({0, 1, 1});
          },
          false},
+        // A widget found flattened is passed over while its transform's version stands.
+        {"the flattened widget moved",
+         [&] {
+             back.Owner().Get<RectTransform>()->SetAnchoredPosition({65, 30});
+         },
+         true},
         {"a widget unflattened",
          [&] {
              back.GetTransform().SetLocalScale({1, 1, 1});

@@ -370,11 +370,9 @@ const Program& ProgramFor(std::string_view shader, const std::set<std::string>* 
 
 // What a batch drawn with the material takes of it, worked out again only when the material changed or the context is
 // another: the values every batch starts from, as looking each up in its values gives them, and its program, found
-// when first asked for (a mask's stencil is drawn with a program of its own).
-Material::Drawn& DrawnOf(const Material& m, std::uint32_t context) {
-    Material::Drawn& d = m.DrawnKept();
-    if (d.changes == m.Changes() && d.context == context)
-        return d;
+// when first asked for (a mask's stencil is drawn with a program of its own). The working out lies apart from the
+// drawing's loop, which mostly finds them standing.
+[[gnu::noinline, gnu::cold]] void WorkOutDrawn(const Material& m, std::uint32_t context, Material::Drawn& d) {
     d = {};
     if (const MaterialValues& v = m.Values(); !v.IsEmpty()) {
         d.tint = v.GetColor(MaterialProperties::Color, d.tint);
@@ -388,7 +386,25 @@ Material::Drawn& DrawnOf(const Material& m, std::uint32_t context) {
     }
     d.changes = m.Changes();
     d.context = context;
+}
+
+inline Material::Drawn& DrawnOf(const Material& m, std::uint32_t context) {
+    Material::Drawn& d = m.DrawnKept();
+    if (d.changes != m.Changes() || d.context != context) [[unlikely]]
+        WorkOutDrawn(m, context, d);
     return d;
+}
+
+// What a renderer's own values override of its material's.
+[[gnu::noinline]] void Override(const MaterialValues& o, Color& tint, float& level, Vec4& rect, float& angle,
+                                float& radian, const Texture*& texture) {
+    tint = o.GetColor(MaterialProperties::Color, tint);
+    level = o.GetFloat(MaterialProperties::Level, level);
+    rect = o.GetVector(MaterialProperties::LocalRectangle, rect);
+    angle = o.GetFloat(MaterialProperties::Angle, angle);
+    radian = o.GetFloat(MaterialProperties::Radian, radian);
+    if (Ref<Texture> t = o.GetTexture(MaterialProperties::MainTex))
+        texture = t.Get();
 }
 
 // Puts data into the bound buffer, keeping its storage while the data fits: new storage each frame would cost the
@@ -413,12 +429,8 @@ void FreeReleased() {
     }
 }
 
-GLuint Upload(const Texture* t) {
-    if (!t)
-        return S().white;
-    const bool sameContext = t->GpuContext() == S().generation;
-    if (!t->NeedsUpload() && sameContext)
-        return t->GpuHandle();
+// A texture's picture handed to the driver, when it was not yet or changed since, or its handle is of a context gone.
+[[gnu::noinline, gnu::cold]] GLuint UploadNow(const Texture* t, bool sameContext) {
     // A handle of a context that went away names nothing, or another texture, in this one.
     GLuint id = sameContext ? t->GpuHandle() : 0;
     {
@@ -443,6 +455,15 @@ GLuint Upload(const Texture* t) {
     t->SetGpuHandle(id, t->Version(), S().generation);
     t->Uploaded();
     return id;
+}
+
+GLuint Upload(const Texture* t, const State& s) {
+    if (!t)
+        return s.white;
+    const bool sameContext = t->GpuContext() == s.generation;
+    if (!t->NeedsUpload() && sameContext) [[likely]]
+        return t->GpuHandle();
+    return UploadNow(t, sameContext);
 }
 
 bool MakeOffscreen() {
@@ -572,7 +593,7 @@ unsigned FramebufferOf(const RenderTarget& target) {
 namespace {
 // Whether a batch of a flat view can touch the part of the target its framebuffer holds: its corners, taken to the
 // target's pixels, reach within a pixel of it. Shaders only take pixels away from what the corners span.
-bool Reaches(const DrawList& list, const DrawBatch& b, const Target& target, const int viewport[4]) {
+[[gnu::noinline]] bool Reaches(const DrawList& list, const DrawBatch& b, const Target& target, const int viewport[4]) {
     if (b.count == 0 || list.world.width == 0 || list.world.height == 0)
         return false;
     float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0;
@@ -679,19 +700,12 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
                 if (Ref<Texture> t = drawn->mainTex)
                     texture = t.Get();
         }
-        if (b.overrides) {
-            tint = b.overrides->GetColor(MaterialProperties::Color, tint);
-            level = b.overrides->GetFloat(MaterialProperties::Level, level);
-            rect = b.overrides->GetVector(MaterialProperties::LocalRectangle, rect);
-            angle = b.overrides->GetFloat(MaterialProperties::Angle, angle);
-            radian = b.overrides->GetFloat(MaterialProperties::Radian, radian);
-            if (Ref<Texture> t = b.overrides->GetTexture(MaterialProperties::MainTex))
-                texture = t.Get();
-        }
+        if (b.overrides)
+            Override(*b.overrides, tint, level, rect, angle, radian, texture);
         const bool sized = !b.picture && texture && texture->Width() > 0 && texture->Height() > 0;
         const std::array<float, 2> texSize{sized ? static_cast<float>(texture->Width()) : 1.f,
                                            sized ? static_cast<float>(texture->Height()) : 1.f};
-        const GLuint picture = b.picture ? b.picture : Upload(texture);
+        const GLuint picture = b.picture ? b.picture : Upload(texture, s);
         const Writes now = mask                               ? Writes::Stencil
                            : b.stencil == StencilTest::Off    ? Writes::Colour
                            : b.stencil == StencilTest::Inside ? Writes::Inside
