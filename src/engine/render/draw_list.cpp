@@ -1229,6 +1229,8 @@ bool BuildOnItsOwn(Renderer& r, std::uint32_t place, std::span<Renderer* const> 
             if (!settled)
                 __builtin_prefetch(all[ahead]->SettingsAddress());
             __builtin_prefetch(versions + h.slot);
+            if (h.moving) // one that moved reads its record too, and goes as fast as one that stands
+                __builtin_prefetch(&kept[ahead]);
         }
     }
     if (const std::size_t ahead = at + 8; ahead < all.size()) {
