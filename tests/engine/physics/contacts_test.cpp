@@ -452,6 +452,41 @@ TEST_F(Contacts, AThingComingIntoOneTriggerLeavesTheOtherTriggersPairsAsTheyWere
     }
 }
 
+TEST_F(Contacts, AmongManyTriggersEachMeetsWhatComesWhereverItStands) {
+    // Twenty zones in a row, looked at a few at a time: a cart carried into a zone at the start, in the middle and at
+    // the end of the row is heard in that zone alone; a zone carried far from the others meets a ball carried to it
+    // there.
+    std::vector<ContactLog*> logs;
+    for (int i = 0; i < 20; ++i) {
+        auto& zone = Static("Zone", {i * 3.f, 0});
+        zone.SetIsTrigger(true);
+        logs.push_back(&zone.Owner().Add<ContactLog>());
+    }
+    Rigidbody2D& cart = Body("Cart", {0, 5}, RigidbodyType2D::Kinematic);
+    Frames(3);
+    for (const int into : {0, 9, 19}) {
+        cart.GetTransform().SetPosition({into * 3.f, 0, 0});
+        Frames(3);
+        cart.GetTransform().SetPosition({into * 3.f, 5, 0});
+        Frames(3);
+    }
+    for (int i = 0; i < 20; ++i) {
+        const int heard = i == 0 || i == 9 || i == 19 ? 1 : 0;
+        EXPECT_EQ(logs[static_cast<std::size_t>(i)]->Count("trigger-enter:Cart"), heard) << "zone " << i;
+        EXPECT_EQ(logs[static_cast<std::size_t>(i)]->Count("trigger-exit:Cart"), heard) << "zone " << i;
+    }
+    Rigidbody2D& carried = Body("Carried zone", {60, 0}, RigidbodyType2D::Kinematic);
+    carried.Get<BoxCollider2D>()->SetIsTrigger(true);
+    auto& log = carried.Owner().Add<ContactLog>();
+    Rigidbody2D& ball = Body("Ball", {30, 20}, RigidbodyType2D::Kinematic);
+    Frames(3);
+    carried.GetTransform().SetPosition({-30, 0, 0});
+    Frames(3);
+    ball.GetTransform().SetPosition({-30, 0, 0});
+    Frames(3);
+    EXPECT_EQ(log.Count("trigger-enter:Ball"), 1);
+}
+
 TEST_F(Contacts, ATriggerCarriedFromPlaceToPlaceMeetsWhatStandsWhereItIsNow) {
     // A zone on a body carried by its transform to a second place and then, in one case, on to a thing at rest, in
     // the other, left there while the thing is carried into it; the zone goes away before the thing leaves in the

@@ -453,6 +453,7 @@ bool PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
     std::vector<TriggerFixture>& standing = lists_->triggerFixtures;
     if (lists_->gatheredBuilds != shapeBuilds || std::exchange(lists_->triggerBuilt, false))
         changed = true;
+    const bool listed = changed; // every run's box is taken below, as every fixture is read
     if (changed) {
         lists_->gatheredBuilds = shapeBuilds;
         standing.clear();
@@ -483,59 +484,83 @@ bool PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
             anyMoved = moved[0];
         else
             anyMoved.Combine(moved[k]);
+    const auto movedOver = [&](const b2AABB& box) {
+        if (moved.empty() || !b2TestOverlap(anyMoved, box))
+            return false;
+        for (const b2AABB& m : moved)
+            if (b2TestOverlap(m, box))
+                return true;
+        return false;
+    };
+    constexpr std::size_t Run = StepLists::BlockSize;
+    std::vector<b2AABB>& runs = lists_->triggerBlocks;
+    if (listed)
+        runs.resize((standing.size() + Run - 1) / Run);
     std::vector<TouchPair>& found = lists_->foundTriggers;
-    for (std::size_t e = 0; e < standing.size(); ++e) {
-        TriggerFixture& entry = standing[e];
-        bool look = std::exchange(entry.fresh, false) || manyMoved;
-        if (!look && !moved.empty() && b2TestOverlap(anyMoved, entry.box))
-            for (std::size_t k = 0; !look && k < moved.size(); ++k)
-                look = b2TestOverlap(moved[k], entry.box);
-        if (!look) {
-            if (changed) {
-                const std::vector<TouchPair>& touched = entry.record->touched[entry.index];
-                out.insert(out.end(), touched.begin(), touched.end());
-            }
+    for (std::size_t start = 0; start < standing.size(); start += Run) {
+        // A run that nothing moved over hands on what its fixtures touched: while the pairs hold, its fixtures are
+        // not read. (A fresh fixture is one just listed, and every fixture is read in that step.)
+        if (!changed && !manyMoved && !movedOver(runs[start / Run]))
             continue;
-        }
-        b2Fixture* f = entry.fixture;
-        const b2AABB box = entry.box = f->GetAABB(0);
-        ColliderRecord& c = *entry.record;
-        std::vector<TouchPair>& touched = c.touched[entry.index];
-        std::vector<b2Fixture*>& near = c.near[entry.index];
-        near.clear();
-        q.found = &near;
-        world.QueryAABB(&q, box);
-        found.clear();
-        for (b2Fixture* g : near) {
-            // The tree hands out neighbours by their widened boxes; the fixtures' own boxes settle most misses
-            // before anything else is looked at.
-            if (!g->GetBody()->IsEnabled() || !b2TestOverlap(box, g->GetAABB(0)))
-                continue;
-            ColliderRecord& o = *RecordOf(g);
-            if (&o == &c || (!c.body && !o.body) || (c.body && c.body == o.body) || Ignored(c.id, o.id))
-                continue;
-            // Two triggers meet from both sides: the one with the lower identifier reports the pair. The neighbour's
-            // fixture tells whether it is a trigger (its fixtures are built for what it is now) and that its body is
-            // in the tree, without a look at the collider.
-            if (g->IsSensor() && o.id < c.id)
-                continue;
-            if (!OverlappingNow(lists_->overlaps, *this, f, c, g, o))
-                continue;
-            ColliderRecord* lo = c.id < o.id ? &c : &o;
-            ColliderRecord* hi = c.id < o.id ? &o : &c;
-            found.push_back({PairKey(c.id, o.id), lo->ref, hi->ref, 0, 0, lo->Frame(), hi->Frame()});
-        }
-        if (!std::equal(found.begin(), found.end(), touched.begin(), touched.end(), SamePair)) {
-            // The pairs differ from the last step's here: what the fixtures before this one handed on comes first.
-            if (!std::exchange(changed, true))
-                for (std::size_t k = 0; k < e; ++k) {
-                    const std::vector<TouchPair>& t = standing[k].record->touched[standing[k].index];
-                    out.insert(out.end(), t.begin(), t.end());
+        const std::size_t end = std::min(start + Run, standing.size());
+        bool boxesMoved = listed;
+        for (std::size_t e = start; e < end; ++e) {
+            TriggerFixture& entry = standing[e];
+            const bool look = std::exchange(entry.fresh, false) || manyMoved || movedOver(entry.box);
+            if (!look) {
+                if (changed) {
+                    const std::vector<TouchPair>& touched = entry.record->touched[entry.index];
+                    out.insert(out.end(), touched.begin(), touched.end());
                 }
-            touched.assign(found.begin(), found.end());
+                continue;
+            }
+            b2Fixture* f = entry.fixture;
+            const b2AABB box = entry.box = f->GetAABB(0);
+            boxesMoved = true;
+            ColliderRecord& c = *entry.record;
+            std::vector<TouchPair>& touched = c.touched[entry.index];
+            std::vector<b2Fixture*>& near = c.near[entry.index];
+            near.clear();
+            q.found = &near;
+            world.QueryAABB(&q, box);
+            found.clear();
+            for (b2Fixture* g : near) {
+                // The tree hands out neighbours by their widened boxes; the fixtures' own boxes settle most misses
+                // before anything else is looked at.
+                if (!g->GetBody()->IsEnabled() || !b2TestOverlap(box, g->GetAABB(0)))
+                    continue;
+                ColliderRecord& o = *RecordOf(g);
+                if (&o == &c || (!c.body && !o.body) || (c.body && c.body == o.body) || Ignored(c.id, o.id))
+                    continue;
+                // Two triggers meet from both sides: the one with the lower identifier reports the pair. The
+                // neighbour's fixture tells whether it is a trigger (its fixtures are built for what it is now) and
+                // that its body is in the tree, without a look at the collider.
+                if (g->IsSensor() && o.id < c.id)
+                    continue;
+                if (!OverlappingNow(lists_->overlaps, *this, f, c, g, o))
+                    continue;
+                ColliderRecord* lo = c.id < o.id ? &c : &o;
+                ColliderRecord* hi = c.id < o.id ? &o : &c;
+                found.push_back({PairKey(c.id, o.id), lo->ref, hi->ref, 0, 0, lo->Frame(), hi->Frame()});
+            }
+            if (!std::equal(found.begin(), found.end(), touched.begin(), touched.end(), SamePair)) {
+                // The pairs differ from the last step's here: what the fixtures before this one handed on comes first.
+                if (!std::exchange(changed, true))
+                    for (std::size_t k = 0; k < e; ++k) {
+                        const std::vector<TouchPair>& t = standing[k].record->touched[standing[k].index];
+                        out.insert(out.end(), t.begin(), t.end());
+                    }
+                touched.assign(found.begin(), found.end());
+            }
+            if (changed)
+                out.insert(out.end(), touched.begin(), touched.end());
         }
-        if (changed)
-            out.insert(out.end(), touched.begin(), touched.end());
+        if (boxesMoved) {
+            b2AABB& run = runs[start / Run];
+            run = standing[start].box;
+            for (std::size_t e = start + 1; e < end; ++e)
+                run.Combine(standing[e].box);
+        }
     }
     if (!changed)
         return false; // every trigger handed on what it touched: the pairs are the last step's
