@@ -807,25 +807,21 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
         };
         std::size_t i = 0, j = 0;
         while (i < before.size() || j < now.size()) {
-            if (j < now.size() && (i >= before.size() || now[j].key < before[i].key)) {
-                if (trigger) {
-                    add(ContactDelivery::Enter, now[j]);
-                } else {
-                    FetchPairsAhead(now, sides, lists_->stepTaken, points, j);
-                    touching(ContactDelivery::Enter, now[j], sides[j]);
-                }
-                ++j;
-            } else if (i < before.size() && (j >= now.size() || before[i].key < now[j].key)) {
+            if (i < before.size() && (j >= now.size() || before[i].key < now[j].key)) {
                 add(ContactDelivery::Exit, before[i++]);
-            } else {
-                if (trigger) {
-                    add(ContactDelivery::Stay, now[j]);
-                } else {
-                    FetchPairsAhead(now, sides, lists_->stepTaken, points, j);
-                    touching(ContactDelivery::Stay, now[j], sides[j]);
-                }
-                ++i, ++j;
+                continue;
             }
+            // A pair of this step: new, or one of the last step's that stays.
+            const bool enters = i >= before.size() || now[j].key < before[i].key;
+            const ContactDelivery::Kind kind = enters ? ContactDelivery::Enter : ContactDelivery::Stay;
+            if (trigger) {
+                add(kind, now[j]);
+            } else {
+                FetchPairsAhead(now, sides, lists_->stepTaken, points, j);
+                touching(kind, now[j], sides[j]);
+            }
+            i += enters ? 0 : 1;
+            ++j;
         }
     };
     diff(solid, nowSolid, false);
