@@ -156,11 +156,11 @@ struct PhysicsWorld2D::StepLists {
     std::uint32_t gatheredBuilds = ~0u;
     std::vector<TouchPair> foundTriggers; // what a trigger that looks again finds
     std::vector<TriggerFixture> triggerFixtures;
-    // The trigger fixtures' boxes a run at a time, in the list's order: the box around each run of BlockSize
+    // The trigger fixtures' boxes a run at a time, in the list's order: the box around each run of RunSize
     // fixtures' boxes. A step in which little moved reads these, and the fixtures of a run only where something
     // moved over the run's box.
-    static constexpr std::size_t BlockSize = 8;
-    std::vector<b2AABB> triggerBlocks;
+    static constexpr std::size_t RunSize = 8;
+    std::vector<b2AABB> triggerRuns;
     std::vector<PendingContact> pending;
     std::vector<PairView> views;
     std::vector<Receiver> receivers;

@@ -492,8 +492,8 @@ bool PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
                 return true;
         return false;
     };
-    constexpr std::size_t Run = StepLists::BlockSize;
-    std::vector<b2AABB>& runs = lists_->triggerBlocks;
+    constexpr std::size_t Run = StepLists::RunSize;
+    std::vector<b2AABB>& runs = lists_->triggerRuns;
     if (listed)
         runs.resize((standing.size() + Run - 1) / Run);
     std::vector<TouchPair>& found = lists_->foundTriggers;
