@@ -385,10 +385,12 @@ void MWDraggableObject::Sense(Vec2 q, Vec2 target) {
     Ref<MWHovering> h;
     Ref<ISensitive> e;
     if (s) {
-        if (auto* socket = dynamic_cast<MWSocket*>(s.Get())) {
+        if (s->Kind() == SensitiveTarget::Socket) {
+            auto* socket = static_cast<MWSocket*>(s.Get());
             if (HasSocketTag(socket->socketTag))
                 k = Ref<MWSocket>(socket);
-        } else if (auto* hover = dynamic_cast<MWHovering*>(s.Get())) {
+        } else if (s->Kind() == SensitiveTarget::Hover) {
+            auto* hover = static_cast<MWHovering*>(s.Get());
             if (FindHoverTag(hover->hoverTag))
                 h = Ref<MWHovering>(hover);
         } else {
@@ -522,11 +524,15 @@ void MWDraggableObject::PointerDrag(Vec2 pos, Vec2 delta) {
 bool MWDraggableObject::ShouldIgnoreSensitive(ISensitive& region) {
     if (MWUtilities::IsChildOf(region, *this))
         return true;
-    if (auto* socket = dynamic_cast<MWSocket*>(&region))
-        return ShouldIgnoreSocket(*socket);
-    if (auto* hover = dynamic_cast<MWHovering*>(&region))
-        return ShouldIgnoreHover(*hover);
-    return false;
+    // A region's kind tells its class: sockets and hover regions are the only regions.
+    switch (region.Kind()) {
+    case SensitiveTarget::Socket:
+        return ShouldIgnoreSocket(static_cast<MWSocket&>(region));
+    case SensitiveTarget::Hover:
+        return ShouldIgnoreHover(static_cast<MWHovering&>(region));
+    default:
+        return false;
+    }
 }
 
 bool MWDraggableObject::ShouldIgnoreSocket(MWSocket& socket) {

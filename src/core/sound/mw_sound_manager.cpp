@@ -5,6 +5,7 @@
 #include "core/runtime/mw_game_manager.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/math/random.hpp"
+#include "engine/object/component_changes.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/camera.hpp"
 
@@ -16,14 +17,33 @@ void MWSoundManager::HandleAwake() {
     ManagerSingleton<MWSoundManager>::HandleAwake();
 }
 
+namespace {
+// The manager that last looked at its sounds kept at the camera's depth, and the count of components come and gone
+// then. A manager made since starts with none kept.
+struct {
+    const void* manager = nullptr;
+    std::uint64_t components = 0;
+} lastLook;
+} // namespace
+
 void MWSoundManager::HandleLateUpdate() {
     // The camera bounds sit on the game camera, so its depth is theirs.
     Ref<Engine::Camera> camera = Engine::Camera::Main();
     if (!camera)
         return;
     const float z = camera->GetTransform().Position().z;
+    // While no component anywhere has been destroyed since this manager's last look, every sound that look kept is
+    // still there, and one found at this depth and unmoved is passed by without reading it.
+    const std::uint64_t components = Engine::ComponentChangeCount();
+    const bool noneGone = lastLook.manager == this && lastLook.components == components;
+    lastLook = {this, components};
     for (std::size_t i = 0; i < lockZToCamera.size();) {
         LockedToCamera& locked = lockZToCamera[i];
+        if (noneGone && locked.seen != 0 && locked.z == z &&
+            Engine::Transform::Versions()[locked.slot] == locked.seen) {
+            ++i;
+            continue;
+        }
         MWAudioController* c = locked.controller.Get();
         if (!c) {
             lockZToCamera.erase(lockZToCamera.begin() + static_cast<std::ptrdiff_t>(i));

@@ -115,12 +115,18 @@ struct BoundsSum {
     }
 };
 
+// The layer whose renderers the bounds leave out, found once: the layers' names are fixed.
+int IgnoreBoundsLayer() {
+    static const int layer = Engine::NameToLayer("L_IGNOREBOUNDS");
+    return layer;
+}
+
 bool LeftOutByLayer(const Engine::SpriteRenderer& r, int ignoreBounds) {
     const int layer = r.Owner().Layer();
     return layer == ignoreBounds || layer == 1 || !r.GetSprite();
 }
 bool LeftOutByLayer(const Engine::SpriteRenderer& r) {
-    return LeftOutByLayer(r, Engine::NameToLayer("L_IGNOREBOUNDS"));
+    return LeftOutByLayer(r, IgnoreBoundsLayer());
 }
 
 // The pooled form's walk: the active tree in hierarchy order, as the component search finds it, each pose worked out
@@ -131,7 +137,7 @@ struct OwnBoundsWalk {
     bool (*shouldIgnore)(const void*, Engine::SpriteRenderer&);
     bool (*leavesOut)(const void*, const Engine::SceneObject&);
     const void* context;
-    int ignoreBounds = Engine::NameToLayer("L_IGNOREBOUNDS");
+    int ignoreBounds = IgnoreBoundsLayer();
     bool found = false;
 
     void Visit(const Engine::SceneObject& o, const Engine::Mat4& world) {
@@ -336,7 +342,7 @@ Rectangle KeptBoundsFromRenderers(Engine::Component& c, Engine::SpriteRenderer* 
                              Engine::Mat4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
         }
     }
-    const int ignoreBounds = Engine::NameToLayer("L_IGNOREBOUNDS");
+    const int ignoreBounds = IgnoreBoundsLayer();
     const std::size_t m = walk.drawn.size();
     // The renderers' objects' layers, kept with the walk: read again once a layer has been set anywhere since, so
     // that a measure reads the renderers and their sprites and leaves their objects unread.

@@ -14,8 +14,18 @@ bool MWEVisibility::IsObjectVisible() {
     if (!bounds)
         return false;
     const Core::Rectangle r = bounds->Rect();
-    const float x = GetTransform().Position().x;
+    const float x = WorldX();
     return r.xMin() < x + width / 2 && r.xMax() > x - width / 2;
+}
+
+float MWEVisibility::WorldX() {
+    if (seenVersion_ != 0 && Engine::Transform::Versions()[seenSlot_] == seenVersion_)
+        return seenX_;
+    const Engine::Transform& t = GetTransform();
+    seenX_ = t.Position().x;
+    seenVersion_ = t.Version();
+    seenSlot_ = t.Slot();
+    return seenX_;
 }
 
 void MWEVisibility::ObjBecameVisible() {

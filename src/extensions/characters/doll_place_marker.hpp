@@ -3,6 +3,8 @@
 // horizontal extent counts: the camera slides sideways from room to room. Made at run time and never saved.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/object/event.hpp"
 #include "extensions/behaviour.hpp"
 
@@ -30,6 +32,12 @@ protected:
     void WhenDestroyed() override;
 
 private:
+    // Where the marker stands across, as last read, with its transform's entry in the table of versions then (0: not
+    // read), so that while the marker stands its transform is left unread.
+    float WorldX();
+
+    float seenX_ = 0;
+    std::uint32_t seenSlot_ = 0, seenVersion_ = 0;
     TimedCall leaving; // the report of having left the view, a moment after it
 };
 

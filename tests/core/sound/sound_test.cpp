@@ -253,6 +253,8 @@ TEST_F(SoundTest, ASoundLockedToTheCameraSeesEveryChangeToWhatKeepsItThere) {
         {"it went under another parent, keeping its place there",
          [this](MWAudioController& c, auto&) { c.GetTransform().SetParent(&Find("Shelf").GetTransform(), false); },
          -10},
+        {"another sound was destroyed",
+         [this](auto&, auto&) { Engine::DestroyImmediate(Sound().Play(Clip("tick"))->Owner()); }, -10},
         {"it was unlocked and moved",
          [](MWAudioController& c, auto&) {
              c.SetLockZToCamera(false);

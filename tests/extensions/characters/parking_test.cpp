@@ -2,6 +2,10 @@
 // place, dropped onto the open shelf and taken off it again.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/objects/mw_sprites.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
@@ -151,6 +155,66 @@ TEST_F(Parking, ADollClosedShelfOrNotTakingPartStaysInTheRoom) {
     LookAt("Hall");
     Frames(2);
     EXPECT_TRUE(boy->IsInMenu()) << "a hidden doll ignores its marker";
+}
+
+// A marker keeps where it stood across while its transform stands: each way its place can change is seen at once.
+TEST_F(Parking, AMarkerSeesEveryWayItsPlaceCanChange) {
+    Engine::SceneObject& far = Make("Far");
+    far.GetTransform().SetPosition({30, 0, 0});
+    struct Case {
+        const char* what;
+        std::function<void(Engine::Transform& marker, Engine::Transform& holder)> change;
+        bool visible;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [](auto&, auto&) {}, true},
+        {"moved out of view",
+         [](Engine::Transform& m, auto&) {
+             m.SetPosition({20, 0, 0});
+         },
+         false},
+        {"its parent moved out of view",
+         [](auto&, Engine::Transform& h) {
+             h.SetPosition({-20, 0, 0});
+         },
+         false},
+        {"its parent grew, taking it out",
+         [](auto&, Engine::Transform& h) {
+             h.SetLocalScale({8, 1, 1});
+         },
+         false},
+        {"its parent turned half round",
+         [](auto&, Engine::Transform& h) {
+             h.SetLocalEulerAngles({0, 0, 180});
+         },
+         true},
+        {"put under a far parent, keeping its local place",
+         [&far](Engine::Transform& m, auto&) { m.SetParent(&far.GetTransform(), false); }, false},
+        {"moved in its parent",
+         [](Engine::Transform& m, auto&) {
+             m.SetLocalPosition({-9, 0, 0});
+         },
+         false},
+    };
+    int n = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Engine::SceneObject& holder = Make("Holder" + std::to_string(n++));
+        Engine::SceneObject& at = Make("Marker");
+        at.GetTransform().SetParent(&holder.GetTransform(), false);
+        at.GetTransform().SetLocalPosition({3, 0, 0});
+        MWEVisibility& marker = at.Add<MWEVisibility>();
+        ASSERT_TRUE(marker.IsObjectVisible());
+        ASSERT_TRUE(marker.IsObjectVisible()) << "read again as it stands";
+        k.change(at.GetTransform(), holder.GetTransform());
+        EXPECT_EQ(marker.IsObjectVisible(), k.visible);
+    }
+    // The view moving away, the marker standing still.
+    Engine::SceneObject& at = Make("Still");
+    MWEVisibility& still = at.Add<MWEVisibility>();
+    ASSERT_TRUE(still.IsObjectVisible());
+    LookAt("Kitchen");
+    EXPECT_FALSE(still.IsObjectVisible());
 }
 
 } // namespace
