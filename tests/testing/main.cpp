@@ -1,4 +1,5 @@
-// The main of every test program: quiet logs unless asked, a data folder of its own, then GoogleTest.
+// The main of every test program: quiet logs unless asked, the shipped content wherever it runs from, a data folder
+// of its own, then GoogleTest.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (!std::getenv("MW_VERBOSE"))
         Mirrowen::Engine::SetConsoleLogLevel(Mirrowen::Engine::LogLevel::Warning);
+    // ctest names the shipped content; a program run straight, from whatever folder, finds the same.
+    setenv("MW_CONTENT", MW_SHIPPED_CONTENT, 0);
     // Tests run side by side, each in a process of its own: none may write the user's preferences and saves, or
     // another test's.
     std::string folder = (std::filesystem::temp_directory_path() / "mirrowen-test-XXXXXX").string();
