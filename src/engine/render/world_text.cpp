@@ -1,5 +1,7 @@
 #include "engine/render/world_text.hpp"
 
+#include <cstring>
+
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/object/world.hpp"
@@ -57,6 +59,7 @@ Rect WorldText::LocalRect() const {
     kept_.local = {-fx * w, -fy * h, w, h};
     kept_.rect = true;
     kept_.bounds = false;
+    quad_.stamp = 0;
     return kept_.local;
 }
 
@@ -73,20 +76,41 @@ Bounds WorldText::WorldBounds() const {
     return kept_.world;
 }
 
+// Compared bit for bit, as the corners are worked out from the bits.
+bool WorldText::QuadStands() const {
+    return quad_.stamp != 0 && RectStands() && quad_.pose == GetTransform().Version() &&
+           std::memcmp(&quad_.offsetZ, &offsetZ, sizeof offsetZ) == 0 &&
+           std::memcmp(&quad_.color, &color, sizeof color) == 0;
+}
+
+bool WorldText::BuildsAsKept(std::uint64_t stamp) const {
+    return stamp != 0 && stamp == quad_.stamp && !text.empty() && QuadStands();
+}
+
 void WorldText::BuildGeometry(Geometry& out) const {
-    if (text.empty())
+    if (text.empty()) {
+        quad_.stamp = 0;
         return;
-    const Rect r = LocalRect(); // draws the picture again when it no longer stands
-    const Texture* t = picture_.Get();
-    const Mat4& m = GetTransform().LocalToWorld();
-    const Color32 c = ClampedColor32(color);
-    auto at = [&](float x, float y, float u, float v) {
-        const Vec3 p = m.MultiplyPoint({x, y, offsetZ});
-        return Vertex{p.x, p.y, p.z, u, v, c};
-    };
-    out.SetTexture(t);
-    out.Quad(at(r.x, r.y, 0, 0), at(r.x + r.width, r.y, 1, 0), at(r.x + r.width, r.y + r.height, 1, 1),
-             at(r.x, r.y + r.height, 0, 1));
+    }
+    if (!QuadStands()) {
+        const Rect r = LocalRect(); // draws the picture again when it no longer stands
+        const Mat4& m = GetTransform().LocalToWorld();
+        const Color32 c = ClampedColor32(color);
+        auto at = [&](float x, float y, float u, float v) {
+            const Vec3 p = m.MultiplyPoint({x, y, offsetZ});
+            return Vertex{p.x, p.y, p.z, u, v, c};
+        };
+        quad_.corners[0] = at(r.x, r.y, 0, 0);
+        quad_.corners[1] = at(r.x + r.width, r.y, 1, 0);
+        quad_.corners[2] = at(r.x + r.width, r.y + r.height, 1, 1);
+        quad_.corners[3] = at(r.x, r.y + r.height, 0, 1);
+        quad_.pose = GetTransform().Version();
+        quad_.offsetZ = offsetZ;
+        quad_.color = color;
+        quad_.stamp = ++stamps_;
+    }
+    out.SetTexture(picture_.Get());
+    out.Quad(quad_.corners[0], quad_.corners[1], quad_.corners[2], quad_.corners[3]);
 }
 
 void WorldText::WhenDestroyed() {

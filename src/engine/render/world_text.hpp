@@ -48,6 +48,17 @@ public:
     Bounds WorldBounds() const override;
     void BuildGeometry(Geometry& out) const override;
 
+    // Its quad keeps the corners it was last built with, and what they were built from: the picture and rectangle
+    // (which stand while the text, font, size, style, alignment, character size and anchor do), its transform's
+    // version, its depth and its colour. Each is read afresh, as the building reads it, so that a field written
+    // without a setter is seen.
+    //
+    // What its last build gave: a number of its own for those corners, 0 when it built nothing.
+    std::uint64_t KeptStamp() const { return quad_.stamp; }
+    // Whether building it now would give the corners known by that number: what a list holding them reads to leave
+    // them where they are.
+    bool BuildsAsKept(std::uint64_t stamp) const;
+
 private:
     void WhenDestroyed() override;
     // Draws the text again when what it shows has changed.
@@ -79,6 +90,16 @@ private:
         Bounds world;
     };
     mutable Kept kept_;
+    struct KeptQuad {
+        std::uint64_t stamp = 0; // none: forgotten whenever the rectangle is worked out again
+        std::uint32_t pose = 0;
+        float offsetZ = 0;
+        Color color;
+        Vertex corners[4]{};
+    };
+    bool QuadStands() const;
+    mutable KeptQuad quad_;
+    static inline std::uint64_t stamps_ = 0;
 };
 
 } // namespace Mirrowen::Engine
