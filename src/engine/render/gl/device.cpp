@@ -127,14 +127,26 @@ enum class Call : std::uint8_t { UseProgram, Uniform1, Uniform2, Uniform4, Sampl
 // How the colour and the stencil are written: a mask's stencil, colour alone, or colour where the stencil is set or
 // where it is not.
 enum class Writes : std::uint8_t { Unknown, Stencil, Colour, Inside, Outside };
+// Three to two lines: a list's calls are written and read again in one stretch, and most are draws and binds.
 struct DriverOp {
     Call call = Call::Draw;
     Writes writes = Writes::Unknown;
-    GLint at = -1;   // a uniform's location
-    GLuint name = 0; // a program, a texture, or a draw's count
-    std::uint32_t first = 0;
-    std::array<float, 4> value{};
+    // A uniform's location (its value below), a program, a texture, or a draw's count (its first index below).
+    std::uint32_t arg = 0;
+    union {
+        std::array<float, 4> value{};
+        std::uint32_t first;
+    };
+    GLint At() const { return static_cast<GLint>(arg); }
 };
+static_assert(sizeof(DriverOp) == 24);
+
+DriverOp& Push(std::vector<DriverOp>& ops, Call call, std::uint32_t arg = 0) {
+    DriverOp& op = ops.emplace_back();
+    op.call = call;
+    op.arg = arg;
+    return op;
+}
 
 // Adds the setting of a uniform when its value differs from the one it holds.
 template <std::size_t N>
@@ -142,19 +154,14 @@ void SetUniform(std::vector<DriverOp>& ops, GLint at, std::array<float, N>& held
     if (at < 0 || held == value)
         return;
     held = value;
-    DriverOp& op = ops.emplace_back();
-    op.call = N == 4 ? Call::Uniform4 : Call::Uniform2;
-    op.at = at;
+    DriverOp& op = Push(ops, N == 4 ? Call::Uniform4 : Call::Uniform2, static_cast<std::uint32_t>(at));
     std::copy(value.begin(), value.end(), op.value.begin());
 }
 void SetUniform(std::vector<DriverOp>& ops, GLint at, float& held, float value) {
     if (at < 0 || held == value)
         return;
     held = value;
-    DriverOp& op = ops.emplace_back();
-    op.call = Call::Uniform1;
-    op.at = at;
-    op.value[0] = value;
+    Push(ops, Call::Uniform1, static_cast<std::uint32_t>(at)).value[0] = value;
 }
 
 // What the drawing last left set in the context, so that each setting is made only when it is not known to hold
@@ -229,25 +236,25 @@ void Hand(std::span<const DriverOp> ops, int& drawCalls) {
     for (const DriverOp& op : ops) {
         switch (op.call) {
         case Call::UseProgram:
-            if (known.program != op.name) {
-                known.program = op.name;
-                glUseProgram(op.name);
+            if (known.program != op.arg) {
+                known.program = op.arg;
+                glUseProgram(op.arg);
             }
             break;
         case Call::Uniform1:
-            glUniform1f(op.at, op.value[0]);
+            glUniform1f(op.At(), op.value[0]);
             break;
         case Call::Uniform2:
-            glUniform2f(op.at, op.value[0], op.value[1]);
+            glUniform2f(op.At(), op.value[0], op.value[1]);
             break;
         case Call::Uniform4:
-            glUniform4f(op.at, op.value[0], op.value[1], op.value[2], op.value[3]);
+            glUniform4f(op.At(), op.value[0], op.value[1], op.value[2], op.value[3]);
             break;
         case Call::Sampler:
-            glUniform1i(op.at, 0);
+            glUniform1i(op.At(), 0);
             break;
         case Call::Bind:
-            BindTexture(op.name);
+            BindTexture(op.arg);
             break;
         case Call::Writes:
             if (op.writes == Writes::Stencil) {
@@ -274,7 +281,7 @@ void Hand(std::span<const DriverOp> ops, int& drawCalls) {
             glClear(GL_STENCIL_BUFFER_BIT);
             break;
         case Call::Draw:
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(op.name), GL_UNSIGNED_INT,
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(op.arg), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(static_cast<std::uintptr_t>(op.first) * sizeof(std::uint32_t)));
             ++drawCalls;
             break;
@@ -662,7 +669,7 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
     for (const DrawBatch& b : list.batches) {
         fetchBatch(static_cast<std::size_t>(&b - list.batches.data()) + FetchAheadBatches);
         if (b.kind == DrawBatch::Kind::ClearStencil) {
-            ops.push_back({.call = Call::ClearStencil});
+            Push(ops, Call::ClearStencil);
             writes = Writes::Unknown;
             continue;
         }
@@ -711,13 +718,13 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
                            : b.stencil == StencilTest::Inside ? Writes::Inside
                                                               : Writes::Outside;
         if (&p != current) {
-            ops.push_back({.call = Call::UseProgram, .name = p.id});
+            Push(ops, Call::UseProgram, p.id);
             current = &p;
         }
         SetUniform(ops, p.view, held.view, {list.world.x, list.world.y, list.world.width, list.world.height});
         SetUniform(ops, p.perspective, held.perspective, list.perspective ? 1.f : 0.f);
         if (!held.texUnit) {
-            ops.push_back({.call = Call::Sampler, .at = p.tex});
+            Push(ops, Call::Sampler, static_cast<std::uint32_t>(p.tex));
             held.texUnit = true;
         }
         SetUniform(ops, p.color, held.color,
@@ -732,15 +739,15 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
             SetUniform(ops, p.radian, held.radian, std::clamp(radian, -80.f, 80.f));
         }
         if (!anyBound || picture != bound) {
-            ops.push_back({.call = Call::Bind, .name = picture});
+            Push(ops, Call::Bind, picture);
             bound = picture;
             anyBound = true;
         }
         if (now != writes) {
             writes = now;
-            ops.push_back({.call = Call::Writes, .writes = now});
+            Push(ops, Call::Writes).writes = now;
         }
-        ops.push_back({.call = Call::Draw, .name = b.count, .first = b.first});
+        Push(ops, Call::Draw, b.count).first = b.first;
     }
     // The hand-over, in one stretch: the target and its state, the list's vertices and indices, and the calls above.
     const DriverCall handOver;
