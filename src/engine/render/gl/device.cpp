@@ -666,6 +666,7 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
     // Consecutive batches mostly share a material, which no batch changes.
     const Material* lastMaterial = nullptr;
     Material::Drawn* lastDrawn = nullptr;
+    const DrawBatch* before = nullptr; // the last batch drawn
     for (const DrawBatch& b : list.batches) {
         fetchBatch(static_cast<std::size_t>(&b - list.batches.data()) + FetchAheadBatches);
         if (b.kind == DrawBatch::Kind::ClearStencil) {
@@ -676,6 +677,33 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
         if (!target.Whole() && !list.perspective && !Reaches(list, b, target, viewport))
             continue;
         const bool mask = b.kind == DrawBatch::Kind::WriteStencil;
+        const Writes now = mask                               ? Writes::Stencil
+                           : b.stencil == StencilTest::Off    ? Writes::Colour
+                           : b.stencil == StencilTest::Inside ? Writes::Inside
+                                                              : Writes::Outside;
+        // Drawn as the batch before but for its picture, stencil and indices: the same material and kind, so the same
+        // program, at the same cutoff, neither overriding anything, with no uniform that follows the picture's size.
+        // Every uniform holds its value already.
+        if (before && b.material == before->material && b.kind == before->kind && !b.overrides && !before->overrides &&
+            b.alphaCutoff == before->alphaCutoff && current->rect < 0) [[likely]] {
+            const Texture* texture = b.texture;
+            if (lastDrawn && lastDrawn->hasMainTex)
+                if (Ref<Texture> t = lastDrawn->mainTex)
+                    texture = t.Get();
+            const GLuint picture = b.picture ? b.picture : Upload(texture, s);
+            if (picture != bound) {
+                Push(ops, Call::Bind, picture);
+                bound = picture;
+            }
+            if (now != writes) {
+                writes = now;
+                Push(ops, Call::Writes).writes = now;
+            }
+            Push(ops, Call::Draw, b.count).first = b.first;
+            before = &b;
+            continue;
+        }
+        before = &b;
         const Program* program = nullptr;
         if (b.material != lastMaterial) {
             lastMaterial = b.material;
@@ -713,10 +741,6 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
         const std::array<float, 2> texSize{sized ? static_cast<float>(texture->Width()) : 1.f,
                                            sized ? static_cast<float>(texture->Height()) : 1.f};
         const GLuint picture = b.picture ? b.picture : Upload(texture, s);
-        const Writes now = mask                               ? Writes::Stencil
-                           : b.stencil == StencilTest::Off    ? Writes::Colour
-                           : b.stencil == StencilTest::Inside ? Writes::Inside
-                                                              : Writes::Outside;
         if (&p != current) {
             Push(ops, Call::UseProgram, p.id);
             current = &p;
