@@ -37,8 +37,28 @@ const Texture* WorldText::Picture() const {
 // Whether the picture was drawn from what the text asks for now, without looking up the font's path: the font is the
 // one the rectangle was last worked out with, or none both times.
 bool WorldText::PictureStands() const {
-    return kept_.rect && kept_.font == font && (font.IsEmpty() || font) && picture_ && drawn_.fontSize == fontSize &&
+    return kept_.rect && kept_.font == font && PartsLive() && drawn_.fontSize == fontSize &&
            drawn_.fontStyle == fontStyle && drawn_.alignment == alignment && drawn_.text == text;
+}
+
+// The font and the picture as found alive while no asset has been destroyed since: neither is read then.
+bool WorldText::PartsLive() const {
+    const std::uint64_t destroyed = World::AssetsDestroyed();
+    if (kept_.liveAt == destroyed)
+        return true;
+    if (!((font.IsEmpty() || font) && picture_))
+        return false;
+    kept_.liveAt = destroyed;
+    return true;
+}
+
+std::uint32_t WorldText::PoseVersion(std::uint32_t known) const {
+    if (slotKnown_ && known != 0 && Transform::Versions()[slot_] == known)
+        return known;
+    const Transform& t = GetTransform();
+    slot_ = t.Slot();
+    slotKnown_ = true;
+    return t.Version();
 }
 
 bool WorldText::RectStands() const {
@@ -54,6 +74,7 @@ Rect WorldText::LocalRect() const {
     const int a = static_cast<int>(anchor);
     const float fx = (a % 3) * 0.5f, fy = 1 - (a / 3) * 0.5f;
     kept_.font = font;
+    kept_.liveAt = Kept::NotFound;
     kept_.characterSize = characterSize;
     kept_.anchor = anchor;
     kept_.local = {-fx * w, -fy * h, w, h};
@@ -66,7 +87,7 @@ Rect WorldText::LocalRect() const {
 Bounds WorldText::WorldBounds() const {
     if (text.empty())
         return {GetTransform().Position(), {}};
-    const std::uint32_t pose = GetTransform().Version();
+    const std::uint32_t pose = PoseVersion(kept_.bounds ? kept_.pose : 0);
     if (kept_.bounds && kept_.pose == pose && RectStands())
         return kept_.world;
     const Rect r = LocalRect();
@@ -78,7 +99,7 @@ Bounds WorldText::WorldBounds() const {
 
 // Compared bit for bit, as the corners are worked out from the bits.
 bool WorldText::QuadStands() const {
-    return quad_.stamp != 0 && RectStands() && quad_.pose == GetTransform().Version() &&
+    return quad_.stamp != 0 && RectStands() && quad_.pose == PoseVersion(quad_.pose) &&
            std::memcmp(&quad_.offsetZ, &offsetZ, sizeof offsetZ) == 0 &&
            std::memcmp(&quad_.color, &color, sizeof color) == 0;
 }

@@ -79,8 +79,11 @@ private:
     // these are the same they are handed out again; drawing the picture again forgets them.
     bool PictureStands() const;
     bool RectStands() const;
+    bool PartsLive() const;
     struct Kept {
+        static constexpr std::uint64_t NotFound = ~std::uint64_t{0};
         Ref<Font> font;
+        std::uint64_t liveAt = NotFound; // the count of assets destroyed when the font and picture were found alive
         float characterSize = 0;
         TextAnchor anchor{};
         bool rect = false;
@@ -90,6 +93,12 @@ private:
         Bounds world;
     };
     mutable Kept kept_;
+    // Its transform's version, as Version gives it: read from the transform's entry in the table of versions while
+    // that shows `known`, a version read through the transform before, so that a text that stands reads no transform.
+    // Its slot is its transform's for as long as both live.
+    std::uint32_t PoseVersion(std::uint32_t known) const;
+    mutable std::uint32_t slot_ = 0;
+    mutable bool slotKnown_ = false;
     struct KeptQuad {
         std::uint64_t stamp = 0; // none: forgotten whenever the rectangle is worked out again
         std::uint32_t pose = 0;

@@ -811,6 +811,8 @@ TEST_F(KeptLists, AWorldTextsKeptQuadIsTheQuadBuiltAfresh) {
         {"its text, written past any setter", [&] { text.text = "30"; }, false, true},
         {"its text, longer", [&] { text.text = "125"; }, false, true},
         {"its font", [&] { text.font = plain; }, false, true},
+        {"its font destroyed", [&] { DestroyImmediate(*plain); }, false, true},
+        {"no font again", [&] { text.font = {}; }, false, true},
         {"its font size", [&] { text.fontSize = 44; }, false, true},
         {"its style", [&] { text.fontStyle = FontStyle::Bold; }, false, true},
         {"its alignment", [&] { text.alignment = TextAlignment::Left; }, false},
@@ -852,6 +854,20 @@ TEST_F(KeptLists, AWorldTextsKeptQuadIsTheQuadBuiltAfresh) {
          false, true},
         {"its sorting order", [&] { text.SetSortingOrder(4); }, true, true},
     };
+    // What it builds is what a copy of it that keeps nothing builds, a picture of the same size.
+    const auto sameAsACopy = [&](const char* what) {
+        Geometry kept, afresh;
+        text.BuildGeometry(kept);
+        SceneObject* copy = SceneObject::Instantiate(o, o.GetTransform().Parent());
+        copy->Get<WorldText>()->BuildGeometry(afresh);
+        ASSERT_EQ(kept.vertices.size(), afresh.vertices.size()) << what;
+        for (std::size_t i = 0; i < kept.vertices.size(); ++i)
+            EXPECT_EQ(std::memcmp(&kept.vertices[i], &afresh.vertices[i], sizeof(Vertex)), 0) << what << ": " << i;
+        ASSERT_TRUE(kept.GetTexture() && afresh.GetTexture()) << what;
+        EXPECT_EQ(kept.GetTexture()->Width(), afresh.GetTexture()->Width()) << what;
+        EXPECT_EQ(kept.GetTexture()->Height(), afresh.GetTexture()->Height()) << what;
+        world.DestroyImmediate(*copy);
+    };
     for (const Case& k : cases) {
         Drawn();
         const std::uint64_t before = text.KeptStamp();
@@ -863,6 +879,7 @@ TEST_F(KeptLists, AWorldTextsKeptQuadIsTheQuadBuiltAfresh) {
             EXPECT_EQ(CameraListCounts().writtenOver, counts.writtenOver + 1) << k.what;
         }
         EXPECT_EQ(text.KeptStamp() == before, k.kept) << k.what;
+        sameAsACopy(k.what);
     }
 }
 
