@@ -17,6 +17,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/render/widget_renderer.hpp"
+#include "engine/render/world_text.hpp"
 
 namespace Mirrowen::Engine {
 
@@ -549,15 +550,13 @@ void PlaceInOrder(const Renderer& r, KeptShown& e) {
     e.z = r.GetTransform().Position().z;
 }
 
+// What PlaceInOrder would note, compared with what it noted, without a record of its own to note it in.
 bool SamePlaceInOrder(const Renderer& r, const KeptShown& e) {
-    KeptShown now;
-    PlaceInOrder(r, now);
-    if (now.inBlock != e.inBlock)
-        return false;
-    if (now.inBlock)
-        return now.blockLayerId == e.blockLayerId && now.blockOrder == e.blockOrder && now.blockZ == e.blockZ &&
-               now.blockId == e.blockId && now.blockPlace == e.blockPlace;
-    return now.layerId == e.layerId && now.order == e.order && now.z == e.z;
+    if (Renderer::SortBlock b; r.InSortBlock(b))
+        return e.inBlock && b.layerId == e.blockLayerId && b.order == e.blockOrder && b.z == e.blockZ &&
+               b.id == e.blockId && b.place == e.blockPlace;
+    return !e.inBlock && r.SortingLayerId() == e.layerId && r.SortingOrder() == e.order &&
+           r.GetTransform().Position().z == e.z;
 }
 
 // A quad's picture, flips and corners in its object's space, as Builder::AddQuad works them out.
@@ -599,6 +598,10 @@ bool Record(std::vector<KeptShown>& record, const Renderer& r, std::size_t place
     }
     e.vertexCount = static_cast<std::uint32_t>(out.vertices.size()) - e.firstVertex;
     e.indexCount = static_cast<std::uint32_t>(out.indices.size()) - e.firstIndex;
+    if (const auto* text = ComponentAs<WorldText>(const_cast<Renderer*>(&r))) {
+        e.built = text->KeptStamp();
+        e.settings = r.SettingsVersion();
+    }
     if (!simple.renderer || e.vertexCount != 4)
         return true;
     const SpriteRenderer& s = *simple.renderer;
@@ -1463,8 +1466,19 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
         const auto again = [&] { return SpliceAgain(live, v, at, next - 1, masks, view, scratch, splices); };
         if (!e->quad) {
             e->version = now;
-            if (!BuildInRoom(*r, *e, list, scratch) && !again())
+            // A world text that would build the quad it built into its room, with its settings as they were, leaves
+            // it as it is.
+            const auto* text = ComponentAs<WorldText>(r);
+            if (text && e->settings == r->SettingsVersion() && text->BuildsAsKept(e->built))
+                continue;
+            if (BuildInRoom(*r, *e, list, scratch)) {
+                if (text) {
+                    e->built = text->KeptStamp();
+                    e->settings = r->SettingsVersion();
+                }
+            } else if (!again()) {
                 return false;
+            }
             continue;
         }
         if (r->DrawnOverrides() != e->overrides || !(s->SharedMaterial() == e->material) ||

@@ -1,5 +1,7 @@
 #include "engine/render/world_text.hpp"
 
+#include <cstring>
+
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/object/world.hpp"
@@ -35,8 +37,28 @@ const Texture* WorldText::Picture() const {
 // Whether the picture was drawn from what the text asks for now, without looking up the font's path: the font is the
 // one the rectangle was last worked out with, or none both times.
 bool WorldText::PictureStands() const {
-    return kept_.rect && kept_.font == font && (font.IsEmpty() || font) && picture_ && drawn_.fontSize == fontSize &&
+    return kept_.rect && kept_.font == font && PartsLive() && drawn_.fontSize == fontSize &&
            drawn_.fontStyle == fontStyle && drawn_.alignment == alignment && drawn_.text == text;
+}
+
+// The font and the picture as found alive while no asset has been destroyed since: neither is read then.
+bool WorldText::PartsLive() const {
+    const std::uint64_t destroyed = World::AssetsDestroyed();
+    if (kept_.liveAt == destroyed)
+        return true;
+    if (!((font.IsEmpty() || font) && picture_))
+        return false;
+    kept_.liveAt = destroyed;
+    return true;
+}
+
+std::uint32_t WorldText::PoseVersion(std::uint32_t known) const {
+    if (slotKnown_ && known != 0 && Transform::Versions()[slot_] == known)
+        return known;
+    const Transform& t = GetTransform();
+    slot_ = t.Slot();
+    slotKnown_ = true;
+    return t.Version();
 }
 
 bool WorldText::RectStands() const {
@@ -52,18 +74,20 @@ Rect WorldText::LocalRect() const {
     const int a = static_cast<int>(anchor);
     const float fx = (a % 3) * 0.5f, fy = 1 - (a / 3) * 0.5f;
     kept_.font = font;
+    kept_.liveAt = Kept::NotFound;
     kept_.characterSize = characterSize;
     kept_.anchor = anchor;
     kept_.local = {-fx * w, -fy * h, w, h};
     kept_.rect = true;
     kept_.bounds = false;
+    quad_.stamp = 0;
     return kept_.local;
 }
 
 Bounds WorldText::WorldBounds() const {
     if (text.empty())
         return {GetTransform().Position(), {}};
-    const std::uint32_t pose = GetTransform().Version();
+    const std::uint32_t pose = PoseVersion(kept_.bounds ? kept_.pose : 0);
     if (kept_.bounds && kept_.pose == pose && RectStands())
         return kept_.world;
     const Rect r = LocalRect();
@@ -73,20 +97,41 @@ Bounds WorldText::WorldBounds() const {
     return kept_.world;
 }
 
+// Compared bit for bit, as the corners are worked out from the bits.
+bool WorldText::QuadStands() const {
+    return quad_.stamp != 0 && RectStands() && quad_.pose == PoseVersion(quad_.pose) &&
+           std::memcmp(&quad_.offsetZ, &offsetZ, sizeof offsetZ) == 0 &&
+           std::memcmp(&quad_.color, &color, sizeof color) == 0;
+}
+
+bool WorldText::BuildsAsKept(std::uint64_t stamp) const {
+    return stamp != 0 && stamp == quad_.stamp && !text.empty() && QuadStands();
+}
+
 void WorldText::BuildGeometry(Geometry& out) const {
-    if (text.empty())
+    if (text.empty()) {
+        quad_.stamp = 0;
         return;
-    const Rect r = LocalRect(); // draws the picture again when it no longer stands
-    const Texture* t = picture_.Get();
-    const Mat4& m = GetTransform().LocalToWorld();
-    const Color32 c = ClampedColor32(color);
-    auto at = [&](float x, float y, float u, float v) {
-        const Vec3 p = m.MultiplyPoint({x, y, offsetZ});
-        return Vertex{p.x, p.y, p.z, u, v, c};
-    };
-    out.SetTexture(t);
-    out.Quad(at(r.x, r.y, 0, 0), at(r.x + r.width, r.y, 1, 0), at(r.x + r.width, r.y + r.height, 1, 1),
-             at(r.x, r.y + r.height, 0, 1));
+    }
+    if (!QuadStands()) {
+        const Rect r = LocalRect(); // draws the picture again when it no longer stands
+        const Mat4& m = GetTransform().LocalToWorld();
+        const Color32 c = ClampedColor32(color);
+        auto at = [&](float x, float y, float u, float v) {
+            const Vec3 p = m.MultiplyPoint({x, y, offsetZ});
+            return Vertex{p.x, p.y, p.z, u, v, c};
+        };
+        quad_.corners[0] = at(r.x, r.y, 0, 0);
+        quad_.corners[1] = at(r.x + r.width, r.y, 1, 0);
+        quad_.corners[2] = at(r.x + r.width, r.y + r.height, 1, 1);
+        quad_.corners[3] = at(r.x, r.y + r.height, 0, 1);
+        quad_.pose = GetTransform().Version();
+        quad_.offsetZ = offsetZ;
+        quad_.color = color;
+        quad_.stamp = ++stamps_;
+    }
+    out.SetTexture(picture_.Get());
+    out.Quad(quad_.corners[0], quad_.corners[1], quad_.corners[2], quad_.corners[3]);
 }
 
 void WorldText::WhenDestroyed() {

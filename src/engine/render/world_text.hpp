@@ -48,6 +48,17 @@ public:
     Bounds WorldBounds() const override;
     void BuildGeometry(Geometry& out) const override;
 
+    // Its quad keeps the corners it was last built with, and what they were built from: the picture and rectangle
+    // (which stand while the text, font, size, style, alignment, character size and anchor do), its transform's
+    // version, its depth and its colour. Each is read afresh, as the building reads it, so that a field written
+    // without a setter is seen.
+    //
+    // What its last build gave: a number of its own for those corners, 0 when it built nothing.
+    std::uint64_t KeptStamp() const { return quad_.stamp; }
+    // Whether building it now would give the corners known by that number: what a list holding them reads to leave
+    // them where they are.
+    bool BuildsAsKept(std::uint64_t stamp) const;
+
 private:
     void WhenDestroyed() override;
     // Draws the text again when what it shows has changed.
@@ -68,8 +79,11 @@ private:
     // these are the same they are handed out again; drawing the picture again forgets them.
     bool PictureStands() const;
     bool RectStands() const;
+    bool PartsLive() const;
     struct Kept {
+        static constexpr std::uint64_t NotFound = ~std::uint64_t{0};
         Ref<Font> font;
+        std::uint64_t liveAt = NotFound; // the count of assets destroyed when the font and picture were found alive
         float characterSize = 0;
         TextAnchor anchor{};
         bool rect = false;
@@ -79,6 +93,22 @@ private:
         Bounds world;
     };
     mutable Kept kept_;
+    // Its transform's version, as Version gives it: read from the transform's entry in the table of versions while
+    // that shows `known`, a version read through the transform before, so that a text that stands reads no transform.
+    // Its slot is its transform's for as long as both live.
+    std::uint32_t PoseVersion(std::uint32_t known) const;
+    mutable std::uint32_t slot_ = 0;
+    mutable bool slotKnown_ = false;
+    struct KeptQuad {
+        std::uint64_t stamp = 0; // none: forgotten whenever the rectangle is worked out again
+        std::uint32_t pose = 0;
+        float offsetZ = 0;
+        Color color;
+        Vertex corners[4]{};
+    };
+    bool QuadStands() const;
+    mutable KeptQuad quad_;
+    static inline std::uint64_t stamps_ = 0;
 };
 
 } // namespace Mirrowen::Engine

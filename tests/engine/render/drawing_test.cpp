@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <numbers>
+#include <optional>
 
 #include "engine/object/scene_object.hpp"
 #include "engine/render/camera.hpp"
@@ -596,6 +597,37 @@ TEST_F(Drawing, MaterialsAreSharedSwappableAndOverriddenPerRenderer) {
     Redraw();
     EXPECT_EQ(At(10, 40).r, 255);
     EXPECT_EQ(At(10, 60), Black);
+}
+
+// Batches of one material in a row, each with a picture of its own, take its values but where a renderer overrides
+// them: the one after an overriding renderer is drawn with the material's colour again.
+TEST_F(Drawing, BatchesOfOneMaterialInARowTakeItsValuesButWhereOverridden) {
+    Ref<Material> shared = Material::Create();
+    shared->SetColor("_Color", {0, 1, 0, 1});
+    const Color32 white{255, 255, 255, 255};
+    const struct {
+        const char* what;
+        std::optional<Color> overridden;
+        Color32 shows;
+    } squares[] = {
+        {"the first", std::nullopt, Green},        {"one overriding its colour", Color{0, 0, 1, 1}, Blue},
+        {"the one after it", std::nullopt, Green}, {"another overriding it", Color{1, 0, 0, 1}, Red},
+        {"the last", std::nullopt, Green},
+    };
+    for (int i = 0; i < 5; ++i) {
+        auto& o = Make("Square");
+        o.GetTransform().SetPosition({-0.8f + 0.4f * static_cast<float>(i), 0, 0});
+        auto& r = o.Add<SpriteRenderer>();
+        r.SetSprite(Solid(white, 40, 40));
+        r.SetSortingOrder(i);
+        r.SetSharedMaterial(shared);
+        if (squares[i].overridden)
+            r.Overrides().SetColor(MaterialProperties::Color, *squares[i].overridden);
+    }
+    Graphics::TakeDrawCallCount();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(At(10 + 20 * i, 50), squares[i].shows) << squares[i].what;
+    EXPECT_EQ(Graphics::TakeDrawCallCount(), 5);
 }
 
 // A material keeps the program it was last drawn with until its shader or keywords change: each change draws with

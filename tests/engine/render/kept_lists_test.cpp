@@ -19,6 +19,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/render/widget_renderer.hpp"
+#include "engine/render/world_text.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/clip_rect.hpp"
@@ -777,6 +778,108 @@ TEST_F(KeptLists, TheOverlayWrittenOverIsTheOverlayBuiltAfresh) {
         if (drawn)
             ExpectSame(*drawn, *afresh, k.what);
         EXPECT_EQ(live.overlayView.writtenOver != before, k.writtenOver);
+    }
+}
+
+// A world text in a camera's kept list keeps the quad it built there while what it is built from stands, each part
+// read afresh: whatever changed, the list written over is the list built afresh, and the text builds its quad anew
+// exactly when something it comes from changed.
+TEST_F(KeptLists, AWorldTextsKeptQuadIsTheQuadBuiltAfresh) {
+    Ref<Font> plain(Font::Create(Font::PlainPath()));
+    auto& holder = Make("Board");
+    auto& o = Make("Label", &holder);
+    o.GetTransform().SetPosition({0.5f, -0.5f, 0});
+    WorldText& text = o.Add<WorldText>();
+    text.text = "25";
+    text.fontSize = 30;
+    text.SetSortingOrder(3);
+    // A picture drawn again at another size, or another place in the order, has the list built afresh; the rest is
+    // written over.
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool kept;
+        bool afresh = false;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [] {}, true},
+        {"a toy moved",
+         [&] {
+             toys[0]->GetTransform().SetPosition({-1.2f, -0.8f, 0});
+         },
+         true},
+        {"its text, written past any setter", [&] { text.text = "30"; }, false, true},
+        {"its text, longer", [&] { text.text = "125"; }, false, true},
+        {"its font", [&] { text.font = plain; }, false, true},
+        {"its font destroyed", [&] { DestroyImmediate(*plain); }, false, true},
+        {"no font again", [&] { text.font = {}; }, false, true},
+        {"its font size", [&] { text.fontSize = 44; }, false, true},
+        {"its style", [&] { text.fontStyle = FontStyle::Bold; }, false, true},
+        {"its alignment", [&] { text.alignment = TextAlignment::Left; }, false},
+        {"its character size", [&] { text.characterSize = 1.5f; }, false},
+        {"its anchor", [&] { text.anchor = TextAnchor::LowerRight; }, false},
+        {"its colour",
+         [&] {
+             text.color = {1, 0.5f, 0, 0.75f};
+         },
+         false},
+        {"its depth", [&] { text.offsetZ = -0.25f; }, false},
+        {"moved",
+         [&] {
+             o.GetTransform().SetLocalPosition({0.25f, -0.75f, 0});
+         },
+         false},
+        {"turned",
+         [&] {
+             o.GetTransform().SetLocalEulerAngles({0, 0, 20});
+         },
+         false},
+        {"what it hangs from scaled",
+         [&] {
+             holder.GetTransform().SetLocalScale({1.5f, 1.25f, 1});
+         },
+         false},
+        {"measured elsewhere after a change",
+         [&] {
+             text.text = "7";
+             (void)text.WorldBounds();
+         },
+         false, true},
+        {"emptied and filled again",
+         [&] {
+             text.text.clear();
+             Drawn();
+             text.text = "7";
+         },
+         false, true},
+        {"its sorting order", [&] { text.SetSortingOrder(4); }, true, true},
+    };
+    // What it builds is what a copy of it that keeps nothing builds, a picture of the same size.
+    const auto sameAsACopy = [&](const char* what) {
+        Geometry kept, afresh;
+        text.BuildGeometry(kept);
+        SceneObject* copy = SceneObject::Instantiate(o, o.GetTransform().Parent());
+        copy->Get<WorldText>()->BuildGeometry(afresh);
+        ASSERT_EQ(kept.vertices.size(), afresh.vertices.size()) << what;
+        for (std::size_t i = 0; i < kept.vertices.size(); ++i)
+            EXPECT_EQ(std::memcmp(&kept.vertices[i], &afresh.vertices[i], sizeof(Vertex)), 0) << what << ": " << i;
+        ASSERT_TRUE(kept.GetTexture() && afresh.GetTexture()) << what;
+        EXPECT_EQ(kept.GetTexture()->Width(), afresh.GetTexture()->Width()) << what;
+        EXPECT_EQ(kept.GetTexture()->Height(), afresh.GetTexture()->Height()) << what;
+        world.DestroyImmediate(*copy);
+    };
+    for (const Case& k : cases) {
+        Drawn();
+        const std::uint64_t before = text.KeptStamp();
+        ASSERT_NE(before, 0u) << k.what;
+        k.change();
+        const KeptListCounts counts = CameraListCounts();
+        ExpectSame(Drawn(), Fresh(), k.what);
+        if (!k.afresh) {
+            EXPECT_EQ(CameraListCounts().writtenOver, counts.writtenOver + 1) << k.what;
+        }
+        EXPECT_EQ(text.KeptStamp() == before, k.kept) << k.what;
+        sameAsACopy(k.what);
     }
 }
 

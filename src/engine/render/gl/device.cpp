@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <optional>
@@ -123,38 +124,62 @@ struct DriverCall {
 // One call a list hands the driver, worked out with the others before any of them is made (Execute): the engine's
 // work of a list is done in one walk, which finds the batches' textures and materials in the caches as it asks for
 // them, and what the driver is then handed is these calls alone, in the order they were worked out in.
-enum class Call : std::uint8_t { UseProgram, Uniform1, Uniform2, Uniform4, Sampler, Bind, Writes, ClearStencil, Draw };
+enum class Call : std::uint8_t { UseProgram, Uniform1, Uniform2, Uniform4, Sampler, ClearStencil, Draw };
 // How the colour and the stencil are written: a mask's stencil, colour alone, or colour where the stencil is set or
 // where it is not.
 enum class Writes : std::uint8_t { Unknown, Stencil, Colour, Inside, Outside };
+// Four to a line: a list's calls are written and read again in one stretch, and most of them are its batches' draws,
+// one each, with the texture it binds and how it writes colour and stencil. A uniform of four values takes the record
+// after its own for them.
 struct DriverOp {
     Call call = Call::Draw;
-    Writes writes = Writes::Unknown;
-    GLint at = -1;   // a uniform's location
-    GLuint name = 0; // a program, a texture, or a draw's count
-    std::uint32_t first = 0;
-    std::array<float, 4> value{};
+    Writes writes = Writes::Unknown; // a draw's
+    // A uniform's location, a program, or the texture a draw binds.
+    std::uint32_t arg = 0;
+    struct Range {
+        std::uint32_t count, first; // indices
+    };
+    union {
+        std::array<float, 2> value{}; // a uniform's one or two values
+        Range range;                  // a draw's
+    };
+    GLint At() const { return static_cast<GLint>(arg); }
 };
+static_assert(sizeof(DriverOp) == 16);
+
+DriverOp& Push(std::vector<DriverOp>& ops, Call call, std::uint32_t arg = 0) {
+    DriverOp& op = ops.emplace_back();
+    op.call = call;
+    op.arg = arg;
+    return op;
+}
+
+void PushDraw(std::vector<DriverOp>& ops, GLuint texture, Writes writes, std::uint32_t count, std::uint32_t first) {
+    DriverOp& op = Push(ops, Call::Draw, texture);
+    op.writes = writes;
+    op.range = {count, first};
+}
 
 // Adds the setting of a uniform when its value differs from the one it holds.
-template <std::size_t N>
-void SetUniform(std::vector<DriverOp>& ops, GLint at, std::array<float, N>& held, const std::array<float, N>& value) {
+void SetUniform(std::vector<DriverOp>& ops, GLint at, std::array<float, 4>& held, const std::array<float, 4>& value) {
     if (at < 0 || held == value)
         return;
     held = value;
-    DriverOp& op = ops.emplace_back();
-    op.call = N == 4 ? Call::Uniform4 : Call::Uniform2;
-    op.at = at;
-    std::copy(value.begin(), value.end(), op.value.begin());
+    Push(ops, Call::Uniform4, static_cast<std::uint32_t>(at));
+    static_assert(sizeof value == sizeof(DriverOp));
+    std::memcpy(static_cast<void*>(&ops.emplace_back()), value.data(), sizeof value);
+}
+void SetUniform(std::vector<DriverOp>& ops, GLint at, std::array<float, 2>& held, const std::array<float, 2>& value) {
+    if (at < 0 || held == value)
+        return;
+    held = value;
+    Push(ops, Call::Uniform2, static_cast<std::uint32_t>(at)).value = value;
 }
 void SetUniform(std::vector<DriverOp>& ops, GLint at, float& held, float value) {
     if (at < 0 || held == value)
         return;
     held = value;
-    DriverOp& op = ops.emplace_back();
-    op.call = Call::Uniform1;
-    op.at = at;
-    op.value[0] = value;
+    Push(ops, Call::Uniform1, static_cast<std::uint32_t>(at)).value[0] = value;
 }
 
 // What the drawing last left set in the context, so that each setting is made only when it is not known to hold
@@ -224,58 +249,70 @@ void Viewport(const std::array<GLint, 4>& at) {
     glViewport(at[0], at[1], at[2], at[3]);
 }
 
-// Makes the calls worked out for a list, as they were worked out.
+// How colour and stencil are written from here on.
+void SetWrites(Writes writes) {
+    if (writes == Writes::Stencil) {
+        Switch(GL_STENCIL_TEST, known.stencilTest, true);
+        ColourWrites(false);
+        StencilMask(0xFF);
+        StencilFunc(GL_ALWAYS);
+        StencilPass(GL_REPLACE);
+    } else {
+        ColourWrites(true);
+        StencilMask(0);
+        if (writes == Writes::Colour) {
+            Switch(GL_STENCIL_TEST, known.stencilTest, false);
+        } else {
+            Switch(GL_STENCIL_TEST, known.stencilTest, true);
+            StencilFunc(writes == Writes::Inside ? GL_EQUAL : GL_NOTEQUAL);
+            StencilPass(GL_KEEP);
+        }
+    }
+}
+
+// Makes the calls worked out for a list, as they were worked out: a draw binds its texture, and sets how colour and
+// stencil are written where that differs from the draw before it, or a stencil was cleared since.
 void Hand(std::span<const DriverOp> ops, int& drawCalls) {
-    for (const DriverOp& op : ops) {
+    Writes writes = Writes::Unknown;
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        const DriverOp& op = ops[i];
         switch (op.call) {
         case Call::UseProgram:
-            if (known.program != op.name) {
-                known.program = op.name;
-                glUseProgram(op.name);
+            if (known.program != op.arg) {
+                known.program = op.arg;
+                glUseProgram(op.arg);
             }
             break;
         case Call::Uniform1:
-            glUniform1f(op.at, op.value[0]);
+            glUniform1f(op.At(), op.value[0]);
             break;
         case Call::Uniform2:
-            glUniform2f(op.at, op.value[0], op.value[1]);
+            glUniform2f(op.At(), op.value[0], op.value[1]);
             break;
-        case Call::Uniform4:
-            glUniform4f(op.at, op.value[0], op.value[1], op.value[2], op.value[3]);
+        case Call::Uniform4: {
+            float v[4];
+            std::memcpy(v, static_cast<const void*>(&ops[++i]), sizeof v);
+            glUniform4f(op.At(), v[0], v[1], v[2], v[3]);
             break;
+        }
         case Call::Sampler:
-            glUniform1i(op.at, 0);
-            break;
-        case Call::Bind:
-            BindTexture(op.name);
-            break;
-        case Call::Writes:
-            if (op.writes == Writes::Stencil) {
-                Switch(GL_STENCIL_TEST, known.stencilTest, true);
-                ColourWrites(false);
-                StencilMask(0xFF);
-                StencilFunc(GL_ALWAYS);
-                StencilPass(GL_REPLACE);
-            } else {
-                ColourWrites(true);
-                StencilMask(0);
-                if (op.writes == Writes::Colour) {
-                    Switch(GL_STENCIL_TEST, known.stencilTest, false);
-                } else {
-                    Switch(GL_STENCIL_TEST, known.stencilTest, true);
-                    StencilFunc(op.writes == Writes::Inside ? GL_EQUAL : GL_NOTEQUAL);
-                    StencilPass(GL_KEEP);
-                }
-            }
+            glUniform1i(op.At(), 0);
             break;
         case Call::ClearStencil:
             Switch(GL_STENCIL_TEST, known.stencilTest, false);
             StencilMask(0xFF);
             glClear(GL_STENCIL_BUFFER_BIT);
+            writes = Writes::Unknown;
             break;
         case Call::Draw:
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(op.name), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(static_cast<std::uintptr_t>(op.first) * sizeof(std::uint32_t)));
+            BindTexture(op.arg);
+            if (op.writes != writes) {
+                writes = op.writes;
+                SetWrites(writes);
+            }
+            glDrawElements(
+                GL_TRIANGLES, static_cast<GLsizei>(op.range.count), GL_UNSIGNED_INT,
+                reinterpret_cast<void*>(static_cast<std::uintptr_t>(op.range.first) * sizeof(std::uint32_t)));
             ++drawCalls;
             break;
         }
@@ -649,26 +686,41 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
     };
     for (std::size_t i = 0; i < FetchAheadBatches; ++i)
         fetchBatch(i);
-    // State is set only where a batch differs from the one before: the program, its uniforms, the texture, and how the
-    // stencil and colour are written. A texture not uploaded yet is uploaded as it is met, before any of the list is
-    // drawn; the first draw binds its own texture whatever the uploads left bound.
-    Writes writes = Writes::Unknown;
+    // State is set only where a batch differs from the one before: the program and its uniforms here, the texture and
+    // how the stencil and colour are written as the draws are handed over. A texture not uploaded yet is uploaded as it
+    // is met, before any of the list is drawn; each draw binds its own texture whatever the uploads left bound.
     const Program* current = nullptr;
-    GLuint bound = 0;
-    bool anyBound = false;
     // Consecutive batches mostly share a material, which no batch changes.
     const Material* lastMaterial = nullptr;
     Material::Drawn* lastDrawn = nullptr;
+    const DrawBatch* before = nullptr; // the last batch drawn
     for (const DrawBatch& b : list.batches) {
         fetchBatch(static_cast<std::size_t>(&b - list.batches.data()) + FetchAheadBatches);
         if (b.kind == DrawBatch::Kind::ClearStencil) {
-            ops.push_back({.call = Call::ClearStencil});
-            writes = Writes::Unknown;
+            Push(ops, Call::ClearStencil);
             continue;
         }
         if (!target.Whole() && !list.perspective && !Reaches(list, b, target, viewport))
             continue;
         const bool mask = b.kind == DrawBatch::Kind::WriteStencil;
+        const Writes now = mask                               ? Writes::Stencil
+                           : b.stencil == StencilTest::Off    ? Writes::Colour
+                           : b.stencil == StencilTest::Inside ? Writes::Inside
+                                                              : Writes::Outside;
+        // Drawn as the batch before but for its picture, stencil and indices: the same material and kind, so the same
+        // program, at the same cutoff, neither overriding anything, with no uniform that follows the picture's size.
+        // Every uniform holds its value already.
+        if (before && b.material == before->material && b.kind == before->kind && !b.overrides && !before->overrides &&
+            b.alphaCutoff == before->alphaCutoff && current->rect < 0) [[likely]] {
+            const Texture* texture = b.texture;
+            if (lastDrawn && lastDrawn->hasMainTex)
+                if (Ref<Texture> t = lastDrawn->mainTex)
+                    texture = t.Get();
+            PushDraw(ops, b.picture ? b.picture : Upload(texture, s), now, b.count, b.first);
+            before = &b;
+            continue;
+        }
+        before = &b;
         const Program* program = nullptr;
         if (b.material != lastMaterial) {
             lastMaterial = b.material;
@@ -706,18 +758,14 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
         const std::array<float, 2> texSize{sized ? static_cast<float>(texture->Width()) : 1.f,
                                            sized ? static_cast<float>(texture->Height()) : 1.f};
         const GLuint picture = b.picture ? b.picture : Upload(texture, s);
-        const Writes now = mask                               ? Writes::Stencil
-                           : b.stencil == StencilTest::Off    ? Writes::Colour
-                           : b.stencil == StencilTest::Inside ? Writes::Inside
-                                                              : Writes::Outside;
         if (&p != current) {
-            ops.push_back({.call = Call::UseProgram, .name = p.id});
+            Push(ops, Call::UseProgram, p.id);
             current = &p;
         }
         SetUniform(ops, p.view, held.view, {list.world.x, list.world.y, list.world.width, list.world.height});
         SetUniform(ops, p.perspective, held.perspective, list.perspective ? 1.f : 0.f);
         if (!held.texUnit) {
-            ops.push_back({.call = Call::Sampler, .at = p.tex});
+            Push(ops, Call::Sampler, static_cast<std::uint32_t>(p.tex));
             held.texUnit = true;
         }
         SetUniform(ops, p.color, held.color,
@@ -731,16 +779,7 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
             SetUniform(ops, p.angle, held.angle, angle);
             SetUniform(ops, p.radian, held.radian, std::clamp(radian, -80.f, 80.f));
         }
-        if (!anyBound || picture != bound) {
-            ops.push_back({.call = Call::Bind, .name = picture});
-            bound = picture;
-            anyBound = true;
-        }
-        if (now != writes) {
-            writes = now;
-            ops.push_back({.call = Call::Writes, .writes = now});
-        }
-        ops.push_back({.call = Call::Draw, .name = b.count, .first = b.first});
+        PushDraw(ops, picture, now, b.count, b.first);
     }
     // The hand-over, in one stretch: the target and its state, the list's vertices and indices, and the calls above.
     const DriverCall handOver;
