@@ -1191,7 +1191,6 @@ bool BuildOnItsOwn(Renderer& r, std::uint32_t place, std::span<Renderer* const> 
     }
     if (const std::size_t ahead = at + 8; ahead < all.size()) {
         if (const SpriteRenderer* s = kept[ahead].sprite; s && kept[ahead].moving && layers.Has(kept[ahead].layer)) {
-            __builtin_prefetch(&kept[ahead].box);
             const char* t = reinterpret_cast<const char*>(kept[ahead].transform);
             for (std::size_t offset = 64; offset < sizeof(Transform); offset += 64)
                 __builtin_prefetch(t + offset);
@@ -1238,7 +1237,6 @@ bool BuildOnItsOwn(Renderer& r, std::uint32_t place, std::span<Renderer* const> 
         const bool moving = h.known ? h.moving : kept[ahead].sprite && kept[ahead].moving;
         if (moving && layers.Has(h.known ? h.layer : kept[ahead].layer)) {
             __builtin_prefetch(&kept[ahead]);
-            __builtin_prefetch(&kept[ahead].box);
             const char* t = reinterpret_cast<const char*>(kept[ahead].transform);
             for (std::size_t offset = 64; offset < sizeof(Transform); offset += 64)
                 __builtin_prefetch(t + offset);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "engine/render/geometry.hpp"
@@ -51,15 +52,15 @@ struct DrawList {
 // sprite's own size and pivot never change once it is made; moving it into an atlas keeps them). Those settings are
 // not read while the renderer's settings version stands. With it, a renderer out of every view costs the drawing
 // three reads of memory a frame, not the walk through its object, sprite and texture. Only the layer is kept of any
-// other kind of renderer, which is looked at whole each time. What a frame reads of a sprite that stands, its world box
-// included, lies in the first line, and so does the settings version that tells whether it still draws alike: most of
-// a room stands, and the walk over it reads one line of each record and its transform's entry in the table of
-// versions, not the transform. The box in its object's space, read of one that moved, what tells whether it draws
-// alike when its settings were written, and what only a list built afresh reads, come after.
+// other kind of renderer, which is looked at whole each time. What the walk reads of a sprite that moved lies in the
+// first line: its transform, its box in its object's space, which it takes to the world, and the versions and layer
+// that tell whether it still draws alike. Its world box, which the walk reads of one that stands from its copy
+// (StandingBounds), and what only a list built afresh reads, come after.
 struct alignas(64) KeptBounds {
     const Renderer* of = nullptr;
     const SpriteRenderer* sprite = nullptr; // null when nothing is kept
     const Transform* transform = nullptr;
+    Rect box;                   // what it draws, in its object's space (SpriteRenderer::DrawnBox)
     std::uint32_t version = 0;  // its transform's
     std::uint32_t settings = 0; // the renderer's settings version
     std::uint32_t slot = 0;     // its transform's in the table of versions (Transform::Versions)
@@ -68,10 +69,9 @@ struct alignas(64) KeptBounds {
     // transform ahead of it, where of one that stood only its entry in the table of versions is read. Written only
     // when it changes, so that a walk over sprites that keep moving leaves their records as they were.
     bool moving = false;
-    Bounds bounds; // in the world, at the transform's version
-    Rect box;      // what it draws, in its object's space (SpriteRenderer::DrawnBox)
     bool flipX = false, flipY = false;
     std::uint8_t mode = 0;
+    alignas(64) Bounds bounds; // in the world, at the transform's version
     RefBase picture;
     // Its object's layer, good while no object's layer was set since (SceneObject::LayerChangeCount): a camera that
     // does not draw that layer passes over it without another look, whatever it is.
@@ -79,6 +79,7 @@ struct alignas(64) KeptBounds {
     std::uint64_t sequence = 0; // its enable sequence
     Vec2 size;
 };
+static_assert(offsetof(KeptBounds, mode) < 64 && offsetof(KeptBounds, bounds) == 64, "a moving sprite's in one line");
 
 // What the cameras' walk over a room that stands reads of a kept sprite renderer's box (KeptBounds), copied half a
 // line to each, so that the walk reads half as many lines as the records fill: its transform's slot and version, its
