@@ -603,6 +603,7 @@ bool Record(std::vector<KeptShown>& record, const Renderer& r, std::size_t place
         return true;
     const SpriteRenderer& s = *simple.renderer;
     e.quad = true;
+    e.transform = &s.GetTransform();
     e.settings = s.SettingsVersion();
     e.material = s.SharedMaterial();
     e.color = s.GetColor();
@@ -1211,50 +1212,74 @@ bool BuildOnItsOwn(Renderer& r, std::uint32_t place, std::span<Renderer* const> 
 
 // FetchKeptAhead for WalkStanding, which reads the copies of the records (StandingBounds) where it knows them: those
 // are asked for well ahead, and of a renderer whose copy is known, the same as of its record, read from the copy; of
-// one whose copy is not, its record, which the walk copies.
-[[gnu::always_inline]] inline void FetchStandingAhead(std::span<Renderer* const> all, std::span<const KeptBounds> kept,
-                                                      std::span<const StandingBounds> standing,
-                                                      std::span<const KeptShown> shown, std::size_t at,
-                                                      std::size_t next, LayerMask layers, bool settled,
-                                                      const std::uint32_t* versions) {
-    if (const std::size_t ahead = at + 32; ahead < all.size())
-        __builtin_prefetch(&standing[ahead]);
-    if (const std::size_t ahead = next + 8; ahead < shown.size())
-        __builtin_prefetch(&shown[ahead]);
-    if (const std::size_t ahead = at + 16; ahead < all.size()) {
-        if (const StandingBounds& h = standing[ahead]; !h.known) {
-            __builtin_prefetch(&kept[ahead]);
-        } else if (layers.Has(h.layer)) {
-            if (!settled)
-                __builtin_prefetch(all[ahead]->SettingsAddress());
-            __builtin_prefetch(versions + h.slot);
-            if (h.moving) // one that moved reads its record too, and goes as fast as one that stands
-                __builtin_prefetch(&kept[ahead]);
-        }
+// one whose copy is not, its record, which the walk copies. Of a sprite that moved, what the list showed of it holds
+// all the walk reads, its transform included, when it is shown; its record when it is not. Which it is follows from
+// the places of what the list showed, which two marks keep up with, a few places ahead of the walk each.
+struct StandingFetch {
+    static constexpr std::size_t ShownAhead = 8, TransformAhead = 4;
+    std::size_t shownAt, transformAt; // the first of what the list showed at those places ahead or after them
+    explicit StandingFetch(std::size_t next) : shownAt(next), transformAt(next) {}
+
+    // The one of what the list showed at `place`, or null, with `n` moved up to it.
+    static const KeptShown* ShownAt(std::span<const KeptShown> shown, std::size_t& n, std::size_t place) {
+        while (n < shown.size() && shown[n].place < place)
+            ++n;
+        return n < shown.size() && shown[n].place == place ? &shown[n] : nullptr;
     }
-    if (const std::size_t ahead = at + 8; ahead < all.size()) {
-        const StandingBounds& h = standing[ahead];
-        const bool moving = h.known ? h.moving : kept[ahead].sprite && kept[ahead].moving;
-        if (moving && layers.Has(h.known ? h.layer : kept[ahead].layer)) {
-            __builtin_prefetch(&kept[ahead]);
-            const char* t = reinterpret_cast<const char*>(kept[ahead].transform);
+
+    [[gnu::always_inline]] inline void At(std::span<Renderer* const> all, std::span<const KeptBounds> kept,
+                                          std::span<const StandingBounds> standing, std::span<const KeptShown> shown,
+                                          std::size_t at, LayerMask layers, bool settled,
+                                          const std::uint32_t* versions) {
+        const auto fetchTransform = [](const Transform* transform) {
+            // Its first line is what its move wrote; its pose comes after.
+            const char* t = reinterpret_cast<const char*>(transform);
             for (std::size_t offset = 64; offset < sizeof(Transform); offset += 64)
                 __builtin_prefetch(t + offset);
-        } else if (!h.known && !kept[ahead].sprite && layers.Has(kept[ahead].layer)) {
-            // Any other kind, where the walk stops, is tested whole, beginning with its own fields.
-            __builtin_prefetch(all[ahead]);
-            __builtin_prefetch(reinterpret_cast<const char*>(all[ahead]) + 64);
+        };
+        if (const std::size_t ahead = at + 32; ahead < all.size())
+            __builtin_prefetch(&standing[ahead]);
+        if (const std::size_t ahead = shownAt + 8; ahead < shown.size())
+            __builtin_prefetch(&shown[ahead]);
+        if (const std::size_t ahead = at + 16; ahead < all.size()) {
+            if (const StandingBounds& h = standing[ahead]; !h.known) {
+                __builtin_prefetch(&kept[ahead]);
+            } else if (layers.Has(h.layer)) {
+                if (!settled)
+                    __builtin_prefetch(all[ahead]->SettingsAddress());
+                __builtin_prefetch(versions + h.slot);
+            }
+        }
+        if (const std::size_t ahead = at + ShownAhead; ahead < all.size()) {
+            const StandingBounds& h = standing[ahead];
+            const KeptShown* e = ShownAt(shown, shownAt, ahead);
+            const bool moving = h.known ? h.moving : kept[ahead].sprite && kept[ahead].moving;
+            if (moving && layers.Has(h.known ? h.layer : kept[ahead].layer)) {
+                if (e && e->quad)
+                    fetchTransform(e->transform);
+                else
+                    __builtin_prefetch(&kept[ahead]); // its transform once this is in
+            } else if (!h.known && !kept[ahead].sprite && layers.Has(kept[ahead].layer)) {
+                // Any other kind, where the walk stops, is tested whole, beginning with its own fields.
+                __builtin_prefetch(all[ahead]);
+                __builtin_prefetch(reinterpret_cast<const char*>(all[ahead]) + 64);
+            }
+        }
+        if (const std::size_t ahead = at + TransformAhead; ahead < all.size()) {
+            const StandingBounds& h = standing[ahead];
+            if (h.known && h.moving && layers.Has(h.layer)) {
+                if (const KeptShown* e = ShownAt(shown, transformAt, ahead); !e || !e->quad)
+                    fetchTransform(kept[ahead].transform);
+            } else if (!h.known && !kept[ahead].sprite && kept[ahead].of == all[ahead] &&
+                       layers.Has(kept[ahead].layer)) {
+                // Then its object, once its own fields are in.
+                const auto* object = reinterpret_cast<const char*>(&all[ahead]->Owner());
+                for (std::size_t offset = 0; offset < sizeof(SceneObject); offset += 64)
+                    __builtin_prefetch(object + offset);
+            }
         }
     }
-    // Then its object, once its own fields are in.
-    if (const std::size_t ahead = at + 4; ahead < all.size())
-        if (!standing[ahead].known && !kept[ahead].sprite && kept[ahead].of == all[ahead] &&
-            layers.Has(kept[ahead].layer)) {
-            const auto* object = reinterpret_cast<const char*>(&all[ahead]->Owner());
-            for (std::size_t offset = 0; offset < sizeof(SceneObject); offset += 64)
-                __builtin_prefetch(object + offset);
-        }
-}
+};
 
 // A kept record's copy, as the walk reads it.
 void CopyStanding(StandingBounds& h, const KeptBounds& k) {
@@ -1282,8 +1307,9 @@ void CopyStanding(StandingBounds& h, const KeptBounds& k) {
                                            const Rect& view, const ViewEdges& edges, Vertex* vertices) {
     // No transform is made while the walk runs: the table of versions stays where it is.
     const std::uint32_t* const versions = Transform::Versions();
+    StandingFetch fetch(next);
     for (; at < all.size(); ++at) {
-        FetchStandingAhead(all, kept, standing, shown, at, next, layers, settled, versions);
+        fetch.At(all, kept, standing, shown, at, layers, settled, versions);
         StandingBounds& h = standing[at];
         if (!h.known) {
             const KeptBounds& k = kept[at];
@@ -1319,14 +1345,22 @@ void CopyStanding(StandingBounds& h, const KeptBounds& k) {
             ++next;
             continue;
         }
-        KeptBounds& k = kept[at];
-        const Mat4& m = k.transform->LocalToWorld();
-        const Rect& b = k.box;
-        const QuadCorners corners = CornersOf(m, b.x, b.y, b.x + b.width, b.y + b.height);
-        const int seen = PlainlyInView(edges, corners);
-        if (seen == 0 && !e)
+        if (!e) {
+            // Not shown: it goes on so while its kept box, taken to where it is now, lies plainly out of view.
+            const KeptBounds& k = kept[at];
+            const Rect& b = k.box;
+            if (PlainlyInView(edges, CornersOf(k.transform->LocalToWorld(), b.x, b.y, b.x + b.width, b.y + b.height)) !=
+                0)
+                return at;
             continue;
-        if (seen != 1 || !e || !e->quad || e->flipX || e->flipY || k.settings != e->settings)
+        }
+        // Shown as an unflipped quad drawn at the settings its box was kept at: the quad's corners in its object's
+        // space are its kept box's, and tell alike whether it lies plainly in view.
+        if (!e->quad || e->flipX || e->flipY || h.settings != e->settings)
+            return at;
+        const Mat4& m = e->transform->LocalToWorld();
+        const QuadCorners corners = CornersOf(m, e->x0, e->y0, e->x1, e->y1);
+        if (PlainlyInView(edges, corners) != 1)
             return at;
         if (now != e->version) {
             if (m.Translation().z != e->z)
@@ -1336,6 +1370,7 @@ void CopyStanding(StandingBounds& h, const KeptBounds& k) {
         } else {
             // It stood since it was drawn: its box is brought up to date, so that it is not worked out again while
             // it stands.
+            KeptBounds& k = kept[at];
             KeepCorners(k, now, corners);
             CopyStanding(h, k);
         }

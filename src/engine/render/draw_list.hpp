@@ -109,7 +109,9 @@ const LiveChange& LiveChangeAt(std::uint64_t n);
 // What a camera's last list showed of one renderer, with what it was drawn from: its place in the live renderers' kept
 // order, what decides where it comes in the order, and where its triangles lie in the list. A quad whose renderer's
 // settings version is the one it was drawn at is drawn as it was but for its place: what a frame reads of it then
-// lies in the first line.
+// lies in the first line, and so does what the cameras' walk reads of an unflipped quad whose sprite moved (its
+// corners in its object's space, which are those of its kept box then, and its transform), so that the walk reads no
+// kept record of it.
 struct alignas(64) KeptShown {
     std::uint32_t place = 0;
     std::uint32_t settings = 0; // the renderer's settings version when it was drawn
@@ -121,6 +123,7 @@ struct alignas(64) KeptShown {
     bool quad = false;
     bool flipX = false, flipY = false;
     float x0 = 0, x1 = 0, y0 = 0, y1 = 0; // the quad's corners in its object's space, flipped as drawn
+    const Transform* transform = nullptr; // a quad's renderer's
     // The drawing's own key values: its sorting layer and order, its world z, and when it is drawn in a block of its
     // own (a world canvas's widgets), the block's.
     std::int32_t layerId = 0;
@@ -140,6 +143,7 @@ struct alignas(64) KeptShown {
     RefBase picture, material;
     Color color;
 };
+static_assert(offsetof(KeptShown, transform) + sizeof(const Transform*) <= 64, "a moving quad's in one line");
 
 // A camera's last list, with what it showed and what the list depended on beside the renderers themselves. While the
 // view, the live renderers' kept order, the objects' layers, the draw structure, the pictures and the sorting groups
