@@ -807,14 +807,20 @@ KeptView::Mask MaskNow(const SpriteMask& m) {
             m.backSortingOrder};
 }
 
+// A sorting group's own key values as they are now, with the version of its transform they were read at.
+KeptView::Group GroupNow(const SortingGroup& g) {
+    const Transform& t = g.GetTransform();
+    const float z = t.Position().z;
+    return {&g, &t, g.sortingLayerID, g.SortingOrder(), z, t.Slot(), t.Version()};
+}
+
 // The sorting groups above what a list shows, with their own key values.
 void KeepGroups(KeptView& v, std::span<Renderer* const> sorted) {
     v.groups.clear();
     for (const KeptShown& e : v.shown)
         for (const SortingGroup* g : SortingGroupsOf(*sorted[e.place]))
             if (v.groups.empty() || v.groups.back().group != g)
-                v.groups.push_back(
-                    {g, &g->GetTransform(), g->sortingLayerID, g->SortingOrder(), g->GetTransform().Position().z});
+                v.groups.push_back(GroupNow(*g));
     std::sort(v.groups.begin(), v.groups.end(),
               [](const KeptView::Group& a, const KeptView::Group& b) { return a.group < b.group; });
     v.groups.erase(std::unique(v.groups.begin(), v.groups.end(),
@@ -822,21 +828,26 @@ void KeepGroups(KeptView& v, std::span<Renderer* const> sorted) {
                    v.groups.end());
 }
 
-// A group's own key values are read afresh, as a key reads them; one that came, went or was switched on or off
-// changed the draw structure.
-bool GroupsStand(const KeptView& v) {
-    const std::span<const KeptView::Group> groups = v.groups;
+// A group's own key values are read afresh, as a key reads them, but for its z, which stands while its transform's
+// entry in the table of versions shows the version it was read at; one that came, went or was switched on or off
+// changed the draw structure. A group that moved at the same z is kept at its version now.
+bool GroupsStand(KeptView& v) {
+    const std::span<KeptView::Group> groups = v.groups;
+    const std::uint32_t* const versions = Transform::Versions();
     for (std::size_t i = 0; i < groups.size(); ++i) {
         if (const std::size_t ahead = i + 4; ahead < groups.size()) {
-            // What is read of a group a few ahead: its own fields, and the end of its transform, where its pose lies.
+            // What is read of a group a few ahead: its own fields, and its transform's entry in the table.
             __builtin_prefetch(&groups[ahead].group->sortingLayerID);
-            __builtin_prefetch(reinterpret_cast<const char*>(groups[ahead].transform) + sizeof(Transform) - 32);
-            __builtin_prefetch(reinterpret_cast<const char*>(groups[ahead].transform) + sizeof(Transform) - 9);
+            __builtin_prefetch(versions + groups[ahead].slot);
         }
-        const KeptView::Group& g = groups[i];
-        if (g.group->sortingLayerID != g.layerId || g.group->SortingOrder() != g.order ||
-            g.transform->Position().z != g.z)
+        KeptView::Group& g = groups[i];
+        if (g.group->sortingLayerID != g.layerId || g.group->SortingOrder() != g.order)
             return false;
+        if (versions[g.slot] != g.version) {
+            if (g.transform->Position().z != g.z)
+                return false;
+            g.version = g.transform->Version();
+        }
     }
     return true;
 }
@@ -1074,8 +1085,7 @@ void KeepGroupsOf(KeptView& v, const Renderer& r) {
         const auto at = std::lower_bound(v.groups.begin(), v.groups.end(), g,
                                          [](const KeptView::Group& a, const SortingGroup* b) { return a.group < b; });
         if (at == v.groups.end() || at->group != g)
-            v.groups.insert(at, KeptView::Group{g, &g->GetTransform(), g->sortingLayerID, g->SortingOrder(),
-                                                g->GetTransform().Position().z});
+            v.groups.insert(at, GroupNow(*g));
     }
 }
 

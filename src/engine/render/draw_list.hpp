@@ -166,6 +166,9 @@ struct KeptView {
         std::int32_t layerId = 0;
         int order = 0;
         float z = 0;
+        // Its transform's slot in the table of versions and its version when z was read: while the table shows that,
+        // z stands, and the transform is not read.
+        std::uint32_t slot = 0, version = 0;
     };
     std::vector<Group> groups;
     // The masks in view, with what their stencil was drawn from.

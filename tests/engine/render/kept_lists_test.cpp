@@ -321,6 +321,13 @@ const Change changes[] = {
      false},
     {"a toy's order changed", [](KeptLists& t) { t.toys[2]->SetSortingOrder(-1); }, false},
     {"a group's order changed", [](KeptLists& t) { t.groups[1]->sortingOrder = -1; }, false},
+    {"a group moved in depth after it moved at its depth",
+     [](KeptLists& t) {
+         t.groups[0]->GetTransform().SetPosition({0.25f, 0.1f, 0});
+         t.Drawn();
+         t.groups[0]->GetTransform().SetPosition({0.25f, 0.1f, -2});
+     },
+     false},
     {"a group moved in depth",
      [](KeptLists& t) {
          t.groups[0]->GetTransform().SetPosition({0, 0, -2});
