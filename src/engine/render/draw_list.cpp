@@ -1223,18 +1223,17 @@ bool BuildOnItsOwn(Renderer& r, std::uint32_t place, std::span<Renderer* const> 
 // FetchKeptAhead for WalkStanding, which reads the copies of the records (StandingBounds) where it knows them: those
 // are asked for well ahead, and of a renderer whose copy is known, the same as of its record, read from the copy; of
 // one whose copy is not, its record, which the walk copies. Of a sprite that moved, what the list showed of it holds
-// all the walk reads, its transform included, when it is shown; its record when it is not. Which it is follows from
-// the places of what the list showed, which two marks keep up with, a few places ahead of the walk each.
+// all the walk reads, its transform included, when it is shown; its record when it is not. Which it is is told by a
+// mark that keeps up with the places of what the list showed, some places ahead of the walk, and remembered for a
+// sprite whose transform is to be asked for from its record once that is in.
 struct StandingFetch {
     static constexpr std::size_t ShownAhead = 8, TransformAhead = 4;
-    std::size_t shownAt, transformAt; // the first of what the list showed at those places ahead or after them
-    explicit StandingFetch(std::size_t next) : shownAt(next), transformAt(next) {}
+    std::size_t shownAt; // the first of what the list showed at ShownAhead places ahead of the walk or after them
+    std::array<bool, 8> fromRecord{}; // by place: its transform is asked for from its record at TransformAhead
 
-    // The one of what the list showed at `place`, or null, with `n` moved up to it.
-    static const KeptShown* ShownAt(std::span<const KeptShown> shown, std::size_t& n, std::size_t place) {
-        while (n < shown.size() && shown[n].place < place)
-            ++n;
-        return n < shown.size() && shown[n].place == place ? &shown[n] : nullptr;
+    StandingFetch(std::span<const KeptShown> shown, std::size_t next, std::size_t at) : shownAt(next) {
+        while (shownAt < shown.size() && shown[shownAt].place < at + ShownAhead)
+            ++shownAt;
     }
 
     [[gnu::always_inline]] inline void At(std::span<Renderer* const> all, std::span<const KeptBounds> kept,
@@ -1261,26 +1260,31 @@ struct StandingFetch {
             }
         }
         if (const std::size_t ahead = at + ShownAhead; ahead < all.size()) {
+            // The places of what the list showed grow one by one at least, as `ahead` does: the mark moves by one at
+            // most.
+            const KeptShown* e = shownAt < shown.size() && shown[shownAt].place == ahead ? &shown[shownAt] : nullptr;
+            shownAt += e != nullptr;
             const StandingBounds& h = standing[ahead];
-            const KeptShown* e = ShownAt(shown, shownAt, ahead);
             const bool moving = h.known ? h.moving : kept[ahead].sprite && kept[ahead].moving;
+            bool fromItsRecord = false;
             if (moving && layers.Has(h.known ? h.layer : kept[ahead].layer)) {
-                if (e && e->quad)
+                if (e && e->quad) {
                     fetchTransform(e->transform);
-                else
-                    __builtin_prefetch(&kept[ahead]); // its transform once this is in
+                } else {
+                    __builtin_prefetch(&kept[ahead]);
+                    fromItsRecord = true;
+                }
             } else if (!h.known && !kept[ahead].sprite && layers.Has(kept[ahead].layer)) {
                 // Any other kind, where the walk stops, is tested whole, beginning with its own fields.
                 __builtin_prefetch(all[ahead]);
                 __builtin_prefetch(reinterpret_cast<const char*>(all[ahead]) + 64);
             }
+            fromRecord[ahead % fromRecord.size()] = fromItsRecord;
         }
         if (const std::size_t ahead = at + TransformAhead; ahead < all.size()) {
-            const StandingBounds& h = standing[ahead];
-            if (h.known && h.moving && layers.Has(h.layer)) {
-                if (const KeptShown* e = ShownAt(shown, transformAt, ahead); !e || !e->quad)
-                    fetchTransform(kept[ahead].transform);
-            } else if (!h.known && !kept[ahead].sprite && kept[ahead].of == all[ahead] &&
+            if (fromRecord[ahead % fromRecord.size()]) {
+                fetchTransform(kept[ahead].transform);
+            } else if (!standing[ahead].known && !kept[ahead].sprite && kept[ahead].of == all[ahead] &&
                        layers.Has(kept[ahead].layer)) {
                 // Then its object, once its own fields are in.
                 const auto* object = reinterpret_cast<const char*>(&all[ahead]->Owner());
@@ -1317,7 +1321,7 @@ void CopyStanding(StandingBounds& h, const KeptBounds& k) {
                                            const Rect& view, const ViewEdges& edges, Vertex* vertices) {
     // No transform is made while the walk runs: the table of versions stays where it is.
     const std::uint32_t* const versions = Transform::Versions();
-    StandingFetch fetch(next);
+    StandingFetch fetch(shown, next, at);
     for (; at < all.size(); ++at) {
         fetch.At(all, kept, standing, shown, at, layers, settled, versions);
         StandingBounds& h = standing[at];
