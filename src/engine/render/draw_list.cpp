@@ -1223,22 +1223,16 @@ bool BuildOnItsOwn(Renderer& r, std::uint32_t place, std::span<Renderer* const> 
 // FetchKeptAhead for WalkStanding, which reads the copies of the records (StandingBounds) where it knows them: those
 // are asked for well ahead, and of a renderer whose copy is known, the same as of its record, read from the copy; of
 // one whose copy is not, its record, which the walk copies. Of a sprite that moved, what the list showed of it holds
-// all the walk reads, its transform included, when it is shown; its record when it is not. Which it is is told by a
-// mark that keeps up with the places of what the list showed, some places ahead of the walk, and remembered for a
-// sprite whose transform is to be asked for from its record once that is in.
+// all the walk reads, its transform included, when it is shown; its record when it is not. What the list showed some
+// places ahead is looked for where it lies when every place up to it is shown, so that no read waits for another;
+// where it is not found there, the record is asked for, and its transform once it is in.
 struct StandingFetch {
     static constexpr std::size_t ShownAhead = 8, TransformAhead = 4;
-    std::size_t shownAt; // the first of what the list showed at ShownAhead places ahead of the walk or after them
     std::array<bool, 8> fromRecord{}; // by place: its transform is asked for from its record at TransformAhead
-
-    StandingFetch(std::span<const KeptShown> shown, std::size_t next, std::size_t at) : shownAt(next) {
-        while (shownAt < shown.size() && shown[shownAt].place < at + ShownAhead)
-            ++shownAt;
-    }
 
     [[gnu::always_inline]] inline void At(std::span<Renderer* const> all, std::span<const KeptBounds> kept,
                                           std::span<const StandingBounds> standing, std::span<const KeptShown> shown,
-                                          std::size_t at, LayerMask layers, bool settled,
+                                          std::size_t at, std::size_t next, LayerMask layers, bool settled,
                                           const std::uint32_t* versions) {
         const auto fetchTransform = [](const Transform* transform) {
             // Its first line is what its move wrote; its pose comes after.
@@ -1248,7 +1242,7 @@ struct StandingFetch {
         };
         if (const std::size_t ahead = at + 32; ahead < all.size())
             __builtin_prefetch(&standing[ahead]);
-        if (const std::size_t ahead = shownAt + 8; ahead < shown.size())
+        if (const std::size_t ahead = next + 16; ahead < shown.size())
             __builtin_prefetch(&shown[ahead]);
         if (const std::size_t ahead = at + 16; ahead < all.size()) {
             if (const StandingBounds& h = standing[ahead]; !h.known) {
@@ -1260,10 +1254,8 @@ struct StandingFetch {
             }
         }
         if (const std::size_t ahead = at + ShownAhead; ahead < all.size()) {
-            // The places of what the list showed grow one by one at least, as `ahead` does: the mark moves by one at
-            // most.
-            const KeptShown* e = shownAt < shown.size() && shown[shownAt].place == ahead ? &shown[shownAt] : nullptr;
-            shownAt += e != nullptr;
+            const std::size_t n = next + ShownAhead;
+            const KeptShown* e = n < shown.size() && shown[n].place == ahead ? &shown[n] : nullptr;
             const StandingBounds& h = standing[ahead];
             const bool moving = h.known ? h.moving : kept[ahead].sprite && kept[ahead].moving;
             bool fromItsRecord = false;
@@ -1321,9 +1313,9 @@ void CopyStanding(StandingBounds& h, const KeptBounds& k) {
                                            const Rect& view, const ViewEdges& edges, Vertex* vertices) {
     // No transform is made while the walk runs: the table of versions stays where it is.
     const std::uint32_t* const versions = Transform::Versions();
-    StandingFetch fetch(shown, next, at);
+    StandingFetch fetch;
     for (; at < all.size(); ++at) {
-        fetch.At(all, kept, standing, shown, at, layers, settled, versions);
+        fetch.At(all, kept, standing, shown, at, next, layers, settled, versions);
         StandingBounds& h = standing[at];
         if (!h.known) {
             const KeptBounds& k = kept[at];
