@@ -606,6 +606,7 @@ bool Record(std::vector<KeptShown>& record, const Renderer& r, std::size_t place
         return true;
     const SpriteRenderer& s = *simple.renderer;
     e.quad = true;
+    e.transform = &s.GetTransform();
     e.settings = s.SettingsVersion();
     e.material = s.SharedMaterial();
     e.color = s.GetColor();
@@ -809,14 +810,20 @@ KeptView::Mask MaskNow(const SpriteMask& m) {
             m.backSortingOrder};
 }
 
+// A sorting group's own key values as they are now, with the version of its transform they were read at.
+KeptView::Group GroupNow(const SortingGroup& g) {
+    const Transform& t = g.GetTransform();
+    const float z = t.Position().z;
+    return {&g, &t, g.sortingLayerID, g.SortingOrder(), z, t.Slot(), t.Version()};
+}
+
 // The sorting groups above what a list shows, with their own key values.
 void KeepGroups(KeptView& v, std::span<Renderer* const> sorted) {
     v.groups.clear();
     for (const KeptShown& e : v.shown)
         for (const SortingGroup* g : SortingGroupsOf(*sorted[e.place]))
             if (v.groups.empty() || v.groups.back().group != g)
-                v.groups.push_back(
-                    {g, &g->GetTransform(), g->sortingLayerID, g->SortingOrder(), g->GetTransform().Position().z});
+                v.groups.push_back(GroupNow(*g));
     std::sort(v.groups.begin(), v.groups.end(),
               [](const KeptView::Group& a, const KeptView::Group& b) { return a.group < b.group; });
     v.groups.erase(std::unique(v.groups.begin(), v.groups.end(),
@@ -824,21 +831,26 @@ void KeepGroups(KeptView& v, std::span<Renderer* const> sorted) {
                    v.groups.end());
 }
 
-// A group's own key values are read afresh, as a key reads them; one that came, went or was switched on or off
-// changed the draw structure.
-bool GroupsStand(const KeptView& v) {
-    const std::span<const KeptView::Group> groups = v.groups;
+// A group's own key values are read afresh, as a key reads them, but for its z, which stands while its transform's
+// entry in the table of versions shows the version it was read at; one that came, went or was switched on or off
+// changed the draw structure. A group that moved at the same z is kept at its version now.
+bool GroupsStand(KeptView& v) {
+    const std::span<KeptView::Group> groups = v.groups;
+    const std::uint32_t* const versions = Transform::Versions();
     for (std::size_t i = 0; i < groups.size(); ++i) {
         if (const std::size_t ahead = i + 4; ahead < groups.size()) {
-            // What is read of a group a few ahead: its own fields, and the end of its transform, where its pose lies.
+            // What is read of a group a few ahead: its own fields, and its transform's entry in the table.
             __builtin_prefetch(&groups[ahead].group->sortingLayerID);
-            __builtin_prefetch(reinterpret_cast<const char*>(groups[ahead].transform) + sizeof(Transform) - 32);
-            __builtin_prefetch(reinterpret_cast<const char*>(groups[ahead].transform) + sizeof(Transform) - 9);
+            __builtin_prefetch(versions + groups[ahead].slot);
         }
-        const KeptView::Group& g = groups[i];
-        if (g.group->sortingLayerID != g.layerId || g.group->SortingOrder() != g.order ||
-            g.transform->Position().z != g.z)
+        KeptView::Group& g = groups[i];
+        if (g.group->sortingLayerID != g.layerId || g.group->SortingOrder() != g.order)
             return false;
+        if (versions[g.slot] != g.version) {
+            if (g.transform->Position().z != g.z)
+                return false;
+            g.version = g.transform->Version();
+        }
     }
     return true;
 }
@@ -1076,8 +1088,7 @@ void KeepGroupsOf(KeptView& v, const Renderer& r) {
         const auto at = std::lower_bound(v.groups.begin(), v.groups.end(), g,
                                          [](const KeptView::Group& a, const SortingGroup* b) { return a.group < b; });
         if (at == v.groups.end() || at->group != g)
-            v.groups.insert(at, KeptView::Group{g, &g->GetTransform(), g->sortingLayerID, g->SortingOrder(),
-                                                g->GetTransform().Position().z});
+            v.groups.insert(at, GroupNow(*g));
     }
 }
 
@@ -1194,7 +1205,6 @@ bool BuildOnItsOwn(Renderer& r, std::uint32_t place, std::span<Renderer* const> 
     }
     if (const std::size_t ahead = at + 8; ahead < all.size()) {
         if (const SpriteRenderer* s = kept[ahead].sprite; s && kept[ahead].moving && layers.Has(kept[ahead].layer)) {
-            __builtin_prefetch(&kept[ahead].box);
             const char* t = reinterpret_cast<const char*>(kept[ahead].transform);
             for (std::size_t offset = 64; offset < sizeof(Transform); offset += 64)
                 __builtin_prefetch(t + offset);
@@ -1215,51 +1225,70 @@ bool BuildOnItsOwn(Renderer& r, std::uint32_t place, std::span<Renderer* const> 
 
 // FetchKeptAhead for WalkStanding, which reads the copies of the records (StandingBounds) where it knows them: those
 // are asked for well ahead, and of a renderer whose copy is known, the same as of its record, read from the copy; of
-// one whose copy is not, its record, which the walk copies.
-[[gnu::always_inline]] inline void FetchStandingAhead(std::span<Renderer* const> all, std::span<const KeptBounds> kept,
-                                                      std::span<const StandingBounds> standing,
-                                                      std::span<const KeptShown> shown, std::size_t at,
-                                                      std::size_t next, LayerMask layers, bool settled,
-                                                      const std::uint32_t* versions) {
-    if (const std::size_t ahead = at + 32; ahead < all.size())
-        __builtin_prefetch(&standing[ahead]);
-    if (const std::size_t ahead = next + 8; ahead < shown.size())
-        __builtin_prefetch(&shown[ahead]);
-    if (const std::size_t ahead = at + 16; ahead < all.size()) {
-        if (const StandingBounds& h = standing[ahead]; !h.known) {
-            __builtin_prefetch(&kept[ahead]);
-        } else if (layers.Has(h.layer)) {
-            if (!settled)
-                __builtin_prefetch(all[ahead]->SettingsAddress());
-            __builtin_prefetch(versions + h.slot);
-            if (h.moving) // one that moved reads its record too, and goes as fast as one that stands
-                __builtin_prefetch(&kept[ahead]);
-        }
-    }
-    if (const std::size_t ahead = at + 8; ahead < all.size()) {
-        const StandingBounds& h = standing[ahead];
-        const bool moving = h.known ? h.moving : kept[ahead].sprite && kept[ahead].moving;
-        if (moving && layers.Has(h.known ? h.layer : kept[ahead].layer)) {
-            __builtin_prefetch(&kept[ahead]);
-            __builtin_prefetch(&kept[ahead].box);
-            const char* t = reinterpret_cast<const char*>(kept[ahead].transform);
+// one whose copy is not, its record, which the walk copies. Of a sprite that moved, what the list showed of it holds
+// all the walk reads, its transform included, when it is shown; its record when it is not. What the list showed some
+// places ahead is looked for where it lies when every place up to it is shown, so that no read waits for another;
+// where it is not found there, the record is asked for, and its transform once it is in.
+struct StandingFetch {
+    static constexpr std::size_t ShownAhead = 8, TransformAhead = 4;
+    std::array<bool, 8> fromRecord{}; // by place: its transform is asked for from its record at TransformAhead
+
+    [[gnu::always_inline]] inline void At(std::span<Renderer* const> all, std::span<const KeptBounds> kept,
+                                          std::span<const StandingBounds> standing, std::span<const KeptShown> shown,
+                                          std::size_t at, std::size_t next, LayerMask layers, bool settled,
+                                          const std::uint32_t* versions) {
+        const auto fetchTransform = [](const Transform* transform) {
+            // Its first line is what its move wrote; its pose comes after.
+            const char* t = reinterpret_cast<const char*>(transform);
             for (std::size_t offset = 64; offset < sizeof(Transform); offset += 64)
                 __builtin_prefetch(t + offset);
-        } else if (!h.known && !kept[ahead].sprite && layers.Has(kept[ahead].layer)) {
-            // Any other kind, where the walk stops, is tested whole, beginning with its own fields.
-            __builtin_prefetch(all[ahead]);
-            __builtin_prefetch(reinterpret_cast<const char*>(all[ahead]) + 64);
+        };
+        if (const std::size_t ahead = at + 32; ahead < all.size())
+            __builtin_prefetch(&standing[ahead]);
+        if (const std::size_t ahead = next + 16; ahead < shown.size())
+            __builtin_prefetch(&shown[ahead]);
+        if (const std::size_t ahead = at + 16; ahead < all.size()) {
+            if (const StandingBounds& h = standing[ahead]; !h.known) {
+                __builtin_prefetch(&kept[ahead]);
+            } else if (layers.Has(h.layer)) {
+                if (!settled)
+                    __builtin_prefetch(all[ahead]->SettingsAddress());
+                __builtin_prefetch(versions + h.slot);
+            }
+        }
+        if (const std::size_t ahead = at + ShownAhead; ahead < all.size()) {
+            const std::size_t n = next + ShownAhead;
+            const KeptShown* e = n < shown.size() && shown[n].place == ahead ? &shown[n] : nullptr;
+            const StandingBounds& h = standing[ahead];
+            const bool moving = h.known ? h.moving : kept[ahead].sprite && kept[ahead].moving;
+            bool fromItsRecord = false;
+            if (moving && layers.Has(h.known ? h.layer : kept[ahead].layer)) {
+                if (e && e->quad) {
+                    fetchTransform(e->transform);
+                } else {
+                    __builtin_prefetch(&kept[ahead]);
+                    fromItsRecord = true;
+                }
+            } else if (!h.known && !kept[ahead].sprite && layers.Has(kept[ahead].layer)) {
+                // Any other kind, where the walk stops, is tested whole, beginning with its own fields.
+                __builtin_prefetch(all[ahead]);
+                __builtin_prefetch(reinterpret_cast<const char*>(all[ahead]) + 64);
+            }
+            fromRecord[ahead % fromRecord.size()] = fromItsRecord;
+        }
+        if (const std::size_t ahead = at + TransformAhead; ahead < all.size()) {
+            if (fromRecord[ahead % fromRecord.size()]) {
+                fetchTransform(kept[ahead].transform);
+            } else if (!standing[ahead].known && !kept[ahead].sprite && kept[ahead].of == all[ahead] &&
+                       layers.Has(kept[ahead].layer)) {
+                // Then its object, once its own fields are in.
+                const auto* object = reinterpret_cast<const char*>(&all[ahead]->Owner());
+                for (std::size_t offset = 0; offset < sizeof(SceneObject); offset += 64)
+                    __builtin_prefetch(object + offset);
+            }
         }
     }
-    // Then its object, once its own fields are in.
-    if (const std::size_t ahead = at + 4; ahead < all.size())
-        if (!standing[ahead].known && !kept[ahead].sprite && kept[ahead].of == all[ahead] &&
-            layers.Has(kept[ahead].layer)) {
-            const auto* object = reinterpret_cast<const char*>(&all[ahead]->Owner());
-            for (std::size_t offset = 0; offset < sizeof(SceneObject); offset += 64)
-                __builtin_prefetch(object + offset);
-        }
-}
+};
 
 // A kept record's copy, as the walk reads it.
 void CopyStanding(StandingBounds& h, const KeptBounds& k) {
@@ -1287,8 +1316,9 @@ void CopyStanding(StandingBounds& h, const KeptBounds& k) {
                                            const Rect& view, const ViewEdges& edges, Vertex* vertices) {
     // No transform is made while the walk runs: the table of versions stays where it is.
     const std::uint32_t* const versions = Transform::Versions();
+    StandingFetch fetch;
     for (; at < all.size(); ++at) {
-        FetchStandingAhead(all, kept, standing, shown, at, next, layers, settled, versions);
+        fetch.At(all, kept, standing, shown, at, next, layers, settled, versions);
         StandingBounds& h = standing[at];
         if (!h.known) {
             const KeptBounds& k = kept[at];
@@ -1324,14 +1354,22 @@ void CopyStanding(StandingBounds& h, const KeptBounds& k) {
             ++next;
             continue;
         }
-        KeptBounds& k = kept[at];
-        const Mat4& m = k.transform->LocalToWorld();
-        const Rect& b = k.box;
-        const QuadCorners corners = CornersOf(m, b.x, b.y, b.x + b.width, b.y + b.height);
-        const int seen = PlainlyInView(edges, corners);
-        if (seen == 0 && !e)
+        if (!e) {
+            // Not shown: it goes on so while its kept box, taken to where it is now, lies plainly out of view.
+            const KeptBounds& k = kept[at];
+            const Rect& b = k.box;
+            if (PlainlyInView(edges, CornersOf(k.transform->LocalToWorld(), b.x, b.y, b.x + b.width, b.y + b.height)) !=
+                0)
+                return at;
             continue;
-        if (seen != 1 || !e || !e->quad || e->flipX || e->flipY || k.settings != e->settings)
+        }
+        // Shown as an unflipped quad drawn at the settings its box was kept at: the quad's corners in its object's
+        // space are its kept box's, and tell alike whether it lies plainly in view.
+        if (!e->quad || e->flipX || e->flipY || h.settings != e->settings)
+            return at;
+        const Mat4& m = e->transform->LocalToWorld();
+        const QuadCorners corners = CornersOf(m, e->x0, e->y0, e->x1, e->y1);
+        if (PlainlyInView(edges, corners) != 1)
             return at;
         if (now != e->version) {
             if (m.Translation().z != e->z)
@@ -1341,6 +1379,7 @@ void CopyStanding(StandingBounds& h, const KeptBounds& k) {
         } else {
             // It stood since it was drawn: its box is brought up to date, so that it is not worked out again while
             // it stands.
+            KeptBounds& k = kept[at];
             KeepCorners(k, now, corners);
             CopyStanding(h, k);
         }

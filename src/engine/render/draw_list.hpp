@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "engine/render/geometry.hpp"
@@ -51,15 +52,15 @@ struct DrawList {
 // sprite's own size and pivot never change once it is made; moving it into an atlas keeps them). Those settings are
 // not read while the renderer's settings version stands. With it, a renderer out of every view costs the drawing
 // three reads of memory a frame, not the walk through its object, sprite and texture. Only the layer is kept of any
-// other kind of renderer, which is looked at whole each time. What a frame reads of a sprite that stands, its world box
-// included, lies in the first line, and so does the settings version that tells whether it still draws alike: most of
-// a room stands, and the walk over it reads one line of each record and its transform's entry in the table of
-// versions, not the transform. The box in its object's space, read of one that moved, what tells whether it draws
-// alike when its settings were written, and what only a list built afresh reads, come after.
+// other kind of renderer, which is looked at whole each time. What the walk reads of a sprite that moved lies in the
+// first line: its transform, its box in its object's space, which it takes to the world, and the versions and layer
+// that tell whether it still draws alike. Its world box, which the walk reads of one that stands from its copy
+// (StandingBounds), and what only a list built afresh reads, come after.
 struct alignas(64) KeptBounds {
     const Renderer* of = nullptr;
     const SpriteRenderer* sprite = nullptr; // null when nothing is kept
     const Transform* transform = nullptr;
+    Rect box;                   // what it draws, in its object's space (SpriteRenderer::DrawnBox)
     std::uint32_t version = 0;  // its transform's
     std::uint32_t settings = 0; // the renderer's settings version
     std::uint32_t slot = 0;     // its transform's in the table of versions (Transform::Versions)
@@ -68,10 +69,9 @@ struct alignas(64) KeptBounds {
     // transform ahead of it, where of one that stood only its entry in the table of versions is read. Written only
     // when it changes, so that a walk over sprites that keep moving leaves their records as they were.
     bool moving = false;
-    Bounds bounds; // in the world, at the transform's version
-    Rect box;      // what it draws, in its object's space (SpriteRenderer::DrawnBox)
     bool flipX = false, flipY = false;
     std::uint8_t mode = 0;
+    alignas(64) Bounds bounds; // in the world, at the transform's version
     RefBase picture;
     // Its object's layer, good while no object's layer was set since (SceneObject::LayerChangeCount): a camera that
     // does not draw that layer passes over it without another look, whatever it is.
@@ -79,6 +79,7 @@ struct alignas(64) KeptBounds {
     std::uint64_t sequence = 0; // its enable sequence
     Vec2 size;
 };
+static_assert(offsetof(KeptBounds, mode) < 64 && offsetof(KeptBounds, bounds) == 64, "a moving sprite's in one line");
 
 // What the cameras' walk over a room that stands reads of a kept sprite renderer's box (KeptBounds), copied half a
 // line to each, so that the walk reads half as many lines as the records fill: its transform's slot and version, its
@@ -108,7 +109,9 @@ const LiveChange& LiveChangeAt(std::uint64_t n);
 // What a camera's last list showed of one renderer, with what it was drawn from: its place in the live renderers' kept
 // order, what decides where it comes in the order, and where its triangles lie in the list. A quad whose renderer's
 // settings version is the one it was drawn at is drawn as it was but for its place: what a frame reads of it then
-// lies in the first line.
+// lies in the first line, and so does what the cameras' walk reads of an unflipped quad whose sprite moved (its
+// corners in its object's space, which are those of its kept box then, and its transform), so that the walk reads no
+// kept record of it.
 struct alignas(64) KeptShown {
     std::uint32_t place = 0;
     std::uint32_t settings = 0; // the renderer's settings version when it was drawn
@@ -120,6 +123,7 @@ struct alignas(64) KeptShown {
     bool quad = false;
     bool flipX = false, flipY = false;
     float x0 = 0, x1 = 0, y0 = 0, y1 = 0; // the quad's corners in its object's space, flipped as drawn
+    const Transform* transform = nullptr; // a quad's renderer's
     // The drawing's own key values: its sorting layer and order, its world z, and when it is drawn in a block of its
     // own (a world canvas's widgets), the block's.
     std::int32_t layerId = 0;
@@ -139,6 +143,7 @@ struct alignas(64) KeptShown {
     RefBase picture, material;
     Color color;
 };
+static_assert(offsetof(KeptShown, transform) + sizeof(const Transform*) <= 64, "a moving quad's in one line");
 
 // A camera's last list, with what it showed and what the list depended on beside the renderers themselves. While the
 // view, the live renderers' kept order, the objects' layers, the draw structure, the pictures and the sorting groups
@@ -161,6 +166,9 @@ struct KeptView {
         std::int32_t layerId = 0;
         int order = 0;
         float z = 0;
+        // Its transform's slot in the table of versions and its version when z was read: while the table shows that,
+        // z stands, and the transform is not read.
+        std::uint32_t slot = 0, version = 0;
     };
     std::vector<Group> groups;
     // The masks in view, with what their stencil was drawn from.

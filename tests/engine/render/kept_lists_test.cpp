@@ -119,8 +119,14 @@ struct KeptLists : Testing::WorldTest {
     }
 
     // What the walk of a kept list reads of a record it knows (StandingBounds) is what the record holds, of the
-    // renderer in its place. How many it knows.
+    // renderer in its place, and the transform it reads of a quad the list showed is its renderer's. How many it knows.
     std::size_t ExpectCopiesAreTheirRecords(const char* what) const {
+        for (const KeptView& v : live.views)
+            for (const KeptShown& e : v.shown) {
+                const bool itsOwn =
+                    e.place < live.drawnSorted.size() && e.transform == &live.drawnSorted[e.place]->GetTransform();
+                EXPECT_TRUE(!e.quad || itsOwn) << what << ": shown at place " << e.place;
+            }
         EXPECT_EQ(live.drawnStanding.size(), live.drawnBounds.size()) << what;
         std::size_t known = 0;
         for (std::size_t i = 0; i < live.drawnStanding.size() && i < live.drawnBounds.size(); ++i) {
@@ -216,6 +222,36 @@ const Change changes[] = {
          t.toys[1]->GetTransform().SetPosition({-0.2f, -0.7f, 0});
      },
      true},
+    // A toy that keeps moving is read from what the list showed of it, not from its record.
+    {"a moving toy moved against the view's edge",
+     [](KeptLists& t) {
+         t.toys[2]->GetTransform().SetPosition({0.7f, -0.9f, 0});
+         t.Drawn();
+         t.toys[2]->GetTransform().SetPosition({1.5f, -1, 0});
+     },
+     true},
+    {"a moving toy moved out of view",
+     [](KeptLists& t) {
+         t.toys[2]->GetTransform().SetPosition({0.7f, -0.9f, 0});
+         t.Drawn();
+         t.toys[2]->GetTransform().SetPosition({9, -1, 0});
+     },
+     true},
+    {"a moving flipped toy moved",
+     [](KeptLists& t) {
+         t.toys[2]->SetFlipY(true);
+         t.toys[2]->GetTransform().SetPosition({0.7f, -0.9f, 0});
+         t.Drawn();
+         t.toys[2]->GetTransform().SetPosition({0.6f, -0.8f, 0});
+     },
+     true},
+    {"a moving toy moved in front of the others",
+     [](KeptLists& t) {
+         t.toys[2]->GetTransform().SetPosition({0.7f, -0.9f, 0});
+         t.Drawn();
+         t.toys[2]->GetTransform().SetPosition({0.7f, -0.9f, -1});
+     },
+     false},
     {"a toy went to another parent with its local pose",
      [](KeptLists& t) { t.toys[1]->GetTransform().SetParent(&t.toys[0]->GetTransform(), false); }, false},
     {"a toy went with the other group",
@@ -286,6 +322,13 @@ const Change changes[] = {
      false},
     {"a toy's order changed", [](KeptLists& t) { t.toys[2]->SetSortingOrder(-1); }, false},
     {"a group's order changed", [](KeptLists& t) { t.groups[1]->sortingOrder = -1; }, false},
+    {"a group moved in depth after it moved at its depth",
+     [](KeptLists& t) {
+         t.groups[0]->GetTransform().SetPosition({0.25f, 0.1f, 0});
+         t.Drawn();
+         t.groups[0]->GetTransform().SetPosition({0.25f, 0.1f, -2});
+     },
+     false},
     {"a group moved in depth",
      [](KeptLists& t) {
          t.groups[0]->GetTransform().SetPosition({0, 0, -2});
