@@ -205,7 +205,7 @@ int OverlapPieces(std::span<const ShapePiece> pieces, std::span<Ref<Collider2D>>
     std::sort(hits.begin(), hits.end(), [](auto* a, auto* b) { return a->id < b->id; });
     const std::size_t n = std::min({hits.size(), out.size(), std::size_t{Physics2D::MaxHits}});
     for (std::size_t i = 0; i < n; ++i)
-        out[i] = Ref<Collider2D>(hits[i]->collider);
+        out[i] = hits[i]->ref;
     return static_cast<int>(n);
 }
 
@@ -306,7 +306,7 @@ void Ray(Vec2 origin, Vec2 dir, float distance, LayerMask mask, std::vector<Rayc
             normal = FromB2(o.normal);
         }
         RaycastHit2D h;
-        h.collider = Ref<Collider2D>(c->collider);
+        h.collider = c->ref;
         h.distance = d;
         h.point = origin + dir * d;
         h.centroid = h.point;
@@ -322,7 +322,7 @@ void Ray(Vec2 origin, Vec2 dir, float distance, LayerMask mask, std::vector<Rayc
             if (!Passes(*c, mask) || !f->TestPoint(ToB2(origin)))
                 continue;
             RaycastHit2D h;
-            h.collider = Ref<Collider2D>(c->collider);
+            h.collider = c->ref;
             h.point = h.centroid = origin;
             h.normal = -dir;
             Keep(hits, h);
@@ -356,7 +356,7 @@ void ShapeCast(const ShapePiece& shape, Vec2 origin, Vec2 dir, float distance, L
             continue;
         FixtureProxy fp(*w, f);
         RaycastHit2D h;
-        h.collider = Ref<Collider2D>(c->collider);
+        h.collider = c->ref;
         if (PieceDistance(qp, noTurn, fp.proxy, fp.xf) < Touching) {
             if (!settings.queriesStartInColliders)
                 continue;
