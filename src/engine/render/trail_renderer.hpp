@@ -16,20 +16,20 @@ public:
     bool emitting = true;
 
 private:
+    // What each frame's call reads while the object stands lies in the 32 bytes from `time` on, a line of the
+    // object or two: what it kept of where the object stood, so that while no point expires and the object stands
+    // still it reads neither the points nor the transform. The version the transform stood at then (0: not known,
+    // and never while there are no points) and its entry in the table of versions, the distance from the newest
+    // point to where the object stood, and a birth no later than any point's. The points (oldest first) follow.
+    std::uint32_t seen_ = 0;
+    std::uint32_t slot_ = 0;
+    float backDistance_ = 0;
+    double earliest_ = 0;
     struct Point {
         Vec3 at;
         double born;
     };
-    // The fields that each frame's call reads lie together, so that the call reads one line or two of the object.
-    // Beside the points (oldest first), what the call kept of them and of where the object stood, so that while
-    // none expires and the object stands still it reads neither the points nor the transform: the version the
-    // transform stood at then (0: not known) and its entry in the table of versions, a birth no later than any
-    // point's, and the distance from the newest point to where the object stood.
-    std::uint32_t seen_ = 0;
     std::vector<Point> points_;
-    double earliest_ = 0;
-    float backDistance_ = 0;
-    std::uint32_t slot_ = 0;
 
 public:
     float widthMultiplier = 1;
@@ -39,7 +39,10 @@ public:
     int numCornerVertices = 0;
     int numCapVertices = 0;
 
-    void Clear() { points_.clear(); }
+    void Clear() {
+        points_.clear();
+        seen_ = 0;
+    }
     int PositionCount() const { return static_cast<int>(points_.size()); }
 
     Bounds WorldBounds() const override;

@@ -124,6 +124,39 @@ TEST_F(ResolvedTrail, ARestingTrailSeesEveryChangeToWhatItRestsOn) {
          4, 0, 1, 1},
         {"it left its parent", [](auto&, SceneObject& o, auto&) { o.GetTransform().SetParent(nullptr, false); }, 4, 0,
          0.4f, 0},
+        {"it stopped emitting", [](auto&, auto&, TrailRenderer& t) { t.emitting = false; }, 3, 0, 0.4f, 1},
+        {"it moved while switched off",
+         [this](auto&, SceneObject& o, TrailRenderer& t) {
+             t.SetEnabled(false);
+             o.GetTransform().SetLocalPosition({1, 0, 0});
+             Frames();
+             t.SetEnabled(true);
+         },
+         4, 0, 1, 1},
+        {"its lifetime ran out while it stood",
+         [this](auto&, auto&, TrailRenderer& t) {
+             t.time = 0.5f;
+             RunFor(0.6f);
+             t.time = 10;
+         },
+         1, 0.4f, 0.4f, 1},
+        {"it was cleared and stood without emitting for a while",
+         [this](auto&, auto&, TrailRenderer& t) {
+             t.Clear();
+             t.emitting = false;
+             Frames();
+             t.emitting = true;
+         },
+         1, 0.4f, 0.4f, 1},
+        {"its points ran out while not emitting",
+         [this](auto&, auto&, TrailRenderer& t) {
+             t.emitting = false;
+             t.time = 0;
+             Frames();
+             t.time = 10;
+             t.emitting = true;
+         },
+         1, 0.4f, 0.4f, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
