@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/object/scene_object.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/mesh.hpp"
@@ -180,6 +181,41 @@ TEST_F(ResolvedTrail, ARestingTrailSeesEveryChangeToWhatItRestsOn) {
         EXPECT_NEAR(b.Min().y, c.minY, 1e-5f);
         Destroy(o);
         Destroy(parent);
+        Frames();
+    }
+}
+
+// Moves another object along x in its late call.
+class LateMover : public Behaviour {
+public:
+    SceneObject* target = nullptr;
+
+private:
+    void LateInFrame() override {
+        const Vec3 at = target->GetTransform().Position();
+        target->GetTransform().SetPosition({at.x + 0.5f, at.y, at.z});
+    }
+};
+MW_COMPONENT(LateMover, Behaviour);
+
+// A trail's late call keeps its place among the other late calls: one made before it moves the trail before its
+// call sees it, one made after it only for the next frame's.
+TEST_F(ResolvedTrail, ATrailsLateCallKeepsItsPlaceAmongTheOthers) {
+    for (const bool moverFirst : {true, false}) {
+        SCOPED_TRACE(moverFirst ? "moved before its call" : "moved after its call");
+        LateMover* mover = moverFirst ? &Make("Hand").Add<LateMover>() : nullptr;
+        auto& o = Make("Comet");
+        auto& trail = o.Add<TrailRenderer>();
+        trail.widthMultiplier = 0;
+        if (!mover)
+            mover = &Make("Hand").Add<LateMover>();
+        mover->target = &o;
+        Frames(3);
+        EXPECT_EQ(trail.PositionCount(), 3);
+        EXPECT_NEAR(trail.WorldBounds().Max().x, moverFirst ? 1.5f : 1.f, 1e-5f);
+        EXPECT_NEAR(o.GetTransform().Position().x, 1.5f, 1e-5f);
+        Destroy(o);
+        Destroy(mover->Owner());
         Frames();
     }
 }
