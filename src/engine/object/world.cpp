@@ -184,12 +184,10 @@ struct PlainLateCalls {
     Detail::PlainLateCall calls[15] = {};
     std::uint8_t count = 0;
 };
-PlainLateCalls& PlainLate() {
-    static PlainLateCalls calls;
-    return calls;
-}
+// Filled before any world runs, by the classes' own start-up code: set to nothing before that runs.
+constinit PlainLateCalls plainLate{};
 std::uint8_t PlainLateMark(const Behaviour& b) {
-    const PlainLateCalls& plain = PlainLate();
+    const PlainLateCalls& plain = plainLate;
     if (plain.count == 0)
         return 0;
     const std::type_info& type = typeid(b);
@@ -201,7 +199,7 @@ std::uint8_t PlainLateMark(const Behaviour& b) {
 } // namespace
 
 std::uint8_t Detail::AddPlainLateCall(const std::type_info& type, PlainLateCall call) {
-    PlainLateCalls& plain = PlainLate();
+    PlainLateCalls& plain = plainLate;
     if (plain.count == 15)
         throw std::logic_error("too many plain late calls");
     plain.types[plain.count] = &type;
@@ -302,7 +300,7 @@ void World::RunList(int l) {
                 break;
             case LateList:
                 if (const int plain = state >> PlainShift)
-                    PlainLate().calls[plain - 1](*b);
+                    plainLate.calls[plain - 1](*b);
                 else
                     b->LateInFrame();
                 break;
