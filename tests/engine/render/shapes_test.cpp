@@ -220,6 +220,38 @@ TEST_F(ResolvedTrail, ATrailsLateCallKeepsItsPlaceAmongTheOthers) {
     }
 }
 
+// Moves another object along x in its late call, or first makes a trail on it there.
+class LateMaker : public Behaviour {
+public:
+    SceneObject* target = nullptr;
+    TrailRenderer* made = nullptr;
+
+private:
+    void LateInFrame() override {
+        if (!made)
+            made = &target->Add<TrailRenderer>();
+        else
+            target->GetTransform().SetPosition(target->GetTransform().Position() + Vec3(0.5f, 0, 0));
+    }
+};
+MW_COMPONENT(LateMaker, Behaviour);
+
+// A trail made during the late calls is called from the next frame on, when it starts, in its place after its maker.
+TEST_F(ResolvedTrail, ATrailMadeDuringTheLateCallsJoinsThem) {
+    auto& maker = Make("Hand").Add<LateMaker>();
+    auto& o = Make("Comet");
+    maker.target = &o;
+    Frames();
+    ASSERT_NE(maker.made, nullptr);
+    EXPECT_EQ(maker.made->PositionCount(), 0);
+    Frames();
+    EXPECT_EQ(maker.made->PositionCount(), 1) << "it starts in the next frame and is called in it";
+    Frames();
+    EXPECT_EQ(maker.made->PositionCount(), 2);
+    EXPECT_NEAR(maker.made->WorldBounds().Max().x, 1.f + maker.made->widthMultiplier / 2, 1e-5f)
+        << "each call comes after its maker's";
+}
+
 TEST_F(DrawnShapes, MeshesDrawWithTheirMaterialsPicture) {
     auto& o = Make("Quad");
     o.Add<MeshFilter>().mesh = Mesh::Quad(1, 1);
