@@ -10,14 +10,13 @@
 
 namespace Mirrowen::Engine {
 
-const std::uint8_t TrailRenderer::plainLate_ =
-    Detail::AddPlainLateCall(typeid(TrailRenderer), [](Behaviour& b) { static_cast<TrailRenderer&>(b).TrailRenderer::LateInFrame(); });
+const std::uint8_t TrailRenderer::plainLate_ = Detail::AddPlainLateCall(
+    typeid(TrailRenderer), [](Behaviour& b) { static_cast<TrailRenderer&>(b).TrailRenderer::LateInFrame(); });
 
 void TrailRenderer::LateInFrame() {
     const double now = Now().time;
-    // No point is born before the earliest birth kept, so none expires before a point born then would. Without
-    // points the birth kept is that of the last ones, or none, and the pass below finds nothing to drop.
-    if (now - earliest_ >= time) {
+    // No point is born before the earliest birth kept, so none expires before a point born then would.
+    if (!points_.empty() && now - earliest_ >= time) {
         std::erase_if(points_, [&](const Point& p) { return now - p.born >= time; });
         earliest_ = now;
         for (const Point& p : points_)
@@ -28,7 +27,8 @@ void TrailRenderer::LateInFrame() {
         return;
     // Standing where it stood at the last call, with the same newest point, the object is as far from that point as
     // it was then: the transform's entry in the table of versions tells, and neither it nor the points are read.
-    if (seen_ != 0 && Transform::Versions()[slot_] == seen_ && !(backDistance_ >= minVertexDistance))
+    if (seen_ != 0 && Transform::Versions()[slot_] == seen_ && !points_.empty() &&
+        !(backDistance_ >= minVertexDistance))
         return;
     const Transform& t = GetTransform();
     seen_ = t.Version();

@@ -17,12 +17,11 @@ public:
     bool emitting = true;
 
 private:
-    // What each frame's call reads while the object stands lies in the 32 bytes from `time` on, within one line of
-    // the object as the renderer's part ends 8 bytes past a line: what it kept of where the object stood, so that while
-    // no point expires and the object stands still it reads neither the points nor the transform. The version the
-    // transform stood at then (0: not known, and never while there are no points) and its entry in the table of
-    // versions, the distance from the newest point to where the object stood, and a birth no later than any point's.
-    // The points (oldest first) follow.
+    // What each frame's call reads while the object stands lies in the 56 bytes from `time` on, within one line of
+    // the object as the renderer's part ends 8 bytes past a line: what it kept of where the object stood, so that
+    // while no point expires and the object stands still it reads neither the points nor the transform. The version
+    // the transform stood at then (0: not known) and its entry in the table of versions, the distance from the
+    // newest point to where the object stood, a birth no later than any point's, and the points (oldest first).
     std::uint32_t seen_ = 0;
     std::uint32_t slot_ = 0;
     float backDistance_ = 0;
@@ -41,10 +40,7 @@ public:
     int numCornerVertices = 0;
     int numCapVertices = 0;
 
-    void Clear() {
-        points_.clear();
-        seen_ = 0;
-    }
+    void Clear() { points_.clear(); }
     int PositionCount() const { return static_cast<int>(points_.size()); }
 
     Bounds WorldBounds() const override;
