@@ -9,6 +9,7 @@
 #include "engine/object/component_changes.hpp"
 #include "engine/object/idle_hooks.hpp"
 #include "engine/object/object_table.hpp"
+#include "engine/object/plain_late_calls.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/reflect/type_info.hpp"
 #include "engine/time/main_thread.hpp"
@@ -170,11 +171,41 @@ void World::RunHandlers(FramePhase phase) {
 void World::Register(Object&) {}
 
 namespace {
-// Beside each list, why the frame may pass an entry by: it rests, or it had not started when last looked at.
+// Beside each list, why the frame may pass an entry by: it rests, or it had not started when last looked at. The
+// high half of a late entry's byte says how the list calls it (below).
 constexpr std::uint8_t Resting = 1, Unstarted = 2;
 // Behaviours put on the lists so far, in every world: a tree's destruction tells by it whether a hook put one back.
 std::uint64_t tracked = 0;
+// The high half of the byte beside a late entry: the number of its class's plain late call, 0 for the virtual one.
+// The class is told by its exact type, as the calls are only handed over by final classes.
+constexpr int PlainShift = 4;
+struct PlainLateCalls {
+    const std::type_info* types[15] = {};
+    Detail::PlainLateCall calls[15] = {};
+    std::uint8_t count = 0;
+};
+// Filled before any world runs, by the classes' own start-up code: set to nothing before that runs.
+constinit PlainLateCalls plainLate{};
+std::uint8_t PlainLateMark(const Behaviour& b) {
+    const PlainLateCalls& plain = plainLate;
+    if (plain.count == 0)
+        return 0;
+    const std::type_info& type = typeid(b);
+    for (std::uint8_t i = 0; i < plain.count; ++i)
+        if (*plain.types[i] == type)
+            return static_cast<std::uint8_t>((i + 1) << PlainShift);
+    return 0;
+}
 } // namespace
+
+std::uint8_t Detail::AddPlainLateCall(const std::type_info& type, PlainLateCall call) {
+    PlainLateCalls& plain = plainLate;
+    if (plain.count == 15)
+        throw std::logic_error("too many plain late calls");
+    plain.types[plain.count] = &type;
+    plain.calls[plain.count] = call;
+    return ++plain.count;
+}
 
 void World::Track(Behaviour& b) {
     const std::uint8_t idle = b.Type().idleHooks;
@@ -184,7 +215,8 @@ void World::Track(Behaviour& b) {
         ++tracked;
         b.listIndex_[l] = static_cast<int>(lists_[l].size());
         lists_[l].push_back(&b);
-        resting_[l].push_back(b.started_ ? 0 : Unstarted);
+        const std::uint8_t plain = l == LateList ? PlainLateMark(b) : 0;
+        resting_[l].push_back(static_cast<std::uint8_t>(plain | (b.started_ ? 0 : Unstarted)));
     }
 }
 
@@ -267,7 +299,10 @@ void World::RunList(int l) {
                 b->EachFrame();
                 break;
             case LateList:
-                b->LateInFrame();
+                if (const int plain = state >> PlainShift)
+                    plainLate.calls[plain - 1](*b);
+                else
+                    b->LateInFrame();
                 break;
             default:
                 b->EachPhysicsStep();

@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "engine/math/scalar.hpp"
+#include "engine/object/plain_late_calls.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/clock.hpp"
 
 namespace Mirrowen::Engine {
+
+const std::uint8_t TrailRenderer::plainLate_ = Detail::AddPlainLateCall(
+    typeid(TrailRenderer), [](Behaviour& b) { static_cast<TrailRenderer&>(b).TrailRenderer::LateInFrame(); });
 
 void TrailRenderer::LateInFrame() {
     const double now = Now().time;

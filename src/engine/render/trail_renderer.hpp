@@ -9,27 +9,28 @@
 
 namespace Mirrowen::Engine {
 
-class TrailRenderer : public Renderer {
+// Laid out on a line of its own, so that what a frame's call reads (below) lies on one line of the object.
+class alignas(64) TrailRenderer final : public Renderer {
 public:
     float time = 5;
     float minVertexDistance = 0.1f;
     bool emitting = true;
 
 private:
+    // What each frame's call reads while the object stands lies in the 56 bytes from `time` on, within one line of
+    // the object as the renderer's part ends 8 bytes past a line: what it kept of where the object stood, so that
+    // while no point expires and the object stands still it reads neither the points nor the transform. The version
+    // the transform stood at then (0: not known) and its entry in the table of versions, the distance from the
+    // newest point to where the object stood, a birth no later than any point's, and the points (oldest first).
+    std::uint32_t seen_ = 0;
+    std::uint32_t slot_ = 0;
+    float backDistance_ = 0;
+    double earliest_ = 0;
     struct Point {
         Vec3 at;
         double born;
     };
-    // The fields that each frame's call reads lie together, so that the call reads one line or two of the object.
-    // Beside the points (oldest first), what the call kept of them and of where the object stood, so that while
-    // none expires and the object stands still it reads neither the points nor the transform: the version the
-    // transform stood at then (0: not known) and its entry in the table of versions, a birth no later than any
-    // point's, and the distance from the newest point to where the object stood.
-    std::uint32_t seen_ = 0;
     std::vector<Point> points_;
-    double earliest_ = 0;
-    float backDistance_ = 0;
-    std::uint32_t slot_ = 0;
 
 public:
     float widthMultiplier = 1;
@@ -46,6 +47,9 @@ public:
     void BuildGeometry(Geometry& out) const override;
 
 private:
+    // The late list calls it without a look at the class table (plain_late_calls.hpp): a trail that stands reads
+    // only the line of itself that holds what its call keeps.
+    static const std::uint8_t plainLate_;
     void LateInFrame() override;
 };
 

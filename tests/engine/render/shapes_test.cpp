@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/object/scene_object.hpp"
+#include "engine/reflect/register.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/mesh.hpp"
@@ -124,6 +125,39 @@ TEST_F(ResolvedTrail, ARestingTrailSeesEveryChangeToWhatItRestsOn) {
          4, 0, 1, 1},
         {"it left its parent", [](auto&, SceneObject& o, auto&) { o.GetTransform().SetParent(nullptr, false); }, 4, 0,
          0.4f, 0},
+        {"it stopped emitting", [](auto&, auto&, TrailRenderer& t) { t.emitting = false; }, 3, 0, 0.4f, 1},
+        {"it moved while switched off",
+         [this](auto&, SceneObject& o, TrailRenderer& t) {
+             t.SetEnabled(false);
+             o.GetTransform().SetLocalPosition({1, 0, 0});
+             Frames();
+             t.SetEnabled(true);
+         },
+         4, 0, 1, 1},
+        {"its lifetime ran out while it stood",
+         [this](auto&, auto&, TrailRenderer& t) {
+             t.time = 0.5f;
+             RunFor(0.6f);
+             t.time = 10;
+         },
+         1, 0.4f, 0.4f, 1},
+        {"it was cleared and stood without emitting for a while",
+         [this](auto&, auto&, TrailRenderer& t) {
+             t.Clear();
+             t.emitting = false;
+             Frames();
+             t.emitting = true;
+         },
+         1, 0.4f, 0.4f, 1},
+        {"its points ran out while not emitting",
+         [this](auto&, auto&, TrailRenderer& t) {
+             t.emitting = false;
+             t.time = 0;
+             Frames();
+             t.time = 10;
+             t.emitting = true;
+         },
+         1, 0.4f, 0.4f, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,6 +183,73 @@ TEST_F(ResolvedTrail, ARestingTrailSeesEveryChangeToWhatItRestsOn) {
         Destroy(parent);
         Frames();
     }
+}
+
+// Moves another object along x in its late call.
+class LateMover : public Behaviour {
+public:
+    SceneObject* target = nullptr;
+
+private:
+    void LateInFrame() override {
+        const Vec3 at = target->GetTransform().Position();
+        target->GetTransform().SetPosition({at.x + 0.5f, at.y, at.z});
+    }
+};
+MW_COMPONENT(LateMover, Behaviour);
+
+// A trail's late call keeps its place among the other late calls: one made before it moves the trail before its
+// call sees it, one made after it only for the next frame's.
+TEST_F(ResolvedTrail, ATrailsLateCallKeepsItsPlaceAmongTheOthers) {
+    for (const bool moverFirst : {true, false}) {
+        SCOPED_TRACE(moverFirst ? "moved before its call" : "moved after its call");
+        LateMover* mover = moverFirst ? &Make("Hand").Add<LateMover>() : nullptr;
+        auto& o = Make("Comet");
+        auto& trail = o.Add<TrailRenderer>();
+        trail.widthMultiplier = 0;
+        if (!mover)
+            mover = &Make("Hand").Add<LateMover>();
+        mover->target = &o;
+        Frames(3);
+        EXPECT_EQ(trail.PositionCount(), 3);
+        EXPECT_NEAR(trail.WorldBounds().Max().x, moverFirst ? 1.5f : 1.f, 1e-5f);
+        EXPECT_NEAR(o.GetTransform().Position().x, 1.5f, 1e-5f);
+        Destroy(o);
+        Destroy(mover->Owner());
+        Frames();
+    }
+}
+
+// Moves another object along x in its late call, or first makes a trail on it there.
+class LateMaker : public Behaviour {
+public:
+    SceneObject* target = nullptr;
+    TrailRenderer* made = nullptr;
+
+private:
+    void LateInFrame() override {
+        if (!made)
+            made = &target->Add<TrailRenderer>();
+        else
+            target->GetTransform().SetPosition(target->GetTransform().Position() + Vec3(0.5f, 0, 0));
+    }
+};
+MW_COMPONENT(LateMaker, Behaviour);
+
+// A trail made during the late calls is called from the next frame on, when it starts, in its place after its maker.
+TEST_F(ResolvedTrail, ATrailMadeDuringTheLateCallsJoinsThem) {
+    auto& maker = Make("Hand").Add<LateMaker>();
+    auto& o = Make("Comet");
+    maker.target = &o;
+    Frames();
+    ASSERT_NE(maker.made, nullptr);
+    EXPECT_EQ(maker.made->PositionCount(), 0);
+    Frames();
+    EXPECT_EQ(maker.made->PositionCount(), 1) << "it starts in the next frame and is called in it";
+    Frames();
+    EXPECT_EQ(maker.made->PositionCount(), 2);
+    EXPECT_NEAR(maker.made->WorldBounds().Max().x, 1.f + maker.made->widthMultiplier / 2, 1e-5f)
+        << "each call comes after its maker's";
 }
 
 TEST_F(DrawnShapes, MeshesDrawWithTheirMaterialsPicture) {

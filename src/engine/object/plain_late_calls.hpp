@@ -1,0 +1,21 @@
+// Between the late list and the few classes whose late call it makes as a plain call.
+#pragma once
+
+#include <cstdint>
+#include <typeinfo>
+
+namespace Mirrowen::Engine {
+
+class Behaviour;
+
+namespace Detail {
+// A final class may hand the late list the call it makes for each of its objects, so that the list calls it without
+// reading the object's class table: a call made every frame for many objects that mostly have nothing to do, which
+// then reads only the lines of the object that its test needs. Entries go on the list marked with the class's number
+// beside them, and keep their place among the others. Registered before the first world runs, at most fifteen.
+using PlainLateCall = void (*)(Behaviour&);
+// Returns the class's number, from 1.
+std::uint8_t AddPlainLateCall(const std::type_info& type, PlainLateCall call);
+} // namespace Detail
+
+} // namespace Mirrowen::Engine
