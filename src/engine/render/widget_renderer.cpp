@@ -149,15 +149,6 @@ RectTransform* WidgetRenderer::RectOn() const {
     return rect_;
 }
 
-std::uint32_t WidgetRenderer::TransformVersion(std::uint32_t known) const {
-    if (slotKnown_ && known != 0 && Transform::Versions()[slot_] == known)
-        return known;
-    const Transform& t = GetTransform();
-    slot_ = t.Slot();
-    slotKnown_ = true;
-    return t.Version();
-}
-
 bool WidgetRenderer::Flattened() const {
     // A scale set anywhere above, or a new parent, raises the version of every transform below.
     if (const std::uint32_t version = TransformVersion(flatVersion_); version != flatVersion_) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/render/geometry.hpp"
+#include "engine/render/pose_watch.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/texture.hpp"
 
@@ -33,9 +34,9 @@ public:
     // Whether Flattened last found it flattened, with its transform's slot in the table of versions and the version
     // it found there: while the table shows that version at that slot, Flattened finds it so again.
     bool FlattenedAt(std::uint32_t& slot, std::uint32_t& version) const {
-        slot = slot_;
+        slot = pose_.slot;
         version = flatVersion_;
-        return flat_ && slotKnown_ && flatVersion_ != 0;
+        return flat_ && pose_.known && flatVersion_ != 0;
     }
     // Asks the memory for what its drawing reads beside its renderer's fields and its object: its own fields past
     // those, up to the quad it keeps, and the graphic and widget it keeps, when they were found before. Read of a
@@ -82,9 +83,8 @@ private:
     // Its transform's version, as its Version gives it: read from the transform's entry in the table of versions
     // while that shows `known`, a version read through the transform before, so that a walk over widgets that stand
     // reads no transform; through the transform otherwise. Its slot is its transform's for as long as both live.
-    std::uint32_t TransformVersion(std::uint32_t known) const;
-    mutable std::uint32_t slot_ = 0;
-    mutable bool slotKnown_ = false;
+    std::uint32_t TransformVersion(std::uint32_t known) const { return pose_.Version(*this, known); }
+    mutable PoseWatch pose_;
     // The picture or font the graphic names, as the class it is drawn as, kept while the graphic of the same kind
     // names the same living object: a reference names one object for as long as it lives.
     template <class T>

@@ -52,15 +52,6 @@ bool WorldText::PartsLive() const {
     return true;
 }
 
-std::uint32_t WorldText::PoseVersion(std::uint32_t known) const {
-    if (slotKnown_ && known != 0 && Transform::Versions()[slot_] == known)
-        return known;
-    const Transform& t = GetTransform();
-    slot_ = t.Slot();
-    slotKnown_ = true;
-    return t.Version();
-}
-
 bool WorldText::RectStands() const {
     return PictureStands() && kept_.characterSize == characterSize && kept_.anchor == anchor;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/render/font.hpp"
+#include "engine/render/pose_watch.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/tween/color_target.hpp"
 
@@ -96,9 +97,8 @@ private:
     // Its transform's version, as Version gives it: read from the transform's entry in the table of versions while
     // that shows `known`, a version read through the transform before, so that a text that stands reads no transform.
     // Its slot is its transform's for as long as both live.
-    std::uint32_t PoseVersion(std::uint32_t known) const;
-    mutable std::uint32_t slot_ = 0;
-    mutable bool slotKnown_ = false;
+    std::uint32_t PoseVersion(std::uint32_t known) const { return pose_.Version(*this, known); }
+    mutable PoseWatch pose_;
     struct KeptQuad {
         std::uint64_t stamp = 0; // none: forgotten whenever the rectangle is worked out again
         std::uint32_t pose = 0;
