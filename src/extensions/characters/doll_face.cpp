@@ -7,6 +7,7 @@
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "engine/log/log.hpp"
+#include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/time/clock.hpp"
@@ -130,7 +131,7 @@ void MWEEmotions::HandleBegin(Ref<Core::MWBehaviour>, bool forceShow, Vec2 posit
     const Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get();
     if (general && cameras && general->IsStartRoom(cameras->CurrentRoom()))
         return;
-    isActive = true;
+    Opened();
     Engine::StopAllRoutines(*this);
     Engine::StartRoutine(*this, ActivateEmotionsUI(), "ActivateEmotionsUI");
     Engine::StartRoutine(*this, DesactivateEmotionsUI(false), "DesactivateEmotionsUI");
@@ -266,8 +267,24 @@ Engine::Routine MWEEmotions::DesactivateEmotionsUI(bool doNotWait) {
     animating = false;
 }
 
+void MWEEmotions::SetIsActive(bool active) {
+    if (active)
+        Opened();
+    else
+        isActive = false;
+}
+
+void MWEEmotions::Opened() {
+    isActive = true;
+    Engine::World::Current().Wake(*this, Engine::World::HookList::Frame);
+}
+
 void MWEEmotions::EachFrame() {
-    if (!isActive || !emotionsObjects.objectUI)
+    if (!isActive) {
+        Engine::World::Current().Rest(*this, Engine::World::HookList::Frame);
+        return;
+    }
+    if (!emotionsObjects.objectUI)
         return;
     for (const Ref<Engine::SpriteRenderer>& r : Owner().GetAllInChildren<Engine::SpriteRenderer>(false)) {
         if (!r || !r->GetTransform().IsChildOf(&emotionsObjects.objectUI->GetTransform()))

@@ -52,7 +52,7 @@ public:
     void HandleBegin(Ref<Core::MWBehaviour> sender, bool forceShow, Vec2 position);
     void HandleBeginFromDoll(Ref<Core::MWBehaviour> sender) { HandleBegin(sender, false, {0, 0}); }
     bool IsActive() const { return isActive; }
-    void SetIsActive(bool active) { isActive = active; }
+    void SetIsActive(bool active);
     bool Animating() const { return animating; }
     // The slot nearest to a world position, nearer than 1 unit; -1 when none is.
     int GetClosestToClick(Vec2 position) const;
@@ -75,6 +75,8 @@ private:
     void PointerStay(Vec2 screen);
     void RoomChanged(const Core::RoomInformations& room);
     void CloseNow();
+    // The frame call has work only while the panel is open: it rests on its list otherwise, and wakes as it opens.
+    void Opened();
     Engine::Routine ActivateEmotionsUI();
     Engine::Routine DesactivateEmotionsUI(bool doNotWait);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/sockets/mw_socket.hpp"
+#include "engine/object/world.hpp"
 #include "extensions/characters/doll_face.hpp"
 #include "extensions/extensions_fixture.hpp"
 
@@ -142,6 +143,49 @@ TEST_F(Faces, AFingerAwayFromTheOpenPanelClosesItAndOneOnItDoesNot) {
     RunFor(1);
     EXPECT_FALSE(face->IsActive());
     EXPECT_FALSE(PanelShows());
+}
+
+// The face's frame call rests while the panel is closed, and the panel's pictures are put above the dragged things
+// in the frames it shows, also after a rest and however it was opened.
+TEST_F(Faces, ThePanelsPicturesGoAboveDraggedThingsWheneverItOpens) {
+    const auto pictures = [&] {
+        std::vector<Engine::SpriteRenderer*> found;
+        for (const Ref<Engine::SpriteRenderer>& r :
+             face->emotionsObjects.objectUI->GetAllInChildren<Engine::SpriteRenderer>(true))
+            found.push_back(r.Get());
+        return found;
+    };
+    const auto sortedAbove = [&] {
+        for (Engine::SpriteRenderer* r : pictures())
+            if (r->SortingOrder() < 32766)
+                return false;
+        return true;
+    };
+    const auto lower = [&] {
+        for (Engine::SpriteRenderer* r : pictures())
+            r->SetSortingOrder(0);
+    };
+    ASSERT_FALSE(pictures().empty());
+    EXPECT_TRUE(Engine::World::Current().IsResting(*face, Engine::World::HookList::Frame));
+    for (const bool byHand : {false, true}) {
+        lower();
+        if (byHand)
+            face->SetIsActive(true);
+        else
+            DoubleTap();
+        Frames(1);
+        ASSERT_TRUE(face->IsActive()) << byHand;
+        EXPECT_TRUE(sortedAbove()) << byHand;
+        lower();
+        Frames(1);
+        EXPECT_TRUE(sortedAbove()) << byHand << ": in every frame it shows";
+        face->SetIsActive(false);
+        RunFor(3.5f);
+        EXPECT_TRUE(Engine::World::Current().IsResting(*face, Engine::World::HookList::Frame)) << byHand;
+        lower();
+        Frames(2);
+        EXPECT_FALSE(sortedAbove()) << byHand << ": closed, the call leaves them";
+    }
 }
 
 TEST_F(Faces, NoPanelInTheStartRoom) {
