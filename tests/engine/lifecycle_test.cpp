@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/object/event.hpp"
+#include "engine/object/plain_calls.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/routine.hpp"
 #include "testing/world_test.hpp"
@@ -136,6 +138,87 @@ class LateRecorder : public Recorder {
     void LateInFrame() override { Note("late"); }
 };
 MW_REGISTER(LateRecorder, Recorder) {}
+
+// A final class whose frame and late calls the lists make as plain calls: each call notes whether it came that way.
+bool inPlainCall = false;
+class PlainRecorder final : public Behaviour {
+public:
+    std::vector<std::string>* log = nullptr;
+
+private:
+    void Note(const char* hook) {
+        log->push_back(Name() + "." + hook + (std::exchange(inPlainCall, false) ? "" : " by its class table"));
+    }
+    void EachFrame() override { Note("frame"); }
+    void LateInFrame() override { Note("late"); }
+    static const std::uint8_t plainFrame_, plainLate_;
+};
+MW_COMPONENT(PlainRecorder, Behaviour);
+const std::uint8_t PlainRecorder::plainFrame_ = Detail::AddPlainFrameCall(typeid(PlainRecorder), [](Behaviour& b) {
+    inPlainCall = true;
+    static_cast<PlainRecorder&>(b).PlainRecorder::EachFrame();
+});
+const std::uint8_t PlainRecorder::plainLate_ = Detail::AddPlainLateCall(typeid(PlainRecorder), [](Behaviour& b) {
+    inPlainCall = true;
+    static_cast<PlainRecorder&>(b).PlainRecorder::LateInFrame();
+});
+
+// A plain call is made in the entry's turn among the others on both lists, however the list changed around it.
+TEST_F(Lifecycle, PlainCallsKeepTheirTurnAmongTheOthers) {
+    using List = World::HookList;
+    struct Case {
+        const char* what;
+        std::function<void(Behaviour& a, PlainRecorder& b)> change;
+        std::vector<std::string> frame; // the next frame's hooks
+    };
+    const std::vector<Case> cases = {
+        {"as made", [](Behaviour&, PlainRecorder&) {}, {"a.frame", "b.frame", "c.frame", "a.late", "b.late", "c.late"}},
+        {"switched off and on",
+         [](Behaviour&, PlainRecorder& b) { b.SetEnabled(false), b.SetEnabled(true); },
+         {"a.frame", "c.frame", "b.frame", "a.late", "c.late", "b.late"}},
+        {"one before it gone",
+         [&](Behaviour& a, PlainRecorder&) { world.DestroyImmediate(a.Owner()); },
+         {"b.frame", "c.frame", "b.late", "c.late"}},
+        {"one before it gone, then resting on the frame list",
+         [&](Behaviour& a, PlainRecorder& b) {
+             world.DestroyImmediate(a.Owner()), Frames(1), world.Rest(b, List::Frame);
+         },
+         {"c.frame", "b.late", "c.late"}},
+        {"resting, then woken",
+         [&](Behaviour&, PlainRecorder& b) { world.Rest(b, List::Frame), Frames(1), world.Wake(b, List::Frame); },
+         {"a.frame", "b.frame", "c.frame", "a.late", "b.late", "c.late"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Ref<SceneObject>> objects;
+        const auto recorder = [&](const char* name) -> Behaviour& {
+            SceneObject& o = Make(name);
+            objects.emplace_back(&o);
+            o.SetActive(false);
+            auto& r = o.Add<LateRecorder>();
+            r.SetName(name);
+            r.log = &log;
+            o.SetActive(true);
+            return r;
+        };
+        Behaviour& a = recorder("a");
+        SceneObject& made = Make("b");
+        objects.emplace_back(&made);
+        auto& b = made.Add<PlainRecorder>();
+        b.SetName("b");
+        b.log = &log;
+        recorder("c");
+        Frames(1);
+        c.change(a, b);
+        log.clear();
+        Frames(1);
+        EXPECT_EQ(log, c.frame);
+        for (const Ref<SceneObject>& o : objects)
+            if (o)
+                world.DestroyImmediate(*o);
+        Frames(1);
+    }
+}
 
 // The frame tells a behaviour that has not started, or has been destroyed, by the byte beside its entry: whatever
 // way one comes onto a list, it is called only once started and never once destroyed.

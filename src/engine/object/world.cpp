@@ -9,7 +9,7 @@
 #include "engine/object/component_changes.hpp"
 #include "engine/object/idle_hooks.hpp"
 #include "engine/object/object_table.hpp"
-#include "engine/object/plain_late_calls.hpp"
+#include "engine/object/plain_calls.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/reflect/type_info.hpp"
 #include "engine/time/main_thread.hpp"
@@ -172,22 +172,25 @@ void World::Register(Object&) {}
 
 namespace {
 // Beside each list, why the frame may pass an entry by: it rests, or it had not started when last looked at. The
-// high half of a late entry's byte says how the list calls it (below).
+// high half of a frame or late entry's byte says how the list calls it (below).
 constexpr std::uint8_t Resting = 1, Unstarted = 2;
 // Behaviours put on the lists so far, in every world: a tree's destruction tells by it whether a hook put one back.
 std::uint64_t tracked = 0;
-// The high half of the byte beside a late entry: the number of its class's plain late call, 0 for the virtual one.
-// The class is told by its exact type, as the calls are only handed over by final classes.
+// The high half of the byte beside a frame or late entry: the number of its class's plain call on that list, 0 for
+// the virtual one. The class is told by its exact type, as the calls are only handed over by final classes.
 constexpr int PlainShift = 4;
-struct PlainLateCalls {
+struct PlainCalls {
     const std::type_info* types[15] = {};
-    Detail::PlainLateCall calls[15] = {};
+    Detail::PlainCall calls[15] = {};
     std::uint8_t count = 0;
 };
-// Filled before any world runs, by the classes' own start-up code: set to nothing before that runs.
-constinit PlainLateCalls plainLate{};
-std::uint8_t PlainLateMark(const Behaviour& b) {
-    const PlainLateCalls& plain = plainLate;
+// Filled before any world runs, by the classes' own start-up code: set to nothing before that runs. One table for
+// the frame list and one for the late list, by the lists' numbers.
+constinit PlainCalls plainCalls[2]{};
+std::uint8_t PlainMark(const Behaviour& b, int l) {
+    if (l != FrameList && l != LateList)
+        return 0;
+    const PlainCalls& plain = plainCalls[l];
     if (plain.count == 0)
         return 0;
     const std::type_info& type = typeid(b);
@@ -196,15 +199,22 @@ std::uint8_t PlainLateMark(const Behaviour& b) {
             return static_cast<std::uint8_t>((i + 1) << PlainShift);
     return 0;
 }
-} // namespace
-
-std::uint8_t Detail::AddPlainLateCall(const std::type_info& type, PlainLateCall call) {
-    PlainLateCalls& plain = plainLate;
+std::uint8_t AddPlainCall(int l, const std::type_info& type, Detail::PlainCall call) {
+    PlainCalls& plain = plainCalls[l];
     if (plain.count == 15)
-        throw std::logic_error("too many plain late calls");
+        throw std::logic_error("too many plain calls");
     plain.types[plain.count] = &type;
     plain.calls[plain.count] = call;
     return ++plain.count;
+}
+} // namespace
+
+std::uint8_t Detail::AddPlainFrameCall(const std::type_info& type, PlainCall call) {
+    return AddPlainCall(FrameList, type, call);
+}
+
+std::uint8_t Detail::AddPlainLateCall(const std::type_info& type, PlainCall call) {
+    return AddPlainCall(LateList, type, call);
 }
 
 void World::Track(Behaviour& b) {
@@ -215,7 +225,7 @@ void World::Track(Behaviour& b) {
         ++tracked;
         b.listIndex_[l] = static_cast<int>(lists_[l].size());
         lists_[l].push_back(&b);
-        const std::uint8_t plain = l == LateList ? PlainLateMark(b) : 0;
+        const std::uint8_t plain = PlainMark(b, l);
         resting_[l].push_back(static_cast<std::uint8_t>(plain | (b.started_ ? 0 : Unstarted)));
     }
 }
@@ -296,11 +306,14 @@ void World::RunList(int l) {
         try {
             switch (l) {
             case FrameList:
-                b->EachFrame();
+                if (const int plain = state >> PlainShift)
+                    plainCalls[FrameList].calls[plain - 1](*b);
+                else
+                    b->EachFrame();
                 break;
             case LateList:
                 if (const int plain = state >> PlainShift)
-                    plainLate.calls[plain - 1](*b);
+                    plainCalls[LateList].calls[plain - 1](*b);
                 else
                     b->LateInFrame();
                 break;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/math/scalar.hpp"
-#include "engine/object/plain_late_calls.hpp"
+#include "engine/object/plain_calls.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/clock.hpp"

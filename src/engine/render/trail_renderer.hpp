@@ -47,7 +47,7 @@ public:
     void BuildGeometry(Geometry& out) const override;
 
 private:
-    // The late list calls it without a look at the class table (plain_late_calls.hpp): a trail that stands reads
+    // The late list calls it without a look at the class table (plain_calls.hpp): a trail that stands reads
     // only the line of itself that holds what its call keeps.
     static const std::uint8_t plainLate_;
     void LateInFrame() override;
