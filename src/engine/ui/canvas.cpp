@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/object/plain_calls.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
@@ -581,6 +582,9 @@ Canvas::~Canvas() {
     NoteDrawStructureChange();
     ++canvasChanges;
 }
+
+const std::uint8_t Canvas::plainLate_ =
+    Detail::AddPlainLateCall(typeid(Canvas), [](Behaviour& b) { static_cast<Canvas&>(b).Canvas::LateInFrame(); });
 
 void Canvas::LateInFrame() {
     Refresh();

@@ -8,6 +8,7 @@
 // CanvasHitTester, a component of its own.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/vec.hpp"
@@ -32,7 +33,7 @@ enum class CanvasMode : std::int32_t { Overlay, Camera, World };
 enum class CanvasScaling : std::int32_t { ConstantPixelSize, ScaleWithScreenSize };
 enum class ScreenMatch : std::int32_t { MatchWidthOrHeight, Expand, Shrink };
 
-class Canvas : public Behaviour, public LiveListed<Canvas> {
+class Canvas final : public Behaviour, public LiveListed<Canvas> {
 public:
     CanvasMode mode = CanvasMode::Overlay;
     CanvasScaling scaling = CanvasScaling::ConstantPixelSize;
@@ -107,6 +108,9 @@ private:
     void WhenDisabled() override;
     void WhenDestroyed() override;
     void LateInFrame() override;
+    // The late list calls it without a look at the class table (plain_calls.hpp): a canvas that stands still reads
+    // only the lines of itself that hold what its last refresh was worked out from.
+    static const std::uint8_t plainLate_;
 
     // The graphics below the canvas in hierarchy order, objects active, each with the widget on its object, kept
     // while the hierarchy and the sets of graphics and widgets stand still. When only active flags have changed

@@ -2,12 +2,16 @@
 
 #include "core/camera/mw_camera_bounds.hpp"
 #include "core/runtime/mw_game_manager.hpp"
+#include "engine/object/plain_calls.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/timed_calls.hpp"
 
 namespace Mirrowen::Extensions {
 
 using Engine::Ref;
+
+const std::uint8_t MWEVisibility::plainFrame_ = Engine::Detail::AddPlainFrameCall(
+    typeid(MWEVisibility), [](Engine::Behaviour& b) { static_cast<MWEVisibility&>(b).MWEVisibility::EachFrame(); });
 
 bool MWEVisibility::IsObjectVisible() {
     Ref<Core::MWCameraBounds> bounds = Core::MWCameraBounds::Instance();

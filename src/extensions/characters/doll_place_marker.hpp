@@ -10,7 +10,7 @@
 
 namespace Mirrowen::Extensions {
 
-class MWEVisibility : public Core::MWBehaviour {
+class MWEVisibility final : public Core::MWBehaviour {
 public:
     enum class VisibleStatus : int { Unknown = 0, Visible = 1, Invisible = 2 };
     static constexpr float invisibleDelay = 1; // seconds out of view before it is reported
@@ -35,6 +35,9 @@ private:
     // Where the marker stands across, as last read, with its transform's entry in the table of versions then (0: not
     // read), so that while the marker stands its transform is left unread.
     float WorldX();
+    // The frame list calls it without a look at the class table (engine/object/plain_calls.hpp): a marker that stands
+    // reads only the line of itself that holds where it was seen.
+    static const std::uint8_t plainFrame_;
 
     float seenX_ = 0;
     std::uint32_t seenSlot_ = 0, seenVersion_ = 0;

@@ -5,6 +5,7 @@
 #include "engine/device/device.hpp"
 #include "engine/log/log.hpp"
 #include "engine/math/random.hpp"
+#include "engine/object/plain_calls.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
@@ -22,6 +23,9 @@ std::vector<Ref<LoadAdSystem>>& All() {
     return all;
 }
 } // namespace
+
+const std::uint8_t LoadAdSystem::plainFrame_ = Engine::Detail::AddPlainFrameCall(
+    typeid(LoadAdSystem), [](Engine::Behaviour& b) { static_cast<LoadAdSystem&>(b).LoadAdSystem::EachFrame(); });
 
 Ref<LoadAdSystem> LoadAdSystem::Initialize(std::shared_ptr<IAd> ad) {
     Engine::SceneObject& object = *Engine::SceneObject::Create("LoadAdSystem");

@@ -4,6 +4,7 @@
 // units only load when asked.
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -14,9 +15,17 @@
 
 namespace Mirrowen::Ads::Core {
 
-class LoadAdSystem : public MWBehaviour {
+class LoadAdSystem final : public MWBehaviour {
 public:
+    // What a frame reads while the loader waits lies together, from the delay to the task.
     float RetryDelay = 60;
+
+private:
+    float retry_ = 0;
+    std::shared_ptr<IAd> ad_;
+    Engine::Task<void> loadTask_;
+
+public:
     // Bounds of the random part of the first wait; nothing sets them.
     float InitMinRandom = 0, InitMaxRandom = 0;
 
@@ -49,10 +58,10 @@ private:
     Engine::Task<void> LoadAdAsync();
 
     static constexpr float Idle = std::numeric_limits<float>::max();
-    std::shared_ptr<IAd> ad_;
-    float retry_ = 0;
+    // The frame list calls it without a look at the class table (engine/object/plain_calls.hpp): a loader that waits
+    // reads only the lines of itself that hold its wait, and its unit.
+    static const std::uint8_t plainFrame_;
     std::optional<Engine::CancellationSource> cancel_;
-    Engine::Task<void> loadTask_;
 };
 
 } // namespace Mirrowen::Ads::Core
