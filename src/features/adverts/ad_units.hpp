@@ -43,6 +43,12 @@ inline constexpr std::string_view Mock = "mock";
 } // namespace AdNetworkNames
 
 class IAd {
+protected:
+    // The flag and load state of the units that keep them here, beside the address of the class table: a look at a
+    // unit's state, as its loader makes each frame, reads one line of it.
+    bool enabled_ = true;
+    AdLoadState loadState_ = AdLoadState::None;
+
 public:
     virtual ~IAd() = default;
 

@@ -9,29 +9,25 @@ namespace Mirrowen::Ads::Core {
 template <class Interface>
 class BasicAd : public Interface {
 public:
-    bool Enabled() const override { return enabled_; }
+    bool Enabled() const override { return this->enabled_; }
     void SetEnabled(bool enabled) override {
-        if (enabled_ == enabled)
+        if (this->enabled_ == enabled)
             return;
-        enabled_ = enabled;
+        this->enabled_ = enabled;
         this->EnabledStateChanged.Raise(enabled);
         WhenEnabledChanged(enabled);
     }
-    AdLoadState LoadState() const override { return loadState_; }
-    bool CanBeDisplayed() const override { return loadState_ == AdLoadState::Loaded && enabled_; }
+    AdLoadState LoadState() const override { return this->loadState_; }
+    bool CanBeDisplayed() const override { return this->loadState_ == AdLoadState::Loaded && this->enabled_; }
 
 protected:
     virtual void WhenEnabledChanged(bool /*enabled*/) {}
     // Stores the state and raises LoadStateChanged at once.
     void SetLoadStateNow(AdLoadState state) {
-        loadState_ = state;
+        this->loadState_ = state;
         this->LoadStateChanged.Raise(state);
     }
-    void StoreLoadState(AdLoadState state) { loadState_ = state; }
-
-private:
-    bool enabled_ = true;
-    AdLoadState loadState_ = AdLoadState::None;
+    void StoreLoadState(AdLoadState state) { this->loadState_ = state; }
 };
 
 } // namespace Mirrowen::Ads::Core

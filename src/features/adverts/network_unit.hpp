@@ -17,16 +17,16 @@ namespace Mirrowen::Ads::Core {
 template <class Interface>
 class NetworkUnit : public Interface, public std::enable_shared_from_this<NetworkUnit<Interface>> {
 public:
-    bool Enabled() const override { return enabled_; }
+    bool Enabled() const override { return this->enabled_; }
     void SetEnabled(bool enabled) override {
-        if (enabled == enabled_)
+        if (enabled == this->enabled_)
             return;
-        enabled_ = enabled;
+        this->enabled_ = enabled;
         this->EnabledStateChanged.Raise(enabled);
         AfterEnabledChanged(enabled);
     }
-    AdLoadState LoadState() const override { return loadState_; }
-    bool CanBeDisplayed() const override { return loadState_ == AdLoadState::Loaded && enabled_; }
+    AdLoadState LoadState() const override { return this->loadState_; }
+    bool CanBeDisplayed() const override { return this->loadState_ == AdLoadState::Loaded && this->enabled_; }
 
 protected:
     virtual void AfterEnabledChanged(bool /*enabled*/) {}
@@ -34,7 +34,7 @@ protected:
     // Stores the state at once; its event follows on the main thread with the state current then. Every
     // assignment tells, also one that changes nothing.
     void SetLoadState(AdLoadState state) {
-        loadState_ = state;
+        this->loadState_ = state;
         Dispatcher::RunOnMainThread([weak = this->weak_from_this()] {
             if (auto self = weak.lock())
                 self->LoadStateChanged.Raise(self->loadState_);
@@ -74,9 +74,6 @@ protected:
     std::shared_ptr<Unit> Self() {
         return std::static_pointer_cast<Unit>(this->shared_from_this());
     }
-
-    bool enabled_ = true;
-    AdLoadState loadState_ = AdLoadState::None;
 };
 
 } // namespace Mirrowen::Ads::Core
