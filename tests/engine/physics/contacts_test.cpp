@@ -369,6 +369,70 @@ TEST_F(Contacts, TriggersAmongThingsAtRestSeeEveryChangeThatIsNoMove) {
     EXPECT_GT(zoneLog.Count("trigger-stay:Far"), asleep);
 }
 
+// Triggers come, go and are switched among things at rest: each change below must reach the zones where they stand,
+// and other colliders made, shaped or destroyed beside them leave them as they were.
+TEST_F(Contacts, TheListOfTriggersFollowsEveryTriggerComingGoingOrSwitched) {
+    auto& zone = Static("Zone", {0, 0});
+    zone.SetIsTrigger(true);
+    auto& zoneLog = zone.Owner().Add<ContactLog>();
+    Rigidbody2D& ball = Body("Ball", {0, 0}, RigidbodyType2D::Kinematic);
+    auto& ballLog = ball.Owner().Add<ContactLog>();
+    Frames(3);
+    ASSERT_EQ(zoneLog.Count("trigger-enter:Ball"), 1);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::string heard; // by the ball, after the change
+        int count;
+    };
+    BoxCollider2D* second = nullptr;
+    const std::vector<Case> cases = {
+        {"a zone made over the ball",
+         [&] {
+             second = &Static("Second", {0.2f, 0});
+             second->SetIsTrigger(true);
+         },
+         "trigger-enter:Second", 1},
+        {"a solid thing made beside",
+         [&] {
+             Body("Beside", {5, 0}, RigidbodyType2D::Kinematic);
+         },
+         "trigger-enter:Second", 1},
+        {"a solid thing beside grown",
+         [&] {
+             Find("Beside").Get<BoxCollider2D>()->SetSize({2, 2});
+         },
+         "trigger-enter:Second", 1},
+        {"the zone switched to solid", [&] { zone.SetIsTrigger(false); }, "trigger-exit:Zone", 1},
+        {"the zone a trigger again", [&] { zone.SetIsTrigger(true); }, "trigger-enter:Zone", 2},
+        {"the second zone switched off", [&] { second->SetEnabled(false); }, "trigger-exit:Second", 1},
+        {"a solid thing made where it stood",
+         [&] {
+             Body("After", {9, 0}, RigidbodyType2D::Kinematic);
+         },
+         "trigger-exit:Second", 1},
+        {"the second zone on again", [&] { second->SetEnabled(true); }, "trigger-enter:Second", 2},
+        // A trigger that is gone tells no exit: the ball's hook would need it.
+        {"the second zone destroyed", [&] { world.DestroyImmediate(second->Owner()); }, "trigger-exit:Second", 1},
+        {"the thing beside destroyed", [&] { world.DestroyImmediate(Find("Beside")); }, "trigger-exit:Second", 1},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        Frames(3);
+        EXPECT_EQ(ballLog.Count(c.heard), c.count) << c.name;
+        EXPECT_EQ(ballLog.Count("trigger-enter:Beside") + ballLog.Count("trigger-enter:After"), 0) << c.name;
+    }
+    // The first zone heard the ball through all of it, but for the while it was solid; the second, gone, says no
+    // more.
+    EXPECT_EQ(zoneLog.Count("trigger-enter:Ball"), 2);
+    EXPECT_EQ(zoneLog.Count("trigger-exit:Ball"), 1);
+    const int stays = ballLog.Count("trigger-stay:Second"), zoneStays = ballLog.Count("trigger-stay:Zone");
+    ball.WakeUp();
+    Frames(3);
+    EXPECT_EQ(ballLog.Count("trigger-stay:Second"), stays);
+    EXPECT_GT(ballLog.Count("trigger-stay:Zone"), zoneStays);
+}
+
 // Tells each trigger stay of its object to one list shared by all, in the order they come.
 class StayOrder : public Behaviour {
 public:

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <mutex>
 #include <new>
 #include <utility>
@@ -237,7 +238,16 @@ void PieceShape::SetProxy(const ShapePiece& p, b2DistanceProxy& proxy) {
     proxy.Set(points, p.count, p.radius);
 }
 
+namespace {
+Affine2 InverseOf(const b2Transform& xf) {
+    const Affine2 pose{{xf.q.c, xf.q.s}, {-xf.q.s, xf.q.c}, FromB2(xf.p)};
+    return pose.Inverse();
+}
+} // namespace
+
 PhysicsWorld2D::PhysicsWorld2D() : world(ToB2(Physics2D::Gravity())), lists_(std::make_unique<StepLists>()) {
+    poseInverse_.pose.SetIdentity();
+    poseInverse_.inverse = InverseOf(poseInverse_.pose);
     world.SetContactListener(this);
     world.SetContactFilter(this);
     world.SetDestructionListener(this);
@@ -301,6 +311,7 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
     massesDirty = true; // a new record's mass is to be set
     rec->slot = bodies.size();
     bodySearches.push_back({rec->body});
+    bodyBoxes.emplace_back();
     bodySteps.push_back({rb.Constraints()});
     bodies.push_back(std::move(rec));
     rb.Apply();
@@ -339,6 +350,8 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
     ++queryChanges;
     bodySearches[rec->slot] = bodySearches.back(); // as TakeOut moves the last record
     bodySearches.pop_back();
+    bodyBoxes[rec->slot] = bodyBoxes.back();
+    bodyBoxes.pop_back();
     bodySteps[rec->slot] = bodySteps.back();
     bodySteps.pop_back();
     Keep(spareBodies, TakeOut(bodies, rec));
@@ -593,8 +606,9 @@ void PhysicsWorld2D::SyncCollider(std::size_t slot, bool anyDirty, bool hierarch
     const Affine2 world = Affine2::FromMatrix(t.LocalToWorld());
     if (at.body) {
         const b2Transform& xf = at.body->GetTransform();
-        const Affine2 pose{{xf.q.c, xf.q.s}, {-xf.q.s, xf.q.c}, FromB2(xf.p)};
-        const Affine2 rel = pose.Inverse() * world;
+        if (std::memcmp(&poseInverse_.pose, &xf, sizeof(b2Transform)) != 0)
+            poseInverse_ = {xf, InverseOf(xf)};
+        const Affine2 rel = poseInverse_.inverse * world;
         if (dirty || !rel.NearlyEquals(at.built, 1e-5f))
             Rebuild(*colliders[slot], rel);
     } else {

@@ -78,15 +78,19 @@ struct BodyStep {
 void KeepConstraints(BodyRecord& record, std::uint8_t constraints);
 
 // Where a body stood when triggers last looked for neighbours, kept apart from its record, one a body in the same
-// places, so that a step that asks which bodies moved reads a short list and each body's pose alone.
+// places, so that a step that asks which bodies moved reads a short list and each body's pose alone: two bodies to a
+// line, the box around its fixtures kept in a list of its own (BodyBox), read only for a body that moved.
 struct BodySearch {
     const b2Body* body = nullptr;
     b2Transform at{};   // where it stood then
-    b2AABB box{};       // the box around its fixtures then
     bool on = false;    // whether it was enabled then
     bool boxed = false; // whether it had a fixture in the tree then
     bool built = false; // a fixture of it was built or destroyed since: its box is to be taken again
 };
+static_assert(sizeof(BodySearch) <= 32, "two bodies' searches to a cache line");
+
+// The box around a body's fixtures when triggers last looked, while its search says it was boxed.
+using BodyBox = b2AABB;
 
 // A touching pair of colliders, the lower id first.
 struct TouchPair {
@@ -328,6 +332,7 @@ struct PhysicsWorld2D final : b2ContactListener, b2ContactFilter, b2DestructionL
     std::vector<ColliderPose> colliderPoses;       // one a collider, in the same places
     TransformTable onTransform;                    // the records on each watched transform
     std::vector<BodySearch> bodySearches;          // one a body, in the same places
+    std::vector<BodyBox> bodyBoxes;                // one a body, in the same places
     std::vector<BodyStep> bodySteps;               // one a body, in the same places
     std::vector<ColliderRecord*> triggerColliders; // the colliders that are triggers, so a step passes over the rest
     // Records of colliders and bodies that left, kept with their lists' memory for the next to come: a collider
@@ -366,6 +371,13 @@ private:
     // The lists a step fills afresh, kept from step to step so that steady steps reuse their memory.
     struct StepLists;
     std::unique_ptr<StepLists> lists_;
+    // The last body pose a collider's sync inverted, and its inverse: the colliders of one body, synced one after
+    // another, invert its pose once. The inverse depends on the pose's bits alone, so it never goes stale.
+    struct PoseInverse {
+        b2Transform pose;
+        Affine2 inverse;
+    };
+    PoseInverse poseInverse_;
 
     void Attach(ColliderRecord& c);
     void Join(ColliderRecord& c, BodyRecord* body);

@@ -414,11 +414,11 @@ bool PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
             continue;
         b.built = false;
         if (b.boxed)
-            moved.push_back(b.box);
+            moved.push_back(bodyBoxes[i]);
         b.on = on;
         b.at = b.body->GetTransform();
         b.boxed = false; // taken below, once the fixtures are known to be in the tree
-        b.box = {};
+        bodyBoxes[i] = {};
     }
     const bool rebuilt = searchBuilds != shapeBuilds;
     searchBuilds = shapeBuilds;
@@ -428,17 +428,18 @@ bool PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
             continue;
         const bool wasBoxed = b.boxed;
         b.boxed = false;
+        BodyBox& box = bodyBoxes[i];
         if (b.on)
             for (const ColliderRecord* m : bodies[i]->members)
                 for (const b2Fixture* f : m->fixtures) {
                     if (b.boxed)
-                        b.box.Combine(f->GetAABB(0));
+                        box.Combine(f->GetAABB(0));
                     else
-                        b.box = f->GetAABB(0);
+                        box = f->GetAABB(0);
                     b.boxed = true;
                 }
         if (b.boxed && !wasBoxed && !rebuilt)
-            moved.push_back(b.box);
+            moved.push_back(box);
     }
     // and where fixtures were built or destroyed.
     moved.insert(moved.end(), lists_->built.begin(), lists_->built.end());
