@@ -226,17 +226,6 @@ void PieceShape::Set(const ShapePiece& p) {
     }
 }
 
-void PieceShape::SetProxy(const ShapePiece& p, b2DistanceProxy& proxy) {
-    if (p.kind != ShapePiece::Kind::Polygon) {
-        Set(p);
-        proxy.Set(shape, 0);
-        return;
-    }
-    for (int i = 0; i < p.count; ++i)
-        points[i] = ToB2(p.points[static_cast<std::size_t>(i)]);
-    proxy.Set(points, p.count, p.radius);
-}
-
 PhysicsWorld2D::PhysicsWorld2D() : world(ToB2(Physics2D::Gravity())), lists_(std::make_unique<StepLists>()) {
     world.SetContactListener(this);
     world.SetContactFilter(this);

@@ -271,10 +271,6 @@ struct PieceShape {
     b2EdgeShape edge;
     const b2Shape* shape = nullptr;
     void Set(const ShapePiece& piece);
-    // The piece as a proxy for distance queries, which need only its points: a polygon goes straight from them, with
-    // no hull to build (the proxy keeps pointing into this shape, which must outlive it).
-    void SetProxy(const ShapePiece& piece, b2DistanceProxy& proxy);
-    b2Vec2 points[b2_maxPolygonVertices];
 };
 
 struct PhysicsWorld2D final : b2ContactListener, b2ContactFilter, b2DestructionListener {

@@ -83,15 +83,32 @@ b2AABB Box(const Aabb2& b) {
     return {ToB2(b.min), ToB2(b.max)};
 }
 
-// The proxy of a fixture's piece with its exact radius, and its transform.
-struct FixtureProxy {
-    PieceShape shape;
+// A piece as a proxy for the distance test, which needs only its points and exact radius: they are copied beside it,
+// and no shape is built.
+struct PieceProxy {
     b2DistanceProxy proxy;
-    b2Transform xf;
-    FixtureProxy(const PhysicsWorld2D& w, const b2Fixture* f) {
-        shape.SetProxy(*w.PieceOf(f), proxy);
-        xf = f->GetBody()->GetTransform();
+    explicit PieceProxy(const ShapePiece& p) {
+        const int count = p.kind == ShapePiece::Kind::Circle    ? 1
+                          : p.kind == ShapePiece::Kind::Segment ? 2
+                                                                : std::clamp(p.count, 0, 8);
+        for (int i = 0; i < count; ++i)
+            points_[static_cast<std::size_t>(i)] = ToB2(p.points[static_cast<std::size_t>(i)]);
+        proxy.m_vertices = points_.data();
+        proxy.m_count = count;
+        proxy.m_radius = p.radius;
     }
+    PieceProxy(const PieceProxy&) = delete; // the proxy points into its own copy
+    PieceProxy& operator=(const PieceProxy&) = delete;
+
+private:
+    std::array<b2Vec2, 8> points_;
+};
+
+// The proxy of a fixture's piece, and its transform.
+struct FixtureProxy : PieceProxy {
+    b2Transform xf;
+    FixtureProxy(const PhysicsWorld2D& w, const b2Fixture* f)
+        : PieceProxy(*w.PieceOf(f)), xf(f->GetBody()->GetTransform()) {}
 };
 
 float PieceDistance(const b2DistanceProxy& a, const b2Transform& xa, const b2DistanceProxy& b, const b2Transform& xb,
@@ -189,12 +206,9 @@ private:
 };
 
 // A query's piece, in the world, and what settles a fixture against it before any distance is measured.
-class QueryPiece {
+class QueryPiece : public PieceProxy {
 public:
-    QueryPiece(const QueryPiece&) = delete; // the proxy points into its own shape
-    QueryPiece& operator=(const QueryPiece&) = delete;
-    explicit QueryPiece(const ShapePiece& p) {
-        shape_.SetProxy(p, proxy);
+    explicit QueryPiece(const ShapePiece& p) : PieceProxy(p) {
         const int n = proxy.m_count;
         if (n < 1 || n > 8)
             return;
@@ -258,10 +272,7 @@ public:
         return -1;
     }
 
-    b2DistanceProxy proxy;
-
 private:
-    PieceShape shape_;
     Edges edges_;
     std::array<b2Vec2, 9> core_{}; // the average of its corners, then the corners
     int coreCount_ = 0;
@@ -439,9 +450,8 @@ void ShapeCast(const ShapePiece& shape, Vec2 origin, Vec2 dir, float distance, L
     }
     dir = dir / len;
     const float reach = std::min(distance, LongestCast);
-    PieceShape qs;
-    b2DistanceProxy qp;
-    qs.SetProxy(shape, qp);
+    const PieceProxy query(shape);
+    const b2DistanceProxy& qp = query.proxy;
     Aabb2 swept = PiecesBounds({&shape, 1});
     swept.Add(swept.min + dir * reach, 0);
     swept.Add(swept.max + dir * reach, 0);
@@ -670,17 +680,13 @@ Vec2 Physics2D::ClosestPoint(Vec2 point, const Collider2D& collider) {
     PieceBuffer pieces;
     collider.WorldPieces(*pieces);
     const ShapePiece p = CirclePiece(point, 0);
-    PieceShape ps;
-    b2DistanceProxy pp;
-    ps.SetProxy(p, pp);
+    const PieceProxy pp(p);
     float best = INFINITY;
     Vec2 nearest = point;
     for (const ShapePiece& piece : *pieces) {
-        PieceShape s;
-        b2DistanceProxy sp;
-        s.SetProxy(piece, sp);
+        const PieceProxy sp(piece);
         Vec2 pa, pb;
-        const float d = PieceDistance(pp, noTurn, sp, noTurn, &pa, &pb);
+        const float d = PieceDistance(pp.proxy, noTurn, sp.proxy, noTurn, &pa, &pb);
         if (d < best)
             best = d, nearest = pb;
     }
