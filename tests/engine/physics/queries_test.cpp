@@ -368,6 +368,68 @@ TEST_F(Queries, AskedAgainSeeWhatChangedBetween) {
     }
 }
 
+// A small query inside the box of a wide one asked before it (a point under a finger, inside the carried thing) sees
+// what changed between: what moved or was carried by a step, made, switched off, destroyed or rebuilt.
+TEST_F(Queries, AQueryInsideTheLastOnesBoxSeesWhatChangedBetween) {
+    struct Case {
+        const char* change;
+        std::vector<std::string> expected; // by name, in the order of making
+        Vec2 at{1, 0};                     // the point asked about
+    };
+    const Case cases[] = {
+        {"nothing", {"A"}},
+        {"nothing, the point outside the wide box", {"B"}, {6, 0}},
+        {"the other moved onto the point", {"A", "B"}},
+        {"it moved away", {}},
+        {"its shape moved away", {}},
+        {"switched off", {}},
+        {"destroyed", {}},
+        {"one made over the point", {"A", "C"}},
+        {"its body out of the simulation", {}},
+        {"a step carries the other onto the point", {"A", "B"}},
+    };
+    for (const Case& c : cases) {
+        const std::string change = c.change;
+        BoxCollider2D& a = Static("A", {1, 0});
+        BoxCollider2D& b = Static("B", {6, 0});
+        if (change == "its body out of the simulation")
+            a.Owner().Add<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+        if (change == "a step carries the other onto the point")
+            b.Owner().Add<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+        Ref<Collider2D> hits[8];
+        ASSERT_EQ(Physics2D::OverlapBox({0, 0}, {6, 4}, 0, hits), 1) << change;
+
+        std::vector<Ref<SceneObject>> made{Ref<SceneObject>(&a.Owner()), Ref<SceneObject>(&b.Owner())};
+        if (change == "the other moved onto the point") {
+            b.GetTransform().SetPosition({1.2f, 0, 0});
+        } else if (change == "it moved away") {
+            a.GetTransform().SetPosition({1, 9, 0});
+        } else if (change == "its shape moved away") {
+            a.SetOffset({0, 5});
+        } else if (change == "switched off") {
+            a.SetEnabled(false);
+        } else if (change == "destroyed") {
+            world.DestroyImmediate(a.Owner());
+        } else if (change == "one made over the point") {
+            made.emplace_back(&Static("C", {1.3f, 0.2f}).Owner());
+        } else if (change == "its body out of the simulation") {
+            a.Owner().Get<Rigidbody2D>()->SetSimulated(false);
+        } else if (change == "a step carries the other onto the point") {
+            b.Owner().Get<Rigidbody2D>()->SetVelocity({-40, 0});
+            while (b.GetTransform().Position().x >= 1.4f)
+                Frames(1);
+        }
+        const int n = Physics2D::OverlapCircle(c.at, 0.05f, hits);
+        std::vector<std::string> names;
+        for (int i = 0; i < n; ++i)
+            names.push_back(hits[i]->Owner().Name());
+        EXPECT_EQ(names, c.expected) << change;
+        for (const Ref<SceneObject>& o : made)
+            if (o)
+                world.DestroyImmediate(*o);
+    }
+}
+
 TEST_F(Queries, ShapesFollowScaledRotatedAndMirroredParents) {
     struct Case {
         Vec3 scale;

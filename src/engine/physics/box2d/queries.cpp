@@ -278,14 +278,39 @@ private:
     int coreCount_ = 0;
 };
 
+// What the tree holds whose boxes meet the given box, among others: from the kept walk while the world stands as it
+// was and its box holds this one, or else from a walk of the tree, then kept. A walk is Box2D's own, and the fixtures
+// whose boxes in the tree meet the given box are those it would find (in another order, which no answer depends on).
+const std::vector<KeptWalk::Found>& Walk(PhysicsWorld2D& w, const b2AABB& box) {
+    KeptWalk& walk = w.keptWalk;
+    const QueryState now = w.QueryStateNow();
+    if (walk.kept && walk.state == now && walk.box.Contains(box))
+        return walk.found;
+    walk.kept = false;
+    walk.found.clear();
+    struct Tree {
+        const b2BroadPhase& phase;
+        std::vector<KeptWalk::Found>& found;
+        bool QueryCallback(int proxy) {
+            found.push_back({static_cast<b2FixtureProxy*>(phase.GetUserData(proxy))->fixture, phase.GetFatAABB(proxy)});
+            return true;
+        }
+    } tree{w.world.GetContactManager().m_broadPhase, walk.found};
+    tree.phase.Query(&tree, box);
+    walk.state = now;
+    walk.box = box;
+    walk.kept = true;
+    return walk.found;
+}
+
 // Colliders whose fixtures overlap any of the given world pieces, sorted by id.
 int OverlapPieces(std::span<const ShapePiece> pieces, std::span<Ref<Collider2D>> out, LayerMask mask,
                   const Collider2D* except) {
     PhysicsWorld2D* w = Ready();
     if (!w || pieces.empty())
         return 0;
-    Gather g;
-    w->world.QueryAABB(&g, Box(PiecesBounds(pieces)));
+    const b2AABB bounds = Box(PiecesBounds(pieces));
+    const std::vector<KeptWalk::Found>& found = Walk(*w, bounds);
     Scratch<ColliderRecord*> kept;
     std::vector<ColliderRecord*>& hits = *kept;
     for (const ShapePiece& p : pieces) {
@@ -298,8 +323,9 @@ int OverlapPieces(std::span<const ShapePiece> pieces, std::span<Ref<Collider2D>>
         // figure's regions, a point under a finger over a region), or well beyond one edge: those are settled on
         // their corners, without measuring the distance.
         const QueryPiece query(p);
-        for (b2Fixture* f : g.found) {
-            if (!b2TestOverlap(box, f->GetAABB(0)))
+        for (const KeptWalk::Found& met : found) {
+            b2Fixture* f = met.fixture;
+            if (!b2TestOverlap(met.box, bounds) || !b2TestOverlap(box, f->GetAABB(0)))
                 continue;
             ColliderRecord* c = FixtureRecord(f);
             if (c->collider == except || !Passes(*c, mask) || std::find(hits.begin(), hits.end(), c) != hits.end())
