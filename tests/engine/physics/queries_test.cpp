@@ -368,6 +368,68 @@ TEST_F(Queries, AskedAgainSeeWhatChangedBetween) {
     }
 }
 
+// A small query inside the box of a wide one asked before it (a point under a finger, inside the carried thing) sees
+// what changed between: what moved or was carried by a step, made, switched off, destroyed or rebuilt.
+TEST_F(Queries, AQueryInsideTheLastOnesBoxSeesWhatChangedBetween) {
+    struct Case {
+        const char* change;
+        std::vector<std::string> expected; // by name, in the order of making
+        Vec2 at{1, 0};                     // the point asked about
+    };
+    const Case cases[] = {
+        {"nothing", {"A"}},
+        {"nothing, the point outside the wide box", {"B"}, {6, 0}},
+        {"the other moved onto the point", {"A", "B"}},
+        {"it moved away", {}},
+        {"its shape moved away", {}},
+        {"switched off", {}},
+        {"destroyed", {}},
+        {"one made over the point", {"A", "C"}},
+        {"its body out of the simulation", {}},
+        {"a step carries the other onto the point", {"A", "B"}},
+    };
+    for (const Case& c : cases) {
+        const std::string change = c.change;
+        BoxCollider2D& a = Static("A", {1, 0});
+        BoxCollider2D& b = Static("B", {6, 0});
+        if (change == "its body out of the simulation")
+            a.Owner().Add<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+        if (change == "a step carries the other onto the point")
+            b.Owner().Add<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+        Ref<Collider2D> hits[8];
+        ASSERT_EQ(Physics2D::OverlapBox({0, 0}, {6, 4}, 0, hits), 1) << change;
+
+        std::vector<Ref<SceneObject>> made{Ref<SceneObject>(&a.Owner()), Ref<SceneObject>(&b.Owner())};
+        if (change == "the other moved onto the point") {
+            b.GetTransform().SetPosition({1.2f, 0, 0});
+        } else if (change == "it moved away") {
+            a.GetTransform().SetPosition({1, 9, 0});
+        } else if (change == "its shape moved away") {
+            a.SetOffset({0, 5});
+        } else if (change == "switched off") {
+            a.SetEnabled(false);
+        } else if (change == "destroyed") {
+            world.DestroyImmediate(a.Owner());
+        } else if (change == "one made over the point") {
+            made.emplace_back(&Static("C", {1.3f, 0.2f}).Owner());
+        } else if (change == "its body out of the simulation") {
+            a.Owner().Get<Rigidbody2D>()->SetSimulated(false);
+        } else if (change == "a step carries the other onto the point") {
+            b.Owner().Get<Rigidbody2D>()->SetVelocity({-40, 0});
+            while (b.GetTransform().Position().x >= 1.4f)
+                Frames(1);
+        }
+        const int n = Physics2D::OverlapCircle(c.at, 0.05f, hits);
+        std::vector<std::string> names;
+        for (int i = 0; i < n; ++i)
+            names.push_back(hits[i]->Owner().Name());
+        EXPECT_EQ(names, c.expected) << change;
+        for (const Ref<SceneObject>& o : made)
+            if (o)
+                world.DestroyImmediate(*o);
+    }
+}
+
 TEST_F(Queries, ShapesFollowScaledRotatedAndMirroredParents) {
     struct Case {
         Vec3 scale;
@@ -560,6 +622,118 @@ TEST_F(Queries, BoxesFindSmallShapesInsideAcrossAndBesideTheirEdges) {
         world.DestroyImmediate(asking);
         world.DestroyImmediate(small->Owner());
     }
+}
+
+// Every overlap a query reports, and none other, is one the distance between the two shapes tells, whichever shape
+// asks and whatever it meets: deep inside, across an edge or a corner, holding the other or held by it, in any order
+// of their ids, through any mask.
+TEST_F(Queries, OverlapsAreThoseTheDistanceBetweenShapesTells) {
+    constexpr int Asking = 5, Aside = 3;
+    std::vector<Collider2D*> targets;
+    const auto target = [&](Collider2D& c, int layer = 0) -> Collider2D& {
+        c.Owner().SetLayer(layer);
+        targets.push_back(&c);
+        return c;
+    };
+    target(Static("Box", {0, 0})).Owner().GetTransform().SetLocalEulerAngles({0, 0, 20});
+    target(Static<CircleCollider2D>("Circle", {2.2f, 0.4f}));
+    auto& rounded = Static("Rounded", {4.5f, 0});
+    rounded.SetSize({1.6f, 0.4f});
+    rounded.SetEdgeRadius(0.15f);
+    target(rounded, Aside);
+    auto& ell = Static<PolygonCollider2D>("Ell", {0.5f, 2.5f});
+    ell.SetPoints(std::vector<Vec2>{{-1, -1}, {1, -1}, {1, -0.4f}, {-0.4f, -0.4f}, {-0.4f, 1}, {-1, 1}});
+    target(ell);
+    auto& mirrored = Static<PolygonCollider2D>("Mirrored", {3, 2.6f});
+    mirrored.SetPoints(std::vector<Vec2>{{-0.8f, -0.5f}, {0.9f, -0.3f}, {0.1f, 0.7f}});
+    mirrored.Owner().GetTransform().SetLocalScale({-1.3f, 0.8f, 1});
+    target(mirrored, Aside);
+    target(Static<CapsuleCollider2D>("Capsule", {5.6f, 2.2f})).Owner().GetTransform().SetLocalEulerAngles({0, 0, -35});
+    auto& edge = Static<EdgeCollider2D>("Edge", {1.5f, -1.2f});
+    edge.SetPoints({{-1, 0}, {0.5f, 0.6f}, {2, 0}});
+    target(edge);
+    auto& body = Make("Body");
+    body.GetTransform().SetPosition({6.3f, -0.2f, 0});
+    body.GetTransform().SetLocalEulerAngles({0, 0, 50});
+    body.Add<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+    auto& onBody = body.Add<BoxCollider2D>();
+    onBody.SetSize({0.3f, 1.2f});
+    target(onBody);
+    auto& tiny = Static("Tiny", {1.3f, 1.1f});
+    tiny.SetSize({0.05f, 0.05f});
+    target(tiny);
+
+    // Each asking shape, as a collider and, where there is one, as the query of its own kind.
+    struct Shape {
+        const char* what;
+        Vec2 box;     // a box's size, or none
+        float radius; // a circle's, or none
+        float turn, mirror;
+    };
+    const Shape shapes[] = {
+        {"box", {1.1f, 0.5f}, 0, 0, 1},
+        {"turned box", {0.7f, 1.3f}, 0, 25, 1},
+        {"mirrored turned box", {0.7f, 1.3f}, 0, 25, -1},
+        {"circle", {}, 0.3f, 0, 1},
+        {"point-like circle", {}, 0.02f, 0, 1},
+        {"turned triangle", {}, 0, 70, 1},
+    };
+    const LayerMask masks[] = {LayerMask{~(1u << Asking)}, LayerMask{~((1u << Asking) | (1u << Aside))}};
+    int overlaps = 0, asked = 0;
+    for (const Shape& shape : shapes) {
+        auto& asking = Make("Asking");
+        asking.SetLayer(Asking);
+        asking.GetTransform().SetLocalEulerAngles({0, 0, shape.turn});
+        asking.GetTransform().SetLocalScale({shape.mirror, 1, 1});
+        Collider2D* made = nullptr;
+        if (shape.box.x > 0) {
+            auto& box = asking.Add<BoxCollider2D>();
+            box.SetSize(shape.box);
+            made = &box;
+        } else if (shape.radius > 0) {
+            auto& circle = asking.Add<CircleCollider2D>();
+            circle.SetRadius(shape.radius);
+            made = &circle;
+        } else {
+            auto& triangle = asking.Add<PolygonCollider2D>();
+            triangle.SetPoints(std::vector<Vec2>{{-0.6f, -0.3f}, {0.5f, -0.4f}, {0, 0.6f}});
+            made = &triangle;
+        }
+        Collider2D& collider = *made;
+        collider.SetIsTrigger(true);
+        for (float x = -1.3f; x < 7.2f; x += 0.23f)
+            for (float y = -1.9f; y < 3.8f; y += 0.29f) {
+                asking.GetTransform().SetPosition({x, y, 0});
+                const LayerMask mask = masks[asked++ % 2];
+                std::vector<const Collider2D*> expected;
+                for (const Collider2D* t : targets)
+                    if (mask.Has(t->Owner().Layer()) && Physics2D::Distance(collider, *t).isOverlapped)
+                        expected.push_back(t);
+                std::sort(expected.begin(), expected.end(), [](auto* a, auto* b) { return a->Id() < b->Id(); });
+                overlaps += static_cast<int>(expected.size());
+                Ref<Collider2D> hits[Physics2D::MaxHits];
+                const auto found = [&](int n) {
+                    std::vector<const Collider2D*> list;
+                    for (int i = 0; i < n; ++i)
+                        list.push_back(hits[i].Get());
+                    return list;
+                };
+                const std::string where = std::string(shape.what) + " at " + std::to_string(x) + ", " +
+                                          std::to_string(y) + (mask == masks[0] ? "" : ", one layer masked out");
+                EXPECT_EQ(found(Physics2D::OverlapCollider(collider, hits, mask)), expected) << where;
+                if (shape.radius > 0) {
+                    EXPECT_EQ(found(Physics2D::OverlapCircle({x, y}, shape.radius, hits, mask)), expected) << where;
+                }
+                if (shape.box.x > 0 && shape.mirror > 0) {
+                    EXPECT_EQ(found(Physics2D::OverlapBox({x, y}, shape.box, shape.turn, hits, mask)), expected)
+                        << where;
+                }
+            }
+        world.DestroyImmediate(asking);
+    }
+    // The places asked lie inside, across and clear of the targets alike.
+    EXPECT_GT(overlaps, asked / 4);
+    EXPECT_LT(overlaps, asked);
 }
 
 TEST_F(Queries, ContainmentClosestPointAndSignedDistance) {

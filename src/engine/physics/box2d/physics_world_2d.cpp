@@ -227,17 +227,6 @@ void PieceShape::Set(const ShapePiece& p) {
     }
 }
 
-void PieceShape::SetProxy(const ShapePiece& p, b2DistanceProxy& proxy) {
-    if (p.kind != ShapePiece::Kind::Polygon) {
-        Set(p);
-        proxy.Set(shape, 0);
-        return;
-    }
-    for (int i = 0; i < p.count; ++i)
-        points[i] = ToB2(p.points[static_cast<std::size_t>(i)]);
-    proxy.Set(points, p.count, p.radius);
-}
-
 namespace {
 Affine2 InverseOf(const b2Transform& xf) {
     const Affine2 pose{{xf.q.c, xf.q.s}, {-xf.q.s, xf.q.c}, FromB2(xf.p)};

@@ -247,6 +247,20 @@ struct KeptOverlap {
     int count = 0;
 };
 
+// The last walk an overlap query made of the tree, kept while the world stands as it was then: what the tree holds in
+// the box, each fixture with its box in the tree. A query whose box lies within it (a point under a finger, inside
+// the carried thing just asked about) takes the fixtures whose boxes meet its own from here, the same a walk finds.
+struct KeptWalk {
+    struct Found {
+        b2Fixture* fixture;
+        b2AABB box; // in the tree, as the walk met it
+    };
+    bool kept = false;
+    QueryState state;
+    b2AABB box{};
+    std::vector<Found> found;
+};
+
 struct JointRecord {
     Joint2D* joint = nullptr;
     b2Joint* b2 = nullptr;
@@ -275,10 +289,6 @@ struct PieceShape {
     b2EdgeShape edge;
     const b2Shape* shape = nullptr;
     void Set(const ShapePiece& piece);
-    // The piece as a proxy for distance queries, which need only its points: a polygon goes straight from them, with
-    // no hull to build (the proxy keeps pointing into this shape, which must outlive it).
-    void SetProxy(const ShapePiece& piece, b2DistanceProxy& proxy);
-    b2Vec2 points[b2_maxPolygonVertices];
 };
 
 struct PhysicsWorld2D final : b2ContactListener, b2ContactFilter, b2DestructionListener {
@@ -353,6 +363,7 @@ struct PhysicsWorld2D final : b2ContactListener, b2ContactFilter, b2DestructionL
     // Grows with every change a query may see that the transforms' and layers' counts do not tell.
     std::uint64_t queryChanges = 0;
     KeptOverlap keptOverlap;
+    KeptWalk keptWalk;
     bool massesDirty = true;       // whether a body's mass may be dirty
     std::uint32_t pieceBuilds = 0; // fixture builds so far, which number each collider's shapes
     // Grows when every trigger is to look again: a body came into the tree or left it, a pair came to be ignored

@@ -83,15 +83,32 @@ b2AABB Box(const Aabb2& b) {
     return {ToB2(b.min), ToB2(b.max)};
 }
 
-// The proxy of a fixture's piece with its exact radius, and its transform.
-struct FixtureProxy {
-    PieceShape shape;
+// A piece as a proxy for the distance test, which needs only its points and exact radius: they are copied beside it,
+// and no shape is built.
+struct PieceProxy {
     b2DistanceProxy proxy;
-    b2Transform xf;
-    FixtureProxy(const PhysicsWorld2D& w, const b2Fixture* f) {
-        shape.SetProxy(*w.PieceOf(f), proxy);
-        xf = f->GetBody()->GetTransform();
+    explicit PieceProxy(const ShapePiece& p) {
+        const int count = p.kind == ShapePiece::Kind::Circle    ? 1
+                          : p.kind == ShapePiece::Kind::Segment ? 2
+                                                                : std::clamp(p.count, 0, 8);
+        for (int i = 0; i < count; ++i)
+            points_[static_cast<std::size_t>(i)] = ToB2(p.points[static_cast<std::size_t>(i)]);
+        proxy.m_vertices = points_.data();
+        proxy.m_count = count;
+        proxy.m_radius = p.radius;
     }
+    PieceProxy(const PieceProxy&) = delete; // the proxy points into its own copy
+    PieceProxy& operator=(const PieceProxy&) = delete;
+
+private:
+    std::array<b2Vec2, 8> points_;
+};
+
+// The proxy of a fixture's piece, and its transform.
+struct FixtureProxy : PieceProxy {
+    b2Transform xf;
+    FixtureProxy(const PhysicsWorld2D& w, const b2Fixture* f)
+        : PieceProxy(*w.PieceOf(f)), xf(f->GetBody()->GetTransform()) {}
 };
 
 float PieceDistance(const b2DistanceProxy& a, const b2Transform& xa, const b2DistanceProxy& b, const b2Transform& xb,
@@ -115,59 +132,176 @@ float PieceDistance(const b2DistanceProxy& a, const b2Transform& xa, const b2Dis
 
 constexpr float Touching = 1e-5f;
 
-float Cross(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
-}
-
-// A convex polygon piece's edges, to tell whether a point lies inside it, clear of every edge by a margin far above
-// the rounding of either test: the average of a convex piece's points lies in that piece, so one whose average lies
-// so inside overlaps the polygon, and no distance need be measured. Any other is left to the distance test.
-class Inside {
+// A convex polygon's edges, to settle whether another convex piece overlaps it without measuring the distance, by a
+// margin far above the rounding of either test: a piece that has a point of its core (a corner, or the average of the
+// corners, which lies in it) inside every edge by the margin overlaps the polygon, and one whose core lies wholly
+// beyond an edge, farther than the two radii and the margin, is clear of it. Any other is left to the distance test.
+class Edges {
 public:
-    explicit Inside(const ShapePiece& p) {
-        if (p.kind != ShapePiece::Kind::Polygon || p.count < 3 || p.count > static_cast<int>(p.points.size()))
+    static constexpr float Margin = 1e-4f;
+
+    // A polygon of three to eight corners in its own frame; any other, or a degenerate one, settles nothing.
+    void Set(const b2Vec2* corners, int count) {
+        count_ = 0;
+        if (count < 3 || count > static_cast<int>(edges_.size()))
             return;
-        const auto point = [&](int i) { return p.points[static_cast<std::size_t>(i % p.count)]; };
+        const auto corner = [&](int i) { return corners[i % count]; };
         float twiceArea = 0;
-        for (int i = 0; i < p.count; ++i)
-            twiceArea += Cross(point(i), point(i + 1));
+        for (int i = 0; i < count; ++i)
+            twiceArea += b2Cross(corner(i), corner(i + 1));
         if (!std::isfinite(twiceArea) || twiceArea == 0)
             return;
         const float turn = twiceArea > 0 ? 1.f : -1.f; // anticlockwise, or mirrored
-        for (int i = 0; i < p.count; ++i) {
-            const Vec2 along = (point(i + 1) - point(i)) * turn;
-            const float length = along.Magnitude();
-            if (!(length > 0) || !std::isfinite(length))
+        for (int i = 0; i < count; ++i) {
+            const b2Vec2 along = turn * (corner(i + 1) - corner(i));
+            const float lengthSquared = along.LengthSquared();
+            if (!(lengthSquared > 0) || !std::isfinite(lengthSquared))
                 return;
-            edges_[static_cast<std::size_t>(i)] = {point(i), along, Margin * length};
+            edges_[static_cast<std::size_t>(i)] = {corner(i), along, lengthSquared};
         }
-        count_ = p.count;
+        count_ = count;
     }
-    // Whether the proxy's piece, where it stands, surely overlaps the polygon.
-    bool Overlaps(const b2DistanceProxy& piece, const b2Transform& xf) const {
-        if (count_ == 0 || piece.m_count < 1)
-            return false;
-        b2Vec2 sum(0, 0);
-        for (int i = 0; i < piece.m_count; ++i)
-            sum += piece.m_vertices[i];
-        const Vec2 at = FromB2(b2Mul(xf, (1.f / static_cast<float>(piece.m_count)) * sum));
+    bool Empty() const { return count_ == 0; }
+    // Whether the point, in the polygon's frame, lies inside every edge by the margin.
+    bool Holds(b2Vec2 at) const {
         for (int i = 0; i < count_; ++i) {
             const Edge& e = edges_[static_cast<std::size_t>(i)];
-            if (!(Cross(e.along, at - e.from) > e.clear)) // NaN included
+            // The cross product is the distance inside times the edge's length.
+            const float inside = b2Cross(e.along, at - e.from);
+            if (!(inside > 0 && inside * inside > Margin * Margin * e.lengthSquared)) // NaN included
                 return false;
         }
-        return true;
+        return count_ > 0;
+    }
+    // Whether the points, each mapped into the polygon's frame, all lie beyond one of its edges, farther than the
+    // reach from its line.
+    template <class Map>
+    bool Parts(const b2Vec2* points, int count, Map&& map, float reach) const {
+        if (!(reach > 0) || count < 1)
+            return false;
+        std::array<b2Vec2, 8> at;
+        for (int j = 0; j < count; ++j)
+            at[static_cast<std::size_t>(j)] = map(points[j]);
+        for (int i = 0; i < count_; ++i) {
+            const Edge& e = edges_[static_cast<std::size_t>(i)];
+            const float clear = reach * reach * e.lengthSquared;
+            bool beyond = true;
+            for (int j = 0; j < count && beyond; ++j) {
+                const float outside = b2Cross(at[static_cast<std::size_t>(j)] - e.from, e.along);
+                beyond = outside > 0 && outside * outside > clear; // NaN included
+            }
+            if (beyond)
+                return true;
+        }
+        return false;
     }
 
 private:
-    static constexpr float Margin = 1e-4f;
     struct Edge {
-        Vec2 from, along;
-        float clear = 0; // the margin times the edge's length, as the cross product measures it
+        b2Vec2 from, along;
+        float lengthSquared = 0;
     };
     std::array<Edge, 8> edges_{};
     int count_ = 0;
 };
+
+// A query's piece, in the world, and what settles a fixture against it before any distance is measured.
+class QueryPiece : public PieceProxy {
+public:
+    explicit QueryPiece(const ShapePiece& p) : PieceProxy(p) {
+        const int n = proxy.m_count;
+        if (n < 1 || n > 8)
+            return;
+        b2Vec2 sum(0, 0);
+        for (int i = 0; i < n; ++i)
+            sum += proxy.m_vertices[i];
+        core_[0] = (1.f / static_cast<float>(n)) * sum;
+        coreCount_ = 1;
+        for (int i = 0; n > 1 && i < n; ++i)
+            core_[static_cast<std::size_t>(coreCount_++)] = proxy.m_vertices[i];
+        if (p.kind == ShapePiece::Kind::Polygon)
+            edges_.Set(proxy.m_vertices, n);
+    }
+
+    // Whether the fixture's piece, where it stands, surely overlaps this one (1) or is surely clear of it (0); -1
+    // when only the distance tells.
+    int Settle(const b2DistanceProxy& piece, const b2Transform& xf) const {
+        const int n = piece.m_count;
+        if (n < 1 || n > 8 || coreCount_ == 0)
+            return -1;
+        const float overlapReach = piece.m_radius + proxy.m_radius - Edges::Margin;
+        const float clearReach = piece.m_radius + proxy.m_radius + Edges::Margin;
+        const auto toWorld = [&](b2Vec2 v) { return b2Mul(xf, v); };
+        // The fixture's core against this polygon's edges.
+        if (!edges_.Empty()) {
+            b2Vec2 sum(0, 0);
+            for (int i = 0; i < n; ++i)
+                sum += piece.m_vertices[i];
+            if (edges_.Holds(toWorld((1.f / static_cast<float>(n)) * sum)))
+                return 1;
+            for (int i = 0; n > 1 && i < n; ++i)
+                if (edges_.Holds(toWorld(piece.m_vertices[i])))
+                    return 1;
+            if (edges_.Parts(piece.m_vertices, n, toWorld, clearReach))
+                return 0;
+        }
+        // This piece's core against the fixture's: its centre's reach, or its polygon's edges.
+        if (n == 1) {
+            const b2Vec2 centre = toWorld(piece.m_vertices[0]);
+            for (int i = 0; overlapReach > 0 && i < coreCount_; ++i)
+                if (b2DistanceSquared(centre, core_[static_cast<std::size_t>(i)]) < overlapReach * overlapReach)
+                    return 1;
+            if (coreCount_ == 1 && b2DistanceSquared(centre, core_[0]) > clearReach * clearReach)
+                return 0;
+            return -1;
+        }
+        if (n < 3)
+            return -1;
+        Edges fixture;
+        fixture.Set(piece.m_vertices, n);
+        if (fixture.Empty())
+            return -1;
+        const auto toFixture = [&](b2Vec2 v) { return b2MulT(xf, v); };
+        for (int i = 0; i < coreCount_; ++i)
+            if (fixture.Holds(toFixture(core_[static_cast<std::size_t>(i)])))
+                return 1;
+        // Its corners alone, or its centre when it has but one.
+        const int first = coreCount_ > 1 ? 1 : 0;
+        if (fixture.Parts(core_.data() + first, coreCount_ - first, toFixture, clearReach))
+            return 0;
+        return -1;
+    }
+
+private:
+    Edges edges_;
+    std::array<b2Vec2, 9> core_{}; // the average of its corners, then the corners
+    int coreCount_ = 0;
+};
+
+// What the tree holds whose boxes meet the given box, among others: from the kept walk while the world stands as it
+// was and its box holds this one, or else from a walk of the tree, then kept. A walk is Box2D's own, and the fixtures
+// whose boxes in the tree meet the given box are those it would find (in another order, which no answer depends on).
+const std::vector<KeptWalk::Found>& Walk(PhysicsWorld2D& w, const b2AABB& box) {
+    KeptWalk& walk = w.keptWalk;
+    const QueryState now = w.QueryStateNow();
+    if (walk.kept && walk.state == now && walk.box.Contains(box))
+        return walk.found;
+    walk.kept = false;
+    walk.found.clear();
+    struct Tree {
+        const b2BroadPhase& phase;
+        std::vector<KeptWalk::Found>& found;
+        bool QueryCallback(int proxy) {
+            found.push_back({static_cast<b2FixtureProxy*>(phase.GetUserData(proxy))->fixture, phase.GetFatAABB(proxy)});
+            return true;
+        }
+    } tree{w.world.GetContactManager().m_broadPhase, walk.found};
+    tree.phase.Query(&tree, box);
+    walk.state = now;
+    walk.box = box;
+    walk.kept = true;
+    return walk.found;
+}
 
 // Colliders whose fixtures overlap any of the given world pieces, sorted by id.
 int OverlapPieces(std::span<const ShapePiece> pieces, std::span<Ref<Collider2D>> out, LayerMask mask,
@@ -175,30 +309,30 @@ int OverlapPieces(std::span<const ShapePiece> pieces, std::span<Ref<Collider2D>>
     PhysicsWorld2D* w = Ready();
     if (!w || pieces.empty())
         return 0;
-    Gather g;
-    w->world.QueryAABB(&g, Box(PiecesBounds(pieces)));
+    const b2AABB bounds = Box(PiecesBounds(pieces));
+    const std::vector<KeptWalk::Found>& found = Walk(*w, bounds);
     Scratch<ColliderRecord*> kept;
     std::vector<ColliderRecord*>& hits = *kept;
     for (const ShapePiece& p : pieces) {
-        PieceShape qs;
-        b2DistanceProxy qp;
-        qs.SetProxy(p, qp);
         // The piece's own box, widened by what still counts as touching: a fixture whose box (which holds its exact
         // shape) lies clear of it is settled before its record is looked at or any distance measured.
         b2AABB box = Box(PiecesBounds({&p, 1}));
         box.lowerBound -= b2Vec2(2 * Touching, 2 * Touching);
         box.upperBound += b2Vec2(2 * Touching, 2 * Touching);
-        // A fixture whose piece stands with its middle well inside the query's polygon overlaps it (a carried thing
-        // over a figure's regions): it is taken without measuring the distance.
-        const Inside inside(p);
-        for (b2Fixture* f : g.found) {
-            if (!b2TestOverlap(box, f->GetAABB(0)))
+        // Most fixtures that pass the box lie well inside the piece or well around it (a carried thing over a
+        // figure's regions, a point under a finger over a region), or well beyond one edge: those are settled on
+        // their corners, without measuring the distance.
+        const QueryPiece query(p);
+        for (const KeptWalk::Found& met : found) {
+            b2Fixture* f = met.fixture;
+            if (!b2TestOverlap(met.box, bounds) || !b2TestOverlap(box, f->GetAABB(0)))
                 continue;
             ColliderRecord* c = FixtureRecord(f);
             if (c->collider == except || !Passes(*c, mask) || std::find(hits.begin(), hits.end(), c) != hits.end())
                 continue;
             FixtureProxy fp(*w, f);
-            if (inside.Overlaps(fp.proxy, fp.xf) || PieceDistance(qp, noTurn, fp.proxy, fp.xf) < Touching)
+            const int settled = query.Settle(fp.proxy, fp.xf);
+            if (settled == 1 || (settled < 0 && PieceDistance(query.proxy, noTurn, fp.proxy, fp.xf) < Touching))
                 hits.push_back(c);
         }
     }
@@ -342,9 +476,8 @@ void ShapeCast(const ShapePiece& shape, Vec2 origin, Vec2 dir, float distance, L
     }
     dir = dir / len;
     const float reach = std::min(distance, LongestCast);
-    PieceShape qs;
-    b2DistanceProxy qp;
-    qs.SetProxy(shape, qp);
+    const PieceProxy query(shape);
+    const b2DistanceProxy& qp = query.proxy;
     Aabb2 swept = PiecesBounds({&shape, 1});
     swept.Add(swept.min + dir * reach, 0);
     swept.Add(swept.max + dir * reach, 0);
@@ -573,17 +706,13 @@ Vec2 Physics2D::ClosestPoint(Vec2 point, const Collider2D& collider) {
     PieceBuffer pieces;
     collider.WorldPieces(*pieces);
     const ShapePiece p = CirclePiece(point, 0);
-    PieceShape ps;
-    b2DistanceProxy pp;
-    ps.SetProxy(p, pp);
+    const PieceProxy pp(p);
     float best = INFINITY;
     Vec2 nearest = point;
     for (const ShapePiece& piece : *pieces) {
-        PieceShape s;
-        b2DistanceProxy sp;
-        s.SetProxy(piece, sp);
+        const PieceProxy sp(piece);
         Vec2 pa, pb;
-        const float d = PieceDistance(pp, noTurn, sp, noTurn, &pa, &pb);
+        const float d = PieceDistance(pp.proxy, noTurn, sp.proxy, noTurn, &pa, &pb);
         if (d < best)
             best = d, nearest = pb;
     }
