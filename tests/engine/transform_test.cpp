@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <limits>
 
 #include "testing/world_test.hpp"
 
@@ -10,6 +11,38 @@ namespace Mirrowen::Engine {
 namespace {
 
 using Transforms = Testing::WorldTest;
+
+// A product of matrices is each element's four terms summed from zero in turn, to the bit: a world pose worked out
+// through a parent is the same whichever way the product is computed, signed zeros, infinities and NaNs included.
+TEST(Matrices, AProductSumsEachElementsTermsInTurn) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const auto bySum = [](const Mat4& a, const Mat4& b) {
+        Mat4 r;
+        for (int c = 0; c < 4; ++c)
+            for (int row = 0; row < 4; ++row) {
+                float sum = 0;
+                for (int k = 0; k < 4; ++k)
+                    sum += a.At(row, k) * b.At(k, c);
+                r.At(row, c) = sum;
+            }
+        return r;
+    };
+    const Mat4 turned = Mat4::TRS({1.5f, -2.25f, 0.1f}, Quat::Euler(0, 0, 37) * Quat::Euler(10, 0, 0), {1.06f, 3, -1});
+    const Mat4 far = Mat4::TRS({15.36f, 1e7f, -10}, Quat::Euler(0, 0, 123.4f), {0.001f, 1e-20f, 0});
+    Mat4 odd;
+    const float values[] = {-0.f, 1e-40f, -3e38f, 3e38f, 0.1f, -7, inf, 1, 0, -0.f, 2.5f, nan, 1e-3f, -inf, 1e30f, 0};
+    std::copy(std::begin(values), std::end(values), odd.m);
+    Mat4 negativeZeros;
+    for (float& v : negativeZeros.m)
+        v = -0.f;
+    const Mat4 all[] = {Mat4{}, turned, far, odd, negativeZeros};
+    for (const Mat4& a : all)
+        for (const Mat4& b : all) {
+            const Mat4 product = a * b, expected = bySum(a, b);
+            EXPECT_EQ(std::memcmp(product.m, expected.m, sizeof product.m), 0)
+                << "matrices " << (&a - all) << " and " << (&b - all);
+        }
+}
 
 TEST_F(Transforms, ReparentingKeepsTheWorldPoseAndAppendsLast) {
     struct Case {

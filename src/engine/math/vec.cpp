@@ -1,5 +1,7 @@
 #include "engine/math/vec.hpp"
 
+#include <cstring>
+
 #include "engine/math/scalar.hpp"
 
 namespace Mirrowen::Engine {
@@ -122,14 +124,21 @@ Mat4 Mat4::TRS(Vec3 t, Quat q, Vec3 s) {
 }
 
 Mat4 Mat4::operator*(const Mat4& o) const {
+    // A column of the product at a time, its four rows in the lanes: each lane sums its row's terms from zero in the
+    // order of k, as a sum element by element does, to the same bits.
+    using Column = float __attribute__((vector_size(16)));
+    Column a[4];
+    std::memcpy(a, m, sizeof a);
     Mat4 r;
-    for (int c = 0; c < 4; ++c)
-        for (int row = 0; row < 4; ++row) {
-            float sum = 0;
-            for (int k = 0; k < 4; ++k)
-                sum += At(row, k) * o.At(k, c);
-            r.At(row, c) = sum;
-        }
+    for (int c = 0; c < 4; ++c) {
+        const float* b = &o.m[c * 4];
+        Column sum = {0, 0, 0, 0};
+        sum += a[0] * b[0];
+        sum += a[1] * b[1];
+        sum += a[2] * b[2];
+        sum += a[3] * b[3];
+        std::memcpy(&r.m[c * 4], &sum, sizeof sum);
+    }
     return r;
 }
 
