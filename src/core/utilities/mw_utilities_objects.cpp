@@ -200,16 +200,18 @@ struct KeptWalk {
         const Engine::Transform* transform;
         int parent; // -1 for the measured object
     };
+    // In 40 bytes: a measure reads every one.
     struct Drawn {
         Engine::SpriteRenderer* renderer;
         int node;
-        int layer = 0; // its object's, as read at the count of layer changes below
+        std::int8_t layer = 0; // its object's, as read at the count of layer changes below
         // Its sprite as last read, good while the renderer shows the same one flipped alike and no asset was destroyed
         // nor any sprite moved since (the counts below): whether it lived, and its box flipped as drawn.
-        bool known = false, shown = false, flipX = false, flipY = false;
+        bool known : 1 = false, shown : 1 = false, flipX : 1 = false, flipY : 1 = false;
         Engine::RefBase picture;
         float xa = 0, ya = 0, xb = 0, yb = 0;
     };
+    static_assert(sizeof(Drawn) == 40);
     Ref<Engine::Component> of;
     bool (*leavesOut)(const void*, const Engine::SceneObject&) = nullptr;
     const void* context = nullptr;
@@ -378,7 +380,7 @@ Rectangle KeptBoundsFromRenderers(Engine::Component& c, Engine::SpriteRenderer* 
     // that a measure reads the renderers and their sprites and leaves their objects unread.
     if (const std::uint64_t layers = Engine::SceneObject::LayerChangeCount(); walk.layers != layers) {
         for (KeptWalk::Drawn& d : walk.drawn)
-            d.layer = d.renderer->Owner().Layer();
+            d.layer = static_cast<std::int8_t>(d.renderer->Owner().Layer());
         walk.layers = layers;
     }
     // The renderers' sprites, kept with the walk as well: while no asset is destroyed and no sprite moved, the same
