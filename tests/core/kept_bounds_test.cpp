@@ -115,7 +115,15 @@ TEST_F(KeptBounds, FollowEveryChangeOfTheTree) {
         {"the hand's picture goes", [&] { renderer("Holder/Doll/Arm/Hand").SetSpriteKeepingSize(nullptr); }},
         {"the hand's picture comes back wider",
          [&] { renderer("Holder/Doll/Arm/Hand").SetSpriteKeepingSize(Sprite(300)); }},
+        {"the hand's picture is destroyed under it",
+         [&] { Engine::DestroyImmediate(*renderer("Holder/Doll/Arm/Hand").GetSprite()); }},
+        {"the hand gets a picture again", [&] { renderer("Holder/Doll/Arm/Hand").SetSpriteKeepingSize(Sprite()); }},
+        {"the body's picture moves to a narrower piece of another texture",
+         [&] {
+             renderer("Holder/Doll/Body").GetSprite()->MoveTo(Engine::Texture::Create(80, 50), {0, 0, 60, 50});
+         }},
         {"the body flips", [&] { renderer("Holder/Doll/Body").SetFlipX(true); }},
+        {"the hand flips upside down", [&] { renderer("Holder/Doll/Arm/Hand").SetFlipY(true); }},
         {"the hand goes on the layer bounds ignore",
          [&] { Find("Holder/Doll/Arm/Hand").SetLayer(Engine::NameToLayer("L_IGNOREBOUNDS")); }},
         {"the hand goes back on its layer", [&] { Find("Holder/Doll/Arm/Hand").SetLayer(0); }},

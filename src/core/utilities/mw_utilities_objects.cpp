@@ -15,6 +15,7 @@
 #include "engine/log/log.hpp"
 #include "engine/object/component_changes.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/object/world.hpp"
 #include "engine/physics/layers.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh.hpp"
@@ -109,6 +110,27 @@ struct BoundsSum {
         maxX = std::max(maxX, x1);
         maxY = std::max(maxY, y1);
     }
+    // The same for a box already flipped as the renderer draws it (its sprite's lower and upper corners, each
+    // negated on a flipped axis): its four corners taken to the world at once, each lane as MultiplyPoint works out
+    // its corner, to the same bits, and gathered in the order Add takes them.
+    void AddBox(const Engine::Mat4& world, float xa, float ya, float xb, float yb) {
+        using Lanes = float __attribute__((vector_size(16)));
+        const float* m = world.m;
+        const Lanes xs = {xa, xb, xb, xa}, ys = {ya, ya, yb, yb}, zs = {0, 0, 0, 0};
+        const Lanes wx = xs * m[0] + ys * m[4] + zs * m[8] + m[12];
+        const Lanes wy = xs * m[1] + ys * m[5] + zs * m[9] + m[13];
+        float x0 = m[12], x1 = m[12], y0 = m[13], y1 = m[13];
+        for (int i = 0; i < 4; ++i) {
+            x0 = std::min(x0, wx[i]);
+            x1 = std::max(x1, wx[i]);
+            y0 = std::min(y0, wy[i]);
+            y1 = std::max(y1, wy[i]);
+        }
+        minX = std::min(minX, x0);
+        minY = std::min(minY, y0);
+        maxX = std::max(maxX, x1);
+        maxY = std::max(maxY, y1);
+    }
     Rectangle Result() const {
         const float w = maxX - minX, h = maxY - minY;
         return Rectangle(minX + w / 2, minY + h / 2, w, h);
@@ -178,11 +200,18 @@ struct KeptWalk {
         const Engine::Transform* transform;
         int parent; // -1 for the measured object
     };
+    // In 40 bytes: a measure reads every one.
     struct Drawn {
         Engine::SpriteRenderer* renderer;
         int node;
-        int layer = 0; // its object's, as read at the count of layer changes below
+        std::int8_t layer = 0; // its object's, as read at the count of layer changes below
+        // Its sprite as last read, good while the renderer shows the same one flipped alike and no asset was destroyed
+        // nor any sprite moved since (the counts below): whether it lived, and its box flipped as drawn.
+        bool known : 1 = false, shown : 1 = false, flipX : 1 = false, flipY : 1 = false;
+        Engine::RefBase picture;
+        float xa = 0, ya = 0, xb = 0, yb = 0;
     };
+    static_assert(sizeof(Drawn) == 40);
     Ref<Engine::Component> of;
     bool (*leavesOut)(const void*, const Engine::SceneObject&) = nullptr;
     const void* context = nullptr;
@@ -190,6 +219,8 @@ struct KeptWalk {
     mutable std::uint64_t active = 0;
     std::uint64_t used = 0;
     std::uint64_t layers = ~std::uint64_t{0}; // the count of layer changes the renderers' layers were read at
+    // The counts of assets destroyed and of sprites moved the renderers' sprites were read at.
+    std::uint64_t assets = ~std::uint64_t{0}, spriteMoves = ~std::uint64_t{0};
     bool found = false;
     std::vector<const Engine::SceneObject*> awake, asleep;
     std::vector<int> parents; // of each visited object, by its place among them
@@ -223,6 +254,7 @@ struct KeptWalk {
         active = Engine::SceneObject::ActiveSelfChangeCount();
         found = false;
         layers = ~std::uint64_t{0};
+        assets = spriteMoves = ~std::uint64_t{0};
         awake.clear();
         asleep.clear();
         parents.clear();
@@ -348,23 +380,45 @@ Rectangle KeptBoundsFromRenderers(Engine::Component& c, Engine::SpriteRenderer* 
     // that a measure reads the renderers and their sprites and leaves their objects unread.
     if (const std::uint64_t layers = Engine::SceneObject::LayerChangeCount(); walk.layers != layers) {
         for (KeptWalk::Drawn& d : walk.drawn)
-            d.layer = d.renderer->Owner().Layer();
+            d.layer = static_cast<std::int8_t>(d.renderer->Owner().Layer());
         walk.layers = layers;
+    }
+    // The renderers' sprites, kept with the walk as well: while no asset is destroyed and no sprite moved, the same
+    // reference on a renderer is the same live sprite with the same box, so that a measure reads of each renderer the
+    // line that tells its sprite and flips, and leaves the table of objects and the sprites unread.
+    if (const std::uint64_t assets = Engine::World::AssetsDestroyed(), moves = Engine::Sprite::Moves();
+        walk.assets != assets || walk.spriteMoves != moves) {
+        for (KeptWalk::Drawn& d : walk.drawn)
+            d.known = false;
+        walk.assets = assets;
+        walk.spriteMoves = moves;
     }
     for (std::size_t i = 0; i < m; ++i) {
         if (i + 2 * Ahead < m) // its own settings at its end, where its sprite is told
             fetch(walk.drawn[i + 2 * Ahead].renderer, sizeof(Engine::SpriteRenderer) - 96,
                   sizeof(Engine::SpriteRenderer));
-        if (i + Ahead < m) { // and what that leads to
-            const Engine::SpriteRenderer& next = *walk.drawn[i + Ahead].renderer;
-            if (const Engine::Object* sprite = next.GetSprite().Resident()) // its place, without reading it
-                fetch(sprite, 0, sizeof(Engine::Sprite));
-        }
-        const KeptWalk::Drawn& d = walk.drawn[i];
+        KeptWalk::Drawn& d = walk.drawn[i];
         Engine::SpriteRenderer& r = *d.renderer;
-        // As LeftOutByLayer tells, from the kept layer.
-        if (!(d.layer == ignoreBounds || d.layer == 1 || !r.GetSprite()) && !(shouldIgnore && shouldIgnore(context, r)))
-            sum.Add(r, walk.worlds[static_cast<std::size_t>(d.node)]);
+        if (const Engine::RefBase picture = r.GetSprite();
+            !d.known || !(picture == d.picture) || r.FlipX() != d.flipX || r.FlipY() != d.flipY) {
+            d.known = true;
+            d.picture = picture;
+            d.flipX = r.FlipX();
+            d.flipY = r.FlipY();
+            const Engine::Sprite* sprite = r.SpriteNow();
+            d.shown = sprite != nullptr;
+            if (sprite) {
+                const Engine::Bounds b = sprite->GetBounds();
+                const Vec3 lo = b.Min(), hi = b.Max();
+                d.xa = d.flipX ? -lo.x : lo.x;
+                d.xb = d.flipX ? -hi.x : hi.x;
+                d.ya = d.flipY ? -lo.y : lo.y;
+                d.yb = d.flipY ? -hi.y : hi.y;
+            }
+        }
+        // As LeftOutByLayer tells, from the kept layer and sprite.
+        if (!(d.layer == ignoreBounds || d.layer == 1 || !d.shown) && !(shouldIgnore && shouldIgnore(context, r)))
+            sum.AddBox(walk.worlds[static_cast<std::size_t>(d.node)], d.xa, d.ya, d.xb, d.yb);
     }
     return sum.Result();
 }
