@@ -53,7 +53,7 @@ public:
             for (Chain& c : chains_)
                 c.group = nullptr;
         }
-        Chain& c = chains_[(reinterpret_cast<std::uintptr_t>(&group) >> 4) % chains_.size()];
+        Chain& c = chains_[SlotOf(group)];
         if (c.group != &group) {
             std::size_t n = 0;
             if (!InheritedSorting(group, c.links, n)) {
@@ -68,13 +68,22 @@ public:
     }
 
 private:
+    // Groups lie in blocks of their kind at a fixed stride, so the low bits of their addresses alone can send
+    // many to one slot: the address is mixed by a multiplication and the slot taken from the top bits of the product.
+    static constexpr int SlotBits = 6;
+    static std::size_t SlotOf(const Engine::SortingGroup& group) {
+        const std::uint64_t mixed =
+            static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&group) >> 4) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(mixed >> (64 - SlotBits));
+    }
+
     struct Chain {
         const Engine::SortingGroup* group = nullptr;
         std::uint8_t count = 0;
         std::array<const Engine::SortingGroup*, 15> links{};
     };
     std::uint64_t hierarchy_ = 0, components_ = 0;
-    std::array<Chain, 64> chains_{};
+    std::array<Chain, std::size_t{1} << SlotBits> chains_{};
 };
 
 bool InFront(std::span<const Engine::SortingGroup* const> ca, std::span<const Engine::SortingGroup* const> cb,
