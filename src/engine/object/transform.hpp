@@ -118,21 +118,24 @@ private:
     void Detach();
     const Mat4& WorkOutWorld() const;
 
+    // What a touch reads and writes first, together: a move touches every transform below the one moved, and a touch
+    // of one whose world stands clean reads these and its children's list and nothing else of it.
+    mutable bool dirty_ = true;
+    bool changed_ = true;
+    bool widget_ = false;
+    bool eulerValid_ = true;
+    std::uint16_t watchers_ = 0;
+    std::uint32_t movedAt_ = 0; // its place on the list of the moved, plus one; 0 while it is not on it
+    mutable std::uint32_t version_ = 1;
+    std::uint32_t slot_ = 0;
+    std::vector<Transform*> children_;
+    // Then what working out the world pose reads.
+    Transform* parent_ = nullptr;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::One();
     Vec3 localEuler_; // as last set, so that it reads back exactly
-    bool eulerValid_ = true;
-    bool changed_ = true;
-    bool widget_ = false;
-    std::uint16_t watchers_ = 0;
-    std::uint32_t movedAt_ = 0; // its place on the list of the moved, plus one; 0 while it is not on it
-    Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
     mutable Mat4 world_;
-    mutable bool dirty_ = true;
-    mutable std::uint32_t version_ = 1;
-    std::uint32_t slot_ = 0;
     static inline std::uint32_t changeCount_ = 0;
     static inline std::uint64_t hierarchyChanges_ = 1;
     static inline std::uint64_t widgetMoves_ = 0;
