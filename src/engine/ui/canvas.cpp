@@ -133,6 +133,52 @@ std::uint64_t StillWorldNow() {
 }
 } // namespace
 
+namespace {
+// What the canvases' glances are worked out from, as last looked at, and the number that tells it: it grows whenever
+// a look finds any of it changed, so that a glance noted at the number now was noted with all of it as it stands.
+struct GlanceWorld {
+    RectTransform::Counts counts;
+    std::uint64_t poses = 0, graphics = 0, canvases = 0, testers = 0, switches = 0;
+    std::uint64_t number = 1; // a glance never noted holds 0
+} glanceWorld;
+
+std::uint64_t GlanceWorldNow() {
+    GlanceWorld& w = glanceWorld;
+    const RectTransform::Counts counts = RectTransform::CountsNow();
+    const std::uint64_t poses = Transform::WidgetPoseCount(), graphics = Graphic::MadeOrFreedCount(),
+                        testers = CanvasHitTester::MadeOrFreedCount(), switches = CanvasHitTester::SwitchCount();
+    if (!(counts == w.counts && poses == w.poses && graphics == w.graphics && canvasChanges == w.canvases &&
+          testers == w.testers && switches == w.switches)) {
+        w.counts = counts;
+        w.poses = poses;
+        w.graphics = graphics;
+        w.canvases = canvasChanges;
+        w.testers = testers;
+        w.switches = switches;
+        ++w.number;
+    }
+    return w.number;
+}
+} // namespace
+
+void Canvas::Glance(std::uint64_t number) {
+    if (glanceAt_ == number)
+        return;
+    if (testersSeen_ != CanvasHitTester::MadeOrFreedCount() || (tester_ && tester_->IsDestroyed())) {
+        tester_ = Get<CanvasHitTester>().Get();
+        testersSeen_ = CanvasHitTester::MadeOrFreedCount();
+    }
+    glanceTakes_ = tester_ && tester_->Enabled();
+    glanceBoxed_ = false;
+    glanceAt_ = number;
+}
+
+Vec3 Canvas::GlancePoint(Vec2 s) const {
+    if (mode == CanvasMode::Overlay)
+        return {s, 0};
+    return {currentScreen.cameraPosition.XY() + (s - currentScreen.size * 0.5f) * UnitsPerPixel(), 0};
+}
+
 Canvas::Still Canvas::StillNow() const {
     return {StillWorldNow(),    mode, scaling, screenMatch, scaleFactor, matchWidthOrHeight, planeDistance,
             referenceResolution};
@@ -238,6 +284,9 @@ Graphic* Canvas::TopTakerAt(Vec2 screen) {
     };
     if (takers_.busy) // a test started from a handler of the test that holds the list
         return walked();
+    // Outside the box of them all, the point is in no widget's box, and every test below would pass it by.
+    if (glanceAt_ == GlanceWorldNow() && glanceBoxed_ && !RectTransform::BoxMayContain(glanceBox_, GlancePoint(screen)))
+        return nullptr;
     if (!fresh()) {
         takers_.graphics.clear();
         takers_.awake.clear();
@@ -258,7 +307,6 @@ Graphic* Canvas::TopTakerAt(Vec2 screen) {
         takers_.actives = SceneObject::ActiveSelfChangeCount();
         takers_.made = Graphic::MadeOrFreedCount();
         takers_.rects = RectTransform::MadeOrFreedCount();
-        takers_.boxed = false;
     }
     // Where the point lies in the world, as every widget below works it out (all have this canvas's root above
     // them); worked out again after each exact test, whose layout may run handlers that move the canvas.
@@ -273,15 +321,8 @@ Graphic* Canvas::TopTakerAt(Vec2 screen) {
         }
         placed = true;
     };
-    // Outside the box of them all, the point is in no widget's box, and every test below would pass it by.
     const RectTransform::Counts counts = RectTransform::CountsNow();
     const std::uint64_t poses = Transform::WidgetPoseCount();
-    if (takers_.boxed && takers_.boxPoses == poses && takers_.boxCounts == counts) {
-        place();
-        if (!RectTransform::BoxMayContain(takers_.box, world))
-            return nullptr;
-    }
-    takers_.boxed = false;
     constexpr float far = std::numeric_limits<float>::infinity();
     RectTransform::WorldBox all{far, -far, far, -far, 0};
     bool boxing = true;
@@ -325,22 +366,20 @@ Graphic* Canvas::TopTakerAt(Vec2 screen) {
         placed = placed && still;
     }
     takers_.busy = false;
-    // Every widget was boxed, and nothing the boxes are worked out from changed while they were.
-    if (boxing && fresh() && RectTransform::CountsNow() == counts && Transform::WidgetPoseCount() == poses) {
-        takers_.boxed = true;
-        takers_.box = all;
-        takers_.boxCounts = counts;
-        takers_.boxPoses = poses;
+    // Every widget was boxed, and nothing the boxes are worked out from changed while they were. The point of a
+    // canvas below another is placed by its root, which the glance does not follow.
+    if (boxing && fresh() && RectTransform::CountsNow() == counts && Transform::WidgetPoseCount() == poses &&
+        IsRoot()) {
+        Glance(GlanceWorldNow());
+        glanceBoxed_ = true;
+        glanceBox_ = all;
     }
     return top;
 }
 
 bool Canvas::TakesTouches() {
-    if (testersSeen_ != CanvasHitTester::MadeOrFreedCount() || (tester_ && tester_->IsDestroyed())) {
-        tester_ = Get<CanvasHitTester>().Get();
-        testersSeen_ = CanvasHitTester::MadeOrFreedCount();
-    }
-    return tester_ && tester_->Enabled();
+    Glance(GlanceWorldNow());
+    return glanceTakes_;
 }
 
 Ref<Canvas> Canvas::RootOf(const SceneObject& object) {
@@ -592,6 +631,15 @@ CanvasHitTester::CanvasHitTester() {
 
 CanvasHitTester::~CanvasHitTester() {
     ++madeOrFreed_;
+}
+
+// Switched while its object is inactive, it is read again when the object's active flag is set.
+void CanvasHitTester::WhenEnabled() {
+    ++switches_;
+}
+
+void CanvasHitTester::WhenDisabled() {
+    ++switches_;
 }
 
 } // namespace Mirrowen::Engine

@@ -33,6 +33,18 @@ enum class CanvasScaling : std::int32_t { ConstantPixelSize, ScaleWithScreenSize
 enum class ScreenMatch : std::int32_t { MatchWidthOrHeight, Expand, Shrink };
 
 class Canvas : public Behaviour, public LiveListed<Canvas> {
+    // What a frame reads of a canvas that stands still lies at its start, on a line or two: what a touch far from its
+    // widgets reads, then the settings, then what its last refresh was worked out from. The glance is what a touch
+    // reads: whether the canvas takes touches and, for a root canvas, the box in the world that holds every graphic's
+    // widget's box, found by a test that looked at all of them and changed nothing, so that a point outside it is in
+    // none of them. Both stand while the number they were noted at is the world's (canvas.cpp), which grows when any
+    // of what they are worked out from changes: the widgets' counts and poses, the graphics, canvases and switches
+    // made, freed or switched.
+    std::uint64_t glanceAt_ = 0;
+    RectTransform::WorldBox glanceBox_{};
+    bool glanceTakes_ = false, glanceBoxed_ = false;
+    bool stillKept_ = false; // still_, below, holds
+
 public:
     CanvasMode mode = CanvasMode::Overlay;
     CanvasScaling scaling = CanvasScaling::ConstantPixelSize;
@@ -59,8 +71,8 @@ private:
         float scaleFactor = 0, matchWidthOrHeight = 0, planeDistance = 0;
         Vec2 referenceResolution;
     };
+    CanvasMode seenMode_ = CanvasMode::Overlay; // as ModeChanges last looked
     Still still_;
-    bool stillKept_ = false;
     // The switch on its object, as Get finds it, kept while no switch is made or freed and it is not destroyed.
     const CanvasHitTester* tester_ = nullptr;
     std::uint64_t testersSeen_ = ~std::uint64_t{0};
@@ -116,23 +128,13 @@ private:
         Graphic* graphic;
         RectTransform* rect;
     };
-    // What a test of a point far from every widget reads comes first, with whether the canvas is a root just before
-    // it (Rooted, below): a touch reads a few lines of each canvas it passes by.
     struct Takers {
         std::uint64_t hierarchy = 0, actives = 0, made = 0, rects = 0;
         bool kept = false, busy = false;
-        // The box that holds every graphic's widget's box in the world, found by a test that looked at all of them
-        // and changed nothing: a point outside it is in none of them. Kept while no widget's pose has changed, nor
-        // anything that tells whether a widget is laid out and how large it is, nor the list.
-        bool boxed = false;
-        RectTransform::WorldBox box;
-        RectTransform::Counts boxCounts;
-        std::uint64_t boxPoses = 0;
         std::vector<Taker> graphics;
         std::vector<const SceneObject*> awake, asleep;
     };
     RectTransform::Tree widgets_;
-    CanvasMode seenMode_ = CanvasMode::Overlay;
     // Whether it is the outermost canvas at or above its object, kept while the hierarchy and the set of canvases
     // stand still: finding out walks every object above it.
     struct Rooted {
@@ -151,6 +153,10 @@ private:
     };
     Placed placed_;
     Still StillNow() const;
+    // Brings the glance up to the world's number: TakesTouches' answer is found again and the box left out.
+    void Glance(std::uint64_t number);
+    // Where a screen point lies in the world, x and y, for a root canvas: what BoxMayContain reads of it.
+    Vec3 GlancePoint(Vec2 screen) const;
     static bool Unchanged(const Still& a, const Still& b);
     void RefreshNow();
     Rooted rooted_;
@@ -164,9 +170,14 @@ public:
     ~CanvasHitTester() override;
     // Grows whenever a switch is made or freed.
     static std::uint64_t MadeOrFreedCount() { return madeOrFreed_; }
+    // Grows whenever a switch in an active object is switched on or off.
+    static std::uint64_t SwitchCount() { return switches_; }
 
 private:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
     static inline std::uint64_t madeOrFreed_ = 0;
+    static inline std::uint64_t switches_ = 0;
 };
 
 } // namespace Mirrowen::Engine
