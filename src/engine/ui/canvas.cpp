@@ -105,59 +105,41 @@ bool Canvas::IsRoot() {
 }
 
 namespace {
+// Every count a canvas's refresh or glance is worked out from only grows, so that a sum of them stands exactly while
+// each of them does.
+std::uint64_t Sum(const RectTransform::Counts& c) {
+    return c.shapes + c.hierarchy + c.moves + c.writes + c.components + c.actives + c.made;
+}
+
 // What every canvas's refresh is worked out from in the world, as last looked at, and the number that tells it: it
 // grows whenever a look finds any of it changed, exactly as a refresh compares it, so that a canvas that kept the
 // number kept all of it as it stands now.
 struct StillWorld {
-    RectTransform::Counts counts;
-    std::uint64_t poses = 0, layouts = 0, canvases = 0;
+    std::uint64_t counts = 0; // the sum of the counts of widget changes, widget poses, layouts and canvases
     ScreenView screen;
     std::uint64_t number = 0;
 } stillWorld;
 
 std::uint64_t StillWorldNow() {
     StillWorld& w = stillWorld;
-    const RectTransform::Counts counts = RectTransform::CountsNow();
-    const std::uint64_t poses = Transform::WidgetPoseCount(), layouts = RectTransform::LayoutCount();
-    if (!(counts == w.counts && poses == w.poses && layouts == w.layouts && canvasChanges == w.canvases &&
-          Same(currentScreen.size, w.screen.size) && Same(currentScreen.cameraPosition, w.screen.cameraPosition) &&
+    const std::uint64_t counts =
+        Sum(RectTransform::CountsNow()) + Transform::WidgetPoseCount() + RectTransform::LayoutCount() + canvasChanges;
+    if (!(counts == w.counts && Same(currentScreen.size, w.screen.size) &&
+          Same(currentScreen.cameraPosition, w.screen.cameraPosition) &&
           currentScreen.cameraHalfHeight == w.screen.cameraHalfHeight)) {
         w.counts = counts;
-        w.poses = poses;
-        w.layouts = layouts;
-        w.canvases = canvasChanges;
         w.screen = currentScreen;
         ++w.number;
     }
     return w.number;
 }
-} // namespace
 
-namespace {
-// What the canvases' glances are worked out from, as last looked at, and the number that tells it: it grows whenever
-// a look finds any of it changed, so that a glance noted at the number now was noted with all of it as it stands.
-struct GlanceWorld {
-    RectTransform::Counts counts;
-    std::uint64_t poses = 0, graphics = 0, canvases = 0, testers = 0, switches = 0;
-    std::uint64_t number = 1; // a glance never noted holds 0
-} glanceWorld;
-
+// The number the canvases' glances are noted at, the sum of what they are worked out from: the counts of widget
+// changes and widget poses, and of graphics, canvases and switches made, freed or switched. It is never 0, which a
+// glance never noted holds.
 std::uint64_t GlanceWorldNow() {
-    GlanceWorld& w = glanceWorld;
-    const RectTransform::Counts counts = RectTransform::CountsNow();
-    const std::uint64_t poses = Transform::WidgetPoseCount(), graphics = Graphic::MadeOrFreedCount(),
-                        testers = CanvasHitTester::MadeOrFreedCount(), switches = CanvasHitTester::SwitchCount();
-    if (!(counts == w.counts && poses == w.poses && graphics == w.graphics && canvasChanges == w.canvases &&
-          testers == w.testers && switches == w.switches)) {
-        w.counts = counts;
-        w.poses = poses;
-        w.graphics = graphics;
-        w.canvases = canvasChanges;
-        w.testers = testers;
-        w.switches = switches;
-        ++w.number;
-    }
-    return w.number;
+    return Sum(RectTransform::CountsNow()) + Transform::WidgetPoseCount() + Graphic::MadeOrFreedCount() +
+           canvasChanges + CanvasHitTester::MadeOrFreedCount() + CanvasHitTester::SwitchCount();
 }
 } // namespace
 
@@ -282,11 +264,12 @@ Graphic* Canvas::TopTakerAt(Vec2 screen) {
             unnoted);
         return top;
     };
-    if (takers_.busy) // a test started from a handler of the test that holds the list
-        return walked();
-    // Outside the box of them all, the point is in no widget's box, and every test below would pass it by.
+    // Outside the box of them all, the point is in no widget's box, and every test below would pass it by (also one
+    // started from a handler of the test that holds the list: the box stands, so the widgets do).
     if (glanceAt_ == GlanceWorldNow() && glanceBoxed_ && !RectTransform::BoxMayContain(glanceBox_, GlancePoint(screen)))
         return nullptr;
+    if (takers_.busy) // a test started from a handler of the test that holds the list
+        return walked();
     if (!fresh()) {
         takers_.graphics.clear();
         takers_.awake.clear();
@@ -380,6 +363,13 @@ Graphic* Canvas::TopTakerAt(Vec2 screen) {
 bool Canvas::TakesTouches() {
     Glance(GlanceWorldNow());
     return glanceTakes_;
+}
+
+Graphic* Canvas::TakerAt(Vec2 screen) {
+    Glance(GlanceWorldNow());
+    if (!glanceTakes_ || (glanceBoxed_ && !RectTransform::BoxMayContain(glanceBox_, GlancePoint(screen))))
+        return nullptr;
+    return TopTakerAt(screen);
 }
 
 Ref<Canvas> Canvas::RootOf(const SceneObject& object) {
@@ -487,9 +477,9 @@ struct KeptRoots {
         Canvas* canvas;
         bool overlay;
         int order;
-        Ref<Canvas> ref;
     };
-    std::vector<Keyed> ordered;
+    std::vector<Keyed> ordered;    // what every call reads
+    std::vector<Ref<Canvas>> refs; // the same canvases, for the callers that keep them
     bool sorted = false;
 };
 KeptRoots keptRoots;
@@ -531,10 +521,13 @@ const std::vector<KeptRoots::Keyed>* Ordered() {
         // The sort is stable, so the scenes' order, the last key, stands among equals.
         k.ordered.clear();
         for (Canvas* c : k.canvases)
-            k.ordered.push_back({c, c->mode == CanvasMode::Overlay, c->sortingOrder, Ref<Canvas>(c)});
+            k.ordered.push_back({c, c->mode == CanvasMode::Overlay, c->sortingOrder});
         for (std::size_t i = 1; i < k.ordered.size(); ++i)
             for (std::size_t j = i; j > 0 && KeyedBefore(*k.ordered[j].canvas, *k.ordered[j - 1].canvas); --j)
                 std::swap(k.ordered[j], k.ordered[j - 1]);
+        k.refs.clear();
+        for (const KeptRoots::Keyed& e : k.ordered)
+            k.refs.push_back(Ref<Canvas>(e.canvas));
         k.sorted = true;
     }
     return &k.ordered;
@@ -544,9 +537,9 @@ const std::vector<KeptRoots::Keyed>* Ordered() {
 
 void Canvas::InTouchOrder(std::vector<Ref<Canvas>>& out) {
     out.clear();
-    if (const std::vector<KeptRoots::Keyed>* ordered = Ordered())
-        for (const KeptRoots::Keyed& e : *ordered)
-            out.push_back(e.ref);
+    if (Ordered())
+        for (const Ref<Canvas>& c : keptRoots.refs)
+            out.push_back(c);
 }
 
 void Canvas::InTouchOrder(std::vector<Canvas*>& out) {

@@ -92,6 +92,8 @@ public:
     Graphic* TopTakerAt(Vec2 screen);
     // Whether its CanvasHitTester is there and enabled: whether its widgets take touches at all.
     bool TakesTouches();
+    // TopTakerAt for a canvas that takes touches, null for one that does not: what a touch asks of each canvas.
+    Graphic* TakerAt(Vec2 screen);
 
     // The outermost canvas at or above an object.
     static Ref<Canvas> RootOf(const SceneObject& object);
