@@ -33,17 +33,18 @@ enum class CanvasScaling : std::int32_t { ConstantPixelSize, ScaleWithScreenSize
 enum class ScreenMatch : std::int32_t { MatchWidthOrHeight, Expand, Shrink };
 
 class Canvas : public Behaviour, public LiveListed<Canvas> {
-    // What a frame reads of a canvas that stands still lies at its start, on a line or two: what a touch far from its
-    // widgets reads, then the settings, then what its last refresh was worked out from. The glance is what a touch
-    // reads: whether the canvas takes touches and, for a root canvas, the box in the world that holds every graphic's
-    // widget's box, found by a test that looked at all of them and changed nothing, so that a point outside it is in
-    // none of them. Both stand while the number they were noted at is the world's (canvas.cpp), which grows when any
-    // of what they are worked out from changes: the widgets' counts and poses, the graphics, canvases and switches
-    // made, freed or switched.
-    std::uint64_t glanceAt_ = 0;
+    // The switch on its object, as Get finds it, kept while no switch is made or freed and it is not destroyed.
+    const CanvasHitTester* tester_ = nullptr;
+    std::uint64_t testersSeen_ = ~std::uint64_t{0};
+
+    // What a frame reads of a canvas that stands still lies on two lines of its own: the glance and the settings,
+    // which a touch reads, and then what its last refresh was worked out from. The glance is the box in the world that
+    // holds every graphic's widget's box of a root canvas, found by a test that looked at all of them and changed
+    // nothing, so that a point outside it is in none of them, and whether the canvas takes touches. Both stand while
+    // the number they were noted at is the world's (canvas.cpp), which grows when any of what they are worked out from
+    // changes: the widgets' counts and poses, the graphics, canvases and switches made, freed or switched.
+    alignas(64) std::uint64_t glanceAt_ = 0;
     RectTransform::WorldBox glanceBox_{};
-    bool glanceTakes_ = false, glanceBoxed_ = false;
-    bool stillKept_ = false; // still_, below, holds
 
 public:
     CanvasMode mode = CanvasMode::Overlay;
@@ -56,13 +57,15 @@ public:
     int sortingOrder = 0;         // higher is drawn, and touched, first
 
 private:
+    bool glanceTakes_ = false, glanceBoxed_ = false;
+    bool stillKept_ = false;                    // still_, below, holds
+    CanvasMode seenMode_ = CanvasMode::Overlay; // as ModeChanges last looked
     // What the last refresh was worked out from, when it changed nothing, not even through a handler: while all of it
     // stands, a refresh would change nothing again, and the canvas's widget, transform and parent are left unread.
     // The transform's pose was read when it was noted, so that any change to it or above it is counted. What it was
     // worked out from in the world (the counts of widget changes, widget poses, layouts and canvases, and the screen)
     // is the same for every canvas, and is told by one number that grows whenever any of it is found changed; the
-    // canvas's own settings are kept here, beside the fields they copy, with the switch that tells whether it takes
-    // touches: a frame reads a line or two of each canvas that stands still.
+    // canvas's own settings are kept here, on the line after the fields they copy.
     struct Still {
         std::uint64_t world = 0;
         CanvasMode mode = CanvasMode::Overlay;
@@ -71,11 +74,7 @@ private:
         float scaleFactor = 0, matchWidthOrHeight = 0, planeDistance = 0;
         Vec2 referenceResolution;
     };
-    CanvasMode seenMode_ = CanvasMode::Overlay; // as ModeChanges last looked
     Still still_;
-    // The switch on its object, as Get finds it, kept while no switch is made or freed and it is not destroyed.
-    const CanvasHitTester* tester_ = nullptr;
-    std::uint64_t testersSeen_ = ~std::uint64_t{0};
 
 public:
     static void SetScreen(const ScreenView& view);
