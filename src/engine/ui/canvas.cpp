@@ -135,11 +135,12 @@ std::uint64_t StillWorldNow() {
 }
 
 // The number the canvases' glances are noted at, the sum of what they are worked out from: the counts of widget
-// changes and widget poses, and of graphics, canvases and switches made, freed or switched. It is never 0, which a
-// glance never noted holds.
+// changes and widget poses, and of graphics, canvases and switches made, freed or switched. Objects switched on or off
+// are left to BoxStands. It is never 0, which a glance never noted holds.
 std::uint64_t GlanceWorldNow() {
-    return Sum(RectTransform::CountsNow()) + Transform::WidgetPoseCount() + Graphic::MadeOrFreedCount() +
-           canvasChanges + CanvasHitTester::MadeOrFreedCount() + CanvasHitTester::SwitchCount();
+    const RectTransform::Counts counts = RectTransform::CountsNow();
+    return Sum(counts) - counts.actives + Transform::WidgetPoseCount() + Graphic::MadeOrFreedCount() + canvasChanges +
+           CanvasHitTester::MadeOrFreedCount() + CanvasHitTester::SwitchCount();
 }
 } // namespace
 
@@ -153,6 +154,34 @@ void Canvas::Glance(std::uint64_t number) {
     glanceTakes_ = tester_ && tester_->Enabled();
     glanceBoxed_ = false;
     glanceAt_ = number;
+}
+
+bool Canvas::BoxStands(std::uint64_t number) {
+    if (glanceAt_ != number || !glanceBoxed_)
+        return false;
+    if (glanceActives_ == SceneObject::ActiveSelfChangeCount())
+        return true;
+    if (!TakersStand())
+        return false;
+    glanceActives_ = SceneObject::ActiveSelfChangeCount();
+    return true;
+}
+
+bool Canvas::TakersStand() {
+    if (!takers_.kept || takers_.hierarchy != Transform::HierarchyChangeCount() ||
+        takers_.made != Graphic::MadeOrFreedCount() || takers_.rects != RectTransform::MadeOrFreedCount())
+        return false;
+    if (takers_.actives == SceneObject::ActiveSelfChangeCount())
+        return true;
+    // With the hierarchy as it was, no object the walk met has been freed, and only these flags decide the walk.
+    for (const SceneObject* o : takers_.awake)
+        if (!o->ActiveInHierarchy())
+            return false;
+    for (const SceneObject* o : takers_.asleep)
+        if (o->ActiveInHierarchy())
+            return false;
+    takers_.actives = SceneObject::ActiveSelfChangeCount();
+    return true;
 }
 
 Vec3 Canvas::GlancePoint(Vec2 s) const {
@@ -225,22 +254,7 @@ void Canvas::RefreshNow() {
 }
 
 Graphic* Canvas::TopTakerAt(Vec2 screen) {
-    const auto fresh = [&] {
-        if (!takers_.kept || takers_.hierarchy != Transform::HierarchyChangeCount() ||
-            takers_.made != Graphic::MadeOrFreedCount() || takers_.rects != RectTransform::MadeOrFreedCount())
-            return false;
-        if (takers_.actives == SceneObject::ActiveSelfChangeCount())
-            return true;
-        // With the hierarchy as it was, no object the walk met has been freed, and only these flags decide the walk.
-        for (const SceneObject* o : takers_.awake)
-            if (!o->ActiveInHierarchy())
-                return false;
-        for (const SceneObject* o : takers_.asleep)
-            if (o->ActiveInHierarchy())
-                return false;
-        takers_.actives = SceneObject::ActiveSelfChangeCount();
-        return true;
-    };
+    const auto fresh = [&] { return TakersStand(); };
     // The walk: the graphics of an active object in its components' order, then those below it, child by child.
     const auto walk = [](auto& self, const SceneObject& o, auto&& visit, auto&& met) -> void {
         met(o);
@@ -266,7 +280,7 @@ Graphic* Canvas::TopTakerAt(Vec2 screen) {
     };
     // Outside the box of them all, the point is in no widget's box, and every test below would pass it by (also one
     // started from a handler of the test that holds the list: the box stands, so the widgets do).
-    if (glanceAt_ == GlanceWorldNow() && glanceBoxed_ && !RectTransform::BoxMayContain(glanceBox_, GlancePoint(screen)))
+    if (BoxStands(GlanceWorldNow()) && !RectTransform::BoxMayContain(glanceBox_, GlancePoint(screen)))
         return nullptr;
     if (takers_.busy) // a test started from a handler of the test that holds the list
         return walked();
@@ -356,6 +370,7 @@ Graphic* Canvas::TopTakerAt(Vec2 screen) {
         Glance(GlanceWorldNow());
         glanceBoxed_ = true;
         glanceBox_ = all;
+        glanceActives_ = SceneObject::ActiveSelfChangeCount();
     }
     return top;
 }
@@ -366,8 +381,9 @@ bool Canvas::TakesTouches() {
 }
 
 Graphic* Canvas::TakerAt(Vec2 screen) {
-    Glance(GlanceWorldNow());
-    if (!glanceTakes_ || (glanceBoxed_ && !RectTransform::BoxMayContain(glanceBox_, GlancePoint(screen))))
+    const std::uint64_t number = GlanceWorldNow();
+    Glance(number);
+    if (!glanceTakes_ || (BoxStands(number) && !RectTransform::BoxMayContain(glanceBox_, GlancePoint(screen))))
         return nullptr;
     return TopTakerAt(screen);
 }

@@ -60,6 +60,8 @@ private:
     bool glanceTakes_ = false, glanceBoxed_ = false;
     bool stillKept_ = false;                    // still_, below, holds
     CanvasMode seenMode_ = CanvasMode::Overlay; // as ModeChanges last looked
+    // The count of objects switched on or off when the list of graphics was last found to stand for the glance's box.
+    std::uint64_t glanceActives_ = 0;
     // What the last refresh was worked out from, when it changed nothing, not even through a handler: while all of it
     // stands, a refresh would change nothing again, and the canvas's widget, transform and parent are left unread.
     // The transform's pose was read when it was noted, so that any change to it or above it is counted. What it was
@@ -156,6 +158,11 @@ private:
     Still StillNow() const;
     // Brings the glance up to the world's number: TakesTouches' answer is found again and the box left out.
     void Glance(std::uint64_t number);
+    // Whether the glance's box holds at the world's number: objects switched on or off since leave it as it was while
+    // the list of graphics stands, since each widget's box is worked out from its layout and pose alone.
+    bool BoxStands(std::uint64_t number);
+    // Whether the kept list of graphics is the one a walk would find now.
+    bool TakersStand();
     // Where a screen point lies in the world, x and y, for a root canvas: what BoxMayContain reads of it.
     Vec3 GlancePoint(Vec2 screen) const;
     static bool Unchanged(const Still& a, const Still& b);
