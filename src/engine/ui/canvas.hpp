@@ -37,12 +37,13 @@ class Canvas : public Behaviour, public LiveListed<Canvas> {
     const CanvasHitTester* tester_ = nullptr;
     std::uint64_t testersSeen_ = ~std::uint64_t{0};
 
-    // What a frame reads of a canvas that stands still lies on two lines of its own: the glance and the settings,
-    // which a touch reads, and then what its last refresh was worked out from. The glance is the box in the world that
-    // holds every graphic's widget's box of a root canvas, found by a test that looked at all of them and changed
-    // nothing, so that a point outside it is in none of them, and whether the canvas takes touches. Both stand while
-    // the number they were noted at is the world's (canvas.cpp), which grows when any of what they are worked out from
-    // changes: the widgets' counts and poses, the graphics, canvases and switches made, freed or switched.
+    // What a frame reads of a canvas that stands still lies on two lines of its own, the first of which the glance
+    // starts: the glance and the settings, which a touch reads, and then what its last refresh was worked out from. The
+    // glance is the box in the world that holds every graphic's widget's box of a root canvas, found by a test that
+    // looked at all of them and changed nothing, so that a point outside it is in none of them, and whether the canvas
+    // takes touches. Both stand while the number they were noted at is the world's (canvas.cpp), which grows when any
+    // of what they are worked out from changes: the widgets' counts (objects switched on or off aside, which
+    // BoxStands looks at) and poses, the graphics, canvases and switches made, freed or switched.
     alignas(64) std::uint64_t glanceAt_ = 0;
     RectTransform::WorldBox glanceBox_{};
 
