@@ -787,7 +787,11 @@ TEST_F(Interface, OfTwoCanvasesTheTopOneThatTakesTouchesTakesItAfterEachChange) 
         {"ordered above again", [&] { top.sortingOrder = 1; }, "Card"},
         {"the top disabled", [&] { top.SetEnabled(false); }, "Back"},
         {"enabled", [&] { top.SetEnabled(true); }, "Card"},
-        {"the card moved off the point", [&] { card.SetAnchoredPosition({200, 0}); }, "Back"},
+        {"the card moved off the point",
+         [&] {
+             card.SetAnchoredPosition({200, 0});
+         },
+         "Back"},
         {"the card back", [&] { card.SetAnchoredPosition({}); }, "Card"},
         {"the card hidden", [&] { card.Owner().SetActive(false); }, "Back"},
         {"the card shown", [&] { card.Owner().SetActive(true); }, "Card"},
