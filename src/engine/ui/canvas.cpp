@@ -106,33 +106,90 @@ bool Canvas::IsRoot() {
 }
 
 namespace {
+// Every count a canvas's refresh or glance is worked out from only grows, so that a sum of them stands exactly while
+// each of them does.
+std::uint64_t Sum(const RectTransform::Counts& c) {
+    return c.shapes + c.hierarchy + c.moves + c.writes + c.components + c.actives + c.made;
+}
+
 // What every canvas's refresh is worked out from in the world, as last looked at, and the number that tells it: it
 // grows whenever a look finds any of it changed, exactly as a refresh compares it, so that a canvas that kept the
 // number kept all of it as it stands now.
 struct StillWorld {
-    RectTransform::Counts counts;
-    std::uint64_t poses = 0, layouts = 0, canvases = 0;
+    std::uint64_t counts = 0; // the sum of the counts of widget changes, widget poses, layouts and canvases
     ScreenView screen;
     std::uint64_t number = 0;
 } stillWorld;
 
 std::uint64_t StillWorldNow() {
     StillWorld& w = stillWorld;
-    const RectTransform::Counts counts = RectTransform::CountsNow();
-    const std::uint64_t poses = Transform::WidgetPoseCount(), layouts = RectTransform::LayoutCount();
-    if (!(counts == w.counts && poses == w.poses && layouts == w.layouts && canvasChanges == w.canvases &&
-          Same(currentScreen.size, w.screen.size) && Same(currentScreen.cameraPosition, w.screen.cameraPosition) &&
+    const std::uint64_t counts =
+        Sum(RectTransform::CountsNow()) + Transform::WidgetPoseCount() + RectTransform::LayoutCount() + canvasChanges;
+    if (!(counts == w.counts && Same(currentScreen.size, w.screen.size) &&
+          Same(currentScreen.cameraPosition, w.screen.cameraPosition) &&
           currentScreen.cameraHalfHeight == w.screen.cameraHalfHeight)) {
         w.counts = counts;
-        w.poses = poses;
-        w.layouts = layouts;
-        w.canvases = canvasChanges;
         w.screen = currentScreen;
         ++w.number;
     }
     return w.number;
 }
+
+// The number the canvases' glances are noted at, the sum of what they are worked out from: the counts of widget
+// changes and widget poses, and of graphics, canvases and switches made, freed or switched. Objects switched on or off
+// are left to BoxStands. It is never 0, which a glance never noted holds.
+std::uint64_t GlanceWorldNow() {
+    const RectTransform::Counts counts = RectTransform::CountsNow();
+    return Sum(counts) - counts.actives + Transform::WidgetPoseCount() + Graphic::MadeOrFreedCount() + canvasChanges +
+           CanvasHitTester::MadeOrFreedCount() + CanvasHitTester::SwitchCount();
+}
 } // namespace
+
+void Canvas::Glance(std::uint64_t number) {
+    if (glanceAt_ == number)
+        return;
+    if (testersSeen_ != CanvasHitTester::MadeOrFreedCount() || (tester_ && tester_->IsDestroyed())) {
+        tester_ = Get<CanvasHitTester>().Get();
+        testersSeen_ = CanvasHitTester::MadeOrFreedCount();
+    }
+    glanceTakes_ = tester_ && tester_->Enabled();
+    glanceBoxed_ = false;
+    glanceAt_ = number;
+}
+
+bool Canvas::BoxStands(std::uint64_t number) {
+    if (glanceAt_ != number || !glanceBoxed_)
+        return false;
+    if (glanceActives_ == SceneObject::ActiveSelfChangeCount())
+        return true;
+    if (!TakersStand())
+        return false;
+    glanceActives_ = SceneObject::ActiveSelfChangeCount();
+    return true;
+}
+
+bool Canvas::TakersStand() {
+    if (!takers_.kept || takers_.hierarchy != Transform::HierarchyChangeCount() ||
+        takers_.made != Graphic::MadeOrFreedCount() || takers_.rects != RectTransform::MadeOrFreedCount())
+        return false;
+    if (takers_.actives == SceneObject::ActiveSelfChangeCount())
+        return true;
+    // With the hierarchy as it was, no object the walk met has been freed, and only these flags decide the walk.
+    for (const SceneObject* o : takers_.awake)
+        if (!o->ActiveInHierarchy())
+            return false;
+    for (const SceneObject* o : takers_.asleep)
+        if (o->ActiveInHierarchy())
+            return false;
+    takers_.actives = SceneObject::ActiveSelfChangeCount();
+    return true;
+}
+
+Vec3 Canvas::GlancePoint(Vec2 s) const {
+    if (mode == CanvasMode::Overlay)
+        return {s, 0};
+    return {currentScreen.cameraPosition.XY() + (s - currentScreen.size * 0.5f) * UnitsPerPixel(), 0};
+}
 
 Canvas::Still Canvas::StillNow() const {
     return {StillWorldNow(),    mode, scaling, screenMatch, scaleFactor, matchWidthOrHeight, planeDistance,
@@ -198,22 +255,7 @@ void Canvas::RefreshNow() {
 }
 
 Graphic* Canvas::TopTakerAt(Vec2 screen) {
-    const auto fresh = [&] {
-        if (!takers_.kept || takers_.hierarchy != Transform::HierarchyChangeCount() ||
-            takers_.made != Graphic::MadeOrFreedCount() || takers_.rects != RectTransform::MadeOrFreedCount())
-            return false;
-        if (takers_.actives == SceneObject::ActiveSelfChangeCount())
-            return true;
-        // With the hierarchy as it was, no object the walk met has been freed, and only these flags decide the walk.
-        for (const SceneObject* o : takers_.awake)
-            if (!o->ActiveInHierarchy())
-                return false;
-        for (const SceneObject* o : takers_.asleep)
-            if (o->ActiveInHierarchy())
-                return false;
-        takers_.actives = SceneObject::ActiveSelfChangeCount();
-        return true;
-    };
+    const auto fresh = [&] { return TakersStand(); };
     // The walk: the graphics of an active object in its components' order, then those below it, child by child.
     const auto walk = [](auto& self, const SceneObject& o, auto&& visit, auto&& met) -> void {
         met(o);
@@ -237,6 +279,10 @@ Graphic* Canvas::TopTakerAt(Vec2 screen) {
             unnoted);
         return top;
     };
+    // Outside the box of them all, the point is in no widget's box, and every test below would pass it by (also one
+    // started from a handler of the test that holds the list: the box stands, so the widgets do).
+    if (BoxStands(GlanceWorldNow()) && !RectTransform::BoxMayContain(glanceBox_, GlancePoint(screen)))
+        return nullptr;
     if (takers_.busy) // a test started from a handler of the test that holds the list
         return walked();
     if (!fresh()) {
@@ -259,7 +305,6 @@ Graphic* Canvas::TopTakerAt(Vec2 screen) {
         takers_.actives = SceneObject::ActiveSelfChangeCount();
         takers_.made = Graphic::MadeOrFreedCount();
         takers_.rects = RectTransform::MadeOrFreedCount();
-        takers_.boxed = false;
     }
     // Where the point lies in the world, as every widget below works it out (all have this canvas's root above
     // them); worked out again after each exact test, whose layout may run handlers that move the canvas.
@@ -274,15 +319,8 @@ Graphic* Canvas::TopTakerAt(Vec2 screen) {
         }
         placed = true;
     };
-    // Outside the box of them all, the point is in no widget's box, and every test below would pass it by.
     const RectTransform::Counts counts = RectTransform::CountsNow();
     const std::uint64_t poses = Transform::WidgetPoseCount();
-    if (takers_.boxed && takers_.boxPoses == poses && takers_.boxCounts == counts) {
-        place();
-        if (!RectTransform::BoxMayContain(takers_.box, world))
-            return nullptr;
-    }
-    takers_.boxed = false;
     constexpr float far = std::numeric_limits<float>::infinity();
     RectTransform::WorldBox all{far, -far, far, -far, 0};
     bool boxing = true;
@@ -326,22 +364,29 @@ Graphic* Canvas::TopTakerAt(Vec2 screen) {
         placed = placed && still;
     }
     takers_.busy = false;
-    // Every widget was boxed, and nothing the boxes are worked out from changed while they were.
-    if (boxing && fresh() && RectTransform::CountsNow() == counts && Transform::WidgetPoseCount() == poses) {
-        takers_.boxed = true;
-        takers_.box = all;
-        takers_.boxCounts = counts;
-        takers_.boxPoses = poses;
+    // Every widget was boxed, and nothing the boxes are worked out from changed while they were. The point of a
+    // canvas below another is placed by its root, which the glance does not follow.
+    if (boxing && fresh() && RectTransform::CountsNow() == counts && Transform::WidgetPoseCount() == poses &&
+        IsRoot()) {
+        Glance(GlanceWorldNow());
+        glanceBoxed_ = true;
+        glanceBox_ = all;
+        glanceActives_ = SceneObject::ActiveSelfChangeCount();
     }
     return top;
 }
 
 bool Canvas::TakesTouches() {
-    if (testersSeen_ != CanvasHitTester::MadeOrFreedCount() || (tester_ && tester_->IsDestroyed())) {
-        tester_ = Get<CanvasHitTester>().Get();
-        testersSeen_ = CanvasHitTester::MadeOrFreedCount();
-    }
-    return tester_ && tester_->Enabled();
+    Glance(GlanceWorldNow());
+    return glanceTakes_;
+}
+
+Graphic* Canvas::TakerAt(Vec2 screen) {
+    const std::uint64_t number = GlanceWorldNow();
+    Glance(number);
+    if (!glanceTakes_ || (BoxStands(number) && !RectTransform::BoxMayContain(glanceBox_, GlancePoint(screen))))
+        return nullptr;
+    return TopTakerAt(screen);
 }
 
 Ref<Canvas> Canvas::RootOf(const SceneObject& object) {
@@ -449,9 +494,9 @@ struct KeptRoots {
         Canvas* canvas;
         bool overlay;
         int order;
-        Ref<Canvas> ref;
     };
-    std::vector<Keyed> ordered;
+    std::vector<Keyed> ordered;    // what every call reads
+    std::vector<Ref<Canvas>> refs; // the same canvases, for the callers that keep them
     bool sorted = false;
 };
 KeptRoots keptRoots;
@@ -493,10 +538,13 @@ const std::vector<KeptRoots::Keyed>* Ordered() {
         // The sort is stable, so the scenes' order, the last key, stands among equals.
         k.ordered.clear();
         for (Canvas* c : k.canvases)
-            k.ordered.push_back({c, c->mode == CanvasMode::Overlay, c->sortingOrder, Ref<Canvas>(c)});
+            k.ordered.push_back({c, c->mode == CanvasMode::Overlay, c->sortingOrder});
         for (std::size_t i = 1; i < k.ordered.size(); ++i)
             for (std::size_t j = i; j > 0 && KeyedBefore(*k.ordered[j].canvas, *k.ordered[j - 1].canvas); --j)
                 std::swap(k.ordered[j], k.ordered[j - 1]);
+        k.refs.clear();
+        for (const KeptRoots::Keyed& e : k.ordered)
+            k.refs.push_back(Ref<Canvas>(e.canvas));
         k.sorted = true;
     }
     return &k.ordered;
@@ -506,9 +554,9 @@ const std::vector<KeptRoots::Keyed>* Ordered() {
 
 void Canvas::InTouchOrder(std::vector<Ref<Canvas>>& out) {
     out.clear();
-    if (const std::vector<KeptRoots::Keyed>* ordered = Ordered())
-        for (const KeptRoots::Keyed& e : *ordered)
-            out.push_back(e.ref);
+    if (Ordered())
+        for (const Ref<Canvas>& c : keptRoots.refs)
+            out.push_back(c);
 }
 
 void Canvas::InTouchOrder(std::vector<Canvas*>& out) {
@@ -596,6 +644,15 @@ CanvasHitTester::CanvasHitTester() {
 
 CanvasHitTester::~CanvasHitTester() {
     ++madeOrFreed_;
+}
+
+// Switched while its object is inactive, it is read again when the object's active flag is set.
+void CanvasHitTester::WhenEnabled() {
+    ++switches_;
+}
+
+void CanvasHitTester::WhenDisabled() {
+    ++switches_;
 }
 
 } // namespace Mirrowen::Engine

@@ -34,6 +34,20 @@ enum class CanvasScaling : std::int32_t { ConstantPixelSize, ScaleWithScreenSize
 enum class ScreenMatch : std::int32_t { MatchWidthOrHeight, Expand, Shrink };
 
 class Canvas final : public Behaviour, public LiveListed<Canvas> {
+    // The switch on its object, as Get finds it, kept while no switch is made or freed and it is not destroyed.
+    const CanvasHitTester* tester_ = nullptr;
+    std::uint64_t testersSeen_ = ~std::uint64_t{0};
+
+    // What a frame reads of a canvas that stands still lies on two lines of its own, the first of which the glance
+    // starts: the glance and the settings, which a touch reads, and then what its last refresh was worked out from. The
+    // glance is the box in the world that holds every graphic's widget's box of a root canvas, found by a test that
+    // looked at all of them and changed nothing, so that a point outside it is in none of them, and whether the canvas
+    // takes touches. Both stand while the number they were noted at is the world's (canvas.cpp), which grows when any
+    // of what they are worked out from changes: the widgets' counts (objects switched on or off aside, which
+    // BoxStands looks at) and poses, the graphics, canvases and switches made, freed or switched.
+    alignas(64) std::uint64_t glanceAt_ = 0;
+    RectTransform::WorldBox glanceBox_{};
+
 public:
     CanvasMode mode = CanvasMode::Overlay;
     CanvasScaling scaling = CanvasScaling::ConstantPixelSize;
@@ -45,13 +59,17 @@ public:
     int sortingOrder = 0;         // higher is drawn, and touched, first
 
 private:
+    bool glanceTakes_ = false, glanceBoxed_ = false;
+    bool stillKept_ = false;                    // still_, below, holds
+    CanvasMode seenMode_ = CanvasMode::Overlay; // as ModeChanges last looked
+    // The count of objects switched on or off when the list of graphics was last found to stand for the glance's box.
+    std::uint64_t glanceActives_ = 0;
     // What the last refresh was worked out from, when it changed nothing, not even through a handler: while all of it
     // stands, a refresh would change nothing again, and the canvas's widget, transform and parent are left unread.
     // The transform's pose was read when it was noted, so that any change to it or above it is counted. What it was
     // worked out from in the world (the counts of widget changes, widget poses, layouts and canvases, and the screen)
     // is the same for every canvas, and is told by one number that grows whenever any of it is found changed; the
-    // canvas's own settings are kept here, beside the fields they copy, with the switch that tells whether it takes
-    // touches: a frame reads a line or two of each canvas that stands still.
+    // canvas's own settings are kept here, on the line after the fields they copy.
     struct Still {
         std::uint64_t world = 0;
         CanvasMode mode = CanvasMode::Overlay;
@@ -61,10 +79,6 @@ private:
         Vec2 referenceResolution;
     };
     Still still_;
-    bool stillKept_ = false;
-    // The switch on its object, as Get finds it, kept while no switch is made or freed and it is not destroyed.
-    const CanvasHitTester* tester_ = nullptr;
-    std::uint64_t testersSeen_ = ~std::uint64_t{0};
 
 public:
     static void SetScreen(const ScreenView& view);
@@ -81,6 +95,8 @@ public:
     Graphic* TopTakerAt(Vec2 screen);
     // Whether its CanvasHitTester is there and enabled: whether its widgets take touches at all.
     bool TakesTouches();
+    // TopTakerAt for a canvas that takes touches, null for one that does not: what a touch asks of each canvas.
+    Graphic* TakerAt(Vec2 screen);
 
     // The outermost canvas at or above an object.
     static Ref<Canvas> RootOf(const SceneObject& object);
@@ -120,23 +136,13 @@ private:
         Graphic* graphic;
         RectTransform* rect;
     };
-    // What a test of a point far from every widget reads comes first, with whether the canvas is a root just before
-    // it (Rooted, below): a touch reads a few lines of each canvas it passes by.
     struct Takers {
         std::uint64_t hierarchy = 0, actives = 0, made = 0, rects = 0;
         bool kept = false, busy = false;
-        // The box that holds every graphic's widget's box in the world, found by a test that looked at all of them
-        // and changed nothing: a point outside it is in none of them. Kept while no widget's pose has changed, nor
-        // anything that tells whether a widget is laid out and how large it is, nor the list.
-        bool boxed = false;
-        RectTransform::WorldBox box;
-        RectTransform::Counts boxCounts;
-        std::uint64_t boxPoses = 0;
         std::vector<Taker> graphics;
         std::vector<const SceneObject*> awake, asleep;
     };
     RectTransform::Tree widgets_;
-    CanvasMode seenMode_ = CanvasMode::Overlay;
     // Whether it is the outermost canvas at or above its object, kept while the hierarchy and the set of canvases
     // stand still: finding out walks every object above it.
     struct Rooted {
@@ -155,6 +161,15 @@ private:
     };
     Placed placed_;
     Still StillNow() const;
+    // Brings the glance up to the world's number: TakesTouches' answer is found again and the box left out.
+    void Glance(std::uint64_t number);
+    // Whether the glance's box holds at the world's number: objects switched on or off since leave it as it was while
+    // the list of graphics stands, since each widget's box is worked out from its layout and pose alone.
+    bool BoxStands(std::uint64_t number);
+    // Whether the kept list of graphics is the one a walk would find now.
+    bool TakersStand();
+    // Where a screen point lies in the world, x and y, for a root canvas: what BoxMayContain reads of it.
+    Vec3 GlancePoint(Vec2 screen) const;
     static bool Unchanged(const Still& a, const Still& b);
     void RefreshNow();
     Rooted rooted_;
@@ -168,9 +183,14 @@ public:
     ~CanvasHitTester() override;
     // Grows whenever a switch is made or freed.
     static std::uint64_t MadeOrFreedCount() { return madeOrFreed_; }
+    // Grows whenever a switch in an active object is switched on or off.
+    static std::uint64_t SwitchCount() { return switches_; }
 
 private:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
     static inline std::uint64_t madeOrFreed_ = 0;
+    static inline std::uint64_t switches_ = 0;
 };
 
 } // namespace Mirrowen::Engine

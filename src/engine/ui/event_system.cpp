@@ -64,9 +64,9 @@ Ref<SceneObject> EventSystem::Hit(Vec2 screen) const {
     // A canvas destroyed by a handler of a test before it is passed by.
     const std::uint64_t changes = Canvas::Changes();
     for (Canvas* canvas : canvases_) {
-        if ((Canvas::Changes() != changes && canvas->IsDestroyed()) || !canvas->TakesTouches())
+        if (Canvas::Changes() != changes && canvas->IsDestroyed())
             continue;
-        if (Graphic* top = canvas->TopTakerAt(screen))
+        if (Graphic* top = canvas->TakerAt(screen))
             return Ref<SceneObject>(&top->Owner());
     }
     return {};

@@ -157,8 +157,19 @@ void RectTransform::SyncTree(Tree& kept) {
     // Settled reads, besides each widget's own settings, parent and place, only what these count: the settings written
     // past the setters, a widget moved, a size or pivot changed, a widget or component made, destroyed or freed, the
     // hierarchy changed, an object switched on or off.
-    if (kept.still && kept.root == this && kept.stillAt == CountsNow())
-        return;
+    if (kept.still && kept.root == this) {
+        const Counts now = CountsNow();
+        if (kept.stillAt == now)
+            return;
+        // Only objects switched on or off since (anywhere in the world): while the list stands, every widget on it is
+        // as laid out as it was, since nothing else a widget's layout reads has changed.
+        Counts switched = kept.stillAt;
+        switched.actives = now.actives;
+        if (switched == now && fresh()) {
+            kept.stillAt = now;
+            return;
+        }
+    }
     kept.still = false;
     if (!fresh()) {
         kept.widgets.clear();

@@ -751,6 +751,64 @@ TEST_F(Interface, ATouchSeesAWidgetAsItStandsAfterChangesMadeBetweenTwoTouches) 
     }
 }
 
+// Two camera canvases, one over the other: the first that takes a touch at the point takes it, as each stands at the
+// touch. Every change below comes after two touches, the second of which passed every canvas by on what it kept.
+TEST_F(Interface, OfTwoCanvasesTheTopOneThatTakesTouchesTakesItAfterEachChange) {
+    Canvas& under = MakeCanvas({800, 600});
+    Canvas& top = MakeCanvas({800, 600});
+    under.Owner().SetName("Under");
+    top.Owner().SetName("Top");
+    Widget("Back", under.Owner(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+    auto& card = Widget("Card", top.Owner(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 100});
+    for (Canvas* c : {&under, &top})
+        c->mode = CanvasMode::Camera;
+    top.sortingOrder = 1;
+    const auto tester = [&] { return top.Get<CanvasHitTester>(); };
+    const Vec2 centre{400, 300};
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        const char* hit;
+    };
+    const std::vector<Case> cases = {
+        {"nothing: the card, placed before the camera", [] {}, "Card"},
+        {"the top's switch off while its object is hidden, then the object shown",
+         [&] {
+             top.Owner().SetActive(false);
+             tester()->SetEnabled(false);
+             top.Owner().SetActive(true);
+         },
+         "Back"},
+        {"the switch on", [&] { tester()->SetEnabled(true); }, "Card"},
+        {"the top made an overlay, not yet placed again: the point is an overlay's",
+         [&] { top.mode = CanvasMode::Overlay; }, "Back"},
+        {"a camera canvas again", [&] { top.mode = CanvasMode::Camera; }, "Card"},
+        {"the top ordered below", [&] { top.sortingOrder = -1; }, "Back"},
+        {"ordered above again", [&] { top.sortingOrder = 1; }, "Card"},
+        {"the top disabled", [&] { top.SetEnabled(false); }, "Back"},
+        {"enabled", [&] { top.SetEnabled(true); }, "Card"},
+        {"the card moved off the point",
+         [&] {
+             card.SetAnchoredPosition({200, 0});
+         },
+         "Back"},
+        {"the card back", [&] { card.SetAnchoredPosition({}); }, "Card"},
+        {"the card hidden", [&] { card.Owner().SetActive(false); }, "Back"},
+        {"the card shown", [&] { card.Owner().SetActive(true); }, "Card"},
+    };
+    Canvas::RefreshAll();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        for (int i = 0; i < 2; ++i) {
+            const Ref<SceneObject> hit = events.Hit(centre);
+            ASSERT_TRUE(hit);
+            EXPECT_EQ(hit->Name(), c.hit);
+        }
+        events.Hit(centre + Vec2{300, 0}); // beside the card
+    }
+}
+
 // A touch beside every widget keeps the box that holds them all and passes by a point outside it; each change below
 // brings a widget under the point, and the next touch must find it there.
 TEST_F(Interface, ATouchBesideEveryWidgetSeesEachChangeThatBringsOneUnderIt) {
