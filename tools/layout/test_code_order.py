@@ -2,6 +2,8 @@
 """The code order from a small callgrind file: what counts as a function's own work, which functions are the
 program's, and how callers and callees are grouped."""
 
+import shutil
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -100,6 +102,23 @@ class OrderTest(unittest.TestCase):
         # The profile was made before Sense was renamed: Step and Move are laid out as before.
         sizes = {"_ZN5World4StepEv": 300, "_ZN5World4MoveEv": 200, "_ZN5World6SensedEv": 100}
         self.assertEqual(code_order.order([read(FRAMES)], sizes), ["_ZN5World4StepEv", "_ZN5World4MoveEv"])
+
+
+@unittest.skipUnless(shutil.which("g++") and shutil.which("nm") and shutil.which("c++filt"), "needs g++ and binutils")
+class ProgramSymbolsTest(unittest.TestCase):
+    def test_names_as_callgrind_writes_them_lead_to_the_linkers(self):
+        # callgrind names functions as written in C++; the linker's list needs the names it knows. A function built
+        # twice (a constructor's two entry points) is listed under both.
+        source = "namespace w { struct Door { Door(); }; Door::Door() {} int Step(int n) { return n + 1; } }\n"
+        with tempfile.TemporaryDirectory() as folder:
+            (Path(folder) / "w.cpp").write_text(source)
+            obj = Path(folder) / "w.o"
+            subprocess.run(["g++", "-c", "-O1", "-o", str(obj), str(Path(folder) / "w.cpp")], check=True)
+            sizes, names = code_order.program_symbols(str(obj))
+        self.assertEqual(names["w::Step(int)"], ["_ZN1w4StepEi"])
+        self.assertEqual(sorted(names["w::Door::Door()"]), ["_ZN1w4DoorC1Ev", "_ZN1w4DoorC2Ev"])
+        self.assertGreater(sizes["w::Step(int)"], 0)
+        self.assertEqual(sizes["_ZN1w4StepEi"], sizes["w::Step(int)"])
 
 
 if __name__ == "__main__":
