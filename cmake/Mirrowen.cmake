@@ -23,6 +23,32 @@ if(MW_MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
+# An optimised gcc build puts each function in a section of its own, so that the programs that run frames can have the
+# code of a frame laid out side by side (mw_code_order, below). The sections cost the other programs nothing: their
+# linker joins them as it finds them.
+option(MW_CODE_ORDER "Lay out the code that frames run side by side in the game and the benchmarks" ON)
+set(MW_ORDERED_CODE OFF)
+if(MW_CODE_ORDER AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+  find_program(MW_LLD ld.lld)
+  if(MW_LLD)
+    set(MW_ORDERED_CODE ON)
+    add_compile_options(-ffunction-sections)
+  endif()
+endif()
+
+# mw_code_order(<target>): links the program with lld, which lays out first, in the order of
+# tools/layout/frame_order.txt, the functions that the benchmarks' frames ran (tools/layout/code_order.py writes the
+# list), and then every other function as it comes. A name the program no longer has is passed over, and a function
+# new since the list was made lands with the others, so a stale list costs only the gain it no longer brings.
+function(mw_code_order target)
+  set(list ${CMAKE_SOURCE_DIR}/tools/layout/frame_order.txt)
+  if(MW_ORDERED_CODE AND EXISTS ${list})
+    target_link_options(${target} PRIVATE -fuse-ld=lld LINKER:--symbol-ordering-file=${list}
+                        LINKER:--no-warn-symbol-ordering)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${list})
+  endif()
+endfunction()
+
 function(mw_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
   if(MW_WERROR)
