@@ -125,7 +125,7 @@ Mat4 Mat4::TRS(Vec3 t, Quat q, Vec3 s) {
 
 Mat4 Mat4::operator*(const Mat4& o) const {
     // A column of the product at a time, its four rows at once: each entry is summed from zero over k in order, as
-    // one entry at a time would be, so that it comes out the same to the bit.
+    // one entry at a time would be, so that it comes out the same to the bit (but for which of two NaNs met it keeps).
     using Column = float __attribute__((vector_size(16)));
     Column a[4];
     std::memcpy(a, m, sizeof a);
