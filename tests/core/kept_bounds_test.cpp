@@ -2,6 +2,7 @@
 // to the last bit.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -158,6 +159,37 @@ TEST_F(KeptBounds, FollowEveryChangeOfTheTree) {
     Find("Holder/Doll").Add<Engine::SortingGroup>();
     EXPECT_EQ(Kept().width, 0);
     EXPECT_TRUE(Same(Kept(), Fresh()));
+}
+
+// A measure of a thing that stands still tells no transform that it moved, under a holder that scales and turns what
+// it holds as under one that does not: a pose set anew, even to the same values, would make every cache below it
+// work out again what it keeps, twice a frame for a carried thing.
+TEST_F(KeptBounds, AMeasureOfAThingStandingStillMovesNothing) {
+    Engine::Transform& holder = Find("Holder").GetTransform();
+    Engine::Transform& doll = Find("Holder/Doll").GetTransform();
+    for (const bool plainHolder : {false, true}) {
+        if (plainHolder) {
+            holder.SetLocalScale({1, 1, 1});
+            holder.SetLocalRotation(Engine::Quat::Identity());
+        } else {
+            holder.SetLocalRotation(Engine::Quat::Euler({0, 0, 30}));
+        }
+        Fresh(); // the first measure may round the doll's local pose through its holder, as freeing it did
+        const Vec3 at = doll.LocalPosition();
+        const Engine::Quat turned = doll.LocalRotation();
+        const std::uint32_t changes = Engine::Transform::ChangeCount();
+        const std::uint32_t hand = Find("Holder/Doll/Arm/Hand").GetTransform().Version();
+        for (int frame = 0; frame < 3; ++frame) {
+            Fresh();
+            Kept();
+        }
+        EXPECT_EQ(Engine::Transform::ChangeCount(), changes) << (plainHolder ? "plain holder" : "scaled, turned");
+        EXPECT_EQ(Find("Holder/Doll/Arm/Hand").GetTransform().Version(), hand);
+        const Vec3 atAfter = doll.LocalPosition();
+        const Engine::Quat turnedAfter = doll.LocalRotation();
+        EXPECT_EQ(std::memcmp(&at, &atAfter, sizeof at), 0);
+        EXPECT_EQ(std::memcmp(&turned, &turnedAfter, sizeof turned), 0);
+    }
 }
 
 TEST_F(KeptBounds, ManyThingsMeasuredInTurnEachGetTheirOwn) {

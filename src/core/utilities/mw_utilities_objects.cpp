@@ -2,7 +2,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "core/camera/mw_camera_bounds.hpp"
@@ -34,6 +36,12 @@ namespace {
 // world pose it had, through its parent, to the same rounding, so that it stands where it always stood afterwards.
 // An object that would wake when freed (active itself below an inactive parent) is freed for real, so that its
 // renderers are found as they were.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 class FreeAtUnitScale {
 public:
     explicit FreeAtUnitScale(Engine::Transform& t)
@@ -51,13 +59,19 @@ public:
     ~FreeAtUnitScale() {
         if (moved_) {
             t_.SetParent(parent_, true);
-        } else if (parent_) {
-            t_.SetLocalPosition(parent_->InverseTransformPoint(at_));
-            t_.SetLocalRotation(parent_->Rotation().Inverse() * turned_);
-        }
-        t_.SetLocalScale(scale_);
-        if (moved_)
+            t_.SetLocalScale(scale_);
             t_.SetSiblingIndex(sibling_);
+            return;
+        }
+        // Nothing of the object was changed for the measure, its scale neither; its local pose is set again only
+        // where the rounding through its parent gives other bits, since a pose set tells every transform below it
+        // that it moved.
+        if (!parent_)
+            return;
+        if (const Vec3 p = parent_->InverseTransformPoint(at_); !SameBits(p, t_.LocalPosition()))
+            t_.SetLocalPosition(p);
+        if (const Engine::Quat q = parent_->Rotation().Inverse() * turned_; !SameBits(q, t_.LocalRotation()))
+            t_.SetLocalRotation(q);
     }
     FreeAtUnitScale(const FreeAtUnitScale&) = delete;
     FreeAtUnitScale& operator=(const FreeAtUnitScale&) = delete;
