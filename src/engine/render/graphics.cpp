@@ -163,6 +163,10 @@ void LiveRenderers::Collect() {
     overlay.clear();
     joined_.reserve(LiveChangesKept); // so that following the changes needs no memory
     const std::span<Renderer* const> live = Renderer::Live();
+    // The lists swapped in are those of the collection before last, empty the first time: grown here at once to what
+    // the last collection held rather than renderer by renderer.
+    drawnByCameras.reserve(drawnBefore_.size());
+    overlay.reserve(overlayBefore_.size());
     for (std::size_t i = 0; i < live.size(); ++i) {
         if (i + 16 < live.size())
             __builtin_prefetch(live[i + 16]); // where its kind is told

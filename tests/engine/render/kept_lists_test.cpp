@@ -26,6 +26,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "testing/allocation_counter.hpp"
 #include "testing/world_test.hpp"
 
 namespace Mirrowen::Engine {
@@ -821,6 +822,21 @@ TEST_F(KeptLists, TheOverlayWrittenOverIsTheOverlayBuiltAfresh) {
         if (drawn)
             ExpectSame(*drawn, *afresh, k.what);
         EXPECT_EQ(live.overlayView.writtenOver != before, k.writtenOver);
+    }
+}
+
+// Collected again from the start (after a change of the drawing's structure, or more renderers joined or left than
+// are followed one by one), the lists the cameras draw from are filled into the lists of the collection before last:
+// each grows once, not renderer by renderer.
+TEST_F(KeptLists, ACollectionAfreshGrowsEachListOnce) {
+    for (int i = 0; i < 300; ++i)
+        Make("Crowd").Add<SpriteRenderer>().SetSprite(red);
+    live.Collect(); // the crowd joins: what is kept of it grows
+    for (int round = 0; round < 2; ++round) {
+        Make("Late").Add<SpriteRenderer>().SetSprite(blue);
+        const Testing::AllocationWatch watch;
+        live.Collect();
+        EXPECT_LE(watch.Count(), 4u) << "collection " << round;
     }
 }
 
