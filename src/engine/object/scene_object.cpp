@@ -290,7 +290,7 @@ void SceneObject::Attach(Component* c, const TypeInfo&) {
     PushComponent(c);
     ++componentChanges;
     if (WidgetTrees::UnderWidget(transform_, [](const Transform& x) { return x.widget_; }))
-        WidgetTrees::Tell(transform_, WidgetTrees::Change::Shape);
+        WidgetTrees::Tell(transform_, WidgetTrees::Change::Components);
     if (!activeInHierarchy_)
         return;
     auto* b = ComponentAs<Behaviour>(c);
@@ -474,7 +474,7 @@ SceneObject* SceneObject::Instantiate(const SceneObject& original, Transform* pa
         scene->roots_.push_back(root);
     }
     if (WidgetTrees::UnderWidget(root->transform_, [](const Transform& x) { return x.widget_; }))
-        WidgetTrees::Tell(root->transform_, WidgetTrees::Change::Shape);
+        WidgetTrees::Tell(root->transform_, WidgetTrees::Change::Place);
     root->UpdateActive(!parent || parent->Owner().activeInHierarchy_);
     return root;
 }

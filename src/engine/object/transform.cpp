@@ -294,7 +294,9 @@ void Transform::SetSiblingIndex(int index) {
         list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), item);
         ++hierarchyChanges_;
         if (WidgetTrees::UnderWidget(this, [](const Transform& x) { return x.widget_; }))
-            WidgetTrees::Tell(this, WidgetTrees::Change::Shape);
+            WidgetTrees::Tell(this, WidgetTrees::Change::Place);
+        else if (!children_.empty())
+            WidgetTrees::Tell(nullptr, WidgetTrees::Change::Order);
     };
     if (parent_)
         move(parent_->children_, this);
@@ -306,7 +308,7 @@ void Transform::SetSiblingIndex(int index) {
 void Transform::Detach() {
     ++hierarchyChanges_;
     if (WidgetTrees::UnderWidget(this, [](const Transform& x) { return x.widget_; }))
-        WidgetTrees::Tell(this, WidgetTrees::Change::Shape);
+        WidgetTrees::Tell(this, WidgetTrees::Change::Place);
     if (parent_) {
         std::erase(parent_->children_, this);
         parent_ = nullptr;
@@ -358,9 +360,9 @@ bool Transform::SetParent(Transform* parent, bool keepWorldPose) {
     ++hierarchyChanges_;
     // The tree it leaves was told by Detach. Objects below it may hold a canvas, which may now lie under another.
     if (WidgetTrees::UnderWidget(this, [](const Transform& x) { return x.widget_; }))
-        WidgetTrees::Tell(this, WidgetTrees::Change::Shape);
+        WidgetTrees::Tell(this, WidgetTrees::Change::Place);
     if (!children_.empty())
-        WidgetTrees::Tell(nullptr, WidgetTrees::Change::Shape);
+        WidgetTrees::Tell(nullptr, WidgetTrees::Change::Place);
     // Objects below the new parent take part in its hierarchy's activity.
     const bool parentActive = !parent || parent->Owner().ActiveInHierarchy();
     if (self.scene_ && wasActive != (parentActive && self.activeSelf_))

@@ -11,12 +11,15 @@
 namespace Mirrowen::Engine::WidgetTrees {
 
 enum class Change {
-    Shape,  // an object's place among its parent's children, its parent, or its components
-    Active, // an object switched on or off
+    Place,      // an object's parent or its place among its parent's children
+    Components, // a component added or destroyed
+    Active,     // an object switched on or off
+    Order,      // told with null alone: an object with no widget there, but objects below it, moved among its siblings,
+                // which changes the order of what lies below it and nothing else
 };
 
 // Told of each such change with the changed object's transform, or with null when the change may concern every tree
-// (an object with objects below it moved to another parent). One listener at a time.
+// (an object with objects below it moved to another parent), or for Order. One listener at a time.
 using Listener = void (*)(const Transform* changed, Change change);
 void Listen(Listener listener);
 void Tell(const Transform* changed, Change change);

@@ -149,7 +149,7 @@ void World::MoveToScene(SceneObject& root, Scene& scene) {
     place(place, &root);
     scene.roots_.push_back(&root);
     ++Transform::hierarchyChanges_;                         // its place among the roots
-    WidgetTrees::Tell(nullptr, WidgetTrees::Change::Shape); // the canvases' order among the scenes may change
+    WidgetTrees::Tell(nullptr, WidgetTrees::Change::Place); // the canvases' order among the scenes may change
 }
 
 int World::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
@@ -529,7 +529,7 @@ void World::DestroyComponent(Component& c) {
     NoteComponentChange();
     if (c.owner_)
         if (WidgetTrees::UnderWidget(c.owner_->transform_, [](const Transform& x) { return x.widget_; }))
-            WidgetTrees::Tell(c.owner_->transform_, WidgetTrees::Change::Shape);
+            WidgetTrees::Tell(c.owner_->transform_, WidgetTrees::Change::Components);
     if (c.owner_)
         c.owner_->EraseComponent(&c);
     graveyard_.push_back(&c);

@@ -83,12 +83,16 @@ bool Same(Vec3 a, Vec3 b) {
 
 constexpr std::size_t TakersAhead = 6;
 
-// Grows whenever a canvas is made, destroyed or freed, or joins or leaves the enabled ones: with the hierarchy's and
-// the active flags' counts, what the list of root canvases is worked out from.
+// Grows whenever a canvas is made, destroyed or freed, or joins or leaves the enabled ones (alone or with its objects):
+// with the count of objects moved where a canvas may lie at or below them, what the list of root canvases is worked
+// out from.
 std::uint64_t canvasChanges = 0;
 // Changes told by the object layer that may concern any canvas: every canvas's count of changes below it is read with
 // this one added.
 std::uint64_t everyTreeChanges = 0;
+// Objects moved in the hierarchy where a canvas may lie at or below them, as the object layer tells them: with the
+// count above and the canvases', what the list of root canvases and their order are worked out from.
+std::uint64_t canvasPlaces = 0;
 } // namespace
 
 Vec3 Canvas::ScreenToWorld(Vec2 s) const {
@@ -112,11 +116,17 @@ std::uint64_t Canvas::TreeCount() const {
     return tree_ + everyTreeChanges;
 }
 
-void Canvas::TreeChanged(const Transform* changed, WidgetTrees::Change) {
+void Canvas::TreeChanged(const Transform* changed, WidgetTrees::Change change) {
+    if (change == WidgetTrees::Change::Order) {
+        ++canvasPlaces;
+        return;
+    }
     if (!changed) {
         ++everyTreeChanges;
         return;
     }
+    if (change == WidgetTrees::Change::Place)
+        ++canvasPlaces;
     for (const Transform* t = changed; t; t = t->Parent())
         for (Component* c : t->Owner().Components())
             if (auto* canvas = ComponentAs<Canvas>(c))
@@ -508,7 +518,7 @@ std::vector<Canvas*> refreshing;
 struct KeptRoots {
     std::vector<Canvas*> canvases;
     const World* world = nullptr;
-    std::uint64_t hierarchy = 0, actives = 0, changes = 0;
+    std::uint64_t changes = 0; // the sum of the counts it is worked out from
     bool kept = false;
     struct Keyed {
         Canvas* canvas;
@@ -530,8 +540,10 @@ const std::vector<KeptRoots::Keyed>* Ordered() {
     if (!World::Exists())
         return nullptr;
     KeptRoots& k = keptRoots;
-    if (!k.kept || k.world != &World::Current() || k.hierarchy != Transform::HierarchyChangeCount() ||
-        k.actives != SceneObject::ActiveSelfChangeCount() || k.changes != canvasChanges) {
+    // Canvases switched on or off, with their objects or alone, are counted among the canvases' changes; objects
+    // moved where no canvas may lie below them change neither which canvases are roots nor their order.
+    const std::uint64_t changes = canvasChanges + canvasPlaces + everyTreeChanges;
+    if (!k.kept || k.world != &World::Current() || k.changes != changes) {
         k.canvases.clear();
         for (Canvas* c : LiveCanvases().Items())
             if (IsLiveRoot(*c))
@@ -542,9 +554,7 @@ const std::vector<KeptRoots::Keyed>* Ordered() {
                 std::swap(k.canvases[j], k.canvases[j - 1]);
         k.kept = true;
         k.world = &World::Current();
-        k.hierarchy = Transform::HierarchyChangeCount();
-        k.actives = SceneObject::ActiveSelfChangeCount();
-        k.changes = canvasChanges;
+        k.changes = changes;
         k.sorted = false;
     }
     // Modes and orders are plain fields, read afresh at every call: the order stands while each reads as it was.

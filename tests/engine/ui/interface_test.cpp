@@ -516,6 +516,10 @@ TEST_F(Interface, RootCanvasesComeInTouchOrderAndFollowEnablingNestingAndDestruc
 
     low.Owner().GetTransform().SetSiblingIndex(1 << 30); // now after Tied's holder
     EXPECT_EQ(names(), "Hud World Tied Low Later");
+    holder.GetTransform().SetAsLastSibling(); // a plain object, with a canvas below it
+    EXPECT_EQ(names(), "Hud World Low Tied Later");
+    holder.GetTransform().SetSiblingIndex(1);
+    EXPECT_EQ(names(), "Hud World Tied Low Later");
     inner.GetTransform().SetParent(nullptr, true);
     EXPECT_EQ(names(), "Inner Hud World Tied Low Later") << "taken out, it is a root of its own";
     placed.GetTransform().SetParent(&low.GetTransform(), true);
