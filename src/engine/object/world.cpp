@@ -527,11 +527,11 @@ void World::DestroyComponent(Component& c) {
     }
     c.destroyed_ = true;
     NoteComponentChange();
-    if (c.owner_)
+    if (c.owner_) {
         if (WidgetTrees::UnderWidget(c.owner_->transform_, [](const Transform& x) { return x.widget_; }))
             WidgetTrees::Tell(c.owner_->transform_, WidgetTrees::Change::Components);
-    if (c.owner_)
         c.owner_->EraseComponent(&c);
+    }
     graveyard_.push_back(&c);
 }
 

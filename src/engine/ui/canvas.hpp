@@ -170,7 +170,7 @@ private:
     };
     Placed placed_;
     Still StillNow() const;
-    // Brings the glance up to the world's number: TakesTouches' answer is found again and the box left out.
+    // Brings the glance up to the canvas's number: TakesTouches' answer is found again and the box left out.
     void Glance(std::uint64_t number);
     // Whether the glance's box holds at the canvas's number.
     bool BoxStands(std::uint64_t number) const;
