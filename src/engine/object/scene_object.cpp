@@ -7,6 +7,7 @@
 
 #include "engine/log/log.hpp"
 #include "engine/object/component_changes.hpp"
+#include "engine/object/widget_trees.hpp"
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/reflect/walk.hpp"
@@ -143,6 +144,8 @@ void SceneObject::SetActive(bool active) {
         return;
     activeSelf_ = active;
     ++activeSelfChanges_;
+    if (WidgetTrees::UnderWidget(transform_, [](const Transform& x) { return x.widget_; }))
+        WidgetTrees::Tell(transform_, WidgetTrees::Change::Active);
     const Transform* p = transform_->Parent();
     UpdateActive(p ? p->Owner().activeInHierarchy_ : true);
 }
@@ -286,6 +289,8 @@ void SceneObject::Attach(Component* c, const TypeInfo&) {
     c->transform_ = transform_;
     PushComponent(c);
     ++componentChanges;
+    if (WidgetTrees::UnderWidget(transform_, [](const Transform& x) { return x.widget_; }))
+        WidgetTrees::Tell(transform_, WidgetTrees::Change::Components);
     if (!activeInHierarchy_)
         return;
     auto* b = ComponentAs<Behaviour>(c);
@@ -468,6 +473,8 @@ SceneObject* SceneObject::Instantiate(const SceneObject& original, Transform* pa
     } else if (scene) {
         scene->roots_.push_back(root);
     }
+    if (WidgetTrees::UnderWidget(root->transform_, [](const Transform& x) { return x.widget_; }))
+        WidgetTrees::Tell(root->transform_, WidgetTrees::Change::Place);
     root->UpdateActive(!parent || parent->Owner().activeInHierarchy_);
     return root;
 }

@@ -5,9 +5,23 @@
 
 #include "engine/math/scalar.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/object/widget_trees.hpp"
 #include "engine/object/world.hpp"
 
 namespace Mirrowen::Engine {
+
+namespace {
+WidgetTrees::Listener widgetTreeListener = nullptr;
+} // namespace
+
+void WidgetTrees::Listen(Listener listener) {
+    widgetTreeListener = listener;
+}
+
+void WidgetTrees::Tell(const Transform* changed, Change change) {
+    if (widgetTreeListener)
+        widgetTreeListener(changed, change);
+}
 
 namespace {
 float SafeInverse(float s) {
@@ -279,6 +293,10 @@ void Transform::SetSiblingIndex(int index) {
         list.erase(it);
         list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), item);
         ++hierarchyChanges_;
+        if (WidgetTrees::UnderWidget(this, [](const Transform& x) { return x.widget_; }))
+            WidgetTrees::Tell(this, WidgetTrees::Change::Place);
+        else if (!children_.empty())
+            WidgetTrees::Tell(nullptr, WidgetTrees::Change::Order);
     };
     if (parent_)
         move(parent_->children_, this);
@@ -289,6 +307,8 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::Detach() {
     ++hierarchyChanges_;
+    if (WidgetTrees::UnderWidget(this, [](const Transform& x) { return x.widget_; }))
+        WidgetTrees::Tell(this, WidgetTrees::Change::Place);
     if (parent_) {
         std::erase(parent_->children_, this);
         parent_ = nullptr;
@@ -338,6 +358,11 @@ bool Transform::SetParent(Transform* parent, bool keepWorldPose) {
     dirty_ = false;
     Touch();
     ++hierarchyChanges_;
+    // The tree it leaves was told by Detach. Objects below it may hold a canvas, which may now lie under another.
+    if (WidgetTrees::UnderWidget(this, [](const Transform& x) { return x.widget_; }))
+        WidgetTrees::Tell(this, WidgetTrees::Change::Place);
+    if (!children_.empty())
+        WidgetTrees::Tell(nullptr, WidgetTrees::Change::Place);
     // Objects below the new parent take part in its hierarchy's activity.
     const bool parentActive = !parent || parent->Owner().ActiveInHierarchy();
     if (self.scene_ && wasActive != (parentActive && self.activeSelf_))

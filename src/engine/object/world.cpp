@@ -11,6 +11,7 @@
 #include "engine/object/object_table.hpp"
 #include "engine/object/plain_calls.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/object/widget_trees.hpp"
 #include "engine/reflect/type_info.hpp"
 #include "engine/time/main_thread.hpp"
 
@@ -147,7 +148,8 @@ void World::MoveToScene(SceneObject& root, Scene& scene) {
     };
     place(place, &root);
     scene.roots_.push_back(&root);
-    ++Transform::hierarchyChanges_; // its place among the roots
+    ++Transform::hierarchyChanges_;                         // its place among the roots
+    WidgetTrees::Tell(nullptr, WidgetTrees::Change::Place); // the canvases' order among the scenes may change
 }
 
 int World::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
@@ -525,8 +527,11 @@ void World::DestroyComponent(Component& c) {
     }
     c.destroyed_ = true;
     NoteComponentChange();
-    if (c.owner_)
+    if (c.owner_) {
+        if (WidgetTrees::UnderWidget(c.owner_->transform_, [](const Transform& x) { return x.widget_; }))
+            WidgetTrees::Tell(c.owner_->transform_, WidgetTrees::Change::Components);
         c.owner_->EraseComponent(&c);
+    }
     graveyard_.push_back(&c);
 }
 

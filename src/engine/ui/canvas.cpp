@@ -83,9 +83,16 @@ bool Same(Vec3 a, Vec3 b) {
 
 constexpr std::size_t TakersAhead = 6;
 
-// Grows whenever a canvas is made, destroyed or freed, or joins or leaves the enabled ones: with the hierarchy's and
-// the active flags' counts, what the list of root canvases is worked out from.
+// Grows whenever a canvas is made, destroyed or freed, or joins or leaves the enabled ones (alone or with its objects):
+// with the count of objects moved where a canvas may lie at or below them, what the list of root canvases is worked
+// out from.
 std::uint64_t canvasChanges = 0;
+// Changes told by the object layer that may concern any canvas: every canvas's count of changes below it is read with
+// this one added.
+std::uint64_t everyTreeChanges = 0;
+// Objects moved in the hierarchy where a canvas may lie at or below them, as the object layer tells them: with the
+// count above and the canvases', what the list of root canvases and their order are worked out from.
+std::uint64_t canvasPlaces = 0;
 } // namespace
 
 Vec3 Canvas::ScreenToWorld(Vec2 s) const {
@@ -105,11 +112,35 @@ bool Canvas::IsRoot() {
     return rooted_.root;
 }
 
+std::uint64_t Canvas::TreeCount() const {
+    return tree_ + everyTreeChanges;
+}
+
+void Canvas::TreeChanged(const Transform* changed, WidgetTrees::Change change) {
+    if (change == WidgetTrees::Change::Order) {
+        ++canvasPlaces;
+        return;
+    }
+    if (!changed) {
+        ++everyTreeChanges;
+        return;
+    }
+    if (change == WidgetTrees::Change::Place)
+        ++canvasPlaces;
+    for (const Transform* t = changed; t; t = t->Parent())
+        for (Component* c : t->Owner().Components())
+            if (auto* canvas = ComponentAs<Canvas>(c))
+                ++canvas->tree_;
+}
+
+const bool Canvas::listening_ = (WidgetTrees::Listen(&Canvas::TreeChanged), true);
+
 namespace {
 // Every count a canvas's refresh or glance is worked out from only grows, so that a sum of them stands exactly while
-// each of them does.
+// each of them does. The hierarchy's, the components' and the active flags' counts are the whole world's: what of
+// them a canvas reads is told by its own count instead.
 std::uint64_t Sum(const RectTransform::Counts& c) {
-    return c.shapes + c.hierarchy + c.moves + c.writes + c.components + c.actives + c.made;
+    return c.shapes + c.moves + c.writes + c.made;
 }
 
 // What every canvas's refresh is worked out from in the world, as last looked at, and the number that tells it: it
@@ -135,15 +166,15 @@ std::uint64_t StillWorldNow() {
     return w.number;
 }
 
-// The number the canvases' glances are noted at, the sum of what they are worked out from: the counts of widget
-// changes and widget poses, and of graphics, canvases and switches made, freed or switched. Objects switched on or off
-// are left to BoxStands. It is never 0, which a glance never noted holds.
-std::uint64_t GlanceWorldNow() {
-    const RectTransform::Counts counts = RectTransform::CountsNow();
-    return Sum(counts) - counts.actives + Transform::WidgetPoseCount() + Graphic::MadeOrFreedCount() + canvasChanges +
-           CanvasHitTester::MadeOrFreedCount() + CanvasHitTester::SwitchCount();
-}
 } // namespace
+
+// The number a canvas's glance is noted at, the sum of what it is worked out from: the counts of widget changes and
+// widget poses, of graphics, canvases and switches made, freed or switched, and of changes at or below the canvas. It
+// is never 0, which a glance never noted holds.
+std::uint64_t Canvas::GlanceNow() const {
+    return Sum(RectTransform::CountsNow()) + Transform::WidgetPoseCount() + Graphic::MadeOrFreedCount() +
+           canvasChanges + CanvasHitTester::MadeOrFreedCount() + CanvasHitTester::SwitchCount() + TreeCount();
+}
 
 void Canvas::Glance(std::uint64_t number) {
     if (glanceAt_ == number)
@@ -157,15 +188,8 @@ void Canvas::Glance(std::uint64_t number) {
     glanceAt_ = number;
 }
 
-bool Canvas::BoxStands(std::uint64_t number) {
-    if (glanceAt_ != number || !glanceBoxed_)
-        return false;
-    if (glanceActives_ == SceneObject::ActiveSelfChangeCount())
-        return true;
-    if (!TakersStand())
-        return false;
-    glanceActives_ = SceneObject::ActiveSelfChangeCount();
-    return true;
+bool Canvas::BoxStands(std::uint64_t number) const {
+    return glanceAt_ == number && glanceBoxed_;
 }
 
 bool Canvas::TakersStand() {
@@ -192,7 +216,13 @@ Vec3 Canvas::GlancePoint(Vec2 s) const {
 }
 
 Canvas::Still Canvas::StillNow() const {
-    return {StillWorldNow(),    mode, scaling, screenMatch, scaleFactor, matchWidthOrHeight, planeDistance,
+    return {StillWorldNow() + TreeCount(),
+            mode,
+            scaling,
+            screenMatch,
+            scaleFactor,
+            matchWidthOrHeight,
+            planeDistance,
             referenceResolution};
 }
 
@@ -208,6 +238,7 @@ void Canvas::Refresh() {
     if (stillKept_ && Unchanged(still_, before))
         return;
     stillKept_ = false;
+    ++passes_;
     RefreshNow();
     // Nothing counted changed while it ran, so that it found everything as it would leave it.
     GetTransform().LocalToWorld();
@@ -281,7 +312,7 @@ Graphic* Canvas::TopTakerAt(Vec2 screen) {
     };
     // Outside the box of them all, the point is in no widget's box, and every test below would pass it by (also one
     // started from a handler of the test that holds the list: the box stands, so the widgets do).
-    if (BoxStands(GlanceWorldNow()) && !RectTransform::BoxMayContain(glanceBox_, GlancePoint(screen)))
+    if (BoxStands(GlanceNow()) && !RectTransform::BoxMayContain(glanceBox_, GlancePoint(screen)))
         return nullptr;
     if (takers_.busy) // a test started from a handler of the test that holds the list
         return walked();
@@ -368,21 +399,20 @@ Graphic* Canvas::TopTakerAt(Vec2 screen) {
     // canvas below another is placed by its root, which the glance does not follow.
     if (boxing && fresh() && RectTransform::CountsNow() == counts && Transform::WidgetPoseCount() == poses &&
         IsRoot()) {
-        Glance(GlanceWorldNow());
+        Glance(GlanceNow());
         glanceBoxed_ = true;
         glanceBox_ = all;
-        glanceActives_ = SceneObject::ActiveSelfChangeCount();
     }
     return top;
 }
 
 bool Canvas::TakesTouches() {
-    Glance(GlanceWorldNow());
+    Glance(GlanceNow());
     return glanceTakes_;
 }
 
 Graphic* Canvas::TakerAt(Vec2 screen) {
-    const std::uint64_t number = GlanceWorldNow();
+    const std::uint64_t number = GlanceNow();
     Glance(number);
     if (!glanceTakes_ || (BoxStands(number) && !RectTransform::BoxMayContain(glanceBox_, GlancePoint(screen))))
         return nullptr;
@@ -488,7 +518,7 @@ std::vector<Canvas*> refreshing;
 struct KeptRoots {
     std::vector<Canvas*> canvases;
     const World* world = nullptr;
-    std::uint64_t hierarchy = 0, actives = 0, changes = 0;
+    std::uint64_t changes = 0; // the sum of the counts it is worked out from
     bool kept = false;
     struct Keyed {
         Canvas* canvas;
@@ -510,8 +540,10 @@ const std::vector<KeptRoots::Keyed>* Ordered() {
     if (!World::Exists())
         return nullptr;
     KeptRoots& k = keptRoots;
-    if (!k.kept || k.world != &World::Current() || k.hierarchy != Transform::HierarchyChangeCount() ||
-        k.actives != SceneObject::ActiveSelfChangeCount() || k.changes != canvasChanges) {
+    // Canvases switched on or off, with their objects or alone, are counted among the canvases' changes; objects
+    // moved where no canvas may lie below them change neither which canvases are roots nor their order.
+    const std::uint64_t changes = canvasChanges + canvasPlaces + everyTreeChanges;
+    if (!k.kept || k.world != &World::Current() || k.changes != changes) {
         k.canvases.clear();
         for (Canvas* c : LiveCanvases().Items())
             if (IsLiveRoot(*c))
@@ -522,9 +554,7 @@ const std::vector<KeptRoots::Keyed>* Ordered() {
                 std::swap(k.canvases[j], k.canvases[j - 1]);
         k.kept = true;
         k.world = &World::Current();
-        k.hierarchy = Transform::HierarchyChangeCount();
-        k.actives = SceneObject::ActiveSelfChangeCount();
-        k.changes = canvasChanges;
+        k.changes = changes;
         k.sorted = false;
     }
     // Modes and orders are plain fields, read afresh at every call: the order stands while each reads as it was.

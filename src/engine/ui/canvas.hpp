@@ -14,6 +14,7 @@
 #include "engine/math/vec.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/live_list.hpp"
+#include "engine/object/widget_trees.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace Mirrowen::Engine {
@@ -42,9 +43,9 @@ class Canvas final : public Behaviour, public LiveListed<Canvas> {
     // starts: the glance and the settings, which a touch reads, and then what its last refresh was worked out from. The
     // glance is the box in the world that holds every graphic's widget's box of a root canvas, found by a test that
     // looked at all of them and changed nothing, so that a point outside it is in none of them, and whether the canvas
-    // takes touches. Both stand while the number they were noted at is the world's (canvas.cpp), which grows when any
-    // of what they are worked out from changes: the widgets' counts (objects switched on or off aside, which
-    // BoxStands looks at) and poses, the graphics, canvases and switches made, freed or switched.
+    // takes touches. Both stand while the number they were noted at is the canvas's (canvas.cpp), which grows when any
+    // of what they are worked out from changes: the widgets' counts and poses, the graphics, canvases and switches
+    // made, freed or switched, and the objects at or below it changed or switched on or off.
     alignas(64) std::uint64_t glanceAt_ = 0;
     RectTransform::WorldBox glanceBox_{};
 
@@ -62,14 +63,18 @@ private:
     bool glanceTakes_ = false, glanceBoxed_ = false;
     bool stillKept_ = false;                    // still_, below, holds
     CanvasMode seenMode_ = CanvasMode::Overlay; // as ModeChanges last looked
-    // The count of objects switched on or off when the list of graphics was last found to stand for the glance's box.
-    std::uint64_t glanceActives_ = 0;
+    // Grows whenever an object at or below it changes place or components or is switched on or off, as the object
+    // layer tells it; a change that may concern any canvas is counted once for all of them (canvas.cpp), and this is
+    // read with that count added.
+    std::uint64_t tree_ = 0;
     // What the last refresh was worked out from, when it changed nothing, not even through a handler: while all of it
     // stands, a refresh would change nothing again, and the canvas's widget, transform and parent are left unread.
     // The transform's pose was read when it was noted, so that any change to it or above it is counted. What it was
     // worked out from in the world (the counts of widget changes, widget poses, layouts and canvases, and the screen)
     // is the same for every canvas, and is told by one number that grows whenever any of it is found changed; the
-    // canvas's own settings are kept here, on the line after the fields they copy.
+    // canvas's own settings are kept here, on the line after the fields they copy. What changed among the objects at
+    // or below the canvas is told by its own count, added to the number, so that a change under one canvas leaves the
+    // others still.
     struct Still {
         std::uint64_t world = 0;
         CanvasMode mode = CanvasMode::Overlay;
@@ -79,6 +84,7 @@ private:
         Vec2 referenceResolution;
     };
     Still still_;
+    std::uint64_t passes_ = 0;
 
 public:
     static void SetScreen(const ScreenView& view);
@@ -90,6 +96,9 @@ public:
     Vec3 ScreenToWorld(Vec2 screen) const;
     // Places the canvas on the screen and lays out its widgets.
     void Refresh();
+    // How many of its refreshes have placed it and walked its widgets, rather than finding them as the last one left
+    // them.
+    std::uint64_t Passes() const { return passes_; }
     // The graphic drawn on top of those below the canvas that take a touch at the screen point: the last one in
     // hierarchy order. Null when none does.
     Graphic* TopTakerAt(Vec2 screen);
@@ -161,17 +170,23 @@ private:
     };
     Placed placed_;
     Still StillNow() const;
-    // Brings the glance up to the world's number: TakesTouches' answer is found again and the box left out.
+    // Brings the glance up to the canvas's number: TakesTouches' answer is found again and the box left out.
     void Glance(std::uint64_t number);
-    // Whether the glance's box holds at the world's number: objects switched on or off since leave it as it was while
-    // the list of graphics stands, since each widget's box is worked out from its layout and pose alone.
-    bool BoxStands(std::uint64_t number);
+    // Whether the glance's box holds at the canvas's number.
+    bool BoxStands(std::uint64_t number) const;
+    // The number the glance is noted at.
+    std::uint64_t GlanceNow() const;
     // Whether the kept list of graphics is the one a walk would find now.
     bool TakersStand();
     // Where a screen point lies in the world, x and y, for a root canvas: what BoxMayContain reads of it.
     Vec3 GlancePoint(Vec2 screen) const;
     static bool Unchanged(const Still& a, const Still& b);
     void RefreshNow();
+    // Its count of changes at or below it, with the one for every canvas added.
+    std::uint64_t TreeCount() const;
+    // The object layer's listener: every canvas at or above the changed object has its count grow, or all of them.
+    static void TreeChanged(const Transform* changed, WidgetTrees::Change change);
+    static const bool listening_;
     Rooted rooted_;
     Takers takers_;
 };

@@ -212,7 +212,9 @@ void RectTransform::SyncTree(Tree& kept) {
 }
 
 void RectTransform::Apply() {
-    ++layouts_;
+    // A layout that finds everything as the last one left it (its settings, its parent's rectangle, its place and size)
+    // changes nothing, and is not counted.
+    bool changed = !synced_ || !(Current() == applied_);
     if (!synced_ || !(pivot_ == applied_.pivot))
         ++shapeChanges_; // the children's anchors are placed in this rectangle
     synced_ = true;
@@ -220,6 +222,8 @@ void RectTransform::Apply() {
     t.MarkWidget();
     // The parent's rectangle, read once: reading it syncs the parent, and so on up.
     const Ref<RectTransform> p = ParentRect();
+    const RefBase& parentRect = p;
+    changed = changed || !(parentRect == parentRect_);
     parentRect_ = p;
     parentRectAt_ = p.Get();
     parentRectMade_ = madeOrFreed_;
@@ -227,12 +231,17 @@ void RectTransform::Apply() {
     const Vec2 parentSize(r.width, r.height);
     const Vec2 reference = p ? r.Min() + Scale(Lerp2(anchorMin_, anchorMax_, pivot_), parentSize) : Vec2();
     const Vec3 local(reference + anchoredPosition_, t.LocalPosition().z);
-    if (!(t.LocalPosition() == local))
+    if (!(t.LocalPosition() == local)) {
         t.SetLocalPosition(local);
+        changed = true;
+    }
+    changed = changed || !(written_ == t.LocalPosition());
     written_ = t.LocalPosition();
     seenMoves_ = Transform::WidgetMoveCount();
     applied_ = Current();
     const Vec2 size = Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+    if (changed || !(size == size_))
+        ++layouts_;
     if (!(size == size_)) {
         size_ = size;
         ++shapeChanges_;

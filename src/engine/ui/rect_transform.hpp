@@ -107,8 +107,8 @@ public:
     static std::uint64_t MadeOrFreedCount() { return madeOrFreed_; }
     // The counts a kept pass is skipped by, as they stand now.
     static Counts CountsNow();
-    // Grows whenever a widget is laid out, by a setter or by a pass that found it changed: a setting set to a value
-    // that moves nothing is seen here.
+    // Grows whenever a widget is laid out, by a setter or by a pass, and the layout changes something: its settings
+    // since the last one, the widget above it, its place or its size. A setting set to the value it holds is not.
     static std::uint64_t LayoutCount() { return layouts_; }
 
     Event<> SizeChanged;

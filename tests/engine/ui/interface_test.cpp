@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/object/world.hpp"
@@ -515,6 +516,10 @@ TEST_F(Interface, RootCanvasesComeInTouchOrderAndFollowEnablingNestingAndDestruc
 
     low.Owner().GetTransform().SetSiblingIndex(1 << 30); // now after Tied's holder
     EXPECT_EQ(names(), "Hud World Tied Low Later");
+    holder.GetTransform().SetAsLastSibling(); // a plain object, with a canvas below it
+    EXPECT_EQ(names(), "Hud World Low Tied Later");
+    holder.GetTransform().SetSiblingIndex(1);
+    EXPECT_EQ(names(), "Hud World Tied Low Later");
     inner.GetTransform().SetParent(nullptr, true);
     EXPECT_EQ(names(), "Inner Hud World Tied Low Later") << "taken out, it is a root of its own";
     placed.GetTransform().SetParent(&low.GetTransform(), true);
@@ -806,6 +811,117 @@ TEST_F(Interface, OfTwoCanvasesTheTopOneThatTakesTouchesTakesItAfterEachChange) 
             EXPECT_EQ(hit->Name(), c.hit);
         }
         events.Hit(centre + Vec2{300, 0}); // beside the card
+    }
+}
+
+// Each canvas refreshes after a change at or below it, and one that nothing under it touched is passed by: changes
+// to objects elsewhere, even many of them each frame, leave every canvas as it stands. Changes to widgets' layouts and
+// poses, and canvases enabled or disabled, may refresh every canvas.
+TEST_F(Interface, ACanvasRefreshesAfterAChangeUnderItAndOnlyThen) {
+    Canvas& left = MakeCanvas({800, 600});
+    Canvas& right = MakeCanvas({800, 600});
+    left.Owner().SetName("Left");
+    right.Owner().SetName("Right");
+    auto& panel = Widget("Panel", left.Owner(), {0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {}, {}, false);
+    auto& spot = Widget("Spot", panel.Owner(), {1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {}, {100, 100}); // on its right edge
+    auto& plain = Make("Plain", &panel.Owner()); // no widget on it: a graphic below it still takes touches
+    auto& dot = Widget("Dot", plain, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}, {40, 40}, false);
+    auto& box = Widget("Box", right.Owner(), {0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}, false);
+    auto& column = box.Owner().Add<ColumnLayout>();
+    auto& cell = Widget("Cell", box.Owner(), {0, 1}, {0, 1}, {0, 1}, {}, {50, 50});
+    auto& elsewhere = Make("Elsewhere");
+    auto& aside = Make("Aside", &elsewhere);
+    const Vec2 atSpot{400, 300}, atDot{200, 500};
+    enum Refreshes { Stays, Refreshed, Either };
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        Refreshes left, right;
+        const char* atSpot;
+        const char* atDot;
+        std::optional<Vec2> spotAt = Vec2{400, 300}; // where its transform stands, as drawing reads it
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, Stays, Stays, "Spot", nullptr},
+        {"an object elsewhere switched off and on",
+         [&] {
+             aside.SetActive(false);
+             aside.SetActive(true);
+         },
+         Stays, Stays, "Spot", nullptr},
+        {"an object elsewhere given a component and moved",
+         [&] {
+             aside.Add<PointerLog>();
+             aside.GetTransform().SetParent(nullptr);
+             aside.GetTransform().SetParent(&elsewhere.GetTransform());
+         },
+         Stays, Stays, "Spot", nullptr},
+        {"a picture added below a plain object under the left", [&] { dot.Owner().Add<Image>(); }, Refreshed, Stays,
+         "Spot", "Dot"},
+        {"the plain object switched off", [&] { plain.SetActive(false); }, Refreshed, Stays, "Spot", nullptr},
+        {"and on", [&] { plain.SetActive(true); }, Refreshed, Stays, "Spot", "Dot"},
+        {"the spot put after the plain object among its siblings", [&] { spot.GetTransform().SetAsLastSibling(); },
+         Refreshed, Stays, "Spot", "Dot"},
+        {"the spot hidden, then its panel narrowed",
+         [&] {
+             spot.Owner().SetActive(false);
+             Canvas::RefreshAll();
+             panel.SetAnchors({0, 0}, {0.25f, 1});
+         },
+         Either, Either, nullptr, nullptr, std::nullopt},
+        {"the spot shown: placed in the panel as it is now", [&] { spot.Owner().SetActive(true); }, Refreshed, Stays,
+         nullptr, nullptr, Vec2{200, 300}},
+        {"the panel widened again",
+         [&] {
+             panel.SetAnchors({0, 0}, {0.5f, 1});
+         },
+         Refreshed, Either, "Spot", "Dot"},
+        {"the spot's picture removed", [&] { World::Current().DestroyImmediate(*spot.Owner().Get<Image>()); },
+         Refreshed, Stays, nullptr, "Dot"},
+        {"the dot moved to the right canvas, keeping its place",
+         [&] { dot.GetTransform().SetParent(&box.GetTransform()); }, Refreshed, Refreshed, nullptr, "Dot"},
+        {"the dot destroyed", [&] { World::Current().DestroyImmediate(dot.Owner()); }, Stays, Refreshed, nullptr,
+         nullptr},
+        {"the right's column reflowed",
+         [&] {
+             cell.SetSizeDelta({60, 60});
+             column.Reflow();
+         },
+         Either, Refreshed, nullptr, nullptr},
+        {"the right disabled", [&] { right.SetEnabled(false); }, Either, Stays, nullptr, nullptr},
+        {"the left moved under the right, which is enabled again",
+         [&] {
+             left.GetTransform().SetParent(&right.GetTransform());
+             right.SetEnabled(true);
+         },
+         Refreshed, Refreshed, nullptr, nullptr},
+    };
+    // What a frame does: the root canvases first, then every canvas in the late pass.
+    const auto frame = [&] {
+        Canvas::RefreshAll();
+        for (Canvas* c : {&left, &right})
+            if (c->IsActiveAndEnabled())
+                c->Refresh();
+    };
+    frame();
+    frame(); // finds everything as the first left it
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const std::uint64_t passes[2] = {left.Passes(), right.Passes()};
+        c.make();
+        frame();
+        const Refreshes expected[2] = {c.left, c.right};
+        const std::uint64_t now[2] = {left.Passes(), right.Passes()};
+        for (int i = 0; i < 2; ++i)
+            if (expected[i] != Either) {
+                EXPECT_EQ(now[i] > passes[i], expected[i] == Refreshed) << (i ? "right" : "left");
+            }
+        const Ref<SceneObject> hitSpot = events.Hit(atSpot), hitDot = events.Hit(atDot);
+        EXPECT_EQ(hitSpot ? hitSpot->Name() : "", c.atSpot ? c.atSpot : "");
+        EXPECT_EQ(hitDot ? hitDot->Name() : "", c.atDot ? c.atDot : "");
+        if (c.spotAt) {
+            EXPECT_TRUE(Near(XY(spot.GetTransform().Position()), *c.spotAt));
+        }
     }
 }
 
