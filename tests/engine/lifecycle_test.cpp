@@ -681,6 +681,106 @@ TEST_F(Events, DestroyedListenersAreDroppedEvenIfTheyDestroyTheSender) {
     EXPECT_EQ(ev.Count(), 1u);
 }
 
+// Raises an event from its destroy hook, when the behaviours of its object ahead of it have departed and those after
+// it have not.
+struct Farewell : Behaviour {
+    Event<int>* event = nullptr;
+    void WhenDestroyed() override { event->Raise(7); }
+};
+MW_COMPONENT(Farewell, Behaviour);
+
+// A raise reads a listener's liveness again only once something somewhere has departed since it last found the
+// listener live. Each change comes after raises that found every listener live, and what comes after it must see it:
+// b is heard exactly as often as its object and component allow, wherever the departure comes from.
+TEST_F(Events, AListenerFoundLiveIsLookedAtAgainAfterEveryDeparture) {
+    using Change = std::function<void(Behaviour&, Event<int>&)>;
+    struct Case {
+        const char* what;
+        Change before;     // between the raises
+        Change during;     // in the handler ahead of b's in the second raise
+        int farewell = 0;  // a Farewell on b's object ahead of b (-1) or after it (1)
+        int heard = 1;     // b's calls by e from the change on
+        bool stays = true; // b still listens to the event it did not leave
+    };
+    Change destroyObject = [](Behaviour& b, Event<int>&) { World::Current().DestroyImmediate(b.Owner()); };
+    Change destroyComponent = [](Behaviour& b, Event<int>&) { World::Current().DestroyImmediate(b); };
+    const std::vector<Case> cases = {
+        {"nothing", nullptr, nullptr},
+        {"another object destroyed", [&](Behaviour&, Event<int>&) { World::Current().DestroyImmediate(Make("X")); },
+         nullptr},
+        {"another object destroyed and freed",
+         [&](Behaviour&, Event<int>&) {
+             World::Current().Destroy(Make("X"));
+             Frames(3);
+         },
+         nullptr},
+        {"its component disabled", [](Behaviour& b, Event<int>&) { b.SetEnabled(false); }, nullptr},
+        {"its object deactivated and active again",
+         [](Behaviour& b, Event<int>&) {
+             b.Owner().SetActive(false);
+             b.Owner().SetActive(true);
+         },
+         nullptr},
+        {"its object destroyed", destroyObject, nullptr, 0, 0, false},
+        {"its component destroyed alone", destroyComponent, nullptr, 0, 0, false},
+        {"its object destroyed at the frame's end",
+         [&](Behaviour& b, Event<int>&) {
+             World::Current().Destroy(b.Owner());
+             Frames(1);
+         },
+         nullptr, 0, 0, false},
+        {"its object destroyed by the handler ahead of it", nullptr, destroyObject, 0, 0, false},
+        {"its component destroyed by the handler ahead of it", nullptr, destroyComponent, 0, 0, false},
+        {"taken off by the handler ahead of it", nullptr, [](Behaviour& b, Event<int>& e) { e.RemoveAllOf(&b); }, 0, 0,
+         true},
+        {"its object raising the event from a destroy hook ahead of b's", destroyObject, nullptr, -1, 1, false},
+        {"its object raising the event from a destroy hook after b's", destroyObject, nullptr, 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Event<int> e, only;
+        SceneObject& bo = Make("B");
+        const Ref<SceneObject> kept(&bo);
+        if (c.farewell < 0)
+            bo.Add<Farewell>().event = &e;
+        auto& b = bo.Add<Idle>();
+        if (c.farewell > 0)
+            bo.Add<Farewell>().event = &e;
+        auto& a = Make("A").Add<Idle>();
+        auto& z = Make("Z").Add<Idle>();
+        int heard = 0, heardAlone = 0, after = 0;
+        bool second = false;
+        e.Add(&a, [&](int) {
+            if (second && c.during)
+                c.during(b, e);
+        });
+        e.Add(&b, [&](int) { ++heard; });
+        e.Add(&z, [&](int) { ++after; });
+        only.Add(&b, [&](int) { ++heardAlone; });
+        e.Raise(1);
+        only.Raise(1);
+        ASSERT_EQ(heard + heardAlone, 2);
+        heard = heardAlone = after = 0;
+        if (c.before)
+            c.before(b, e);
+        second = true;
+        e.Raise(2);
+        only.Raise(2);
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(heardAlone, c.stays ? 1 : 0);
+        EXPECT_GE(after, 1);
+        // b is still on e when it stays and was not taken off.
+        EXPECT_EQ(e.Count(), c.stays && c.heard > 0 ? 3u : 2u);
+        EXPECT_EQ(only.HasHandlers(), c.stays);
+        EXPECT_EQ(only.Count(), c.stays ? 1u : 0u);
+        World::Current().DestroyImmediate(a.Owner());
+        World::Current().DestroyImmediate(z.Owner());
+        if (kept)
+            World::Current().DestroyImmediate(*kept);
+        Frames(1);
+    }
+}
+
 // Routines.
 
 struct Runner : Behaviour {

@@ -42,14 +42,28 @@ void EventBase::Append(Entry e) {
     ++list_->size;
 }
 
+bool EventBase::Hears(const Entry& e) {
+    if (e.removed)
+        return false;
+    if (!e.hasOwner || e.checked == Detail::departures)
+        return true;
+    const Object* o = e.owner.Live();
+    return o && !o->IsDeparting();
+}
+
 std::size_t EventBase::Count() const {
     std::size_t n = 0;
-    for (std::size_t i = 0; i < EntryCount(); ++i) {
-        const Entry& e = EntryAt(i);
-        if (!e.removed && (!e.hasOwner || (e.owner.Live() && !e.owner.Live()->IsDeparting())))
+    for (std::size_t i = 0; i < EntryCount(); ++i)
+        if (Hears(EntryAt(i)))
             ++n;
-    }
     return n;
+}
+
+bool EventBase::HasHandlers() const {
+    for (std::size_t i = 0; i < EntryCount(); ++i)
+        if (Hears(EntryAt(i)))
+            return true;
+    return false;
 }
 
 void EventBase::RemoveAll() {
@@ -110,14 +124,13 @@ bool EventBase::RemoveLast(const void* self, AnyFn thunk) {
     return false;
 }
 
-bool EventBase::Callable(Entry& e) {
-    if (e.removed)
-        return false;
+bool EventBase::StillLive(Entry& e) {
     if (e.hasOwner && (!e.owner.Live() || e.owner.Live()->IsDeparting())) {
         e.removed = true;
         MarkDirty();
         return false;
     }
+    e.checked = Detail::departures;
     return true;
 }
 

@@ -116,7 +116,7 @@ public:
 
     // Live handlers, the scene-bound ones included.
     std::size_t Count() const;
-    bool HasHandlers() const { return Count() > 0; }
+    bool HasHandlers() const;
     // Drops every handler added by code; listeners bound in a scene stay.
     void RemoveAll();
     // Drops every handler whose subscriber is this object.
@@ -140,6 +140,8 @@ protected:
         void (*dispose)(void*) = nullptr;         // frees an owned closure
         const OperationInfo* operation = nullptr; // scene-bound listeners
         std::shared_ptr<void> constant;
+        // The departures' count when the subscriber was last found live and staying; 0 before it ever was.
+        std::uint32_t checked = 0;
         bool hasOwner = false;
         bool removed = false;
         bool bound = false;
@@ -148,8 +150,12 @@ protected:
 
     void Append(Entry e);
     bool RemoveLast(const void* self, AnyFn thunk);
-    // Whether an entry can be called now; marks entries of destroyed subscribers removed.
-    bool Callable(Entry& e);
+    // Whether an entry can be called now; marks entries of destroyed subscribers removed. The subscriber's liveness
+    // is read again only after something somewhere has departed since it was last found live.
+    bool Callable(Entry& e) { return !e.removed && (e.checked == Detail::departures || StillLive(e)); }
+    bool StillLive(Entry& e);
+    // Whether an entry would be called, without marking anything.
+    static bool Hears(const Entry& e);
     void InvokeBound(Entry& e) noexcept;
     // Only an event that has handlers is raised, so the block is there.
     void BeginRaise() { ++list_->raising; }
@@ -175,6 +181,7 @@ private:
         Entry* Entries() { return reinterpret_cast<Entry*>(this + 1); }
     };
     static_assert(sizeof(List) % alignof(Entry) == 0);
+    static_assert(sizeof(Entry) <= 64, "an entry read by a raise fits a cache line's width");
     void MarkDirty() { list_->dirty = true; }
     bool Raising() const { return list_->raising > 0; }
     List* list_ = nullptr;

@@ -29,6 +29,7 @@ ObjectTable::ObjectTable() {
 
 ObjectTable::~ObjectTable() {
     Detail::objectSlots = {};
+    Detail::NoteDeparture();
 }
 
 void ObjectTable::Publish() const {
@@ -58,6 +59,7 @@ void ObjectTable::Remove(Object* object) {
     Slot& s = slots_[object->slot_];
     s.object = nullptr;
     ++s.generation;
+    Detail::NoteDeparture();
     s.nextFree = freeHead_;
     freeHead_ = object->slot_;
     Ids().Erase(object->id_);

@@ -104,6 +104,14 @@ struct ObjectSlots {
     std::uint32_t size = 0;
 };
 inline constinit ObjectSlots objectSlots{};
+// Grows whenever an object begins to depart, is destroyed or leaves its slot (and when the table goes): while it
+// stands, every reference that found a live, staying target still does. It never reads 0, which stands for "never
+// checked".
+inline constinit std::uint32_t departures = 1;
+inline void NoteDeparture() {
+    if (++departures == 0)
+        departures = 1;
+}
 } // namespace Detail
 
 // The untyped part of Ref<T>: a slot and a generation in the object table. Its checks are inline, since nearly

@@ -507,6 +507,7 @@ void World::DestroyNow(Object& object) {
         return DestroyComponent(*c);
     }
     object.destroyed_ = true;
+    Detail::NoteDeparture();
     ++assetsDestroyed_;
     graveyard_.push_back(&object);
 }
@@ -522,10 +523,12 @@ void World::DestroyComponent(Component& c) {
         }
         Untrack(*b);
         b->departing_ = true;
+        Detail::NoteDeparture();
         if (b->created_)
             Guarded(b, "WhenDestroyed", [&] { b->WhenDestroyed(); });
     }
     c.destroyed_ = true;
+    Detail::NoteDeparture();
     NoteComponentChange();
     if (c.owner_) {
         if (WidgetTrees::UnderWidget(c.owner_->transform_, [](const Transform& x) { return x.widget_; }))
@@ -598,6 +601,7 @@ void World::DestroyTree(SceneObject& root) {
                 Untrack(*b);
                 const bool hooked = b->created_ && !b->departing_ && !b->destroyed_;
                 b->departing_ = true;
+                Detail::NoteDeparture();
                 if (hooked)
                     Guarded(b, "WhenDestroyed", [&] { b->WhenDestroyed(); });
             }
@@ -619,6 +623,7 @@ void World::DestroyTree(SceneObject& root) {
         o->destroyed_ = true;
         graveyard_.push_back(o);
     }
+    Detail::NoteDeparture();
 }
 
 void World::RunDestruction() {
