@@ -1388,13 +1388,39 @@ void CopyStanding(StandingBounds& h, const KeptBounds& k) {
     return at;
 }
 
+// Whether the renderers whose settings were written since the view was last drawn are told by the log of renderers
+// written (Renderer::SettingsLog), from the count it was read up to then to `logNow`: then each of those that the walk
+// of the kept list would find kept as a sprite on a layer the camera draws is looked at here as the walk would look at
+// it, its record kept again when it draws otherwise, and the walk reads no renderer's settings' version.
+bool SettledFromLog(LiveRenderers& live, std::uint64_t logFrom, std::uint64_t logNow, LayerMask layers) {
+    std::span<Renderer* const> written;
+    if (!Renderer::SettingsLog(logFrom, logNow, written) || written.size() > LiveRenderers::MostLogged)
+        return false;
+    for (const Renderer* r : written) {
+        if (!r)
+            continue; // freed since
+        const std::size_t at = live.PlaceOfLogged(r);
+        if (at == live.drawnSorted.size())
+            continue; // not among what the cameras draw
+        KeptBounds& k = live.drawnBounds[at];
+        if (k.of != r || !k.sprite || !layers.Has(k.layer) || k.sprite->SettingsVersion() == k.settings)
+            continue; // kept whole by the walk, passed over, or drawn as it was
+        if (at < live.drawnStanding.size())
+            live.drawnStanding[at].known = false; // its record is written
+        if (!StillDrawsAlike(k))
+            KeepWhole(k, *live.drawnSorted[at]);
+    }
+    return true;
+}
+
 // Writes over a camera's last list what changed since, renderer by renderer, while each shows as it did, in the same
 // order and in the same room; false at the first that does not, leaving the list to be built afresh. The candidates
 // are tested as the building tests them. A quad whose sprite, flips, material and place in the order stand has its
 // corners transformed again when it moved and its colour written when that changed; anything else is built again and
 // must come out the same size and in the same batch.
 bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::span<Renderer* const> masks,
-                  const Rect& view, BuildScratch& scratch) {
+                  const Rect& view, std::uint64_t logNow, BuildScratch& scratch) {
+    const std::uint64_t logFrom = v.settingsLogAt;
     if (!v.usable || !camera.orthographic || masks.size() != v.masks.size() || !(v.view == view) ||
         !(v.layers == camera.cullingMask) || v.layerChanges != SceneObject::LayerChangeCount() ||
         v.structure != DrawStructureVersion() || v.pictures != PictureChanges())
@@ -1413,9 +1439,11 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
     const std::span<KeptBounds> kept = live.drawnBounds;
     const std::span<StandingBounds> standing = live.drawnStanding;
     const LayerMask layers = camera.cullingMask;
-    // No renderer's settings were written since the view was last drawn: each sprite renderer draws as it did then,
-    // and its settings' version is the one kept of it, so that nothing of the renderer itself is read.
-    const bool settled = v.settingsAt == Renderer::SettingsChangeCount();
+    // No renderer's settings were written since the view was last drawn, or those written were looked at from the log:
+    // each sprite renderer draws as it did then, or as its record was kept again, and its settings' version is the
+    // one kept of it, so that nothing of the renderer itself is read.
+    const bool settled =
+        v.settingsAt == Renderer::SettingsChangeCount() || SettledFromLog(live, logFrom, logNow, layers);
     const ViewEdges edges(view);
     std::size_t next = 0;
     for (std::size_t at = 0; at < all.size(); ++at) {
@@ -1569,13 +1597,32 @@ bool TakeKeptView(const Camera& camera, LiveRenderers& live, KeptView& v, std::s
     return next == v.shown.size();
 }
 
+// Lets the log of renderers written go up to where every view drawn lately read it: a view drawn again after many
+// others reads every renderer's settings' version once.
+void ForgetLogRead(const LiveRenderers& live) {
+    constexpr std::uint64_t Lately = 4 * LiveRenderers::MostViews; // drawings of any view
+    std::uint64_t latest = 0;
+    for (const KeptView& v : live.views)
+        latest = std::max(latest, v.usedAt);
+    std::uint64_t least = ~std::uint64_t{0};
+    for (const KeptView& v : live.views)
+        if (v.usedAt + Lately > latest)
+            least = std::min(least, v.settingsLogAt);
+    Renderer::ForgetSettingsLogBefore(least);
+}
+
 } // namespace
 
 DrawList& BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<Renderer* const> masks) {
     KeptView& v = live.ViewOf(camera);
     const Rect view = camera.WorldRect();
+    // The log of renderers written as it stands before this drawing, read up to here: a write made while it runs
+    // is on it for the next.
+    const std::uint64_t logNow = Renderer::ReadSettingsLog();
     if ((camera.cullingMask.value & live.DrawnLayers().value) == 0) {
         // Nothing it draws is on its layers (a camera of the interface over a room): the list built would be empty.
+        v.settingsLogAt = logNow;
+        ForgetLogRead(live);
         v.list.Clear();
         v.list.world = view;
         v.shown.clear();
@@ -1589,9 +1636,11 @@ DrawList& BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<R
     // As the count stood before this drawing: a write made while it runs is seen by the next.
     const std::uint64_t settingsNow = Renderer::SettingsChangeCount();
     BuildScratch scratch = std::move(keptBuild);
-    const bool taken = TakeKeptView(camera, live, v, masks, view, scratch);
+    const bool taken = TakeKeptView(camera, live, v, masks, view, logNow, scratch);
     keptBuild = std::move(scratch);
     v.settingsAt = settingsNow;
+    v.settingsLogAt = logNow; // also when the list was not taken before the log was read
+    ForgetLogRead(live);
     ++cameraListCounts.drawn;
     if (taken) {
         ++v.writtenOver;

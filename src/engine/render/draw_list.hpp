@@ -160,6 +160,8 @@ struct KeptView {
     std::uint64_t order = 0, layerChanges = 0, structure = 0, pictures = 0;
     // The renderers' settings changes (Renderer::SettingsChangeCount) when it was last drawn; none counted yet.
     std::uint64_t settingsAt = ~std::uint64_t{0};
+    // The count of the log of renderers written (Renderer::ReadSettingsLog) when it was last drawn; none read yet.
+    std::uint64_t settingsLogAt = ~std::uint64_t{0};
     struct Group {
         const SortingGroup* group = nullptr;
         const Transform* transform = nullptr; // the group's
@@ -236,6 +238,13 @@ struct LiveRenderers {
     };
     std::vector<Flattened> overlayFlattened;
     KeptView& ViewOf(const Camera& camera);
+    // A kept list is written over from the log of renderers written since it was drawn while the log holds no more
+    // than this many of them; else every renderer's settings' version is read.
+    static constexpr std::size_t MostLogged = 32;
+    // The place in `drawnSorted` of a renderer on the log of renderers written, `drawnSorted.size()` when it is not
+    // there. What was found is kept for a few renderers at a time, by their address: a place while it holds the
+    // renderer still, and that it was not there while `drawnOrderChanges` stands.
+    std::size_t PlaceOfLogged(const Renderer* r);
     void Collect();
     // Brings the sets up to date when a renderer joined or left the live list, the draw structure changed or a canvas
     // changed its mode since, or when nothing was collected yet: a camera's handler that switches renderers on or off
@@ -244,6 +253,13 @@ struct LiveRenderers {
     void CollectIfChanged();
 
 private:
+    struct LoggedPlace {
+        const Renderer* renderer = nullptr;
+        std::uint32_t place = 0;
+        bool absent = false;
+        std::uint64_t orderAt = 0;
+    };
+    std::array<LoggedPlace, 64> loggedPlaces_{};
     void Follow(std::uint64_t changes);
     bool Leave(const Renderer* r, std::uint32_t& place);
     std::array<OrderEdit, OrderEditsKept> drawnEdits_{};

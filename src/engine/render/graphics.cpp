@@ -183,6 +183,22 @@ void LiveRenderers::Collect() {
     ForgetStanding();
 }
 
+std::size_t LiveRenderers::PlaceOfLogged(const Renderer* r) {
+    const auto address = reinterpret_cast<std::uintptr_t>(r);
+    LoggedPlace& p = loggedPlaces_[(address * 0x9E3779B97F4A7C15ull) >> 58];
+    static_assert(std::tuple_size_v<decltype(loggedPlaces_)> == 64, "six bits of the product");
+    if (p.renderer == r) {
+        if (p.absent && p.orderAt == drawnOrderChanges)
+            return drawnSorted.size();
+        if (!p.absent && p.place < drawnSorted.size() && drawnSorted[p.place] == r)
+            return p.place;
+    }
+    const auto at =
+        static_cast<std::size_t>(std::find(drawnSorted.begin(), drawnSorted.end(), r) - drawnSorted.begin());
+    p = {r, static_cast<std::uint32_t>(at), at == drawnSorted.size(), drawnOrderChanges};
+    return at;
+}
+
 LayerMask LiveRenderers::DrawnLayers() {
     if (!drawnLayersKnown_ || drawnLayersAt_ != SceneObject::LayerChangeCount()) {
         drawnLayers_ = {};

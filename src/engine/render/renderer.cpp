@@ -1,5 +1,7 @@
 #include "engine/render/renderer.hpp"
 
+#include <algorithm>
+
 #include "engine/object/scene_object.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/camera.hpp"
@@ -20,6 +22,25 @@ std::array<LiveChange, LiveChangesKept> liveLog;
 void Note(Renderer* r, bool joined) {
     liveLog[liveChanges % LiveChangesKept] = {r, joined};
     ++liveChanges;
+}
+
+// The renderers whose settings were written (Renderer::SettingsLog): `entries` holds those counted from `first` on, of
+// which those from `unread` on came after the last read. Never freed, so that a renderer freed as the process ends
+// still finds it.
+struct SettingsLogged {
+    static constexpr std::size_t Most = 4096;
+    std::vector<Renderer*> entries;
+    std::uint64_t first = 0, unread = 0;
+    std::uint64_t End() const { return first + entries.size(); }
+    // The place of a renderer's last entry, when the log still holds it there.
+    std::size_t PlaceOf(const Renderer* r, std::uint32_t logged) const {
+        const std::size_t at = static_cast<std::uint32_t>(logged - static_cast<std::uint32_t>(first));
+        return at < entries.size() && entries[at] == r ? at : entries.size();
+    }
+};
+SettingsLogged& Logged() {
+    static auto* log = new SettingsLogged;
+    return *log;
 }
 } // namespace
 
@@ -51,6 +72,53 @@ void Renderer::WhenDisabled() {
 Renderer::~Renderer() {
     Lives().Leave(*this);
     Note(this, false);
+    SettingsLogged& log = Logged();
+    if (const std::size_t at = log.PlaceOf(this, settingsLogged_); at < log.entries.size())
+        log.entries[at] = nullptr;
+}
+
+void Renderer::LogSettings() {
+    SettingsLogged& log = Logged();
+    const std::size_t at = log.PlaceOf(this, settingsLogged_);
+    if (at < log.entries.size()) {
+        if (log.first + at >= log.unread)
+            return; // on the log since it was last read
+        log.entries[at] = nullptr;
+    }
+    if (log.entries.size() == SettingsLogged::Most) {
+        // Too many written since the log was last read through: what it held is let go, and a reader from before
+        // finds its entries gone.
+        log.first = log.End();
+        log.unread = std::max(log.unread, log.first);
+        log.entries.clear();
+    }
+    if (log.entries.capacity() == 0)
+        log.entries.reserve(SettingsLogged::Most);
+    settingsLogged_ = static_cast<std::uint32_t>(log.End());
+    log.entries.push_back(this);
+}
+
+std::uint64_t Renderer::ReadSettingsLog() {
+    SettingsLogged& log = Logged();
+    log.unread = log.End();
+    return log.unread;
+}
+
+bool Renderer::SettingsLog(std::uint64_t from, std::uint64_t to, std::span<Renderer* const>& entries) {
+    const SettingsLogged& log = Logged();
+    if (from < log.first || from > to || to > log.End())
+        return false;
+    entries = std::span<Renderer* const>(log.entries).subspan(from - log.first, to - from);
+    return true;
+}
+
+void Renderer::ForgetSettingsLogBefore(std::uint64_t n) {
+    SettingsLogged& log = Logged();
+    if (n <= log.first)
+        return;
+    n = std::min(n, log.End());
+    log.entries.erase(log.entries.begin(), log.entries.begin() + static_cast<std::ptrdiff_t>(n - log.first));
+    log.first = n;
 }
 
 std::string_view Renderer::SortingLayerName() const {

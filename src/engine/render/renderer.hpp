@@ -6,7 +6,8 @@
 //
 // Settings are written through the renderer (and through the registry, whose bindings say so): each write counts in
 // SettingsVersion, as a transform counts its moves, so that the drawing tells whether a renderer is drawn as it was
-// from one number, without reading its settings.
+// from one number, without reading its settings; and each written renderer goes on a log (SettingsLog), so that a walk
+// over many renderers looks at those written alone.
 #pragma once
 
 #include <array>
@@ -107,9 +108,21 @@ public:
     void SettingsChanged() {
         ++settings_;
         ++settingsChanges_;
+        LogSettings();
     }
     // Grows whenever any renderer's SettingsVersion does: while it stands, every renderer's version is what it was.
     static std::uint64_t SettingsChangeCount() { return settingsChanges_; }
+    // The log of the renderers whose settings were written. Its entries are counted from the first ever made; a
+    // renderer written is put at its end unless it is on the log since the log was last read (ReadSettingsLog), and
+    // leaves its earlier place then, so that it is on the log once; one freed leaves a null entry. Whoever read the log
+    // up to a count finds every renderer written since among the entries from that count on, while they are kept.
+    // The count of entries so far, the log being read up to it.
+    static std::uint64_t ReadSettingsLog();
+    // The entries counted from `from` up to `to` (a count ReadSettingsLog gave); false when some are no longer kept:
+    // the log keeps a few thousand at most, and those let go.
+    static bool SettingsLog(std::uint64_t from, std::uint64_t to, std::span<Renderer* const>& entries);
+    // Lets the entries counted before `n` go: nobody reads them any longer.
+    static void ForgetSettingsLogBefore(std::uint64_t n);
     // Where the version lies, for a walk of many renderers to ask the memory for it ahead.
     const void* SettingsAddress() const { return &settings_; }
 
@@ -137,11 +150,14 @@ private:
     // made from.
     friend DrawKey DrawKeyOf(const Renderer& r);
     friend std::span<const SortingGroup* const> SortingGroupsOf(const Renderer& r);
+    void LogSettings();
     static inline std::uint64_t settingsChanges_ = 0;
     std::uint32_t settings_ = 0;
     std::int32_t sortingLayerID_ = 0;
     int sortingOrder_ = 0;
     Ref<Material> sharedMaterial_;
+    // Its last entry on the settings' log, counted as the log counts them, modulo 2^32 (the log is far shorter).
+    std::uint32_t settingsLogged_ = 0;
     std::unique_ptr<MaterialValues> overrides_;
     mutable GroupChain groupChain_;
     std::uint64_t sequence_ = 0;

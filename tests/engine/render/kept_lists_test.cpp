@@ -532,6 +532,57 @@ const Change changes[] = {
     // Writes through the registry count as the setters' do: a scene's values read into a renderer, and a clip's track.
     {"a toy's settings were read from text",
      [](KeptLists& t) { FromJson(R"({"flipY": true, "color": {"r": 0, "g": 1, "b": 0, "a": 1}})", *t.toys[1]); }, true},
+    // The walk reads the renderers written from the log of them alone.
+    {"a toy was written twice",
+     [](KeptLists& t) {
+         t.toys[3]->SetColor({0, 1, 0, 1});
+         t.toys[3]->SetFlipX(true);
+     },
+     true},
+    {"a toy faded again after a drawing",
+     [](KeptLists& t) {
+         t.toys[3]->SetAlpha(0.5f);
+         t.Drawn();
+         t.toys[3]->SetAlpha(0.25f);
+     },
+     true},
+    {"a toy faded again after one before it left the order",
+     [](KeptLists& t) {
+         t.toys[5]->SetAlpha(0.5f);
+         t.Drawn();
+         t.toys[1]->SetEnabled(false);
+         t.Drawn();
+         t.toys[5]->SetAlpha(0.25f);
+     },
+     true},
+    {"a toy faded while switched off, and again once on",
+     [](KeptLists& t) {
+         t.toys[3]->SetEnabled(false);
+         t.toys[3]->SetAlpha(0.5f);
+         t.Drawn();
+         t.toys[3]->SetEnabled(true);
+         t.Drawn();
+         t.toys[3]->SetAlpha(0.25f);
+     },
+     true},
+    {"a toy was written and destroyed",
+     [](KeptLists& t) {
+         t.toys[2]->SetColor({0, 1, 0, 1});
+         t.toys[4]->SetFlipY(true);
+         DestroyImmediate(t.toys[2]->Owner());
+         t.Frames(3); // its memory goes
+     },
+     false},
+    {"a toy faded among more renderers written than the log is followed for",
+     [](KeptLists& t) {
+         for (int i = 0; i < 40; ++i) {
+             auto& o = t.Make("Away");
+             o.SetActive(false);
+             o.Add<SpriteRenderer>().SetColor({0, 0, 1, 1});
+         }
+         t.toys[4]->SetAlpha(0.5f);
+     },
+     true},
     {"a toy's colour was animated",
      [](KeptLists& t) {
          t.toys[4]->Owner().Add<Animator>().SetController(ReadAnimatorController(R"(
