@@ -94,8 +94,8 @@ IManager* AsManager(Engine::DataAsset* asset) {
 } // namespace
 
 namespace {
-// The count of assets destroyed when the game manager's kept parts were last all found afresh: a part kept since, of an
-// asset alive when it was found, stands for that asset while the count does, with no look at the object table.
+// The count of assets destroyed when the game manager's kept parts were last forgotten: a part kept since, of an asset
+// alive when it was found, stands for that asset while the count does, with no look at the object table.
 struct {
     const void* owner = nullptr;
     std::uint64_t assets = 0;

@@ -19,7 +19,8 @@ public:
         kept_.clear();
         closed_ = false;
     }
-    // A transform whose pose was read, added after the read, so that the version kept is that of the pose read.
+    // A transform whose pose the keeping reads. Its version is read here, which works its pose out, so that the
+    // version kept is that of the pose read while nothing moves in between.
     void Add(const Engine::Transform& t) { kept_.push_back({t.Slot(), t.Version()}); }
     void Close() {
         closed_ = true;

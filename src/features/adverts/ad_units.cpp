@@ -55,15 +55,14 @@ IAd::~IAd() {
 int IAd::MirrorLoadState() {
     if (!stateKeptHere_ || mirror_ >= 0)
         return mirror_;
-    std::vector<AdLoadState>& states = MirroredStates();
     if (std::vector<int>& free = FreeMirrors(); !free.empty()) {
         mirror_ = free.back();
         free.pop_back();
     } else {
-        mirror_ = static_cast<int>(states.size());
-        states.push_back(AdLoadState::None);
+        mirror_ = static_cast<int>(mirrored_.size());
+        mirrored_.push_back(AdLoadState::None);
     }
-    states[static_cast<std::size_t>(mirror_)] = loadState_;
+    mirrored_[static_cast<std::size_t>(mirror_)] = loadState_;
     return mirror_;
 }
 

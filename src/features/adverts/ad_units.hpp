@@ -52,7 +52,7 @@ protected:
     void StoreLoadState(AdLoadState state) {
         loadState_ = state;
         if (mirror_ >= 0)
-            MirroredStates()[static_cast<std::size_t>(mirror_)] = state;
+            mirrored_[static_cast<std::size_t>(mirror_)] = state;
     }
 
 public:
@@ -63,7 +63,7 @@ public:
     // each frame, and the table holds every loader's on a line, where a look at each unit would read a line of it and
     // one of its class.
     int MirrorLoadState();
-    static std::vector<AdLoadState>& MirroredStates() { return mirrored_; }
+    static const std::vector<AdLoadState>& MirroredStates() { return mirrored_; }
 
     Engine::Event<bool> EnabledStateChanged;     // the new flag
     Engine::Event<AdLoadState> LoadStateChanged; // the new state
