@@ -93,7 +93,23 @@ IManager* AsManager(Engine::DataAsset* asset) {
 }
 } // namespace
 
+namespace {
+// The count of assets destroyed when the game manager's kept parts were last forgotten: a part kept since, of an asset
+// alive when it was found, stands for that asset while the count does, with no look at the object table.
+struct {
+    const void* owner = nullptr;
+    std::uint64_t assets = 0;
+} keptFor;
+} // namespace
+
 IManager* MWGameManager::ManagerAt(std::size_t i) const {
+    if (const std::uint64_t assets = Engine::World::AssetsDestroyed();
+        keptFor.owner != this || keptFor.assets != assets) {
+        keptManagers_.clear();
+        keptFor = {this, assets};
+    }
+    if (i < keptManagers_.size() && keptManagers_[i].manager && keptManagers_[i].asset == managers[i])
+        return keptManagers_[i].manager;
     Engine::DataAsset* asset = managers[i].Get();
     IManager* manager = nullptr;
     if (asset && i < keptManagers_.size() && keptManagers_[i].asset == managers[i]) {

@@ -53,11 +53,13 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 void Preferences::SetInt(std::string_view key, int value) {
     values_[std::string(key)] = {false, value, {}};
     dirty_ = true;
+    ++changes_;
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
     values_[std::string(key)] = {true, 0, std::string(value)};
     dirty_ = true;
+    ++changes_;
 }
 
 bool Preferences::HasKey(std::string_view key) const {
@@ -68,12 +70,14 @@ void Preferences::DeleteKey(std::string_view key) {
     if (auto it = values_.find(key); it != values_.end()) {
         values_.erase(it);
         dirty_ = true;
+        ++changes_;
     }
 }
 
 void Preferences::DeleteAll() {
     values_.clear();
     dirty_ = true;
+    ++changes_;
 }
 
 void Preferences::Flush() {

@@ -25,6 +25,8 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
     void Flush();
+    // Grows whenever a key is set or deleted: what was read of the preferences stands while it does.
+    std::uint64_t Changes() const { return changes_; }
 
 private:
     struct Value {
@@ -34,6 +36,7 @@ private:
     };
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
+    std::uint64_t changes_ = 0;
     bool dirty_ = false;
 };
 

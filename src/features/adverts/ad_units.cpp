@@ -38,6 +38,34 @@ std::string_view ToString(AdShowState state) {
     return "?";
 }
 
+namespace {
+// The places of the table that no unit follows any more. Never freed, so that a unit destroyed as the program ends
+// still finds them.
+std::vector<int>& FreeMirrors() {
+    static auto* free = new std::vector<int>;
+    return *free;
+}
+} // namespace
+
+IAd::~IAd() {
+    if (mirror_ >= 0)
+        FreeMirrors().push_back(mirror_);
+}
+
+int IAd::MirrorLoadState() {
+    if (!stateKeptHere_ || mirror_ >= 0)
+        return mirror_;
+    if (std::vector<int>& free = FreeMirrors(); !free.empty()) {
+        mirror_ = free.back();
+        free.pop_back();
+    } else {
+        mirror_ = static_cast<int>(mirrored_.size());
+        mirrored_.push_back(AdLoadState::None);
+    }
+    mirrored_[static_cast<std::size_t>(mirror_)] = loadState_;
+    return mirror_;
+}
+
 std::string IAd::Describe() const {
     std::string text(TypeName());
     if (!networkName_.empty())

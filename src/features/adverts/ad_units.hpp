@@ -44,13 +44,26 @@ inline constexpr std::string_view Mock = "mock";
 
 class IAd {
 protected:
-    // The flag and load state of the units that keep them here, beside the address of the class table: a look at a
-    // unit's state, as its loader makes each frame, reads one line of it.
+    // The flag and load state of the units that keep them here, beside the address of the class table.
     bool enabled_ = true;
     AdLoadState loadState_ = AdLoadState::None;
+    // Set by the units whose LoadState is loadState_, which they write through StoreLoadState alone.
+    bool stateKeptHere_ = false;
+    void StoreLoadState(AdLoadState state) {
+        loadState_ = state;
+        if (mirror_ >= 0)
+            mirrored_[static_cast<std::size_t>(mirror_)] = state;
+    }
 
 public:
-    virtual ~IAd() = default;
+    virtual ~IAd();
+
+    // A unit that keeps its load state here can have it followed, from now on, in one table for every unit so
+    // followed: the place in it, or -1 for a unit that keeps its state otherwise. A unit's loader looks at its state
+    // each frame, and the table holds every loader's on a line, where a look at each unit would read a line of it and
+    // one of its class.
+    int MirrorLoadState();
+    static const std::vector<AdLoadState>& MirroredStates() { return mirrored_; }
 
     Engine::Event<bool> EnabledStateChanged;     // the new flag
     Engine::Event<AdLoadState> LoadStateChanged; // the new state
@@ -74,6 +87,8 @@ public:
 
 private:
     std::string networkName_;
+    int mirror_ = -1;
+    static inline std::vector<AdLoadState> mirrored_;
 };
 
 class IBannerAd : public IAd {

@@ -9,6 +9,7 @@ namespace Mirrowen::Ads::Core {
 template <class Interface>
 class BasicAd : public Interface {
 public:
+    BasicAd() { this->stateKeptHere_ = true; }
     bool Enabled() const override { return this->enabled_; }
     void SetEnabled(bool enabled) override {
         if (this->enabled_ == enabled)
@@ -17,17 +18,16 @@ public:
         this->EnabledStateChanged.Raise(enabled);
         WhenEnabledChanged(enabled);
     }
-    AdLoadState LoadState() const override { return this->loadState_; }
+    AdLoadState LoadState() const final { return this->loadState_; }
     bool CanBeDisplayed() const override { return this->loadState_ == AdLoadState::Loaded && this->enabled_; }
 
 protected:
     virtual void WhenEnabledChanged(bool /*enabled*/) {}
     // Stores the state and raises LoadStateChanged at once.
     void SetLoadStateNow(AdLoadState state) {
-        this->loadState_ = state;
+        this->StoreLoadState(state);
         this->LoadStateChanged.Raise(state);
     }
-    void StoreLoadState(AdLoadState state) { this->loadState_ = state; }
 };
 
 } // namespace Mirrowen::Ads::Core

@@ -57,6 +57,7 @@ void LoadAdSystem::WhenStarted() {
     }
     ad_->EnabledStateChanged.Add<&LoadAdSystem::UpdateState>(this);
     ad_->LoadStateChanged.Add<&LoadAdSystem::UpdateState>(this);
+    mirror_ = ad_->MirrorLoadState();
     UpdateState();
     retry_ = RetryDelay - Spread().Range(InitMinRandom, InitMaxRandom);
 }
@@ -76,7 +77,9 @@ void LoadAdSystem::EachFrame() {
         return;
     // A finished load is let go of, so that the frames after it tell it is done without a look at its state.
     loadTask_ = {};
-    if (ad_->LoadState() == AdLoadState::Loaded) {
+    const AdLoadState state =
+        mirror_ >= 0 ? IAd::MirroredStates()[static_cast<std::size_t>(mirror_)] : ad_->LoadState();
+    if (state == AdLoadState::Loaded) {
         retry_ = Idle;
         SetEnabled(false);
         return;

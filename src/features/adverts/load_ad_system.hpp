@@ -17,13 +17,15 @@ namespace Mirrowen::Ads::Core {
 
 class LoadAdSystem final : public MWBehaviour {
 public:
-    // What a frame reads while the loader waits lies together, from the delay to the task.
+    // What a frame reads while the loader waits lies together, from the delay to its unit's place in the table of
+    // load states.
     float RetryDelay = 60;
 
 private:
     float retry_ = 0;
-    std::shared_ptr<IAd> ad_;
     Engine::Task<void> loadTask_;
+    int mirror_ = -1; // the unit's place in the table of load states, or -1 when it keeps its state otherwise
+    std::shared_ptr<IAd> ad_;
 
 public:
     // Bounds of the random part of the first wait; nothing sets them.
@@ -59,7 +61,7 @@ private:
 
     static constexpr float Idle = std::numeric_limits<float>::max();
     // The frame list calls it without a look at the class table (engine/object/plain_calls.hpp): a loader that waits
-    // reads only the lines of itself that hold its wait, and its unit.
+    // reads only the line of itself that holds its wait, and its unit's load state in the table every loader reads.
     static const std::uint8_t plainFrame_;
     std::optional<Engine::CancellationSource> cancel_;
 };

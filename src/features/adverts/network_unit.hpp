@@ -17,6 +17,7 @@ namespace Mirrowen::Ads::Core {
 template <class Interface>
 class NetworkUnit : public Interface, public std::enable_shared_from_this<NetworkUnit<Interface>> {
 public:
+    NetworkUnit() { this->stateKeptHere_ = true; }
     bool Enabled() const override { return this->enabled_; }
     void SetEnabled(bool enabled) override {
         if (enabled == this->enabled_)
@@ -25,7 +26,7 @@ public:
         this->EnabledStateChanged.Raise(enabled);
         AfterEnabledChanged(enabled);
     }
-    AdLoadState LoadState() const override { return this->loadState_; }
+    AdLoadState LoadState() const final { return this->loadState_; }
     bool CanBeDisplayed() const override { return this->loadState_ == AdLoadState::Loaded && this->enabled_; }
 
 protected:
@@ -34,7 +35,7 @@ protected:
     // Stores the state at once; its event follows on the main thread with the state current then. Every
     // assignment tells, also one that changes nothing.
     void SetLoadState(AdLoadState state) {
-        this->loadState_ = state;
+        this->StoreLoadState(state);
         Dispatcher::RunOnMainThread([weak = this->weak_from_this()] {
             if (auto self = weak.lock())
                 self->LoadStateChanged.Raise(self->loadState_);

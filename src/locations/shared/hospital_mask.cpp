@@ -58,6 +58,7 @@ Routine MWCHospitalMask::SetUp() {
     }
     mwo = draggable.GetTarget<MWDraggableObject>();
 
+    drawnFrom.Forget();
     points.clear();
     points.emplace_back(&GetTransform());
     Ref<Engine::Joint2D> joint = Get<Engine::Joint2D>();
@@ -268,9 +269,27 @@ void MWCHospitalMask::SetTank(bool en) {
         PlaySound(0);
 }
 
+bool MWCHospitalMask::DrawnStands() const {
+    return drawnFrom.Stand() && drawnAbout == startPos.Target() && drawnBox[0] == lengthX && drawnBox[1] == lengthY &&
+           drawnBox[2] == offsetX && drawnBox[3] == offsetY;
+}
+
 void MWCHospitalMask::EachFrame() {
-    if (!setUp || !mwo || !line || points.empty() || (!alwaysUpdate && curRoom != thisRoom))
+    if (!setUp || points.empty() || (!alwaysUpdate && curRoom != thisRoom) || DrawnStands())
         return;
+    if (!mwo || !line)
+        return;
+    drawnFrom.Forget();
+    drawnAbout = startPos.Target();
+    drawnBox[0] = lengthX;
+    drawnBox[1] = lengthY;
+    drawnBox[2] = offsetX;
+    drawnBox[3] = offsetY;
+    drawnFrom.Add(drawnAbout ? drawnAbout->GetTransform() : GetTransform());
+    for (const Ref<Engine::Transform>& point : points)
+        if (point)
+            drawnFrom.Add(*point);
+    drawnFrom.Close();
     if (target && points.back() && HasEnd(*points.back()))
         target->SetTarget(Vec2(points.back()->Position()));
     for (std::size_t i = 0; i < points.size(); ++i)

@@ -9,6 +9,7 @@
 #include "core/objects/r_component.hpp"
 #include "core/objects/r_game_object.hpp"
 #include "core/tags/mw_socket_tag.hpp"
+#include "core/utilities/kept_poses.hpp"
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Engine {
@@ -87,6 +88,13 @@ private:
     Ref<MWSocket> bedSocket, maskSocket;
     Ref<Engine::TargetJoint2D> target;
     RoutineSlot setup, lineRoutine;
+    // The poses the line was last drawn from (its points', and the rest point's), with the rest point and the box it
+    // was clamped by: while they stand, so does what the line and the target were given, and a frame leaves them
+    // unread. Nothing but the mask writes its line or its target, and its pieces keep their names.
+    bool DrawnStands() const;
+    Core::KeptPoses drawnFrom;
+    Ref<Engine::SceneObject> drawnAbout;
+    float drawnBox[4] = {};
 };
 
 } // namespace Mirrowen::Locations

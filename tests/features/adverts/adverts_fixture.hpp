@@ -74,6 +74,8 @@ public:
     Engine::Task<bool> ShowAsync() override;
     std::string_view TypeName() const override { return name; }
     void Set(Core::AdLoadState state) { SetLoadStateNow(state); }
+    // The state stored with its event still to come, as the networks that tell on the main thread leave it.
+    void Store(Core::AdLoadState state) { StoreLoadState(state); }
 };
 
 class FakeBanner : public Core::BasicAd<Core::IBannerAd> {

@@ -96,6 +96,45 @@ TEST_F(LoadLoop, AResetWakesOnlyTheLoadersOfItsKind) {
     EXPECT_EQ(ad->requests, before + 1);
 }
 
+// A waiting loader looks at its unit's state each frame, however the state was set, and a unit that takes the place
+// of one gone in the table of states its loader reads starts from its own state.
+TEST_F(LoadLoop, AWaitingLoaderSleepsTheFrameAfterItsUnitIsLoadedHoweverTheStateWasSet) {
+    const struct {
+        const char* what;
+        bool afterALoadedUnitWent;
+        void (*set)(FakeAd&);
+    } cases[] = {
+        {"told at once", false, [](FakeAd& a) { a.Set(AdLoadState::Loaded); }},
+        {"stored, told later", false, [](FakeAd& a) { a.Store(AdLoadState::Loaded); }},
+        {"stored in the place of a loaded unit gone", true, [](FakeAd& a) { a.Store(AdLoadState::Loaded); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.afterALoadedUnitWent) {
+            auto gone = std::make_shared<FakeAd>();
+            Ref<LoadAdSystem> goneLoader = LoadAdSystem::Initialize(gone);
+            Frames(3);
+            ASSERT_EQ(gone->LoadState(), AdLoadState::Loaded);
+            Engine::DestroyImmediate(goneLoader->Owner());
+            gone.reset();
+            Frames(3); // the loader's memory goes, and with it the last hold on its unit
+        }
+        auto unit = std::make_shared<FakeAd>();
+        unit->next = FakeAd::Answer::Failed;
+        Ref<LoadAdSystem> waiting = LoadAdSystem::Initialize(unit);
+        Frames(3);
+        ASSERT_EQ(unit->requests, 1) << "a unit that is not loaded is asked for an advert";
+        ASSERT_TRUE(waiting->Enabled());
+        ASSERT_LT(waiting->RetryTimer(), waiting->RetryDelay) << "the loader waits after a failure";
+        c.set(*unit);
+        Frames(1);
+        EXPECT_FALSE(waiting->Enabled());
+        Frames(5);
+        EXPECT_EQ(unit->requests, 1);
+        Engine::DestroyImmediate(waiting->Owner());
+    }
+}
+
 TEST_F(LoadLoop, DestroyingTheLoaderCancelsItsRequest) {
     ad->next = FakeAd::Answer::Never;
     Start();

@@ -2,7 +2,10 @@
 // last link follows the nozzle wherever a finger takes the head, and which falls back when the head is put away.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "engine/object/transform.hpp"
 #include "engine/physics/joint_2d.hpp"
@@ -71,6 +74,61 @@ TEST_F(Hose, TheLinksFollowTheNozzleAndKeepTheirSpacing) {
     RunFor(2);
     EXPECT_TRUE(Component<MWSocket>("Engine/Hose holder").Contains(*Named("Hose head").Get<Core::MWDraggableObject>()));
     EXPECT_LT(Distance(LastLink(), Nozzle()), 0.3f) << "the chain falls back with the head";
+}
+
+// A line at rest is left as drawn while nothing it is drawn from moves; whatever moves, goes or is swapped among its
+// points and limits is drawn from at the next frame, clamped by the limits while both are there.
+TEST_F(Hose, TheLineAtRestIsDrawnAgainWhenAPointOrALimitMovesGoesOrIsSwapped) {
+    auto& line = *Find("Engine/Hose reel/Line").Get<Engine::LineRenderer>();
+    auto drawn = [&] {
+        std::vector<Vec2> out;
+        for (int i = 0; i < line.PositionCount(); ++i)
+            out.push_back(line.GetPosition(i).XY());
+        return out;
+    };
+    auto expected = [&] {
+        std::vector<Vec2> out;
+        const bool clamped = hose->limitMin && hose->limitMax;
+        for (const Ref<Engine::Transform>& point : hose->LinePoints()) {
+            Vec2 p = point->Position().XY();
+            if (clamped) {
+                const Vec2 a = hose->limitMin->GetTransform().Position().XY();
+                const Vec2 b = hose->limitMax->GetTransform().Position().XY();
+                p = {std::clamp(p.x, std::min(a.x, b.x), std::max(a.x, b.x)),
+                     std::clamp(p.y, std::min(a.y, b.y), std::max(a.y, b.y))};
+            }
+            out.push_back(p);
+        }
+        return out;
+    };
+    const Vec2 reel = At("Engine/Hose reel");
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"a link moved",
+         [&] {
+             Find("Engine/Hose reel/Link 10").GetTransform().SetPosition({reel.x + 2, reel.y, 0});
+         }},
+        {"a limit moved over the reel",
+         [&] {
+             Find("Engine/Hose limit low").GetTransform().SetPosition({reel.x + 0.2f, reel.y + 0.2f, 0});
+         }},
+        {"a limit swapped for another thing", [&] { hose->limitMax = &Find("Engine/Hose reel"); }},
+        {"a limit destroyed", [&] { Engine::DestroyImmediate(Find("Engine/Hose limit low")); }},
+    };
+    for (const auto& c : cases) {
+        RunFor(1.5f);
+        world.GetClock().timeScale = 0; // the chain stops swinging: nothing moves but what the case moves
+        Frames(2);
+        ASSERT_EQ(drawn(), expected()) << "at rest, before " << c.change;
+        const std::vector<Vec2> before = drawn();
+        c.make();
+        Frames(1);
+        EXPECT_NE(drawn(), before) << c.change << " moves the line";
+        EXPECT_EQ(drawn(), expected()) << c.change;
+        world.GetClock().timeScale = 1;
+    }
 }
 
 TEST_F(Hose, StowingTheVehiclesLinePutsTheHoseBackInItsHolder) {

@@ -2,6 +2,10 @@
 // head and sent home by a drop elsewhere, the patient leaving the bed, and a mask saved on a patient.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "core/objects/sharing_hooks.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "extensions/characters/doll.hpp"
@@ -84,6 +88,55 @@ TEST_F(OxygenMask, TheHeldMaskStaysInsideTheHosesReach) {
         EXPECT_LE(p.y, 1 + 1e-4f);
     }
     Release();
+}
+
+// A line at rest is left as drawn while nothing it is drawn from moves; a point or the rest point moved, the rest point
+// swapped for another thing and the reach changed are each drawn from at the next frame.
+TEST_F(OxygenMask, TheLineAtRestIsDrawnAgainWhenAPointTheRestPointOrTheReachChanges) {
+    Build();
+    const auto& line = *Find("Tank").Get<Engine::LineRenderer>();
+    auto drawn = [&] {
+        std::vector<Vec2> out;
+        for (const Vec3& p : line.positions)
+            out.push_back(p.XY());
+        return out;
+    };
+    auto expected = [&] {
+        MWCHospitalMask& tank = Tank();
+        const Vec2 centre = tank.StartPos() + Vec2{tank.offsetX, tank.offsetY};
+        std::vector<Vec2> out;
+        for (const Ref<Engine::Transform>& point : tank.Points()) {
+            const Vec2 p = point->Position().XY();
+            out.push_back({std::clamp(p.x, centre.x - tank.lengthX / 2, centre.x + tank.lengthX / 2),
+                           std::clamp(p.y, centre.y - tank.lengthY / 2, centre.y + tank.lengthY / 2)});
+        }
+        return out;
+    };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"the link moved",
+         [&] {
+             Find("Tank/Link").GetTransform().SetPosition({-9, -1.5f, 0});
+         }},
+        {"the rest point moved",
+         [&] {
+             Find("Holder").GetTransform().SetPosition({-1, -1, 0});
+         }},
+        {"the rest point swapped for another thing", [&] { Tank().startPos.SetTarget(&Find("Head")); }},
+        {"the reach narrowed", [&] { Tank().lengthX = 0.5f; }},
+    };
+    world.GetClock().timeScale = 0; // nothing moves but what the case moves
+    for (const auto& c : cases) {
+        Frames(2);
+        ASSERT_EQ(drawn(), expected()) << "at rest, before " << c.change;
+        const std::vector<Vec2> before = drawn();
+        c.make();
+        Frames(1);
+        EXPECT_NE(drawn(), before) << c.change << " moves the line";
+        EXPECT_EQ(drawn(), expected()) << c.change;
+    }
 }
 
 struct Drop {

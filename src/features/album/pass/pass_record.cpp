@@ -1,7 +1,9 @@
 #include "features/album/pass/pass_record.hpp"
 
+#include <cstdint>
 #include <exception>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -21,6 +23,14 @@ struct Kept {
     bool tried = false; // whether the stored record was looked for since the last Forget
     bool read = false;  // and found, or found missing
     nlohmann::json record = nlohmann::json::object();
+    std::uint64_t changes = 0; // grows whenever the record is read afresh, written or forgotten
+    // The answer of the last look for a key, with the counts of changes to the record and to the preferences it was
+    // found at: a look for the same key while both stand, as a frame makes, gives it without a search of either.
+    struct {
+        bool known = false, answer = false;
+        std::string key;
+        std::uint64_t record = 0, preferences = 0;
+    } looked;
 };
 
 Kept& kept() {
@@ -49,6 +59,7 @@ void TryRead() {
         stored.update(k.record);
         k.record = std::move(stored);
         k.read = true;
+        ++k.changes;
     } catch (const std::exception& e) {
         Engine::LogError("The reward pass's record could not be read: {}", e.what());
     }
@@ -66,6 +77,7 @@ void Set(const std::string& key, const T& value) {
     if (!k.read)
         TryRead();
     k.record[key] = value;
+    ++k.changes;
     if (!k.read) {
         Engine::LogError("The reward pass's {} was not saved: its record could not be read", key);
         return;
@@ -94,10 +106,22 @@ void Record::SetStorage(std::shared_ptr<FileInterface::IFileInterface> storage) 
 void Record::Forget() {
     kept().tried = kept().read = false;
     kept().record = nlohmann::json::object();
+    ++kept().changes;
 }
 
 bool Record::Has(std::string_view key) {
-    return Read().contains(key) || Engine::Preferences::App().HasKey(key);
+    Kept& k = kept();
+    const Engine::Preferences& preferences = Engine::Preferences::App();
+    if (k.tried && k.looked.known && k.looked.record == k.changes && k.looked.preferences == preferences.Changes() &&
+        k.looked.key == key)
+        return k.looked.answer;
+    const bool answer = Read().contains(key) || preferences.HasKey(key);
+    k.looked.known = true;
+    k.looked.answer = answer;
+    k.looked.key.assign(key);
+    k.looked.record = k.changes;
+    k.looked.preferences = preferences.Changes();
+    return answer;
 }
 
 int Record::GetInt(std::string_view key, int fallback) {

@@ -64,6 +64,7 @@ Routine MWCFireStationTruckHose::StartUp() {
 // The reel's joint holds the first link, each link's joint holds the next, and the last link's pulling joint takes
 // it after the nozzle. A child that sounds or draws the line is no link.
 void MWCFireStationTruckHose::BuildLine() {
+    drawnFrom.Forget();
     points.clear();
     pull = nullptr;
     if (!startLine)
@@ -102,8 +103,19 @@ void MWCFireStationTruckHose::LateInFrame() {
 }
 
 void MWCFireStationTruckHose::DrawLine() {
-    if (points.empty())
+    if (points.empty() || (drawnFrom.Stand() && drawnMin == limitMin && drawnMax == limitMax))
         return;
+    drawnFrom.Forget();
+    drawnMin = limitMin;
+    drawnMax = limitMax;
+    if (limitMin && limitMax) {
+        drawnFrom.Add(limitMin->GetTransform());
+        drawnFrom.Add(limitMax->GetTransform());
+    }
+    for (const Ref<Engine::Transform>& point : points)
+        if (point)
+            drawnFrom.Add(*point);
+    drawnFrom.Close();
     if (pull && points.back())
         pull->SetTarget(points.back()->Position().XY());
     if (!lineRenderer)

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "core/utilities/kept_poses.hpp"
 #include "engine/physics/layers.hpp"
 #include "locations/behaviour.hpp"
 
@@ -69,6 +70,11 @@ private:
     Ref<Engine::TargetJoint2D> pull; // on the last link, towards the nozzle
     Ref<Engine::ParticleSystem> spray;
     Ref<MWAudioController> spraySound;
+    // The poses the line was last drawn from (its points', and the limits' when it was clamped), with the limits it was
+    // clamped by: while they stand, so does what the line and the pull were given, and a frame leaves them unread.
+    // Nothing but the hose writes its line or its pull.
+    Core::KeptPoses drawnFrom;
+    Ref<Engine::SceneObject> drawnMin, drawnMax;
     bool isMoving = false;
     bool flowing = false;
     TimedCall check;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -114,6 +115,41 @@ TEST_F(PassTest, AnUnreadableEndCountsAsEnded) {
 // A change of the pass cut short at any call of the storage, once or for good, leaves its record readable and each
 // value as it was or as it is now; the day it was first met and its end are never lost, even when the record
 // could not be read before the change.
+// A look for a key follows every change to the record and to the preferences it falls back on, however often the same
+// key was looked for just before.
+TEST_F(PassTest, ALookForAKeyFollowsEveryChangeToTheRecordAndToThePreferences) {
+    constexpr const char* key = "Test.Looked";
+    Engine::Preferences& preferences = Engine::Preferences::App();
+    const std::filesystem::path elsewhere = Local() / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool has;
+    } cases[] = {
+        {"set in the preferences", [&] { preferences.SetInt(key, 1); }, true},
+        {"deleted from the preferences", [&] { preferences.DeleteKey(key); }, false},
+        {"set in the record", [&] { Quillpass::Record::SetInt(key, 1); }, true},
+        {"forgotten and read again", [] { Quillpass::Record::Forget(); }, true},
+        {"read from a storage without it",
+         [&] {
+             Quillpass::Record::SetStorage(
+                 std::make_shared<FileInterface::SimpleFileInterface>(elsewhere.generic_string()));
+         },
+         false},
+        {"set in the preferences again", [&] { preferences.SetString(key, "yes"); }, true},
+        {"the preferences emptied", [&] { preferences.DeleteAll(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        Quillpass::Record::Has(key);
+        Quillpass::Record::Has(key);
+        c.make();
+        EXPECT_EQ(Quillpass::Record::Has(key), c.has);
+        EXPECT_FALSE(Quillpass::Record::Has("Test.Other")) << "another key's look answers for itself";
+    }
+}
+
 TEST_F(PassTest, FailureAtEachCallOfTheRecordsWritesLeavesItOldOrNew) {
     using FileInterface::Testing::FailurePlan;
     std::filesystem::create_directories(Local());
