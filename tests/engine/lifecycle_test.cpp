@@ -525,6 +525,60 @@ TEST_F(Lifecycle, DestroyAtFrameEndKeepsTheObjectReadableUntilThen) {
     EXPECT_THROW((void)Ref<SceneObject>()->Name(), MissingReference);
 }
 
+// Takes something else down in its destroy hook.
+class Taker : public Behaviour {
+public:
+    Object* takes = nullptr;
+
+private:
+    void WhenDestroyed() override { World::Current().DestroyImmediate(*takes); }
+};
+MW_COMPONENT(Taker, Behaviour);
+
+// A tree destroyed and freed goes at once, hooks first; what its hooks take down, a component of its own among it,
+// and what a task retains wait for the frame's end as ever.
+TEST_F(Lifecycle, ATreeFreedAtOnceKeepsOnlyWhatOthersMayStillRead) {
+    enum class Hook { None, TakesOther, TakesOwnComponent, Retained };
+    for (const Hook hook : {Hook::None, Hook::TakesOther, Hook::TakesOwnComponent, Hook::Retained}) {
+        auto& root = Make("Root");
+        auto& child = Make("Child", &root);
+        AddRecorder(child, log, "r");
+        auto& other = Make("Other");
+        Idle& idle = child.Add<Idle>();
+        if (hook == Hook::TakesOther)
+            root.Add<Taker>().takes = &other;
+        if (hook == Hook::TakesOwnComponent)
+            root.Add<Taker>().takes = &idle;
+        if (hook == Hook::Retained)
+            child.Retain();
+        const Ref<SceneObject> rootRef(&root), childRef(&child), otherRef(&other);
+        const std::size_t before = world.ObjectCount();
+        log.clear();
+        world.DestroyAndFree(root);
+        EXPECT_EQ(log, (std::vector<std::string>{"r.disabled", "r.destroyed"}));
+        EXPECT_FALSE(rootRef);
+        const bool waits = hook == Hook::TakesOwnComponent;
+        EXPECT_EQ(rootRef.Resident() != nullptr, waits);
+        EXPECT_EQ(childRef.Resident() != nullptr, waits || hook == Hook::Retained);
+        if (!waits && hook != Hook::Retained) {
+            EXPECT_THROW((void)rootRef->Name(), MissingReference);
+        }
+        EXPECT_TRUE(otherRef.Resident());
+        EXPECT_EQ(bool(otherRef), hook != Hook::TakesOther);
+        if (hook == Hook::None) {
+            EXPECT_EQ(world.ObjectCount(), before - 6); // two objects, their transforms, the recorder and the idle
+        }
+        if (hook == Hook::Retained)
+            child.Release();
+        Frames(2);
+        EXPECT_FALSE(rootRef.Resident());
+        EXPECT_FALSE(childRef.Resident());
+        EXPECT_EQ(otherRef.Resident() != nullptr, hook != Hook::TakesOther);
+        if (otherRef)
+            world.DestroyImmediate(other);
+    }
+}
+
 // Each behaviour of such a class leaves the list as its call lands in the engine's own body; the others keep their
 // turns, and the list closes up over the places left.
 TEST_F(Lifecycle, ClassesThatDoNotOverrideAFrameHookLeaveTheList) {

@@ -42,6 +42,24 @@ TEST_F(SharingTest, PlayRestartAndTheStateIsTheSame) {
     EXPECT_EQ(reloads, 0);
 }
 
+// A load frees what it replaces inside the call, before any frame, and the room is read whole into its place.
+TEST_F(SharingTest, ALoadFreesTheThingsItReplacesAtOnce) {
+    Start("house");
+    Toy("Kitchen/Saved/Cup").colour = 7;
+    Quit();
+    Start("house");
+    const std::string played = State();
+    const Ref<Engine::SceneObject> cup(&Find("Kitchen/Saved/Cup"));
+    Sharing().SetupSharing(); // so that the next load is a first one again, reading every room
+    const std::size_t objects = world.ObjectCount();
+    Sharing().Load();
+    EXPECT_FALSE(cup.Resident());
+    EXPECT_EQ(world.ObjectCount(), objects);
+    EXPECT_EQ(Toy("Kitchen/Saved/Cup").colour, 7);
+    Frames(1);
+    EXPECT_EQ(State(), played);
+}
+
 // A save keeps no animator's controller; what comes back from it takes the one its room was authored with.
 TEST_F(SharingTest, AnAnimatedThingComesBackFromASaveWithItsAnimations) {
     kitchenExtras =

@@ -499,11 +499,15 @@ void World::DestroyImmediate(Object& object) {
 void World::DestroyNow(Object& object) {
     if (object.destroyed_)
         return;
-    if (auto* o = ObjectAs<SceneObject>(&object))
-        return DestroyTree(*o);
+    if (auto* o = ObjectAs<SceneObject>(&object)) {
+        DestroyTree(*o);
+        return;
+    }
     if (auto* c = ObjectAs<Component>(&object)) {
-        if (ComponentAs<Transform>(c) && c->owner_)
-            return DestroyTree(*c->owner_);
+        if (ComponentAs<Transform>(c) && c->owner_) {
+            DestroyTree(*c->owner_);
+            return;
+        }
         return DestroyComponent(*c);
     }
     object.destroyed_ = true;
@@ -538,9 +542,26 @@ void World::DestroyComponent(Component& c) {
     graveyard_.push_back(&c);
 }
 
-void World::DestroyTree(SceneObject& root) {
+void World::DestroyAndFree(SceneObject& root) {
     if (root.destroyed_)
         return;
+    const std::size_t from = DestroyTree(root);
+    // A component buried before the tree that was one of its objects' (a hook took it off) points at its owner until
+    // its own end: then the tree waits for the frame's end with it.
+    std::vector<const Object*> owners;
+    for (std::size_t i = 0; i < from; ++i)
+        if (const auto* c = ObjectAs<Component>(graveyard_[i]); c && c->owner_)
+            owners.push_back(c->owner_);
+    std::ranges::sort(owners);
+    for (std::size_t i = from; !owners.empty() && i < graveyard_.size(); ++i)
+        if (std::ranges::binary_search(owners, static_cast<const Object*>(graveyard_[i])))
+            return;
+    FreeBuried(from, graveyard_.size());
+}
+
+std::size_t World::DestroyTree(SceneObject& root) {
+    if (root.destroyed_)
+        return graveyard_.size();
     // Every object of the tree is pending first, so hooks see their siblings but saves skip them all.
     std::vector<SceneObject*> tree;
     auto gather = [&](auto& self, SceneObject* o) -> void {
@@ -610,6 +631,7 @@ void World::DestroyTree(SceneObject& root) {
     root.transform_->Detach();
     NoteComponentChange();
     NoteStandingChange();
+    const std::size_t buried = graveyard_.size();
     for (SceneObject* o : tree) {
         o->activeInHierarchy_ = false;
         for (Component* c : o->components_) {
@@ -624,6 +646,7 @@ void World::DestroyTree(SceneObject& root) {
         graveyard_.push_back(o);
     }
     Detail::NoteDeparture();
+    return buried;
 }
 
 void World::RunDestruction() {
@@ -645,16 +668,20 @@ void World::RunDestruction() {
     for (RefBase& r : pending)
         if (Object* o = r.Resident(); o && !o->destroyed_)
             DestroyNow(*o);
+    FreeBuried(0, freeable);
+}
+
+void World::FreeBuried(std::size_t from, std::size_t upTo) {
     // What is kept closes up in place; what a freed object's end destroys is appended and looked at in turn. Freeing
     // reads each object's table of hooks and flags, long cold when a load's thousands go: they are fetched a few
     // objects ahead of their turn.
     constexpr std::size_t ahead = 6;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < graveyard_.size(); ++i) {
-        if (i + ahead < freeable)
+    std::size_t kept = from;
+    for (std::size_t i = from; i < graveyard_.size(); ++i) {
+        if (i + ahead < upTo)
             FetchLines(graveyard_[i + ahead], sizeof(Behaviour));
         Object* o = graveyard_[i];
-        if (i < freeable && o->retained_ <= 0)
+        if (i < upTo && o->retained_ <= 0)
             Free(o);
         else
             graveyard_[kept++] = o;

@@ -107,6 +107,12 @@ public:
     // Destruction at frame end (the default), after a delay, or at once with its hooks inside the call.
     void Destroy(Object& object, float delay = 0);
     void DestroyImmediate(Object& object);
+    // At once, as DestroyImmediate, and the tree's memory with it rather than at the frame's end: for a caller that
+    // owns the whole tree and keeps no pointer into it, as a load does that replaces a room's contents, whose reading
+    // then makes the new objects in memory the old ones have just left, still in the caches. References to the tree
+    // test false and their `->` throws at once. What the tree's hooks destroy elsewhere, and what a task of its own
+    // still retains, go later as ever.
+    void DestroyAndFree(SceneObject& root);
 
     // Pause and focus reach every behaviour of every scene.
     // Called before each frame's starts, when there are any: the game binds what must be bound before WhenStarted.
@@ -150,9 +156,13 @@ private:
     void RunHandlers(FramePhase phase);
     void RunDestruction();
     void DestroyNow(Object& object);
-    void DestroyTree(SceneObject& object);
+    // Where the tree's own objects begin in the graveyard: they are the last buried, after whatever its hooks buried.
+    std::size_t DestroyTree(SceneObject& object);
     void DestroyComponent(Component& c);
     void Free(Object* object);
+    // Frees the objects buried in [from, upTo) that nothing retains; the others, and those that the freeing itself
+    // buries, close up in order behind `from`.
+    void FreeBuried(std::size_t from, std::size_t upTo);
     void Compact(int list);
 
     struct ServiceSlot {

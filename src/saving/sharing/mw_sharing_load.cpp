@@ -433,7 +433,8 @@ void MWSharing::LoadGameState() {
             authoredControllers_.Note(*old);
             if (homecoming_)
                 HoldAuthoredThings(*old, room, held, homecoming.holder);
-            Engine::DestroyImmediate(*old);
+            // Freed at once, so that the saved tree is read into the memory the old one leaves.
+            Engine::World::Current().DestroyAndFree(*old);
         }
         room->SaveHierarchy = nullptr;
         const std::vector<Engine::SceneObject*> roots = ReadTree(*stream, path, &room->Owner().GetTransform());
