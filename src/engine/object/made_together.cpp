@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -45,8 +44,9 @@ std::atomic<std::size_t> liveBlocks{0};
 // use, since a room's take-down keeps as many for the room that replaced it, which the heap held a moment before
 // anyway; and a few dozen more, whatever is in use.
 constexpr std::size_t MostSpareAlways = 64;
-// Kept in address order, the lowest last, and handed out lowest first: however the last room was freed, every load
-// fills the same blocks in the same order and walks them the way it made them.
+// Kept in the order they were emptied and handed out the last emptied first: a load frees each room it replaces just
+// before it reads the room's save, so that the blocks it fills first are those whose lines the take-down has just
+// read and which the caches still hold. Past the most kept, the one emptied longest ago goes back to the heap.
 struct Spares {
     std::mutex mutex;
     std::vector<void*> blocks;
@@ -62,19 +62,19 @@ void ReleaseBlock(Block* block, std::int64_t count) {
     block->~Block();
     const std::size_t live = liveBlocks.fetch_sub(1, std::memory_order_relaxed) - 1;
     Spares& spares = TheSpares();
+    void* memory = nullptr;
     {
         const std::lock_guard lock(spares.mutex);
-        if (spares.blocks.size() < std::max(MostSpareAlways, live)) {
-            void* memory = block;
-            spares.blocks.insert(std::upper_bound(spares.blocks.begin(), spares.blocks.end(), memory, std::greater<>()),
-                                 memory);
+        spares.blocks.push_back(block);
+        if (spares.blocks.size() <= std::max(MostSpareAlways, live))
             return;
-        }
+        memory = spares.blocks.front();
+        spares.blocks.erase(spares.blocks.begin());
     }
-    ::operator delete (static_cast<void*>(block), std::align_val_t{FirstPlace});
+    ::operator delete (memory, std::align_val_t{FirstPlace});
 }
 
-// The kept block lowest in memory, or a new one.
+// The kept block emptied last, or a new one.
 void* TakeBlockMemory() {
     Spares& spares = TheSpares();
     {

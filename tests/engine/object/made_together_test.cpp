@@ -125,7 +125,7 @@ TEST_F(MadeTogetherTest, AFullBlockGoesWithItsLastObjectWhateverTheOrderOfFrees)
         EXPECT_EQ(MadeTogetherBlocks::Live(), live - 1);
         EXPECT_EQ(MadeTogetherBlocks::Spare(), spare + 1) << "kept for the next block to be filled";
         const std::vector<Object*> again = MakeUntilABlockOpens();
-        EXPECT_LE(MadeTogetherBlocks::BlockOf(again.back()), emptied) << "the lowest kept block is filled next";
+        EXPECT_EQ(MadeTogetherBlocks::BlockOf(again.back()), emptied) << "the block emptied last is filled next";
         EXPECT_EQ(MadeTogetherBlocks::Spare(), spare);
         for (Object* o : again)
             delete o;
@@ -168,9 +168,9 @@ void Free(Room& room, bool backward) {
 }
 
 // Emptied blocks are kept for the room that replaces the one freed: as many as are still in use, and 64 whatever is
-// in use; the rest go back to the heap. They are handed out lowest in memory first, however the room was freed, so
-// that each room fills its blocks in the order of their places.
-TEST_F(MadeTogetherTest, EmptiedBlocksAreKeptForTheRoomInUseAndHandedOutLowestFirst) {
+// in use; those emptied longest ago go back to the heap. They are handed out the last emptied first, so that a room
+// fills first the blocks whose lines its take-down has just read.
+TEST_F(MadeTogetherTest, EmptiedBlocksAreKeptForTheRoomInUseAndHandedOutLastEmptiedFirst) {
     struct Case {
         const char* what;
         std::size_t freed, standing;
@@ -189,12 +189,24 @@ TEST_F(MadeTogetherTest, EmptiedBlocksAreKeptForTheRoomInUseAndHandedOutLowestFi
         Room standing = MakeRoom(c.standing);
         MadeTogetherBlocks::GiveBackSpare(); // what earlier cases kept
         Room freed = MakeRoom(c.freed);
+        std::vector<const void*> emptied = freed.places; // in the order they are emptied
+        if (c.backward)
+            std::reverse(emptied.begin(), emptied.end());
         Free(freed, c.backward);
         EXPECT_EQ(MadeTogetherBlocks::Spare(), c.kept);
-        // The next room's first block closes the one left open, which, emptied, is kept too.
+        // The next room's first block closes the one left open, which, emptied, is kept too and handed out first.
         Room next = MakeRoom(c.kept);
         EXPECT_LE(MadeTogetherBlocks::Spare(), 1u) << "the next room filled the kept blocks";
-        EXPECT_TRUE(std::is_sorted(next.places.begin(), next.places.end())) << "lowest first";
+        std::vector<const void*> handed;
+        for (const void* place : next.places)
+            if (std::find(emptied.begin(), emptied.end(), place) != emptied.end())
+                handed.push_back(place);
+        // All but at most one of the kept, the last emptied first.
+        ASSERT_GE(handed.size() + 1, c.kept);
+        handed.resize(c.kept - 1);
+        EXPECT_EQ(handed, std::vector<const void*>(emptied.rbegin(),
+                                                   emptied.rbegin() + static_cast<std::ptrdiff_t>(c.kept - 1)))
+            << "the last emptied first";
         Free(next, false);
         Free(freed, false);
         Free(standing, false);
