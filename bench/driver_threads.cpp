@@ -35,7 +35,12 @@ bool KeepACoreApart() {
     return sched_setaffinity(0, sizeof others, &others) == 0;
 }
 
-const bool apart = KeepACoreApart();
+// Before every other initialiser of the program, the engine's among them, which gives the off-screen context its own
+// count when none is set: the count set here is then the one the driver reads, unless the environment brought one.
+bool apart = false;
+[[gnu::constructor(101)]] void KeepACoreApartFirst() {
+    apart = KeepACoreApart();
+}
 
 } // namespace
 

@@ -1,11 +1,14 @@
 // SVG pictures drawn on worker threads: the size is known at once, and the pixels, when read or first drawn, are the
 // very ones the rasteriser gives when it measures the picture itself.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/render/camera.hpp"
+#include "engine/render/graphics.hpp"
 #include "engine/render/render_target.hpp"
 #include "engine/render/sprite_loading.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -83,6 +86,27 @@ TEST_F(SvgPictures, TheFirstDrawShowsAPictureStillBeingDrawn) {
     EXPECT_EQ(px[50 * 100 + 50], (Color32{0x3f, 0x7a, 0xe0, 255}));
     for (Sprite* s : queue)
         EXPECT_EQ(s->GetTexture()->Width(), 1500);
+}
+
+TEST_F(SvgPictures, TheFirstDrawingWritesNothingIntoTheEnvironmentTheWorkersRead) {
+    // Workers drawing pictures read the environment (their first call into SDL does): were the drawing context's
+    // set-up to add a variable, the list they walk would be moved and freed under them. A process that made its
+    // context in an earlier test has nothing left to show here.
+    const auto variables = [] {
+        std::vector<std::string> all;
+        for (char** v = environ; *v; ++v)
+            all.emplace_back(*v);
+        return all;
+    };
+    for (int i = 0; i < 4; ++i)
+        ASSERT_NE(SpriteFromSvg(Picture(600, 600, SizeAttributes(600, 600)), "ahead"), nullptr);
+    const std::vector<std::string> before = variables();
+    ASSERT_TRUE(Graphics::Available());
+    std::vector<std::string> written;
+    for (const std::string& v : variables())
+        if (std::find(before.begin(), before.end(), v) == before.end())
+            written.push_back(v);
+    EXPECT_EQ(written, std::vector<std::string>{});
 }
 
 TEST_F(SvgPictures, PixelsSetBeforeThePictureIsDrawnStay) {

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -503,11 +504,21 @@ GLuint Upload(const Texture* t, const State& s) {
     return UploadNow(t, sameContext);
 }
 
+// Without a display SDL's off-screen driver gives a real GL context (Mesa's software driver). Its pictures are small
+// and drawn now and then, so the software driver draws them on the calling thread instead of starting a thread per
+// core that would idle to the end of the process. It reads its thread count from the environment, which is given it
+// here, while the program loads: the environment may be written only while no other thread can be reading it, and by
+// the first drawing workers are drawing pictures, whose first call into SDL reads it (a variable added then moves the
+// list of variables, and a thread walking the old list reads freed memory). Only a process that cannot open a window
+// is given the count, so that a window's driver keeps its own. Whoever sets the count keeps it.
+const bool offscreenDriverThreads = [] {
+    const char* forced = std::getenv("SDL_VIDEODRIVER");
+    const bool noWindow =
+        forced ? std::string_view(forced) == "offscreen" : !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
+    return noWindow && setenv("LP_NUM_THREADS", "0", 0) == 0;
+}();
+
 bool MakeOffscreen() {
-    // Without a display SDL's off-screen driver gives a real GL context (Mesa's software driver). Its pictures are
-    // small and drawn now and then, so the software driver draws them on the calling thread instead of starting a
-    // thread per core that would idle to the end of the process. Whoever sets the driver's thread count keeps it.
-    setenv("LP_NUM_THREADS", "0", 0);
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (!std::getenv("SDL_VIDEODRIVER"))
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
