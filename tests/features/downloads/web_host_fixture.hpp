@@ -167,7 +167,7 @@ inline std::string Reply(int status, const std::string& body, const std::string&
 class DownloadTest : public Mirrowen::Testing::WorldTest {
 protected:
     DownloadTest() { Engine::Device::SetNetwork(Engine::NetworkKind::LocalArea); }
-    ~DownloadTest() override { Engine::Device::SetNetwork(std::nullopt); }
+    ~DownloadTest() override { Engine::Device::SetNetwork(Engine::NetworkKind::LocalArea); }
 
     // Runs frames until the task ends, and gives its result (or throws its failure); fails the test when that takes
     // longer than the limit.
