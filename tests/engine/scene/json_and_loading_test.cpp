@@ -157,12 +157,13 @@ TEST_F(Checking, ReportsEveryMistakeOfAFolderWithoutRunningHooks) {
                          "templates/t.yaml:2: Marker has no field lable (nearest: label)"}));
     EXPECT_EQ(report.files, 4);
     EXPECT_EQ(world.Scenes().size(), 1u);
-    // Waiter is named nowhere; Marker is, though only in a template.
+    // Waiter and the plain component Note are named nowhere; Marker is, though only in a template.
     auto listed = [&](std::string_view name) {
-        return std::any_of(report.unusedBehaviours.begin(), report.unusedBehaviours.end(),
+        return std::any_of(report.unusedComponents.begin(), report.unusedComponents.end(),
                            [&](const std::string& n) { return n.ends_with(name); });
     };
     EXPECT_TRUE(listed(".Waiter"));
+    EXPECT_TRUE(listed(".Note"));
     EXPECT_FALSE(listed(".Marker"));
 }
 
