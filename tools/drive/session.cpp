@@ -146,6 +146,7 @@ bool StartGame(Game& game, std::string& why) {
     Folders::SetShippedAssets(launch.content);
     game.loader = std::make_unique<SceneLoader>(game.world, launch.content);
     // The locations are the family's apps: launching one goes on in a new process that opens it, as a restart does.
+    // The places for the tests are reached from here too.
     Features::StartAsFamilyApp(
         launch.location,
         [&game](std::string_view l) {
@@ -158,7 +159,7 @@ bool StartGame(Game& game, std::string& why) {
             game.restartAsked = true;
             return true;
         },
-        false);
+        false, true);
     Features::GPSAppHandler::SetArrivingCar(launch.arrivingCar);
     if (!launch.ageSignal.empty())
         Features::AgeSignals::SetSignal(launch.ageSignal);
