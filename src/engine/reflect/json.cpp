@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/math/vec.hpp"
+#include "engine/reflect/json_depth.hpp"
 
 namespace Mirrowen::Engine {
 
@@ -322,6 +323,8 @@ void Read(const Json& j, void* at, const ValueType& type, const std::string& whe
 }
 
 Json ParseJson(std::string_view text) {
+    if (JsonNesting(text) > MaxJsonDepth)
+        throw JsonError(std::string(JsonTooDeepText()));
     try {
         return Json::parse(text);
     } catch (const Json::parse_error& e) {
