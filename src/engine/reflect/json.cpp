@@ -327,7 +327,8 @@ Json ParseJson(std::string_view text) {
         throw JsonError(std::string(JsonTooDeepText()));
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // A syntax error, and also a number too large for any type (which the parser reports as out of range).
         throw JsonError(std::string("malformed JSON: ") + e.what());
     }
 }

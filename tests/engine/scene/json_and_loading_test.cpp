@@ -33,6 +33,7 @@ TEST(Json, StructsRoundTripOnAnyThreadAndReadOnlyWhatIsPresent) {
     EXPECT_EQ(kept, (Shade{{1, 0, 0, 1}, 3}));
     EXPECT_THROW(FromJson(R"({"weight": "heavy"})", kept), JsonError);
     EXPECT_THROW(FromJson("{", kept), JsonError);
+    EXPECT_THROW(FromJson(R"({"weight": 1e400})", kept), JsonError); // beyond any number: malformed too
 }
 
 // Text from outside nests only so deep: deeper is refused before anything reads it, however it is built, and brackets
