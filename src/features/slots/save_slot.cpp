@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/log/log.hpp"
+#include "engine/reflect/json_depth.hpp"
 #include "storage/file_interface.hpp"
 #include "storage/file_interface_extensions.hpp"
 
@@ -175,6 +176,10 @@ std::optional<nlohmann::json> TryGetJson(const SlotData& data, const std::string
     const auto it = data.find(key);
     if (it == data.end())
         return std::nullopt;
+    if (Engine::JsonNesting(it->second) > Engine::MaxJsonDepth) {
+        Engine::LogError("The slot record \"{}\" counts as missing: {}", key, Engine::JsonTooDeepText());
+        return std::nullopt;
+    }
     try {
         return nlohmann::json::parse(it->second);
     } catch (const std::exception& e) {

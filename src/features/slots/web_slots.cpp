@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/log.hpp"
+#include "engine/reflect/json_depth.hpp"
 #include "features/slots/save_slot.hpp"
 
 namespace Mirrowen::Features {
@@ -22,6 +23,7 @@ Engine::Task<WebResponse> SendFrom(std::shared_ptr<WebSlotController> controller
     request.body = std::move(body);
     request.connectTimeout = controller->connectTimeout;
     request.stallTimeout = controller->stallTimeout;
+    request.totalTimeout = controller->totalTimeout;
     request.maxRedirects = 0;
     if (controller->Authorizer)
         controller->Authorizer->AddHeaderInfo(request);
@@ -55,6 +57,9 @@ Engine::Task<CloudSlots> ListFrom(std::shared_ptr<WebSlotController> controller,
     WebResponse response = co_await sending;
     std::vector<WebSlotController::SlotData> listed;
     try {
+        // Nesting is bounded before anything reads or writes the answer again (writing recurses).
+        if (Engine::JsonNesting(response.body) > Engine::MaxJsonDepth)
+            throw std::runtime_error(std::string(Engine::JsonTooDeepText()));
         const Json j = Json::parse(response.body);
         if (!j.is_object() || !j.contains("Slots") || !j["Slots"].is_array())
             throw std::runtime_error("no list of slots");
@@ -148,6 +153,9 @@ MultipartForm& MultipartForm::File(const std::string& name, const std::string& f
 
 WebSlotController::SlotData WebSlotController::ParseSlot(const std::string& json) {
     SlotData data;
+    if (Engine::JsonNesting(json) > Engine::MaxJsonDepth)
+        throw WebException(200, std::string("the slot server's answer is refused: ") +
+                                    std::string(Engine::JsonTooDeepText()));
     Json j;
     try {
         j = Json::parse(json);

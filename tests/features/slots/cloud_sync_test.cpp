@@ -37,6 +37,7 @@ struct Phone {
         auto web = std::make_shared<WebSlotController>(address, std::make_shared<BasicAuthorizer>(user, password));
         web->connectTimeout = patience;
         web->stallTimeout = patience;
+        web->totalTimeout = 2 * patience;
         cloudVar->SetValue(web);
     }
     SaveSlotController& Local() { return *localVar->Value(); }
@@ -236,6 +237,51 @@ TEST_F(CloudSync, AServerThatIsGoneStallsOrTalksGarbageCostsOnlyTheTimeOut) {
     a->LogIn(server.Address(), "anna", "tulip 7");
     EXPECT_EQ(Await(a->sync->TrySync(played)), Status::Uploaded) << "the server is back";
     EXPECT_FALSE(played->IsDirty);
+}
+
+// Answers built to hurt: JSON nested 100,000 deep inside "Keys" or in place of the listing, and a server that drips
+// its answer a byte at a time, never silent for as long as the stall time. Each costs at most the total time-out,
+// the slot being played is untouched, and a device with no slot starts a new one.
+TEST_F(CloudSync, DeepOrDrippingAnswersCostOnlyTheTotalTimeOut) {
+    using namespace std::chrono_literals;
+    auto played = a->Local().CreateNew();
+    played->Set("Hearts", "7", true);
+    ContinueGameBehaviour::SetPlaying(*played);
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string slot = R"({"SlotName":"S1","ChangeTag":"t","ModificationDateBinary":1,"Keys":)" + deep + "}";
+    LoopbackServer deepKeys(
+        [slot](const std::string& request) {
+            return Reply(200,
+                         request.find("/api/ListSlots") != std::string::npos ? R"({"Slots":[)" + slot + "]}" : slot);
+        },
+        false);
+    LoopbackServer deepListing([deep](const std::string&) { return Reply(200, R"({"Slots":)" + deep + "}"); }, false);
+    StreamingServer drips("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n", " ", 300ms);
+    const struct {
+        const char* what;
+        std::string address;
+        Status status;
+    } cases[] = {{"deep keys", deepKeys.Address(), Status::Exception},
+                 {"deep listing", deepListing.Address(), Status::Exception},
+                 {"dripping", drips.Address(), Status::NoInternet}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        a->LogIn(c.address, "anna", "tulip 7", 800ms);
+        b->Restart();
+        b->LogIn(c.address, "anna", "tulip 7", 800ms);
+        for (int i = 0; i < 4; ++i)
+            AllowError("");
+        const auto started = std::chrono::steady_clock::now();
+        Await(a->continuing->ContinueGameAsync());
+        EXPECT_EQ(a->slotVar->Value(), played);
+        EXPECT_EQ(Await(a->sync->TrySync(played)), c.status);
+        Await(b->continuing->ContinueGameAsync());
+        ASSERT_TRUE(b->slotVar->Value());
+        EXPECT_TRUE(b->slotVar->Value()->LoadAll().empty());
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 8s);
+        EXPECT_TRUE(played->IsDirty);
+        EXPECT_EQ(*played->TryGet("Hearts"), "7");
+    }
 }
 
 TEST_F(CloudSync, TheServerRefusesAWrongPasswordAndAnUnknownAccount) {
