@@ -22,10 +22,11 @@ std::uint32_t Rotl(std::uint32_t x, int k) {
     return (x << k) | (x >> (32 - k));
 }
 
-// The generator whose next draws a test has scripted, and its queue. Only the world's generator is ever scripted;
-// the pointer is cleared with the world, so a draw of any other generator costs one comparison.
-const Random* scriptedGenerator = nullptr;
-std::deque<double>* scriptedValues = nullptr;
+// The generator whose next draws a test has scripted, and its queue. Only the world's generator is ever scripted,
+// from the main thread, and the pointer is cleared with the world; a draw of any other generator costs one
+// comparison, and a worker's draws never see the script.
+thread_local const Random* scriptedGenerator = nullptr;
+thread_local std::deque<double>* scriptedValues = nullptr;
 
 struct WorldRandom {
     explicit WorldRandom(World&) {}
