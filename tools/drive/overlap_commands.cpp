@@ -42,7 +42,7 @@ using namespace Engine;
 constexpr int Grid = 8;
 // A target is covered when another takes at least this many of its points: a graze along an edge is not.
 constexpr int CoveredPoints = 3;
-// Per cent of a tappable thing's points that a button or a carried thing may not take.
+// Per cent of a tappable thing's points that a button, an arrow or a carried thing may not take.
 constexpr int MostOf = 40;
 // The watch at each stop of the camera, in frames, and how often the screen is asked meanwhile.
 constexpr int WatchFrames = 60, AskEvery = 30;
@@ -258,25 +258,21 @@ void Watch(Game& game, Look& look, int frames) {
 }
 
 // Whether one target covering part of another keeps a child from a control. The controls are the interface's buttons,
-// the arrows and the room's things that answer a tap. Nothing may lie on a button or an arrow, and an arrow on nothing
-// that answers a tap. A button over a tappable thing, or a thing to carry put down over one (a cup over a button), may
-// cover a little of it, not most (a corner of a cupboard under a button is still a cupboard to tap). Tappable things
-// among themselves, and what a thing holds, are the room's furniture; things to carry are no controls.
+// the arrows and the room's things that answer a tap. Nothing may lie on a button or an arrow. A button or an arrow
+// over a tappable thing, or a thing to carry put down over one (a cup over a button), may cover a little of it, not
+// most: a corner of a cupboard under a button is still a cupboard to tap. Tappable things among themselves, and what
+// a thing holds, are the room's furniture; things to carry are no controls.
 bool Hides(const Target& top, const Target& under, const SceneObject& topObject, const SceneObject& underObject,
            int taken) {
     if (taken < CoveredPoints)
         return false;
     if (under.kind == Kind::Interface || under.kind == Kind::Arrow)
         return true;
-    if (under.kind != Kind::Tappable)
+    if (under.kind != Kind::Tappable || top.kind == Kind::Tappable)
         return false;
-    if (top.kind == Kind::Arrow)
-        return true;
     const Transform& a = topObject.GetTransform();
     const Transform& b = underObject.GetTransform();
-    if (a.IsChildOf(&b) || b.IsChildOf(&a))
-        return false;
-    return (top.kind == Kind::Interface || top.kind == Kind::Carried) && taken * 100 >= MostOf * under.points;
+    return !a.IsChildOf(&b) && !b.IsChildOf(&a) && taken * 100 >= MostOf * under.points;
 }
 
 struct Fault {
