@@ -44,26 +44,28 @@ row() { # mode, the cause the log must name
     if ! MW_VERBOSE=1 "$drive" play "$here/answers/bad_answer.play" --content "$content" --location house --data-dir "$device" \
         --web-host "$web_address" >"$work/$1.log" 2>&1; then
         grep -v '\[info\]\|\[debug\]' "$work/$1.log" | tail -20
-        failed="the script failed"
+        failed+="the script failed; "
     fi
     kill -TERM "$server" 2>/dev/null
     wait "$server" 2>/dev/null
     local saves=$device/persistent/LocalSaves
     for id in "$other" "$played"; do
-        [[ -f $saves/$id/Currencies.data ]] || failed="the hearts of $id are gone"
+        [[ -f $saves/$id/Currencies.data ]] || failed+="the hearts of $id are gone; "
     done
     [[ $(cat "$saves/$other/Currencies.data" 2>/dev/null) == "{\"$hearts\":3}" ]] ||
-        failed="the other player's hearts changed"
-    [[ $(member "$saves/$other/SlotData.json" SlotName 2>/dev/null) == SA ]] || failed="the other player's link changed"
-    [[ $(member "$saves/$played/SlotData.json" SlotName 2>/dev/null) == SB ]] || failed="the played slot's link changed"
-    [[ $(ls "$saves" | wc -l) == 2 ]] || failed="the players on the device are not the two there were"
-    grep -qF -- "$2" "$work/$1.log" || failed="the log does not say: $2"
+        failed+="the other player's hearts changed; "
+    [[ $(member "$saves/$other/SlotData.json" SlotName 2>/dev/null) == SA ]] || failed+="the other player's link changed; "
+    [[ $(member "$saves/$played/SlotData.json" SlotName 2>/dev/null) == SB ]] || failed+="the played slot's link changed; "
+    [[ $(ls "$saves" | wc -l) == 2 ]] || failed+="the players on the device are not the two there were; "
+    grep -qF -- "$2" "$work/$1.log" || failed+="the log does not say: $2; "
     if [[ -n $failed ]]; then
         echo "FAILED: $1: $failed"
-        exit 1
+        failures=$((failures + 1))
+        return
     fi
     echo "$1: both players kept, and the log says: $2"
 }
+failures=0
 
 row no-tag 'the slot server'"'"'s answer is not a whole slot: it has no "ChangeTag"'
 row no-keys 'the slot server'"'"'s answer is not a whole slot: it has no "Keys"'
@@ -71,3 +73,4 @@ row name-only 'the slot server'"'"'s answer is not a whole slot: it has no "Chan
 row other-name '/api/GetSlot: the slot server answered with the slot "x" for the slot "SB"'
 row empty-listing "Kept $other: the slot server does not list its cloud slot SA"
 row whole 'Already in sync.'
+((failures == 0))

@@ -328,7 +328,9 @@ TEST_F(CloudSync, AnAnswerThatLacksAMemberOrNamesAnotherSlotChangesNothing) {
             false);
         a->LogIn(wrong.Address(), "anna", "tulip 7");
         AllowError(c.cause);
+        const std::size_t logged = Errors().size();
         EXPECT_EQ(Await(a->sync->TrySync(slot)), Status::Exception);
+        ASSERT_EQ(Errors().size(), logged + 1) << "the failed download is logged";
         EXPECT_NE(Errors().back().find(c.cause), std::string::npos) << Errors().back();
         EXPECT_EQ(slot->LoadAll(), before) << "no record deleted";
         EXPECT_EQ(slot->SyncedSlotName, "S1") << "no link to another slot";

@@ -8,7 +8,7 @@ MODE is how it answers a slot's download (/api/GetSlot) or the listing:
 
     whole          as a slot server should
     no-tag         the slot without "ChangeTag"
-    no-keys        the slot without "Keys"
+    no-keys        the slot, changed since, without "Keys"
     name-only      {"SlotName": the slot asked for}
     other-name     a whole slot of another name
     empty-listing  a listing of no slots, every download whole
@@ -34,6 +34,7 @@ def download(name):
     if MODE == "no-tag":
         del record["ChangeTag"]
     elif MODE == "no-keys":
+        record = whole(name, "t-changed")  # as if another device had uploaded since
         del record["Keys"]
     elif MODE == "name-only":
         record = {"SlotName": name}
