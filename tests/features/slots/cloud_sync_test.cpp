@@ -306,7 +306,8 @@ TEST_F(CloudSync, KeysThatWouldLeaveASlotAreRefusedInBothDirections) {
         SCOPED_TRACE(key);
         const std::string slotRecord =
             "{\"SlotName\":\"S1\",\"ChangeTag\":\"t\",\"ModificationDateBinary\":1,\"Keys\":[\"" + key + "\"]}";
-        const std::string namedBadly = "{\"SlotName\":\"" + key + "\",\"ChangeTag\":\"t\",\"Keys\":[]}";
+        const std::string namedBadly =
+            "{\"SlotName\":\"" + key + "\",\"ChangeTag\":\"t\",\"ModificationDateBinary\":1,\"Keys\":[]}";
         for (const std::string& record : {slotRecord, namedBadly}) {
             LoopbackServer evil(
                 [record](const std::string& request) {
@@ -341,6 +342,49 @@ TEST_F(CloudSync, KeysThatWouldLeaveASlotAreRefusedInBothDirections) {
     EXPECT_EQ(MultipartForm::Escape("a\"b\r\nc"), "a%22b%0D%0Ac");
 }
 
+// A download is taken only whole and only as the slot asked for: an answer that lacks a member or names another
+// slot fails the synchronisation, logged with its cause, and the slot keeps its records and its link.
+TEST_F(CloudSync, AnAnswerThatLacksAMemberOrNamesAnotherSlotChangesNothing) {
+    auto slot = a->Local().CreateNew();
+    MemoryCloudSlot was("S1", "t1", SlotDate::NowUtc());
+    was.Raw() = {{"Currencies", "{\"hearts\":5}"}, {"DailyState", "{\"CurrentDay\":2}"}};
+    slot->CopyFrom(was);
+    const SlotData before = slot->LoadAll();
+    const struct {
+        const char* record;
+        const char* cause;
+    } cases[] = {
+        {R"({"SlotName":"S1"})", "it has no \"ChangeTag\""},
+        {R"({"SlotName":"S1","ModificationDateBinary":1,"Keys":[]})", "it has no \"ChangeTag\""},
+        {R"({"SlotName":"S1","ChangeTag":"t2","ModificationDateBinary":1})", "it has no \"Keys\""},
+        {R"({"SlotName":"S1","ChangeTag":"t2","Keys":[]})", "it has no \"ModificationDateBinary\""},
+        {R"({"ChangeTag":"t2","ModificationDateBinary":1,"Keys":[]})", "it has no \"SlotName\""},
+        {R"({"SlotName":"x","ChangeTag":"t2","ModificationDateBinary":1,"Keys":[]})",
+         "answered with the slot \"x\" for the slot \"S1\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        const std::string record = c.record;
+        LoopbackServer wrong(
+            [record](const std::string& request) {
+                if (request.find("/api/GetSlot ") != std::string::npos)
+                    return Reply(200, record);
+                return Reply(500, "no");
+            },
+            false);
+        a->LogIn(wrong.Address(), "anna", "tulip 7");
+        AllowError(c.cause);
+        const std::size_t logged = Errors().size();
+        EXPECT_EQ(Await(a->sync->TrySync(slot)), Status::Exception);
+        ASSERT_EQ(Errors().size(), logged + 1) << "the failed download is logged";
+        EXPECT_NE(Errors().back().find(c.cause), std::string::npos) << Errors().back();
+        EXPECT_EQ(slot->LoadAll(), before) << "no record deleted";
+        EXPECT_EQ(slot->SyncedSlotName, "S1") << "no link to another slot";
+        EXPECT_EQ(slot->LastSynchronizedChangeTag, "t1");
+        EXPECT_FALSE(slot->IsDirty);
+    }
+}
+
 TEST_F(CloudSync, ADeletedCloudSlotIsGoneFromTheServerAndItsLocalCopyIsFound) {
     auto kept = a->Local().CreateNew();
     auto dropped = a->Local().CreateNew();
@@ -369,7 +413,11 @@ namespace {
 
 TEST_F(CloudSync, WithoutACloudLoginOrWithAPlainAddressElsewhereTheGamePlaysOnTheDevicesSlots) {
     b->cloudVar->SetValue(nullptr); // the platform's cloud login, which this build lacks, sets none
+    const std::size_t before = Errors().size();
+    AllowError("No cloud slot controller is set");
     Await(b->continuing->ContinueGameAsync());
+    ASSERT_EQ(Errors().size(), before + 1) << "the missing controller is an error";
+    EXPECT_NE(Errors().back().find("No cloud slot controller is set"), std::string::npos);
     ASSERT_TRUE(b->slotVar->Value()) << "a new local slot";
     b->slotVar->Value()->Set("Hearts", "3", true);
     EXPECT_EQ(Await(b->sync->TrySync(b->slotVar->Value())), Status::Exception);
