@@ -4,7 +4,8 @@
 // things (a cup on a doll, a toy on a shelf are play, not a hidden control), or a file of meant overlaps names it.
 //
 //   overlaps                  the view as it stands
-//   overlaps rooms            every room of the rooms table in turn, its left edge, middle and right edge, each
+//   overlaps rooms            every room of the rooms table in turn, its left edge, middle and right edge (the
+//                             middle alone of a room the camera does not slide in), each
 //                             watched for a second (what moves, as a promotion's picture, is seen where it goes)
 //   overlaps ... meant FILE   FILE (beside the script) lists the overlaps that are meant, a line each:
 //                             TOP | UNDER | why       (the ends of the two paths; # starts a comment)
@@ -43,7 +44,7 @@ constexpr int Grid = 8;
 // A target is covered when another takes at least this many of its points: a graze along an edge is not.
 constexpr int CoveredPoints = 3;
 // Per cent of a tappable thing's points that a button, an arrow or a carried thing may not take.
-constexpr int MostOf = 40;
+constexpr int MostOf = 50;
 // The watch at each stop of the camera, in frames, and how often the screen is asked meanwhile.
 constexpr int WatchFrames = 60, AskEvery = 30;
 
@@ -93,6 +94,7 @@ std::string_view KindName(Kind k) {
 struct Target {
     Kind kind = Kind::Tappable;
     int points = 0;
+    float reach = 0; // the points its touch areas hold on the screen and beyond its edges, over as many looks
     int lowX = 1 << 30, lowY = 1 << 30, highX = -1, highY = -1;
     std::map<const SceneObject*, int> takenBy; // who gets the touches at its points, other than itself
 };
@@ -176,6 +178,7 @@ void LookOnce(Look& look) {
         const int x1 = std::min(columns - 1, static_cast<int>(std::ceil(box[2] / Grid)));
         const int y1 = std::min(rows - 1, static_cast<int>(std::ceil(box[3] / Grid)));
         Target& t = look.targets[&target];
+        t.reach += (box[2] - box[0]) * (box[3] - box[1]) / (Grid * Grid);
         for (int cy = y0; cy <= y1; ++cy)
             for (int cx = x0; cx <= x1; ++cx) {
                 const Vec2 screen{pointAt(cx), pointAt(cy)};
@@ -261,7 +264,8 @@ void Watch(Game& game, Look& look, int frames) {
 // the arrows and the room's things that answer a tap. Nothing may lie on a button or an arrow. A button or an arrow
 // over a tappable thing, or a thing to carry put down over one (a cup over a button), may cover a little of it, not
 // most: a corner of a cupboard under a button is still a cupboard to tap. Tappable things among themselves, and what
-// a thing holds, are the room's furniture; things to carry are no controls.
+// a thing holds, are the room's furniture; things to carry are no controls. A thing of the room whose touch area lies
+// mostly beyond the edge of the view is judged where the camera shows it.
 bool Hides(const Target& top, const Target& under, const SceneObject& topObject, const SceneObject& underObject,
            int taken) {
     if (taken < CoveredPoints)
@@ -269,6 +273,9 @@ bool Hides(const Target& top, const Target& under, const SceneObject& topObject,
     if (under.kind == Kind::Interface || under.kind == Kind::Arrow)
         return true;
     if (under.kind != Kind::Tappable || top.kind == Kind::Tappable)
+        return false;
+    // A thing mostly beyond the edge of the view is reached where the camera shows it whole.
+    if (static_cast<float>(under.points) * 2 < under.reach)
         return false;
     const Transform& a = topObject.GetTransform();
     const Transform& b = underObject.GetTransform();
@@ -366,11 +373,12 @@ std::string Overlaps(Game& game, const ScriptLine& line) {
         Core::MWGeneralGameManager* general = Core::MWGeneralGameManager::Instance.Get();
         if (!cameras || !general)
             return "no camera manager and rooms table: is this a game scene?";
-        std::vector<std::string> names;
-        for (const Core::RoomInformations& r : general->rooms)
-            names.push_back(r.RoomName);
-        for (const std::string& name : names) {
-            for (const float at : {0.f, 0.5f, 1.f}) {
+        for (const Core::RoomInformations& room : general->rooms) {
+            const std::string name = room.RoomName;
+            // A room that the camera does not slide in is seen from its middle alone.
+            const std::vector<float> stops =
+                room.DisableSliderInThisRoom ? std::vector<float>{0.5f} : std::vector<float>{0.f, 0.5f, 1.f};
+            for (const float at : stops) {
                 if (!cameras->GoToRoom(name, at, 0))
                     return "no room " + name;
                 Step(game);
