@@ -313,10 +313,12 @@ TEST_F(SharingTest, APlayersSavesSetAsideComeBackWholeOrNotAtAll) {
     EXPECT_EQ(again.files, kept.files);
     EXPECT_EQ(again.assets, kept.assets);
 
+    EXPECT_TRUE(Sharing().RestoredRooms()) << "this start read the saved rooms";
     EXPECT_FALSE(Sharing().SwapPlayerSaves(nullptr));
     Quit(false);
     Start("house");
     EXPECT_EQ(Toy("Kitchen/Saved/Cup").colour, authored) << "another player's rooms start as authored";
+    EXPECT_FALSE(Sharing().RestoredRooms());
     EXPECT_TRUE(Sharing().SwapPlayerSaves(&kept));
     Quit(false);
     Start("house");
