@@ -44,7 +44,7 @@ constexpr int Grid = 8;
 // A target is covered when another takes at least this many of its points: a graze along an edge is not.
 constexpr int CoveredPoints = 3;
 // Per cent of a tappable thing's points that a button, an arrow or a carried thing may not take.
-constexpr int MostOf = 50;
+constexpr int MostOf = 40;
 // The watch at each stop of the camera, in frames, and how often the screen is asked meanwhile.
 constexpr int WatchFrames = 60, AskEvery = 30;
 
