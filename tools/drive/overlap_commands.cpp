@@ -405,7 +405,8 @@ std::string Overlaps(Game& game, const ScriptLine& line) {
             told.push_back(f.text);
     if (told.empty())
         return {};
-    std::string out = fmt::format("{} controls lie under others:", told.size());
+    std::string out = told.size() == 1 ? std::string("1 control lies under another:")
+                                       : fmt::format("{} controls lie under others:", told.size());
     for (const std::string& f : told)
         out += "\n  " + f;
     return out;
