@@ -40,7 +40,7 @@ case_ 1 "Room/Lamp has no Marker" "expect Room/Lamp Marker.count 3"
 case_ 2 "case.play:1: unknown command wiat (nearest: wait)" "wiat 1"
 case_ 2 "case.play:2: wait takes seconds, not soon" "pause" "wait soon"
 case_ 2 "case.play:1: a quote is not closed" 'expect "Room/Lamp active'
-case_ 2 "case.play:1: expect takes PATH active, inactive, gone, count N, near x,y, in PLACE, has Class, lacks Class or Class.field VALUE; not on" \
+case_ 2 "case.play:1: expect takes PATH active, inactive, gone, seen, unseen, count N, near x,y, in PLACE, has Class, lacks Class or Class.field VALUE; not on" \
     "expect Apple on Blender/Cup"
 # Two lamps end so: they are counted, and they are not gone.
 case_ 0 "" "expect Lamp count 2" "expect Candle count 0"
