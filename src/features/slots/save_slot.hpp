@@ -38,6 +38,9 @@ struct StoredSlotData {
     std::string ToJson() const;
     // Members missing keep their defaults; text that is no JSON object throws.
     static StoredSlotData FromJson(std::string_view text);
+    // What can be told from a description that does not read (cut short, say): each member that stands whole in the
+    // text, with nothing torn after it; the others keep their defaults.
+    static StoredSlotData Salvage(std::string_view text);
 };
 
 class SaveSlot {
@@ -58,7 +61,8 @@ public:
 
     std::optional<std::string> TryGet(const std::string& key) const;
     // Stores the bytes; equal bytes already stored write nothing and change nothing. With dirty set, the slot is
-    // marked as changed and its description written with the current time.
+    // marked as changed and its description written with the current time; without, a slot that has no description
+    // yet gets one as it stands, so that no slot folder is ever without its description.
     void Set(const std::string& key, const std::string& bytes, bool dirty);
     // False when there was nothing to delete.
     bool Delete(const std::string& key, bool dirty);
@@ -75,6 +79,12 @@ public:
     void CopyTo(ICloudSaveSlot& cloud) const;
 
     FileInterface::IFileInterface& Files() const { return *files_; }
+    // Keeps the key's damaged file, or a folder in its place, aside as "<key>.data.bad" and logs why; false (logged)
+    // when it could not be moved.
+    bool KeepAside(const std::string& key, std::string_view why);
+    // A folder stands where the key's file should be.
+    bool FolderAt(const std::string& key) const;
+
     // Counts the changes that marked the slot dirty, so that one written while an upload ran is seen.
     std::uint64_t Changes() const { return changes_; }
 
