@@ -45,11 +45,31 @@ bool SlotSaver::TakeSlot() {
     return slot_ != nullptr;
 }
 
-std::optional<Json> SlotSaver::Stored() const {
+std::optional<Json> SlotSaver::Stored() {
+    damaged_ = false;
     if (!slot_)
         return std::nullopt;
-    std::optional<Json> j = TryGetJson(*slot_, _key);
-    return j;
+    try {
+        if (slot_->FolderAt(_key)) {
+            damaged_ = true;
+            slot_->KeepAside(_key, "is a folder");
+            return std::nullopt;
+        }
+        const std::optional<std::string> bytes = slot_->TryGet(_key);
+        if (!bytes)
+            return std::nullopt;
+        Json j = Json::parse(*bytes, nullptr, false);
+        if (j.is_discarded()) {
+            damaged_ = true;
+            slot_->KeepAside(_key, "does not read as JSON");
+            return std::nullopt;
+        }
+        return j;
+    } catch (const std::exception& e) {
+        damaged_ = true;
+        Engine::LogError("The slot record \"{}\" cannot be read and counts as missing: {}", _key, e.what());
+        return std::nullopt;
+    }
 }
 
 void SlotSaver::Write(const std::string& bytes, bool dirty) {
@@ -297,27 +317,55 @@ void ShareablesStateSaver::ApplyState(const Json& state) {
 void CurrencySaver::WhenStarted() {
     if (!TakeSlot() || _key.empty())
         return;
-    const std::optional<Json> stored = Stored();
+    std::optional<Json> stored = Stored();
+    if (stored && !stored->is_object()) {
+        damaged_ = true;
+        slot_->KeepAside(_key, "is no JSON object");
+        stored.reset();
+    }
+    bool keep = damaged_;
+    if (!stored && !damaged_) {
+        // A player's first start may find the profile the slot panel wrote for them, and nothing else: a slot that
+        // holds more was played, and its currency record was lost.
+        for (const auto& [key, bytes] : slot_->LoadAll())
+            keep = keep || key != ProfileData::DefaultKey;
+        if (keep)
+            Engine::LogError("The save slot {} holds records but none under \"{}\": it was lost", slot_->SlotId, _key);
+    }
     for (const Ref<CurrencyType>& currency : _currencies) {
         if (!currency)
             continue;
-        if (!stored) {
+        if (!stored && !keep) {
             currency->SetAmount(0);
-        } else if (const auto amount = IntegerOf(*stored, currency->GUID().c_str())) {
+        } else if (const auto amount = stored ? IntegerOf(*stored, currency->GUID().c_str()) : std::nullopt) {
             currency->SetAmount(static_cast<std::int32_t>(*amount));
         }
     }
     for (const Ref<CurrencyType>& currency : _currencies)
         if (currency)
             currency->OnAmountChanged.Add<&CurrencySaver::Save>(this);
+    started_ = true;
+    if (keep) {
+        Engine::LogInfo("The amounts this device keeps stay, and go into the slot's \"{}\" again", _key);
+        Write(Record(), false);
+    }
 }
 
-void CurrencySaver::Save() {
+std::string CurrencySaver::Record() const {
     OrderedJson record = OrderedJson::object();
     for (const Ref<CurrencyType>& currency : _currencies)
         if (currency)
             record[currency->GUID()] = currency->Amount();
-    Write(record.dump(), true);
+    return record.dump();
+}
+
+void CurrencySaver::Save() {
+    Write(Record(), true);
+}
+
+void CurrencySaver::WhenSaving() {
+    if (started_ && slot_)
+        Write(Record(), false);
 }
 
 // --- Gifts.
@@ -329,7 +377,7 @@ void UnlockedGiftsSaver::WhenStarted() {
     Core::MWSharingHooks::onAfterLoad.Add<&UnlockedGiftsSaver::AfterLoad>(this);
 }
 
-std::vector<int> UnlockedGiftsSaver::StoredGifts() const {
+std::vector<int> UnlockedGiftsSaver::StoredGifts() {
     std::vector<int> ids;
     const std::optional<Json> stored = Stored();
     if (!stored || !stored->is_array())
