@@ -4,6 +4,8 @@
 
 #include "core/objects/mw_share_item.hpp"
 #include "core/objects/r_share_item.hpp"
+#include "core/utilities/mw_utilities.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "menus/shelf_fixture.hpp"
 
 namespace Mirrowen::Menus::Testing {
@@ -167,6 +169,40 @@ TEST_F(Shelf, WhatClosesTheShelfAndWhatKeepsItShut) {
     shelf->ShowMenu();
     RunFor(0.5f);
     EXPECT_FALSE(shelf->IsVisible());
+}
+
+// Shut, the shelf keeps what it holds below the bottom of the view: two and a half tiles down, or lower for a
+// figure taller than that, whether it shuts gliding or at once; open, the tall figure stands on the strip again.
+TEST_F(Shelf, AShutShelfShowsNoPartOfAFigureItHoldsHoweverTall) {
+    Figure("Short", {-2, 0.4f});
+    Core::MWDraggableObject& tall = Figure("Tall", {2, 0.4f});
+    auto& picture = Make("Picture", &tall.Owner());
+    picture.GetTransform().SetLocalPosition({0, 2, 0});
+    picture.Add<Engine::SpriteRenderer>().SetSprite(
+        Ref<Engine::Sprite>(Engine::Sprite::Create(Ref<Engine::Texture>(Engine::Texture::Create(100, 400)))));
+    const auto top = [&] { return Core::MWUtilities::CalculateBoundsFromRenderers(tall.Owner(), nullptr, {}).yMax(); };
+    Frames(2);
+    Open("ChildFemale");
+    EXPECT_NEAR(shelf->Row()->Position().y, -1, 1e-3f) << "only short figures: the row stands where it always did";
+    shelf->HideMenu(true);
+    EXPECT_NEAR(shelf->Row()->Position().y, -2.5f, 1e-3f);
+
+    Open("ChildFemale");
+    Place(1, tall, {1, -0.5f});
+    RunFor(1);
+    ASSERT_EQ(tall.GetTransform().Parent(), shelf->Row());
+    EXPECT_GT(top(), 0) << "on the open shelf it is seen";
+    TouchScript::Down(2, Pixel({-3, 2}));
+    Frames(1);
+    TouchScript::Up(2, Pixel({-3, 2}));
+    RunFor(1);
+    EXPECT_FALSE(shelf->IsVisible());
+    EXPECT_LT(top(), 0) << "shut gliding, the tall figure's top is below the view";
+    Open("ChildFemale");
+    EXPECT_NEAR(shelf->Row()->Position().y, -1, 1e-3f) << "it rises with the row";
+    shelf->HideMenu(true);
+    EXPECT_LT(top(), 0) << "shut at once, the same";
+    EXPECT_GT(top(), -0.5f) << "and not further down than it needs";
 }
 
 TEST_F(Shelf, TheRowSlidesUnderAFingerKeepsGoingAfterAFlingAndSpringsBackFromItsEnds) {

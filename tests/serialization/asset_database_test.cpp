@@ -211,6 +211,34 @@ TEST_F(AssetDatabaseTest, AnotherAppDecodesStoredContentAndCleansOnlyItsCopies) 
 }
 
 // Was: unlocking wrote back the instance's own count, 0 for an instance that never read the file.
+// An entry that another app wrote for an asset this app ships but has not bound: the fallback finds it by the
+// entry's hash, and it is bound from then on; a hash the app has no asset for stays none.
+TEST_F(AssetDatabaseTest, AnUnboundEntryIsFoundByItsHashAmongTheAppsOwnAssets) {
+    auto* material = Engine::Material::Create();
+    auto* other = Engine::Material::Create();
+    ResourcesContainer shipped;
+    shipped.Add(*material, 21);
+    shipped.Add(*other, 22);
+    Bind(*Open(), shipped);
+
+    auto db = Open(); // an app that has not loaded them yet
+    ASSERT_TRUE(db->TryLockDatabaseFile());
+    db->LoadChanges();
+    db->UnlockDatabaseFile();
+    EXPECT_EQ(db->GetLocalAsset(1), nullptr) << "no fallback: nothing";
+    std::vector<std::int32_t> asked;
+    db->localFallback = [&](std::int32_t hash) -> Engine::Object* {
+        asked.push_back(hash);
+        return hash == 21 ? material : nullptr;
+    };
+    EXPECT_EQ(db->GetLocalAsset(1), material);
+    EXPECT_EQ(db->GetUniqueIdForAsset(material->Id()), 1);
+    EXPECT_EQ(db->GetLocalAsset(1), material);
+    EXPECT_EQ(db->GetLocalAsset(2), nullptr);
+    EXPECT_EQ(db->GetLocalAsset(3), nullptr) << "no entry: not asked";
+    EXPECT_EQ(asked, (std::vector<std::int32_t>{21, 22})) << "bound once found";
+}
+
 TEST_F(AssetDatabaseTest, LockingWithoutReadingLeavesTheCountAlone) {
     ResourcesContainer container;
     container.Add(*Pixel(), 1);

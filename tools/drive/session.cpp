@@ -146,6 +146,7 @@ bool StartGame(Game& game, std::string& why) {
     Folders::SetShippedAssets(launch.content);
     game.loader = std::make_unique<SceneLoader>(game.world, launch.content);
     // The locations are the family's apps: launching one goes on in a new process that opens it, as a restart does.
+    // The places for the tests are reached from here too.
     Features::StartAsFamilyApp(
         launch.location,
         [&game](std::string_view l) {
@@ -158,15 +159,18 @@ bool StartGame(Game& game, std::string& why) {
             game.restartAsked = true;
             return true;
         },
-        false);
+        false, true);
     Features::GPSAppHandler::SetArrivingCar(launch.arrivingCar);
     if (!launch.ageSignal.empty())
         Features::AgeSignals::SetSignal(launch.ageSignal);
-    // Offline unless a web host is named, so that a run never hears a host that happens to answer on this machine.
-    if (launch.webHost.empty())
+    // Offline unless a web host is named, so that a run never hears a host that happens to answer on this machine;
+    // online when one is, whether or not this machine has a route out: the run decides, never the machine.
+    if (launch.webHost.empty()) {
         Device::SetNetwork(NetworkKind::None);
-    else
+    } else {
+        Device::SetNetwork(NetworkKind::LocalArea);
         Features::StartWebFiles(launch.webHost);
+    }
     // As the game does: a scene that asks to be loaded again (a damaged save set aside, a change of storage) is.
     Core::GameServices::reloadScene = [&game](const std::string& scene) {
         if (game.loader)

@@ -7,8 +7,10 @@
 
 #include <fmt/format.h>
 
+#include "core/camera/mw_camera_bounds.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
+#include "core/utilities/mw_utilities.hpp"
 #include "drive.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/reflect/json.hpp"
@@ -39,7 +41,7 @@ bool ParsePoint(const std::string& word, Vec2& p) {
 std::string CheckExpect(const ScriptLine& line) {
     const std::string& what = line.words[2];
     const std::size_t n = line.words.size();
-    if (what == "active" || what == "inactive" || what == "gone")
+    if (what == "active" || what == "inactive" || what == "gone" || what == "seen" || what == "unseen")
         return n == 3 ? "" : "expect PATH " + what + " takes nothing more";
     if (what == "near") {
         Vec2 p;
@@ -60,8 +62,8 @@ std::string CheckExpect(const ScriptLine& line) {
     const auto dot = what.find('.');
     if (dot != std::string::npos && dot > 0 && dot + 1 < what.size())
         return n == 4 ? "" : "expect PATH " + what + " takes a value";
-    return "expect takes PATH active, inactive, gone, count N, near x,y, in PLACE, has Class, lacks Class or "
-           "Class.field VALUE; not " +
+    return "expect takes PATH active, inactive, gone, seen, unseen, count N, near x,y, in PLACE, has Class, lacks "
+           "Class or Class.field VALUE; not " +
            what;
 }
 
@@ -161,6 +163,23 @@ std::string ExpectIn(Game& game, SceneObject& o, const std::string& placePath) {
            (parent ? "in " + parent->Owner().Path() : std::string("at the root"));
 }
 
+// Whether some of the object's pictures are drawn inside the game camera's view.
+std::string ExpectSeen(SceneObject& o, bool want) {
+    Core::MWCameraBounds* bounds = Core::MWCameraBounds::Instance().Get();
+    if (!bounds)
+        return "no game camera to see " + o.Path() + " with";
+    const Core::Rectangle view = bounds->Rect();
+    const Core::Rectangle drawn = Core::MWUtilities::CalculateBoundsFromRenderers(o, nullptr, {});
+    const bool seen = o.ActiveInHierarchy() && std::isfinite(drawn.y) && drawn.width > 0 && drawn.height > 0 &&
+                      drawn.xMax() > view.xMin() && drawn.xMin() < view.xMax() && drawn.yMax() > view.yMin() &&
+                      drawn.yMin() < view.yMax();
+    if (seen == want)
+        return {};
+    return fmt::format("expected {} {}, but {} from y {} to {} and the view from y {} to {}", o.Path(),
+                       want ? "seen" : "unseen", seen ? "it is drawn" : "it is not drawn", drawn.yMin(), drawn.yMax(),
+                       view.yMin(), view.yMax());
+}
+
 std::string Expect(Game& game, const ScriptLine& line) {
     const std::string& what = line.words[2];
     // Gone means none at all: several of one name are no object found, but they are there.
@@ -192,6 +211,8 @@ std::string Expect(Game& game, const ScriptLine& line) {
     }
     if (what == "in")
         return ExpectIn(game, *o, line.words[3]);
+    if (what == "seen" || what == "unseen")
+        return ExpectSeen(*o, what == "seen");
     if (what == "has" || what == "lacks") {
         const TypeInfo* type = TypeRegistry::Get().Find(line.words[3]);
         if (!type)

@@ -13,6 +13,7 @@
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/world.hpp"
+#include "engine/reflect/json_depth.hpp"
 #include "engine/reflect/register.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/characters/doll_place_marker.hpp"
@@ -55,6 +56,11 @@ std::optional<Json> SlotSaver::Stored() {
         const std::optional<std::string> bytes = slot_->TryGet(_key);
         if (!bytes)
             return std::nullopt;
+        if (Engine::JsonNesting(*bytes) > Engine::MaxJsonDepth) {
+            damaged_ = true;
+            slot_->KeepAside(_key, Engine::JsonTooDeepText());
+            return std::nullopt;
+        }
         Json j = Json::parse(*bytes, nullptr, false);
         if (j.is_discarded()) {
             damaged_ = true;
@@ -76,6 +82,16 @@ void SlotSaver::Write(const std::string& bytes, bool dirty) {
         slot_->Set(_key, bytes, dirty);
     } catch (const std::exception& e) {
         Engine::LogError("The progress under \"{}\" was not kept in the slot: {}", _key, e.what());
+    }
+}
+
+void SlotSaver::WriteForSync(const std::string& bytes) {
+    if (!slot_)
+        return;
+    try {
+        slot_->Set(_key, bytes, false);
+    } catch (const std::exception& e) {
+        throw std::runtime_error("the progress under \"" + _key + "\" was not kept in the slot: " + e.what());
     }
 }
 
@@ -118,14 +134,25 @@ void RoomProgressSaver::WhenStarted() {
         _roomName->SetValue(name);
     if (_syncBehaviour)
         _syncBehaviour->BeforeSync.Add<&RoomProgressSaver::BeforeSync>(this);
+    started_ = true;
+}
+
+std::string RoomProgressSaver::Record() const {
+    const OrderedJson record{{"RoomName", _roomName ? _roomName->Value() : std::string()},
+                             {"RoomPercent", _roomCompletion ? _roomCompletion->Value() : 0.f}};
+    return record.dump();
 }
 
 void RoomProgressSaver::BeforeSync(std::shared_ptr<SaveSlot> slot) {
     if (slot != slot_ || !slot_->IsDirty)
         return;
-    const OrderedJson record{{"RoomName", _roomName ? _roomName->Value() : std::string()},
-                             {"RoomPercent", _roomCompletion ? _roomCompletion->Value() : 0.f}};
-    Write(record.dump(), false);
+    WriteForSync(Record());
+}
+
+void RoomProgressSaver::WhenSaving() {
+    // Not before the slot's record has been read: the values would still be the last slot's.
+    if (slot_ && started_)
+        Write(Record(), false);
 }
 
 // --- Where the characters stand.
@@ -154,11 +181,7 @@ void ShareablesStateSaver::AfterLoad() {
 void ShareablesStateSaver::BeforeSync(std::shared_ptr<SaveSlot> slot) {
     if (slot != slot_ || !slot_->IsDirty || !loaded_)
         return;
-    try {
-        Write(BuildState(), false);
-    } catch (const std::exception& e) {
-        Engine::LogError("Where the characters stand was not kept in the slot: {}", e.what());
-    }
+    WriteForSync(BuildState());
 }
 
 void ShareablesStateSaver::WhenSaving() {

@@ -58,11 +58,11 @@ bool FamilyPlatform::LaunchApp(std::string_view id) {
 }
 
 void StartAsFamilyApp(std::string_view location, const std::function<bool(std::string_view location)>& holdsLocation,
-                      FamilyPlatform::Launcher launcher, bool opensAddresses) {
+                      FamilyPlatform::Launcher launcher, bool opensAddresses, bool withTestPlaces) {
     if (const FamilyApp* app = FamilyAppOfLocation(location))
         Engine::App::SetIdentifier(std::string(app->packageId));
-    Engine::Platform::Set(
-        std::make_unique<FamilyPlatform>(BuiltFamilyApps(holdsLocation), std::move(launcher), opensAddresses));
+    Engine::Platform::Set(std::make_unique<FamilyPlatform>(BuiltFamilyApps(holdsLocation, withTestPlaces),
+                                                           std::move(launcher), opensAddresses));
 }
 
 } // namespace Mirrowen::Features

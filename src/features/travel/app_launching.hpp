@@ -62,8 +62,8 @@ private:
 
 // Plays the location as the family's app: this app's identifier becomes the location's package id (a location
 // outside the table keeps the identifier it had), and the platform becomes the family's, whose installed apps are
-// the locations for which holdsLocation answers true.
+// the locations for which holdsLocation answers true; the places for the tests only with `withTestPlaces`.
 void StartAsFamilyApp(std::string_view location, const std::function<bool(std::string_view location)>& holdsLocation,
-                      FamilyPlatform::Launcher launcher, bool opensAddresses);
+                      FamilyPlatform::Launcher launcher, bool opensAddresses, bool withTestPlaces = false);
 
 } // namespace Mirrowen::Features

@@ -50,10 +50,11 @@ bool IsFamilyPackage(std::string_view id) {
     return IsWellFormedPackageId(id) && id.starts_with(FamilyPackagePrefix) && FamilyAppOfPackage(id) != nullptr;
 }
 
-std::vector<std::string> BuiltFamilyApps(const std::function<bool(std::string_view location)>& holdsLocation) {
+std::vector<std::string> BuiltFamilyApps(const std::function<bool(std::string_view location)>& holdsLocation,
+                                         bool withTestPlaces) {
     std::vector<std::string> built;
     for (const FamilyApp& app : FamilyApps)
-        if (holdsLocation && holdsLocation(app.location))
+        if ((withTestPlaces || !app.forTests) && holdsLocation && holdsLocation(app.location))
             built.emplace_back(app.packageId);
     return built;
 }

@@ -1,7 +1,8 @@
 // The family's locations as apps: one line per location, in the order their pins stand on the travel map. Each is an
 // app of its own with a package id, a save folder named after the location, and the family's file service between
 // them. A location whose scene this build holds is installed; a published one that is not built shows its pin and
-// opens its store page; a line that is neither shows nothing. A new location adds its line here and the map grows.
+// opens its store page; a line that is neither shows nothing. A line for the tests counts as built only where the
+// tests ask for it (the driver): the game never shows its pin. A new location adds its line here and the map grows.
 #pragma once
 
 #include <array>
@@ -17,6 +18,7 @@ struct FamilyApp {
     std::string_view packageId; // "org.mirrowen.house"
     std::string_view name;      // the pin's name on the map
     bool published = false;     // on the store, so a pin opens its page when the location is not built
+    bool forTests = false;      // a place the tests travel to: no child's map shows it
 };
 
 // Every package id of the family begins so.
@@ -30,7 +32,7 @@ inline constexpr std::array FamilyApps = {
     FamilyApp{"hospital", "org.mirrowen.hospital", "Hospital", true},
     FamilyApp{"school", "org.mirrowen.school", "School", true},
     // The small town of the tests, which no shipped build holds: never published.
-    FamilyApp{"trip_town", "org.mirrowen.triptown", "Trip town", false},
+    FamilyApp{"trip_town", "org.mirrowen.triptown", "Trip town", false, true},
 };
 
 // Lowercase letters, digits and "_" in two or more parts joined by single points, each part starting with a letter,
@@ -43,7 +45,9 @@ bool IsFamilyPackage(std::string_view id);
 const FamilyApp* FamilyAppOfPackage(std::string_view packageId);
 const FamilyApp* FamilyAppOfLocation(std::string_view location);
 
-// The package ids of the lines whose location this build holds, in table order.
-std::vector<std::string> BuiltFamilyApps(const std::function<bool(std::string_view location)>& holdsLocation);
+// The package ids of the lines whose location this build holds, in table order; the lines for the tests only with
+// `withTestPlaces`.
+std::vector<std::string> BuiltFamilyApps(const std::function<bool(std::string_view location)>& holdsLocation,
+                                         bool withTestPlaces = false);
 
 } // namespace Mirrowen::Features

@@ -129,7 +129,13 @@ void GPSMap::UpdateGamesStatus() {
                     car->GetTransform().SetPosition(at);
             }
             Focus(pin->GetTransform().Position(), false);
-        } else if (pin->IsGameInstalled() || pin->IsGameLaunched()) {
+            continue;
+        }
+        const bool reachable = pin->IsGameInstalled() || pin->IsGameLaunched();
+        // A place for the tests that this run does not reach is no place on a child's map.
+        if (const FamilyApp* app = pin->MapDataItem(); app && app->forTests)
+            pin->Owner().SetActive(reachable);
+        if (reachable) {
             pin->onPressed.Add<&GPSMap::PressedOnGame>(this);
             pin->ActivateText();
         } else {

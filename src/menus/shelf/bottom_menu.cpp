@@ -172,6 +172,31 @@ float BottomMenu::WallHeight() const {
     return wall ? wall->GetBounds().Size().y : 0;
 }
 
+float BottomMenu::ClosedRowY() const {
+    float depth = 2.5f * WallHeight();
+    if (!objects)
+        return -depth;
+    // What an entry shows above its own place, from its place in its slot: the tallest decides.
+    const int n = std::min(static_cast<int>(layout.entrys.size()), objects->ChildCount());
+    for (int i = 0; i < objects->ChildCount(); ++i) {
+        Engine::Transform& child = *objects->Child(i);
+        const Core::Rectangle bounds = Core::MWUtilities::CalculateBoundsFromRenderers(child.Owner(), nullptr, {});
+        if (!std::isfinite(bounds.y) || !std::isfinite(bounds.height) || bounds.height <= 0)
+            continue;
+        const float slotY = i < n ? yOffset + OffsetOf(child.Owner()).y : child.LocalPosition().y;
+        depth = std::max(depth, bounds.yMax() - child.Position().y + slotY + closedMargin);
+    }
+    return -depth;
+}
+
+void BottomMenu::KeepClosedRowOutOfView() {
+    if (!objects || isVisible || isClosing)
+        return;
+    const Vec3 r = objects->LocalPosition();
+    if (const float y = ClosedRowY(); r.y > y)
+        objects->SetLocalPosition({r.x, y, r.z});
+}
+
 Engine::Transform* BottomMenu::Row() const {
     return objects.Get();
 }
@@ -337,6 +362,7 @@ void BottomMenu::AddObjectToCurrentMenu(SceneObject& object, bool toClosest, boo
             const Vec2 offset = OffsetOf(object);
             object.GetTransform().SetLocalPosition({e->localOffset + offset.x, offset.y, 0});
         }
+    KeepClosedRowOutOfView();
 }
 
 Vec2 BottomMenu::OffsetOf(const SceneObject& object) const {
@@ -586,7 +612,7 @@ void BottomMenu::HideMenu(bool instant) {
     if (instant) {
         SetViewY(RestingViewY());
         const Vec3 r = objects->LocalPosition();
-        objects->SetLocalPosition({r.x, -2.5f * WallHeight(), r.z});
+        objects->SetLocalPosition({r.x, ClosedRowY(), r.z});
         StopMoves();
         isVisible = isClosing = false;
         Engine::Transform& row = *objects;
@@ -610,7 +636,7 @@ Engine::Routine BottomMenu::HideRoutine() {
     isVisible = false;
     isClosing = true;
     const float fromY = ViewY(), toY = RestingViewY();
-    const float fromRow = objects->Position().y, toRow = -2.5f * WallHeight();
+    const float fromRow = objects->Position().y, toRow = ClosedRowY();
     float progress = 0;
     while (true) {
         progress += menuAnimationSpeed * Engine::DeltaTime();

@@ -39,6 +39,7 @@ public:
     static constexpr int numberOfWalls = 56;
     static constexpr float menuAnimationSpeed = 3;      // progress per second of the open and close moves
     static constexpr float characterAnimationSpeed = 8; // world units per second of an entry gliding to its slot
+    static constexpr float closedMargin = 0.1f;         // how far below the view's bottom the shut row's tallest top is
     static inline const std::string hiddenGroup = "HIDDEN";
     static inline const std::string deleteGroup = "DELETE";
     using BehaviourSingleton::Instance;
@@ -103,6 +104,9 @@ public:
     float OffsetX() const { return offsetX; }
     float WallsWidth() const { return wallsWidth; }
     float WallHeight() const;
+    // The row's place while the shelf is shut: two and a half tiles below the strip's top, or lower when an entry
+    // reaches higher than that above its slot, so that no figure's head shows above the bottom of the view.
+    float ClosedRowY() const;
     Engine::Transform* Row() const;
     const MenuLayout& Layout() const { return layout; }
     int MaxNumberOfChars() const { return maxNumberOfChars; }
@@ -143,6 +147,8 @@ private:
     float ViewLeft() const;
     float ViewRight() const;
     void StopMoves();
+    // Lowers the shut row to ClosedRowY when an entry would show above it; at rest it is not written again.
+    void KeepClosedRowOutOfView();
     Engine::Routine ShowRoutine();
     Engine::Routine HideRoutine();
     Engine::Routine SwapRoutine(std::string group);

@@ -141,6 +141,7 @@ void MWSharing::SetupSharing() {
         database_ = std::make_unique<RuntimeAssetDatabase>(
             store, lock, [] { return Unwrapped(AppFileInterface::FileInterface()).get(); });
         database_->StoreReplaced.Add(&MWSharing::NoteStoreReplaced);
+        database_->localFallback = &ShippedPictureOfHash;
         FileInterface::EnsureFolder(*files, sharedContentPath_);
         restorePath_ = myGameDirectory_ + "/" + RestoreFolder;
         FileInterface::EnsureFolder(*files, restorePath_);

@@ -1,9 +1,16 @@
 #include "saving/sharing/shipped_assets.hpp"
 
+#include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <system_error>
+#include <unordered_map>
 
 #include "engine/audio/audio_clip.hpp"
+#include "engine/device/files.hpp"
+#include "engine/log/log.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/reflect/type_info.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/scene/assets.hpp"
 
@@ -32,6 +39,34 @@ const TaggedSerialization::ResourcesContainer* ShippedAssets() {
         }
     });
     return &container;
+}
+
+Engine::Object* ShippedPictureOfHash(std::int32_t hash) {
+    namespace fs = std::filesystem;
+    // The names of the shipped pictures, read once: only their names, no picture is drawn for it.
+    static const std::unordered_map<std::int32_t, std::string> names = [] {
+        std::unordered_map<std::int32_t, std::string> found;
+        const fs::path content = Engine::Folders::ShippedAssets();
+        std::error_code error;
+        for (fs::recursive_directory_iterator it(content / "art", error), end; !error && it != end;
+             it.increment(error)) {
+            if (!it->is_regular_file(error) || it->path().extension() != ".svg")
+                continue;
+            const std::string name = fs::relative(it->path(), content, error).replace_extension().generic_string();
+            if (!error)
+                found.emplace(ShippedAssetHash(name), name);
+        }
+        return found;
+    }();
+    const auto found = names.find(hash);
+    if (found == names.end())
+        return nullptr;
+    std::string why;
+    Engine::Object* picture = Engine::Assets::Load(Engine::TypeRegistry::Get().Of(typeid(Engine::Sprite)),
+                                                   Engine::Folders::ShippedAssets(), found->second, why);
+    if (!picture)
+        Engine::LogError("The picture {} of another app's saved object could not be made: {}", found->second, why);
+    return picture;
 }
 
 } // namespace Mirrowen::Core

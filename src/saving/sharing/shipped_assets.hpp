@@ -8,11 +8,18 @@
 
 #include "serialization/assets/resources_container.hpp"
 
+namespace Mirrowen::Engine {
+class Object;
+}
+
 namespace Mirrowen::Core {
 
 // The hash of an asset's name: FNV-1a over "sprite:" and the name, never 0.
 std::int32_t ShippedAssetHash(std::string_view name);
 // A container of every picture, sound and template loaded so far; made again at each call, valid until the next.
 const TaggedSerialization::ResourcesContainer* ShippedAssets();
+// The picture of the shipped content (an SVG under art/) whose name has the hash, loaded now; none when there is
+// none. Another app's saved object may show a picture that this app ships but never loaded (a doll's uniform).
+Engine::Object* ShippedPictureOfHash(std::int32_t hash);
 
 } // namespace Mirrowen::Core

@@ -354,9 +354,16 @@ Engine::Object* RuntimeAssetDatabase::GetLocalAsset(std::int32_t runtimeId) cons
     AssetMetadata* entry = Entry(runtimeId);
     const auto local = runtimeToLocal_.find(runtimeId);
     Engine::Object* object = nullptr;
-    if (!entry || local == runtimeToLocal_.end() || !Alive(local->second, object))
+    if (!entry)
         return nullptr;
-    entry->LoadedInstanceID = local->second;
+    if (local == runtimeToLocal_.end() || !Alive(local->second, object)) {
+        object = localFallback ? localFallback(entry->AssetHashCode) : nullptr;
+        if (!object)
+            return nullptr;
+        self->runtimeToLocal_[runtimeId] = object->Id();
+        self->instanceToIdentifier_[object->Id()] = runtimeId;
+    }
+    entry->LoadedInstanceID = object->Id();
     return object;
 }
 

@@ -107,6 +107,9 @@ public:
 
     // Raised by LoadChanges when the file no longer holds the entries this instance knew.
     Engine::Event<> StoreReplaced;
+    // The app's own asset of an entry's hash that no container bound (a picture this app ships but has not loaded,
+    // which another app's saved object shows); none when the app has none. Bound to the entry once found.
+    std::function<Engine::Object*(std::int32_t hash)> localFallback;
 
 private:
     FileInterface::Stream& Data();

@@ -35,12 +35,15 @@ TEST_F(LocalSlots, AWriteChangesTheSlotOnlyWhenItsBytesDiffer) {
 
     slot->Set("DailyState", "{\"CurrentDay\":2}", false);
     EXPECT_FALSE(slot->IsDirty);
-    EXPECT_EQ(StoredSlotData::FromJson(Read(Folder(*slot) / "SlotData.json")).IsDirty, false)
-        << "the first clean write gives the folder its description, clean";
     EXPECT_EQ(Read(Folder(*slot) / "DailyState.data"), "{\"CurrentDay\":2}");
-    fs::remove(Folder(*slot) / "SlotData.json");
+    // The first write, clean too, comes with a description, so that the slot is found after a restart.
+    const std::string clean = Read(Folder(*slot) / "SlotData.json");
+    EXPECT_EQ(nlohmann::json::parse(clean)["IsDirty"], false);
+    ASSERT_TRUE(device.NewController()->TryGetSlot(slot->SlotId));
+    EXPECT_EQ(*device.NewController()->TryGetSlot(slot->SlotId)->TryGet("DailyState"), "{\"CurrentDay\":2}");
+    slot->Set("DailyState", "{\"CurrentDay\":4}", false);
+    EXPECT_EQ(Read(Folder(*slot) / "SlotData.json"), clean) << "a clean write leaves a description alone";
     slot->Set("DailyState", "{\"CurrentDay\":2}", false);
-    EXPECT_FALSE(fs::exists(Folder(*slot) / "SlotData.json")) << "equal bytes write nothing at all";
 
     slot->Set("DailyState", "{\"CurrentDay\":2}", true);
     EXPECT_FALSE(slot->IsDirty) << "the same bytes again change nothing";

@@ -72,10 +72,12 @@ TEST_F(AppLaunchingTest, TheInstalledListIsTheFamilysAndMatchesExactly) {
 }
 
 TEST_F(AppLaunchingTest, PlayingALocationMakesItTheAppAndTheBuiltLocationsTheInstalledApps) {
-    StartAsFamilyApp(
-        "trip_town", [](std::string_view location) { return location == "house" || location == "trip_town"; }, {},
-        false);
+    const auto held = [](std::string_view location) { return location == "house" || location == "trip_town"; };
+    StartAsFamilyApp("trip_town", held, {}, false);
     EXPECT_EQ(Engine::App::Identifier(), "org.mirrowen.triptown");
+    EXPECT_EQ(Engine::Platform::Current().InstalledApps(), std::vector<std::string>{"org.mirrowen.house"})
+        << "the game reaches no place for the tests";
+    StartAsFamilyApp("trip_town", held, {}, false, true);
     EXPECT_EQ(Engine::Platform::Current().InstalledApps(),
               (std::vector<std::string>{"org.mirrowen.house", "org.mirrowen.triptown"}));
     EXPECT_FALSE(Engine::Platform::Current().LaunchApp("org.mirrowen.house")); // no launcher: nothing starts

@@ -47,7 +47,11 @@ TEST(FamilyAppsTest, TheBuiltAppsAreTheLocationsTheBuildHolds) {
     const auto built = BuiltFamilyApps([](std::string_view location) { return location != "airport"; });
     EXPECT_EQ(built.front(), "org.mirrowen.house");
     EXPECT_EQ(std::count(built.begin(), built.end(), "org.mirrowen.airport"), 0);
-    EXPECT_EQ(built.size(), FamilyApps.size() - 1);
+    EXPECT_EQ(std::count(built.begin(), built.end(), "org.mirrowen.triptown"), 0) << "a place for the tests only";
+    EXPECT_EQ(built.size(), FamilyApps.size() - 2);
+    const auto forTests = BuiltFamilyApps([](std::string_view location) { return location != "airport"; }, true);
+    EXPECT_EQ(std::count(forTests.begin(), forTests.end(), "org.mirrowen.triptown"), 1);
+    EXPECT_EQ(forTests.size(), FamilyApps.size() - 1);
     EXPECT_TRUE(BuiltFamilyApps({}).empty());
 }
 

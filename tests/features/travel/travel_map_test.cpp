@@ -124,7 +124,7 @@ TEST_F(TravelMapTest, OfflineOrUnknownAppsOpenNothing) {
     map.PressedOnGame(Find("GPS/Content/Airport").Get<GPSMapGame>());
     RunFor(2);
     EXPECT_FALSE(gate->Owner().ActiveSelf());
-    Engine::Device::SetNetwork(std::nullopt);
+    Engine::Device::SetNetwork(Engine::NetworkKind::LocalArea);
     Tap({-2, 3});
     RunFor(1);
     EXPECT_FALSE(map.ActiveAnimation());
@@ -132,6 +132,20 @@ TEST_F(TravelMapTest, OfflineOrUnknownAppsOpenNothing) {
     EXPECT_TRUE(Find("GPS/Content/Trip town").GetInChildren<Engine::WorldText>(true)->Enabled());
     EXPECT_TRUE(Opened().empty());
     EXPECT_TRUE(launched.empty());
+}
+
+// A place for the tests stands on the map only where the run reaches it, as the driver's do; the game's map holds
+// no pin of it. A place on the store that is not built keeps its pin.
+TEST_F(TravelMapTest, APlaceForTheTestsStandsOnTheMapOnlyWhereTheRunReachesIt) {
+    Engine::Platform::Set(std::make_unique<FamilyPlatform>(std::vector<std::string>{"org.mirrowen.house"},
+                                                           FamilyPlatform::Launcher{}, false));
+    GPSMap& map = Map();
+    EXPECT_FALSE(Find("GPS/Content/Trip town").ActiveSelf());
+    EXPECT_TRUE(Find("GPS/Content/Airport").ActiveSelf());
+    UsePlatform(true);
+    map.UpdateGamesStatus();
+    EXPECT_TRUE(Find("GPS/Content/Trip town").ActiveSelf());
+    EXPECT_EQ(Find("GPS/Content/Trip town").Get<GPSMapGame>()->onPressed.Count(), 1u);
 }
 
 // Updating the pins twice hands each reachable pin one handler, not two.
