@@ -47,7 +47,8 @@ wait 1
 PLAY
 mkdir -p "$work/played"
 # A first start online fills the download cache, as a child's device holds it.
-printf 'wait 7\ntap Play\nwait 3\n' >"$work/online.play"
+# Online without a slot server, the game says it plays on the device's slots alone.
+printf 'allow "No cloud slot controller"\nwait 7\ntap Play\nwait 3\n' >"$work/online.play"
 "$drive" play "$work/online.play" "${start[@]}" --data-dir "$work/played" --web-host "$address" \
     >"$work/played.log" 2>&1 || {
     cat "$work/played.log"

@@ -15,6 +15,7 @@
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/world.hpp"
+#include "engine/reflect/json_depth.hpp"
 #include "engine/reflect/register.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/characters/doll_place_marker.hpp"
@@ -58,6 +59,11 @@ std::optional<Json> SlotSaver::Stored() {
         const std::optional<std::string> bytes = slot_->TryGet(_key);
         if (!bytes)
             return std::nullopt;
+        if (Engine::JsonNesting(*bytes) > Engine::MaxJsonDepth) {
+            damaged_ = true;
+            slot_->KeepAside(_key, Engine::JsonTooDeepText());
+            return std::nullopt;
+        }
         Json j = Json::parse(*bytes, nullptr, false);
         if (j.is_discarded()) {
             damaged_ = true;
