@@ -9,12 +9,14 @@
 option(MW_UNITY "Compile the files of a folder in batches" OFF)
 option(MW_WERROR "Treat warnings as errors" ON)
 
-# ccache passes over every compile that uses a precompiled header unless told which differences it may ignore.
+# ccache passes over every compile that uses a precompiled header unless told which differences it may ignore. It
+# names the files of the tree relative to its top and leaves the working folder out of what it compares, so that two
+# clones in different folders share what either compiled.
 find_program(MW_CCACHE ccache)
 find_program(MW_ENV env)
 if(MW_CCACHE AND MW_ENV)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${MW_ENV} CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-      ${MW_CCACHE})
+      CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${MW_CCACHE})
   set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_CXX_COMPILER_LAUNCHER})
   add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endif()

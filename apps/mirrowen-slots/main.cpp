@@ -14,21 +14,29 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <sys/stat.h>
+
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "guarded_server.hpp"
+
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <semaphore>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace {
 
+namespace Servers = Mirrowen::Servers;
 using Json = nlohmann::json;
 
 // A slot name or data key: letters, digits, '.', '-' and '_', not only dots, at most 128 characters.
@@ -148,56 +156,164 @@ private:
     std::recursive_mutex mutex_;
 };
 
-// Checks basic credentials against the stored hashes. A pair that passed once is remembered by a keyed digest, so that
-// the many requests of one listing do not each pay for the memory-hard hash.
-class Accounts {
-public:
-    explicit Accounts(Database& db) : db_(db) { randombytes_buf(key_, sizeof key_); }
+using Clock = std::chrono::steady_clock;
 
-    std::optional<std::string> Check(const httplib::Request& request) {
-        const std::string header = request.get_header_value("Authorization");
-        if (header.rfind("Basic ", 0) != 0)
-            return std::nullopt;
-        const std::string encoded = header.substr(6);
-        std::string decoded(encoded.size(), '\0');
-        std::size_t length = 0;
-        if (sodium_base642bin(reinterpret_cast<unsigned char*>(decoded.data()), decoded.size(), encoded.data(),
-                              encoded.size(), nullptr, &length, nullptr, sodium_base64_VARIANT_ORIGINAL) != 0)
-            return std::nullopt;
-        decoded.resize(length);
-        const std::size_t colon = decoded.find(':');
-        if (colon == std::string::npos)
-            return std::nullopt;
-        std::string name = decoded.substr(0, colon);
-        const std::string password = decoded.substr(colon + 1);
-        const std::string seen = Digest(decoded);
-        {
-            const std::lock_guard lock(mutex_);
-            if (const auto it = passed_.find(name); it != passed_.end() && it->second == seen)
-                return name;
-        }
-        std::string hash;
-        {
-            const std::lock_guard lock(db_.Mutex());
-            auto find = db_.Prepare("SELECT hash FROM accounts WHERE name = ?");
-            find.Text(name);
-            if (!find.Step())
-                return std::nullopt;
-            hash = find.ColumnText(0);
-        }
-        if (crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) != 0)
-            return std::nullopt;
-        const std::lock_guard lock(mutex_);
-        passed_[name] = seen;
-        return name;
+// Failed logins of one account name or one peer address. Past `free` failures, each further one holds the next
+// attempts back for a window that doubles from a second up to a quarter of an hour; a quarter of an hour without a
+// failure forgets them.
+class Strikes {
+public:
+    explicit Strikes(int free) : free_(free) {}
+
+    // The seconds a key is still held back for, or 0.
+    std::int64_t HeldBack(const std::string& key, Clock::time_point now) const {
+        const auto it = strikes_.find(key);
+        if (it == strikes_.end() || it->second.until <= now)
+            return 0;
+        return std::chrono::ceil<std::chrono::seconds>(it->second.until - now).count();
     }
 
-    void Forget(const std::string& name) {
-        const std::lock_guard lock(mutex_);
-        passed_.erase(name);
+    // Counts a failure; the failures counted so far.
+    int Fail(const std::string& key, Clock::time_point now) {
+        if (strikes_.size() >= 4096)
+            Forget(now);
+        Record& r = strikes_[key];
+        if (now - r.last > Memory)
+            r.count = 0;
+        r.last = now;
+        r.told = false;
+        if (++r.count >= free_)
+            r.until = now + std::min<Clock::duration>(
+                                std::chrono::seconds(std::int64_t{1} << std::min(r.count - free_, 10)), Memory);
+        return r.count;
+    }
+
+    void Clear(const std::string& key) { strikes_.erase(key); }
+
+    // True the first time it is asked during a hold: a held-back guesser is logged once for each hold.
+    bool Tell(const std::string& key) {
+        const auto it = strikes_.find(key);
+        return it != strikes_.end() && !std::exchange(it->second.told, true);
     }
 
 private:
+    static constexpr std::chrono::minutes Memory{15};
+    struct Record {
+        int count = 0;
+        Clock::time_point last{}, until{};
+        bool told = false;
+    };
+
+    // Names made up by a stranger must not pile up: the forgotten go first, then those held back no longer.
+    void Forget(Clock::time_point now) {
+        std::erase_if(strikes_, [&](const auto& r) { return now - r.second.last > Memory; });
+        if (strikes_.size() >= 4096)
+            std::erase_if(strikes_, [&](const auto& r) { return r.second.until <= now; });
+    }
+
+    int free_;
+    std::map<std::string, Record> strikes_;
+};
+
+// Checks basic credentials against the stored hashes. A name that is not known is checked against a hash of the same
+// cost, so that the answer's time tells nothing. Every failure is logged (the name and the peer, never the password)
+// and counted for the name and for the peer, and a name or peer that keeps failing is held back (`Strikes`) without
+// any hash being computed. The pair that passed last for each account is remembered by a keyed digest together with
+// the stored hash it passed against, so that the many requests of one listing do not each pay for the memory-hard
+// hash; a new password changes the stored hash, and with it the old pair is refused at the next request. A pair
+// remembered so is let in even while its name is held back: it is no guess.
+class Accounts {
+public:
+    enum class Verdict { Passed, Refused, HeldBack };
+    struct Result {
+        Verdict verdict = Verdict::Refused;
+        std::string name;
+        std::int64_t retryAfter = 0;
+    };
+
+    explicit Accounts(Database& db) : db_(db), hashing_(2) {
+        randombytes_buf(key_, sizeof key_);
+        unsigned char random[32];
+        randombytes_buf(random, sizeof random);
+        if (crypto_pwhash_str(dummy_, reinterpret_cast<const char*>(random), sizeof random,
+                              crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+            throw std::runtime_error("not enough memory to hash a password");
+    }
+
+    Result Check(const httplib::Request& request) {
+        Result result;
+        const std::string& peer = request.remote_addr;
+        const std::string header = request.get_header_value("Authorization");
+        std::string decoded;
+        if (header.rfind("Basic ", 0) == 0) {
+            const std::string encoded = header.substr(6);
+            decoded.resize(encoded.size());
+            std::size_t length = 0;
+            if (sodium_base642bin(reinterpret_cast<unsigned char*>(decoded.data()), decoded.size(), encoded.data(),
+                                  encoded.size(), nullptr, &length, nullptr, sodium_base64_VARIANT_ORIGINAL) != 0)
+                length = 0;
+            decoded.resize(length);
+        }
+        const std::size_t colon = decoded.find(':');
+        result.name = colon == std::string::npos ? std::string() : decoded.substr(0, colon);
+        const std::string password = colon == std::string::npos ? std::string() : decoded.substr(colon + 1);
+        const std::string seen = Digest(decoded);
+
+        std::optional<std::string> hash;
+        {
+            const std::lock_guard lock(db_.Mutex());
+            auto find = db_.Prepare("SELECT hash FROM accounts WHERE name = ?");
+            find.Text(result.name);
+            if (find.Step())
+                hash = find.ColumnText(0);
+        }
+        {
+            const std::lock_guard lock(mutex_);
+            if (const auto it = passed_.find(result.name);
+                hash && it != passed_.end() && it->second.hash == *hash && it->second.digest == seen) {
+                result.verdict = Verdict::Passed;
+                return result;
+            }
+            const Clock::time_point now = Clock::now();
+            result.retryAfter = std::max(names_.HeldBack(result.name, now), peers_.HeldBack(peer, now));
+            if (result.retryAfter > 0) {
+                const bool tellName = names_.Tell(result.name), tellPeer = peers_.Tell(peer);
+                if (tellName || tellPeer)
+                    std::fprintf(stderr,
+                                 "mirrowen-slots: failed login for %s from %s: held back for %lld s (and not logged "
+                                 "again meanwhile)\n",
+                                 Servers::GuardedServer::ForLog(result.name).c_str(), peer.c_str(),
+                                 static_cast<long long>(result.retryAfter));
+                result.verdict = Verdict::HeldBack;
+                return result;
+            }
+        }
+        bool passed = false;
+        if (colon != std::string::npos) {
+            // Each check holds 64 MiB for a tenth of a second: a crowd of them waits its turn.
+            hashing_.acquire();
+            passed = crypto_pwhash_str_verify(hash ? hash->c_str() : dummy_, password.data(), password.size()) == 0;
+            hashing_.release();
+        }
+        const std::lock_guard lock(mutex_);
+        if (passed && hash) {
+            passed_[result.name] = {*hash, seen};
+            names_.Clear(result.name);
+            result.verdict = Verdict::Passed;
+            return result;
+        }
+        const Clock::time_point now = Clock::now();
+        const int byName = names_.Fail(result.name, now), byPeer = peers_.Fail(peer, now);
+        std::fprintf(stderr, "mirrowen-slots: failed login for %s from %s (%d failed for the name, %d from the peer)\n",
+                     Servers::GuardedServer::ForLog(result.name).c_str(), peer.c_str(), byName, byPeer);
+        return result;
+    }
+
+private:
+    struct Passed {
+        std::string hash, digest;
+    };
+
     std::string Digest(const std::string& credentials) const {
         unsigned char out[32];
         crypto_generichash(out, sizeof out, reinterpret_cast<const unsigned char*>(credentials.data()),
@@ -207,8 +323,11 @@ private:
 
     Database& db_;
     unsigned char key_[32];
+    char dummy_[crypto_pwhash_STRBYTES];
+    std::counting_semaphore<> hashing_;
     std::mutex mutex_;
-    std::map<std::string, std::string> passed_;
+    std::map<std::string, Passed> passed_;
+    Strikes names_{5}, peers_{20};
 };
 
 Json SlotJson(Database& db, const std::string& account, const std::string& slot) {
@@ -247,31 +366,85 @@ void Fail(httplib::Response& response, int status, const std::string& why) {
     response.set_content(why + "\n", "text/plain");
 }
 
+// An upload that would take the account past its quota.
+struct OverQuota : std::runtime_error {
+    OverQuota(std::int64_t held, std::int64_t quota)
+        : std::runtime_error("the account's slots would hold " + std::to_string(held) +
+                             " bytes, more than its quota of " + std::to_string(quota) + " bytes") {}
+};
+
+// The account that the request a thread answers was let in for.
+struct Admitted {
+    std::uint64_t request = 0;
+    std::string account;
+};
+thread_local Admitted admitted_;
+
 class Server {
 public:
-    Server(Database& db, Accounts& accounts) : db_(db), accounts_(accounts) {}
+    Server(Database& db, Accounts& accounts, std::int64_t quota) : db_(db), accounts_(accounts), quota_(quota) {}
 
-    void Route(httplib::Server& http) {
+    static constexpr std::size_t MaxBody = std::size_t{64} << 20;
+
+    // Every request is checked before its body is read: the path, the credentials, then the body's announced size. A
+    // refused request's body is never read, and its connection closes after the answer.
+    void Route(Servers::GuardedServer& http) {
         Add(http, "/api/ListSlots", &Server::ListSlots);
         Add(http, "/api/GetSlot", &Server::GetSlot);
         Add(http, "/api/GetSlotData", &Server::GetSlotData);
         Add(http, "/api/UploadSlot", &Server::UploadSlot);
         Add(http, "/api/DeleteSlot", &Server::DeleteSlot);
+        http.set_payload_max_length(MaxBody);
+        http.set_expect_100_continue_handler([this](const httplib::Request& request, httplib::Response& response) {
+            return Admit(request, response) ? 100 : response.status;
+        });
+        http.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+            return Admit(request, response) ? httplib::Server::HandlerResponse::Unhandled
+                                            : httplib::Server::HandlerResponse::Handled;
+        });
     }
 
 private:
     using Handler = void (Server::*)(const std::string&, const httplib::Request&, httplib::Response&);
 
+    bool Admit(const httplib::Request& request, httplib::Response& response) {
+        if (admitted_.request == Servers::GuardedServer::RequestNumber())
+            return true;
+        const auto refuse = [&](int status, const std::string& why) {
+            Fail(response, status, why);
+            Servers::GuardedServer::CloseAfterAnswer();
+            return false;
+        };
+        if (request.method != "POST" || !handlers_.contains(request.path))
+            return refuse(404, "there is no such request");
+        const Accounts::Result checked = accounts_.Check(request);
+        if (checked.verdict == Accounts::Verdict::HeldBack) {
+            response.set_header("Retry-After", std::to_string(checked.retryAfter));
+            return refuse(429, "too many failed logins: try again in " + std::to_string(checked.retryAfter) + " s");
+        }
+        if (checked.verdict == Accounts::Verdict::Refused) {
+            response.set_header("WWW-Authenticate", "Basic realm=\"slots\"");
+            return refuse(401, "the account or its password is not known");
+        }
+        if (std::strtoull(request.get_header_value("Content-Length").c_str(), nullptr, 10) > MaxBody)
+            return refuse(413, "a request's body holds at most " + std::to_string(MaxBody >> 20) + " MiB");
+        admitted_ = {Servers::GuardedServer::RequestNumber(), checked.name};
+        return true;
+    }
+
     void Add(httplib::Server& http, const char* path, Handler handler) {
+        handlers_.insert(path);
         http.Post(path, [this, handler](const httplib::Request& request, httplib::Response& response) {
-            const std::optional<std::string> account = accounts_.Check(request);
-            if (!account) {
-                response.set_header("WWW-Authenticate", "Basic realm=\"slots\"");
+            if (admitted_.request != Servers::GuardedServer::RequestNumber())
                 return Fail(response, 401, "the account or its password is not known");
-            }
+            const std::string account = std::exchange(admitted_, Admitted{}).account;
             try {
                 const std::lock_guard lock(db_.Mutex());
-                (this->*handler)(*account, request, response);
+                (this->*handler)(account, request, response);
+            } catch (const OverQuota& e) {
+                std::fprintf(stderr, "mirrowen-slots: refused an upload of %s: %s\n",
+                             Servers::GuardedServer::ForLog(account).c_str(), e.what());
+                Fail(response, 507, e.what());
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "mirrowen-slots: %s: %s\n", request.path.c_str(), e.what());
                 Fail(response, 500, "the server could not do that");
@@ -360,6 +533,11 @@ private:
                 gone.Text(account).Text(*slot).Text(key);
                 gone.Step();
             }
+            auto held = db_.Prepare("SELECT COALESCE(SUM(LENGTH(bytes)), 0) FROM data WHERE account = ?");
+            held.Text(account);
+            held.Step();
+            if (held.ColumnInt(0) > quota_)
+                throw OverQuota(held.ColumnInt(0), quota_);
         });
         response.set_content(SlotJson(db_, account, *slot).dump(), "application/json");
     }
@@ -378,6 +556,8 @@ private:
 
     Database& db_;
     Accounts& accounts_;
+    std::int64_t quota_;
+    std::set<std::string> handlers_;
 };
 
 int AddUser(Database& db, const std::string& name) {
@@ -409,6 +589,27 @@ int AddUser(Database& db, const std::string& name) {
     return 0;
 }
 
+// The database holds every password's hash and every child's saves: it and the files beside it (SQLite's journal)
+// are the account holder's alone, 0600, and a folder made for them is 0700. A folder that was there already is left
+// as it is, with a word in the log when others may look into it.
+void KeepPrivate(const std::string& dbFile) {
+    namespace fs = std::filesystem;
+    ::umask(077);
+    const fs::path folder = fs::absolute(dbFile).parent_path();
+    std::error_code ec;
+    if (!fs::exists(folder, ec)) {
+        fs::create_directories(folder, ec);
+        fs::permissions(folder, fs::perms::owner_all, ec);
+    } else if ((fs::status(folder, ec).permissions() & (fs::perms::group_all | fs::perms::others_all)) !=
+               fs::perms::none) {
+        std::fprintf(stderr, "mirrowen-slots: %s can be read by others; the database's folder is best kept 0700\n",
+                     folder.c_str());
+    }
+    for (const char* suffix : {"", "-wal", "-shm"})
+        if (fs::exists(dbFile + suffix, ec))
+            fs::permissions(dbFile + suffix, fs::perms::owner_read | fs::perms::owner_write, ec);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -420,12 +621,17 @@ int main(int argc, char** argv) {
         ->capture_default_str()
         ->check(CLI::Range(0, 65535));
     app.add_option("--add-user", addUser, "Adds this account, or gives it a new password, read from standard input");
+    std::int64_t quotaMiB = 128;
+    app.add_option("--quota-mib", quotaMiB, "The bytes that one account's slots may hold, in MiB")
+        ->capture_default_str()
+        ->check(CLI::Range(std::int64_t{1}, std::int64_t{1} << 30));
     CLI11_PARSE(app, argc, argv);
     if (sodium_init() < 0) {
         std::fprintf(stderr, "mirrowen-slots: the hashing library could not start\n");
         return 1;
     }
     try {
+        KeepPrivate(dbFile);
         Database db(dbFile);
         if (!addUser.empty())
             return AddUser(db, addUser);
@@ -438,18 +644,11 @@ int main(int argc, char** argv) {
         signal(SIGPIPE, SIG_IGN);
 
         Accounts accounts(db);
-        Server server(db, accounts);
-        httplib::Server http;
-        http.set_read_timeout(10, 0);
-        http.set_write_timeout(10, 0);
-        http.set_payload_max_length(std::size_t{64} << 20);
+        Server server(db, accounts, quotaMiB << 20);
+        Servers::GuardedServer http("mirrowen-slots");
         server.Route(http);
 
-        int bound = -1;
-        if (port == 0)
-            bound = http.bind_to_any_port("127.0.0.1");
-        else if (http.bind_to_port("127.0.0.1", port))
-            bound = port;
+        const int bound = http.BindLoopback(port);
         if (bound <= 0) {
             std::fprintf(stderr, "mirrowen-slots: cannot listen on 127.0.0.1:%d\n", port);
             return 1;

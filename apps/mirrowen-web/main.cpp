@@ -1,7 +1,8 @@
 // The family's web host: serves one folder over HTTP on this machine's loopback address. The first line on standard
 // output is the address it listens on ("http://127.0.0.1:47180"), so that whoever started it can read the port it
-// picked. Only GET and HEAD of files inside the folder are answered; a path that climbs out of it, names an absolute
-// path or reaches outside through a link is not found.
+// picked. Only GET and HEAD of files inside the folder are answered (anything else is refused before its body is
+// read, and a slow or crowding peer is bounded as docs/services.md says); a path that climbs out of it, names an
+// absolute path or reaches outside through a link is not found.
 #include <httplib.h>
 
 #include <pthread.h>
@@ -16,6 +17,8 @@
 #include <optional>
 #include <string>
 #include <thread>
+
+#include "guarded_server.hpp"
 
 namespace {
 
@@ -127,20 +130,23 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     signal(SIGPIPE, SIG_IGN);
 
-    httplib::Server server;
-    server.set_read_timeout(10, 0);
-    server.set_write_timeout(10, 0);
-    server.set_keep_alive_timeout(5);
+    // A request of anything but GET or HEAD is refused before its body is read, and its connection then closes.
+    Mirrowen::Servers::GuardedServer server("mirrowen-web");
+    server.set_payload_max_length(0);
+    server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+        if (request.method == "GET" || request.method == "HEAD")
+            return httplib::Server::HandlerResponse::Unhandled;
+        response.status = 405;
+        response.set_header("Allow", "GET, HEAD");
+        response.set_content("only files are served here\n", "text/plain");
+        Mirrowen::Servers::GuardedServer::CloseAfterAnswer();
+        return httplib::Server::HandlerResponse::Handled;
+    });
     server.Get(R"(/.*)", [&root](const httplib::Request& request, httplib::Response& response) {
         Serve(root, request, response);
     });
 
-    int bound = -1;
-    if (port == 0) {
-        bound = server.bind_to_any_port("127.0.0.1");
-    } else if (server.bind_to_port("127.0.0.1", port)) {
-        bound = port;
-    }
+    const int bound = server.BindLoopback(port);
     if (bound <= 0) {
         std::fprintf(stderr, "mirrowen-web: cannot listen on 127.0.0.1:%d\n", port);
         return 1;

@@ -26,6 +26,7 @@
 #include "engine/render/window.hpp"
 #include "engine/scene/assets.hpp"
 #include "engine/scene/scene_loader.hpp"
+#include "engine/time/closing.hpp"
 #include "features/downloads/web_files_start.hpp"
 #include "features/services/age_signals.hpp"
 #include "features/services/store.hpp"
@@ -226,6 +227,8 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_for(std::chrono::milliseconds(4) - spent);
     }
     Engine::LogInfo("paused; quitting");
+    // Saved: a transfer still in flight (a host that drips its answer) is given up rather than waited for.
+    Engine::BeginClosing();
     readAhead.Finish();
     const std::optional<Engine::WindowOptions> window = Engine::Window::Current();
     Core::GameServices::reloadScene = nullptr;

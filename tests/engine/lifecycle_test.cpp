@@ -862,6 +862,18 @@ struct Runner : Behaviour {
         co_await Child();
         trace.push_back("parent resumed");
     }
+    // Three steps a frame apart, the first at once.
+    Routine Steps(std::string name) {
+        for (int i = 0; i < 3; ++i) {
+            trace.push_back(name + " @" + std::to_string(FrameCount()));
+            co_await NextFrame();
+        }
+    }
+    Routine Phases() {
+        co_await Steps("a");
+        co_await Steps("b");
+        trace.push_back("done @" + std::to_string(FrameCount()));
+    }
     Routine DestroysHost() {
         World::Current().DestroyImmediate(Owner());
         trace.push_back("still readable"); // memory lasts to the end of the frame
@@ -904,6 +916,18 @@ TEST_F(Routines, DeactivatingKillsDisablingDoesNot) {
     EXPECT_FALSE(h.IsRunning());
     // None starts on an inactive object.
     EXPECT_FALSE(StartRoutine(r, r.Steps()).IsRunning());
+}
+
+// An awaited routine's first step runs inside its waiter's step, and the waiter goes on in the frame the awaited one
+// ends: phases awaited one after the other cost no frame between them.
+TEST_F(Routines, AwaitedRoutinesStartAtOnceAndHandBackInTheFrameTheyEnd) {
+    auto& r = Make("R").Add<Runner>();
+    const auto f0 = FrameCount();
+    auto at = [&](int later) { return " @" + std::to_string(f0 + later); };
+    StartRoutine(r, r.Phases());
+    Frames(7);
+    EXPECT_EQ(r.trace, (std::vector<std::string>{"a" + at(0), "a" + at(1), "a" + at(2), "b" + at(3), "b" + at(4),
+                                                 "b" + at(5), "done" + at(6)}));
 }
 
 TEST_F(Routines, AwaitedChildResumesItsParentAndOutlivesIt) {

@@ -68,7 +68,7 @@ struct SteadyLocation : Mirrowen::Testing::WorldTest {
         FileInterface::CoreAppConnection::DisposeConnection();
         Core::BuildScenes::Set({});
         Engine::Folders::SetDataFolder({});
-        Engine::Device::SetNetwork(std::nullopt);
+        Engine::Device::SetNetwork(Engine::NetworkKind::LocalArea);
         std::filesystem::remove_all(data);
     }
 

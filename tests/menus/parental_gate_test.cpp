@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/device/device.hpp"
+#include "engine/math/scripted_draws.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "menus/widgets/open_privacy_policy.hpp"
@@ -113,6 +114,39 @@ TEST_F(Gate, ThreeDifferentAnswersOneRightAndOnlyTheRightOneRunsTheAction) {
     Click(*close);
     EXPECT_FALSE(gate->Owner().ActiveSelf());
     EXPECT_EQ(passed, 0);
+}
+
+// A sum drawn as the gate draws it: each number n of a range min..max comes from a real draw u as the nearest whole
+// number to u(max - min) + min, and a number already drawn is drawn again. Here 4 and 3 make 7; the wrong answers
+// draw 7 (the sum) and take 2 and 5; the buttons draw 2, again 2, then 0 and 1.
+TEST_F(Gate, TheSumItsWrongAnswersAndTheirButtonsComeFromTheDraws) {
+    auto of8 = [](int n) { return (n - 1) / 7.0; }; // the draw that gives n in 1..8
+    Engine::ScriptDraws({of8(4), of8(3), of8(7), of8(2), of8(5), 1, 1, 0, 0.5});
+    gate->Show([] {});
+    EXPECT_EQ(Engine::ScriptedDrawsLeft(), 0u);
+    EXPECT_EQ(gate->Question(), "4+3 = ?");
+    EXPECT_EQ(buttons[0]->txt->text, "2");
+    EXPECT_EQ(buttons[1]->txt->text, "5");
+    EXPECT_EQ(buttons[2]->txt->text, "7");
+    EXPECT_TRUE(buttons[2]->isCorrect);
+    EXPECT_FALSE(buttons[0]->isCorrect || buttons[1]->isCorrect);
+}
+
+// Every gate's randomizers are new and draw on from the game's generator: gate after gate the first button shows
+// all sorts of numbers, and the right answer lands on every button.
+TEST_F(Gate, GateAfterGateTheNumbersAndTheRightButtonChange) {
+    std::set<std::string> first;
+    std::set<int> right;
+    for (int round = 0; round < 60; ++round) {
+        gate->Show([] {});
+        first.insert(buttons[0]->txt->text);
+        for (int i = 0; i < 3; ++i)
+            if (buttons[static_cast<std::size_t>(i)]->isCorrect)
+                right.insert(i);
+        gate->Hide();
+    }
+    EXPECT_GE(first.size(), 6u);
+    EXPECT_EQ(right, (std::set<int>{0, 1, 2}));
 }
 
 // The privacy button asks the gate first: only the right answer opens the page, in the platform's browser.

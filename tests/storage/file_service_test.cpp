@@ -468,18 +468,25 @@ TEST_F(FileServiceTest, APeerOfAnotherUserIsRefused) {
         GTEST_SKIP() << "needs to run as the administrator to act as another user";
     const std::string socketPath = FileService::SocketPathFor(service.Package());
     const fs::path folder = fs::path(socketPath).parent_path();
-    fs::permissions(base, fs::perms::all);
-    fs::permissions(base / "run", fs::perms::all);
+    // The other user reaches the socket from inside its folder, entered before the change of user: the folders above
+    // it (the clone's, which may be 0700 like a home folder or a fresh temporary one) need not let it pass. The
+    // connection itself is made after the change, so the service sees the other user as its peer.
     fs::permissions(folder, fs::perms::all);
     fs::permissions(socketPath, fs::perms::all);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string name = fs::path(socketPath).filename().string();
+    ASSERT_LT(name.size(), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, name.c_str(), name.size() + 1);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         // Only system calls here: 0 refused, 1 answered, 2 could not try.
-        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+        if (::chdir(folder.c_str()) != 0 || ::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 ||
+            ::setuid(65534) != 0)
             ::_exit(2);
-        const int fd = RawConnect(socketPath);
-        if (fd < 0)
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
             ::_exit(2);
         // The service may have closed the connection already: a refusal, not a broken pipe that kills the child.
         const std::uint8_t hello[] = {0x01, 0x00, 0x00, 0x00, 0x01};
@@ -491,7 +498,6 @@ TEST_F(FileServiceTest, APeerOfAnotherUserIsRefused) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     fs::permissions(folder, fs::perms::owner_all);
-    fs::permissions(base / "run", fs::perms::owner_all);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the service answered another user; 2: the test could not connect";
     EXPECT_EQ(FileServiceClient::Connect(socketPath)->Hello(), service.Package()); // its own user still is served

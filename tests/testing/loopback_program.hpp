@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -43,6 +44,9 @@ public:
             if (::getppid() != parent)
                 ::_exit(127);
             ::dup2(out[1], 1);
+            if (!log_.empty())
+                if (const int log = ::open(log_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600); log >= 0)
+                    ::dup2(log, 2);
             ::close(out[0]);
             ::close(out[1]);
             ::execv(path.c_str(), argv.data());
@@ -70,11 +74,16 @@ public:
     }
 
     const std::string& Address() const { return address_; }
+    int Port() const { return std::stoi(address_.substr(address_.rfind(':') + 1)); }
+    pid_t Pid() const { return pid_; }
+    // What the program writes to its standard error goes to this file from the next start on.
+    void LogTo(std::filesystem::path file) { log_ = std::move(file); }
 
 private:
     std::string program_;
     std::vector<std::string> args_;
     std::string address_;
+    std::filesystem::path log_;
     pid_t pid_ = 0;
 };
 

@@ -37,7 +37,7 @@ int Check(const std::filesystem::path& content) {
     }
     for (const ContentIssue& issue : report.issues)
         std::cout << issue.Text() << '\n';
-    for (const std::string& name : report.unusedBehaviours)
+    for (const std::string& name : report.unusedComponents)
         std::cout << "no content uses " << name << '\n';
     std::cout << "checked " << report.files << " files: " << report.issues.size()
               << (report.issues.size() == 1 ? " mistake" : " mistakes") << '\n';

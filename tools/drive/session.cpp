@@ -163,11 +163,14 @@ bool StartGame(Game& game, std::string& why) {
     Features::GPSAppHandler::SetArrivingCar(launch.arrivingCar);
     if (!launch.ageSignal.empty())
         Features::AgeSignals::SetSignal(launch.ageSignal);
-    // Offline unless a web host is named, so that a run never hears a host that happens to answer on this machine.
-    if (launch.webHost.empty())
+    // Offline unless a web host is named, so that a run never hears a host that happens to answer on this machine;
+    // online when one is, whether or not this machine has a route out: the run decides, never the machine.
+    if (launch.webHost.empty()) {
         Device::SetNetwork(NetworkKind::None);
-    else
+    } else {
+        Device::SetNetwork(NetworkKind::LocalArea);
         Features::StartWebFiles(launch.webHost);
+    }
     // As the game does: a scene that asks to be loaded again (a damaged save set aside, a change of storage) is.
     Core::GameServices::reloadScene = [&game](const std::string& scene) {
         if (game.loader)

@@ -50,8 +50,13 @@ for script in "$scripts"/*.play; do
         failures=$((failures + 1))
     fi
 done
+# The toddler plays on a device that has played before: it has a slot of its own, so that the first start does not
+# look for the slot server's, which no run here has.
+slot=$work/mash/persistent/LocalSaves/0C0C0C0C0C0C0C0C0C0C0C0C0C0C0C0C
+mkdir -p "$slot"
+printf '{"SlotName": "", "LastSynchronizedChangeTag": "", "IsDirty": false, "LastWriteBinary": 0}' >"$slot/SlotData.json"
 if "$drive" mash --frames 5000 --seed 7 --content "$content" --location house --web-host "$address" \
-    >"$work/mash.log" 2>&1; then
+    --data-dir "$work/mash" >"$work/mash.log" 2>&1; then
     grep '^mash:' "$work/mash.log"
 else
     grep -v '^ALSA lib\|^AL lib' "$work/mash.log"

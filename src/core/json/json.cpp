@@ -3,6 +3,12 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/log/log.hpp"
+#include "engine/reflect/json_depth.hpp"
+
+// Text whose objects and lists nest deeper than Engine::MaxJsonDepth is read as none as a whole, with a warning: the
+// reader recurses, and what it reads may come from another app or a damaged disk.
+
 namespace Mirrowen::Core {
 
 double JsonValue::AsReal() const {
@@ -80,6 +86,8 @@ public:
     explicit Reader(std::string_view text) : s_(text) {}
 
     JsonValue Value() { return ValueOf(Next()); }
+    // The text nested deeper than the limit somewhere: what was read is worth nothing.
+    bool TooDeep() const { return tooDeep_; }
 
 private:
     void SkipSpace() {
@@ -160,9 +168,18 @@ private:
         case Token::Number:
             return Number();
         case Token::ObjectStart:
-            return Object();
-        case Token::ArrayStart:
-            return Array();
+        case Token::ArrayStart: {
+            // The reader recurses into objects and arrays, so it goes no deeper than the limit; past it every level
+            // gives up at once.
+            if (depth_ >= Engine::MaxJsonDepth) {
+                tooDeep_ = true;
+                return {};
+            }
+            ++depth_;
+            JsonValue inner = t == Token::ObjectStart ? Object() : Array();
+            --depth_;
+            return inner;
+        }
         case Token::True:
             return true;
         case Token::False:
@@ -175,6 +192,8 @@ private:
     JsonValue Object() {
         JsonValue map{JsonMap{}};
         for (;;) {
+            if (tooDeep_)
+                return {};
             const Token t = Peek();
             if (t == Token::None) // the end of the text, or a word that is no value
                 return {};
@@ -198,6 +217,8 @@ private:
     JsonValue Array() {
         JsonList list;
         for (;;) {
+            if (tooDeep_)
+                return {};
             const Token t = Peek();
             if (t == Token::None) // the end of the text, or a word that is no value
                 return {};
@@ -302,6 +323,8 @@ private:
     std::string_view s_;
     std::size_t i_ = 0;
     std::uint32_t highSurrogate_ = 0;
+    int depth_ = 0;
+    bool tooDeep_ = false;
 };
 
 void WriteString(std::string& out, std::string_view s) {
@@ -442,7 +465,12 @@ void Write(std::string& out, const JsonValue& v) {
 
 namespace Json {
 JsonValue Deserialize(std::string_view text) {
-    return Reader(text).Value();
+    Reader reader(text);
+    JsonValue value = reader.Value();
+    if (!reader.TooDeep())
+        return value;
+    Engine::LogWarning("{}: read as none", Engine::JsonTooDeepText());
+    return {};
 }
 std::string Serialize(const JsonValue& value) {
     std::string out;

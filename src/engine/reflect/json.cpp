@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/math/vec.hpp"
+#include "engine/reflect/json_depth.hpp"
 
 namespace Mirrowen::Engine {
 
@@ -322,9 +323,12 @@ void Read(const Json& j, void* at, const ValueType& type, const std::string& whe
 }
 
 Json ParseJson(std::string_view text) {
+    if (JsonNesting(text) > MaxJsonDepth)
+        throw JsonError(std::string(JsonTooDeepText()));
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // A syntax error, and also a number too large for any type (which the parser reports as out of range).
         throw JsonError(std::string("malformed JSON: ") + e.what());
     }
 }

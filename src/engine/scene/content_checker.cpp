@@ -115,9 +115,15 @@ ContentReport CheckContent(const std::filesystem::path& content, std::span<const
     std::stable_sort(report.issues.begin(), report.issues.end(), [](const ContentIssue& a, const ContentIssue& b) {
         return a.file != b.file ? a.file < b.file : a.line < b.line;
     });
+    // A class that content names uses its bases too: their code runs in it.
+    std::set<const TypeInfo*> used;
+    for (const TypeInfo* t : reader.UsedClasses())
+        while (t && used.insert(t).second)
+            t = t->Base();
     for (const TypeInfo* t : TypeRegistry::Get().All())
-        if (t->Kind() == TypeKind::Behaviour && !t->IsAbstract() && !reader.UsedClasses().contains(t))
-            report.unusedBehaviours.push_back(t->FullName());
+        if ((t->Kind() == TypeKind::Behaviour || t->Kind() == TypeKind::Component) && !t->IsAbstract() &&
+            !used.contains(t))
+            report.unusedComponents.push_back(t->FullName());
     return report;
 }
 

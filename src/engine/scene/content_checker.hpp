@@ -16,8 +16,9 @@ namespace Mirrowen::Engine {
 struct ContentReport {
     ContentIssues issues;
     int files = 0;
-    // Registered behaviours that no scene or template names.
-    std::vector<std::string> unusedBehaviours;
+    // Registered components (behaviours and the rest) that no scene or template names, nor a class derived from
+    // them, by their full names.
+    std::vector<std::string> unusedComponents;
 };
 
 class Component;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/log/log.hpp"
+#include "engine/time/closing.hpp"
 
 namespace Mirrowen::Engine {
 
@@ -83,6 +84,18 @@ void LowPriorityThread::Join() {
 }
 
 namespace {
+std::atomic<bool> closing = false;
+} // namespace
+
+void BeginClosing() {
+    closing = true;
+}
+
+bool IsClosing() {
+    return closing.load();
+}
+
+namespace {
 class WorkerPool {
 public:
     WorkerPool() {
@@ -90,7 +103,9 @@ public:
         for (unsigned i = 0; i < n; ++i)
             threads_.emplace_back([this] { Work(); });
     }
+    // Closing first: a worker inside a transfer gives it up within about a second, and the join never waits on a host.
     ~WorkerPool() {
+        BeginClosing();
         {
             std::lock_guard lock(mutex_);
             stopping_ = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/device/device.hpp"
 #include "engine/log/log.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/ui/button.hpp"
@@ -75,6 +76,7 @@ Routine HorizontalBanner::Iterate() {
             GameInfoExtensions::TryGetAbTexture(*game.Info, GameInfoExtensions::HorizontalBannerKey, key, option,
                                                 multiple);
             Ref<Engine::Texture> texture;
+            bool unreachable = false;
             if (!key.empty()) {
                 Engine::Task<Ref<Engine::Texture>> load =
                     CreateTextureFromKeyAsync(FileClient(), key, true, Engine::CancellationToken::WhenDestroyed(*this));
@@ -83,10 +85,19 @@ Routine HorizontalBanner::Iterate() {
                     co_return;
                 try {
                     texture = load.Result();
+                    // The file client answers nothing for a picture it has not kept while the network is down.
+                    unreachable = !texture && Engine::Device::Network() == Engine::NetworkKind::None;
                 } catch (const InternetNotReachableException&) {
+                    unreachable = true;
                 } catch (const std::exception& e) {
                     Engine::LogError("Cross promotion: the strip's picture {} did not load: {}", key, e.what());
                 }
+            }
+            // A picture out of reach ends the step quietly: the strip keeps its picture and its place, counts no
+            // impression, and tries the same game at the next step.
+            if (unreachable) {
+                co_await Seconds(_changeDisplayedGameDelay);
+                continue;
             }
             _activeGameIndex = index;
             DisposeOldBannerData();

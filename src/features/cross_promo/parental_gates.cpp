@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/animation/animator.hpp"
 #include "engine/device/date_time.hpp"
 #include "engine/math/random.hpp"
 #include "engine/ui/button.hpp"
@@ -141,18 +142,26 @@ Routine ParentalGateBirthYear::Check() {
     const int age = Engine::DateTime::Now().Year() - GetAge();
     if (age >= 18 && age <= 100) {
         closing_ = true;
+        Trigger("StartClosing");
         co_await Seconds(0.9f);
         _answeredCorrectly = true;
         co_return;
     }
     // A wrong year: the keypad rests a moment, then the slots empty. There is no limit on the tries.
     SetKeypad(false);
+    Trigger("StartWrong");
     PlayOnce(*this, _errorAudio);
     co_await Seconds(0.4f);
     for (AnswerObject& slot : _answerObjects)
         SetText(slot.answerText, "_");
+    Trigger("Reset");
     _answerCurrentPosition = 0;
     SetKeypad(true);
+}
+
+void ParentalGateBirthYear::Trigger(const char* name) {
+    if (_parentalAnimator)
+        _parentalAnimator->SetTrigger(name);
 }
 
 void ParentalGateBirthYear::SetKeypad(bool interactable) {
@@ -179,6 +188,7 @@ void ParentalGateBirthYear::CloseParentalGate() {
     if (_closeButton)
         _closeButton->interactable = false;
     PlayOnce(*this, _closeAudio);
+    Trigger("StartClosing");
     step_.Restart(this, Closing());
 }
 
@@ -205,8 +215,8 @@ MW_REGISTER(ParentalGate, ParentalGateBase) {
 }
 MW_STRUCT(ParentalGateBirthYear::AnswerObject, answerText);
 MW_REGISTER(ParentalGateBirthYear, ParentalGateBase) {
-    MW_FIELDS(ParentalGateBirthYear, _clearButton, _closeButton, _clickableButtons, _answerObjects, _mainAudio,
-              _errorAudio, _clickAudio, _deleteAudio, _closeAudio);
+    MW_FIELDS(ParentalGateBirthYear, _parentalAnimator, _clearButton, _closeButton, _clickableButtons, _answerObjects,
+              _mainAudio, _errorAudio, _clickAudio, _deleteAudio, _closeAudio);
     type.Operation<&ParentalGateBirthYear::ClickedText>("ClickedNumber");
 }
 

@@ -14,6 +14,7 @@
 #include "features/cross_promo/parental_view.hpp"
 
 namespace Mirrowen::Engine {
+class Animator;
 class Button;
 class Text;
 class Image;
@@ -53,6 +54,9 @@ public:
     struct AnswerObject {
         Engine::Ref<Engine::Text> answerText;
     };
+    // The whole view's motions: "StartClosing" as it goes, passed or closed, "StartWrong" on a wrong year, "Reset"
+    // once the slots are empty again.
+    Engine::Ref<Engine::Animator> _parentalAnimator;
     Engine::Ref<Engine::Button> _clearButton;
     Engine::Ref<Engine::Button> _closeButton;
     std::vector<Engine::Ref<Engine::Button>> _clickableButtons; // the button at i enters the digit i
@@ -76,6 +80,7 @@ private:
     Routine Check();
     Routine Closing();
     void SetKeypad(bool interactable);
+    void Trigger(const char* name);
     std::int32_t _answerCurrentPosition = 0;
     bool _answeredCorrectly = false;
     bool closing_ = false;

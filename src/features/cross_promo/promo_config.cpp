@@ -9,6 +9,7 @@
 
 #include "engine/device/preferences.hpp"
 #include "engine/log/log.hpp"
+#include "engine/reflect/json_depth.hpp"
 
 namespace Mirrowen::Features {
 
@@ -168,6 +169,10 @@ struct Reader {
 };
 
 std::optional<Json> ParseObject(std::string_view text, std::string_view what) {
+    if (Engine::JsonNesting(text) > Engine::MaxJsonDepth) {
+        Engine::LogError("Cross promotion: the {} is refused: {}", what, Engine::JsonTooDeepText());
+        return std::nullopt;
+    }
     Json json = Json::parse(text.begin(), text.end(), nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         Engine::LogError("Cross promotion: the {} is not a JSON object", what);

@@ -5,6 +5,7 @@
 #include "engine/device/device.hpp"
 #include "engine/device/files.hpp"
 #include "engine/log/log.hpp"
+#include "engine/reflect/json_depth.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/scene/assets.hpp"
 #include "engine/ui/text.hpp"
@@ -27,6 +28,10 @@ Engine::Task<Translator::Table> Translator::Get(IFileClient& client, std::vector
         const std::optional<std::string> text = co_await Detail::ReadKeyText(client, file, {}, false);
         if (!text)
             continue;
+        if (Engine::JsonNesting(*text) > Engine::MaxJsonDepth) {
+            Engine::LogWarning("Cross promotion: the translations {} are refused: {}", file, Engine::JsonTooDeepText());
+            continue;
+        }
         const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
         const auto entries = json.is_object() ? json.find("Entries") : json.end();
         if (json.is_discarded() || !json.is_object() || entries == json.end() || !entries->is_array()) {

@@ -272,22 +272,10 @@ FileCacheService::GetFileInfo(const Handle& handle) const {
     return {file.string(), it->second.Hash};
 }
 
-Engine::Task<void> FileCacheService::AddFileAsync(const Handle& handle, WriteData writeData, std::string hash) {
+Engine::Task<void> FileCacheService::AddFileAsync(const Handle& handle, WriteData writeData, std::string hash,
+                                                  std::function<std::string(const std::string& path)> check) {
     const std::string key = handle.Key();
     std::shared_ptr<Shared> shared = shared_; // the service may go while the writer runs
-    std::optional<CacheEntry> old;
-    {
-        std::lock_guard lock(shared->mutex);
-        if (auto it = shared->entries.find(key); it != shared->entries.end()) {
-            old = std::move(it->second);
-            shared->entries.erase(it);
-        }
-    }
-    if (old) {
-        shared->requiresSave = true;
-        DeleteQuietly(shared->directory / old->FileName(), key);
-    }
-
     CacheEntry entry{key, std::move(hash), NewFileBytes()};
     const fs::path file = shared->directory / entry.FileName();
     fs::path part = file;
@@ -300,23 +288,33 @@ Engine::Task<void> FileCacheService::AddFileAsync(const Handle& handle, WriteDat
         if (stream->Length() == 0)
             Engine::LogError("Downloaded {} but stream size is 0!", key);
         stream.reset();
+        if (check) {
+            Engine::Task<std::string> checking =
+                Engine::RunOnWorker([check, path = part.string()] { return check(path); });
+            if (const std::string why = co_await checking; !why.empty())
+                throw DownloadRefused("the download of " + key + " does not read: " + why);
+        }
         fs::rename(part, file);
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure) {
+        // The key keeps what it had: the older file was not touched.
         std::error_code ec;
         fs::remove(part, ec);
         fs::remove(file, ec);
-        std::lock_guard lock(shared->mutex);
-        shared->entries.erase(key);
         std::rethrow_exception(failure);
     }
+    std::optional<CacheEntry> old;
     {
         std::lock_guard lock(shared->mutex);
+        if (auto it = shared->entries.find(key); it != shared->entries.end())
+            old = std::move(it->second);
         shared->entries.insert_or_assign(key, std::move(entry));
     }
     shared->requiresSave = true;
+    if (old)
+        DeleteQuietly(shared->directory / old->FileName(), key);
 }
 
 void FileCacheService::RemoveFile(const Handle& handle) {

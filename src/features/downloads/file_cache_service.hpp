@@ -5,9 +5,10 @@
 //   <folder>/CacheFilesV2/0f8fad5b-d9cb-469f-a165-70867728950e   a cached file, the bytes as downloaded
 //
 // One key is held by one operation at a time (GetHandleAsync); different keys go on in parallel. A file is written
-// under a temporary name and joins the index only once it is whole, and the index is written the same way, so a
-// crash never leaves a torn file that reads as current. The service is made and used on the main thread; its file
-// work runs on workers.
+// under a temporary name and joins the index, in the place of the key's older file, only once it is whole and reads;
+// the index is written the same way. So a crash, a host that stops half way or one that sends garbage never leaves a
+// torn file that reads as current, and never costs the copy that was there before. The service is made and used on the
+// main thread; its file work runs on workers.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,9 +80,11 @@ public:
     Engine::Task<Handle> GetHandleAsync(std::string key, Engine::CancellationToken cancel);
     // The stored file's path and its version, or nothing when there is no entry or its file is gone.
     std::pair<std::optional<std::string>, std::optional<std::string>> GetFileInfo(const Handle& handle) const;
-    // Replaces the key's file with what writeData writes, stored as this version. When writeData fails the key has
-    // no file afterwards and the task fails with its error.
-    Engine::Task<void> AddFileAsync(const Handle& handle, WriteData writeData, std::string hash);
+    // Replaces the key's file with what writeData writes, stored as this version, once it is whole and `check` (run
+    // on a worker, when given) finds nothing wrong with it. When writeData fails or the check refuses the file, the
+    // key keeps the file and version it had, and the task fails with the error (a DownloadRefused for the check).
+    Engine::Task<void> AddFileAsync(const Handle& handle, WriteData writeData, std::string hash,
+                                    std::function<std::string(const std::string& path)> check = {});
     void RemoveFile(const Handle& handle);
     Engine::Task<std::vector<std::string>> GetLocalKeys(std::function<bool(const std::string&)> isValid,
                                                         Engine::CancellationToken cancel);
@@ -103,6 +107,12 @@ private:
     std::shared_ptr<Shared> shared_;
     Engine::Task<void> readCacheFileTask_;
     bool reading_ = false;
+};
+
+// A downloaded file that does not read as what it should be.
+class DownloadRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 // Saves an index, as the service writes it, to a temporary file beside it and renames it over the old one.

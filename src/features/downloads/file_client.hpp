@@ -48,11 +48,18 @@ using ProgressDelegate = std::function<void(std::uint64_t progress, std::uint64_
 // original's place.
 using PreprocessDelegate = std::function<Engine::Task<std::string>(std::string path, Engine::CancellationToken cancel)>;
 
+// Whether a freshly downloaded file reads as what its caller expects: empty when it does, else why not. Runs on a
+// worker, before the download may replace a cached copy.
+using FileCheck = std::function<std::string(const std::string& path)>;
+
 struct GetFileParameters {
     explicit GetFileParameters(std::string key) : Key(std::move(key)) {}
     std::string Key;
     ProgressDelegate ProgressCallback; // carried with the request; no client here calls it
     PreprocessDelegate Preprocess;     // run on a freshly downloaded file
+    // What a download must read as; without one (and without a preprocess, whose output is what counts), a key
+    // ending in .json must be JSON and one ending in .png, .jpg or .jpeg must start as that kind of picture.
+    FileCheck Check;
 };
 
 // The sign of an unreachable network that callers catch. The clients here report no network by a warning and an

@@ -78,9 +78,15 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> PictureSize(const std::ve
 
 namespace Detail {
 
+std::string ReadFileText(const std::string& path) {
+    return AsText(ReadWhole(path));
+}
+
 Engine::Task<std::optional<std::string>> ReadKeyText(IFileClient& client, std::string key,
-                                                     Engine::CancellationToken cancel, bool trySync) {
-    const std::optional<std::string> path = co_await client.GetFileAsync(GetFileParameters(key), cancel);
+                                                     Engine::CancellationToken cancel, bool trySync, FileCheck check) {
+    GetFileParameters parameters(key);
+    parameters.Check = std::move(check);
+    const std::optional<std::string> path = co_await client.GetFileAsync(std::move(parameters), cancel);
     if (!path)
         co_return std::nullopt;
     if (cancel.IsCancelled())

@@ -21,19 +21,33 @@ inline constexpr std::size_t MaxDownloadedReadBytes = std::size_t{32} << 20;
 
 namespace Detail {
 // The key's file as text (read on a worker unless trySync); nullopt when the client has none. Fails when the file
-// cannot be read.
-Engine::Task<std::optional<std::string>> ReadKeyText(IFileClient& client, std::string key,
-                                                     Engine::CancellationToken cancel, bool trySync);
+// cannot be read. A download of it must pass `check` before it takes the place of the cached copy.
+Engine::Task<std::optional<std::string>>
+ReadKeyText(IFileClient& client, std::string key, Engine::CancellationToken cancel, bool trySync, FileCheck check = {});
+// A local file as text, without a byte-order mark; fails when it cannot be read or is longer than
+// MaxDownloadedReadBytes.
+std::string ReadFileText(const std::string& path);
 void LogParseFailure(const std::string& key, const std::string& text, const std::string& error);
 } // namespace Detail
 
 // The key's file read as T (a registered struct, filled by the engine's JSON reader from its built-in values);
 // nullopt when the client has no file for it, or, with an error logged, when it does not parse. The reading and
-// parsing run on a worker unless trySync is set.
+// parsing run on a worker unless trySync is set. A fresh download that does not parse as T is refused and the copy
+// cached before is read instead.
 template <class T>
 Engine::Task<std::optional<T>> LoadObjectFromJsonAsync(IFileClient& client, std::string key,
                                                        Engine::CancellationToken cancel, bool trySync = false) {
-    std::optional<std::string> text = co_await Detail::ReadKeyText(client, key, cancel, trySync);
+    // A download that does not read as T never takes the place of a copy that does.
+    FileCheck readsAsT = [](const std::string& path) -> std::string {
+        try {
+            T value{};
+            Engine::FromJson(Detail::ReadFileText(path), value);
+            return {};
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+    };
+    std::optional<std::string> text = co_await Detail::ReadKeyText(client, key, cancel, trySync, std::move(readsAsT));
     if (!text)
         co_return std::nullopt;
     auto parse = [text = std::move(*text)]() {

@@ -1,12 +1,17 @@
 #include "features/downloads/web_file_client.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <cctype>
+#include <fstream>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/device/device.hpp"
 #include "engine/log/log.hpp"
 #include "engine/reflect/json.hpp"
+#include "engine/reflect/json_depth.hpp"
 #include "engine/reflect/register.hpp"
 #include "features/services/web_request.hpp"
 
@@ -20,9 +25,22 @@ bool Online() {
     return Engine::Device::Network() != Engine::NetworkKind::None;
 }
 
+// Up to `count` bytes from the start of a file.
+std::string ReadStart(const std::string& path, std::size_t count) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(count, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(count));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return bytes;
+}
+
 Engine::Task<void> Download(std::string url, WebFileClient::Timeouts timeouts,
                             std::shared_ptr<Engine::FileStream> stream, Engine::CancellationToken cancel) {
-    WebRequest request{.url = url, .connectTimeout = timeouts.connect, .stallTimeout = timeouts.stall};
+    WebRequest request{.url = url,
+                       .connectTimeout = timeouts.connect,
+                       .stallTimeout = timeouts.stall,
+                       .totalTimeout = timeouts.total,
+                       .maxBytes = WebFileClient::MaxDownloadBytes};
     request.receive = [stream](std::string_view chunk) {
         stream->Write(std::as_bytes(std::span(chunk.data(), chunk.size())));
         return true;
@@ -32,6 +50,34 @@ Engine::Task<void> Download(std::string url, WebFileClient::Timeouts timeouts,
     if (!response.Ok())
         throw std::runtime_error(response.error.empty() ? "the host answered " + std::to_string(response.status)
                                                         : response.error);
+}
+
+// What a download of the key must read as: the caller's check, else one by the key's kind (unless a preprocess makes
+// it into what it is only afterwards).
+FileCheck CheckFor(const std::string& key, const GetFileParameters& parameters) {
+    if (parameters.Check || parameters.Preprocess)
+        return parameters.Check;
+    const auto endsWith = [&key](std::string_view end) {
+        return key.size() >= end.size() &&
+               std::equal(end.begin(), end.end(), key.end() - static_cast<std::ptrdiff_t>(end.size()),
+                          [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+    };
+    if (endsWith(".json"))
+        return [](const std::string& path) -> std::string {
+            const std::string text = ReadStart(path, WebFileClient::MaxDownloadBytes);
+            if (Engine::JsonNesting(text) > Engine::MaxJsonDepth)
+                return std::string(Engine::JsonTooDeepText());
+            return nlohmann::json::accept(text) ? "" : "it is not JSON";
+        };
+    if (endsWith(".png"))
+        return [](const std::string& path) -> std::string {
+            return ReadStart(path, 8) == "\x89PNG\r\n\x1a\n" ? "" : "it is not a PNG picture";
+        };
+    if (endsWith(".jpg") || endsWith(".jpeg"))
+        return [](const std::string& path) -> std::string {
+            return ReadStart(path, 3) == "\xff\xd8\xff" ? "" : "it is not a JPEG picture";
+        };
+    return {};
 }
 
 } // namespace
@@ -149,7 +195,9 @@ Engine::Task<void> WebFileClient::Update(std::shared_ptr<WebFileClient> self) {
     try {
         WebRequest request{.url = self->configFileUrl_,
                            .connectTimeout = self->timeouts_.connect,
-                           .stallTimeout = self->timeouts_.stall};
+                           .stallTimeout = self->timeouts_.stall,
+                           .totalTimeout = self->timeouts_.total,
+                           .maxBytes = MaxDownloadBytes};
         Engine::Task<WebResponse> sent = SendWebRequest(std::move(request));
         const WebResponse response = co_await sent;
         if (!response.Ok())
@@ -252,14 +300,25 @@ Engine::Task<std::optional<std::string>> WebFileClient::GetFile(std::shared_ptr<
                                               cancel](std::shared_ptr<Engine::FileStream> stream) {
             return Download(url, timeouts, std::move(stream), cancel);
         };
+        std::string failed;
         try {
-            Engine::Task<void> store = cache.AddFileAsync(handle, std::move(writer), wanted);
+            Engine::Task<void> store = cache.AddFileAsync(handle, std::move(writer), wanted, CheckFor(key, parameters));
             co_await store;
+        } catch (const std::exception& e) {
+            self->downloading_.erase(key);
+            // A copy of an older version is still better than none; without one the fetch fails.
+            if (!path || dynamic_cast<const Engine::TaskCancelled*>(&e))
+                throw;
+            failed = e.what();
         } catch (...) {
             self->downloading_.erase(key);
             throw;
         }
         self->downloading_.erase(key);
+        if (!failed.empty()) {
+            Engine::LogError("files: the download of {} failed ({}); the copy cached before stays in use", key, failed);
+            co_return path;
+        }
         justDownloaded = true;
         if (cancel.IsCancelled())
             throw Engine::TaskCancelled();

@@ -3,7 +3,10 @@
 // what the cache holds.
 //
 // Only http and https are fetched, the configuration's base address included; a key that would leave its folder is
-// not looked up. Every request has connect and stall time-outs, so a silent host ends as a failed request.
+// not looked up. Every request has connect, stall and total time-outs, so a silent or dripping host ends as a failed
+// request, and no download may be longer than MaxDownloadBytes. A download takes the place of the cached copy only
+// once it is whole and reads (GetFileParameters::Check); until then, and when it fails, the copy cached before stays
+// in use.
 #pragma once
 
 #include <chrono>
@@ -23,6 +26,8 @@ namespace Mirrowen::Features {
 class WebFileClient final : public IFileClient, public std::enable_shared_from_this<WebFileClient> {
 public:
     static constexpr int MaxDownloads = 4;
+    // The longest file a download may bring, the configuration included; a longer one fails as it arrives.
+    static constexpr std::size_t MaxDownloadBytes = std::size_t{32} << 20;
 
     // Throws std::invalid_argument ("configFileUrl" or "cacheDirectory") when either is empty. Clients over one
     // folder share its cache service.
@@ -45,6 +50,7 @@ public:
     struct Timeouts {
         std::chrono::milliseconds connect{4000};
         std::chrono::milliseconds stall{8000};
+        std::chrono::milliseconds total{30000};
     };
     void SetTimeouts(Timeouts timeouts) { timeouts_ = timeouts; }
 

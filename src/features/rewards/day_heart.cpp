@@ -22,17 +22,15 @@ float PlaneDistance(Vec3 a, Vec3 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-// Scales toward a size over a sixth of a second, a step each frame.
+// Scales toward a size over a sixth of a second, a step each frame, the first at once; it ends in the frame that
+// finds the size reached, so the next phase takes its first step in that frame.
 Routine ScaleTo(Engine::Transform& t, Vec3 to) {
     const Vec3 start = t.LocalScale();
-    float k = 0;
-    co_await Until([&] {
-        if (k >= 1)
-            return true;
+    for (float k = 0; k < 1;) {
         k = std::min(1.f, k + 6 * Engine::DeltaTime());
         t.SetLocalScale(start + (to - start) * k);
-        return false;
-    });
+        co_await NextFrame();
+    }
 }
 
 } // namespace
@@ -61,8 +59,8 @@ Routine MWEDayHeart::Fly() {
     if (Ref<Core::MWCameraBounds> bounds = Core::MWCameraBounds::Instance())
         t.SetParent(&bounds->GetTransform(), true);
     const float first = std::max(1e-4f, PlaneDistance(t.Position(), target));
+    // The first move comes in the frame the heart has grown back.
     while (PlaneDistance(t.Position(), target) > 0.05f) {
-        co_await NextFrame();
         bar = MWHeartsUI::Instance.Get();
         if (!bar)
             break;
@@ -76,6 +74,7 @@ Routine MWEDayHeart::Fly() {
         if (ratio > 2)
             break;
         t.SetLocalScale(Vec3::One() * std::clamp(ratio, 0.f, 1.f));
+        co_await NextFrame();
     }
     Engine::Destroy(Owner());
 }

@@ -101,6 +101,8 @@ void PersistentUnlockTagsBehaviour::WhenCreated() {
     // family's file service when that is the storage.
     StorageChanged(AppFileInterface::FileInterface());
     LoadAll();
+    // The sweeps count from the moment the service is made, not from its first frame.
+    _sweeps = Every(*this, CheckDelay, [this] { Engine::Guarded(this, "Sweep", [&] { Sweep(); }); });
 }
 
 void PersistentUnlockTagsBehaviour::WhenDestroyed() {
@@ -187,10 +189,6 @@ void PersistentUnlockTagsBehaviour::Lock(ObjectUniqueTag& tag) {
         Delete(GameFiles(), tag.GUID());
         Delete(_localFileInterface.get(), tag.GUID());
     });
-}
-
-void PersistentUnlockTagsBehaviour::WhenStarted() {
-    _sweeps = Every(*this, CheckDelay, [this] { Engine::Guarded(this, "Sweep", [&] { Sweep(); }); });
 }
 
 void PersistentUnlockTagsBehaviour::Sweep() {

@@ -71,7 +71,6 @@ protected:
     void WhenCreated() override;
     void WhenDestroyed() override;
     void WhenLoaded() override;
-    void WhenStarted() override;
 
 private:
     MW_REFLECTED(PersistentUnlockTagsBehaviour);

@@ -9,6 +9,7 @@
 #include "engine/device/files.hpp"
 #include "engine/log/log.hpp"
 #include "engine/reflect/json.hpp"
+#include "engine/reflect/json_depth.hpp"
 #include "engine/reflect/register.hpp"
 #include "features/services/web_host.hpp"
 #include "features/services/web_request.hpp"
@@ -21,6 +22,11 @@ constexpr std::string_view DocumentName = "RemoteConfig.json";
 
 // The members of a document of keys and texts; nullopt when it is no JSON object.
 std::optional<std::vector<std::pair<std::string, std::string>>> ReadDocument(std::string_view text) {
+    // Writing a value back as text recurses into it, so nesting is bounded first.
+    if (Engine::JsonNesting(text) > Engine::MaxJsonDepth) {
+        Engine::LogWarning("remote values: {}", Engine::JsonTooDeepText());
+        return std::nullopt;
+    }
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object())
         return std::nullopt;
@@ -105,7 +111,8 @@ Engine::Task<> RemoteConfigService::FetchAsync(Engine::CancellationToken cancel)
     info_.lastFetchStatus = LastFetchStatus::Pending;
     const std::string url = (address.empty() ? WebHostAddress() : address) + "/" + std::string(DocumentName);
     // Made apart from the wait: gcc 12 destroys a temporary of an awaiting expression once too often.
-    WebRequest request{.url = url, .connectTimeout = connectTimeout, .stallTimeout = stallTimeout};
+    WebRequest request{
+        .url = url, .connectTimeout = connectTimeout, .stallTimeout = stallTimeout, .totalTimeout = totalTimeout};
     Engine::Task<WebResponse> sent = SendWebRequest(std::move(request), cancel);
     const WebResponse response = co_await sent;
     std::optional<std::vector<std::pair<std::string, std::string>>> values;
@@ -166,6 +173,8 @@ void FirebaseAdsPriority::FromJson(const std::string& jsonData) {
 void FirebaseCDNRemoteConfig::FromJson(const std::string& jsonData) {
     RemoteConfigCDN parsed;
     if (!jsonData.empty()) {
+        if (Engine::JsonNesting(jsonData) > Engine::MaxJsonDepth)
+            throw Engine::JsonError(std::string(Engine::JsonTooDeepText()));
         const nlohmann::json doc = nlohmann::json::parse(jsonData, nullptr, false);
         if (doc.is_discarded() || !doc.is_object())
             throw Engine::JsonError("the address value is no JSON object");

@@ -55,7 +55,7 @@ public:
     std::chrono::seconds minimumFetchInterval{0};
     // Where the document is fetched; empty means the web host's address.
     std::string address;
-    std::chrono::milliseconds connectTimeout{4000}, stallTimeout{8000};
+    std::chrono::milliseconds connectTimeout{4000}, stallTimeout{8000}, totalTimeout{10000};
     // Forgets every fetched value and outcome and reads the shipped values again at the next use.
     void Reset();
 

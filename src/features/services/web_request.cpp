@@ -8,6 +8,8 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/time/closing.hpp"
+
 namespace Mirrowen::Features {
 namespace {
 
@@ -57,15 +59,24 @@ struct Collected {
     curl_off_t received = 0;
     std::chrono::milliseconds stallTimeout{0};
     bool stalled = false;
+    std::chrono::steady_clock::time_point deadline;
+    bool overTime = false;
+    bool closing = false;
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;
     std::size_t limit = 0;
+    std::size_t bodyBytes = 0; // kept or received
     bool tooLong = false;
 };
 
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto& c = *static_cast<Collected*>(user);
     const std::size_t n = size * count;
+    if (c.bodyBytes + n > c.limit) {
+        c.tooLong = true;
+        return 0; // ends the transfer with a write error
+    }
+    c.bodyBytes += n;
     if (c.receive && *c.receive) {
         long status = 0;
         curl_easy_getinfo(c.curl, CURLINFO_RESPONSE_CODE, &status);
@@ -77,10 +88,6 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
             c.refused = true;
             return 0;
         }
-    }
-    if (c.body.size() + n > c.limit) {
-        c.tooLong = true;
-        return 0; // ends the transfer with a write error
     }
     c.body.append(data, n);
     return n;
@@ -109,6 +116,16 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
 int OnProgress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded) {
     auto& c = *static_cast<Collected*>(user);
     const auto now = std::chrono::steady_clock::now();
+    // The library calls this at least about once a second, however silent the host, so a closing program and the
+    // total time are both noticed within a second.
+    if (Engine::IsClosing()) {
+        c.closing = true;
+        return 1;
+    }
+    if (now >= c.deadline) {
+        c.overTime = true;
+        return 1;
+    }
     if (downloaded + uploaded != c.received) {
         c.received = downloaded + uploaded;
         c.lastByte = now;
@@ -129,21 +146,35 @@ struct ListDeleter {
 };
 
 // One hop, no redirect followed: the caller checks where a redirect points before it goes there.
-WebResponse SendOne(const WebRequest& request, const std::string& url, bool withCredentials) {
+WebResponse SendOne(const WebRequest& request, const std::string& url, bool withCredentials,
+                    std::chrono::steady_clock::time_point deadline) {
     WebResponse response;
     response.url = url;
+    if (Engine::IsClosing()) {
+        response.error = "the game is closing";
+        return response;
+    }
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+        response.error = "no answer in time (the request took too long in all)";
+        return response;
+    }
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (!curl) {
         response.error = "the web library could not start a request";
         return response;
     }
     CURL* h = curl.get();
-    Collected collected{.curl = h, .receive = &request.receive, .limit = request.maxBytes};
+    Collected collected{.curl = h, .receive = &request.receive, .deadline = deadline, .limit = request.maxBytes};
     curl_easy_setopt(h, CURLOPT_URL, url.c_str());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout.count()));
+    // The library's own total limit behind the watch below: it also bounds the steps that call no progress.
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()) + 2000);
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
     collected.stallTimeout = request.stallTimeout;
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, OnProgress);
@@ -185,13 +216,17 @@ WebResponse SendOne(const WebRequest& request, const std::string& url, bool with
     }
 
     const CURLcode code = curl_easy_perform(h);
+    if (code == CURLE_OPERATION_TIMEDOUT && std::chrono::steady_clock::now() >= deadline)
+        collected.overTime = true;
     if (code != CURLE_OK) {
-        response.error = collected.stalled   ? "no answer in time (the host stalled)"
-                         : collected.refused ? "the answer could not be kept"
-                         : collected.tooLong ? "the answer is longer than the request allows"
-                         : code == CURLE_OPERATION_TIMEDOUT
-                             ? std::string("no answer in time (") + curl_easy_strerror(code) + ")"
-                             : curl_easy_strerror(code);
+        response.error =
+            collected.closing    ? "the game is closing"
+            : collected.stalled  ? "no answer in time (the host stalled)"
+            : collected.overTime ? "no answer in time (the request took too long in all)"
+            : collected.refused  ? "the answer could not be kept"
+            : collected.tooLong || code == CURLE_FILESIZE_EXCEEDED ? "the answer is longer than the request allows"
+            : code == CURLE_OPERATION_TIMEDOUT ? std::string("no answer in time (") + curl_easy_strerror(code) + ")"
+                                               : curl_easy_strerror(code);
         return response;
     }
     long status = 0;
@@ -246,6 +281,7 @@ bool IsLoopbackAddress(std::string_view url) {
 
 WebResponse SendWebRequestNow(const WebRequest& request) {
     InitialiseCurlOnce();
+    const auto deadline = std::chrono::steady_clock::now() + request.totalTimeout;
     std::string url = request.url;
     for (int hop = 0;; ++hop) {
         if (!IsWebAddress(url)) {
@@ -262,7 +298,7 @@ WebResponse SendWebRequestNow(const WebRequest& request) {
             refused.error = "credentials go only over https or to this machine";
             return refused;
         }
-        WebResponse response = SendOne(request, url, credentials);
+        WebResponse response = SendOne(request, url, credentials, deadline);
         const bool redirect = response.Answered() && response.status >= 300 && response.status < 400 &&
                               response.status != 304 && response.Header("location");
         if (!redirect) {

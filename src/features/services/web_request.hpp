@@ -2,9 +2,10 @@
 //
 // A request runs on a worker through libcurl and its task finishes on the main thread. Only http and https are
 // fetched, redirects included, and each redirect is checked again. Credentials go only over https or to the loopback
-// address, are never carried over a redirect and never logged. Every request has a connect time-out and a stall
-// time-out (no byte for that long); either ends it as a failure, as a refused connection does, so a silent server
-// never holds a caller for ever.
+// address, are never carried over a redirect and never logged. Every request has a connect time-out, a stall
+// time-out (no byte for that long) and a total time-out (however the bytes trickle in); each ends it as a failure, as
+// a refused connection does, so neither a silent server nor one that drips its answer holds a caller for long. When
+// the program closes (Engine::BeginClosing) every transfer in flight is aborted, so that no exit waits on a host.
 //
 //   WebResponse r = co_await SendWebRequest({.url = base + "/FileConfig.json"}, cancel);
 //   if (!r.Ok()) { ... r.error says why ... }
@@ -37,9 +38,10 @@ struct WebRequest {
     std::optional<WebCredentials> basicAuth;
     std::chrono::milliseconds connectTimeout{4000};
     std::chrono::milliseconds stallTimeout{8000};
-    std::size_t maxBytes = std::size_t{256} << 20; // a longer answer fails
-    // When set, the body of a 2xx answer goes here as it arrives, on the worker, instead of into the response (and
-    // with no length limit); returning false or throwing ends the request as a failure.
+    std::chrono::milliseconds totalTimeout{30000}; // from the start to the last byte, connecting and redirects included
+    std::size_t maxBytes = std::size_t{256} << 20; // a longer answer fails, kept or received
+    // When set, the body of a 2xx answer goes here as it arrives, on the worker, instead of into the response;
+    // returning false or throwing ends the request as a failure.
     std::function<bool(std::string_view chunk)> receive;
     int maxRedirects = 5;
 };
@@ -62,7 +64,7 @@ bool IsWebAddress(std::string_view url);
 bool IsLoopbackAddress(std::string_view url);
 
 // Sends on a worker; the task finishes on the main thread. Cancelling drops the answer (the worker ends by its own
-// time-outs).
+// time-outs, or at once when the program closes).
 Engine::Task<WebResponse> SendWebRequest(WebRequest request, Engine::CancellationToken cancel = {});
 // Sends on the calling thread and blocks until an answer or a time-out: for workers and tools.
 WebResponse SendWebRequestNow(const WebRequest& request);

@@ -21,13 +21,17 @@ public:
     Ref<SaveSlotVar> _saveSlotVar;
     std::string _sceneName; // empty: the scene being played
 
-    // Records the slot as the one to continue with; another slot deletes the room saves (the rooms start fresh
-    // and take only what the slot holds), the same one saves them first; then the scene loads and the slot
-    // becomes the current one.
+    // Another slot: the rooms are saved and kept whole in the slot left (with its room and where the characters
+    // stand), the slot is recorded as the one to continue with, and the rooms it kept are put in place, or, for a
+    // slot that kept none, the room saves are deleted so that its rooms start fresh. The same slot saves its rooms.
+    // Then the scene loads and the slot becomes the current one. When the rooms cannot be kept, the change fails
+    // before anything else happens.
     Engine::Task<> ChangeSlotAsync(std::shared_ptr<SaveSlot> slot) override;
 
 private:
     MW_REFLECTED(ReloadSceneChangeSlot);
+    static void KeepRooms(SaveSlot& leaving);
+    static void BringRooms(const SaveSlot& entering);
 };
 
 } // namespace Mirrowen::Features

@@ -48,8 +48,13 @@ Engine::Task<> ContinueGameBehaviour::ContinueGameAsync() {
         if (_slotVariable)
             _slotVariable->SetValue(slot);
         if (_syncBehaviour) {
-            Engine::Task<SyncSaveBehaviour::SyncStatus> sync = _syncBehaviour->TrySync(slot);
-            co_await sync;
+            // Whatever the run gives, the slot is played; a saver's failure ends it and is only logged here.
+            try {
+                Engine::Task<SyncSaveBehaviour::SyncStatus> sync = _syncBehaviour->TrySync(slot);
+                co_await sync;
+            } catch (const std::exception& e) {
+                Engine::LogError("The slot's synchronisation failed: {}", e.what());
+            }
         }
         co_return;
     }
@@ -73,7 +78,7 @@ Engine::Task<bool> ContinueGameBehaviour::DownloadCloudSavesAsync(std::shared_pt
     if (Engine::Device::Network() == Engine::NetworkKind::None)
         co_return false;
     if (!cloud) {
-        Engine::LogWarning("No cloud slot controller is set: only the slots of this device are played");
+        Engine::LogError("No cloud slot controller is set: only the slots of this device are played");
         co_return false;
     }
     try {

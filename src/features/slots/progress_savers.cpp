@@ -59,6 +59,16 @@ void SlotSaver::Write(const std::string& bytes, bool dirty) {
     }
 }
 
+void SlotSaver::WriteForSync(const std::string& bytes) {
+    if (!slot_)
+        return;
+    try {
+        slot_->Set(_key, bytes, false);
+    } catch (const std::exception& e) {
+        throw std::runtime_error("the progress under \"" + _key + "\" was not kept in the slot: " + e.what());
+    }
+}
+
 // --- The daily reward.
 
 void DailyProgressSaver::WhenStarted() {
@@ -98,14 +108,25 @@ void RoomProgressSaver::WhenStarted() {
         _roomName->SetValue(name);
     if (_syncBehaviour)
         _syncBehaviour->BeforeSync.Add<&RoomProgressSaver::BeforeSync>(this);
+    started_ = true;
+}
+
+std::string RoomProgressSaver::Record() const {
+    const OrderedJson record{{"RoomName", _roomName ? _roomName->Value() : std::string()},
+                             {"RoomPercent", _roomCompletion ? _roomCompletion->Value() : 0.f}};
+    return record.dump();
 }
 
 void RoomProgressSaver::BeforeSync(std::shared_ptr<SaveSlot> slot) {
     if (slot != slot_ || !slot_->IsDirty)
         return;
-    const OrderedJson record{{"RoomName", _roomName ? _roomName->Value() : std::string()},
-                             {"RoomPercent", _roomCompletion ? _roomCompletion->Value() : 0.f}};
-    Write(record.dump(), false);
+    WriteForSync(Record());
+}
+
+void RoomProgressSaver::WhenSaving() {
+    // Not before the slot's record has been read: the values would still be the last slot's.
+    if (slot_ && started_)
+        Write(Record(), false);
 }
 
 // --- Where the characters stand.
@@ -134,11 +155,7 @@ void ShareablesStateSaver::AfterLoad() {
 void ShareablesStateSaver::BeforeSync(std::shared_ptr<SaveSlot> slot) {
     if (slot != slot_ || !slot_->IsDirty || !loaded_)
         return;
-    try {
-        Write(BuildState(), false);
-    } catch (const std::exception& e) {
-        Engine::LogError("Where the characters stand was not kept in the slot: {}", e.what());
-    }
+    WriteForSync(BuildState());
 }
 
 void ShareablesStateSaver::WhenSaving() {

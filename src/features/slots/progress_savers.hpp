@@ -2,7 +2,8 @@
 // the daily reward's days, the room last played and its completion, where the characters stand, the currencies and
 // the unlocked gifts. Each takes the slot once, when it starts, loads its piece from it, and then writes on every
 // change (marking the slot changed) or, for the room and the characters, just before a synchronisation of its own
-// slot that has changes already. A record that cannot be read is logged and counts as missing.
+// slot that has changes already and with every save of the game, without marking the slot. A saver that cannot write
+// before a synchronisation fails it; a record that cannot be read is logged and counts as missing.
 //
 // The previews show a piece of any slot's data on the slot screens without loading it into the game.
 #pragma once
@@ -29,7 +30,10 @@ protected:
     std::shared_ptr<SaveSlot> slot_;
     bool TakeSlot();
     std::optional<nlohmann::json> Stored() const;
+    // A write on a change of progress: a failure is logged.
     void Write(const std::string& bytes, bool dirty);
+    // A write before a synchronisation, not marking the slot: a failure is thrown, so that it fails the run.
+    void WriteForSync(const std::string& bytes);
 
 private:
     MW_REFLECTED(SlotSaver);
@@ -58,10 +62,15 @@ public:
 
 protected:
     void WhenStarted() override;
+    // Also with every save of the game, so that the slot a player leaves, and a slot never synchronised, keep
+    // the room.
+    void WhenSaving() override;
 
 private:
     MW_REFLECTED(RoomProgressSaver);
     void BeforeSync(std::shared_ptr<SaveSlot> slot);
+    std::string Record() const;
+    bool started_ = false;
 };
 
 // Where every shareable character stands: its parent (by identifier), its place and its turn. A character is known

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/log/log.hpp"
+#include "engine/reflect/json_depth.hpp"
 #include "storage/file_interface.hpp"
 #include "storage/file_interface_extensions.hpp"
 
@@ -71,11 +72,38 @@ std::optional<std::string> SaveSlot::TryGet(const std::string& key) const {
     return FI::ReadAllText(*files_, path);
 }
 
+void SaveSlot::EnsureDescribedFolder() {
+    EnsureFolder();
+    // Never data without its description first: a folder without one is not listed, and what it holds is lost.
+    if (!files_->FileExists(directory_ + "/" + SlotDataFileName))
+        SaveStoredSlotData(LastWrite);
+}
+
+std::string SaveSlot::LocalPathOf(const std::string& name) const {
+    if (!IsPlainSlotWord(name) || name.ends_with(DataExtension) || name == SlotDataFileName)
+        throw BadSlotKey(name);
+    return directory_ + "/" + name;
+}
+
+std::optional<std::string> SaveSlot::TryGetLocalFile(const std::string& name) const {
+    const std::string path = LocalPathOf(name);
+    if (!files_->FileExists(path))
+        return std::nullopt;
+    return FI::ReadAllText(*files_, path);
+}
+
+void SaveSlot::SetLocalFile(const std::string& name, const std::string& bytes) {
+    const std::string path = LocalPathOf(name);
+    EnsureDescribedFolder();
+    FI::WriteAllText(*files_, path, bytes);
+}
+
 void SaveSlot::Set(const std::string& key, const std::string& bytes, bool dirty) {
     const std::string path = PathOf(key);
     EnsureFolder();
     if (files_->FileExists(path) && ByteArrayCompare(FI::ReadAllText(*files_, path), bytes))
         return;
+    EnsureDescribedFolder();
     FI::WriteAllText(*files_, path, bytes);
     if (dirty) {
         ++changes_;
@@ -175,6 +203,10 @@ std::optional<nlohmann::json> TryGetJson(const SlotData& data, const std::string
     const auto it = data.find(key);
     if (it == data.end())
         return std::nullopt;
+    if (Engine::JsonNesting(it->second) > Engine::MaxJsonDepth) {
+        Engine::LogError("The slot record \"{}\" counts as missing: {}", key, Engine::JsonTooDeepText());
+        return std::nullopt;
+    }
     try {
         return nlohmann::json::parse(it->second);
     } catch (const std::exception& e) {

@@ -58,11 +58,17 @@ public:
 
     std::optional<std::string> TryGet(const std::string& key) const;
     // Stores the bytes; equal bytes already stored write nothing and change nothing. With dirty set, the slot is
-    // marked as changed and its description written with the current time.
+    // marked as changed and its description written with the current time. A slot without a description gets one
+    // before its first data file, so that no folder holds data that the listing would not find.
     void Set(const std::string& key, const std::string& bytes, bool dirty);
     // False when there was nothing to delete.
     bool Delete(const std::string& key, bool dirty);
     SlotData LoadAll() const;
+    // A file of the slot's folder that is no key: what this device keeps of the player beside their progress (their
+    // rooms while another plays), never sent to the cloud. The name is a plain word, neither a key's file nor the
+    // description; the write is whole, and a slot without a description gets one first.
+    std::optional<std::string> TryGetLocalFile(const std::string& name) const;
+    void SetLocalFile(const std::string& name, const std::string& bytes);
     // Deletes every data file and marks the slot changed; a slot never written stays as it is.
     void Reset();
     void SaveStoredSlotData(SlotDate lastWrite);
@@ -80,7 +86,10 @@ public:
 
 private:
     std::string PathOf(const std::string& key) const;
+    std::string LocalPathOf(const std::string& name) const;
     void EnsureFolder() const;
+    // The folder, with its description when it has none yet.
+    void EnsureDescribedFolder();
 
     std::shared_ptr<FileInterface::IFileInterface> files_;
     std::string directory_;

@@ -246,17 +246,12 @@ Engine::Task<> SlotSelectionPanel::List(Engine::CancellationToken cancel) {
     try {
         Engine::Task<CloudSlots> fetching = cloud->GetSlotsAsync(cancel);
         const CloudSlots slots = co_await fetching;
-        const std::shared_ptr<SaveSlot> current = Current();
-        for (const auto& gone : SyncUtilities::GetDeletedSlots(Local()->GetSlots(), slots)) {
-            if (current && gone->SlotId == current->SlotId)
-                continue;
-            if (gone->IsDirty) {
-                Engine::LogInfo("Kept {}: its cloud slot is gone, but it holds changes not sent", gone->SlotId);
-                continue;
-            }
-            Local()->Delete(gone);
-            Engine::LogInfo("Deleted {}", gone->SlotId);
-        }
+        // A listing that leaves a slot out proves nothing: a server that lost its records, or another account's,
+        // lists none. Only a grown-up deletes a player, with the bin; a slot gone from the server is sent again
+        // by its next synchronisation.
+        for (const auto& missing : SyncUtilities::GetDeletedSlots(Local()->GetSlots(), slots))
+            Engine::LogWarning("Kept {}: the slot server does not list its cloud slot {}", missing->SlotId,
+                               missing->SyncedSlotName);
         Build(&slots);
     } catch (const Engine::TaskCancelled&) {
     } catch (const std::exception& e) {

@@ -1,4 +1,8 @@
 #include "features/slots/sync_save.hpp"
+
+#include <algorithm>
+#include <exception>
+
 #include "engine/log/log.hpp"
 
 #include "core/visibility/visibility_controller.hpp"
@@ -31,6 +35,33 @@ Engine::Task<SyncStatus> Share(Engine::Task<SyncStatus> run) {
 }
 
 } // namespace
+
+void BeforeSyncHook::Raise(const Ref<SyncSaveBehaviour>&, const std::shared_ptr<SaveSlot>& slot) {
+    std::erase_if(entries_, [](const Entry& e) { return !e.owner; });
+    // As they stand now: a subscriber may come or go while the others write.
+    const std::vector<Entry> now = entries_;
+    std::exception_ptr failure;
+    for (const Entry& e : now) {
+        Engine::Object* subscriber = e.owner.Live();
+        if (!subscriber)
+            continue;
+        try {
+            e.handler(*subscriber, slot);
+        } catch (const std::exception& error) {
+            if (!failure)
+                failure = std::current_exception();
+            else
+                Engine::LogError("A saver failed before the slot's synchronisation: {}", error.what());
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+std::size_t BeforeSyncHook::Count() const {
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return bool(e.owner); }));
+}
 
 const char* ToString(SyncStatus status) {
     switch (status) {
@@ -68,6 +99,7 @@ Engine::Task<SyncStatus> SyncSaveBehaviour::TrySync(std::shared_ptr<SaveSlot> sl
 Engine::Task<SyncStatus> SyncSaveBehaviour::Run(std::shared_ptr<SaveSlot> slot,
                                                 std::shared_ptr<ICloudSlotController> cloud) {
     Engine::LogInfo("Syncing save..");
+    // A saver that fails ends the run here, failed: the slot is not sent without what it keeps.
     BeforeSync.Raise(Ref<SyncSaveBehaviour>(this), slot);
     if (!cloud) {
         Engine::LogWarning("No cloud slot controller is set: the slot stays on this device");

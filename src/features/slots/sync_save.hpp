@@ -5,7 +5,9 @@
 // during one shares it.
 #pragma once
 
+#include <iterator>
 #include <optional>
+#include <vector>
 
 #include "core/handles/ref_counter.hpp"
 #include "engine/scene/data_asset.hpp"
@@ -19,6 +21,47 @@ class RefCountedVisibilityControl;
 namespace Mirrowen::Features {
 
 class ChangeSlotLogic;
+class SyncSaveBehaviour;
+
+// The hook raised at the start of every run, where the savers write what they keep outside the slot into it. Unlike
+// an engine event, whose handlers' failures are only logged, a subscriber that fails here fails the run: what it
+// keeps was not written, and the slot must not go to the cloud without it. Every subscriber still runs; the first
+// failure is thrown once all have run, later ones are logged. A subscriber that is destroyed is dropped by itself,
+// and subscribers are never copied with the asset.
+class BeforeSyncHook {
+public:
+    BeforeSyncHook() = default;
+    BeforeSyncHook(const BeforeSyncHook&) {}
+    BeforeSyncHook& operator=(const BeforeSyncHook&) { return *this; }
+
+    template <auto Method, class C>
+    void Add(C* self) {
+        entries_.push_back({Engine::RefBase(self), &Thunk<Method, C>});
+    }
+    template <auto Method, class C>
+    void Remove(C* self) {
+        const Engine::RefBase owner(self);
+        for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+            if (it->owner == owner && it->handler == &Thunk<Method, C>) {
+                entries_.erase(std::next(it).base());
+                return;
+            }
+    }
+    void Raise(const Ref<SyncSaveBehaviour>& sender, const std::shared_ptr<SaveSlot>& slot);
+    std::size_t Count() const;
+
+private:
+    using Handler = void (*)(Engine::Object&, const std::shared_ptr<SaveSlot>&);
+    template <auto Method, class C>
+    static void Thunk(Engine::Object& subscriber, const std::shared_ptr<SaveSlot>& slot) {
+        (static_cast<C&>(subscriber).*Method)(slot);
+    }
+    struct Entry {
+        Engine::RefBase owner;
+        Handler handler;
+    };
+    std::vector<Entry> entries_;
+};
 
 class SyncSaveBehaviour : public Engine::DataAsset {
 public:
@@ -34,8 +77,9 @@ public:
     Ref<CloudSlotControllerVar> _slotControllerVariable;
     Ref<Engine::SceneObject> _reconciliationPanel; // the template, with a ReconciliationPanel on its root
 
-    // Raised at the start of every run: savers write what they keep outside the slot into it.
-    Engine::Event<Ref<SyncSaveBehaviour>, std::shared_ptr<SaveSlot>> BeforeSync;
+    // Raised at the start of every run: savers write what they keep outside the slot into it. A subscriber's
+    // failure fails the run's task, and the watch then waits its error delay.
+    BeforeSyncHook BeforeSync;
 
     std::shared_ptr<ICloudSlotController> CloudSlotController() const;
     bool IsSyncing() const { return syncTask_ && !syncTask_->IsDone(); }

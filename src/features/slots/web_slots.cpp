@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/log.hpp"
+#include "engine/reflect/json_depth.hpp"
 #include "features/slots/save_slot.hpp"
 
 namespace Mirrowen::Features {
@@ -22,6 +23,7 @@ Engine::Task<WebResponse> SendFrom(std::shared_ptr<WebSlotController> controller
     request.body = std::move(body);
     request.connectTimeout = controller->connectTimeout;
     request.stallTimeout = controller->stallTimeout;
+    request.totalTimeout = controller->totalTimeout;
     request.maxRedirects = 0;
     if (controller->Authorizer)
         controller->Authorizer->AddHeaderInfo(request);
@@ -46,7 +48,11 @@ Engine::Task<WebSlotController::SlotData> GetSlotFrom(std::shared_ptr<WebSlotCon
     form.Field("slot", name);
     Engine::Task<WebResponse> sending = SendFrom(controller, "/api/GetSlot", form.ContentType(), form.Body(), cancel);
     WebResponse response = co_await sending;
-    co_return WebSlotController::ParseSlot(response.body);
+    WebSlotController::SlotData data = WebSlotController::ParseSlot(response.body);
+    if (data.SlotName != name)
+        throw WebException(response.status, "/api/GetSlot: the slot server answered with the slot \"" + data.SlotName +
+                                                "\" for the slot \"" + name + "\"");
+    co_return data;
 }
 
 Engine::Task<CloudSlots> ListFrom(std::shared_ptr<WebSlotController> controller, Engine::CancellationToken cancel) {
@@ -55,6 +61,9 @@ Engine::Task<CloudSlots> ListFrom(std::shared_ptr<WebSlotController> controller,
     WebResponse response = co_await sending;
     std::vector<WebSlotController::SlotData> listed;
     try {
+        // Nesting is bounded before anything reads or writes the answer again (writing recurses).
+        if (Engine::JsonNesting(response.body) > Engine::MaxJsonDepth)
+            throw std::runtime_error(std::string(Engine::JsonTooDeepText()));
         const Json j = Json::parse(response.body);
         if (!j.is_object() || !j.contains("Slots") || !j["Slots"].is_array())
             throw std::runtime_error("no list of slots");
@@ -148,6 +157,9 @@ MultipartForm& MultipartForm::File(const std::string& name, const std::string& f
 
 WebSlotController::SlotData WebSlotController::ParseSlot(const std::string& json) {
     SlotData data;
+    if (Engine::JsonNesting(json) > Engine::MaxJsonDepth)
+        throw WebException(200, std::string("the slot server's answer is refused: ") +
+                                    std::string(Engine::JsonTooDeepText()));
     Json j;
     try {
         j = Json::parse(json);
@@ -156,18 +168,26 @@ WebSlotController::SlotData WebSlotController::ParseSlot(const std::string& json
     }
     if (!j.is_object())
         throw WebException(200, "the slot server's answer is not a slot");
-    if (auto it = j.find("SlotName"); it != j.end() && it->is_string())
-        data.SlotName = it->get<std::string>();
-    if (auto it = j.find("ChangeTag"); it != j.end() && it->is_string())
-        data.ChangeTag = it->get<std::string>();
-    if (auto it = j.find("ModificationDateBinary"); it != j.end() && it->is_number_integer())
-        data.ModificationDateBinary = it->get<std::int64_t>();
-    if (auto it = j.find("Keys"); it != j.end() && it->is_array())
+    // Every member is needed: a record without its tag or its keys would read as a changed slot that holds
+    // nothing, and copying it would empty the slot.
+    const auto member = [&j](const char* name, bool (Json::*is)() const noexcept) {
+        const auto it = j.find(name);
+        if (it == j.end() || !((*it).*is)())
+            throw WebException(200,
+                               std::string("the slot server's answer is not a whole slot: it has no \"") + name + "\"");
+        return it;
+    };
+    data.SlotName = member("SlotName", &Json::is_string)->get<std::string>();
+    data.ChangeTag = member("ChangeTag", &Json::is_string)->get<std::string>();
+    data.ModificationDateBinary = member("ModificationDateBinary", &Json::is_number_integer)->get<std::int64_t>();
+    {
+        const auto it = member("Keys", &Json::is_array);
         for (const Json& key : *it) {
             if (!key.is_string() || !IsPlainSlotWord(key.get<std::string>()))
                 throw BadSlotKey(key.is_string() ? key.get<std::string>() : key.dump());
             data.Keys.push_back(key.get<std::string>());
         }
+    }
     if (!IsPlainSlotWord(data.SlotName))
         throw BadSlotKey(data.SlotName);
     return data;

@@ -73,6 +73,7 @@ public:
     std::shared_ptr<IWWWAuthorizer> Authorizer;
     std::chrono::milliseconds connectTimeout{3000};
     std::chrono::milliseconds stallTimeout{5000};
+    std::chrono::milliseconds totalTimeout{10000}; // however the answer trickles in
 
     Engine::Task<CloudSlots> GetSlotsAsync(Engine::CancellationToken cancel) override;
     Engine::Task<std::shared_ptr<ICloudSaveSlot>> CreateSlotAsync(std::string name,

@@ -22,6 +22,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/objects/mw_share_item.hpp"
@@ -74,6 +76,23 @@ public:
     // is emptied once every delete has worked. Raises the common reset counter, so the other games reload.
     void DeleteAllSavesOfGames() override;
 
+    // One player's saves while another plays: the files the reset would delete (every game's, by their paths
+    // below S) and the asset store's entries they may name, as their hashes in entry order.
+    struct PlayerSaves {
+        std::vector<std::int32_t> assets;
+        std::vector<std::pair<std::string, std::string>> files;
+        std::string Serialize() const;
+        // Throws std::runtime_error on bytes that are not whole saves.
+        static PlayerSaves Parse(std::string_view bytes);
+    };
+    // The saves as they stand on disk, read under the lock; empty without set-up.
+    PlayerSaves ReadPlayerSaves();
+    // Another player's turn, under the lock: the files the reset would delete go, and the player's saves are put
+    // in their place (none: the rooms start as authored). The asset store is kept, so that saves set aside still
+    // name its entries, and the other games are told to reload. False when `saves` were not put back: the store no
+    // longer holds the entries they name, or a path of theirs is not a save's; that player starts afresh.
+    bool SwapPlayerSaves(const PlayerSaves* saves);
+
     // Hands an object of another game back to it: writes its tree into that game's restore folder and gives the
     // identity back to that game's list. False (logged, nothing written) for an unsafe or empty origin, or without
     // set-up. The caller destroys the object afterwards. Takes the lock unless this process holds it already.
@@ -109,6 +128,11 @@ private:
     // that was cut off is finished or undone.
     bool TakeLock();
     void ReleaseLock();
+    // Runs the work with the lock held, and lets it go however the work ends.
+    void UnderLock(const std::function<void()>& work);
+    // The reset's deletes, under the lock: the other games are told to reload and every save goes, the asset store
+    // left as it is. False when a delete failed (logged).
+    bool DeleteSaves();
     std::shared_ptr<FileInterface::IFileInterface> Files() const;
     std::string GameName() const;
 

@@ -1,5 +1,7 @@
 // The lists of held objects, the restore folders and the reset.
+#include <algorithm>
 #include <chrono>
+#include <stdexcept>
 
 #include "core/objects/shared_character.hpp"
 #include "core/runtime/save_folder_name_behaviour.hpp"
@@ -162,36 +164,149 @@ void MWSharing::DeletePrefabsInRestoreFolder() {
 
 // The reset.
 
-void MWSharing::DeleteAllSavesOfGames() {
+namespace {
+
+// A file below S that the reset deletes: everything but the settings, the locks, the asset store and the files of
+// the family's other kinds.
+bool IsSave(const std::string& below) {
+    return !(below.ends_with("Save.json") || below.ends_with(".lock") || below.ends_with(".assets") ||
+             below.ends_with(".mgi") || below.find("fkg_") != std::string::npos);
+}
+
+// A path below S that a player's saves may name: relative, never climbing, one of the reset's files.
+bool IsSavePath(const std::string& below) {
+    if (below.empty() || below.front() == '/' || below.find('\\') != std::string::npos ||
+        below.find('\0') != std::string::npos || !IsSave(below))
+        return false;
+    std::size_t start = 0;
+    while (start <= below.size()) {
+        const std::size_t end = std::min(below.find('/', start), below.size());
+        const std::string_view part = std::string_view(below).substr(start, end - start);
+        if (part.empty() || part == "." || part == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+constexpr std::string_view PlayerSavesMagic = "mirrowen player saves 1\n";
+
+void PutNumber(std::string& out, std::uint64_t n) {
+    for (int i = 0; i < 8; ++i)
+        out += static_cast<char>((n >> (8 * i)) & 0xFF);
+}
+
+std::uint64_t TakeNumber(std::string_view bytes, std::size_t& at) {
+    if (bytes.size() - at < 8)
+        throw std::runtime_error("the player's saves end early");
+    std::uint64_t n = 0;
+    for (int i = 0; i < 8; ++i)
+        n |= std::uint64_t(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+    at += 8;
+    return n;
+}
+
+std::string TakeBytes(std::string_view bytes, std::size_t& at) {
+    const std::uint64_t n = TakeNumber(bytes, at);
+    if (n > bytes.size() - at)
+        throw std::runtime_error("the player's saves end early");
+    std::string out(bytes.substr(at, n));
+    at += n;
+    return out;
+}
+
+} // namespace
+
+std::string MWSharing::PlayerSaves::Serialize() const {
+    std::string out(PlayerSavesMagic);
+    PutNumber(out, assets.size());
+    for (const std::int32_t hash : assets)
+        PutNumber(out, static_cast<std::uint32_t>(hash));
+    PutNumber(out, files.size());
+    for (const auto& [path, bytes] : files) {
+        PutNumber(out, path.size());
+        out += path;
+        PutNumber(out, bytes.size());
+        out += bytes;
+    }
+    return out;
+}
+
+MWSharing::PlayerSaves MWSharing::PlayerSaves::Parse(std::string_view bytes) {
+    if (!bytes.starts_with(PlayerSavesMagic))
+        throw std::runtime_error("these are not a player's saves");
+    std::size_t at = PlayerSavesMagic.size();
+    PlayerSaves saves;
+    const std::uint64_t assets = TakeNumber(bytes, at);
+    if (assets > (bytes.size() - at) / 8)
+        throw std::runtime_error("the player's saves end early");
+    for (std::uint64_t i = 0; i < assets; ++i)
+        saves.assets.push_back(static_cast<std::int32_t>(static_cast<std::uint32_t>(TakeNumber(bytes, at))));
+    const std::uint64_t files = TakeNumber(bytes, at);
+    for (std::uint64_t i = 0; i < files; ++i) {
+        std::string path = TakeBytes(bytes, at);
+        std::string content = TakeBytes(bytes, at);
+        saves.files.emplace_back(std::move(path), std::move(content));
+    }
+    if (at != bytes.size())
+        throw std::runtime_error("the player's saves run on past their end");
+    return saves;
+}
+
+MWSharing::PlayerSaves MWSharing::ReadPlayerSaves() {
+    PlayerSaves saves;
     if (!database_)
-        return;
-    const bool took = TakeLock();
-    try {
-        loadedFirstTime_ = false;
-        restoredFilesRead_.clear();
-        if (MWSaveManager* settings = MWSaveManager::Instance.Get()) {
-            settings->RaiseResetCounter();
-            settings->Save();
-        }
+        return saves;
+    UnderLock([&] {
+        database_->LoadChanges();
+        for (const AssetMetadata& entry : database_->Metadata())
+            saves.assets.push_back(entry.AssetHashCode);
         const std::shared_ptr<IFileInterface> files = Files();
         const std::string share = ShareFolderDirectory();
-        bool everyDeleteWorked = true;
-        for (const std::string& path : files->GetFiles(share, std::nullopt, SearchOption::AllDirectories)) {
-            const std::string below = path.size() > share.size() ? path.substr(share.size()) : path;
-            const bool keep = below.ends_with("Save.json") || below.ends_with(".lock") || below.ends_with(".assets") ||
-                              below.ends_with(".mgi") || below.find("fkg_") != std::string::npos;
-            if (keep)
-                continue;
-            try {
-                files->DeleteFile(path);
-            } catch (const FileInterface::StorageError& e) {
-                Engine::LogError("Error while deleting all datas{}", e.what());
-                everyDeleteWorked = false;
+        for (const std::string& path : files->GetFiles(share, std::nullopt, SearchOption::AllDirectories))
+            if (path.size() > share.size() + 1 && IsSave(path.substr(share.size() + 1)))
+                saves.files.emplace_back(path.substr(share.size() + 1), FileInterface::ReadAllText(*files, path));
+    });
+    return saves;
+}
+
+bool MWSharing::SwapPlayerSaves(const PlayerSaves* saves) {
+    if (!database_)
+        return false;
+    bool putBack = false;
+    UnderLock([&] {
+        database_->LoadChanges();
+        const std::vector<AssetMetadata>& entries = database_->Metadata();
+        bool fits = saves && saves->assets.size() <= entries.size();
+        for (std::size_t i = 0; fits && i < saves->assets.size(); ++i)
+            fits = entries[i].AssetHashCode == saves->assets[i];
+        if (saves && !fits)
+            Engine::LogError("The player's rooms name assets that the asset store no longer holds: they start afresh");
+        for (std::size_t i = 0; fits && i < saves->files.size(); ++i)
+            if (!IsSavePath(saves->files[i].first)) {
+                Engine::LogError("The player's saves name \"{}\", which is no save: the rooms start afresh",
+                                 saves->files[i].first.substr(0, 80));
+                fits = false;
             }
+        DeleteSaves();
+        if (!fits)
+            return;
+        const std::shared_ptr<IFileInterface> files = Files();
+        const std::string share = ShareFolderDirectory();
+        for (const auto& [below, bytes] : saves->files) {
+            const std::string path = share + "/" + below;
+            FileInterface::EnsureFolder(*files, path.substr(0, path.find_last_of('/')));
+            FileInterface::WriteAllText(*files, path, bytes);
         }
-        // The store goes last: rooms that still exist must never name assets of an emptied store.
-        if (everyDeleteWorked)
-            database_->DeleteExistingDataAndReset();
+        putBack = true;
+    });
+    return putBack;
+}
+
+void MWSharing::UnderLock(const std::function<void()>& work) {
+    const bool took = TakeLock();
+    try {
+        work();
     } catch (...) {
         if (took)
             ReleaseLock();
@@ -199,6 +314,40 @@ void MWSharing::DeleteAllSavesOfGames() {
     }
     if (took)
         ReleaseLock();
+}
+
+bool MWSharing::DeleteSaves() {
+    loadedFirstTime_ = false;
+    restoredFilesRead_.clear();
+    if (MWSaveManager* settings = MWSaveManager::Instance.Get()) {
+        settings->RaiseResetCounter();
+        settings->Save();
+    }
+    const std::shared_ptr<IFileInterface> files = Files();
+    const std::string share = ShareFolderDirectory();
+    bool everyDeleteWorked = true;
+    for (const std::string& path : files->GetFiles(share, std::nullopt, SearchOption::AllDirectories)) {
+        const std::string below = path.size() > share.size() ? path.substr(share.size()) : path;
+        if (!IsSave(below))
+            continue;
+        try {
+            files->DeleteFile(path);
+        } catch (const FileInterface::StorageError& e) {
+            Engine::LogError("Error while deleting all datas{}", e.what());
+            everyDeleteWorked = false;
+        }
+    }
+    return everyDeleteWorked;
+}
+
+void MWSharing::DeleteAllSavesOfGames() {
+    if (!database_)
+        return;
+    UnderLock([&] {
+        // The store goes last: rooms that still exist must never name assets of an emptied store.
+        if (DeleteSaves())
+            database_->DeleteExistingDataAndReset();
+    });
 }
 
 } // namespace Mirrowen::Core

@@ -60,5 +60,27 @@ TEST(Json, WritesCompactlyAndEscapesToAscii) {
     EXPECT_EQ(Json::Deserialize(Json::Serialize(JsonValue(text))).AsString(), text);
 }
 
+// The reader recurses into what it reads, so nesting from outside must not reach the stack's end: past 64 levels the
+// whole text is none, however the nesting is built and however deep it goes.
+TEST(Json, NestingPastTheLimitIsNoneAndNeverExhaustsTheStack) {
+    const auto nested = [](int depth, std::string_view open, std::string_view close) {
+        std::string text;
+        for (int i = 0; i < depth; ++i)
+            text += open;
+        text += "1";
+        for (int i = 0; i < depth; ++i)
+            text += close;
+        return text;
+    };
+    EXPECT_TRUE(Json::Deserialize(nested(64, "[", "]")).IsList());
+    EXPECT_TRUE(Json::Deserialize(nested(64, R"({"a":)", "}")).IsMap());
+    for (const std::string& text : {nested(65, "[", "]"), nested(65, R"({"a":)", "}"), nested(100000, "[", "]"),
+                                    nested(100000, R"({"a":[)", "]}"), std::string(100000, '[')}) {
+        EXPECT_TRUE(Json::Deserialize(text).IsNone()) << text.substr(0, 12) << "... of " << text.size();
+    }
+    // A deep value after a shallow one in the same list spoils the whole text, not just its own place.
+    EXPECT_TRUE(Json::Deserialize("[1, " + nested(70, "[", "]") + "]").IsNone());
+}
+
 } // namespace
 } // namespace Mirrowen::Core

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/math/animation_curve.hpp"
 #include "engine/math/random.hpp"
+#include "engine/math/scripted_draws.hpp"
 #include "engine/math/show_one_of.hpp"
 #include "engine/reflect/value_type_of.hpp"
 #include "testing/world_test.hpp"
@@ -84,6 +87,45 @@ TEST_F(MathInWorld, TheWorldsGeneratorIsTheSameForEachNewWorldAndShowOneOfSwitch
     EXPECT_FALSE(looks[2]->ActiveSelf());
     ShowOneOf(looks, 3);
     EXPECT_FALSE(looks[1]->ActiveSelf());
+}
+
+// A test scripts the world's next draws: each kind of draw takes the next value as it stands, a value that its own
+// range could not give is refused, and once the queue is used up the generator goes on where it stood.
+TEST_F(MathInWorld, ScriptedDrawsComeFirstEachInItsOwnRange) {
+    Random unscripted;
+    ScriptDraws({0.5, 2, 7, 1.4});
+    ScriptDraws({3, 5, 4000000000.0});
+    EXPECT_EQ(ScriptedDrawsLeft(), 7u);
+    EXPECT_FLOAT_EQ(GameRandom().Value(), 0.5f);
+    EXPECT_EQ(GameRandom().Range(0, 4), 2);
+    EXPECT_EQ(GameRandom().Range(1, 23), 7);
+    EXPECT_FLOAT_EQ(GameRandom().Range(1.34f, 1.46f), 1.4f);
+    EXPECT_EQ(GameRandom().OtherThan(2, 4), 3);
+    EXPECT_EQ(GameRandom().Range(6, 3), 5); // reversed: (3, 6]
+    EXPECT_EQ(GameRandom().Next(), 4000000000u);
+    EXPECT_EQ(ScriptedDrawsLeft(), 0u);
+    EXPECT_EQ(GameRandom().Next(), unscripted.Next()) << "the generator itself was not moved";
+
+    struct Refused {
+        double value;
+        std::function<void()> draw;
+    };
+    const Refused refused[] = {{4, [] { GameRandom().Range(0, 4); }},   // the top is excluded
+                               {1.5, [] { GameRandom().Range(0, 4); }}, // not a whole number
+                               {3, [] { GameRandom().Range(6, 3); }},   // (3, 6] leaves 3 out
+                               {1.2, [] { GameRandom().Value(); }},     // above 1
+                               {1.3, [] { GameRandom().Range(1.34f, 1.46f); }},
+                               {2, [] { GameRandom().OtherThan(2, 4); }}, // the one it must differ from
+                               {-1, [] { GameRandom().Next(); }}};
+    for (const Refused& r : refused) {
+        ScriptDraws({r.value});
+        EXPECT_THROW(r.draw(), std::logic_error) << r.value;
+        EXPECT_EQ(ScriptedDrawsLeft(), 0u);
+    }
+    Random own(9), same(9);
+    ScriptDraws({1});
+    EXPECT_EQ(own.Range(0, 1000), same.Range(0, 1000)) << "a generator of its own is never scripted";
+    EXPECT_EQ(ScriptedDrawsLeft(), 1u);
 }
 
 TEST(ValueTypesTest, CurvesKeysAndDatesAreStorableKinds) {

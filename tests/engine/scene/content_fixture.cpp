@@ -16,6 +16,7 @@ MW_COMPONENT(Palette, DataAsset, warm, colours);
 MW_COMPONENT(Sample, Behaviour, flag, small, medium, count, big, huge, speed, precise, label, offset, point, turn, tint,
              tint32, mask, area, mood, marks, numbers, maybe, shade, shades, target, spot, other, palette);
 MW_COMPONENT(Marker, Behaviour, count, label);
+MW_COMPONENT(Note, Component, text);
 
 TempContent::TempContent() {
     std::string pattern = (std::filesystem::temp_directory_path() / "mw-content-XXXXXX").string();

@@ -72,6 +72,12 @@ public:
     std::string label;
 };
 
+// A component with no hooks at all.
+class Note : public Component {
+public:
+    std::string text;
+};
+
 // A content folder of its own, removed at the end.
 class TempContent {
 public:

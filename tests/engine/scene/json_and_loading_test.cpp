@@ -4,6 +4,7 @@
 
 #include "content_fixture.hpp"
 #include "engine/reflect/json.hpp"
+#include "engine/reflect/json_depth.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/scene/assets.hpp"
 #include "engine/scene/content_checker.hpp"
@@ -32,6 +33,27 @@ TEST(Json, StructsRoundTripOnAnyThreadAndReadOnlyWhatIsPresent) {
     EXPECT_EQ(kept, (Shade{{1, 0, 0, 1}, 3}));
     EXPECT_THROW(FromJson(R"({"weight": "heavy"})", kept), JsonError);
     EXPECT_THROW(FromJson("{", kept), JsonError);
+    EXPECT_THROW(FromJson(R"({"weight": 1e400})", kept), JsonError); // beyond any number: malformed too
+}
+
+// Text from outside nests only so deep: deeper is refused before anything reads it, however it is built, and brackets
+// inside strings are no nesting.
+TEST(Json, TextNestedPastTheLimitIsRefusedWhole) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_EQ(JsonNesting(nested(64)), 64);
+    EXPECT_EQ(JsonNesting(R"({"a": "[[[[{{{{", "b": ["\"[[["]})"), 2);
+    EXPECT_EQ(JsonNesting(std::string(100000, '[')), MaxJsonDepth + 1); // counting stops past the limit
+    std::vector<std::vector<float>> lists;
+    EXPECT_NO_THROW(FromJson("[[1.0]]", lists));
+    Shade kept;
+    for (const std::string& text : {nested(65), "{\"colour\": " + std::string(100000, '[')}) {
+        try {
+            FromJson(text, kept);
+            ADD_FAILURE() << "read " << text.size() << " bytes of nesting";
+        } catch (const JsonError& e) {
+            EXPECT_EQ(std::string(e.what()), "the JSON nests deeper than 64 levels");
+        }
+    }
 }
 
 struct JsonObjects : Testing::WorldTest {};
@@ -157,12 +179,13 @@ TEST_F(Checking, ReportsEveryMistakeOfAFolderWithoutRunningHooks) {
                          "templates/t.yaml:2: Marker has no field lable (nearest: label)"}));
     EXPECT_EQ(report.files, 4);
     EXPECT_EQ(world.Scenes().size(), 1u);
-    // Waiter is named nowhere; Marker is, though only in a template.
+    // Waiter and the plain component Note are named nowhere; Marker is, though only in a template.
     auto listed = [&](std::string_view name) {
-        return std::any_of(report.unusedBehaviours.begin(), report.unusedBehaviours.end(),
+        return std::any_of(report.unusedComponents.begin(), report.unusedComponents.end(),
                            [&](const std::string& n) { return n.ends_with(name); });
     };
     EXPECT_TRUE(listed(".Waiter"));
+    EXPECT_TRUE(listed(".Note"));
     EXPECT_FALSE(listed(".Marker"));
 }
 

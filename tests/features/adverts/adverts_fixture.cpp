@@ -119,7 +119,7 @@ AdvertsTest::AdvertsTest() {
 
 AdvertsTest::~AdvertsTest() {
     ResetModule();
-    Engine::Device::SetNetwork(std::nullopt);
+    Engine::Device::SetNetwork(Engine::NetworkKind::LocalArea);
     Engine::Input::Reset();
     host.reset();
 }

@@ -117,6 +117,36 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
+    // The slow client as the file-client core of an object.
+    FileClientCore& SlowFiles(Engine::SceneObject& o) {
+        auto asset = Ref<SlowAsset>(new SlowAsset());
+        asset->client = client;
+        auto& files = o.Add<FileClientCore>();
+        files._releaseFileClient = files._developmentClient = asset;
+        files._localPathInProvider = "";
+        return files;
+    }
+    // A horizontal banner over the slow client, with a picture element, and the games of these ids, each with the
+    // same strip picture.
+    HorizontalBanner& Strip(std::initializer_list<const char*> ids) {
+        Engine::Texture* picture = Engine::Texture::Create(40, 10);
+        const std::vector<std::uint8_t> png = picture->EncodeToPng();
+        Engine::DestroyImmediate(*picture);
+        Write("strip.png", std::string(png.begin(), png.end()));
+        for (const char* id : ids)
+            Write(
+                std::string(id) + ".json",
+                std::string(R"({"BundleIdentifier": "org.mirrowen.)") + id +
+                    R"(", "ABAssetOptions": [{"Key": "horizontal_banner_icon", "Values": [{"Weight": 1, "Value": "strip.png"}]}]})");
+        Engine::SceneObject& o = Make("Strip");
+        FileClientCore& files = SlowFiles(o);
+        auto& strip = o.Add<HorizontalBanner>();
+        strip.FileClientCore = &files;
+        strip._showInstalledApps = true;
+        strip.rawImageBanner = &Make("Picture", &o).Add<Engine::RawImage>();
+        AllowError("is missing _groupKey");
+        return strip;
+    }
     std::shared_ptr<SlowClient> client;
 };
 
@@ -165,12 +195,8 @@ TEST_F(PiecesTest, ACancelledGroupUpdateNeverOverwritesANewerOne) {
     Write("slow.json", R"({"BundleIdentifier": "org.mirrowen.airport"})");
     Write("fast.json", R"({"BundleIdentifier": "org.mirrowen.school"})");
     client->frames["slow.json"] = 10;
-    auto asset = Ref<SlowAsset>(new SlowAsset());
-    asset->client = client;
     Engine::SceneObject& o = Make("Banner");
-    auto& files = o.Add<FileClientCore>();
-    files._releaseFileClient = files._developmentClient = asset;
-    files._localPathInProvider = "";
+    FileClientCore& files = SlowFiles(o);
     auto& loader = o.Add<Loader>();
     loader.FileClientCore = &files;
     loader._showInstalledApps = true;
@@ -359,27 +385,8 @@ namespace {
 // The strip starts at the second game, as it always has, turns through the rest, and skips its steps while a newer
 // group has left it nothing to show.
 TEST_F(PiecesTest, TheHorizontalBannerTurnsAndSkipsAStepWithNoGames) {
-    Engine::Texture* picture = Engine::Texture::Create(40, 10);
-    const std::vector<std::uint8_t> png = picture->EncodeToPng();
-    Engine::DestroyImmediate(*picture);
-    Write("strip.png", std::string(png.begin(), png.end()));
-    for (const char* id : {"a", "b", "c"})
-        Write(
-            std::string(id) + ".json",
-            std::string(R"({"BundleIdentifier": "org.mirrowen.)") + id +
-                R"(", "ABAssetOptions": [{"Key": "horizontal_banner_icon", "Values": [{"Weight": 1, "Value": "strip.png"}]}]})");
+    HorizontalBanner& strip = Strip({"a", "b", "c"});
     Write("bare.json", R"({"BundleIdentifier": "org.mirrowen.bare", "PublicName": "Bare"})");
-    auto asset = Ref<SlowAsset>(new SlowAsset());
-    asset->client = client;
-    Engine::SceneObject& o = Make("Strip");
-    auto& files = o.Add<FileClientCore>();
-    files._releaseFileClient = files._developmentClient = asset;
-    files._localPathInProvider = "";
-    auto& strip = o.Add<HorizontalBanner>();
-    strip.FileClientCore = &files;
-    strip._showInstalledApps = true;
-    strip.rawImageBanner = &Make("Picture", &o).Add<Engine::RawImage>();
-    AllowError("is missing _groupKey");
     for (int i = 0; i < 3; ++i)
         AllowError("Null Events"); // each game's first showing, with no events to hear it
     auto group = std::make_shared<GamesGroup>();
@@ -409,6 +416,48 @@ TEST_F(PiecesTest, TheHorizontalBannerTurnsAndSkipsAStepWithNoGames) {
 
 namespace Mirrowen::Features {
 namespace {
+
+// Offline, a step whose picture is out of reach ends quietly: the strip keeps its picture and its place and counts
+// no impression, and the next step tries the same game, which shows once the network is back.
+TEST_F(PiecesTest, AHorizontalBannerOfflineKeepsItsPictureAndTriesTheSameGameAgain) {
+    HorizontalBanner& strip = Strip({"a", "b"});
+    Engine::RawImage& image = *strip.rawImageBanner;
+    AllowError("Null Events"); // each game's first showing, with no events to hear it
+    AllowError("Null Events");
+    auto impressions = [&] {
+        return std::count_if(Errors().begin(), Errors().end(),
+                             [](const std::string& e) { return e.find("Null Events") != std::string::npos; });
+    };
+    auto group = std::make_shared<GamesGroup>();
+    group->GroupKey = "strip";
+    for (const char* key : {"a.json", "b.json"}) {
+        group->Items.emplace_back();
+        group->Items.back().GameInfoKey = key;
+    }
+    strip.SetCanShow(true);
+    strip.Updated(group);
+    Settle();
+    ASSERT_EQ(strip.ActiveGameIndex(), 1);
+    const Ref<Engine::Object> shown = image.texture;
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(impressions(), 1);
+
+    client->online = false;
+    Engine::Device::SetNetwork(Engine::NetworkKind::None);
+    RunFor(2.1f); // the next step, at 2 s, finds its picture out of reach
+    EXPECT_EQ(strip.ActiveGameIndex(), 1);
+    EXPECT_TRUE(shown) << "the picture is kept";
+    EXPECT_EQ(image.texture, shown);
+    EXPECT_EQ(impressions(), 1);
+
+    client->online = true;
+    Engine::Device::SetNetwork(std::nullopt);
+    RunFor(0.5f); // the step after, at 4 s, tries the same game
+    Settle();
+    EXPECT_EQ(strip.ActiveGameIndex(), 0);
+    EXPECT_FALSE(shown) << "the old picture went as the new one came";
+    EXPECT_EQ(impressions(), 2);
+}
 
 TEST_F(PiecesTest, AnElementKeepsItsDistanceFromTheEdgeAndFromANotchBesideIt) {
     Engine::SceneObject& canvas = Make("Canvas");

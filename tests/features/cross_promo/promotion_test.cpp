@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator.hpp"
 #include "engine/device/date_time.hpp"
 #include "engine/device/device.hpp"
 #include "engine/input/input.hpp"
@@ -401,6 +402,49 @@ TEST_F(PromotionTest, TheBirthYearGateOpensForAGrownUpOnly) {
             EXPECT_EQ(gate._answerObjects[0].answerText->text, "_");
         }
         Engine::DestroyImmediate(o);
+    }
+    Engine::DateTime::SetClockOverride(std::nullopt);
+}
+
+// The gate's template moves its panel by the gate's triggers: a wrong year shakes it until the slots are empty again,
+// a right one shrinks it away over the 0.9 s before the gate opens; closing shrinks it too.
+TEST_F(PromotionTest, TheBirthYearGatesPanelShakesAtAWrongYearAndShrinksAsItGoes) {
+    Engine::DateTime::SetClockOverride(Engine::DateTime(2026, 6, 1, 12, 0, 0, 0, Engine::DateKind::Utc).Ticks());
+    for (const bool close : {false, true}) {
+        SCOPED_TRACE(close ? "closed" : "passed");
+        LoadScene("- {name: Gate, use: cross_promo/birth_year_gate}");
+        Frames(1);
+        Engine::SceneObject& root = Find("Gate");
+        const Ref<ParentalGateBirthYear> gate = root.Get<ParentalGateBirthYear>();
+        Engine::Animator& panel = *Find("Gate/Panel").Get<Engine::Animator>();
+        ASSERT_EQ(gate->_parentalAnimator.Get(), &panel);
+        Engine::Task<bool> answer = gate->ShowAsync(Engine::CancellationToken::WhenDestroyed(*gate));
+        for (const char d : std::string("2024"))
+            gate->ClickedNumber(d - '0');
+        Frames(2);
+        EXPECT_TRUE(panel.IsInState("wrong"));
+        RunFor(0.45f);
+        EXPECT_TRUE(panel.IsInState("shown")) << "reset once the slots are empty";
+        EXPECT_FLOAT_EQ(panel.GetTransform().LocalEulerAngles().z, 0);
+        if (close)
+            gate->CloseParentalGate();
+        else
+            for (const char d : std::string("1980"))
+                gate->ClickedNumber(d - '0');
+        Frames(2);
+        EXPECT_TRUE(panel.IsInState("closing"));
+        RunFor(0.8f);
+        EXPECT_LT(panel.GetTransform().LocalScale().x, 0.3f) << "shrinking away";
+        EXPECT_FALSE(answer.IsDone());
+        RunFor(0.2f);
+        ASSERT_TRUE(answer.IsDone());
+        if (close) {
+            EXPECT_TRUE(answer.IsCancelled()) << "closed, the gate took itself away";
+            EXPECT_FALSE(gate);
+        } else {
+            EXPECT_TRUE(answer.Result());
+            Engine::DestroyImmediate(root);
+        }
     }
     Engine::DateTime::SetClockOverride(std::nullopt);
 }

@@ -98,14 +98,30 @@ TEST_F(FileCacheServiceTest, AnIndexThatDoesNotReadLeavesAnEmptyCacheAndTheFiles
     EXPECT_TRUE(fs::exists(Folder() / "CacheFilesV2" / "stray"));
 }
 
-TEST_F(FileCacheServiceTest, AFailedWriteLeavesNeitherFileNorEntryAndTheOldCopyIsGone) {
+// A download that fails half way, or arrives whole but does not read, costs the key nothing: the copy it had, under
+// its name and version, stays in use, and no half file is left under any name.
+TEST_F(FileCacheServiceTest, AFailedOrRefusedWriteLeavesTheOldCopyAndItsVersion) {
     FileCacheService cache(Folder());
     const std::string old = Store(cache, "k", "old");
+    const auto refuses = [](const std::string& path) { return ReadFile(path) == "new" ? "garbage" : ""; };
+    const auto files = [this] { return std::ranges::count_if(Names(), [](auto& n) { return n != "CacheFile.json"; }); };
     FileCacheService::Handle handle = Await(cache.GetHandleAsync("k", {}));
     EXPECT_THROW(Await(cache.AddFileAsync(handle, Failing, "2")), std::runtime_error);
-    EXPECT_EQ(cache.GetFileInfo(handle).first, std::nullopt);
+    EXPECT_THROW(Await(cache.AddFileAsync(handle, Writes("new"), "2", refuses)), DownloadRefused);
+    EXPECT_EQ(cache.GetFileInfo(handle), std::pair(std::optional(old), std::optional<std::string>("1")));
+    EXPECT_EQ(ReadFile(old), "old");
+    EXPECT_EQ(files(), 1);
+
+    // A key with nothing before has nothing after.
+    FileCacheService::Handle fresh = Await(cache.GetHandleAsync("fresh", {}));
+    EXPECT_THROW(Await(cache.AddFileAsync(fresh, Failing, "1")), std::runtime_error);
+    EXPECT_EQ(cache.GetFileInfo(fresh).first, std::nullopt);
+
+    // What passes the check takes the old copy's place.
+    Await(cache.AddFileAsync(handle, Writes("good"), "3", refuses));
+    EXPECT_EQ(ReadFile(cache.GetFileInfo(handle).first.value()), "good");
     EXPECT_FALSE(fs::exists(old));
-    EXPECT_EQ(Names(), std::vector<std::string>{}); // no half file under any name
+    EXPECT_EQ(files(), 1);
 }
 
 TEST_F(FileCacheServiceTest, AFileJoinsTheIndexOnlyOnceItIsWhole) {

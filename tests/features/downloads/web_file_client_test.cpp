@@ -78,18 +78,18 @@ TEST_F(WebFileClientTest, AHostsFileIsDownloadedOnceAndServedFromTheCacheOnceThe
 
 TEST_F(WebFileClientTest, ANewVersionIsDownloadedAgainAndOfflinePlayKeepsToTheCache) {
     Configure({{"a.json", "1"}, {"b.json", "1"}});
-    Put("a.json", "one");
-    Put("b.json", "b");
+    Put("a.json", "[1]");
+    Put("b.json", "[0]");
     host.Start();
     auto client = Client(host.Address());
     const std::string first = Get(*client, "a.json").value();
 
     Configure({{"a.json", "2"}, {"b.json", "2"}});
-    Put("a.json", "two");
+    Put("a.json", "[2]");
     Await(client->InitializeAsync(true, {}));
     EXPECT_EQ(Await(client->GetFileState("a.json", {})), FileState::RequireUpdate);
     const std::string second = Get(*client, "a.json").value();
-    EXPECT_EQ(ReadFile(second), "two");
+    EXPECT_EQ(ReadFile(second), "[2]");
     EXPECT_FALSE(fs::exists(first));
     EXPECT_EQ(CachedFiles(), 1u);
 
@@ -160,6 +160,46 @@ TEST_F(WebFileClientTest, AFileThatStallsOrFailsHalfWayLeavesNothingBehind) {
         EXPECT_EQ(Await(client->GetFileState("a.png", {})), FileState::None);
         EXPECT_EQ(CachedFiles(), 0u);
     }
+}
+
+// A new version that does not arrive whole, or does not read, never takes the place of the copy cached before: that
+// copy stays in use, and is asked for again next time, and the cause is in the log.
+TEST_F(WebFileClientTest, ABadDownloadOfANewVersionLeavesTheCachedCopyInUse) {
+    using namespace std::chrono_literals;
+    host.Start();
+    Configure({{"a.json", "1"}});
+    Put("a.json", R"({"n": 1})");
+    const std::string good = Get(*Client(host.Address()), "a.json").value();
+
+    struct Row {
+        const char* what;
+        std::string head, chunk;
+        std::chrono::milliseconds interval;
+        const char* cause;
+    };
+    const std::string ok = "HTTP/1.1 200 OK\r\n";
+    for (const Row& row : {
+             Row{"garbage", Testing::Reply(200, "<html>not the file</html>"), "", 1000ms, "it is not JSON"},
+             Row{"too deep", Testing::Reply(200, std::string(100000, '[')), "", 1000ms, "nests deeper than 64"},
+             Row{"cut half way", ok + "Content-Length: 1000\r\n\r\n{\"n\": 2", "", 10ms, "partial"},
+             Row{"endless", ok + "\r\n", std::string(64 << 10, ' '), 0ms, "longer than the request allows"},
+             Row{"dripping", ok + "Content-Length: 100\r\n\r\n", " ", 300ms, "too long in all"},
+         }) {
+        SCOPED_TRACE(row.what);
+        Testing::StreamingServer bad(row.head, row.chunk, row.interval);
+        Configure({{"a.json", "2"}}, bad.Address()); // the files of the new version come from the bad host
+        auto client = Client(host.Address());
+        client->SetTimeouts({1000ms, 1000ms, 2000ms});
+        AllowError(row.cause);
+        EXPECT_EQ(Get(*client, "a.json"), good);
+        EXPECT_EQ(ReadFile(good), R"({"n": 1})");
+        EXPECT_EQ(Await(client->GetFileState("a.json", {})), FileState::RequireUpdate);
+        EXPECT_EQ(CachedFiles(), 1u);
+    }
+    // A key with no copy before has none after: the fetch fails.
+    Testing::StreamingServer garbage(Testing::Reply(200, "garbage"), "", 1000ms);
+    Configure({{"b.json", "1"}}, garbage.Address());
+    EXPECT_ANY_THROW(Get(*Client(host.Address()), "b.json"));
 }
 
 TEST_F(WebFileClientTest, KeysAndBaseAddressesThatLeaveTheirPlaceCountAsMissing) {

@@ -55,23 +55,29 @@ private:
     std::filesystem::path root_;
 };
 
+// A socket listening on a free loopback port, and that port.
+inline int ListenOnLoopback(int& port) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int yes = 1;
+    ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 || ::listen(listener, 16) != 0)
+        throw std::runtime_error("cannot listen on the loopback address");
+    socklen_t length = sizeof at;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&at), &length);
+    port = ntohs(at.sin_port);
+    return listener;
+}
+
 // A loopback server that hands each request to `answer` and writes back what it returns; with holdOpen the
 // connection then stays open, silent, until the server stops (an empty answer and holdOpen: a host that stalls).
 class LoopbackServer {
 public:
     using Answer = std::function<std::string(const std::string& request)>;
     LoopbackServer(Answer answer, bool holdOpen) : answer_(std::move(answer)), holdOpen_(holdOpen) {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in at{};
-        at.sin_family = AF_INET;
-        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        int yes = 1;
-        ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        if (::bind(listener_, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 || ::listen(listener_, 16) != 0)
-            throw std::runtime_error("cannot listen on the loopback address");
-        socklen_t length = sizeof at;
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&at), &length);
-        port_ = ntohs(at.sin_port);
+        listener_ = ListenOnLoopback(port_);
         thread_ = std::thread([this] { Run(); });
     }
     ~LoopbackServer() {
@@ -133,6 +139,69 @@ private:
     std::vector<std::string> requests_;
 };
 
+// A loopback server that answers every request with `head` and then `chunk` after `chunk`, one each `interval`, for
+// as long as the peer takes them and the server runs: a host that drips its answer, or one whose body never ends.
+class StreamingServer {
+public:
+    StreamingServer(std::string head, std::string chunk, std::chrono::milliseconds interval)
+        : head_(std::move(head)), chunk_(std::move(chunk)), interval_(interval) {
+        listener_ = ListenOnLoopback(port_);
+        thread_ = std::thread([this] { Run(); });
+    }
+    ~StreamingServer() {
+        stop_ = true;
+        thread_.join();
+        for (std::thread& t : senders_)
+            t.join();
+        ::close(listener_);
+    }
+    std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    // Bytes of the body sent so far, over every connection.
+    std::size_t Sent() const { return sent_; }
+
+private:
+    void Run() {
+        while (!stop_) {
+            pollfd p{listener_, POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0)
+                continue;
+            const int s = ::accept(listener_, nullptr, nullptr);
+            if (s >= 0)
+                senders_.emplace_back([this, s] { Send(s); });
+        }
+    }
+    void Send(int s) {
+        char buffer[4096];
+        std::string request;
+        while (!stop_ && request.find("\r\n\r\n") == std::string::npos) {
+            pollfd q{s, POLLIN, 0};
+            if (::poll(&q, 1, 20) <= 0)
+                continue;
+            const ssize_t n = ::read(s, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            request.append(buffer, static_cast<std::size_t>(n));
+        }
+        bool open = ::send(s, head_.data(), head_.size(), MSG_NOSIGNAL) >= 0;
+        while (open && !stop_) {
+            std::this_thread::sleep_for(interval_);
+            open = ::send(s, chunk_.data(), chunk_.size(), MSG_NOSIGNAL) > 0;
+            if (open)
+                sent_ += chunk_.size();
+        }
+        ::close(s);
+    }
+
+    std::string head_, chunk_;
+    std::chrono::milliseconds interval_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::atomic<std::size_t> sent_{0};
+    std::thread thread_;
+    std::vector<std::thread> senders_;
+};
+
 // A loopback port that refuses every connection, as the port of a host that has stopped does. It stays bound, so
 // that no other server of a test run at the same time can take it.
 class RefusingPort {
@@ -167,7 +236,7 @@ inline std::string Reply(int status, const std::string& body, const std::string&
 class DownloadTest : public Mirrowen::Testing::WorldTest {
 protected:
     DownloadTest() { Engine::Device::SetNetwork(Engine::NetworkKind::LocalArea); }
-    ~DownloadTest() override { Engine::Device::SetNetwork(std::nullopt); }
+    ~DownloadTest() override { Engine::Device::SetNetwork(Engine::NetworkKind::LocalArea); }
 
     // Runs frames until the task ends, and gives its result (or throws its failure); fails the test when that takes
     // longer than the limit.

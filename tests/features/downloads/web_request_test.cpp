@@ -64,6 +64,38 @@ TEST(WebRequest, AStallEndsAsAFailureAfterTheStallTime) {
     }
 }
 
+// However its bytes come, an answer has limits in all: a host that drips a byte at a time (never silent for the stall
+// time) ends at the total time, and a body that never ends, or announces more than the request allows, ends at the
+// length limit, whether it is kept or handed to a receiver.
+TEST(WebRequest, ADrippingOrEndlessAnswerEndsAtItsTotalTimeOrItsLength) {
+    using namespace std::chrono_literals;
+    Testing::StreamingServer drips("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n", "x", 200ms);
+    const auto started = std::chrono::steady_clock::now();
+    const WebResponse dripped =
+        SendWebRequestNow({.url = drips.Address(), .stallTimeout = 1000ms, .totalTimeout = 1500ms});
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(dripped.error, "no answer in time (the request took too long in all)");
+    EXPECT_GT(took, 1400ms);
+    EXPECT_LT(took, 3000ms);
+
+    Testing::StreamingServer endless("HTTP/1.1 200 OK\r\n\r\n", std::string(64 << 10, 'x'), 0ms);
+    Testing::StreamingServer announced(Reply(200, std::string(3 << 20, 'x')), "", 1000ms);
+    for (const Testing::StreamingServer* server : {&endless, &announced}) {
+        for (const bool streamed : {false, true}) {
+            std::size_t got = 0;
+            WebRequest request{.url = server->Address(), .maxBytes = std::size_t{1} << 20};
+            if (streamed)
+                request.receive = [&got](std::string_view chunk) {
+                    got += chunk.size();
+                    return true;
+                };
+            const WebResponse r = SendWebRequestNow(request);
+            EXPECT_EQ(r.error, "the answer is longer than the request allows") << streamed;
+            EXPECT_LE(got, std::size_t{1} << 20);
+        }
+    }
+}
+
 TEST(WebRequest, AReceiverTakesOnlyTheBodyOfASuccessAndCanRefuseIt) {
     LoopbackServer moved(Always(Reply(302, "moved body", "Location: /there\r\n")), false);
     LoopbackServer ok(Always(Reply(200, "whole body")), false);

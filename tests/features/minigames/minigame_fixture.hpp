@@ -74,12 +74,17 @@ protected:
         assets.push_back(g);
         return *g;
     }
-    // Starts a shipped minigame through the starter and waits until it stands.
+    // Starts a shipped minigame through the starter and waits until it stands. The shipped games run under the VIP
+    // pass, which every child has and which doubles what they pay; the cases here count the games' own pay, so the
+    // pass is locked for them (the controller's own cases and the play scripts take the pass as shipped).
     MinigameController& Open(const std::string& scene) {
         starter->StartMinigame(Game(scene));
         RunFor(1.5f);
         EXPECT_TRUE(world.FindScene(scene)) << scene << " did not open";
-        return *MinigameController::Running();
+        MinigameController& game = *MinigameController::Running();
+        if (Ref<ObjectUniqueTag> pass = ObjectUniqueTag::Live(game.quillPassVIP))
+            pass->SetIsUnlocked(false);
+        return game;
     }
     bool Open_(const std::string& scene) const { return world.FindScene(scene) != nullptr; }
     float FadeAlpha() const { return fadeImage->color.a; }

@@ -33,7 +33,7 @@ struct PowerUps : MinigameTest {
             nullptr, [this](const std::string& name, const std::string& how) { obtained.push_back(name + " " + how); });
         compass->CurrencyChanged.Add(nullptr, [this](Ref<CurrencyType>, int amount) { charged.push_back(amount); });
     }
-    ~PowerUps() override { Engine::Device::SetNetwork(std::nullopt); }
+    ~PowerUps() override { Engine::Device::SetNetwork(Engine::NetworkKind::LocalArea); }
     bool Shown(const char* part) { return Find(std::string("Game screen/Power-ups/Compass/") + part).ActiveSelf(); }
     void Press(MinigamePowerups& p) { TapWidget(p.PowerUpButton->Owner()); }
 };

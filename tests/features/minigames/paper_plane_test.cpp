@@ -46,7 +46,7 @@ struct PaperPlane : MinigameTest {
     }
     std::vector<Ref<BuildingData>> kinds;
     Ref<Engine::SceneObject> starTemplate, balloonTemplate;
-    ~PaperPlane() override { Engine::Device::SetNetwork(std::nullopt); }
+    ~PaperPlane() override { Engine::Device::SetNetwork(Engine::NetworkKind::LocalArea); }
     // A thing of the town made right where the plane is.
     Ref<Engine::SceneObject> AtThePlane(Ref<Engine::SceneObject> thing) {
         thing->GetTransform().SetPosition(plane->GetTransform().Position());

@@ -42,6 +42,26 @@ TEST_F(DayHeartTest, PopsFliesToTheBarAndGoesThere) {
     EXPECT_FALSE(heart);
 }
 
+// Each phase takes its first step at once: the shrink in the heart's first frame, the growing back in the frame that
+// finds it small, the flight in the frame that finds it grown. At 60 frames a second each scaling takes ten steps.
+TEST_F(DayHeartTest, EachPhaseStepsInTheFrameThePhaseBeforeItEnds) {
+    std::vector<float> scales, xs;
+    while (heart && scales.size() < 40) {
+        Frames(1);
+        if (!heart)
+            break;
+        scales.push_back(heart->GetTransform().LocalScale().x);
+        xs.push_back(heart->GetTransform().Position().x);
+    }
+    ASSERT_GE(scales.size(), 22u);
+    EXPECT_NEAR(scales[0], 0.92f, 1e-4f) << "the shrink's first step comes in the heart's first frame";
+    EXPECT_NEAR(scales[9], 0.2f, 1e-4f);
+    EXPECT_NEAR(scales[10], 0.28f, 1e-4f) << "growing starts in the frame that finds it small";
+    EXPECT_NEAR(scales[19], 1, 1e-4f);
+    EXPECT_NEAR(xs[19], 0, 1e-4f);
+    EXPECT_GT(xs[20], 0.05f) << "the flight starts in the frame that finds it grown";
+}
+
 TEST_F(DayHeartTest, GoesAtOnceWhenThePlaceRunsAway) {
     RunFor(0.45f);
     ASSERT_TRUE(heart);

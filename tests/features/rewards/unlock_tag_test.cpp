@@ -70,6 +70,19 @@ TEST_F(UnlockTagTest, ATimedUnlockRunsOutAtTheNextSweepAndItsFilesGo) {
     EXPECT_EQ(told, (std::vector<bool>{true, false}));
 }
 
+// The ten seconds to the first sweep count from the moment the service is made: at frames of a quarter second the
+// fortieth frame sweeps.
+TEST_F(UnlockTagTest, TheFirstSweepComesTenSecondsAfterTheServiceIsMade) {
+    InstallShared();
+    ObjectUniqueTag& tag = Tag(); // its loading makes the service
+    Service().Unlock(tag, 0.0);
+    for (int frame = 1; frame < 40; ++frame)
+        world.Step(0.25f);
+    EXPECT_TRUE(tag.IsUnlocked());
+    world.Step(0.25f);
+    EXPECT_FALSE(tag.IsUnlocked());
+}
+
 // An unlock for good that a sibling app wrote while a timed one ran here, or that lies in the local storage behind
 // a timed shared file, outlives the timed one.
 TEST_F(UnlockTagTest, TheSweepKeepsAnUnlockForGoodFoundInEitherStorage) {

@@ -1,5 +1,6 @@
 // The shipped prize wheel's reward screen is the minigames' counting one: a currency prize counts into its own
-// currency's total under its own picture, a pack shows its picture and no amount, and each screen goes by itself.
+// currency's total under its own picture (under the VIP pass, which every child has, from half the prize first, under
+// the pass's crown), a pack shows its picture and no amount, and each screen goes by itself.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -61,8 +62,13 @@ TEST_F(WheelRewardScreenTest, ACurrencyPrizeCountsIntoItsOwnTotalAndTheScreenGoe
     EXPECT_EQ(screen->rewardCurrency.Get(), paid->currencyType.Get());
     EXPECT_EQ(screen->diamondReward->Get<Engine::Image>()->sprite.Get(), picture) << "the prize's own picture";
     EXPECT_EQ(screen->totalDiamondGO->text, std::to_string(10)) << "the total before the prize";
+    EXPECT_TRUE(screen->vipGO->ActiveSelf()) << "the pass's crown";
+    EXPECT_EQ(screen->rewardedDiamond->text, std::to_string(won / 2)) << "half the prize first, under the pass";
     Ref<Engine::SceneObject> root(&screen->GetTransform().Parent()->Owner());
-    RunFor(4);
+    RunFor(3.1f);
+    EXPECT_EQ(screen->rewardedDiamond->text, std::to_string(won)) << "the pass's sparkle brought it up to the whole";
+    EXPECT_EQ(screen->totalDiamondGO->text, std::to_string(10));
+    RunFor(2.5f);
     EXPECT_EQ(screen->totalDiamondGO->text, std::to_string(10 + won));
     EXPECT_EQ(screen->rewardedDiamond->text, "0");
     RunFor(1.5f);

@@ -131,6 +131,32 @@ TEST_F(RemoteValues, WithNoHostOrAStalledOneNothingChangesAndNothingIsAnnounced)
     }
 }
 
+// Values built to hurt: a document whose value nests 100,000 deep (writing it back as text would recurse to the
+// stack's end), and a host that drips a byte at a time. Neither changes anything, and the dripping one ends at the
+// total time-out.
+TEST_F(RemoteValues, ADeepOrDrippingDocumentChangesNothing) {
+    using namespace std::chrono_literals;
+    Serve(R"({"cdn_config": "{\"url\": \"\"}", "ads_banner_priority": )" + std::string(100000, '[') +
+          std::string(100000, ']') + "}");
+    StreamingServer drips("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n", " ", 200ms);
+    for (const std::string& address : {host.Address(), drips.Address()}) {
+        SCOPED_TRACE(address);
+        Service::DefaultInstance().Reset();
+        Service::DefaultInstance().address = address;
+        Service::DefaultInstance().totalTimeout = 1000ms;
+        const auto started = std::chrono::steady_clock::now();
+        FirebaseRemoteConfigHandler& handler = Handler();
+        Settle();
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
+        EXPECT_EQ(Service::DefaultInstance().Info().lastFetchStatus, Service::LastFetchStatus::Failure);
+        EXPECT_EQ(notices, 0);
+        EXPECT_FALSE(cdn->IsReady());
+        ASSERT_EQ(networks->info.size(), 1u);
+        EXPECT_EQ(networks->info[0].network, "mock");
+        Engine::DestroyImmediate(handler.Owner());
+    }
+}
+
 TEST_F(RemoteValues, AValueAnAssetCannotTakeEndsTheHandOverThere) {
     Serve(R"({"cdn_config": "{\"url\": \"https://files.example/FileConfig.json\"}", "ads_banner_priority": "{oops"})");
     // A third asset after the one that fails keeps its value.

@@ -37,6 +37,7 @@ struct Phone {
         auto web = std::make_shared<WebSlotController>(address, std::make_shared<BasicAuthorizer>(user, password));
         web->connectTimeout = patience;
         web->stallTimeout = patience;
+        web->totalTimeout = 2 * patience;
         cloudVar->SetValue(web);
     }
     SaveSlotController& Local() { return *localVar->Value(); }
@@ -238,6 +239,51 @@ TEST_F(CloudSync, AServerThatIsGoneStallsOrTalksGarbageCostsOnlyTheTimeOut) {
     EXPECT_FALSE(played->IsDirty);
 }
 
+// Answers built to hurt: JSON nested 100,000 deep inside "Keys" or in place of the listing, and a server that drips
+// its answer a byte at a time, never silent for as long as the stall time. Each costs at most the total time-out,
+// the slot being played is untouched, and a device with no slot starts a new one.
+TEST_F(CloudSync, DeepOrDrippingAnswersCostOnlyTheTotalTimeOut) {
+    using namespace std::chrono_literals;
+    auto played = a->Local().CreateNew();
+    played->Set("Hearts", "7", true);
+    ContinueGameBehaviour::SetPlaying(*played);
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string slot = R"({"SlotName":"S1","ChangeTag":"t","ModificationDateBinary":1,"Keys":)" + deep + "}";
+    LoopbackServer deepKeys(
+        [slot](const std::string& request) {
+            return Reply(200,
+                         request.find("/api/ListSlots") != std::string::npos ? R"({"Slots":[)" + slot + "]}" : slot);
+        },
+        false);
+    LoopbackServer deepListing([deep](const std::string&) { return Reply(200, R"({"Slots":)" + deep + "}"); }, false);
+    StreamingServer drips("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n", " ", 300ms);
+    const struct {
+        const char* what;
+        std::string address;
+        Status status;
+    } cases[] = {{"deep keys", deepKeys.Address(), Status::Exception},
+                 {"deep listing", deepListing.Address(), Status::Exception},
+                 {"dripping", drips.Address(), Status::NoInternet}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        a->LogIn(c.address, "anna", "tulip 7", 800ms);
+        b->Restart();
+        b->LogIn(c.address, "anna", "tulip 7", 800ms);
+        for (int i = 0; i < 4; ++i)
+            AllowError("");
+        const auto started = std::chrono::steady_clock::now();
+        Await(a->continuing->ContinueGameAsync());
+        EXPECT_EQ(a->slotVar->Value(), played);
+        EXPECT_EQ(Await(a->sync->TrySync(played)), c.status);
+        Await(b->continuing->ContinueGameAsync());
+        ASSERT_TRUE(b->slotVar->Value());
+        EXPECT_TRUE(b->slotVar->Value()->LoadAll().empty());
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 8s);
+        EXPECT_TRUE(played->IsDirty);
+        EXPECT_EQ(*played->TryGet("Hearts"), "7");
+    }
+}
+
 TEST_F(CloudSync, TheServerRefusesAWrongPasswordAndAnUnknownAccount) {
     AddSlotAccount(db, "ben", "blue kite");
     auto slot = a->Local().CreateNew();
@@ -260,7 +306,8 @@ TEST_F(CloudSync, KeysThatWouldLeaveASlotAreRefusedInBothDirections) {
         SCOPED_TRACE(key);
         const std::string slotRecord =
             "{\"SlotName\":\"S1\",\"ChangeTag\":\"t\",\"ModificationDateBinary\":1,\"Keys\":[\"" + key + "\"]}";
-        const std::string namedBadly = "{\"SlotName\":\"" + key + "\",\"ChangeTag\":\"t\",\"Keys\":[]}";
+        const std::string namedBadly =
+            "{\"SlotName\":\"" + key + "\",\"ChangeTag\":\"t\",\"ModificationDateBinary\":1,\"Keys\":[]}";
         for (const std::string& record : {slotRecord, namedBadly}) {
             LoopbackServer evil(
                 [record](const std::string& request) {
@@ -295,6 +342,49 @@ TEST_F(CloudSync, KeysThatWouldLeaveASlotAreRefusedInBothDirections) {
     EXPECT_EQ(MultipartForm::Escape("a\"b\r\nc"), "a%22b%0D%0Ac");
 }
 
+// A download is taken only whole and only as the slot asked for: an answer that lacks a member or names another
+// slot fails the synchronisation, logged with its cause, and the slot keeps its records and its link.
+TEST_F(CloudSync, AnAnswerThatLacksAMemberOrNamesAnotherSlotChangesNothing) {
+    auto slot = a->Local().CreateNew();
+    MemoryCloudSlot was("S1", "t1", SlotDate::NowUtc());
+    was.Raw() = {{"Currencies", "{\"hearts\":5}"}, {"DailyState", "{\"CurrentDay\":2}"}};
+    slot->CopyFrom(was);
+    const SlotData before = slot->LoadAll();
+    const struct {
+        const char* record;
+        const char* cause;
+    } cases[] = {
+        {R"({"SlotName":"S1"})", "it has no \"ChangeTag\""},
+        {R"({"SlotName":"S1","ModificationDateBinary":1,"Keys":[]})", "it has no \"ChangeTag\""},
+        {R"({"SlotName":"S1","ChangeTag":"t2","ModificationDateBinary":1})", "it has no \"Keys\""},
+        {R"({"SlotName":"S1","ChangeTag":"t2","Keys":[]})", "it has no \"ModificationDateBinary\""},
+        {R"({"ChangeTag":"t2","ModificationDateBinary":1,"Keys":[]})", "it has no \"SlotName\""},
+        {R"({"SlotName":"x","ChangeTag":"t2","ModificationDateBinary":1,"Keys":[]})",
+         "answered with the slot \"x\" for the slot \"S1\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        const std::string record = c.record;
+        LoopbackServer wrong(
+            [record](const std::string& request) {
+                if (request.find("/api/GetSlot ") != std::string::npos)
+                    return Reply(200, record);
+                return Reply(500, "no");
+            },
+            false);
+        a->LogIn(wrong.Address(), "anna", "tulip 7");
+        AllowError(c.cause);
+        const std::size_t logged = Errors().size();
+        EXPECT_EQ(Await(a->sync->TrySync(slot)), Status::Exception);
+        ASSERT_EQ(Errors().size(), logged + 1) << "the failed download is logged";
+        EXPECT_NE(Errors().back().find(c.cause), std::string::npos) << Errors().back();
+        EXPECT_EQ(slot->LoadAll(), before) << "no record deleted";
+        EXPECT_EQ(slot->SyncedSlotName, "S1") << "no link to another slot";
+        EXPECT_EQ(slot->LastSynchronizedChangeTag, "t1");
+        EXPECT_FALSE(slot->IsDirty);
+    }
+}
+
 TEST_F(CloudSync, ADeletedCloudSlotIsGoneFromTheServerAndItsLocalCopyIsFound) {
     auto kept = a->Local().CreateNew();
     auto dropped = a->Local().CreateNew();
@@ -323,7 +413,11 @@ namespace {
 
 TEST_F(CloudSync, WithoutACloudLoginOrWithAPlainAddressElsewhereTheGamePlaysOnTheDevicesSlots) {
     b->cloudVar->SetValue(nullptr); // the platform's cloud login, which this build lacks, sets none
+    const std::size_t before = Errors().size();
+    AllowError("No cloud slot controller is set");
     Await(b->continuing->ContinueGameAsync());
+    ASSERT_EQ(Errors().size(), before + 1) << "the missing controller is an error";
+    EXPECT_NE(Errors().back().find("No cloud slot controller is set"), std::string::npos);
     ASSERT_TRUE(b->slotVar->Value()) << "a new local slot";
     b->slotVar->Value()->Set("Hearts", "3", true);
     EXPECT_EQ(Await(b->sync->TrySync(b->slotVar->Value())), Status::Exception);

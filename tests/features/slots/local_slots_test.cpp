@@ -35,8 +35,15 @@ TEST_F(LocalSlots, AWriteChangesTheSlotOnlyWhenItsBytesDiffer) {
 
     slot->Set("DailyState", "{\"CurrentDay\":2}", false);
     EXPECT_FALSE(slot->IsDirty);
-    EXPECT_FALSE(fs::exists(Folder(*slot) / "SlotData.json")) << "a clean write leaves the description alone";
     EXPECT_EQ(Read(Folder(*slot) / "DailyState.data"), "{\"CurrentDay\":2}");
+    // The first write, clean too, comes with a description, so that the slot is found after a restart.
+    const std::string clean = Read(Folder(*slot) / "SlotData.json");
+    EXPECT_EQ(nlohmann::json::parse(clean)["IsDirty"], false);
+    ASSERT_TRUE(device.NewController()->TryGetSlot(slot->SlotId));
+    EXPECT_EQ(*device.NewController()->TryGetSlot(slot->SlotId)->TryGet("DailyState"), "{\"CurrentDay\":2}");
+    slot->Set("DailyState", "{\"CurrentDay\":4}", false);
+    EXPECT_EQ(Read(Folder(*slot) / "SlotData.json"), clean) << "a clean write leaves a description alone";
+    slot->Set("DailyState", "{\"CurrentDay\":2}", false);
 
     slot->Set("DailyState", "{\"CurrentDay\":2}", true);
     EXPECT_FALSE(slot->IsDirty) << "the same bytes again change nothing";
@@ -81,7 +88,8 @@ TEST_F(LocalSlots, AKeyThatIsNotOnePlainWordIsRefusedAndNothingIsWrittenOutsideT
         everything.push_back(fs::relative(entry.path(), scratch.Path()).string());
     std::sort(everything.begin(), everything.end());
     const std::string folder = "device/LocalSaves/" + slot->SlotId;
-    EXPECT_EQ(everything, (std::vector<std::string>{"device", "device/LocalSaves", folder, folder + "/Kept.data"}));
+    EXPECT_EQ(everything, (std::vector<std::string>{"device", "device/LocalSaves", folder, folder + "/Kept.data",
+                                                    folder + "/SlotData.json"}));
 }
 
 TEST_F(LocalSlots, CopyingReplacesOneSideByTheOther) {

@@ -5,6 +5,7 @@
 #include "core/objects/mw_identifier.hpp"
 #include "core/objects/sharing_hooks.hpp"
 #include "core/runtime/game_services.hpp"
+#include "engine/device/device.hpp"
 #include "engine/device/files.hpp"
 #include "engine/device/preferences.hpp"
 #include "extensions/characters/doll.hpp"
@@ -208,9 +209,13 @@ TEST_F(Savers, EverySaveKeepsWhereTheCharactersStandWithoutMarkingTheSlot) {
     auto& saver = Make("Save slot").Add<ShareablesStateSaver>();
     saver._slotVariable = Ref<SaveSlotVar>(&playing);
     saver._syncBehaviour = Ref<SyncSaveBehaviour>(&sync);
+    auto& room = saver.Owner().Add<RoomProgressSaver>();
+    room._slotVariable = Ref<SaveSlotVar>(&playing);
+    room._roomName = Ref<Core::ScriptableStringValue>(&roomName);
     Frames(2);
     Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     EXPECT_FALSE(Slot().TryGet("ObjectsState")) << "a save before the first load writes nothing";
+    roomName.SetValue("Bathroom");
     Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
     Engine::SceneObject& boy = Find("Boy");
     boy.GetTransform().SetParent(&Find("Sofa").GetTransform(), true);
@@ -222,7 +227,36 @@ TEST_F(Savers, EverySaveKeepsWhereTheCharactersStandWithoutMarkingTheSlot) {
     ASSERT_EQ(j["ObjectStates"].size(), 1u);
     EXPECT_EQ(j["ObjectStates"][0]["ParentID"], 500);
     EXPECT_NEAR(j["ObjectStates"][0]["Pos"]["x"].get<float>(), 2.5f, 1e-4);
+    EXPECT_EQ(*Slot().TryGet("RoomState"), "{\"RoomName\":\"Bathroom\",\"RoomPercent\":0.0}")
+        << "the room too, so that a slot left or never synchronised keeps it";
     EXPECT_FALSE(Slot().IsDirty) << "a save alone starts no synchronisation";
+}
+
+// A saver that cannot write what it keeps before a synchronisation fails the run, which then sends nothing, and the
+// watch waits its error delay; the cause is in the log.
+TEST_F(Savers, ASaverThatFailsBeforeASynchronisationFailsTheRun) {
+    StartSavers();
+    hearts.SetAmount(5);
+    ASSERT_TRUE(Slot().IsDirty);
+    fs::create_directories(fs::path(Slot().Directory()) / "RoomState.data"); // a folder where the record goes
+    Engine::Device::SetNetwork(Engine::NetworkKind::LocalArea);
+    Engine::Task<SyncSaveBehaviour::SyncStatus> run = sync.TrySync(playing.Value());
+    Frames(2);
+    EXPECT_TRUE(run.IsFailed());
+    EXPECT_THROW(run.Result(), std::runtime_error);
+
+    auto& watch = Make("Watch").Add<SyncLocalChangesBehaviour>();
+    watch._slotVariable = Ref<SaveSlotVar>(&playing);
+    watch._syncBehaviour = Ref<SyncSaveBehaviour>(&sync);
+    AllowError("RoomState");
+    watch.SyncNow();
+    Frames(3);
+    EXPECT_GT(watch.Timer(), watch._syncDelay) << "the error delay follows";
+    ASSERT_FALSE(Errors().empty());
+    EXPECT_NE(Errors().back().find("the progress under \"RoomState\" was not kept"), std::string::npos);
+    EXPECT_TRUE(Slot().IsDirty);
+    EXPECT_TRUE(Slot().TryGet("Currencies")) << "the other savers' records stay";
+    Engine::Device::SetNetwork(std::nullopt);
 }
 
 } // namespace
@@ -240,7 +274,7 @@ struct RoomSaves : Core::ISharingService {
     void DeleteAllSavesOfGames() override { journal->push_back("delete rooms"); }
 };
 
-TEST_F(Savers, ChangingTheSlotRecordsItClearsTheRoomsOfAnotherAndReloadsTheGame) {
+TEST_F(Savers, ChangingTheSlotKeepsWhatItLeavesRecordsTheOtherAndReloadsTheGame) {
     std::vector<std::string> journal;
     RoomSaves rooms;
     rooms.journal = &journal;
@@ -257,10 +291,12 @@ TEST_F(Savers, ChangingTheSlotRecordsItClearsTheRoomsOfAnotherAndReloadsTheGame)
     auto other = local->CreateNew();
 
     Engine::Task<> changing = change.ChangeSlotAsync(other);
-    EXPECT_EQ(journal, (std::vector<std::string>{"delete rooms", "reload house as " + first->SlotId}))
-        << "the rooms go before the load, and the slot changes right after it started";
+    EXPECT_EQ(journal, (std::vector<std::string>{"save rooms", "delete rooms", "reload house as " + first->SlotId}))
+        << "the rooms are saved for the slot left, then go before the load, and the slot changes right after it "
+           "started";
     EXPECT_EQ(playing.Value(), other);
-    EXPECT_FALSE(fs::exists(gifts)) << "the gifts the other player revealed are forgotten";
+    EXPECT_FALSE(fs::exists(gifts)) << "the gifts the first player revealed are not the other's";
+    EXPECT_TRUE(fs::exists(fs::path(first->Directory()) / "SlotData.json")) << "the slot left keeps them";
     EXPECT_EQ(Engine::Preferences::App().GetString(ContinueGameBehaviour::SlotPrefsKey), other->SlotId);
     Frames(3);
     EXPECT_TRUE(changing.IsDone());
@@ -270,6 +306,16 @@ TEST_F(Savers, ChangingTheSlotRecordsItClearsTheRoomsOfAnotherAndReloadsTheGame)
     EXPECT_EQ(journal, (std::vector<std::string>{"save rooms", "reload house as " + other->SlotId}))
         << "the same slot keeps its rooms";
     Frames(3);
+
+    // Back and forth, any number of times: the first player finds the gifts they revealed, the other none.
+    for (int turn = 0; turn < 2; ++turn) {
+        Engine::Task<> back = change.ChangeSlotAsync(first);
+        Frames(3);
+        EXPECT_EQ(Features::Testing::ReadFile(gifts / "locations.house.house"), "Room/Kite\n");
+        Engine::Task<> forth = change.ChangeSlotAsync(other);
+        Frames(3);
+        EXPECT_FALSE(fs::exists(gifts / "locations.house.house"));
+    }
     Core::GameServices::sharing = nullptr;
     Core::GameServices::reloadScene = nullptr;
 }

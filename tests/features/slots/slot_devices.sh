@@ -11,28 +11,7 @@ slots=$2
 web=$3
 content=$4
 here=$(cd "$(dirname "$0")" && pwd)/devices
-work=$(mktemp -d)
-pids=()
-finish() {
-    for pid in "${pids[@]}"; do
-        kill -TERM "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    done
-    rm -rf "$work"
-}
-trap finish EXIT
-
-# A server prints the address it listens on as its first line.
-listen() { # log file; prints the address
-    local address=""
-    for _ in $(seq 100); do
-        address=$(head -1 "$1" 2>/dev/null)
-        [[ $address == http://127.0.0.1:* ]] && break
-        sleep 0.05
-    done
-    [[ $address == http://127.0.0.1:* ]] || { cat "$1"; echo "FAILED: $1 does not say where it listens" >&2; exit 1; }
-    echo "$address"
-}
+source "$(dirname "$0")/../../testing/servers.sh"
 
 "$web" --root "$content/web" --port 0 >"$work/web.log" 2>&1 &
 pids+=($!)

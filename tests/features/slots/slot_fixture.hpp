@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/log/log.hpp"
 #include "engine/scene/assets.hpp"
 #include "features/downloads/web_host_fixture.hpp"
 #include "features/slots/save_slot.hpp"
@@ -44,6 +45,25 @@ private:
     std::string name_, tag_;
     SlotDate date_;
     SlotData data_;
+};
+
+// What is logged while it lives, every level.
+class LogLines {
+public:
+    LogLines() : token_(Engine::AddLogListener([this](const Engine::LogEntry& e) { lines_.emplace_back(e.text); })) {}
+    ~LogLines() { Engine::RemoveLogListener(token_); }
+    LogLines(const LogLines&) = delete;
+    LogLines& operator=(const LogLines&) = delete;
+    bool Has(std::string_view text) const {
+        for (const std::string& line : lines_)
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+
+private:
+    std::vector<std::string> lines_;
+    int token_;
 };
 
 // One device: its own folder of local slots.

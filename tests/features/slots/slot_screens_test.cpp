@@ -93,7 +93,8 @@ struct SlotScreens : DownloadTest {
     }
 };
 
-TEST_F(SlotScreens, TheListingMergesTheCloudAndKeepsWhatHoldsUnsentChanges) {
+TEST_F(SlotScreens, TheListingMergesTheCloudAndKeepsWhatItLeavesOut) {
+    LogLines logged;
     auto local = device.NewController();
     auto current = Synced(*local, "C1", "t1", false);
     auto goneClean = Synced(*local, "GONE1", "t1", false);
@@ -106,15 +107,18 @@ TEST_F(SlotScreens, TheListingMergesTheCloudAndKeepsWhatHoldsUnsentChanges) {
     cloud->Add("C4", "t9", {{"DailyState", "{\"CurrentDay\":5}"}});
     OpenPanel(local, current);
 
-    EXPECT_FALSE(local->TryGetSlot(goneClean->SlotId)) << "deleted on the cloud, so gone here";
-    EXPECT_FALSE(fs::exists(goneClean->Directory()));
-    ASSERT_TRUE(local->TryGetSlot(goneDirty->SlotId)) << "but not while it holds changes never sent";
+    // A slot the listing leaves out is kept, clean or not, and said so in the log.
+    for (const auto& missing : {goneClean, goneDirty}) {
+        ASSERT_TRUE(local->TryGetSlot(missing->SlotId));
+        EXPECT_EQ(*missing->TryGet("DailyState"), missing == goneClean ? "{\"CurrentDay\":1}" : "{\"CurrentDay\":2}");
+        EXPECT_TRUE(logged.Has("Kept " + missing->SlotId + ": the slot server does not list its cloud slot"));
+    }
     EXPECT_EQ(*stale->TryGet("DailyState"), "{\"CurrentDay\":6}")
         << "a clean copy of a changed cloud slot is refreshed";
     EXPECT_EQ(*conflicted->TryGet("DailyState"), "{\"CurrentDay\":2}") << "a changed one is not overwritten";
 
     const auto entries = Entries();
-    ASSERT_EQ(entries.size(), 5u);
+    ASSERT_EQ(entries.size(), 6u);
     EXPECT_EQ(entries.front()->Owner().GetTransform().SiblingIndex(), 0);
     Ref<SlotSelectionElement> top;
     for (const auto& e : entries)
@@ -131,15 +135,18 @@ TEST_F(SlotScreens, TheListingMergesTheCloudAndKeepsWhatHoldsUnsentChanges) {
         if (e->LocalSlot->SyncedSlotName == "C3")
             downloaded = e->LocalSlot;
     ASSERT_TRUE(downloaded) << "a cloud-only slot is downloaded as a new local slot";
-    EXPECT_EQ(Find("Players/Window/List").GetAllInChildren<PlayerProfileSavePreview>().size(), 5u);
+    EXPECT_EQ(Find("Players/Window/List").GetAllInChildren<PlayerProfileSavePreview>().size(), 6u);
     const auto names = EntryOf(downloaded)->Owner().GetInChildren<PlayerProfileSavePreview>();
     EXPECT_EQ(names->_name->text, "Mia");
 
-    // Offline, only the device's slots are listed, and nothing is deleted.
-    Engine::Device::SetNetwork(Engine::NetworkKind::None);
+    // A server that lists nothing deletes nothing, and offline only the device's slots are listed.
     cloud->slots.clear();
     Relist();
-    EXPECT_EQ(Entries().size(), 5u);
+    EXPECT_EQ(Entries().size(), 6u);
+    EXPECT_EQ(local->GetSlots().size(), 6u);
+    Engine::Device::SetNetwork(Engine::NetworkKind::None);
+    Relist();
+    EXPECT_EQ(Entries().size(), 6u);
 }
 
 TEST_F(SlotScreens, ADeleteActsOnTheSlotsOfTheEntryAtTheTapEvenWhenTheListingRefillsItMeanwhile) {
@@ -159,9 +166,9 @@ TEST_F(SlotScreens, ADeleteActsOnTheSlotsOfTheEntryAtTheTapEvenWhenTheListingRef
     Frames(1);
     ASSERT_TRUE(Find("Players/Delete").ActiveSelf()) << "the grown-up is asked first";
 
-    // The listing runs again while the question is open: the slot before it was deleted elsewhere, so the entry
+    // The listing runs again while the question is open: the slot before it was deleted meanwhile, so the entry
     // tapped now stands for the next slot.
-    cloud->slots.erase(cloud->slots.begin());
+    local->Delete(early);
     Relist();
     EXPECT_FALSE(local->TryGetSlot(early->SlotId));
     EXPECT_EQ(entry->LocalSlot, spared);

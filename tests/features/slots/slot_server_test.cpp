@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -142,6 +143,24 @@ TEST_F(SlotServer, OnlyAKnownAccountWithItsPasswordIsServed) {
     const std::string stored{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     EXPECT_EQ(stored.find("tulip 7"), std::string::npos);
     EXPECT_NE(stored.find("$argon2"), std::string::npos);
+}
+
+TEST_F(SlotServer, AStrangersLargeUploadIsRefusedBeforeItsBodyIsSent) {
+    // The game's client asks whether to go on before a large body: the server says no, and its memory never holds
+    // the body.
+    const auto peakMiB = [&] {
+        std::ifstream status("/proc/" + std::to_string(server.Pid()) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("VmHWM:"))
+                return std::atol(line.c_str() + 6) / 1024;
+        return 0L;
+    };
+    const long before = peakMiB();
+    const WebResponse refused =
+        Post("/api/UploadSlot", Form().File("save", std::string(32 << 20, 'x')).Field("slot", "Slot1"), "zed", "x");
+    EXPECT_EQ(refused.status, 401) << refused.error;
+    EXPECT_LT(peakMiB() - before, 16) << "the body was read";
+    EXPECT_EQ(Post("/api/GetSlot", Form().Field("slot", "Slot1")).status, 404) << "nothing was stored";
 }
 
 TEST_F(SlotServer, AKeyOrSlotThatIsNoPlainWordIsRefusedAndNothingIsWritten) {

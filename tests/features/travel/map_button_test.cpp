@@ -92,7 +92,7 @@ TEST_F(MapButtonTest, WithoutTheCoreAppItIsOfferedOrTheDeviceIsOffline) {
     Click();
     EXPECT_TRUE(Shown("Message"));
     EXPECT_FALSE(Shown("Offer"));
-    Engine::Device::SetNetwork(std::nullopt);
+    Engine::Device::SetNetwork(Engine::NetworkKind::LocalArea);
     Click();
     EXPECT_TRUE(Shown("Offer"));
     EXPECT_TRUE(launched.empty());

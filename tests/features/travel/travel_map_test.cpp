@@ -124,7 +124,7 @@ TEST_F(TravelMapTest, OfflineOrUnknownAppsOpenNothing) {
     map.PressedOnGame(Find("GPS/Content/Airport").Get<GPSMapGame>());
     RunFor(2);
     EXPECT_FALSE(gate->Owner().ActiveSelf());
-    Engine::Device::SetNetwork(std::nullopt);
+    Engine::Device::SetNetwork(Engine::NetworkKind::LocalArea);
     Tap({-2, 3});
     RunFor(1);
     EXPECT_FALSE(map.ActiveAnimation());

@@ -90,6 +90,22 @@ TEST_F(Belt, AnEmptyCaseIsFineAndOneHoldingAKnifeIsNot) {
     EXPECT_FALSE(Case().isOk);
 }
 
+// On the belt a case's verdict stands beside it, at its local x -1.72, and goes back to 0 as the case leaves; the
+// belt's socket, wherever it was moved meanwhile, goes back to where it stood at start.
+TEST_F(Belt, TheVerdictStandsBesideTheCaseOnTheBeltAndTheSocketGoesBackAsItLeaves) {
+    const Vec3 start = BeltSocket().GetTransform().Position();
+    OnBelt();
+    const Vec3 beside = Named("Verdict").GetTransform().LocalPosition();
+    EXPECT_FLOAT_EQ(beside.x, -1.72f);
+    BeltSocket().GetTransform().SetPosition(start + Vec3{0.4f, 0.3f, 0});
+    BeltSocket().Remove(Thing("Blue Suitcase"));
+    const Vec3 off = Named("Verdict").GetTransform().LocalPosition();
+    EXPECT_FLOAT_EQ(off.x, 0);
+    EXPECT_FLOAT_EQ(off.y, beside.y) << "only x moves";
+    EXPECT_EQ(BeltSocket().GetTransform().Position(), start);
+    EXPECT_EQ(Check().socketStartPos, start);
+}
+
 TEST_F(Belt, WhatIsNoSuitcaseIsNotTaken) {
     EXPECT_FALSE(BeltSocket().Receive(Thing("Kitchen knife")));
     EXPECT_EQ(BeltSocket().Count(), 0);

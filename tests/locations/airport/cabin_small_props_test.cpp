@@ -8,6 +8,7 @@
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/animation/frame_animation.hpp"
+#include "extensions/effects/particle_effect.hpp"
 #include "locations/airport/cabin/disco_ball.hpp"
 #include "locations/airport/cabin/opens_when_tapped.hpp"
 #include "locations/airport/cabin/overhead_compartment.hpp"
@@ -131,7 +132,8 @@ TEST_F(CabinProps, TheStickerGrowsToItsFullSize) {
     EXPECT_FLOAT_EQ(size.y, MWCAirportStickerApplying::fullHeight);
 }
 
-TEST_F(AirportTest, TheSprayNozzleStaysInItsRectangleAndSlowsDownWhenLetGo) {
+// Without a particle system of its own (a kept nozzle cannot hold one), it sprays through the effect it carries.
+TEST_F(AirportTest, TheSprayNozzleSpraysStaysInItsRectangleAndSlowsDownWhenLetGo) {
     Room(R"(
 - {name: Low corner, at: [-2, -2]}
 - {name: High corner, at: [2, 2]}
@@ -140,9 +142,13 @@ TEST_F(AirportTest, TheSprayNozzleStaysInItsRectangleAndSlowsDownWhenLetGo) {
   at: [0, 0]
   with: {id: 1, picture: "emoji:🚿", size: [0.8, 0.8]}
   MWCAirportFullHose: {maxPoints: /High corner, minPoints: /Low corner}
+  children: [{name: Spray, MWEInstantiateParticleSystem: {sprite: "emoji:💧", loop: false}}]
 )");
+    auto& spray = Component<Extensions::MWEInstantiateParticleSystem>("Spray");
+    EXPECT_FALSE(spray.isPlaying);
     Press({0, 0});
     RunFor(0.3f);
+    EXPECT_TRUE(spray.isPlaying) << "a press sprays";
     DragTo({5, 5}, 10);
     Frames(2);
     EXPECT_NEAR(Thing("Nozzle").WorldPositionX(), 2, 1e-3f);

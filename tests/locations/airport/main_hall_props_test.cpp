@@ -8,6 +8,7 @@
 #include "airport_fixture.hpp"
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/pools/mw_pool_manager.hpp"
+#include "engine/math/scripted_draws.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/world_text.hpp"
 #include "locations/airport/main_hall/departure_board.hpp"
@@ -99,6 +100,21 @@ TEST_F(HallProps, DepartureTimesAndCodesKeepTheirShapesOverManyDraws) {
         lengths.insert(c.size());
     }
     EXPECT_EQ(lengths, (std::set<std::size_t>{4, 5, 6})) << "every one of the four shapes comes up";
+}
+
+// Each place draws from all the flags and draws again on one already shown: the draws 4, 4, 1, 4, 1, 5 show the
+// flags 4, 1 and 5.
+TEST_F(HallProps, EachFlagPlaceDrawsFromAllTheFlagsAndAgainOnARepeat) {
+    Room(Board(6, 3));
+    Engine::ScriptDraws({4, 4, 1, 4, 1, 5});
+    RunFor(0.6f);
+    EXPECT_EQ(Engine::ScriptedDrawsLeft(), 0u);
+    const auto& board = *Find("Board").Get<MWCAirportDepartureBoard>();
+    const int expected[] = {4, 1, 5};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Find("Board/Flag " + std::to_string(i)).Get<Engine::SpriteRenderer>()->GetSprite(),
+                  board.flags[static_cast<std::size_t>(expected[i])])
+            << i;
 }
 
 TEST_F(HallProps, ABoardWithFewerFlagsThanPlacesStillChangesShowingEachFlag) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/sockets/mw_socket.hpp"
+#include "engine/math/scripted_draws.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -69,6 +70,27 @@ TEST_F(Street, AFireGoesOutAtATenthAndClampsItsSize) {
         RunFor(1.5f);
         EXPECT_EQ(Named("Fire").Get<Extensions::MWEFire>()->fireHealth > 0, c.burning) << "it died down";
     }
+}
+
+// Water at a fire of 0.125 with start sizes drawn 1.4 and 0.4: the third check brings it to 0.095, where it is told
+// to die down and then written, so it reads 0.095 with flames of 0.133 and 0.038 until the dying down goes on.
+using BurningHouse = FireStationTest;
+TEST_F(BurningHouse, AFireToldToDieDownKeepsTheSizeWrittenAfter) {
+    LoadScene(R"(- {name: Fire, use: fire_and_water/fire, with: {health: 0.125}, MWCMissionFire: {}})");
+    Engine::ScriptDraws({1.4, 0.4}); // before the fire starts
+    Frames(1);
+    ASSERT_EQ(Engine::ScriptedDrawsLeft(), 0u);
+    auto fire = Named("Fire").Get<MWCMissionFire>();
+    const auto flames = Named("Fire").GetAllInChildren<Engine::ParticleSystem>(true);
+    ASSERT_GE(flames.size(), 2u);
+    for (int check = 0; check < 3; ++check)
+        fire->fireSize(fire->fireSize() - fire->speed);
+    EXPECT_NEAR(Named("Fire").Get<Extensions::MWEFire>()->fireHealth, 0.095f, 1e-5f);
+    EXPECT_NEAR(flames[0]->startSize.min, 0.133f, 1e-5f);
+    EXPECT_NEAR(flames[1]->startSize.min, 0.038f, 1e-5f);
+    EXPECT_FALSE(fire->Sounding());
+    RunFor(0.5f);
+    EXPECT_LE(Named("Fire").Get<Extensions::MWEFire>()->fireHealth, 0) << "and then it goes out";
 }
 
 TEST_F(Street, TheFifthTapBreaksALampUntilTheMissionMendsIt) {

@@ -11,6 +11,7 @@
 #include "engine/log/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
+#include "engine/reflect/json_depth.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/time/main_thread.hpp"
 #include "engine/ui/canvas.hpp"
@@ -389,6 +390,10 @@ Engine::Task<void> Advert::LoadAsync(Engine::CancellationToken cancel) {
     Features::WebResponse index = co_await Features::SendWebRequest(std::move(indexRequest), cancel);
     if (!index.Ok()) {
         fail(ErrorCode::Network, index.Answered() ? "the index answered " + std::to_string(index.status) : index.error);
+        co_return;
+    }
+    if (Engine::JsonNesting(index.body) > Engine::MaxJsonDepth) {
+        fail(ErrorCode::Network, "the index is refused: " + std::string(Engine::JsonTooDeepText()));
         co_return;
     }
     const nlohmann::json list = nlohmann::json::parse(index.body, nullptr, false);

@@ -39,6 +39,13 @@ Engine::SceneObject* Below(Engine::SceneObject& o, std::string_view name) {
     return nullptr;
 }
 
+void SetVerdictX(Engine::SpriteRenderer& verdict, float x) {
+    Engine::Transform& t = verdict.GetTransform();
+    Vec3 at = t.LocalPosition();
+    at.x = x;
+    t.SetLocalPosition(at);
+}
+
 } // namespace
 
 bool MWCAirportLuggageCheck::IsForbidden(const std::string& name, const std::vector<std::string>& fragments) {
@@ -56,6 +63,7 @@ void MWCAirportLuggageCheck::WhenStarted() {
             s->SetActive(false);
     if (!conveyorSocket)
         return;
+    socketStartPos = conveyorSocket->GetTransform().Position();
     conveyorSocket->draggableIgnoreInterogations.Add<&MWCAirportLuggageCheck::IgnoresNonSuitcase>(this);
     conveyorSocket->OnBeforeReceivedObject.Add<&MWCAirportLuggageCheck::BeforeReceive>(this);
     conveyorSocket->OnRemovedObject.Add<&MWCAirportLuggageCheck::SocketRemove>(this);
@@ -93,6 +101,7 @@ void MWCAirportLuggageCheck::PutOn(MWDraggableObject& draggable) {
     if (suitcase->triggerCollider)
         suitcase->triggerCollider->SetEnabled(true);
     if (const Ref<Engine::SpriteRenderer> verdict = Verdict(draggable, true)) {
+        SetVerdictX(*verdict, verdictBesideX);
         verdict->Owner().SetActive(true);
         if (const Ref<Engine::Collider2D> c = verdict->Get<Engine::Collider2D>())
             c->SetEnabled(true);
@@ -130,8 +139,11 @@ void MWCAirportLuggageCheck::SocketRemove(Ref<MWDraggableObject> draggable) {
             suitcase->triggerCollider->SetEnabled(false);
     if (const Ref<Engine::SpriteRenderer> verdict = Verdict(*draggable)) {
         verdict->SetSprite(nullptr);
+        SetVerdictX(*verdict, 0);
         verdict->Owner().SetActive(false);
     }
+    if (conveyorSocket)
+        conveyorSocket->GetTransform().SetPosition(socketStartPos);
     hasLuggage = conveyorSocket && conveyorSocket->Count() > 0;
 }
 

@@ -34,11 +34,16 @@ public:
     float minPos = -1e9f, maxPos = 1e9f;                   // pushed left only from minPos, right only up to maxPos
     float speed = 1;                                       // world units a second
     Ref<Engine::Sprite> goodSprite, badSprite, emptySprite;
-    // Where a suitcase shows its verdict, below its pictures; one without a "Verdict" picture is given one there.
+    // Where a suitcase shows its verdict, below its pictures; one without a "Verdict" picture is given one there. On
+    // the belt the verdict stands at the local x of verdictBesideX, beside the case, and goes back to x 0 as it
+    // leaves.
     Vec3 verdictAt{0.5f, 1, -0.02f};
+    static constexpr float verdictBesideX = -1.72f;
     float verdictScale = 0.5f;
     bool holdingRight = false, holdingLeft = false;
     bool hasLuggage = false;
+    // Where the belt's socket stands at start; it is put back there whenever a suitcase leaves it.
+    Vec3 socketStartPos;
 
     void HoldingRight();
     void HoldingLeft();

@@ -6,12 +6,16 @@
 #include "engine/object/transform.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
+#include "extensions/effects/particle_effect.hpp"
 
 namespace Mirrowen::Locations {
 
 void MWCAirportFullHose::OnPointerDown(Ref<MWBehaviour>, Vec2) {
     if (ps)
         ps->Play();
+    else if (Ref<Extensions::MWEInstantiateParticleSystem> spray =
+                 GetInChildren<Extensions::MWEInstantiateParticleSystem>(true))
+        spray->Play();
 }
 
 void MWCAirportFullHose::OnPointerHold(Ref<MWBehaviour>, Vec2) {

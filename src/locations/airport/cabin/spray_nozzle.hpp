@@ -10,6 +10,8 @@ class MWCAirportFullHose : public MWInteractive {
 public:
     Ref<Engine::SceneObject> maxPoints, minPoints; // upper right and lower left corners of where it may go
     Core::MWSocketTag hoseSocketTag;
+    // The spray. A nozzle that a room keeps cannot hold a particle system (a save does not keep one): without `ps`
+    // the spray is the effect among its children, which makes its particle system as it starts.
     Ref<Engine::ParticleSystem> ps;
 
 protected:

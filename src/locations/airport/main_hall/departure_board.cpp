@@ -1,5 +1,7 @@
 #include "locations/airport/main_hall/departure_board.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/clicking/mw_clickable_object.hpp"
@@ -70,20 +72,21 @@ std::string MWCAirportDepartureBoard::RandomCode() {
     return code;
 }
 
-// Each place gets a flag no other place shows in this change, as long as there are such flags; a board with fewer
-// flags than places shows some twice rather than draw for ever.
+// Each place draws from the whole list of flags, and draws again while the flag is one this change already shows.
+// A board with fewer flags than places starts over once every flag shows, and so shows some twice rather than draw
+// for ever.
 void MWCAirportDepartureBoard::ChangeFlags() {
     if (flags.empty())
         return;
-    std::vector<int> unused;
+    std::vector<int> chosen;
     const std::size_t places = std::min(flagRenderers.size(), maxFlagPlaces);
     for (std::size_t place = 0; place < places; ++place) {
-        if (unused.empty())
-            for (int i = 0; i < static_cast<int>(flags.size()); ++i)
-                unused.push_back(i);
-        const int pick = Engine::GameRandom().Range(0, static_cast<int>(unused.size()));
-        const int flag = unused[static_cast<std::size_t>(pick)];
-        unused.erase(unused.begin() + pick);
+        if (chosen.size() == flags.size())
+            chosen.clear();
+        int flag = Engine::GameRandom().Range(0, static_cast<int>(flags.size()));
+        while (std::find(chosen.begin(), chosen.end(), flag) != chosen.end())
+            flag = Engine::GameRandom().Range(0, static_cast<int>(flags.size()));
+        chosen.push_back(flag);
         if (flagRenderers[place])
             flagRenderers[place]->SetSprite(flags[static_cast<std::size_t>(flag)]);
     }

@@ -66,6 +66,12 @@ void MWCMissionFire::fireSize(float value) {
     }
     if (wasOut && !out)
         Engine::StopAllRoutines(*fire); // lit again: its dying down is over
+    // The fire is told to die down first and its size written after, so the size stands as written until the dying
+    // down takes its next step.
+    if (out) {
+        fire->StopFire(0.5f);
+        SetSound(false);
+    }
     fire->fireHealth = size;
     for (std::size_t i = 0; i < flames.size() && i < 2; ++i)
         if (flames[i]) {
@@ -74,10 +80,6 @@ void MWCMissionFire::fireSize(float value) {
             if (!out && !flames[i]->IsPlaying())
                 flames[i]->Play(false);
         }
-    if (out) {
-        fire->StopFire(0.5f);
-        SetSound(false);
-    }
 }
 
 void MWCMissionFire::HandleFireEnd() {

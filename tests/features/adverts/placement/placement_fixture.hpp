@@ -97,7 +97,7 @@ protected:
         Ads::Core::LoadAdSystem::ForgetLoaders();
         FakeInstaller::units.clear();
         Engine::Assets::UnloadAll();
-        Engine::Device::SetNetwork(std::nullopt);
+        Engine::Device::SetNetwork(Engine::NetworkKind::LocalArea);
         Engine::App::SetEditor(false);
         Engine::App::SetDebugBuild(std::nullopt);
         Engine::Folders::SetDataFolder({});
