@@ -9,6 +9,8 @@
 #include "core/objects/mw_share_item.hpp"
 #include "core/objects/sharing_hooks.hpp"
 #include "core/physics/mw_placement_collider.hpp"
+#include "core/runtime/game_services.hpp"
+#include "core/runtime/save_folder_name_behaviour.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/log/log.hpp"
@@ -17,6 +19,7 @@
 #include "extensions/characters/doll.hpp"
 #include "extensions/characters/doll_place_marker.hpp"
 #include "features/rewards/hidden_gift.hpp"
+#include "saving/sharing/mw_sharing.hpp"
 
 namespace Mirrowen::Features {
 
@@ -144,6 +147,11 @@ void ShareablesStateSaver::AfterLoad() {
         return;
     loaded_ = true;
     Core::MWSharingHooks::onAfterLoad.Remove<&ShareablesStateSaver::AfterLoad>(this);
+    // Rooms that came back from this device's saves hold the characters as they last stood, in this location or
+    // after a trip through another: the slot's record, written at a save before, would only send them back.
+    if (const auto* family = dynamic_cast<const Core::MWSharing*>(Core::GameServices::sharing);
+        family && family->RestoredRooms())
+        return;
     try {
         if (const std::optional<Json> stored = Stored())
             ApplyState(*stored);
@@ -206,12 +214,22 @@ std::string ShareablesStateSaver::BuildState() {
                                      {"ID", r.id},
                                      {"Pos", OrderedJson{{"x", r.x}, {"y", r.y}}},
                                      {"ZRotation", r.angle}});
-    return OrderedJson{{"ObjectStates", states}}.dump(2);
+    return OrderedJson{{"ObjectStates", states}, {"Game", Core::SaveFolderNameBehaviour::SaveFolderName()}}.dump(2);
 }
 
 void ShareablesStateSaver::ApplyState(const Json& state) {
     if (!state.is_object() || !state.contains("ObjectStates") || !state["ObjectStates"].is_array())
         return;
+    // The locations share the slot, and each writes where the characters stand in its own scene, by the identifiers
+    // of its own objects: a record of another location is left alone, and the characters stay where the rooms'
+    // saves put them (a doll that rode the family's car home stays in its seat). A record naming no location is
+    // applied.
+    if (const auto game = state.find("Game");
+        game != state.end() && game->is_string() && *game != Core::SaveFolderNameBehaviour::SaveFolderName()) {
+        Engine::LogInfo("Where the characters stand was kept by {}: they stay where the rooms put them",
+                        game->get<std::string>());
+        return;
+    }
     Engine::Scene* scene = Engine::World::Current().ActiveScene();
     if (!scene)
         return;

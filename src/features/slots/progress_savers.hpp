@@ -73,11 +73,13 @@ private:
     bool started_ = false;
 };
 
-// Where every shareable character stands: its parent (by identifier), its place and its turn. A character is known
-// by the number saved references know it by (its static object id, else its object id). Written before each
-// synchronisation of its changed slot and also, without marking the slot changed, with every save of the game: the
-// record is put back after every start, so one written only at a synchronisation would send the dolls back to where
-// they stood then, and what a child arranged offline would be lost with the next change of slot.
+// Where every shareable character stands: its parent (by identifier), its place and its turn, and the location
+// whose scene the identifiers are of. A character is known by the number saved references know it by (its static
+// object id, else its object id). Written before each synchronisation of its changed slot and also, without marking
+// the slot changed, with every save of the game, so that a record written only at a synchronisation never sends the
+// dolls back to where they stood then. It is put back after a start whose rooms did not come from this device's
+// saves (a slot from another device): rooms that did hold the characters already, also after a trip through the
+// other locations, and a record of another location names objects of another scene, so both are left alone.
 class ShareablesStateSaver : public SlotSaver {
 public:
     Ref<SyncSaveBehaviour> _syncBehaviour;

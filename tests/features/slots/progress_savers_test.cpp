@@ -195,6 +195,13 @@ TEST_F(Savers, WhereTheCharactersStandIsKeptAndPutBack) {
     boy.GetTransform().SetPosition({2.6f, 1.6f, 0});
     ShareablesStateSaver::ApplyState(j);
     EXPECT_NEAR(boy.GetTransform().Position().x, 2.6f, 1e-4);
+
+    // A record that another location kept names its own scene's objects: it is left alone.
+    nlohmann::json elsewhere = j;
+    elsewhere["Game"] = "street";
+    boy.GetTransform().SetParent(&Find("Shelf").GetTransform(), true);
+    ShareablesStateSaver::ApplyState(elsewhere);
+    EXPECT_EQ(boy.GetTransform().Parent(), &Find("Shelf").GetTransform());
 }
 
 // Every save of the game keeps where the characters stand in the slot, without marking it changed: the record put
