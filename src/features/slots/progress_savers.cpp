@@ -174,12 +174,12 @@ void ShareablesStateSaver::AfterLoad() {
     loaded_ = true;
     Core::MWSharingHooks::onAfterLoad.Remove<&ShareablesStateSaver::AfterLoad>(this);
     // Rooms that came back from this device's saves hold the characters as they last stood, in this location or
-    // after a trip through another: the slot's record, written at a save before, would only send them back.
-    if (const auto* family = dynamic_cast<const Core::MWSharing*>(Core::GameServices::sharing);
-        family && family->RestoredRooms())
-        return;
+    // after a trip through another: the slot's record, written at a save before, would only send them back. It is
+    // still read, so that a damaged one is set aside and logged before the next save writes it afresh.
+    const auto* family = dynamic_cast<const Core::MWSharing*>(Core::GameServices::sharing);
+    const bool restoredRooms = family && family->RestoredRooms();
     try {
-        if (const std::optional<Json> stored = Stored())
+        if (const std::optional<Json> stored = Stored(); stored && !restoredRooms)
             ApplyState(*stored);
     } catch (const std::exception& e) {
         Engine::LogError("Where the characters stood could not be restored: {}", e.what());
