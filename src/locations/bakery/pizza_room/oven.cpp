@@ -81,14 +81,12 @@ void MWCOvenDoorSocketHandler::DoorClosed() {
     }
 }
 
-void MWCOvenDoorSocketHandler::RoomChangedAfterClosing() {
-    Ref<Core::MWCameraManager> cameras = Core::MWCameraManager::Instance;
+void MWCOvenDoorSocketHandler::RoomChangedAfterClosing(const Core::RoomInformations& room) {
     waitingForRoom = false;
-    if (cameras)
+    if (Ref<Core::MWCameraManager> cameras = Core::MWCameraManager::Instance)
         cameras->onRoomChanged.Remove<&MWCOvenDoorSocketHandler::RoomChangedAfterClosing>(this);
-    const auto* room = cameras ? cameras->CurrentRoom() : nullptr;
-    // The door must still be shut: it shows its first frame.
-    if (room && room->RoomName == PIZZA_ROOM_NAME && objectAnimation && objectAnimation->index == 0)
+    // The door must still be shut when the pizza room comes into view: it shows its first frame.
+    if (room.RoomName == PIZZA_ROOM_NAME && objectAnimation && objectAnimation->index == 0)
         StartCooking();
 }
 

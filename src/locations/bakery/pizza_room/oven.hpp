@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "core/camera/mw_general_game_manager.hpp"
 #include "core/objects/r_component.hpp"
 #include "core/objects/r_game_object.hpp"
 #include "locations/behaviour.hpp"
@@ -48,7 +49,7 @@ private:
     Routine StartUp();
     void DoorOpened();
     void DoorClosed();
-    void RoomChangedAfterClosing();
+    void RoomChangedAfterClosing(const Core::RoomInformations& room);
     void StartCooking();
     void CookDoneHandler();
     void BurnPizza();
