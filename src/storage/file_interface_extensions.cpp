@@ -101,10 +101,9 @@ std::unique_ptr<Stream> OpenOrCreateFile(IFileInterface& files, const std::strin
 
 namespace {
 
-// Moves what stands at path to "<path>.bad", clearing the way for what should be there.
-void SetAside(IFileInterface& files, const std::string& path, const char* what) {
+// Moves what stands at path to "<path>.bad", replacing an older one there.
+void MoveAside(IFileInterface& files, const std::string& path) {
     const std::string aside = path + ".bad";
-    spdlog::error("A {} stands where {} should be: it is kept as {}", what, path, aside);
     if (files.FileExists(aside) && !files.DirectoryExists(aside))
         files.DeleteFile(aside);
     else if (files.DirectoryExists(aside))
@@ -112,7 +111,18 @@ void SetAside(IFileInterface& files, const std::string& path, const char* what) 
     files.ReplaceFile(path, aside);
 }
 
+// Moves what stands at path aside, clearing the way for what should be there.
+void SetAside(IFileInterface& files, const std::string& path, const char* what) {
+    spdlog::error("A {} stands where {} should be: it is kept as {}.bad", what, path, path);
+    MoveAside(files, path);
+}
+
 } // namespace
+
+void KeepAside(IFileInterface& files, const std::string& path, std::string_view why) {
+    spdlog::error("{} {}: it is kept as {}.bad", path, why, path);
+    MoveAside(files, path);
+}
 
 void EnsureFolder(IFileInterface& files, const std::string& path) {
     if (files.DirectoryExists(path))

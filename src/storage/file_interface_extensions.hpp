@@ -38,6 +38,9 @@ std::unique_ptr<Stream> OpenOrCreateFile(IFileInterface& files, const std::strin
 void EnsureFolder(IFileInterface& files, const std::string& path);
 // A folder that stands where a file should be is damage: it is kept aside as "<path>.bad" and logged.
 void ClearWayForFile(IFileInterface& files, const std::string& path);
+// Keeps a damaged file, or a folder that stands in its place, aside as "<path>.bad" (replacing an older one there)
+// and logs why, so that a good one can be written in its place.
+void KeepAside(IFileInterface& files, const std::string& path, std::string_view why);
 
 // The name beside a target that WriteAllBytes writes first.
 std::string TemporaryPathFor(const std::string& path);

@@ -295,5 +295,54 @@ TEST_F(SharingTest, TwoProcessesPlayingAtOnceLoseNothing) {
     EXPECT_EQ(farmAfter, farm);
 }
 
+// One player's saves set aside while another plays: the swap puts them back whole, a swap with none starts the rooms
+// as authored, and saves that are damaged, name a path that is no save's, or name assets the store no longer holds
+// are refused, logged, and leave the rooms as authored.
+TEST_F(SharingTest, APlayersSavesSetAsideComeBackWholeOrNotAtAll) {
+    Start("house");
+    const int authored = Toy("Kitchen/Saved/Cup").colour;
+    Toy("Kitchen/Saved/Cup").colour = 7;
+    Quit();
+    Start("house");
+    const std::string played = State();
+    const MWSharing::PlayerSaves kept = Sharing().ReadPlayerSaves();
+    ASSERT_FALSE(kept.files.empty());
+    for (const auto& [path, bytes] : kept.files)
+        EXPECT_FALSE(path.ends_with("Save.json") || path.ends_with(".assets") || path.ends_with(".lock")) << path;
+    const MWSharing::PlayerSaves again = MWSharing::PlayerSaves::Parse(kept.Serialize());
+    EXPECT_EQ(again.files, kept.files);
+    EXPECT_EQ(again.assets, kept.assets);
+
+    EXPECT_TRUE(Sharing().RestoredRooms()) << "this start read the saved rooms";
+    EXPECT_FALSE(Sharing().SwapPlayerSaves(nullptr));
+    Quit(false);
+    Start("house");
+    EXPECT_EQ(Toy("Kitchen/Saved/Cup").colour, authored) << "another player's rooms start as authored";
+    EXPECT_FALSE(Sharing().RestoredRooms());
+    EXPECT_TRUE(Sharing().SwapPlayerSaves(&kept));
+    Quit(false);
+    Start("house");
+    EXPECT_EQ(State(), played) << "and the first player's come back as they were";
+
+    const std::string bytes = kept.Serialize();
+    EXPECT_THROW(MWSharing::PlayerSaves::Parse(bytes.substr(0, bytes.size() / 2)), std::runtime_error);
+    EXPECT_THROW(MWSharing::PlayerSaves::Parse(bytes + "x"), std::runtime_error);
+    MWSharing::PlayerSaves climbing = kept;
+    climbing.files.emplace_back("../outside.roominfo", "x");
+    MWSharing::PlayerSaves settings = kept;
+    settings.files.emplace_back("house/Save.json", "{}");
+    MWSharing::PlayerSaves otherStore = kept;
+    otherStore.assets.push_back(12345);
+    for (const MWSharing::PlayerSaves* wrong : {&climbing, &settings, &otherStore}) {
+        AllowError("start afresh");
+        EXPECT_FALSE(Sharing().SwapPlayerSaves(wrong));
+        Quit(false);
+        Start("house");
+        EXPECT_EQ(Toy("Kitchen/Saved/Cup").colour, authored);
+    }
+    EXPECT_FALSE(fs::exists(realRoot / "outside.roominfo"));
+    EXPECT_FALSE(fs::exists(realRoot.parent_path() / "outside.roominfo"));
+}
+
 } // namespace
 } // namespace Mirrowen::Core::Testing

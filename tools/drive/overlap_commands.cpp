@@ -33,6 +33,7 @@
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/pointer_events.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "extensions/characters/doll.hpp"
 
 namespace Mirrowen::Drive {
 namespace {
@@ -44,7 +45,7 @@ constexpr int Grid = 8;
 // A target is covered when another takes at least this many of its points: a graze along an edge is not.
 constexpr int CoveredPoints = 3;
 // Per cent of a tappable thing's points that a button, an arrow or a carried thing may not take.
-constexpr int MostOf = 50;
+constexpr int MostOf = 40;
 // The watch at each stop of the camera, in frames, and how often the screen is asked meanwhile.
 constexpr int WatchFrames = 60, AskEvery = 30;
 
@@ -74,8 +75,8 @@ Behaviour* WorldOwner(SceneObject& start) {
 }
 
 // What a target is to a child: a button of the interface, an arrow to the next room, a thing of the room that answers
-// a tap, or a thing to carry.
-enum class Kind { Interface, Arrow, Tappable, Carried };
+// a tap, a doll, or another thing to carry.
+enum class Kind { Interface, Arrow, Tappable, Figure, Carried };
 
 std::string_view KindName(Kind k) {
     switch (k) {
@@ -85,6 +86,8 @@ std::string_view KindName(Kind k) {
         return "arrow";
     case Kind::Tappable:
         return "tappable";
+    case Kind::Figure:
+        return "doll";
     case Kind::Carried:
         return "carried";
     }
@@ -240,9 +243,11 @@ void LookOnce(Look& look) {
                 if (box[2] < 0 || box[3] < 0 || box[0] > static_cast<float>(width) ||
                     box[1] > static_cast<float>(height))
                     continue;
-                look.Add(owner->Owner(), ComponentAs<Core::MWDraggableObject>(owner) ? Kind::Carried
-                                         : ComponentAs<Core::MWRoomNavigator>(owner) ? Kind::Arrow
-                                                                                     : Kind::Tappable);
+                const Kind kind = owner->Owner().Get<Extensions::MWECharacterController>() ? Kind::Figure
+                                  : ComponentAs<Core::MWDraggableObject>(owner)            ? Kind::Carried
+                                  : ComponentAs<Core::MWRoomNavigator>(owner)              ? Kind::Arrow
+                                                                                           : Kind::Tappable;
+                look.Add(owner->Owner(), kind);
                 visit(owner->Owner(), box, [&](Vec2 screen) {
                     return c->OverlapPoint(camera->ScreenToWorldPoint({screen, 0}).XY());
                 });
@@ -262,8 +267,9 @@ void Watch(Game& game, Look& look, int frames) {
 
 // Whether one target covering part of another keeps a child from a control. The controls are the interface's buttons,
 // the arrows and the room's things that answer a tap. Nothing may lie on a button or an arrow. A button or an arrow
-// over a tappable thing, or a thing to carry put down over one (a cup over a button), may cover a little of it, not
-// most: a corner of a cupboard under a button is still a cupboard to tap. Tappable things among themselves, and what
+// over a tappable thing or a doll, or a thing to carry put down over a tappable one (a cup over a button), may cover
+// a little of it, not most: a corner of a cupboard under a button is still a cupboard to tap, a doll's foot under one
+// still a doll to lift. Tappable things among themselves, and what
 // a thing holds, are the room's furniture; things to carry are no controls. A thing of the room whose touch area lies
 // mostly beyond the edge of the view is judged where the camera shows it.
 bool Hides(const Target& top, const Target& under, const SceneObject& topObject, const SceneObject& underObject,
@@ -272,7 +278,8 @@ bool Hides(const Target& top, const Target& under, const SceneObject& topObject,
         return false;
     if (under.kind == Kind::Interface || under.kind == Kind::Arrow)
         return true;
-    if (under.kind != Kind::Tappable || top.kind == Kind::Tappable)
+    const bool control = top.kind == Kind::Interface || top.kind == Kind::Arrow;
+    if (under.kind == Kind::Figure ? !control : under.kind != Kind::Tappable || top.kind == Kind::Tappable)
         return false;
     // A thing mostly beyond the edge of the view is reached where the camera shows it whole.
     if (static_cast<float>(under.points) * 2 < under.reach)
@@ -398,7 +405,8 @@ std::string Overlaps(Game& game, const ScriptLine& line) {
             told.push_back(f.text);
     if (told.empty())
         return {};
-    std::string out = fmt::format("{} controls lie under others:", told.size());
+    std::string out = told.size() == 1 ? std::string("1 control lies under another:")
+                                       : fmt::format("{} controls lie under others:", told.size());
     for (const std::string& f : told)
         out += "\n  " + f;
     return out;

@@ -95,4 +95,34 @@ out=$("$drive" check --content "$work/nothing" 2>&1)
 out=$(cd "$work" && "$drive" play "$work/ok.play" 2>&1)
 [[ $? == 0 ]] || { echo "FAILED: play from outside the repository"; echo "$out" | tail -3; failures=$((failures + 1)); }
 
+# Controls under controls: a button that lies over another is named with it, a button apart from both is not, and
+# a line of the meant file excuses the pair.
+cat >"$work/buttons.yaml" <<'YAML'
+- {name: Main Camera, tag: MainCamera, at: [0, 3.84, -10], Camera: {}}
+- name: Buttons
+  Canvas: {}
+  CanvasHitTester: {}
+  children:
+    - {name: Under, RectTransform: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], anchoredPosition: [100, 100], sizeDelta: [200, 200]}, Image: {}, Button: {}}
+    - {name: Over, RectTransform: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], anchoredPosition: [200, 200], sizeDelta: [200, 200]}, Image: {}, Button: {}}
+    - {name: Apart, RectTransform: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], anchoredPosition: [800, 100], sizeDelta: [200, 200]}, Image: {}, Button: {}}
+YAML
+overlaps() { # expected-code expected-text unwanted-text meant-lines...
+    local code=$1 text=$2 unwanted=$3
+    shift 3
+    printf '%s\n' "$@" >"$work/meant.txt"
+    printf '%s\n' "wait 0.1" "overlaps meant meant.txt" >"$work/case.play"
+    local out rc
+    out=$("$drive" play "$work/case.play" --content "$content" --scene "$work/buttons.yaml" 2>&1)
+    rc=$?
+    if [[ $rc != "$code" || $out != *"$text"* || ( -n $unwanted && $out == *"$unwanted"* ) ]]; then
+        echo "FAILED (exit $rc, wanted $code and \"$text\"): overlaps with" "$@"
+        echo "$out"
+        failures=$((failures + 1))
+    fi
+}
+overlaps 1 "Buttons/Over [interface] covers Buttons/Under [interface] at" "Apart" "# none meant"
+overlaps 0 "" "" "Over | Under | a button laid over another for this case"
+overlaps 1 "a meant overlap is TOP | UNDER | why" "" "Over | Under"
+
 exit $((failures > 0))

@@ -11,31 +11,13 @@ scripts=$4
 pictures=$5
 mkdir -p "$pictures"
 work=$(mktemp -d)
-host=""
+source "$(dirname "$0")/web_host.sh"
 finish() {
-    if [[ -n $host ]]; then
-        kill -TERM "$host" 2>/dev/null
-        wait "$host" 2>/dev/null
-    fi
+    stop_web_host
     rm -rf "$work"
 }
 trap finish EXIT
-
-# The host prints the address it listens on as its first line.
-"$web" --root "$content/web" --port 0 >"$work/web.log" 2>&1 &
-host=$!
-address=""
-for _ in $(seq 100); do
-    address=$(head -1 "$work/web.log" 2>/dev/null)
-    [[ $address == http://127.0.0.1:* ]] && break
-    kill -0 "$host" 2>/dev/null || break
-    sleep 0.05
-done
-if [[ $address != http://127.0.0.1:* ]]; then
-    cat "$work/web.log"
-    echo "FAILED: the web host did not say where it listens"
-    exit 1
-fi
+start_web_host "$web" "$content/web" "$work/web.log" || exit 1
 
 failures=0
 for script in "$scripts"/*.play; do

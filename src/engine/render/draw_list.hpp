@@ -42,7 +42,14 @@ struct DrawList {
     void Clear() {
         vertices.clear();
         indices.clear();
+        // The batches keep room for half as many again as the list ever held: the same quads split into more batches
+        // when a carried thing passes between others drawn on top (an arrow, a button), and that frame must not be
+        // the one whose list grows. When the room runs short it is doubled, so that it is rarely asked for again. A
+        // list of a few batches (a renderer built on its own, to be spliced into a kept list) is given nothing.
+        const std::size_t held = batches.size(), room = held + held / 2;
         batches.clear();
+        if (held >= 16 && batches.capacity() < room)
+            batches.reserve(2 * room);
         perspective = false;
     }
 };

@@ -150,13 +150,30 @@ std::vector<FileCacheService::CacheEntry> ReadIndex(const fs::path& indexPath, c
     std::error_code ec;
     if (!fs::exists(indexPath, ec))
         return kept;
+    // A folder in the index's place, or an index that does not read, is kept aside: its files are downloaded again.
+    const auto keepAside = [&](const std::string& why) {
+        fs::path aside = indexPath;
+        aside += ".bad";
+        fs::remove_all(aside, ec);
+        fs::rename(indexPath, aside, ec);
+        Engine::LogError("cache: the index {} {}: it is kept as {}", indexPath.string(), why, aside.string());
+    };
+    if (fs::is_directory(indexPath, ec)) {
+        keepAside("is a folder");
+        return kept;
+    }
     try {
         std::ifstream in(indexPath, std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (!in && !in.eof())
             throw Engine::IoError("cannot read " + indexPath.string());
         FileCacheService::CacheFile index;
-        Engine::FromJson(text, index);
+        try {
+            Engine::FromJson(text, index);
+        } catch (const std::exception& e) {
+            keepAside(std::string("does not read (") + e.what() + ")");
+            return kept;
+        }
         std::set<std::string> seen;
         for (FileCacheService::CacheEntry& entry : index.Entries) {
             try {

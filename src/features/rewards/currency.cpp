@@ -127,9 +127,19 @@ void CurrencyManager::Unregister(Ref<CurrencyType> currency) {
 }
 
 void CurrencyManager::Load(CurrencyType& currency) {
-    if (currency.IsShared() && TryToRead(AppFileInterface::FileInterface().get(), currency))
+    if (!currency.IsShared()) {
+        TryToRead(_localFileInterface.get(), currency);
         return;
-    TryToRead(_localFileInterface.get(), currency);
+    }
+    // The local copy is read first, so that a damaged one is kept aside before the shared amount is written over it.
+    const std::optional<int> local = ReadAmount(_localFileInterface.get(), currency);
+    if (TryToRead(AppFileInterface::FileInterface().get(), currency) || !local)
+        return;
+    // The shared storage lacks the amount: it takes the local one, also when that is the amount already.
+    if (*local == currency.Amount())
+        SaveCurrency(AppFileInterface::FileInterface().get(), currency);
+    else
+        currency.SetAmount(*local);
 }
 
 void CurrencyManager::LoadAll() {
@@ -151,25 +161,40 @@ void CurrencyManager::StorageChanged(const std::shared_ptr<IFileInterface>& file
     LoadAll();
 }
 
-bool CurrencyManager::TryToRead(IFileInterface* fileInterface, CurrencyType& currency) {
+std::optional<int> CurrencyManager::ReadAmount(IFileInterface* fileInterface, const CurrencyType& currency) {
     if (!fileInterface)
-        return false;
+        return std::nullopt;
     try {
         const std::string folder = FolderOf(*fileInterface);
         if (!fileInterface->DirectoryExists(folder))
-            return false;
+            return std::nullopt;
         const std::string path = folder + "/" + currency.GUID();
+        // A folder in the file's place, or a file that holds no amount, is damage: kept aside, so that the good
+        // copy (the other storage, or the slot) is read and written in its place.
+        if (fileInterface->DirectoryExists(path)) {
+            FileInterface::KeepAside(*fileInterface, path, "is a folder, not the amount of a currency");
+            return std::nullopt;
+        }
         if (!fileInterface->FileExists(path))
-            return false;
+            return std::nullopt;
         int value = 0;
-        if (!ParseAmount(FileInterface::ReadAllText(*fileInterface, path), value))
-            return false;
-        currency.SetAmount(value);
-        return true;
+        if (!ParseAmount(FileInterface::ReadAllText(*fileInterface, path), value)) {
+            FileInterface::KeepAside(*fileInterface, path, "holds no amount");
+            return std::nullopt;
+        }
+        return value;
     } catch (const std::exception& e) {
         Engine::Log(Engine::LogLevel::Error, e.what(), &currency);
-        return false;
+        return std::nullopt;
     }
+}
+
+bool CurrencyManager::TryToRead(IFileInterface* fileInterface, CurrencyType& currency) {
+    const std::optional<int> value = ReadAmount(fileInterface, currency);
+    if (!value)
+        return false;
+    currency.SetAmount(*value);
+    return true;
 }
 
 void CurrencyManager::SaveCurrency(IFileInterface* fileInterface, const CurrencyType& currency) {
@@ -177,9 +202,10 @@ void CurrencyManager::SaveCurrency(IFileInterface* fileInterface, const Currency
         return;
     try {
         const std::string folder = FolderOf(*fileInterface);
-        if (!fileInterface->DirectoryExists(folder))
-            fileInterface->CreateDirectory(folder);
-        FileInterface::WriteAllText(*fileInterface, folder + "/" + currency.GUID(), std::to_string(currency.Amount()));
+        FileInterface::EnsureFolder(*fileInterface, folder);
+        const std::string path = folder + "/" + currency.GUID();
+        FileInterface::ClearWayForFile(*fileInterface, path);
+        FileInterface::WriteAllText(*fileInterface, path, std::to_string(currency.Amount()));
     } catch (const std::exception& e) {
         Engine::Log(Engine::LogLevel::Error, e.what(), &currency);
     }

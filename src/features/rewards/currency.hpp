@@ -5,6 +5,8 @@
 // check what they may spend.
 #pragma once
 
+#include <optional>
+
 #include <memory>
 #include <string>
 
@@ -69,9 +71,13 @@ public:
     static void AutoInitialize();
 
     // Reads the currency's file under the interface's root; false when there is none, it is not a whole number, or
-    // it cannot be read (logged). A value other than the amount becomes the amount.
+    // it cannot be read (logged). A value other than the amount becomes the amount. A file that holds no whole
+    // number, or a folder in its place, is damage: kept aside as "<file>.bad" and logged.
     static bool TryToRead(FileInterface::IFileInterface* fileInterface, CurrencyType& currency);
-    // Writes the amount as text, making the folder when it is missing; errors are logged.
+    // The amount the file holds, read as TryToRead reads it, without changing the currency.
+    static std::optional<int> ReadAmount(FileInterface::IFileInterface* fileInterface, const CurrencyType& currency);
+    // Writes the amount as text, making the folder when it is missing (a file in its place, or a folder in the
+    // file's, is kept aside); errors are logged.
     static void SaveCurrency(FileInterface::IFileInterface* fileInterface, const CurrencyType& currency);
 
     // The local storage, on the app's persistent folder.

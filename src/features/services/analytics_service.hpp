@@ -5,7 +5,11 @@
 //    "user_properties":{"allow_personalized_ads":"false"}}
 //
 // Nothing is written until collection is enabled. A line is written whole with one append, so a crash leaves the
-// lines before it readable. Main thread only, apart from the dependency check, which runs on a worker.
+// lines before it readable. The file holds at most FileLimit bytes: a line that would pass it first moves the file to
+// analytics.old.jsonl (replacing the older one there), so the two files together never hold much more than twice the
+// limit. The first line of a run looks at the file first: one that does not read as whole lines of events (cut short,
+// zeroed, a folder in its place) is kept aside as analytics.jsonl.bad, logged, and a new file begun. Main thread
+// only, apart from the dependency check, which runs on a worker.
 #pragma once
 
 #include <cstdint>
@@ -53,13 +57,18 @@ public:
     Engine::Task<DependencyStatus> CheckAndFixDependenciesAsync();
     void SetDebugLogLevel() { debugLog_ = true; }
     void SetUserProperty(std::string name, std::string value);
-    void SetAnalyticsCollectionEnabled(bool enabled) { collecting_ = enabled; }
+    // Switching collection on looks at the file (above).
+    void SetAnalyticsCollectionEnabled(bool enabled);
     bool CollectionEnabled() const { return collecting_; }
     void LogEvent(std::string_view name, std::span<const Parameter> parameters = {});
 
-    // analytics.jsonl in the data folder.
+    // The most bytes analytics.jsonl holds before it is moved aside for a new one: about ten hours of play.
+    static constexpr std::uintmax_t FileLimit = 1024 * 1024;
+
+    // analytics.jsonl in the data folder, and the one older file kept beside it.
     static std::filesystem::path File();
-    // Every event in the file, oldest first; a line that does not read is skipped.
+    static std::filesystem::path OlderFile();
+    // Every event of both files, oldest first; a line that does not read is skipped.
     static std::vector<Entry> ReadFile();
 
     // Replaces the dependency check (tests); empty gives the desktop's back.
@@ -68,8 +77,11 @@ public:
     void Reset();
 
 private:
+    // Sets a damaged file aside before the run's first line goes in.
+    void CheckFile();
+
     std::vector<std::pair<std::string, std::string>> userProperties_;
-    bool collecting_ = false, debugLog_ = false, writeFailed_ = false;
+    bool collecting_ = false, debugLog_ = false, writeFailed_ = false, fileChecked_ = false;
 };
 
 } // namespace Mirrowen::Features

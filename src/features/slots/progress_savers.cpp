@@ -9,6 +9,8 @@
 #include "core/objects/mw_share_item.hpp"
 #include "core/objects/sharing_hooks.hpp"
 #include "core/physics/mw_placement_collider.hpp"
+#include "core/runtime/game_services.hpp"
+#include "core/runtime/save_folder_name_behaviour.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/log/log.hpp"
@@ -17,6 +19,7 @@
 #include "extensions/characters/doll.hpp"
 #include "extensions/characters/doll_place_marker.hpp"
 #include "features/rewards/hidden_gift.hpp"
+#include "saving/sharing/mw_sharing.hpp"
 
 namespace Mirrowen::Features {
 
@@ -42,11 +45,31 @@ bool SlotSaver::TakeSlot() {
     return slot_ != nullptr;
 }
 
-std::optional<Json> SlotSaver::Stored() const {
+std::optional<Json> SlotSaver::Stored() {
+    damaged_ = false;
     if (!slot_)
         return std::nullopt;
-    std::optional<Json> j = TryGetJson(*slot_, _key);
-    return j;
+    try {
+        if (slot_->FolderAt(_key)) {
+            damaged_ = true;
+            slot_->KeepAside(_key, "is a folder");
+            return std::nullopt;
+        }
+        const std::optional<std::string> bytes = slot_->TryGet(_key);
+        if (!bytes)
+            return std::nullopt;
+        Json j = Json::parse(*bytes, nullptr, false);
+        if (j.is_discarded()) {
+            damaged_ = true;
+            slot_->KeepAside(_key, "does not read as JSON");
+            return std::nullopt;
+        }
+        return j;
+    } catch (const std::exception& e) {
+        damaged_ = true;
+        Engine::LogError("The slot record \"{}\" cannot be read and counts as missing: {}", _key, e.what());
+        return std::nullopt;
+    }
 }
 
 void SlotSaver::Write(const std::string& bytes, bool dirty) {
@@ -144,6 +167,11 @@ void ShareablesStateSaver::AfterLoad() {
         return;
     loaded_ = true;
     Core::MWSharingHooks::onAfterLoad.Remove<&ShareablesStateSaver::AfterLoad>(this);
+    // Rooms that came back from this device's saves hold the characters as they last stood, in this location or
+    // after a trip through another: the slot's record, written at a save before, would only send them back.
+    if (const auto* family = dynamic_cast<const Core::MWSharing*>(Core::GameServices::sharing);
+        family && family->RestoredRooms())
+        return;
     try {
         if (const std::optional<Json> stored = Stored())
             ApplyState(*stored);
@@ -206,12 +234,22 @@ std::string ShareablesStateSaver::BuildState() {
                                      {"ID", r.id},
                                      {"Pos", OrderedJson{{"x", r.x}, {"y", r.y}}},
                                      {"ZRotation", r.angle}});
-    return OrderedJson{{"ObjectStates", states}}.dump(2);
+    return OrderedJson{{"ObjectStates", states}, {"Game", Core::SaveFolderNameBehaviour::SaveFolderName()}}.dump(2);
 }
 
 void ShareablesStateSaver::ApplyState(const Json& state) {
     if (!state.is_object() || !state.contains("ObjectStates") || !state["ObjectStates"].is_array())
         return;
+    // The locations share the slot, and each writes where the characters stand in its own scene, by the identifiers
+    // of its own objects: a record of another location is left alone, and the characters stay where the rooms'
+    // saves put them (a doll that rode the family's car home stays in its seat). A record naming no location is
+    // applied.
+    if (const auto game = state.find("Game");
+        game != state.end() && game->is_string() && *game != Core::SaveFolderNameBehaviour::SaveFolderName()) {
+        Engine::LogInfo("Where the characters stand was kept by {}: they stay where the rooms put them",
+                        game->get<std::string>());
+        return;
+    }
     Engine::Scene* scene = Engine::World::Current().ActiveScene();
     if (!scene)
         return;
@@ -279,27 +317,55 @@ void ShareablesStateSaver::ApplyState(const Json& state) {
 void CurrencySaver::WhenStarted() {
     if (!TakeSlot() || _key.empty())
         return;
-    const std::optional<Json> stored = Stored();
+    std::optional<Json> stored = Stored();
+    if (stored && !stored->is_object()) {
+        damaged_ = true;
+        slot_->KeepAside(_key, "is no JSON object");
+        stored.reset();
+    }
+    bool keep = damaged_;
+    if (!stored && !damaged_) {
+        // A player's first start may find the profile the slot panel wrote for them, and nothing else: a slot that
+        // holds more was played, and its currency record was lost.
+        for (const auto& [key, bytes] : slot_->LoadAll())
+            keep = keep || key != ProfileData::DefaultKey;
+        if (keep)
+            Engine::LogError("The save slot {} holds records but none under \"{}\": it was lost", slot_->SlotId, _key);
+    }
     for (const Ref<CurrencyType>& currency : _currencies) {
         if (!currency)
             continue;
-        if (!stored) {
+        if (!stored && !keep) {
             currency->SetAmount(0);
-        } else if (const auto amount = IntegerOf(*stored, currency->GUID().c_str())) {
+        } else if (const auto amount = stored ? IntegerOf(*stored, currency->GUID().c_str()) : std::nullopt) {
             currency->SetAmount(static_cast<std::int32_t>(*amount));
         }
     }
     for (const Ref<CurrencyType>& currency : _currencies)
         if (currency)
             currency->OnAmountChanged.Add<&CurrencySaver::Save>(this);
+    started_ = true;
+    if (keep) {
+        Engine::LogInfo("The amounts this device keeps stay, and go into the slot's \"{}\" again", _key);
+        Write(Record(), false);
+    }
 }
 
-void CurrencySaver::Save() {
+std::string CurrencySaver::Record() const {
     OrderedJson record = OrderedJson::object();
     for (const Ref<CurrencyType>& currency : _currencies)
         if (currency)
             record[currency->GUID()] = currency->Amount();
-    Write(record.dump(), true);
+    return record.dump();
+}
+
+void CurrencySaver::Save() {
+    Write(Record(), true);
+}
+
+void CurrencySaver::WhenSaving() {
+    if (started_ && slot_)
+        Write(Record(), false);
 }
 
 // --- Gifts.
@@ -311,7 +377,7 @@ void UnlockedGiftsSaver::WhenStarted() {
     Core::MWSharingHooks::onAfterLoad.Add<&UnlockedGiftsSaver::AfterLoad>(this);
 }
 
-std::vector<int> UnlockedGiftsSaver::StoredGifts() const {
+std::vector<int> UnlockedGiftsSaver::StoredGifts() {
     std::vector<int> ids;
     const std::optional<Json> stored = Stored();
     if (!stored || !stored->is_array())

@@ -3,7 +3,8 @@
 // the unlocked gifts. Each takes the slot once, when it starts, loads its piece from it, and then writes on every
 // change (marking the slot changed) or, for the room and the characters, just before a synchronisation of its own
 // slot that has changes already and with every save of the game, without marking the slot. A saver that cannot write
-// before a synchronisation fails it; a record that cannot be read is logged and counts as missing.
+// before a synchronisation fails it; a record that cannot be read (not JSON, or a folder in its place) is kept aside
+// as "<key>.data.bad", logged, and counts as missing.
 //
 // The previews show a piece of any slot's data on the slot screens without loading it into the game.
 #pragma once
@@ -29,7 +30,9 @@ protected:
     // The slot taken at start; none when no slot is played (then the saver does nothing).
     std::shared_ptr<SaveSlot> slot_;
     bool TakeSlot();
-    std::optional<nlohmann::json> Stored() const;
+    // The record under the key; none when it is missing or damaged (then it is kept aside, and damaged_ is set).
+    std::optional<nlohmann::json> Stored();
+    bool damaged_ = false;
     // A write on a change of progress: a failure is logged.
     void Write(const std::string& bytes, bool dirty);
     // A write before a synchronisation, not marking the slot: a failure is thrown, so that it fails the run.
@@ -73,11 +76,13 @@ private:
     bool started_ = false;
 };
 
-// Where every shareable character stands: its parent (by identifier), its place and its turn. A character is known
-// by the number saved references know it by (its static object id, else its object id). Written before each
-// synchronisation of its changed slot and also, without marking the slot changed, with every save of the game: the
-// record is put back after every start, so one written only at a synchronisation would send the dolls back to where
-// they stood then, and what a child arranged offline would be lost with the next change of slot.
+// Where every shareable character stands: its parent (by identifier), its place and its turn, and the location
+// whose scene the identifiers are of. A character is known by the number saved references know it by (its static
+// object id, else its object id). Written before each synchronisation of its changed slot and also, without marking
+// the slot changed, with every save of the game, so that a record written only at a synchronisation never sends the
+// dolls back to where they stood then. It is put back after a start whose rooms did not come from this device's
+// saves (a slot from another device): rooms that did hold the characters already, also after a trip through the
+// other locations, and a record of another location names objects of another scene, so both are left alone.
 class ShareablesStateSaver : public SlotSaver {
 public:
     Ref<SyncSaveBehaviour> _syncBehaviour;
@@ -99,16 +104,24 @@ private:
     bool loaded_ = false;
 };
 
+// The amounts of the listed currencies. A slot that holds no record of them starts them at 0, as a new player
+// does; but a damaged record, or none in a slot that holds records besides its profile (it was lost), leaves the
+// amounts as this device keeps them (the currency files, read when the game started) and writes them into the slot
+// again, so that a lost record never turns into 0 on top of the device's good copies. The record is also written
+// with every save of the game, without marking the slot changed, so that every slot that holds records holds it.
 class CurrencySaver : public SlotSaver {
 public:
     std::vector<Ref<CurrencyType>> _currencies;
 
 protected:
     void WhenStarted() override;
+    void WhenSaving() override;
 
 private:
     MW_REFLECTED(CurrencySaver);
     void Save();
+    std::string Record() const;
+    bool started_ = false;
 };
 
 class UnlockedGiftsSaver : public SlotSaver {
@@ -122,7 +135,7 @@ private:
     MW_REFLECTED(UnlockedGiftsSaver);
     void GiftUnlocked(Ref<MWGiftItem> gift);
     void AfterLoad();
-    std::vector<int> StoredGifts() const;
+    std::vector<int> StoredGifts();
     bool applied_ = false;
 };
 

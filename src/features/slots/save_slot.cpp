@@ -48,6 +48,44 @@ StoredSlotData StoredSlotData::FromJson(std::string_view text) {
     return d;
 }
 
+namespace {
+
+// The text of "member": "..." when it stands whole, closed and followed by ',' or '}'.
+std::optional<std::string> SalvageText(std::string_view text, std::string_view member) {
+    const std::string key = "\"" + std::string(member) + "\"";
+    const std::size_t at = text.find(key);
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    std::size_t i = text.find_first_not_of(" \t\r\n", at + key.size());
+    if (i == std::string_view::npos || text[i] != ':')
+        return std::nullopt;
+    i = text.find_first_not_of(" \t\r\n", i + 1);
+    if (i == std::string_view::npos || text[i] != '"')
+        return std::nullopt;
+    const std::size_t end = text.find('"', i + 1);
+    if (end == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view value = text.substr(i + 1, end - i - 1);
+    const std::size_t after = text.find_first_not_of(" \t\r\n", end + 1);
+    if (after == std::string_view::npos || (text[after] != ',' && text[after] != '}'))
+        return std::nullopt;
+    // Names and tags are plain words; anything else in them is damage.
+    if (!value.empty() && !IsPlainSlotWord(value))
+        return std::nullopt;
+    return std::string(value);
+}
+
+} // namespace
+
+StoredSlotData StoredSlotData::Salvage(std::string_view text) {
+    StoredSlotData d;
+    if (auto name = SalvageText(text, "SlotName"))
+        d.SlotName = *name;
+    if (auto tag = SalvageText(text, "LastSynchronizedChangeTag"))
+        d.LastSynchronizedChangeTag = *tag;
+    return d;
+}
+
 SaveSlot::SaveSlot(std::shared_ptr<FI::IFileInterface> files, std::string directory, std::string slotId)
     : SlotId(std::move(slotId)),
       LastWrite(SlotDate::NowLocal()),
@@ -193,6 +231,21 @@ void SaveSlot::CopyTo(ICloudSaveSlot& cloud) const {
     for (const std::string& key : cloudKeys)
         if (!local.contains(key))
             cloud.Delete(key);
+}
+
+bool SaveSlot::KeepAside(const std::string& key, std::string_view why) {
+    const std::string path = PathOf(key);
+    try {
+        FI::KeepAside(*files_, path, why);
+        return true;
+    } catch (const std::exception& e) {
+        Engine::LogError("The slot record \"{}\" {} and cannot be kept aside: {}", key, why, e.what());
+        return false;
+    }
+}
+
+bool SaveSlot::FolderAt(const std::string& key) const {
+    return files_->DirectoryExists(PathOf(key));
 }
 
 void SetJson(SaveSlot& slot, const std::string& key, const nlohmann::ordered_json& record) {

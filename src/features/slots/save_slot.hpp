@@ -38,6 +38,9 @@ struct StoredSlotData {
     std::string ToJson() const;
     // Members missing keep their defaults; text that is no JSON object throws.
     static StoredSlotData FromJson(std::string_view text);
+    // What can be told from a description that does not read (cut short, say): each member that stands whole in the
+    // text, with nothing torn after it; the others keep their defaults.
+    static StoredSlotData Salvage(std::string_view text);
 };
 
 class SaveSlot {
@@ -81,6 +84,12 @@ public:
     void CopyTo(ICloudSaveSlot& cloud) const;
 
     FileInterface::IFileInterface& Files() const { return *files_; }
+    // Keeps the key's damaged file, or a folder in its place, aside as "<key>.data.bad" and logs why; false (logged)
+    // when it could not be moved.
+    bool KeepAside(const std::string& key, std::string_view why);
+    // A folder stands where the key's file should be.
+    bool FolderAt(const std::string& key) const;
+
     // Counts the changes that marked the slot dirty, so that one written while an upload ran is seen.
     std::uint64_t Changes() const { return changes_; }
 

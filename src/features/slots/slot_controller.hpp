@@ -19,8 +19,10 @@ public:
 
     SaveSlotController(std::shared_ptr<FileInterface::IFileInterface> files, std::string saveDirectory);
 
-    // The slots, read from disk on first use, oldest first. A folder whose description cannot be read is logged
-    // and left out (and left on disk); the others are listed.
+    // The slots, read from disk on first use, oldest first. A slot whose description is missing, does not read or is
+    // a folder, but that holds records, is listed all the same: the damaged description is kept aside as
+    // "SlotData.json.bad", logged, and written again from what the slot holds (its last write is its newest record,
+    // and it counts as changed). A folder that holds no record is left out.
     const std::vector<std::shared_ptr<SaveSlot>>& GetSlots();
     std::shared_ptr<SaveSlot> TryGetSlot(std::string_view slotId);
     // A new slot; its folder is made by its first write.
@@ -32,6 +34,8 @@ public:
 
 private:
     void Fill();
+    // The slot of a folder whose description is damaged, made again from its records; none when it holds none.
+    std::shared_ptr<SaveSlot> Rebuild(const std::string& id, const std::string& why, const std::string& damaged);
 
     std::shared_ptr<FileInterface::IFileInterface> files_;
     std::string saveDirectory_;

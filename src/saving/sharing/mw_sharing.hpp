@@ -99,6 +99,8 @@ public:
     bool SaveToRestoreFolder(MWShareItem& item) override;
 
     bool LoadedFirstTime() const { return loadedFirstTime_; }
+    // Whether the scene's first load read a saved room of this game: its rooms stand as this device left them.
+    bool RestoredRooms() const { return restoredRooms_; }
     TaggedSerialization::RuntimeAssetDatabase* AssetDatabase() const { return database_.get(); }
     // The serializer of every file here, built on a thread of its own from the first call on.
     static SharingSerializationHelper& Serialization();
@@ -181,6 +183,7 @@ private:
     std::unique_ptr<TaggedSerialization::SerializerOutput> writer_;
     std::vector<std::string> restoredFilesRead_; // the restore files the last load read; the next save deletes them
     bool loadedFirstTime_ = false;
+    bool restoredRooms_ = false;
     // A damaged room file was set aside and the scene is being loaded again: the things that had travelled into that
     // room go back to their home rooms at this load.
     bool homecoming_ = false;

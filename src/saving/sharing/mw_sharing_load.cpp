@@ -400,6 +400,8 @@ void MWSharing::LoadGameState() {
                 Engine::DestroyImmediate(*holder);
         }
     } homecoming{*this, held};
+    if (!loadedFirstTime_)
+        restoredRooms_ = false;
     for (const Ref<MWRoom>& room : rooms) {
         if (!room || (loadedFirstTime_ && !room->ForceLoad()))
             continue;
@@ -446,6 +448,7 @@ void MWSharing::LoadGameState() {
         roots[0]->GetTransform().SetLocalPosition({0, 0, 0});
         stream->Close();
         room->NotifyLoaded();
+        restoredRooms_ = true;
     }
 }
 

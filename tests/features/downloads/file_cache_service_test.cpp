@@ -88,14 +88,26 @@ TEST_F(FileCacheServiceTest, TheStartDropsEntriesWhoseFilesAreEmptyOrGone) {
     EXPECT_FALSE(fs::exists(empty));
 }
 
+// An index that does not read, or a folder in its place, is kept aside and logged; the cache starts empty.
 TEST_F(FileCacheServiceTest, AnIndexThatDoesNotReadLeavesAnEmptyCacheAndTheFiles) {
-    fs::create_directories(Folder() / "CacheFilesV2");
-    WriteFile(Folder() / "CacheFilesV2" / "CacheFile.json", "{\"Entries\": [");
-    WriteFile(Folder() / "CacheFilesV2" / "stray", "x");
-    AllowError("Exception while reading cache file:");
-    FileCacheService cache(Folder());
-    EXPECT_TRUE(Await(cache.GetLocalKeys(nullptr, {})).empty());
-    EXPECT_TRUE(fs::exists(Folder() / "CacheFilesV2" / "stray"));
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "a folder" : "cut short");
+        fs::remove_all(Folder() / "CacheFilesV2");
+        fs::create_directories(Folder() / "CacheFilesV2");
+        const fs::path index = Folder() / "CacheFilesV2" / "CacheFile.json";
+        if (folder)
+            fs::create_directories(index / "inside");
+        else
+            WriteFile(index, "{\"Entries\": [");
+        WriteFile(Folder() / "CacheFilesV2" / "stray", "x");
+        AllowError("cache: the index");
+        {
+            FileCacheService cache(Folder());
+            EXPECT_TRUE(Await(cache.GetLocalKeys(nullptr, {})).empty());
+        }
+        EXPECT_TRUE(fs::exists(Folder() / "CacheFilesV2" / "stray"));
+        EXPECT_TRUE(fs::exists(Folder() / "CacheFilesV2" / "CacheFile.json.bad"));
+    }
 }
 
 // A download that fails half way, or arrives whole but does not read, costs the key nothing: the copy it had, under

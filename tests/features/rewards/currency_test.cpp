@@ -36,8 +36,11 @@ protected:
     std::string SharedFile() const { return Read(Shared() / "Currencies" / Guid); }
 };
 
-// What the files hold when a currency loads decides its amount, and the amount is written back where it differs.
+// What the files hold when a currency loads decides its amount, and the amount is written back where it differs. A
+// file that holds no amount, or a folder in its place, is damage: kept aside as "<file>.bad" and logged, and the good
+// copy written in its place.
 TEST_F(CurrencyTest, LoadTakesTheSharedFileFirstAndWritesTheAmountBack) {
+    constexpr const char* Folder = "<folder>";
     struct Case {
         const char* name;
         bool shared;
@@ -45,6 +48,7 @@ TEST_F(CurrencyTest, LoadTakesTheSharedFileFirstAndWritesTheAmountBack) {
         const char* localFile;
         int amount;
         std::string sharedAfter, localAfter;
+        bool sharedAside = false, localAside = false;
     };
     const std::vector<Case> cases = {
         {"shared wins over local", true, "12", "5", 12, "12", "12"},
@@ -52,22 +56,39 @@ TEST_F(CurrencyTest, LoadTakesTheSharedFileFirstAndWritesTheAmountBack) {
         {"a local currency leaves the shared file alone", false, "12", "5", 5, "12", "5"},
         {"white space and a sign parse", true, " +7\n", nullptr, 7, "7", "7"},
         {"a negative amount reads back", false, nullptr, "-3", -3, "<none>", "-3"},
-        {"letters count as no file", false, nullptr, "lots", 4, "<none>", "lots"},
-        {"beyond 32 bits counts as no file", false, nullptr, "99999999999", 4, "<none>", "99999999999"},
+        {"letters are no amount", false, nullptr, "lots", 4, "<none>", "<none>", false, true},
+        {"beyond 32 bits is no amount", false, nullptr, "99999999999", 4, "<none>", "<none>", false, true},
+        {"a damaged shared file gives way to the local one", true, "5#", "5", 5, "5", "5", true, false},
+        {"an empty shared file too", true, "", "6", 6, "6", "6", true, false},
+        {"a folder in place of the shared file too", true, Folder, "5", 5, "5", "5", true, false},
+        {"a damaged local file is kept aside and the shared amount written", true, "8", "\x01\x01", 8, "8", "8", false,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(Local());
         std::filesystem::remove_all(Shared());
         InstallShared();
+        const auto put = [](const std::filesystem::path& path, const char* text) {
+            if (text == Folder)
+                std::filesystem::create_directories(path / "inside");
+            else
+                Put(path, text);
+        };
         if (c.sharedFile)
-            Put(Shared() / "Currencies" / Guid, c.sharedFile);
+            put(Shared() / "Currencies" / Guid, c.sharedFile);
         if (c.localFile)
-            Put(Local() / "Currencies" / Guid, c.localFile);
+            put(Local() / "Currencies" / Guid, c.localFile);
+        if (c.sharedAside)
+            AllowError(std::string("Currencies/") + Guid);
+        if (c.localAside)
+            AllowError(std::string("Currencies/") + Guid);
         CurrencyType& hearts = Hearts(c.shared, 4);
         EXPECT_EQ(hearts.Amount(), c.amount);
         EXPECT_EQ(SharedFile(), c.sharedAfter);
         EXPECT_EQ(LocalFile(), c.localAfter);
+        EXPECT_EQ(std::filesystem::exists(Shared() / "Currencies" / (std::string(Guid) + ".bad")), c.sharedAside);
+        EXPECT_EQ(std::filesystem::exists(Local() / "Currencies" / (std::string(Guid) + ".bad")), c.localAside);
         Engine::Assets::UnloadAll();
         FileInterface::AppFileInterface::SetFileInterface(nullptr);
     }
@@ -95,6 +116,7 @@ TEST_F(CurrencyTest, EveryChangeIsToldOnceAndWrittenAtOnce) {
 
 TEST_F(CurrencyTest, ALetteredFileIsOverwrittenAtTheNextChange) {
     Put(Local() / "Currencies" / Guid, "abc");
+    AllowError("holds no amount");
     CurrencyType& hearts = Hearts(false, 2);
     EXPECT_EQ(hearts.Amount(), 2);
     hearts.GiveOneCurrency();

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "core/camera/camera_fixture.hpp"
@@ -46,7 +47,9 @@ struct Analytics : Core::Testing::CameraTest {
         Engine::Preferences::App().DeleteKey(FBAnalytics::FirstSessionKey);
         Engine::Preferences::App().Flush();
         std::error_code ignored;
-        std::filesystem::remove(AnalyticsService::File(), ignored);
+        std::filesystem::remove_all(AnalyticsService::File(), ignored);
+        std::filesystem::remove(AnalyticsService::OlderFile(), ignored);
+        std::filesystem::remove_all(AnalyticsService::File().string() + ".bad", ignored);
     }
     FBManager& Manager(bool withAnalytics = true) {
         auto& o = Make("Firebase");
@@ -193,6 +196,71 @@ TEST_F(Analytics, AnEventWithNoManagerWithinTenSecondsIsDropped) {
     StartUp(manager);
     Frames(2);
     EXPECT_EQ(Events(), std::vector<std::string>{"first_session"});
+}
+
+// The file is capped: a line that would pass the limit moves it to the older file, which the next move replaces.
+TEST_F(Analytics, TheFileIsCappedAndOneOlderFileIsKept) {
+    AnalyticsService& service = AnalyticsService::Instance();
+    service.SetAnalyticsCollectionEnabled(true);
+    const std::string big(100 * 1024, 'x');
+    const AnalyticsService::Parameter parameter{"filler", big};
+    const auto sizes = [] {
+        std::error_code ec;
+        const auto older = std::filesystem::file_size(AnalyticsService::OlderFile(), ec);
+        return std::pair{std::filesystem::file_size(AnalyticsService::File()), ec ? 0 : older};
+    };
+    for (int i = 0; i < 15; ++i)
+        service.LogEvent("event_" + std::to_string(i), std::span(&parameter, 1));
+    EXPECT_LE(sizes().first, AnalyticsService::FileLimit);
+    EXPECT_GT(sizes().second, 0u) << "the first lines went to the older file";
+    ASSERT_EQ(Events().size(), 15u) << "nothing is lost at the first move";
+    EXPECT_EQ(Events().front(), "event_0");
+    for (int i = 15; i < 40; ++i)
+        service.LogEvent("event_" + std::to_string(i), std::span(&parameter, 1));
+    EXPECT_LE(sizes().first, AnalyticsService::FileLimit);
+    EXPECT_LE(sizes().second, AnalyticsService::FileLimit);
+    const std::vector<std::string> events = Events();
+    EXPECT_LT(events.size(), 25u) << "the oldest lines went with the older file";
+    EXPECT_EQ(events.back(), "event_39");
+}
+
+// A file that does not read as whole lines of events is kept aside at the run's first line, and a new one begun; a
+// whole one is appended to.
+TEST_F(Analytics, ADamagedFileIsKeptAsideAndLogged) {
+    const std::string whole = "{\"time\":\"t\",\"event\":\"old\",\"parameters\":{},\"user_properties\":{}}\n";
+    const struct {
+        const char* name;
+        std::string bytes; // none: a folder
+        bool damaged;
+    } cases[] = {
+        {"whole", whole + whole, false},
+        {"empty", "", false},
+        {"cut short", whole + whole.substr(0, 20), true},
+        {"zeroed", std::string(whole.size(), '\0'), true},
+        {"a line of garbage", whole + "@@@\n" + whole, true},
+        {"a folder", {}, true},
+    };
+    const std::filesystem::path file = AnalyticsService::File(), aside = file.string() + ".bad";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Forget();
+        std::filesystem::create_directories(file.parent_path());
+        if (std::string(c.name) == "a folder")
+            std::filesystem::create_directories(file / "inside");
+        else
+            std::ofstream(file, std::ios::binary) << c.bytes;
+        const std::size_t before = Errors().size();
+        if (c.damaged)
+            AllowError("is damaged");
+        AnalyticsService::Instance().SetAnalyticsCollectionEnabled(true);
+        AnalyticsService::Instance().LogEvent("new");
+        AnalyticsService::Instance().LogEvent("newer");
+        EXPECT_EQ(std::filesystem::exists(aside), c.damaged);
+        EXPECT_EQ(Errors().size() - before, c.damaged ? 1u : 0u);
+        std::vector<std::string> expected(std::string(c.name) == "whole" ? 2 : 0, "old");
+        expected.insert(expected.end(), {"new", "newer"});
+        EXPECT_EQ(Events(), expected);
+    }
 }
 
 struct RoomSessions : Analytics {

@@ -44,6 +44,9 @@ TEST_F(LocalSlots, AWriteChangesTheSlotOnlyWhenItsBytesDiffer) {
     slot->Set("DailyState", "{\"CurrentDay\":4}", false);
     EXPECT_EQ(Read(Folder(*slot) / "SlotData.json"), clean) << "a clean write leaves a description alone";
     slot->Set("DailyState", "{\"CurrentDay\":2}", false);
+    fs::remove(Folder(*slot) / "SlotData.json");
+    slot->Set("DailyState", "{\"CurrentDay\":2}", false);
+    EXPECT_FALSE(fs::exists(Folder(*slot) / "SlotData.json")) << "equal bytes write nothing at all";
 
     slot->Set("DailyState", "{\"CurrentDay\":2}", true);
     EXPECT_FALSE(slot->IsDirty) << "the same bytes again change nothing";
@@ -117,27 +120,70 @@ TEST_F(LocalSlots, CopyingReplacesOneSideByTheOther) {
     EXPECT_EQ(cloud.deleted, std::set<std::string>{"RoomState"});
 }
 
-TEST_F(LocalSlots, TheListingLeavesOutOnlyWhatItCannotRead) {
-    auto a = controller->CreateNew();
-    auto b = controller->CreateNew();
-    auto c = controller->CreateNew();
-    auto never = controller->CreateNew();
-    for (const auto& slot : {a, b, c})
-        slot->Set("DailyState", "x", true);
-    Features::Testing::WriteFile(Folder(*b) / "SlotData.json", "{\"SlotName\": tor");
-    fs::create_directories(Folder(*never));
+// A slot whose description is damaged is listed all the same, made again from what its folder holds: the damaged
+// file kept aside and logged, the cloud slot's name kept where it still stands whole, and the slot marked changed.
+// Only a folder that holds no record of a player is left out.
+TEST_F(LocalSlots, ADamagedDescriptionIsMadeAgainFromTheSlotsRecords) {
+    const std::string whole = "{\n  \"SlotName\": \"CLOUDB\",\n  \"LastSynchronizedChangeTag\": \"9f3a\",\n"
+                              "  \"IsDirty\": false,\n  \"LastWriteBinary\": 5249767773123456789\n}";
+    const struct {
+        const char* name;
+        std::optional<std::string> bytes; // none: deleted; "/": a folder
+        std::string slotName, tag;
+    } cases[] = {
+        {"deleted", std::nullopt, "", ""},
+        {"cut short", whole.substr(0, whole.find("\"IsDirty")), "CLOUDB", "9f3a"},
+        {"cut inside the tag", whole.substr(0, whole.find("9f3a") + 2), "CLOUDB", ""},
+        {"zeroed", std::string(whole.size(), '\0'), "", ""},
+        {"a quote flipped in", "{\"SlotName\": \"CLO\"DB\", \"LastWriteBinary\": 1}", "", ""},
+        {"a folder", "/", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(device.root / SaveSlotController::SaveDirectoryName);
+        fs::create_directories(device.root / SaveSlotController::SaveDirectoryName);
+        auto made = device.NewController();
+        auto a = made->CreateNew();
+        auto b = made->CreateNew();
+        auto never = made->CreateNew();
+        for (const auto& slot : {a, b})
+            slot->Set("DailyState", "x", true);
+        // As earlier builds left one at every start: the characters' places alone, no description.
+        fs::create_directories(Folder(*never));
+        Features::Testing::WriteFile(Folder(*never) / "ObjectsState.data", "{}");
+        const fs::path description = Folder(*b) / "SlotData.json";
+        fs::remove(description);
+        if (c.bytes == "/")
+            fs::create_directories(description / "inside");
+        else if (c.bytes)
+            Features::Testing::WriteFile(description, *c.bytes);
+
+        auto again = device.NewController();
+        AllowError(b->SlotId);
+        std::vector<std::string> listed;
+        for (const auto& slot : again->GetSlots())
+            listed.push_back(slot->SlotId);
+        std::sort(listed.begin(), listed.end());
+        std::vector<std::string> expected{a->SlotId, b->SlotId};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(listed, expected) << "the folder that holds no player's record is left out";
+        const auto rebuilt = again->TryGetSlot(b->SlotId);
+        ASSERT_TRUE(rebuilt);
+        EXPECT_TRUE(rebuilt->IsDirty);
+        EXPECT_EQ(rebuilt->SyncedSlotName, c.slotName);
+        EXPECT_EQ(rebuilt->LastSynchronizedChangeTag, c.tag);
+        EXPECT_EQ(*rebuilt->TryGet("DailyState"), "x");
+        EXPECT_EQ(fs::exists(Folder(*b) / "SlotData.json.bad"), c.bytes.has_value());
+        const StoredSlotData written = StoredSlotData::FromJson(Read(description));
+        EXPECT_EQ(written.SlotName, c.slotName);
+        EXPECT_TRUE(written.IsDirty);
+        EXPECT_LE(std::abs(SlotDate::FromBinary(written.LastWriteBinary).utcTicks - SlotDate::NowUtc().utcTicks),
+                  600'000'000LL)
+            << "its last write is its newest record's";
+    }
 
     auto again = device.NewController();
-    AllowError("is left out");
-    std::vector<std::string> listed;
-    for (const auto& slot : again->GetSlots())
-        listed.push_back(slot->SlotId);
-    std::sort(listed.begin(), listed.end());
-    std::vector<std::string> expected{a->SlotId, c->SlotId};
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(listed, expected);
-    EXPECT_TRUE(fs::exists(Folder(*b) / "DailyState.data")) << "the unreadable slot stays on disk";
-
+    auto a = again->GetSlots().front();
     std::string lower = a->SlotId;
     std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
     EXPECT_FALSE(again->TryGetSlot(lower));

@@ -22,6 +22,7 @@ namespace Mirrowen::Features {
 namespace {
 
 using namespace Testing;
+namespace fs = std::filesystem;
 
 constexpr const char* HeartsId = "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa";
 constexpr const char* StarsId = "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
@@ -95,7 +96,7 @@ TEST_F(Savers, ANewSlotStartsFromNothingAndAChangeIsWrittenAtOnce) {
 TEST_F(Savers, WhatTheSlotHoldsIsLoadedAndARecordThatCannotBeReadCountsAsMissing) {
     Slot().Set("Currencies", std::string("{\"") + HeartsId + "\": 21, \"" + StarsId + "\": \"lots\"}", false);
     Slot().Set("DailyState", "{\"CurrentDay\": 5", false);
-    AllowError("is no JSON");
+    AllowError("does not read as JSON");
     stars.SetAmount(3);
     StartSavers();
     EXPECT_EQ(hearts.Amount(), 21);
@@ -103,6 +104,57 @@ TEST_F(Savers, WhatTheSlotHoldsIsLoadedAndARecordThatCannotBeReadCountsAsMissing
     EXPECT_EQ(day.Value(), 0) << "an unreadable daily state is a missing one";
     EXPECT_EQ(yearDay.Value(), -1);
     EXPECT_FALSE(Slot().IsDirty);
+    EXPECT_EQ(Features::Testing::ReadFile(fs::path(Slot().Directory()) / "DailyState.data.bad"), "{\"CurrentDay\": 5")
+        << "and it is kept aside";
+}
+
+// The slot's currency record damaged, or lost from a slot that holds others: the amounts the device keeps stay (they
+// are never turned into 0) and go into the slot again; only a slot that holds nothing starts them at 0.
+TEST_F(Savers, ALostOrDamagedCurrencyRecordKeepsTheAmountsOfTheDevice) {
+    const std::string record = std::string("{\"") + HeartsId + "\":21,\"" + StarsId + "\":3}";
+    const struct {
+        const char* name;
+        std::optional<std::string> bytes; // none: no record; "/": a folder
+        const char* other;                // another record the slot holds, or none
+        bool aside;
+        int hearts;
+    } cases[] = {
+        {"a new slot", std::nullopt, nullptr, false, 0},
+        {"a new player with the profile the panel gave them", std::nullopt, "ProfileData", false, 0},
+        {"lost from a played slot", std::nullopt, "DailyState", false, 9},
+        {"cut short", record.substr(0, record.size() / 2), "DailyState", true, 9},
+        {"zeroed", std::string(record.size(), '\0'), "DailyState", true, 9},
+        {"no object", "[21]", "DailyState", true, 9},
+        {"a folder", "/", nullptr, true, 9},
+        {"whole", record, "DailyState", false, 21},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        playing.SetValue(local->CreateNew());
+        const fs::path folder = Slot().Directory();
+        if (c.other)
+            Slot().Set(c.other, "{\"CurrentDay\":2,\"CurrentYearDay\":40,\"UserName\":\"Ann\"}", false);
+        if (c.bytes == "/")
+            fs::create_directories(folder / "Currencies.data" / "inside");
+        else if (c.bytes)
+            Features::Testing::WriteFile(folder / "Currencies.data", *c.bytes);
+        hearts.SetAmount(9);
+        stars.SetAmount(3);
+        const bool lost = c.hearts == 9 && !c.bytes;
+        if (c.aside || lost)
+            AllowError(c.aside ? "Currencies.data" : "none under \"Currencies\"");
+        StartSavers();
+        EXPECT_EQ(hearts.Amount(), c.hearts);
+        EXPECT_EQ(fs::exists(folder / "Currencies.data.bad"), c.aside);
+        if (c.aside || lost) {
+            EXPECT_EQ(*Slot().TryGet("Currencies"), std::string("{\"") + HeartsId + "\":9,\"" + StarsId + "\":3}")
+                << "the slot holds the amounts again";
+        } else if (!c.bytes) {
+            EXPECT_FALSE(Slot().TryGet("Currencies")) << "a new slot is written only when something changes";
+        }
+        EXPECT_FALSE(Slot().IsDirty) << "putting the record back starts no synchronisation";
+        Engine::DestroyImmediate(Find("Save slot"));
+    }
 }
 
 TEST_F(Savers, GiftsOfTheSlotAreGivenBackAfterTheFirstLoad) {
@@ -115,6 +167,7 @@ TEST_F(Savers, GiftsOfTheSlotAreGivenBackAfterTheFirstLoad) {
     kept.Add<Core::MWIdentifier>().ID = 72;
     kept.Add<MWGiftItem>();
     kept.SetActive(false);
+    AllowError("none under \"Currencies\""); // a slot of gifts alone lost its currencies
     StartSavers();
     EXPECT_FALSE(gift.ActiveSelf()) << "not before the rooms are loaded";
     Core::MWSharingHooks::onAfterLoad.Raise();
@@ -195,6 +248,13 @@ TEST_F(Savers, WhereTheCharactersStandIsKeptAndPutBack) {
     boy.GetTransform().SetPosition({2.6f, 1.6f, 0});
     ShareablesStateSaver::ApplyState(j);
     EXPECT_NEAR(boy.GetTransform().Position().x, 2.6f, 1e-4);
+
+    // A record that another location kept names its own scene's objects: it is left alone.
+    nlohmann::json elsewhere = j;
+    elsewhere["Game"] = "street";
+    boy.GetTransform().SetParent(&Find("Shelf").GetTransform(), true);
+    ShareablesStateSaver::ApplyState(elsewhere);
+    EXPECT_EQ(boy.GetTransform().Parent(), &Find("Shelf").GetTransform());
 }
 
 // Every save of the game keeps where the characters stand in the slot, without marking it changed: the record put
