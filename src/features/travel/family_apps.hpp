@@ -29,6 +29,7 @@ inline constexpr std::array FamilyApps = {
     FamilyApp{"airport", "org.mirrowen.airport", "Airport", true},
     FamilyApp{"firestation", "org.mirrowen.firestation", "Fire station", true},
     FamilyApp{"street", "org.mirrowen.street", "Street", true},
+    FamilyApp{"bakery", "org.mirrowen.bakery", "Bakery", true},
     FamilyApp{"hospital", "org.mirrowen.hospital", "Hospital", true},
     FamilyApp{"school", "org.mirrowen.school", "School", true},
     // The small town of the tests, which no shipped build holds: never published.
