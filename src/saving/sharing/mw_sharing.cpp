@@ -207,8 +207,9 @@ void MWSharing::SaveWhilePlaying() {
 }
 
 void MWSharing::WaitForCommit() {
-    if (commit_)
-        EndCommit(commit_, false);
+    // A copy: the end lets go of the service's own.
+    if (const std::shared_ptr<Commit> commit = commit_)
+        EndCommit(commit, false);
 }
 
 void MWSharing::EndCommit(const std::shared_ptr<Commit>& commit, bool passFailureOn) {
