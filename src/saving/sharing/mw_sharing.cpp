@@ -284,12 +284,20 @@ void MWSharing::Save(bool wait) {
     commit->took = took;
     commit->start = start;
     commit_ = commit;
+    if (wait) {
+        // A save that waits for its commit makes it here, on the main thread, as it always did.
+        try {
+            sandbox->Finish();
+        } catch (...) {
+            commit->failure = std::current_exception();
+        }
+        EndCommit(commit, true);
+        return;
+    }
     FileInterfaceSandbox::FinishInBackground(std::move(sandbox), [commit](std::exception_ptr failure) {
         commit->failure = failure;
         Engine::PostToMainThread([commit] { Instance().EndCommit(commit, false); });
     });
-    if (wait)
-        EndCommit(commit, true);
 }
 
 void MWSharing::SaveUnderLock(std::vector<Ref<MWShareItem>>& scene, MWSaveManager* settings) {
