@@ -457,7 +457,8 @@ BENCHMARK_CAPTURE(HouseLoad, street, "street")->Name("street/load")->Unit(benchm
 // camera's jump inside a frame, then half a second in the room), a save while playing after every second room (its
 // serialisation within the frame, as a trip's tap makes it), a load (as on a resume, within the frame), and a trip
 // out and back: the save of leaving, the game closed (the quit waits for the commit) and started again on the same
-// data folder, and the rooms visited once more. Every frame of the play is timed on the wall clock, from the first
+// data folder, and the rooms visited once more. The frames are paced at 1/60 s of the wall clock. Every frame of the
+// play is timed on the wall clock, from the first
 // playable one; the start behind the loading screen is not part of it. `worst_ms` is the slowest frame, `median_ms`
 // the middle one, and the label says what ran in the slowest. MW_BENCH_SAVE_WAITS=1 makes each save commit within
 // its frame, as every save did before the commit ran beside the frames.
@@ -499,9 +500,14 @@ public:
         work_ = std::move(work);
         world_.Step();
     }
+    // Frames paced at a sixtieth of a second of the wall clock, as the game shows them: a commit beside the frames
+    // has the time a player gives it.
     void Frames(int n) {
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
+            const auto due = std::chrono::steady_clock::now() + std::chrono::microseconds(16667);
             world_.Step();
+            std::this_thread::sleep_until(due);
+        }
     }
     std::vector<FrameRecord> frames;
 
