@@ -227,6 +227,8 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_for(std::chrono::milliseconds(4) - spent);
     }
     Engine::LogInfo("paused; quitting");
+    // A save made while playing (a trip's) may still be committing: the files are on disk before the game goes.
+    Core::MWSharing::Instance().WaitForCommit();
     // Saved: a transfer still in flight (a host that drips its answer) is given up rather than waited for.
     Engine::BeginClosing();
     readAhead.Finish();

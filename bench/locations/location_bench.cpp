@@ -2,6 +2,7 @@
 // things (the game's logic, physics and building what the camera draws, then the same drawn), a save and a load of
 // every room, and the start to the first playable frame, within this process and as the player sees it.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -18,6 +20,7 @@
 
 #include "allocations.hpp"
 #include "core/camera/mw_camera_manager.hpp"
+#include "core/camera/mw_general_game_manager.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/platform/fennick_utils.hpp"
 #include "core/rooms/mw_room.hpp"
@@ -52,11 +55,14 @@ using Engine::Vec2;
 // A location's game scene, started over local files in a data folder of its own, as the game starts it once the boot
 // has installed the storage.
 struct Location {
-    explicit Location(const std::string& location)
-        : data(fs::temp_directory_path() / ("mw-" + location + "-bench-" + std::to_string(::getpid()))) {
+    // A fresh data folder, or the one a location of the same name left (a trip back) when kept.
+    explicit Location(const std::string& location, bool keepData = false)
+        : data(fs::temp_directory_path() / ("mw-" + location + "-bench-" + std::to_string(::getpid()))),
+          keep(keepData) {
         Engine::SetConsoleLogLevel(Engine::LogLevel::Warning);
         spdlog::set_level(spdlog::level::warn);
-        fs::remove_all(data);
+        if (!keep)
+            fs::remove_all(data);
         fs::create_directories(data);
         Engine::Folders::SetDataFolder(data);
         Engine::Folders::SetShippedAssets(MW_CONTENT_DIR);
@@ -77,7 +83,8 @@ struct Location {
         loader.reset();
         MWRoom::rooms.clear();
         Engine::Folders::SetDataFolder({});
-        fs::remove_all(data);
+        if (!keep)
+            fs::remove_all(data);
     }
     // Frames until the game has started and its saved rooms are in place; false after ten seconds of play.
     bool PlayUntilPlayable() {
@@ -139,6 +146,7 @@ struct Location {
     }
 
     fs::path data;
+    bool keep = false;
     Engine::World world;
     std::unique_ptr<Engine::SceneLoader> loader;
     bool playable = false;
@@ -444,6 +452,154 @@ BENCHMARK_CAPTURE(HouseLoad, house, "house")->Name("house/load")->Unit(benchmark
 BENCHMARK_CAPTURE(HouseLoad, airport, "airport")->Name("airport/load")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseLoad, firestation, "firestation")->Name("firestation/load")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseLoad, street, "street")->Name("street/load")->Unit(benchmark::kMillisecond);
+
+// The slowest frame of a scripted session, as the child feels it: every room of the location visited in turn (the
+// camera's jump inside a frame, then half a second in the room), a save while playing after every second room (its
+// serialisation within the frame, as a trip's tap makes it), a load (as on a resume, within the frame), and a trip
+// out and back: the save of leaving, the game closed (the quit waits for the commit) and started again on the same
+// data folder, and the rooms visited once more. The frames are paced at 1/60 s of the wall clock. Every frame of the
+// play is timed on the wall clock, from the first
+// playable one; the start behind the loading screen is not part of it. `worst_ms` is the slowest frame, `median_ms`
+// the middle one, and the label says what ran in the slowest. MW_BENCH_SAVE_WAITS=1 makes each save commit within
+// its frame, as every save did before the commit ran beside the frames.
+struct FrameRecord {
+    double seconds = 0;
+    std::string what;
+};
+class SessionFrames {
+public:
+    explicit SessionFrames(Engine::World& world) : world_(world) {
+        world.WatchFrames([this](const Engine::FrameTimes& times) {
+            std::string parts = doing_;
+            for (int p = 0; p < Engine::FrameTimes::Count; ++p)
+                if (times.seconds[p] >= 0.5e-3)
+                    parts += fmt::format("{}{} {:.1f} ms", parts.empty() ? "" : ", ", Engine::FrameTimes::Name(p),
+                                         times.seconds[p] * 1e3);
+            frames.push_back({times.Total(), std::move(parts)});
+            doing_.clear();
+        });
+        token_ = world.AddPhaseHandler(Engine::FramePhase::Input, [this] {
+            if (work_) {
+                const auto start = std::chrono::steady_clock::now();
+                std::function<void()> work = std::move(work_);
+                work_ = nullptr;
+                work();
+                doing_ += fmt::format(
+                    "{} {:.1f} ms", what_,
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            }
+        });
+    }
+    ~SessionFrames() {
+        world_.WatchFrames(nullptr);
+        world_.RemovePhaseHandler(token_);
+    }
+    // The work runs within the next frame, at its input phase, as a touch's handler would.
+    void InNextFrame(std::string what, std::function<void()> work) {
+        what_ = std::move(what);
+        work_ = std::move(work);
+        world_.Step();
+    }
+    // Frames paced at a sixtieth of a second of the wall clock, as the game shows them: a commit beside the frames
+    // has the time a player gives it.
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            const auto due = std::chrono::steady_clock::now() + std::chrono::microseconds(16667);
+            world_.Step();
+            std::this_thread::sleep_until(due);
+        }
+    }
+    std::vector<FrameRecord> frames;
+
+private:
+    Engine::World& world_;
+    int token_ = 0;
+    std::string what_, doing_;
+    std::function<void()> work_;
+};
+
+// Visits every room in turn, saving while playing after every second one; false when the game has no rooms table.
+bool VisitEveryRoom(SessionFrames& session, bool savesWait) {
+    const MWGeneralGameManager* general = MWGeneralGameManager::Instance.Get();
+    MWCameraManager* cameras = MWCameraManager::Instance.Get();
+    if (!general || !cameras)
+        return false;
+    std::vector<std::string> rooms;
+    for (const RoomInformations& r : general->rooms)
+        rooms.push_back(r.RoomName);
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        session.InNextFrame("a room change", [&] { cameras->GoToRoom(rooms[i], 0.5f, 0); });
+        session.Frames(30);
+        if (i % 2 == 1) {
+            session.InNextFrame("a save", [savesWait] {
+                savesWait ? MWSharing::Instance().Save() : MWSharing::Instance().SaveWhilePlaying();
+            });
+            session.Frames(30);
+        }
+    }
+    return true;
+}
+
+void WorstFrame(benchmark::State& state, const char* location) {
+    const bool savesWait = std::getenv("MW_BENCH_SAVE_WAITS") != nullptr;
+    std::vector<FrameRecord> frames;
+    for (auto _ : state) {
+        {
+            Location game(location);
+            if (!game.playable || !game.EnterTheLocation())
+                return state.SkipWithError("the location did not start");
+            game.keep = true; // the trip comes back to it
+            SessionFrames session(game.world);
+            if (!VisitEveryRoom(session, savesWait))
+                return state.SkipWithError("the location has no rooms table");
+            session.InNextFrame("a load", [] { MWSharing::Instance().Load(); });
+            session.Frames(30);
+            // The trip out: the save of leaving, then the game goes.
+            session.InNextFrame("the save of a trip", [savesWait] {
+                savesWait ? MWSharing::Instance().Save() : MWSharing::Instance().SaveWhilePlaying();
+            });
+            session.Frames(5);
+            frames = std::move(session.frames);
+            MWSharing::Instance().WaitForCommit();
+        }
+        // and back, to the rooms as they were left.
+        Location game(location, true);
+        game.keep = false;
+        if (!game.playable || !game.EnterTheLocation())
+            return state.SkipWithError("the location did not start again after the trip");
+        SessionFrames session(game.world);
+        VisitEveryRoom(session, savesWait);
+        MWSharing::Instance().WaitForCommit();
+        frames.insert(frames.end(), session.frames.begin(), session.frames.end());
+    }
+    if (frames.empty())
+        return state.SkipWithError("no frame was played");
+    const auto worst = std::max_element(
+        frames.begin(), frames.end(), [](const FrameRecord& a, const FrameRecord& b) { return a.seconds < b.seconds; });
+    std::vector<double> times;
+    for (const FrameRecord& f : frames)
+        times.push_back(f.seconds);
+    std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2), times.end());
+    state.counters["worst_ms"] = worst->seconds * 1e3;
+    state.counters["median_ms"] = times[times.size() / 2] * 1e3;
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["over_16.7ms"] = static_cast<double>(
+        std::count_if(frames.begin(), frames.end(), [](const FrameRecord& f) { return f.seconds > 1.0 / 60; }));
+    state.SetLabel(worst->what);
+}
+BENCHMARK_CAPTURE(WorstFrame, house, "house")->Name("worst_frame/house")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(WorstFrame, airport, "airport")
+    ->Name("worst_frame/airport")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(WorstFrame, firestation, "firestation")
+    ->Name("worst_frame/firestation")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(WorstFrame, street, "street")
+    ->Name("worst_frame/street")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // From nothing to the first frame a child can play: the game scene read and built, the saved rooms loaded, and the
 // pictures that frame shows drawn. The boot scene's loading screen, whose waits are authored, is not part of it.

@@ -1,12 +1,15 @@
 #include "storage/file_interface_sandbox.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 #include <unordered_set>
 
 #include <fmt/format.h>
@@ -456,6 +459,58 @@ std::vector<std::string> FileInterfaceSandbox::GetDirectories(const std::string&
             found.push_back(folder);
     }
     return found;
+}
+
+namespace {
+
+// The one commit that runs beside the game; its thread is joined by whoever waits for it.
+struct CommitThread {
+    std::mutex mutex;
+    std::thread thread;
+    std::atomic<bool> running{false};
+    ~CommitThread() {
+        if (thread.joinable())
+            thread.join();
+    }
+};
+
+CommitThread& Commits() {
+    static CommitThread commits;
+    return commits;
+}
+
+} // namespace
+
+void FileInterfaceSandbox::FinishInBackground(std::shared_ptr<FileInterfaceSandbox> sandbox,
+                                              std::function<void(std::exception_ptr)> ended) {
+    CommitThread& commits = Commits();
+    std::lock_guard lock(commits.mutex);
+    if (commits.thread.joinable())
+        commits.thread.join();
+    commits.running = true;
+    commits.thread = std::thread([sandbox = std::move(sandbox), ended = std::move(ended), &commits]() mutable {
+        std::exception_ptr failure;
+        try {
+            sandbox->Finish();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        sandbox.reset();
+        if (ended)
+            ended(failure);
+        commits.running = false;
+    });
+}
+
+void FileInterfaceSandbox::WaitForCommit() {
+    CommitThread& commits = Commits();
+    std::lock_guard lock(commits.mutex);
+    if (commits.thread.joinable())
+        commits.thread.join();
+}
+
+bool FileInterfaceSandbox::CommitInFlight() {
+    return Commits().running;
 }
 
 void FileInterfaceSandbox::Finish() {

@@ -7,9 +7,12 @@
 // one atomic replace, applies it and deletes it. A journal left behind by a failure is finished by Recover, which
 // whoever takes the save lock calls before reading or writing the saves; the sandbox's constructor calls it too.
 //
-// Used from one thread, within one save, while the caller holds the save lock.
+// Used from one thread, within one save, while the caller holds the save lock; its commit may run on a thread of its
+// own (FinishInBackground) while the caller goes on and still holds the lock.
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -68,6 +71,17 @@ public:
     // After a failure the wrapped storage shows the old state, or a journal that Recover completes to the new one;
     // the staged changes are kept so that the sandbox can be dropped.
     void Finish();
+
+    // Finish on a thread of its own, so that the writes, syncs and renames of a save cost the frame nothing; `ended`
+    // is called on that thread afterwards with the failure, or null. The protocol is Finish's, so a commit cut short
+    // leaves what Finish would. One commit runs at a time: a later one waits for the one in flight before it
+    // starts. The sandbox is kept until the commit ends; nothing else may touch it meanwhile.
+    static void FinishInBackground(std::shared_ptr<FileInterfaceSandbox> sandbox,
+                                   std::function<void(std::exception_ptr)> ended);
+    // Returns once no commit runs: whoever reads or writes the saves outside a sandbox (a load, the settings, the
+    // quit, a pause that must leave everything on disk) calls it first. Does nothing when none runs.
+    static void WaitForCommit();
+    static bool CommitInFlight();
 
     // Completes or rolls back what a failed commit left in the storage: a published journal is applied to the
     // end, an unpublished one undone (its temporaries and the folders it made removed). Does nothing when no

@@ -4,13 +4,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "engine/animation/animator.hpp"
 #include "engine/reflect/register.hpp"
+#include "storage/failing_file_interface.hpp"
 #include "storage/file_interface_extensions.hpp"
+#include "storage/file_interface_sandbox.hpp"
 
 namespace Mirrowen::Core::Testing {
 
@@ -40,6 +45,48 @@ TEST_F(SharingTest, PlayRestartAndTheStateIsTheSame) {
     }
     EXPECT_EQ(Sizes(), sizes);
     EXPECT_EQ(reloads, 0);
+}
+
+// A save made while playing writes the scene at once and commits its files beside the frames: the frames go on while
+// the commit is held up, nothing is said to be saved before it ends, and the next start waits for it and reads the new
+// state.
+TEST_F(SharingTest, ASaveWhilePlayingCommitsBesideTheFramesAndTheNextStartWaitsForIt) {
+    SeedHouse();
+    std::atomic<bool> release = false, held = false;
+    const std::thread::id game = std::this_thread::get_id();
+    auto plan = std::make_shared<FileInterface::Testing::FailurePlan>();
+    UseStore(std::make_shared<FileInterface::Testing::FailingFileInterface>(base(), plan));
+    Start("house");
+    Toy("Kitchen/Saved/Cup").colour = 7;
+    const std::string played = State();
+    // Every storage call passes; the first one off the game's thread waits until it is let go.
+    plan->kind = FileInterface::Testing::FailurePlan::Kind::Hook;
+    plan->failAt = plan->calls + 1;
+    plan->hook = [&] {
+        ++plan->failAt;
+        if (std::this_thread::get_id() == game || held)
+            return;
+        held = true;
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    const std::size_t logged = log.size();
+    Sharing().SaveWhilePlaying();
+    Frames(3);
+    for (int i = 0; i < 2000 && !held; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(held) << "the commit made no storage call off the game's thread";
+    EXPECT_TRUE(FileInterface::FileInterfaceSandbox::CommitInFlight());
+    Frames(3);
+    for (std::size_t i = logged; i < log.size(); ++i)
+        EXPECT_EQ(log[i].find("Saved in "), std::string::npos) << "said saved before the commit ended";
+    release = true;
+    Quit(false);
+    Start("house");
+    EXPECT_FALSE(FileInterface::FileInterfaceSandbox::CommitInFlight());
+    EXPECT_EQ(State(), played);
+    EXPECT_TRUE(Logged("Saved in "));
+    Quit(false);
 }
 
 // A load frees what it replaces inside the call, before any frame, and the room is read whole into its place.

@@ -1,10 +1,15 @@
 // The save sandbox: what it stages, and that a commit broken at any storage call leaves the old or the new save.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "storage/failing_file_interface.hpp"
 #include "storage/file_interface_extensions.hpp"
@@ -184,6 +189,73 @@ TEST_F(SandboxTest, FailureAtEachCallLeavesOldOrNew) {
             }
             ASSERT_LT(failAt, 200);
         }
+    }
+}
+
+// A commit beside the game: the caller goes on while it runs, whoever waits for it finds it whole, and a process
+// killed at any storage call of such a commit leaves, once the next holder of the lock has recovered, the old save or
+// the new one, as a commit within the caller does.
+TEST_F(SandboxTest, ACommitBesideTheCallerGoesOnAloneAndAKillLeavesOldOrNew) {
+    {
+        SaveScenario::SeedOld(root);
+        std::atomic<bool> release = false, ended = false;
+        auto plan = std::make_shared<FailurePlan>();
+        const std::shared_ptr<FileInterfaceSandbox> staged =
+            SaveScenario::Stage(std::make_shared<FailingFileInterface>(local, plan), staging);
+        // The commit is held at its first storage call until the caller lets it go.
+        *plan = FailurePlan{.kind = FailurePlan::Kind::Hook, .failAt = 1, .hook = [&] {
+                                while (!release)
+                                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                            }};
+        std::thread::id committedOn;
+        std::exception_ptr failure;
+        FileInterfaceSandbox::FinishInBackground(staged, [&](std::exception_ptr f) {
+            committedOn = std::this_thread::get_id();
+            failure = f;
+            ended = true;
+        });
+        EXPECT_TRUE(FileInterfaceSandbox::CommitInFlight());
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_FALSE(ended) << "the caller waited for the commit";
+        EXPECT_EQ(Snapshot(root), SaveScenario::Old());
+        release = true;
+        FileInterfaceSandbox::WaitForCommit();
+        EXPECT_TRUE(ended);
+        EXPECT_FALSE(FileInterfaceSandbox::CommitInFlight());
+        EXPECT_NE(committedOn, std::this_thread::get_id());
+        EXPECT_FALSE(failure);
+        EXPECT_EQ(Snapshot(root), SaveScenario::New());
+    }
+    for (int failAt = 1;; ++failAt) {
+        SCOPED_TRACE(::testing::Message() << "killed at call " << failAt << " of the commit");
+        SaveScenario::SeedOld(root);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto plan = std::make_shared<FailurePlan>();
+            const std::shared_ptr<FileInterfaceSandbox> staged =
+                SaveScenario::Stage(std::make_shared<FailingFileInterface>(local, plan), staging);
+            *plan = FailurePlan{
+                .kind = FailurePlan::Kind::Hook, .failAt = failAt, .hook = [] { ::kill(::getpid(), SIGKILL); }};
+            FileInterfaceSandbox::FinishInBackground(staged, nullptr);
+            FileInterfaceSandbox::WaitForCommit();
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+        FileInterfaceSandbox::Recover(*local);
+        const FolderState after = Snapshot(root);
+        if (!killed) {
+            EXPECT_EQ(after, SaveScenario::New());
+            EXPECT_GT(failAt, 10) << "the commit made fewer storage calls than expected";
+            break;
+        }
+        if (after != SaveScenario::Old()) {
+            EXPECT_EQ(after, SaveScenario::New());
+        }
+        ASSERT_LT(failAt, 200);
     }
 }
 

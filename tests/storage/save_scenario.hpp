@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -69,8 +70,14 @@ struct SaveScenario {
 
     // Runs the save on files, whose root is the seeded folder.
     static void Save(const std::shared_ptr<IFileInterface>& files, const std::string& staging) {
+        Stage(files, staging)->Finish();
+    }
+    // The save staged, its commit still to come.
+    static std::shared_ptr<FileInterfaceSandbox> Stage(const std::shared_ptr<IFileInterface>& files,
+                                                       const std::string& staging) {
         const std::string root = files->RootPath();
-        FileInterfaceSandbox sandbox(files, staging);
+        auto staged = std::make_shared<FileInterfaceSandbox>(files, staging);
+        FileInterfaceSandbox& sandbox = *staged;
         sandbox.CreateDirectories();
         const auto write = [](Stream& stream, const std::string& text) {
             stream.Write(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
@@ -84,7 +91,7 @@ struct SaveScenario {
         sandbox.DeleteFile(root + "/Restore/given.prefab");
         sandbox.CreateDirectory(root + "/Garden/Garden");
         write(*sandbox.CreateFile(root + "/Garden/Garden/pond.roominfo"), "new pond");
-        sandbox.Finish();
+        return staged;
     }
 };
 

@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <random>
 #include <set>
 #include <sstream>
@@ -23,6 +25,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/time/clock.hpp"
+#include "saving/sharing/mw_sharing.hpp"
 #include "script.hpp"
 
 namespace Mirrowen::Drive {
@@ -49,6 +52,16 @@ long long PeakKb() {
     return usage.ru_maxrss;
 }
 
+// The slowest frame of a run: which it was, its wall time, and what ran in it.
+struct Slowest {
+    long long frame = 0;
+    double seconds = -1;
+    std::string what;
+    std::string Text() const {
+        return seconds < 0 ? "no frame" : fmt::format("frame {}, {:.2f} ms: {}", frame, seconds * 1e3, what);
+    }
+};
+
 // What a run has done so far; written down for the next process at a restart.
 struct Run {
     std::uint64_t seed = 1;
@@ -62,6 +75,7 @@ struct Run {
     // The game's own memory, resident kilobytes: once it has settled after the first start, the most any of the
     // run's processes held, and at the end.
     long long settledKb = 0, peakKb = 0, lastKb = 0;
+    Slowest slowest;
 
     Json Save(const Launch& launch) const {
         std::ostringstream r;
@@ -91,7 +105,10 @@ struct Run {
                 {"ownsDataDir", launch.ownsDataDir},
                 {"launchedLocation", launch.launchedLocation},
                 {"arrivingCar", launch.arrivingCar},
-                {"things", things}};
+                {"things", things},
+                {"slowestFrame", slowest.frame},
+                {"slowestSeconds", slowest.seconds},
+                {"slowestWhat", slowest.what}};
     }
     void Load(const Json& j, Launch& launch) {
         seed = j["seed"];
@@ -121,6 +138,9 @@ struct Run {
         launch.arrivingCar = j.value("arrivingCar", std::string());
         launch.things = j["things"].get<std::vector<std::string>>();
         launch.seed = seed;
+        slowest.frame = j.value("slowestFrame", 0LL);
+        slowest.seconds = j.value("slowestSeconds", -1.0);
+        slowest.what = j.value("slowestWhat", std::string());
     }
 };
 
@@ -292,6 +312,104 @@ std::string Quoted(const std::string& word) {
     return word.find_first_of(" \t#") == std::string::npos ? word : "\"" + word + "\"";
 }
 
+// Times every frame of the run and keeps the slowest. A frame's time is its parts' as the engine times them, and
+// before them what the command that led to it did outside any frame (a pause's save, a jump to a room, a start of
+// the game): the game does that work on its main thread between two frames, so the child waits for both.
+class FrameWatch {
+public:
+    explicit FrameWatch(Run& run) : run_(run) {}
+
+    void Attach(Engine::World& world) {
+        world.WatchFrames([this](const FrameTimes& times) { Frame(times); });
+    }
+    // Called before and after a command runs; a command may run no frame at all (a pause) or many.
+    void Begin(const std::string& command) {
+        command_ = command;
+        lineStart_ = std::chrono::steady_clock::now();
+        framesInLine_ = 0;
+    }
+    void End() {
+        if (framesInLine_ == 0)
+            Outside(std::chrono::steady_clock::now());
+    }
+
+private:
+    void Outside(std::chrono::steady_clock::time_point now) {
+        const double seconds = std::chrono::duration<double>(now - lineStart_).count();
+        // The input the driver hands over costs nothing worth naming; a command's own work does.
+        if (seconds >= 50e-6)
+            outside_.emplace_back("`" + command_ + "` before the frame", seconds);
+    }
+    void Frame(const FrameTimes& times) {
+        const auto ended = std::chrono::steady_clock::now();
+        if (framesInLine_++ == 0) {
+            const double inside = times.Total();
+            Outside(ended - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                std::chrono::duration<double>(inside)));
+        }
+        double total = times.Total();
+        for (const auto& [what, seconds] : outside_)
+            total += seconds;
+        const Marks counts = Counts();
+        if (total > run_.slowest.seconds) {
+            std::vector<std::string> parts;
+            if (counts.saves != counts_.saves)
+                parts.push_back("a save");
+            if (counts.loads != counts_.loads)
+                parts.push_back("a load");
+            if (counts.room != counts_.room)
+                parts.push_back("a room change");
+            for (const auto& [what, seconds] : outside_)
+                parts.push_back(fmt::format("{} {:.2f} ms", what, seconds * 1e3));
+            for (int p = 0; p < FrameTimes::Count; ++p)
+                if (times.seconds[p] >= 5e-6)
+                    parts.push_back(fmt::format("{} {:.2f} ms", FrameTimes::Name(p), times.seconds[p] * 1e3));
+            run_.slowest = {run_.played + framesInLine_, total,
+                            fmt::format("during `{}`; {}", command_, fmt::join(parts, ", "))};
+        }
+        counts_ = counts;
+        outside_.clear();
+    }
+    struct Marks {
+        std::uint64_t saves = 0, loads = 0;
+        std::string room;
+    };
+    static Marks Counts() {
+        Marks c;
+        c.saves = Core::MWSharing::Instance().SavesBegun();
+        c.loads = Core::MWSharing::Instance().LoadsBegun();
+        if (const Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get())
+            if (const Core::RoomInformations* room = cameras->CurrentRoom())
+                c.room = room->RoomName;
+        return c;
+    }
+
+    Run& run_;
+    std::string command_ = "start";
+    std::chrono::steady_clock::time_point lineStart_ = std::chrono::steady_clock::now();
+    long long framesInLine_ = 0;
+    std::vector<std::pair<std::string, double>> outside_;
+    Marks counts_ = Counts();
+};
+
+// The replay's first line, which says how to play it again and what its slowest frame was.
+std::string ReplayHeader(const Run& run, const Launch& launch) {
+    return "# mash --seed " + std::to_string(run.seed) + " --frames " + std::to_string(run.frames) +
+           "; replay it with: mirrowen-drive play " + run.replay + " --seed " + std::to_string(run.seed) +
+           (launch.scene.empty() ? " --location " + launch.location : " --scene " + launch.scene);
+}
+
+// Writes the first line of the replay again, with the run's slowest frame after what it said.
+void AddToReplayHeader(const std::string& path, const std::string& words) {
+    std::string first, rest;
+    {
+        std::ifstream in(path);
+        std::getline(in, first);
+        rest.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::ofstream(path, std::ios::trunc) << first << words << '\n' << rest;
+}
+
 std::vector<std::string> MashResumeArguments(const std::string& self, const std::string& state) {
     return {self, "mash", "--frames", "0", "--resume", state};
 }
@@ -335,15 +453,16 @@ int Mash(const std::string& self, Launch launch, const MashOptions& options) {
     if (!resuming) {
         // Told before anything runs, so that even a crash leaves the way to play it again.
         std::cerr << "mash: seed " << run.seed << ", " << run.frames << " frames; replay: " << run.replay << '\n';
-        replay << "# mash --seed " << run.seed << " --frames " << run.frames << "; replay it with: mirrowen-drive play "
-               << run.replay << " --seed " << run.seed
-               << (launch.scene.empty() ? " --location " + launch.location : " --scene " + launch.scene) << '\n';
+        replay << ReplayHeader(run, launch) << '\n';
     }
 
     Game game;
     game.launch = launch;
     LogWatch watch(game);
     Input::Attach(game.world);
+    FrameWatch frames(run);
+    frames.Attach(game.world);
+    frames.Begin(resuming ? "restart" : "start");
     if (std::string why; !StartGame(game, why)) {
         std::cerr << why << '\n';
         return 2;
@@ -373,7 +492,9 @@ int Mash(const std::string& self, Launch launch, const MashOptions& options) {
         run.taps += command == "tap";
         const std::uint64_t before = FrameCount();
         ::alarm(HangSeconds);
+        frames.Begin(text);
         const std::string failure = PlayLine(game, line);
+        frames.End();
         ::alarm(0);
         const auto frames = static_cast<long long>(FrameCount() - before);
         run.played += frames;
@@ -403,12 +524,15 @@ int Mash(const std::string& self, Launch launch, const MashOptions& options) {
     run.peakKb = std::max({run.peakKb, PeakKb(), run.lastKb});
     CloseGame(game);
     std::cout << fmt::format("mash: seed {}: {} frames, {} commands, {} restarts, {} pauses, {} back keys, {} taps; "
-                             "rooms {}; lifted {} of {} things, {} put into sockets\n",
+                             "rooms {}; lifted {} of {} things, {} put into sockets; longest {}\n",
                              run.seed, run.played, run.commands, run.restarts, run.pauses, run.backs, run.taps,
-                             fmt::join(run.rooms, ", "), run.lifted.size(), things, run.socketed.size());
+                             fmt::join(run.rooms, ", "), run.lifted.size(), things, run.socketed.size(),
+                             run.slowest.Text());
     std::cout << fmt::format("mash: memory {:.1f} MB once settled, {:.1f} MB at the end, {:.1f} MB at most\n",
                              run.settledKb / 1024.0, run.lastKb / 1024.0, run.peakKb / 1024.0);
     replay.close();
+    if (run.keepReplay)
+        AddToReplayHeader(run.replay, "; longest " + run.slowest.Text());
     if (!run.keepReplay) {
         std::error_code ec;
         std::filesystem::remove(run.replay, ec);

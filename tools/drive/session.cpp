@@ -264,6 +264,9 @@ std::string FinishRestartCheck(Game& game) {
 
 void CloseGame(Game& game) {
     game.world.SetPaused(true);
+    // As the game quits: a save's commit still in flight ends before anything goes.
+    if (Core::GameServices::sharing)
+        Core::GameServices::sharing->WaitForCommit();
     Core::GameServices::reloadScene = nullptr;
     for (Scene* s : game.world.Scenes())
         game.world.UnloadScene(*s);

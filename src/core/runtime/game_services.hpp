@@ -10,13 +10,20 @@ namespace Mirrowen::Core {
 
 class MWShareItem;
 
-// The service that saves and restores the state of the active scene. Each call runs to its end on the main thread.
+// The service that saves and restores the state of the active scene. Each call runs to its end on the main thread,
+// but for the commit of a save made while playing.
 class ISharingService {
 public:
     virtual ~ISharingService() = default;
     // Prepares the service for this game's save folder.
     virtual void SetupSharing() = 0;
+    // Saves and returns once everything is on disk.
     virtual void Save() = 0;
+    // Saves with the files' commit going on beside the frames (a trip, a change of scene); the next save, a load and
+    // WaitForCommit wait for it.
+    virtual void SaveWhilePlaying() { Save(); }
+    // Returns once no save's commit runs: the quit calls it.
+    virtual void WaitForCommit() {}
     // Raises the load hooks and restores the saved state; it may reload the scene instead.
     virtual void Load() = 0;
     virtual void DeleteAllSavesOfGames() = 0;

@@ -203,6 +203,9 @@ void MWGameManager::OnUnpause(bool&) {
 }
 
 void MWGameManager::ApplicationPause() {
+    // The app may be killed once paused: a save's commit still in flight ends first.
+    if (GameServices::sharing)
+        GameServices::sharing->WaitForCommit();
     if (!listenToFocusUnfocus || loadingData.IsRunning() || !gameStarted_ || IsPaused)
         return;
     unfocused.Raise(Ref<MWBehaviour>(this));

@@ -1,6 +1,7 @@
 #include "engine/object/world.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <stdexcept>
 #include <typeinfo>
@@ -427,8 +428,48 @@ void World::Step() {
     Step(clock_.frameDelta);
 }
 
+double FrameTimes::Total() const {
+    double total = 0;
+    for (const double s : seconds)
+        total += s;
+    return total;
+}
+
+const char* FrameTimes::Name(int part) {
+    static constexpr const char* names[Count] = {"input",     "starts", "physics", "hooks",        "tasks",
+                                                 "animation", "late",   "draw",    "end of frame", "destruction"};
+    return part >= 0 && part < Count ? names[part] : "?";
+}
+
+namespace {
+
+// Notes the wall time of each part of a frame while a watcher wants it; costs a test of a flag otherwise.
+class FrameTimer {
+public:
+    explicit FrameTimer(bool on) : on_(on) {
+        if (on_)
+            last_ = std::chrono::steady_clock::now();
+    }
+    void Ended(FrameTimes::Part part) {
+        if (!on_)
+            return;
+        const auto now = std::chrono::steady_clock::now();
+        times.seconds[part] += std::chrono::duration<double>(now - last_).count();
+        last_ = now;
+    }
+    FrameTimes times;
+
+private:
+    bool on_;
+    std::chrono::steady_clock::time_point last_;
+};
+
+} // namespace
+
 void World::Step(float seconds) {
+    FrameTimer timer(static_cast<bool>(frameWatcher_));
     ++clock_.frameCount;
+    timer.times.frame = clock_.frameCount;
     clock_.unscaledDeltaTime = seconds;
     clock_.deltaTime = seconds * clock_.timeScale;
     clock_.time += clock_.deltaTime;
@@ -438,6 +479,7 @@ void World::Step(float seconds) {
 
     scheduler_.SetTick(base, clock_.frameCount);
     RunHandlers(FramePhase::Input);
+    timer.Ended(FrameTimes::Input);
     if (standingStill_) {
         phase_ = FramePhase::Tasks;
         scheduler_.SetTick(base + 6, clock_.frameCount);
@@ -445,35 +487,49 @@ void World::Step(float seconds) {
         RunHandlers(FramePhase::Tasks);
         scheduler_.SetTick(base + 15, clock_.frameCount);
         phase_ = FramePhase::Input;
+        timer.Ended(FrameTimes::Tasks);
+        if (frameWatcher_)
+            frameWatcher_(timer.times);
         return;
     }
     RunStarts();
+    timer.Ended(FrameTimes::Starts);
     RunPhysics();
+    timer.Ended(FrameTimes::Physics);
 
     phase_ = FramePhase::Frame;
     scheduler_.SetTick(base + 4, clock_.frameCount);
     RunList(FrameList);
     RunHandlers(FramePhase::Frame);
     RunHandlers(FramePhase::TimedCalls);
+    timer.Ended(FrameTimes::Hooks);
     scheduler_.SetTick(base + 6, clock_.frameCount);
     phase_ = FramePhase::Tasks;
     scheduler_.RunPhase(WaitPhase::Frame, base + 6);
     RunMainThreadPosts();
     RunHandlers(FramePhase::Tasks);
+    timer.Ended(FrameTimes::Tasks);
     RunHandlers(FramePhase::Tweens);
     RunHandlers(FramePhase::Animation);
+    timer.Ended(FrameTimes::Animation);
     phase_ = FramePhase::Late;
     scheduler_.SetTick(base + 9, clock_.frameCount);
     RunList(LateList);
     RunHandlers(FramePhase::Late);
+    timer.Ended(FrameTimes::Late);
     RunHandlers(FramePhase::Draw);
+    timer.Ended(FrameTimes::Draw);
     phase_ = FramePhase::EndOfFrame;
     scheduler_.SetTick(base + 12, clock_.frameCount);
     scheduler_.RunPhase(WaitPhase::EndOfFrame, base + 12);
     RunHandlers(FramePhase::EndOfFrame);
+    timer.Ended(FrameTimes::EndOfFrame);
     RunDestruction();
     scheduler_.SetTick(base + 15, clock_.frameCount);
     phase_ = FramePhase::Input;
+    timer.Ended(FrameTimes::Destruction);
+    if (frameWatcher_)
+        frameWatcher_(timer.times);
 }
 
 // Destruction.

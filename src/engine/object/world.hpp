@@ -57,6 +57,28 @@ private:
     std::vector<SceneObject*> roots_;
 };
 
+// How long each part of one frame took on the wall clock, in seconds: what a driver looking for the slowest frame
+// reads. The parts follow the frame's order; a frame of a world standing still has input and tasks alone.
+struct FrameTimes {
+    enum Part : std::uint8_t {
+        Input,
+        Starts,
+        Physics,
+        Hooks,
+        Tasks,
+        Animation,
+        Late,
+        Draw,
+        EndOfFrame,
+        Destruction,
+        Count
+    };
+    std::uint64_t frame = 0;
+    double seconds[Count] = {};
+    double Total() const;
+    static const char* Name(int part);
+};
+
 class World {
 public:
     World();
@@ -84,6 +106,8 @@ public:
     // Engine services join the frame here; handlers run in the order added.
     int AddPhaseHandler(FramePhase phase, std::function<void()> handler);
     void RemovePhaseHandler(int token);
+    // Called at the end of every frame with the times of its parts; empty (the default) times nothing.
+    void WatchFrames(std::function<void(const FrameTimes&)> watcher) { frameWatcher_ = std::move(watcher); }
 
     // Scenes. The first is made with the world, named "Main", and is active.
     Scene& CreateScene(std::string name, std::string path = {}, int buildIndex = -1);
@@ -197,6 +221,7 @@ private:
         std::function<void()> run;
     };
     std::vector<Handler> handlers_;
+    std::function<void(const FrameTimes&)> frameWatcher_;
     int nextToken_ = 1;
     double physicsAccumulator_ = 0;
     bool paused_ = false;

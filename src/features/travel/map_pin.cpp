@@ -78,7 +78,7 @@ void GPSMapGame::GoToThisGame() {
         if (Core::MWSaveManager* settings = Core::MWSaveManager::Instance.Get())
             settings->Save();
         if (Core::GameServices::sharing)
-            Core::GameServices::sharing->Save();
+            Core::GameServices::sharing->SaveWhilePlaying();
         Core::MWGameManager* game = Core::MWGameManager::Instance().Get();
         if (game)
             game->IsPaused = true;

@@ -179,7 +179,7 @@ Engine::Routine MWCHomeTaxiCall::OpenMap(float seconds) {
             co_return;
     // Nothing saves on a change of scene: what was played since the last pause is saved here first.
     if (Core::GameServices::sharing)
-        Core::GameServices::sharing->Save();
+        Core::GameServices::sharing->SaveWhilePlaying();
     const std::string map = Core::BuildScenes::At(mapScene);
     if (map.empty() || !Core::GameServices::reloadScene) {
         Engine::LogWarning("The map is not part of this build");

@@ -226,6 +226,8 @@ bool MWSaveManager::MayWriteTo(const std::shared_ptr<IFileInterface>& files) con
 }
 
 void MWSaveManager::Save() {
+    // A save's commit may still be putting the settings file in place: this write comes after it.
+    FileInterface::FileInterfaceSandbox::WaitForCommit();
     const std::shared_ptr<IFileInterface> files = AppFileInterface::FileInterface();
     if (!files)
         return;

@@ -20,6 +20,7 @@
 #include "engine/physics/hold.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/time/main_thread.hpp"
 #include "saving/savers/static_saver_base.hpp"
 #include "saving/settings/mw_save_manager.hpp"
 #include "saving/sharing/shipped_assets.hpp"
@@ -114,6 +115,8 @@ std::string MWSharing::ShareFolderDirectory() {
 }
 
 void MWSharing::SetupSharing() {
+    // A commit of the last scene's save holds the lock that the set-up lets go.
+    WaitForCommit();
     reader_ = std::make_unique<SerializerInput>(8192);
     writer_ = std::make_unique<SerializerOutput>(409600);
     loadedFirstTime_ = false;
@@ -156,6 +159,8 @@ void MWSharing::NoteStoreReplaced() {
 }
 
 bool MWSharing::TakeLock() {
+    // The commit of the last save holds the lock until it ends; whoever takes it next waits for that.
+    WaitForCommit();
     if (!database_)
         throw StorageError("Sharing is not set up");
     if (database_->IsLocked())
@@ -187,7 +192,50 @@ void MWSharing::ReleaseLock() {
 
 // Save.
 
+struct MWSharing::Commit {
+    bool took = false;
+    Clock::time_point start;
+    std::exception_ptr failure; // written by the commit's thread before it ends
+};
+
 void MWSharing::Save() {
+    Save(true);
+}
+
+void MWSharing::SaveWhilePlaying() {
+    Save(false);
+}
+
+void MWSharing::WaitForCommit() {
+    // A copy: the end lets go of the service's own.
+    if (const std::shared_ptr<Commit> commit = commit_)
+        EndCommit(commit, false);
+}
+
+void MWSharing::EndCommit(const std::shared_ptr<Commit>& commit, bool passFailureOn) {
+    if (!commit || commit_ != commit)
+        return; // ended already
+    FileInterfaceSandbox::WaitForCommit();
+    commit_.reset();
+    if (commit->took)
+        ReleaseLock();
+    if (commit->failure) {
+        if (passFailureOn)
+            std::rethrow_exception(commit->failure);
+        try {
+            std::rethrow_exception(commit->failure);
+        } catch (const std::exception& e) {
+            Engine::LogError("The game could not be saved: {}", e.what());
+        } catch (...) {
+            Engine::LogError("The game could not be saved");
+        }
+        return;
+    }
+    restoredFilesRead_.clear();
+    Engine::LogInfo("Saved in {} milliseconds.", MillisecondsSince(commit->start));
+}
+
+void MWSharing::Save(bool wait) {
     if (!MWSharingHooks::sharingEnabled || !setUp_)
         return;
     if (!loadedFirstTime_) {
@@ -196,12 +244,14 @@ void MWSharing::Save() {
         Engine::LogInfo("Not saved: the saves have not been loaded into this scene");
         return;
     }
+    ++savesBegun_;
     const auto start = Clock::now();
     const bool took = TakeLock();
     const std::shared_ptr<IFileInterface> original = Files();
+    std::shared_ptr<FileInterfaceSandbox> sandbox;
     try {
-        auto sandbox = std::make_shared<FileInterfaceSandbox>(
-            Unwrapped(original), (Engine::Folders::Persistent() / "save-staging").string());
+        sandbox = std::make_shared<FileInterfaceSandbox>(Unwrapped(original),
+                                                         (Engine::Folders::Persistent() / "save-staging").string());
         sandbox->CreateDirectories();
         AppFileInterface::SetFileInterface(sandbox);
         Engine::Scene* active = Engine::World::Current().ActiveScene();
@@ -221,7 +271,6 @@ void MWSharing::Save() {
             const Engine::HoldsSuspended normal;
             SaveUnderLock(scene, MWSaveManager::Instance.Get());
         }
-        sandbox->Finish();
     } catch (...) {
         MWSharingHooks::beforeSave = false;
         AppFileInterface::SetFileInterface(original);
@@ -230,10 +279,25 @@ void MWSharing::Save() {
         throw;
     }
     AppFileInterface::SetFileInterface(original);
-    restoredFilesRead_.clear();
-    if (took)
-        ReleaseLock();
-    Engine::LogInfo("Saved in {} milliseconds.", MillisecondsSince(start));
+    // The scene is written; the files' work goes on beside the game, and the lock is held until it ends.
+    auto commit = std::make_shared<Commit>();
+    commit->took = took;
+    commit->start = start;
+    commit_ = commit;
+    if (wait) {
+        // A save that waits for its commit makes it here, on the main thread, as it always did.
+        try {
+            sandbox->Finish();
+        } catch (...) {
+            commit->failure = std::current_exception();
+        }
+        EndCommit(commit, true);
+        return;
+    }
+    FileInterfaceSandbox::FinishInBackground(std::move(sandbox), [commit](std::exception_ptr failure) {
+        commit->failure = failure;
+        Engine::PostToMainThread([commit] { Instance().EndCommit(commit, false); });
+    });
 }
 
 void MWSharing::SaveUnderLock(std::vector<Ref<MWShareItem>>& scene, MWSaveManager* settings) {

@@ -71,6 +71,13 @@ public:
     // Does nothing while sharing is off or before the first load has applied the saves. A failure commits
     // nothing and is passed on; "Saved in {0} milliseconds." is logged only for a save that committed.
     void Save() override;
+    // The same save, its serialisation now, within the frame, and its commit (the journal's writes, syncs and
+    // renames) on a thread of its own while the game goes on; the lock stays held until the commit ends. The next
+    // save, a load, a reset and WaitForCommit wait for it. A failure of the commit is logged when it ends.
+    void SaveWhilePlaying() override;
+    // Returns once the last save's commit has ended; its failure is logged. For the pause and the quit, which must
+    // leave everything on disk.
+    void WaitForCommit() override;
     void Load() override;
     // The reset: every save of every game below S goes; settings, lock and asset files stay, and the asset store
     // is emptied once every delete has worked. Raises the common reset counter, so the other games reload.
@@ -101,6 +108,9 @@ public:
     bool LoadedFirstTime() const { return loadedFirstTime_; }
     // Whether the scene's first load read a saved room of this game: its rooms stand as this device left them.
     bool RestoredRooms() const { return restoredRooms_; }
+    // How many saves and loads have begun since the program started: a driver tells by them what a frame did.
+    std::uint64_t SavesBegun() const { return savesBegun_; }
+    std::uint64_t LoadsBegun() const { return loadsBegun_; }
     TaggedSerialization::RuntimeAssetDatabase* AssetDatabase() const { return database_.get(); }
     // The serializer of every file here, built on a thread of its own from the first call on.
     static SharingSerializationHelper& Serialization();
@@ -139,6 +149,12 @@ private:
     std::string GameName() const;
 
     // Save
+    struct Commit;
+    // Serialises the scene and starts its commit; waits for the commit, and passes its failure on, when asked.
+    void Save(bool wait);
+    // Ends a save whose commit has ended (or waits for it): the lock goes, and it is logged. A failure is passed on
+    // when asked, else logged.
+    void EndCommit(const std::shared_ptr<Commit>& commit, bool passFailureOn);
     void SaveUnderLock(std::vector<Ref<MWShareItem>>& scene, MWSaveManager* settings);
     std::vector<Ref<MWShareItem>> SaveSharableObjects(TaggedSerialization::SerializationCache& cache,
                                                       std::vector<Ref<MWShareItem>>& scene);
@@ -184,6 +200,8 @@ private:
     std::vector<std::string> restoredFilesRead_; // the restore files the last load read; the next save deletes them
     bool loadedFirstTime_ = false;
     bool restoredRooms_ = false;
+    std::shared_ptr<Commit> commit_; // the save whose commit runs, until it is ended on the main thread
+    std::uint64_t savesBegun_ = 0, loadsBegun_ = 0;
     // A damaged room file was set aside and the scene is being loaded again: the things that had travelled into that
     // room go back to their home rooms at this load.
     bool homecoming_ = false;

@@ -122,6 +122,7 @@ void MWSharing::Load() {
         MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
         return;
     }
+    ++loadsBegun_;
     MWSaveManager* settings = MWSaveManager::Instance.Get();
     bool took = false, reload = false;
     try {

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The toddler's run names its longest frame: the frame, its wall time and what ran in it (the command, a save, a load
+# or a room change it made, the engine's parts of the frame with their times), in the summary and in the replay's
+# first line.
+set -uo pipefail
+drive=$1
+content=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+if ! "$drive" mash --frames 1500 --seed 11 --content "$content" --location house --replay "$work/run.play" \
+    >"$work/run.log" 2>&1; then
+    cat "$work/run.log" >&2
+    echo "FAILED: the toddler failed" >&2
+    exit 1
+fi
+summary=$(grep '^mash: seed 11:' "$work/run.log")
+echo "$summary"
+longest=$(sed -n 's/.*; longest \(frame .*\)$/\1/p' <<<"$summary")
+[[ -n $longest ]] || { echo "FAILED: the summary names no longest frame" >&2; exit 1; }
+if ! [[ $longest =~ ^frame\ ([0-9]+),\ ([0-9]+\.[0-9]+)\ ms:\ during\ \`[^\`]+\`\;\ (.*)$ ]]; then
+    echo "FAILED: the longest frame is not told as 'frame N, T ms: during \`command\`; what ran': $longest" >&2
+    exit 1
+fi
+frame=${BASH_REMATCH[1]} what=${BASH_REMATCH[3]}
+played=$(sed -n 's/^mash: seed 11: \([0-9]*\) frames.*/\1/p' <<<"$summary")
+((frame >= 1 && frame <= played)) || { echo "FAILED: frame $frame is not one of the $played played" >&2; exit 1; }
+grep -Eq '(input|starts|physics|hooks|tasks|animation|late|draw|end of frame|destruction) [0-9]+\.[0-9]+ ms' \
+    <<<"$what" || { echo "FAILED: the longest frame names none of the frame's parts: $what" >&2; exit 1; }
+head -n 1 "$work/run.play" | grep -qF "; longest $longest" ||
+    { echo "FAILED: the replay's first line does not name the longest frame: $(head -n 1 "$work/run.play")" >&2; exit 1; }
+echo "the longest frame is named in the summary and the replay"
