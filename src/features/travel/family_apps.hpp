@@ -30,6 +30,7 @@ inline constexpr std::array FamilyApps = {
     FamilyApp{"firestation", "org.mirrowen.firestation", "Fire station", true},
     FamilyApp{"street", "org.mirrowen.street", "Street", true},
     FamilyApp{"bakery", "org.mirrowen.bakery", "Bakery", true},
+    FamilyApp{"park", "org.mirrowen.park", "Amusement park", true},
     FamilyApp{"hospital", "org.mirrowen.hospital", "Hospital", true},
     FamilyApp{"school", "org.mirrowen.school", "School", true},
     // The small town of the tests, which no shipped build holds: never published.
