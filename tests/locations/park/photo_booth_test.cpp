@@ -12,20 +12,12 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "locations/location_fixture.hpp"
+#include "locations/park/pictures.hpp"
 #include "locations/park/surf_ride/photo_booth.hpp"
 #include "locations/park/surf_ride/photo_frame.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {
-
-Ref<Engine::Sprite> Solid(int w, int h, float pixelsPerUnit, const std::string& name = "picture") {
-    auto* t = Engine::Texture::Create(w, h);
-    t->SetPixels(std::vector<Engine::Color32>(static_cast<std::size_t>(w) * h, {200, 40, 40, 255}));
-    t->Apply();
-    Ref<Engine::Sprite> s(Engine::Sprite::Create(Ref<Engine::Texture>(t), pixelsPerUnit));
-    s->SetName(name);
-    return s;
-}
 
 constexpr const char* BoothRoom = R"(
 - name: Booth camera
@@ -100,7 +92,9 @@ TEST_F(PhotoBoothTest, APictureHasTheTemplatesSizeTimesTheMultipliersAndWaitsOnT
 
     Lens().prefab = {};
     AllowError("no picture to take the size of");
+    const Ref<Engine::Sprite> before = Screen().GetSprite();
     Lens().Capture();
+    EXPECT_EQ(Screen().GetSprite(), before) << "no template, no picture: the screen keeps what it shows";
 }
 
 TEST_F(PhotoBoothTest, PrintingPutsOutOnePhotoWithThePictureAndEmptiesTheScreen) {

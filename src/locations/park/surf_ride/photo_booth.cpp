@@ -4,7 +4,6 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
 #include "core/spawning/mw_click_spawner.hpp"
-#include "engine/log/log.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -65,15 +64,10 @@ void MWCBrisko1SurfUpPhotoBooth::Spawner_OnDraggableSpawned(Ref<MWBehaviour>, Re
 }
 
 void MWCBrisko1SurfUpCapture::Capture() {
-    if (!prefab) {
-        Engine::Log(Engine::LogLevel::Error, "The photo booth's camera has no picture to take the size of", this);
+    const Ref<Engine::Sprite> picture =
+        CaptureInSizeOf(prefab.Get(), widthMultiplier, heightMultiplier, static_cast<float>(quality));
+    if (!picture)
         return;
-    }
-    int width = 0, height = 0;
-    GetSpriteSizes(*prefab, width, height);
-    width = static_cast<int>(static_cast<float>(width) * widthMultiplier);
-    height = static_cast<int>(static_cast<float>(height) * heightMultiplier);
-    const Ref<Engine::Sprite> picture = Capture(width, height, static_cast<float>(quality));
     if (Ref<MWCBrisko1SurfUpPhotoBooth> booth = photoBooth.GetTarget<MWCBrisko1SurfUpPhotoBooth>())
         booth->SetScreen(picture);
 }
