@@ -9,16 +9,11 @@
 
 namespace Mirrowen::Locations {
 
-namespace {
-
-// The object that came down: the body's, else the collider's.
 Engine::SceneObject* Lander(const Engine::Collision2D& collision) {
     if (collision.rigidbody)
         return &collision.rigidbody->Owner();
     return collision.collider ? &collision.collider->Owner() : nullptr;
 }
-
-} // namespace
 
 void MWCBrisko1CharacterCollider::WhenStarted() {
     placement = Get<Core::MWPlacementCollider>();

@@ -10,6 +10,9 @@
 
 namespace Mirrowen::Locations {
 
+// The object that came down on a surface: the body's, else the collider's.
+Engine::SceneObject* Lander(const Engine::Collision2D& collision);
+
 class MWCBrisko1CharacterCollider : public MWBehaviour {
 public:
     // In the order of a doll's emotion data.

@@ -6,6 +6,14 @@
 
 namespace Mirrowen::Locations {
 
+int ItemsHeld(const std::vector<Ref<MWSocket>>& sockets) {
+    int held = 0;
+    for (const Ref<MWSocket>& socket : sockets)
+        if (socket)
+            held += socket->Count();
+    return held;
+}
+
 void MWCBrisko1ActiveBySocket::WhenStarted() {
     for (const Ref<MWSocket>& socket : sockets) {
         if (!socket)
@@ -24,10 +32,7 @@ void MWCBrisko1ActiveBySocket::WhenLoaded() {
 
 // What the seats hold, whether the lamp saw it come in or a load put it there.
 void MWCBrisko1ActiveBySocket::Recount() {
-    receivedCount = 0;
-    for (const Ref<MWSocket>& socket : sockets)
-        if (socket)
-            receivedCount += socket->Count();
+    receivedCount = ItemsHeld(sockets);
     if (target)
         target->SetActive(receivedCount > 0);
 }

@@ -13,6 +13,9 @@ class SpriteRenderer;
 
 namespace Mirrowen::Locations {
 
+// What the sockets hold together.
+int ItemsHeld(const std::vector<Ref<MWSocket>>& sockets);
+
 class MWCBrisko1ActiveBySocket : public MWBehaviour {
 public:
     Ref<Engine::SceneObject> target;
