@@ -132,6 +132,11 @@ int StepChoice(int index, int count, bool forward) {
     return ((next % count) + count) % count;
 }
 
+void SetChildActive(const Ref<Engine::Transform>& parent, int index, bool on) {
+    if (parent && index >= 0 && index < parent->ChildCount())
+        parent->Child(index)->Owner().SetActive(on);
+}
+
 void SetTouchable(const Ref<MWClickableObject>& clickable, bool on) {
     if (clickable)
         if (Ref<Engine::BoxCollider2D> box = clickable->Get<Engine::BoxCollider2D>())

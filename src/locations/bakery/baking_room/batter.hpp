@@ -70,6 +70,9 @@ int StepChoice(int index, int count, bool forward);
 // it take no taps.
 Routine GrowIn(Ref<Engine::SpriteRenderer> picture, Ref<MWClickableObject> arrows, Ref<MWClickableObject> moreArrows);
 
+// Shows or hides child index of a machine part (a lamp's ready and working looks); nothing when it has no such child.
+void SetChildActive(const Ref<Engine::Transform>& parent, int index, bool on);
+
 // Shows or hides a clickable's box collider.
 void SetTouchable(const Ref<MWClickableObject>& clickable, bool on);
 

@@ -12,15 +12,6 @@
 
 namespace Mirrowen::Locations {
 
-namespace {
-
-void ShowChild(const Ref<Engine::Transform>& parent, int index, bool on) {
-    if (parent && index < parent->ChildCount())
-        parent->Child(index)->Owner().SetActive(on);
-}
-
-} // namespace
-
 void MWCBakeryCakeMachine::WhenCreated() {
     pour.Bind(
         *this,
@@ -149,11 +140,11 @@ void MWCBakeryCakeMachine::ChangeBreadResults_OnPointerDown(Vec2 p) {
 
 void MWCBakeryCakeMachine::SetLooks(bool working) {
     if (prepareFood) {
-        ShowChild(Ref<Engine::Transform>(&prepareFood->GetTransform()), 0, working);
-        ShowChild(Ref<Engine::Transform>(&prepareFood->GetTransform()), 1, !working);
+        SetChildActive(Ref<Engine::Transform>(&prepareFood->GetTransform()), 0, working);
+        SetChildActive(Ref<Engine::Transform>(&prepareFood->GetTransform()), 1, !working);
     }
-    ShowChild(readySwitch, 0, !working);
-    ShowChild(readySwitch, 1, working);
+    SetChildActive(readySwitch, 0, !working);
+    SetChildActive(readySwitch, 1, working);
 }
 
 void MWCBakeryCakeMachine::PrepareFood_OnPointerDown() {
