@@ -44,7 +44,12 @@ constexpr const char* BoothRoom = R"(
       children:
         - {name: Photo 1, use: toys/draggable, with: {id: 64582, picture: "emoji:🖼"}}
         - {name: Photo 2, use: toys/draggable, with: {id: 64583, picture: "emoji:🖼"}}
-- {name: Frame, use: toys/socket, at: [-3, 2], with: {id: 64584, tag: Park\PhotoFrame, size: [2, 2]}, MWCBrisko1ResetRemovedItemScale: {}}
+- name: Frame
+  use: toys/socket
+  at: [-3, 2]
+  with: {id: 64584, tag: Park\PhotoFrame, size: [2, 2]}
+  MWCBrisko1ResetRemovedItemScale: {}
+  children: [{name: Hung card, use: toys/draggable, scale: 0.5, with: {id: 64586, picture: "emoji:🖼", tags: [{socketTag: {name: Park\PhotoFrame}}]}}]
 - {name: Card, use: toys/draggable, at: [3, -2], with: {id: 64585, picture: "emoji:🖼", tags: [{socketTag: {name: Park\PhotoFrame}}]}}
 )";
 
@@ -126,6 +131,11 @@ TEST_F(PhotoBoothTest, AScreenShowingAPlaceholderPrintsNothing) {
 
 TEST_F(PhotoBoothTest, TheFrameGivesBackTheSizeFromBeforeOnceHoweverItLetsGo) {
     auto& frame = Component<MWSocket>("Frame");
+    ASSERT_TRUE(frame.Contains(Thing("Hung card")));
+    frame.Remove(Thing("Hung card"));
+    EXPECT_FLOAT_EQ(Named("Hung card").GetTransform().LocalScale().x, 0.5f)
+        << "the frame takes in what hangs in it at the start too, and gives it back its own size";
+    Frames(30);
     auto& card = Thing("Card");
     for (bool discard : {false, true}) {
         card.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
