@@ -12,6 +12,7 @@
 #include "locations/location_fixture.hpp"
 #include "locations/park/arcade/arcade_game.hpp"
 #include "locations/park/arcade/high_score.hpp"
+#include "locations/park/arcade/park_menu_switch.hpp"
 #include "locations/park/arcade/prize.hpp"
 #include "locations/park/arcade/score_board.hpp"
 #include "locations/park/arcade/ticket.hpp"
@@ -189,6 +190,30 @@ TEST_F(ArcadeGameTest, ARoundPaysOneTicketOfItsWinnings) {
     Tap({4, -2});
     EXPECT_EQ(Component<MWSocket>("Slot").Count(), 1);
     EXPECT_EQ(Component<MWSocket>("Holder").Count(), 1);
+}
+
+class ParkMenuSwitchTest : public LocationTest {};
+
+// The scene switches the menu; a load leaves the day-reward panel as the switch last left it.
+TEST_F(ParkMenuSwitchTest, TheDayRewardPanelStandsAsideWhileTheMenuIsOff) {
+    Room(R"(
+- {name: Panel}
+- {name: Arcade, MWCBrisko1SetMenu: {dayRewards: /Panel}}
+)");
+    Frames(2);
+    auto& menu = Component<MWCBrisko1SetMenu>("Arcade");
+    menu.SetMenuEvent(0);
+    EXPECT_TRUE(menu.IsDisabled());
+    EXPECT_FALSE(Named("Panel").ActiveSelf());
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
+    EXPECT_FALSE(Named("Panel").ActiveSelf());
+    menu.SetMenuEvent(1);
+    EXPECT_FALSE(menu.IsDisabled());
+    EXPECT_TRUE(Named("Panel").ActiveSelf());
+    menu.SetMenuEvent(0);
+    menu.AfterLoad(); // switches the menu back on
+    EXPECT_FALSE(menu.IsDisabled());
+    EXPECT_TRUE(Named("Panel").ActiveSelf());
 }
 
 TEST(ArcadeTicketTest, ATicketIsWorthTheKindWhosePictureIsNearestInHeight) {
