@@ -192,6 +192,45 @@ TEST_F(ArcadeGameTest, ARoundPaysOneTicketOfItsWinnings) {
     EXPECT_EQ(Component<MWSocket>("Holder").Count(), 1);
 }
 
+class PrizeDisplayTest : public LocationTest {};
+
+// The sign pops up first; each ticket picture pops up when the one before it has, but only as many as were won.
+TEST_F(PrizeDisplayTest, ShowsAsManyTicketsAsWereWonOneAfterTheOther) {
+    Room(R"(
+- name: Show
+  MWCBrisko1GamePrizeAnimation:
+    activeTargets: [{targetObject: ./Won 1, value: false}, {targetObject: ./Won 2, value: false}, {targetObject: ./Won 3, value: false}]
+    scaleTo:
+      - {targetObject: ./Sign, value: [1, 1, 1], time: 0.2, onCompleteScaleToIndex: 1}
+      - {isActive: false, targetObject: ./Won 1, value: [1, 1, 1], time: 0.2, onCompleteScaleToIndex: 2}
+      - {isActive: false, targetObject: ./Won 2, value: [1, 1, 1], time: 0.2, onCompleteScaleToIndex: 3}
+      - {isActive: false, targetObject: ./Won 3, value: [1, 1, 1], time: 0.2}
+    rotateTo: [{targetObject: ./Sign, value: [0, 0, 10], time: 0.1, loopCount: 2}]
+    tickets: [./Won 1, ./Won 2, ./Won 3]
+  children: [{name: Sign}, {name: Won 1, active: false}, {name: Won 2, active: false}, {name: Won 3, active: false}]
+)");
+    Frames(2);
+    auto& show = Component<MWCBrisko1GamePrizeAnimation>("Show");
+    auto Shown = [&] {
+        std::string shown;
+        for (const char* won : {"Won 1", "Won 2", "Won 3"})
+            shown += Named(won).ActiveSelf() ? "x" : "-";
+        return shown;
+    };
+    show.PlayPrizeAnimation(2);
+    RunFor(0.3f);
+    EXPECT_EQ(Shown(), "x--");
+    RunFor(1);
+    EXPECT_EQ(Shown(), "xx-");
+    EXPECT_EQ(show.rotateTo[0].currentLoopCount, 2) << "two swings, then rest";
+    EXPECT_NEAR(Named("Sign").GetTransform().LocalEulerAngles().z, 0, 0.01f);
+
+    show.PlayPrizeAnimation(1);
+    EXPECT_EQ(Shown(), "---");
+    RunFor(1.2f);
+    EXPECT_EQ(Shown(), "x--");
+}
+
 class ParkMenuSwitchTest : public LocationTest {};
 
 // The scene switches the menu; a load leaves the day-reward panel as the switch last left it.
