@@ -13,6 +13,7 @@
 #include "locations/park/shared/colour_fade.hpp"
 #include "locations/park/shared/on_off_signal.hpp"
 #include "locations/park/shared/popping_balloons.hpp"
+#include "locations/park/shared/tap_to_grow.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {
@@ -187,6 +188,71 @@ TEST_F(Signal, TellsEachSwitchOfItsObjectAndOfItself) {
     signal.SetEnabled(false);
     signal.SetEnabled(true);
     EXPECT_EQ(heard, (std::vector<char>{'-', '+', '-', '+'}));
+}
+
+// A sign between 0.5 and 1 over a second, that takes a tap two seconds after the last one it took; a slot beside it
+// counts what it receives as taps.
+class GrowingSign : public LocationTest {
+protected:
+    GrowingSign() {
+        Room(R"(
+- name: Sign
+  layer: 8
+  BoxCollider2D: {size: [1, 1], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCBrisko1OnClickScale: {scalable: ./Look, intervall: [0.5, 1], duration: 1, cooldown: 2,
+                           additionalRSocket: {_target: /Slot, _objectId: 64193, _typeId: "Game:Mirrowen.Core.MWSocket"}}
+  children: [{name: Look}]
+- {name: Slot, use: toys/socket, at: [4, 0], with: {id: 64193, tag: Park\Ticket}}
+- {name: Ticket, use: toys/draggable, at: [4, 2], with: {id: 64194, tags: [{socketTag: {name: Park\Ticket}}], picture: "emoji:🎟️"}}
+)");
+        sign = &Component<MWCBrisko1OnClickScale>("Sign");
+    }
+    float Size() { return Find("Sign/Look").GetTransform().LocalScale().x; }
+    MWCBrisko1OnClickScale* sign = nullptr;
+};
+
+TEST_F(GrowingSign, ATapWithinTheCooldownIsIgnoredAndTheNextOneTurnsBack) {
+    EXPECT_FLOAT_EQ(Size(), 0.5f) << "it starts small";
+    Tap({0, 0});
+    RunFor(0.5f);
+    const float half = Size();
+    EXPECT_GT(half, 0.6f);
+    Tap({0, 0}); // a second after the first: ignored, and the growth it stopped stays stopped
+    RunFor(1);
+    EXPECT_NEAR(Size(), half, 0.05f);
+    EXPECT_TRUE(sign->increase);
+    RunFor(0.5f);
+    Tap({0, 0}); // 2.5 s after the first
+    RunFor(1.2f);
+    EXPECT_FALSE(sign->increase);
+    EXPECT_NEAR(Size(), 0.5f, 0.02f);
+}
+
+TEST_F(GrowingSign, ALoadShowsItSmallAndTheNextTapShrinksItThere) {
+    Tap({0, 0});
+    RunFor(1.2f);
+    ASSERT_NEAR(Size(), 1, 0.02f);
+    sign->CallSaveHook(Engine::SaveMoment::Loaded);
+    EXPECT_FLOAT_EQ(Size(), 0.5f);
+    EXPECT_TRUE(sign->increase);
+    RunFor(1);
+    Tap({0, 0});
+    RunFor(1.2f);
+    EXPECT_NEAR(Size(), 0.5f, 0.02f);
+    EXPECT_FALSE(sign->increase);
+}
+
+TEST_F(GrowingSign, WhatItsSlotReceivesCountsAsATapWhileTheSlotIsOn) {
+    Component<MWSocket>("Slot").Receive(Thing("Ticket"), false, true);
+    RunFor(1.2f);
+    EXPECT_NEAR(Size(), 1, 0.02f);
+    sign->socketIsActive = false;
+    Component<MWSocket>("Slot").Remove(Thing("Ticket"));
+    RunFor(2);
+    Component<MWSocket>("Slot").Receive(Thing("Ticket"), false, true);
+    RunFor(1.2f);
+    EXPECT_NEAR(Size(), 1, 0.02f);
 }
 
 } // namespace
