@@ -131,10 +131,12 @@ TEST_F(HighStrikerTest, PickingTheHammerUpWhileTheScoreShowsShrinksTheBarAndRest
     Release();
 }
 
+// The save itself finds the hammer on its shelf: a save that closes the game leaves no moment for a later return.
 TEST_F(HighStrikerTest, ASaveWhileTheHammerIsHeldPutsItBackOnItsShelf) {
     PickUp();
     Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     EXPECT_FALSE(Thing("Hammer").IsMoving()) << "dropped from the finger";
+    EXPECT_TRUE(OnShelf());
     RunFor(0.15f);
     EXPECT_TRUE(OnShelf());
     Release();

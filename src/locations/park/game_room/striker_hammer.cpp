@@ -119,6 +119,12 @@ void MWCBrisko1HammerGameHammer::SetDraggableRotation(float degrees) {
         sprites->GetTransform().SetLocalEulerAngles({0, 0, degrees});
 }
 
+// A save finds the hammer on its shelf: one that closes the game leaves no moment for the return.
+void MWCBrisko1HammerGameHammer::WhenSaving() {
+    Reset();
+    AddToPlace();
+}
+
 // Dropped from the finger, and back on its hook a moment later.
 void MWCBrisko1HammerGameHammer::Reset() {
     if (draggable)

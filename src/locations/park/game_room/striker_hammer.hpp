@@ -51,7 +51,7 @@ public:
 protected:
     void WhenStarted() override;
     void EachFrame() override;
-    void WhenSaving() override { Reset(); }
+    void WhenSaving() override;
     void OnPointerDown(Ref<MWBehaviour> sender, Vec2 position) override;
     void OnPointerUp(Ref<MWBehaviour> sender, Vec2 position) override;
     void OnOverSocketEnter(Ref<MWBehaviour> sender, Ref<MWSocket> socket) override;
