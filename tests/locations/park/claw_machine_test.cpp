@@ -7,6 +7,7 @@
 
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/objects/mw_sprites.hpp"
+#include "core/objects/sharing_hooks.hpp"
 #include "core/pools/mw_pool_manager.hpp"
 #include "core/spawning/mw_click_spawner.hpp"
 #include "engine/object/transform.hpp"
@@ -247,6 +248,21 @@ TEST_F(ClawMachineTest, WithNoToyLeftTheLandedPrizeGoesBackIntoTheMachineAndTheC
     EXPECT_TRUE(prize.IsActive());
     EXPECT_NEAR(prize.WorldPosition().y, 1.5f, 0.3f) << "back at its place in the machine";
     EXPECT_EQ(Room(), before);
+}
+
+// Nothing of the machine is kept: every load puts the claw on its left stop and every prize back in its place.
+TEST_F(ClawMachineTest, ALoadSetsTheMachineBackToItsStartingLook) {
+    Machine();
+    auto& prize = Component<MWCBrisko1ClawMachineItem>("Prize");
+    PutClawAt(1.2f);
+    prize.Disable();
+    prize.SetWorldPosition({0, 0});
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
+    EXPECT_FLOAT_EQ(ClawX(), -2);
+    EXPECT_TRUE(prize.IsActive());
+    EXPECT_NEAR(prize.WorldPosition().x, 5, 1e-4f);
+    EXPECT_NEAR(prize.WorldPosition().y, 1.5f, 1e-4f);
+    EXPECT_EQ(prize.GetSprite()->Name(), "emoji:🐰") << "a picture of the machine's";
 }
 
 } // namespace
