@@ -177,5 +177,20 @@ TEST_F(HelicopterTest, ASaveHidesTheRemoteInItsRoomAndSendsItRoaming) {
     EXPECT_NEAR(At().x, 4, 1e-3) << "the flight started at the save";
 }
 
+// A remote whose helicopter reference leads to no helicopter says so, and stays hidden.
+class HelicopterRemoteTest : public LocationTest {};
+
+TEST_F(HelicopterRemoteTest, WithoutItsHelicopterItSaysSoAndStaysHidden) {
+    AllowError("[MWCRoamingHelicopterRemote] Missing helicopter refference!");
+    Room(R"(
+- {name: Lamp, MWIdentifier: {ID: 822}}
+- name: Remote
+  MWCRoamingHelicopterRemote: {rHelicopter: {_target: /Lamp, _objectId: 822, _typeId: "Game:Mirrowen.Locations.MWCRoamingHelicopter"}}
+)");
+    Frames(2);
+    EXPECT_EQ(Errors().size(), 1u);
+    EXPECT_FALSE(Named("Remote").ActiveSelf());
+}
+
 } // namespace
 } // namespace Mirrowen::Locations::Testing
