@@ -177,6 +177,20 @@ TEST_F(HelicopterTest, ASaveHidesTheRemoteInItsRoomAndSendsItRoaming) {
     EXPECT_NEAR(At().x, 4, 1e-3) << "the flight started at the save";
 }
 
+TEST_F(HelicopterTest, ASaveInMidFlightStartsThatFlightAgainFromWhereItIs) {
+    Engine::ScriptDraws({15});
+    EnterRoom("Playground");
+    RunFor(16);
+    ASSERT_TRUE(Helicopter().EngineStarted());
+    world.CallSaveHooks(Engine::SaveMoment::Saving);
+    RunFor(1.2f);
+    EXPECT_TRUE(Helicopter().EngineStarted()) << "one flight, two seconds from the save";
+    EXPECT_TRUE(Helicopter().Start()) << "still on its way out";
+    RunFor(1);
+    EXPECT_NEAR(At().x, 4, 1e-3);
+    EXPECT_FALSE(Helicopter().Start());
+}
+
 // A remote whose helicopter reference leads to no helicopter says so, and stays hidden.
 class HelicopterRemoteTest : public LocationTest {};
 
