@@ -27,7 +27,7 @@ constexpr const char* HelicopterRoom = R"(
     roamFrom: [-4, 2]
     roamTo: [4, 1.5]
     rotation: [0, 0, 10]
-    remote: {_target: /Remote, _objectId: 821, _typeId: "Game:Mirrowen.Locations.MWCRoamingHelicopterRemote"}
+    remote: {_target: /Things/Remote, _objectId: 821, _typeId: "Game:Mirrowen.Locations.MWCRoamingHelicopterRemote"}
     roomLeftLimit: -5
     roomRightLimit: 5
     roomUpLimit: 3
@@ -36,16 +36,18 @@ constexpr const char* HelicopterRoom = R"(
     - {name: A, SpriteRenderer: {sprite: "emoji:🚁"}}
     - {name: B, active: false, SpriteRenderer: {sprite: "emoji:🚁"}}
     - {name: C, active: false, SpriteRenderer: {sprite: "emoji:🚁"}}
-- name: Remote
-  MWIdentifier: {ID: 821}
-  SpriteRenderer: {sprite: "emoji:🟦"}
-  MWCRoamingHelicopterRemote:
-    left: ./Left
-    right: ./Right
-    rHelicopter: {_target: /Helicopter, _objectId: 820, _typeId: "Game:Mirrowen.Locations.MWCRoamingHelicopter"}
+- name: Things
   children:
-    - {name: Left, layer: 8, at: [-0.72, 0], CircleCollider2D: {radius: 0.4, isTrigger: true}, MWClickableObject: {actAsBackground: false}}
-    - {name: Right, layer: 8, at: [0.72, 0], CircleCollider2D: {radius: 0.4, isTrigger: true}, MWClickableObject: {actAsBackground: false}}
+    - name: Remote
+      MWIdentifier: {ID: 821}
+      SpriteRenderer: {sprite: "emoji:🟦"}
+      MWCRoamingHelicopterRemote:
+        left: ./Left
+        right: ./Right
+        rHelicopter: {_target: /Helicopter, _objectId: 820, _typeId: "Game:Mirrowen.Locations.MWCRoamingHelicopter"}
+      children:
+        - {name: Left, layer: 8, at: [-0.72, 0], CircleCollider2D: {radius: 0.4, isTrigger: true}, MWClickableObject: {actAsBackground: false}}
+        - {name: Right, layer: 8, at: [0.72, 0], CircleCollider2D: {radius: 0.4, isTrigger: true}, MWClickableObject: {actAsBackground: false}}
 )";
 
 class HelicopterTest : public LocationTest {
@@ -161,15 +163,47 @@ TEST_F(HelicopterTest, TheCameraFollowsItOnlyInThePlayground) {
     EXPECT_NEAR(cameras.CameraXPositionTarget(), left, 0.05f) << "the camera is left alone in the other rooms";
 }
 
-TEST_F(HelicopterTest, ASaveHidesTheRemoteAndSendsItRoaming) {
+// Shown, the remote hangs from the camera; the save finds it back in its room, hidden.
+TEST_F(HelicopterTest, ASaveHidesTheRemoteInItsRoomAndSendsItRoaming) {
     EnterRoom("Playground");
     Tap({-4, 2});
     ASSERT_TRUE(Named("Remote").ActiveSelf());
+    ASSERT_NE(Named("Remote").GetTransform().Parent(), &Named("Things").GetTransform());
     world.CallSaveHooks(Engine::SaveMoment::Saving);
     EXPECT_FALSE(Named("Remote").ActiveSelf());
+    EXPECT_EQ(Named("Remote").GetTransform().Parent(), &Named("Things").GetTransform());
     EXPECT_TRUE(Helicopter().Roaming());
     RunFor(2.1f);
     EXPECT_NEAR(At().x, 4, 1e-3) << "the flight started at the save";
+}
+
+TEST_F(HelicopterTest, ASaveInMidFlightStartsThatFlightAgainFromWhereItIs) {
+    Engine::ScriptDraws({15});
+    EnterRoom("Playground");
+    RunFor(16);
+    ASSERT_TRUE(Helicopter().EngineStarted());
+    world.CallSaveHooks(Engine::SaveMoment::Saving);
+    RunFor(1.2f);
+    EXPECT_TRUE(Helicopter().EngineStarted()) << "one flight, two seconds from the save";
+    EXPECT_TRUE(Helicopter().Start()) << "still on its way out";
+    RunFor(1);
+    EXPECT_NEAR(At().x, 4, 1e-3);
+    EXPECT_FALSE(Helicopter().Start());
+}
+
+// A remote whose helicopter reference leads to no helicopter says so, and stays hidden.
+class HelicopterRemoteTest : public LocationTest {};
+
+TEST_F(HelicopterRemoteTest, WithoutItsHelicopterItSaysSoAndStaysHidden) {
+    AllowError("[MWCRoamingHelicopterRemote] Missing helicopter refference!");
+    Room(R"(
+- {name: Lamp, MWIdentifier: {ID: 822}}
+- name: Remote
+  MWCRoamingHelicopterRemote: {rHelicopter: {_target: /Lamp, _objectId: 822, _typeId: "Game:Mirrowen.Locations.MWCRoamingHelicopter"}}
+)");
+    Frames(2);
+    EXPECT_EQ(Errors().size(), 1u);
+    EXPECT_FALSE(Named("Remote").ActiveSelf());
 }
 
 } // namespace

@@ -274,7 +274,20 @@ void MWCRoamingHelicopter::EachFrame() {
 }
 
 void MWCRoamingHelicopterRemote::WhenStarted() {
-    Owner().SetActive(false);
+    Bind();
+    // Hidden until the helicopter shows it. A remote that a load left hidden starts only when it is first shown,
+    // and stays.
+    if (!_helicopter || _helicopter->Roaming())
+        Owner().SetActive(false);
+}
+
+// A load hands back the remote hidden, and so not started: it is bound then, so that the first tap on the helicopter
+// finds it listening.
+void MWCRoamingHelicopterRemote::Bind() {
+    if (bound)
+        return;
+    bound = true;
+    home = Ref<Engine::Transform>(GetTransform().Parent());
     if (!rHelicopter.IsAssigned())
         return;
     _helicopter = rHelicopter.GetTarget<MWCRoamingHelicopter>();
@@ -315,10 +328,19 @@ void MWCRoamingHelicopterRemote::Released() {
 
 void MWCRoamingHelicopterRemote::WhenSaving() {
     Owner().SetActive(false);
+    GoHome();
+}
+
+// Shown, the remote hangs from the game camera; put away, it goes back into its room, which keeps it.
+void MWCRoamingHelicopterRemote::GoHome() {
+    if (home && GetTransform().Parent() != home.Get())
+        GetTransform().SetParent(home.Get(), false);
 }
 
 void MWCRoamingHelicopterRemote::Toggle(bool enable) {
     Owner().SetActive(enable);
+    if (!enable)
+        GoHome();
     for (const Ref<Engine::CircleCollider2D>& collider : Owner().GetAllInChildren<Engine::CircleCollider2D>(true))
         collider->SetEnabled(enable);
 }

@@ -86,9 +86,11 @@ public:
 protected:
     void WhenStarted() override;
     void WhenSaving() override;
+    void WhenLoaded() override { Bind(); }
 
 private:
     MW_REFLECTED(MWCRoamingHelicopterRemote);
+    void Bind();
     void HelicopterTapped();
     void Left() { Steer(&MWCRoamingHelicopter::GoLeft); }
     void Right() { Steer(&MWCRoamingHelicopter::GoRight); }
@@ -97,7 +99,11 @@ private:
     void Released();
     void Steer(void (MWCRoamingHelicopter::*go)());
 
+    void GoHome();
+
     Ref<MWCRoamingHelicopter> _helicopter;
+    Ref<Engine::Transform> home; // the room's place it waits in while hidden, so that saves find it there
+    bool bound = false;
 };
 
 } // namespace Mirrowen::Locations
