@@ -33,19 +33,24 @@ void MWCBrisko1StaticSavePlace::Place(const Core::RComponent& parent, Vec3 local
 MW_COMPONENT(MWCBrisko1StaticSavePlace, MWBehaviour, target, staticParent, staticLocalPosition, setStaticPosition,
              saveParent, saveLocalPosition, setSavePosition);
 
-void MWCBrisko1StaticSocket::WhenStarted() {
-    working = inGameParent.IsAssigned() && onSaveParent.IsAssigned();
+bool MWCBrisko1StaticSocket::Working() {
+    // Judged once, at start or at the load that comes before it.
+    if (!judged) {
+        judged = true;
+        working = inGameParent.IsAssigned() && onSaveParent.IsAssigned();
+    }
+    return working;
 }
 
 void MWCBrisko1StaticSocket::WhenSaving() {
-    if (!working)
+    if (!Working())
         return;
     if (Engine::SceneObject* parent = onSaveParent)
         GetTransform().SetParent(&parent->GetTransform(), true);
 }
 
 void MWCBrisko1StaticSocket::WhenLoaded() {
-    if (working && Owner().ActiveInHierarchy())
+    if (Working() && Owner().ActiveInHierarchy())
         Engine::StartRoutine(*this, BackInPlay());
 }
 

@@ -37,13 +37,14 @@ public:
     Core::RGameObject inGameParent, onSaveParent;
 
 protected:
-    void WhenStarted() override;
+    void WhenStarted() override { Working(); }
     void WhenSaving() override;
     void WhenLoaded() override;
 
 private:
+    bool Working();
     Routine BackInPlay();
-    bool working = false; // both parents were there at start
+    bool judged = false, working = false; // both parents were there at start
 };
 
 class MWCBrisko1SetActiveAfterLoad : public MWBehaviour {
