@@ -80,6 +80,20 @@ TEST_F(SavePlaces, ASocketWithoutItsSaveParentNeverMovesAndOneWithItComesBackAtT
     EXPECT_EQ(ParentOf("Loose seat"), &Find("Cart"));
 }
 
+TEST_F(SavePlaces, ASocketSavedUnderItsStillParentGoesBackWhenTheLoadComesBeforeItsStart) {
+    // As a restart reads the room: the seat stands where the save put it, and the load comes before any frame.
+    LoadScene(R"(
+- name: Still
+  MWIdentifier: {ID: 64172}
+  children:
+    - {name: Seat, MWCBrisko1StaticSocket: {inGameParent: {_target: /Cart, _objectId: 64173}, onSaveParent: {_target: /Still, _objectId: 64172}}}
+- {name: Cart, MWIdentifier: {ID: 64173}}
+)");
+    Component<MWCBrisko1StaticSocket>("Seat").CallSaveHook(Engine::SaveMoment::Loaded);
+    Frames(2);
+    EXPECT_EQ(ParentOf("Seat"), &Find("Cart"));
+}
+
 TEST_F(SavePlaces, ARiderIsKeptInTheStillSocketFromASaveToTheNextLoad) {
     Room(R"(
 - name: Cart
