@@ -1,4 +1,4 @@
-// The park's particle helpers: an effect that takes itself away once its particles have died
+// Small pieces of the park's particles: an effect that takes itself away once its particles have died
 // (MWCBrisko1DestroyDeadPS), a switch that lets balloons be popped from the start (MWCBrisko1ParticleTapEnabler), and
 // an emitter of waves of particles in random colours with random little bursts (MWCBrisko1ParticlesEmmitter).
 #pragma once
