@@ -13,7 +13,8 @@ MW_STRUCT(MinMax, min, max);
 MW_ENUM(ParticleSpace, Local, World);
 MW_ENUM(EmitShape, Point, Circle, Edge, Mesh);
 MW_ENUM(SubEmitterTrigger, Birth, Death);
-MW_STRUCT(SubEmitter, system, trigger, count);
+MW_ENUM(SubEmitterInherit, Nothing, Color);
+MW_STRUCT(SubEmitter, system, trigger, count, inherit);
 MW_REGISTER(ParticleSystem, Behaviour) {
     MW_FIELDS(ParticleSystem, duration, loop, playOnAwake, emission, rateOverTime, maxParticles, gravityModifier,
               velocityOverLifetime, startLifetime, startSpeed, startSize, startRotation, startColor, startColor2,
@@ -183,7 +184,15 @@ void ParticleSystem::Trigger(SubEmitterTrigger trigger, const Particle& p) {
         if (s.trigger != trigger || !s.system || s.system.Get() == this)
             continue;
         const Vec3 world = space == ParticleSpace::World ? p.position : GetTransform().TransformPoint(p.position);
+        if (s.inherit != SubEmitterInherit::Color) {
+            s.system->EmitAt(world, s.count);
+            continue;
+        }
+        const Color own = s.system->startColor, own2 = s.system->startColor2;
+        s.system->startColor = s.system->startColor2 = p.color;
         s.system->EmitAt(world, s.count);
+        s.system->startColor = own;
+        s.system->startColor2 = own2;
     }
 }
 

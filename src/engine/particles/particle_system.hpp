@@ -30,12 +30,15 @@ enum class ParticleSpace : std::uint8_t { Local, World };
 // `shapeLength` on the x axis, moving up; Mesh picks points inside the triangles of a sprite mesh, moving outward.
 enum class EmitShape : std::uint8_t { Point, Circle, Edge, Mesh };
 enum class SubEmitterTrigger : std::uint8_t { Birth, Death };
+// What a sub-emitter's particles take from the particle that sets it off.
+enum class SubEmitterInherit : std::uint8_t { Nothing, Color };
 enum class ParticleStop : std::uint8_t { StopEmitting, StopEmittingAndClear };
 
 struct SubEmitter {
     Ref<class ParticleSystem> system;
     SubEmitterTrigger trigger = SubEmitterTrigger::Death;
     int count = 1;
+    SubEmitterInherit inherit = SubEmitterInherit::Nothing;
     bool operator==(const SubEmitter&) const = default;
 };
 

@@ -212,6 +212,28 @@ TEST_F(Particles, SubEmittersBurstWhereParticlesDie) {
     EXPECT_NEAR(burst.Particles()[0].position.x, 3, 1e-3f);
 }
 
+TEST_F(Particles, ASubEmitterThatInheritsTheColourBurstsInTheColourOfItsParticle) {
+    ParticleSystem& s = System();
+    s.emission = false;
+    s.startColor = Color{1, 0, 0, 1};
+    ParticleSystem& same = System(nullptr, "Same");
+    ParticleSystem& own = System(nullptr, "Own");
+    for (ParticleSystem* burst : {&same, &own}) {
+        burst->Stop(false, ParticleStop::StopEmittingAndClear);
+        burst->startLifetime = {5, 5};
+        burst->startColor = Color{0, 0, 1, 1};
+    }
+    s.subEmitters.push_back({&same, SubEmitterTrigger::Death, 1, SubEmitterInherit::Color});
+    s.subEmitters.push_back({&own, SubEmitterTrigger::Death, 1});
+    s.Emit(1);
+    RunFor(1.05f);
+    ASSERT_EQ(same.ParticleCount(), 1);
+    ASSERT_EQ(own.ParticleCount(), 1);
+    EXPECT_EQ(same.Particles()[0].color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(own.Particles()[0].color, (Color{0, 0, 1, 1}));
+    EXPECT_EQ(same.startColor, (Color{0, 0, 1, 1})) << "its own colour is kept for what it emits itself";
+}
+
 // A system that neither plays nor holds a particle rests; every way it comes to play or hold one moves it again. Its
 // particles live a quarter of a second: half a second later a burst has gone only if the system moved.
 TEST_F(Particles, ASystemAtRestMovesAgainWhenItPlaysOrIsGivenParticles) {

@@ -87,5 +87,22 @@ TEST_F(Lights, ASaveWritesDayAndTheLoadAfterItBringsBackTheLookOfTheMoment) {
     EXPECT_FALSE(LampOn());
 }
 
+TEST_F(LocationTest, ALightManagerSwitchedOffAtItsStartMakesNoLampsYetKeepsItsSaveAndLoad) {
+    LoadScene(R"(
+- {name: Lights, MWCBrisko1LightManager: {layerMask: [8], defaultMaterial: materials/park/day, lightMaterial: materials/park/night, lights: [{light: "/Lamp#Light", parentName: Post}]}}
+- {name: Lamp, active: false, Light: {}, SpriteRenderer: {}}
+- {name: Post}
+- {name: Swing, layer: 8, SpriteRenderer: {}}
+)");
+    auto& manager = Component<MWCBrisko1LightManager>("Lights");
+    manager.SetEnabled(false);
+    Frames(2);
+    EXPECT_FALSE(manager.lights[0].lightInstance);
+    EXPECT_EQ(Find("Post").GetTransform().ChildCount(), 0);
+    manager.isNight = true;
+    manager.CallSaveHook(Engine::SaveMoment::Loaded);
+    EXPECT_EQ(Named("Swing").Get<Engine::SpriteRenderer>()->SharedMaterial(), manager.lightMaterial);
+}
+
 } // namespace
 } // namespace Mirrowen::Locations::Testing

@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "core/camera/mw_camera_manager.hpp"
-#include "core/pools/mw_pool_manager.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "core/spawning/mw_spawner_base.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/characters/doll_place_marker.hpp"
-#include "locations/location_fixture.hpp"
+#include "locations/park/park_fixture.hpp"
 #include "locations/park/shared/ambient_sound.hpp"
 #include "locations/park/shared/follower.hpp"
 #include "locations/park/shared/riders_shown.hpp"
@@ -24,17 +23,8 @@ namespace {
 using Extensions::MWECharacterController;
 using Status = Extensions::MWEVisibility::VisibleStatus;
 
-class Reacting : public LocationTest {
+class Reacting : public ParkTest {
 protected:
-    Reacting() {
-        pool = new Core::MWPoolManager();
-        pool->HandleAwake();
-    }
-    ~Reacting() override {
-        if (pool && !pool->IsDestroyed())
-            Engine::DestroyImmediate(*pool);
-        Core::MWPoolManager::Instance = nullptr;
-    }
     // How many controllers play the clip now.
     int Playing(const Ref<Engine::AudioClip>& clip) {
         int n = 0;
@@ -44,7 +34,6 @@ protected:
         return n;
     }
     MWECharacterController& Doll(const char* name) { return Component<MWECharacterController>(name); }
-    Core::MWPoolManager* pool = nullptr;
 };
 
 TEST_F(Reacting, ASeatSitsItsDollDownWithHerHandsEmptiedAndShutUntilSheLeaves) {
@@ -52,7 +41,7 @@ TEST_F(Reacting, ASeatSitsItsDollDownWithHerHandsEmptiedAndShutUntilSheLeaves) {
 - name: Bench
   at: [0, -1]
   use: toys/socket
-  with: {id: 64180, tag: Default\Character, size: [3, 3]}
+  with: {id: 64180, tag: Default\CharSitArea, size: [3, 3]}
   MWCBrisko1HandDisabler: {}
   MWCBrisko1CharacterSit: {}
   children:

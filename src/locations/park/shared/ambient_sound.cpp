@@ -2,7 +2,6 @@
 
 #include "core/sound/mw_audio_controller.hpp"
 #include "core/spawning/mw_spawner_base.hpp"
-#include "engine/math/random.hpp"
 #include "engine/reflect/register.hpp"
 
 namespace Mirrowen::Locations {
@@ -22,7 +21,6 @@ void MWCBrisko1BackgroundSound::StopLoopRandomSound() {
 }
 
 Routine MWCBrisko1BackgroundSound::Loop() {
-    Engine::Random& random = Engine::GameRandom();
     for (;;) {
         co_await Seconds(random.Range(interval.x, interval.y));
         if (sounds.empty())

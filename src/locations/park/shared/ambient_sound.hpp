@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
+#include "engine/math/random.hpp"
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Locations {
@@ -26,6 +27,9 @@ protected:
 
 private:
     Routine Loop();
+
+    // A place's sounds come whatever the game draws, and leave the game's own draws as they are.
+    Engine::Random random;
 };
 
 // The sounds of a spawner: what it puts out, takes back, runs out of and has again.

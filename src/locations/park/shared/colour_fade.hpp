@@ -14,7 +14,8 @@ namespace Mirrowen::Locations {
 
 class MWCBrisko1Color : public MWBehaviour {
 public:
-    // Each starts a fade on this behaviour and returns its handle: `co_await Finished(handle)` waits for it.
+    // Each starts a fade on this behaviour and returns its handle; `auto done = Finished(handle); co_await done;`
+    // waits for it.
     Engine::RoutineHandle ColorTo(Ref<Engine::SpriteRenderer> spriteRenderer, Color startColor, Color endColor,
                                   float duration, float delay);
     // From the sprite's colour now to the same colour at alpha 0, or at alpha 1.
