@@ -137,8 +137,12 @@ TEST_F(FoodLiftTest, AStationThatRefusesTheFoodDoesNotBlinkAndTheLightsGoOut) {
     EXPECT_FALSE(Hatch("Up").Contains(Thing("Jam")));
     EXPECT_FALSE(Hatch("Down").Contains(Thing("Jam")));
     EXPECT_EQ(Lit("Up"), 0);
-    RunFor(2);
-    EXPECT_FALSE(Blinking("Down"));
+    bool blinked = false;
+    for (int i = 0; i < 20; ++i) {
+        RunFor(0.1f);
+        blinked = blinked || Blinking("Down");
+    }
+    EXPECT_FALSE(blinked);
 }
 
 } // namespace
