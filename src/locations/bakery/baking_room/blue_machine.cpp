@@ -118,7 +118,7 @@ void MWCBakeryBlueMachine::SetFoodTouchable(bool on) {
 }
 
 void MWCBakeryBlueMachine::Door_OnPointerDown() {
-    if (doorAnimation.IsRunning())
+    if (swinging)
         return;
     if (isOpen) {
         if (Ref<MWCBakeryBlueMachine> partner = Partner())
@@ -138,6 +138,7 @@ void MWCBakeryBlueMachine::StartClosing() {
 }
 
 Routine MWCBakeryBlueMachine::OpeningDoor() {
+    swinging = true;
     const Ref<MWClickableObject> frames = door;
     const int n = frames ? frames->GetTransform().ChildCount() : 0;
     for (int i = 0; i + 1 < n; ++i) {
@@ -149,9 +150,11 @@ Routine MWCBakeryBlueMachine::OpeningDoor() {
     }
     isOpen = true;
     SetChamberOpen(true);
+    swinging = false;
 }
 
 Routine MWCBakeryBlueMachine::ClosingDoor() {
+    swinging = true;
     const Ref<MWClickableObject> frames = door;
     const int n = frames ? frames->GetTransform().ChildCount() : 0;
     for (int i = n - 1; i >= 1; --i) {
@@ -163,9 +166,9 @@ Routine MWCBakeryBlueMachine::ClosingDoor() {
     }
     isOpen = false;
     SetChamberOpen(false);
-    // This routine ends here; the machine may start now and close the door routine's slot behind it.
+    swinging = false;
     if (autoStart)
-        After(*this, 0, &MWCBakeryBlueMachine::StartMachine);
+        StartMachine();
 }
 
 void MWCBakeryBlueMachine::Click_OnPointerDown() {
@@ -174,7 +177,7 @@ void MWCBakeryBlueMachine::Click_OnPointerDown() {
 }
 
 void MWCBakeryBlueMachine::StartMachine() {
-    if (doorAnimation.IsRunning() || upperLightCoroutine.IsRunning() || transfer.IsRunning())
+    if (swinging || upperLightCoroutine.IsRunning() || transfer.IsRunning())
         return;
     if (wire) {
         if (wire->isBroken) {
@@ -315,6 +318,7 @@ void MWCBakeryBlueMachine::Sock_OnRemovedObject(Ref<MWDraggableObject>) {
     SetLightsOff();
     const bool cancelled = !handingOver && (upperLightCoroutine.IsRunning() || transfer.IsRunning());
     doorAnimation.Stop();
+    swinging = false;
     upperLightCoroutine.Stop();
     transfer.Stop();
     botLightCoroutine.Stop();
@@ -341,7 +345,7 @@ void MWCBakeryBlueMachine::WhenSaving() {
         SetDoorParts(true);
         SetButton(true);
     }
-    if (doorAnimation.IsRunning() && door) {
+    if (swinging && door) {
         Engine::Transform& frames = door->GetTransform();
         const int n = frames.ChildCount();
         const int shown = isOpen ? 0 : n - 1; // a closing door still says open

@@ -45,7 +45,7 @@ public:
     void StartLightAnimation();
     bool Busy() const { return upperLightCoroutine.IsRunning() || transfer.IsRunning(); }
     bool Blinking() const { return botLightCoroutine.IsRunning(); }
-    bool DoorSwinging() const { return doorAnimation.IsRunning(); }
+    bool DoorSwinging() const { return swinging; }
 
 protected:
     void WhenStarted() override;
@@ -80,6 +80,7 @@ private:
     };
     std::vector<Sent> sending;
     bool handingOver = false;
+    bool swinging = false; // a door routine runs: set at its start, cleared at its end, before the machine starts
 };
 
 } // namespace Mirrowen::Locations
