@@ -16,6 +16,18 @@ namespace Mirrowen::Locations {
 
 using Engine::Tween;
 
+namespace {
+
+// The bowl's tilt is a named tween, so that stopping it leaves the bowl's other tweens (its drop) alone.
+constexpr const char* TILT_TWEEN = "Batter tilt";
+
+void Tilt(MWDraggableObject& bowl, float angle) {
+    Tween::Stop(bowl, TILT_TWEEN);
+    Tween::Turn(bowl, {0, 0, angle}, BatterPour::TILT_TIME).Name(TILT_TWEEN);
+}
+
+} // namespace
+
 void BatterPour::Bind(MWBehaviour& host, std::function<void()> whenEmptied, bool upright) {
     machine = &host;
     emptied = std::move(whenEmptied);
@@ -38,8 +50,7 @@ bool BatterPour::IgnoresAllButBowls(Ref<MWDraggableObject> draggable) {
 }
 
 void BatterPour::TurnUpright(MWDraggableObject& bowl) {
-    Tween::Stop(bowl);
-    Tween::Turn(bowl, {0, 0, 0}, TILT_TIME);
+    Tilt(bowl, 0);
 }
 
 void BatterPour::HeldOver(Ref<MWDraggableObject> bowl, const MWSocket& socket, bool machineFull,
@@ -52,8 +63,7 @@ void BatterPour::HeldOver(Ref<MWDraggableObject> bowl, const MWSocket& socket, b
     bowl->GetTransform().SetPosition(socket.GetTransform().Position() + PIN_OFFSET);
     if (pouring)
         return;
-    Tween::Stop(*bowl);
-    Tween::Turn(*bowl, {0, 0, TILT}, TILT_TIME);
+    Tilt(*bowl, TILT);
     liquidColor = Color{1, 1, 1, 1};
     if (crafting->fillObject)
         if (Ref<Engine::SpriteRenderer> fill = crafting->fillObject->Get<Engine::SpriteRenderer>())
@@ -93,7 +103,7 @@ Routine BatterPour::EmptyBowl(Ref<MWDraggableObject> bowl, Ref<Extensions::MWEIn
     if (emptied)
         emptied();
     if (bowl)
-        Tween::Turn(*bowl, {0, 0, 0}, TILT_TIME);
+        Tilt(*bowl, 0);
     StopStream(stream, ac);
 }
 
@@ -108,11 +118,12 @@ void BatterPour::Released() {
 void BatterPour::Left(Ref<MWDraggableObject> bowl, Ref<Extensions::MWEInstantiateParticleSystem> stream) {
     emptying.Stop();
     pouring = false;
-    Tween::Stop(*bowl);
-    if (uprightAtOnce)
+    if (uprightAtOnce) {
+        Tween::Stop(*bowl, TILT_TWEEN);
         bowl->GetTransform().SetLocalEulerAngles({0, 0, 0});
-    else
-        Tween::Turn(*bowl, {0, 0, 0}, TILT_TIME);
+    } else {
+        Tilt(*bowl, 0);
+    }
     if (listened == bowl)
         Unlisten();
     streamStart.Cancel();
