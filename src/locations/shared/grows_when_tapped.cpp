@@ -1,4 +1,4 @@
-#include "locations/house/bathroom/grows_when_tapped.hpp"
+#include "locations/shared/grows_when_tapped.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "locations/house/room_menu_switch.hpp"
+#include "locations/shared/room_menu_switch.hpp"
 
 #include "core/camera/mw_camera_bounds.hpp"
 #include "core/camera/mw_camera_manager.hpp"

@@ -1,4 +1,4 @@
-#include "locations/house/boys_room/shelf_places.hpp"
+#include "locations/shared/shelf_places.hpp"
 
 #include <algorithm>
 #include <cmath>
