@@ -12,6 +12,7 @@
 #include "locations/location_fixture.hpp"
 #include "locations/park/arcade/arcade_game.hpp"
 #include "locations/park/arcade/high_score.hpp"
+#include "locations/park/arcade/park_menu_switch.hpp"
 #include "locations/park/arcade/prize.hpp"
 #include "locations/park/arcade/score_board.hpp"
 #include "locations/park/arcade/ticket.hpp"
@@ -189,6 +190,69 @@ TEST_F(ArcadeGameTest, ARoundPaysOneTicketOfItsWinnings) {
     Tap({4, -2});
     EXPECT_EQ(Component<MWSocket>("Slot").Count(), 1);
     EXPECT_EQ(Component<MWSocket>("Holder").Count(), 1);
+}
+
+class PrizeDisplayTest : public LocationTest {};
+
+// The sign pops up first; each ticket picture pops up when the one before it has, but only as many as were won.
+TEST_F(PrizeDisplayTest, ShowsAsManyTicketsAsWereWonOneAfterTheOther) {
+    Room(R"(
+- name: Show
+  MWCBrisko1GamePrizeAnimation:
+    activeTargets: [{targetObject: ./Won 1, value: false}, {targetObject: ./Won 2, value: false}, {targetObject: ./Won 3, value: false}]
+    scaleTo:
+      - {targetObject: ./Sign, value: [1, 1, 1], time: 0.2, onCompleteScaleToIndex: 1}
+      - {isActive: false, targetObject: ./Won 1, value: [1, 1, 1], time: 0.2, onCompleteScaleToIndex: 2}
+      - {isActive: false, targetObject: ./Won 2, value: [1, 1, 1], time: 0.2, onCompleteScaleToIndex: 3}
+      - {isActive: false, targetObject: ./Won 3, value: [1, 1, 1], time: 0.2}
+    rotateTo: [{targetObject: ./Sign, value: [0, 0, 10], time: 0.1, loopCount: 2}]
+    tickets: [./Won 1, ./Won 2, ./Won 3]
+  children: [{name: Sign}, {name: Won 1, active: false}, {name: Won 2, active: false}, {name: Won 3, active: false}]
+)");
+    Frames(2);
+    auto& show = Component<MWCBrisko1GamePrizeAnimation>("Show");
+    auto Shown = [&] {
+        std::string shown;
+        for (const char* won : {"Won 1", "Won 2", "Won 3"})
+            shown += Named(won).ActiveSelf() ? "x" : "-";
+        return shown;
+    };
+    show.PlayPrizeAnimation(2);
+    RunFor(0.3f);
+    EXPECT_EQ(Shown(), "x--");
+    RunFor(1);
+    EXPECT_EQ(Shown(), "xx-");
+    EXPECT_EQ(show.rotateTo[0].currentLoopCount, 2) << "two swings, then rest";
+    EXPECT_NEAR(Named("Sign").GetTransform().LocalEulerAngles().z, 0, 0.01f);
+
+    show.PlayPrizeAnimation(1);
+    EXPECT_EQ(Shown(), "---");
+    RunFor(1.2f);
+    EXPECT_EQ(Shown(), "x--");
+}
+
+class ParkMenuSwitchTest : public LocationTest {};
+
+// The scene switches the menu; a load leaves the day-reward panel as the switch last left it.
+TEST_F(ParkMenuSwitchTest, TheDayRewardPanelStandsAsideWhileTheMenuIsOff) {
+    Room(R"(
+- {name: Panel}
+- {name: Arcade, MWCBrisko1SetMenu: {dayRewards: /Panel}}
+)");
+    Frames(2);
+    auto& menu = Component<MWCBrisko1SetMenu>("Arcade");
+    menu.SetMenuEvent(0);
+    EXPECT_TRUE(menu.IsDisabled());
+    EXPECT_FALSE(Named("Panel").ActiveSelf());
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
+    EXPECT_FALSE(Named("Panel").ActiveSelf());
+    menu.SetMenuEvent(1);
+    EXPECT_FALSE(menu.IsDisabled());
+    EXPECT_TRUE(Named("Panel").ActiveSelf());
+    menu.SetMenuEvent(0);
+    menu.AfterLoad(); // switches the menu back on
+    EXPECT_FALSE(menu.IsDisabled());
+    EXPECT_TRUE(Named("Panel").ActiveSelf());
 }
 
 TEST(ArcadeTicketTest, ATicketIsWorthTheKindWhosePictureIsNearestInHeight) {

@@ -37,7 +37,13 @@ constexpr const char* CourtRoom = R"(
       at: [-2, 2]
       Rigidbody2D: {bodyType: Kinematic}
       BoxCollider2D: [{size: [1, 0.3], isTrigger: true}, {size: [0.2, 0.2], offset: [0.6, 0.1]}]
-      MWCBrisko1BasketballNet: {limitLeft: [-2, 2, 0], limitRight: [2, 2, 0], speed: 2, pointValue: 3}
+      MWCBrisko1BasketballNet:
+        limitLeft: [-2, 2, 0]
+        limitRight: [2, 2, 0]
+        speed: 2
+        pointValue: 3
+        hitAnimation: {target: ./Hoop, rotation_ping: [0, 0, 8], rotation_pong: [0, 0, -8], forceMultiplier: 10, minForceToAnimate: 30, forceDecrementInPercent: 99}
+      children: [{name: Hoop}]
     - name: Target
       at: [0, 0]
       CircleCollider2D: {radius: 0.5, isTrigger: true}
@@ -165,6 +171,22 @@ TEST_F(BasketballMachineTest, TheClockTargetAddsSecondsAndLeavingTheRoomStopsThe
     EXPECT_FALSE(Game().IsPlaying());
     EXPECT_EQ(Component<MWCBrisko1BasketballNet>("Net").WorldPositionX(), stoppedAt);
     EXPECT_FALSE(Named("Target").Get<Engine::Collider2D>()->Enabled());
+}
+
+// A hit just hard enough swings the hoop once towards its first angle; the swing back, far weaker, does not start, and
+// the hoop is back at rest.
+TEST_F(BasketballMachineTest, AHitOnTheRimWobblesTheNetByItsForce) {
+    auto& ball = Ball("Ball");
+    ball.SetCanThrow(false);
+    ball.SetWorldPosition({-1.4f, 2.75f});
+    ball.Get<Engine::Rigidbody2D>()->SetVelocity({0, -4});
+    auto& net = Component<MWCBrisko1BasketballNet>("Net");
+    RunFor(0.2f);
+    ASSERT_TRUE(net.hitAnimation.isPlaying);
+    EXPECT_GT(Named("Hoop").GetTransform().LocalEulerAngles().z, 0.5f);
+    RunFor(1.5f);
+    EXPECT_FALSE(net.hitAnimation.isPlaying);
+    EXPECT_NEAR(Named("Hoop").GetTransform().LocalEulerAngles().z, 0, 0.01f);
 }
 
 } // namespace

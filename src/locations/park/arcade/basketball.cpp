@@ -111,6 +111,9 @@ void MWCBrisko1BasketballStack::Serve(MWCBrisko1Basketball& ball) {
 }
 
 void MWCBrisko1BasketballStack::WhenTriggerEnter(Engine::Collider2D& other) {
+    // The ball itself, not its touch area, so that it is held where it lies in the rack.
+    if (other.IsTrigger())
+        return;
     Ref<MWCBrisko1Basketball> ball = other.Get<MWCBrisko1Basketball>();
     if (!ball || ball->GetTransform().Parent() == &GetTransform())
         return;
