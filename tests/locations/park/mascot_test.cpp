@@ -27,9 +27,12 @@ constexpr const char* MascotRoom = R"(
   MWCBrisko1Mascot:
     components:
       arm_left: {upper: "./Upper#HingeJoint2D", lower: "./Upper/Fore#HingeJoint2D", glove: "./Upper/Fore/Glove#HingeJoint2D"}
+      arm_right: {upper: "./Right upper#HingeJoint2D", lower: "./Right upper/Right fore#HingeJoint2D", glove: "./Right upper/Right fore/Right glove#HingeJoint2D"}
     interactions:
       wave_left: {socket: "/Left socket#MWSocket", armUpSpeed: 5, waveDuration: 3, handRotateDuration: 0.5, gloveLimits: [-20, 20],
                   lowerArmRotations: [-30, 30]}
+      wave_right: {socket: "/Right socket#MWSocket", armUpSpeed: 10, waveDuration: 1, handRotateDuration: 0.25, gloveLimits: [-20, 20],
+                   lowerArmRotations: [-30, 30]}
     animations: {animator: ".#Animator"}
   Rigidbody2D: {bodyType: Kinematic}
   children:
@@ -43,6 +46,17 @@ constexpr const char* MascotRoom = R"(
           HingeJoint2D: {connectedBody: .., useLimits: true, limits: {min: 0, max: 20}}
           children:
             - {name: Glove, at: [0.5, 0], Rigidbody2D: {bodyType: Kinematic}, HingeJoint2D: {connectedBody: .., useMotor: true, useLimits: true, limits: {min: -5, max: 5}}}
+    - name: Right upper
+      Rigidbody2D: {bodyType: Kinematic}
+      HingeJoint2D: {connectedBody: .., useLimits: true, limits: {min: -10, max: 90}}
+      children:
+        - name: Right fore
+          at: [-0.5, 0]
+          Rigidbody2D: {bodyType: Kinematic}
+          HingeJoint2D: {connectedBody: .., useLimits: true, limits: {min: -20, max: 0}}
+          children:
+            - {name: Right glove, at: [-0.5, 0], Rigidbody2D: {bodyType: Kinematic}, HingeJoint2D: {connectedBody: .., useMotor: true, useLimits: true, limits: {min: -5, max: 5}}}
+- {name: Right socket, at: [-5, 0], use: toys/socket, with: {id: 973, tag: Test\Wave, size: [1.5, 1.5]}}
 - {name: Left socket, at: [3, 0], use: toys/socket, with: {id: 970, tag: Test\Wave, size: [1.5, 1.5]}}
 - {name: Ball, use: toys/draggable, at: [3, -3], with: {id: 971, picture: "emoji:⚽", size: [0.6, 0.6], tags: [{socketTag: {name: Test\Wave}}]}}
 - {name: Ball 2, use: toys/draggable, at: [4.5, -3], with: {id: 972, picture: "emoji:⚽", size: [0.6, 0.6], tags: [{socketTag: {name: Test\Wave}}]}}
@@ -57,9 +71,9 @@ protected:
     MWCBrisko1Mascot& Mascot() { return Component<MWCBrisko1Mascot>("Mascot"); }
     Engine::HingeJoint2D& Joint(const std::string& name) { return Component<Engine::HingeJoint2D>(name); }
     bool InState(const char* state) { return Named("Mascot").Get<Engine::Animator>()->IsInState(state); }
-    void Over(const char* thing) {
+    void Over(const char* thing, Vec2 socket = {3, 0}) {
         Press(Thing(thing).WorldPosition());
-        BringTo(Thing(thing), {3, 0});
+        BringTo(Thing(thing), socket);
     }
 };
 
@@ -104,6 +118,29 @@ TEST_F(MascotTest, WithNoTimeToSwingTheArmGoesUpAndComesStraightDown) {
     const Engine::Quat now = Named("Fore").GetTransform().LocalRotation();
     EXPECT_NEAR(now.z, fore.z, 1e-5) << "no swing turned the forearm";
     EXPECT_EQ(Joint("Upper").Limits().min, -90);
+    Release();
+}
+
+TEST_F(MascotTest, TheRightArmWavesTheMirrorWayAtItsOwnPaceBesideTheLeft) {
+    Over("Ball");
+    Release();
+    Frames(2);
+    Over("Ball 2", {-5, 0});
+    ASSERT_TRUE(Mascot().Waving(false));
+    EXPECT_TRUE(Mascot().Waving(true)) << "the arms wave independently";
+    Frames(12);
+    EXPECT_FLOAT_EQ(Joint("Right upper").Limits().max, 0) << "its upper limits walk down, ten degrees a frame";
+    EXPECT_FLOAT_EQ(Joint("Right fore").Limits().max, -50);
+    EXPECT_FLOAT_EQ(Joint("Right upper").Limits().min, -10);
+    RunFor(1.6f);
+    EXPECT_FALSE(Mascot().Waving(false)) << "a second of swinging";
+    EXPECT_TRUE(Mascot().Waving(true));
+    EXPECT_EQ(Joint("Right upper").Limits().max, 90);
+    EXPECT_EQ(Joint("Right fore").Limits().max, 0);
+    EXPECT_TRUE(InState("Stop")) << "not idle while the other arm still waves";
+    RunFor(3);
+    EXPECT_FALSE(Mascot().Waving(true));
+    EXPECT_TRUE(InState("Idle"));
     Release();
 }
 
