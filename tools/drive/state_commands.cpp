@@ -86,6 +86,15 @@ bool SameValue(const ValueType& type, const void* a, const void* b) {
                 return false;
         return true;
     }
+    // A record (a hinge's limits) is the same when each of its fields is, its floats compared as floats.
+    if (type.kind == ValueKind::Struct && type.target)
+        if (const TypeInfo* record = type.target(); record && !record->Fields().empty()) {
+            for (const FieldInfo* field : record->Fields())
+                if (!field->type || !SameValue(*field->type, field->address(const_cast<void*>(a)),
+                                               field->address(const_cast<void*>(b))))
+                    return false;
+            return true;
+        }
     return type.equal && type.equal(a, b);
 }
 
