@@ -35,17 +35,12 @@ void MWCBakeryCashRegister::OnPointerDown(Ref<MWBehaviour>, Vec2) {
         spawner->GenerateNewItem();
 }
 
-// Left out of the stored state: every start finds it shut, as the scene has it.
+// Open or shut and its taps are not kept: every start finds it shut, as the scene has it.
 MW_REGISTER(MWCBakeryCashRegister, MWInteractive) {
     using R = MWCBakeryCashRegister;
-    type.Field<&R::openSound>("openSound").NotStored();
-    type.Field<&R::closeSound>("closeSound").NotStored();
-    type.Field<&R::catchingSound>("catchingSound").NotStored();
-    type.Field<&R::spawner>("spawner");
+    type.Fields<&R::openSound, &R::closeSound, &R::catchingSound, &R::spawner, &R::clickTimeNeeded, &R::open,
+                &R::close>("openSound", "closeSound", "catchingSound", "spawner", "clickTimeNeeded", "open", "close");
     type.Field<&R::numberTimesClicked>("numberTimesClicked").NotStored();
-    type.Field<&R::clickTimeNeeded>("clickTimeNeeded").NotStored();
-    type.Field<&R::open>("open").NotStored();
-    type.Field<&R::close>("close").NotStored();
     type.Field<&R::isOpen>("isOpen").NotStored();
 }
 

@@ -42,11 +42,11 @@ void MWCBakeryMemories::WhenSaving() {
         ScaleTo(GetTransform(), 1);
 }
 
-// Left out of the stored state: it starts from the scene's picture.
+// Which picture it shows is not kept: every start counts from the first again.
 MW_REGISTER(MWCBakeryMemories, MWInteractive) {
     using M = MWCBakeryMemories;
-    type.Field<&M::sprites>("sprites").NotStored();
-    type.Field<&M::sound>("sound").NotStored();
+    type.Field<&M::sprites>("sprites");
+    type.Field<&M::sound>("sound");
     type.Field<&M::currInt>("currInt").NotStored();
 }
 
