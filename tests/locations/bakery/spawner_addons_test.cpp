@@ -1,12 +1,16 @@
 // The selling room's spawner and socket add-ons: a tray that takes things by their names in any case, what a spawner
-// hands out popping in, and pale previews of a carried thing on the free places it may go to.
+// hands out popping in, pale previews of a carried thing on the free places it may go to, the muffin stand's places
+// and a cake that comes back into its box.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/objects/mw_sprites.hpp"
+#include "core/physics/mw_physics.hpp"
 #include "core/pools/mw_pool_manager.hpp"
 #include "core/spawning/mw_click_spawner.hpp"
+#include "engine/physics/collider_2d.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "locations/bakery/selling_room/cup_previews.hpp"
 #include "locations/bakery/selling_room/gift_tray.hpp"
 #include "locations/bakery/selling_room/pop_in.hpp"
@@ -41,6 +45,40 @@ constexpr const char* AddOnsRoom = R"(
 - name: Previews
   MWCSocketItemPreviewer:
     previewItems: [{socketItem: /Ground/Cup, sockets: ["/Place A#MWSocket", "/Place B#MWSocket", "/Place C#MWSocket"]}]
+- name: Muffins
+  at: [0, 2.5]
+  MWConstantSpawner: {poolTransform: ./Pool, spawnTargets: [./A, ./B], TimeBetweenSpawnsStart: 0.1, TimeBetweenSpawnsEnd: 0.1}
+  MWCBakeryMuffinSpawnerFix: {}
+  children:
+    - {name: A, at: [-1, 0]}
+    - {name: B, at: [1, 0]}
+    - name: Pool
+      children:
+        - {name: Muffin 1, use: toys/draggable, with: {id: 770, picture: "emoji:🧁", size: [0.5, 0.5]}}
+        - {name: Muffin 2, use: toys/draggable, with: {id: 771, picture: "emoji:🧁", size: [0.5, 0.5]}}
+        - {name: Muffin 3, use: toys/draggable, with: {id: 772, picture: "emoji:🧁", size: [0.5, 0.5]}}
+- name: Cake box
+  at: [5, 2.5]
+  MWClickSpawner: {poolTransform: ./Pool, generateInPointer: false}
+  MWCBakeryResetCakeBackInSpwner: {}
+  children:
+    - name: Pool
+      children:
+        - name: Cake
+          layer: 8
+          Rigidbody2D: {bodyType: Kinematic}
+          BoxCollider2D: [{size: [1, 0.2]}, {size: [1.2, 1], isTrigger: true}]
+          MWPhysics: {placementLayers: [9]}
+          MWIdentifier: {ID: 780}
+          MWDraggableObject: {}
+          children:
+            - name: Sprites
+              MWSprites: {}
+              children:
+                - {name: Top, children: [{name: Top place, MWSocket: {socketTag: {name: Test\Deco}}, SpriteRenderer: {sprite: "emoji:⭐"}}]}
+                - {name: Left, SpriteRenderer: {sprite: "emoji:🌸"}}
+                - {name: Right, SpriteRenderer: {sprite: "emoji:🌸"}}
+                - {name: Body, SpriteRenderer: {sprite: "emoji:🎂"}}
 - name: Ground
   at: [0, -3.4]
   children:
@@ -103,6 +141,33 @@ TEST_F(SpawnerAddOnsTest, ACarriedThingShowsOnEveryFreePlaceAndFreshAtEachPickUp
         EXPECT_TRUE(previewer.generatedPreviews.empty());
         EXPECT_EQ(Named("Previews").GetTransform().ChildCount(), 0);
     }
+}
+
+TEST_F(SpawnerAddOnsTest, TheMuffinStandFillsItsFirstPlaceOnceAndThenOnlyItsSecond) {
+    RunFor(1);
+    EXPECT_TRUE(Named("Muffin 1").GetTransform().IsChildOf(&Named("A").GetTransform()));
+    EXPECT_TRUE(Named("Muffin 2").GetTransform().IsChildOf(&Named("B").GetTransform()));
+    Thing("Muffin 1").DestroyMe();
+    Thing("Muffin 2").DestroyMe();
+    RunFor(1);
+    EXPECT_EQ(Named("A").GetTransform().ChildCount(), 0) << "the first place is never filled again";
+    EXPECT_EQ(Named("B").GetTransform().ChildCount(), 1);
+}
+
+TEST_F(SpawnerAddOnsTest, ACakeBackInItsBoxShowsNothingOfItsPlacesAndKeepsItsTouchArea) {
+    Core::MWClickSpawner& box = Component<Core::MWClickSpawner>("Cake box");
+    Ref<MWDraggableObject> cake;
+    ASSERT_TRUE(box.GenerateNewItem(cake));
+    Frames(2);
+    cake->DestroyMe();
+    Frames(2);
+    EXPECT_FALSE(Named("Top place").Get<Engine::SpriteRenderer>()->GetSprite());
+    EXPECT_FALSE(Named("Left").Get<Engine::SpriteRenderer>()->GetSprite());
+    EXPECT_FALSE(Named("Right").Get<Engine::SpriteRenderer>()->GetSprite());
+    EXPECT_TRUE(Named("Body").Get<Engine::SpriteRenderer>()->GetSprite()) << "the cake itself keeps its look";
+    auto* touch = dynamic_cast<Engine::BoxCollider2D*>(cake->Physics()->DraggableCollider().Get());
+    ASSERT_TRUE(touch);
+    EXPECT_NEAR(touch->Size().x, 1.2f, 1e-4) << "in the hidden box it keeps its touch area";
 }
 
 } // namespace
