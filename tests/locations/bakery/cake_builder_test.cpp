@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "locations/bakery/selling_room/cake_builder.hpp"
 #include "locations/bakery/selling_room/cake_tier.hpp"
+#include "locations/bakery/selling_room/cake_topping.hpp"
 #include "locations/location_fixture.hpp"
 
 namespace Mirrowen::Locations::Testing {
@@ -46,6 +47,7 @@ std::string BuilderRoom(const std::string& onBoard = "", bool places = true) {
     return R"(
 - name: Builders
   at: [0, -2]
+  MWIdentifier: {ID: 801}
   children:
     - name: Board
       layer: 8
@@ -65,7 +67,8 @@ std::string BuilderRoom(const std::string& onBoard = "", bool places = true) {
            Decoration("Cherry 2", 851, -5.2, "topDecoration") + Decoration("Flower 1", 852, -4.4, "sideDecoration") +
            Decoration("Flower 2", 853, -3.6, "sideDecoration") + Decoration("Flower 3", 854, -2.8, "sideDecoration") +
            Decoration("Flower 4", 855, -2.0, "sideDecoration") + Decoration("Candle", 856, -1.2, "candle") +
-           R"(
+           R"(    - {name: Ghost cherry, use: toys/draggable, at: [-0.4, 0.3], with: {id: 857, picture: "emoji:🍒", size: [0.5, 0.5]}, MWCBakeryCakeDecorationGhostEffect: {decorSocket: {_target: /Builders, _objectId: 801}}}
+)" + R"(
 - name: Ground
   at: [0, -3.4]
   children:
@@ -219,6 +222,23 @@ TEST_F(CakeBuilderTest, ADecorationLeavingALoneTierLeavesItOnTheBoard) {
     RunFor(0.5f);
     EXPECT_TRUE(InBoard("Tier A"));
     EXPECT_EQ(Builder().State(), 1);
+}
+
+TEST_F(CakeBuilderTest, ACarriedToppingShowsPaleOnTheEmptyTopOfTheTopTier) {
+    Open();
+    Stack("Tier A");
+    Stack("Tier B", -1.2f);
+    Press(Thing("Ghost cherry").WorldPosition());
+    DragTo({2, 1});
+    Ref<Engine::SpriteRenderer> ghost = Tier("Tier B").topDecoration->Get<Engine::SpriteRenderer>();
+    ASSERT_TRUE(ghost) << "the top tier's top shows it";
+    EXPECT_TRUE(ghost->GetSprite());
+    EXPECT_TRUE(ghost->Enabled());
+    EXPECT_NEAR(ghost->GetColor().a, 0.5f, 1e-4);
+    EXPECT_FALSE(Tier("Tier A").topDecoration->Get<Engine::SpriteRenderer>());
+    Release();
+    Frames(2);
+    EXPECT_FALSE(ghost->GetSprite());
 }
 
 TEST_F(CakeBuilderTest, ACarriedTierShowsPaleCopiesOnTheFreePlacesOfABuilderOfItsKind) {
