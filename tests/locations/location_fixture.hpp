@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/camera/mw_camera_manager.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_sound_manager.hpp"
@@ -49,6 +50,13 @@ protected:
         return *Named(path).Get<T>();
     }
     Core::MWDraggableObject& Thing(const std::string& path) { return Component<Core::MWDraggableObject>(path); }
+    // The camera manager's word that the camera went into a room of that name.
+    void EnterRoom(const char* name) {
+        Core::RoomInformations room;
+        room.RoomName = name;
+        Core::MWCameraManager::Instance->onRoomChanged(room);
+        Frames(1);
+    }
     // A short press and release at a point of the world.
     void Tap(Vec2 at) {
         TouchScript::Down(1, Pixel(at));

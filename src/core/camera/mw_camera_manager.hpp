@@ -124,6 +124,7 @@ public:
     void UpdateCrop();
     void HitCamera();
     void SetCameraXPosition(float x) { cameraXPosition = x; }
+    float CameraXPositionTarget() const { return cameraXPosition; } // where the camera is sliding to
 
     Engine::Camera* GameCamera() const;
     Engine::Transform* CameraTransform() const;

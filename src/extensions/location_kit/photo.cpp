@@ -4,6 +4,7 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_sprites.hpp"
+#include "engine/log/log.hpp"
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/render_target.hpp"
@@ -44,6 +45,19 @@ void MWCMallPhoto::Capture(Core::MWDraggableObject* draggable, float quality) {
     if (main->GetSprite())
         GetSpriteSizes(*main->GetSprite(), width, height);
     main->SetSprite(Capture(width, height, quality));
+}
+
+Ref<Engine::Sprite> MWCMallPhoto::CaptureInSizeOf(const Engine::Sprite* prefab, float widthMultiplier,
+                                                  float heightMultiplier, float quality) {
+    if (!prefab) {
+        Engine::Log(Engine::LogLevel::Error, "The photo has no picture to take the size of", this);
+        return {};
+    }
+    int width = 0, height = 0;
+    GetSpriteSizes(*prefab, width, height);
+    width = static_cast<int>(static_cast<float>(width) * widthMultiplier);
+    height = static_cast<int>(static_cast<float>(height) * heightMultiplier);
+    return Capture(width, height, quality);
 }
 
 Ref<Engine::Sprite> MWCMallPhoto::Capture(int width, int height, float quality) {

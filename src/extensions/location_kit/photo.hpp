@@ -31,6 +31,9 @@ public:
     // A picture the size of the thing's current picture, put on it.
     virtual void Capture(Core::MWDraggableObject* draggable, float quality);
     virtual Ref<Engine::Sprite> Capture(int width, int height, float quality);
+    // A picture the size of a template sprite, each side times its multiplier (truncated); none without a template.
+    Ref<Engine::Sprite> CaptureInSizeOf(const Engine::Sprite* prefab, float widthMultiplier, float heightMultiplier,
+                                        float quality);
 
 protected:
     void WhenStarted() override;

@@ -48,47 +48,73 @@ Engine::Routine MWCHomeOnClickParticle::SetListener(float delay) {
 void MWCHomeOnClickParticle::HandlePointerDown(Vec2 position) {
     if (!ps)
         return;
-    std::vector<Engine::Particle> particles(static_cast<std::size_t>(ps->ParticleCount()));
-    particles.resize(static_cast<std::size_t>(ps->GetParticles(particles)));
-    particlesCount = static_cast<int>(particles.size());
+    particlesCount = Popping::PopAt(*ps, position, [this](Engine::Vec3 at) {
+        Engine::SceneObject* copy = Popping::Burst(*ps, at, GetTransform());
+        if (!copy)
+            return;
+        Ref<Engine::ParticleSystem> system = copy->Get<Engine::ParticleSystem>();
+        Popped(*copy, system ? system->Duration() : 0);
+    });
+}
+
+void MWCHomeOnClickParticle::Popped(Engine::SceneObject& burst, float seconds) {
+    if (Ref<MWCHomeDestroyParticle> end = burst.Get<MWCHomeDestroyParticle>())
+        end->DestroyMe(seconds);
+}
+
+namespace Popping {
+
+int PopAt(Engine::ParticleSystem& ps, Vec2 position, const std::function<void(Engine::Vec3)>& popped) {
+    std::vector<Engine::Particle> particles(static_cast<std::size_t>(ps.ParticleCount()));
+    particles.resize(static_cast<std::size_t>(ps.GetParticles(particles)));
     // A system that keeps its particles in its own space is measured in the world, where the finger is.
-    const bool local = ps->space == Engine::ParticleSpace::Local;
-    const Engine::Transform& space = ps->GetTransform();
+    const bool local = ps.space == Engine::ParticleSpace::Local;
+    const Engine::Transform& space = ps.GetTransform();
+    std::vector<Engine::Vec3> hits;
     for (std::size_t i = 0; i < particles.size();) {
         const Engine::Vec3 at = local ? space.TransformPoint(particles[i].position) : particles[i].position;
         const float d =
             std::sqrt((at.x - position.x) * (at.x - position.x) + (at.y - position.y) * (at.y - position.y));
         if (d <= 0.5f * particles[i].size) {
             particles.erase(particles.begin() + static_cast<std::ptrdiff_t>(i));
-            --particlesCount;
-            Burst(at);
+            hits.push_back(at);
         } else {
             ++i;
         }
     }
-    ps->SetParticles(particles);
+    ps.SetParticles(particles);
+    for (const Engine::Vec3& at : hits)
+        popped(at);
+    return static_cast<int>(particles.size());
 }
 
-void MWCHomeOnClickParticle::Burst(Engine::Vec3 at) {
-    if (ps->subEmitters.empty() || !ps->subEmitters.front().system)
-        return;
-    Engine::ParticleSystem& sub = *ps->subEmitters.front().system;
+Engine::SceneObject* Burst(Engine::ParticleSystem& ps, Engine::Vec3 at, Engine::Transform& parent) {
+    if (ps.subEmitters.empty() || !ps.subEmitters.front().system)
+        return nullptr;
+    Engine::ParticleSystem& sub = *ps.subEmitters.front().system;
     sub.emission = true;
-    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(sub.Owner(), &GetTransform());
+    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(sub.Owner(), &parent);
     if (!copy)
-        return;
+        return nullptr;
     copy->GetTransform().SetPosition(at);
     copy->GetTransform().SetEulerAngles({0, 0, 0});
-    // A burst is never taken for a saved object.
     if (Ref<Core::MWIdentifier> id = copy->Get<Core::MWIdentifier>())
         Engine::DestroyImmediate(*id);
     copy->SetActive(true);
-    Ref<Engine::ParticleSystem> system = copy->Get<Engine::ParticleSystem>();
-    if (system)
+    if (Ref<Engine::ParticleSystem> system = copy->Get<Engine::ParticleSystem>())
         system->Play();
-    if (Ref<MWCHomeDestroyParticle> end = copy->Get<MWCHomeDestroyParticle>())
-        end->DestroyMe(system ? system->Duration() : 0);
+    return copy;
 }
+
+void KeepSound(Ref<Core::MWAudioController> sound, const Engine::Component& burst) {
+    if (!sound)
+        return;
+    if (Ref<Core::MWClickableObject> clickable = burst.GetInParent<Core::MWClickableObject>())
+        Core::MWUtilities::SetParent(*sound, clickable.Get());
+    sound->SetLockZToCamera(true);
+}
+
+} // namespace Popping
 
 MW_REGISTER(MWCHomeOnClickParticle, Core::MWBehaviour) {
     type.Operation<&MWCHomeOnClickParticle::EnableListener>("EnableListener");
@@ -98,12 +124,7 @@ MW_REGISTER(MWCHomeOnClickParticle, Core::MWBehaviour) {
 }
 
 void MWCHomeDestroyParticle::DestroyMe(float delay) {
-    if (Ref<Core::MWAudioController> c = Core::PlayOnce(*this, sound, {.at = this})) {
-        // It outlives the burst under the nearest clickable above it.
-        if (Ref<Core::MWClickableObject> clickable = GetInParent<Core::MWClickableObject>())
-            Core::MWUtilities::SetParent(*c, clickable.Get());
-        c->SetLockZToCamera(true);
-    }
+    Popping::KeepSound(Core::PlayOnce(*this, sound, {.at = this}), *this);
     Engine::StartRoutine(*this, Destroy(delay));
 }
 

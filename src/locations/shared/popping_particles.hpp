@@ -4,12 +4,26 @@
 // listening on and off; it never starts by itself.
 #pragma once
 
+#include <functional>
+
 #include "core/objects/mw_behaviour.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Locations {
+
+// What every room's popping particles share.
+namespace Popping {
+// Takes out at once every live particle of the system within half its size of the point (x and y, world units),
+// telling `popped` the world position of each, in order; returns how many are left.
+int PopAt(Engine::ParticleSystem& ps, Vec2 position, const std::function<void(Engine::Vec3)>& popped);
+// A playing copy of the system's first sub-emitter at a world point under `parent`, with its emission on and without
+// an identifier (a burst is never taken for a saved object); null when the system has no sub-emitter.
+Engine::SceneObject* Burst(Engine::ParticleSystem& ps, Engine::Vec3 at, Engine::Transform& parent);
+// A burst's sound outlives the burst under the nearest clickable above it, at the camera's depth.
+void KeepSound(Ref<Core::MWAudioController> sound, const Engine::Component& burst);
+} // namespace Popping
 
 class MWCHomeOnClickParticle : public Core::MWBehaviour {
 public:
@@ -28,11 +42,12 @@ public:
 
 protected:
     void WhenStarted() override;
+    // A burst was put where a particle popped; it lasts as long as its own system plays.
+    virtual void Popped(Engine::SceneObject& burst, float seconds);
 
 private:
     MW_REFLECTED(MWCHomeOnClickParticle);
     Engine::Routine SetListener(float delay);
-    void Burst(Engine::Vec3 at);
 
     Ref<Engine::ParticleSystem> ps;
     int particlesCount = 0;

@@ -90,12 +90,6 @@ protected:
         Tap({0, -2.5f});
         RunFor(0.3f);
     }
-    void EnterRoom(const char* name) {
-        Core::RoomInformations room;
-        room.RoomName = name;
-        Core::MWCameraManager::Instance->onRoomChanged(room);
-        Frames(1);
-    }
     MWCCreatePizzaHandler& Pizza() { return Component<MWCCreatePizzaHandler>("Pizza"); }
     bool Sprinkling() { return Named("Sprinklers").ActiveSelf(); }
     Core::MWPoolManager* pools = nullptr;

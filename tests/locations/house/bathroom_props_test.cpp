@@ -12,7 +12,7 @@
 #include "engine/time/timed_calls.hpp"
 #include "extensions/characters/doll.hpp"
 #include "house_fixture.hpp"
-#include "locations/house/bathroom/grows_when_tapped.hpp"
+#include "locations/shared/grows_when_tapped.hpp"
 #include "locations/house/bathroom/laundry_basket.hpp"
 #include "locations/house/bathroom/no_shoes_in_the_tub.hpp"
 #include "locations/house/bathroom/sound_when_tapped.hpp"

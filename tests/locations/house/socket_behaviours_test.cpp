@@ -8,7 +8,7 @@
 #include "engine/physics/hold.hpp"
 #include "extensions/garden/seed_hole.hpp"
 #include "extensions/garden/watering_can.hpp"
-#include "locations/house/boys_room/shelf_places.hpp"
+#include "locations/shared/shelf_places.hpp"
 #include "locations/house/girls_room/doorway.hpp"
 #include "locations/house/girls_room/small_things_aside.hpp"
 #include "locations/house/house_fixture.hpp"
