@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/objects/mw_draggable_object.hpp"
+#include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/sorting_group.hpp"
+#include "engine/render/sprite_renderer.hpp"
 
 namespace Mirrowen::Locations::CakeParts {
 
@@ -55,6 +59,25 @@ void SetBoxColliders(const Engine::SceneObject& object, bool on) {
 void SetSortingGroup(const Engine::SceneObject& object, bool on) {
     if (Ref<Engine::SortingGroup> group = object.Get<Engine::SortingGroup>())
         group->SetEnabled(on);
+}
+
+Engine::SceneObject& PaleCopy(const Engine::SceneObject& original, Engine::Transform& parent, Vec3 at, float alpha) {
+    Engine::SceneObject& copy = *Engine::SceneObject::Instantiate(original, &parent);
+    copy.SetHideFlags(copy.HideFlags() | Engine::HideFlags::DontSave);
+    copy.VisitTree([](const Engine::SceneObject& o) {
+        for (const Ref<Engine::Collider2D>& c : o.GetAll<Engine::Collider2D>())
+            c->SetEnabled(false);
+        if (Ref<Engine::Rigidbody2D> body = o.Get<Engine::Rigidbody2D>())
+            body->SetSimulated(false);
+        return true;
+    });
+    for (const Ref<Engine::SpriteRenderer>& picture : copy.GetAllInChildren<Engine::SpriteRenderer>(true)) {
+        Color c = picture->GetColor();
+        c.a = alpha;
+        picture->SetColor(c);
+    }
+    copy.GetTransform().SetPosition(at);
+    return copy;
 }
 
 } // namespace Mirrowen::Locations::CakeParts

@@ -20,5 +20,8 @@ bool Holds(const Ref<MWSocket>& socket);
 // Every box collider of the object itself: its solid one and the one a finger grabs.
 void SetBoxColliders(const Engine::SceneObject& object, bool on);
 void SetSortingGroup(const Engine::SceneObject& object, bool on);
+// A pale copy of a thing under `parent`, at the world point `at`, that no finger can take and no save keeps: every
+// picture keeps its colour with the given alpha.
+Engine::SceneObject& PaleCopy(const Engine::SceneObject& original, Engine::Transform& parent, Vec3 at, float alpha);
 
 } // namespace Mirrowen::Locations::CakeParts
