@@ -12,13 +12,13 @@
 #include "engine/time/timed_calls.hpp"
 #include "extensions/characters/doll.hpp"
 #include "house_fixture.hpp"
-#include "locations/shared/grows_when_tapped.hpp"
 #include "locations/house/bathroom/laundry_basket.hpp"
 #include "locations/house/bathroom/no_shoes_in_the_tub.hpp"
 #include "locations/house/bathroom/sound_when_tapped.hpp"
 #include "locations/house/bathroom/toothbrush_cup.hpp"
 #include "locations/house/bathroom/towel_hooks.hpp"
 #include "locations/house/bathroom/tub_splashes.hpp"
+#include "locations/shared/grows_when_tapped.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {

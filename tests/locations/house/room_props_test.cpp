@@ -11,8 +11,8 @@
 #include "locations/house/next_animation_when_tapped.hpp"
 #include "locations/house/next_picture_when_tapped.hpp"
 #include "locations/house/pictures_switched_when_tapped.hpp"
-#include "locations/shared/room_menu_switch.hpp"
 #include "locations/house/shown_when_tapped.hpp"
+#include "locations/shared/room_menu_switch.hpp"
 #include "locations/shared/sound_switch.hpp"
 
 namespace Mirrowen::Locations::Testing {

@@ -8,7 +8,6 @@
 #include "engine/physics/hold.hpp"
 #include "extensions/garden/seed_hole.hpp"
 #include "extensions/garden/watering_can.hpp"
-#include "locations/shared/shelf_places.hpp"
 #include "locations/house/girls_room/doorway.hpp"
 #include "locations/house/girls_room/small_things_aside.hpp"
 #include "locations/house/house_fixture.hpp"
@@ -18,6 +17,7 @@
 #include "locations/house/yard/slide.hpp"
 #include "locations/house/yard/swallowing_socket.hpp"
 #include "locations/house/yard/watering_can_stand.hpp"
+#include "locations/shared/shelf_places.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {
