@@ -11,6 +11,7 @@
 #include "core/spawning/mw_click_spawner.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "locations/bakery/selling_room/big_cake_plate.hpp"
 #include "locations/bakery/selling_room/cup_previews.hpp"
 #include "locations/bakery/selling_room/gift_tray.hpp"
 #include "locations/bakery/selling_room/pop_in.hpp"
@@ -26,6 +27,12 @@ constexpr const char* AddOnsRoom = R"(
   BoxCollider2D: {size: [1, 0.6], isTrigger: true}
   MWSocket: {socketTag: {name: Test\Tray}}
   MWCSocketAcceptByString: {types: [loaf, Slice]}
+- name: Big cake plate
+  at: [-5, 1]
+  layer: 8
+  BoxCollider2D: {size: [1, 0.6], isTrigger: true}
+  MWSocket: {socketTag: {name: Test\Tray}}
+  MWCBigCakeSockets: {}
 - name: Box
   at: [3, 1]
   layer: 8
@@ -85,6 +92,8 @@ constexpr const char* AddOnsRoom = R"(
     - {name: Cup, use: toys/draggable, at: [4, 0.4], with: {id: 762, picture: "emoji:🥤", size: [0.6, 0.6]}}
     - {name: Big LOAF, use: toys/draggable, at: [2, 0.4], with: {id: 763, picture: "emoji:🍞", size: [0.6, 0.6]}}
     - {name: Cookie, use: toys/draggable, at: [0, 0.4], with: {id: 764, picture: "emoji:🍪", size: [0.6, 0.6]}}
+    - {name: Birthday BigCake, use: toys/draggable, at: [-2, 0.4], with: {id: 765, picture: "emoji:🎂", size: [0.6, 0.6]}}
+    - {name: Birthday Bigcake, use: toys/draggable, at: [-4, 0.4], with: {id: 766, picture: "emoji:🎂", size: [0.6, 0.6]}}
 )";
 
 class SpawnerAddOnsTest : public LocationTest {
@@ -114,6 +123,17 @@ TEST_F(SpawnerAddOnsTest, TheTrayTakesThingsByTheirNamesInAnyCase) {
     Component<MWCSocketAcceptByString>("Tray").types.clear();
     EXPECT_TRUE(tray.draggableIgnoreInterogations.Invoke(Ref<MWDraggableObject>(&Thing("Big LOAF")), {}))
         << "with no names it takes nothing";
+}
+
+TEST_F(SpawnerAddOnsTest, TheBigCakePlateTakesOnlyWhatIsNamedABigCakeInTheseVeryLetters) {
+    MWSocket& plate = Component<MWSocket>("Big cake plate");
+    struct Case {
+        const char* thing;
+        bool refused;
+    };
+    for (const Case c : {Case{"Birthday BigCake", false}, Case{"Birthday Bigcake", true}, Case{"Big LOAF", true}})
+        EXPECT_EQ(plate.draggableIgnoreInterogations.Invoke(Ref<MWDraggableObject>(&Thing(c.thing)), {}), c.refused)
+            << c.thing;
 }
 
 TEST_F(SpawnerAddOnsTest, WhatTheSpawnerHandsOutGrowsFromNothingToItsSize) {
