@@ -185,12 +185,13 @@ TEST_F(RainbowTest, APressDrawsOneSparkleOnTheDrawableSideThatFollowsAndStaysAft
     DragTo({1, 0});
     ASSERT_EQ(Drawn(), 1);
     DragTo({-2, 1});
-    Engine::Transform& sparkle = *Find("Drawn").GetTransform().Child(0);
-    EXPECT_NEAR(sparkle.Position().x, -2, 0.05f);
+    const Ref<Engine::Transform> sparkle(Find("Drawn").GetTransform().Child(0));
+    EXPECT_NEAR(sparkle->Position().x, -2, 0.05f);
     EXPECT_EQ(Drawn(), 1) << "one per press";
-    Release();
-    DragTo({-4, 0});
-    EXPECT_NEAR(sparkle.Position().x, -2, 0.05f) << "left where the finger was";
+    TouchScript::Up(1, Pixel(finger));
+    Frames(1);
+    ASSERT_TRUE(sparkle) << "still drawn just after the release";
+    EXPECT_NEAR(sparkle->Position().x, -2, 0.05f) << "left where the finger was";
     Frames(2);
     EXPECT_EQ(Drawn(), 0) << "gone once its particles died";
     Press({0, 0});
