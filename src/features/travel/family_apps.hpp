@@ -31,6 +31,8 @@ inline constexpr std::array FamilyApps = {
     FamilyApp{"street", "org.mirrowen.street", "Street", true},
     FamilyApp{"bakery", "org.mirrowen.bakery", "Bakery", true},
     FamilyApp{"park", "org.mirrowen.park", "Amusement park", true},
+    FamilyApp{"garage", "org.mirrowen.garage", "Garage", true},
+    FamilyApp{"beach", "org.mirrowen.beach", "Beach", true},
     FamilyApp{"hospital", "org.mirrowen.hospital", "Hospital", true},
     FamilyApp{"school", "org.mirrowen.school", "School", true},
     // The small town of the tests, which no shipped build holds: never published.
