@@ -42,14 +42,6 @@ Routine MWCBeachBoat::StartUp() {
     }
 }
 
-void MWCBeachBoat::WhenDestroyed() {
-    if (clickable) {
-        clickable->OnPointerDrag.Remove<&MWCBeachBoat::HandleDrag>(this);
-        clickable->OnPointerDown.Remove<&MWCBeachBoat::PointerDown>(this);
-        clickable->OnPointerUp.Remove<&MWCBeachBoat::PointerUp>(this);
-    }
-}
-
 bool MWCBeachBoat::Towed() const {
     return static_cast<bool>(targetJoint);
 }

@@ -48,7 +48,6 @@ public:
 protected:
     void WhenStarted() override;
     void EachFrame() override;
-    void WhenDestroyed() override;
 
 private:
     MW_REFLECTED(MWCBeachBoat);
