@@ -347,7 +347,9 @@ Rectangle MeasureAsItStands(Engine::Component& c, const FreeAtUnitScale& free, E
                             bool (*leavesOut)(const void*, const Engine::SceneObject&)) {
     BoundsSum sum;
     if (custom) {
-        sum.Add(*custom, free);
+        // A renderer with no picture covers nothing, like a filtered set.
+        if (custom->GetSprite())
+            sum.Add(*custom, free);
         return sum.Result();
     }
     OwnBoundsWalk walk{free, sum, shouldIgnore, leavesOut, context};
@@ -482,7 +484,9 @@ Rectangle MWUtilities::CalculateBoundsFromRenderers(Engine::SceneObject& o, Engi
     FreeAtUnitScale free(o.GetTransform());
     BoundsSum sum;
     if (custom) {
-        sum.Add(*custom, free);
+        // A renderer with no picture covers nothing, like a filtered set.
+        if (custom->GetSprite())
+            sum.Add(*custom, free);
         return sum.Result();
     }
     eachRenderer([&](Engine::SpriteRenderer& r) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/objects/mw_draggable_object.hpp"
+#include "core/objects/water_mark.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/physics/mw_placement_collider.hpp"
 #include "core/sockets/mw_socket.hpp"
@@ -48,7 +49,7 @@ void MWEFillAndSpawn::Spawn() {
         return;
     if (state < static_cast<int>(states.size()) - 1 || draggable->IsFalling())
         return;
-    if (GetInParent<Core::MWSocket>(true))
+    if (GetInParent<Core::MWSocket>(true) || Core::FloatsOnWater(Owner()))
         return;
     coSpawn.Restart(this, IE_Spawn());
 }

@@ -23,6 +23,7 @@ protected:
   MWCWater:
     wave: templates/beach/sea_wave
     heartPrefab: templates/beach/sea_heart
+    water_splash: templates/beach/sea_splash
     waterEffectsContainer: {_target: ./Waves, _objectId: 6901}
     leftLimit: 1
     rightLimit: 1
@@ -53,6 +54,14 @@ protected:
     }
     Core::Rectangle Pictures(const std::string& name, Engine::SpriteRenderer* alone = nullptr) {
         return Core::MWUtilities::CalculateBoundsFromRenderers(Thing(name).Owner(), alone, {});
+    }
+    // The splashes thrown up and still shown.
+    int Splashes() {
+        int n = 0;
+        for (Engine::Scene* scene : world.Scenes())
+            for (Engine::SceneObject* root : scene->Roots())
+                n += root->Name().starts_with("Splash") && !root->IsDestroyPending() ? 1 : 0;
+        return n;
     }
     // A live wave of the sea, drawn under its Waves.
     Engine::SceneObject* Wave(const std::string& waveName) {

@@ -8,10 +8,12 @@
 
 #include "core/objects/mw_sprites.hpp"
 #include "core/objects/sharing_hooks.hpp"
+#include "core/objects/water_mark.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "engine/math/scripted_draws.hpp"
 #include "engine/tween/tween.hpp"
 #include "extensions/characters/doll.hpp"
+#include "extensions/crafts/mould.hpp"
 #include "extensions/effects/particle_effect.hpp"
 #include "extensions/sockets/labels.hpp"
 #include "locations/beach/beach_fixture.hpp"
@@ -35,6 +37,7 @@ TEST_F(SeaTest, ACrateDipsInThenSettlesAQuarterOfItsPictureUnderTheLineWithAWave
     DropAt("Crate", {0, 2});
     ASSERT_TRUE(Floats("Crate"));
     EXPECT_NEAR(SupportBottom("Crate"), 0, 0.02f); // set on the line as it lands
+    EXPECT_EQ(Splashes(), 1);
     const float h = Pictures("Crate").height;
     const float landed = Thing("Crate").WorldPositionY();
     float lowest = landed;
@@ -48,6 +51,7 @@ TEST_F(SeaTest, ACrateDipsInThenSettlesAQuarterOfItsPictureUnderTheLineWithAWave
     RunFor(2.1f);
     EXPECT_NEAR(Pictures("Crate").yMin(), -0.25f * h, 0.02f);
     EXPECT_TRUE(Thing("Crate").Physics()->Kinematic());
+    EXPECT_EQ(Splashes(), 0); // played once and gone
 
     // A press stops its bob and takes its wave away.
     Tap(Thing("Crate").WorldPosition());
@@ -330,6 +334,29 @@ TEST_F(SeaTest, LetGoLessThanHalfAUnitAboveTheLineAThingFallsThroughTheSea) {
         EXPECT_EQ(Floats("Crate"), c.lands);
         EXPECT_EQ(Thing("Crate").WorldPositionY() < -2, !c.lands);
     }
+}
+
+} // namespace
+} // namespace Mirrowen::Locations::Testing
+
+namespace Mirrowen::Locations::Testing {
+namespace {
+
+// Whatever floats lies under the sea, and asks it so: a full sand bucket afloat leaves no castle.
+TEST_F(SeaTest, AFullSandBucketAfloatDoesNotTurnOver) {
+    Beach(R"(
+  children:
+    - {name: Bucket, use: crafts/sand_bucket, at: [-3, 0.65], with: {id: 6999}}
+)");
+    auto& bucket = Component<Extensions::MWEFillAndSpawn>("Bucket");
+    for (int i = 0; i < 2; ++i)
+        bucket.AdvanceState();
+    DropAt("Bucket", {0, 2});
+    ASSERT_TRUE(Floats("Bucket"));
+    RunFor(2.2f);
+    Tap(bucket.WorldPosition());
+    EXPECT_FALSE(bucket.Emptying());
+    EXPECT_TRUE(Core::FloatsOnWater(bucket.Owner()));
 }
 
 } // namespace

@@ -235,7 +235,8 @@ void MWCWater::GoingUp(Ref<MWDraggableObject> draggable) {
         if (sprites)
             Engine::PropertyTween::Complete(sprites->GetTransform());
         const Ref<Engine::SpriteRenderer> main = sprites ? sprites->MainSprite() : nullptr;
-        const Core::Rectangle b = SpriteBounds(draggable->Owner(), main.Get());
+        // Without a main picture, all its pictures stand for it.
+        const Core::Rectangle b = SpriteBounds(draggable->Owner(), main && main->GetSprite() ? main.Get() : nullptr);
         r = WaterLine() - b.yMin() - 0.25f * b.height;
     }
     if (IsBoard(*draggable))

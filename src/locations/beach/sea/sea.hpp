@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/objects/r_game_object.hpp"
+#include "core/objects/water_mark.hpp"
 #include "core/physics/mw_placement_collider.hpp"
 #include "locations/behaviour.hpp"
 
@@ -28,7 +29,7 @@ class MWEDataHolder;
 
 namespace Mirrowen::Locations {
 
-class MWCWater : public MWBehaviour {
+class MWCWater : public MWBehaviour, public Core::IWaterMark {
 public:
     static constexpr float RightMargin = 1.5f; // kept between a landed thing and the surface's right end
     static constexpr float NoLastX = -10000;   // a ridden board's last x before its first move
