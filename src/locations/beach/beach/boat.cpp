@@ -71,7 +71,7 @@ void MWCBeachBoat::HandleDrag(Ref<MWBehaviour>, Vec2 position) {
 void MWCBeachBoat::PointerUp(Ref<MWBehaviour>, Vec2) {
     DestroyTargetJoint();
     if (isBoard)
-        static_cast<MWCWindsurfBoard*>(this)->OnRelease.Raise(Ref<MWBehaviour>(this));
+        static_cast<MWCWindsurfBoard*>(this)->OnRelease.Raise();
 }
 
 void MWCBeachBoat::DestroyTargetJoint() {

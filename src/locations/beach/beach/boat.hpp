@@ -68,7 +68,7 @@ private:
 // The windsurf board: towed through the water exactly as the boat is.
 class MWCWindsurfBoard : public MWCBeachBoat {
 public:
-    Delegate OnRelease; // the finger let go
+    Engine::Event<> OnRelease; // the finger let go
 
     MWCWindsurfBoard() : MWCBeachBoat(true) {}
 
