@@ -1,11 +1,15 @@
 // A room for the beach's behaviours: the location's room, with a sea across the middle of the view (water line y 0,
-// from x -6 to 6) whose waves go under its Waves object.
+// from x -6 to 6) whose waves go under its Waves object; rooms whose things are given their sounds before they start,
+// and the sounds that play now, by their clip.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/physics/mw_physics.hpp"
+#include "core/sound/mw_audio_controller.hpp"
 #include "core/utilities/mw_utilities.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/object/scene_object.hpp"
 #include "locations/beach/sea/sea.hpp"
 #include "locations/location_fixture.hpp"
@@ -62,6 +66,23 @@ protected:
                 return w.Get();
             }
         return nullptr;
+    }
+    // Room, with `setUp` run between the objects' making and their start: for the sounds a thing takes up when it
+    // starts.
+    template <class F>
+    void RoomThen(std::string_view yaml, F setUp) {
+        LoadRoom(yaml);
+        setUp();
+        Frames(2);
+    }
+    // How many controllers play this clip now, pooled or kept by a thing.
+    static int Playing(const Ref<Engine::AudioClip>& clip) {
+        int n = 0;
+        for (const Ref<Core::MWAudioController>& c :
+             Core::MWUtilities::FindAllComponentsOfType<Core::MWAudioController>())
+            if (c && c->Source() && c->Source()->Clip() == clip && c->IsPlaying())
+                ++n;
+        return n;
     }
 };
 
