@@ -292,7 +292,7 @@ TEST_F(WorkshopTest, TheRedClipChargesTheBatteryInFiveSecondsAndTheWarningLights
     repairs.StartBlinkers();
     repairs.redCharger->SetSprite(
         Component<MWCGarageChargeCliper>("Clip").sprite->Get<Engine::SpriteRenderer>()->GetSprite());
-    MWCGarageChargerRed& charger = Component<MWCGarageChargerRed>("Car/Battery/Red clip");
+    MWCGarageChargerRed& charger = Component<MWCGarageChargerRed>("Car/Battery/Red clip socket");
     Press({-4, -1});
     Engine::Transform& jaws = Component<MWCGarageChargeCliper>("Clip").sprite->GetTransform();
     EXPECT_EQ(jaws.EulerAngles().z, 0) << "picked up, its jaws open";
