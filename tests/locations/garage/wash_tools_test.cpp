@@ -1,5 +1,5 @@
 // The car wash's own things besides the machines: the water tank, the hand tools against a car, the pressure washer
-// on the car's mud, and the window that the sponge washes.
+// on the car's mud, and the car body and window that the sponge washes.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +13,7 @@
 #include "locations/garage/car/mud.hpp"
 #include "locations/garage/car_wash/hand_tools.hpp"
 #include "locations/garage/car_wash/pressure_washer.hpp"
+#include "locations/garage/car_wash/washable_car.hpp"
 #include "locations/garage/car_wash/water_tank.hpp"
 #include "locations/garage/car_wash/window.hpp"
 #include "locations/location_fixture.hpp"
@@ -28,6 +29,10 @@ protected:
   layer: 29
   BoxCollider2D: {size: [4, 2]}
   MWCGarageCarTire: {carMud: "./Mud#MWCGarageCarMud"}
+  MWEPolygonCar:
+    polyDefault: [[-2, -1], [-2, 1], [2, 1], [2, -1]]
+    washParticle: "./Foam#MWEInstantiateParticleSystem"
+    cleanParticle: "./Sparkle#MWEInstantiateParticleSystem"
   children:
     - {name: Mud, SpriteRenderer: {sprite: "emoji:🟤"}, MWCGarageCarMud: {mudSprites: [".#SpriteRenderer"], mudy: 1}}
     - {name: Foam, MWEInstantiateParticleSystem: {sprite: "emoji:🫧", lifetime: {min: 5, max: 5}, maxParticles: 2000}}
@@ -162,6 +167,40 @@ TEST_F(WashToolsTest, ThePressureWasherWashesTheMudOffWhileItsNozzleIsOverTheCar
     EXPECT_FALSE(washer.Spraying());
     RunFor(3);
     EXPECT_LE(MudShown(), 0.01f);
+}
+
+TEST_F(WashToolsTest, ACarBodyRubbedLongEnoughSparklesCleanAndItsFoamRests) {
+    Room(MuddyCar);
+    auto& body = Component<Extensions::MWEPolygonCar>("Car");
+    auto& foam = *Component<Extensions::MWEInstantiateParticleSystem>("Car/Foam").ParticleSystem();
+    auto rub = [&](float seconds) {
+        for (int f = 0; f < static_cast<int>(seconds * 60 + 0.5f); ++f) {
+            body.MoveWashParticle({0.5f, 0.2f});
+            Frames(1);
+        }
+    };
+    EXPECT_FALSE(body.MoveWashParticle({3, 0})); // outside the outline: nothing
+    EXPECT_EQ(foam.ParticleCount(), 0);
+
+    rub(1.4f); // not quite long enough, then left for the twelve seconds of a refresh
+    EXPECT_EQ(foam.ParticleCount(), 3 * 84);
+    EXPECT_FALSE(body.IsShowingClean());
+    RunFor(12);
+    EXPECT_NEAR(body.CleanTimeLeft(), 3, 1e-4f);
+
+    rub(1.45f);
+    EXPECT_FALSE(body.IsShowingClean());
+    rub(0.1f);
+    EXPECT_TRUE(body.IsShowingClean());
+    EXPECT_TRUE(Component<Extensions::MWEInstantiateParticleSystem>("Car/Sparkle").isPlaying);
+    EXPECT_EQ(Component<MWCGarageCarMud>("Car/Mud").mudy, 0);
+    EXPECT_FALSE(foam.Owner().ActiveSelf()); // the foam rests for 3.5 s
+    RunFor(3.6f);
+    EXPECT_TRUE(foam.Owner().ActiveSelf());
+    EXPECT_FALSE(body.IsShowingClean());
+    EXPECT_NEAR(body.CleanTimeLeft(), 3, 1e-4f);
+    rub(1.55f);
+    EXPECT_TRUE(body.IsShowingClean()); // and sparkles again after another rubbing
 }
 
 TEST_F(WashToolsTest, AWindowFoamsThicklyAndNeverSparklesByItself) {
