@@ -36,6 +36,9 @@ void MWCGarageWaterTankCtrl::LowerWaterLvl() {
     ShowLevel(lvl, true);
 }
 
-MW_COMPONENT(MWCGarageWaterTankCtrl, MWBehaviour, wLvls, valve, lvl, clickable);
+MW_REGISTER(MWCGarageWaterTankCtrl, MWBehaviour) {
+    MW_FIELDS(MWCGarageWaterTankCtrl, wLvls, valve, lvl, clickable);
+    type.Operation<&MWCGarageWaterTankCtrl::LowerWaterLvl>("LowerWaterLvl");
+}
 
 } // namespace Mirrowen::Locations

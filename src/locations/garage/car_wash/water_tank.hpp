@@ -1,5 +1,5 @@
 // The water tank beside the wash. Its gauge shows full, two thirds, one third or nothing; a tap on a tank that is
-// not full turns its valve once round and fills it up again.
+// not full turns its valve once round and fills it up again. The scene lowers it (the wash's water buttons do).
 #pragma once
 
 #include <vector>
