@@ -352,9 +352,12 @@ void MWCGarageControlPanel::Listen() {
         return;
     entranceButton->carRecivedEvent.Add<&MWCGarageControlPanel::OnCarRecived>(this);
     entranceButton->carLeftEvent.Add<&MWCGarageControlPanel::OnCarLeft>(this);
-    // A car that stood in the bay when the game was closed is in the bay again.
-    if (entranceButton->currentCar)
+    // A car that stood in the bay when the game was closed is in the bay again, and the middle button shows so.
+    if (entranceButton->currentCar) {
         OnCarRecived();
+        if (carWasher)
+            carWasher->OnCarRecived();
+    }
 }
 
 void MWCGarageControlPanel::OnAfterLoad() {
