@@ -85,6 +85,7 @@ void MWCGarageSchooter::WhenStarted() {
 }
 
 bool MWCGarageSchooter::HandleDraggableIgnore(Ref<MWDraggableObject> draggable, Vec2) {
+
     if (GetInParent<MWSocket>(true))
         return true;
     if (!draggable)
