@@ -19,6 +19,7 @@
 #include "engine/reflect/register.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/tween/property_tween.hpp"
 #include "engine/tween/tween.hpp"
 #include "extensions/animation/frame_animation.hpp"
 #include "extensions/characters/doll.hpp"
@@ -141,6 +142,7 @@ void MWCWater::HandleCollision(Ref<MWBehaviour>, const Engine::Collision2D& coll
     const Vec3 at = d->WorldPosition();
     if (water_splash)
         if (Engine::SceneObject* splash = Engine::SceneObject::Instantiate(*water_splash)) {
+            splash->SetActive(true);
             splash->GetTransform().SetPosition({at.x, WaterLine(), at.z});
             splash->GetTransform().SetRotation(Engine::Quat::Identity());
             if (const Ref<Engine::SortingGroup> g = splash->Get<Engine::SortingGroup>())
@@ -220,6 +222,9 @@ void MWCWater::GoingUp(Ref<MWDraggableObject> draggable) {
         r = 0.25f * BodyHeight(*draggable, *character) + RestOffset(*draggable);
     } else {
         const Ref<Core::MWSprites> sprites = draggable->Sprites();
+        // The landing hop of the pictures is finished first, so that the rest is measured from where they stand.
+        if (sprites)
+            Engine::PropertyTween::Complete(sprites->GetTransform());
         const Ref<Engine::SpriteRenderer> main = sprites ? sprites->MainSprite() : nullptr;
         const Core::Rectangle b = SpriteBounds(draggable->Owner(), main.Get());
         r = WaterLine() - b.yMin() - 0.25f * b.height;
@@ -260,6 +265,7 @@ void MWCWater::InstantiateHeart(Ref<MWDraggableObject> draggable) {
     Engine::SceneObject* made = Engine::SceneObject::Instantiate(*heartPrefab);
     if (!made)
         return;
+    made->SetActive(true);
     made->GetTransform().SetPosition(draggable->WorldPosition());
     made->GetTransform().SetRotation(Engine::Quat::Identity());
     made->GetTransform().SetParent(&GetTransform(), true);
@@ -343,6 +349,7 @@ void MWCWater::AddWaterEffect(Ref<MWDraggableObject> draggable) {
     Engine::SceneObject* made = Engine::SceneObject::Instantiate(*wave, container);
     if (!made)
         return;
+    made->SetActive(true);
     made->GetTransform().SetPosition({draggable->WorldPositionX(), WaterLine(), 0});
     const float w = SpriteBounds(draggable->Owner()).width;
     if (const Ref<Extensions::MWEObjectAnimation> frames = made->Get<Extensions::MWEObjectAnimation>())
