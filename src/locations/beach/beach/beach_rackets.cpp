@@ -114,23 +114,24 @@ void MWCBeachRacket::SpawnBall(MWCBeachRacket& racket) {
 
 // A racket just let go is drawn at the height of a held thing until it has gone into the hand: the ball waits for
 // that, so that it is drawn just above the racket as it lies in the hand.
-Routine MWCBeachRacket::Settled(Ref<MWCBeachRacket> racket) {
+bool MWCBeachRacket::StillHeldHigh(const Ref<MWCBeachRacket>& racket) {
     const std::int32_t held = Core::IRequireOrderAndLayerUpdate::SortingLayerIdentifiers()[static_cast<std::size_t>(
         Core::SpriteLayer::S_DRAGGABLE)];
-    co_await NextFrame();
-    for (int frames = 0; frames < 120 && racket && racket->draggable && racket->draggable->SortingLayerID() == held;
-         ++frames)
-        co_await NextFrame();
+    return racket && racket->draggable && racket->draggable->SortingLayerID() == held;
 }
 
 Routine MWCBeachRacket::YBounce(Ref<MWCBeachRacket> racket) {
-    co_await Settled(racket);
+    co_await NextFrame();
+    for (int frames = 0; frames < 120 && StillHeldHigh(racket); ++frames)
+        co_await NextFrame();
     if (racket)
         SpawnBall(*racket);
 }
 
 Routine MWCBeachRacket::YBounceBetween(Ref<MWCBeachRacket> startRacket, Ref<MWCBeachRacket> secondRacket) {
-    co_await Settled(startRacket);
+    co_await NextFrame();
+    for (int frames = 0; frames < 120 && StillHeldHigh(startRacket); ++frames)
+        co_await NextFrame();
     if (startRacket) {
         SpawnBall(*startRacket);
         if (startRacket->spawnedBall && secondRacket && secondRacket->GetTransform().Parent()) {

@@ -36,7 +36,8 @@ private:
     void DestroyBall();
     void NullifyCharacter();
     void SpawnBall(MWCBeachRacket& racket);
-    Routine Settled(Ref<MWCBeachRacket> racket);
+    // Drawn at the height of a held thing: just let go, and not yet gone into the hand.
+    static bool StillHeldHigh(const Ref<MWCBeachRacket>& racket);
     Routine YBounce(Ref<MWCBeachRacket> racket);
     Routine YBounceBetween(Ref<MWCBeachRacket> startRacket, Ref<MWCBeachRacket> secondRacket);
     bool PartnerInHand() const { return otherRacket && otherRacket->inHand; }

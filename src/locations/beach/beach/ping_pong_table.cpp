@@ -128,46 +128,42 @@ void MWCPingPongTable::PlayPingPong() {
         OnPingPongStart.Raise(Ref<MWBehaviour>(this));
 }
 
+// One routine for the whole rally, segment after segment, so that stopping it stops the ball at once.
 Routine MWCPingPongTable::Rally() {
     for (;;) {
-        if (pointsList.empty())
+        if (pointsList.empty() || !ball)
             co_return;
-        if (pointsList.size() < 2) {
-            co_await YBounce(pointsList[counter], pointsList[counter]);
-            continue;
+        const bool alone = pointsList.size() < 2;
+        Ref<Engine::Transform> start = pointsList[counter];
+        Ref<Engine::Transform> end = alone ? start : pointsList[counter + 1];
+        if (!start || !end)
+            co_return;
+        // YBounce: an arc from start to end, raised by ballHeight over its middle.
+        RandomizePoint(*end);
+        const Vec3 p0 = ball->GetTransform().Position();
+        if (ac) {
+            ac->SetPitch(Engine::GameRandom().Range(0.9f, 1.1f));
+            ac->Play();
         }
-        co_await YBounce(pointsList[counter], pointsList[counter + 1]);
-        // The last point is the first: the rally goes round for ever.
-        counter = counter + 1 < static_cast<int>(pointsList.size()) - 1 ? counter + 1 : 0;
+        for (float t = 0;;) {
+            if (!ball || !start || !end)
+                co_return;
+            const Vec3 a = Flat(start->Position()), b = Flat(end->Position());
+            const Vec3 control = (a + b) * 0.5f + Vec3{0, static_cast<float>(ballHeight), 0};
+            Engine::Transform& at = ball->GetTransform();
+            at.SetPosition(Flat(Bezier(a, control, b, t)));
+            if (!alone)
+                at.SetEulerAngles({0, 0, at.Position().x > p0.x ? 90.f : -90.f});
+            if (t >= 1)
+                break;
+            t = std::min(1.f, t + Engine::DeltaTime() * static_cast<float>(ballSpeed) * 2);
+            co_await NextFrame();
+        }
+        ResetPoint(*start);
+        // YNextBounce: the last point is the first, so the rally goes round for ever.
+        if (!alone)
+            counter = counter + 1 < static_cast<int>(pointsList.size()) - 1 ? counter + 1 : 0;
     }
-}
-
-Routine MWCPingPongTable::YBounce(Ref<Engine::Transform> start, Ref<Engine::Transform> end) {
-    if (!start || !end || !ball)
-        co_return;
-    RandomizePoint(*end);
-    const Vec3 p0 = ball->GetTransform().Position();
-    if (ac) {
-        ac->SetPitch(Engine::GameRandom().Range(0.9f, 1.1f));
-        ac->Play();
-    }
-    const bool turning = pointsList.size() > 1;
-    float t = 0;
-    for (;;) {
-        if (!ball || !start || !end)
-            co_return;
-        const Vec3 a = Flat(start->Position()), b = Flat(end->Position());
-        const Vec3 control = (a + b) * 0.5f + Vec3{0, static_cast<float>(ballHeight), 0};
-        Engine::Transform& at = ball->GetTransform();
-        at.SetPosition(Flat(Bezier(a, control, b, t)));
-        if (turning)
-            at.SetEulerAngles({0, 0, at.Position().x > p0.x ? 90.f : -90.f});
-        if (t >= 1)
-            break;
-        t = std::min(1.f, t + Engine::DeltaTime() * static_cast<float>(ballSpeed) * 2);
-        co_await NextFrame();
-    }
-    ResetPoint(*start);
 }
 
 bool MWCPingPongTable::IsSidePoint(const Engine::Transform& point, Vec2& home) const {

@@ -52,7 +52,6 @@ protected:
 private:
     void PlayPingPong();
     Routine Rally();
-    Routine YBounce(Ref<Engine::Transform> start, Ref<Engine::Transform> end);
     void RandomizePoint(Engine::Transform& point);
     void ResetPoint(Engine::Transform& point);
     bool IsSidePoint(const Engine::Transform& point, Vec2& home) const;
