@@ -282,6 +282,8 @@ BENCHMARK_CAPTURE(HouseFrame, firestation, "firestation")
 BENCHMARK_CAPTURE(HouseFrame, street, "street")->Name("street/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK_CAPTURE(HouseFrame, bakery, "bakery")->Name("bakery/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK_CAPTURE(HouseFrame, park, "park")->Name("park/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK_CAPTURE(HouseFrame, garage, "garage")->Name("garage/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK_CAPTURE(HouseFrame, beach, "beach")->Name("beach/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 // The same frame drawn as the window draws it, into an off-screen picture of the window's size: every camera and the
 // overlay, their lists built and handed to the driver. The time is the engine's own: this thread's CPU time up to
@@ -382,6 +384,16 @@ BENCHMARK_CAPTURE(HouseFrameDrawn, park, "park")
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
     ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameDrawn, garage, "garage")
+    ->Name("garage/frame_drawn")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameDrawn, beach, "beach")
+    ->Name("beach/frame_drawn")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
 
 // The same frame as the game meets it after the drawing driver and the rest of a device have had the caches: each
 // frame follows a walk through more memory than they hold, untimed. The time is this thread's CPU time for the step
@@ -442,6 +454,16 @@ BENCHMARK_CAPTURE(HouseFrameCold, park, "park")
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
     ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameCold, garage, "garage")
+    ->Name("garage/frame_cold")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameCold, beach, "beach")
+    ->Name("beach/frame_cold")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
 
 void HouseSave(benchmark::State& state, const char* location) {
     Location house(location);
@@ -456,6 +478,8 @@ BENCHMARK_CAPTURE(HouseSave, firestation, "firestation")->Name("firestation/save
 BENCHMARK_CAPTURE(HouseSave, street, "street")->Name("street/save")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseSave, bakery, "bakery")->Name("bakery/save")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseSave, park, "park")->Name("park/save")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseSave, garage, "garage")->Name("garage/save")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseSave, beach, "beach")->Name("beach/save")->Unit(benchmark::kMillisecond);
 
 // A first load, as on resume: every room's running contents are replaced by what was saved. The frame that starts
 // what was read, and setting the service up again, are left out.
@@ -478,6 +502,8 @@ BENCHMARK_CAPTURE(HouseLoad, firestation, "firestation")->Name("firestation/load
 BENCHMARK_CAPTURE(HouseLoad, street, "street")->Name("street/load")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseLoad, bakery, "bakery")->Name("bakery/load")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseLoad, park, "park")->Name("park/load")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseLoad, garage, "garage")->Name("garage/load")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseLoad, beach, "beach")->Name("beach/load")->Unit(benchmark::kMillisecond);
 
 // The slowest frame of a scripted session, as the child feels it: every room of the location visited in turn (the
 // camera's jump inside a frame, then half a second in the room), a save while playing after every second room (its
@@ -631,6 +657,11 @@ BENCHMARK_CAPTURE(WorstFrame, bakery, "bakery")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(WorstFrame, park, "park")->Name("worst_frame/park")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(WorstFrame, garage, "garage")
+    ->Name("worst_frame/garage")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(WorstFrame, beach, "beach")->Name("worst_frame/beach")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // From nothing to the first frame a child can play: the game scene read and built, the saved rooms loaded, and the
 // pictures that frame shows drawn. The boot scene's loading screen, whose waits are authored, is not part of it.
@@ -662,6 +693,8 @@ BENCHMARK_CAPTURE(HouseStart, firestation, "firestation")
 BENCHMARK_CAPTURE(HouseStart, street, "street")->Name("street/start")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(HouseStart, bakery, "bakery")->Name("bakery/start")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(HouseStart, park, "park")->Name("park/start")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(HouseStart, garage, "garage")->Name("garage/start")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(HouseStart, beach, "beach")->Name("beach/start")->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The start as the player sees it: `mirrowen` run as a process, from its start to the location built behind the loading
 // screen (`built_ms`), to the first frame that shows it with the loading screen gone (`first_frame_ms`; the loading
@@ -757,6 +790,16 @@ BENCHMARK_CAPTURE(HouseStartProcess, bakery, "bakery")
     ->UseManualTime();
 BENCHMARK_CAPTURE(HouseStartProcess, park, "park")
     ->Name("park/start_process")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(HouseStartProcess, garage, "garage")
+    ->Name("garage/start_process")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(HouseStartProcess, beach, "beach")
+    ->Name("beach/start_process")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->UseManualTime();

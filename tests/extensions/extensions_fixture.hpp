@@ -50,6 +50,11 @@ protected:
     // A floor over the whole view, what stands on it (its children, as YAML of the floor object), and the scene's
     // other objects.
     void Room(std::string_view yaml, std::string_view onFloor = {}) {
+        LoadRoom(yaml, onFloor);
+        Frames(2);
+    }
+    // The same, made and not yet started: for what a test gives the objects before they start.
+    void LoadRoom(std::string_view yaml, std::string_view onFloor = {}) {
         std::string text = R"(
 - name: Floor
   layer: 9
@@ -60,7 +65,6 @@ protected:
         text += onFloor;
         text += yaml;
         LoadScene(text);
-        Frames(2);
     }
     // A finger that presses at from, moves to to in steps, and holds still before letting go, so that the thing
     // is put down rather than thrown.
