@@ -361,3 +361,24 @@ TEST_F(SeaTest, AFullSandBucketAfloatDoesNotTurnOver) {
 
 } // namespace
 } // namespace Mirrowen::Locations::Testing
+
+namespace Mirrowen::Locations::Testing {
+namespace {
+
+// The rooms are read back before anything in them starts: what the save left floating gets its wave all the same.
+TEST_F(SeaTest, ALoadBeforeTheSeaStartsDrawsTheWavesOfWhatFloats) {
+    std::string yaml = SeaYaml;
+    yaml.replace(yaml.find("  children: [{name: Waves, MWIdentifier: {ID: 6901}}]"),
+                 std::string("  children: [{name: Waves, MWIdentifier: {ID: 6901}}]").size(),
+                 "  children:\n    - {name: Waves, MWIdentifier: {ID: 6901}}\n"
+                 "    - {name: Crate, use: toys/draggable, at: [1, -0.2], with: {id: 6910, size: [1, 1], picture: "
+                 "\"emoji:📦\"}}");
+    LoadScene(yaml);
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
+    Frames(2);
+    ASSERT_NE(Wave("6910_wave"), nullptr);
+    EXPECT_NEAR(Wave("6910_wave")->GetTransform().Position().x, 1, 1e-3f);
+}
+
+} // namespace
+} // namespace Mirrowen::Locations::Testing
