@@ -412,6 +412,12 @@ MW_REGISTER(MWCGarageCarTire, MWBehaviour) {
               curentRoom, carMud, callTruck, tireBlock1, tireBlock2, potHole, nails, mudSplash, podHole, nail, mud);
     MW_FIELDS(MWCGarageCarTire, wheelSocket1, wheelSocket2, wheel1, wheel2, frontRim, backRim, mainC, carColor,
               clickable, prevPos, scrolSpeed, gas, oil, charge, smokeParticle, blinker, previewGarage, previewCarWash);
+    type.Operation<&MWCGarageCarTire::Lift>("Lift");
+    type.Operation<&MWCGarageCarTire::Unlift>("Unlift");
+    type.Operation<&MWCGarageCarTire::SetCarForRepair>("SetCarForRepair");
+    type.Operation<&MWCGarageCarTire::RepairOil>("RepairOil");
+    type.Operation<&MWCGarageCarTire::RepairBatery>("RepairBatery");
+    type.Operation<&MWCGarageCarTire::HandleAfterLoad>("HandleAfterLoad");
 }
 
 } // namespace Mirrowen::Locations

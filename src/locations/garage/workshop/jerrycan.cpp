@@ -73,6 +73,11 @@ void MWCGarageGasContainer::StopSound() {
         _audioController->Stop();
 }
 
-MW_COMPONENT(MWCGarageGasContainer, MWBehaviour, Sound);
+MW_REGISTER(MWCGarageGasContainer, MWBehaviour) {
+    MW_FIELDS(MWCGarageGasContainer, Sound);
+    type.Operation<&MWCGarageGasContainer::StopActions>("StopActions");
+    type.Operation<&MWCGarageGasContainer::PlaySound>("PlaySound");
+    type.Operation<&MWCGarageGasContainer::StopSound>("StopSound");
+}
 
 } // namespace Mirrowen::Locations

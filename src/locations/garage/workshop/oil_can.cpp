@@ -88,6 +88,11 @@ void MWCGarageOilContainer::StopSound() {
         _audioController->Stop();
 }
 
-MW_COMPONENT(MWCGarageOilContainer, MWBehaviour, Sound);
+MW_REGISTER(MWCGarageOilContainer, MWBehaviour) {
+    MW_FIELDS(MWCGarageOilContainer, Sound);
+    type.Operation<&MWCGarageOilContainer::StopActions>("StopActions");
+    type.Operation<&MWCGarageOilContainer::PlaySound>("PlaySound");
+    type.Operation<&MWCGarageOilContainer::StopSound>("StopSound");
+}
 
 } // namespace Mirrowen::Locations
