@@ -47,6 +47,9 @@ Engine::Routine MWCGarageChargerRed::Charge() {
 }
 
 MW_COMPONENT(MWCGarageCharged, MWBehaviour, charged);
-MW_COMPONENT(MWCGarageChargerRed, MWBehaviour, car, sprite1, sprite2, charged, ps, socket, blackSocket, Sound);
+MW_REGISTER(MWCGarageChargerRed, MWBehaviour) {
+    MW_FIELDS(MWCGarageChargerRed, car, sprite1, sprite2, charged, ps, socket, blackSocket, Sound);
+    type.Operation<&MWCGarageChargerRed::Activate>("Activate");
+}
 
 } // namespace Mirrowen::Locations
