@@ -286,6 +286,48 @@ TEST_F(GarageProps, TheDispensersPlaceholderGoesWithItsLastThing) {
     EXPECT_FALSE(Find("Dispenser/Full").ActiveSelf());
 }
 
+TEST_F(GarageProps, ARadioSavedPlayingPlaysAgainAndTheNextTapStopsIt) {
+    Room(R"(
+- name: Radio
+  layer: 8
+  BoxCollider2D: {size: [1.2, 1.1], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCGarageRadio: {isOn: true, LED: ./Light, ps: "./Notes#MWEInstantiateParticleSystem"}
+  children:
+    - {name: Light}
+    - {name: Notes, MWEInstantiateParticleSystem: {sprite: "emoji:🎵"}}
+)");
+    auto& radio = Component<MWCGarageRadio>("Radio");
+    EXPECT_TRUE(radio.isOn);
+    EXPECT_TRUE(Component<Extensions::MWEInstantiateParticleSystem>("Radio/Notes").isPlaying);
+    Tap({0, 0});
+    EXPECT_FALSE(radio.isOn) << "the first tap switches it off";
+    EXPECT_FALSE(Find("Radio/Light").ActiveSelf());
+    EXPECT_FALSE(Component<Extensions::MWEInstantiateParticleSystem>("Radio/Notes").isPlaying);
+}
+
+TEST_F(GarageProps, ACabinetThatStartsFullClosesUpAsAFilledOne) {
+    Room(R"(
+- name: Cabinet
+  use: toys/socket
+  with: {id: 65297, tag: Garage\Files, size: [3, 3], capacity: 3, places: 1}
+  MWCGarageFileCabinet: {listOfPos: [[0, -1], [0, 0], [0, 1]], numOfMatresses: 2}
+  children:
+    - {name: Folder A, use: toys/draggable, with: {id: 65298, picture: "emoji:📁", tags: [{socketTag: {name: Garage\Files}}]}}
+    - {name: Folder B, use: toys/draggable, with: {id: 65299, picture: "emoji:📁", tags: [{socketTag: {name: Garage\Files}}]}}
+)");
+    auto& cabinet = Component<MWCGarageFileCabinet>("Cabinet");
+    ASSERT_EQ(cabinet.Stack().size(), 2u) << "what the socket holds at the start is the stack";
+    // Whichever the finger takes, the one left closes up to the first place.
+    Press(cabinet.Stack()[1]->WorldPosition());
+    DragTo({5, -1}, 8);
+    Release();
+    RunFor(0.5f);
+    EXPECT_EQ(cabinet.numOfMatresses, 1);
+    ASSERT_EQ(cabinet.Stack().size(), 1u);
+    EXPECT_NEAR(cabinet.Stack()[0]->WorldPosition().y, -1, 1e-3f);
+}
+
 TEST_F(GarageProps, TheTowTrucksCraneShowsOnePicture) {
     Room(R"(
 - name: Truck
