@@ -71,6 +71,23 @@ TEST_F(GarageProps, TheFifthTapBreaksTheLampWhichMendsItselfAMinuteLater) {
     }
 }
 
+TEST_F(GarageProps, ALampRebuiltFromASaveMadeWhileItWasBrokenStartsWhole) {
+    // The pictures as a save made during the broken minute keeps them; the minute itself is not kept.
+    Room(R"(
+- name: Lamp
+  layer: 8
+  BoxCollider2D: {size: [1, 3], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCGarageStreetLamps: {lightOn: "./Light#SpriteRenderer", lightBroke: "./Broken#SpriteRenderer", click: ".#MWClickableObject"}
+  children:
+    - {name: Light, SpriteRenderer: {enabled: false}}
+    - {name: Broken, SpriteRenderer: {enabled: true}}
+)");
+    EXPECT_FALSE(Component<Engine::SpriteRenderer>("Lamp/Broken").Enabled());
+    Tap({0, 0});
+    EXPECT_TRUE(Component<Engine::SpriteRenderer>("Lamp/Light").Enabled()) << "and it answers taps";
+}
+
 TEST_F(GarageProps, TheFilingCabinetClosesUpItsStackWhenOneThingLeaves) {
     Room(R"(
 - name: Cabinet
