@@ -345,6 +345,34 @@ TEST_F(GarageProps, ACabinetThatStartsFullClosesUpAsAFilledOne) {
     EXPECT_NEAR(cabinet.Stack()[0]->WorldPosition().y, -1, 1e-3f);
 }
 
+TEST_F(GarageProps, TheCupHolderTipsWhatItTakesAndTheLampSwitchShowsItsLight) {
+    Room(R"(
+- name: Cup holder
+  at: [2, 0]
+  use: toys/socket
+  with: {id: 65300, tag: Garage\Cups, size: [2, 1.5]}
+  MWCGarageJuiceSocket: {}
+- {name: Juice, use: toys/draggable, at: [-4, -2.5], with: {id: 65301, picture: "emoji:🧃", tags: [{socketTag: {name: Garage\Cups}}]}}
+- name: Work lamp
+  at: [-4, 2]
+  layer: 8
+  BoxCollider2D: {size: [1.2, 1.6], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCGarageClickableGameObjectOnOff: {GO: ./Light}
+  children: [{name: Light, active: false}]
+)");
+    Press({-4, -2.5f});
+    BringTo(Thing("Juice"), {2, 0});
+    Release();
+    RunFor(0.5f);
+    ASSERT_TRUE(Find("Cup holder").Get<MWSocket>()->Contains(Thing("Juice")));
+    EXPECT_NEAR(Thing("Juice").LocalRotation(), 40, 0.5f);
+    for (bool lit : {true, false}) {
+        Tap({-4, 2});
+        EXPECT_EQ(Find("Work lamp/Light").ActiveSelf(), lit);
+    }
+}
+
 TEST_F(GarageProps, TheTowTrucksCraneShowsOnePicture) {
     Room(R"(
 - name: Truck
