@@ -274,7 +274,7 @@ void MWCWater::InstantiateHeart(Ref<MWDraggableObject> draggable) {
     Engine::SceneObject* made = Engine::SceneObject::Instantiate(*heartPrefab);
     if (!made)
         return;
-    made->SetActive(true);
+    made->SetActive(true); // a template's copy comes switched off, as the template waits
     made->GetTransform().SetPosition(draggable->WorldPosition());
     made->GetTransform().SetRotation(Engine::Quat::Identity());
     made->GetTransform().SetParent(&GetTransform(), true);
