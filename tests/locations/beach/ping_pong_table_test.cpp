@@ -6,6 +6,7 @@
 
 #include "core/objects/sharing_hooks.hpp"
 #include "engine/math/scripted_draws.hpp"
+#include "engine/render/sorting_group.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/characters/doll_place_marker.hpp"
 #include "locations/beach/beach/ping_pong_table.hpp"
@@ -132,6 +133,7 @@ TEST_F(PingPongTest, ThePathFollowsTheRacketsInHandAndTheFoldedHalves) {
     EXPECT_EQ(Path(), "Green, side R, wall L, side R, Green") << "Leo plays against Nina's folded half";
     Fold("Right");
     EXPECT_EQ(Path(), "") << "both halves folded";
+    EXPECT_EQ(Named("Right half").Get<Engine::SortingGroup>()->SortingOrder(), 13) << "in front of the net, folded";
     EXPECT_FALSE(table->Ball());
     Fold("Left");
     EXPECT_EQ(Path(), "Blue, side L, wall R, side L, Blue");
@@ -141,6 +143,7 @@ TEST_F(PingPongTest, ThePathFollowsTheRacketsInHandAndTheFoldedHalves) {
     EXPECT_EQ(Path(), "Blue, side L, wall R, side L, Blue");
     Fold("Right");
     EXPECT_EQ(Path(), "Blue, Red, Blue");
+    EXPECT_EQ(Named("Right half").Get<Engine::SortingGroup>()->SortingOrder(), 11) << "behind the net, unfolded";
 }
 
 TEST_F(PingPongTest, FoldingTheOnlyPlayersHalfTakesTheBallAway) {
