@@ -319,6 +319,9 @@ TEST_F(WorkshopTest, TheRedClipChargesTheBatteryInFiveSecondsAndTheWarningLights
 )");
     MWCGarageCarRepairTool& repairs = Component<MWCGarageCarRepairTool>("Car");
     repairs.StartBlinkers();
+    car->SetCarForRepair();
+    Frames(2);
+    ASSERT_TRUE(car->Blinking());
     repairs.redCharger->SetSprite(
         Component<MWCGarageChargeCliper>("Clip").sprite->Get<Engine::SpriteRenderer>()->GetSprite());
     MWCGarageChargerRed& charger = Component<MWCGarageChargerRed>("Car/Battery/Red clip socket");
@@ -338,6 +341,9 @@ TEST_F(WorkshopTest, TheRedClipChargesTheBatteryInFiveSecondsAndTheWarningLights
     EXPECT_FALSE(charger.ps->isPlaying);
     RunFor(1.5f);
     EXPECT_FALSE(repairs.blinkers->ActiveSelf()) << "the warning lights are out";
+    EXPECT_FALSE(car->Blinking()) << "and the low-battery light with them";
+    ASSERT_TRUE(car->blinker);
+    EXPECT_FALSE(car->blinker->ActiveSelf());
 }
 
 TEST_F(WorkshopTest, TwentyStrokesOfWaxPolishTheScratchAwayAndTheNextOneMendsIt) {

@@ -5,6 +5,7 @@
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/effects/particle_effect.hpp"
+#include "locations/garage/car/car.hpp"
 #include "locations/garage/car/repairs.hpp"
 
 namespace Mirrowen::Locations {
@@ -40,8 +41,12 @@ Engine::Routine MWCGarageChargerRed::Charge() {
         ps->Stop();
     if (charged)
         charged->charged = true;
-    if (car)
+    if (car) {
         car->StopBlinkers();
+        // A charged battery puts the car's low-battery light out too: its blink would otherwise go on for ever.
+        if (Ref<MWCGarageCarTire> tire = car->Get<MWCGarageCarTire>())
+            tire->RepairBatery();
+    }
     if (SoundCtrl)
         SoundCtrl->Stop();
 }

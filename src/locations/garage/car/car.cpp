@@ -329,6 +329,9 @@ void MWCGarageCarTire::RepairOil() {
 
 void MWCGarageCarTire::RepairBatery() {
     Engine::StopAllRoutines(*this);
+    // The blink stops with the light out, whichever way it was at that moment.
+    if (blinker)
+        blinker->SetActive(false);
 }
 
 void MWCGarageCarTire::SetPreviewColor(Engine::SceneObject* preview) {
