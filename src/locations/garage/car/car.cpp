@@ -1,5 +1,7 @@
 #include "locations/garage/car/car.hpp"
 
+#include <algorithm>
+
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/objects/mw_draggable_object.hpp"
@@ -26,6 +28,9 @@ namespace {
 constexpr float LiftedY = 1.25f, LoweredY = 0.55f, LiftTime = 0.2f;
 constexpr Vec2 OutOfReach{0, 5000};
 constexpr float RimTurn = -15;
+
+// How far a car reaches to either side of its place, when its body says nothing.
+constexpr float HalfLength = 1.5f;
 
 std::string CurrentRoomName() {
     Ref<Core::MWCameraManager> cameras = Core::MWCameraManager::Instance;
@@ -222,7 +227,20 @@ void MWCGarageCarTire::HandleHold(Vec2 position) {
 }
 
 void MWCGarageCarTire::Drive(Vec2 position) {
-    SetWorldPositionX(position.x - grip);
+    float x = position.x - grip;
+    // A car stays in its room: driven to the end of the street it stops there, whole and in view, rather than
+    // leaving the room where no finger could reach it again. One held while the view goes elsewhere is left alone.
+    if (Ref<Core::MWCameraManager> cameras = Core::MWCameraManager::Instance)
+        if (const Core::RoomInformations* room = cameras->CurrentRoom()) {
+            const float at = WorldPositionX();
+            float half = HalfLength;
+            if (body && body->GetBounds().Size().x > 0)
+                half = std::max(at - body->GetBounds().Min().x, body->GetBounds().Max().x - at);
+            const bool inRoom = at >= room->leftLimit && at <= room->rightLimit;
+            if (inRoom && room->rightLimit - room->leftLimit > 2 * half)
+                x = std::clamp(x, room->leftLimit + half, room->rightLimit - half);
+        }
+    SetWorldPositionX(x);
 }
 
 void MWCGarageCarTire::HitHazard(Ref<Engine::SceneObject> wheel, Vec2 pointer, bool front) {
