@@ -10,6 +10,7 @@
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
+#include "core/sound/mw_audio_controller.hpp"
 #include "core/sound/mw_sound_manager.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "extensions/extensions_fixture.hpp"
@@ -50,6 +51,14 @@ protected:
         return *Named(path).Get<T>();
     }
     Core::MWDraggableObject& Thing(const std::string& path) { return Component<Core::MWDraggableObject>(path); }
+    // Whether a controller of the sound manager plays the clip.
+    bool Playing(const Ref<Engine::AudioClip>& clip) {
+        if (const auto* pool = sound->Pool(*clip))
+            for (const Ref<Core::MWAudioController>& c : *pool)
+                if (c && c->IsPlaying())
+                    return true;
+        return false;
+    }
     // The camera manager's word that the camera went into a room of that name.
     void EnterRoom(const char* name) {
         Core::RoomInformations room;

@@ -240,7 +240,7 @@ bool MWSocket::Receive(MWDraggableObject& draggable, const MWSocketTag* tagData,
     const Ref<MWPhysics> physics = draggable.Physics();
     if (!physics)
         return false;
-    const MWSocketTag tag = *tagData;
+    MWSocketTag tag = *tagData;
     const float r0 = draggable.LocalRotation();
     draggable.SetLocalRotation(tag.rotate);
     const bool fits = IsFitting(static_cast<const MWPhysics&>(*physics));
@@ -258,9 +258,14 @@ bool MWSocket::Receive(MWDraggableObject& draggable, const MWSocketTag* tagData,
     const Ref<MWDraggableObject> ref = draggable.AsDraggable();
     socketDraggablesList.push_back(ref);
     if (OnBeforeReceivedObject.HasHandlers()) {
+        // A handler may move the thing's own place for this tag (a seat that fits each rider): it counts at once.
+        const MWSocketTag* own = draggable.ContainsTagType(tag.socketTag.name);
+        const Vec2 ownBefore = own ? own->offset : Vec2{};
         OnBeforeReceivedObject.Raise(Ref<MWBehaviour>(this), ref);
         if (!Contains(draggable))
             return false;
+        if ((own = draggable.ContainsTagType(tag.socketTag.name)))
+            tag.offset = tag.offset + (own->offset - ownBefore);
     }
     physics->SetKinematic(true);
     if (const Ref<Engine::Collider2D> incoming = physics->SupportCollider())

@@ -34,6 +34,7 @@ class SocketHooks : public MWResponse {
 public:
     Strings* log = nullptr;
     bool refuse = false;
+    Vec2 raise; // moves the thing's own place for the socket's tag before the socket places it
 
 protected:
     void Note(const char* what) {
@@ -44,6 +45,8 @@ protected:
         Note("before receive");
         if (refuse)
             sender.As<MWSocket>()->RemoveOnBeforeRecieveObject(*d);
+        for (MWSocketTag& tag : d->socketTags)
+            tag.offset = tag.offset + raise;
     }
     void OnReceivedObject(Ref<MWBehaviour>, Ref<MWDraggableObject>) override { Note("received"); }
     void OnRemovedObject(Ref<MWBehaviour>, Ref<MWDraggableObject>) override { Note("removed"); }
@@ -111,6 +114,21 @@ TEST_F(Reacting, ASocketBehaviourThatTakesTheThingOutBeforeTheReceiveMakesTheSoc
     EXPECT_EQ(socket, (Strings{"before receive"}));
     EXPECT_LT(apple->WorldPositionY(), 0.6f) << "it fell instead";
     EXPECT_EQ(std::count(thing.begin(), thing.end(), "received"), 0);
+}
+
+// A seat that fits each rider moves the rider's own place for its tag as it arrives: that place counts at once.
+TEST_F(Reacting, ASocketBehaviourThatMovesTheThingsPlaceBeforeTheReceivePlacesItThere) {
+    Place(1, *apple, {-3, 1.6f});
+    Frames(30);
+    ASSERT_TRUE(bowl->Contains(*apple));
+    const Engine::Vec3 plain = apple->GetTransform().LocalPosition();
+    Place(1, *apple, {2, 1});
+    Frames(30);
+    bowlHooks->raise = {0, 0.5f};
+    Place(1, *apple, {-3, 1.6f});
+    Frames(30);
+    ASSERT_TRUE(bowl->Contains(*apple));
+    EXPECT_NEAR(apple->GetTransform().LocalPosition().y, plain.y + 0.5f, 1e-4f);
 }
 
 } // namespace

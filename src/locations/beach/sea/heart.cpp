@@ -58,11 +58,15 @@ void MWCHeart::EnableMe() {
 }
 
 Routine MWCHeart::YSetScale(float targetScale) {
+    co_await ScaleTo(targetScale, animationSpeed);
+}
+
+Routine MWCHeart::ScaleTo(float target, float speed) {
     const float start = GetTransform().LocalScale().x;
     float progress = 0;
     while (progress <= 1) {
-        progress += animationSpeed * Engine::DeltaTime();
-        SetScale(Lerp(start, targetScale, progress));
+        progress += speed * Engine::DeltaTime();
+        SetScale(Lerp(start, target, progress));
         co_await NextFrame();
     }
 }
@@ -84,12 +88,7 @@ Routine MWCHeart::YGoToMenu() {
     const Vec3 firstTarget = bar ? bar->GetNextPosition() : GetTransform().Position();
     const float initial = PlanarDistance(GetTransform().Position(), firstTarget);
 
-    float start = GetTransform().LocalScale().x, progress = 0;
-    while (progress <= 1) {
-        progress += PopSpeed * Engine::DeltaTime();
-        SetScale(Lerp(start, 1.5f, progress));
-        co_await NextFrame();
-    }
+    co_await ScaleTo(1.5f, PopSpeed);
     // The burst: a copy that grows and fades around the heart.
     if (Engine::SceneObject* burst = Engine::SceneObject::Instantiate(Owner(), GetTransform().Parent())) {
         burst->SetHideFlags(burst->HideFlags() | Engine::HideFlags::DontSave);
@@ -98,21 +97,10 @@ Routine MWCHeart::YGoToMenu() {
             copy->routine.Restart(copy.Get(), copy->Fade(PopSpeed));
         }
     }
-    start = GetTransform().LocalScale().x;
-    progress = 0;
-    while (progress <= 1) {
-        progress += PopSpeed * Engine::DeltaTime();
-        SetScale(Lerp(start, 1, progress));
-        co_await NextFrame();
-    }
+    co_await ScaleTo(1, PopSpeed);
     if (!bar || !bar->HeartBarState()) {
-        start = GetTransform().LocalScale().x;
-        progress = 0;
-        while (progress <= 1) {
-            progress += PopSpeed * Engine::DeltaTime();
-            SetScale(Lerp(start, 0, progress));
-            co_await NextFrame();
-        }
+        // No bar to fly to: it shrinks away where it is, uncounted.
+        co_await ScaleTo(0, PopSpeed);
         Engine::Destroy(Owner());
         co_return;
     }

@@ -34,6 +34,7 @@ protected:
 private:
     MW_REFLECTED(MWCHeart);
     Routine YSetScale(float targetScale);
+    Routine ScaleTo(float target, float speed);
     Routine YGoToMenu();
     Routine Fade(float speed);
     void SetScale(float s);

@@ -19,6 +19,7 @@
 #include "engine/reflect/register.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/tween/property_tween.hpp"
 #include "engine/tween/tween.hpp"
 #include "extensions/animation/frame_animation.hpp"
 #include "extensions/characters/doll.hpp"
@@ -78,12 +79,20 @@ float BodyHeight(MWDraggableObject& d, const Extensions::MWECharacterController&
 
 // --- Start and save.
 
+// A load can come before the start, so both take the sea's parts.
+void MWCWater::TakeParts() {
+    if (!coll)
+        coll = Get<Engine::EdgeCollider2D>();
+    if (!waterSpriteRenderer)
+        waterSpriteRenderer = Get<Engine::SpriteRenderer>();
+    if (!placementCollider)
+        placementCollider = Get<Core::MWPlacementCollider>();
+}
+
 void MWCWater::WhenStarted() {
-    coll = Get<Engine::EdgeCollider2D>();
-    waterSpriteRenderer = Get<Engine::SpriteRenderer>();
+    TakeParts();
     if (waterSpriteRenderer && width > 0 && height > 0)
         waterSpriteRenderer->SetSize({width, height});
-    placementCollider = Get<Core::MWPlacementCollider>();
     if (placementCollider)
         placementCollider->OnCollision.Add<&MWCWater::HandleCollision>(this);
     for (const Ref<MWDraggableObject>& d : GetDraggablesFromWater()) {
@@ -111,6 +120,7 @@ void MWCWater::HandleOnBeforeSave() {
 }
 
 void MWCWater::HandleOnAfterLoad() {
+    TakeParts();
     for (const Ref<MWDraggableObject>& d : GetDraggablesFromWater())
         AddWaterEffect(d);
 }
@@ -141,6 +151,7 @@ void MWCWater::HandleCollision(Ref<MWBehaviour>, const Engine::Collision2D& coll
     const Vec3 at = d->WorldPosition();
     if (water_splash)
         if (Engine::SceneObject* splash = Engine::SceneObject::Instantiate(*water_splash)) {
+            splash->SetActive(true);
             splash->GetTransform().SetPosition({at.x, WaterLine(), at.z});
             splash->GetTransform().SetRotation(Engine::Quat::Identity());
             if (const Ref<Engine::SortingGroup> g = splash->Get<Engine::SortingGroup>())
@@ -220,6 +231,9 @@ void MWCWater::GoingUp(Ref<MWDraggableObject> draggable) {
         r = 0.25f * BodyHeight(*draggable, *character) + RestOffset(*draggable);
     } else {
         const Ref<Core::MWSprites> sprites = draggable->Sprites();
+        // The landing hop of the pictures is finished first, so that the rest is measured from where they stand.
+        if (sprites)
+            Engine::PropertyTween::Complete(sprites->GetTransform());
         const Ref<Engine::SpriteRenderer> main = sprites ? sprites->MainSprite() : nullptr;
         const Core::Rectangle b = SpriteBounds(draggable->Owner(), main.Get());
         r = WaterLine() - b.yMin() - 0.25f * b.height;
@@ -344,6 +358,7 @@ void MWCWater::AddWaterEffect(Ref<MWDraggableObject> draggable) {
     Engine::SceneObject* made = Engine::SceneObject::Instantiate(*wave, container);
     if (!made)
         return;
+    made->SetActive(true);
     made->GetTransform().SetPosition({draggable->WorldPositionX(), WaterLine(), 0});
     const float w = SpriteBounds(draggable->Owner()).width;
     if (const Ref<Extensions::MWEObjectAnimation> frames = made->Get<Extensions::MWEObjectAnimation>())

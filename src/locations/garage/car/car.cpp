@@ -8,7 +8,6 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/screen.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/tween/tween.hpp"
 #include "extensions/effects/particle_effect.hpp"
@@ -98,6 +97,7 @@ void MWCGarageCarTire::WhenStarted() {
     frontRim = Rim(wheel1);
     wheel2 = WheelIn(wheelSocket2);
     backRim = Rim(wheel2);
+    ReachWheels(false);
     // A car saved with a wheel off is driven again once the wheel is back: the hold is always heard, and the
     // collider the finger grabs is what tells whether the car may go.
     SetDrivable(WheelsSound());
@@ -211,20 +211,13 @@ void MWCGarageCarTire::HandleHold(Vec2 position) {
     if (held && wheel2 && GarageZones::OnHazardSpot(WorldXY(wheel2)))
         HitHazard(wheel2, position, false);
 
-    if (held && mainC) {
-        const float w = static_cast<float>(Engine::Screen::Width());
-        const float h = static_cast<float>(Engine::Screen::Height());
-        const float right = mainC->ScreenToWorldPoint({w, h, 0}).x;
-        const float left = mainC->ScreenToWorldPoint({0, h, 0}).x;
-        Engine::Transform& camera = mainC->GetTransform();
-        Vec3 at = camera.Position();
-        if (position.x > right || position.x < left) {
-            at.x += position.x > right ? scrolSpeed : -scrolSpeed;
-            camera.SetPosition(at);
-            if (Ref<Core::MWCameraManager> cameras = Core::MWCameraManager::Instance)
-                cameras->SetCameraXPosition(at.x);
+    // Near a screen's edge the view follows the car. A finger never gets past the edge itself, so the band that
+    // carried things scroll the view in is used, with its speed, and the view stays within the room.
+    if (held && mainC)
+        if (Ref<Core::MWCameraManager> cameras = Core::MWCameraManager::Instance) {
+            const Vec3 screen = mainC->WorldToScreenPoint({position.x, position.y, 0});
+            cameras->Scroll({screen.x, screen.y});
         }
-    }
     curentRoom = room;
 }
 
@@ -266,6 +259,7 @@ void MWCGarageCarTire::LetGo(Vec2 position) {
 }
 
 void MWCGarageCarTire::FrontReceived(Ref<MWDraggableObject> wheel) {
+    ReachWheels(lifted);
     wheel1 = Ref<Engine::SceneObject>(&wheel->Owner());
     frontRim = Rim(wheel1);
     if (WheelIn(wheelSocket2) && !Flat(wheel1))
@@ -273,6 +267,7 @@ void MWCGarageCarTire::FrontReceived(Ref<MWDraggableObject> wheel) {
 }
 
 void MWCGarageCarTire::BackReceived(Ref<MWDraggableObject> wheel) {
+    ReachWheels(lifted);
     wheel2 = Ref<Engine::SceneObject>(&wheel->Owner());
     backRim = Rim(wheel2);
     if (WheelIn(wheelSocket1) && !Flat(wheel2))
@@ -290,6 +285,8 @@ void MWCGarageCarTire::Lift() {
         if (chock)
             chock->SetActive(false);
     SetWheelColliderOffset({0, 0});
+    lifted = true;
+    ReachWheels(true);
 }
 
 void MWCGarageCarTire::Unlift() {
@@ -298,6 +295,8 @@ void MWCGarageCarTire::Unlift() {
         if (chock)
             chock->SetActive(true);
     SetWheelColliderOffset(OutOfReach);
+    lifted = false;
+    ReachWheels(false);
     if (WheelsSound())
         SetDrivable(true);
 }
@@ -361,6 +360,34 @@ void MWCGarageCarTire::SetWheelColliderOffset(Vec2 offset) {
             if (Ref<Engine::BoxCollider2D> box = sockets.Child(i)->Owner().Get<Engine::BoxCollider2D>())
                 box->SetOffset(offset);
     }
+}
+
+void MWCGarageCarTire::ReachWheels(bool reach) {
+    // A wheel out of reach takes no touch, so that a finger on it drives the car; its valve still feels the pump.
+    for (const Ref<MWDraggableObject>& wheel : wheelsOutOfReach)
+        if (wheel)
+            wheel->SetEnabled(true);
+    wheelsOutOfReach.clear();
+    if (reach)
+        return;
+    for (const Ref<MWSocket>& s : {wheelSocket1, wheelSocket2})
+        if (Ref<MWDraggableObject> wheel = s ? s->FirstChild() : Ref<MWDraggableObject>()) {
+            wheel->SetEnabled(false);
+            wheelsOutOfReach.push_back(wheel);
+        }
+}
+
+// A save keeps the wheels as they stand on a lifted car: the car puts them out of reach again when it starts.
+void MWCGarageCarTire::WhenSaving() {
+    for (const Ref<MWDraggableObject>& wheel : wheelsOutOfReach)
+        if (wheel)
+            wheel->SetEnabled(true);
+}
+
+void MWCGarageCarTire::WhenSaved() {
+    for (const Ref<MWDraggableObject>& wheel : wheelsOutOfReach)
+        if (wheel)
+            wheel->SetEnabled(false);
 }
 
 void MWCGarageCarTire::SetDrivable(bool drivable) {

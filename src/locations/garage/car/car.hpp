@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/objects/r_game_object.hpp"
 #include "locations/behaviour.hpp"
@@ -77,7 +78,7 @@ public:
     Ref<MWCGarageCarColor> carColor;
     Ref<MWClickableObject> clickable;
     Vec3 prevPos{};
-    float scrolSpeed = 1;
+    float scrolSpeed = 1; // kept for saves; the view follows a driven car as it follows carried things
     Ref<MWCGarageGasFillUp> gas;
     Ref<MWCGarageOilFunellSocket> oil;
     Ref<MWCGarageCharged> charge;
@@ -103,6 +104,8 @@ public:
 protected:
     void WhenStarted() override;
     void WhenLoaded() override;
+    void WhenSaving() override;
+    void WhenSaved() override;
 
 private:
     MW_REFLECTED(MWCGarageCarTire);
@@ -117,6 +120,8 @@ private:
     void HitHazard(Ref<Engine::SceneObject> wheel, Vec2 pointer, bool front);
     void LetGo(Vec2 position);
     void SetWheelColliderOffset(Vec2 offset);
+    // While the car stands on the ground its wheels are out of the finger's reach; on the lift they can be taken.
+    void ReachWheels(bool reach);
     void SetDrivable(bool drivable);
     // Both sockets hold a wheel and neither is flat.
     bool WheelsSound() const;
@@ -125,6 +130,8 @@ private:
 
     Ref<Engine::PolygonCollider2D> body;
     Engine::RoutineHandle lowBattery;
+    std::vector<Ref<MWDraggableObject>> wheelsOutOfReach;
+    bool lifted = false;
     bool held = false;
     float grip = 0; // the finger's x less the car's, at the press
     TimedCall afterLoad;

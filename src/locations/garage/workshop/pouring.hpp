@@ -1,0 +1,75 @@
+// What the jerrycan and the oil can share: how a can finds the funnel socket nearest to it, and how it tilts to pour
+// and back, the short way round, a little every frame for as long as it still has somewhere to pour.
+#pragma once
+
+#include <functional>
+
+#include "core/utilities/raycast_pools.hpp"
+#include "engine/physics/collider_2d.hpp"
+#include "engine/physics/physics_2d.hpp"
+#include "engine/time/clock.hpp"
+#include "locations/behaviour.hpp"
+
+namespace Mirrowen::Locations::Pouring {
+
+constexpr float TiltAnimationSpeed = 0.5f; // seconds of a tilt or an untilt
+constexpr float TiltAngle = 45;
+constexpr float StartDelay = 0.35f;
+constexpr float Reach = 0.35f; // how near a funnel socket must be
+
+// From a to b with fraction t (clamped to 0..1), along the shorter way round.
+inline float LerpAngle(float a, float b, float t) {
+    float d = b - a;
+    d -= 360 * static_cast<float>(static_cast<int>(d / 360));
+    if (d < 0)
+        d += 360;
+    if (d > 180)
+        d -= 360;
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    return a + d * t;
+}
+
+// The nearest socket of type S around `at` that `accepts`: 0 away when `at` lies inside its collider, else the
+// distance to the collider's closest point; of two as near, the one found last. The scratch array goes back to the
+// pool whatever happens.
+template <class S, class Accepts>
+Ref<S> NearestSocket(Vec2 at, Accepts accepts) {
+    Core::RaycastPools::ColliderArray* hits = nullptr;
+    auto borrowed = Core::RaycastPools::Collider2DPool().Get(hits);
+    const int n = Engine::Physics2D::OverlapCircle(at, Reach, *hits);
+    Ref<S> best;
+    float bestDistance = 0;
+    for (int i = n - 1; i >= 0; --i) {
+        const Ref<Engine::Collider2D>& c = (*hits)[static_cast<std::size_t>(i)];
+        if (!c)
+            continue;
+        Ref<S> socket = c->Owner().template GetInParent<S>(true);
+        if (!socket || !accepts(*socket))
+            continue;
+        const float distance = c->OverlapPoint(at) ? 0.f : Engine::Distance(at, c->ClosestPoint(at));
+        if (!best || distance < bestDistance) {
+            best = socket;
+            bestDistance = distance;
+        }
+    }
+    for (int i = 0; i < n; ++i)
+        (*hits)[static_cast<std::size_t>(i)] = nullptr;
+    return best;
+}
+
+// Turns `angle` (read and written through the two calls) toward `target` over a tilt's time, a step every frame for
+// as long as `goOn` holds.
+inline Engine::Routine Tilt(std::function<float()> angle, std::function<void(float)> turn, float target,
+                            std::function<bool()> goOn) {
+    const float from = angle();
+    float progress = 0;
+    while (goOn()) {
+        progress += Engine::DeltaTime();
+        turn(LerpAngle(from, target, progress / TiltAnimationSpeed));
+        if (progress >= TiltAnimationSpeed)
+            break;
+        co_await Engine::NextFrame();
+    }
+}
+
+} // namespace Mirrowen::Locations::Pouring
