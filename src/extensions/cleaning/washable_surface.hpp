@@ -36,6 +36,12 @@ public:
 
     // The even-odd crossing test of a point (relative to the outline's origin); an empty outline holds nothing.
     static bool Contains(std::span<const Vec2> outline, Vec2 point);
+    // Whether a world point lies inside polyDefault, taken from the object's world position (its scale and
+    // rotation do not count).
+    bool InOutline(Vec2 point) const {
+        const Vec3 at = GetTransform().Position();
+        return Contains(polyDefault, point - Vec2{at.x, at.y});
+    }
 
 protected:
     MW_REFLECTED(MWEPolygon);

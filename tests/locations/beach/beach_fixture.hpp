@@ -1,12 +1,15 @@
 // A room for the beach's behaviours: the location's room, with a sea across the middle of the view (water line y 0,
-// from x -6 to 6) whose waves go under its Waves object; rooms whose things are given their sounds before they start,
-// and the sounds that play now, by their clip.
+// from x -6 to 6) whose waves go under its Waves object; the pool manager that takes back what goes home, rooms
+// whose things are given their sounds before they start, and the sounds that play now, by their clip.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "core/camera/mw_camera_manager.hpp"
+#include "core/objects/mw_draggable_object.hpp"
 #include "core/physics/mw_physics.hpp"
+#include "core/pools/mw_pool_manager.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -67,6 +70,14 @@ protected:
             }
         return nullptr;
     }
+    BeachTest() {
+        pools = new Core::MWPoolManager();
+        pools->HandleAwake();
+    }
+    ~BeachTest() override {
+        Engine::DestroyImmediate(*pools);
+        Core::MWPoolManager::Instance = nullptr;
+    }
     // Room, with `setUp` run between the objects' making and their start: for the sounds a thing takes up when it
     // starts.
     template <class F>
@@ -74,6 +85,13 @@ protected:
         LoadRoom(yaml);
         setUp();
         Frames(2);
+    }
+    // Whether a finger holds the thing now.
+    static bool Held(const Core::MWDraggableObject& thing) {
+        for (const auto& finger : Core::MWCameraManager::Instance->InputsWithObjects())
+            if (finger.data.holder.Get() == &thing)
+                return true;
+        return false;
     }
     // How many controllers play this clip now, pooled or kept by a thing.
     static int Playing(const Ref<Engine::AudioClip>& clip) {
@@ -84,6 +102,8 @@ protected:
                 ++n;
         return n;
     }
+
+    Core::MWPoolManager* pools = nullptr;
 };
 
 } // namespace Mirrowen::Locations::Testing

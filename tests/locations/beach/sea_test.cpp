@@ -308,3 +308,29 @@ TEST_F(SeaTest, ASaveTakesTheWavesAwayAndTheLoadDrawsThemAgain) {
 
 } // namespace
 } // namespace Mirrowen::Locations::Testing
+
+namespace Mirrowen::Locations::Testing {
+namespace {
+
+// Let go just above the water line, a thing falls past the surface; a little higher, it lands on the sea.
+TEST_F(SeaTest, LetGoLessThanHalfAUnitAboveTheLineAThingFallsThroughTheSea) {
+    Room(std::string(SeaYaml) + "- {name: Helper, MWCWaterHelper: {}}\n", CrateOnFloor);
+    struct Case {
+        float above;
+        bool lands;
+    };
+    for (const Case c : {Case{0.4f, false}, Case{0.6f, true}}) {
+        SCOPED_TRACE(c.above);
+        Press(Thing("Crate").WorldPosition());
+        DragTo({0, 2});
+        BringTo(Thing("Crate"), {-1, c.above + 0.5f}); // its middle: half a unit above its bottom
+        Frames(15);
+        Release();
+        RunFor(1.5f);
+        EXPECT_EQ(Floats("Crate"), c.lands);
+        EXPECT_EQ(Thing("Crate").WorldPositionY() < -2, !c.lands);
+    }
+}
+
+} // namespace
+} // namespace Mirrowen::Locations::Testing

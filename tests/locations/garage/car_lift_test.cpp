@@ -139,5 +139,34 @@ TEST_F(CarLiftTest, TheCarLeavingTurnsTheNewerLeverOff) {
     EXPECT_FALSE(Component<MWCGaragePullUpMachineNew>("Newer lift").car);
 }
 
+// A room saved with the newer lift up: its lever shows the raised frame and its car stands on the raised spot.
+class RaisedLiftTest : public CarLiftTest {
+protected:
+    void SetUp() override {
+        std::string room = Workshop;
+        const std::string lever = Lever("[4, 2]", 65203);
+        std::string raised = lever;
+        raised.replace(raised.find("{name: Down}, {name: Up, active: false}"), 39,
+                       "{name: Down, active: false}, {name: Up}");
+        raised.replace(raised.find("frameSpeed: 0.05}"), 17, "frameSpeed: 0.05, index: 1, inverse: true}");
+        room.replace(room.find(lever), lever.size(), raised);
+        room.replace(room.find("{name: Car spot, at: [324.8, 0.9]}"), 34,
+                     "{name: Car spot, at: [324.8, 1.0], children: [{name: Lifted car, MWCGarageCarTiresNew: {}}]}");
+        Room(room);
+    }
+};
+
+TEST_F(RaisedLiftTest, ALiftSavedUpStaysUpWithItsWayOutDark) {
+    Frames(2);
+    EXPECT_NEAR(Y("Newer lift/Car spot"), 1.0f, 1e-4);
+    EXPECT_FALSE(WayOut().buttonIsActive);
+    // Lowering it hands the car to the way out as after any lift.
+    Tap({4, 2});
+    RunFor(0.4f);
+    EXPECT_NEAR(Y("Newer lift/Car spot"), 0.5f, 1e-4);
+    EXPECT_TRUE(WayOut().buttonIsActive);
+    EXPECT_EQ(WayOut().currentCar.Get(), &Named("Lifted car"));
+}
+
 } // namespace
 } // namespace Mirrowen::Locations::Testing

@@ -79,12 +79,20 @@ float BodyHeight(MWDraggableObject& d, const Extensions::MWECharacterController&
 
 // --- Start and save.
 
+// A load can come before the start, so both take the sea's parts.
+void MWCWater::TakeParts() {
+    if (!coll)
+        coll = Get<Engine::EdgeCollider2D>();
+    if (!waterSpriteRenderer)
+        waterSpriteRenderer = Get<Engine::SpriteRenderer>();
+    if (!placementCollider)
+        placementCollider = Get<Core::MWPlacementCollider>();
+}
+
 void MWCWater::WhenStarted() {
-    coll = Get<Engine::EdgeCollider2D>();
-    waterSpriteRenderer = Get<Engine::SpriteRenderer>();
+    TakeParts();
     if (waterSpriteRenderer && width > 0 && height > 0)
         waterSpriteRenderer->SetSize({width, height});
-    placementCollider = Get<Core::MWPlacementCollider>();
     if (placementCollider)
         placementCollider->OnCollision.Add<&MWCWater::HandleCollision>(this);
     for (const Ref<MWDraggableObject>& d : GetDraggablesFromWater()) {
@@ -112,6 +120,7 @@ void MWCWater::HandleOnBeforeSave() {
 }
 
 void MWCWater::HandleOnAfterLoad() {
+    TakeParts();
     for (const Ref<MWDraggableObject>& d : GetDraggablesFromWater())
         AddWaterEffect(d);
 }
@@ -265,7 +274,7 @@ void MWCWater::InstantiateHeart(Ref<MWDraggableObject> draggable) {
     Engine::SceneObject* made = Engine::SceneObject::Instantiate(*heartPrefab);
     if (!made)
         return;
-    made->SetActive(true);
+    made->SetActive(true); // a template's copy comes switched off, as the template waits
     made->GetTransform().SetPosition(draggable->WorldPosition());
     made->GetTransform().SetRotation(Engine::Quat::Identity());
     made->GetTransform().SetParent(&GetTransform(), true);

@@ -87,6 +87,7 @@ protected:
 
 private:
     MW_REFLECTED(MWCWater);
+    void TakeParts();
     void RemoveWave(const MWDraggableObject& draggable);
     void Register(MWDraggableObject& board);
     void Unregister(MWDraggableObject& board);

@@ -8,7 +8,6 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/screen.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/tween/tween.hpp"
 #include "extensions/effects/particle_effect.hpp"
@@ -212,20 +211,13 @@ void MWCGarageCarTire::HandleHold(Vec2 position) {
     if (held && wheel2 && GarageZones::OnHazardSpot(WorldXY(wheel2)))
         HitHazard(wheel2, position, false);
 
-    if (held && mainC) {
-        const float w = static_cast<float>(Engine::Screen::Width());
-        const float h = static_cast<float>(Engine::Screen::Height());
-        const float right = mainC->ScreenToWorldPoint({w, h, 0}).x;
-        const float left = mainC->ScreenToWorldPoint({0, h, 0}).x;
-        Engine::Transform& camera = mainC->GetTransform();
-        Vec3 at = camera.Position();
-        if (position.x > right || position.x < left) {
-            at.x += position.x > right ? scrolSpeed : -scrolSpeed;
-            camera.SetPosition(at);
-            if (Ref<Core::MWCameraManager> cameras = Core::MWCameraManager::Instance)
-                cameras->SetCameraXPosition(at.x);
+    // Near a screen's edge the view follows the car. A finger never gets past the edge itself, so the band that
+    // carried things scroll the view in is used, with its speed, and the view stays within the room.
+    if (held && mainC)
+        if (Ref<Core::MWCameraManager> cameras = Core::MWCameraManager::Instance) {
+            const Vec3 screen = mainC->WorldToScreenPoint({position.x, position.y, 0});
+            cameras->Scroll({screen.x, screen.y});
         }
-    }
     curentRoom = room;
 }
 

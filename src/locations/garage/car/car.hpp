@@ -78,7 +78,7 @@ public:
     Ref<MWCGarageCarColor> carColor;
     Ref<MWClickableObject> clickable;
     Vec3 prevPos{};
-    float scrolSpeed = 1;
+    float scrolSpeed = 1; // kept for saves; the view follows a driven car as it follows carried things
     Ref<MWCGarageGasFillUp> gas;
     Ref<MWCGarageOilFunellSocket> oil;
     Ref<MWCGarageCharged> charge;

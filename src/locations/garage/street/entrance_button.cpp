@@ -99,17 +99,12 @@ void MWCGarageEntranceButton::CarDetected(Ref<Engine::SceneObject> car) {
         return;
     if (!buttonIsActive && (!isEntrance || !IsSpawnerOccupied()))
         ActivateButton(car);
-    if (std::find(carsAtGarage.begin(), carsAtGarage.end(), car) == carsAtGarage.end())
-        carsAtGarage.push_back(car);
+    ListOnce(carsAtGarage, car);
 }
 
 void MWCGarageEntranceButton::CarLeft(Ref<Engine::SceneObject> car) {
-    if (!buttonIsActive)
+    if (!buttonIsActive || !Unlist(carsAtGarage, car))
         return;
-    auto listed = std::find(carsAtGarage.begin(), carsAtGarage.end(), car);
-    if (listed == carsAtGarage.end())
-        return;
-    carsAtGarage.erase(listed);
     if (carsAtGarage.empty())
         DeactivateButton();
     else
@@ -168,8 +163,7 @@ void MWCGarageEntranceButton::MoveCarAndSetPreview(Ref<Engine::SceneObject> car)
         targetRoomButton->ActivateButton(car);
     if (targetRoomButton)
         targetRoomButton->carRecivedEvent();
-    if (auto listed = std::find(carsAtGarage.begin(), carsAtGarage.end(), currentCar); listed != carsAtGarage.end())
-        carsAtGarage.erase(listed);
+    Unlist(carsAtGarage, currentCar);
     DeactivateButton();
 }
 

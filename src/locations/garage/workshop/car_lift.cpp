@@ -68,9 +68,16 @@ Routine MWCGaragePullUpMachineNew::StartUp() {
         clickObjectAnimation = lever->Get<Extensions::MWEClickObjectAnimation>();
         clickable = lever->Get<MWClickableObject>();
     }
+    // A lift saved up stays up after a restart, its car's tyres free and its way out dark, as it was left.
+    const bool up = SpotHoldsCar() && LeverShowsUp();
     if (SpotHoldsCar())
         TurnOnLever();
-    if (carSpawner) {
+    if (up) {
+        if (tires)
+            tires->SetTireBlock(false);
+        if (button)
+            button->DeactivateButton();
+    } else if (carSpawner) {
         Engine::Transform& spot = carSpawner->GetTransform();
         const Vec3 at = spot.Position();
         spot.SetPosition({at.x, SPOT_Y, at.z});
@@ -86,6 +93,13 @@ Routine MWCGaragePullUpMachineNew::StartUp() {
         button->carLeftEvent.Add<&MWCGaragePullUpMachineNew::TurnOffLever>(this);
     }
     ready = true;
+}
+
+bool MWCGaragePullUpMachineNew::LeverShowsUp() const {
+    if (!clickObjectAnimation || clickObjectAnimation->objects.size() < 2)
+        return false;
+    const Ref<Engine::SceneObject>& last = clickObjectAnimation->objects.back();
+    return last && last->ActiveSelf();
 }
 
 bool MWCGaragePullUpMachineNew::SpotHoldsCar() const {

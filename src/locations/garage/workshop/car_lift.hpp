@@ -77,6 +77,7 @@ private:
     void LeverDown();
     void SetLever(bool enabled);
     bool SpotHoldsCar() const;
+    bool LeverShowsUp() const;
     void Move(float by, const char* then);
 
     RoutineSlot startUp;

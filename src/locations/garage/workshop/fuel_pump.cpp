@@ -64,7 +64,9 @@ void MWCGarageGasGun::Held() {
 }
 
 void MWCGarageGasGun::LetGo() {
-    if (!inCarSocket)
+    // A socket that takes the nozzle as it is let go tells so only once it has slid in: the nozzle it is taking is
+    // not hung back.
+    if (!inCarSocket && !(draggable && draggable->CurrentSocketParent()))
         PutBack();
 }
 

@@ -37,6 +37,9 @@ void MWCGarageWaxSocket::WhenStarted() {
     if (socket1) {
         socket1->OnReceivedObject.Add<&MWCGarageWaxSocket::Received>(this);
         socket1->OnRemovedObject.Add<&MWCGarageWaxSocket::Removed>(this);
+        // The wax the room starts with, or a load brings back, already rests here.
+        if (socket1->FirstChild())
+            Received();
     }
 }
 
