@@ -89,7 +89,7 @@ protected:
         HoldThingAt(rider, to);
         Release();
     }
-    void GetIn(Core::MWDraggableObject& rider) { Carry(rider, seat->WorldPosition() + Vec2{0, 0.3f}); }
+    void GetIn(Core::MWDraggableObject& rider) { Carry(rider, seat->WorldPosition() + Vec2{0, 0.7f}); }
     void TakeOut(Core::MWDraggableObject& rider) { Carry(rider, {-5, -2.5f}); }
     void ShutDome() {
         Tap(Find("Beach/Things/Dock/Submarine/Door").GetTransform().Position());
