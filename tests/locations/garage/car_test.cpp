@@ -403,10 +403,13 @@ TEST_F(CarTest, TheTyreCounterTellsWhenBothTyresAreOnAndEachTimeOneComesOff) {
     EXPECT_EQ(tyres.tireCounter, 2);
     EXPECT_EQ(on, 2);
     EXPECT_EQ(off, 2);
+    // The block holds the tyres, and the car keeps them out of the finger's reach with it.
     tyres.SetTireBlock(true);
     EXPECT_FALSE(tyres.frontTirePhysics->DraggableCollider()->Enabled());
+    EXPECT_FALSE(wheel.Enabled());
     tyres.SetTireBlock(false);
     EXPECT_TRUE(tyres.frontTirePhysics->DraggableCollider()->Enabled());
+    EXPECT_TRUE(wheel.Enabled());
 }
 
 TEST_F(CarTest, AHeldDecorationShowsFaintlyOnTheCarAtItsSpotAndGoesWhenLetGo) {

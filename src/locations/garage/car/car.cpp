@@ -76,7 +76,7 @@ void MWCGarageCarTire::WhenStarted() {
     carColor = Get<MWCGarageCarColor>();
     curentRoom = CurrentRoomName();
     body = Get<Engine::PolygonCollider2D>();
-    SetWheelColliderOffset(OutOfReach);
+    SetWheelColliderOffset(lifted ? Vec2{0, 0} : OutOfReach);
     clickable = Get<MWClickableObject>();
     if (GetTransform().ChildCount() > 0) {
         Engine::Transform& sockets = *GetTransform().Child(0);
@@ -97,7 +97,7 @@ void MWCGarageCarTire::WhenStarted() {
     frontRim = Rim(wheel1);
     wheel2 = WheelIn(wheelSocket2);
     backRim = Rim(wheel2);
-    ReachWheels(false);
+    ReachWheels(lifted);
     // A car saved with a wheel off is driven again once the wheel is back: the hold is always heard, and the
     // collider the finger grabs is what tells whether the car may go.
     SetDrivable(WheelsSound());
@@ -284,9 +284,7 @@ void MWCGarageCarTire::Lift() {
     for (const Ref<Engine::SceneObject>& chock : {tireBlock1, tireBlock2})
         if (chock)
             chock->SetActive(false);
-    SetWheelColliderOffset({0, 0});
-    lifted = true;
-    ReachWheels(true);
+    SetWheelsInReach(true);
 }
 
 void MWCGarageCarTire::Unlift() {
@@ -294,9 +292,7 @@ void MWCGarageCarTire::Unlift() {
     for (const Ref<Engine::SceneObject>& chock : {tireBlock1, tireBlock2})
         if (chock)
             chock->SetActive(true);
-    SetWheelColliderOffset(OutOfReach);
-    lifted = false;
-    ReachWheels(false);
+    SetWheelsInReach(false);
     if (WheelsSound())
         SetDrivable(true);
 }
@@ -333,6 +329,9 @@ void MWCGarageCarTire::RepairOil() {
 
 void MWCGarageCarTire::RepairBatery() {
     Engine::StopAllRoutines(*this);
+    // The blink stops with the light out, whichever way it was at that moment.
+    if (blinker)
+        blinker->SetActive(false);
 }
 
 void MWCGarageCarTire::SetPreviewColor(Engine::SceneObject* preview) {
@@ -360,6 +359,12 @@ void MWCGarageCarTire::SetWheelColliderOffset(Vec2 offset) {
             if (Ref<Engine::BoxCollider2D> box = sockets.Child(i)->Owner().Get<Engine::BoxCollider2D>())
                 box->SetOffset(offset);
     }
+}
+
+void MWCGarageCarTire::SetWheelsInReach(bool reach) {
+    lifted = reach;
+    SetWheelColliderOffset(reach ? Vec2{0, 0} : OutOfReach);
+    ReachWheels(reach);
 }
 
 void MWCGarageCarTire::ReachWheels(bool reach) {
@@ -412,6 +417,14 @@ MW_REGISTER(MWCGarageCarTire, MWBehaviour) {
               curentRoom, carMud, callTruck, tireBlock1, tireBlock2, potHole, nails, mudSplash, podHole, nail, mud);
     MW_FIELDS(MWCGarageCarTire, wheelSocket1, wheelSocket2, wheel1, wheel2, frontRim, backRim, mainC, carColor,
               clickable, prevPos, scrolSpeed, gas, oil, charge, smokeParticle, blinker, previewGarage, previewCarWash);
+    // Whether it stands on a raised lift: a car saved up there has its wheels within reach again after a load.
+    type.Field<&MWCGarageCarTire::lifted>("lifted").Private();
+    type.Operation<&MWCGarageCarTire::Lift>("Lift");
+    type.Operation<&MWCGarageCarTire::Unlift>("Unlift");
+    type.Operation<&MWCGarageCarTire::SetCarForRepair>("SetCarForRepair");
+    type.Operation<&MWCGarageCarTire::RepairOil>("RepairOil");
+    type.Operation<&MWCGarageCarTire::RepairBatery>("RepairBatery");
+    type.Operation<&MWCGarageCarTire::HandleAfterLoad>("HandleAfterLoad");
 }
 
 } // namespace Mirrowen::Locations
