@@ -5,7 +5,9 @@
 #include "core/objects/sharing_hooks.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "engine/render/sorting_group.hpp"
 #include "locations/beach/beach/buried_treasure.hpp"
+#include "locations/beach/beach/sunken_chest.hpp"
 #include "locations/beach/beach/treasure_chest.hpp"
 #include "sand_fixture.hpp"
 
@@ -188,6 +190,29 @@ TEST_F(BuriedTreasureTest, TheUncoveredChestOpensAndADigBackShutsItWithItsLoot) 
     EXPECT_FALSE(gem());
     EXPECT_FLOAT_EQ(Named("Inside").Get<Engine::Collider2D>()->Offset().y, 100);
     EXPECT_FALSE(ChestTouchable());
+}
+
+// The sunken chest comes to the front while open and goes back to its own place when shut.
+TEST_F(SandTest, TheSunkenChestIsDrawnInFrontWhileOpen) {
+    Room(R"(
+- name: Chest
+  layer: 8
+  BoxCollider2D: {size: [1.3, 1], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  SortingGroup: {sortingOrder: 6}
+  MWEClickObjectAnimation: {objects: [./Shut, ./Open], frameSpeed: 0.05}
+  MWCBeachTreasureChestHelper: {}
+  children: [{name: Shut}, {name: Open, active: false}]
+)");
+    auto order = [&] { return Named("Chest").Get<Engine::SortingGroup>()->SortingOrder(); };
+    Tap({0, 0});
+    RunFor(0.3f);
+    EXPECT_TRUE(Named("Open").ActiveSelf());
+    EXPECT_EQ(order(), 14);
+    Tap({0, 0});
+    RunFor(0.3f);
+    EXPECT_TRUE(Named("Shut").ActiveSelf());
+    EXPECT_EQ(order(), 6);
 }
 
 } // namespace

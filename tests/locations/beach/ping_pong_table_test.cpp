@@ -6,6 +6,7 @@
 
 #include "core/objects/sharing_hooks.hpp"
 #include "engine/math/scripted_draws.hpp"
+#include "engine/render/sorting_group.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/characters/doll_place_marker.hpp"
 #include "locations/beach/beach/ping_pong_table.hpp"
@@ -21,9 +22,11 @@ std::string End(const char* side, float x, const char* doll) {
            std::to_string(side[0] == 'L' ? 940 : 941) +
            "}\n      MWSocket: {socketTag: {name: Default\\CharStandArea}}\n"
            "      MWCPingPongTableSocket: {socketSidePoint: \"../" +
-           side + " half/Bounce\"}\n      children:\n        - {name: " + doll + ", use: characters/" +
-           (side[0] == 'L' ? "girl" : "boy") + ", MWIdentifier: {ID: " + std::to_string(side[0] == 'L' ? 942 : 943) +
-           "}}\n";
+           side +
+           " half/Bounce\", placeholder: ./Place}\n      children:\n        - {name: Place, active: false}\n"
+           "        - {name: " +
+           doll + ", use: characters/" + (side[0] == 'L' ? "girl" : "boy") +
+           ", MWIdentifier: {ID: " + std::to_string(side[0] == 'L' ? 942 : 943) + "}}\n";
 }
 
 std::string Half(const char* side, float x) {
@@ -132,6 +135,7 @@ TEST_F(PingPongTest, ThePathFollowsTheRacketsInHandAndTheFoldedHalves) {
     EXPECT_EQ(Path(), "Green, side R, wall L, side R, Green") << "Leo plays against Nina's folded half";
     Fold("Right");
     EXPECT_EQ(Path(), "") << "both halves folded";
+    EXPECT_EQ(Named("Right half").Get<Engine::SortingGroup>()->SortingOrder(), 13) << "in front of the net, folded";
     EXPECT_FALSE(table->Ball());
     Fold("Left");
     EXPECT_EQ(Path(), "Blue, side L, wall R, side L, Blue");
@@ -141,6 +145,7 @@ TEST_F(PingPongTest, ThePathFollowsTheRacketsInHandAndTheFoldedHalves) {
     EXPECT_EQ(Path(), "Blue, side L, wall R, side L, Blue");
     Fold("Right");
     EXPECT_EQ(Path(), "Blue, Red, Blue");
+    EXPECT_EQ(Named("Right half").Get<Engine::SortingGroup>()->SortingOrder(), 11) << "behind the net, unfolded";
 }
 
 TEST_F(PingPongTest, FoldingTheOnlyPlayersHalfTakesTheBallAway) {
@@ -177,6 +182,28 @@ TEST_F(PingPongTest, TheBallLoopsBetweenTheRacketsAndLandsNearEachSpot) {
         highest = std::max(highest, BallAt().y);
     }
     EXPECT_GT(highest, lowest + 0.5f) << "it flies in arcs";
+}
+
+// Leo carried off his end leaves Nina alone; carried back, the place shows while he is over it, and he plays again.
+TEST_F(PingPongTest, ADollCarriedOffAndBackToHerEndStopsAndRestartsTheRally) {
+    InHand("Red", "Nina", false);
+    InHand("Green", "Leo", false);
+    const Vec2 end = Component<MWCPingPongTableSocket>("Right end").WorldPosition();
+    Press(end + Vec2{0, 1.5f});
+    DragTo(end + Vec2{1.5f, 3});
+    Release();
+    RunFor(1);
+    EXPECT_FALSE(Component<MWCPingPongTableSocket>("Right end").Character());
+    EXPECT_EQ(Path(), "Red") << "Nina alone";
+    Press(Component<Extensions::MWECharacterController>("Leo").WorldPosition() + Vec2{0, 1.5f});
+    DragTo(Component<Extensions::MWECharacterController>("Leo").WorldPosition() + Vec2{0, 2});
+    BringTo(Thing("Leo"), end);
+    EXPECT_TRUE(Named("Table/Right end/Place").ActiveSelf()) << "the place shows under him";
+    Release();
+    RunFor(1);
+    EXPECT_FALSE(Named("Table/Right end/Place").ActiveSelf());
+    EXPECT_TRUE(Component<MWCPingPongTableSocket>("Right end").Character());
+    EXPECT_EQ(Path(), "Green, side L, Red, side R, Green");
 }
 
 // A doll carried out of view stops the ball; the one at the other end, in view, plays on alone.

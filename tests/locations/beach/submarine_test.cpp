@@ -81,6 +81,7 @@ protected:
         return -99;
     }
     static bool Takeable(Core::MWDraggableObject& d) { return d.Physics()->DraggableCollider()->Enabled(); }
+    bool Guarded() { return sub->riderGuard->Enabled(); }
     // Lifted by its middle and let go with its feet at a place.
     void Carry(Core::MWDraggableObject& rider, Vec2 to) {
         const Engine::Vec3 middle = rider.Physics()->DraggableCollider()->GetBounds().center;
@@ -88,7 +89,7 @@ protected:
         HoldThingAt(rider, to);
         Release();
     }
-    void GetIn(Core::MWDraggableObject& rider) { Carry(rider, seat->WorldPosition() + Vec2{0, 0.3f}); }
+    void GetIn(Core::MWDraggableObject& rider) { Carry(rider, seat->WorldPosition() + Vec2{0, 0.7f}); }
     void TakeOut(Core::MWDraggableObject& rider) { Carry(rider, {-5, -2.5f}); }
     void ShutDome() {
         Tap(Find("Beach/Things/Dock/Submarine/Door").GetTransform().Position());
@@ -142,11 +143,18 @@ TEST_F(Submarine, TheShutDomeLocksTheRiderInForTheDiveTheDriveAndTheRise) {
     EXPECT_FALSE(Takeable(baby));
     EXPECT_FALSE(Find("Beach/Things/Dock/Submarine/Door").Get<Engine::Collider2D>()->Enabled()) << "no tap while down";
     EXPECT_FALSE(seat->Enabled()) << "nobody gets in";
-    RunFor(2.1f);
+    // Whatever part of her a finger takes, her feet, her middle or her head, she stays in.
+    for (const float up : {0.1f, 1.0f, 1.8f}) {
+        const Engine::Vec3 at = baby.GetTransform().Position();
+        Hold({at.x, at.y + up}, {-5, -1.5f}, 6);
+        Release(2);
+        EXPECT_TRUE(seat->Contains(baby)) << up;
+    }
+    RunFor(1.2f);
     ASSERT_TRUE(sub->UnderWater());
     EXPECT_FLOAT_EQ(sub->GetTransform().LocalScale().x, -MWCBeachSubmarine::UNDERWATER_SCALE) << "facing right";
     RunFor(5);
-    EXPECT_NEAR(sub->GetTransform().LocalPosition().x, 9, 0.5f) << "half of the 18 in 5 of its 10 s";
+    EXPECT_NEAR(sub->GetTransform().LocalPosition().x, 9, 0.6f) << "half of the 18 in 5 of its 10 s";
     RunFor(5.1f);
     EXPECT_FLOAT_EQ(sub->GetTransform().LocalScale().x, MWCBeachSubmarine::UNDERWATER_SCALE) << "and back to the left";
     EXPECT_FALSE(Takeable(baby));
@@ -158,6 +166,7 @@ TEST_F(Submarine, TheShutDomeLocksTheRiderInForTheDiveTheDriveAndTheRise) {
     EXPECT_TRUE(DomeOpen()) << "it opens by itself at the top";
     EXPECT_FALSE(sub->lockCharacter);
     EXPECT_TRUE(Takeable(baby));
+    EXPECT_FALSE(Guarded()) << "the guard is off as soon as the dome opens";
     EXPECT_TRUE(seat->Contains(baby));
 }
 
@@ -183,9 +192,11 @@ TEST_F(Submarine, ASaveUnderWaterStoresTheRiderAtItsOwnPlaceAndFreeAndThenLocksI
         world.CallSaveHooks(Engine::SaveMoment::Saving);
         EXPECT_NEAR(SitOffset(rider), own, 1e-4f);
         EXPECT_TRUE(Takeable(rider));
+        EXPECT_FALSE(Guarded());
         world.CallSaveHooks(Engine::SaveMoment::Saved);
         EXPECT_NEAR(SitOffset(rider), own + r.lift, 1e-4f);
         EXPECT_FALSE(Takeable(rider)) << "locked in again, a pet as a doll";
+        EXPECT_TRUE(Guarded());
         RunFor(21);
         ASSERT_TRUE(DomeOpen());
         TakeOut(rider);

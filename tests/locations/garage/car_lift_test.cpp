@@ -3,6 +3,7 @@
 // it moves and while a tyre is off, and hands the car back to the way out once it is down.
 #include <gtest/gtest.h>
 
+#include "core/objects/sharing_hooks.hpp"
 #include "extensions/animation/frame_animation.hpp"
 #include "locations/garage/car/car.hpp"
 #include "locations/garage/car/tyre_counter.hpp"
@@ -137,6 +138,16 @@ TEST_F(CarLiftTest, TheCarLeavingTurnsTheNewerLeverOff) {
     WayOut().carLeftEvent();
     EXPECT_FALSE(NewLever().Enabled());
     EXPECT_FALSE(Component<MWCGaragePullUpMachineNew>("Newer lift").car);
+}
+
+TEST_F(CarLiftTest, ANewerLiftTakenDownHearsNothingMore) {
+    Frames(2);
+    Engine::Destroy(Named("Newer lift"));
+    Frames(2);
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
+    WayOut().carRecivedEvent();
+    WayOut().carLeftEvent();
+    Frames(2); // no handler of the gone lift runs, so nothing is logged
 }
 
 // A room saved with the newer lift up: its lever shows the raised frame and its car stands on the raised spot.

@@ -53,7 +53,8 @@ std::string CarAt(const std::string& name, float x, float y, const std::string& 
 class CarTest : public LocationTest {
 protected:
     CarTest() {
-        general->rooms.push_back(CameraTest::Room("Garage", 312, 330));
+        // The workshop reaches past its car zone here, so that a car can be driven out of the zone by hand.
+        general->rooms.push_back(CameraTest::Room("Garage", 300, 330));
         general->rooms.push_back(CameraTest::Room("CarWash", 446, 464));
         general->rooms.push_back(CameraTest::Room("Exterior", 64, 126));
     }
@@ -79,6 +80,18 @@ protected:
     }
     void LetGo(MWCGarageCarTire& car) { Component<MWClickableObject>("Car").PointerUp(car.WorldPosition()); }
 };
+
+TEST_F(CarTest, DrivenToTheEndOfTheStreetItStopsThereWholeAndInTheRoom) {
+    MWCGarageCarTire& car = Car(CarAt("Car", 122, 0.55f));
+    camera->GoToRoom("Exterior", 1, 0);
+    Frames(1);
+    HoldAndMove(car, {8, 0});
+    const Engine::Bounds body = Body().GetBounds();
+    EXPECT_LE(body.Max().x, 126.001f) << "the car's body ends at the street's end";
+    EXPECT_GT(car.WorldPositionX(), 123) << "it was driven up to it";
+    HoldAndMove(car, {-3, 0});
+    EXPECT_NEAR(car.WorldPositionX(), body.center.x - 3, 0.1f) << "and back";
+}
 
 TEST_F(CarTest, TheFingerDrivesItAlongTheRoadTurningItsRimsAndBurningFuelDownToEmpty) {
     MWCGarageCarTire& car = Car(-2);
@@ -299,10 +312,10 @@ TEST_F(CarTest, ABrokenCarSmokesBlinksItsLowBatteryLightAndHasNoFuelOilOrCharge)
     EXPECT_FALSE(light.ActiveSelf());
     RunFor(1.0f);
     EXPECT_TRUE(light.ActiveSelf());
-    // The repairs that the scene binds: the blink stops where it stands, the smoke stops.
+    // The repairs that the charger and the scene call: the blink stops with the light out, the smoke stops.
     car.RepairBatery();
     RunFor(2.5f);
-    EXPECT_TRUE(light.ActiveSelf());
+    EXPECT_FALSE(light.ActiveSelf());
     EXPECT_FALSE(car.Blinking());
     car.RepairOil();
     EXPECT_FALSE(car.smokeParticle->isPlaying);
@@ -403,10 +416,13 @@ TEST_F(CarTest, TheTyreCounterTellsWhenBothTyresAreOnAndEachTimeOneComesOff) {
     EXPECT_EQ(tyres.tireCounter, 2);
     EXPECT_EQ(on, 2);
     EXPECT_EQ(off, 2);
+    // The block holds the tyres, and the car keeps them out of the finger's reach with it.
     tyres.SetTireBlock(true);
     EXPECT_FALSE(tyres.frontTirePhysics->DraggableCollider()->Enabled());
+    EXPECT_FALSE(wheel.Enabled());
     tyres.SetTireBlock(false);
     EXPECT_TRUE(tyres.frontTirePhysics->DraggableCollider()->Enabled());
+    EXPECT_TRUE(wheel.Enabled());
 }
 
 TEST_F(CarTest, AHeldDecorationShowsFaintlyOnTheCarAtItsSpotAndGoesWhenLetGo) {

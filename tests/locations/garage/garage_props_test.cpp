@@ -71,6 +71,23 @@ TEST_F(GarageProps, TheFifthTapBreaksTheLampWhichMendsItselfAMinuteLater) {
     }
 }
 
+TEST_F(GarageProps, ALampRebuiltFromASaveMadeWhileItWasBrokenStartsWhole) {
+    // The pictures as a save made during the broken minute keeps them; the minute itself is not kept.
+    Room(R"(
+- name: Lamp
+  layer: 8
+  BoxCollider2D: {size: [1, 3], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCGarageStreetLamps: {lightOn: "./Light#SpriteRenderer", lightBroke: "./Broken#SpriteRenderer", click: ".#MWClickableObject"}
+  children:
+    - {name: Light, SpriteRenderer: {enabled: false}}
+    - {name: Broken, SpriteRenderer: {enabled: true}}
+)");
+    EXPECT_FALSE(Component<Engine::SpriteRenderer>("Lamp/Broken").Enabled());
+    Tap({0, 0});
+    EXPECT_TRUE(Component<Engine::SpriteRenderer>("Lamp/Light").Enabled()) << "and it answers taps";
+}
+
 TEST_F(GarageProps, TheFilingCabinetClosesUpItsStackWhenOneThingLeaves) {
     Room(R"(
 - name: Cabinet
@@ -284,6 +301,76 @@ TEST_F(GarageProps, TheDispensersPlaceholderGoesWithItsLastThing) {
         Tap({0, 0});
     }
     EXPECT_FALSE(Find("Dispenser/Full").ActiveSelf());
+}
+
+TEST_F(GarageProps, ARadioSavedPlayingPlaysAgainAndTheNextTapStopsIt) {
+    Room(R"(
+- name: Radio
+  layer: 8
+  BoxCollider2D: {size: [1.2, 1.1], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCGarageRadio: {isOn: true, LED: ./Light, ps: "./Notes#MWEInstantiateParticleSystem"}
+  children:
+    - {name: Light}
+    - {name: Notes, MWEInstantiateParticleSystem: {sprite: "emoji:🎵"}}
+)");
+    auto& radio = Component<MWCGarageRadio>("Radio");
+    EXPECT_TRUE(radio.isOn);
+    EXPECT_TRUE(Component<Extensions::MWEInstantiateParticleSystem>("Radio/Notes").isPlaying);
+    Tap({0, 0});
+    EXPECT_FALSE(radio.isOn) << "the first tap switches it off";
+    EXPECT_FALSE(Find("Radio/Light").ActiveSelf());
+    EXPECT_FALSE(Component<Extensions::MWEInstantiateParticleSystem>("Radio/Notes").isPlaying);
+}
+
+TEST_F(GarageProps, ACabinetThatStartsFullClosesUpAsAFilledOne) {
+    Room(R"(
+- name: Cabinet
+  use: toys/socket
+  with: {id: 65297, tag: Garage\Files, size: [3, 3], capacity: 3, places: 1}
+  MWCGarageFileCabinet: {listOfPos: [[0, -1], [0, 0], [0, 1]], numOfMatresses: 2}
+  children:
+    - {name: Folder A, use: toys/draggable, with: {id: 65298, picture: "emoji:📁", tags: [{socketTag: {name: Garage\Files}}]}}
+    - {name: Folder B, use: toys/draggable, with: {id: 65299, picture: "emoji:📁", tags: [{socketTag: {name: Garage\Files}}]}}
+)");
+    auto& cabinet = Component<MWCGarageFileCabinet>("Cabinet");
+    ASSERT_EQ(cabinet.Stack().size(), 2u) << "what the socket holds at the start is the stack";
+    // Whichever the finger takes, the one left closes up to the first place.
+    Press(cabinet.Stack()[1]->WorldPosition());
+    DragTo({5, -1}, 8);
+    Release();
+    RunFor(0.5f);
+    EXPECT_EQ(cabinet.numOfMatresses, 1);
+    ASSERT_EQ(cabinet.Stack().size(), 1u);
+    EXPECT_NEAR(cabinet.Stack()[0]->WorldPosition().y, -1, 1e-3f);
+}
+
+TEST_F(GarageProps, TheCupHolderTipsWhatItTakesAndTheLampSwitchShowsItsLight) {
+    Room(R"(
+- name: Cup holder
+  at: [2, 0]
+  use: toys/socket
+  with: {id: 65300, tag: Garage\Cups, size: [2, 1.5]}
+  MWCGarageJuiceSocket: {}
+- {name: Juice, use: toys/draggable, at: [-4, -2.5], with: {id: 65301, picture: "emoji:🧃", tags: [{socketTag: {name: Garage\Cups}}]}}
+- name: Work lamp
+  at: [-4, 2]
+  layer: 8
+  BoxCollider2D: {size: [1.2, 1.6], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCGarageClickableGameObjectOnOff: {GO: ./Light}
+  children: [{name: Light, active: false}]
+)");
+    Press({-4, -2.5f});
+    BringTo(Thing("Juice"), {2, 0});
+    Release();
+    RunFor(0.5f);
+    ASSERT_TRUE(Find("Cup holder").Get<MWSocket>()->Contains(Thing("Juice")));
+    EXPECT_NEAR(Thing("Juice").LocalRotation(), 40, 0.5f);
+    for (bool lit : {true, false}) {
+        Tap({-4, 2});
+        EXPECT_EQ(Find("Work lamp/Light").ActiveSelf(), lit);
+    }
 }
 
 TEST_F(GarageProps, TheTowTrucksCraneShowsOnePicture) {

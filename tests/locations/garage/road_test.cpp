@@ -106,6 +106,15 @@ TEST_F(RoadTest, EverySecondRoomChangeDrawsAnObstacleAndTheSameTwiceClearsTheRoa
     EXPECT_EQ(Engine::ScriptedDrawsLeft(), 0u);
 }
 
+TEST_F(RoadTest, ARoadTakenDownDrawsNoMore) {
+    Engine::ScriptDraws({0});
+    Engine::Destroy(Named("Road"));
+    Frames(2);
+    EnterRoom("Garage");
+    EnterRoom("Exterior");
+    EXPECT_EQ(Engine::ScriptedDrawsLeft(), 1u); // nobody listens to the room changes any more
+}
+
 TEST_F(RoadTest, TapsFillThePotholeAndItComesBackWhole) {
     Named("Pothole").SetActive(true);
     Frames(1);

@@ -118,6 +118,7 @@ TEST_F(Showroom, TheChosenCarDrivesOutItsRealCarStandsOnTheStreetAndTheCarAfterN
     EXPECT_NEAR(real.GetTransform().Position().y, -9 + 9.2f, 1e-3f);
     EXPECT_NEAR(Find("Out/Model").GetTransform().Position().x, 196.6f, 1e-3f) << "the model drove to the door";
     EXPECT_NEAR(Find("Out/Model").GetTransform().Position().y, 0.992f, 1e-3f);
+    EXPECT_FALSE(Find("Out/Model").ActiveSelf()) << "gone out of the door: its real car stands in its place";
     EXPECT_EQ(Scroller().scrollableCarList.size(), 2u);
     EXPECT_EQ(Shown("Stand"), "C") << "B is skipped until the child scrolls back";
     EXPECT_EQ(Shown("Screen"), "C");

@@ -211,6 +211,31 @@ TEST_F(TowTruckTest, TheOrangeTruckWaitsForTheWorkshopSpot) {
     EXPECT_TRUE(Component<MWCGarageCarTire>("Red car").inGarage);
 }
 
+TEST_F(TowTruckTest, ASaveDuringTheOrangeTowFinishesIt) {
+    Orange().CallFor(Component<MWCGarageCarTire>("Red car"));
+    Tap({3, 2.5f});
+    RunFor(3.5f); // the car's front is up on the crane
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
+    EXPECT_EQ(Named("Red car").GetTransform().Parent(), &Named("Older lift spot").GetTransform());
+    EXPECT_NEAR(At("Red car").y, 0.5f, 1e-3);
+    EXPECT_NEAR(Named("Red car").GetTransform().LocalEulerAngles().z, 0, 1e-3);
+    EXPECT_NEAR(At("Yard/Orange truck").x, 120.83f, 1e-3);
+    EXPECT_FALSE(Orange().buttonOn);
+}
+
+TEST_F(TowTruckTest, ASaveWhileTheWorkshopSpotIsTakenLeavesTheCarAtTheDoorCalling) {
+    Make("Parked", &Named("Older lift spot"));
+    Orange().CallFor(Component<MWCGarageCarTire>("Red car"));
+    Tap({3, 2.5f});
+    RunFor(3.5f);
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
+    EXPECT_NEAR(At("Red car").x, 101.81f, 1e-3);
+    EXPECT_NEAR(At("Red car").y, 0.8f, 1e-3);
+    EXPECT_NEAR(Named("Red car").GetTransform().LocalEulerAngles().z, 0, 1e-3);
+    EXPECT_TRUE(Orange().buttonOn);
+    EXPECT_EQ(Orange().car.Get(), &Named("Red car"));
+}
+
 TEST_F(TowTruckTest, TheCallButtonFetchesABrokenCarAndSendsItAway) {
     Component<MWCGarageCarTire>("Red car").inCarWash = true;
     Tap({5.5f, 2});

@@ -93,6 +93,33 @@ TEST_F(WorkshopTest, TheJerrycanPoursOnlyIntoAFunnelTiltingFirstAndFillsTheTankT
     EXPECT_FALSE(can.Pouring());
 }
 
+TEST_F(WorkshopTest, TakenOffTheFunnelTheJerrycanTiltsBackAndBackOnItTiltsAgainWithoutWaiting) {
+    Workshop(Jerrycan);
+    MWCGarageGasContainer& can = Component<MWCGarageGasContainer>("Jerrycan");
+    Component<MWSocket>("Fuel funnel").Receive(Thing("Funnel"), false, true);
+    Frames(2);
+    const Vec2 funnel = Component<MWSocket>("Fuel funnel").WorldPosition();
+    Press(Thing("Jerrycan").WorldPosition());
+    BringTo(Thing("Jerrycan"), funnel);
+    RunFor(1.2f);
+    ASSERT_NEAR(can.LocalRotation(), 45, 1e-3f);
+    DragTo({-4, 0});
+    RunFor(0.25f);
+    const float half = can.LocalRotation();
+    EXPECT_GT(half, 5);
+    EXPECT_LT(half, 40) << "it tilts back over half a second";
+    BringTo(Thing("Jerrycan"), funnel);
+    RunFor(0.1f);
+    EXPECT_GT(can.LocalRotation(), half) << "back over the funnel it tilts again at once";
+    RunFor(0.5f);
+    EXPECT_NEAR(can.LocalRotation(), 45, 1e-3f);
+    DragTo({-4, 0});
+    RunFor(0.7f);
+    EXPECT_EQ(can.LocalRotation(), 0);
+    EXPECT_FALSE(can.Pouring()) << "upright and away, it is done";
+    Release();
+}
+
 TEST_F(WorkshopTest, TheOilCanPoursFromTheRightOfTheFunnelStopsTheSmokeAndPutsTheOilInOrder) {
     Workshop(R"(
 - name: Oil can
@@ -155,6 +182,8 @@ TEST_F(WorkshopTest, TheNozzleInACarsInletFillsTheTankHoldsTheCarAndCountsToFive
     DragTo({-3, -1});
     ASSERT_FALSE(Thing("Nozzle").CurrentSocketParent());
     BringTo(Thing("Nozzle"), inlet.WorldPosition());
+    EXPECT_NEAR(Thing("Nozzle").Sprites()->LocalRotation(), 25.5f, 1e-3f) << "held over the inlet it leans in";
+    EXPECT_NEAR(Thing("Nozzle").WorldPositionX(), inlet.WorldPositionX() + 1.05f, 1e-3f);
     TouchScript::Up(1, Pixel(finger));
     Frames(1);
     ASSERT_EQ(Thing("Nozzle").CurrentSocketParent().Get(), &inlet) << "let go over the inlet, it is not hung back";
@@ -290,6 +319,9 @@ TEST_F(WorkshopTest, TheRedClipChargesTheBatteryInFiveSecondsAndTheWarningLights
 )");
     MWCGarageCarRepairTool& repairs = Component<MWCGarageCarRepairTool>("Car");
     repairs.StartBlinkers();
+    car->SetCarForRepair();
+    Frames(2);
+    ASSERT_TRUE(car->Blinking());
     repairs.redCharger->SetSprite(
         Component<MWCGarageChargeCliper>("Clip").sprite->Get<Engine::SpriteRenderer>()->GetSprite());
     MWCGarageChargerRed& charger = Component<MWCGarageChargerRed>("Car/Battery/Red clip socket");
@@ -309,6 +341,9 @@ TEST_F(WorkshopTest, TheRedClipChargesTheBatteryInFiveSecondsAndTheWarningLights
     EXPECT_FALSE(charger.ps->isPlaying);
     RunFor(1.5f);
     EXPECT_FALSE(repairs.blinkers->ActiveSelf()) << "the warning lights are out";
+    EXPECT_FALSE(car->Blinking()) << "and the low-battery light with them";
+    ASSERT_TRUE(car->blinker);
+    EXPECT_FALSE(car->blinker->ActiveSelf());
 }
 
 TEST_F(WorkshopTest, TwentyStrokesOfWaxPolishTheScratchAwayAndTheNextOneMendsIt) {

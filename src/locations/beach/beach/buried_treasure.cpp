@@ -180,7 +180,8 @@ void MWCBuriedTreasure::EnableDraggable(MWDraggableObject& shovel, bool state) {
     if (shovelDefaultPosition)
         for (const Core::MWSocketTag& tag : shovel.socketTags)
             if (tag.socketTag.name == shovelDefaultPosition->socketTag.name) {
-                shovelDefaultPosition->Receive(shovel, &tag, false, {}, false);
+                // Straight into its place: from where it was hidden it would fly in across the whole room.
+                shovelDefaultPosition->Receive(shovel, &tag, false, {}, true);
                 if (Ref<Engine::SpriteRenderer> sprite = shovel.GetInChildren<Engine::SpriteRenderer>(true))
                     sprite->SetEnabled(true);
                 shovelObject = {};

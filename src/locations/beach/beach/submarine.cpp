@@ -100,8 +100,8 @@ void MWCBeachSubmarine::WhenStarted() {
     if (DoorShownClosed()) {
         EnableDoor(false);
         lockCharacter = true;
-        EnableCharacterCollider(false);
     }
+    EnableCharacterCollider(RiderFree());
     Surface();
 }
 
@@ -178,7 +178,11 @@ void MWCBeachSubmarine::CharacterChangedVisibility() {
     EnableCharacterCollider(RiderFree());
 }
 
+// A rider is also touched through what it wears and holds: while it is locked in, the guard over the cabin takes
+// every touch there first.
 void MWCBeachSubmarine::EnableCharacterCollider(bool state) {
+    if (riderGuard)
+        riderGuard->SetEnabled(!state && (character.draggable || pet.draggable));
     for (Rider* rider : {&character, &pet}) {
         if (state || !rider->draggable) {
             rider->collider.Release();
@@ -294,8 +298,8 @@ void MWCBeachSubmarine::WhenSaving() {
         if (rider->draggable) {
             *putAside = GetOffset(*rider->draggable);
             SetOffset(*rider->draggable, rider->ownOffset);
-            rider->collider.Release();
         }
+    EnableCharacterCollider(true);
 }
 
 void MWCBeachSubmarine::WhenSaved() {
@@ -306,6 +310,6 @@ void MWCBeachSubmarine::WhenSaved() {
 }
 
 MW_COMPONENT(MWCBeachSubmarine, MWBehaviour, depth, underwaterSound, goingUpSound, goingDownSound, wave, wave_splash,
-             beachParent, underwaterParent, lockCharacter);
+             beachParent, underwaterParent, riderGuard, lockCharacter);
 
 } // namespace Mirrowen::Locations

@@ -32,6 +32,7 @@ public:
     float depth = 4;
     Ref<Engine::AudioClip> underwaterSound, goingUpSound, goingDownSound;
     Core::RGameObject wave, wave_splash, beachParent, underwaterParent;
+    Ref<Engine::Collider2D> riderGuard; // over the cabin: on while a rider is locked in
     // Locked in from the hatch's shutting to its opening.
     bool lockCharacter = false;
 

@@ -5,6 +5,7 @@
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/effects/particle_effect.hpp"
+#include "locations/garage/car/car.hpp"
 #include "locations/garage/car/repairs.hpp"
 
 namespace Mirrowen::Locations {
@@ -40,13 +41,20 @@ Engine::Routine MWCGarageChargerRed::Charge() {
         ps->Stop();
     if (charged)
         charged->charged = true;
-    if (car)
+    if (car) {
         car->StopBlinkers();
+        // A charged battery puts the car's low-battery light out too: its blink would otherwise go on for ever.
+        if (Ref<MWCGarageCarTire> tire = car->Get<MWCGarageCarTire>())
+            tire->RepairBatery();
+    }
     if (SoundCtrl)
         SoundCtrl->Stop();
 }
 
 MW_COMPONENT(MWCGarageCharged, MWBehaviour, charged);
-MW_COMPONENT(MWCGarageChargerRed, MWBehaviour, car, sprite1, sprite2, charged, ps, socket, blackSocket, Sound);
+MW_REGISTER(MWCGarageChargerRed, MWBehaviour) {
+    MW_FIELDS(MWCGarageChargerRed, car, sprite1, sprite2, charged, ps, socket, blackSocket, Sound);
+    type.Operation<&MWCGarageChargerRed::Activate>("Activate");
+}
 
 } // namespace Mirrowen::Locations

@@ -1,5 +1,7 @@
 #include "locations/garage/car/car.hpp"
 
+#include <algorithm>
+
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/objects/mw_draggable_object.hpp"
@@ -26,6 +28,9 @@ namespace {
 constexpr float LiftedY = 1.25f, LoweredY = 0.55f, LiftTime = 0.2f;
 constexpr Vec2 OutOfReach{0, 5000};
 constexpr float RimTurn = -15;
+
+// How far a car reaches to either side of its place, when its body says nothing.
+constexpr float HalfLength = 1.5f;
 
 std::string CurrentRoomName() {
     Ref<Core::MWCameraManager> cameras = Core::MWCameraManager::Instance;
@@ -76,7 +81,7 @@ void MWCGarageCarTire::WhenStarted() {
     carColor = Get<MWCGarageCarColor>();
     curentRoom = CurrentRoomName();
     body = Get<Engine::PolygonCollider2D>();
-    SetWheelColliderOffset(OutOfReach);
+    SetWheelColliderOffset(lifted ? Vec2{0, 0} : OutOfReach);
     clickable = Get<MWClickableObject>();
     if (GetTransform().ChildCount() > 0) {
         Engine::Transform& sockets = *GetTransform().Child(0);
@@ -97,7 +102,7 @@ void MWCGarageCarTire::WhenStarted() {
     frontRim = Rim(wheel1);
     wheel2 = WheelIn(wheelSocket2);
     backRim = Rim(wheel2);
-    ReachWheels(false);
+    ReachWheels(lifted);
     // A car saved with a wheel off is driven again once the wheel is back: the hold is always heard, and the
     // collider the finger grabs is what tells whether the car may go.
     SetDrivable(WheelsSound());
@@ -222,7 +227,20 @@ void MWCGarageCarTire::HandleHold(Vec2 position) {
 }
 
 void MWCGarageCarTire::Drive(Vec2 position) {
-    SetWorldPositionX(position.x - grip);
+    float x = position.x - grip;
+    // A car stays in its room: driven to the end of the street it stops there, whole and in view, rather than
+    // leaving the room where no finger could reach it again. One held while the view goes elsewhere is left alone.
+    if (Ref<Core::MWCameraManager> cameras = Core::MWCameraManager::Instance)
+        if (const Core::RoomInformations* room = cameras->CurrentRoom()) {
+            const float at = WorldPositionX();
+            float half = HalfLength;
+            if (body && body->GetBounds().Size().x > 0)
+                half = std::max(at - body->GetBounds().Min().x, body->GetBounds().Max().x - at);
+            const bool inRoom = at >= room->leftLimit && at <= room->rightLimit;
+            if (inRoom && room->rightLimit - room->leftLimit > 2 * half)
+                x = std::clamp(x, room->leftLimit + half, room->rightLimit - half);
+        }
+    SetWorldPositionX(x);
 }
 
 void MWCGarageCarTire::HitHazard(Ref<Engine::SceneObject> wheel, Vec2 pointer, bool front) {
@@ -284,9 +302,7 @@ void MWCGarageCarTire::Lift() {
     for (const Ref<Engine::SceneObject>& chock : {tireBlock1, tireBlock2})
         if (chock)
             chock->SetActive(false);
-    SetWheelColliderOffset({0, 0});
-    lifted = true;
-    ReachWheels(true);
+    SetWheelsInReach(true);
 }
 
 void MWCGarageCarTire::Unlift() {
@@ -294,9 +310,7 @@ void MWCGarageCarTire::Unlift() {
     for (const Ref<Engine::SceneObject>& chock : {tireBlock1, tireBlock2})
         if (chock)
             chock->SetActive(true);
-    SetWheelColliderOffset(OutOfReach);
-    lifted = false;
-    ReachWheels(false);
+    SetWheelsInReach(false);
     if (WheelsSound())
         SetDrivable(true);
 }
@@ -333,6 +347,9 @@ void MWCGarageCarTire::RepairOil() {
 
 void MWCGarageCarTire::RepairBatery() {
     Engine::StopAllRoutines(*this);
+    // The blink stops with the light out, whichever way it was at that moment.
+    if (blinker)
+        blinker->SetActive(false);
 }
 
 void MWCGarageCarTire::SetPreviewColor(Engine::SceneObject* preview) {
@@ -360,6 +377,12 @@ void MWCGarageCarTire::SetWheelColliderOffset(Vec2 offset) {
             if (Ref<Engine::BoxCollider2D> box = sockets.Child(i)->Owner().Get<Engine::BoxCollider2D>())
                 box->SetOffset(offset);
     }
+}
+
+void MWCGarageCarTire::SetWheelsInReach(bool reach) {
+    lifted = reach;
+    SetWheelColliderOffset(reach ? Vec2{0, 0} : OutOfReach);
+    ReachWheels(reach);
 }
 
 void MWCGarageCarTire::ReachWheels(bool reach) {
@@ -412,6 +435,14 @@ MW_REGISTER(MWCGarageCarTire, MWBehaviour) {
               curentRoom, carMud, callTruck, tireBlock1, tireBlock2, potHole, nails, mudSplash, podHole, nail, mud);
     MW_FIELDS(MWCGarageCarTire, wheelSocket1, wheelSocket2, wheel1, wheel2, frontRim, backRim, mainC, carColor,
               clickable, prevPos, scrolSpeed, gas, oil, charge, smokeParticle, blinker, previewGarage, previewCarWash);
+    // Whether it stands on a raised lift: a car saved up there has its wheels within reach again after a load.
+    type.Field<&MWCGarageCarTire::lifted>("lifted").Private();
+    type.Operation<&MWCGarageCarTire::Lift>("Lift");
+    type.Operation<&MWCGarageCarTire::Unlift>("Unlift");
+    type.Operation<&MWCGarageCarTire::SetCarForRepair>("SetCarForRepair");
+    type.Operation<&MWCGarageCarTire::RepairOil>("RepairOil");
+    type.Operation<&MWCGarageCarTire::RepairBatery>("RepairBatery");
+    type.Operation<&MWCGarageCarTire::HandleAfterLoad>("HandleAfterLoad");
 }
 
 } // namespace Mirrowen::Locations

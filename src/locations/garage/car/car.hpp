@@ -98,6 +98,10 @@ public:
     // Which room the car stands in, after a load.
     void HandleAfterLoad();
 
+    // The wheels within the finger's reach, or not: as on a raised lift or on the ground. The newer lift's tyre
+    // block says so through the tyre counter; Lift and Unlift say so themselves.
+    void SetWheelsInReach(bool reach);
+
     // Whether the low-battery blink runs.
     bool Blinking() const;
 

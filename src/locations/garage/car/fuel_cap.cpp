@@ -11,6 +11,9 @@ void MWCGarageTestOpenGasHole::Open() {
         anim->PlayAnimation(true);
 }
 
-MW_COMPONENT(MWCGarageTestOpenGasHole, MWBehaviour, anim, lvl);
+MW_REGISTER(MWCGarageTestOpenGasHole, MWBehaviour) {
+    MW_FIELDS(MWCGarageTestOpenGasHole, anim, lvl);
+    type.Operation<&MWCGarageTestOpenGasHole::Open>("Open");
+}
 
 } // namespace Mirrowen::Locations

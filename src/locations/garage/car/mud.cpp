@@ -25,6 +25,10 @@ Engine::Routine MWCGarageCarMud::Fade() {
     }
 }
 
-MW_COMPONENT(MWCGarageCarMud, MWBehaviour, mudSprites, mudy);
+MW_REGISTER(MWCGarageCarMud, MWBehaviour) {
+    MW_FIELDS(MWCGarageCarMud, mudSprites, mudy);
+    type.Operation<&MWCGarageCarMud::UpdateMud>("UpdateMud");
+    type.Operation<&MWCGarageCarMud::SlowUpdateMud>("SlowUpdateMud");
+}
 
 } // namespace Mirrowen::Locations

@@ -19,6 +19,9 @@ void MWCGarageCarColor::UpdateColor() {
                 r->SetColor(color);
 }
 
-MW_COMPONENT(MWCGarageCarColor, MWBehaviour, color, sprites, preview);
+MW_REGISTER(MWCGarageCarColor, MWBehaviour) {
+    MW_FIELDS(MWCGarageCarColor, color, sprites, preview);
+    type.Operation<&MWCGarageCarColor::UpdateColor>("UpdateColor");
+}
 
 } // namespace Mirrowen::Locations

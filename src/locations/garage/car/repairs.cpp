@@ -80,8 +80,18 @@ void MWCGarageCarRepairTool::DroppAllRepairTools() {
             s->DiscardAll();
 }
 
-MW_COMPONENT(MWCGarageCarRepairTool, MWBehaviour, smokePart, blinkers, scratchOpen, scretchClosed, mud, gasFunel,
-             oilFunel, redCharger, blackCharger, gasFunnleSocket, oilFunnelSocket, redChargerSocket, blackChargerSocket,
-             mudSound);
+MW_REGISTER(MWCGarageCarRepairTool, MWBehaviour) {
+    MW_FIELDS(MWCGarageCarRepairTool, smokePart, blinkers, scratchOpen, scretchClosed, mud, gasFunel, oilFunel,
+              redCharger, blackCharger, gasFunnleSocket, oilFunnelSocket, redChargerSocket, blackChargerSocket,
+              mudSound);
+    type.Operation<&MWCGarageCarRepairTool::StartSmokeParticle>("StartSmokeParticle");
+    type.Operation<&MWCGarageCarRepairTool::StopSmokeParticle>("StopSmokeParticle");
+    type.Operation<&MWCGarageCarRepairTool::StartBlinkers>("StartBlinkers");
+    type.Operation<&MWCGarageCarRepairTool::StopBlinkers>("StopBlinkers");
+    type.Operation<&MWCGarageCarRepairTool::MakeScratch>("MakeScratch");
+    type.Operation<&MWCGarageCarRepairTool::MakeMudy>("MakeMudy");
+    type.Operation<&MWCGarageCarRepairTool::DeactivatePreviews>("DeactivatePreviews");
+    type.Operation<&MWCGarageCarRepairTool::DroppAllRepairTools>("DroppAllRepairTools");
+}
 
 } // namespace Mirrowen::Locations

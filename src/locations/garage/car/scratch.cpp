@@ -21,6 +21,9 @@ void MWCGarageScrech::Fade() {
     }
 }
 
-MW_COMPONENT(MWCGarageScrech, MWBehaviour, scrached, scrach1, scrach2);
+MW_REGISTER(MWCGarageScrech, MWBehaviour) {
+    MW_FIELDS(MWCGarageScrech, scrached, scrach1, scrach2);
+    type.Operation<&MWCGarageScrech::Fade>("Fade");
+}
 
 } // namespace Mirrowen::Locations

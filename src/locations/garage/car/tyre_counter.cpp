@@ -5,6 +5,7 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
+#include "locations/garage/car/car.hpp"
 
 namespace Mirrowen::Locations {
 
@@ -40,6 +41,9 @@ void MWCGarageCarTiresNew::SetTireBlock(bool value) {
         if (p)
             if (Ref<Engine::Collider2D> c = p->DraggableCollider())
                 c->SetEnabled(!value);
+    // The car's own hold on its wheels follows the block, so that unblocked tyres can be taken off.
+    if (Ref<MWCGarageCarTire> car = Get<MWCGarageCarTire>())
+        car->SetWheelsInReach(!value);
 }
 
 MW_COMPONENT(MWCGarageCarTiresNew, MWBehaviour, tireSocketFront, tireSocketBack, tireCounter);

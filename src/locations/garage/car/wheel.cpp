@@ -110,7 +110,10 @@ void MWCGarageCarWheel::PumpLeaves(Ref<MWDraggableObject> pump, Vec2) {
         pumpSoundCtrl->Stop();
 }
 
-MW_COMPONENT(MWCGarageCarWheel, MWBehaviour, isDeflated, normal, deflated, renderer, socket, pumpSound, deflateSound,
-             draggable);
+MW_REGISTER(MWCGarageCarWheel, MWBehaviour) {
+    MW_FIELDS(MWCGarageCarWheel, isDeflated, normal, deflated, renderer, socket, pumpSound, deflateSound, draggable);
+    type.Operation<&MWCGarageCarWheel::Deflate>("Deflate");
+    type.Operation<&MWCGarageCarWheel::Inflate>("Inflate");
+}
 
 } // namespace Mirrowen::Locations

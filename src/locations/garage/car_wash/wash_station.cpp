@@ -25,10 +25,6 @@ void MWCGarageWashStation::WhenStarted() {
         doorShutY = door->GetTransform().LocalPosition().y;
 }
 
-bool MWCGarageWashStation::Busy() const {
-    return stage != Stage::Rest;
-}
-
 void MWCGarageWashStation::StopTravelSound() {
     if (SoundCtrl)
         SoundCtrl->Stop();
@@ -53,7 +49,6 @@ Tween MWCGarageWashStation::MoveDoor(bool open) {
 }
 
 void MWCGarageWashStation::MoveIn() {
-    stage = Stage::In;
     if (SoundCtrl)
         SoundCtrl->Play();
     float delay = 0;
@@ -81,7 +76,6 @@ void MWCGarageWashStation::StartPass() {
 }
 
 Routine MWCGarageWashStation::Pass() {
-    stage = Stage::Pass;
     Ref<MWCGarageCarWasher> washer = Sequencer();
     ranModule = washer ? static_cast<int>(washer->currentModule) : -1;
     if (SoundCtrl2)
@@ -107,9 +101,8 @@ Routine MWCGarageWashStation::Pass() {
         MoveDoor(false);
     else if (Extensions::MWEObjectAnimation* anim = Animation())
         anim->PlayTheAnimation();
-    co_await Seconds(Door() ? DOOR_TIME + 0.01f : 0.5f);
+    co_await Seconds(Door() ? DOOR_TIME + 0.01f : SETTLE_TIME);
 
-    stage = Stage::Rest;
     washer = Sequencer();
     if (!washer)
         co_return;
@@ -127,7 +120,6 @@ void MWCGarageWashStation::SendBack() {
     Tween::Stop(Owner());
     if (Engine::SceneObject* door = Door())
         Tween::Stop(*door);
-    stage = Stage::Back;
     if (Ref<MWCGarageCarWasher> washer = Sequencer())
         washer->isGone = false;
     MoveBackPart1();
@@ -168,9 +160,8 @@ Routine MWCGarageWashStation::Return() {
     } else {
         if (Extensions::MWEObjectAnimation* anim = Animation())
             anim->PlayTheAnimation();
-        co_await Seconds(0.5f);
+        co_await Seconds(SETTLE_TIME);
     }
-    stage = Stage::Rest;
     if (Ref<MWCGarageCarWasher> washer = Sequencer()) {
         washer->isGone = true;
         washer->SetButtonsActive(true);

@@ -22,19 +22,16 @@ class MWCGarageCarWasher;
 class MWCGarageWashStation : public MWBehaviour {
 public:
     static constexpr float PASS_LENGTH = 8, PASS_TIME = 4, TRAVEL_TIME = 2, BACK_SPEED = 4, DOOR_LIFT = 0.2f,
-                           DOOR_TIME = 0.5f;
+                           DOOR_TIME = 0.5f, SETTLE_TIME = 0.5f; // the nozzles or the lamp after a move
 
     Ref<Engine::AudioClip> Sound;  // travel: while the tool moves in, out and back
     Ref<Engine::AudioClip> Sound2; // working: looped through the pass
     Ref<MWAudioController> SoundCtrl, SoundCtrl2;
     std::vector<Ref<Extensions::MWEInstantiateParticleSystem>> particle; // jets, foam or air; none for the brushes
 
-    // On its way in, in its pass, or on its way back.
-    bool Busy() const;
-
 protected:
-    // The way a station moves: how far it comes in (up from the floor, or down from the ceiling), where it rests,
-    // and the ceiling door it comes through, if any.
+    // The way a station moves: how far it comes in (up from the floor, or down from the ceiling) and where it
+    // rests, in world units.
     struct Layout {
         float moveIn;
         float restX, restY;
@@ -75,7 +72,6 @@ private:
     Layout layout;
     float doorShutY = 0;
     RoutineSlot pass, back;
-    enum class Stage { Rest, In, Pass, Back } stage = Stage::Rest;
     int ranModule = -1; // the module of the pass in progress, whose light goes off at its end
 };
 

@@ -81,6 +81,7 @@ void MWCGarageCallTruck::Press() {
     SetReach(OUT_OF_REACH);
     if (!car || !truck)
         return;
+    towing = car;
     tow.Restart(this, TowAway(car));
 }
 
@@ -92,6 +93,7 @@ Routine MWCGarageCallTruck::TowAway(Ref<Engine::SceneObject> towed) {
         crane->CraneDown();
     co_await Seconds(1);
     Tow::Tilt(*towed, true);
+    frontUp = true;
     if (crane)
         crane->CraneUp();
     co_await Seconds(1);
@@ -99,6 +101,7 @@ Routine MWCGarageCallTruck::TowAway(Ref<Engine::SceneObject> towed) {
     Tow::DriveX(*truck, Tow::TRUCK_X, Tow::TOW_TIME);
     co_await Seconds(Tow::TOW_TIME);
     Tow::Tilt(*towed, false);
+    frontUp = false;
     if (crane)
         crane->CraneDown();
     co_await Seconds(1);
@@ -106,7 +109,11 @@ Routine MWCGarageCallTruck::TowAway(Ref<Engine::SceneObject> towed) {
     if (waited)
         co_await Until([this] { return !SpotTaken(); });
     Deliver(*towed, waited);
-    if (crane)
+    Finish(towed);
+}
+
+void MWCGarageCallTruck::Finish(const Ref<Engine::SceneObject>& towed) {
+    if (Ref<MWCGarageTowTruck> crane = truck->GetInChildren<MWCGarageTowTruck>(true))
         crane->CraneUp();
     Tow::DriveX(*truck, Tow::LEAVE_X, Tow::LEAVE_TIME);
 
@@ -116,12 +123,43 @@ Routine MWCGarageCallTruck::TowAway(Ref<Engine::SceneObject> towed) {
     // The next car that called, if it still waits on the street, is served next.
     cars.erase(std::remove_if(cars.begin(), cars.end(), [](const Ref<Engine::SceneObject>& c) { return !c; }),
                cars.end());
-    if (!cars.empty()) {
-        car = cars.front();
-        buttonOn = true;
-        SetReach(IN_REACH);
-        blink.Restart(this, Blink());
+    if (!cars.empty())
+        ServeAgain(cars.front());
+}
+
+void MWCGarageCallTruck::ServeAgain(const Ref<Engine::SceneObject>& next) {
+    car = next;
+    buttonOn = true;
+    SetReach(IN_REACH);
+    blink.Restart(this, Blink());
+}
+
+void MWCGarageCallTruck::WhenSaving() {
+    // A save never keeps a tow halfway: the car is set down and taken in, or, while the workshop's spot is taken,
+    // left at the door with the button blinking for it, and the truck stands back at the street's end.
+    if (!tow.IsRunning() || !towing || !truck)
+        return;
+    Ref<Engine::SceneObject> towed = towing;
+    tow.Stop();
+    Engine::Tween::Stop(*towed);
+    Engine::Tween::Stop(*truck);
+    if (frontUp)
+        Tow::Tilt(*towed, false);
+    frontUp = false;
+    towing = {};
+    const Vec3 at = truck->GetTransform().Position();
+    truck->GetTransform().SetPosition({Tow::LEAVE_X, at.y, at.z});
+    if (!SpotTaken()) {
+        Deliver(*towed, false);
+        Finish(towed);
+        Engine::Tween::Stop(*truck);
+        return;
     }
+    const Vec3 door = towed->GetTransform().Position();
+    towed->GetTransform().SetPosition({Tow::CAR_X, door.y, door.z});
+    if (Ref<MWCGarageTowTruck> crane = truck->GetInChildren<MWCGarageTowTruck>(true))
+        crane->CraneUp();
+    ServeAgain(towed);
 }
 
 void MWCGarageCallTruck::Deliver(Engine::SceneObject& towed, bool paintPreview) {

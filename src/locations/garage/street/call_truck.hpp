@@ -1,7 +1,7 @@
 // The tow truck that a flat tyre on the street's hazard spot calls. Its button blinks; pressed, the truck drives to
 // the car, lifts its front with the crane, tows it to the workshop's door and, once the workshop's spot is free, puts
 // it on the spot over the older lift, facing left. Each car waits in the queue once; after a delivery the button
-// blinks again for the next car that called.
+// blinks again for the next car that called. A save in the middle of a tow finishes it at once.
 #pragma once
 
 #include <vector>
@@ -35,16 +35,22 @@ public:
 
 protected:
     void WhenStarted() override;
+    void WhenSaving() override;
 
 private:
     void Press();
     Routine Blink();
     Routine TowAway(Ref<Engine::SceneObject> car);
+    // After a delivery: the truck drives off and the next car that called is served.
+    void Finish(const Ref<Engine::SceneObject>& towed);
+    void ServeAgain(const Ref<Engine::SceneObject>& next);
     void Deliver(Engine::SceneObject& car, bool paintPreview);
     void SetReach(Vec2 offset);
     bool SpotTaken() const;
 
     RoutineSlot blink, tow;
+    Ref<Engine::SceneObject> towing; // the car on the truck's crane
+    bool frontUp = false;            // its front lifted
 };
 
 class MWCGarageCallCar : public MWBehaviour {

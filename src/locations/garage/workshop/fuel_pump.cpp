@@ -214,8 +214,12 @@ Engine::Routine MWCGarageGiveGas::Count(Ref<MWSocket> socket) {
     }
 }
 
-MW_COMPONENT(MWCGarageGasGun, MWBehaviour, hasWater, minPoints, maxPoints, hoseSocket, hoseSwitch, targetPoint,
-             targetRadius, waterSound, gasMask, gasMaskPillar, inCarSocket);
+MW_REGISTER(MWCGarageGasGun, MWBehaviour) {
+    MW_FIELDS(MWCGarageGasGun, hasWater, minPoints, maxPoints, hoseSocket, hoseSwitch, targetPoint, targetRadius,
+              waterSound, gasMask, gasMaskPillar, inCarSocket);
+    type.Operation<&MWCGarageGasGun::PutBack>("PutBack");
+    type.Operation<&MWCGarageGasGun::HandleOnAfterLoad>("HandleOnAfterLoad");
+}
 MW_COMPONENT(MWCGarageGiveGas, MWBehaviour, cost, costText, sound);
 
 } // namespace Mirrowen::Locations

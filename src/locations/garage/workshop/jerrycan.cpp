@@ -41,23 +41,19 @@ void MWCGarageGasContainer::EachFrame() {
 }
 
 Engine::Routine MWCGarageGasContainer::Pour() {
-    co_await Seconds(Pouring::StartDelay);
-    auto angle = [this] { return LocalRotation(); };
-    auto turn = [this](float a) { SetLocalRotation(a); };
-    for (;;) {
-        co_await Pouring::Tilt(angle, turn, Pouring::TiltAngle, [this] { return static_cast<bool>(_socket); });
-        PlaySound();
-        while (_socket) {
-            float& level = _socket->fill->gasLvl;
-            if (level < MWCGarageGasFillUp::Full)
-                level = std::min(MWCGarageGasFillUp::Full, level + Engine::DeltaTime() * PourSpeed);
-            co_await NextFrame();
-        }
-        StopSound();
-        co_await Pouring::Tilt(angle, turn, 0, [this] { return !_socket; });
-        if (!_socket)
-            co_return;
-    }
+    return Pouring::Pour({
+        .over = [this] { return static_cast<bool>(_socket); },
+        .angle = [this] { return LocalRotation(); },
+        .turn = [this](float a) { SetLocalRotation(a); },
+        .sound = [this](bool on) { on ? PlaySound() : StopSound(); },
+        .beginPour = [] {},
+        .pourFrame =
+            [this] {
+                float& level = _socket->fill->gasLvl;
+                if (level < MWCGarageGasFillUp::Full)
+                    level = std::min(MWCGarageGasFillUp::Full, level + Engine::DeltaTime() * PourSpeed);
+            },
+    });
 }
 
 void MWCGarageGasContainer::StopActions() {
@@ -77,6 +73,11 @@ void MWCGarageGasContainer::StopSound() {
         _audioController->Stop();
 }
 
-MW_COMPONENT(MWCGarageGasContainer, MWBehaviour, Sound);
+MW_REGISTER(MWCGarageGasContainer, MWBehaviour) {
+    MW_FIELDS(MWCGarageGasContainer, Sound);
+    type.Operation<&MWCGarageGasContainer::StopActions>("StopActions");
+    type.Operation<&MWCGarageGasContainer::PlaySound>("PlaySound");
+    type.Operation<&MWCGarageGasContainer::StopSound>("StopSound");
+}
 
 } // namespace Mirrowen::Locations

@@ -51,30 +51,25 @@ void MWCGarageOilContainer::TurnSprites(float degrees) {
 }
 
 Engine::Routine MWCGarageOilContainer::Pour() {
-    co_await Seconds(Pouring::StartDelay);
-    auto angle = [this] { return SpritesAngle(); };
-    auto turn = [this](float a) { TurnSprites(a); };
-    for (;;) {
-        co_await Pouring::Tilt(angle, turn, Pouring::TiltAngle, [this] { return static_cast<bool>(_socket); });
-        PlaySound();
-        float poured = 0;
-        while (_socket) {
-            if (poured > PourDelay) {
-                if (_socket->car)
-                    _socket->car->StopSmokeParticle();
-                // The oil that went in puts the engine in order, so that the tester no longer asks for it.
-                _socket->oil = true;
-                poured = 0;
-            } else {
-                poured += Engine::DeltaTime();
-            }
-            co_await NextFrame();
-        }
-        StopSound();
-        co_await Pouring::Tilt(angle, turn, 0, [this] { return !_socket; });
-        if (!_socket)
-            co_return;
-    }
+    return Pouring::Pour({
+        .over = [this] { return static_cast<bool>(_socket); },
+        .angle = [this] { return SpritesAngle(); },
+        .turn = [this](float a) { TurnSprites(a); },
+        .sound = [this](bool on) { on ? PlaySound() : StopSound(); },
+        .beginPour = [this] { poured = 0; },
+        .pourFrame =
+            [this] {
+                if (poured > PourDelay) {
+                    if (_socket->car)
+                        _socket->car->StopSmokeParticle();
+                    // The oil that went in puts the engine in order, so that the tester no longer asks for it.
+                    _socket->oil = true;
+                    poured = 0;
+                } else {
+                    poured += Engine::DeltaTime();
+                }
+            },
+    });
 }
 
 void MWCGarageOilContainer::StopActions() {
@@ -93,6 +88,11 @@ void MWCGarageOilContainer::StopSound() {
         _audioController->Stop();
 }
 
-MW_COMPONENT(MWCGarageOilContainer, MWBehaviour, Sound);
+MW_REGISTER(MWCGarageOilContainer, MWBehaviour) {
+    MW_FIELDS(MWCGarageOilContainer, Sound);
+    type.Operation<&MWCGarageOilContainer::StopActions>("StopActions");
+    type.Operation<&MWCGarageOilContainer::PlaySound>("PlaySound");
+    type.Operation<&MWCGarageOilContainer::StopSound>("StopSound");
+}
 
 } // namespace Mirrowen::Locations

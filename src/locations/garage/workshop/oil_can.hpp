@@ -36,6 +36,7 @@ private:
     void TurnSprites(float degrees);
 
     Engine::RoutineHandle pourRoutine;
+    float poured = 0; // seconds poured since the smoke last stopped
 };
 
 } // namespace Mirrowen::Locations

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "core/utilities/raycast_pools.hpp"
 #include "engine/physics/collider_2d.hpp"
@@ -69,6 +70,39 @@ inline Engine::Routine Tilt(std::function<float()> angle, std::function<void(flo
         if (progress >= TiltAnimationSpeed)
             break;
         co_await Engine::NextFrame();
+    }
+}
+
+// What a can does while it pours, told by the can.
+struct Can {
+    std::function<bool()> over;      // a funnel to pour into is found
+    std::function<float()> angle;    // the tilt now
+    std::function<void(float)> turn; // tilts it
+    std::function<void(bool)> sound; // starts or stops the pouring sound
+    std::function<void()> beginPour; // each time it starts pouring
+    std::function<void()> pourFrame; // each frame it pours
+};
+
+// The pour: a wait, then tilt, pour while over a funnel, tilt back once taken off it, and tilt again without the
+// wait should a funnel be found again before or after it is upright.
+inline Engine::Routine Pour(Can can) {
+    co_await Engine::Seconds(StartDelay);
+    const std::function<bool()> upright = [over = can.over] { return !over(); };
+    for (;;) {
+        // Each tilt is named before it is awaited: what an awaited expression makes, gcc 12 destroys twice.
+        Engine::Routine tilt = Tilt(can.angle, can.turn, TiltAngle, can.over);
+        co_await std::move(tilt);
+        can.sound(true);
+        can.beginPour();
+        while (can.over()) {
+            can.pourFrame();
+            co_await Engine::NextFrame();
+        }
+        can.sound(false);
+        Engine::Routine back = Tilt(can.angle, can.turn, 0, upright);
+        co_await std::move(back);
+        if (!can.over())
+            co_return;
     }
 }
 

@@ -38,6 +38,6 @@ void MWCGarageRadio::Pressed() {
     }
 }
 
-MW_COMPONENT(MWCGarageRadio, MWBehaviour, ps, loop, LED);
+MW_COMPONENT(MWCGarageRadio, MWBehaviour, ps, loop, isOn, LED);
 
 } // namespace Mirrowen::Locations

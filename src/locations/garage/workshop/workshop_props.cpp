@@ -86,7 +86,7 @@ void MWCGarageJuiceSocket::WhenStarted() {
 }
 
 void MWCGarageJuiceSocket::Received(Ref<MWDraggableObject> object) {
-    object->GetTransform().Rotate({0, 0, 40});
+    object->SetLocalRotation(object->LocalRotation() + 40);
 }
 
 void MWCGarageLeptopOn::WhenStarted() {
