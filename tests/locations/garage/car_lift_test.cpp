@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/objects/sharing_hooks.hpp"
+#include "core/physics/mw_physics.hpp"
 #include "extensions/animation/frame_animation.hpp"
 #include "locations/garage/car/car.hpp"
 #include "locations/garage/car/tyre_counter.hpp"
@@ -53,7 +54,13 @@ const std::string Workshop = R"(
 )" + Lever("[4, 2]", 65203) + R"(
 - name: New car
   at: [90, 0.5]
-  MWCGarageCarTiresNew: {}
+  MWCGarageCarTiresNew: {tireSocketFront: ./Front socket}
+  children:
+    - name: Front socket
+      use: toys/socket
+      with: {id: 65290, tag: Garage\Wheel, size: [0.8, 0.8]}
+      children:
+        - {name: Front tyre, use: toys/draggable, with: {id: 65291, picture: "emoji:🛞", size: [0.8, 0.8], tags: [{socketTag: {name: Garage\Wheel}}]}}
 )";
 
 class CarLiftTest : public LocationTest {
@@ -110,6 +117,7 @@ TEST_F(CarLiftTest, TheNewerLiftRaisesTheCarLocksItsLeverAndHandsTheCarBack) {
     Frames(2);
     BringCarIn();
     auto& tires = Component<MWCGarageCarTiresNew>("New car");
+    tires.SetTireBlock(true); // on the ground its tyres are locked on
     EXPECT_TRUE(NewLever().Enabled());
 
     Tap({4, 2});
@@ -119,6 +127,9 @@ TEST_F(CarLiftTest, TheNewerLiftRaisesTheCarLocksItsLeverAndHandsTheCarBack) {
     EXPECT_TRUE(NewLever().Enabled());
     EXPECT_NEAR(Y("Newer lift/Platform"), 1.0f, 1e-4);
     EXPECT_NEAR(Y("New car"), 1.0f, 1e-4);
+    Engine::Collider2D* tyre = Thing("Front tyre").Physics()->DraggableCollider().Get();
+    ASSERT_TRUE(tyre);
+    EXPECT_TRUE(tyre->Enabled()) << "up, a tyre can be taken off";
 
     tires.tireRemovedEvent(); // a tyre comes off
     EXPECT_FALSE(NewLever().Enabled());
@@ -128,6 +139,7 @@ TEST_F(CarLiftTest, TheNewerLiftRaisesTheCarLocksItsLeverAndHandsTheCarBack) {
     Tap({4, 2});
     RunFor(0.4f);
     EXPECT_NEAR(Y("New car"), 0.5f, 1e-4);
+    EXPECT_FALSE(tyre->Enabled()) << "down, the tyres are locked on again";
     EXPECT_TRUE(WayOut().buttonIsActive);
     EXPECT_EQ(WayOut().currentCar.Get(), &Named("New car"));
 }
