@@ -128,13 +128,14 @@ struct Location {
     }
     // From the start room into the entrance (every location has one), as the play button leads once the intro's
     // camera has come down; false when the game camera never comes back.
-    bool EnterTheLocation() {
+    // `at` is where in the room the camera stands (0 its left edge, 1 its right).
+    bool EnterTheLocation(float at = 0.5f) {
         for (int frame = 0; frame < 600 && !Engine::Camera::Main(); ++frame)
             world.Step();
         MWCameraManager* cameras = MWCameraManager::Instance.Get();
-        // The first room behind the car park: the entrance, or the fire station's exterior.
+        // The first room behind the car park: the entrance, or the fire station's and the garage's exterior.
         if (!Engine::Camera::Main() || !cameras ||
-            !(cameras->GoToRoom("Entrance", 0.5f, 0) || cameras->GoToRoom("Exterior", 0.5f, 0)))
+            !(cameras->GoToRoom("Entrance", at, 0) || cameras->GoToRoom("Exterior", at, 0)))
             return false;
         for (int frame = 0; frame < 30; ++frame)
             world.Step();
@@ -177,7 +178,11 @@ struct Carrying {
             names = {"Mum", "Dad"}; // the children stand by the scooter, whose seat takes one from the finger
         else if (location != "house")
             names = {"Girl", "Boy"};
+        // The garage's street is four screens long, and its family waits at its left end.
+        if (location == "garage")
+            at = 0;
     }
+    float at = 0.5f;
     Location house;
     std::vector<std::string> names;
     Engine::Camera* camera = nullptr;
@@ -187,7 +192,7 @@ struct Carrying {
 
     // Empty when the house did not start or the room has too few things; else why not.
     std::string Start() {
-        if (!house.playable || !house.EnterTheLocation())
+        if (!house.playable || !house.EnterTheLocation(at))
             return "the location did not start";
         camera = Engine::Camera::Main().Get();
         things = TwoThingsInView(*camera, names);

@@ -522,13 +522,13 @@ void MWCWaterHelper::EachFrame() {
     const Ref<Core::MWCameraManager> cameras = Core::MWCameraManager::Instance;
     if (!cameras)
         return;
-    std::vector<Ref<Engine::Component>> held;
+    // The list is filled again in place, so that a frame with things held allocates nothing.
+    touchedItems.clear();
     for (const Core::MWCameraManager::HeldFinger& f : cameras->InputsWithObjects())
         if (f.data.Input())
-            held.push_back(f.data.holder);
-    if (held.size() != draggedObjects.size())
-        GetCurrentDraggables(held);
-    touchedItems = std::move(held);
+            touchedItems.push_back(f.data.holder);
+    if (touchedItems.size() != draggedObjects.size())
+        GetCurrentDraggables(touchedItems);
 }
 
 void MWCWaterHelper::GetCurrentDraggables(const std::vector<Ref<Engine::Component>>& items) {
