@@ -17,6 +17,7 @@
 #include "core/utilities/mw_utilities.hpp"
 #include "core/utilities/physics_layer.hpp"
 #include "core/utilities/render_utilities.hpp"
+#include "engine/log/log.hpp"
 #include "engine/physics/physics_2d.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/tween/property_tween.hpp"
@@ -27,6 +28,16 @@ namespace {
 
 float MoveTowards(float v, float target, float step) {
     return std::abs(target - v) <= step ? target : v + (target > v ? step : -step);
+}
+
+// Every room's floor lies above world y 0: a thing below this has fallen past them all.
+constexpr float BelowEveryFloor = -5;
+
+// A thing whose fall missed every surface goes back to where it began, the frame after its fall ends.
+Engine::Routine PutBackAfterTheFall(Ref<MWDraggableObject> thing) {
+    co_await Engine::NextFrame();
+    if (thing && !thing->IsMoving() && thing->WorldPositionY() < BelowEveryFloor)
+        thing->ResetToInitialPosition(true);
 }
 
 void ToCameraDepth(const Ref<MWAudioController>& c, float pitch) {
@@ -59,6 +70,13 @@ Engine::Routine MWDraggableObject::YFalling() {
             co_return;
         }
         KeepInsideRooms(*physics);
+        // A fall that missed every surface would go on for ever and lose the thing: it is put back instead.
+        if (WorldPositionY() < BelowEveryFloor) {
+            fallingCorutine = {};
+            Engine::LogWarning("{} fell past every floor and goes back to where it began", Owner().Name());
+            Engine::StartRoutine(*this, PutBackAfterTheFall(AsDraggable()));
+            co_return;
+        }
         const Ref<Engine::Collider2D> support = physics->SupportCollider();
         if (ignoreDropOverDragables && support && ignoredHeightOverDragables > support->GetBounds().Min().y)
             ignoreDropOverDragables = false;

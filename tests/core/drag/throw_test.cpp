@@ -67,5 +67,23 @@ TEST_F(Throw, AFlickFliesAsFarAtAnyFrameRateAndASlowReleaseOnlyDrops) {
     }
 }
 
+// A thing let go where no floor lies under it falls past every floor; it goes back to where it began rather than
+// falling for ever, out of every room.
+TEST_F(Throw, AThingThatFallsPastEveryFloorGoesBackToWhereItBegan) {
+    MWDraggableObject& ball = Toy("Ball", {5, 0.4f});
+    Frames(2);
+    Engine::SceneObject& floor = Find("Floor");
+    Carry(1, ball.WorldPosition(), {8, 3});
+    floor.GetTransform().SetPosition({0, -50, 0}); // nothing under it now
+    Frames(5);
+    TouchScript::Up(1, Pixel({8, 3}));
+    RunFor(2);
+    floor.GetTransform().SetPosition({0, 0, 0});
+    RunFor(2);
+    EXPECT_GT(ball.WorldPositionY(), -1.f) << "it is not still falling";
+    EXPECT_NEAR(ball.WorldPositionX(), 5, 0.05f) << "back where it began";
+    EXPECT_TRUE(ball.Physics()->Kinematic() || std::abs(ball.Physics()->Velocity().y) < 0.5f) << "and at rest there";
+}
+
 } // namespace
 } // namespace Mirrowen::Core::Testing
