@@ -30,6 +30,8 @@ protected:
         bar = Features::MWHeartsUI::Instance.Get();
         bar->SetStatusToHeartsUI(true);
         heart = &Component<MWCHeart>("Sea heart");
+        shared = heart->heartShared;
+        orlan = heart->heartOrlan;
     }
     ~HeartTest() override {
         Engine::Assets::UnloadAll();
@@ -40,7 +42,8 @@ protected:
 
     Mirrowen::Testing::ScratchFolder scratch;
     Features::MWHeartsUI* bar = nullptr;
-    MWCHeart* heart = nullptr;
+    MWCHeart* heart = nullptr;       // gone once the heart has flown: read the currencies through these
+    Ref<Features::CurrencyType> shared, orlan;
 };
 
 TEST_F(HeartTest, ATappedHeartFliesShrinkingToTheNextSlotAndCountsInBothCurrencies) {
@@ -71,8 +74,8 @@ TEST_F(HeartTest, ATappedHeartFliesShrinkingToTheNextSlotAndCountsInBothCurrenci
     EXPECT_LE(nearest, 0.3f);
     EXPECT_LT(smallest, 0.3f);
     EXPECT_TRUE(Gone());
-    EXPECT_EQ(heart->heartShared->Amount(), 4);
-    EXPECT_EQ(heart->heartOrlan->Amount(), stars + 1);
+    EXPECT_EQ(shared->Amount(), 4);
+    EXPECT_EQ(orlan->Amount(), stars + 1);
     EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{1, stars}, {1, 3}}));
 }
 
@@ -88,7 +91,7 @@ TEST_F(HeartTest, WithTheBarHiddenItShrinksAwayOnTheSpotAndCountsNothing) {
     EXPECT_NEAR(heart->WorldPositionX(), where.x, 1e-4f);
     RunFor(0.3f);
     EXPECT_TRUE(Gone());
-    EXPECT_EQ(heart->heartShared->Amount(), 2);
+    EXPECT_EQ(shared->Amount(), 2);
 }
 
 TEST_F(HeartTest, AHeartThatRisesRightAtItsSlotCountsAtOnceAfterItsPop) {
@@ -101,7 +104,7 @@ TEST_F(HeartTest, AHeartThatRisesRightAtItsSlotCountsAtOnceAfterItsPop) {
     Component<MWClickableObject>("Sea heart").OnPointerDown.Raise(nullptr, Vec2{slot.x, slot.y});
     RunFor(0.6f);
     EXPECT_TRUE(Gone());
-    EXPECT_EQ(heart->heartShared->Amount(), 2);
+    EXPECT_EQ(shared->Amount(), 2);
 }
 
 } // namespace
