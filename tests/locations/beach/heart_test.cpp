@@ -42,7 +42,7 @@ protected:
 
     Mirrowen::Testing::ScratchFolder scratch;
     Features::MWHeartsUI* bar = nullptr;
-    MWCHeart* heart = nullptr;       // gone once the heart has flown: read the currencies through these
+    MWCHeart* heart = nullptr; // gone once the heart has flown: read the currencies through these
     Ref<Features::CurrencyType> shared, orlan;
 };
 
