@@ -295,7 +295,10 @@ BENCHMARK_CAPTURE(HouseFrame, park, "park")->Name("park/frame")->Unit(benchmark:
 BENCHMARK_CAPTURE(HouseFrame, garage, "garage")->Name("garage/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK_CAPTURE(HouseFrame, beach, "beach")->Name("beach/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK_CAPTURE(HouseFrame, police, "police")->Name("police/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
-BENCHMARK_CAPTURE(HouseFrame, hospital, "hospital")->Name("hospital/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK_CAPTURE(HouseFrame, hospital, "hospital")
+    ->Name("hospital/frame")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000);
 
 // The same frame drawn as the window draws it, into an off-screen picture of the window's size: every camera and the
 // overlay, their lists built and handed to the driver. The time is the engine's own: this thread's CPU time up to
@@ -698,8 +701,14 @@ BENCHMARK_CAPTURE(WorstFrame, garage, "garage")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(WorstFrame, beach, "beach")->Name("worst_frame/beach")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(WorstFrame, police, "police")->Name("worst_frame/police")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(WorstFrame, hospital, "hospital")->Name("worst_frame/hospital")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(WorstFrame, police, "police")
+    ->Name("worst_frame/police")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(WorstFrame, hospital, "hospital")
+    ->Name("worst_frame/hospital")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // From nothing to the first frame a child can play: the game scene read and built, the saved rooms loaded, and the
 // pictures that frame shows drawn. The boot scene's loading screen, whose waits are authored, is not part of it.
@@ -734,7 +743,10 @@ BENCHMARK_CAPTURE(HouseStart, park, "park")->Name("park/start")->Unit(benchmark:
 BENCHMARK_CAPTURE(HouseStart, garage, "garage")->Name("garage/start")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(HouseStart, beach, "beach")->Name("beach/start")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(HouseStart, police, "police")->Name("police/start")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(HouseStart, hospital, "hospital")->Name("hospital/start")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(HouseStart, hospital, "hospital")
+    ->Name("hospital/start")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // The start as the player sees it: `mirrowen` run as a process, from its start to the location built behind the loading
 // screen (`built_ms`), to the first frame that shows it with the loading screen gone (`first_frame_ms`; the loading
