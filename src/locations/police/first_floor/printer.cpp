@@ -131,7 +131,12 @@ void MWCPolicePrinter::Copy(MWDraggableObject& original, int scan) {
     // The seventh copy takes the place of the oldest.
     std::erase_if(cloneList, [](const Ref<MWDraggableObject>& c) { return !c; });
     if (static_cast<int>(cloneList.size()) >= MaxCopies) {
-        Engine::Destroy(cloneList.front()->Owner());
+        // A copy is the printer's own: it goes for good, out of whatever socket holds it, rather than back to the
+        // place of the report it was copied from.
+        MWDraggableObject& oldest = *cloneList.front();
+        if (Ref<MWSocket> holder = oldest.CurrentSocketParent())
+            holder->Remove(oldest);
+        Engine::Destroy(oldest.Owner());
         cloneList.erase(cloneList.begin());
     }
     Ref<MWSocket> tray = spawnerObj ? TraySocket() : Ref<MWSocket>();
