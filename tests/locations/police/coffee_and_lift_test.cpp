@@ -189,6 +189,17 @@ TEST_F(CoffeeAndLiftTest, ARoomSavedDuringAPourComesBackReady) {
     EXPECT_FALSE(Lift().isUp);
 }
 
+// A tap in the machine's first second, with a cup the load put back: the pour it starts runs to its end.
+TEST_F(CoffeeAndLiftTest, ACupMadeInTheFirstSecondAfterALoadIsPouredToTheEnd) {
+    Room(Testing::Office("false", "true", 1, true));
+    RunFor(0.3f);
+    TapButton();
+    ASSERT_TRUE(Holder().Contains(Thing("Cup 1")));
+    RunFor(4.5f);
+    EXPECT_FALSE(Machine().isPouring);
+    EXPECT_TRUE(ButtonOn());
+}
+
 TEST_F(CoffeeAndLiftTest, WithNoCupLeftTheMachineIsReadyAgainAtOnce) {
     Office("false", "true", 1);
     TapButton();
