@@ -33,6 +33,7 @@ inline constexpr std::array FamilyApps = {
     FamilyApp{"park", "org.mirrowen.park", "Amusement park", true},
     FamilyApp{"garage", "org.mirrowen.garage", "Garage", true},
     FamilyApp{"beach", "org.mirrowen.beach", "Beach", true},
+    FamilyApp{"police", "org.mirrowen.police", "Police station", true},
     FamilyApp{"hospital", "org.mirrowen.hospital", "Hospital", true},
     FamilyApp{"school", "org.mirrowen.school", "School", true},
     // The small town of the tests, which no shipped build holds: never published.
