@@ -2,6 +2,7 @@
 // seconds, and taking a thing out of the bats' corner sets them flying no more than once in thirteen seconds.
 #include <gtest/gtest.h>
 
+#include "core/objects/sharing_hooks.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/effects/particle_effect.hpp"
@@ -84,6 +85,20 @@ TEST_F(LampAndBats, AQuickDoubleTapBreaksTheLampForTenSeconds) {
     EXPECT_FALSE(On("On"));
     Tap({-3, 1});
     EXPECT_TRUE(On("On")) << "and it answers taps again";
+}
+
+// The room's save keeps the lamp's pictures, not its ten seconds: one that comes back broken is whole again at once.
+TEST_F(LampAndBats, ALampBroughtBackBrokenIsWholeAgain) {
+    Build();
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
+    EXPECT_TRUE(On("On")) << "a whole lamp is left as it is";
+    for (const char* part : {"On", "Off"})
+        Find(std::string("Lamp/") + part).Get<Engine::SpriteRenderer>()->SetEnabled(false);
+    Find("Lamp/Broken").Get<Engine::SpriteRenderer>()->SetEnabled(true);
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
+    EXPECT_FALSE(On("Broken"));
+    EXPECT_TRUE(On("Off"));
+    EXPECT_FALSE(On("On"));
 }
 
 TEST_F(LampAndBats, TheBatsFlyAtMostOnceInThirteenSeconds) {
