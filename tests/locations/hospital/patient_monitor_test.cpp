@@ -11,6 +11,7 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/animation/sprite_flipbook.hpp"
+#include "locations/hospital/birth_room/heart_monitor.hpp"
 #include "locations/hospital/birth_room/patient_monitor.hpp"
 #include "locations/location_fixture.hpp"
 

@@ -7,14 +7,11 @@
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
-#include "engine/audio/audio_source.hpp"
 #include "engine/machine/state_machine.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/physics/collider_2d.hpp"
-#include "engine/render/sprite_renderer.hpp"
 #include "engine/time/clock.hpp"
-#include "extensions/animation/sprite_flipbook.hpp"
 
 namespace Mirrowen::Locations {
 
@@ -269,86 +266,10 @@ Routine MWCHospitalMonitorMachine::YGoBack(int probe, Vec3 position) {
         held.clear();
 }
 
-// ---- The bedside monitor.
-
-void MWCHospitalMonitor::WhenStarted() {
-    if (sound) {
-        aud = BorrowSound(*this, sound, {.keep = true, .at = this});
-        if (aud) {
-            aud->SetLoop(true);
-            if (Ref<Engine::AudioSource> source = aud->Source())
-                source->SetMute(mute);
-        }
-    }
-    anim = Owner().GetInChildren<Extensions::MWESpriteAnimation>(true);
-    click = Owner().GetInChildren<MWClickableObject>(true);
-    if (anim)
-        sp = anim->spriteRenderer;
-    waiting.Restart(this, WaitForSocket());
-}
-
-Routine MWCHospitalMonitor::WaitForSocket() {
-    while (!R_socket.IsAssigned())
-        co_await Engine::EndOfFrame();
-    socket = R_socket.GetTarget<MWSocket>();
-    if (!socket)
-        co_return;
-    if (anim && anim->isPlaying)
-        PlaySound();
-    else if (sp)
-        sp->SetSprite({});
-    socket->OnRemovedObject.Add<&MWCHospitalMonitor::HandleRemove>(this);
-    if (click)
-        click->OnPointerDown.Add<&MWCHospitalMonitor::HandleClick>(this);
-}
-
-void MWCHospitalMonitor::HandleClick() {
-    if (!anim)
-        return;
-    if (socket->Count() == 0 || anim->isPlaying) {
-        StopAnim();
-        return;
-    }
-    PlaySound();
-    anim->PlayAnimation();
-}
-
-void MWCHospitalMonitor::StopAnim() {
-    if (anim)
-        anim->StopAnimation();
-    if (sp)
-        sp->SetSprite({});
-    StopSound();
-}
-
-void MWCHospitalMonitor::SetMute(bool value) {
-    mute = value;
-    if (aud)
-        if (Ref<Engine::AudioSource> source = aud->Source())
-            source->SetMute(value);
-}
-
-void MWCHospitalMonitor::PlaySound() {
-    if (aud && !aud->IsPlaying())
-        aud->Play();
-}
-
-void MWCHospitalMonitor::StopSound() {
-    if (aud)
-        aud->Stop();
-}
-
 MW_REGISTER(MWCHospitalMonitorMachine, MWBehaviour) {
     MW_FIELDS(MWCHospitalMonitorMachine, monitor1, monitor2, monitor3, pos1, pos2, pos3, R_screen1, R_screen21,
               R_screen2, R_screen3, R_screen4, R_screen5, heartSound, babySound, noiseSound, beepSound, oldState,
               playBeep);
-}
-
-MW_REGISTER(MWCHospitalMonitor, MWBehaviour) {
-    MW_FIELDS(MWCHospitalMonitor, R_socket, sound, mute);
-    type.Operation<&MWCHospitalMonitor::SetMute>("SetMute");
-    type.Operation<&MWCHospitalMonitor::PlaySound>("PlaySound");
-    type.Operation<&MWCHospitalMonitor::StopSound>("StopSound");
 }
 
 } // namespace Mirrowen::Locations

@@ -4,9 +4,6 @@
 // pregnant one and plain noise otherwise. Each reading switches on its picture on the screen and its looping sound,
 // and a beep marks a new reading. Let go, a probe glides home in about 0.18 s; while one is out the other two hang
 // in the machine and cannot be taken.
-//
-// The bedside monitor beside it shows a heartbeat line with its sound when tapped while its bed holds someone, and
-// stops when tapped again or when the bed empties.
 #pragma once
 
 #include <array>
@@ -15,10 +12,6 @@
 #include "core/objects/r_component.hpp"
 #include "core/objects/r_game_object.hpp"
 #include "locations/behaviour.hpp"
-
-namespace Mirrowen::Extensions {
-class MWESpriteAnimation;
-}
 
 namespace Mirrowen::Locations {
 
@@ -78,33 +71,6 @@ private:
     Ref<MWAudioController> heartS, babyS, noiseS;
     Ref<MWSocket> oldSocket;
     bool setUp = false;
-};
-
-class MWCHospitalMonitor : public MWBehaviour {
-public:
-    Core::RComponent R_socket; // the bed whose patient it shows
-    Ref<Engine::AudioClip> sound;
-    bool mute = false;
-
-    void SetMute(bool value);
-    void PlaySound();
-    void StopSound();
-
-protected:
-    void WhenStarted() override;
-
-private:
-    Routine WaitForSocket();
-    void StopAnim();
-    void HandleClick();
-    void HandleRemove() { StopAnim(); }
-
-    Ref<Extensions::MWESpriteAnimation> anim;
-    Ref<Engine::SpriteRenderer> sp;
-    Ref<MWClickableObject> click;
-    Ref<MWSocket> socket;
-    Ref<MWAudioController> aud;
-    RoutineSlot waiting;
 };
 
 } // namespace Mirrowen::Locations
