@@ -133,9 +133,11 @@ struct Location {
         for (int frame = 0; frame < 600 && !Engine::Camera::Main(); ++frame)
             world.Step();
         MWCameraManager* cameras = MWCameraManager::Instance.Get();
-        // The first room behind the car park: the entrance, or the fire station's and the garage's exterior.
+        // The first room behind the car park: the entrance, the fire station's and the garage's exterior, or the
+        // hospital's hall.
         if (!Engine::Camera::Main() || !cameras ||
-            !(cameras->GoToRoom("Entrance", at, 0) || cameras->GoToRoom("Exterior", at, 0)))
+            !(cameras->GoToRoom("Entrance", at, 0) || cameras->GoToRoom("Exterior", at, 0) ||
+              cameras->GoToRoom("Hall", at, 0)))
             return false;
         for (int frame = 0; frame < 30; ++frame)
             world.Step();
@@ -178,9 +180,12 @@ struct Carrying {
             names = {"Mum", "Dad"}; // the children stand by the scooter, whose seat takes one from the finger
         else if (location != "house")
             names = {"Girl", "Boy"};
-        // The garage's street is four screens long, and its family waits at its left end.
-        if (location == "garage")
+        // The garage's street is four screens long, and its family waits at its left end; so does the hospital's, in
+        // the left half of its hall, a family with no boy.
+        if (location == "garage" || location == "hospital")
             at = 0;
+        if (location == "hospital")
+            names = {"Girl", "Mother"};
     }
     float at = 0.5f;
     Location house;
@@ -289,6 +294,11 @@ BENCHMARK_CAPTURE(HouseFrame, bakery, "bakery")->Name("bakery/frame")->Unit(benc
 BENCHMARK_CAPTURE(HouseFrame, park, "park")->Name("park/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK_CAPTURE(HouseFrame, garage, "garage")->Name("garage/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK_CAPTURE(HouseFrame, beach, "beach")->Name("beach/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK_CAPTURE(HouseFrame, police, "police")->Name("police/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK_CAPTURE(HouseFrame, hospital, "hospital")
+    ->Name("hospital/frame")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000);
 
 // The same frame drawn as the window draws it, into an off-screen picture of the window's size: every camera and the
 // overlay, their lists built and handed to the driver. The time is the engine's own: this thread's CPU time up to
@@ -399,6 +409,16 @@ BENCHMARK_CAPTURE(HouseFrameDrawn, beach, "beach")
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
     ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameDrawn, police, "police")
+    ->Name("police/frame_drawn")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameDrawn, hospital, "hospital")
+    ->Name("hospital/frame_drawn")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
 
 // The same frame as the game meets it after the drawing driver and the rest of a device have had the caches: each
 // frame follows a walk through more memory than they hold, untimed. The time is this thread's CPU time for the step
@@ -469,6 +489,16 @@ BENCHMARK_CAPTURE(HouseFrameCold, beach, "beach")
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
     ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameCold, police, "police")
+    ->Name("police/frame_cold")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameCold, hospital, "hospital")
+    ->Name("hospital/frame_cold")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
 
 void HouseSave(benchmark::State& state, const char* location) {
     Location house(location);
@@ -485,6 +515,8 @@ BENCHMARK_CAPTURE(HouseSave, bakery, "bakery")->Name("bakery/save")->Unit(benchm
 BENCHMARK_CAPTURE(HouseSave, park, "park")->Name("park/save")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseSave, garage, "garage")->Name("garage/save")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseSave, beach, "beach")->Name("beach/save")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseSave, police, "police")->Name("police/save")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseSave, hospital, "hospital")->Name("hospital/save")->Unit(benchmark::kMillisecond);
 
 // A first load, as on resume: every room's running contents are replaced by what was saved. The frame that starts
 // what was read, and setting the service up again, are left out.
@@ -509,6 +541,8 @@ BENCHMARK_CAPTURE(HouseLoad, bakery, "bakery")->Name("bakery/load")->Unit(benchm
 BENCHMARK_CAPTURE(HouseLoad, park, "park")->Name("park/load")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseLoad, garage, "garage")->Name("garage/load")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseLoad, beach, "beach")->Name("beach/load")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseLoad, police, "police")->Name("police/load")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseLoad, hospital, "hospital")->Name("hospital/load")->Unit(benchmark::kMillisecond);
 
 // The slowest frame of a scripted session, as the child feels it: every room of the location visited in turn (the
 // camera's jump inside a frame, then half a second in the room), a save while playing after every second room (its
@@ -667,6 +701,14 @@ BENCHMARK_CAPTURE(WorstFrame, garage, "garage")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(WorstFrame, beach, "beach")->Name("worst_frame/beach")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(WorstFrame, police, "police")
+    ->Name("worst_frame/police")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(WorstFrame, hospital, "hospital")
+    ->Name("worst_frame/hospital")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // From nothing to the first frame a child can play: the game scene read and built, the saved rooms loaded, and the
 // pictures that frame shows drawn. The boot scene's loading screen, whose waits are authored, is not part of it.
@@ -700,6 +742,11 @@ BENCHMARK_CAPTURE(HouseStart, bakery, "bakery")->Name("bakery/start")->Unit(benc
 BENCHMARK_CAPTURE(HouseStart, park, "park")->Name("park/start")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(HouseStart, garage, "garage")->Name("garage/start")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(HouseStart, beach, "beach")->Name("beach/start")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(HouseStart, police, "police")->Name("police/start")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(HouseStart, hospital, "hospital")
+    ->Name("hospital/start")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // The start as the player sees it: `mirrowen` run as a process, from its start to the location built behind the loading
 // screen (`built_ms`), to the first frame that shows it with the loading screen gone (`first_frame_ms`; the loading
@@ -805,6 +852,16 @@ BENCHMARK_CAPTURE(HouseStartProcess, garage, "garage")
     ->UseManualTime();
 BENCHMARK_CAPTURE(HouseStartProcess, beach, "beach")
     ->Name("beach/start_process")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(HouseStartProcess, police, "police")
+    ->Name("police/start_process")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(HouseStartProcess, hospital, "hospital")
+    ->Name("hospital/start_process")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->UseManualTime();

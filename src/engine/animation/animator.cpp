@@ -9,6 +9,8 @@
 
 namespace Mirrowen::Engine {
 
+MW_REGISTER(AnimatorStateBehaviour, Behaviour){MW_FIELDS(AnimatorStateBehaviour, state)}
+
 MW_REGISTER(Animator, Behaviour) {
     MW_FIELDS(Animator, controller, speed)
     type.Operation<&Animator::SetTrigger>("SetTrigger");
@@ -121,7 +123,23 @@ bool Animator::Play(std::string_view state, float normalizedTime) {
     return true;
 }
 
+template <class Hook>
+void Animator::TellStateBehaviours(int state, Hook hook) {
+    if (state < 0 || state >= static_cast<int>(controller.states.size()))
+        return;
+    const std::string name = controller.states[state].name;
+    std::vector<Ref<AnimatorStateBehaviour>> told;
+    for (Component* c : Owner().Components())
+        if (auto* b = dynamic_cast<AnimatorStateBehaviour*>(c); b && b->state == name)
+            told.emplace_back(b);
+    for (const Ref<AnimatorStateBehaviour>& b : told)
+        if (b && b->IsActiveAndEnabled())
+            hook(*b);
+}
+
 void Animator::Enter(int state, float normalizedTime) {
+    const int left = state_;
+    TellStateBehaviours(left, [this](AnimatorStateBehaviour& b) { b.StateExited(*this); });
     state_ = state;
     const AnimationClip& clip = controller.states[state].clip;
     stateTime_ = normalizedTime * clip.length;
@@ -170,8 +188,9 @@ void Animator::Enter(int state, float normalizedTime) {
                        track.path);
         bindings_.push_back(b);
     }
+    TellStateBehaviours(state, [this](AnimatorStateBehaviour& b) { b.StateEntered(*this); });
     // An event at the very start fires as the state begins.
-    if (stateTime_ == 0)
+    if (stateTime_ == 0 && state_ == state)
         FireEvents(-1, 0);
 }
 
@@ -228,6 +247,7 @@ void Animator::Advance(float seconds) {
         take(controller.states[state_].transitions);
     if (step != 0 || posePending_)
         Pose();
+    TellStateBehaviours(state_, [this](AnimatorStateBehaviour& b) { b.StateUpdated(*this); });
 }
 
 bool Animator::Holds(const AnimatorTransition& t) const {
