@@ -133,11 +133,11 @@ struct Location {
         for (int frame = 0; frame < 600 && !Engine::Camera::Main(); ++frame)
             world.Step();
         MWCameraManager* cameras = MWCameraManager::Instance.Get();
-        // The first room behind the car park: the entrance, the fire station's and the garage's exterior, or the
-        // hospital's hall.
+        // The first room behind the car park: the entrance, the fire station's and the garage's exterior, the
+        // hospital's hall or the spa's reception.
         if (!Engine::Camera::Main() || !cameras ||
             !(cameras->GoToRoom("Entrance", at, 0) || cameras->GoToRoom("Exterior", at, 0) ||
-              cameras->GoToRoom("Hall", at, 0)))
+              cameras->GoToRoom("Hall", at, 0) || cameras->GoToRoom("Reception", at, 0)))
             return false;
         for (int frame = 0; frame < 30; ++frame)
             world.Step();
@@ -299,6 +299,8 @@ BENCHMARK_CAPTURE(HouseFrame, hospital, "hospital")
     ->Name("hospital/frame")
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(2000);
+BENCHMARK_CAPTURE(HouseFrame, stores, "stores")->Name("stores/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK_CAPTURE(HouseFrame, spa, "spa")->Name("spa/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 // The same frame drawn as the window draws it, into an off-screen picture of the window's size: every camera and the
 // overlay, their lists built and handed to the driver. The time is the engine's own: this thread's CPU time up to
@@ -419,6 +421,16 @@ BENCHMARK_CAPTURE(HouseFrameDrawn, hospital, "hospital")
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
     ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameDrawn, stores, "stores")
+    ->Name("stores/frame_drawn")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameDrawn, spa, "spa")
+    ->Name("spa/frame_drawn")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
 
 // The same frame as the game meets it after the drawing driver and the rest of a device have had the caches: each
 // frame follows a walk through more memory than they hold, untimed. The time is this thread's CPU time for the step
@@ -499,6 +511,16 @@ BENCHMARK_CAPTURE(HouseFrameCold, hospital, "hospital")
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
     ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameCold, stores, "stores")
+    ->Name("stores/frame_cold")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameCold, spa, "spa")
+    ->Name("spa/frame_cold")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
 
 void HouseSave(benchmark::State& state, const char* location) {
     Location house(location);
@@ -517,6 +539,8 @@ BENCHMARK_CAPTURE(HouseSave, garage, "garage")->Name("garage/save")->Unit(benchm
 BENCHMARK_CAPTURE(HouseSave, beach, "beach")->Name("beach/save")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseSave, police, "police")->Name("police/save")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseSave, hospital, "hospital")->Name("hospital/save")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseSave, stores, "stores")->Name("stores/save")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseSave, spa, "spa")->Name("spa/save")->Unit(benchmark::kMillisecond);
 
 // A first load, as on resume: every room's running contents are replaced by what was saved. The frame that starts
 // what was read, and setting the service up again, are left out.
@@ -543,6 +567,8 @@ BENCHMARK_CAPTURE(HouseLoad, garage, "garage")->Name("garage/load")->Unit(benchm
 BENCHMARK_CAPTURE(HouseLoad, beach, "beach")->Name("beach/load")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseLoad, police, "police")->Name("police/load")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseLoad, hospital, "hospital")->Name("hospital/load")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseLoad, stores, "stores")->Name("stores/load")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseLoad, spa, "spa")->Name("spa/load")->Unit(benchmark::kMillisecond);
 
 // The slowest frame of a scripted session, as the child feels it: every room of the location visited in turn (the
 // camera's jump inside a frame, then half a second in the room), a save while playing after every second room (its
@@ -709,6 +735,11 @@ BENCHMARK_CAPTURE(WorstFrame, hospital, "hospital")
     ->Name("worst_frame/hospital")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK_CAPTURE(WorstFrame, stores, "stores")
+    ->Name("worst_frame/stores")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(WorstFrame, spa, "spa")->Name("worst_frame/spa")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // From nothing to the first frame a child can play: the game scene read and built, the saved rooms loaded, and the
 // pictures that frame shows drawn. The boot scene's loading screen, whose waits are authored, is not part of it.
@@ -747,6 +778,8 @@ BENCHMARK_CAPTURE(HouseStart, hospital, "hospital")
     ->Name("hospital/start")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+BENCHMARK_CAPTURE(HouseStart, stores, "stores")->Name("stores/start")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(HouseStart, spa, "spa")->Name("spa/start")->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The start as the player sees it: `mirrowen` run as a process, from its start to the location built behind the loading
 // screen (`built_ms`), to the first frame that shows it with the loading screen gone (`first_frame_ms`; the loading
@@ -862,6 +895,16 @@ BENCHMARK_CAPTURE(HouseStartProcess, police, "police")
     ->UseManualTime();
 BENCHMARK_CAPTURE(HouseStartProcess, hospital, "hospital")
     ->Name("hospital/start_process")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(HouseStartProcess, stores, "stores")
+    ->Name("stores/start_process")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(HouseStartProcess, spa, "spa")
+    ->Name("spa/start_process")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->UseManualTime();

@@ -34,6 +34,8 @@ inline constexpr std::array FamilyApps = {
     FamilyApp{"garage", "org.mirrowen.garage", "Garage", true},
     FamilyApp{"beach", "org.mirrowen.beach", "Beach", true},
     FamilyApp{"police", "org.mirrowen.police", "Police station", true},
+    FamilyApp{"stores", "org.mirrowen.stores", "Stores", true},
+    FamilyApp{"spa", "org.mirrowen.spa", "Spa", true},
     FamilyApp{"hospital", "org.mirrowen.hospital", "Hospital", true},
     FamilyApp{"school", "org.mirrowen.school", "School", true},
     // The small town of the tests, which no shipped build holds: never published.
