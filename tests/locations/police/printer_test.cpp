@@ -32,7 +32,7 @@ std::string SegmentObjects(int count, const char* indent) {
 }
 
 // Sheets to print, as many as asked; things for the glass, one of them a report and one a photograph.
-std::string Office(int sheets) {
+std::string Office(int sheets, const std::string& onGlass = "") {
     std::string pool;
     for (int i = 1; i <= sheets; ++i)
         pool += "              - {name: Sheet " + std::to_string(i) +
@@ -63,6 +63,8 @@ std::string Office(int sheets) {
       with: {id: 902, tag: Police\ScannerGlass, size: [2, 1]}
       children:
         - {name: Doll place, use: toys/socket, at: [0, -0.2], with: {id: 903, tag: Default\CharSitArea, size: [1.4, 1]}}
+)" + onGlass +
+           R"(
     - name: Button
       at: [-3, -2]
       layer: 8
@@ -100,8 +102,8 @@ protected:
         Engine::DestroyImmediate(*pools);
         Core::MWPoolManager::Instance = nullptr;
     }
-    void Office(int sheets) {
-        Room(Testing::Office(sheets));
+    void Office(int sheets, const std::string& onGlass = "") {
+        Room(Testing::Office(sheets, onGlass));
         RunFor(0.2f); // the printer's start
     }
     MWCPolicePrinter& Printer() { return Component<MWCPolicePrinter>("Printer"); }
@@ -199,6 +201,19 @@ TEST_F(PrinterTest, APhotographIsScannedAndDropsOffLeavingTheGlassFreeForADoll) 
     EXPECT_TRUE(Named("Glass").Get<Engine::BoxCollider2D>()->Enabled());
     RunFor(3);
     EXPECT_TRUE(Touchable("photo_booth picture"));
+}
+
+// A save during the button's rest kept it off; the room comes back with a thing on the glass, which the button can
+// scan again, and the doll's place shut while the thing lies there.
+TEST_F(PrinterTest, AThingTheRoomBringsBackOnTheGlassLeavesTheButtonWorking) {
+    Office(
+        1,
+        R"(        - {name: Kept badge, use: toys/draggable, with: {id: 935, picture: "emoji:⭐", size: [0.8, 0.8], tags: [{socketTag: {name: Police\ScannerGlass}}]}})");
+    ASSERT_TRUE(Glass().Contains(Thing("Kept badge")));
+    EXPECT_TRUE(ButtonOn());
+    EXPECT_FALSE(Named("Doll place").Get<Engine::BoxCollider2D>()->Enabled());
+    Tap({-3, -2});
+    EXPECT_TRUE(Named("Sheet 1").ActiveSelf());
 }
 
 // A lamp cycle ends on the green lamp only with nine segments that all show.

@@ -96,32 +96,27 @@ void MWCPolicePrinter::StartScanning() {
         if (Ref<MWDraggableObject> d = socketChar->GetInChildren<MWDraggableObject>())
             thing = d;
     }
-    const bool copy = Named(*thing, CopiedName);
-    if (socketChar && (socketObj->Count() > 0 || socketChar->Count() > 0) && !copy) {
-        Lights();
-        lock.Restart(this, PointerDownWait());
-        if (ac)
-            ac->Play();
-        if (Ref<Engine::BoxCollider2D> box = scan.thing->Get<Engine::BoxCollider2D>())
-            scan.collider = Hold(Ref<Engine::Collider2D>(box));
-        scanned.push_back(std::move(scan));
+    const bool named = Named(*thing, CopiedName);
+    const bool print = socketChar && (socketObj->Count() > 0 || socketChar->Count() > 0) && !named;
+    const bool copy = !print && socketObj->Count() > 0 && named && !doll;
+    if (!print && !copy)
+        return;
+    Lights();
+    lock.Restart(this, PointerDownWait());
+    if (ac)
+        ac->Play();
+    if (copy)
+        Copy(*thing, scan.scan);
+    if (Ref<Engine::BoxCollider2D> box = scan.thing->Get<Engine::BoxCollider2D>())
+        scan.collider = Hold(Ref<Engine::Collider2D>(box));
+    scanned.push_back(std::move(scan));
+    if (print) {
         sheetFor = scans;
         const bool given = spawnerObj && spawnerObj->GenerateNewItem();
         sheetFor = 0;
         // No sheet left to give: the thing and the hum are not left waiting for one.
         if (!given)
             Engine::StartRoutine(*this, NoSheet(scans));
-    } else if (socketObj->Count() > 0 && copy && !doll) {
-        Lights();
-        lock.Restart(this, PointerDownWait());
-        if (ac)
-            ac->Play();
-        Copy(*thing, scan.scan);
-        if (Ref<Engine::BoxCollider2D> box = scan.thing->Get<Engine::BoxCollider2D>())
-            scan.collider = Hold(Ref<Engine::Collider2D>(box));
-        scanned.push_back(std::move(scan));
-    } else {
-        return;
     }
     if (OnPrintItem)
         OnPrintItem();
