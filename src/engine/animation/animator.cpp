@@ -1,5 +1,6 @@
 #include "engine/animation/animator.hpp"
 
+#include <array>
 #include <cmath>
 
 #include "engine/log/log.hpp"
@@ -127,14 +128,18 @@ template <class Hook>
 void Animator::TellStateBehaviours(int state, Hook hook) {
     if (state < 0 || state >= static_cast<int>(controller.states.size()))
         return;
-    const std::string name = controller.states[state].name;
-    std::vector<Ref<AnimatorStateBehaviour>> told;
+    const std::string& name = controller.states[state].name;
+    // Gathered first, as a hook may play another state; an object holds a few of them at most, so the frame that
+    // tells them allocates nothing.
+    constexpr std::size_t Most = 8;
+    std::array<Ref<AnimatorStateBehaviour>, Most> told;
+    std::size_t count = 0;
     for (Component* c : Owner().Components())
-        if (auto* b = dynamic_cast<AnimatorStateBehaviour*>(c); b && b->state == name)
-            told.emplace_back(b);
-    for (const Ref<AnimatorStateBehaviour>& b : told)
-        if (b && b->IsActiveAndEnabled())
-            hook(*b);
+        if (auto* b = dynamic_cast<AnimatorStateBehaviour*>(c); b && b->state == name && count < Most)
+            told[count++] = Ref<AnimatorStateBehaviour>(b);
+    for (std::size_t i = 0; i < count; ++i)
+        if (told[i] && told[i]->IsActiveAndEnabled())
+            hook(*told[i]);
 }
 
 void Animator::Enter(int state, float normalizedTime) {
