@@ -89,6 +89,11 @@ void MWClickableObject::PlayOnce(const Ref<Engine::AudioClip>& clip, float volum
     playId = c->PlayID();
 }
 
+bool MWClickableObject::PressSoundPlaying() const {
+    Ref<MWSoundManager> sounds = MWSoundManager::Instance;
+    return pointerDownSound && sounds && sounds->IsControllerWithIDPlaying(pointerDownSound, pDownID);
+}
+
 void MWClickableObject::Tell(const char* event) {
     if (fsm)
         fsm->SendEvent(event);

@@ -52,6 +52,8 @@ public:
     Ref<Engine::Rigidbody2D> RigidbodyClickable();
     // The looping player of the hold sound, borrowed from the sound manager on first use; none without a hold sound.
     Ref<MWAudioController> PointerHoldController();
+    // Whether the sound of the last press still plays, on whichever pooled controller it was given.
+    bool PressSoundPlaying() const;
 
 protected:
     void WhenCreated() override;

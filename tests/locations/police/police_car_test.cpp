@@ -199,6 +199,8 @@ TEST_F(PoliceCarTest, TheJackSnapsOnlyNearAPlaceAndMirroredOnTheRight) {
     CarryJackTo({-4, -3.1f}); // two units from the left place
     EXPECT_EQ(Jack().SetAt(), nullptr);
     EXPECT_FALSE(On("Handle"));
+    EXPECT_NEAR(CarAt().y, 3.04f, 1e-4) << "a free jack carried about leaves the car alone";
+    EXPECT_EQ(CarAngle(), 0);
     CarryJackTo({1.3f, -3.1f});
     EXPECT_EQ(Jack().SetAt(), &Named("Right").GetTransform());
     EXPECT_EQ(Named("Jack").GetTransform().Parent(), &Named("Right").GetTransform());
@@ -301,6 +303,30 @@ TEST_F(PoliceCarTest, ADoorOpenFillsTheNearSeatFirstAndSwapsItsWindow) {
 
 TEST_F(PoliceCarTest, TheSirenLightOnTheRoofIsSwitchedOnAtTheStart) {
     EXPECT_EQ(Component<Engine::StateMachine>("Siren light").ActiveStateName(), "Flashing");
+}
+
+// A garage door that a load never binds: the car waits for it a frame at a time and hears nothing meanwhile.
+class UnboundDoorTest : public PoliceCarTest {
+protected:
+    void SetUp() override {
+        std::string room = Garage;
+        const std::string bound = "door: {_target: /Garage door, _objectId: 67501}";
+        room.replace(room.find(bound), bound.size(), "door: {_objectId: 67599}");
+        Room(room);
+        Frames(10);
+    }
+};
+
+TEST_F(UnboundDoorTest, ACarWhoseDoorIsNeverBoundWaitsAndHearsNothing) {
+    EXPECT_FALSE(Car().doorAnim);
+    const int order = Socket("Right wheel").SortingOrder();
+    Socket("Right wheel").Remove(Thing("Right tyre"));
+    EXPECT_EQ(Socket("Right wheel").SortingOrder(), order) << "its wheels' handlers wait for the door too";
+    SeatDriver();
+    Socket("Right wheel").Receive(Thing("Right tyre"));
+    RollUp();
+    RunFor(3);
+    EXPECT_FALSE(Car().Away());
 }
 
 // The room as saved with the jack standing under the car's left side.

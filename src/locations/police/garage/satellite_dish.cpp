@@ -9,7 +9,7 @@ namespace Mirrowen::Locations {
 void MWCPoliceSatellite::WhenStarted() {
     anim = Owner().Get<Extensions::MWEClickObjectAnimation>();
     clickable = Owner().Get<MWClickableObject>();
-    // The first idle controller of the press sound: the press itself plays on the same one.
+    // The first idle controller of the press sound, on which the press itself mostly plays.
     if (clickable)
         controller =
             Core::PrepareSound(*this, clickable->pointerDownSound, {.volume = clickable->pointerDownSoundvolume});
@@ -26,8 +26,10 @@ void MWCPoliceSatellite::Clickable_OnPointerDown() {
         anim->loop = true;
 }
 
+// The press sound is asked as well: the pool does not always hand the press the controller taken at the start.
 void MWCPoliceSatellite::StopUnlessSounding() {
-    if (anim && !(controller && controller->IsPlaying()))
+    const bool sounding = (controller && controller->IsPlaying()) || (clickable && clickable->PressSoundPlaying());
+    if (anim && !sounding)
         anim->loop = false;
 }
 

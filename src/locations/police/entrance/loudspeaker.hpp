@@ -1,4 +1,4 @@
-// The loudspeaker on the front office's wall: a tap switches its announcement music on and its cone throbbing, the
+// The loudspeaker on the entrance's wall: a tap switches its announcement music on and its cone throbbing, the
 // next tap both off. Switched on when the room was saved, it plays again after a restart, its cone still until it is
 // tapped off and on.
 #pragma once

@@ -1,4 +1,4 @@
-#include "locations/police/ground_floor/loudspeaker.hpp"
+#include "locations/police/entrance/loudspeaker.hpp"
 
 #include "core/clicking/mw_clickable_object.hpp"
 #include "engine/audio/audio_source.hpp"
