@@ -98,6 +98,41 @@ TEST_F(PetPlayTest, TheSlideSoundComesThreeAndAHalfSecondsIntoTheRun) {
     EXPECT_TRUE(Playing(slide));
 }
 
+// What the dog has on its head as it rides: a pet wearable falls off halfway; anything else stays.
+TEST_F(PetPlayTest, APetsHatFallsOffHalfwayOnlyWhenItIsAPetWearable) {
+    const struct {
+        const char* what;
+        const char* hat;
+        const char* name;
+        bool kept;
+    } cases[] = {
+        {"a party hat", R"(- {use: pets/wearables/party_hat, at: [3, -3], MWIdentifier: {ID: 906}})", "Party hat",
+         false},
+        {"a ball",
+         R"(- {name: Ball cap, use: toys/draggable, at: [3, -3], with: {id: 906, picture: "emoji:⚾", size: [0.5, 0.5], tags: [{socketTag: {name: Pets\PetWearHats}}]}})",
+         "Ball cap", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Room(CourseRoom() + c.hat + "\n");
+        Frames(5);
+        const Ref<MWSocket> head = Component<MWEPetController>("Dog").socketData.hat;
+        MWDraggableObject& hat = Thing(c.name);
+        ASSERT_TRUE(head->Receive(hat));
+        Frames(5);
+        Carry("Dog", {-5, 0});
+        ASSERT_TRUE(InSeat("Dog"));
+        RunFor(1.5f); // 3 of the 9 units: before the hat's place
+        EXPECT_TRUE(head->Contains(hat));
+        RunFor(1);
+        EXPECT_EQ(head->Contains(hat), c.kept);
+        RunFor(3);
+        for (const char* name : {"Slide", "Dog", "Cat", "Ball"})
+            Engine::DestroyImmediate(Named(name));
+        Engine::DestroyImmediate(hat.Owner());
+    }
+}
+
 TEST_F(PetPlayTest, ASlideStartedWithAPetOnBoardRestsAndLetsItOff) {
     Room(CourseRoom(R"({name: Rider, use: pets/dog, MWIdentifier: {ID: 905}})"));
     Frames(5);
