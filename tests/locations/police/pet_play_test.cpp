@@ -227,5 +227,20 @@ TEST_F(PetPlayTest, TheCarouselSpinsOncePerTapAndAStartMakesItTouchableAgain) {
     EXPECT_TRUE(carousel.Turning()) << "tappable again";
 }
 
+// Only the first load after a start puts a beam saved mid-turn straight.
+TEST_F(PetPlayTest, TheFirstLoadAfterAStartPutsTheBeamStraight) {
+    Room(CarouselRoom);
+    Frames(5);
+    auto& carousel = Component<MWCPoliceCarousel>("Carousel");
+    Engine::Transform& beam = Named("Beam").GetTransform();
+    beam.SetLocalEulerAngles({0, 0, 130});
+    carousel.CallSaveHook(Engine::SaveMoment::Loaded);
+    EXPECT_NEAR(beam.LocalEulerAngles().z, 0, 1e-3f);
+    EXPECT_FALSE(carousel.start);
+    beam.SetLocalEulerAngles({0, 0, 130});
+    carousel.CallSaveHook(Engine::SaveMoment::Loaded);
+    EXPECT_NEAR(beam.LocalEulerAngles().z, 130, 1e-3f) << "a later load leaves it";
+}
+
 } // namespace
 } // namespace Mirrowen::Locations::Testing

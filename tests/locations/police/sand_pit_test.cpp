@@ -6,6 +6,7 @@
 #include "core/physics/mw_physics.hpp"
 #include "core/pools/mw_pool_manager.hpp"
 #include "core/spawning/mw_click_spawner.hpp"
+#include "engine/machine/state_machine.hpp"
 #include "engine/math/scripted_draws.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -201,6 +202,66 @@ TEST_F(SandPitTest, AFindOnItsWayThatNamesNoSpawnerIsDrawnAgain) {
     EXPECT_EQ(pit->spawners.size(), 6u);
     EXPECT_TRUE(Component<MWSocket>("Left hole").Contains(Thing("Toy 3")));
 }
+
+// The ball basket by the sand, with its keeper's record of whether the ball was thrown away.
+constexpr const char* BasketRoom = R"(
+- name: Basket
+  at: [0, -2]
+  use: toys/spawner
+  with: {tag: Test\Ball, pause: 0}
+  MWCPoliceSandSpawner: {}
+  children:
+    - name: Pool
+      children: [{name: Ball, use: toys/draggable, with: {id: 990, picture: "emoji:🏀", size: [0.6, 0.6], tags: [{socketTag: {name: Test\Ball}}]}}]
+    - {name: Keeper, StateMachine: {machineName: Keeper, startState: Here, states: [{name: Here}], variables: [{name: wasDestroyed, kind: Bool, set: true}]}}
+)";
+
+class BasketTest : public SandPitTest {
+protected:
+    void LoadBasket() {
+        Room(BasketRoom);
+        Frames(5);
+        keeper = &Component<MWCPoliceSandSpawner>("Basket");
+        ball = Component<Core::MWClickSpawner>("Basket").PoolChildrens().front();
+    }
+    bool Out() { return ball->Owner().ActiveInHierarchy(); }
+    MWCPoliceSandSpawner* keeper = nullptr;
+    Ref<Engine::Transform> ball;
+};
+
+TEST_F(BasketTest, TheBasketGivesItsBallAgainTwentySecondsAfterItIsPutBack) {
+    LoadBasket();
+    Component<Core::MWClickSpawner>("Basket").GenerateNewItem();
+    Frames(2);
+    ASSERT_TRUE(Out());
+    Carry("Ball", {3, -3});
+    Carry("Ball", {0, -2}); // put back into the basket
+    Frames(5);
+    ASSERT_FALSE(Out()) << "back in the pool";
+    EXPECT_TRUE(keeper->isGenerating);
+    RunFor(19);
+    EXPECT_FALSE(Out());
+    RunFor(1.5f);
+    EXPECT_TRUE(Out());
+    EXPECT_FALSE(keeper->isGenerating);
+}
+
+// After a load: a put-back that was on its way comes 5 s later, and a ball the keeper says was thrown away 4 s later.
+class BasketLoadTest : public BasketTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(BasketLoadTest, ALoadGivesTheBallThatWasOnItsWayOrThrownAway) {
+    const bool thrownAway = GetParam();
+    LoadBasket();
+    Named("Keeper").Get<Engine::StateMachine>()->SetBool("wasDestroyed", thrownAway);
+    keeper->isGenerating = !thrownAway;
+    keeper->CallSaveHook(Engine::SaveMoment::Loaded);
+    RunFor(3.5f);
+    EXPECT_FALSE(Out());
+    RunFor(2);
+    EXPECT_TRUE(Out());
+    EXPECT_EQ(keeper->wasDestroyed, thrownAway);
+}
+INSTANTIATE_TEST_SUITE_P(Ball, BasketLoadTest, testing::Bool());
 
 } // namespace
 } // namespace Mirrowen::Locations::Testing
