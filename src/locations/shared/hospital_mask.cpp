@@ -128,9 +128,13 @@ Routine MWCHospitalMask::SetUp() {
     }
 
     setUp = true;
-    // A mask saved on a patient who still lies in the bed stays on; any other goes home.
+    // What the bed holds is known once its socket has taken in what lies below it, at its own start.
+    if (bedSocket && !bedSocket->Initialized())
+        co_await Until([socket = bedSocket] { return !socket || socket->Initialized(); });
+    // A mask saved on a patient who still lies in the bed stays on her, breathing only while the tank gives air; any
+    // other goes home in silence.
     const Ref<MWDraggableObject> patient = Patient();
-    if (isEquiped && patient && (air || !anim)) {
+    if (isEquiped && patient) {
         PutOn(*patient, true);
         co_return;
     }

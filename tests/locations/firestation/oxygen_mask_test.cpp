@@ -19,7 +19,9 @@ using Extensions::MWECharacterController;
 
 class OxygenMask : public FireStationTest {
 protected:
-    void Build(bool equipped = false) {
+    // `equipped`: the mask as saved on a patient; `inBed`: the girl lies in the bed from the start; `tankAnimator`: the
+    // tank has an animator, so it gives air only once told.
+    void Build(bool equipped = false, bool inBed = false, bool tankAnimator = false) {
         WakePoses();
         std::string scene = R"(
 - name: Tank
@@ -45,6 +47,19 @@ protected:
 - {name: Box, use: toys/draggable, at: [5.5, -3.3], with: {id: 6, picture: "emoji:📦"}}
 )";
         scene.replace(scene.find("EQUIPPED"), 8, equipped ? "true" : "false");
+        if (inBed) {
+            const std::string alone = "- {name: Girl, use: characters/girl, at: [4, -3.4]}\n";
+            scene.erase(scene.find(alone), alone.size());
+            const std::string bed = "size: [3, 1.2]}}";
+            scene.replace(scene.find(bed), bed.size(),
+                          "size: [3, 1.2]}, children: [{name: Girl, use: characters/girl}]}");
+        }
+        if (tankAnimator) {
+            const std::string always = "alwaysUpdate: true,";
+            scene.replace(scene.find(always), always.size(), always + " animator: {_target: \"/Tank#Animator\"},");
+            const std::string line = "  LineRenderer: {}";
+            scene.replace(scene.find(line), line.size(), "  Animator: {}\n" + line);
+        }
         Room(scene);
         RunFor(0.5f);
     }
@@ -209,6 +224,39 @@ TEST_F(OxygenMask, AMaskSavedOnALyingPatientStaysOnHerAfterALoad) {
     const Vec2 mouth = Component<MWECharacterController>("Girl").socketData.mouth->WorldPosition();
     EXPECT_NEAR(Mask().WorldPositionX(), mouth.x, 0.01f);
 }
+
+struct SavedWorn {
+    bool inBed, tankAnimator;
+    bool worn, breathing;
+    const char* name;
+};
+
+class OxygenMaskSavedWorn : public OxygenMask, public testing::WithParamInterface<SavedWorn> {};
+
+// A mask saved as worn comes back on her mouth when she still lies in the bed, breathing only with air from the tank;
+// saved as worn over an empty bed, it comes back to rest and silent.
+TEST_P(OxygenMaskSavedWorn, StaysOnALyingPatientAndGoesHomeSilentFromAnEmptyBed) {
+    const SavedWorn c = GetParam();
+    Build(true, c.inBed, c.tankAnimator);
+    RunFor(1);
+    ASSERT_EQ(Bed().Count(), c.inBed ? 1 : 0);
+    EXPECT_EQ(Tank().isEquiped, c.worn);
+    EXPECT_EQ(Breathing(), c.breathing);
+    const Vec2 to = c.worn ? Component<MWECharacterController>("Girl").socketData.mouth->WorldPosition() : Rest();
+    EXPECT_NEAR(Mask().WorldPositionX(), to.x, 0.01f);
+    EXPECT_NEAR(Mask().WorldPositionY(), to.y, 0.01f);
+    if (c.tankAnimator) {
+        Tank().SetTank(true);
+        Frames(2);
+        EXPECT_TRUE(Breathing()) << "the tank's air starts the breath at once";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, OxygenMaskSavedWorn,
+                         testing::Values(SavedWorn{true, false, true, true, "OnAPatient"},
+                                         SavedWorn{true, true, true, false, "OnAPatientBeforeTheTanksAir"},
+                                         SavedWorn{false, false, false, false, "OverAnEmptyBed"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Mirrowen::Locations::Testing
