@@ -6,6 +6,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "engine/time/clock.hpp"
 #include "engine/tween/tween.hpp"
 #include "extensions/pets/pet.hpp"
 #include "locations/location_fixture.hpp"
@@ -92,7 +93,17 @@ TEST_F(PetPlayTest, TheSlideSoundComesThreeAndAHalfSecondsIntoTheRun) {
     Frames(5);
     Carry("Dog", {-5, 0});
     const Ref<Engine::AudioClip> slide = Component<MWCPoliceAnimatorSounds>("Slide").slideSound;
-    RunFor(3.3f);
+    auto& run = Component<MWCPoliceAnimatorPlaying>("Slide");
+    RunFor(1); // two units along: in the tyres, whose knocks come at most every 0.9 s
+    EXPECT_FALSE(run.tireOver);
+    EXPECT_GT(run.tireNextTime, Engine::Time());
+    EXPECT_LE(run.tireNextTime, Engine::Time() + run.pauseTime);
+    const float woodBefore = run.woodNextTime;
+    RunFor(1.5f); // five units along: on the planks
+    EXPECT_TRUE(run.tireOver);
+    EXPECT_NE(run.woodNextTime, woodBefore) << "the planks knock once the tyres are behind";
+    EXPECT_LE(run.woodNextTime, Engine::Time() + run.pauseTimeWood);
+    RunFor(0.8f);
     EXPECT_FALSE(Playing(slide));
     RunFor(0.4f);
     EXPECT_TRUE(Playing(slide));
