@@ -1,6 +1,8 @@
 #include "engine/animation/animator.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/log/log.hpp"
 #include "engine/object/scene_object.hpp"
@@ -125,12 +127,20 @@ bool Animator::Play(std::string_view state, float normalizedTime) {
 
 template <class Hook>
 void Animator::TellStateBehaviours(int state, Hook hook) {
-    if (state < 0 || state >= static_cast<int>(controller.states.size()))
+    if (AnimatorStateBehaviour::instances == 0 || state < 0 || state >= static_cast<int>(controller.states.size()))
         return;
-    const std::string name = controller.states[state].name;
+    const std::string& name = controller.states[state].name;
+    auto follows = [&](Component* c) {
+        auto* b = dynamic_cast<AnimatorStateBehaviour*>(c);
+        return b && b->state == name ? b : nullptr;
+    };
+    const std::span<Component* const> components = Owner().Components();
+    if (std::none_of(components.begin(), components.end(), follows))
+        return;
+    // A hook may add or remove components, or play another state: those told are taken first.
     std::vector<Ref<AnimatorStateBehaviour>> told;
-    for (Component* c : Owner().Components())
-        if (auto* b = dynamic_cast<AnimatorStateBehaviour*>(c); b && b->state == name)
+    for (Component* c : components)
+        if (AnimatorStateBehaviour* b = follows(c))
             told.emplace_back(b);
     for (const Ref<AnimatorStateBehaviour>& b : told)
         if (b && b->IsActiveAndEnabled())
