@@ -1,8 +1,7 @@
 #include "engine/animation/animator.hpp"
 
-#include <algorithm>
+#include <array>
 #include <cmath>
-#include <span>
 
 #include "engine/log/log.hpp"
 #include "engine/object/scene_object.hpp"
@@ -130,21 +129,17 @@ void Animator::TellStateBehaviours(int state, Hook hook) {
     if (AnimatorStateBehaviour::instances == 0 || state < 0 || state >= static_cast<int>(controller.states.size()))
         return;
     const std::string& name = controller.states[state].name;
-    auto follows = [&](Component* c) {
-        auto* b = dynamic_cast<AnimatorStateBehaviour*>(c);
-        return b && b->state == name ? b : nullptr;
-    };
-    const std::span<Component* const> components = Owner().Components();
-    if (std::none_of(components.begin(), components.end(), follows))
-        return;
-    // A hook may add or remove components, or play another state: those told are taken first.
-    std::vector<Ref<AnimatorStateBehaviour>> told;
-    for (Component* c : components)
-        if (AnimatorStateBehaviour* b = follows(c))
-            told.emplace_back(b);
-    for (const Ref<AnimatorStateBehaviour>& b : told)
-        if (b && b->IsActiveAndEnabled())
-            hook(*b);
+    // Gathered first, as a hook may play another state; an object holds a few of them at most, so the frame that
+    // tells them allocates nothing.
+    constexpr std::size_t Most = 8;
+    std::array<Ref<AnimatorStateBehaviour>, Most> told;
+    std::size_t count = 0;
+    for (Component* c : Owner().Components())
+        if (auto* b = dynamic_cast<AnimatorStateBehaviour*>(c); b && b->state == name && count < Most)
+            told[count++] = Ref<AnimatorStateBehaviour>(b);
+    for (std::size_t i = 0; i < count; ++i)
+        if (told[i] && told[i]->IsActiveAndEnabled())
+            hook(*told[i]);
 }
 
 void Animator::Enter(int state, float normalizedTime) {

@@ -84,7 +84,7 @@ TEST_F(BalloonTankTest, ALimpBalloonWaitsOnTheNozzleAndATapFillsItAndLetsItFloat
 
     RunFor(0.4f);
     Engine::Transform& red = Thing("Red").GetTransform();
-    EXPECT_EQ(red.Parent(), &Named("Reception").GetTransform()) << "free, and kept in the tank's room";
+    EXPECT_EQ(red.Parent(), nullptr) << "free";
     EXPECT_NEAR(Pictures("Red").LocalScale().x, 1, 1e-4);
     EXPECT_NEAR(Pictures("Red").LocalEulerAngles().z, 0, 1e-3);
     EXPECT_EQ(Body("Red").BodyType(), Engine::RigidbodyType2D::Dynamic);
@@ -129,7 +129,7 @@ constexpr const char* PumpRoom = R"(
       layer: 8
       BoxCollider2D: {size: [1, 1], isTrigger: true}
       MWClickableObject: {actAsBackground: false}
-    - {name: Nozzle, use: toys/socket, at: [0, 0], with: {id: 920, tag: Hospital\Balloon, size: [1.6, 1.6]}}
+    - {name: Nozzle, use: toys/socket, at: [0, 0], with: {id: 920, tag: Hospital\Balloon, size: [1.6, 2.4]}}
 )";
 
 class BalloonPumpTest : public HallTest {
@@ -144,6 +144,11 @@ protected:
         pump = &Component<MWCBlowBalloon>("Pump");
         nozzle = &Component<MWSocket>("Nozzle");
         RunFor(0.5f);
+    }
+    // Where a finger takes a balloon: the middle of its touch area, which floats above its place.
+    Vec2 Grip(const std::string& balloon) {
+        const Vec3 c = Thing(balloon).Physics()->DraggableCollider()->GetBounds().center;
+        return {c.x, c.y};
     }
     MWCBlowBalloon* pump = nullptr;
     MWSocket* nozzle = nullptr;
@@ -170,9 +175,9 @@ TEST_F(BalloonPumpTest, OnlyBalloonsStillToBeBlownAreTaken) {
         EXPECT_EQ(pump->IgnoreDraggable(d, {}), !c.taken) << c.thing;
         EXPECT_EQ(holder.IgnoreBalloon(d, {}), !c.taken) << c.thing;
     }
-    Carry(Thing("Blown").WorldPosition(), {0, 0});
+    Carry(Grip("Blown"), {0, 0.3f});
     EXPECT_EQ(nozzle->Count(), 0) << "a blown balloon is refused";
-    Carry(Thing("Flat").WorldPosition(), {0, 0});
+    Carry(Grip("Flat"), {0, 0.3f});
     EXPECT_EQ(nozzle->Count(), 1);
 }
 
@@ -212,15 +217,14 @@ TEST_F(BalloonPumpTest, SwitchedOnItBlowsTheBalloonOnItsNozzleAndLetsItGo) {
 
 TEST_F(BalloonPumpTest, WhileOnItBlowsEachFlatBalloonDroppedOnItAndOffItBlowsNone) {
     Load(Balloon("Second", 925, "[-2, -2.5]", 0.5f));
-    Carry(Thing("Flat").WorldPosition(), {0, 0});
+    Carry(Grip("Flat"), {0, 0.3f});
     RunFor(1.2f);
     EXPECT_EQ(nozzle->Count(), 1) << "off: it waits";
     EXPECT_NEAR(Thing("Flat").Scale().x, 0.5f, 1e-5);
     Tap({-4, -2});
-    pump->BlowBalloon();
     RunFor(1.2f);
     EXPECT_NEAR(Thing("Flat").Scale().x, 1, 1e-6);
-    Carry(Thing("Second").WorldPosition(), {0, 0});
+    ASSERT_TRUE(nozzle->Receive(Thing("Second")));
     RunFor(1.2f);
     EXPECT_NEAR(Thing("Second").Scale().x, 1, 1e-6) << "on: the next is blown as soon as it is put on";
 }

@@ -80,8 +80,8 @@ protected:
         ASSERT_TRUE(dog->IsDirty());
     }
     MWCHospitalShower& Shower() { return Component<MWCHospitalShower>("Shower"); }
-    Vec2 HeadAt() { return Named("Head").GetTransform().Position().XY(); }
-    int HeadOrder() { return Named("Head").Get<Engine::SortingGroup>()->SortingOrder(); }
+    Vec2 HeadAt() { return Named("Bathroom/Shower/Head").GetTransform().Position().XY(); }
+    int HeadOrder() { return Named("Bathroom/Shower/Head").Get<Engine::SortingGroup>()->SortingOrder(); }
     bool Spraying() { return Named("Spray").Get<Extensions::MWEInstantiateParticleSystem>()->isPlaying; }
     bool WaterSound() {
         for (auto& c : Named("Bathroom").GetAllInChildren<MWAudioController>(true))

@@ -106,6 +106,26 @@ TEST_F(LiftBalloonTest, AButtonPressHandsOverTheBalloonsLyingInTheCabin) {
     EXPECT_TRUE(On("Lying", "Ward floor"));
 }
 
+// A doll standing in the cabin when the game starts (as after a restart) keeps the balloon in her hand: the places
+// she carries are hers, not the cabin's.
+TEST_F(LiftBalloonTest, ABalloonInTheHandOfADollInTheCabinStaysThereAtStart) {
+    Load(R"(        - name: Doll
+          use: toys/draggable
+          at: [0, 0.6]
+          with: {id: 1330, picture: "emoji:🧍", size: [0.8, 1.2]}
+          children:
+            - name: Hand
+              at: [0.4, 0]
+              use: toys/socket
+              with: {id: 1331, tag: Hospital\Balloon, size: [0.4, 0.4]}
+              children:
+                - )" +
+         Balloon("Held", 1332, "[0, 0]").substr(2));
+    InRoom("Hall");
+    RunFor(0.2f);
+    EXPECT_TRUE(Component<MWSocket>("Hand").Contains(Thing("Held")));
+}
+
 // The cabin's machine sends to one floor the balloons in the cabin's own places and those lying loose in it; one in
 // a place of something in the cabin stays there.
 TEST_F(HallTest, TheCabinsMachineSendsItsBalloonsToOneFloor) {

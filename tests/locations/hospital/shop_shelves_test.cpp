@@ -1,5 +1,5 @@
-// The shop's helpers: a shelf takes in at start the goods the scene stood on it, and a counter that receives a
-// basket lays the basket's goods out into the room, where they fall.
+// The shop's shelf and counter: a shelf takes in at start the goods the scene stood on it, and a counter that receives
+// a basket lays the basket's goods out into the room, where they fall.
 #include <gtest/gtest.h>
 
 #include "core/objects/mw_draggable_object.hpp"

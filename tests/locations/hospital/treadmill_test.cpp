@@ -48,7 +48,7 @@ protected:
     MWCHospitalThreadmill& Machine() { return Component<MWCHospitalThreadmill>("Treadmill"); }
     MWSocket& Belt() { return Component<MWSocket>("Belt"); }
     std::string Screen() { return Engine::StateMachine::Find(Named("Screen"))->ActiveStateName(); }
-    Vec3 Mask() { return Named("Mask").GetTransform().Position(); }
+    Vec3 Mask() { return Named("Screen/Mask").GetTransform().Position(); }
     bool Motor() {
         for (auto& c : Named("Treadmill").GetAllInChildren<MWAudioController>(true))
             if (c->IsPlaying())
@@ -86,7 +86,7 @@ TEST_F(TreadmillTest, ADollOnTheBeltRunsWithTheMaskAtHerMouth) {
     EXPECT_TRUE(Motor());
     EXPECT_TRUE(HoseShown());
     // The mask and the runner bob together, by 0.05, back and forth.
-    const auto [lo, hi] = Swing("Mask", 0.5f);
+    const auto [lo, hi] = Swing("Screen/Mask", 0.5f);
     EXPECT_NEAR(hi - lo, 0.05f, 0.01f);
     const auto [blo, bhi] = Swing("Belt", 0.5f);
     EXPECT_NEAR(bhi - blo, 0.05f, 0.01f);
@@ -112,8 +112,21 @@ TEST_F(TreadmillTest, TakingTheRunnerOffStopsItAllEvenMidBob) {
     RunFor(0.5f);
     EXPECT_EQ(Named("Belt").GetTransform().LocalPosition(), Vec3(0, 0, 0));
     EXPECT_EQ(Engine::Tween::Count(Named("Belt")), 0);
-    EXPECT_EQ(Engine::Tween::Count(Named("Mask")), 0);
+    EXPECT_EQ(Engine::Tween::Count(Named("Screen/Mask")), 0);
     EXPECT_EQ(Mask(), MWCHospitalThreadmill::parked);
+}
+
+TEST_F(TreadmillTest, ADollWithoutAMouthStillRunsAndTheMaskBobsWhereItHangs) {
+    Engine::DestroyImmediate(Named("Girl").Get<Extensions::MWECharacterController>()->socketData.mouth->Owner());
+    ASSERT_TRUE(Belt().Receive(Thing("Girl")));
+    RunFor(0.6f);
+    EXPECT_TRUE(Machine().isOn);
+    EXPECT_TRUE(Motor());
+    EXPECT_EQ(Screen(), "Running");
+    // Parked it was, parked it stays, and it bobs there.
+    const auto [lo, hi] = Swing("Screen/Mask", 0.5f);
+    EXPECT_NEAR(lo, MWCHospitalThreadmill::parked.y, 0.01f);
+    EXPECT_NEAR(hi - lo, 0.05f, 0.01f);
 }
 
 TEST_F(TreadmillTest, AThingThatIsNoDollStartsTheMotorButTheMaskStaysParked) {
@@ -131,13 +144,16 @@ class TreadmillAtStart : public HospitalTest {};
 
 TEST_F(TreadmillAtStart, ADollAlreadyOnTheBeltRunsAtOnce) {
     WakePoses();
-    LoadRoom(Treadmill);
-    ASSERT_TRUE(Component<MWSocket>("Belt").Receive(Thing("Girl")));
-    Frames(1);
+    std::string scene = Treadmill;
+    Put(scene, "with: {id: 68701, tag: Default\\CharStandArea, size: [2, 1]}}",
+        "with: {id: 68701, tag: Default\\CharStandArea, size: [2, 1]},\n       children: [{name: Runner, use: "
+        "characters/girl}]}");
+    Room(scene);
     auto& machine = Component<MWCHospitalThreadmill>("Treadmill");
     EXPECT_TRUE(machine.isOn);
-    EXPECT_NEAR(Named("Mask").GetTransform().Position().x,
-                Named("Girl").Get<Extensions::MWECharacterController>()->socketData.mouth->WorldPositionX(), 0.05f);
+    const Vec3 mouth = Named("Runner").Get<Extensions::MWECharacterController>()->socketData.mouth->WorldPosition3();
+    EXPECT_NEAR(Named("Screen/Mask").GetTransform().Position().x, mouth.x, 0.05f);
+    EXPECT_NEAR(Named("Screen/Mask").GetTransform().Position().y, mouth.y, 0.06f);
     RunFor(0.5f);
     EXPECT_EQ(Engine::StateMachine::Find(Named("Screen"))->ActiveStateName(), "Running");
     EXPECT_TRUE(Named("Line").Get<Engine::SortingGroup>()->Enabled());

@@ -16,7 +16,7 @@ constexpr Vec2 Up{-5, 2}, Down{-5, 0}, Buy{-5, -2};
 constexpr float TrayY = -2.5f;
 
 // Three pages of three; `slotY` is how high the pictures stand, `slots` how many of the nine the machine names.
-std::string MachineRoom(float slotY = 0, int slots = 9) {
+std::string MachineRoom(float slotY = 0, int slots = 9, const std::string& inTray = "") {
     std::string s = R"(
 - name: Machine
   MWCHospitalVendingMachine:
@@ -46,7 +46,10 @@ std::string MachineRoom(float slotY = 0, int slots = 9) {
       use: toys/socket
       with: {id: 991, tag: Hospital\Tray, size: [2, 1]}
       MWSocket: {MoveToAnimation: false}
-      children: [{name: Flap}]
+      children:
+        - {name: Flap}
+)" + inTray +
+         R"(
     - name: Glass
       children:
 )";
@@ -71,8 +74,8 @@ std::string MachineRoom(float slotY = 0, int slots = 9) {
 
 class VendingMachineTest : public HallTest {
 protected:
-    void Load(float slotY = 0, int slots = 9) {
-        Room(MachineRoom(slotY, slots));
+    void Load(float slotY = 0, int slots = 9, const std::string& inTray = "") {
+        Room(MachineRoom(slotY, slots, inTray));
         machine = &Component<MWCHospitalVendingMachine>("Machine");
         tray = &Component<MWSocket>("Tray");
         RunFor(0.7f);
@@ -170,6 +173,32 @@ TEST_F(VendingMachineTest, APauseDuringTheFallFinishesThePurchaseOnce) {
     RunFor(0.5f);
     EXPECT_EQ(Component<Core::MWClickSpawner>("Page 0").AvailItemsCount(), 2);
     EXPECT_TRUE(Shown(1));
+}
+
+// A thing left in the tray at a restart must be taken out before the next purchase, as in play; and a pause in the
+// machine's first moments does not leave it deaf.
+TEST_F(VendingMachineTest, AfterARestartTheTrayMustBeEmptiedBeforeTheNextPurchase) {
+    Load(
+        0, 9,
+        "        - {name: Left, use: toys/draggable, with: {id: 1290, picture: \"emoji:🧃\", size: [0.6, 0.6], tags: "
+        "[{socketTag: {name: Hospital\\Tray}}]}}\n");
+    ASSERT_EQ(tray->Count(), 1);
+    EXPECT_TRUE(On("Up"));
+    EXPECT_FALSE(On("Buy"));
+    Empty();
+    EXPECT_TRUE(On("Buy"));
+}
+
+TEST_F(VendingMachineTest, APauseWhileTheMachineSetsItselfUpLeavesItWorking) {
+    Room(MachineRoom());
+    machine = &Component<MWCHospitalVendingMachine>("Machine");
+    tray = &Component<MWSocket>("Tray");
+    RunFor(0.3f);
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
+    RunFor(0.4f);
+    Tap(Buy);
+    RunFor(0.5f);
+    EXPECT_EQ(tray->Count(), 1);
 }
 
 // A page without its picture, or with one four or more above the tray, sells its thing at once and opens the

@@ -117,7 +117,7 @@ protected:
     MWCHospitalXray& Scanner() { return Component<MWCHospitalXray>("Scanner"); }
     MWCHospitalXrayBed& Bed() { return Component<MWCHospitalXrayBed>("Bed"); }
     MWSocket& Place() { return Component<MWSocket>("Place"); }
-    float HeadX() { return Named("Head").GetTransform().Position().x; }
+    float HeadX() { return Named("Head frame/Head").GetTransform().Position().x; }
     void LayDown() {
         Place().Receive(Thing("Patient"));
         RunFor(0.5f);
@@ -246,7 +246,7 @@ TEST_F(Xray, AnArrowStepsTheHeadToItsLimitAndNoFurther) {
     Build();
     Press(Named("Left").GetTransform().Position().XY());
     EXPECT_TRUE(On("Backdrop"));
-    EXPECT_FALSE(Named("Head").Get<Engine::Collider2D>()->Enabled());
+    EXPECT_FALSE(Named("Head frame/Head").Get<Engine::Collider2D>()->Enabled());
     const float before = HeadX();
     Frames(3);
     EXPECT_NEAR(HeadX(), before - 3 * MWCHospitalXray::move, 0.03f);
@@ -256,19 +256,19 @@ TEST_F(Xray, AnArrowStepsTheHeadToItsLimitAndNoFurther) {
     EXPECT_NEAR(Named("Film").GetTransform().LocalPosition().y, 0, 0.05f);
     Release();
     EXPECT_FALSE(On("Backdrop"));
-    EXPECT_TRUE(Named("Head").Get<Engine::Collider2D>()->Enabled());
+    EXPECT_TRUE(Named("Head frame/Head").Get<Engine::Collider2D>()->Enabled());
 }
 
 TEST_F(Xray, TheDraggedHeadStaysInItsFrameAndScrollsTheScreen) {
     Build();
-    Press(Named("Head").GetTransform().Position().XY());
+    Press(Named("Head frame/Head").GetTransform().Position().XY());
     EXPECT_TRUE(On("Backdrop"));
     DragTo({185, 7}, 10);
     EXPECT_NEAR(HeadX(), MWCHospitalXray::limitx2, 1e-3);
-    EXPECT_NEAR(Named("Head").GetTransform().Position().y, MWCHospitalXray::limity2, 1e-3);
+    EXPECT_NEAR(Named("Head frame/Head").GetTransform().Position().y, MWCHospitalXray::limity2, 1e-3);
     EXPECT_NEAR(Named("Film").GetTransform().LocalPosition().y, 1.2f, 1e-3);
     DragTo({MWCHospitalXray::limitx1 + 1.3f, 0}, 10);
-    EXPECT_NEAR(Named("Head").GetTransform().Position().y, MWCHospitalXray::limity1, 1e-3);
+    EXPECT_NEAR(Named("Head frame/Head").GetTransform().Position().y, MWCHospitalXray::limity1, 1e-3);
     EXPECT_NEAR(Named("Film").GetTransform().LocalPosition().y, 0.6f, 1e-3);
     EXPECT_NEAR(Named("Film").GetTransform().LocalPosition().x, 0.3f, 1e-4);
     Release();

@@ -5,6 +5,7 @@
 #include "core/objects/mw_identifier.hpp"
 #include "core/objects/r_component.hpp"
 #include "core/objects/sharing_hooks.hpp"
+#include "engine/time/clock.hpp"
 #include "extensions/animation/frame_animation.hpp"
 #include "locations/location_fixture.hpp"
 #include "locations/police/first_floor/alarm_upstairs.hpp"
@@ -34,7 +35,7 @@ std::string Upstairs() {
 class Alarm : public LocationTest {
 protected:
     // The alarm with `lamps` looping lamps and one that plays at each switch.
-    void Build(int lamps = 5) {
+    void Build(int lamps = 5, float settle = 0.5f) {
         std::string list;
         std::string yaml = R"(
 - name: Alarm
@@ -70,7 +71,7 @@ protected:
         Room(yaml + Upstairs());
         alarm = Find("Alarm").Get<MWCPoliceAlarm>();
         upstairs = Find("Upstairs").Get<MWCPoliceAlarmFirstFloor>();
-        RunFor(0.5f);
+        RunFor(settle);
     }
     bool Shows(const char* path) { return Find(path).ActiveSelf(); }
     Ref<MWEObjectAnimation> LampAt(const std::string& path) { return Find(path).Get<MWEObjectAnimation>(); }
@@ -145,6 +146,17 @@ TEST_F(Alarm, TapsWithinTheGuardAreIgnoredOnEveryButton) {
         Tap(c.second);
         EXPECT_EQ(alarm->IsAlarmStopped(), c.sounding) << "second tap " << c.after << " s after the first";
     }
+}
+
+// The guard counts from the game's start: a tap in its first 0.4 s is not taken.
+TEST_F(Alarm, ATapInTheGamesFirstMomentIsNotTaken) {
+    Build(5, 0);
+    ASSERT_LT(Engine::Time(), 0.3f);
+    Tap({-4, 1});
+    EXPECT_FALSE(alarm->IsAlarmStopped());
+    RunFor(0.4f);
+    Tap({-4, 1});
+    EXPECT_TRUE(alarm->IsAlarmStopped());
 }
 
 // A scene with fewer than five looping lamps switches off the ones it has.

@@ -151,12 +151,20 @@ TEST_F(CellDoor, ClosingFreezesWhatLiesOnTheFloor) {
     EXPECT_FALSE(FloorSolid());
 }
 
-TEST_F(CellDoor, AfterALoadAShutCellsFloorIsSolidForHalfASecond) {
+TEST_F(CellDoor, AfterALoadAShutCellsFloorIsSolidForHalfASecondAndAnOpenOnesStaysSolid) {
     Build();
     Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
     EXPECT_TRUE(FloorSolid());
     RunFor(0.55f);
     EXPECT_FALSE(FloorSolid());
+
+    CarryThing("105_others_keys", {1.5f, 0});
+    Tap({-1, 1});
+    RunFor(1.5f);
+    ASSERT_TRUE(door->isOpened);
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
+    RunFor(0.55f);
+    EXPECT_TRUE(FloorSolid());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "core/utilities/physics_layer.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
+#include "engine/object/world.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/joint_2d.hpp"
 #include "engine/physics/physics_2d.hpp"
@@ -97,8 +98,13 @@ void MWCHospitalShower::MoveLine() {
 }
 
 void MWCHospitalShower::EachFrame() {
-    if (!shower || !line || curRoom != thisRoom)
+    if (!shower || !line)
         return;
+    if (curRoom != thisRoom) {
+        // Nothing is redrawn or washed out of view: the shower sleeps until the camera comes back.
+        Engine::World::Current().Rest(*this, Engine::World::HookList::Frame);
+        return;
+    }
     if (!points.empty())
         MoveLine();
     if (!isOn)
@@ -130,6 +136,12 @@ void MWCHospitalShower::Wash() {
             pet->ResetDirtPatterns();
         }
     }
+}
+
+void MWCHospitalShower::ChangeRoom(const Core::RoomInformations& room) {
+    curRoom = room.RoomName;
+    if (curRoom == thisRoom)
+        Engine::World::Current().Wake(*this, Engine::World::HookList::Frame);
 }
 
 void MWCHospitalShower::HandleDown() {

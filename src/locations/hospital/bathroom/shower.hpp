@@ -51,7 +51,7 @@ private:
     void HandleUp();
     void HandleStart() { StopParticle(); }
     void HandleEnd() { StartParticle(); }
-    void ChangeRoom(const Core::RoomInformations& room) { curRoom = room.RoomName; }
+    void ChangeRoom(const Core::RoomInformations& room);
     void StartParticle();
     void StopParticle();
     void MoveLine();

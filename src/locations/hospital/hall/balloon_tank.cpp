@@ -145,7 +145,6 @@ void MWCBalloonTank::SetFreeBalloon() {
             if (Ref<Engine::Collider2D> support = physics->SupportCollider())
                 support->SetEnabled(false);
         }
-        // It stays in the tank's room, so that the room's save keeps it while it floats.
         balloon->GetTransform().SetParent(GetTransform().Parent(), true);
         if (const Ref<Engine::SceneObject> pictures = SpriteObject(*balloon))
             if (Ref<Engine::SpriteRenderer> renderer = pictures->GetInChildren<Engine::SpriteRenderer>(true))
@@ -155,6 +154,7 @@ void MWCBalloonTank::SetFreeBalloon() {
                 body->SetBodyType(Engine::RigidbodyType2D::Dynamic);
                 body->SetGravityScale(RiseGravity);
             }
+        balloon->GetTransform().SetParent(nullptr, true);
     }
     busy.Release();
 }

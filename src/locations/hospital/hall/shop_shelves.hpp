@@ -1,4 +1,4 @@
-// Helpers of the hall's shop. A shelf whose goods stand on it in the scene takes them in at start, as if the child
+// The hall's shop. A shelf whose goods stand on it in the scene takes them in at start, as if the child
 // had put them there; a counter that receives a basket lays the basket's goods out into the room, where they fall.
 #pragma once
 

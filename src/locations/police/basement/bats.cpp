@@ -32,6 +32,6 @@ void MWCPoliceBasementBat::OnRemove() {
     endTime = Engine::Time() + 13;
 }
 
-MW_COMPONENT(MWCPoliceBasementBat, MWBehaviour, particle, endTime);
+MW_COMPONENT(MWCPoliceBasementBat, MWBehaviour, particle);
 
 } // namespace Mirrowen::Locations

@@ -74,6 +74,18 @@ Routine MWCPoliceBasementLights::Wait() {
     clickable->OnPointerDown.Add<&MWCPoliceBasementLights::Clickable_OnPointerDown>(this);
 }
 
+void MWCPoliceBasementLights::WhenLoaded() {
+    if (broken.IsRunning())
+        return;
+    for (const Ref<Engine::SpriteRenderer>& p : lightBroken)
+        if (p && p->Enabled()) {
+            SetAll(lightOn, false);
+            SetAll(lightOff, true);
+            SetAll(lightBroken, false);
+            return;
+        }
+}
+
 MW_REGISTER(MWCPoliceBasementLights, MWBehaviour) {
     MW_FIELDS(MWCPoliceBasementLights, lightOn, lightOff, lightBroken, particles, lightOnSound, lightBrokenSound,
               clickdelay);

@@ -22,6 +22,8 @@ public:
 
 protected:
     void WhenStarted() override;
+    // A lamp that a restart brought back broken has no time left to mend: it is whole again, and off.
+    void WhenLoaded() override;
 
 private:
     MW_REFLECTED(MWCPoliceBasementLights);

@@ -10,7 +10,7 @@
 #include "engine/object/transform.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
-#include "engine/render/sorting_group.hpp"
+#include "engine/render/sorting_layer.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/tween/tween.hpp"
 #include "extensions/animation/frame_animation.hpp"
@@ -53,8 +53,7 @@ void SetBox(const Ref<Engine::BoxCollider2D>& box, bool on) {
 }
 
 void SetSortingLayer(MWDraggableObject& character, const char* layer) {
-    if (const Ref<Engine::SortingGroup> group = character.Get<Engine::SortingGroup>())
-        group->SetSortingLayerName(layer);
+    character.SetSortingLayerID(Engine::SortingLayer::NameToId(layer));
 }
 
 } // namespace

@@ -120,6 +120,14 @@ void MWCPoliceAlarm::ChangeAlarmsStatus() {
     _clickedTimer = Engine::Time();
 }
 
+// The off pictures hide before the on pictures show, downstairs and then upstairs, and the other way round.
+void MWCPoliceAlarm::ShowLevers(bool thrown) {
+    Show(thrown ? _groundFloorLeverOff.Get() : _groundFloorLeverOn.Get(), false);
+    Show(thrown ? _groundFloorLeverOn.Get() : _groundFloorLeverOff.Get(), true);
+    Show(thrown ? _firstFloorLeverOff : _firstFloorLeverOn, false);
+    Show(thrown ? _firstFloorLeverOn : _firstFloorLeverOff, true);
+}
+
 void MWCPoliceAlarm::StartAlarms() {
     TakeSounds();
     const Ref<MWCPoliceAlarmFirstFloor> upstairs = Upstairs();
@@ -127,10 +135,7 @@ void MWCPoliceAlarm::StartAlarms() {
     Play(_alarmSpeakerAudioController);
     if (upstairs)
         upstairs->Play();
-    Show(_groundFloorLeverOff.Get(), false);
-    Show(_groundFloorLeverOn.Get(), true);
-    Show(_firstFloorLeverOff, false);
-    Show(_firstFloorLeverOn, true);
+    ShowLevers(true);
     for (const Ref<Core::MWRoomNavigator>& navigator : roomNavigator)
         if (navigator)
             navigator->Owner().SetActive(false);
@@ -145,10 +150,7 @@ void MWCPoliceAlarm::StopAlarms() {
     Stop(_alarmSpeakerAudioController);
     if (upstairs)
         upstairs->Stop();
-    Show(_groundFloorLeverOn.Get(), false);
-    Show(_groundFloorLeverOff.Get(), true);
-    Show(_firstFloorLeverOn, false);
-    Show(_firstFloorLeverOff, true);
+    ShowLevers(false);
     for (const Ref<Core::MWRoomNavigator>& navigator : roomNavigator)
         if (navigator)
             navigator->Owner().SetActive(true);
@@ -177,8 +179,7 @@ void MWCPoliceAlarm::WhenLoaded() {
         return;
     if (const Ref<MWCPoliceAlarmFirstFloor> upstairs = Upstairs())
         upstairs->Play();
-    Show(_firstFloorLeverOff, false);
-    Show(_firstFloorLeverOn, true);
+    ShowLevers(true);
 }
 
 MW_REGISTER(MWCPoliceAlarm, MWBehaviour) {

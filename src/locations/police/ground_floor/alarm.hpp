@@ -54,6 +54,7 @@ protected:
 private:
     MW_REFLECTED(MWCPoliceAlarm);
     void TakeSounds();
+    void ShowLevers(bool thrown);
     Ref<MWCPoliceAlarmFirstFloor> Upstairs() const;
 
     float _clickedTimer = 0;

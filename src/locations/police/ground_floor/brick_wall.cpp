@@ -156,7 +156,8 @@ void MWCPoliceBricks::AfterLoad() {
     isEmpty = !BrickIn(0);
     if (isEmpty)
         ShowWay(true);
-    CountBricks();
+    if (!isFalling)
+        CountBricks();
 }
 
 void MWCPoliceBricks::DiscardAll() {
