@@ -126,7 +126,7 @@ bool Animator::Play(std::string_view state, float normalizedTime) {
 
 template <class Hook>
 void Animator::TellStateBehaviours(int state, Hook hook) {
-    if (state < 0 || state >= static_cast<int>(controller.states.size()))
+    if (AnimatorStateBehaviour::instances == 0 || state < 0 || state >= static_cast<int>(controller.states.size()))
         return;
     const std::string& name = controller.states[state].name;
     // Gathered first, as a hook may play another state; an object holds a few of them at most, so the frame that

@@ -30,6 +30,11 @@ class AnimatorStateBehaviour : public Behaviour {
 public:
     std::string state; // the state's name, as the controller writes it
 
+    AnimatorStateBehaviour() { ++instances; }
+    ~AnimatorStateBehaviour() override { --instances; }
+    // How many exist: while there are none, animators look for none.
+    static inline std::size_t instances = 0;
+
     virtual void StateEntered(Animator&) {}
     virtual void StateUpdated(Animator&) {}
     virtual void StateExited(Animator&) {}

@@ -63,8 +63,8 @@ bool MWCPoliceBubbles2::Held(const MWDraggableObject& tool) {
 }
 
 void MWCPoliceBubbles2::StopParticles() {
-    if (ps && ps->ParticleSystem())
-        ps->Stop();
+    if (Ref<Engine::ParticleSystem> system = ps ? ps->ParticleSystem() : Ref<Engine::ParticleSystem>())
+        system->Stop(true);
 }
 
 void MWCPoliceBubbles2::Hover_OnDraggableDropOverRegion() {
@@ -76,8 +76,9 @@ void MWCPoliceBubbles2::Hover_OnDraggableLeaveRegion() {
 }
 
 void MWCPoliceBubbles2::Hover_OnDraggableEnterRegion(Ref<MWDraggableObject> draggable, Vec2) {
-    if (ps && ps->ParticleSystem() && !NameHas(*draggable, "squeegee"))
-        ps->Play();
+    if (Ref<Engine::ParticleSystem> system = ps ? ps->ParticleSystem() : Ref<Engine::ParticleSystem>();
+        system && !NameHas(*draggable, "squeegee"))
+        system->Play(true);
 }
 
 void MWCPoliceBubbles2::HearRelease(MWDraggableObject& tool) {
@@ -99,7 +100,7 @@ void MWCPoliceBubbles2::DragOverHover(Ref<MWDraggableObject> draggable, Vec2 pos
     }
     const bool squeegee = draggable->Owner().Name() == SQUEEGEE;
     if (hasSystem && squeegee && held && ps->ParticleSystem()->IsPlaying())
-        ps->Stop();
+        ps->ParticleSystem()->Stop(true);
     if (squeegee) {
         HearRelease(*draggable);
         if (position.x != dragPos.x && bubblesSound && !bubblesSound->isPlayingSqueegee)

@@ -111,11 +111,14 @@ void MWCPoliceDogHouse::Lock(bool withSound) {
 }
 
 void MWCPoliceDogHouse::WhenLoaded() {
-    if (anim && anim->index != 0) {
+    // The door's frame may come back after this step: the house's own record of an open door counts as well.
+    if (doorOpened || (anim && anim->index != 0)) {
         SetOpenDoorCollider(true);
         if (doorBoxCl)
             doorBoxCl->SetEnabled(false);
         ShowLock(false);
+        // The latch is hidden while the door stands open: its point takes no tap until the door is shut again.
+        SetBox(unlock, false);
         return;
     }
     Lock(false);

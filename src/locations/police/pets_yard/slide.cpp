@@ -35,18 +35,26 @@ void Stop(const Ref<MWAudioController>& ac) {
 void MWCPoliceSlide::WhenStarted() {
     socket = GetInChildren<MWSocket>(true);
     animator = Get<Engine::Animator>();
+    if (socket)
+        startUp.Restart(this, StartUp());
+}
+
+Routine MWCPoliceSlide::StartUp() {
+    // The socket takes in what lies below it as it starts: the ride listens once that is done.
+    co_await NextFrame();
     if (!socket)
-        return;
-    socket->OnReceivedObject.Add<&MWCPoliceSlide::Socket_OnReceivedObject>(this);
+        co_return;
     // A ride saved with a pet on board is not resumed: the slide rests and the pet gets off.
-    if (Ref<MWEPetController> pet = socket->GetInChildren<MWEPetController>(true)) {
-        if (Ref<MWDraggableObject> d = pet->Get<MWDraggableObject>())
-            SetDragCollider(*d, true);
+    if (socket->GetInChildren<MWEPetController>(true)) {
         if (animator)
             animator->Play(REST);
         socket->GetTransform().SetLocalPosition({0, 0, 0});
-        socket->DiscardAll();
+        for (const Ref<MWDraggableObject>& d : socket->Owner().GetAllInChildren<MWDraggableObject>(true)) {
+            SetDragCollider(*d, true);
+            socket->Discard(*d);
+        }
     }
+    socket->OnReceivedObject.Add<&MWCPoliceSlide::Socket_OnReceivedObject>(this);
 }
 
 void MWCPoliceSlide::Socket_OnReceivedObject(Ref<MWDraggableObject> draggable) {

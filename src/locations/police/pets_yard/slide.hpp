@@ -24,10 +24,12 @@ protected:
     void WhenStarted() override;
 
 private:
+    Routine StartUp();
     void Socket_OnReceivedObject(Ref<MWDraggableObject> draggable);
 
     Ref<MWSocket> socket;
     Ref<Engine::Animator> animator;
+    RoutineSlot startUp;
 };
 
 // The course's three sounds, placed at the slide's second child, for the run to play and stop.
