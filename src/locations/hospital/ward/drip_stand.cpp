@@ -1,5 +1,6 @@
 #include "locations/hospital/ward/drip_stand.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -169,5 +170,21 @@ void MWCHospitalSetIV::HandleBedRemove() {
 }
 
 MW_COMPONENT(MWCHospitalSetIV, MWBehaviour, bedSocket, ivSocket, ivline, waitTime);
+
+void MWCIgnoreObject::WhenStarted() {
+    socket = Get<MWSocket>();
+    if (socket)
+        socket->draggableIgnoreInterogations.Add<&MWCIgnoreObject::IgnoreDrag>(this);
+}
+
+bool MWCIgnoreObject::IgnoreDrag(Ref<MWDraggableObject> draggable, Vec2) {
+    const Ref<Extensions::MWEDataHolder> data = draggable->Get<Extensions::MWEDataHolder>();
+    if (!data)
+        return acceptOnlyList; // a thing of no kind is refused only by an accept list
+    const bool listed = std::find(ignoreList.begin(), ignoreList.end(), data->ints) != ignoreList.end();
+    return acceptOnlyList ? !listed : listed;
+}
+
+MW_COMPONENT(MWCIgnoreObject, MWBehaviour, ignoreList, acceptOnlyList);
 
 } // namespace Mirrowen::Locations

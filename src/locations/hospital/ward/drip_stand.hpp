@@ -3,6 +3,8 @@
 // new bag is filled again and goes back to the shelf. A clear bag, or one without a colour, is never hung.
 #pragma once
 
+#include <vector>
+
 #include "core/objects/r_game_object.hpp"
 #include "locations/behaviour.hpp"
 
@@ -40,6 +42,21 @@ private:
 
     Ref<Engine::LineRenderer> line;
     RoutineSlot start, flow;
+};
+
+// What the stand's hook takes by kind: only the kinds listed (an accept list), or any but them.
+class MWCIgnoreObject : public MWBehaviour {
+public:
+    std::vector<int> ignoreList;
+    bool acceptOnlyList = false;
+
+    bool IgnoreDrag(Ref<MWDraggableObject> draggable, Vec2 position);
+
+protected:
+    void WhenStarted() override;
+
+private:
+    Ref<MWSocket> socket;
 };
 
 } // namespace Mirrowen::Locations
