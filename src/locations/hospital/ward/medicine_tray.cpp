@@ -9,7 +9,6 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/reflect/register.hpp"
-#include "engine/render/sorting_group.hpp"
 #include "extensions/sockets/labels.hpp"
 
 namespace Mirrowen::Locations {
@@ -48,8 +47,7 @@ int MWCCustomSocketPosition::GetFirstPlace() const {
 }
 
 void MWCCustomSocketPosition::SetOrder(MWDraggableObject& draggable, int place) {
-    if (Ref<Engine::SortingGroup> group = draggable.Get<Engine::SortingGroup>())
-        group->SetSortingOrder(4 - place);
+    draggable.SetSortingOrder(4 - place);
 }
 
 void MWCCustomSocketPosition::HandleRecieve(Ref<MWDraggableObject> draggable) {
