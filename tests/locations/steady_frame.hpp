@@ -39,6 +39,8 @@ struct SteadyLocation : Mirrowen::Testing::WorldTest {
     std::string location;
     std::filesystem::path data;
     std::unique_ptr<Engine::SceneLoader> loader;
+    // Where in the first room the camera stands: 0 its left edge, 1 its right.
+    float at = 0.5f;
 
     explicit SteadyLocation(std::string name)
         : location(std::move(name)),
@@ -85,7 +87,7 @@ struct SteadyLocation : Mirrowen::Testing::WorldTest {
         for (int frame = 0; frame < 600 && !Engine::Camera::Main(); ++frame)
             world.Step();
         Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get();
-        if (!playable || !Engine::Camera::Main() || !cameras || !cameras->GoToRoom(room, 0.5f, 0))
+        if (!playable || !Engine::Camera::Main() || !cameras || !cameras->GoToRoom(room, at, 0))
             return false;
         Frames(30);
         return true;

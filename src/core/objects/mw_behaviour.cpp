@@ -160,6 +160,8 @@ MWBehaviour::operator int() const {
 
 MW_REGISTER(MWBehaviour, Engine::Behaviour) {
     type.Event<&MWBehaviour::OnDestroyEvent>("OnDestroyEvent");
+    // A scene's machine makes a thing touchable or not: a switch that wakes its buttons.
+    type.Operation<&MWBehaviour::SetCollider>("SetCollider");
 }
 
 } // namespace Mirrowen::Core

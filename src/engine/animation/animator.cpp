@@ -1,5 +1,6 @@
 #include "engine/animation/animator.hpp"
 
+#include <array>
 #include <cmath>
 
 #include "engine/log/log.hpp"
@@ -8,6 +9,8 @@
 #include "engine/reflect/value_type_of.hpp"
 
 namespace Mirrowen::Engine {
+
+MW_REGISTER(AnimatorStateBehaviour, Behaviour){MW_FIELDS(AnimatorStateBehaviour, state)}
 
 MW_REGISTER(Animator, Behaviour) {
     MW_FIELDS(Animator, controller, speed)
@@ -121,7 +124,27 @@ bool Animator::Play(std::string_view state, float normalizedTime) {
     return true;
 }
 
+template <class Hook>
+void Animator::TellStateBehaviours(int state, Hook hook) {
+    if (state < 0 || state >= static_cast<int>(controller.states.size()))
+        return;
+    const std::string& name = controller.states[state].name;
+    // Gathered first, as a hook may play another state; an object holds a few of them at most, so the frame that
+    // tells them allocates nothing.
+    constexpr std::size_t Most = 8;
+    std::array<Ref<AnimatorStateBehaviour>, Most> told;
+    std::size_t count = 0;
+    for (Component* c : Owner().Components())
+        if (auto* b = dynamic_cast<AnimatorStateBehaviour*>(c); b && b->state == name && count < Most)
+            told[count++] = Ref<AnimatorStateBehaviour>(b);
+    for (std::size_t i = 0; i < count; ++i)
+        if (told[i] && told[i]->IsActiveAndEnabled())
+            hook(*told[i]);
+}
+
 void Animator::Enter(int state, float normalizedTime) {
+    const int left = state_;
+    TellStateBehaviours(left, [this](AnimatorStateBehaviour& b) { b.StateExited(*this); });
     state_ = state;
     const AnimationClip& clip = controller.states[state].clip;
     stateTime_ = normalizedTime * clip.length;
@@ -170,8 +193,9 @@ void Animator::Enter(int state, float normalizedTime) {
                        track.path);
         bindings_.push_back(b);
     }
+    TellStateBehaviours(state, [this](AnimatorStateBehaviour& b) { b.StateEntered(*this); });
     // An event at the very start fires as the state begins.
-    if (stateTime_ == 0)
+    if (stateTime_ == 0 && state_ == state)
         FireEvents(-1, 0);
 }
 
@@ -228,6 +252,7 @@ void Animator::Advance(float seconds) {
         take(controller.states[state_].transitions);
     if (step != 0 || posePending_)
         Pose();
+    TellStateBehaviours(state_, [this](AnimatorStateBehaviour& b) { b.StateUpdated(*this); });
 }
 
 bool Animator::Holds(const AnimatorTransition& t) const {

@@ -21,6 +21,20 @@ namespace Mirrowen::Engine {
 
 struct FieldInfo;
 
+class Animator;
+
+// A behaviour that follows one state of the animator on its own object: it is told when the state begins, after each
+// frame's pose while the state plays, and when the animator leaves it for another state (or plays it anew). Only
+// enabled ones are told. A state's behaviours may play another state from these hooks.
+class AnimatorStateBehaviour : public Behaviour {
+public:
+    std::string state; // the state's name, as the controller writes it
+
+    virtual void StateEntered(Animator&) {}
+    virtual void StateUpdated(Animator&) {}
+    virtual void StateExited(Animator&) {}
+};
+
 class Animator : public Behaviour {
 public:
     AnimatorController controller;
@@ -61,6 +75,9 @@ private:
     void Enter(int state, float normalizedTime);
     void Pose();
     void FireEvents(float from, float to);
+    // Tells the state behaviours of the state that they entered, stayed in or left it.
+    template <class Hook>
+    void TellStateBehaviours(int state, Hook hook);
     bool Holds(const AnimatorTransition& t) const;
     float* Parameter(std::string_view name);
     const float* Parameter(std::string_view name) const;

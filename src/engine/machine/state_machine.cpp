@@ -25,11 +25,14 @@ bool Named(const StateMachine& m, std::string_view name) {
 }
 } // namespace
 
+// Asked by actions every frame a machine runs them, so it walks the components without gathering them.
 Ref<StateMachine> StateMachine::Find(const SceneObject& object, std::string_view name) {
-    for (const Ref<StateMachine>& m : object.GetAll<StateMachine>())
-        if (Named(*m, name))
-            return m;
-    return {};
+    Ref<StateMachine> found;
+    object.EachComponent<StateMachine>([&](StateMachine& m) {
+        if (!found && Named(m, name))
+            found = Ref<StateMachine>(&m);
+    });
+    return found;
 }
 
 Ref<StateMachine> StateMachine::FindInParents(const SceneObject& object, std::string_view name) {
@@ -51,12 +54,12 @@ const MachineState* StateMachine::FindState(std::string_view name) const {
     return nullptr;
 }
 
-std::vector<Ref<MachineAction>> StateMachine::ActionsOf(std::string_view state) const {
-    std::vector<Ref<MachineAction>> out;
-    for (const Ref<MachineAction>& a : Owner().GetAll<MachineAction>())
-        if (a->state == state && a->Machine() == this)
-            out.push_back(a);
-    return out;
+void StateMachine::ActionsOf(std::string_view state, std::vector<Ref<MachineAction>>& out) const {
+    out.clear();
+    Owner().EachComponent<MachineAction>([&](MachineAction& a) {
+        if (a.state == state && a.Machine() == this)
+            out.emplace_back(&a);
+    });
 }
 
 // Running.
@@ -226,7 +229,7 @@ void StateMachine::Enter(int state) {
         keptState = states[state].name;
     const std::uint32_t serial = ++serial_;
     doneSent_ = false;
-    active_ = ActionsOf(states[state].name);
+    ActionsOf(states[state].name, active_);
     for (const Ref<MachineAction>& a : active_)
         a->finished_ = a->entered_ = false;
     for (const Ref<MachineAction>& a : active_) {

@@ -84,8 +84,8 @@ public:
 
     // The state by name, or null.
     const MachineState* FindState(std::string_view name) const;
-    // The actions of a state, in component order.
-    std::vector<Ref<MachineAction>> ActionsOf(std::string_view state) const;
+    // The actions of a state, in component order, into `out`, whose room a machine that keeps changing state reuses.
+    void ActionsOf(std::string_view state, std::vector<Ref<MachineAction>>& out) const;
 
     // Raised with the new state's name after each state is entered.
     Event<std::string> StateEntered;

@@ -77,6 +77,12 @@ Ref<MWEPolygon> MWEPolygonParent::Poly() {
     return _poly;
 }
 
+void SparkleClean(const Engine::SceneObject& washed) {
+    if (Ref<MWEPolygon> surface = washed.GetInChildren<MWEPolygon>(true))
+        if (!surface->cleanParticle || !surface->cleanParticle->isPlaying)
+            surface->ShowCleanParticle();
+}
+
 MW_COMPONENT(MWEPolygon, Engine::Behaviour, cleanTime, polyDefault, washParticle, cleanParticle);
 MW_REGISTER(MWEPolygonParent, Engine::Behaviour) {}
 

@@ -77,6 +77,9 @@ private:
     Engine::RoutineHandle checkRoutine;
 };
 
+// A shower's rinse: the washable surface below the object shows its clean sparkle, unless the sparkle plays already.
+void SparkleClean(const Engine::SceneObject& washed);
+
 // Stands for the surface that lies among its children, so that a tool touching a larger object finds it.
 class MWEPolygonParent : public Engine::Behaviour {
 public:

@@ -216,5 +216,40 @@ TEST(AnimationFiles, MistakesNameTheLineAndTheNearestField) {
     EXPECT_THROW(ReadAnimationClip("length: long"), std::runtime_error);
 }
 
+// Follows the "open" state and writes down what it is told, with the leaf's angle after each frame's pose.
+class OpenWatcher : public AnimatorStateBehaviour {
+public:
+    std::vector<std::string> heard;
+    void StateEntered(Animator& a) override { heard.push_back("enter " + a.StateName()); }
+    void StateUpdated(Animator&) override {
+        heard.push_back("frame " + std::to_string(static_cast<int>(GetTransform().Find("Leaf")->LocalEulerAngles().y)));
+    }
+    void StateExited(Animator&) override { heard.push_back("exit"); }
+};
+MW_REGISTER(OpenWatcher, AnimatorStateBehaviour) {}
+
+TEST_F(Animation, AStateBehaviourHearsItsStateBeginEachPosedFrameAndTheEnd) {
+    auto& watcher = door.Add<OpenWatcher>();
+    watcher.state = "open";
+    auto& other = door.Add<OpenWatcher>();
+    other.state = "close";
+    Frames(1);
+    EXPECT_TRUE(watcher.heard.empty()) << "idle is not its state";
+    animator.Play("open");
+    EXPECT_EQ(watcher.heard, std::vector<std::string>{"enter open"});
+    animator.Advance(1);
+    animator.Advance(0.5f);
+    animator.Play("idle");
+    EXPECT_EQ(watcher.heard, (std::vector<std::string>{"enter open", "frame 45", "frame 67", "exit"}));
+    EXPECT_TRUE(other.heard.empty());
+    watcher.heard.clear();
+    animator.Play("open");
+    animator.Play("open");
+    EXPECT_EQ(watcher.heard, (std::vector<std::string>{"enter open", "exit", "enter open"})) << "played anew";
+    watcher.SetEnabled(false);
+    animator.Play("idle");
+    EXPECT_EQ(watcher.heard.size(), 3u) << "a disabled one is not told";
+}
+
 } // namespace
 } // namespace Mirrowen::Engine

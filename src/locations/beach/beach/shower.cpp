@@ -18,17 +18,6 @@ namespace Mirrowen::Locations {
 using Extensions::MWECharacterController;
 using Extensions::MWEPetController;
 
-namespace {
-
-// A washable surface shows its clean sparkle unless it already does.
-void Sparkle(const Engine::SceneObject& on) {
-    if (Ref<Extensions::MWEPolygon> surface = on.GetInChildren<Extensions::MWEPolygon>(true))
-        if (!surface->cleanParticle || !surface->cleanParticle->isPlaying)
-            surface->ShowCleanParticle();
-}
-
-} // namespace
-
 void MWCBeachShower::WhenStarted() {
     if (Engine::SceneObject* head = showerGo) {
         ps = head->GetInChildren<Extensions::MWEInstantiateParticleSystem>(true);
@@ -72,14 +61,14 @@ void MWCBeachShower::HandleOnPointerDown() {
 void MWCBeachShower::RemoveBubbles() {
     const bool running = WaterRunning();
     if (character) {
-        Sparkle(character->Owner());
+        Extensions::SparkleClean(character->Owner());
         if (character->hasShampooPS() && running) {
             character->removeShampooPS();
             RemoveMakeup();
         }
     }
     if (pet) {
-        Sparkle(pet->Owner());
+        Extensions::SparkleClean(pet->Owner());
         if (running && (!pet->DirtOverlay() || pet->DirtOverlay()->ActiveSelf())) {
             pet->removeShampooPS();
             pet->ResetDirtPatterns();
