@@ -5,12 +5,13 @@
 #include "engine/machine/machine_state.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/reflect/register.hpp"
+#include "engine/render/sprite.hpp"
 
 namespace Mirrowen::Engine {
 
-MW_ENUM(VariableKind, Integer, Bool, Float, Text, Vector, Colour, SceneObject, Object);
+MW_ENUM(VariableKind, Integer, Bool, Float, Text, Vector, Colour, SceneObject, Object, Pictures);
 MW_STRUCT(MachineVariable, name, kind, objectType, set, integer, boolean, number, text, vector, colour, sceneObject,
-          object);
+          object, pictures);
 MW_STRUCT(MachineTransition, event, to);
 MW_STRUCT(MachineState, name, transitions);
 
@@ -34,6 +35,8 @@ bool MachineVariable::IsSet() const {
         return static_cast<bool>(sceneObject);
     case VariableKind::Object:
         return static_cast<bool>(object);
+    case VariableKind::Pictures:
+        return !pictures.empty();
     }
     return false;
 }
@@ -48,6 +51,7 @@ void MachineVariable::Clear() {
     colour = {};
     sceneObject.Reset();
     object.Reset();
+    pictures.clear();
 }
 
 namespace {
@@ -103,6 +107,11 @@ bool MachineVariable::TakeValueFrom(const MachineVariable& o) {
         if (o.object.IsEmpty() || !Accepts(o.object.Get()))
             return false;
         object = o.object;
+        return true;
+    case VariableKind::Pictures:
+        if (o.kind != kind || o.pictures.empty())
+            return false;
+        pictures = o.pictures;
         return true;
     }
     return false;

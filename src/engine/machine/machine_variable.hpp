@@ -5,12 +5,13 @@
 // The number, bool, vector and colour kinds are told set by `set`, a plain stored flag beside their plain fields, so
 // that saves keep them; the text kind is unset while `text` is absent, the object kinds while they hold nothing.
 // Object variables carry the registered type their value must have ("Engine:Mirrowen.Engine.Transform" or a simple
-// name).
+// name). A Pictures variable holds a list of pictures (`pictures: [art/a, art/b]`), set while it holds any.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/math/vec.hpp"
 #include "engine/object/object.hpp"
@@ -18,8 +19,9 @@
 namespace Mirrowen::Engine {
 
 class SceneObject;
+class Sprite;
 
-enum class VariableKind : std::int32_t { Integer, Bool, Float, Text, Vector, Colour, SceneObject, Object };
+enum class VariableKind : std::int32_t { Integer, Bool, Float, Text, Vector, Colour, SceneObject, Object, Pictures };
 
 struct MachineVariable {
     std::string name;
@@ -34,6 +36,7 @@ struct MachineVariable {
     Color colour;
     Ref<SceneObject> sceneObject;
     Ref<Object> object;
+    std::vector<Ref<Sprite>> pictures;
 
     bool operator==(const MachineVariable&) const = default;
 

@@ -352,6 +352,9 @@ Ref<SceneObject> StateMachine::GetSceneObject(std::string_view n) const {
 Ref<Object> StateMachine::GetObject(std::string_view n) const {
     return Read<Ref<Object>>(*this, n, VariableKind::Object, &MachineVariable::object);
 }
+std::vector<Ref<Sprite>> StateMachine::GetPictures(std::string_view n) const {
+    return Read<std::vector<Ref<Sprite>>>(*this, n, VariableKind::Pictures, &MachineVariable::pictures);
+}
 
 #define MW_MACHINE_SETTER(Name, T, Kind, member)                                                                       \
     bool StateMachine::Name(std::string_view n, T value) {                                                             \

@@ -28,6 +28,7 @@ namespace Mirrowen::Engine {
 
 class MachineAction;
 class SceneObject;
+class Sprite;
 
 // The event a machine sends itself when all actions of its state have finished.
 inline constexpr std::string_view DoneEvent = "Done";
@@ -67,6 +68,8 @@ public:
     std::optional<Color> GetColour(std::string_view name) const;
     Ref<SceneObject> GetSceneObject(std::string_view name) const;
     Ref<Object> GetObject(std::string_view name) const;
+    // The pictures of a Pictures variable; none when it is of another kind or missing.
+    std::vector<Ref<Sprite>> GetPictures(std::string_view name) const;
     // Typed writes: false, logged, when the variable is missing or of another kind (or the object of another type).
     bool SetInt(std::string_view name, std::int32_t value);
     bool SetBool(std::string_view name, bool value);

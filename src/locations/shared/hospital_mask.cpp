@@ -128,9 +128,11 @@ Routine MWCHospitalMask::SetUp() {
     }
 
     setUp = true;
-    // What the bed holds is known once its socket has taken in what lies below it, at its own start.
-    if (bedSocket && !bedSocket->Initialized())
-        co_await Until([socket = bedSocket] { return !socket || socket->Initialized(); });
+    // What the bed holds is known once its socket has taken in what lies below it, at its own start; and the holder
+    // puts the mask on its anchor at its own start, which must come before the mask is put where it belongs.
+    co_await Until([bed = bedSocket, holder = maskSocket] {
+        return (!bed || bed->Initialized()) && (!holder || holder->Initialized());
+    });
     // A mask saved on a patient who still lies in the bed stays on her, breathing only while the tank gives air; any
     // other goes home in silence.
     const Ref<MWDraggableObject> patient = Patient();
