@@ -6,6 +6,8 @@
 #include "engine/machine/machine_check.hpp"
 #include "engine/machine/state_machine.hpp"
 #include "engine/reflect/register.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/tween/tween.hpp"
 #include "testing/world_test.hpp"
 
@@ -256,6 +258,29 @@ TEST_F(Machines, VariablesAreTypedAndMayBeUnset) {
     EXPECT_TRUE(m.SetObject("lid", Ref<Object>(&o.GetTransform())));
     EXPECT_TRUE(m.ClearVariable("count"));
     EXPECT_FALSE(m.GetInt("count"));
+}
+
+// A list of pictures is a variable like the others: read whole, set while it holds any, and of its own kind.
+TEST_F(Machines, AVariableMayHoldAListOfPictures) {
+    auto& o = Make("Bag");
+    auto& m = Build(o, {});
+    Ref<Texture> texture(Texture::Create(4, 4));
+    const std::vector<Ref<Sprite>> pictures{Ref<Sprite>(Sprite::Create(texture)), Ref<Sprite>(Sprite::Create(texture))};
+    m.variables = {{.name = "states", .kind = VariableKind::Pictures, .pictures = pictures},
+                   {.name = "none", .kind = VariableKind::Pictures},
+                   {.name = "count", .kind = VariableKind::Integer, .set = true, .integer = 2}};
+    o.SetActive(true);
+    EXPECT_EQ(m.GetPictures("states"), pictures);
+    EXPECT_TRUE(m.FindVariable("states")->IsSet());
+    EXPECT_FALSE(m.FindVariable("none")->IsSet()) << "an empty list is unset";
+    EXPECT_TRUE(m.GetPictures("count").empty()) << "another kind";
+    EXPECT_TRUE(m.GetPictures("missing").empty());
+    MachineVariable copy{.name = "copy", .kind = VariableKind::Pictures};
+    EXPECT_TRUE(copy.TakeValueFrom(*m.FindVariable("states")));
+    EXPECT_EQ(copy.pictures, pictures);
+    EXPECT_FALSE(copy.TakeValueFrom(*m.FindVariable("count")));
+    EXPECT_TRUE(m.ClearVariable("states"));
+    EXPECT_TRUE(m.GetPictures("states").empty());
 }
 
 TEST_F(Machines, BuiltInActionsSetCallMoveAndActivate) {
