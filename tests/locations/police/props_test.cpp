@@ -7,9 +7,9 @@
 #include "extensions/animation/frame_animation.hpp"
 #include "extensions/liquids/tap.hpp"
 #include "locations/location_fixture.hpp"
+#include "locations/police/basement/water_cooler_bubbles.hpp"
 #include "locations/police/entrance/aquarium_fish.hpp"
 #include "locations/police/entrance/loudspeaker.hpp"
-#include "locations/police/first_floor/water_cooler_bubbles.hpp"
 #include "locations/police/garage/satellite_dish.hpp"
 #include "locations/police/pets_yard/garden_siren.hpp"
 

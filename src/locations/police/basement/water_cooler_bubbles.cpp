@@ -1,4 +1,4 @@
-#include "locations/police/first_floor/water_cooler_bubbles.hpp"
+#include "locations/police/basement/water_cooler_bubbles.hpp"
 
 #include "engine/particles/particle_system.hpp"
 #include "engine/reflect/register.hpp"

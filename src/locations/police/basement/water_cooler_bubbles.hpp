@@ -1,4 +1,4 @@
-// The bubbles in the office water cooler's bottle: they rise while the cooler pours and stop when it stops.
+// The bubbles in the basement water cooler's bottle: they rise while the cooler pours and stop when it stops.
 #pragma once
 
 #include "locations/behaviour.hpp"
