@@ -9,8 +9,10 @@
 #include "engine/physics/collider_2d.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/effects/particle_effect.hpp"
+#include "extensions/fire_and_water/running_water.hpp"
 #include "locations/shared/shower_floor.hpp"
 #include "locations/shared/standing_shower.hpp"
+#include "locations/shared/station_shower.hpp"
 #include "locations/spa/bathroom/sauna.hpp"
 #include "locations/spa/bathroom/simple_shower.hpp"
 #include "locations/spa/spa_fixture.hpp"
@@ -186,6 +188,25 @@ TEST_F(ShowersTest, ASaveFindsTheSaunaAtRest) {
     EXPECT_TRUE(Named("Sauna").Get<Engine::BoxCollider2D>()->Enabled());
     RunFor(1);
     EXPECT_FLOAT_EQ(Sauna().Temperature(), MWCSpaSauna::rest);
+}
+
+// The floor rinses under whichever water its object carries: a basin tap or the fire station's shower, not only the
+// standing shower; with none of them it is never wet.
+TEST_F(SpaTest, TheShowerFloorReadsWhicheverWaterStandsOnItsObject) {
+    Room(R"(
+- {name: Basin, MWEGrandparentsSinkController: {}, MWCShower: {}}
+- {name: Station, MWCFireStationShower: {}, MWCShower: {}}
+- {name: Dry, MWCShower: {}}
+)");
+    auto& basin = Component<MWCShower>("Basin");
+    auto& station = Component<MWCShower>("Station");
+    EXPECT_FALSE(basin.IsShowerActive());
+    EXPECT_FALSE(station.IsShowerActive());
+    Component<Extensions::MWEGrandparentsSinkController>("Basin").isPlaying = true;
+    Component<MWCFireStationShower>("Station").isOn = true;
+    EXPECT_TRUE(basin.IsShowerActive());
+    EXPECT_TRUE(station.IsShowerActive());
+    EXPECT_FALSE(Component<MWCShower>("Dry").IsShowerActive());
 }
 
 } // namespace
