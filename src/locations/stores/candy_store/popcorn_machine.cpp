@@ -129,7 +129,7 @@ void MWCStoresSimplePopcornMachine::WhenSaving() {
 MW_ENUM(MWCStoresSimplePopcornMachine::whatPopCornIsSelected, blue, red, yellow);
 MW_REGISTER(MWCStoresSimplePopcornMachine, MWBehaviour) {
     MW_FIELDS(MWCStoresSimplePopcornMachine, popcornButton, popcornSprite, popcornSocket, popcornInst, loopSound,
-              selectedPopcornColor, machineOn, machineOff)
+              selectedPopcornColor, machineOn, machineOff, isPlaying)
     type.Event<&MWCStoresSimplePopcornMachine::OnPopcornGenerated>("OnPopcornGenerated");
     type.Operation<&MWCStoresSimplePopcornMachine::Fill>("Fill");
     type.Operation<&MWCStoresSimplePopcornMachine::Reset>("Reset");
