@@ -391,8 +391,10 @@ Engine::Routine MWEBottle::YDrink(float speed) {
 }
 
 void MWEBottle::DecreaseLiquidLevel(float decreaseBy) {
-    Engine::StartRoutine(*this, YDrink(decreaseBy));
-    stopDrinkCorutine = true;
+    // One step, taken now. As a drinking routine that was to stop after its first step, it emptied the whole bottle
+    // whenever it was started from within another routine (a cup's fill reporting it is full): such a routine first
+    // runs on the next frame, after the stop had been asked for.
+    Pour(decreaseBy);
 }
 
 MW_REGISTER(MWEBottle, MWELiquidItem) {
