@@ -452,14 +452,19 @@ void MWDraggableObject::Sense(Vec2 q, Vec2 target) {
         if (_currentSocketParent == s0)
             _currentSocketParent = {};
     }
-    if (!k)
-        _currentSocketTagParent.reset();
-    else if (!_currentSocketTagParent || _currentSocketTagParent->socketTag.name != k->socketTag.name ||
-             !RefreshSocketTag(*_currentSocketTagParent)) {
+    if (!k) {
+        // The tag's storage is kept for the next socket the finger carries the thing over.
+        if (_currentSocketTagParent) {
+            _spareSocketTag = std::move(*_currentSocketTagParent);
+            _currentSocketTagParent.reset();
+        }
+    } else if (!_currentSocketTagParent || _currentSocketTagParent->socketTag.name != k->socketTag.name ||
+               !RefreshSocketTag(*_currentSocketTagParent)) {
         // As ContainsSocketTag gives it, written over the kept tag, whose name keeps its storage.
-        if (_currentSocketTagParent)
-            _currentSocketTagParent->socketTag.name = k->socketTag.name;
-        if (!_currentSocketTagParent || !RefreshSocketTag(*_currentSocketTagParent))
+        if (!_currentSocketTagParent)
+            _currentSocketTagParent = std::move(_spareSocketTag);
+        _currentSocketTagParent->socketTag.name = k->socketTag.name;
+        if (!RefreshSocketTag(*_currentSocketTagParent))
             _currentSocketTagParent = ContainsSocketTag(k->socketTag);
     }
     if (_currentSocketTagParent) {

@@ -273,6 +273,9 @@ private:
     Ref<MWPlacementCollider> currentPlacementParent;
     Ref<MWSocket> _currentSocketParent;
     std::optional<MWSocketTag> _currentSocketTagParent;
+    // The storage of the last tag sensed, kept while the thing is over no socket, so that carrying it in and out of
+    // a socket's region allocates nothing.
+    MWSocketTag _spareSocketTag;
     Engine::RoutineHandle fallingCorutine;
     float timeOverNavigator = 0;
     Ref<MWRoomNavigator> lastNavigator;

@@ -820,6 +820,10 @@ KeptView::Group GroupNow(const SortingGroup& g) {
 // The sorting groups above what a list shows, with their own key values.
 void KeepGroups(KeptView& v, std::span<Renderer* const> sorted) {
     v.groups.clear();
+    // As roomy as one group for each renderer that is drawn: a group that comes into view, as a thing carried across
+    // the room brings its own, then takes no memory.
+    if (v.groups.capacity() < sorted.size())
+        v.groups.reserve(sorted.size());
     for (const KeptShown& e : v.shown)
         for (const SortingGroup* g : SortingGroupsOf(*sorted[e.place]))
             if (v.groups.empty() || v.groups.back().group != g)
