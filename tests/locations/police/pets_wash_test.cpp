@@ -13,7 +13,7 @@ namespace {
 constexpr const char* WashRoom = R"(
 - name: Wash
   at: [0, 1]
-  MWCPoliceBubblesSound: {spongeSound: sounds/scrub, squeegeeSound: sounds/squeak}
+  MWCPoliceBubblesSound: {spongeSound: sounds/scrub, squeegSound: sounds/squeak}
   children:
     - name: Left spot
       at: [-1, 0]

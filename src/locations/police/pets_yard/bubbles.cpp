@@ -27,7 +27,7 @@ bool NameHas(const MWDraggableObject& d, const char* part) {
 
 void MWCPoliceBubblesSound::WhenStarted() {
     ac = BorrowSound(*this, spongeSound, {.at = this});
-    ac2 = BorrowSound(*this, squeegeeSound, {.at = this});
+    ac2 = BorrowSound(*this, squeegSound, {.at = this});
 }
 
 void MWCPoliceBubblesSound::PlaySpongeSound() {
@@ -133,7 +133,7 @@ void MWCPoliceBubbles2::StopSound(MWDraggableObject& draggable) {
 }
 
 MW_REGISTER(MWCPoliceBubblesSound, MWBehaviour) {
-    MW_FIELDS(MWCPoliceBubblesSound, squeegeeSound, spongeSound, isPlayingSponge, isPlayingSqueegee)
+    MW_FIELDS(MWCPoliceBubblesSound, squeegSound, spongeSound, isPlayingSponge, isPlayingSqueegee)
     type.Operation<&MWCPoliceBubblesSound::SpongeSoundStopped>("SpongeSoundStopped");
     type.Operation<&MWCPoliceBubblesSound::SqueegeeSoundStopped>("SqueegeeSoundStopped");
 }

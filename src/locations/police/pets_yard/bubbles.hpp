@@ -17,7 +17,7 @@ class MWCPoliceBubblesSound : public MWBehaviour {
 public:
     static constexpr float SPONGE_LENGTH = 2.173f, SQUEEGEE_LENGTH = 3.419f;
 
-    Ref<Engine::AudioClip> squeegeeSound, spongeSound;
+    Ref<Engine::AudioClip> squeegSound, spongeSound;
     bool isPlayingSponge = false, isPlayingSqueegee = false;
     Ref<MWAudioController> ac, ac2; // sponge, squeegee
 
