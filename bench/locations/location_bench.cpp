@@ -134,10 +134,11 @@ struct Location {
             world.Step();
         MWCameraManager* cameras = MWCameraManager::Instance.Get();
         // The first room behind the car park: the entrance, the fire station's and the garage's exterior, the
-        // hospital's hall or the spa's reception.
+        // hospital's hall, the spa's reception or the hotel's street.
         if (!Engine::Camera::Main() || !cameras ||
             !(cameras->GoToRoom("Entrance", at, 0) || cameras->GoToRoom("Exterior", at, 0) ||
-              cameras->GoToRoom("Hall", at, 0) || cameras->GoToRoom("Reception", at, 0)))
+              cameras->GoToRoom("Hall", at, 0) || cameras->GoToRoom("Reception", at, 0) ||
+              cameras->GoToRoom("Street", at, 0)))
             return false;
         for (int frame = 0; frame < 30; ++frame)
             world.Step();
@@ -301,6 +302,8 @@ BENCHMARK_CAPTURE(HouseFrame, hospital, "hospital")
     ->Iterations(2000);
 BENCHMARK_CAPTURE(HouseFrame, stores, "stores")->Name("stores/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK_CAPTURE(HouseFrame, spa, "spa")->Name("spa/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK_CAPTURE(HouseFrame, mall, "mall")->Name("mall/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK_CAPTURE(HouseFrame, hotel, "hotel")->Name("hotel/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 // The same frame drawn as the window draws it, into an off-screen picture of the window's size: every camera and the
 // overlay, their lists built and handed to the driver. The time is the engine's own: this thread's CPU time up to
@@ -431,6 +434,16 @@ BENCHMARK_CAPTURE(HouseFrameDrawn, spa, "spa")
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
     ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameDrawn, mall, "mall")
+    ->Name("mall/frame_drawn")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameDrawn, hotel, "hotel")
+    ->Name("hotel/frame_drawn")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
 
 // The same frame as the game meets it after the drawing driver and the rest of a device have had the caches: each
 // frame follows a walk through more memory than they hold, untimed. The time is this thread's CPU time for the step
@@ -521,6 +534,16 @@ BENCHMARK_CAPTURE(HouseFrameCold, spa, "spa")
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
     ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameCold, mall, "mall")
+    ->Name("mall/frame_cold")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameCold, hotel, "hotel")
+    ->Name("hotel/frame_cold")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
 
 void HouseSave(benchmark::State& state, const char* location) {
     Location house(location);
@@ -541,6 +564,8 @@ BENCHMARK_CAPTURE(HouseSave, police, "police")->Name("police/save")->Unit(benchm
 BENCHMARK_CAPTURE(HouseSave, hospital, "hospital")->Name("hospital/save")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseSave, stores, "stores")->Name("stores/save")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseSave, spa, "spa")->Name("spa/save")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseSave, mall, "mall")->Name("mall/save")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseSave, hotel, "hotel")->Name("hotel/save")->Unit(benchmark::kMillisecond);
 
 // A first load, as on resume: every room's running contents are replaced by what was saved. The frame that starts
 // what was read, and setting the service up again, are left out.
@@ -569,6 +594,8 @@ BENCHMARK_CAPTURE(HouseLoad, police, "police")->Name("police/load")->Unit(benchm
 BENCHMARK_CAPTURE(HouseLoad, hospital, "hospital")->Name("hospital/load")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseLoad, stores, "stores")->Name("stores/load")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseLoad, spa, "spa")->Name("spa/load")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseLoad, mall, "mall")->Name("mall/load")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseLoad, hotel, "hotel")->Name("hotel/load")->Unit(benchmark::kMillisecond);
 
 // The slowest frame of a scripted session, as the child feels it: every room of the location visited in turn (the
 // camera's jump inside a frame, then half a second in the room), a save while playing after every second room (its
@@ -740,6 +767,8 @@ BENCHMARK_CAPTURE(WorstFrame, stores, "stores")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(WorstFrame, spa, "spa")->Name("worst_frame/spa")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(WorstFrame, mall, "mall")->Name("worst_frame/mall")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(WorstFrame, hotel, "hotel")->Name("worst_frame/hotel")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // From nothing to the first frame a child can play: the game scene read and built, the saved rooms loaded, and the
 // pictures that frame shows drawn. The boot scene's loading screen, whose waits are authored, is not part of it.
@@ -780,6 +809,8 @@ BENCHMARK_CAPTURE(HouseStart, hospital, "hospital")
     ->Iterations(5);
 BENCHMARK_CAPTURE(HouseStart, stores, "stores")->Name("stores/start")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(HouseStart, spa, "spa")->Name("spa/start")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(HouseStart, mall, "mall")->Name("mall/start")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(HouseStart, hotel, "hotel")->Name("hotel/start")->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The start as the player sees it: `mirrowen` run as a process, from its start to the location built behind the loading
 // screen (`built_ms`), to the first frame that shows it with the loading screen gone (`first_frame_ms`; the loading
@@ -905,6 +936,16 @@ BENCHMARK_CAPTURE(HouseStartProcess, stores, "stores")
     ->UseManualTime();
 BENCHMARK_CAPTURE(HouseStartProcess, spa, "spa")
     ->Name("spa/start_process")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(HouseStartProcess, mall, "mall")
+    ->Name("mall/start_process")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(HouseStartProcess, hotel, "hotel")
+    ->Name("hotel/start_process")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->UseManualTime();

@@ -36,6 +36,8 @@ inline constexpr std::array FamilyApps = {
     FamilyApp{"police", "org.mirrowen.police", "Police station", true},
     FamilyApp{"stores", "org.mirrowen.stores", "Stores", true},
     FamilyApp{"spa", "org.mirrowen.spa", "Spa", true},
+    FamilyApp{"mall", "org.mirrowen.mall", "Mall", true},
+    FamilyApp{"hotel", "org.mirrowen.hotel", "Hotel", true},
     FamilyApp{"hospital", "org.mirrowen.hospital", "Hospital", true},
     FamilyApp{"school", "org.mirrowen.school", "School", true},
     // The small town of the tests, which no shipped build holds: never published.
