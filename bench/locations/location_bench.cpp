@@ -302,6 +302,23 @@ BENCHMARK_CAPTURE(HouseFrame, hospital, "hospital")
     ->Iterations(2000);
 BENCHMARK_CAPTURE(HouseFrame, stores, "stores")->Name("stores/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK_CAPTURE(HouseFrame, spa, "spa")->Name("spa/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK_CAPTURE(HouseFrame, preschool, "preschool")
+    ->Name("preschool/frame")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000);
+BENCHMARK_CAPTURE(HouseFrame, school, "school")->Name("school/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK_CAPTURE(HouseFrame, beautycontest, "beautycontest")
+    ->Name("beautycontest/frame")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000);
+BENCHMARK_CAPTURE(HouseFrame, danceschool, "danceschool")
+    ->Name("danceschool/frame")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000);
+BENCHMARK_CAPTURE(HouseFrame, fashionshow, "fashionshow")
+    ->Name("fashionshow/frame")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000);
 BENCHMARK_CAPTURE(HouseFrame, mall, "mall")->Name("mall/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK_CAPTURE(HouseFrame, hotel, "hotel")->Name("hotel/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
@@ -434,6 +451,31 @@ BENCHMARK_CAPTURE(HouseFrameDrawn, spa, "spa")
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
     ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameDrawn, preschool, "preschool")
+    ->Name("preschool/frame_drawn")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameDrawn, school, "school")
+    ->Name("school/frame_drawn")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameDrawn, beautycontest, "beautycontest")
+    ->Name("beautycontest/frame_drawn")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameDrawn, danceschool, "danceschool")
+    ->Name("danceschool/frame_drawn")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameDrawn, fashionshow, "fashionshow")
+    ->Name("fashionshow/frame_drawn")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
 BENCHMARK_CAPTURE(HouseFrameDrawn, mall, "mall")
     ->Name("mall/frame_drawn")
     ->Unit(benchmark::kMicrosecond)
@@ -534,6 +576,31 @@ BENCHMARK_CAPTURE(HouseFrameCold, spa, "spa")
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
     ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameCold, preschool, "preschool")
+    ->Name("preschool/frame_cold")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameCold, school, "school")
+    ->Name("school/frame_cold")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameCold, beautycontest, "beautycontest")
+    ->Name("beautycontest/frame_cold")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameCold, danceschool, "danceschool")
+    ->Name("danceschool/frame_cold")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameCold, fashionshow, "fashionshow")
+    ->Name("fashionshow/frame_cold")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
 BENCHMARK_CAPTURE(HouseFrameCold, mall, "mall")
     ->Name("mall/frame_cold")
     ->Unit(benchmark::kMicrosecond)
@@ -564,6 +631,11 @@ BENCHMARK_CAPTURE(HouseSave, police, "police")->Name("police/save")->Unit(benchm
 BENCHMARK_CAPTURE(HouseSave, hospital, "hospital")->Name("hospital/save")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseSave, stores, "stores")->Name("stores/save")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseSave, spa, "spa")->Name("spa/save")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseSave, preschool, "preschool")->Name("preschool/save")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseSave, school, "school")->Name("school/save")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseSave, beautycontest, "beautycontest")->Name("beautycontest/save")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseSave, danceschool, "danceschool")->Name("danceschool/save")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseSave, fashionshow, "fashionshow")->Name("fashionshow/save")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseSave, mall, "mall")->Name("mall/save")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseSave, hotel, "hotel")->Name("hotel/save")->Unit(benchmark::kMillisecond);
 
@@ -594,6 +666,11 @@ BENCHMARK_CAPTURE(HouseLoad, police, "police")->Name("police/load")->Unit(benchm
 BENCHMARK_CAPTURE(HouseLoad, hospital, "hospital")->Name("hospital/load")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseLoad, stores, "stores")->Name("stores/load")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseLoad, spa, "spa")->Name("spa/load")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseLoad, preschool, "preschool")->Name("preschool/load")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseLoad, school, "school")->Name("school/load")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseLoad, beautycontest, "beautycontest")->Name("beautycontest/load")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseLoad, danceschool, "danceschool")->Name("danceschool/load")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseLoad, fashionshow, "fashionshow")->Name("fashionshow/load")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseLoad, mall, "mall")->Name("mall/load")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseLoad, hotel, "hotel")->Name("hotel/load")->Unit(benchmark::kMillisecond);
 
@@ -767,6 +844,26 @@ BENCHMARK_CAPTURE(WorstFrame, stores, "stores")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(WorstFrame, spa, "spa")->Name("worst_frame/spa")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(WorstFrame, preschool, "preschool")
+    ->Name("worst_frame/preschool")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(WorstFrame, school, "school")
+    ->Name("worst_frame/school")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(WorstFrame, beautycontest, "beautycontest")
+    ->Name("worst_frame/beautycontest")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(WorstFrame, danceschool, "danceschool")
+    ->Name("worst_frame/danceschool")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(WorstFrame, fashionshow, "fashionshow")
+    ->Name("worst_frame/fashionshow")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(WorstFrame, mall, "mall")->Name("worst_frame/mall")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(WorstFrame, hotel, "hotel")->Name("worst_frame/hotel")->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -809,6 +906,23 @@ BENCHMARK_CAPTURE(HouseStart, hospital, "hospital")
     ->Iterations(5);
 BENCHMARK_CAPTURE(HouseStart, stores, "stores")->Name("stores/start")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(HouseStart, spa, "spa")->Name("spa/start")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(HouseStart, preschool, "preschool")
+    ->Name("preschool/start")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(HouseStart, school, "school")->Name("school/start")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(HouseStart, beautycontest, "beautycontest")
+    ->Name("beautycontest/start")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(HouseStart, danceschool, "danceschool")
+    ->Name("danceschool/start")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(HouseStart, fashionshow, "fashionshow")
+    ->Name("fashionshow/start")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK_CAPTURE(HouseStart, mall, "mall")->Name("mall/start")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(HouseStart, hotel, "hotel")->Name("hotel/start")->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -936,6 +1050,31 @@ BENCHMARK_CAPTURE(HouseStartProcess, stores, "stores")
     ->UseManualTime();
 BENCHMARK_CAPTURE(HouseStartProcess, spa, "spa")
     ->Name("spa/start_process")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(HouseStartProcess, preschool, "preschool")
+    ->Name("preschool/start_process")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(HouseStartProcess, school, "school")
+    ->Name("school/start_process")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(HouseStartProcess, beautycontest, "beautycontest")
+    ->Name("beautycontest/start_process")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(HouseStartProcess, danceschool, "danceschool")
+    ->Name("danceschool/start_process")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(HouseStartProcess, fashionshow, "fashionshow")
+    ->Name("fashionshow/start_process")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->UseManualTime();

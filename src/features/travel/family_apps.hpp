@@ -40,6 +40,10 @@ inline constexpr std::array FamilyApps = {
     FamilyApp{"hotel", "org.mirrowen.hotel", "Hotel", true},
     FamilyApp{"hospital", "org.mirrowen.hospital", "Hospital", true},
     FamilyApp{"school", "org.mirrowen.school", "School", true},
+    FamilyApp{"preschool", "org.mirrowen.preschool", "Preschool", true},
+    FamilyApp{"beautycontest", "org.mirrowen.beautycontest", "Beauty contest", true},
+    FamilyApp{"danceschool", "org.mirrowen.danceschool", "Dance school", true},
+    FamilyApp{"fashionshow", "org.mirrowen.fashionshow", "Fashion show", true},
     // The small town of the tests, which no shipped build holds: never published.
     FamilyApp{"trip_town", "org.mirrowen.triptown", "Trip town", false, true},
 };

@@ -1,0 +1,16 @@
+#include "locations/steady_frame.hpp"
+
+namespace Mirrowen::Locations {
+namespace {
+
+struct SteadyFashionShow : Testing::SteadyLocation {
+    SteadyFashionShow() : SteadyLocation("fashionshow") {}
+};
+
+TEST_F(SteadyFashionShow, AFrameWithTwoThingsCarriedAndDrawnAllocatesNothing) {
+    // The children wait in the first room with their parents.
+    CarryAndCount("Entrance", {"Girl", "Boy"}, 1);
+}
+
+} // namespace
+} // namespace Mirrowen::Locations
