@@ -302,6 +302,19 @@ BENCHMARK_CAPTURE(HouseFrame, hospital, "hospital")
     ->Iterations(2000);
 BENCHMARK_CAPTURE(HouseFrame, stores, "stores")->Name("stores/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK_CAPTURE(HouseFrame, spa, "spa")->Name("spa/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK_CAPTURE(HouseFrame, weddinghall, "weddinghall")
+    ->Name("weddinghall/frame")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000);
+BENCHMARK_CAPTURE(HouseFrame, apartment, "apartment")
+    ->Name("apartment/frame")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000);
+BENCHMARK_CAPTURE(HouseFrame, farm, "farm")->Name("farm/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK_CAPTURE(HouseFrame, petstore, "petstore")
+    ->Name("petstore/frame")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000);
 BENCHMARK_CAPTURE(HouseFrame, preschool, "preschool")
     ->Name("preschool/frame")
     ->Unit(benchmark::kMicrosecond)
@@ -451,6 +464,26 @@ BENCHMARK_CAPTURE(HouseFrameDrawn, spa, "spa")
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
     ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameDrawn, weddinghall, "weddinghall")
+    ->Name("weddinghall/frame_drawn")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameDrawn, apartment, "apartment")
+    ->Name("apartment/frame_drawn")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameDrawn, farm, "farm")
+    ->Name("farm/frame_drawn")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameDrawn, petstore, "petstore")
+    ->Name("petstore/frame_drawn")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
 BENCHMARK_CAPTURE(HouseFrameDrawn, preschool, "preschool")
     ->Name("preschool/frame_drawn")
     ->Unit(benchmark::kMicrosecond)
@@ -576,6 +609,26 @@ BENCHMARK_CAPTURE(HouseFrameCold, spa, "spa")
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
     ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameCold, weddinghall, "weddinghall")
+    ->Name("weddinghall/frame_cold")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameCold, apartment, "apartment")
+    ->Name("apartment/frame_cold")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameCold, farm, "farm")
+    ->Name("farm/frame_cold")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameCold, petstore, "petstore")
+    ->Name("petstore/frame_cold")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
 BENCHMARK_CAPTURE(HouseFrameCold, preschool, "preschool")
     ->Name("preschool/frame_cold")
     ->Unit(benchmark::kMicrosecond)
@@ -631,6 +684,10 @@ BENCHMARK_CAPTURE(HouseSave, police, "police")->Name("police/save")->Unit(benchm
 BENCHMARK_CAPTURE(HouseSave, hospital, "hospital")->Name("hospital/save")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseSave, stores, "stores")->Name("stores/save")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseSave, spa, "spa")->Name("spa/save")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseSave, weddinghall, "weddinghall")->Name("weddinghall/save")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseSave, apartment, "apartment")->Name("apartment/save")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseSave, farm, "farm")->Name("farm/save")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseSave, petstore, "petstore")->Name("petstore/save")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseSave, preschool, "preschool")->Name("preschool/save")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseSave, school, "school")->Name("school/save")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseSave, beautycontest, "beautycontest")->Name("beautycontest/save")->Unit(benchmark::kMillisecond);
@@ -666,6 +723,10 @@ BENCHMARK_CAPTURE(HouseLoad, police, "police")->Name("police/load")->Unit(benchm
 BENCHMARK_CAPTURE(HouseLoad, hospital, "hospital")->Name("hospital/load")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseLoad, stores, "stores")->Name("stores/load")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseLoad, spa, "spa")->Name("spa/load")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseLoad, weddinghall, "weddinghall")->Name("weddinghall/load")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseLoad, apartment, "apartment")->Name("apartment/load")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseLoad, farm, "farm")->Name("farm/load")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseLoad, petstore, "petstore")->Name("petstore/load")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseLoad, preschool, "preschool")->Name("preschool/load")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseLoad, school, "school")->Name("school/load")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseLoad, beautycontest, "beautycontest")->Name("beautycontest/load")->Unit(benchmark::kMillisecond);
@@ -844,6 +905,19 @@ BENCHMARK_CAPTURE(WorstFrame, stores, "stores")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(WorstFrame, spa, "spa")->Name("worst_frame/spa")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(WorstFrame, weddinghall, "weddinghall")
+    ->Name("worst_frame/weddinghall")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(WorstFrame, apartment, "apartment")
+    ->Name("worst_frame/apartment")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(WorstFrame, farm, "farm")->Name("worst_frame/farm")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(WorstFrame, petstore, "petstore")
+    ->Name("worst_frame/petstore")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(WorstFrame, preschool, "preschool")
     ->Name("worst_frame/preschool")
     ->Unit(benchmark::kMillisecond)
@@ -906,6 +980,19 @@ BENCHMARK_CAPTURE(HouseStart, hospital, "hospital")
     ->Iterations(5);
 BENCHMARK_CAPTURE(HouseStart, stores, "stores")->Name("stores/start")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(HouseStart, spa, "spa")->Name("spa/start")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(HouseStart, weddinghall, "weddinghall")
+    ->Name("weddinghall/start")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(HouseStart, apartment, "apartment")
+    ->Name("apartment/start")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(HouseStart, farm, "farm")->Name("farm/start")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(HouseStart, petstore, "petstore")
+    ->Name("petstore/start")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK_CAPTURE(HouseStart, preschool, "preschool")
     ->Name("preschool/start")
     ->Unit(benchmark::kMillisecond)
@@ -1050,6 +1137,26 @@ BENCHMARK_CAPTURE(HouseStartProcess, stores, "stores")
     ->UseManualTime();
 BENCHMARK_CAPTURE(HouseStartProcess, spa, "spa")
     ->Name("spa/start_process")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(HouseStartProcess, weddinghall, "weddinghall")
+    ->Name("weddinghall/start_process")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(HouseStartProcess, apartment, "apartment")
+    ->Name("apartment/start_process")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(HouseStartProcess, farm, "farm")
+    ->Name("farm/start_process")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(HouseStartProcess, petstore, "petstore")
+    ->Name("petstore/start_process")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->UseManualTime();

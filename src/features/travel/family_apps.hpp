@@ -44,6 +44,10 @@ inline constexpr std::array FamilyApps = {
     FamilyApp{"beautycontest", "org.mirrowen.beautycontest", "Beauty contest", true},
     FamilyApp{"danceschool", "org.mirrowen.danceschool", "Dance school", true},
     FamilyApp{"fashionshow", "org.mirrowen.fashionshow", "Fashion show", true},
+    FamilyApp{"weddinghall", "org.mirrowen.weddinghall", "Wedding hall", true},
+    FamilyApp{"apartment", "org.mirrowen.apartment", "Apartment", true},
+    FamilyApp{"farm", "org.mirrowen.farm", "Farm", true},
+    FamilyApp{"petstore", "org.mirrowen.petstore", "Pet store", true},
     // The small town of the tests, which no shipped build holds: never published.
     FamilyApp{"trip_town", "org.mirrowen.triptown", "Trip town", false, true},
 };
