@@ -9,7 +9,7 @@ struct SteadyPetStore : Testing::SteadyLocation {
 
 TEST_F(SteadyPetStore, AFrameWithTwoThingsCarriedAndDrawnAllocatesNothing) {
     // The children wait in the first room with their parents.
-    CarryAndCount("Front", {"Girl", "Boy"}, 1);
+    CarryAndCount("Shop front", {"Girl", "Boy"}, 1);
 }
 
 } // namespace
