@@ -134,11 +134,15 @@ struct Location {
             world.Step();
         MWCameraManager* cameras = MWCameraManager::Instance.Get();
         // The first room behind the car park: the entrance, the fire station's and the garage's exterior, the
-        // hospital's hall, the spa's reception or the hotel's street.
+        // hospital's hall, the spa's reception, the hotel's street, the preschool's bus stop, the school's, the farm's
+        // or the grandparents' yard, the wedding hall's lobby, the pet store's shop front or the haunted house's
+        // stairs.
         if (!Engine::Camera::Main() || !cameras ||
             !(cameras->GoToRoom("Entrance", at, 0) || cameras->GoToRoom("Exterior", at, 0) ||
               cameras->GoToRoom("Hall", at, 0) || cameras->GoToRoom("Reception", at, 0) ||
-              cameras->GoToRoom("Street", at, 0)))
+              cameras->GoToRoom("Street", at, 0) || cameras->GoToRoom("Bus stop", at, 0) ||
+              cameras->GoToRoom("Yard", at, 0) || cameras->GoToRoom("Lobby", at, 0) ||
+              cameras->GoToRoom("Shop front", at, 0) || cameras->GoToRoom("Stairs", at, 0)))
             return false;
         for (int frame = 0; frame < 30; ++frame)
             world.Step();
@@ -302,6 +306,20 @@ BENCHMARK_CAPTURE(HouseFrame, hospital, "hospital")
     ->Iterations(2000);
 BENCHMARK_CAPTURE(HouseFrame, stores, "stores")->Name("stores/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK_CAPTURE(HouseFrame, spa, "spa")->Name("spa/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK_CAPTURE(HouseFrame, grandparents, "grandparents")
+    ->Name("grandparents/frame")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000);
+BENCHMARK_CAPTURE(HouseFrame, hauntedhouse, "hauntedhouse")
+    ->Name("hauntedhouse/frame")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000);
+BENCHMARK_CAPTURE(HouseFrame, museum, "museum")->Name("museum/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK_CAPTURE(HouseFrame, daycare, "daycare")
+    ->Name("daycare/frame")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000);
+BENCHMARK_CAPTURE(HouseFrame, cinema, "cinema")->Name("cinema/frame")->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK_CAPTURE(HouseFrame, weddinghall, "weddinghall")
     ->Name("weddinghall/frame")
     ->Unit(benchmark::kMicrosecond)
@@ -464,6 +482,31 @@ BENCHMARK_CAPTURE(HouseFrameDrawn, spa, "spa")
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
     ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameDrawn, grandparents, "grandparents")
+    ->Name("grandparents/frame_drawn")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameDrawn, hauntedhouse, "hauntedhouse")
+    ->Name("hauntedhouse/frame_drawn")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameDrawn, museum, "museum")
+    ->Name("museum/frame_drawn")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameDrawn, daycare, "daycare")
+    ->Name("daycare/frame_drawn")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameDrawn, cinema, "cinema")
+    ->Name("cinema/frame_drawn")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
 BENCHMARK_CAPTURE(HouseFrameDrawn, weddinghall, "weddinghall")
     ->Name("weddinghall/frame_drawn")
     ->Unit(benchmark::kMicrosecond)
@@ -609,6 +652,31 @@ BENCHMARK_CAPTURE(HouseFrameCold, spa, "spa")
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
     ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameCold, grandparents, "grandparents")
+    ->Name("grandparents/frame_cold")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameCold, hauntedhouse, "hauntedhouse")
+    ->Name("hauntedhouse/frame_cold")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameCold, museum, "museum")
+    ->Name("museum/frame_cold")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameCold, daycare, "daycare")
+    ->Name("daycare/frame_cold")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
+BENCHMARK_CAPTURE(HouseFrameCold, cinema, "cinema")
+    ->Name("cinema/frame_cold")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
 BENCHMARK_CAPTURE(HouseFrameCold, weddinghall, "weddinghall")
     ->Name("weddinghall/frame_cold")
     ->Unit(benchmark::kMicrosecond)
@@ -684,6 +752,11 @@ BENCHMARK_CAPTURE(HouseSave, police, "police")->Name("police/save")->Unit(benchm
 BENCHMARK_CAPTURE(HouseSave, hospital, "hospital")->Name("hospital/save")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseSave, stores, "stores")->Name("stores/save")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseSave, spa, "spa")->Name("spa/save")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseSave, grandparents, "grandparents")->Name("grandparents/save")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseSave, hauntedhouse, "hauntedhouse")->Name("hauntedhouse/save")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseSave, museum, "museum")->Name("museum/save")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseSave, daycare, "daycare")->Name("daycare/save")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseSave, cinema, "cinema")->Name("cinema/save")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseSave, weddinghall, "weddinghall")->Name("weddinghall/save")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseSave, apartment, "apartment")->Name("apartment/save")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseSave, farm, "farm")->Name("farm/save")->Unit(benchmark::kMillisecond);
@@ -723,6 +796,11 @@ BENCHMARK_CAPTURE(HouseLoad, police, "police")->Name("police/load")->Unit(benchm
 BENCHMARK_CAPTURE(HouseLoad, hospital, "hospital")->Name("hospital/load")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseLoad, stores, "stores")->Name("stores/load")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseLoad, spa, "spa")->Name("spa/load")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseLoad, grandparents, "grandparents")->Name("grandparents/load")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseLoad, hauntedhouse, "hauntedhouse")->Name("hauntedhouse/load")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseLoad, museum, "museum")->Name("museum/load")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseLoad, daycare, "daycare")->Name("daycare/load")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HouseLoad, cinema, "cinema")->Name("cinema/load")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseLoad, weddinghall, "weddinghall")->Name("weddinghall/load")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseLoad, apartment, "apartment")->Name("apartment/load")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HouseLoad, farm, "farm")->Name("farm/load")->Unit(benchmark::kMillisecond);
@@ -905,6 +983,26 @@ BENCHMARK_CAPTURE(WorstFrame, stores, "stores")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(WorstFrame, spa, "spa")->Name("worst_frame/spa")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(WorstFrame, grandparents, "grandparents")
+    ->Name("worst_frame/grandparents")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(WorstFrame, hauntedhouse, "hauntedhouse")
+    ->Name("worst_frame/hauntedhouse")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(WorstFrame, museum, "museum")
+    ->Name("worst_frame/museum")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(WorstFrame, daycare, "daycare")
+    ->Name("worst_frame/daycare")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(WorstFrame, cinema, "cinema")
+    ->Name("worst_frame/cinema")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(WorstFrame, weddinghall, "weddinghall")
     ->Name("worst_frame/weddinghall")
     ->Unit(benchmark::kMillisecond)
@@ -980,6 +1078,17 @@ BENCHMARK_CAPTURE(HouseStart, hospital, "hospital")
     ->Iterations(5);
 BENCHMARK_CAPTURE(HouseStart, stores, "stores")->Name("stores/start")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(HouseStart, spa, "spa")->Name("spa/start")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(HouseStart, grandparents, "grandparents")
+    ->Name("grandparents/start")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(HouseStart, hauntedhouse, "hauntedhouse")
+    ->Name("hauntedhouse/start")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(HouseStart, museum, "museum")->Name("museum/start")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(HouseStart, daycare, "daycare")->Name("daycare/start")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(HouseStart, cinema, "cinema")->Name("cinema/start")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(HouseStart, weddinghall, "weddinghall")
     ->Name("weddinghall/start")
     ->Unit(benchmark::kMillisecond)
@@ -1137,6 +1246,31 @@ BENCHMARK_CAPTURE(HouseStartProcess, stores, "stores")
     ->UseManualTime();
 BENCHMARK_CAPTURE(HouseStartProcess, spa, "spa")
     ->Name("spa/start_process")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(HouseStartProcess, grandparents, "grandparents")
+    ->Name("grandparents/start_process")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(HouseStartProcess, hauntedhouse, "hauntedhouse")
+    ->Name("hauntedhouse/start_process")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(HouseStartProcess, museum, "museum")
+    ->Name("museum/start_process")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(HouseStartProcess, daycare, "daycare")
+    ->Name("daycare/start_process")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(HouseStartProcess, cinema, "cinema")
+    ->Name("cinema/start_process")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->UseManualTime();

@@ -48,6 +48,11 @@ inline constexpr std::array FamilyApps = {
     FamilyApp{"apartment", "org.mirrowen.apartment", "Apartment", true},
     FamilyApp{"farm", "org.mirrowen.farm", "Farm", true},
     FamilyApp{"petstore", "org.mirrowen.petstore", "Pet store", true},
+    FamilyApp{"grandparents", "org.mirrowen.grandparents", "Grandparents", true},
+    FamilyApp{"hauntedhouse", "org.mirrowen.hauntedhouse", "Haunted house", true},
+    FamilyApp{"museum", "org.mirrowen.museum", "Museum", true},
+    FamilyApp{"daycare", "org.mirrowen.daycare", "Daycare", true},
+    FamilyApp{"cinema", "org.mirrowen.cinema", "Cinema", true},
     // The small town of the tests, which no shipped build holds: never published.
     FamilyApp{"trip_town", "org.mirrowen.triptown", "Trip town", false, true},
 };
