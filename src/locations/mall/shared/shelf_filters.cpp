@@ -34,7 +34,9 @@ void MWCMallDraggableFilter::WhenStarted() {
     for (const Ref<MWDraggableObject>& d : objectsParent->Owner().GetAllInChildren<MWDraggableObject>(false))
         if (d->Owner().ActiveInHierarchy() && &d->Owner() != &objectsParent->Owner())
             if (Ref<Core::MWIdentifier> identifier = d->Get<Core::MWIdentifier>())
-                id.push_back(identifier->ID);
+                // Once each: the list is kept in saves, and every start looks again.
+                if (std::find(id.begin(), id.end(), identifier->ID) == id.end())
+                    id.push_back(identifier->ID);
     if (socket)
         socket->draggableIgnoreInterogations.Add<&MWCMallDraggableFilter::IgnoreThis>(this);
 }
