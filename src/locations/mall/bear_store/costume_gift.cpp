@@ -50,6 +50,8 @@ void MWCMallGiftCostume::GiftUnlocked(Ref<Features::MWGiftItem> gift, bool userI
         if (Engine::SceneObject* picked = image; picked && vibrateImage) {
             Engine::SceneObject* copy = Engine::SceneObject::Instantiate(*picked, &GetTransform());
             copy->GetTransform().SetLocalPosition({vibrateImageLocalPosition.x, vibrateImageLocalPosition.y, 0});
+            // A sparkle of the moment: never written into a save beside the picture it copies.
+            copy->SetHideFlags(Engine::HideFlags::DontSave);
             copy->SetActive(true);
         }
         std::vector<Ref<Engine::Renderer>> renderers;
