@@ -22,7 +22,13 @@ Ref<Engine::SpriteRenderer> MainOf(MWDraggableObject& d) {
 void MWEToiletPaperHolder::WhenStarted() {
     Fill(paper_socket);
     FillFromCildren(_full);
-    RemoveRoll();
+    // It starts empty, but for a full roll the save left on it: that one hangs there still, as it was left.
+    const Ref<MWDraggableObject> held = paper_socket ? paper_socket->FirstChild() : nullptr;
+    const Ref<MWEToiletPaper> restored = held ? held->Get<MWEToiletPaper>() : nullptr;
+    if (restored && !restored->isEmpty)
+        Hang(*restored);
+    else
+        RemoveRoll();
     if (paper_socket)
         paper_socket->OnBeforeReceivedObject.Add<&MWEToiletPaperHolder::HandleBeforeReceive>(this);
 }
@@ -56,6 +62,9 @@ void MWEToiletPaperHolder::Hang(MWEToiletPaper& roll) {
     }
     paper_socket->SetEnabled(false);
     SetCollider(false);
+    // A roll the save left on the holder is taken in again before it has started and found its sheets.
+    if (!roll.spawner)
+        roll.spawner = roll.GetInChildren<Core::MWClickSpawner>(true);
     if (!roll.spawner)
         return;
     roll.spawner->SetEnabled(true);

@@ -102,6 +102,31 @@ TEST_F(HolderTest, ARollWithNoSheetLeftDropsAtOnceAndAnythingElseIsThrownOut) {
     EXPECT_FALSE(Hanging()) << "nor is an empty roll hung";
 }
 
+TEST_F(HolderTest, ARollTheSaveLeftOnTheHolderHangsThereStillAndDropsAfterItsLastSheet) {
+    Room(R"(
+- name: Restored holder
+  at: [4, 1]
+  layer: 8
+  BoxCollider2D: {size: [1.6, 1.2], isTrigger: true}
+  MWIdentifier: {ID: 74640}
+  MWSocket: {socketTag: {name: Miscs\PaperHolder}, GoToAnchorX: true, GoToAnchorY: true}
+  MWCHotelPaperHolder: {}
+  children:
+    - {name: Look, at: [0.1, -0.5, -0.1], SpriteRenderer: {sprite: art/cleaning/roll_hanging}}
+    - {name: Hung roll, use: cleaning/toilet_paper, with: {id: 74641, sheet1: 74642, sheet2: 74643, sheet3: 74644}}
+)");
+    Frames(2);
+    MWCHotelPaperHolder& holder = Component<MWCHotelPaperHolder>("Restored holder");
+    ASSERT_TRUE(holder.HasRoll());
+    EXPECT_EQ(holder.SheetsLeft(), 3);
+    for (int i = 0; i < 3; ++i) {
+        Tap(Vec2{4.4f, 1.2f});
+        RunFor(0.5f);
+    }
+    EXPECT_FALSE(holder.HasRoll());
+    EXPECT_TRUE(Component<MWEToiletPaper>("Hung roll").isEmpty);
+}
+
 // The shelf's box with three rolls, two places on the shelf.
 constexpr const char* Rack = R"(
 - name: Bathroom
