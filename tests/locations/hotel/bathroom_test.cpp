@@ -70,6 +70,8 @@ TEST_F(HolderTest, AHungRollShowsInItsColourGivesASheetATapAndDropsEmptyAfterThe
     EXPECT_TRUE(look.Enabled());
     EXPECT_NEAR(look.GetColor().g, 0xA0 / 255.f, 0.01f) << "in the roll's own pink";
     EXPECT_FALSE(Socket().Get<Engine::BoxCollider2D>()->Enabled()) << "one roll at a time";
+    for (const Ref<Engine::BoxCollider2D>& box : Named("Roll").GetAll<Engine::BoxCollider2D>())
+        EXPECT_FALSE(box->Enabled()) << "the hung roll takes no tap meant for its sheets";
     const Vec2 sheets = Socket().WorldPosition() + Vec2{0.4f, 0.2f};
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(Hanging());
