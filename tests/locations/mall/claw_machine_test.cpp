@@ -71,7 +71,14 @@ protected:
         return ball && ball->Owner().GetTransform().Parent() == &Place("Machine/Tray");
     }
     bool Touchable(const Ref<MWDraggableObject>& ball) { return ball->Owner().Get<Engine::Collider2D>()->Enabled(); }
-    Ref<MWDraggableObject> Press() {
+    // Every box of the ball on, and as big as the capsule.
+    bool Liftable(const Ref<MWDraggableObject>& ball) {
+        for (const Ref<Engine::BoxCollider2D>& box : ball->Owner().GetAll<Engine::BoxCollider2D>())
+            if (!box->Enabled() || box->Size().x < 1 || box->Size().y < 1)
+                return false;
+        return true;
+    }
+    Ref<MWDraggableObject> PressButton() {
         Tap({-5, -2});
         return Claw().CurrentItem();
     }
@@ -82,7 +89,7 @@ TEST_F(ClawMachineTest, AGrabTakesTheHighestBallToTheTrayAndAPressMeanwhileChang
     Claw().sounds.button = button;
     const Ref<MWDraggableObject> highest = Claw().items[1];
     EXPECT_FALSE(Touchable(highest)) << "a ball inside the machine is out of reach";
-    const Ref<MWDraggableObject> taken = Press();
+    const Ref<MWDraggableObject> taken = PressButton();
     ASSERT_EQ(taken, highest);
     RunFor(2.f);
     EXPECT_NEAR(Place("Machine/Body").Position().x, 1, 0.01f) << "the claw stands over the ball";
@@ -99,16 +106,24 @@ TEST_F(ClawMachineTest, AGrabTakesTheHighestBallToTheTrayAndAPressMeanwhileChang
 }
 
 TEST_F(ClawMachineTest, TheNextWinLetsTheFirstFallOutOfTheTray) {
-    const Ref<MWDraggableObject> first = Press();
+    const Ref<MWDraggableObject> first = PressButton();
     RunFor(Grab);
     ASSERT_TRUE(InTray(first));
-    const Ref<MWDraggableObject> second = Press();
+    const Ref<MWDraggableObject> second = PressButton();
     ASSERT_TRUE(second);
     ASSERT_NE(first, second);
     RunFor(Grab);
     EXPECT_TRUE(InTray(second));
     EXPECT_FALSE(InTray(first));
     EXPECT_LT(first->Owner().GetTransform().Position().y, -2.f) << "it fell to the floor";
+    // A capsule that waited in the pool is handed out whole: a finger carries it out of the tray.
+    EXPECT_TRUE(Liftable(second));
+    const Vec3 at = second->Owner().GetTransform().Position();
+    Press({at.x, at.y});
+    DragTo({at.x - 2, at.y});
+    Release();
+    RunFor(1.f);
+    EXPECT_LT(second->Owner().GetTransform().Position().x, at.x - 1.5f);
 }
 
 TEST_F(ClawMachineTest, EachWinTakesOneToyPictureOutOfTheGiftsUntilNoneIsLeft) {
@@ -116,7 +131,7 @@ TEST_F(ClawMachineTest, EachWinTakesOneToyPictureOutOfTheGiftsUntilNoneIsLeft) {
     Claw().gifts = {picture("emoji:🦆"), picture("emoji:🐻"), picture("emoji:🚗")};
     std::vector<Ref<Engine::Sprite>> shown;
     for (int win = 0; win < 3; ++win) {
-        const Ref<MWDraggableObject> ball = Press();
+        const Ref<MWDraggableObject> ball = PressButton();
         ASSERT_TRUE(ball) << "win " << win;
         RunFor(Grab + 0.5f);
         shown.push_back(MWCMallClawMachine::GetToy(*ball)->GetSprite());
@@ -128,7 +143,7 @@ TEST_F(ClawMachineTest, EachWinTakesOneToyPictureOutOfTheGiftsUntilNoneIsLeft) {
 
 // Saves at three moments of a grab: while the head goes down, after the release, and when idle.
 TEST_F(ClawMachineTest, ASaveRestsTheClawEmptiesTheTrayAndGivesOutABallStillBeingFetched) {
-    const Ref<MWDraggableObject> fetched = Press();
+    const Ref<MWDraggableObject> fetched = PressButton();
     RunFor(1.8f); // the head on its way down
     Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
     EXPECT_FALSE(Claw().CurrentItem());
@@ -139,7 +154,7 @@ TEST_F(ClawMachineTest, ASaveRestsTheClawEmptiesTheTrayAndGivesOutABallStillBein
     EXPECT_NEAR(fetched->Owner().GetTransform().Position().x, 4, 1e-4f);
     EXPECT_EQ(Claw().items.size(), 1u);
 
-    const Ref<MWDraggableObject> released = Press();
+    const Ref<MWDraggableObject> released = PressButton();
     ASSERT_TRUE(released) << "the next press starts a new grab";
     RunFor(5.f); // past the release
     ASSERT_TRUE(InTray(released));
@@ -149,7 +164,7 @@ TEST_F(ClawMachineTest, ASaveRestsTheClawEmptiesTheTrayAndGivesOutABallStillBein
     RunFor(1.f);
     EXPECT_FALSE(InTray(released)) << "every save empties the tray";
     EXPECT_FALSE(InTray(fetched));
-    EXPECT_TRUE(Press()) << "and the machine grabs again";
+    EXPECT_TRUE(PressButton()) << "and the machine grabs again";
 }
 
 } // namespace
