@@ -8,6 +8,7 @@
 #include "core/objects/sharing_hooks.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/world_text.hpp"
+#include "extensions/animation/sprite_flipbook.hpp"
 #include "locations/mall/mall_fixture.hpp"
 #include "locations/mall/third_floor/ball_swipe.hpp"
 #include "locations/mall/third_floor/basketball_machine.hpp"
@@ -41,7 +42,14 @@ constexpr const char* Machine = R"(
     rtime: {_target: /Time, _objectId: 73491, _typeId: "Engine:Mirrowen.Engine.WorldText"}
     edge: {collider: "./Rim#BoxCollider2D", push: [1, 0], duration: 0.2}
     net: {transform: ./Net, collider: "./Net#BoxCollider2D"}
-    cover: {sortingGroup: "./Kept#SortingGroup", closedOrder: 5, openOrder: 1, index: 1, dropBallsDelay: 0.5}
+    cover:
+      stateAnimation: "./Flap#MWESpriteAnimation"
+      keepBallAnimation: "./Lamp#MWESpriteAnimation"
+      sortingGroup: "./Kept#SortingGroup"
+      closedOrder: 5
+      openOrder: 1
+      index: 1
+      dropBallsDelay: 0.5
     targets:
       - {transform: ./Top, horizontalForce: 0, duration: 0.1}
       - {transform: ./Middle, horizontalForce: 0, duration: 0.1}
@@ -55,6 +63,8 @@ constexpr const char* Machine = R"(
     - {name: Bottom, at: [0, -2.5]}
     - {name: Throw area, use: toys/socket, at: [4, -2], with: {id: 73492, tag: Mall\Hoop, size: [1.5, 1.5]}}
     - {name: Ball area, use: toys/socket, at: [0, -3], with: {id: 73493, tag: Mall\BallArea, size: [3, 1]}}
+    - {name: Flap, SpriteRenderer: {}, MWESpriteAnimation: {spriteRenderer: ., sprites: ["emoji:⬛", "emoji:⬜"], frameSpeed: 0.05}}
+    - {name: Lamp, SpriteRenderer: {}, MWESpriteAnimation: {spriteRenderer: ., sprites: ["emoji:⚫", "emoji:🟠", "emoji:🟡"], frameSpeed: 0.05}}
     - name: Kept
       SortingGroup: {sortingOrder: 5}
       children:
@@ -156,6 +166,29 @@ TEST_F(BasketballTest, ABallOnTheRimIsNudgedAlongAndThenFalls) {
     RunFor(1.5f);
     EXPECT_EQ(ParentOf("Ball 1"), "Kept");
     EXPECT_EQ(Hoop().BallsMoving(), 0);
+}
+
+// The lamp shows the balls kept under the flap: lit while any wait there, dark once the last is taken, lit again
+// by the first one that comes back.
+TEST_F(BasketballTest, TheLampGoesOutWithTheLastKeptBallAndLightsWithTheFirstBack) {
+    auto& lamp = Component<Extensions::MWESpriteAnimation>("Machine/Lamp");
+    RunFor(0.3f);
+    EXPECT_EQ(lamp.index, 2) << "lit at the start: balls are kept";
+    const auto takeOut = [&](const char* name) {
+        const Vec3 at = Ball(name).Position();
+        Press({at.x, at.y});
+        DragTo({-4, -2.5f});
+        Release();
+        RunFor(0.5f);
+    };
+    takeOut("Ball 1");
+    EXPECT_EQ(lamp.index, 2) << "one ball still kept";
+    takeOut("Ball 2");
+    EXPECT_EQ(lamp.index, 0) << "dark once the last kept ball is taken";
+    Throw("Ball 2", -3, 1.2f);
+    RunFor(1.5f);
+    ASSERT_EQ(ParentOf("Ball 2"), "Kept");
+    EXPECT_EQ(lamp.index, 2) << "lit by the first ball back";
 }
 
 TEST_F(BasketballTest, ALoadEndsAGameSilentlyAndTheNextGameCountsFromNothing) {
