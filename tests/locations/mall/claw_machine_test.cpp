@@ -105,6 +105,13 @@ TEST_F(ClawMachineTest, AGrabTakesTheHighestBallToTheTrayAndAPressMeanwhileChang
     EXPECT_EQ(std::find(Claw().items.begin(), Claw().items.end(), taken), Claw().items.end());
 }
 
+TEST_F(ClawMachineTest, OfTwoBallsEquallyHighTheOneThatCameFirstIsTaken) {
+    const Ref<MWDraggableObject> first = Claw().items[0];
+    Engine::Transform& later = Claw().items[1]->Owner().GetTransform();
+    later.SetPosition({later.Position().x, first->Owner().GetTransform().Position().y, 0});
+    EXPECT_EQ(PressButton(), first);
+}
+
 TEST_F(ClawMachineTest, TheNextWinLetsTheFirstFallOutOfTheTray) {
     const Ref<MWDraggableObject> first = PressButton();
     RunFor(Grab);
