@@ -9,7 +9,7 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/world_text.hpp"
 #include "extensions/animation/sprite_flipbook.hpp"
-#include "locations/mall/mall_fixture.hpp"
+#include "locations/mall/arcade_fixture.hpp"
 #include "locations/mall/third_floor/ball_swipe.hpp"
 #include "locations/mall/third_floor/basketball_machine.hpp"
 
@@ -72,7 +72,7 @@ constexpr const char* Machine = R"(
         - {name: Ball 2, use: toys/draggable, at: [0.5, 0.3], with: {id: 73495, picture: "emoji:🏀", size: [0.6, 0.6]}}
 )";
 
-class BasketballTest : public MallTest {
+class BasketballTest : public ArcadeTest {
 protected:
     void SetUp() override {
         Room(Machine);

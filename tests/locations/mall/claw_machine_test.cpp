@@ -6,7 +6,7 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/sprite_loading.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "locations/mall/mall_fixture.hpp"
+#include "locations/mall/arcade_fixture.hpp"
 #include "locations/mall/third_floor/claw_machine.hpp"
 
 namespace Mirrowen::Locations::Testing {
@@ -58,7 +58,7 @@ constexpr const char* Machine = R"(
 
 constexpr float Grab = 6.5f; // from the press to the idle machine
 
-class ClawMachineTest : public MallTest {
+class ClawMachineTest : public ArcadeTest {
 protected:
     void SetUp() override {
         Room(Machine);

@@ -7,7 +7,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/math/scripted_draws.hpp"
 #include "extensions/location_kit/prop_sound.hpp"
-#include "locations/mall/mall_fixture.hpp"
+#include "locations/mall/arcade_fixture.hpp"
 #include "locations/mall/shared/landing_sound.hpp"
 #include "locations/mall/shared/sound_switch.hpp"
 #include "locations/mall/third_floor/rocking_ride.hpp"
@@ -25,7 +25,7 @@ constexpr const char* Ride = R"(
 - {name: Teddy, use: toys/draggable, at: [-4, -3.4], with: {id: 73461, picture: "emoji:🧸", tags: [{socketTag: {name: Mall\RideSeat}}]}}
 )";
 
-class RideTest : public MallTest {
+class RideTest : public ArcadeTest {
 protected:
     void Start(bool withClips) {
         LoadRoom(Ride);
@@ -85,7 +85,7 @@ constexpr const char* Switch = R"(
     - {name: Sleeping, active: false, AudioSource: {volume: 1}}
 )";
 
-class SoundSwitchTest : public MallTest {
+class SoundSwitchTest : public ArcadeTest {
 protected:
     float Volume(const char* name) { return Component<Engine::AudioSource>(name).Volume(); }
 };

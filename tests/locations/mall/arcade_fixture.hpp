@@ -1,4 +1,4 @@
-// A room of the mall: the location's room with a pool manager, for the spawners of capsules and toys.
+// A room of the mall's arcade: the location's room with a pool manager, for the claw machine's capsules.
 #pragma once
 
 #include "core/pools/mw_pool_manager.hpp"
@@ -6,13 +6,13 @@
 
 namespace Mirrowen::Locations::Testing {
 
-class MallTest : public LocationTest {
+class ArcadeTest : public LocationTest {
 protected:
-    MallTest() {
+    ArcadeTest() {
         pools = new Core::MWPoolManager();
         pools->HandleAwake();
     }
-    ~MallTest() override {
+    ~ArcadeTest() override {
         if (pools && !pools->IsDestroyed())
             Engine::DestroyImmediate(*pools);
         Core::MWPoolManager::Instance = nullptr;
