@@ -18,7 +18,7 @@ namespace Mirrowen::Locations {
 class MWCCannon : public MWBehaviour {
 public:
     // How far the barrel turns, in degrees, for a world unit of the finger's sideways movement.
-    static constexpr float degreesPerUnit = 20;
+    static constexpr float degreesPerUnit = 25;
 
     Ref<MWClickableObject> dragPoint;  // the handle that aims the barrel
     Ref<MWClickableObject> clickPoint; // the part that fires on a tap

@@ -56,6 +56,9 @@ void MWCWhackGame::WhenStarted() {
         }
         particles.emplace_back(i < psInst.size() && psInst[i] ? psInst[i]->ParticleSystem() : nullptr);
     }
+    // No game survives a restart, nor its score.
+    if (outText)
+        outText->text = SetText(0);
     if (button) {
         button->SetCollider(true);
         button->OnPointerUp.Add<&MWCWhackGame::HandleUp>(this);

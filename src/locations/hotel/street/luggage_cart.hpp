@@ -1,5 +1,5 @@
-// The hotel's luggage cart. It carries no behaviour of its own: it marks the cart, which rolls and carries like any
-// other vehicle of the street.
+// The hotel's luggage cart. It has no behaviour of its own: it marks the cart, which a finger carries about like
+// any other thing, its platform holding two bags.
 #pragma once
 
 #include "locations/behaviour.hpp"
