@@ -103,6 +103,20 @@ TEST_F(WhackTest, AGameRaisesAnotherTargetEachTurnCountsAStrikeAndEndsBackAtZero
     EXPECT_TRUE(Component<Engine::WorldText>("Score").Enabled());
 }
 
+TEST_F(WhackTest, ASaveMidStrikeWritesTheHammerFree) {
+    Engine::ScriptDraws({1});
+    Tap({-5, -2});
+    RunFor(0.3f);
+    Press({5, -3});
+    BringTo(Thing("Hammer"), {-1, 0.4f});
+    ASSERT_TRUE(Thing("Hammer").lockPosition);
+    WhileSaving([&] { EXPECT_FALSE(Thing("Hammer").lockPosition); });
+    EXPECT_TRUE(Thing("Hammer").lockPosition);
+    RunFor(0.35f);
+    EXPECT_EQ(game->HitNum(), 1);
+    Release();
+}
+
 TEST_F(WhackTest, ATargetNotStruckSinksAfterItsWindowAndTheNextGameCountsFromZero) {
     Engine::ScriptDraws({0});
     Tap({-5, -2});
@@ -238,6 +252,24 @@ TEST_F(StrengthTest, ASecondHammerLetsTheFirstGoUprightAndSwingsItself) {
     EXPECT_EQ(game->hammer.Get(), &Thing("Mallet"));
     RunFor(0.55f + 0.65f);
     EXPECT_EQ(RowsLit(), 6); // the mallet's strength
+    Release();
+}
+
+TEST_F(StrengthTest, ASaveMidSwingWritesTheHammerFreeAndUprightAndTheSwingGoesOn) {
+    Engine::ScriptDraws({4});
+    Swing("Hammer");
+    RunFor(0.2f);
+    const float angle = SpritesAngle("Hammer");
+    ASSERT_LT(angle, -40);
+    WhileSaving([&] {
+        EXPECT_FALSE(Thing("Hammer").lockPosition);
+        EXPECT_NEAR(SpritesAngle("Hammer"), Thing("Hammer").draggableRotation, 0.01f);
+    });
+    EXPECT_TRUE(Thing("Hammer").lockPosition);
+    Frames(1);
+    EXPECT_LT(SpritesAngle("Hammer"), -40); // the swing goes on where it stood
+    RunFor(0.35f + 0.5f);
+    EXPECT_EQ(RowsLit(), 4);
     Release();
 }
 

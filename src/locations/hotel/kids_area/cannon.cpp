@@ -17,6 +17,7 @@
 namespace Mirrowen::Locations {
 
 void MWCCannon::WhenStarted() {
+    canFire = true; // no burst outlives a restart
     sprites = GetInChildren<MWSprites>(true);
     if (dragPoint) {
         dragPoint->OnPointerHold.Add<&MWCCannon::HandleHold>(this);

@@ -53,6 +53,10 @@ void MWCHammerGame::WhenDestroyed() {
     hammer = nullptr;
 }
 
+void MWCHammerGame::WhenSaving() {
+    aside.Free(hammer, hammer ? hammer->draggableRotation : 0);
+}
+
 bool MWCHammerGame::IsHammer(const MWDraggableObject& draggable) const {
     Ref<Extensions::MWEDataHolder> data = draggable.Get<Extensions::MWEDataHolder>();
     return data && std::find(ids.begin(), ids.end(), data->ints) != ids.end();

@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio_clip.hpp"
 #include "locations/behaviour.hpp"
+#include "locations/hotel/kids_area/swinging_hammer.hpp"
 
 namespace Mirrowen::Engine {
 class ParticleSystem;
@@ -45,6 +46,8 @@ public:
 protected:
     void WhenStarted() override;
     void WhenDestroyed() override;
+    void WhenSaving() override;
+    void WhenSaved() override { aside.Hold(); }
 
 private:
     MW_REFLECTED(MWCHammerGame);
@@ -59,6 +62,7 @@ private:
 
     Ref<Engine::ParticleSystem> starParticle, smoke, smoke1, smoke2;
     RoutineSlot show;
+    SwingingHammer aside; // the swinging hammer while a save is written
 };
 
 } // namespace Mirrowen::Locations

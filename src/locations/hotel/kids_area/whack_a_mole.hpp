@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio_clip.hpp"
 #include "locations/behaviour.hpp"
+#include "locations/hotel/kids_area/swinging_hammer.hpp"
 
 namespace Mirrowen::Engine {
 class Animator;
@@ -58,6 +59,8 @@ public:
 protected:
     void WhenStarted() override;
     void WhenDestroyed() override;
+    void WhenSaving() override { aside.Free(swinging, 0); }
+    void WhenSaved() override { aside.Hold(); }
 
 private:
     MW_REFLECTED(MWCWhackGame);
@@ -75,6 +78,7 @@ private:
     bool isHit = false;
     int hitNum = 0;
     RoutineSlot game, strike;
+    SwingingHammer aside; // the swinging hammer while a save is written
     TimedCall nextUp;
 };
 
