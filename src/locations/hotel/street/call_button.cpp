@@ -1,16 +1,14 @@
 #include "locations/hotel/street/call_button.hpp"
 
-#include <algorithm>
-
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/math/random.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/time/clock.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/doors/door.hpp"
 #include "locations/hotel/street/hotel_car.hpp"
+#include "locations/shared/called_car.hpp"
 
 namespace Mirrowen::Locations {
 
@@ -72,16 +70,7 @@ void MWCCallCar::HandleClick() {
 }
 
 Routine MWCCallCar::YSwitchLights() {
-    while (switchlights) {
-        if (lightSprite)
-            lightSprite->SetSprite(sprite1);
-        co_await Seconds(delay);
-        if (!switchlights)
-            break;
-        if (lightSprite)
-            lightSprite->SetSprite(sprite2);
-        co_await Seconds(delay);
-    }
+    return BlinkWhile(switchlights, lightSprite, sprite1, sprite2, delay);
 }
 
 Routine MWCCallCar::YMoveCar(bool arriving) {
@@ -98,12 +87,7 @@ Routine MWCCallCar::YMoveCar(bool arriving) {
         from = WorldPositionX() + stopoffset;
         to = WorldPositionX() + startoffset2;
     }
-    for (float p = 0; p < 1;) {
-        p = std::clamp(p + Engine::DeltaTime() * (speed + extra), 0.f, 1.f);
-        if (car)
-            car->SetWorldPositionX(from + (to - from) * p);
-        co_await NextFrame();
-    }
+    co_await DriveAlongX(Ref<MWBehaviour>(car), from, to, speed + extra);
     if (car)
         car->StopCar();
     if (arriving) {
