@@ -52,6 +52,7 @@ std::string WhackTable() {
 )" + targets;
     s +=
         R"(- {name: Hammer, use: toys/draggable, at: [5, -3], with: {id: 74799, picture: "emoji:🔨", size: [0.8, 0.8], tags: [{socketTag: {name: Hotel\Mole}, onlyDetectHover: true}]}}
+- {name: Mallet, use: toys/draggable, at: [3, -3], with: {id: 74798, picture: "emoji:🔨", size: [0.8, 0.8], tags: [{socketTag: {name: Hotel\Mole}, onlyDetectHover: true}]}}
 )";
     return s;
 }
@@ -117,7 +118,24 @@ TEST_F(WhackTest, ASaveMidStrikeWritesTheHammerFree) {
     Release();
 }
 
-TEST_F(WhackTest, ATargetNotStruckSinksAfterItsWindowAndTheNextGameCountsFromZero) {
+TEST_F(WhackTest, AHammerMidStrikeIsLetGoWhenAnotherTakesOverOrTheTableGoes) {
+    Engine::ScriptDraws({3});
+    Tap({-5, -2});
+    RunFor(0.3f);
+    Press({5, -3});
+    BringTo(Thing("Hammer"), {3, 0.4f});
+    ASSERT_TRUE(Thing("Hammer").lockPosition);
+    MWSocket& zone = Component<MWSocket>("Table/T3/Zone");
+    zone.EnterRegion(nullptr, Ref<MWDraggableObject>(&Thing("Mallet")), zone.WorldPosition());
+    EXPECT_FALSE(Thing("Hammer").lockPosition);
+    EXPECT_TRUE(Thing("Mallet").lockPosition);
+    Engine::Destroy(*game);
+    Frames(2);
+    EXPECT_FALSE(Thing("Mallet").lockPosition);
+    Release();
+}
+
+TEST_F(WhackTest, ATargetNotStruckSinksAfterItsWindow) {
     Engine::ScriptDraws({0});
     Tap({-5, -2});
     RunFor(0.3f + 1.4f);
