@@ -41,7 +41,6 @@ public:
     void Play(int num);
     // The sound of a strength.
     Ref<Engine::AudioClip> SoundFor(int num) const;
-    bool Showing() const { return show.IsRunning(); }
 
 protected:
     void WhenStarted() override;

@@ -40,7 +40,6 @@ public:
     bool carcalled() const { return called; }
     void setCarcalled(bool value) { called = value; }
     bool switchlights = true; // the light blinks while set
-    bool Driving() const { return drive.IsRunning(); }
 
     void HandleClick();
     void PlayArriveSound();
