@@ -66,6 +66,21 @@ TEST_F(SmallTableTest, DishesGoToTheirSidesAndTheLidHidesThemUntilItIsLifted) {
     EXPECT_FALSE(Component<MWCHotelSmallTable>("Table").Lid());
 }
 
+// A lid found on the table when the game starts again covers it as one put on: lifting it shows the dishes.
+TEST_F(LocationTest, ALidFoundOnTheTableAtTheStartStillCoversIt) {
+    LoadRoom(Table);
+    MWSocket& top = Component<MWSocket>("Table");
+    top.Receive(Thing("Cake"));
+    top.Receive(Thing("Lid"));
+    RunFor(0.1f);
+    EXPECT_FALSE(Thing("Cake").Sprites()->Owner().ActiveSelf());
+    EXPECT_FALSE(top.Collider()->Enabled());
+    top.Remove(Thing("Lid"));
+    Frames(2);
+    EXPECT_TRUE(Thing("Cake").Sprites()->Owner().ActiveSelf());
+    EXPECT_TRUE(top.Collider()->Enabled());
+}
+
 // The dish's place at (0, 0) with a roast in it; two lids of one name.
 constexpr const char* Covered = R"(
 - name: Place
@@ -99,6 +114,15 @@ TEST_F(LocationTest, TheBigLidCoversWhatLiesInItsPlaceButNotALidOfItsName) {
     Frames(2);
     EXPECT_TRUE(Named("Roast").ActiveSelf());
     EXPECT_TRUE(place.Collider()->Enabled());
+    // What lay hidden below the place when the game closed comes back unlisted; lifting the lid shows it too.
+    place.Receive(*lids[0]);
+    Frames(2);
+    place.ForceRemove(Thing("Roast"));
+    Named("Roast").GetTransform().SetParent(&place.GetTransform());
+    ASSERT_FALSE(Named("Roast").ActiveSelf());
+    place.Remove(*lids[0]);
+    Frames(2);
+    EXPECT_TRUE(Named("Roast").ActiveSelf());
 }
 
 TEST_F(LocationTest, ThePlatePlaceTakesPlatesOnly) {

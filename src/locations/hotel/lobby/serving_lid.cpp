@@ -26,12 +26,19 @@ void MWCCapac::OnRemovedFromSocket(Ref<MWBehaviour> sender, Ref<MWSocket> socket
 }
 
 // Things are told apart from the lid by name, so that a second lid of the same name in the place stays in view.
+// Lifting the lid shows whatever lies below the place, listed or not: a thing hidden under the lid when the game
+// closed comes back from the save unlisted, and would stay hidden for good.
 void MWCCapac::Cover(MWSocket& socket, bool covered) {
     if (const Ref<Engine::Collider2D> c = socket.Collider())
         c->SetEnabled(!covered);
     for (const Ref<MWDraggableObject>& d : socket.DraggablesList())
         if (d && d->Owner().Name() != Owner().Name())
             d->Owner().SetActive(!covered);
+    if (covered)
+        return;
+    for (const Ref<MWDraggableObject>& d : socket.Owner().GetAllInChildren<MWDraggableObject>(true))
+        if (d->Owner().Name() != Owner().Name())
+            d->Owner().SetActive(true);
 }
 
 MW_COMPONENT(MWCCapac, MWInteractive, socketTag);

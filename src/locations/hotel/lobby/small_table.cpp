@@ -21,6 +21,24 @@ void MWCHotelSmallTable::WhenStarted() {
     socket->OnRemovedObject.Add<&MWCHotelSmallTable::HandleRemove>(this);
     if (const Ref<Engine::Collider2D> c = socket->Collider())
         c->SetEnabled(true);
+    settle.Restart(this, SettleLid());
+}
+
+Routine MWCHotelSmallTable::SettleLid() {
+    co_await NextFrame();
+    FindLid();
+}
+
+// A lid that lay on the table when the game closed still covers it, so that lifting it shows the dishes again.
+void MWCHotelSmallTable::FindLid() {
+    for (const Ref<MWDraggableObject>& d : socket->DraggablesList())
+        if (d && IsLid(*d)) {
+            capac = d;
+            Dishes(false);
+            if (const Ref<Engine::Collider2D> c = socket->Collider())
+                c->SetEnabled(false);
+            return;
+        }
 }
 
 bool MWCHotelSmallTable::IsLid(const MWDraggableObject& d) const {

@@ -16,6 +16,7 @@ public:
 
 protected:
     void WhenStarted() override;
+    void WhenLoaded() override { FindLid(); }
 
 private:
     MW_REFLECTED(MWCHotelSmallTable);
@@ -23,8 +24,11 @@ private:
     void HandleRemove(Ref<MWDraggableObject> draggable);
     bool IsLid(const MWDraggableObject& d) const;
     void Dishes(bool shown);
+    Routine SettleLid();
+    void FindLid();
 
     Ref<MWDraggableObject> capac;
+    RoutineSlot settle;
     Required<MWSocket> socket{this};
 };
 
