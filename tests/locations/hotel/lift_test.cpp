@@ -119,6 +119,8 @@ TEST_F(LiftTest, TheCallButtonOpensAndAFloorButtonTakesTheCabinToTheLinkedFloor)
     EXPECT_TRUE(On("Up/Lift/Call"));
     EXPECT_FALSE(On("Up/Lift/Doorway"));
     EXPECT_EQ(CabinAt(), &Find("Up/Lift/Stop").GetTransform());
+    // Behind the shut doors the cabin's floor stays a floor, so that what rides in it is not dropped at a start.
+    EXPECT_TRUE(Named("Cabin floor").Get<Engine::EdgeCollider2D>()->Enabled());
 }
 
 TEST_F(LiftTest, ALiftThatIsShuttingIgnoresTheLinkedFloorsCall) {
