@@ -234,11 +234,16 @@ TEST_F(CoffeeTest, ABrewRestoredWithTheRoomFillsTheCupAtOnce) {
     char text[4096];
     std::snprintf(text, sizeof text, Machine, "false");
     LoadRoom(text);
+    // As an older save wrote it: the cup held still and the machine shut mid-pour.
     Coffee().startCoffee = true;
     Component<MWSocket>("Place").Receive(Thing("Cup"));
+    Thing("Cup").Physics()->SetSimulated(false);
+    Find("Machine").Get<Engine::BoxCollider2D>()->SetEnabled(false);
     Frames(2);
     EXPECT_EQ(Cup().currentState, 2);
     EXPECT_FALSE(Coffee().startCoffee);
+    EXPECT_TRUE(CupFree());
+    EXPECT_TRUE(MachineFree());
 }
 
 TEST_F(LocationTest, TheLightSwitchTurnsTheLightOnAndOff) {

@@ -36,9 +36,14 @@ void MWCCoffeemachine::WhenStarted() {
     if (ps)
         particle = ps->ParticleSystem();
     Stream(false);
+    // A pour that a save caught half way is done: the cup full, and the cup and the machine free again.
     if (startCoffee) {
-        if (const Ref<MWEFoodItem> cup = Cup())
+        if (const Ref<MWEFoodItem> cup = Cup()) {
             cup->Reset(0);
+            Free(*cup);
+        } else if (const Ref<Engine::BoxCollider2D> box = Get<Engine::BoxCollider2D>()) {
+            box->SetEnabled(true);
+        }
         startCoffee = false;
     }
     if (autoStart && cupSocket)
