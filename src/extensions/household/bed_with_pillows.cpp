@@ -70,7 +70,22 @@ void MWEBed::WhenStarted() {
     UpdateBed();
 }
 
+namespace {
+
+// The sockets take in what lies in them first, so that the bed starts from what they hold.
+void StartSockets(const Ref<MWSocket>& sleep, const std::vector<Ref<MWSocket>>& sit, const Ref<MWSocket>& pillows) {
+    for (const Ref<MWSocket>& s : sit)
+        if (s)
+            s->EnsureStarted();
+    for (const Ref<MWSocket>& s : {sleep, pillows})
+        if (s)
+            s->EnsureStarted();
+}
+
+} // namespace
+
 void MWEBed::Init() {
+    StartSockets(sleepSocket, sitSockets, pillowSocket);
     if (sleepSocket) {
         sleepSocket->OnReceivedObject.Add<&MWEBed::HandleSocket>(this);
         sleepSocket->OnRemovedObject.Add<&MWEBed::HandleSocket>(this);
@@ -126,6 +141,7 @@ int MWEBedOptimized::InBed() const {
 }
 
 void MWEBedOptimized::WhenStarted() {
+    StartSockets(sleepSocket, sitSockets, pillowSocket);
     if (sleepSocket) {
         sleepSocket->OnBeforeReceivedObject.Add<&MWEBedOptimized::HandleBeforeReceived>(this);
         sleepSocket->OnRemovedObject.Add<&MWEBedOptimized::HandleSocket>(this);

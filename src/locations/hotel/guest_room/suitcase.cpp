@@ -36,6 +36,8 @@ void StandUp(MWDraggableObject& piece, const Ref<MWEClothing>& cloth) {
 void MWCSuitcase::WhenStarted() {
     clothSocket = GetInChildren<MWSocket>(true);
     if (clothSocket) {
+        // The socket takes in what lies in it first, so that those pieces are the carousel and not new ones.
+        clothSocket->EnsureStarted();
         for (const Ref<MWDraggableObject>& piece : clothSocket->DraggablesList()) {
             if (!piece)
                 continue;
