@@ -109,6 +109,25 @@ TEST_F(SuitcaseTest, APiecePutInIsTheOneShownWhateverTheOthersAreCalled) {
     EXPECT_NE(Named("Romper").GetTransform().LocalPosition().y, 0.5f);
 }
 
+// As a save leaves it: the piece that was shown stands, the others are hidden.
+class RestoredSuitcaseTest : public SuitcaseTest {
+protected:
+    void SetUp() override {
+        std::string scene = Suitcase;
+        for (const char* hidden : {"{name: Red Dress,", "{name: Sneakers,"})
+            scene.replace(scene.find(hidden), 1, "{active: false, ");
+        Room(scene);
+        RunFor(0.3f);
+    }
+};
+
+TEST_F(RestoredSuitcaseTest, PiecesBroughtBackHiddenAreInTheCarouselAndTheFirstShows) {
+    ASSERT_EQ(Socket().Count(), 3);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Red Dress"});
+    Press("On");
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Sneakers"});
+}
+
 TEST_F(SuitcaseTest, OnlyThingsToWearGoIn) {
     auto& veto = Socket().draggableIgnoreInterogations;
     EXPECT_TRUE(veto.Invoke(Ref<MWDraggableObject>(&Thing("Ball")), {}));

@@ -5,6 +5,7 @@
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/object/transform.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "extensions/wearables/hat.hpp"
@@ -36,8 +37,19 @@ void StandUp(MWDraggableObject& piece, const Ref<MWEClothing>& cloth) {
 void MWCSuitcase::WhenStarted() {
     clothSocket = GetInChildren<MWSocket>(true);
     if (clothSocket) {
-        // The socket takes in what lies in it first, so that those pieces are the carousel and not new ones.
+        // The pieces the room's save brought back are hidden but for one, and a socket takes in only what shows:
+        // all of them show for its start, so that they are the carousel again and not new pieces.
+        std::vector<Ref<MWDraggableObject>> lying;
+        Engine::Transform& t = clothSocket->GetTransform();
+        for (int i = 0; i < t.ChildCount(); ++i)
+            if (const Ref<MWDraggableObject> piece = t.Child(i)->Owner().Get<MWDraggableObject>()) {
+                piece->Owner().SetActive(true);
+                lying.push_back(piece);
+            }
         clothSocket->EnsureStarted();
+        for (const Ref<MWDraggableObject>& piece : lying)
+            if (piece && !clothSocket->Contains(*piece))
+                clothSocket->Receive(*piece, false, true);
         for (const Ref<MWDraggableObject>& piece : clothSocket->DraggablesList()) {
             if (!piece)
                 continue;
