@@ -30,6 +30,8 @@ Routine MWCTv::Start() {
         if (Engine::Transform* parent = channelThreePart->GetTransform().Parent())
             third = Ref<Engine::SceneObject>(&parent->Owner());
     channels = {{ObjectOf(channelOne.Get()), false}, {ObjectOf(channelTwo.Get()), false}, {third, false}};
+    // Off at every start, whatever a save wrote.
+    isOn = false;
     TurnOffTv();
     while (!rremote.IsAssigned())
         co_await Engine::EndOfFrame();
@@ -145,12 +147,13 @@ void MWCTv::PlayChannel(const Ref<Engine::AudioClip>& clip) {
 
 MW_REGISTER(MWCTv, MWInteractive) {
     MW_FIELDS(MWCTv, tvOnSound, tvOffSound, channelSwitchSound, channelOne, channelTwo, channelThreePart, channelSound,
-              rremote);
+              rremote, isOn);
     type.Operation<&MWCTv::TurnOn>("TurnOn");
     type.Operation<&MWCTv::TurnOff>("TurnOff");
 }
 
 void MWCRemote::WhenStarted() {
+    isOn = false;
     dho = Get<MWDraggableObject>();
     if (!dho)
         return;
@@ -192,7 +195,7 @@ void MWCRemote::TurnOffTv() {
 }
 
 MW_REGISTER(MWCRemote, MWBehaviour) {
-    MW_FIELDS(MWCRemote, tv);
+    MW_FIELDS(MWCRemote, tv, isOn);
     type.Operation<&MWCRemote::TurnOnTv>("TurnOnTv");
     type.Operation<&MWCRemote::TurnOffTv>("TurnOffTv");
 }
