@@ -65,6 +65,8 @@ void MWCCoffeecupSpawner::HandleAdd(Ref<MWBehaviour> object) {
 MW_COMPONENT(MWCCoffeecupSpawner, MWBehaviour);
 
 void MWCSetPenGlass::ResetInSocket(MWSocket& socket) {
+    // A glass still waiting in the pool has not taken in its pens yet.
+    socket.EnsureStarted();
     const Ref<Engine::Collider2D> area = socket.Collider();
     const float w = area ? area->GetBounds().extents.x : 0;
     const std::vector<Ref<MWDraggableObject>> held = socket.DraggablesList();
