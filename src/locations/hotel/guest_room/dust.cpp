@@ -46,6 +46,7 @@ void MWCDust::WhenDestroyed() {
 }
 
 MW_REGISTER(MWCDust, Engine::Behaviour) {
+    MW_FIELDS(MWCDust, canDust);
     type.Operation<&MWCDust::DustEmmit>("DustEmmit");
 }
 
