@@ -84,6 +84,28 @@ TEST_F(TelevisionTest, ARemoteMovedInFrontSwitchesItOnAndLetGoItGoesOffLater) {
     EXPECT_FALSE(Tv().isOn);
 }
 
+TEST_F(TelevisionTest, WhileTheRemoteIsHeldTheSetHopsToTheNextChannelEveryFewSeconds) {
+    MoveRemote("Remote", -3);
+    RunFor(1.2f);
+    ASSERT_EQ(Tv().ShownChannel(), 0);
+    // Moved again, it hops 2 s later; held still after that, every 5 s.
+    DragTo({-3.5f, -1}, 4);
+    RunFor(1.8f);
+    EXPECT_EQ(Tv().ShownChannel(), 0);
+    RunFor(0.3f);
+    EXPECT_EQ(Tv().ShownChannel(), 1);
+    RunFor(4.8f);
+    EXPECT_EQ(Tv().ShownChannel(), 1);
+    RunFor(0.3f);
+    EXPECT_EQ(Tv().ShownChannel(), 2);
+    // Let go, it hops no more and goes off.
+    Release();
+    RunFor(4.8f);
+    EXPECT_EQ(Tv().ShownChannel(), 2);
+    RunFor(0.3f);
+    EXPECT_FALSE(Tv().isOn);
+}
+
 TEST_F(TelevisionTest, ATapWhileTheSwitchOffWaitsSwitchesItOffAtOnceForGood) {
     MoveRemote("Remote", -3);
     RunFor(1.2f);

@@ -17,7 +17,10 @@ Routine MWCCandleUnlight::Start() {
             part.GetTarget<Extensions::MWEInstantiateParticleSystem>())
         p = watched->ParticleSystem();
     CheckSocket();
-    Engine::InvokeRepeating(*this, "CheckSocket", 3, 2.5f);
+    After(*this, 3, [this] {
+        Every(*this, 2.5f, &MWCCandleUnlight::CheckSocket);
+        CheckSocket();
+    });
 }
 
 bool MWCCandleUnlight::CheckParticle() const {

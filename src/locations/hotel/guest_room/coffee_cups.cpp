@@ -28,14 +28,16 @@ Ref<MWDraggableObject> FirstBelow(const Ref<Engine::Transform>& t) {
     return t ? t->Owner().GetInChildren<MWDraggableObject>(true) : Ref<MWDraggableObject>();
 }
 
-// The state machine of a pen glass, found by its name.
+bool NamesPenHolder(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name.find("penholder") != std::string::npos;
+}
+
+// The state machine of a pen glass, found by its object's name or its own.
 Ref<Engine::StateMachine> PenHolder(const Engine::SceneObject& o) {
-    for (const Ref<Engine::StateMachine>& m : o.GetAllInChildren<Engine::StateMachine>(true)) {
-        std::string name = m->machineName;
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-        if (name.find("penholder") != std::string::npos)
+    for (const Ref<Engine::StateMachine>& m : o.GetAllInChildren<Engine::StateMachine>(true))
+        if (NamesPenHolder(m->Owner().Name()) || NamesPenHolder(m->machineName))
             return m;
-    }
     return {};
 }
 

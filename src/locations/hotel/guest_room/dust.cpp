@@ -25,24 +25,24 @@ void MWCDust::HandleEnter(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable) {
     if (!draggable->Get<Extensions::MWEDuster>() || canDust)
         return;
     canDust = true;
-    Engine::Invoke(*this, "DustEmmit", 0.15f);
+    puffing = After(*this, 0.15f, &MWCDust::DustEmmit);
 }
 
 void MWCDust::DustEmmit() {
     if (dustPart)
         dustPart->Emit(2);
     if (canDust)
-        Engine::Invoke(*this, "DustEmmit", 0.3f);
+        puffing = After(*this, 0.3f, &MWCDust::DustEmmit);
 }
 
 void MWCDust::HandleExit() {
     canDust = false;
-    Engine::CancelInvoke(*this, "DustEmmit");
+    puffing.Cancel();
 }
 
 void MWCDust::WhenDestroyed() {
     canDust = false;
-    Engine::CancelInvoke(*this, "DustEmmit");
+    puffing.Cancel();
 }
 
 MW_REGISTER(MWCDust, Engine::Behaviour) {

@@ -22,6 +22,7 @@ private:
     Ref<MWHovering> hover;
     Ref<Extensions::MWEInstantiateParticleSystem> part;
     Ref<Engine::ParticleSystem> dustPart;
+    TimedCall puffing;
 };
 
 } // namespace Mirrowen::Locations

@@ -41,7 +41,7 @@ void MWCHotelFoldableBed::WhenStarted() {
         openContr = BorrowSound(*this, open, {.keep = true, .at = this});
     if (close)
         closeContr = BorrowSound(*this, close, {.keep = true, .at = this});
-    Engine::Invoke(*this, "DoAfterLoad", 0.5f);
+    After(*this, 0.5f, &MWCHotelFoldableBed::DoAfterLoad);
 }
 
 void MWCHotelFoldableBed::DoAfterLoad() {
@@ -96,7 +96,7 @@ void MWCHotelFixFoldingSleepSocket::WhenStarted() {
 }
 
 void MWCHotelFixFoldingSleepSocket::Clickable_OnPointerDown() {
-    Engine::Invoke(*this, "DiscardSleepingBastard", 0.3f);
+    After(*this, 0.3f, &MWCHotelFixFoldingSleepSocket::DiscardSleepingBastard);
 }
 
 void MWCHotelFixFoldingSleepSocket::DiscardSleepingBastard() {

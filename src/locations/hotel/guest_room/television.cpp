@@ -12,6 +12,8 @@ namespace Mirrowen::Locations {
 
 namespace {
 
+constexpr float HearingDistance = 21; // the set is heard across the room
+
 Ref<Engine::SceneObject> ObjectOf(const Engine::Component* c) {
     return c ? Ref<Engine::SceneObject>(&c->Owner()) : Ref<Engine::SceneObject>();
 }
@@ -43,7 +45,7 @@ Routine MWCTv::Start() {
 }
 
 void MWCTv::OnPointerDown(Ref<MWBehaviour>, Vec2) {
-    Engine::CancelInvoke(*this, "TurnOff");
+    offLater.Cancel();
     if (isOn)
         TurnOff();
     else
@@ -53,10 +55,17 @@ void MWCTv::OnPointerDown(Ref<MWBehaviour>, Vec2) {
 void MWCTv::TurnOn() {
     if (!isOn)
         TurnOnTvSound();
-    Engine::CancelInvoke(*this, "TurnOff");
-    Engine::CancelInvoke(*this, "TurnOn");
+    offLater.Cancel();
+    onSoon.Cancel();
+    hopSoon.Cancel();
     isOn = true;
     NextChannel();
+}
+
+void MWCTv::Hop() {
+    TurnOn();
+    hopping.Cancel();
+    hopping = After(*this, 5, &MWCTv::Hop);
 }
 
 void MWCTv::TurnOff() {
@@ -71,18 +80,20 @@ void MWCTv::HandleOnMouseDrag(Vec2 position) {
     // Only a remote pointed from the front of the set, on its near side, reaches it.
     if (position.x >= WorldPositionX())
         return;
-    Engine::CancelInvoke(*this, "TurnOff");
-    if (!isOn)
-        Engine::Invoke(*this, "TurnOn", 1);
-    Engine::InvokeRepeating(*this, "TurnOn", 2, 5);
+    offLater.Cancel();
+    if (!isOn && !onSoon.Pending())
+        onSoon = After(*this, 1, &MWCTv::TurnOn);
+    if (!hopSoon.Pending())
+        hopSoon = After(*this, 2, &MWCTv::Hop);
 }
 
 void MWCTv::HandleOnMouseUp() {
-    Engine::CancelInvoke(*this, "TurnOn");
+    onSoon.Cancel();
+    hopSoon.Cancel();
+    hopping.Cancel();
+    offLater.Cancel();
     if (isOn)
-        Engine::Invoke(*this, "TurnOff", 5);
-    else
-        Engine::CancelInvoke(*this, "TurnOff");
+        offLater = After(*this, 5, &MWCTv::TurnOff);
 }
 
 void MWCTv::TurnOffTv() {
@@ -137,12 +148,12 @@ void MWCTv::TurnOffTvSound() {
 
 void MWCTv::PlayOneShot(const Ref<Engine::AudioClip>& clip) {
     Silence(aud1);
-    aud1 = PlayOnce(*this, clip, {.at = this});
+    aud1 = PlayOnce(*this, clip, {.at = this, .distance = HearingDistance});
 }
 
 void MWCTv::PlayChannel(const Ref<Engine::AudioClip>& clip) {
     Silence(aud);
-    aud = PlayOnce(*this, clip, {.loop = true, .at = this});
+    aud = PlayOnce(*this, clip, {.loop = true, .at = this, .distance = HearingDistance});
 }
 
 MW_REGISTER(MWCTv, MWInteractive) {
@@ -164,15 +175,26 @@ void MWCRemote::WhenStarted() {
 void MWCRemote::HandleOnMouseDrag() {
     if (!tv || tv->WorldPositionX() <= WorldPositionX())
         return;
-    Engine::CancelInvoke(*this, "TurnOffTv");
-    if (!isOn)
-        Engine::Invoke(*this, "TurnOnTv", 1);
-    Engine::InvokeRepeating(*this, "TurnOnTv", 2, 5);
+    offLater.Cancel();
+    if (!isOn && !onSoon.Pending())
+        onSoon = After(*this, 1, &MWCRemote::TurnOnTv);
+    if (!hopSoon.Pending())
+        hopSoon = After(*this, 2, &MWCRemote::Hop);
 }
 
 void MWCRemote::HandleOnMouseUp() {
-    Engine::CancelInvoke(*this, "TurnOnTv");
-    Engine::Invoke(*this, "TurnOffTv", 5);
+    onSoon.Cancel();
+    hopSoon.Cancel();
+    hopping.Cancel();
+    // Also when the set is off: the remote switches it off with its sound.
+    offLater.Cancel();
+    offLater = After(*this, 5, &MWCRemote::TurnOffTv);
+}
+
+void MWCRemote::Hop() {
+    TurnOnTv();
+    hopping.Cancel();
+    hopping = After(*this, 5, &MWCRemote::Hop);
 }
 
 void MWCRemote::TurnOnTv() {
@@ -180,8 +202,9 @@ void MWCRemote::TurnOnTv() {
         return;
     if (!isOn)
         tv->TurnOnTvSound();
-    Engine::CancelInvoke(*this, "TurnOffTv");
-    Engine::CancelInvoke(*this, "TurnOnTv");
+    offLater.Cancel();
+    onSoon.Cancel();
+    hopSoon.Cancel();
     isOn = true;
     tv->NextChannel();
 }

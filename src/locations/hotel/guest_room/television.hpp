@@ -2,6 +2,7 @@
 // channels with the channel's own sound, or off. Moving a remote in front of the set switches it on and hops to the
 // next channel every few seconds; a while after the remote is let go, the set goes off. The set listens to one
 // remote itself; a remote with its own logic drives the set it names. Nothing is saved: the set is off at each start.
+// The waits are timed calls of the set's own, so that a remote moved every frame costs nothing.
 #pragma once
 
 #include <utility>
@@ -50,10 +51,15 @@ private:
     void PlayOneShot(const Ref<Engine::AudioClip>& clip);
     void PlayChannel(const Ref<Engine::AudioClip>& clip);
 
+    // A hop to the next channel while the remote is held: 2 s after the remote first moves again, and every 5 s
+    // while it stays still.
+    void Hop();
+
     std::vector<std::pair<Ref<Engine::SceneObject>, bool>> channels;
     Ref<MWDraggableObject> remote;
     Ref<MWAudioController> aud, aud1;
     RoutineSlot starting;
+    TimedCall onSoon, hopSoon, hopping, offLater;
 };
 
 class MWCRemote : public MWBehaviour {
@@ -71,8 +77,10 @@ private:
     MW_REFLECTED(MWCRemote);
     void HandleOnMouseDrag();
     void HandleOnMouseUp();
+    void Hop();
 
     Ref<MWDraggableObject> dho;
+    TimedCall onSoon, hopSoon, hopping, offLater;
 };
 
 } // namespace Mirrowen::Locations

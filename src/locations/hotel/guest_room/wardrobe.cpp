@@ -29,7 +29,7 @@ Routine MWCCloseDoors::Start() {
 void MWCCloseDoors::HandleClosing() {
     if (!bound || !currDoor)
         return;
-    Engine::Invoke(*this, "CloseDoors", currDoor->CloseTime());
+    After(*this, currDoor->CloseTime(), &MWCCloseDoors::CloseDoors);
 }
 
 void MWCCloseDoors::CloseDoors() {
