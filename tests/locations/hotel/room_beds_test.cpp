@@ -112,6 +112,25 @@ TEST_F(RedBedTest, ItFoldsAwayOnlyWhenNobodyLiesSitsOrRestsInIt) {
     EXPECT_TRUE(Open("Mattress"));
 }
 
+TEST_F(RedBedTest, ItsAnimationsSwitchItsTapAndItsSocketsAsTheyBeginAndEnd) {
+    Make(true);
+    using State = MWCRedbed::AnimState;
+    struct Case {
+        bool open;
+        State state;
+        bool tappable, sockets;
+    };
+    for (const Case& c : {Case{true, State::START, false, false}, Case{true, State::END, true, true},
+                          Case{false, State::END, false, false}, Case{false, State::START, true, false}}) {
+        SCOPED_TRACE(std::string(c.open ? "open, " : "folded, ") + (c.state == State::START ? "start" : "end"));
+        Bed().open = c.open;
+        Bed().SetColliderState(c.state);
+        EXPECT_EQ(Component<Engine::BoxCollider2D>("Red bed").Enabled(), c.tappable);
+        EXPECT_EQ(Open("Mattress"), c.sockets);
+        EXPECT_EQ(Open("Edge"), c.sockets);
+    }
+}
+
 TEST_F(RedBedTest, ABedThatStartsFoldedGetsUpWhoeverLiesInIt) {
     Make(false, true);
     EXPECT_EQ(Component<MWSocket>("Mattress").Count(), 0);
