@@ -20,7 +20,7 @@ namespace {
 constexpr const char* Floors = R"(
 - name: Escalator
   MWCMallEscalator:
-    sockets: [/Escalator/Step]
+    sockets: [/Escalator/Step, /Escalator/Step 2]
     sortingOrderBot: 10
     sortingOrderTop: 20
     moveAwayX: -1.5
@@ -35,6 +35,13 @@ constexpr const char* Floors = R"(
       SortingGroup: {sortingOrder: 10}
       MWIdentifier: {ID: 503}
       MWSocket: {socketTag: {name: Default\CharStandArea}, MoveToAnimation: false, GoToAnchorX: true, GoToAnchorY: true}
+    - name: Step 2
+      at: [-3, -3.2]
+      layer: 8
+      BoxCollider2D: {size: [1.6, 1], isTrigger: true}
+      SortingGroup: {sortingOrder: 10}
+      MWIdentifier: {ID: 505}
+      MWSocket: {socketTag: {name: Default\CharStandArea}, MoveToAnimation: false, GoToAnchorX: true, GoToAnchorY: true}
 - {name: Bottom start, at: [-3, -3.2]}
 - {name: Bottom hand-over, at: [5, 2]}
 - {name: Top hand-over, at: [19, -5]}
@@ -43,6 +50,7 @@ constexpr const char* Floors = R"(
 - {name: Down, at: [9, 3], MWIdentifier: {ID: 502}, MWRoomNavigator: {goToRoom: {RoomName: First floor}, startLocation: 0.5}}
 - {name: Hum, MWCMallSoundManager: {sound: sounds/tap, loop: true}}
 - {name: Girl, use: characters/girl, at: [-5, -3.4]}
+- {name: Boy, use: characters/boy, at: [-1, -3.4]}
 - {name: Ball, use: toys/draggable, at: [-6, -3.3], with: {id: 504, picture: "emoji:⚽", tags: [{socketTag: {name: Default\CharStandArea}}]}}
 )";
 
@@ -158,6 +166,28 @@ TEST_F(Escalator, ASaveMidRidePutsTheRiderOffWhereSheBoardedAndEndsTheRide) {
     EXPECT_FALSE(MWCMallEscalator::Room::lastNavigator);
     Frames(60);
     ExpectAt({-3, -3.2f}, step->WorldPosition(), "and stays there");
+}
+
+// Two dolls ride on two steps; the first taken off ends only her own ride, and a save still puts the other one off.
+TEST_F(Escalator, ARideCutShortLeavesTheOtherRideAndItsSaveHookAlone) {
+    Open();
+    MWSocket& second = Component<MWSocket>("Escalator/Step 2");
+    Board();
+    ASSERT_TRUE(second.Receive(Thing("Boy")));
+    Frames(10);
+    ASSERT_TRUE(escalator->IsRiding(Ref<MWSocket>(&second)));
+    step->Remove(Girl());
+    Frames(1);
+    EXPECT_FALSE(escalator->IsRiding(Ref<MWSocket>(step)));
+    EXPECT_TRUE(escalator->IsRiding(Ref<MWSocket>(&second))) << "the boy rides on";
+    EXPECT_TRUE(Humming()) << "someone still rides";
+    const Vec2 on = second.WorldPosition();
+    Frames(5);
+    EXPECT_NE(second.WorldPosition().y, on.y);
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
+    EXPECT_EQ(second.Count(), 0) << "the save put the boy off";
+    ExpectAt({-3, -3.2f}, second.WorldPosition(), "his step waits where the ride began");
+    EXPECT_FALSE(escalator->hasSaveListener);
 }
 
 TEST_F(Escalator, EmptyStepsFollowTheCameraToEitherFloorButNotBeyond) {
