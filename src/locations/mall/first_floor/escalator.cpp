@@ -70,7 +70,7 @@ void MWCMallEscalator::WhenLoaded() {
     StopSoundManagers();
 }
 
-// Riders step off by moveAwayX where they boarded, and the steps wait at that floor's boarding point.
+// Riders step off by moveAwayX where they are, and the steps wait at the boarding point of the floor the ride began on.
 void MWCMallEscalator::WhenSaving() {
     if (!hasSaveListener || !Room::lastNavigator)
         return;

@@ -1,8 +1,8 @@
 // The escalator between the first and the second floor. A doll put on a step rides: the step carries her from the
 // boarding point of the floor in view to that floor's hand-over point, the camera follows through the floor's arrow,
 // the step comes out at the other floor's hand-over point and carries her on to its boarding point, where she steps
-// off. The escalator hums while any step carries someone. A save never keeps a ride: riders step off where they
-// boarded and the steps wait there.
+// off. The escalator hums while any step carries someone. A save never keeps a ride: riders step off where they are
+// and the steps wait at the boarding point of the floor the ride began on.
 #pragma once
 
 #include <vector>
