@@ -180,10 +180,12 @@ TEST_F(MallProps, TheDoorwayOpensForTheFirstDollAndClosesAfterTheLast) {
     RunFor(1);
     EXPECT_EQ(DoorFrames().index, 0) << "shut half a second after the last doll has gone";
     EXPECT_FALSE(DoorFrames().isPlaying);
-    // A tap on the shut door opens it at once.
+    // A tap on the shut door opens it at once, and the door shuts by itself once its delay has passed.
     Tap({4, 0.2f});
     RunFor(0.5f);
     EXPECT_EQ(DoorFrames().index, 2);
+    RunFor(5);
+    EXPECT_EQ(DoorFrames().index, 0);
 }
 
 TEST_F(MallProps, AButtonShowsEachFrameForItsDelayAndRocksThereAndBack) {
