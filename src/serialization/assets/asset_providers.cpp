@@ -68,7 +68,10 @@ std::unordered_map<std::int32_t, SpriteProvider::OriginalData>& SpriteProvider::
 void SpriteSerializer::SetupInstanceDelegate(IAssetDatabase* assets, Engine::Object& object, std::int32_t,
                                              SerializerOutput& output, bool) {
     auto& sprite = static_cast<Engine::Sprite&>(object);
-    const std::int32_t id = RuntimeId(assets, &sprite);
+    std::int32_t id = RuntimeId(assets, &sprite);
+    // A picture made while playing (a photo) is stored the first time a save refers to it.
+    if (id == 0 && assets)
+        id = assets->StoreMadeSprite(sprite);
     output.WriteInt(id);
     if (id == 0)
         return;
