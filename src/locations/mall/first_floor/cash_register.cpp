@@ -20,13 +20,27 @@ constexpr float PushStep = 0.1f, RayLength = 1, PushSeconds = 1;
 void MWCMallCashRegister::WhenStarted() {
     anim = Get<Engine::Animator>();
     Play(isOpen ? open : close);
-    if (socket) {
-        socket->OnReceivedObject.Add<&MWCMallCashRegister::Open>(this);
-        if (!isOpen)
-            for (const Ref<MWDraggableObject>& d : socket->Owner().GetAllInChildren<MWDraggableObject>(true))
-                for (const Ref<Engine::Collider2D>& c : d->Owner().GetAll<Engine::Collider2D>())
-                    shut.push_back(Hold(c));
-    }
+    if (socket)
+        Engine::StartRoutine(*this, ListenOnceSettled());
+}
+
+// What the drawer holds from the scene or a save is taken in by the socket as it starts: that is no coin put in, so
+// the drawer listens only from the next frame on, and a shut drawer keeps it shut in.
+Routine MWCMallCashRegister::ListenOnceSettled() {
+    co_await NextFrame();
+    if (!socket)
+        co_return;
+    socket->OnReceivedObject.Add<&MWCMallCashRegister::Received>(this);
+    if (!isOpen)
+        ShutIn();
+}
+
+void MWCMallCashRegister::ShutIn() {
+    shut.clear();
+    if (socket)
+        for (const Ref<MWDraggableObject>& d : socket->Owner().GetAllInChildren<MWDraggableObject>(true))
+            for (const Ref<Engine::Collider2D>& c : d->Owner().GetAll<Engine::Collider2D>())
+                shut.push_back(Hold(c));
 }
 
 void MWCMallCashRegister::Play(const std::string& state) {
@@ -43,6 +57,12 @@ void MWCMallCashRegister::OnPointerDown(Ref<MWBehaviour>, Vec2) {
         Open();
 }
 
+// A thing put into the shut drawer opens it; one put into the open drawer only lies there.
+void MWCMallCashRegister::Received() {
+    if (!isOpen)
+        Open();
+}
+
 void MWCMallCashRegister::Open() {
     numberTimesClicked = 0;
     isOpen = true;
@@ -55,11 +75,7 @@ void MWCMallCashRegister::Open() {
 
 void MWCMallCashRegister::Close() {
     isOpen = false;
-    shut.clear();
-    if (socket)
-        for (const Ref<MWDraggableObject>& d : socket->Owner().GetAllInChildren<MWDraggableObject>(true))
-            for (const Ref<Engine::Collider2D>& c : d->Owner().GetAll<Engine::Collider2D>())
-                shut.push_back(Hold(c));
+    ShutIn();
     Play(close);
     PlayOnce(*this, closeSound);
 }

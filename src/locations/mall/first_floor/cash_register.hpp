@@ -40,9 +40,12 @@ protected:
 
 private:
     MW_REFLECTED(MWCMallCashRegister);
+    void Received();
     void Open();
     void Close();
     void Play(const std::string& state);
+    void ShutIn();
+    Routine ListenOnceSettled();
     Routine PushLoop();
     Routine StopAfter(float delay);
 
