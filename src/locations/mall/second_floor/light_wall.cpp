@@ -66,6 +66,9 @@ void MWCMallWaveEffect::WhenDestroyed() {
 }
 
 MW_STRUCT(MWCMallWaveEffect::Column, rows);
-MW_COMPONENT(MWCMallWaveEffect, MWInteractive, columns, duration, delay);
+MW_REGISTER(MWCMallWaveEffect, MWInteractive) {
+    MW_FIELDS(MWCMallWaveEffect, columns, duration, delay);
+    type.Field<&MWCMallWaveEffect::isPlaying>("isPlaying").NotStored();
+}
 
 } // namespace Mirrowen::Locations
