@@ -104,7 +104,7 @@ constexpr const char* Shelf = R"(
   use: toys/socket
   at: [0, 0]
   with: {id: 1010, tag: Mall\Record, size: [4, 1], capacity: 4}
-  MWSocket: {MoveToAnimation: false}
+  MWSocket: {MoveToAnimation: false, GoToAnchorX: false, GoToAnchorY: false}
   MWCMallFirstReceive:
     socket: .
     items: [{name: Blue record, localPosition: [-1.5, 0.1]}, {name: Pink record, localPosition: [1.5, 0.1]}, {name: Gold record, localPosition: [0.5, 0.1]}]
@@ -131,20 +131,15 @@ protected:
 TEST_F(RecordShelfTest, TheFirstTwoRecordsAfterALoadStandInTheirNamedPlaces) {
     Room(Shelf);
     Frames(2);
-    PutUp("Odd record");
-    const Vec2 bySocket = Local("Odd record");
-    Component<MWSocket>("Shelf").Remove(Thing("Odd record"));
-    Frames(1);
     Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
     Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded); // heard once however many loads
     PutUp("Pink record");
     EXPECT_EQ(Local("Pink record"), Vec2(1.5f, 0.1f));
     PutUp("Odd record");
-    EXPECT_EQ(Local("Odd record"), Vec2(0, 0)) << "no place of its name";
+    EXPECT_EQ(Local("Odd record"), Vec2(0, 0)) << "the second, with no place of its name";
     PutUp("Gold record");
     EXPECT_NE(Local("Gold record"), Vec2(0.5f, 0.1f)) << "the third goes where the shelf puts it";
     EXPECT_EQ(Component<MWCMallFirstReceive>("Shelf").receivesToDestroy, 0);
-    (void)bySocket;
 }
 
 TEST_F(RecordShelfTest, ARecordGivenBeforeTheFirstLoadIsLeftWhereTheShelfPutsIt) {
