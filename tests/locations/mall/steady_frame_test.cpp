@@ -12,5 +12,9 @@ TEST_F(SteadyMall, AFrameWithTwoThingsCarriedAndDrawnAllocatesNothing) {
     CarryAndCount("Entrance", {"Girl", "Boy"}, 1);
 }
 
+TEST_F(SteadyMall, AFrameOnTheSecondFloorBesideThePhotoBoothAllocatesNothing) {
+    CarryAndCount("Second floor", {});
+}
+
 } // namespace
 } // namespace Mirrowen::Locations

@@ -102,7 +102,6 @@ Routine MWCMallCashRegister::PushLoop() {
             continue;
         const Engine::Bounds bounds = collider->GetBounds();
         const float x0 = (pushLeft ? bounds.Min().x : bounds.Max().x) - collider->Offset().x;
-        std::vector<Engine::RaycastHit2D> hits(16);
         const int n = Engine::Physics2D::Raycast({x0, socket->WorldPosition().y}, {0, -1}, hits, RayLength,
                                                  Engine::LayerMaskOf({"L_INTERACTIVE"}));
         for (int i = 0; i < n; ++i) {

@@ -3,9 +3,11 @@
 // opening drawer may push aside what stands on the counter beside it.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "engine/physics/collision_2d.hpp"
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Core {
@@ -50,7 +52,8 @@ private:
     Routine StopAfter(float delay);
 
     Ref<Engine::Animator> anim;
-    std::vector<Held> shut; // the drawer's things, untouchable while it is shut
+    std::vector<Held> shut;                    // the drawer's things, untouchable while it is shut
+    std::array<Engine::RaycastHit2D, 16> hits; // what the push ray meets, kept so that a frame allocates nothing
     RoutineSlot push, stop;
 };
 
