@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/objects/sharing_hooks.hpp"
+#include "core/physics/mw_placement_collider.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -186,6 +187,37 @@ TEST_F(CashRegisterTest, SomethingPutIntoTheShutDrawerOpensIt) {
     Frames(2);
     EXPECT_TRUE(Till().isOpen);
     EXPECT_TRUE(Named("Coin 1").ActiveSelf()) << "and puts out a coin";
+}
+
+// The opening drawer's animation asks for the push: what stands on the counter at the drawer's front edge moves aside,
+// a tenth a frame, until it is clear of the edge; a second later the push ends.
+TEST_F(CashRegisterTest, TheOpeningDrawerPushesWhatStandsOnTheCounterBesideIt) {
+    Room(R"(
+- {name: Counter, at: [0, -1], layer: 13, EdgeCollider2D: {points: [[-3, 0], [3, 0]]}, MWPlacementCollider: {}}
+- name: Pushing register
+  at: [0, 1]
+  MWCMallCashRegister: {socket: ./Front till, pushPlacement: [/Counter], open: Open, close: Close}
+  Animator:
+    controller:
+      name: Pusher
+      defaultState: Close
+      states:
+        - {name: Close}
+        - {name: Open, clip: {name: Open, length: 0.1, events: [{time: 0, operation: StartPushObjects}]}}
+  children:
+    - {name: Front till, use: toys/socket, at: [0, -1], with: {id: 987, tag: Mall\Coin, size: [2, 0.6], capacity: -1}}
+- {name: Cup, use: toys/draggable, at: [1.0, -0.5], with: {id: 988, picture: "emoji:🥤", size: [0.5, 0.5]}}
+)");
+    Frames(2);
+    auto& pusher = Component<MWCMallCashRegister>("Pushing register");
+    Thing("Cup").SetCurrentPlacementParent(Named("Counter").Get<Core::MWPlacementCollider>());
+    ASSERT_TRUE(Component<MWSocket>("Front till").Receive(Thing("Button"), false, true)); // opens it
+    Frames(10);
+    EXPECT_TRUE(pusher.Pushing());
+    EXPECT_GT(Thing("Cup").WorldPosition().x, 1.2f) << "pushed clear of the drawer's edge";
+    EXPECT_LT(Thing("Cup").WorldPosition().x, 1.45f) << "and no further";
+    RunFor(1.f);
+    EXPECT_FALSE(pusher.Pushing());
 }
 
 TEST_F(CashRegisterTest, ARestartWithTheDrawerShutKeepsItsThingsShutIn) {
