@@ -115,6 +115,18 @@ TEST_F(CashMachineTest, LeftAloneTheMachineLocksAgain) {
     EXPECT_EQ(Shown(), Atm().screen.locked->Name());
 }
 
+// A restart finds the machine locked: the screen shows the locked picture, whatever amount the save showed.
+TEST_F(CashMachineTest, ARestartShowsTheLockedScreen) {
+    Room(R"(
+- name: Saved machine
+  MWCMallAtm: {atm: ./Screen, screen: {locked: "emoji:🔒", sum: ["emoji:💵"]}}
+  children: [{name: Screen, SpriteRenderer: {sprite: "emoji:💵"}}]
+)");
+    Frames(2);
+    EXPECT_EQ(Component<Engine::SpriteRenderer>("Saved machine/Screen").GetSprite(),
+              Component<MWCMallAtm>("Saved machine").screen.locked);
+}
+
 constexpr const char* Register = R"(
 - name: Register
   at: [0, 1]

@@ -253,5 +253,26 @@ TEST_F(RecordShelfTest, TheLightWallFlickersForTenSecondsAndThenEveryLightIsOn) 
         EXPECT_TRUE(Named(light).ActiveSelf()) << light;
 }
 
+// A run is not kept: a restart finds the wall at rest, every light on, and a tap starts a new run. Was: a save made
+// during a run brought the wall back running with no end to come, dark lights and deaf to taps.
+TEST_F(RecordShelfTest, ARestartMidRunFindsTheWallAtRestAndReadyForATap) {
+    Room(R"(
+- name: Lights
+  layer: 8
+  BoxCollider2D: {size: [3, 3], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCMallWaveEffect: {columns: [{rows: [./A1, ./A2]}], isPlaying: true}
+  children:
+    - {name: A1, at: [-1, -1], SpriteRenderer: {sprite: "emoji:🟢"}}
+    - {name: A2, at: [-1, 0], active: false, SpriteRenderer: {sprite: "emoji:🟡"}}
+)");
+    Frames(2);
+    auto& wall = Component<MWCMallWaveEffect>("Lights");
+    EXPECT_FALSE(wall.isPlaying);
+    EXPECT_TRUE(Named("A2").ActiveSelf());
+    Tap({0, 0});
+    EXPECT_TRUE(wall.isPlaying);
+}
+
 } // namespace
 } // namespace Mirrowen::Locations::Testing
