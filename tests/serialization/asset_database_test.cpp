@@ -642,7 +642,7 @@ TEST_F(AssetDatabaseTest, ATreeReadAgainstTheDatabaseReleasesItsLockAndAtlasesOn
 
 // A photo made while playing: the save that first refers to it stores its texture with its pixels and the sprite
 // beside it, once, and another start rebuilds the picture from them. Was: a made picture had no entry and was saved
-// as none.
+// as none; that stays so for made pictures not marked to be kept, which change as they are shown.
 TEST_F(AssetDatabaseTest, APictureMadeInPlayIsStoredOnceAndRebuiltByTheNextStart) {
     auto* texture = Engine::Texture::Create(2, 2);
     for (int x = 0; x < 2; ++x)
@@ -659,6 +659,9 @@ TEST_F(AssetDatabaseTest, APictureMadeInPlayIsStoredOnceAndRebuiltByTheNextStart
     auto db = Open();
     ASSERT_TRUE(db->TryLockDatabaseFile());
     db->LoadChanges();
+    trees.Write(roots, db.get());
+    EXPECT_EQ(db->EntryCount(), 0) << "a made picture not marked to be kept (a drawing board's) is saved as none";
+    SpriteProvider::KeepWithSaves(*photo);
     const Bytes tree = trees.Write(roots, db.get());
     EXPECT_EQ(db->EntryCount(), 2) << "the texture and the sprite";
     EXPECT_EQ(trees.Write(roots, db.get()), tree);

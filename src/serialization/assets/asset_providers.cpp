@@ -60,6 +60,21 @@ AtlassBuilder*& SpriteProvider::Builder() {
     return builder;
 }
 
+namespace {
+std::unordered_set<Engine::ObjectId>& Kept() {
+    static std::unordered_set<Engine::ObjectId> kept;
+    return kept;
+}
+} // namespace
+
+void SpriteProvider::KeepWithSaves(const Engine::Object& sprite) {
+    Kept().insert(sprite.Id());
+}
+
+bool SpriteProvider::KeptWithSaves(const Engine::Object& sprite) {
+    return Kept().contains(sprite.Id());
+}
+
 std::unordered_map<std::int32_t, SpriteProvider::OriginalData>& SpriteProvider::AtlasSprites() {
     static std::unordered_map<std::int32_t, OriginalData> sprites;
     return sprites;
@@ -69,8 +84,8 @@ void SpriteSerializer::SetupInstanceDelegate(IAssetDatabase* assets, Engine::Obj
                                              SerializerOutput& output, bool) {
     auto& sprite = static_cast<Engine::Sprite&>(object);
     std::int32_t id = RuntimeId(assets, &sprite);
-    // A picture made while playing (a photo) is stored the first time a save refers to it.
-    if (id == 0 && assets)
+    // A picture made while playing to be kept (a photo) is stored the first time a save refers to it.
+    if (id == 0 && assets && SpriteProvider::KeptWithSaves(sprite))
         id = assets->StoreMadeSprite(sprite);
     output.WriteInt(id);
     if (id == 0)
