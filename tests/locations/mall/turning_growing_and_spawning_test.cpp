@@ -2,9 +2,13 @@
 // a spawner whose new item pushes the older ones out, and the straight slide of the picture maker.
 #include <gtest/gtest.h>
 
+#include "core/objects/mw_sprites.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/spawning/mw_click_spawner.hpp"
 #include "engine/object/transform.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "locations/mall/mall_fixture.hpp"
 #include "locations/mall/shared/grows_in.hpp"
 #include "locations/mall/shared/only_the_newest_stays.hpp"
@@ -125,6 +129,33 @@ TEST_F(SmallBehavioursTest, ASlideGoesStraightAndEndsExactlyOnItsGoal) {
     EXPECT_FLOAT_EQ(ball.Position().y, 0);
     RunFor(0.5f);
     EXPECT_FLOAT_EQ(ball.Position().x, 4);
+}
+
+// A shot is a picture of the size asked for at 100 pixels a unit, made with the camera switched on for the moment
+// of the shot only; put on a thing, it takes the pixel size of the thing's picture.
+TEST_F(SmallBehavioursTest, AShotIsAPictureOfTheSizeAskedForAndTheCameraIsOffAgain) {
+    Room(R"(
+- {name: Maker, use: toys/tappable, with: {picture: "emoji:📷"}, MWCMallParvel: {}}
+- {name: Lens, at: [0, 0, -2], Camera: {orthographicSize: 1, backgroundColor: "#4E9E6A", enabled: false}}
+- {name: Card, use: toys/draggable, at: [3, 0], with: {id: 1040, picture: "emoji:⬜", size: [0.6, 0.6]}}
+)");
+    auto& maker = Component<MWCMallParvel>("Maker");
+    auto& lens = Component<Engine::Camera>("Lens");
+    const Ref<Engine::Sprite> shot = maker.Capture(lens, 40, 30);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->TextureRect().width, 40);
+    EXPECT_EQ(shot->TextureRect().height, 30);
+    EXPECT_FLOAT_EQ(shot->PixelsPerUnit(), 100);
+    EXPECT_FALSE(lens.Enabled());
+    EXPECT_FALSE(lens.targetTexture);
+
+    const Ref<Engine::SpriteRenderer> main = Thing("Card").Sprites()->MainSprite();
+    const Ref<Engine::Sprite> blank = main->GetSprite();
+    const Engine::Rect before = blank->TextureRect();
+    maker.Capture(lens, Thing("Card"));
+    EXPECT_NE(main->GetSprite(), blank);
+    EXPECT_EQ(main->GetSprite()->TextureRect().width, static_cast<int>(before.width));
+    EXPECT_EQ(main->GetSprite()->TextureRect().height, static_cast<int>(before.height));
 }
 
 } // namespace
