@@ -20,13 +20,27 @@ Ref<MWSocket> MWCPreschoolPlaceCube::FirstEmpty() const {
     return nullptr;
 }
 
-// The box gives the cube up before it takes it, so that the place alone holds it.
+// The box takes the cube as any socket does, and hands it on to the place once the finger has let go of it.
 void MWCPreschoolPlaceCube::HandleOnRecieved(Ref<MWDraggableObject> draggable) {
-    const Ref<MWSocket> place = FirstEmpty();
-    if (!place)
+    if (!FirstEmpty())
         return;
-    socket->RemoveOnBeforeRecieveObject(*draggable);
-    place->Receive(*draggable, true);
+    pending.push_back(draggable);
+    if (!handOn.IsRunning())
+        handOn.Restart(this, HandOn());
+}
+
+Routine MWCPreschoolPlaceCube::HandOn() {
+    co_await NextFrame();
+    for (const Ref<MWDraggableObject>& cube : pending) {
+        const Ref<MWSocket> place = FirstEmpty();
+        if (!place)
+            break;
+        if (cube && socket->Contains(*cube)) {
+            socket->Remove(*cube);
+            place->Receive(*cube, true);
+        }
+    }
+    pending.clear();
 }
 
 // A place of the row was emptied: the box's first cube fills it.
@@ -43,5 +57,6 @@ void MWCPreschoolPlaceCube::HandleOnRemove() {
 }
 
 MW_COMPONENT(MWCPreschoolPlaceCube, MWBehaviour, sockets);
+MW_COMPONENT(MWCPreschoolCube, MWBehaviour, place);
 
 } // namespace Mirrowen::Locations

@@ -20,8 +20,20 @@ private:
     void HandleOnRecieved(Ref<MWDraggableObject> draggable);
     void HandleOnRemove();
     Ref<MWSocket> FirstEmpty() const;
+    Routine HandOn();
 
     Required<MWSocket> socket{this};
+    RoutineSlot handOn;
+    std::vector<Ref<MWDraggableObject>> pending; // cubes the box took this frame, to go on to the row
+};
+
+// A cube's number on the mat, for the scene to name it by.
+class MWCPreschoolCube : public MWBehaviour {
+public:
+    int place = -1;
+
+private:
+    MW_REFLECTED(MWCPreschoolCube);
 };
 
 } // namespace Mirrowen::Locations
