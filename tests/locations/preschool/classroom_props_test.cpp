@@ -67,6 +67,14 @@ constexpr const char* Wall = R"(
     - {name: Out, at: [0, -3]}
     - {name: Full}
     - {name: Empty}
+- name: Emptied bowl
+  at: [5, 2]
+  MWIdentifier: {ID: 75290}
+  MWClickableObject: {actAsBackground: false}
+  MWClickSpawner: {poolTransform: ./Pool, prefabsToSpawn: [75291]}
+  MWCPreschoolCandyBowlSpriteManager: {fullSprites: [./Heaped], emptySprites: [./Bare]}
+  children: [{name: Pool}, {name: Heaped}, {name: Bare}]
+- {name: Candy out, use: toys/draggable, at: [5, -3], with: {id: 75291, picture: "emoji:🍬", size: [0.5, 0.5]}}
 )";
 
 class WallPropsTest : public PreschoolTest {
@@ -163,6 +171,9 @@ TEST_F(WallPropsTest, TheCandyBowlLooksEmptyOnlyOnceItsLastCandyIsOut) {
     RunFor(0.2f);
     EXPECT_FALSE(Named("Full").ActiveSelf());
     EXPECT_TRUE(Named("Empty").ActiveSelf());
+    // A bowl whose candies were all out when the room was saved starts empty.
+    EXPECT_FALSE(Named("Heaped").ActiveSelf());
+    EXPECT_TRUE(Named("Bare").ActiveSelf());
 }
 
 constexpr const char* Corner = R"(

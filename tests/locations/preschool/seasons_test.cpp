@@ -137,6 +137,17 @@ TEST_F(SeasonsTest, TheArrowsStepTheSetsRoundBothWaysBehindTheShutDoor) {
     EXPECT_EQ(Showing("Winter"), "1");
 }
 
+TEST_F(SeasonsTest, WithTheDoorAlreadyShutAnArrowChangesTheSetAtOnceAndOpensIt) {
+    Tap(WinterButton);
+    Settle();
+    ASSERT_EQ(door->index, 0);
+    Tap(NextArrow);
+    EXPECT_EQ(Showing("Winter"), "1") << "no door to shut first";
+    EXPECT_FALSE(door->isPlaying);
+    Settle();
+    EXPECT_NE(door->index, 0);
+}
+
 TEST_F(SeasonsTest, ASeasonLeftAndShownAgainComesBackWithItsFirstSet) {
     RunFor(0.1f);
     Tap(NextArrow);
