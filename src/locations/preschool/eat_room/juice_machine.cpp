@@ -2,6 +2,7 @@
 
 #include "core/sockets/mw_socket.hpp"
 #include "engine/object/scene_object.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "extensions/effects/particle_effect.hpp"
@@ -9,7 +10,9 @@
 namespace Mirrowen::Locations {
 
 void MWCPreschoolJuiceMachine::OnPointerDown(Ref<MWBehaviour>, Vec2) {
-    if (particle && !particle->isPlaying && cupSocket && cupSocket->GetTransform().ChildCount() > 0)
+    // The stream itself says whether it still pours: a pour ends by itself.
+    const Ref<Engine::ParticleSystem> stream = particle ? particle->ParticleSystem() : nullptr;
+    if (stream && !stream->IsPlaying() && cupSocket && cupSocket->GetTransform().ChildCount() > 0)
         particle->Play();
 }
 

@@ -41,6 +41,7 @@ public:
     float minY = 0, maxY = 0; // the brush's world y while it scrubs
     bool isOver = false;
     bool alreadyCalled = false;
+    Ref<MWAudioController> ac; // the scrubbing, kept for the bowl
 
 protected:
     void WhenStarted() override;
@@ -54,7 +55,6 @@ private:
     void Sock_OnDraggableExitOverMe(Ref<MWDraggableObject> draggable, Vec2 position);
 
     Required<MWSocket> sock{this};
-    Ref<MWAudioController> ac;
 };
 
 } // namespace Mirrowen::Locations
