@@ -112,9 +112,14 @@ constexpr const char* Corner = R"(
   at: [-5, -2.8]
   with: {id: 9105, picture: "emoji:💊", size: [0.8, 0.8]}
   MWDraggableObject: {hoverTags: [{hoverTag: {name: DefaultHover\CharMouth}}]}
+- {name: Syrup, use: toys/draggable, at: [-4, -2.8], with: {id: 9106, picture: "emoji:🧪", size: [0.8, 0.8]}}
+- {name: Drops, use: toys/draggable, at: [-3, -2.8], with: {id: 9107, picture: "emoji:💧", size: [0.8, 0.8]}}
 - name: Cures
   MWCPreschoolCures:
-    curesA: [{cure: {_target: /Pills, _objectId: 9105, _typeId: "Game:Mirrowen.Core.MWDraggableObject"}, subscription: OnHoverEnter}]
+    curesA:
+      - {cure: {_target: /Pills, _objectId: 9105, _typeId: "Game:Mirrowen.Core.MWDraggableObject"}, subscription: OnHoverEnter}
+      - {cure: {_target: /Syrup, _objectId: 9106, _typeId: "Game:Mirrowen.Core.MWDraggableObject"}, subscription: OnSocketEnter}
+      - {cure: {_target: /Drops, _objectId: 9107, _typeId: "Game:Mirrowen.Core.MWDraggableObject"}, subscription: OnSocketReceive}
 - {name: Girl, use: characters/girl, at: [1, -3.4], MWIdentifier: {ID: 9100}}
 )";
 
@@ -243,6 +248,31 @@ TEST_F(DoctorCorner, TheRightMedicineAtTheMouthCuresAndTheNextCardIsTheHealthyOn
     // The fever card in the tray drops out for the new one.
     EXPECT_EQ(InTray(), "Well card 1");
     EXPECT_FALSE(Named("Fever card").GetTransform().Parent() == &Named("Tray").GetTransform());
+}
+
+TEST_F(DoctorCorner, EachMedicineCuresAtTheMomentItIsWiredFor) {
+    auto& hand = Component<MWSocket>("Girl/Sprites/Left hand");
+    struct Case {
+        const char* medicine;
+        bool heldOver; // held over the hand, else taken into it
+        bool cures;
+    } cases[] = {
+        {"Syrup", false, false}, // wired to the moment it is held over
+        {"Drops", true, false},  // wired to the moment the hand takes it
+        {"Syrup", true, true},
+        {"Drops", false, true},
+    };
+    for (const Case& c : cases) {
+        Patients().patients[9100] = 1;
+        auto& medicine = Thing(c.medicine);
+        (c.heldOver ? medicine.OnOverSocketEnter : medicine.OnOverSocketRecieve)
+            .Raise(Ref<Core::MWBehaviour>(&medicine), Ref<MWSocket>(&hand));
+        EXPECT_EQ(Patients().CheckForPatient(9100), c.cures ? 0 : 1) << c.medicine << (c.heldOver ? " over" : " in");
+    }
+    // A child who is no patient is not written in by a medicine.
+    Patients().patients.clear();
+    Thing("Syrup").OnOverSocketEnter.Raise(Ref<Core::MWBehaviour>(&Thing("Syrup")), Ref<MWSocket>(&hand));
+    EXPECT_EQ(Patients().CheckForPatient(9100), MWCPreschoolPatients::NotRegistered);
 }
 
 TEST_F(DoctorCorner, AnEmptyStackPrintsNothingButTheOldCardStillDrops) {
