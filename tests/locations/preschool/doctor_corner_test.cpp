@@ -192,7 +192,7 @@ TEST_F(DoctorCorner, AScanCountsDownThenShowsTheTroubleAndPrintsItsCard) {
     EXPECT_EQ(Shows("One"), "emoji:🤒");
     Release();
     RunFor(1);
-    EXPECT_TRUE(Named("Scanner").GetTransform().Position().x == -1.f);
+    EXPECT_NEAR(Named("Scanner").GetTransform().Position().x, -1, 0.05f); // glided back to its hook
 }
 
 TEST_F(DoctorCorner, LeavingTheChildDuringTheCountDownStopsItButNotAnExaminationUnderWay) {
