@@ -73,6 +73,9 @@ constexpr const char* Kitchen = R"(
   MWIdentifier: {ID: 75389}
   MWSocket: {socketTag: {name: Preschool\Cabinet}, maxAcceptedItems: -1}
   MWCPreschoolEatRoomCabinet: {dish: [-1, 0.5, 0], spoon: [0.5, 1, 0], cup: [1, -1, 0]}
+- {name: Spoon, use: toys/draggable, at: [3, -3], with: {id: 75381, picture: "emoji:🥄", tags: [{socketTag: {name: Preschool\Cabinet}}, {socketTag: {name: Kitchen\Silverware}, onlyDetectHover: true}]}}
+- {name: Cup, use: toys/draggable, at: [3, -1], with: {id: 75382, picture: "emoji:🥤", tags: [{socketTag: {name: Preschool\Cabinet}}, {socketTag: {name: Kitchen\CupGlassHolder}, onlyDetectHover: true}]}}
+- {name: Mug, use: toys/draggable, at: [3, 1], with: {id: 75383, picture: "emoji:☕", tags: [{socketTag: {name: Kitchen\Silverware}, onlyDetectHover: true}, {socketTag: {name: Preschool\Cabinet}}, {socketTag: {name: Kitchen\CupGlassHolder}, onlyDetectHover: true}]}}
 )";
 
 const Vec2 SoupButton{-4, 4}, EmptyButton{-6, 4}, DoorAt{5, 0};
@@ -172,12 +175,17 @@ TEST_F(DishMachineTest, ASaveWhileServingServesAtOnceAndLeavesPlateAndDoorFree) 
     EXPECT_EQ(PlateTop().Count(), 2) << "the cut serving adds nothing later";
 }
 
-TEST_F(DishMachineTest, TheCabinetShelvesAPlateAtItsPlace) {
-    ASSERT_TRUE(Component<MWSocket>("Cabinet").Receive(Thing("Plate")));
-    RunFor(0.6f);
-    const Vec3 at = Thing("Plate").GetTransform().LocalPosition();
-    EXPECT_NEAR(at.x, -1, 1e-4f);
-    EXPECT_NEAR(at.y, 0.5f, 1e-4f);
+TEST_F(DishMachineTest, TheCabinetShelvesPlatesCutleryAndCupsAtTheirPlaces) {
+    // A thing with several fitting tags goes to the place of the last.
+    const std::pair<const char*, Vec2> cases[] = {
+        {"Plate", {-1, 0.5f}}, {"Spoon", {0.5f, 1}}, {"Cup", {1, -1}}, {"Mug", {1, -1}}};
+    for (const auto& [name, place] : cases) {
+        ASSERT_TRUE(Component<MWSocket>("Cabinet").Receive(Thing(name))) << name;
+        RunFor(0.6f);
+        const Vec3 at = Thing(name).GetTransform().LocalPosition();
+        EXPECT_NEAR(at.x, place.x, 1e-4f) << name;
+        EXPECT_NEAR(at.y, place.y, 1e-4f) << name;
+    }
 }
 
 } // namespace
