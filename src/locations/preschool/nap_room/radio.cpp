@@ -108,7 +108,9 @@ void MWCPreschoolClickRadio::HandleRecieve(Ref<MWDraggableObject> object) {
         NapRoom::WakeUp(*child);
 }
 
-void MWCPreschoolClickRadio::WhenDestroyed() { StopParticleSystem(); }
+void MWCPreschoolClickRadio::WhenDestroyed() {
+    StopParticleSystem();
+}
 
 MW_COMPONENT(MWCPreschoolClickRadio, MWBehaviour, audios, currentSound, loop, volume, minDistance, maxDistance,
              volumeRoloff, ps, bedSockets);
