@@ -13,18 +13,28 @@ void MWCPreschoolParrot::WhenStarted() {
         eye = GetTransform().Child(0)->Owner().Get<Engine::SpriteRenderer>();
     blinking.Restart(this, Blink());
     isPlaying = false;
-    if (eye)
-        eye->SetEnabled(false);
+    ShowEye(false);
+}
+
+// The eyelid stays drawn and is shown or hidden by its colour, so that a blink changes no list of what is drawn.
+void MWCPreschoolParrot::ShowEye(bool shown) {
+    if (!eye)
+        return;
+    Engine::Color c = eye->GetColor();
+    c.a = shown ? 1.f : 0.f;
+    eye->SetColor(c);
+}
+
+bool MWCPreschoolParrot::EyeShut() const {
+    return eye && eye->Enabled() && eye->GetColor().a > 0;
 }
 
 Routine MWCPreschoolParrot::Blink() {
     for (;;) {
         co_await Seconds(Engine::GameRandom().Range(2.f, 6.f));
-        if (eye)
-            eye->SetEnabled(true);
+        ShowEye(true);
         co_await Seconds(0.2f);
-        if (eye)
-            eye->SetEnabled(false);
+        ShowEye(false);
     }
 }
 

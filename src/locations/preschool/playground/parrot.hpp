@@ -21,6 +21,7 @@ public:
     std::vector<Ref<Engine::AudioClip>> sounds;
 
     bool Flapping() const { return isPlaying; }
+    bool EyeShut() const;
 
 protected:
     void WhenStarted() override;
@@ -28,6 +29,7 @@ protected:
 
 private:
     MW_REFLECTED(MWCPreschoolParrot);
+    void ShowEye(bool shown);
     Routine Blink();
     Routine FlapWings();
 
