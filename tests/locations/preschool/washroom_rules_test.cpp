@@ -113,11 +113,7 @@ TEST_F(WashroomRulesTest, ABasinWithoutItsSocketTakesNoTap) {
 
 TEST_F(WashroomRulesTest, OnTheStepAChildDropsWhatSheHoldsAndTakesNothingUntilSheStepsOff) {
     Room(R"(
-- name: Step
-  layer: 8
-  BoxCollider2D: {size: [2, 1], isTrigger: true}
-  MWSocket: {socketTag: {name: Default\CharStandArea}}
-  MWCPreschoolEmptyHandsInSocket: {}
+- {name: Step, at: [0, 0], use: toys/socket, with: {id: 10, tag: Default\CharStandArea, size: [2, 1]}, MWCPreschoolEmptyHandsInSocket: {}}
 - {name: Girl, use: characters/girl, at: [5, -3.4], MWIdentifier: {ID: 11}}
 - {name: Book, use: toys/draggable, at: [-4, -3.4], with: {id: 12, picture: "emoji:📘", tags: [{socketTag: {name: Default\CharLeftHand}}, {socketTag: {name: Default\CharRightHand}}]}}
 - {name: Ball, use: toys/draggable, at: [-2, -3.4], with: {id: 13, picture: "emoji:⚽", tags: [{socketTag: {name: Default\CharLeftHand}}, {socketTag: {name: Default\CharRightHand}}]}}
