@@ -127,22 +127,7 @@ Engine::Routine MWCHomeTaxiCall::YSwitchLights() {
 }
 
 Engine::Routine MWCHomeTaxiCall::YMoveCar(bool arriving) {
-    float extra = 0, from = 0, to = 0;
-    if (arriving) {
-        if (car)
-            car->ResetParticle();
-        from = WorldPositionX() + startoffset;
-        to = WorldPositionX() + stopoffset;
-    } else {
-        if (car)
-            car->StartCar();
-        extra = Engine::GameRandom().Range(0, 2) == 1 ? 0.15f : 0.f;
-        from = WorldPositionX() + stopoffset;
-        to = WorldPositionX() + startoffset2;
-    }
-    co_await DriveAlongX(Ref<MWBehaviour>(car), from, to, speed + extra);
-    if (car)
-        car->StopCar();
+    co_await DriveCalledCar(car, arriving, {WorldPositionX(), startoffset, stopoffset, startoffset2, speed});
     if (arriving) {
         if (lightSprite)
             lightSprite->SetSprite(sprite1);

@@ -8,6 +8,7 @@
 #include "locations/hotel/street/call_button.hpp"
 #include "locations/hotel/street/front_lights.hpp"
 #include "locations/hotel/street/hotel_car.hpp"
+#include "locations/shared/called_car.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(CarTest, ACallBringsTheCarWithItsDriverAndASendOffShutsItsDoorAndTakesThe
     EXPECT_TRUE(car->isRunning);
     EXPECT_NE(Angle("Wheel 1"), wheel);
     EXPECT_GT(CarX(), 3 - 5);
-    RunFor(1 / (1 + MWCCallCar::hurry) - 0.5f + 0.05f);
+    RunFor(1 / (1 + calledCarHurry) - 0.5f + 0.05f);
     EXPECT_NEAR(CarX(), 3 - 12, 0.01f); // back at its start, out of view
     EXPECT_FALSE(car->isRunning);
     EXPECT_TRUE(ButtonOn());

@@ -23,8 +23,6 @@ class MWCHotelCar;
 
 class MWCCallCar : public MWBehaviour {
 public:
-    static constexpr float hurry = 0.15f; // what a car sent off in a hurry adds to its speed
-
     Ref<Engine::SpriteRenderer> lightSprite;
     Ref<Engine::AudioClip> arriveSound, departSound;
     Ref<Engine::Sprite> sprite1, sprite2; // the steady look and first blink, the second blink
