@@ -39,7 +39,9 @@ std::string Racket(const char* name, float x, int id, const char* tag) {
            "0.3]}]}\n";
 }
 
-std::string CourtRoom() {
+// The court, its locker shut or, as a load may bring it back, standing open.
+std::string CourtRoom(bool lockerOpen) {
+    const std::string door = lockerOpen ? "index: 2, inverse: true" : "index: 0";
     return std::string(R"(
 - name: Court
   at: [0, -3.4]
@@ -76,11 +78,13 @@ std::string CourtRoom() {
           layer: 8
           BoxCollider2D: {size: [1.2, 2], isTrigger: true}
           MWClickableObject: {actAsBackground: false}
-          MWEClickObjectAnimation: {objects: [./Shut, ./Ajar, ./Open], frameSpeed: 0.1}
+          MWEClickObjectAnimation: {objects: [./Shut, ./Ajar, ./Open], frameSpeed: 0.1, )") +
+           door + R"(}
           children: [{name: Shut}, {name: Ajar, active: false}, {name: Open, active: false}]
-)") + Spot("Left", -2.5f, "Nina") +
+)" + Spot("Left", -2.5f, "Nina") +
            Spot("Right", 2.5f, "Leo") + Racket("Red", -6, 992, "tennis") + Racket("Blue", -5, 993, "tennis") +
            Racket("Green", 5, 994, "tennis") + Racket("Feather", 6, 995, "badminton") +
+           Racket("Plume", -6, 997, "badminton") +
            "- {name: Volleyball, use: toys/draggable, at: [0, -3.3], with: {id: 996, picture: \"emoji:🏐\", size: "
            "[0.6, 0.6], tags: [{socketTag: {name: Default\\CharRightHand}}, {socketTag: {name: "
            "Default\\CharLeftHand}}]}, MWEDataHolder: {strings: volley}}\n";
@@ -88,12 +92,14 @@ std::string CourtRoom() {
 
 class CourtTest : public LocationTest {
 protected:
-    CourtTest() {
-        Room(CourtRoom());
+    CourtTest() : CourtTest(false) {}
+    explicit CourtTest(bool lockerOpen) {
+        Room(CourtRoom(lockerOpen));
         Frames(2);
         court = &Component<MWCSchoolGamesManager>("Court");
         court->tennisSound = tennis = Clip("tennis");
         court->volleySound = volley = Clip("volley");
+        court->badmintonSound = badminton = Clip("badminton");
     }
     Extensions::MWECharacterController& Doll(const char* name) {
         return Component<Extensions::MWECharacterController>(name);
@@ -143,7 +149,7 @@ protected:
     void Saved() { Core::MWSharingHooks::Raise(Engine::SaveMoment::Saved); }
 
     MWCSchoolGamesManager* court = nullptr;
-    Ref<Engine::AudioClip> tennis, volley;
+    Ref<Engine::AudioClip> tennis, volley, badminton;
 };
 
 TEST_F(CourtTest, TheTennisPathFollowsTheRacketsInTheHandsOfThePlayers) {
@@ -337,6 +343,58 @@ TEST_F(CourtTest, ASaveWhileTheLockerDoorMovesLetsItFinish) {
     EXPECT_TRUE(court->LockerDoorIsOpen());
     EXPECT_EQ(Component<Extensions::MWEClickObjectAnimation>("Door").index, 2);
     EXPECT_TRUE(Named("Court/Locker/Door/Open").ActiveSelf());
+}
+
+// At badminton only the badminton rackets count, and their ball is a shuttlecock of its own.
+TEST_F(CourtTest, BadmintonIsPlayedWithTheBadmintonRacketsAndTheShuttlecock) {
+    court->currentGame = Game::Badminton;
+    InHand("Red", "Nina", false);
+    InHand("Feather", "Leo", false);
+    EXPECT_EQ(Path(), "Feather") << "a tennis racket is nothing at badminton";
+    InHand("Plume", "Nina", true);
+    EXPECT_EQ(Path(), "Plume, Feather, Plume");
+    ASSERT_TRUE(court->Ball());
+    EXPECT_EQ(court->Ball()->Name(), MWCSchoolGamesManager::BadmintonBallName);
+    EXPECT_EQ(court->Ball()->Get<Engine::SpriteRenderer>()->SortingOrder(), 29182);
+    FlightTime(1);
+    EXPECT_TRUE(Playing(badminton));
+    EXPECT_FALSE(Playing(tennis));
+}
+
+// A child who catches the volleyball in the air keeps it: it neither goes back to the hand nor falls.
+TEST_F(CourtTest, AVolleyballCaughtInTheAirStaysWithTheFinger) {
+    court->currentGame = Game::VolleyBall;
+    InHand("Red", "Nina", false);
+    InHand("Volleyball", "Nina", true);
+    ASSERT_TRUE(court->Ball());
+    RunFor(0.25f);
+    const Vec3 at = At("Volleyball");
+    Press({at.x, at.y});
+    DragTo({at.x, at.y + 1});
+    EXPECT_FALSE(court->Ball());
+    EXPECT_FALSE(Thing("Volleyball").HaveASocketParent());
+    RunFor(0.5f);
+    EXPECT_GT(At("Volleyball").y, at.y + 0.9f) << "still in the finger, above where it was caught";
+    Release();
+    RunFor(1);
+    EXPECT_FALSE(court->Ball()) << "nobody holds it";
+}
+
+class OpenLockerTest : public CourtTest {
+protected:
+    OpenLockerTest() : CourtTest(true) {}
+};
+
+// A room loaded with the locker open: the lever still shuts it before the net and the hooks move.
+TEST_F(OpenLockerTest, TheLeverShutsALockerThatCameBackOpen) {
+    ASSERT_TRUE(Named("Court/Locker/Door/Open").ActiveSelf());
+    EXPECT_TRUE(court->LockerDoorIsOpen());
+    TapLever();
+    RunFor(0.3f);
+    EXPECT_TRUE(Named("Court/Locker/Door/Shut").ActiveSelf());
+    RunFor(0.8f);
+    EXPECT_TRUE(Named("Court/Locker/Door/Open").ActiveSelf()) << "and opens it again";
+    EXPECT_NEAR(LocalY("Court/Net"), 3.4f, 1e-4);
 }
 
 } // namespace
