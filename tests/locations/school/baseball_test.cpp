@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/objects/sharing_hooks.hpp"
+#include "core/sound/mw_audio_controller.hpp"
+#include "core/sound/sounds.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/characters/doll.hpp"
@@ -94,6 +97,13 @@ protected:
         EXPECT_EQ(Game().Hits(), n);
         return static_cast<float>(world.GetClock().time - from);
     }
+    // Whether the game's own controller, hanging at the game, plays the clip.
+    bool Sounds(const Ref<Engine::AudioClip>& clip) {
+        for (const Ref<Core::MWAudioController>& c : Named("Baseball").GetAllInChildren<Core::MWAudioController>(true))
+            if (c->IsPlaying() && c->Source() && c->Source()->Clip() == clip)
+                return true;
+        return false;
+    }
     float BallX() { return Named("Ball").GetTransform().Position().x; }
     float BatX() { return Named("Bat").GetTransform().Find("Middle")->Position().x; }
 
@@ -109,7 +119,7 @@ TEST_F(BaseballTest, EveryThirdHitBreaksTheWindowInBothRoomsUntilItMendsAMinuteL
     EXPECT_TRUE(BallShown());
     EXPECT_LT(UntilHits(1), 1) << "pitched as the bat went into the hand";
     EXPECT_NEAR(BallX(), BatX(), 0.05f) << "hit at the bat";
-    EXPECT_TRUE(Playing(hit));
+    EXPECT_TRUE(Sounds(hit));
     EXPECT_NEAR(UntilHits(2), 4, 0.05f);
     EXPECT_NEAR(UntilHits(3), 4, 0.05f);
     EXPECT_FALSE(Broken("Window"));
@@ -119,7 +129,7 @@ TEST_F(BaseballTest, EveryThirdHitBreaksTheWindowInBothRoomsUntilItMendsAMinuteL
     EXPECT_TRUE(Game().IsBroken());
     EXPECT_TRUE(Broken("Window"));
     EXPECT_TRUE(Broken("Office window")) << "seen from the office too";
-    EXPECT_TRUE(Playing(crash));
+    EXPECT_TRUE(Sounds(crash));
     EXPECT_FALSE(BallShown()) << "gone through the window";
     EXPECT_NEAR(Named("Ball").GetTransform().LocalPosition().x, 0, 1e-4f) << "back in the glove";
     RunFor(2.05f);
@@ -161,6 +171,19 @@ TEST_F(BaseballTest, APlayerPickedUpStopsTheBallAndPutDownOffTheFieldKeepsItStop
     RunFor(1.2f);
     EXPECT_TRUE(BallShown());
     EXPECT_EQ(Game().Hits(), 1);
+}
+
+// The game's sounds are its own: the same clip played by another thing meanwhile takes nothing from the game, whose
+// hit still sounds at the field.
+TEST_F(BaseballTest, AnotherThingsSoundOfTheSameClipLeavesTheGameItsOwn) {
+    Yard();
+    const Engine::SceneObject& elsewhere = Named("Office window");
+    PlayOnce(*elsewhere.Get<Engine::SpriteRenderer>(), hit, {.at = elsewhere.Get<Engine::SpriteRenderer>().Get()});
+    RunFor(1.1f);
+    Give("Glove", "Girl");
+    Give("Bat", "Boy");
+    UntilHits(1);
+    EXPECT_TRUE(Sounds(hit));
 }
 
 // The room in view is named by the rooms table: under another name the same place is not the yard.

@@ -68,10 +68,20 @@ void MWCSchoolBaseballPlay::WhenStarted() {
         glove->OnOverSocketRecieve.Add<&MWCSchoolBaseballPlay::GloveDrag_OnOverSocketRecieve>(this);
         glove->OnRemovedFromSocket.Add<&MWCSchoolBaseballPlay::GloveDrag_OnRemovedFromSocket>(this);
     }
-    if (batHitBall)
-        hitContr = BorrowSound(*this, batHitBall, {.at = this});
-    if (windowBreak)
-        breakContr = BorrowSound(*this, windowBreak, {.at = this});
+    hitContr = OwnController(batHitBall);
+    breakContr = OwnController(windowBreak);
+}
+
+// A controller of the game's own, out of the pool: another thing's sound of the same clip cannot take it away.
+Ref<MWAudioController> MWCSchoolBaseballPlay::OwnController(const Ref<Engine::AudioClip>& clip) {
+    if (!clip)
+        return {};
+    Ref<MWAudioController> controller = BorrowSound(*this, clip, {.keep = true, .at = this});
+    if (controller) {
+        controller->SetLockZToCamera(true);
+        controller->SetLoop(false);
+    }
+    return controller;
 }
 
 Ref<MWDraggableObject> MWCSchoolBaseballPlay::HolderOf(const MWSocket& socket) const {

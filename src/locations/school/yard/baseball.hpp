@@ -55,6 +55,7 @@ private:
     void HideBall();
     void ShowBall(bool shown);
     void ShowBroken(bool shown);
+    Ref<MWAudioController> OwnController(const Ref<Engine::AudioClip>& clip);
 
     Routine YBounce(Ref<Engine::Transform> start, Ref<Engine::Transform> end);
     Routine YBounceO(Ref<Engine::Transform> start, Ref<Engine::Transform> end);
