@@ -157,6 +157,21 @@ TEST_F(AlchemyTest, TheVioletReactionCracksTheGlassForFourSeconds) {
     EXPECT_FALSE(Shown("Crack"));
 }
 
+TEST_F(AlchemyTest, ARoomLoadedAgainShowsTheFlaskStillAndWhole) {
+    LightOrPutOut();
+    Stand("Violet vial");
+    RunFor(4.1f);
+    ASSERT_TRUE(Shown("Crack"));
+    TakeAway("Violet vial");
+    Stand("Red vial");
+    ASSERT_TRUE(Machine().Bubbling());
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loading);
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
+    EXPECT_FALSE(Shown("Crack"));
+    EXPECT_FALSE(Shown("Bowl"));
+    EXPECT_FALSE(Machine().Bubbling());
+}
+
 TEST_F(AlchemyTest, AClearVialBubblesInTheRainbowBowlAndEndsInTheRainbow) {
     LightOrPutOut();
     Stand("Clear vial");
