@@ -515,13 +515,21 @@ protected:
   with: {id: 950, picture: "emoji:🪴", size: [0.8, 0.8], tags: [{socketTag: {name: School\Pot}}]}
   children:
     - name: Hole
+      at: [0, 0.7]
       layer: 8
       BoxCollider2D: {size: [0.6, 0.6], isTrigger: true}
-      MWESeedHole: {plantPreview: ./Preview}
-      children: [{name: Preview, active: false, SpriteRenderer: {}, children: [{name: Flower, SpriteRenderer: {}}]}]
+      MWESeedHole: {plantPreview: ./Preview, clickable: ./Dig}
+      children:
+        - {name: Preview, active: false, SpriteRenderer: {}, children: [{name: Flower, SpriteRenderer: {}}]}
+        - {name: Dig, layer: 8, BoxCollider2D: {size: [0.6, 0.6], isTrigger: true}, MWClickableObject: {actAsBackground: false}}
 )");
     }
-    bool Sowable() { return Named("Hole").Get<Engine::BoxCollider2D>()->Enabled(); }
+    // It takes seed through its own box and taps through its dig area: the two go together.
+    bool Sowable() {
+        const bool seed = Named("Hole").Get<Engine::BoxCollider2D>()->Enabled();
+        EXPECT_EQ(Named("Dig").Get<Engine::BoxCollider2D>()->Enabled(), seed);
+        return seed;
+    }
     bool Previewed() {
         return Component<Engine::SpriteRenderer>("Preview").Enabled() &&
                Component<Engine::SpriteRenderer>("Flower").Enabled();

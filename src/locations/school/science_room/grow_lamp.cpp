@@ -1,5 +1,6 @@
 #include "locations/school/science_room/grow_lamp.hpp"
 
+#include "core/clicking/mw_clickable_object.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/object/scene_object.hpp"
@@ -19,9 +20,13 @@ void MWCSchoolPlantGrowing::WhenStarted() {
     }
 }
 
+// The hole takes seed through its own box and taps through its dig area: both go with the light.
 void MWCSchoolPlantGrowing::EnableSeedHole(MWESeedHole& hole, bool enabled) {
     if (const Ref<Engine::BoxCollider2D> box = hole.Get<Engine::BoxCollider2D>())
         box->SetEnabled(enabled);
+    if (hole.clickable)
+        if (const Ref<Engine::BoxCollider2D> tapArea = hole.clickable->Get<Engine::BoxCollider2D>())
+            tapArea->SetEnabled(enabled);
     if (hole.plantPreview)
         for (const Ref<Engine::SpriteRenderer>& sprite :
              hole.plantPreview->Owner().GetAllInChildren<Engine::SpriteRenderer>(true))
