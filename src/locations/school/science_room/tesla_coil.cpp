@@ -42,10 +42,7 @@ void MWCSchoolTesla::OnPointerHold(Ref<MWBehaviour>, Vec2) {
     isOn = true;
     if (animator)
         animator->Play("teslaHighVoltage");
-    // Its sparks and glow show while it is on, as they hide when it stops.
-    Engine::Transform& coil = GetTransform();
-    for (int c = 0; c < std::min(2, coil.ChildCount()); ++c)
-        coil.Child(c)->Owner().SetActive(true);
+    ShowEffects(true);
     if (!roomParent)
         return;
     for (const Ref<MWECharacterController>& character : roomParent->GetAllInChildren<MWECharacterController>()) {
@@ -72,14 +69,19 @@ void MWCSchoolTesla::OnPointerHold(Ref<MWBehaviour>, Vec2) {
     }
 }
 
+// The sparks and the glow, its first two children, show while it is on.
+void MWCSchoolTesla::ShowEffects(bool shown) {
+    Engine::Transform& coil = GetTransform();
+    for (int c = 0; c < std::min(2, coil.ChildCount()); ++c)
+        coil.Child(c)->Owner().SetActive(shown);
+}
+
 void MWCSchoolTesla::Reset() {
     if (ac)
         ac->Stop();
     if (animator)
         animator->Play("Default");
-    Engine::Transform& coil = GetTransform();
-    for (int c = 0; c < std::min(2, coil.ChildCount()); ++c)
-        coil.Child(c)->Owner().SetActive(false);
+    ShowEffects(false);
     isOn = false;
     for (int h = 0; h < std::min(i, static_cast<int>(hairs.size())); ++h)
         if (const Ref<Engine::SceneObject>& picture = hairs[h]) {

@@ -39,6 +39,7 @@ protected:
 
 private:
     void MWCameraManager_Instance_onRoomChanged() { Reset(); }
+    void ShowEffects(bool shown);
 
     Ref<Engine::Animator> animator;
     Ref<MWAudioController> ac;
