@@ -62,10 +62,10 @@ void MWCSchoolDrawer::UpdateDrawer() {
     if (disableDraggableColliders) {
         untouchable.clear();
         if (!isOpen && drawerSocket)
-            for (const Ref<MWDraggableObject>& item : drawerSocket->DraggablesList())
-                if (item)
-                    for (const Ref<Engine::Collider2D>& c : item->Owner().GetAll<Engine::Collider2D>())
-                        untouchable.push_back(Hold(c));
+            // What lies in the drawer hangs below its socket, also before the socket has counted it in.
+            for (const Ref<MWDraggableObject>& item : drawerSocket->Owner().GetAllInChildren<MWDraggableObject>(true))
+                for (const Ref<Engine::Collider2D>& c : item->Owner().GetAll<Engine::Collider2D>())
+                    untouchable.push_back(Hold(c));
     }
     sliding.Release();
 }
