@@ -11,10 +11,7 @@
 namespace Mirrowen::Locations::Testing {
 namespace {
 
-class SkeletonTest : public SchoolTest {
-protected:
-    SkeletonTest() {
-        LoadRoom(R"(
+constexpr const char* Scene = R"(
 - name: Skeleton
   layer: 8
   BoxCollider2D: {size: [1.2, 2.6], isTrigger: true}
@@ -24,7 +21,12 @@ protected:
     - {name: Still, SpriteRenderer: {sprite: "emoji:💀"}}
     - {name: Sway, active: false, MWEObjectAnimation: {objects: [./A, ./B, ./C], frameSpeed: 0.1}, children: [{name: A}, {name: B}, {name: C}]}
     - {name: Hop, active: false, MWEObjectAnimation: {objects: [./A, ./B, ./C, ./D], frameSpeed: 0.1}, children: [{name: A}, {name: B}, {name: C}, {name: D}]}
-)");
+)";
+
+class SkeletonTest : public SchoolTest {
+protected:
+    SkeletonTest() {
+        LoadRoom(Scene);
         Component<MWCSchoolSkeletonAnim>("Skeleton").sounds = {Clip("rattle")};
         Frames(2);
     }
@@ -56,6 +58,22 @@ TEST_F(SkeletonTest, ItDancesTheDrawnDanceAndRestsHalfASecondAfterIt) {
     Tap({0, 0});
     EXPECT_EQ(Bones().Dancing(), 0);
     EXPECT_TRUE(Find("Skeleton/Sway").ActiveSelf());
+}
+
+// A dance cut short by a save (the dance shown, the still skeleton hidden) comes back as the still skeleton.
+class SavedMidDanceTest : public SchoolTest {};
+
+TEST_F(SavedMidDanceTest, ItStandsStillAgain) {
+    std::string scene = Scene;
+    const std::string still = "{name: Still, SpriteRenderer: {";
+    scene.insert(scene.find(still) + still.size(), "enabled: false, ");
+    const std::string sway = "{name: Sway, active: false,";
+    scene.replace(scene.find(sway), sway.size(), "{name: Sway,");
+    Room(scene);
+    EXPECT_TRUE(Find("Skeleton/Still").Get<Engine::SpriteRenderer>()->Enabled());
+    EXPECT_FALSE(Find("Skeleton/Sway").ActiveSelf());
+    Tap({0, 0});
+    EXPECT_NE(Component<MWCSchoolSkeletonAnim>("Skeleton").Dancing(), -1);
 }
 
 } // namespace

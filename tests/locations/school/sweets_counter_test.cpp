@@ -19,10 +19,11 @@ std::string Stand(const char* name, int id, const char* kind, int page) {
            std::to_string(id + 50) + ", picture: \"emoji:🍦\"}}]}]}";
 }
 
-class SweetsCounterTest : public LocationTest {
+class CounterRoom : public LocationTest {
 protected:
-    SweetsCounterTest() {
-        Room(R"(
+    // The counter left on the arrows' second page by a save.
+    static std::string CounterScene(int index = 0) {
+        return R"(
 - {name: Stick, at: [-4, 3], layer: 8, BoxCollider2D: {size: [1, 1], isTrigger: true}, MWClickableObject: {actAsBackground: false}}
 - {name: Cone, at: [-2, 3], layer: 8, BoxCollider2D: {size: [1, 1], isTrigger: true}, MWClickableObject: {actAsBackground: false}}
 - {name: Doughnut, at: [0, 3], layer: 8, BoxCollider2D: {size: [1, 1], isTrigger: true}, MWClickableObject: {actAsBackground: false}}
@@ -31,7 +32,9 @@ protected:
 - {name: Sign, at: [0, 1.5], active: false, MWIdentifier: {ID: 9901}}
 - name: Counter
   at: [0, -1]
-  MWCSchoolGiftsManager: {stickIceCream: "/Stick#MWClickableObject", coneIceCream: "/Cone#MWClickableObject", doughnut: "/Doughnut#MWClickableObject", leftArrow: "/Left#MWClickableObject", rightArrow: "/Right#MWClickableObject", categoryParents: ["./Stick ice creams", "./Cones", "./Doughnuts"], objectsParent: "./Stick ice creams/Pages", closedSign: {_objectId: 9901}}
+  MWCSchoolGiftsManager: {index: )" +
+               std::to_string(index) +
+               R"(, stickIceCream: "/Stick#MWClickableObject", coneIceCream: "/Cone#MWClickableObject", doughnut: "/Doughnut#MWClickableObject", leftArrow: "/Left#MWClickableObject", rightArrow: "/Right#MWClickableObject", categoryParents: ["./Stick ice creams", "./Cones", "./Doughnuts"], objectsParent: "./Stick ice creams/Pages", closedSign: {_objectId: 9901}}
   children:
     - name: Stick ice creams
       children:
@@ -40,21 +43,20 @@ protected:
             - name: Page 1
               children:
                 )" +
-             Stand("Strawberry", 9902, "stick", 1) + R"(
+               Stand("Strawberry", 9902, "stick", 1) + R"(
             - name: Page 2
               children:
                 )" +
-             Stand("Mint", 9903, "stick", 2) + R"(
+               Stand("Mint", 9903, "stick", 2) + R"(
             - name: Page 3
     - name: Cones
       children:
-        - )" +
-             Stand("Cone stand", 9904, "cone", 0).substr(2) + R"(
+        - )" + Stand("Cone stand", 9904, "cone", 0).substr(2) +
+               R"(
     - name: Doughnuts
       children:
-        - )" +
-             Stand("Doughnut stand", 9905, "doughnut", 0).substr(2) + "\n");
-        RunFor(1.2f);
+        - )" + Stand("Doughnut stand", 9905, "doughnut", 0).substr(2) +
+               "\n";
     }
     MWCSchoolGiftsManager& Counter() { return Component<MWCSchoolGiftsManager>("Counter"); }
     bool Shown(const std::string& path) { return Find(path).GetTransform().LocalPosition() == Engine::Vec3{0, 0, 0}; }
@@ -65,6 +67,14 @@ protected:
             if (Shown("Counter/Stick ice creams/Pages/Page " + std::to_string(i)))
                 return i - 1;
         return -1;
+    }
+};
+
+class SweetsCounterTest : public CounterRoom {
+protected:
+    SweetsCounterTest() {
+        Room(CounterScene());
+        RunFor(1.2f);
     }
 };
 
@@ -111,6 +121,17 @@ TEST_F(SweetsCounterTest, AStickStandOfTheSecondPageShowsThatPageAndTheArrowsGoO
     EXPECT_EQ(Page(), 1) << "on from page 0, where the arrows were";
     Tap({5, 0});
     EXPECT_EQ(Page(), 2);
+}
+
+// The counter opens on the first page, and its arrows go on from there whatever page they were on before.
+class SavedCounterTest : public CounterRoom {};
+
+TEST_F(SavedCounterTest, TheArrowsStartFromThePageShown) {
+    Room(CounterScene(1));
+    RunFor(1.2f);
+    EXPECT_EQ(Page(), 0);
+    Tap({5, 0});
+    EXPECT_EQ(Page(), 1);
 }
 
 TEST_F(SweetsCounterTest, AnUnlockRestoredFromTheSaveChangesNothing) {
