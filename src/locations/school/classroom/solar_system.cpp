@@ -17,6 +17,7 @@ void MWCSchoolSolarSystem::WhenStarted() {
     loop = BorrowSound(*this, loopSound, {.keep = true, .at = this});
     if (loop)
         loop->SetLoop(true);
+    FacePlanets();
 }
 
 void MWCSchoolSolarSystem::Clickable_OnPointerDown() {
@@ -32,19 +33,26 @@ void MWCSchoolSolarSystem::Clickable_OnPointerDown() {
     }
 }
 
+// Each planet's picture is turned to the camera, so that it shows whole wherever its pivot has turned it.
+void MWCSchoolSolarSystem::FacePlanets() {
+    const Engine::Camera* camera =
+        Core::MWCameraManager::Instance ? Core::MWCameraManager::Instance->GameCamera() : Engine::Camera::Main().Get();
+    if (!camera)
+        return;
+    for (const Ref<Engine::SceneObject>& pivot : planets)
+        if (pivot && pivot->GetTransform().ChildCount() > 0)
+            pivot->GetTransform().Child(0)->SetRotation(camera->GetTransform().Rotation());
+}
+
 Routine MWCSchoolSolarSystem::RotatePlanets() {
     while (isOn) {
-        const Engine::Camera* camera = Core::MWCameraManager::Instance ? Core::MWCameraManager::Instance->GameCamera()
-                                                                       : Engine::Camera::Main().Get();
         const float step = DegreesPerSecond * Engine::DeltaTime();
-        for (const Ref<Engine::SceneObject>& pivot : planets) {
-            if (!pivot)
-                continue;
-            Engine::Transform& t = pivot->GetTransform();
-            t.SetLocalRotation(t.LocalRotation() * Engine::Quat::Euler({0, step, 0}));
-            if (t.ChildCount() > 0 && camera)
-                t.Child(0)->SetRotation(camera->GetTransform().Rotation());
-        }
+        for (const Ref<Engine::SceneObject>& pivot : planets)
+            if (pivot) {
+                Engine::Transform& t = pivot->GetTransform();
+                t.SetLocalRotation(t.LocalRotation() * Engine::Quat::Euler({0, step, 0}));
+            }
+        FacePlanets();
         co_await NextFrame();
     }
 }

@@ -23,6 +23,7 @@ protected:
 private:
     void Clickable_OnPointerDown();
     Routine RotatePlanets();
+    void FacePlanets();
 
     Required<MWClickableObject> clickable{this};
     bool isOn = false;
