@@ -20,8 +20,10 @@ void MWCBeautyContestSalonDrawer::WhenStarted() {
 // A controller of its own for each clip, which plays only when asked; none for a clip that is not set.
 void MWCBeautyContestSalonDrawer::InitSound(const Ref<Engine::AudioClip>& clip, Ref<MWAudioController>& controller) {
     controller = clip ? BorrowSound(*this, clip, {.at = this}) : Ref<MWAudioController>();
-    if (controller)
+    if (controller) {
+        controller->SetLockZToCamera(true);
         controller->SetLoop(false);
+    }
 }
 
 void MWCBeautyContestSalonDrawer::Show(bool open) {

@@ -11,8 +11,10 @@ namespace {
 
 Ref<MWAudioController> Controller(const Engine::Component& host, const Ref<Engine::AudioClip>& clip) {
     const Ref<MWAudioController> c = clip ? BorrowSound(host, clip, {.at = &host}) : nullptr;
-    if (c)
+    if (c) {
+        c->SetLockZToCamera(true);
         c->SetLoop(false);
+    }
     return c;
 }
 
