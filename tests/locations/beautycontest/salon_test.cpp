@@ -320,15 +320,18 @@ TEST_F(SalonTest, AHeldMirrorFadesInWhileHeldStopsWhenLetGoAndStartsAgainOnceFul
     Release();
 }
 
-TEST_F(SalonTest, APaintingSwingsOnceForTwoQuickTapsAndHangsStraightAgain) {
-    Room(R"(
+// A painting of a whole second's swing, 12 degrees to each side.
+constexpr const char* Painting = R"(
 - name: Painting
   layer: 8
   BoxCollider2D: {size: [1.6, 1.3], isTrigger: true}
   MWClickableObject: {actAsBackground: false}
   MWCBeautyContestSwingPainting: {itemToSwing: ./Hanging, totalDuration: 1, minimumRotation: 12, maximumRotation: -12}
   children: [{name: Hanging, SpriteRenderer: {sprite: "emoji:🖼️"}}]
-)");
+)";
+
+TEST_F(SalonTest, APaintingSwingsOnceForTwoQuickTapsAndHangsStraightAgain) {
+    Room(Painting);
     Frames(2);
     const auto angle = [this] {
         const float z = Named("Hanging").GetTransform().EulerAngles().z;
@@ -344,6 +347,20 @@ TEST_F(SalonTest, APaintingSwingsOnceForTwoQuickTapsAndHangsStraightAgain) {
     RunFor(0.35f);
     EXPECT_NEAR(angle(), 0, 0.01f);
     EXPECT_TRUE(Component<MWCBeautyContestSwingPainting>("Painting").canClick) << "one swing in all";
+}
+
+// Saved half way through its swing, the painting is saved hanging straight: its next start reads that as its rest.
+TEST_F(SalonTest, ASaveDuringASwingHangsThePaintingStraight) {
+    Room(Painting);
+    Frames(2);
+    Tap({0, 0});
+    RunFor(0.2f);
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
+    EXPECT_NEAR(Named("Hanging").GetTransform().LocalEulerAngles().z, 0, 0.01f);
+    EXPECT_TRUE(Component<MWCBeautyContestSwingPainting>("Painting").canClick);
+    RunFor(1.f);
+    EXPECT_NEAR(Named("Hanging").GetTransform().LocalEulerAngles().z, 0, 0.01f)
+        << "the swing it stopped does not go on";
 }
 
 // The hook turns what it takes to its angle; the stand refits a thing only once it has grown to its size.

@@ -271,11 +271,12 @@ TEST_F(StudioTest, TheUmbrellaOpensUnlitLightsAndFoldingPutsTheLampOutOfReach) {
     - {name: Folded, active: false}
     - {name: Unlit}
     - {name: Lit}
-    - {name: Lamp, layer: 8, BoxCollider2D: {size: [2, 1], isTrigger: true, enabled: false}, MWClickableObject: {actAsBackground: false}}
+    - {name: Lamp, layer: 8, BoxCollider2D: {size: [2, 1], isTrigger: true}, MWClickableObject: {actAsBackground: false}}
 - {name: Switch, at: [0, -1], layer: 8, BoxCollider2D: {size: [1, 1], isTrigger: true}, MWClickableObject: {actAsBackground: false}}
 )");
     Frames(2);
     auto& umbrella = Component<MWCBeautyContestUmbrellaLight>("Umbrella");
+    // The lamp stood touchable as a save made with the umbrella open left it; folded, it is not.
     EXPECT_TRUE(Named("Folded").ActiveSelf()) << "folded at start";
     EXPECT_FALSE(Named("Unlit").ActiveSelf());
     EXPECT_FALSE(Named("Lit").ActiveSelf());
