@@ -181,7 +181,7 @@ TEST_F(SalonTest, ASaveWhileTheHoodComesDownLeavesItUpWithTheHatOn) {
     EXPECT_TRUE(Changer().isDown);
 }
 
-TEST_F(SalonTest, TheHoodGoesUpWhenTheCameraLeavesTheSalonAndAPausePutsItUpAtOnce) {
+TEST_F(SalonTest, TheHoodGoesUpWhenTheCameraLeavesTheSalonOrTheDollGoesToTheShelfAndAPausePutsItUpAtOnce) {
     Room(Hood);
     Frames(2);
     Seat("Girl");
@@ -198,6 +198,14 @@ TEST_F(SalonTest, TheHoodGoesUpWhenTheCameraLeavesTheSalonAndAPausePutsItUpAtOnc
     RunFor(1.1f);
     ASSERT_TRUE(Changer().isDown);
     Changer().HandleBeforeSave(); // what a pause or a change of focus runs
+    EXPECT_FALSE(Changer().isDown);
+    EXPECT_NEAR(Dome().y, 2.5f, 1e-3);
+    Tap({4, 2});
+    RunFor(1.1f);
+    ASSERT_TRUE(Changer().isDown);
+    // Put on the shelf, she goes out of sight: the hood goes up.
+    Doll("Girl").OnBecameInvisible.Raise(Ref<MWBehaviour>(&Doll("Girl")));
+    Frames(2);
     EXPECT_FALSE(Changer().isDown);
     EXPECT_NEAR(Dome().y, 2.5f, 1e-3);
 }
