@@ -210,6 +210,25 @@ TEST_F(SalonTest, TheHoodGoesUpWhenTheCameraLeavesTheSalonOrTheDollGoesToTheShel
     EXPECT_NEAR(Dome().y, 2.5f, 1e-3);
 }
 
+// A doll who left the chair while the hood was down gets her hat and wig places and her touch area back when it
+// goes up, though nobody sits under it any more.
+TEST_F(SalonTest, ADollWhoLeftTheChairUnderTheHoodIsGivenBackWhenItGoesUp) {
+    Room(Hood);
+    Frames(2);
+    Seat("Girl");
+    Tap({4, 2});
+    RunFor(1.1f);
+    ASSERT_TRUE(Changer().isDown);
+    ASSERT_TRUE(Component<MWSocket>("Chair").ForceRemove(Thing("Girl")));
+    Frames(1);
+    Tap({4, 2});
+    RunFor(1.1f);
+    EXPECT_FALSE(Changer().isDown);
+    EXPECT_TRUE(DragColliderOn("Girl"));
+    EXPECT_TRUE(Doll("Girl").socketData.hat->Enabled());
+    EXPECT_TRUE(Doll("Girl").socketData.wig->Enabled());
+}
+
 TEST_F(SalonTest, ABabyInTheChairDoesNotBringTheHoodDown) {
     Room(std::string(Hood) + "- {name: Baby, use: characters/baby, at: [-2, -3.4], MWIdentifier: {ID: 967}}\n");
     Frames(2);

@@ -166,13 +166,13 @@ void MWCBeautyContestHairChanger::MoveMachine(Engine::Transform& target, Vec3 po
 void MWCBeautyContestHairChanger::MovingDone() {
     isDown = !isDown;
     isMoving = false;
-    const Ref<MWECharacterController> doll = Seated();
-    if (!doll)
-        return;
     if (!isDown) {
         GiveBack();
         return;
     }
+    const Ref<MWECharacterController> doll = Seated();
+    if (!doll)
+        return;
     if (rHairTemplate) {
         rHairTemplate->SetSprite(GetCurrentCharacterHairFrontSprite(*doll));
         if (doll->visualData.hairRenderer)
@@ -190,15 +190,13 @@ void MWCBeautyContestHairChanger::MovingDone() {
         hat->DiscardAll();
 }
 
-// The seated doll can be carried again and takes a hat and a wig again.
+// The doll the hood came down on can be carried again (the hood lets go of her touch area) and takes a hat and a
+// wig again, also when she has left the chair meanwhile.
 void MWCBeautyContestHairChanger::GiveBack() {
     seatedCollider.Release();
-    if (const Ref<MWECharacterController> doll = Seated()) {
-        if (const Ref<Core::MWPhysics> physics = rSittingSocket->FirstChild()->Physics())
-            if (const Ref<Engine::Collider2D> collider = physics->DraggableCollider())
-                collider->SetEnabled(true);
-        SetSocket(doll->socketData.wig, true);
-        SetSocket(doll->socketData.hat, true);
+    if (charContr) {
+        SetSocket(charContr->socketData.wig, true);
+        SetSocket(charContr->socketData.hat, true);
     }
 }
 
@@ -266,10 +264,7 @@ void MWCBeautyContestHairChanger::HandleBeforeSave() {
         Engine::Tween::Stop(*rMyTransform);
         rMyTransform->SetPosition(topPosition);
     }
-    if (rSittingSocket && charContr && rSittingSocket->Count() > 0)
-        GiveBack();
-    else
-        seatedCollider.Release();
+    GiveBack();
     StopEffects();
 }
 
