@@ -54,15 +54,15 @@ TEST_F(LightStringTest, TheStartIndexIsKeptOrTakenBackToTheFirstPattern) {
     const struct {
         bool offState;
         int start, expected;
-    } cases[] = {{true, 2, 2}, {true, 3, 0}, {true, 1, 1}, {false, 2, 0}, {false, 7, 0}, {false, 1, 1}};
+    } cases[] = {{true, 2, 2}, {true, 3, 0}, {true, 1, 1}, {false, 2, 0}, {false, 7, 0}, {false, 1, 1}, {true, -1, 0}};
     std::string room;
-    for (int i = 0; i < 6; ++i)
-        room += StringAt("String " + std::to_string(i), -5.f + 2.f * static_cast<float>(i),
+    for (int i = 0; i < 7; ++i)
+        room += StringAt("String " + std::to_string(i), -6.f + 2.f * static_cast<float>(i),
                          TwoPatterns(std::string("toHaveOffState: ") + (cases[i].offState ? "true" : "false") +
                                      ", startSequenceIndex: " + std::to_string(cases[i].start) + ", "));
     Room(room);
     RunFor(0.1f);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         const std::string name = "String " + std::to_string(i);
         EXPECT_EQ(Component<MWCBeautyContestLightSequence>(name).currentSequence, cases[i].expected) << name;
         EXPECT_EQ(Lit(name) == "...", cases[i].expected == 2) << name << ": only the dark step leaves every bulb dark";

@@ -27,7 +27,8 @@ void MWCBeautyContestLightSequence::SetupStartSequence() {
     const int dark = DarkIndex();
     int index = startSequenceIndex;
     // A string that may start dark keeps the dark index; past it, or dark where dark is not allowed, is the first.
-    if (index > dark || (!toHaveOffState && index == dark))
+    // So is a negative index, which names no pattern.
+    if (index < 0 || index > dark || (!toHaveOffState && index == dark))
         index = 0;
     currentSequence = index;
     if (currentSequence != dark)
