@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/interface/mw_user_interface.hpp"
 #include "core/objects/sharing_hooks.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/math/scripted_draws.hpp"
@@ -237,6 +238,24 @@ TEST_F(StageShowTest, ASaveDuringAShowTidiesTheStageAndGivesTheMusicItsVolumeBac
     EXPECT_EQ(show->characterCooldowns.size(), 3u);
     RunFor(1); // the dolls step off and on their stages again
     EXPECT_EQ(show->nrOfSocketsOccupied, 3);
+}
+
+TEST_F(StageShowTest, ComingBackFromAPauseThatCutAShowOffEndsItAndGivesTheInterfaceBack) {
+    Make("Album button").Add<Core::MWUserInterface>();
+    EnterRoom("Stage");
+    FillStages();
+    RunFor(2.1f + 3);
+    ASSERT_TRUE(show->isContestOngoing);
+    ASSERT_FALSE(Find("Album button").ActiveSelf()); // put away for the show
+    world.SetPaused(true);                           // the game goes to the background, and saves
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
+    world.SetPaused(false);
+    EXPECT_FALSE(show->isContestOngoing);
+    EXPECT_TRUE(Find("Album button").ActiveSelf());
+    EXPECT_EQ(show->characterCooldowns.size(), 3u);
+    world.SetPaused(true); // a pause with no show cut off changes nothing
+    world.SetPaused(false);
+    EXPECT_EQ(show->characterCooldowns.size(), 3u);
 }
 
 TEST_F(StageShowTest, APlayButtonDuringTheRestsStartsThemAgainSoThatTheyStillEnd) {

@@ -603,6 +603,7 @@ void MWCBeautyContestStageContestManager::Reset() {
 }
 
 void MWCBeautyContestStageContestManager::HandleBeforeSave() {
+    cutOffBySave = cutOffBySave || isContestOngoing;
     Reset();
     Activate(inputDisabler, false);
     Activate(goToHallwayButton, true);
@@ -613,7 +614,13 @@ void MWCBeautyContestStageContestManager::HandlePlayButton() {
     HandleAfterLoad();
 }
 
+void MWCBeautyContestStageContestManager::WhenPaused(bool paused) {
+    if (!paused && cutOffBySave)
+        HandleAfterLoad();
+}
+
 void MWCBeautyContestStageContestManager::HandleAfterLoad() {
+    cutOffBySave = false;
     Reset();
     ShowOtherUI();
     Activate(inputDisabler, false);

@@ -103,6 +103,8 @@ public:
 protected:
     void WhenStarted() override;
     void WhenSaving() override { HandleBeforeSave(); }
+    // Coming back from the background after a save cut a show off is the play press that ends it.
+    void WhenPaused(bool paused) override;
 
 private:
     MW_REFLECTED(MWCBeautyContestStageContestManager);
@@ -141,6 +143,7 @@ private:
     Ref<Menus::MWButtonListPopup> topLeftMenu;
     std::vector<Ref<Core::MWUserInterface>> disabledInterfaces;
     Engine::OwnSound applauseSoundAC, scoreCountingSoundAC, winMusicSoundAC, smokeSoundAC, confettiSoundAC;
+    bool cutOffBySave = false;
     RoutineSlot cameraLock, fade;
     TimedCall pendingStart, pendingEnd;
 };
