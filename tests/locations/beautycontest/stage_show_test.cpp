@@ -7,10 +7,13 @@
 
 #include "core/interface/mw_user_interface.hpp"
 #include "core/objects/sharing_hooks.hpp"
+#include "core/pools/mw_pool_manager.hpp"
+#include "core/spawning/mw_click_spawner.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/math/scripted_draws.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/world_text.hpp"
+#include "extensions/characters/doll.hpp"
 #include "extensions/characters/doll_face.hpp"
 #include "locations/beautycontest/stage/stage_show.hpp"
 #include "locations/location_fixture.hpp"
@@ -290,6 +293,70 @@ TEST_F(StageShowTest, ALoserWhoseFaceListLeavesNoAllowedEmotionKeepsItsFace) {
     EXPECT_EQ(Doll("Right").Owner().GetInChildren<Extensions::MWEEmotions>()->LastEmotion(), 1);
     EXPECT_EQ(Doll("Left").Owner().GetInChildren<Extensions::MWEEmotions>()->LastEmotion(), 0);
     EXPECT_EQ(Doll("Middle").Owner().GetInChildren<Extensions::MWEEmotions>()->LastEmotion(), before);
+}
+
+// The prizes: one crown, one ribbon and one medal in their pools, and a girl and a boy on the stages.
+class StagePrizesTest : public LocationTest {
+protected:
+    StagePrizesTest() {
+        pools = new Core::MWPoolManager();
+        pools->HandleAwake();
+        WakePoses();
+    }
+    ~StagePrizesTest() override {
+        if (pools && !pools->IsDestroyed())
+            Engine::DestroyImmediate(*pools);
+        Core::MWPoolManager::Instance = nullptr;
+    }
+    void SetUp() override {
+        Room(StageRoom() + R"(
+- {name: Ann, use: characters/girl, at: [-4, -3.4], MWIdentifier: {ID: 77390}}
+- {name: Bob, use: characters/boy, at: [0, -3.4], MWIdentifier: {ID: 77391}}
+- name: Crowns
+  at: [-6, -3]
+  MWIdentifier: {ID: 77392}
+  MWClickSpawner: {poolTransform: ./Pool, TimeBetweenSpawnsStart: 0, TimeBetweenSpawnsEnd: 0}
+  children: [{name: Pool, children: [{name: Crown, use: toys/draggable, with: {id: 77393, picture: "emoji:👑", scale: 0.7, size: [0.8, 0.8], tags: [{socketTag: {name: Default\CharHat}}]}}]}]
+- name: Ribbons
+  at: [-6, -3]
+  MWIdentifier: {ID: 77394}
+  MWClickSpawner: {poolTransform: ./Pool, TimeBetweenSpawnsStart: 0, TimeBetweenSpawnsEnd: 0}
+  children: [{name: Pool, children: [{name: Ribbon, use: toys/draggable, with: {id: 77395, picture: "emoji:🎀", scale: 0.7, size: [0.8, 0.8], tags: [{socketTag: {name: Default\CharAccessory}}]}}]}]
+- name: Medals
+  at: [-6, -3]
+  MWIdentifier: {ID: 77396}
+  MWClickSpawner: {poolTransform: ./Pool, TimeBetweenSpawnsStart: 0, TimeBetweenSpawnsEnd: 0}
+  children: [{name: Pool, children: [{name: Medal, use: toys/draggable, with: {id: 77397, picture: "emoji:🏅", scale: 0.7, size: [0.8, 0.8], tags: [{socketTag: {name: Default\CharAccessory}}]}}]}]
+)");
+        show = &Component<Show>("Show");
+        show->crownClickSpawner = &Component<Core::MWClickSpawner>("Crowns");
+        show->ribbonClickSpawnerFemale = &Component<Core::MWClickSpawner>("Ribbons");
+        show->ribbonClickSpawnerMale = &Component<Core::MWClickSpawner>("Medals");
+        ASSERT_TRUE(Component<MWSocket>("Stage room/Left/Place").Receive(Thing("Ann")));
+        ASSERT_TRUE(Component<MWSocket>("Stage room/Middle/Place").Receive(Thing("Bob")));
+        RunFor(0.5f);
+    }
+    Extensions::MWECharacterController& Doll(const char* name) {
+        return Component<Extensions::MWECharacterController>(name);
+    }
+    void Win(Show::Stage& stage) {
+        show->EnableWinDecorations(stage, show->stageMiddle, show->stageRight, show->scoreBoardLeft);
+        Frames(30);
+    }
+    Core::MWPoolManager* pools = nullptr;
+    Show* show = nullptr;
+};
+
+TEST_F(StagePrizesTest, AGirlWinsTheRibbonABoyTheMedalAndARunOutCrownComesBackFromTheOldestWinner) {
+    Win(show->stageLeft);
+    EXPECT_EQ(Doll("Ann").socketData.hat->FirstChild().Get(), &Thing("Crown"));
+    EXPECT_EQ(Doll("Ann").socketData.accesory->FirstChild().Get(), &Thing("Ribbon"));
+    Win(show->stageMiddle); // the one crown is taken back from Ann and given to Bob
+    EXPECT_EQ(Doll("Bob").socketData.hat->FirstChild().Get(), &Thing("Crown"));
+    EXPECT_EQ(Doll("Ann").socketData.hat->Count(), 0);
+    EXPECT_EQ(Doll("Bob").socketData.accesory->FirstChild().Get(), &Thing("Medal"));
+    Win(show->stageMiddle); // Bob wins again: his crown falls, comes back and is his again
+    EXPECT_EQ(Doll("Bob").socketData.hat->FirstChild().Get(), &Thing("Crown"));
 }
 
 } // namespace
