@@ -8,6 +8,7 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "extensions/characters/doll.hpp"
 #include "locations/beautycontest/prop_room/elevator.hpp"
 #include "locations/location_fixture.hpp"
 
@@ -147,6 +148,22 @@ TEST_F(ElevatorTest, ASaveDuringARideCallsItOffAndALoadParksItWithTheMaskAtItsOw
     ExpectAtRest(false);
     Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
     ExpectAtRest(false);
+}
+
+TEST_F(ElevatorTest, ADollThatFellOnTheDeckComesBackFromOutOfSightFrozenInItsMiddle) {
+    WakePoses();
+    Room(R"(- {name: Girl, use: characters/girl, at: [-2.4, 2.5]})");
+    auto& girl = Component<Extensions::MWECharacterController>("Girl");
+    Thing("Girl").BeginDrop();
+    RunFor(1.5f);
+    ASSERT_EQ(girl.GetTransform().Parent(), &Named("Deck").GetTransform());
+    girl.SetLocalPositionX(0.8f);
+    girl.OnBecameVisible.Raise(Ref<MWBehaviour>(&girl)); // back from where dolls out of sight wait
+    EXPECT_NEAR(girl.LocalPositionX(), 0, 1e-4);
+    EXPECT_TRUE(Thing("Girl").Physics()->Rigidbody2D()->IsKinematic());
+    girl.SetLocalPositionX(0.8f);
+    girl.OnBecameVisible.Raise(Ref<MWBehaviour>(&girl)); // once only: the elevator stopped listening
+    EXPECT_NEAR(girl.LocalPositionX(), 0.8f, 1e-4);
 }
 
 } // namespace
