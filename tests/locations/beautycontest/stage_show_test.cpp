@@ -243,6 +243,22 @@ TEST_F(StageShowTest, ASaveDuringAShowTidiesTheStageAndGivesTheMusicItsVolumeBac
     EXPECT_EQ(show->nrOfSocketsOccupied, 3);
 }
 
+TEST_F(StageShowTest, ASaveEndsTheRestsAndTurnsTheStagesGoldAgain) {
+    show->scoreCalculateTime = 0;
+    EnterRoom("Stage");
+    FillStages();
+    ScriptScores();
+    RunFor(2.1f + 1.8f + 0.5f + 1.2f + 4.3f + 1.2f);
+    ASSERT_EQ(Sprite("Left"), "emoji:⬜");
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
+    EXPECT_TRUE(show->characterCooldowns.empty());
+    for (const char* side : {"Left", "Middle", "Right"})
+        EXPECT_EQ(Sprite(side), "emoji:🟧") << side;
+    EnterRoom("Stage"); // nobody rests: the next show can start
+    RunFor(2.1f);
+    EXPECT_TRUE(show->isContestOngoing);
+}
+
 TEST_F(StageShowTest, ComingBackFromAPauseThatCutAShowOffEndsItAndGivesTheInterfaceBack) {
     Make("Album button").Add<Core::MWUserInterface>();
     EnterRoom("Stage");

@@ -607,7 +607,10 @@ void MWCBeautyContestStageContestManager::HandleBeforeSave() {
     Reset();
     Activate(inputDisabler, false);
     Activate(goToHallwayButton, true);
+    // The rests end with the save: no stage stays silver for a rest that no longer runs.
     characterCooldowns.clear();
+    for (Stage* stage : Stages())
+        ChangeStageSprite(stage->characterHolderSocket, goldStageSprite);
 }
 
 void MWCBeautyContestStageContestManager::HandlePlayButton() {
