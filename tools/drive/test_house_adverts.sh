@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The house with the family's web host answering: the family's web host starts on a free port over the shipped web
 # files, every script of tests/play/online/ plays on the house against it, then a short toddler with the adverts
-# coming in, and the host stops however they end. The scripts' pictures land in PICTURES.
+# coming in, and the host stops however they end. The device counts the school as not installed, so that the
+# corner banner, whose locations this build all holds, has one to offer. The scripts' pictures land in PICTURES.
 #   test_house_adverts.sh DRIVE WEB CONTENT SCRIPTS PICTURES
 set -uo pipefail
 drive=$1
@@ -23,7 +24,7 @@ failures=0
 for script in "$scripts"/*.play; do
     name=$(basename "$script" .play)
     if (cd "$pictures" && "$drive" play "$script" --seed 1 --content "$content" --location house \
-        --web-host "$address") \
+        --not-installed school --web-host "$address") \
         >"$work/$name.log" 2>&1; then
         echo "played $name.play"
     else

@@ -277,6 +277,7 @@ private:
     std::uint64_t drawnLayersAt_ = 0;
     bool drawnLayersKnown_ = false;
     std::vector<Renderer*> drawnBefore_, overlayBefore_; // as last collected
+    void RoomToFollow();
     std::vector<Renderer*> byAddress_, joined_;
     bool standingInStep_ = false; // while following the changes: `drawnStanding` is as long as `drawnBounds`
 };
