@@ -37,10 +37,17 @@ void MWCFashionShowCdSocketChangeLights::WhenStarted() {
         return;
     socket->OnReceivedObject.Add<&MWCFashionShowCdSocketChangeLights::Socket_OnReceivedObject>(this);
     socket->OnRemovedObject.Add<&MWCFashionShowCdSocketChangeLights::Socket_OnRemovedObject>(this);
+    // A disc left in the slot by the last game beats again; the lights kept their colour.
+    if (const Ref<MWDraggableObject> disc = socket->GetDraggableAtIndex(0))
+        StartBeat(*disc, false);
 }
 
 void MWCFashionShowCdSocketChangeLights::Socket_OnReceivedObject(Ref<MWDraggableObject> disc) {
-    const std::string& name = disc->Owner().Name();
+    StartBeat(*disc, true);
+}
+
+void MWCFashionShowCdSocketChangeLights::StartBeat(MWDraggableObject& disc, bool setColour) {
+    const std::string& name = disc.Owner().Name();
     const struct {
         const char* word;
         const Ref<MWCFashionShowLightColorChanger>& changer;
@@ -49,18 +56,18 @@ void MWCFashionShowCdSocketChangeLights::Socket_OnReceivedObject(Ref<MWDraggable
     for (const auto& b : beats)
         if (name.find(b.word) != std::string::npos) {
             waitTime = b.beat;
-            if (b.changer)
+            if (b.changer && setColour)
                 b.changer->ChangeColor();
             break;
         }
     for (const Ref<Extensions::MWEInstantiateParticleSystem>& effect : particles)
         if (effect)
             effect->Play();
-    disk = Ref<Engine::Transform>(&disc->GetTransform());
+    disk = Ref<Engine::Transform>(&disc.GetTransform());
     Engine::Invoke(*this, "SetPosition", 0.01f);
     for (const Ref<Engine::SceneObject>& speaker : speakers)
-        if (const Ref<MWEClickObjectAnimation> pulse = Pulse(speaker))
-            pulse->PlayAnimation(true);
+        if (const Ref<MWEClickObjectAnimation> pulse = Pulse(speaker); pulse && !pulse->isPlaying)
+            pulse->PlayAnimation(true); // a speaker already pulsing goes on
     Engine::StartRoutine(*this, ButtonsMove());
 }
 

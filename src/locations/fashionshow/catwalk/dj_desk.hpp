@@ -36,6 +36,7 @@ private:
     MW_REFLECTED(MWCFashionShowCdSocketChangeLights);
     void Socket_OnReceivedObject(Ref<MWDraggableObject> disc);
     void Socket_OnRemovedObject();
+    void StartBeat(MWDraggableObject& disc, bool setColour);
     Routine ButtonsMove();
 
     Ref<MWSocket> socket;

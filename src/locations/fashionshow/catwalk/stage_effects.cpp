@@ -36,6 +36,8 @@ void MWCFashionShowCatwalkColorChange::ChangeColor() {
 }
 
 void MWCFashionShowReflectorRotating::WhenStarted() {
+    // The beam as the last game left it.
+    isOn = lightt && lightt->ActiveSelf();
     clickable = Get<MWClickableObject>();
     if (!clickable)
         return;
@@ -64,6 +66,9 @@ void MWCFashionShowSmokeMachine::WhenStarted() {
         clickable->OnPointerDown.Add<&MWCFashionShowSmokeMachine::Clickable_OnPointerDown>(this);
     onContr = FashionShow::CustomSound(*this, onSound);
     offContr = FashionShow::CustomSound(*this, offSound);
+    // Left on by the last game, it smokes again.
+    if (psInstantiate && buttonOff && !buttonOff->ActiveSelf())
+        psInstantiate->Play();
 }
 
 void MWCFashionShowSmokeMachine::Clickable_OnPointerDown() {

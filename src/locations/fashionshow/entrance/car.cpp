@@ -25,6 +25,8 @@ void MWCFashionShowCarWindow::WhenStarted() {
     clickable = Get<MWClickableObject>();
     bxcl2d = Get<Engine::BoxCollider2D>();
     sp = GetInChildren<Engine::SpriteRenderer>(true);
+    // A window the last game left down is down.
+    isDown = sp && sp->Owner().GetTransform().LocalPosition().y < WindowDown / 2;
     if (Engine::Transform* parent = GetTransform().Parent())
         doorState = parent->Owner().Get<Extensions::MWEClickObjectAnimation>();
     if (clickable)

@@ -110,6 +110,13 @@ void MWCFashionShowFan::WhenStarted() {
         clickable->OnPointerDown.Add<&MWCFashionShowFan::Clickable_OnPointerDown>(this);
     audioContr = FashionShow::CustomSound(*this, sound, true);
     anim = Get<Extensions::MWEObjectAnimation>();
+    // Off at every start, as its switch then shows.
+    if (button && off)
+        button->SetSprite(off);
+    if (anim) {
+        anim->StopAnimation(true);
+        anim->ResetAnimation(true);
+    }
 }
 
 void MWCFashionShowFan::Clickable_OnPointerDown() {
