@@ -196,5 +196,23 @@ TEST_F(LeverTest, TheCameraLampStaysDarkAfterAQuickTurnFromOffToStandby) {
     EXPECT_FALSE(Shown("Camera light"));
 }
 
+class LeverAfterRestartTest : public LocationTest {};
+
+TEST_F(LeverAfterRestartTest, ALeverFoundAtStandbyGoesOnAtTheFirstTap) {
+    Room(R"(
+- name: Lever
+  layer: 8
+  BoxCollider2D: {size: [1, 1], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCFashionShowLever: {leverStates: ./Looks, screens: []}
+  children:
+    - name: Looks
+      children: [{name: Off, active: false}, {name: Standby}, {name: On, active: false}]
+)");
+    EXPECT_EQ(Component<MWCFashionShowLever>("Lever").Next(), 3) << "as a restart finds it";
+    Tap({0, 0});
+    EXPECT_TRUE(Find("Lever/Looks/On").ActiveSelf());
+}
+
 } // namespace
 } // namespace Mirrowen::Locations::Testing
