@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/effects/particle_effect.hpp"
+#include "extensions/sockets/spawner_fill_pictures.hpp"
 #include "locations/fashionshow/makeup_room/hair_colour_hood.hpp"
 #include "locations/fashionshow/makeup_room/name_filters.hpp"
 #include "locations/location_fixture.hpp"
@@ -315,6 +316,26 @@ TEST_F(NameFilterTest, APlaceSensesOnlyThingsWhoseNameHoldsItsText) {
         EXPECT_EQ(stand.IgnoreInterogation(Ref<MWDraggableObject>(&Thing(c.bottle)), {}), c.refused);
         EXPECT_FALSE(open.IgnoreInterogation(Ref<MWDraggableObject>(&Thing(c.bottle)), {})) << "no text lets all in";
     }
+}
+
+TEST_F(NameFilterTest, ATowelPutBackShowsInTheBasketsDisplayAlmostAtOnce) {
+    Room(R"(
+- name: Basket
+  use: toys/spawner
+  with: {picture: "emoji:🧺", tag: Test\Towels}
+  MWESpawnerContentDisplay: {stateObjectsParent: ./Left, delay: 1}
+  MWCAllowSocketWithName: {allowDraggableWithName: Towel}
+  children:
+    - {name: Left, children: [{name: Folded, SpriteRenderer: {}}]}
+    - name: Pool
+      children: [{name: Towel 2, use: toys/draggable, with: {id: 2, picture: "emoji:🧣", tags: [{socketTag: {name: Test\Towels}}]}}]
+- {name: Towel, use: toys/draggable, at: [3, 0], with: {id: 1, picture: "emoji:🧣", tags: [{socketTag: {name: Test\Towels}}]}}
+)");
+    auto& display = Component<Extensions::MWESpawnerContentDisplay>("Basket");
+    ASSERT_TRUE(Component<MWSocket>("Basket").Receive(Thing("Towel")));
+    EXPECT_NEAR(display.delay, 0.05f, 1e-4f);
+    RunFor(0.2f);
+    EXPECT_NEAR(display.delay, 1, 1e-4f) << "and the display's own wait comes back";
 }
 
 } // namespace
