@@ -1,7 +1,7 @@
 // The light patterns that the fashion show's signs run over their lamps, and the showing and hiding of a machine's
-// parts that the rooms share. Each lamp of a sign is a direct child of it, shown or hidden. The wave lights the lamps one by one and darkens them one by one; the chase runs one lit lamp
-// along the row; the alternation swaps the even and the odd lamps. Each runs for ever, until the sign stops its
-// routines.
+// parts that the rooms share. Each lamp of a sign is a direct child of it, shown or hidden. The wave lights the lamps
+// one by one and darkens them one by one; the chase runs one lit lamp along the row; the alternation swaps the even
+// and the odd lamps. Each runs for ever, until the sign stops its routines.
 #pragma once
 
 #include "locations/behaviour.hpp"
