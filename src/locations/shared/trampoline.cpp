@@ -1,4 +1,4 @@
-#include "locations/house/yard/trampoline.hpp"
+#include "locations/shared/trampoline.hpp"
 
 #include <algorithm>
 #include <cmath>
