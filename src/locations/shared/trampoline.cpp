@@ -97,6 +97,13 @@ void MWCHomeJump::RemoveItem(Ref<MWDraggableObject> item) {
     std::erase(items, item);
 }
 
+void MWCHomeJump::ClearItems() {
+    const std::vector<Ref<MWDraggableObject>> riders = items;
+    for (const Ref<MWDraggableObject>& rider : riders)
+        RemoveItem(rider);
+    items.clear();
+}
+
 void MWCHomeJump::Draggable_OnPointerDown(Ref<MWBehaviour> sender, Vec2) {
     RemoveItem(sender ? sender->Get<MWDraggableObject>() : nullptr);
 }

@@ -1,0 +1,42 @@
+#include "locations/danceschool/reception/colour_changer.hpp"
+
+#include <algorithm>
+
+#include "core/clicking/mw_clickable_object.hpp"
+#include "engine/math/random.hpp"
+#include "engine/physics/collider_2d.hpp"
+#include "engine/reflect/register.hpp"
+
+namespace Mirrowen::Locations {
+
+MW_COMPONENT(MWCDanceSchoolColorChanger, MWBehaviour, toBeColored, coloringDuration);
+
+void MWCDanceSchoolColorChanger::WhenStarted() {
+    if (!toBeColored)
+        toBeColored = GetInChildren<Engine::SpriteRenderer>(true);
+    clickable->OnPointerDown.Add<&MWCDanceSchoolColorChanger::Clickable_OnPointerDown>(this);
+    fading.Restart(this, ColorFlower());
+}
+
+void MWCDanceSchoolColorChanger::Clickable_OnPointerDown() {
+    deaf = Hold(Ref<Engine::Collider2D>(Get<Engine::BoxCollider2D>()));
+    fading.Restart(this, ColorFlower());
+}
+
+Routine MWCDanceSchoolColorChanger::ColorFlower() {
+    Engine::Random& draw = Engine::GameRandom();
+    const float r = draw.Value(), g = draw.Value(), b = draw.Value();
+    const Color target{r, g, b, 1};
+    const Color start = toBeColored ? toBeColored->GetColor() : target;
+    for (float t = 0; t < 1; t += Step / coloringDuration) {
+        if (toBeColored) {
+            const float k = std::clamp(t, 0.f, 1.f);
+            toBeColored->SetColor({start.r + (target.r - start.r) * k, start.g + (target.g - start.g) * k,
+                                   start.b + (target.b - start.b) * k, start.a + (target.a - start.a) * k});
+        }
+        co_await Seconds(Step);
+    }
+    deaf.Release();
+}
+
+} // namespace Mirrowen::Locations
