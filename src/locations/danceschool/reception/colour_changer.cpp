@@ -6,6 +6,7 @@
 #include "engine/math/random.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
+#include "engine/time/clock.hpp"
 
 namespace Mirrowen::Locations {
 
@@ -28,13 +29,17 @@ Routine MWCDanceSchoolColorChanger::ColorFlower() {
     const float r = draw.Value(), g = draw.Value(), b = draw.Value();
     const Color target{r, g, b, 1};
     const Color start = toBeColored ? toBeColored->GetColor() : target;
-    for (float t = 0; t < 1; t += Step / coloringDuration) {
+    // A wait of a step lasts whole frames, so the fade goes on by the time that has passed: it takes its duration
+    // whatever the frame rate, a colour a step.
+    for (float t = 0; t < 1;) {
         if (toBeColored) {
             const float k = std::clamp(t, 0.f, 1.f);
             toBeColored->SetColor({start.r + (target.r - start.r) * k, start.g + (target.g - start.g) * k,
                                    start.b + (target.b - start.b) * k, start.a + (target.a - start.a) * k});
         }
+        const float before = Engine::Time();
         co_await Seconds(Step);
+        t += (Engine::Time() - before) / coloringDuration;
     }
     deaf.Release();
 }
