@@ -20,9 +20,12 @@ if(MW_CCACHE AND MW_ENV)
   set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_CXX_COMPILER_LAUNCHER})
   add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endif()
+# The presets keep each object's debug information in a file beside it (-gsplit-dwarf), which leaves in every object
+# a table of its names for a debugger's index; the linker turns those into one small index of the program instead of
+# copying them all (a test program's would be half a gigabyte).
 find_program(MW_MOLD mold)
 if(MW_MOLD)
-  add_link_options(-fuse-ld=mold)
+  add_link_options(-fuse-ld=mold -Wl,--gdb-index)
 endif()
 
 # An optimised gcc build puts each function in a section of its own, so that the programs that run frames can have the
@@ -45,7 +48,7 @@ endif()
 function(mw_code_order target)
   set(list ${CMAKE_SOURCE_DIR}/tools/layout/frame_order.txt)
   if(MW_ORDERED_CODE AND EXISTS ${list})
-    target_link_options(${target} PRIVATE -fuse-ld=lld LINKER:--symbol-ordering-file=${list}
+    target_link_options(${target} PRIVATE -fuse-ld=lld LINKER:--gdb-index LINKER:--symbol-ordering-file=${list}
                         LINKER:--no-warn-symbol-ordering)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${list})
   endif()
