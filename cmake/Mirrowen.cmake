@@ -142,6 +142,11 @@ function(mw_program)
   mw_quick(${P_NAME})
 endfunction()
 
+# With MW_SHARED_LAYERS (the sanitizers' preset) every layer is built once into one shared library, mw_layers, which
+# each test program links instead of the layers' objects: each of some forty test programs would otherwise hold the
+# whole game, and under the sanitizers a program of the whole game takes more than a gigabyte and a half of disk.
+option(MW_SHARED_LAYERS "Test programs link one shared library of all the layers" OFF)
+
 # mw_test_program(NAME <target> DIR <folder under tests> DEPS layers...)
 # One process per test: ctest runs each case of the program on its own. main() comes from mw_testing (tests/testing/)
 # where that exists, else from GoogleTest.
@@ -153,7 +158,12 @@ function(mw_test_program)
   endif()
   add_executable(${T_NAME} ${sources})
   target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  if(TARGET mw_testing)
+  if(MW_SHARED_LAYERS)
+    target_link_libraries(${T_NAME} PRIVATE mw_layers $<TARGET_NAME_IF_EXISTS:mw_testing>)
+    if(NOT TARGET mw_testing)
+      target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
+    endif()
+  elseif(TARGET mw_testing)
     mw_link_layers(${T_NAME} ${T_DEPS} mw_testing)
   else()
     mw_link_layers(${T_NAME} ${T_DEPS})
