@@ -1657,6 +1657,9 @@ DrawList& BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<R
     BuildFreshCameraList(camera, live, masks, view, v.list, v.shown, keepable);
     live.ForgetStanding(); // the building kept the records anew, and may have put them in other places
     KeepView(v, camera, live, masks, view, keepable);
+    // The list is written over from now on: what it splices in finds room, and so does what it shows of them.
+    v.list.KeepRoomAhead();
+    DrawList::RoomAhead(v.shown, MostSplices);
     return v.list;
 }
 

@@ -52,6 +52,19 @@ struct DrawList {
             batches.reserve(2 * room);
         perspective = false;
     }
+    // Keeps room in a list just built for half as much again as it holds, and a little more: a renderer spliced into
+    // it as it is written over (a picture switched on, a thing carried into view), or the next building with a batch
+    // cut in two by a carried thing, then takes no memory. When the room runs short it is doubled.
+    void KeepRoomAhead() {
+        RoomAhead(vertices, 64);
+        RoomAhead(indices, 96);
+        RoomAhead(batches, 16);
+    }
+    template <class List>
+    static void RoomAhead(List& list, std::size_t more) {
+        if (const std::size_t room = list.size() + list.size() / 2 + more; list.capacity() < room)
+            list.reserve(2 * room);
+    }
 };
 
 // A sprite renderer's world box as the cameras' drawing last worked it out, with what it was worked out from: good
