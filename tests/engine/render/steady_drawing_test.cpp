@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@ namespace Mirrowen::Engine {
 namespace {
 
 // A camera of 16 x 9 world units over a row of props, each in a sorting group of its own and drawn from one of three
-// pictures, so that the list holds many batches, and another camera over the room's right half.
+// pictures, so that the list holds many batches, and another camera over the room's right half. The row is 64 quads:
+// a list that grew quad by quad to hold them is full, and one more quad is more than it has room for.
 struct SteadyDrawing : Testing::WorldTest {
     SteadyDrawing() {
         auto& c = Make("Camera");
