@@ -821,9 +821,10 @@ KeptView::Group GroupNow(const SortingGroup& g) {
 void KeepGroups(KeptView& v, std::span<Renderer* const> sorted) {
     v.groups.clear();
     // As roomy as one group for each renderer that is drawn: a group that comes into view, as a thing carried across
-    // the room brings its own, then takes no memory.
+    // the room brings its own, then takes no memory. Short of that it is given twice as much, so that renderers
+    // joining a few at a time do not make it grow at every list built afresh.
     if (v.groups.capacity() < sorted.size())
-        v.groups.reserve(sorted.size());
+        v.groups.reserve(2 * sorted.size());
     for (const KeptShown& e : v.shown)
         for (const SortingGroup* g : SortingGroupsOf(*sorted[e.place]))
             if (v.groups.empty() || v.groups.back().group != g)

@@ -40,7 +40,8 @@ struct SteadyDrawing : Testing::WorldTest {
         for (int i = 0; i < 16; ++i) {
             auto& prop = Make("Prop " + std::to_string(i));
             prop.GetTransform().SetPosition({-7.5f + 1.f * static_cast<float>(i), -1.f + (i % 3) * 0.8f, 0});
-            prop.Add<SortingGroup>().SetSortingOrder(2 * i);
+            groups.push_back(&prop.Add<SortingGroup>());
+            groups.back()->SetSortingOrder(2 * i);
             for (int part = 0; part < 4; ++part) {
                 auto& o = Make("Part", &prop);
                 o.GetTransform().SetLocalPosition({0, 0.25f * static_cast<float>(part), 0});
@@ -68,6 +69,7 @@ struct SteadyDrawing : Testing::WorldTest {
     }
 
     std::vector<Ref<Sprite>> pictures;
+    std::vector<SortingGroup*> groups;
     Ref<RenderTarget> target;
     std::uint64_t drawing = 0;
 };
@@ -137,6 +139,34 @@ TEST_F(SteadyDrawing, AThingCarriedAcrossPicturesAllocatesNothing) {
     cross(2);
     Graphics::Finish();
     EXPECT_EQ(drawing, 0u) << "allocations in the drawing of two crossings";
+}
+
+// Pastries put out on a shelf one by one while a prop's sorting group is switched off and on (as a doll's is when it
+// goes into a socket and out): each drawing then collects the live renderers again, one more each time, into lists
+// that keep room ahead, and do not grow renderer by renderer.
+TEST_F(SteadyDrawing, RenderersJoiningBetweenCollectionsAllocateNothing) {
+    if (!Graphics::Available())
+        GTEST_SKIP() << "no drawing context";
+    std::vector<SpriteRenderer*> pastries;
+    for (int i = 0; i < 16; ++i) {
+        auto& o = Make("Pastry");
+        o.GetTransform().SetPosition({-6.f + 0.7f * static_cast<float>(i), 3.5f, 0});
+        SpriteRenderer& r = o.Add<SpriteRenderer>();
+        r.SetSprite(pictures[i % pictures.size()]);
+        r.SetEnabled(false);
+        pastries.push_back(&r);
+    }
+    for (int frame = 0; frame < 30; ++frame)
+        Frame();
+    Testing::NoteDrawingDriver();
+    drawing = 0;
+    for (SpriteRenderer* pastry : pastries) {
+        pastry->SetEnabled(true);
+        groups[3]->SetEnabled(!groups[3]->Enabled());
+        Frame();
+    }
+    Graphics::Finish();
+    EXPECT_EQ(drawing, 0u) << "allocations in the drawing of 16 pastries put out";
 }
 
 } // namespace
