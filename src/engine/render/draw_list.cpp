@@ -1044,11 +1044,11 @@ void ReserveSplices(BuildScratch& scratch) {
     scratch.oneRecord.reserve(1);
     scratch.one.vertices.reserve(64);
     scratch.one.indices.reserve(96);
-    scratch.one.batches.reserve(4);
+    scratch.one.batches.reserve(32); // the room ahead any list keeps (DrawList::Clear)
 }
 
 // A list written over splices in or out no more renderers than this: past it, building afresh costs less.
-constexpr int MostSplices = 8;
+constexpr int MostSplices = static_cast<int>(DrawList::MostSplicedQuads);
 
 // Brings a kept list's places up to date with what the cameras' kept order went through since it was kept: renderers
 // that left are taken out of the list, those that stayed follow their places. False when it cannot follow (the order
@@ -1655,12 +1655,13 @@ DrawList& BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<R
     bool keepable = true;
     ReserveSplices(keptBuild);
     ReserveForCandidates(live.drawnSorted.size());
+    const std::size_t room = v.list.Room(), shownRoom = v.shown.capacity();
     BuildFreshCameraList(camera, live, masks, view, v.list, v.shown, keepable);
     live.ForgetStanding(); // the building kept the records anew, and may have put them in other places
     KeepView(v, camera, live, masks, view, keepable);
     // The list is written over from now on: what it splices in finds room, and so does what it shows of them.
-    v.list.KeepRoomAhead();
-    DrawList::RoomAhead(v.shown, MostSplices);
+    v.list.KeepRoomAhead(v.list.Room() != room);
+    DrawList::RoomAhead(v.shown, MostSplices, v.shown.capacity() != shownRoom);
     return v.list;
 }
 

@@ -141,16 +141,16 @@ TEST_F(SteadyDrawing, AThingCarriedAcrossPicturesAllocatesNothing) {
     EXPECT_EQ(drawing, 0u) << "allocations in the drawing of two crossings";
 }
 
-// Pastries put out on a shelf one by one while a prop's sorting group is switched off and on (as a doll's is when it
-// goes into a socket and out): each drawing then collects the live renderers again, one more each time, into lists
-// that keep room ahead, and do not grow renderer by renderer.
+// Pastries put out one by one on a shelf out of view, while a prop's sorting group is switched off and on (as a doll's
+// is when it goes into a socket and out): each drawing then collects the live renderers again, one more each time,
+// into sets that keep room ahead, and do not grow renderer by renderer.
 TEST_F(SteadyDrawing, RenderersJoiningBetweenCollectionsAllocateNothing) {
     if (!Graphics::Available())
         GTEST_SKIP() << "no drawing context";
     std::vector<SpriteRenderer*> pastries;
     for (int i = 0; i < 16; ++i) {
         auto& o = Make("Pastry");
-        o.GetTransform().SetPosition({-6.f + 0.7f * static_cast<float>(i), 3.5f, 0});
+        o.GetTransform().SetPosition({-6.f + 0.7f * static_cast<float>(i), 6.f, 0});
         SpriteRenderer& r = o.Add<SpriteRenderer>();
         r.SetSprite(pictures[i % pictures.size()]);
         r.SetEnabled(false);
