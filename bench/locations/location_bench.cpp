@@ -134,11 +134,12 @@ struct Location {
             world.Step();
         MWCameraManager* cameras = MWCameraManager::Instance.Get();
         // The first room behind the car park: the entrance, the fire station's and the garage's exterior, the
-        // hospital's hall, the spa's reception or the hotel's street.
+        // hospital's hall, the spa's reception, the hotel's street, the preschool's bus stop or the school's yard.
         if (!Engine::Camera::Main() || !cameras ||
             !(cameras->GoToRoom("Entrance", at, 0) || cameras->GoToRoom("Exterior", at, 0) ||
               cameras->GoToRoom("Hall", at, 0) || cameras->GoToRoom("Reception", at, 0) ||
-              cameras->GoToRoom("Street", at, 0)))
+              cameras->GoToRoom("Street", at, 0) || cameras->GoToRoom("Bus stop", at, 0) ||
+              cameras->GoToRoom("Yard", at, 0)))
             return false;
         for (int frame = 0; frame < 30; ++frame)
             world.Step();
@@ -187,6 +188,12 @@ struct Carrying {
             at = 0;
         if (location == "hospital")
             names = {"Girl", "Mother"};
+        // The school's yard is three screens long, its family at the left; the beauty contest's and the fashion
+        // show's families have a teenager and no boy.
+        if (location == "school")
+            at = 0;
+        if (location == "beautycontest" || location == "fashionshow")
+            names = {"Girl", "Teenager"};
     }
     float at = 0.5f;
     Location house;

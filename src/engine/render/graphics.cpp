@@ -185,11 +185,13 @@ void LiveRenderers::Collect() {
 }
 
 // Each list of renderers keeps room for a quarter more than it holds, so that the few that join between collections
-// (a pastry put out, a photo printed, in another room as well) are followed without memory.
+// (a pastry put out, a photo printed, in another room as well) are followed without memory. A list short of that is
+// given twice as much: renderers that join a few at a time, each time the renderers are collected again (a doll going
+// into a socket and out switches sorting groups), do not make it grow at every collection.
 void LiveRenderers::RoomToFollow() {
     const auto room = [](auto& list, std::size_t n) {
         if (const std::size_t want = n + n / 4 + 32; list.capacity() < want)
-            list.reserve(want);
+            list.reserve(2 * want);
     };
     room(drawnByCameras, drawnByCameras.size());
     room(drawnBefore_, drawnByCameras.size());

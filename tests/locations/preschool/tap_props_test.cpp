@@ -152,7 +152,8 @@ TEST_F(TapPropsTest, TheParrotFlapsOnceATapAndBlinksMeanwhile) {
   children: [{name: Eye, SpriteRenderer: {}}]
 )"));
     auto& parrot = Component<MWCPreschoolParrot>("Thing");
-    EXPECT_FALSE(parrot.EyeShut());
+    auto& eye = Component<Engine::SpriteRenderer>("Thing/Eye");
+    EXPECT_FALSE(eye.Enabled());
     RunFor(0.3f);
     Engine::ScriptDraws({0}); // the squawk, of one
     Tap({0, 0});
@@ -161,10 +162,10 @@ TEST_F(TapPropsTest, TheParrotFlapsOnceATapAndBlinksMeanwhile) {
     EXPECT_EQ(Shown("Thing"), parrot.frames[2].Get());
     Tap({0, 0}); // taken while it flaps: ignored, so the flapping ends on time
     RunFor(0.6f);
-    EXPECT_TRUE(parrot.EyeShut()) << "the blink, in the middle of the flapping";
+    EXPECT_TRUE(eye.Enabled()) << "the blink, in the middle of the flapping";
     EXPECT_EQ(Shown("Thing"), parrot.frames[2].Get()) << "the last picture stays for two steps";
     RunFor(0.35f);
-    EXPECT_FALSE(parrot.EyeShut());
+    EXPECT_FALSE(eye.Enabled());
     RunFor(1.1f);
     EXPECT_EQ(Shown("Thing"), parrot.frames[0].Get());
     EXPECT_FALSE(parrot.Flapping());

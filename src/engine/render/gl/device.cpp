@@ -792,6 +792,9 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
         }
         PushDraw(ops, picture, now, b.count, b.first);
     }
+    // Room for a few more calls, as the lists keep for their batches: a carried thing that cuts batches in two asks
+    // for more calls than any list before, and the frame it does so needs none.
+    DrawList::RoomAhead(ops, 64);
     // The hand-over, in one stretch: the target and its state, the list's vertices and indices, and the calls above.
     const DriverCall handOver;
     BindFramebuffer(target.framebuffer);

@@ -13,28 +13,18 @@ void MWCPreschoolParrot::WhenStarted() {
         eye = GetTransform().Child(0)->Owner().Get<Engine::SpriteRenderer>();
     blinking.Restart(this, Blink());
     isPlaying = false;
-    ShowEye(false);
-}
-
-// The eyelid stays drawn and is shown or hidden by its colour, so that a blink changes no list of what is drawn.
-void MWCPreschoolParrot::ShowEye(bool shown) {
-    if (!eye)
-        return;
-    Engine::Color c = eye->GetColor();
-    c.a = shown ? 1.f : 0.f;
-    eye->SetColor(c);
-}
-
-bool MWCPreschoolParrot::EyeShut() const {
-    return eye && eye->Enabled() && eye->GetColor().a > 0;
+    if (eye)
+        eye->SetEnabled(false);
 }
 
 Routine MWCPreschoolParrot::Blink() {
     for (;;) {
         co_await Seconds(Engine::GameRandom().Range(2.f, 6.f));
-        ShowEye(true);
+        if (eye)
+            eye->SetEnabled(true);
         co_await Seconds(0.2f);
-        ShowEye(false);
+        if (eye)
+            eye->SetEnabled(false);
     }
 }
 

@@ -21,7 +21,6 @@ public:
     std::vector<Ref<Engine::AudioClip>> sounds;
 
     bool Flapping() const { return isPlaying; }
-    bool EyeShut() const;
 
 protected:
     void WhenStarted() override;
@@ -29,7 +28,6 @@ protected:
 
 private:
     MW_REFLECTED(MWCPreschoolParrot);
-    void ShowEye(bool shown);
     Routine Blink();
     Routine FlapWings();
 

@@ -1,4 +1,4 @@
-#include "locations/house/yard/trampoline.hpp"
+#include "locations/shared/trampoline.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -95,6 +95,13 @@ void MWCHomeJump::RemoveItem(Ref<MWDraggableObject> item) {
     if (Ref<MWECharacterController> character = item->Get<MWECharacterController>())
         character->OnBecameVisible.Remove<&MWCHomeJump::HandleBecameVisible>(this);
     std::erase(items, item);
+}
+
+void MWCHomeJump::ClearItems() {
+    const std::vector<Ref<MWDraggableObject>> riders = items;
+    for (const Ref<MWDraggableObject>& rider : riders)
+        RemoveItem(rider);
+    items.clear();
 }
 
 void MWCHomeJump::Draggable_OnPointerDown(Ref<MWBehaviour> sender, Vec2) {

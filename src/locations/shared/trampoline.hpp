@@ -33,6 +33,8 @@ public:
     const std::vector<Ref<MWDraggableObject>>& Items() const { return items; }
     float PlacementLength() const { return placementLength; }
     void RemoveItem(Ref<MWDraggableObject> item);
+    // Lets go of every rider at once.
+    void ClearItems();
     float DistancePlacementItem(float itemX) const;
     bool IsOnEdge(float itemX) const;
 
