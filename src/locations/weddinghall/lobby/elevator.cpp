@@ -1,6 +1,7 @@
 #include "locations/weddinghall/lobby/elevator.hpp"
 
 #include "core/camera/mw_camera_manager.hpp"
+#include "core/objects/mw_draggable_object.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
@@ -34,10 +35,14 @@ void MWCWeddingElevator::WhenLoaded() {
         openedSound = BorrowSound(*this, doorsOpened, {.keep = true, .at = this});
 }
 
+// The cabin's floor catches no one while the doors are shut; but it stays under those who ride in it, who would
+// otherwise drop through it onto the floor in front.
 void MWCWeddingElevator::EnableCabin(bool on) {
-    if (const Ref<Engine::SceneObject>& cabin = elevatorColliders.Target())
-        for (const Ref<Engine::EdgeCollider2D>& edge : cabin->GetAllInChildren<Engine::EdgeCollider2D>(true))
-            edge->SetEnabled(on);
+    const Ref<Engine::SceneObject>& cabin = elevatorColliders.Target();
+    if (!cabin || (!on && cabin->GetInChildren<MWDraggableObject>(true)))
+        return;
+    for (const Ref<Engine::EdgeCollider2D>& edge : cabin->GetAllInChildren<Engine::EdgeCollider2D>(true))
+        edge->SetEnabled(on);
 }
 
 void MWCWeddingElevator::HoldDoor() {
