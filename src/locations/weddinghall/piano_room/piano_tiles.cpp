@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/camera/mw_camera_manager.hpp"
-#include "core/interface/mw_user_interface.hpp"
 #include "engine/device/preferences.hpp"
 #include "engine/math/random.hpp"
 #include "engine/math/scalar.hpp"
@@ -12,14 +11,13 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/world_text.hpp"
-#include "engine/ui/canvas.hpp"
+#include "locations/shared/game_screen.hpp"
 #include "locations/weddinghall/room_music.hpp"
 #include "menus/shelf/bottom_menu.hpp"
 
 namespace Mirrowen::Locations {
 
 using Core::MWCameraManager;
-using Core::MWGeneralGameManager;
 
 namespace {
 
@@ -310,55 +308,20 @@ void MWCWeddingPianoMain::WhenDestroyed() {
 // --- The camera and the overlays.
 
 void MWCWeddingPianoMain::LockCamera() {
-    const Ref<MWCameraManager> cameras = MWCameraManager::Instance;
-    Core::RoomInformations* current = cameras ? cameras->CurrentRoom() : nullptr;
-    if (!current)
-        return;
-    current->DisableSliderInThisRoom = true;
-    const float centre = (current->leftLimit + current->rightLimit) / 2;
-    if (Engine::Transform* camera = cameras->CameraTransform()) {
-        const Vec3 p = camera->Position();
-        camera->SetPosition({centre, p.y, p.z});
-    }
-    cameras->SetCameraXPosition(centre);
+    LockCameraInRoom();
 }
 
 void MWCWeddingPianoMain::UnlockCamera() {
-    if (const Ref<MWGeneralGameManager> general = MWGeneralGameManager::Instance)
-        if (Core::RoomInformations* entry = general->ReturnReferencedRoom(room.RoomName))
-            entry->DisableSliderInThisRoom = false;
-    const Ref<MWCameraManager> cameras = MWCameraManager::Instance;
-    if (Core::RoomInformations* current = cameras ? cameras->CurrentRoom() : nullptr)
-        cameras->SetCameraXPosition((current->leftLimit + current->rightLimit) / 2);
+    UnlockCameraOf(room.RoomName);
 }
 
 // Overlays hidden already stay hidden when the game closes: only those the game hid come back.
 void MWCWeddingPianoMain::HideOtherUI() {
-    for (const Ref<Core::MWUserInterface>& ui : Core::MWUserInterface::interfaces) {
-        if (!ui)
-            continue;
-        if (const Ref<Engine::Canvas> canvas = ui->Get<Engine::Canvas>()) {
-            if (canvas->Enabled()) {
-                canvas->SetEnabled(false);
-                disabledInterfaces.push_back(ui);
-            }
-        } else if (ui->Owner().ActiveSelf()) {
-            ui->Owner().SetActive(false);
-            disabledInterfaces.push_back(ui);
-        }
-    }
+    overlays.Hide();
 }
 
 void MWCWeddingPianoMain::ShowOtherUI() {
-    for (const Ref<Core::MWUserInterface>& ui : disabledInterfaces) {
-        if (!ui)
-            continue;
-        if (const Ref<Engine::Canvas> canvas = ui->Get<Engine::Canvas>())
-            canvas->SetEnabled(true);
-        else
-            ui->Owner().SetActive(true);
-    }
-    disabledInterfaces.clear();
+    overlays.Show();
 }
 
 // --- The starter.

@@ -12,6 +12,7 @@
 #include "core/camera/mw_general_game_manager.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "locations/behaviour.hpp"
+#include "locations/shared/game_screen.hpp"
 
 namespace Mirrowen::Engine {
 class WorldText;
@@ -66,7 +67,7 @@ public:
     void ShowOtherUI();
     void Tile_OnPointerDown(Ref<MWBehaviour> sender);
     void Wrong_OnPointerDown(Ref<MWBehaviour> sender);
-    const std::vector<Ref<Core::MWUserInterface>>& DisabledInterfaces() const { return disabledInterfaces; }
+    const std::vector<Ref<Core::MWUserInterface>>& DisabledInterfaces() const { return overlays.Hidden(); }
 
 protected:
     void WhenStarted() override;
@@ -83,7 +84,7 @@ private:
     Routine StopAndScaleDown();
     Routine MoveBoard(float to, float seconds);
 
-    std::vector<Ref<Core::MWUserInterface>> disabledInterfaces;
+    HiddenOverlays overlays;
     RoutineSlot zoom, board;
 };
 
