@@ -158,6 +158,21 @@ void MWCWeddingBalloonSpawner::Spawned(Ref<MWDraggableObject> balloon) {
         }
     }
     balloon->draggableOffset = {0, -1.5f};
+    if (std::find(balloons.begin(), balloons.end(), balloon) == balloons.end())
+        balloons.push_back(balloon);
+}
+
+void MWCWeddingBalloonSpawner::EachFrame() {
+    for (const Ref<MWDraggableObject>& balloon : balloons) {
+        if (!balloon || balloon->WorldPosition().y <= ceiling)
+            continue;
+        if (const Ref<Core::MWPhysics> physics = balloon->Physics())
+            if (const Ref<Engine::Rigidbody2D> body = physics->Rigidbody2D()) {
+                const Vec2 v = body->Velocity();
+                body->SetVelocity({v.x, std::min(v.y, 0.f)});
+            }
+        balloon->SetWorldPosition({balloon->WorldPosition().x, ceiling});
+    }
 }
 
 MW_REGISTER(MWCWeddingCakeTransport, MWBehaviour) {
@@ -169,6 +184,6 @@ MW_REGISTER(MWCWeddingSocketReceiveNameRotate, MWBehaviour) {
     MW_FIELDS(MWCWeddingSocketReceiveNameRotate, accepts);
     type.Operation<&MWCWeddingSocketReceiveNameRotate::DoAfterLoad>("DoAfterLoad");
 }
-MW_COMPONENT(MWCWeddingBalloonSpawner, MWBehaviour);
+MW_COMPONENT(MWCWeddingBalloonSpawner, MWBehaviour, ceiling);
 
 } // namespace Mirrowen::Locations

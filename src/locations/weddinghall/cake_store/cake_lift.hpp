@@ -66,17 +66,23 @@ private:
     Required<MWSocket> sock{this};
 };
 
-// The balloon stand: its balloons float up when let go, and a held one hangs below the finger by its string.
+// The balloon stand: its balloons float up when let go, and a held one hangs below the finger by its string. A
+// balloon that floats up stops under the ceiling, where a finger still reaches it, rather than leave the room.
 class MWCWeddingBalloonSpawner : public MWBehaviour {
 public:
     static constexpr float Lift = -0.5f;
 
+    float ceiling = 6.9f; // the world y a balloon floats up to
+
 protected:
     void WhenStarted() override;
+    void EachFrame() override;
 
 private:
     MW_REFLECTED(MWCWeddingBalloonSpawner);
     void Spawned(Ref<MWDraggableObject> balloon);
+
+    std::vector<Ref<MWDraggableObject>> balloons;
 };
 
 } // namespace Mirrowen::Locations
