@@ -2,6 +2,7 @@
 // recycling near the end of a song, and taps that come after the last note.
 #include <gtest/gtest.h>
 
+#include "core/objects/sharing_hooks.hpp"
 #include "engine/device/preferences.hpp"
 #include "engine/math/scripted_draws.hpp"
 #include "engine/object/transform.hpp"
@@ -182,6 +183,18 @@ TEST_F(PianoTiles, LeavingTheRoomClosesTheGameButTheMainMenuDoesNot) {
     RunFor(0.5f);
     EXPECT_FALSE(Find("Piano game").ActiveSelf());
     EXPECT_NEAR(Find("Piano game").GetTransform().LocalScale().x, MWCWeddingPianoMain::ClosedScale, 1e-4f);
+}
+
+// The room's music, the camera and the overlays are no part of a save: a game open at a save is closed at once.
+TEST_F(PianoTiles, ASaveClosesAnOpenGame) {
+    Open(0);
+    TapTile(1);
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
+    EXPECT_FALSE(game->isPlaying);
+    EXPECT_FALSE(Find("Piano game").ActiveSelf());
+    EXPECT_NEAR(Find("Piano game").GetTransform().LocalScale().x, MWCWeddingPianoMain::ClosedScale, 1e-4f);
+    RunFor(1);
+    EXPECT_FALSE(Find("Piano game").ActiveSelf());
 }
 
 } // namespace
