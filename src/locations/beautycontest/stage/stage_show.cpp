@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/camera/mw_camera_manager.hpp"
-#include "core/interface/mw_user_interface.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/rooms/mw_room.hpp"
 #include "core/sockets/mw_socket.hpp"
@@ -17,11 +16,11 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/world_text.hpp"
 #include "engine/time/clock.hpp"
-#include "engine/ui/canvas.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/characters/doll_face.hpp"
 #include "extensions/effects/particle_effect.hpp"
 #include "extensions/toolkit/pose_in_sockets.hpp"
+#include "locations/shared/game_screen.hpp"
 #include "menus/interface/button_list_popup.hpp"
 #include "menus/shelf/bottom_menu.hpp"
 
@@ -518,31 +517,11 @@ Routine MWCBeautyContestStageContestManager::YStartCoolingDown(std::shared_ptr<C
 }
 
 void MWCBeautyContestStageContestManager::HideOtherUI() {
-    for (const Ref<Core::MWUserInterface>& ui : Core::MWUserInterface::interfaces) {
-        if (!ui)
-            continue;
-        if (const Ref<Engine::Canvas> canvas = ui->Get<Engine::Canvas>()) {
-            if (canvas->Enabled()) {
-                canvas->SetEnabled(false);
-                disabledInterfaces.push_back(ui);
-            }
-        } else {
-            ui->Owner().SetActive(false);
-            disabledInterfaces.push_back(ui);
-        }
-    }
+    overlays.Hide();
 }
 
 void MWCBeautyContestStageContestManager::ShowOtherUI() {
-    for (const Ref<Core::MWUserInterface>& ui : disabledInterfaces) {
-        if (!ui)
-            continue;
-        if (const Ref<Engine::Canvas> canvas = ui->Get<Engine::Canvas>())
-            canvas->SetEnabled(true);
-        else
-            ui->Owner().SetActive(true);
-    }
-    disabledInterfaces.clear();
+    overlays.Show();
 }
 
 Routine MWCBeautyContestStageContestManager::YFadeOutBG(float fadeTime) {

@@ -16,6 +16,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/own_sound.hpp"
 #include "locations/behaviour.hpp"
+#include "locations/shared/game_screen.hpp"
 
 namespace Mirrowen::Engine {
 class AudioSource;
@@ -25,9 +26,6 @@ namespace Mirrowen::Menus {
 class BottomMenu;
 class MWButtonListPopup;
 } // namespace Mirrowen::Menus
-namespace Mirrowen::Core {
-class MWUserInterface;
-}
 
 namespace Mirrowen::Locations {
 
@@ -141,7 +139,7 @@ private:
 
     Ref<Menus::BottomMenu> bottomMenu;
     Ref<Menus::MWButtonListPopup> topLeftMenu;
-    std::vector<Ref<Core::MWUserInterface>> disabledInterfaces;
+    HiddenOverlays overlays;
     Engine::OwnSound applauseSoundAC, scoreCountingSoundAC, winMusicSoundAC, smokeSoundAC, confettiSoundAC;
     bool cutOffBySave = false;
     RoutineSlot cameraLock, fade;
