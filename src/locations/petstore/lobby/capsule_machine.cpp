@@ -61,8 +61,12 @@ void MWCPetstoreSurpriseMachine::FreeToyOf(const Engine::SceneObject& capsule) {
 }
 
 void MWCPetstoreSurpriseMachine::Refill() {
-    for (const Ref<MWEBallWithToy>& ball : Owner().GetAllInChildren<MWEBallWithToy>(true))
-        FreeToyOf(ball->Owner());
+    // Only toys this machine gave out come back: a capsule still showing its template's toy adds none.
+    for (const Ref<MWEBallWithToy>& ball : Owner().GetAllInChildren<MWEBallWithToy>(true)) {
+        const Ref<Engine::SpriteRenderer> toy = ToyPicture(ball->Owner());
+        if (toy && std::find(usedToySprites.begin(), usedToySprites.end(), toy->GetSprite()) != usedToySprites.end())
+            FreeToyOf(ball->Owner());
+    }
 }
 
 void MWCPetstoreSurpriseMachine::ClearOutput() {
