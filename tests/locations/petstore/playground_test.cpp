@@ -5,11 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "core/spawning/mw_click_spawner.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "extensions/characters/doll.hpp"
+#include "locations/petstore/playground/droppings.hpp"
 #include "locations/petstore/playground/hamster_wheel.hpp"
 #include "locations/petstore/playground/offset_seat.hpp"
+#include "locations/petstore/playground/potty_spot.hpp"
 #include "locations/petstore/playground/seesaw.hpp"
 #include "locations/petstore/playground/swing_rope.hpp"
 #include "locations/petstore/pound/picky_seesaw.hpp"
@@ -251,6 +254,93 @@ TEST_F(PetstoreTest, ARopePointsAtItsSeat) {
     EXPECT_NEAR(z, 45, 0.01f); // down and to the right
     EXPECT_NEAR(Named("Rope").GetTransform().LocalScale().y, 0.4f, 1e-4f);
     EXPECT_NEAR(Named("Straight").GetTransform().LocalScale().y, 1, 1e-4f) << "straight below";
+}
+
+// The potty spot at (0, -2) and the droppings' spawner below the view, with four droppings in its pool.
+constexpr const char* Potty = R"(
+- name: Spot
+  use: toys/socket
+  at: [0, -2]
+  with: {id: 1050, tag: Pets\PetSitArea, size: [2, 1.2]}
+  MWCPetstorePetsPoop: {spawner: "/Droppings#MWClickSpawner"}
+- name: Droppings
+  at: [0, -6]
+  MWClickSpawner: {poolTransform: ./Pool}
+  MWCPetStoreShitManager: {}
+  children:
+    - name: Pool
+      children:
+        - {name: Dropping 1, use: toys/draggable, with: {id: 1051, picture: "emoji:💩"}}
+        - {name: Dropping 2, use: toys/draggable, with: {id: 1052, picture: "emoji:💩"}}
+        - {name: Dropping 3, use: toys/draggable, with: {id: 1053, picture: "emoji:💩"}}
+        - {name: Dropping 4, use: toys/draggable, with: {id: 1054, picture: "emoji:💩"}}
+- {name: Dog, use: pets/dog, at: [-5, -3.4], MWIdentifier: {ID: 1055}}
+- {name: Cat, use: pets/cat, at: [5, -3.4], MWIdentifier: {ID: 1056}}
+)";
+
+class PottyTest : public PetstoreTest {
+protected:
+    void SetUp() override {
+        splat = Clip("splat");
+        LoadRoom(Potty);
+        Component<MWCPetstorePetsPoop>("Spot").poopSound = splat;
+        Frames(3);
+    }
+    int Out() {
+        int n = 0;
+        for (const char* d : {"Dropping 1", "Dropping 2", "Dropping 3", "Dropping 4"})
+            n += Named(d).ActiveSelf() ? 1 : 0;
+        return n;
+    }
+    Ref<Engine::AudioClip> splat;
+};
+
+TEST_F(PottyTest, APetLeftOnTheSpotDoesItsBusinessUnderItAndTheSpotTakesTheNextPetMeanwhile) {
+    Seat("Dog", "Spot");
+    RunFor(0.1f);
+    EXPECT_EQ(Component<MWSocket>("Spot").Count(), 0) << "free for the next pet";
+    Seat("Cat", "Spot");
+    RunFor(3.1f);
+    EXPECT_EQ(Out(), 2) << "both pets made one";
+    EXPECT_TRUE(Playing(splat));
+    const Vec3 dog = Named("Dog").GetTransform().Position();
+    const Vec3 dropping = Named("Dropping 1").GetTransform().Position();
+    EXPECT_NEAR(dropping.y, dog.y + 0.18f, 1e-3f);
+    EXPECT_NEAR(dropping.x, dog.x, 0.05f + 1e-4f);
+}
+
+TEST_F(PottyTest, APetPickedUpBeforeThreeSecondsMakesNothing) {
+    Seat("Dog", "Spot");
+    RunFor(1);
+    const Vec2 at = Thing("Dog").WorldPosition();
+    Press(at + Vec2{0, 0.6f});
+    RunFor(0.4f);
+    DragTo({-4, 2});
+    ASSERT_TRUE(Thing("Dog").IsMoving()) << "the finger holds the dog";
+    RunFor(3);
+    EXPECT_EQ(Out(), 0);
+    Release();
+}
+
+TEST_F(PottyTest, WhenTheLastDroppingComesOutTheOldestGoesBackInTurn) {
+    auto& manager = Component<MWCPetStoreShitManager>("Droppings");
+    ASSERT_EQ(manager.spawnedList.size(), 4u);
+    auto& spawner = Component<Core::MWClickSpawner>("Droppings");
+    for (int i = 0; i < 3; ++i)
+        spawner.GenerateNewItem();
+    RunFor(1);
+    EXPECT_EQ(Out(), 3);
+    spawner.GenerateNewItem(); // the last one
+    RunFor(1);
+    EXPECT_EQ(Out(), 3) << "the oldest went back";
+    EXPECT_FALSE(Named("Dropping 1").ActiveSelf());
+    EXPECT_EQ(manager.spawnedList.back()->Name(), "Dropping 1");
+    Engine::DestroyImmediate(Named("Dropping 2")); // gone for good: passed over
+    spawner.GenerateNewItem();                     // takes Dropping 1 again and empties the pool
+    RunFor(1);
+    EXPECT_FALSE(Named("Dropping 3").ActiveSelf());
+    EXPECT_FALSE(manager.spawnedList.front()) << "the gone one keeps its place";
+    EXPECT_EQ(manager.spawnedList.back()->Name(), "Dropping 3");
 }
 
 } // namespace
