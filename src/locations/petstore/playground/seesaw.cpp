@@ -5,6 +5,7 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
+#include "engine/math/scalar.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/physics/collider_2d.hpp"
@@ -35,10 +36,7 @@ void SetZ(Engine::Transform& t, float z) {
 } // namespace
 
 float MWCPetstoreTovrin::Blend(float a, float b, float t) {
-    float d = std::clamp(b - a - 360 * std::floor((b - a) / 360), 0.f, 360.f);
-    if (d > 180)
-        d -= 360;
-    return a + d * std::clamp(t, 0.f, 1.f);
+    return Engine::LerpAngle(a, b, t);
 }
 
 void MWCPetstoreTovrin::setupSockets() {
