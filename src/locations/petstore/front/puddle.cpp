@@ -6,11 +6,8 @@
 namespace Mirrowen::Locations::PuddleFade {
 
 void SetAlpha(const Ref<Engine::SpriteRenderer>& puddle, float alpha) {
-    if (!puddle)
-        return;
-    Color c = puddle->GetColor();
-    c.a = alpha;
-    puddle->SetColor(c);
+    if (puddle)
+        puddle->SetAlpha(alpha);
 }
 
 Routine In(Ref<Engine::SpriteRenderer> puddle) {

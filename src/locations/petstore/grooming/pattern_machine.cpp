@@ -38,11 +38,8 @@ void TakeColour(const Ref<Engine::SpriteRenderer>& renderer, const MWEPetControl
 }
 
 void SetAlpha(const Ref<Engine::SpriteRenderer>& renderer, float alpha) {
-    if (!renderer)
-        return;
-    Color c = renderer->GetColor();
-    c.a = alpha;
-    renderer->SetColor(c);
+    if (renderer)
+        renderer->SetAlpha(alpha);
 }
 
 void Enable(const Ref<Engine::SpriteRenderer>& renderer, bool on) {
