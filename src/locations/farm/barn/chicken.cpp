@@ -1,9 +1,9 @@
 #include "locations/farm/barn/chicken.hpp"
 
 #include "core/objects/mw_draggable_object.hpp"
-#include "core/pools/mw_pool_manager.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/reflect/register.hpp"
+#include "locations/farm/shared/back_to_pool.hpp"
 
 namespace Mirrowen::Locations {
 
@@ -14,12 +14,12 @@ void MWCFarmHouseChicken::WhenStarted() {
 }
 
 void MWCFarmHouseChicken::FoodSocket_OnReceivedObject(Ref<MWDraggableObject> food) {
-    Core::MWPoolManager::Instance->DestroyGameObject(*food);
+    BackToPool(*food);
 }
 
 void MWCFarmHouseChicken::HandleBeforeSave() {
     if (const Ref<MWDraggableObject> self = Get<MWDraggableObject>(); self && Owner().ActiveInHierarchy())
-        Core::MWPoolManager::Instance->DestroyGameObject(*self, false);
+        BackToPool(*self, false);
 }
 
 MW_COMPONENT(MWCFarmHouseChicken, MWBehaviour);

@@ -6,7 +6,6 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/physics/mw_physics.hpp"
-#include "core/pools/mw_pool_manager.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/spawning/mw_click_spawner.hpp"
 #include "engine/object/scene_object.hpp"
@@ -15,6 +14,7 @@
 #include "engine/reflect/register.hpp"
 #include "engine/render/world_text.hpp"
 #include "extensions/food/food.hpp"
+#include "locations/farm/shared/back_to_pool.hpp"
 
 namespace Mirrowen::Locations {
 
@@ -110,7 +110,7 @@ Routine MWCFarmHouseIncubator::StartIncubator() {
     for (const auto& [socket, spawner] : hatch)
         if (socket)
             if (const Ref<MWDraggableObject> egg = socket->FirstChild())
-                Core::MWPoolManager::Instance->DestroyGameObject(*egg);
+                BackToPool(*egg);
     ShowLid(false);
     isOn = false;
 }

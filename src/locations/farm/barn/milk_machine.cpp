@@ -48,11 +48,18 @@ void MWCFarmHouseMilkMachine::WhenStarted() {
         startButton->OnPointerDown.Add<&MWCFarmHouseMilkMachine::StartButton_OnPointerDown>(this);
     canPour = true;
     cooldown = false;
-    if (!hasBeenClicked)
-        return;
+    if (hasBeenClicked)
+        Engine::StartRoutine(*this, FinishFill());
+}
+
+// The glass place knows what it holds once it has started.
+Routine MWCFarmHouseMilkMachine::FinishFill() {
     hasBeenClicked = false;
     if (!glassSocket)
-        return;
+        co_return;
+    co_await Until([this] { return !glassSocket || glassSocket->Initialized(); });
+    if (!glassSocket)
+        co_return;
     if (const Ref<MWDraggableObject> in = glassSocket->FirstChild())
         if (const Ref<Extensions::MWEFoodItem> glass = in->GetInChildren<Extensions::MWEFoodItem>(true)) {
             ShowPicture(*glass, 0);

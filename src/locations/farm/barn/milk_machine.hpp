@@ -36,6 +36,7 @@ private:
     void BucketSucket_OnDraggableEnterOverMe(Ref<MWBehaviour>, Ref<MWDraggableObject> draggable);
     void GlassSocket_OnReceivedObject(Ref<MWDraggableObject> draggable);
     void StartButton_OnPointerDown();
+    Routine FinishFill();
     Routine MoveBack(Ref<MWDraggableObject> bucket);
     Routine FillBottle(Ref<Extensions::MWEFoodItem> glass);
     float Tank() const;

@@ -4,7 +4,6 @@
 
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/objects/mw_draggable_object.hpp"
-#include "core/pools/mw_pool_manager.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
@@ -12,6 +11,7 @@
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/effects/particle_effect.hpp"
+#include "locations/farm/shared/back_to_pool.hpp"
 
 namespace Mirrowen::Locations {
 
@@ -87,7 +87,7 @@ void MWCFirePlace::HandleRecievedObject(Ref<MWDraggableObject> draggable) {
         logSocket->DiscardAll();
         return;
     }
-    Core::MWPoolManager::Instance->DestroyGameObject(*draggable);
+    BackToPool(*draggable);
     if (ac)
         ac->Play();
     if (!fireIsOn) {

@@ -6,7 +6,6 @@
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/physics/mw_physics.hpp"
-#include "core/pools/mw_pool_manager.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/spawning/mw_click_spawner.hpp"
 #include "engine/machine/state_machine.hpp"
@@ -15,6 +14,7 @@
 #include "engine/reflect/register.hpp"
 #include "extensions/effects/particle_effect.hpp"
 #include "extensions/sockets/labels.hpp"
+#include "locations/farm/shared/back_to_pool.hpp"
 
 namespace Mirrowen::Locations {
 
@@ -92,9 +92,7 @@ void MWCFarmHouseMakingMachine::CheckDraggable(MWDraggableObject& draggable) {
     if (instPart)
         instPart->Play();
     GiveBack(draggable);
-    if (const Ref<MWSocket> in = draggable.CurrentSocketParent())
-        in->Remove(draggable);
-    Core::MWPoolManager::Instance->DestroyGameObject(draggable);
+    BackToPool(draggable);
 }
 
 void MWCFarmHouseMakingMachine::PlayFailSound(MWDraggableObject& draggable) {
