@@ -15,6 +15,7 @@
 #include "extensions/animation/frame_animation.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/effects/particle_effect.hpp"
+#include "extensions/recipes/recipe_machine.hpp"
 #include "locations/farm/living_room/candles.hpp"
 #include "locations/farm/living_room/empty_handed_place.hpp"
 #include "locations/farm/living_room/fireplace.hpp"
@@ -31,8 +32,8 @@ namespace {
 
 class MixerTest : public LocationTest {
 protected:
-    void Mixer(bool cupFlag) {
-        Room(std::string(R"(
+    void Mixer(bool cupFlag, const std::string& more = {}) {
+        Room(more + std::string(R"(
 - {name: Bowl, use: toys/draggable, at: [-4, -3], with: {id: 701, picture: "emoji:🥣", size: [1, 0.8], tags: [{socketTag: {name: Farm\MixerCup}}]}}
 - name: Mixer
   at: [0, 1]
@@ -109,6 +110,20 @@ TEST_F(MixerTest, TakingTheBowlOutPutsTheWhiskBackOnTheHead) {
     EXPECT_FALSE(mixer->isCupInside);
     EXPECT_EQ(Named("Whisk").GetTransform().Parent(), &Named("Head").GetTransform());
     EXPECT_NEAR(Named("Whisk").GetTransform().LocalPosition().x, 1, 1e-4f);
+}
+
+// A recipe made in a bowl that is not yet in the mixer waits for it, half a second at a time.
+TEST_F(MixerTest, ARecipeMadeStartsTheMixerOnceABowlStandsInIt) {
+    Mixer(false, R"(
+- name: Recipe bowl
+  MWECrafting: {mixer: "/Mixer#MWCFarmHouseMixer", recipes: [{name: cake, ingredients: []}]}
+)");
+    ASSERT_TRUE(Component<Extensions::MWECrafting>("Recipe bowl").ProcessRecipe(0));
+    RunFor(1);
+    EXPECT_TRUE(mixer->isUp) << "no bowl yet";
+    ASSERT_TRUE(Component<MWSocket>("Cup place").Receive(Thing("Bowl")));
+    RunFor(0.6f);
+    EXPECT_FALSE(mixer->isUp);
 }
 
 // --- The oven: its button at (3, 2) with the flame below its first child, the door at (0, 2) with two frames.
