@@ -158,8 +158,8 @@ Routine MWCConveyorBelt::Move(Ref<MWDraggableObject> draggable) {
         Vec3 p = t.Position();
         p.x = X(*to) - next.width / 2;
         t.SetPosition(p);
-        // The item leaves the segment it rode on, so no socket lists it twice; the one that takes it hears it
-        // arrive, and this routine goes on carrying it.
+        // The item leaves the segment it rode on first (leaving a socket lets go of the thing), so that no socket
+        // lists it twice; the one that takes it hears it arrive, and this routine goes on carrying it.
         if (const Ref<MWSocket> from = draggable->CurrentSocketParent(); from && from != to)
             from->ForceRemove(*draggable);
         handingOver = draggable;
