@@ -5,6 +5,7 @@
 
 #include "core/physics/mw_physics.hpp"
 #include "core/spawning/mw_click_spawner.hpp"
+#include "engine/machine/state_machine.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -263,6 +264,25 @@ TEST_F(MakingMachineTest, AnEmptySpawnerIsAFailureAndKeepsTheThing) {
     Frames(2);
     EXPECT_TRUE(Component<MWSocket>("Input").Contains(second));
     EXPECT_TRUE(Collider(second));
+}
+
+// A machine that starts by itself hears an arrival as a press: its state machine gets "ev0" and the thing is held.
+TEST_F(PooledLocationTest, AMachineThatStartsByItselfStartsWhenAThingArrives) {
+    Room(R"(
+- {name: Apple, use: toys/draggable, at: [-3, -3], with: {id: 990, picture: "emoji:🍎", tags: [{socketTag: {name: Farm\Making}}]}}
+- name: Button
+  layer: 8
+  BoxCollider2D: {size: [1, 1], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCFarmHouseMakingMachineButton: {autoStart: true}
+  StateMachine: {machineName: Making, startState: Idle, states: [{name: Idle, transitions: [{event: ev0, to: Working}]}, {name: Working}]}
+  children:
+    - {name: Input, at: [0, -2], layer: 8, BoxCollider2D: {size: [1.5, 1], isTrigger: true}, MWIdentifier: {ID: 991}, MWSocket: {socketTag: {name: Farm\Making}, MoveToAnimation: false}}
+)");
+    ASSERT_TRUE(Component<MWSocket>("Input").Receive(Thing("Apple")));
+    Frames(2);
+    EXPECT_EQ(Engine::StateMachine::Find(Named("Button"))->ActiveStateName(), "Working");
+    EXPECT_FALSE(Thing("Apple").Physics()->DraggableCollider()->Enabled());
 }
 
 } // namespace
