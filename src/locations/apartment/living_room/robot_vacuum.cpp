@@ -101,10 +101,28 @@ void RoombaClothOffer::MoveDown() {
         Tween::MoveBy(unlockedCloth.second->Owner(), {0, -1.7f, 0}, 0.5f).Ease(Ease::OutQuint);
 }
 
-void RoombaClothOffer::Land(const Ref<Engine::SceneObject>& floor) {
+Routine RoombaClothOffer::ClothToFloor(Ref<Engine::SceneObject> spawner, Ref<Engine::SceneObject> floor,
+                                       float fallBeforeLanding) {
+    if (!unlockedCloth.second) {
+        DropFromOffer();
+        co_return;
+    }
+    ClothOut(spawner);
+    co_await Seconds(0.3f);
+    MoveDown();
+    co_await Seconds(fallBeforeLanding);
+    Land(floor);
+}
+
+void RoombaClothOffer::DropFromOffer() {
     const auto index = static_cast<std::size_t>(unlockedCloth.first);
     if (index < listtOfUnlockButtonsOnCloths.size())
         listtOfUnlockButtonsOnCloths.erase(listtOfUnlockButtonsOnCloths.begin() + static_cast<std::ptrdiff_t>(index));
+    unlockedCloth.first = -1;
+}
+
+void RoombaClothOffer::Land(const Ref<Engine::SceneObject>& floor) {
+    DropFromOffer();
     const Ref<Engine::SceneObject> cloth = ClothObject(unlockedCloth);
     if (!cloth)
         return;
@@ -219,13 +237,7 @@ Routine MWCRoombaGift::GiveGift() {
         soundManager->Play();
     Play(giftShiningAnimation);
     co_await Seconds(0.2f);
-    if (unlockedCloth.second) {
-        ClothOut(spawner);
-        co_await Seconds(0.3f);
-        MoveDown();
-        co_await Seconds(0.05f);
-        Land(floor);
-    }
+    co_await ClothToFloor(spawner, floor, 0.05f);
     if (OfferEmpty())
         HideGift();
     CloseAnimation();
@@ -355,6 +367,7 @@ void MWCApartmentRoombaGift::GetRoombaGiftRewarded() {
     if (!ReleaseCloth())
         return;
     if (VerifyGiftUnlockInterval()) {
+        DropFromOffer();
         ShowOffer();
         return;
     }
@@ -372,16 +385,11 @@ Routine MWCApartmentRoombaGift::GiveGift() {
         soundManager->Play();
     Play(giftShiningAnimation);
     co_await Seconds(0.2f);
-    if (unlockedCloth.second) {
-        ClothOut(spawner);
-        co_await Seconds(0.3f);
-        MoveDown();
-        co_await Seconds(0.5f);
-        Land(floor);
-        if (const Ref<Engine::SceneObject> cloth = ClothObject(unlockedCloth))
-            if (const Ref<Engine::BoxCollider2D> box = cloth->Get<Engine::BoxCollider2D>())
-                box->SetEnabled(true);
-    }
+    const Ref<Engine::SceneObject> cloth = ClothObject(unlockedCloth);
+    co_await ClothToFloor(spawner, floor, 0.5f);
+    if (cloth)
+        if (const Ref<Engine::BoxCollider2D> box = cloth->Get<Engine::BoxCollider2D>())
+            box->SetEnabled(true);
     ShowOffer();
 }
 

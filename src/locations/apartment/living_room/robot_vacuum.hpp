@@ -54,6 +54,10 @@ public:
     // The cloth folds, leaves its socket and pops up out of the spawner.
     void ClothOut(const Ref<Engine::SceneObject>& spawner);
     void MoveDown();
+    // The chosen cloth's way out: folded out of the spawner, down, and after `fallBeforeLanding` onto the floor.
+    Routine ClothToFloor(Ref<Engine::SceneObject> spawner, Ref<Engine::SceneObject> floor, float fallBeforeLanding);
+    // The cloth chosen last leaves the offer.
+    void DropFromOffer();
     // Off the offer, onto the floor, and falling.
     void Land(const Ref<Engine::SceneObject>& floor);
     bool OfferEmpty() const { return listtOfUnlockButtonsOnCloths.empty(); }
