@@ -61,11 +61,11 @@ protected:
 )";
     }
     void Watch() { Component<Features::UnlockRoombaAds>("Advert").OnRewardedAdShowedSuccesfully.Raise(); }
-    // Out of the box, let go over the floor below it.
+    // Out of the box and fallen to the floor below it (at y -3.4), or onto a cloth that lies there.
     bool OnTheCarpet(const char* cloth) {
         Engine::Transform& t = Named(cloth).GetTransform();
         return !t.IsChildOf(&Named("Gift").GetTransform()) && std::abs(t.Position().x - 3) < 0.5f &&
-               t.Position().y < 0.4f;
+               t.Position().y < -1.5f;
     }
     bool Freed(const char* cloth) {
         return Component<Features::UnlockClothAds>(std::string(cloth) + " lock").IsUnlocked();
@@ -106,7 +106,7 @@ TEST_F(VacuumGiftTest, EachAdvertBringsAChosenClothOutOntoTheFloorUpToThreeADay)
     Engine::ScriptDraws({1});
     Watch();
     EXPECT_TRUE(Freed("Pyjamas"));
-    RunFor(1.3f);
+    RunFor(2.5f);
     EXPECT_TRUE(OnTheCarpet("Pyjamas")) << "out of the box and onto the floor";
     EXPECT_EQ(Engine::Preferences::App().GetInt("UnlocksTodayInt"), 1);
     ASSERT_EQ(Vacuum().listtOfUnlockButtonsOnCloths.size(), 2u);
@@ -116,9 +116,9 @@ TEST_F(VacuumGiftTest, EachAdvertBringsAChosenClothOutOntoTheFloorUpToThreeADay)
     RunFor(1.6f);
     Engine::ScriptDraws({0, 0});
     Watch();
-    RunFor(1.3f);
+    RunFor(2.5f);
     Watch();
-    RunFor(1.3f);
+    RunFor(2.5f);
     EXPECT_TRUE(OnTheCarpet("Dress"));
     EXPECT_TRUE(OnTheCarpet("Overalls"));
     EXPECT_EQ(counts, (std::vector<std::string>{"1", "2", "3"}));
@@ -127,7 +127,7 @@ TEST_F(VacuumGiftTest, EachAdvertBringsAChosenClothOutOntoTheFloorUpToThreeADay)
     EXPECT_NEAR(Size(), 0, 1e-3);
 
     Watch();
-    RunFor(1.3f);
+    RunFor(2.5f);
     EXPECT_EQ(counts.size(), 3u) << "no cloth left: an advert gives nothing";
 }
 
@@ -136,7 +136,7 @@ TEST_F(VacuumGiftTest, ANewDayOfTheMonthBringsTheGiftBackWithItsCountReset) {
     for (int i = 0; i < 2; ++i) {
         Engine::ScriptDraws({0});
         Watch();
-        RunFor(1.3f);
+        RunFor(2.5f);
     }
     EXPECT_EQ(Vacuum().UnlocksToday(), 2);
     On(DateTime(2027, 1, 18, 9, 5, 0, 0, Engine::DateKind::Utc)); // the 18th again, a month on
@@ -163,7 +163,7 @@ protected:
 TEST_F(DockGiftTest, TheBoxDeliversOnceIn24HoursAndAnAdvertInBetweenFreesAClothWhereItLies) {
     Engine::ScriptDraws({0});
     Watch();
-    RunFor(2);
+    RunFor(3);
     EXPECT_TRUE(OnTheCarpet("Dress"));
     EXPECT_TRUE(Dock().GiftBoxOpened());
     EXPECT_EQ(StoredTime(), "12/18/2026 09:05:00");
@@ -180,7 +180,7 @@ TEST_F(DockGiftTest, TheBoxDeliversOnceIn24HoursAndAnAdvertInBetweenFreesAClothW
     On(DateTime(2026, 12, 19, 9, 6, 0, 0, Engine::DateKind::Utc));
     Engine::ScriptDraws({0});
     Watch();
-    RunFor(2);
+    RunFor(3);
     EXPECT_TRUE(OnTheCarpet("Overalls"));
     EXPECT_EQ(StoredTime(), "12/19/2026 09:06:00");
     EXPECT_FALSE(Named("Advert").ActiveSelf()) << "no cloth left, no advert offered";

@@ -15,7 +15,6 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/physics/collider_2d.hpp"
-#include "engine/physics/rigidbody_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "engine/tween/tween.hpp"
@@ -130,8 +129,9 @@ void RoombaClothOffer::Land(const Ref<Engine::SceneObject>& floor) {
         cloth->GetTransform().SetParent(&floor->GetTransform(), true);
     if (const Ref<Engine::SortingGroup> group = cloth->Get<Engine::SortingGroup>())
         group->SetSortingOrder(110);
-    if (const Ref<Engine::Rigidbody2D> body = cloth->Get<Engine::Rigidbody2D>())
-        body->SetBodyType(Engine::RigidbodyType2D::Dynamic);
+    // Let go where it is, it falls onto the floor as anything dropped does.
+    if (const Ref<MWDraggableObject> draggable = cloth->Get<MWDraggableObject>())
+        draggable->BeginDrop();
 }
 
 Engine::Task<void> RoombaClothOffer::ReadMaximum(Engine::Component& host,
