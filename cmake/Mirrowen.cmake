@@ -20,9 +20,12 @@ if(MW_CCACHE AND MW_ENV)
   set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_CXX_COMPILER_LAUNCHER})
   add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endif()
+# The presets keep each object's debug information in a file beside it (-gsplit-dwarf), which leaves in every object
+# a table of its names for a debugger's index; the linker turns those into one small index of the program instead of
+# copying them all (a test program's would be half a gigabyte).
 find_program(MW_MOLD mold)
 if(MW_MOLD)
-  add_link_options(-fuse-ld=mold)
+  add_link_options(-fuse-ld=mold -Wl,--gdb-index)
 endif()
 
 # An optimised gcc build puts each function in a section of its own, so that the programs that run frames can have the
@@ -45,7 +48,7 @@ endif()
 function(mw_code_order target)
   set(list ${CMAKE_SOURCE_DIR}/tools/layout/frame_order.txt)
   if(MW_ORDERED_CODE AND EXISTS ${list})
-    target_link_options(${target} PRIVATE -fuse-ld=lld LINKER:--symbol-ordering-file=${list}
+    target_link_options(${target} PRIVATE -fuse-ld=lld LINKER:--gdb-index LINKER:--symbol-ordering-file=${list}
                         LINKER:--no-warn-symbol-ordering)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${list})
   endif()
@@ -139,6 +142,11 @@ function(mw_program)
   mw_quick(${P_NAME})
 endfunction()
 
+# With MW_SHARED_LAYERS (the sanitizers' preset) every layer is built once into one shared library, mw_layers, which
+# each test program links instead of the layers' objects: each of some forty test programs would otherwise hold the
+# whole game, and under the sanitizers a program of the whole game takes more than a gigabyte and a half of disk.
+option(MW_SHARED_LAYERS "Test programs link one shared library of all the layers" OFF)
+
 # mw_test_program(NAME <target> DIR <folder under tests> DEPS layers...)
 # One process per test: ctest runs each case of the program on its own. main() comes from mw_testing (tests/testing/)
 # where that exists, else from GoogleTest.
@@ -150,7 +158,12 @@ function(mw_test_program)
   endif()
   add_executable(${T_NAME} ${sources})
   target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  if(TARGET mw_testing)
+  if(MW_SHARED_LAYERS)
+    target_link_libraries(${T_NAME} PRIVATE mw_layers $<TARGET_NAME_IF_EXISTS:mw_testing>)
+    if(NOT TARGET mw_testing)
+      target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
+    endif()
+  elseif(TARGET mw_testing)
     mw_link_layers(${T_NAME} ${T_DEPS} mw_testing)
   else()
     mw_link_layers(${T_NAME} ${T_DEPS})

@@ -191,6 +191,12 @@ struct Carrying {
             at = 0;
         if (location == "hospital")
             names = {"Girl", "Mother"};
+        // The school's yard is three screens long, its family at the left; the beauty contest's and the fashion
+        // show's families have a teenager and no boy.
+        if (location == "school")
+            at = 0;
+        if (location == "beautycontest" || location == "fashionshow")
+            names = {"Girl", "Teenager"};
     }
     float at = 0.5f;
     Location house;

@@ -6,8 +6,8 @@
 namespace Mirrowen::Core {
 namespace {
 
-class Weather : public BehaviourSingleton<Weather> {};
-MW_COMPONENT(Weather, MWBehaviour);
+class Forecast : public BehaviourSingleton<Forecast> {};
+MW_COMPONENT(Forecast, MWBehaviour);
 
 class Menu : public BehaviourSingleton<Menu> {};
 MW_COMPONENT(Menu, MWBehaviour);
@@ -24,24 +24,24 @@ TEST_F(Singletons, AnInstanceIsFoundInTheSceneAlsoWhenInactive) {
     LoadScene(R"(
 - name: Sky
   active: false
-  Weather: {}
+  Forecast: {}
 )");
-    Ref<Weather> w = Weather::Instance();
+    Ref<Forecast> w = Forecast::Instance();
     ASSERT_TRUE(w);
     EXPECT_EQ(&w->Owner(), &Find("Sky"));
     EXPECT_FALSE(Menu::Instance()) << "each class has its own instance";
 }
 
 TEST_F(Singletons, TheFirstCreatedIsRegisteredAndAnyDestructionClearsIt) {
-    auto& first = Make("First").Add<Weather>();
-    auto& second = Make("Second").Add<Weather>();
-    EXPECT_EQ(Weather::Instance().Get(), &first);
+    auto& first = Make("First").Add<Forecast>();
+    auto& second = Make("Second").Add<Forecast>();
+    EXPECT_EQ(Forecast::Instance().Get(), &first);
     Engine::Destroy(second.Owner());
     Frames(1);
-    EXPECT_EQ(Weather::Instance().Get(), &first) << "found again by look-up";
+    EXPECT_EQ(Forecast::Instance().Get(), &first) << "found again by look-up";
     Engine::Destroy(first.Owner());
     Frames(1);
-    EXPECT_FALSE(Weather::Instance());
+    EXPECT_FALSE(Forecast::Instance());
 }
 
 TEST_F(Singletons, AManagerHasAnInstanceOnceAwake) {

@@ -857,6 +857,7 @@ struct Runner : Behaviour {
         co_await Seconds(0.1f);
         trace.push_back("child done");
     }
+    Routine Awaits(RoutineHandle h) { co_await h; }
     Routine Parent() {
         trace.push_back("parent");
         co_await Child();
@@ -930,7 +931,9 @@ TEST_F(Routines, AwaitedRoutinesStartAtOnceAndHandBackInTheFrameTheyEnd) {
                                                  "b" + at(5), "done" + at(6)}));
 }
 
-TEST_F(Routines, AwaitedChildResumesItsParentAndOutlivesIt) {
+// A routine awaited as a step of another ends with it; one started on its own and awaited by its handle outlives
+// its waiter.
+TEST_F(Routines, AwaitedChildResumesItsParentAndEndsWithIt) {
     auto& r = Make("R").Add<Runner>();
     RoutineHandle parent = StartRoutine(r, r.Parent());
     RunFor(0.2f);
@@ -939,7 +942,28 @@ TEST_F(Routines, AwaitedChildResumesItsParentAndOutlivesIt) {
     parent = StartRoutine(r, r.Parent());
     parent.Stop();
     RunFor(0.2f);
-    EXPECT_EQ(r.trace, (std::vector<std::string>{"parent", "child done"}));
+    EXPECT_EQ(r.trace, (std::vector<std::string>{"parent"}));
+    EXPECT_EQ(world.Routines().Count(), 0u);
+
+    // Restarting a slot whose routine waits for a step stops that step too: the two never run side by side.
+    r.trace.clear();
+    r.slot.Restart(&r, r.Phases());
+    Frames(1);
+    r.slot.Restart(&r, r.Phases());
+    Frames(8);
+    const auto f = std::count_if(r.trace.begin(), r.trace.end(), [](const std::string& t) { return t[0] == 'a'; });
+    EXPECT_EQ(f, 5) << "two steps of the first run, three of the second";
+    EXPECT_EQ(std::count_if(r.trace.begin(), r.trace.end(), [](const std::string& t) { return t[0] == 'd'; }), 1);
+}
+
+TEST_F(Routines, ARoutineAwaitedByItsHandleOutlivesItsWaiter) {
+    auto& r = Make("R").Add<Runner>();
+    const RoutineHandle child = StartRoutine(r, r.Child());
+    RoutineHandle waiter = StartRoutine(r, r.Awaits(child));
+    Frames(1);
+    waiter.Stop();
+    RunFor(0.2f);
+    EXPECT_EQ(r.trace, (std::vector<std::string>{"child done"}));
 }
 
 TEST_F(Routines, StoppedWhileRunningGoesOnToItsNextWait) {

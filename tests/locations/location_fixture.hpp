@@ -12,7 +12,9 @@
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "core/sound/mw_sound_manager.hpp"
+#include "core/utilities/mw_utilities.hpp"
 #include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "extensions/extensions_fixture.hpp"
 
 namespace Mirrowen::Locations::Testing {
@@ -51,6 +53,15 @@ protected:
         return *Named(path).Get<T>();
     }
     Core::MWDraggableObject& Thing(const std::string& path) { return Component<Core::MWDraggableObject>(path); }
+    // Whether any controller of the scene plays the clip, those a thing keeps for its own use too.
+    bool Sounding(const Ref<Engine::AudioClip>& clip) {
+        for (const Ref<Core::MWAudioController>& c :
+             Core::MWUtilities::FindAllComponentsOfType<Core::MWAudioController>())
+            if (c->IsPlaying())
+                if (const Ref<Engine::AudioSource> source = c->Source(); source && source->Clip() == clip)
+                    return true;
+        return false;
+    }
     // Whether a controller of the sound manager plays the clip.
     bool Playing(const Ref<Engine::AudioClip>& clip) {
         if (const auto* pool = sound->Pool(*clip))

@@ -14,6 +14,8 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/object/world.hpp"
 #include "engine/render/material.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "serialization/assets/asset_providers.hpp"
 #include "serialization/assets/audio_clip_encoder.hpp"
@@ -636,6 +638,48 @@ TEST_F(AssetDatabaseTest, ATreeReadAgainstTheDatabaseReleasesItsLockAndAtlasesOn
                  FileInterface::StorageError);
     EXPECT_TRUE(other->IsLocked());
     other->UnlockDatabaseFile();
+}
+
+// A photo made while playing: the save that first refers to it stores its texture with its pixels and the sprite
+// beside it, once, and another start rebuilds the picture from them. Was: a made picture had no entry and was saved
+// as none; that stays so for made pictures not marked to be kept, which change as they are shown.
+TEST_F(AssetDatabaseTest, APictureMadeInPlayIsStoredOnceAndRebuiltByTheNextStart) {
+    auto* texture = Engine::Texture::Create(2, 2);
+    for (int x = 0; x < 2; ++x)
+        for (int y = 0; y < 2; ++y)
+            texture->SetPixel(x, y, {static_cast<std::uint8_t>(60 * x), static_cast<std::uint8_t>(90 * y), 200, 255});
+    texture->Apply();
+    auto* photo =
+        Engine::Sprite::Create(Engine::Ref<Engine::Texture>(texture), Engine::Rect{0, 0, 2, 2}, {0.5f, 0.5f}, 300);
+    Engine::SceneObject& card = Make("Photo");
+    card.Add<Engine::SpriteRenderer>().SetSprite(Engine::Ref<Engine::Sprite>(photo));
+    std::vector<Engine::SceneObject*> roots{&card};
+
+    ObjectTrees trees;
+    auto db = Open();
+    ASSERT_TRUE(db->TryLockDatabaseFile());
+    db->LoadChanges();
+    trees.Write(roots, db.get());
+    EXPECT_EQ(db->EntryCount(), 0) << "a made picture not marked to be kept (a drawing board's) is saved as none";
+    SpriteProvider::KeepWithSaves(*photo);
+    const Bytes tree = trees.Write(roots, db.get());
+    EXPECT_EQ(db->EntryCount(), 2) << "the texture and the sprite";
+    EXPECT_EQ(trees.Write(roots, db.get()), tree);
+    EXPECT_EQ(db->EntryCount(), 2) << "stored once";
+    db->UnlockDatabaseFile();
+
+    auto next = Open(); // the next start, which has never seen the picture
+    const auto copies = ReadTreeWithSharedAssets(trees, tree, *next);
+    ASSERT_EQ(copies.size(), 1u);
+    const Engine::Ref<Engine::SpriteRenderer> shown = copies[0]->Get<Engine::SpriteRenderer>();
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(shown->GetSprite()) << "the photo is gone after a restart";
+    EXPECT_EQ(shown->GetSprite()->TextureRect().width, 2);
+    EXPECT_EQ(shown->GetSprite()->PixelsPerUnit(), 300);
+
+    auto* again =
+        Engine::Sprite::Create(Engine::Ref<Engine::Texture>(texture), Engine::Rect{0, 0, 1, 1}, {0.5f, 0.5f}, 100);
+    EXPECT_EQ(db->StoreMadeSprite(*again), 0) << "nothing is written without the lock";
 }
 
 } // namespace Mirrowen::TaggedSerialization::AssetDatabaseTests

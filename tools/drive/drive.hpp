@@ -33,9 +33,12 @@ struct Launch {
     std::string dataDir;      // the game's data folder
     bool ownsDataDir = false; // a temporary folder, removed when the last process of the run ends
     std::uint64_t seed = 1;
-    std::int64_t clockShift = 0;     // seconds the script has moved the wall clock by
-    std::string webHost;             // the family's web host; empty: the run is offline
-    std::string ageSignal;           // what the age signals answer; empty: the settings file's answer
+    std::int64_t clockShift = 0; // seconds the script has moved the wall clock by
+    std::string webHost;         // the family's web host; empty: the run is offline
+    std::string ageSignal;       // what the age signals answer; empty: the settings file's answer
+    // Locations this build holds that the device is to count as not installed, as a player's device that has only
+    // some of the family's apps: what the cross promotion then offers.
+    std::vector<std::string> notInstalled;
     std::vector<std::string> things; // the things a restart must bring back, sorted; empty before any restart
     // The game launched another location of the family, which the restart opens: its things are that location's.
     bool launchedLocation = false;

@@ -80,6 +80,8 @@ std::vector<std::string> ResumeArguments(const std::string& self, const std::str
         a.insert(a.end(), {"--web-host", launch.webHost});
     if (!launch.ageSignal.empty())
         a.insert(a.end(), {"--age-signal", launch.ageSignal});
+    for (const std::string& location : launch.notInstalled)
+        a.insert(a.end(), {"--not-installed", location});
     if (launch.launchedLocation)
         a.push_back("--launched-location");
     if (!launch.arrivingCar.empty())
@@ -215,6 +217,9 @@ int main(int argc, char** argv) {
         c->add_option("--web-host", launch.webHost, "The family's web host (default: none, the run is offline)");
         c->add_option("--age-signal", launch.ageSignal,
                       "What the age signals answer: a user status, none, error[:CODE], unparsable or json:TEXT");
+        c->add_option("--not-installed", launch.notInstalled,
+                      "A location the device counts as not installed, though this build holds it (repeatable)")
+            ->expected(1);
         // Given by the driver to itself when a restart goes on in a new process.
         c->add_flag("--owns-data-dir", launch.ownsDataDir)->group("");
         c->add_flag("--launched-location", launch.launchedLocation)->group("");

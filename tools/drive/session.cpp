@@ -150,7 +150,9 @@ bool StartGame(Game& game, std::string& why) {
     Features::StartAsFamilyApp(
         launch.location,
         [&game](std::string_view l) {
-            return game.loader && game.loader->Exists(Core::BuildScenes::LocationScene(std::string(l)));
+            const std::vector<std::string>& left = game.launch.notInstalled;
+            return game.loader && std::find(left.begin(), left.end(), l) == left.end() &&
+                   game.loader->Exists(Core::BuildScenes::LocationScene(std::string(l)));
         },
         [&game](const Features::FamilyApp& app) {
             game.launch.location = app.location;

@@ -137,9 +137,9 @@ std::string ExpectField(const Game& game, SceneObject& o, const std::string& wha
             at = RefBase(target);
             return;
         }
-        // Not an object: an asset by its name, as a scene names pictures and sounds.
+        // Not an object: an asset by its name, as a scene names pictures and sounds (an emoji picture too).
         const TypeInfo* wanted = t.target ? t.target() : nullptr;
-        if (Object* asset = wanted && Assets::StaysInside(n.text)
+        if (Object* asset = wanted && (n.text.starts_with("emoji:") || Assets::StaysInside(n.text))
                                 ? Assets::Load(*wanted, game.launch.content, n.text, why)
                                 : nullptr)
             at = RefBase(asset);

@@ -171,7 +171,8 @@ for file in "${files[@]}"; do
     [[ $file == "$slot/Currencies.data" ]] && logged="${slot##*/} holds records but none"
     case_ "$file deleted" "rm $q" "$file" no "$logged"
     case_ "$file emptied" ": >$q" "$file" "$emptied"
-    case_ "$file cut short" "truncate -s \$((\$(stat -c %s $q) / 2)) $q" "$file" "$aside"
+    # Cut in the middle of a line: a cut that falls just after a line's end leaves a shorter whole file.
+    case_ "$file cut short" "python3 -c 'import sys; p=sys.argv[1]; b=open(p,\"rb\").read(); n=len(b)//2; n=next((k for k in range(n, 0, -1) if k == 1 or b[k-1] != 10), n); open(p,\"wb\").write(b[:n])' $q" "$file" "$aside"
     case_ "$file zeroed" "s=\$(stat -c %s $q); head -c \$s /dev/zero >$q" "$file" "$aside"
     case_ "$file bit-flipped" "python3 -c 'import sys; p=sys.argv[1]; b=bytearray(open(p,\"rb\").read()); n=len(b)//2; b[n:n+1]=bytes(x^0x10 for x in b[n:n+1]); open(p,\"wb\").write(b)' $q" "$file" no
     case_ "$file a folder" "rm $q && mkdir $q" "$file" "$aside"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The house with the family's web host answering: the family's web host starts on a free port over the shipped web
-# files, every script of tests/play/online/ plays on the house against it, then a short toddler with the adverts
-# coming in, and the host stops however they end. The scripts' pictures land in PICTURES.
+# files, every script of tests/play/online/ plays against it (on the house, or on the location its first line
+# `# location: NAME` names), then a short toddler on the house with the adverts coming in, and the host stops
+# however they end. The device counts the school as not installed, so that the corner banner, whose locations this
+# build all holds, has one to offer. The scripts' pictures land in PICTURES.
 #   test_house_adverts.sh DRIVE WEB CONTENT SCRIPTS PICTURES
 set -uo pipefail
 drive=$1
@@ -22,8 +24,9 @@ start_web_host "$web" "$content/web" "$work/web.log" || exit 1
 failures=0
 for script in "$scripts"/*.play; do
     name=$(basename "$script" .play)
-    if (cd "$pictures" && "$drive" play "$script" --seed 1 --content "$content" --location house \
-        --web-host "$address") \
+    location=$(sed -n '1s/^# location: *//p' "$script")
+    if (cd "$pictures" && "$drive" play "$script" --seed 1 --content "$content" --location "${location:-house}" \
+        --not-installed school --web-host "$address") \
         >"$work/$name.log" 2>&1; then
         echo "played $name.play"
     else

@@ -1,5 +1,6 @@
 #include "engine/particles/particle_system_renderer.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/object/scene_object.hpp"
@@ -54,6 +55,13 @@ void ParticleSystemRenderer::BuildGeometry(Geometry& out) const {
         out.SetTexture(s->GetTexture().Get());
         uvMin = s->UvMin();
         uvMax = s->UvMax();
+    }
+    // Room for as many particles as the system may hold, so that a population climbing to a new high is drawn without
+    // memory.
+    if (const ParticleSystem* system = System()) {
+        const auto most = static_cast<std::size_t>(std::max(system->maxParticles, 0));
+        out.vertices.reserve(out.vertices.size() + 4 * most);
+        out.indices.reserve(out.indices.size() + 6 * most);
     }
     EachInWorld(*this, System(), [&](const Particle& p, Vec3 at) {
         const float h = p.size * 0.5f;

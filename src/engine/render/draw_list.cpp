@@ -821,9 +821,10 @@ KeptView::Group GroupNow(const SortingGroup& g) {
 void KeepGroups(KeptView& v, std::span<Renderer* const> sorted) {
     v.groups.clear();
     // As roomy as one group for each renderer that is drawn: a group that comes into view, as a thing carried across
-    // the room brings its own, then takes no memory.
+    // the room brings its own, then takes no memory. Short of that it is given twice as much, so that renderers
+    // joining a few at a time do not make it grow at every list built afresh.
     if (v.groups.capacity() < sorted.size())
-        v.groups.reserve(sorted.size());
+        v.groups.reserve(2 * sorted.size());
     for (const KeptShown& e : v.shown)
         for (const SortingGroup* g : SortingGroupsOf(*sorted[e.place]))
             if (v.groups.empty() || v.groups.back().group != g)
@@ -1043,11 +1044,11 @@ void ReserveSplices(BuildScratch& scratch) {
     scratch.oneRecord.reserve(1);
     scratch.one.vertices.reserve(64);
     scratch.one.indices.reserve(96);
-    scratch.one.batches.reserve(4);
+    scratch.one.batches.reserve(32); // the room ahead any list keeps (DrawList::Clear)
 }
 
 // A list written over splices in or out no more renderers than this: past it, building afresh costs less.
-constexpr int MostSplices = 8;
+constexpr int MostSplices = static_cast<int>(DrawList::MostSplicedQuads);
 
 // Brings a kept list's places up to date with what the cameras' kept order went through since it was kept: renderers
 // that left are taken out of the list, those that stayed follow their places. False when it cannot follow (the order
@@ -1654,9 +1655,13 @@ DrawList& BuildCameraList(const Camera& camera, LiveRenderers& live, std::span<R
     bool keepable = true;
     ReserveSplices(keptBuild);
     ReserveForCandidates(live.drawnSorted.size());
+    const std::size_t room = v.list.Room(), shownRoom = v.shown.capacity();
     BuildFreshCameraList(camera, live, masks, view, v.list, v.shown, keepable);
     live.ForgetStanding(); // the building kept the records anew, and may have put them in other places
     KeepView(v, camera, live, masks, view, keepable);
+    // The list is written over from now on: what it splices in finds room, and so does what it shows of them.
+    v.list.KeepRoomAhead(v.list.Room() != room);
+    DrawList::RoomAhead(v.shown, MostSplices, v.shown.capacity() != shownRoom);
     return v.list;
 }
 

@@ -42,16 +42,32 @@ struct DrawList {
     void Clear() {
         vertices.clear();
         indices.clear();
-        // The batches keep room for half as many again as the list ever held: the same quads split into more batches
-        // when a carried thing passes between others drawn on top (an arrow, a button), and that frame must not be
-        // the one whose list grows. When the room runs short it is doubled, so that it is rarely asked for again. A
-        // list of a few batches (a renderer built on its own, to be spliced into a kept list) is given nothing.
-        const std::size_t held = batches.size(), room = held + held / 2;
+        // The batches keep room ahead of what the list last held (KeepRoomAhead): the same quads split into more
+        // batches when a carried thing passes between others drawn on top (an arrow, a button), and that frame must
+        // not be the one whose list grows.
+        RoomAhead(batches, 16);
         batches.clear();
-        if (held >= 16 && batches.capacity() < room)
-            batches.reserve(2 * room);
         perspective = false;
     }
+    // Keeps room in a list just built for a few more renderers than it holds: those spliced into it as it is written
+    // over (a picture switched on, a thing carried into view), or the batches cut in two by a carried thing the next
+    // time it is built, then take no memory. A list with less room left than that, or one that grew as it was built
+    // (`grew`: a room larger than any before came into view), is given room for twice as much and half as much again
+    // at once, so that it is rarely asked for again.
+    static constexpr std::size_t MostSplicedQuads = 8; // as many renderers as a list written over splices in
+    void KeepRoomAhead(bool grew = false) {
+        RoomAhead(vertices, 4 * MostSplicedQuads, grew);
+        RoomAhead(indices, 6 * MostSplicedQuads, grew);
+        RoomAhead(batches, 16, grew);
+    }
+    template <class List>
+    static void RoomAhead(List& list, std::size_t more, bool grew = false) {
+        const std::size_t n = list.size(), room = 2 * (n + n / 2 + more);
+        if (list.capacity() < n + more || (grew && list.capacity() < room))
+            list.reserve(room);
+    }
+    // The room the list has now, to tell whether a building made it grow.
+    std::size_t Room() const { return vertices.capacity() + indices.capacity() + batches.capacity(); }
 };
 
 // A sprite renderer's world box as the cameras' drawing last worked it out, with what it was worked out from: good
@@ -277,6 +293,7 @@ private:
     std::uint64_t drawnLayersAt_ = 0;
     bool drawnLayersKnown_ = false;
     std::vector<Renderer*> drawnBefore_, overlayBefore_; // as last collected
+    void RoomToFollow();
     std::vector<Renderer*> byAddress_, joined_;
     bool standingInStep_ = false; // while following the changes: `drawnStanding` is as long as `drawnBounds`
 };

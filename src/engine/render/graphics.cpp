@@ -181,6 +181,28 @@ void LiveRenderers::Collect() {
         overlaySorted.assign(overlay.begin(), overlay.end());
     drawnLayersKnown_ = false;
     ForgetStanding();
+    RoomToFollow();
+}
+
+// Each list of renderers keeps room for a quarter more than it holds, so that the few that join between collections
+// (a pastry put out, a photo printed, in another room as well) are followed without memory. A list short of that is
+// given twice as much: renderers that join a few at a time, each time the renderers are collected again (a doll going
+// into a socket and out switches sorting groups), do not make it grow at every collection.
+void LiveRenderers::RoomToFollow() {
+    const auto room = [](auto& list, std::size_t n) {
+        if (const std::size_t want = n + n / 4 + 32; list.capacity() < want)
+            list.reserve(2 * want);
+    };
+    room(drawnByCameras, drawnByCameras.size());
+    room(drawnBefore_, drawnByCameras.size());
+    room(drawnSorted, drawnSorted.size());
+    room(drawnBounds, drawnSorted.size());
+    room(drawnStanding, drawnSorted.size());
+    room(byAddress_, drawnSorted.size());
+    room(overlay, overlay.size());
+    room(overlayBefore_, overlay.size());
+    room(overlaySorted, overlay.size());
+    room(masks, masks.size());
 }
 
 std::size_t LiveRenderers::PlaceOfLogged(const Renderer* r) {

@@ -2,6 +2,7 @@
 // quads into it over time, and read it back or copy it into a texture in the same call.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/math/vec.hpp"
@@ -21,6 +22,9 @@ public:
     void Clear(Color color);
     // A filled rectangle in pixels from the lower left. Unblended writes the colour, alpha included, as it is.
     void DrawQuad(Rect pixels, Color color, bool blended = true);
+    // A filled four-cornered shape, its corners in pixels from the lower left, in order round its edge: a slanted
+    // stroke of a pen, say. Corners off the picture are cut at its edges.
+    void DrawShape(const std::array<Vec2, 4>& corners, Color color, bool blended = true);
     // All pixels, bottom row first, as they stand now.
     std::vector<Color32> ReadPixels() const;
     // Resizes the texture to this size and fills it; the texture is readable and uploaded afterwards.

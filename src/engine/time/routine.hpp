@@ -59,7 +59,7 @@ public:
     Routine(const Routine&) = delete;
     ~Routine();
 
-    // Waits for a routine started on the waiter's host.
+    // Waits for a routine started on the waiter's host, as a step of the waiter: stopping the waiter stops it too.
     struct ChildAwaiter;
     ChildAwaiter operator co_await() &&;
 
@@ -219,7 +219,7 @@ inline Routine::ChildAwaiter Routine::operator co_await() && {
     return {std::move(*this), {}};
 }
 
-// Waits for a routine already started elsewhere.
+// Waits for a routine already started elsewhere, which goes on if the waiter is stopped.
 struct HandleAwaiter {
     RoutineHandle handle;
     bool await_ready() const noexcept { return !handle.IsRunning(); }

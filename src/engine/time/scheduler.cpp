@@ -96,6 +96,7 @@ bool Routine::ChildAwaiter::await_suspend(std::coroutine_handle<promise_type> h)
     if (!c)
         return false; // finished without waiting: go straight on
     c->waiter = parent;
+    c->step = true;
     parent->awaiting = c;
     s.Park(parent, {WaitPhase::Frame, [](void*) { return false; }, nullptr, false});
     return true;
@@ -168,6 +169,7 @@ RoutineHandle Scheduler::Start(Component* host, Routine routine, std::string_vie
     s->host = RefBase(host);
     s->hostPointer = host;
     s->late = late;
+    s->step = false;
     s->name.assign(name); // the kept state's string, reused
     s->place = order_.size();
     order_.push_back(s);
@@ -220,8 +222,14 @@ void Scheduler::Finish(RoutineState* s) {
     if (!s->inUse)
         return;
     RoutineState* waiter = s->waiter;
-    if (s->awaiting)
-        s->awaiting->waiter = nullptr; // an awaited routine outlives its waiter
+    // A routine started elsewhere and awaited outlives its waiter; one awaited as a step of it ends with it.
+    RoutineState* step = nullptr;
+    if (s->awaiting) {
+        s->awaiting->waiter = nullptr;
+        if (s->awaiting->step)
+            step = s->awaiting;
+        s->awaiting = nullptr;
+    }
     s->handle.destroy();
     s->inUse = false;
     ++s->generation;
@@ -235,6 +243,8 @@ void Scheduler::Finish(RoutineState* s) {
         if (!waiter->running && waiter->parked)
             Resume(waiter);
     }
+    if (step)
+        Kill(step);
 }
 
 void Scheduler::Kill(RoutineState* s) {

@@ -28,6 +28,7 @@ struct RoutineState {
     RoutineState* hostNext = nullptr;
     RoutineState* waiter = nullptr;   // a routine waiting for this one
     RoutineState* awaiting = nullptr; // the routine this one waits for
+    bool step = false; // started by its waiter's co_await of it: a step of the waiter, which ends with it
     bool inUse = false;
     bool running = false;
     bool parked = false;

@@ -27,6 +27,9 @@ const OperationInfo* FindCallable(Component& host, std::string_view operation) {
 } // namespace
 
 TimedCalls::TimedCalls(World& world) {
+    // Room for the calls of a whole location at once (every figure's blink, every arrow's wait): the list then does
+    // not grow, and allocate, in the middle of play when more of them happen to be pending than ever before.
+    calls_.reserve(1024);
     world.AddPhaseHandler(FramePhase::TimedCalls, [this] { Fire(); });
 }
 

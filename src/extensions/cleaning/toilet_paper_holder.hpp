@@ -21,6 +21,10 @@ public:
 protected:
     void WhenStarted() override;
 
+    // The hotel's holder: the roll on it is drawn in the roll's own colour (white without one), a tap on it pulls a
+    // sheet at once, and an empty roll drops in the holder's order.
+    bool tintsRoll = false;
+
 private:
     MW_REFLECTED(MWEToiletPaperHolder);
     void HandleBeforeReceive(Ref<MWDraggableObject> draggable);

@@ -49,7 +49,7 @@ void MWEOnClickParticleSystem::PlayParticleSystem(bool callEvent, float posX, fl
     if (system)
         system->Play();
     DestroyCreatedPs(Ref<Engine::SceneObject>(effect), system ? system->duration : 0);
-    OnCreateParticleSystem(Ref<Core::MWBehaviour>(effect->Get<Core::MWBehaviour>()), Vec2{posX, posY});
+    OnCreateParticleSystem(Ref<Engine::SceneObject>(effect), Vec2{posX, posY});
 }
 
 void MWEOnClickParticleSystem::DestroyCreatedPs(Ref<Engine::SceneObject> effect, float delay) {

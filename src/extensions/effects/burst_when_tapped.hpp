@@ -15,8 +15,8 @@ namespace Mirrowen::Extensions {
 
 class MWEOnClickParticleSystem : public Core::MWInteractive {
 public:
-    DelegatePosition OnCreateParticleSystem; // the effect object, and where
-    Delegate OnPlayParticleSystem;           // before an effect is made
+    Engine::Event<Ref<Engine::SceneObject>, Vec2> OnCreateParticleSystem; // the effect object, and where
+    Delegate OnPlayParticleSystem;                                        // before an effect is made
     Engine::Ref<Engine::AudioClip> sound;
     Engine::Ref<Engine::SceneObject> ps; // the effect's template
     bool setRotationZero = true;

@@ -27,8 +27,15 @@ namespace {
 constexpr const char* PlateTag = "Consumables\\Plate";
 constexpr const char* AnimalMouth = "Animals\\AnimalMouth";
 
-// The key of a kind's entries in the sound manager's eating sounds.
-const char* KindName(Core::GeneralConsumingSound kind) {
+Ref<Engine::SpriteRenderer> MainRenderer(const Ref<MWDraggableObject>& d) {
+    if (!d)
+        return {};
+    Ref<Core::MWSprites> sprites = d->Sprites();
+    return sprites ? sprites->MainSprite() : nullptr;
+}
+} // namespace
+
+const char* EatingSoundName(Core::GeneralConsumingSound kind) {
     switch (kind) {
     case Core::GeneralConsumingSound::Bite:
         return "Bite";
@@ -40,14 +47,6 @@ const char* KindName(Core::GeneralConsumingSound kind) {
         return "Default";
     }
 }
-
-Ref<Engine::SpriteRenderer> MainRenderer(const Ref<MWDraggableObject>& d) {
-    if (!d)
-        return {};
-    Ref<Core::MWSprites> sprites = d->Sprites();
-    return sprites ? sprites->MainSprite() : nullptr;
-}
-} // namespace
 
 void MWEFoodItem::WhenCreated() {
     FillInteractiveObject(_draggableObject);
@@ -108,7 +107,7 @@ Ref<Engine::Sprite> MWEFoodItem::GetItem(bool silent) {
 Ref<Engine::AudioClip> MWEFoodItem::GetFoodSound() {
     if (generalConsumeSound == Core::GeneralConsumingSound::Custom && customConsumeSound)
         return customConsumeSound;
-    const Core::SoundData* d = Core::FoodSound(KindName(generalConsumeSound));
+    const Core::SoundData* d = Core::FoodSound(EatingSoundName(generalConsumeSound));
     return d ? d->audio : nullptr;
 }
 

@@ -32,6 +32,9 @@ enum class CulteryType : std::int32_t {
     SLICER = 9
 };
 
+// The key of a kind's entries in the sound manager's eating sounds.
+const char* EatingSoundName(Core::GeneralConsumingSound kind);
+
 // What cutlery asks of a thing it is held over.
 class MWEIFoodItem {
 public:

@@ -3,6 +3,7 @@
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "engine/reflect/register.hpp"
+#include "extensions/effects/particle_effect.hpp"
 
 namespace Mirrowen::Extensions {
 
@@ -33,20 +34,28 @@ void MWCOnClickParticleSystemLoop::OnPointerDown(Ref<MWBehaviour>, Vec2) {
         Toggle();
 }
 
+Ref<Engine::ParticleSystem> MWCOnClickParticleSystemLoop::Particles() {
+    if (ps)
+        return ps;
+    const Ref<MWEInstantiateParticleSystem> effect = Get<MWEInstantiateParticleSystem>();
+    return effect ? effect->ParticleSystem() : Ref<Engine::ParticleSystem>();
+}
+
 void MWCOnClickParticleSystemLoop::Toggle() {
+    const Ref<Engine::ParticleSystem> particles = Particles();
     if (isPlaying) {
         if (audioController)
             audioController->Stop();
-        if (ps)
-            ps->Stop();
+        if (particles)
+            particles->Stop();
         isPlaying = false;
         OnStopParticleSystem.Raise(Ref<MWBehaviour>(this));
         return;
     }
     if (audioController)
         audioController->Play();
-    if (ps)
-        ps->Play();
+    if (particles)
+        particles->Play();
     isPlaying = true;
     OnPlayParticleSystem.Raise(Ref<MWBehaviour>(this));
 }

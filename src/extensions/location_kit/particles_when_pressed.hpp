@@ -16,7 +16,7 @@ public:
     Delegate OnPlayParticleSystem, OnStopParticleSystem;
     Ref<Engine::AudioClip> sound;
     Core::RoomInformations currentRoom; // the room the thing stands in
-    Ref<Engine::ParticleSystem> ps;     // the object's own when not set
+    Ref<Engine::ParticleSystem> ps;     // the object's own when not set, else its particle effect's
     bool isPlaying = false;             // the particles were started and not stopped since
     Ref<Core::MWClickableObject> clickable;
     Ref<Core::MWDraggableObject> draggable;
@@ -30,6 +30,7 @@ protected:
 private:
     MW_REFLECTED(MWCOnClickParticleSystemLoop);
     void Toggle();
+    Ref<Engine::ParticleSystem> Particles();
     void RoomChanged(const Core::RoomInformations& room);
 };
 

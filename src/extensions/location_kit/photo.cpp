@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "saving/sharing/mw_sharing.hpp"
+#include "serialization/assets/asset_providers.hpp"
 #include "serialization/assets/runtime_asset_database.hpp"
 
 namespace Mirrowen::Extensions {
@@ -82,6 +83,9 @@ Ref<Engine::Sprite> MWCMallPhoto::Capture(int width, int height, float quality) 
     Engine::Sprite* picture = Engine::Sprite::Create(Ref<Engine::Texture>(texture),
                                                      Engine::Rect{0, 0, static_cast<float>(w), static_cast<float>(h)},
                                                      {0.5f, 0.5f}, quality * 100);
+    // A readable picture comes back after a restart: the save that first shows it stores it.
+    if (readableTexture)
+        TaggedSerialization::SpriteProvider::KeepWithSaves(*picture);
     if (!ids.empty()) {
         currentIdIndex = currentIdIndex % static_cast<int>(ids.size());
         picture->SetName(std::to_string(ids[currentIdIndex]));

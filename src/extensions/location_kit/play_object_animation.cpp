@@ -18,13 +18,26 @@ bool MWCMallPlayObjectAnimation::PlayAnimation(float wait) {
     return true;
 }
 
+// Shuts an open door: one that rests away from its first frame, or is still on its way there. A shut door stays shut.
 bool MWCMallPlayObjectAnimation::PlayInverseAnimation(float wait) {
-    return PlayAnimation(wait);
+    pending.Stop();
+    if (!anim || anim->index == 0)
+        return false;
+    pending.Restart(this, ShutLater(wait < 0 ? delay : wait));
+    return true;
 }
 
 Engine::Routine MWCMallPlayObjectAnimation::PlayLater(float seconds) {
     co_await Engine::Seconds(seconds);
     if (anim)
+        anim->PlayAnimation(true);
+}
+
+// A door still opening finishes first, and then runs back.
+Engine::Routine MWCMallPlayObjectAnimation::ShutLater(float seconds) {
+    co_await Engine::Seconds(seconds);
+    co_await Engine::Until([this] { return !anim || !anim->isPlaying; });
+    if (anim && anim->index != 0)
         anim->PlayAnimation(true);
 }
 

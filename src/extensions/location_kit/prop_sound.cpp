@@ -53,13 +53,20 @@ void MWCMallSoundManager::OnPointerDown(Ref<MWBehaviour>, Vec2) {
 }
 
 bool MWCMallSoundManager::Play(float delay) {
-    if (IsPlaying() && !interuptable)
-        return false;
+    if (IsPlaying() && !interuptable) {
+        // Playing on is what the last request wants: a stop still pending is called off.
+        if (!pending.IsRunning() || pendingPlay)
+            return false;
+        pending.Stop();
+        return true;
+    }
+    pendingPlay = true;
     pending.Restart(this, Later(delay, true));
     return true;
 }
 
 void MWCMallSoundManager::Stop(float delay) {
+    pendingPlay = false;
     pending.Restart(this, Later(delay, false));
 }
 

@@ -30,7 +30,7 @@ public:
     Ref<Core::MWAudioController> ac;
     float defaultVolume = -1; // what UnMute restores; negative until taken at start
 
-    // False, doing nothing, while it plays and cannot be interrupted.
+    // False, doing nothing, while it plays and cannot be interrupted; a stop asked for meanwhile is called off.
     bool Play(float delay);
     void Stop(float delay);
     bool IsPlaying();
@@ -47,6 +47,7 @@ private:
     MW_REFLECTED(MWCMallSoundManager);
     Engine::Routine Later(float delay, bool play);
     Engine::RoutineSlot pending;
+    bool pendingPlay = false; // what the pending request does
 };
 
 } // namespace Mirrowen::Extensions

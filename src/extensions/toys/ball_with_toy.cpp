@@ -72,8 +72,9 @@ void MWEBallWithToy::SetToToy() {
 }
 
 void MWEBallWithToy::FitColliders() {
-    // A capsule packed into a suitcase has its boxes as the suitcase set them; the suitcase gives them back.
-    if (!physics || GetInParent<MWEScannedSuitcase>(true))
+    // A capsule packed into a suitcase has its boxes as the suitcase set them; the suitcase gives them back. One
+    // hidden in a spawner's pool draws nothing to fit them to: it keeps them.
+    if (!physics || GetInParent<MWEScannedSuitcase>(true) || !Owner().ActiveInHierarchy())
         return;
     const Ref<Engine::Collider2D> drag = physics->DraggableCollider();
     const Ref<Engine::Collider2D> support = physics->SupportCollider();

@@ -1,6 +1,5 @@
 #include "locations/house/taxi_stop.hpp"
 
-#include <algorithm>
 #include <string>
 
 #include "core/camera/mw_camera_manager.hpp"
@@ -15,10 +14,10 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/time/clock.hpp"
 #include "extensions/animation/frame_animation.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/effects/particle_effect.hpp"
+#include "locations/shared/called_car.hpp"
 
 namespace Mirrowen::Locations {
 
@@ -124,43 +123,11 @@ void MWCHomeTaxiCall::CallTaxi(bool onlyCall) {
 }
 
 Engine::Routine MWCHomeTaxiCall::YSwitchLights() {
-    for (;;) {
-        if (!switchlights)
-            co_return;
-        if (lightSprite)
-            lightSprite->SetSprite(sprite1);
-        co_await Engine::Seconds(delay);
-        if (!switchlights)
-            co_return;
-        if (lightSprite)
-            lightSprite->SetSprite(sprite2);
-        co_await Engine::Seconds(delay);
-    }
+    return BlinkWhile(switchlights, lightSprite, sprite1, sprite2, delay);
 }
 
 Engine::Routine MWCHomeTaxiCall::YMoveCar(bool arriving) {
-    float extra = 0, from = 0, to = 0;
-    if (arriving) {
-        if (car)
-            car->ResetParticle();
-        from = WorldPositionX() + startoffset;
-        to = WorldPositionX() + stopoffset;
-    } else {
-        if (car)
-            car->StartCar();
-        extra = Engine::GameRandom().Range(0, 2) == 1 ? 0.15f : 0.f;
-        from = WorldPositionX() + stopoffset;
-        to = WorldPositionX() + startoffset2;
-    }
-    float progress = 0;
-    while (progress < 1) {
-        progress = std::clamp(progress + Engine::DeltaTime() * (speed + extra), 0.f, 1.f);
-        if (car)
-            car->SetWorldPositionX(from + progress * (to - from));
-        co_await Engine::NextFrame();
-    }
-    if (car)
-        car->StopCar();
+    co_await DriveCalledCar(car, arriving, {WorldPositionX(), startoffset, stopoffset, startoffset2, speed});
     if (arriving) {
         if (lightSprite)
             lightSprite->SetSprite(sprite1);

@@ -60,6 +60,21 @@ AtlassBuilder*& SpriteProvider::Builder() {
     return builder;
 }
 
+namespace {
+std::unordered_set<Engine::ObjectId>& Kept() {
+    static std::unordered_set<Engine::ObjectId> kept;
+    return kept;
+}
+} // namespace
+
+void SpriteProvider::KeepWithSaves(const Engine::Object& sprite) {
+    Kept().insert(sprite.Id());
+}
+
+bool SpriteProvider::KeptWithSaves(const Engine::Object& sprite) {
+    return Kept().contains(sprite.Id());
+}
+
 std::unordered_map<std::int32_t, SpriteProvider::OriginalData>& SpriteProvider::AtlasSprites() {
     static std::unordered_map<std::int32_t, OriginalData> sprites;
     return sprites;
@@ -68,7 +83,10 @@ std::unordered_map<std::int32_t, SpriteProvider::OriginalData>& SpriteProvider::
 void SpriteSerializer::SetupInstanceDelegate(IAssetDatabase* assets, Engine::Object& object, std::int32_t,
                                              SerializerOutput& output, bool) {
     auto& sprite = static_cast<Engine::Sprite&>(object);
-    const std::int32_t id = RuntimeId(assets, &sprite);
+    std::int32_t id = RuntimeId(assets, &sprite);
+    // A picture made while playing to be kept (a photo) is stored the first time a save refers to it.
+    if (id == 0 && assets && SpriteProvider::KeptWithSaves(sprite))
+        id = assets->StoreMadeSprite(sprite);
     output.WriteInt(id);
     if (id == 0)
         return;

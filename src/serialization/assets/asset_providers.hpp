@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/math/vec.hpp"
 #include "serialization/assets/runtime_atlas.hpp"
@@ -61,6 +62,12 @@ public:
     // Sprite runtime id to what it was rebuilt from; lives for the process, or until cleared.
     static std::unordered_map<std::int32_t, OriginalData>& AtlasSprites();
     static void ClearCache() { AtlasSprites().clear(); }
+
+    // A picture made while playing that is to come back after a restart (a photo): the save that first shows it
+    // stores it in the asset database. Other made pictures (a drawing board's, a television's frame) change as they
+    // are shown and keep what they show their own way; they are saved as none.
+    static void KeepWithSaves(const Engine::Object& sprite);
+    static bool KeptWithSaves(const Engine::Object& sprite);
 };
 
 class SpriteSerializer final : public ObjectSerializer {

@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "engine/log/log.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/texture.hpp"
 #include "serialization/assets/audio_clip_encoder.hpp"
 #include "serialization/assets/texture_encoder.hpp"
 #include "serialization/bytes/damaged_data_error.hpp"
@@ -293,6 +295,74 @@ void RuntimeAssetDatabase::LoadContainerDatas(const ResourcesContainer& containe
     }
     if (EntryCount() != counted)
         CountAppended();
+}
+
+namespace {
+
+// A made asset's hash, from what it holds; never 0, so that it reads as an entry's.
+std::uint32_t Mix(std::uint32_t hash, std::span<const std::uint8_t> bytes) {
+    for (const std::uint8_t b : bytes)
+        hash = (hash ^ b) * 16777619u;
+    return hash;
+}
+
+template <class T>
+std::uint32_t MixValue(std::uint32_t hash, const T& value) {
+    return Mix(hash, std::span(reinterpret_cast<const std::uint8_t*>(&value), sizeof(value)));
+}
+
+std::int32_t NonZero(std::uint32_t hash) {
+    return hash == 0 ? 1 : static_cast<std::int32_t>(hash);
+}
+
+} // namespace
+
+std::int32_t RuntimeAssetDatabase::StoreMade(Engine::Object& asset, std::int32_t hash) {
+    if (const std::int32_t known = GetUniqueIdForAsset(asset.Id()))
+        return known;
+    std::int32_t runtimeId = 0;
+    for (std::size_t i = 0; i < metadata_.size() && runtimeId == 0; ++i)
+        if (metadata_[i].AssetHashCode == hash)
+            runtimeId = static_cast<std::int32_t>(i + 1);
+    if (runtimeId == 0) {
+        Append(asset, hash);
+        CountAppended();
+        runtimeId = EntryCount();
+    }
+    instanceToIdentifier_[asset.Id()] = runtimeId;
+    metadata_[static_cast<std::size_t>(runtimeId - 1)].LoadedInstanceID = asset.Id();
+    return runtimeId;
+}
+
+std::int32_t RuntimeAssetDatabase::StoreMadeSprite(Engine::Object& object) {
+    auto* sprite = dynamic_cast<Engine::Sprite*>(&object);
+    if (!sprite || !stream_ || damaged_)
+        return 0;
+    if (const std::int32_t known = GetUniqueIdForAsset(sprite->Id()))
+        return known;
+    Engine::Texture* texture = sprite->GetTexture().Get();
+    if (!texture || (!GetUniqueIdForAsset(texture->Id()) && !TextureEncoder::CanSerialize(*texture)))
+        return 0;
+    try {
+        EnsureCurrent();
+        if (damaged_)
+            return 0;
+        std::uint32_t textureHash = 2166136261u;
+        textureHash = MixValue(MixValue(textureHash, texture->Width()), texture->Height());
+        if (!GetUniqueIdForAsset(texture->Id())) {
+            const std::span<const Engine::Color32> pixels = texture->Pixels();
+            textureHash = Mix(textureHash, std::span(reinterpret_cast<const std::uint8_t*>(pixels.data()),
+                                                     pixels.size() * sizeof(Engine::Color32)));
+        }
+        const std::int32_t textureId = StoreMade(*texture, NonZero(textureHash));
+        const Engine::Rect rect = sprite->TextureRect();
+        std::uint32_t spriteHash = MixValue(MixValue(textureHash, textureId), sprite->PixelsPerUnit());
+        spriteHash = MixValue(MixValue(MixValue(MixValue(spriteHash, rect.x), rect.y), rect.width), rect.height);
+        return StoreMade(*sprite, NonZero(MixValue(spriteHash, sprite->PivotPixels())));
+    } catch (const StorageError& e) {
+        Engine::LogWarning("A picture made in play could not be stored: {}", e.what());
+        return 0;
+    }
 }
 
 void RuntimeAssetDatabase::CountAppended() {

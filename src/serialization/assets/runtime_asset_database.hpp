@@ -99,6 +99,10 @@ public:
     // is damaged is logged and gives none.
     Engine::Object* GetCachedDiskAsset(std::int32_t runtimeId) override;
     Engine::Object* ReadDiskAsset(std::int32_t runtimeId) override;
+    // A sprite made while playing and its texture get entries of their own, once: the texture with its pixels when
+    // they can be read, the sprite as an empty entry that its texture rebuilds. Requires the lock; without it, on a
+    // damaged file, or for a texture whose pixels are gone, nothing is written and the id is 0.
+    std::int32_t StoreMadeSprite(Engine::Object& sprite) override;
     // Records that the object stands for the entry; ignored when the id names no entry.
     void CacheObject(Engine::ObjectId instanceId, std::int32_t runtimeId);
     void SetInstanceId(std::int32_t runtimeId, Engine::ObjectId instanceId) override {
@@ -120,6 +124,8 @@ private:
     // Writes an entry past the counted ones; CountAppended makes it part of the file.
     AssetMetadata Append(Engine::Object& asset, std::int32_t hash);
     void CountAppended();
+    // The entry of a made asset: an existing one of the same hash, else a new one; the object is bound to it.
+    std::int32_t StoreMade(Engine::Object& asset, std::int32_t hash);
     Engine::Object* Decode(const AssetMetadata& entry);
 
     std::string databaseFile_, lockFile_;

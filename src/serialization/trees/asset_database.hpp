@@ -25,6 +25,9 @@ public:
     virtual Engine::Object* GetCachedDiskAsset(std::int32_t) { return nullptr; }
     // A fresh decoded copy each call, recorded nowhere; the caller owns it.
     virtual Engine::Object* ReadDiskAsset(std::int32_t) { return nullptr; }
+    // Gives a picture made while playing (a photo) an entry, its texture one with its pixels, so that a save can
+    // refer to it and a later start rebuild it; its runtime id, 0 when it cannot be stored.
+    virtual std::int32_t StoreMadeSprite(Engine::Object&) { return 0; }
 };
 
 } // namespace Mirrowen::TaggedSerialization

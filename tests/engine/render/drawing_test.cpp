@@ -781,6 +781,18 @@ TEST_F(Drawing, RenderTargetsKeepWhatIsDrawnIntoThem) {
     EXPECT_EQ(at(90, 90).g, 255);
 }
 
+TEST_F(Drawing, ASlantedShapeFillsOnlyBetweenItsCorners) {
+    target->Clear({0, 0, 0, 1});
+    // A band from the lower left to the upper right, ten pixels across.
+    target->DrawShape({Vec2{0, 10}, Vec2{10, 0}, Vec2{100, 90}, Vec2{90, 100}}, {1, 0, 0, 1});
+    const auto px = target->ReadPixels();
+    auto at = [&](int x, int y) { return px[static_cast<std::size_t>(y) * 100 + x]; };
+    for (int i : {10, 50, 85})
+        EXPECT_EQ(at(i, i), Red) << i;
+    EXPECT_EQ(at(80, 20), Black) << "below the band";
+    EXPECT_EQ(at(20, 80), Black) << "above the band";
+}
+
 TEST_F(Drawing, CamerasConvertBetweenScreenViewportAndWorld) {
     camera->GetTransform().SetPosition({3, 3.84f, -10});
     camera->orthographicSize = 3.84f;

@@ -209,10 +209,14 @@ TEST_F(Effects, ATapMakesABurstThatGoesAndAVanishingThingLeavesAPuff) {
 )");
     Engine::SceneObject& drum = Find("Drum");
     Vec2 made;
-    drum.Get<MWEOnClickParticleSystem>()->OnCreateParticleSystem.Add(nullptr,
-                                                                     [&](Ref<MWBehaviour>, Vec2 at) { made = at; });
+    Ref<Engine::SceneObject> effect;
+    drum.Get<MWEOnClickParticleSystem>()->OnCreateParticleSystem.Add(nullptr, [&](Ref<Engine::SceneObject> e, Vec2 at) {
+        effect = e;
+        made = at;
+    });
     Tap({-2.8f, 0.1f});
     ASSERT_EQ(drum.GetTransform().ChildCount(), 1);
+    EXPECT_EQ(effect.Get(), &drum.GetTransform().Child(0)->Owner()) << "the event hands over the effect itself";
     EXPECT_NEAR(made.x, -2.8f, 0.02f);
     EXPECT_NEAR(drum.GetTransform().Child(0)->Position().x, -2.8f, 0.02f) << "where the finger was";
     RunFor(0.4f);

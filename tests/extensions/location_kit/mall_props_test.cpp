@@ -109,9 +109,10 @@ TEST_F(MallProps, ASilentSoundDoesNothingAndSaysYes) {
     EXPECT_FALSE(s.IsPlaying());
 }
 
-TEST_F(MallProps, TheDoorPlaysAfterItsDelayOnlyFromItsFirstFrame) {
+TEST_F(MallProps, TheDoorOpensOnlyWhenShutAndShutsOnlyWhenOpen) {
     Room(Door(0));
     MWCMallPlayObjectAnimation& door = *Find("Door").Get<MWCMallPlayObjectAnimation>();
+    EXPECT_FALSE(door.PlayInverseAnimation(0.1f)) << "a shut door has nothing to shut";
     EXPECT_TRUE(door.PlayAnimation(0.5f));
     RunFor(0.3f);
     EXPECT_TRUE(door.PlayAnimation(0.5f)) << "a second call waits anew";
@@ -119,20 +120,39 @@ TEST_F(MallProps, TheDoorPlaysAfterItsDelayOnlyFromItsFirstFrame) {
     EXPECT_FALSE(DoorFrames().isPlaying);
     RunFor(0.2f);
     EXPECT_TRUE(DoorFrames().isPlaying);
+    // Asked to shut while it still opens, it opens to the end and then runs back.
+    EXPECT_TRUE(door.PlayInverseAnimation(0));
     RunFor(1);
-    EXPECT_NE(DoorFrames().index, 0);
-    EXPECT_FALSE(door.PlayInverseAnimation(0.1f)) << "the door is not at its first frame";
+    EXPECT_EQ(DoorFrames().index, 0);
+    EXPECT_FALSE(DoorFrames().isPlaying);
+
+    EXPECT_TRUE(door.PlayAnimation(0));
+    RunFor(1);
+    EXPECT_EQ(DoorFrames().index, 2) << "open";
+    EXPECT_TRUE(door.PlayInverseAnimation(0.5f));
+    EXPECT_FALSE(door.PlayAnimation(0.1f)) << "an open door does not open again, and its pending shut is cancelled";
     RunFor(6);
+    EXPECT_EQ(DoorFrames().index, 2);
     EXPECT_FALSE(DoorFrames().isPlaying);
 }
 
-TEST_F(MallProps, ALoadPlaysTheDoorAfterItsOwnDelay) {
+TEST_F(MallProps, ALoadShutsAnOpenDoorAfterItsOwnDelayAndLeavesAShutOneShut) {
     Room(Door(0));
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
+    RunFor(6);
+    EXPECT_EQ(DoorFrames().index, 0);
+    EXPECT_FALSE(DoorFrames().isPlaying) << "a shut door stays shut";
+
+    Find("Door").Get<MWCMallPlayObjectAnimation>()->PlayAnimation(0);
+    RunFor(1);
+    ASSERT_EQ(DoorFrames().index, 2);
     Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
     RunFor(4.9f);
     EXPECT_FALSE(DoorFrames().isPlaying);
     RunFor(0.2f);
     EXPECT_TRUE(DoorFrames().isPlaying);
+    RunFor(1);
+    EXPECT_EQ(DoorFrames().index, 0);
 }
 
 TEST_F(MallProps, TheDoorwayOpensForTheFirstDollAndClosesAfterTheLast) {
@@ -157,12 +177,15 @@ TEST_F(MallProps, TheDoorwayOpensForTheFirstDollAndClosesAfterTheLast) {
     MoveTo({4.5f, -1.5f}, {-6, 2});
     EXPECT_TRUE(sensor.characters.empty());
     Release({-6, 2});
-    // The door rests open, away from its first frame, so the sensor's close is refused; a tap closes it at once.
-    EXPECT_EQ(DoorFrames().index, 2);
+    RunFor(1);
+    EXPECT_EQ(DoorFrames().index, 0) << "shut half a second after the last doll has gone";
+    EXPECT_FALSE(DoorFrames().isPlaying);
+    // A tap on the shut door opens it at once, and the door shuts by itself once its delay has passed.
     Tap({4, 0.2f});
     RunFor(0.5f);
+    EXPECT_EQ(DoorFrames().index, 2);
+    RunFor(5);
     EXPECT_EQ(DoorFrames().index, 0);
-    EXPECT_FALSE(DoorFrames().isPlaying);
 }
 
 TEST_F(MallProps, AButtonShowsEachFrameForItsDelayAndRocksThereAndBack) {

@@ -4,7 +4,8 @@
 # (analytics hears the impressions and the click, and the install record lands in the file service), and a run
 # without a host shows the corner banner from the cache.
 # Then the trip town, started with the install record that a link from the house left for it in the family's file
-# service, reports the install from the house once, and the record is gone.
+# service, reports the install from the house once, and the record is gone. This build holds every location of the
+# house's corner group, so the runs count the school as not installed, as a device without it, for the banner to offer.
 #   promotion_runs.sh DRIVE WEB FILES CONTENT
 set -uo pipefail
 drive=$1
@@ -50,8 +51,8 @@ installs() {
         "$work/data/persistent/analytics.jsonl"
 }
 
-play corner_banner_shows.play --location house --web-host "$address"
-play corner_click.play --location house --web-host "$address"
+play corner_banner_shows.play --location house --not-installed school --web-host "$address"
+play corner_click.play --location house --not-installed school --web-host "$address"
 grep -q '"event":"impression","parameters":{"game_list":"[a-z:;0-9-]*","placement":"cornerbanner"}' \
     "$work/data/persistent/analytics.jsonl" || { echo "FAILED: no impression of the corner banner"; exit 1; }
 grep -q '"event":"click","parameters":{"target_game":"org.mirrowen.[a-z]*","placement":"cornerbanner","ab":-1}' \
@@ -61,7 +62,7 @@ grep -q '"event":"click","parameters":{"target_game":"org.mirrowen.[a-z]*","plac
 rm -f "$work/shared/CrossPromoInstallTracker"/*
 kill -TERM "$host" && wait "$host" 2>/dev/null
 host=""
-play corner_banner_shows.play --location house
+play corner_banner_shows.play --location house --not-installed school
 
 # The record a link from the house's corner banner leaves for the trip town, written a minute ago.
 record=$work/shared/CrossPromoInstallTracker/org.mirrowen.triptown.json

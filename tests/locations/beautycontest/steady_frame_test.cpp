@@ -8,8 +8,8 @@ struct SteadyBeautyContest : Testing::SteadyLocation {
 };
 
 TEST_F(SteadyBeautyContest, AFrameWithTwoThingsCarriedAndDrawnAllocatesNothing) {
-    // The children wait in the first room with their parents.
-    CarryAndCount("Entrance", {"Girl", "Boy"}, 1);
+    // A girl and a teenager wait in the first room with their parents.
+    CarryAndCount("Entrance", {"Girl", "Teenager"}, 1);
 }
 
 } // namespace

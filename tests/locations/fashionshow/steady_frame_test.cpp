@@ -8,8 +8,8 @@ struct SteadyFashionShow : Testing::SteadyLocation {
 };
 
 TEST_F(SteadyFashionShow, AFrameWithTwoThingsCarriedAndDrawnAllocatesNothing) {
-    // The children wait in the first room with their parents.
-    CarryAndCount("Entrance", {"Girl", "Boy"}, 1);
+    // A girl and a teenager wait in the first room with their parents.
+    CarryAndCount("Entrance", {"Girl", "Teenager"}, 1);
 }
 
 } // namespace

@@ -12,5 +12,10 @@ TEST_F(SteadyHotel, AFrameWithTwoThingsCarriedAndDrawnAllocatesNothing) {
     CarryAndCount("Street", {"Girl", "Boy"}, 1);
 }
 
+TEST_F(SteadyHotel, AFrameOfTheGuestRoomWithTheSpareBlanketAndTheMoneyCarriedAllocatesNothing) {
+    // The television, the candles, the beds and the suitcase stand by meanwhile.
+    CarryAndCount("Room", {"Spare blanket", "Money"}, 1);
+}
+
 } // namespace
 } // namespace Mirrowen::Locations

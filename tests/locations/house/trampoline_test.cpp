@@ -1,5 +1,5 @@
 // Things dropped on the trampoline keep bouncing; it counts a limited number of riders and throws the rest off.
-#include "locations/house/yard/trampoline.hpp"
+#include "locations/shared/trampoline.hpp"
 
 #include <algorithm>
 

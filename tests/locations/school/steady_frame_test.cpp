@@ -4,7 +4,9 @@ namespace Mirrowen::Locations {
 namespace {
 
 struct SteadySchool : Testing::SteadyLocation {
-    SteadySchool() : SteadyLocation("school") {}
+    SteadySchool() : SteadyLocation("school") {
+        at = 0; // the family waits at the left of the yard, which is three screens wide
+    }
 };
 
 TEST_F(SteadySchool, AFrameWithTwoThingsCarriedAndDrawnAllocatesNothing) {

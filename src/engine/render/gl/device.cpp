@@ -792,6 +792,9 @@ void Execute(const DrawList& list, const Target& target, const int viewport[4], 
         }
         PushDraw(ops, picture, now, b.count, b.first);
     }
+    // Room for a few more calls, as the lists keep for their batches: a carried thing that cuts batches in two asks
+    // for more calls than any list before, and the frame it does so needs none.
+    DrawList::RoomAhead(ops, 64);
     // The hand-over, in one stretch: the target and its state, the list's vertices and indices, and the calls above.
     const DriverCall handOver;
     BindFramebuffer(target.framebuffer);
@@ -1079,21 +1082,27 @@ void RenderTarget::Clear(Color color) {
 }
 
 void RenderTarget::DrawQuad(Rect px, Color color, bool blended) {
+    DrawShape({Vec2{px.x, px.y}, Vec2{px.x + px.width, px.y}, Vec2{px.x + px.width, px.y + px.height},
+               Vec2{px.x, px.y + px.height}},
+              color, blended);
+}
+
+void RenderTarget::DrawShape(const std::array<Vec2, 4>& corners, Color color, bool blended) {
     if (!Gl::EnsureContext())
         return;
-    DrawList list;
+    static DrawList list; // kept, so that a drawing's many strokes reuse its memory
+    list.Clear();
     list.world = {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
-    Geometry g;
     const Color32 c = ClampedColor32(color);
-    g.Quad({px.x, px.y, 0, 0, 0, c}, {px.x + px.width, px.y, 0, 1, 0, c},
-           {px.x + px.width, px.y + px.height, 0, 1, 1, c}, {px.x, px.y + px.height, 0, 0, 1, c});
-    list.vertices = g.vertices;
-    list.indices = g.indices;
+    constexpr Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i)
+        list.vertices.push_back({corners[i].x, corners[i].y, 0, uv[i].x, uv[i].y, c});
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
+        list.indices.push_back(i);
     static Ref<Material> plain;
     if (!plain)
         plain = Material::Create("Unlit/Color");
-    list.batches.push_back({DrawBatch::Kind::Draw, nullptr, plain.Get(), nullptr, StencilTest::Off, 0, 0,
-                            static_cast<std::uint32_t>(g.indices.size())});
+    list.batches.push_back({DrawBatch::Kind::Draw, nullptr, plain.Get(), nullptr, StencilTest::Off, 0, 0, 6});
     const int vp[4] = {0, 0, width_, height_};
     // Unblended, the colour replaces what is there, alpha included.
     Gl::Execute(list, {Gl::FramebufferOf(*this), width_, height_}, vp, nullptr, blended);

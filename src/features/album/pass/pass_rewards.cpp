@@ -11,7 +11,7 @@
 
 namespace Mirrowen::Features {
 
-MW_COMPONENT(QuillpassScriptableReward, DataAssetWithID, _GUID, eventPipe);
+MW_COMPONENT(QuillpassScriptableReward, DataAssetWithID, eventPipe);
 MW_COMPONENT(QuillpassCurrencyReward, QuillpassScriptableReward, currencyRewardAmount, currencyType);
 MW_COMPONENT(QuillpassPowerUpReward, QuillpassCurrencyReward);
 MW_COMPONENT(QuillpassItemReward, QuillpassScriptableReward, uniqueTag);

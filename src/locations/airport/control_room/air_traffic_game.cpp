@@ -17,12 +17,12 @@
 #include "features/rewards/daily_calendar.hpp"
 #include "features/rewards/gift_choice_screen.hpp"
 #include "locations/airport/control_room/air_traffic_plane.hpp"
+#include "locations/shared/game_screen.hpp"
 #include "menus/shelf/bottom_menu.hpp"
 
 namespace Mirrowen::Locations {
 
 using Core::MWCameraManager;
-using Core::MWGeneralGameManager;
 using Plane = MWCAirportControlRoomMinigamePlane;
 
 namespace {
@@ -271,26 +271,11 @@ void MCWAirportControlRoomMiniGame::OnRoomChanged(const Core::RoomInformations& 
 // --- The camera.
 
 void MCWAirportControlRoomMiniGame::LockCamera() {
-    Ref<MWCameraManager> cameras = MWCameraManager::Instance;
-    Core::RoomInformations* current = cameras ? cameras->CurrentRoom() : nullptr;
-    if (!current)
-        return;
-    current->DisableSliderInThisRoom = true;
-    const float centre = (current->leftLimit + current->rightLimit) / 2;
-    if (Engine::Transform* camera = cameras->CameraTransform()) {
-        const Vec3 p = camera->Position();
-        camera->SetPosition({centre, p.y, p.z});
-    }
-    cameras->SetCameraXPosition(centre);
+    LockCameraInRoom();
 }
 
 void MCWAirportControlRoomMiniGame::UnlockCamera() {
-    if (Ref<MWGeneralGameManager> general = MWGeneralGameManager::Instance)
-        if (Core::RoomInformations* entry = general->ReturnReferencedRoom(room.RoomName))
-            entry->DisableSliderInThisRoom = false;
-    Ref<MWCameraManager> cameras = MWCameraManager::Instance;
-    if (Core::RoomInformations* current = cameras ? cameras->CurrentRoom() : nullptr)
-        cameras->SetCameraXPosition((current->leftLimit + current->rightLimit) / 2);
+    UnlockCameraOf(room.RoomName);
 }
 
 void MCWAirportControlRoomMiniGame::WhenDestroyed() {
