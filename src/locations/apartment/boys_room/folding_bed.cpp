@@ -15,9 +15,10 @@ void MWCApartmentFoldingBed::WhenStarted() {
     objAnim->onStartAnimReached.Add<&MWCApartmentFoldingBed::ObjAnim_onStartAnimReached>(this);
 }
 
-// The frame animation turns back at each end: one play unfolds the bed, the next folds it.
+// The frame animation turns back at each end: one play unfolds the bed, the next folds it. Someone lies on it when
+// its socket holds anything (the socket's own sound hangs under it too, and counts for nothing).
 void MWCApartmentFoldingBed::Clickable_OnPointerDown() {
-    if (isOut && bedSocket && bedSocket->GetTransform().ChildCount() > 0)
+    if (isOut && bedSocket && bedSocket->Count() > 0)
         return;
     PlayOnce(*this, isOut ? closeSound : openSound, {.at = this});
     objAnim->PlayTheAnimation();

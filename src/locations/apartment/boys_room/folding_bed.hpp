@@ -2,11 +2,8 @@
 // not fold while someone lies on it; whatever was put on it meanwhile falls off once the fold is done.
 #pragma once
 
+#include "extensions/animation/frame_animation.hpp"
 #include "locations/behaviour.hpp"
-
-namespace Mirrowen::Extensions {
-class MWEObjectAnimation;
-}
 
 namespace Mirrowen::Locations {
 

@@ -2,11 +2,8 @@
 // which eats it; the dragonfly is then put away at its resting place and flies no more until the scene starts anew.
 #pragma once
 
+#include "extensions/animation/frame_animation.hpp"
 #include "locations/behaviour.hpp"
-
-namespace Mirrowen::Extensions {
-class MWEObjectAnimation;
-}
 
 namespace Mirrowen::Locations {
 

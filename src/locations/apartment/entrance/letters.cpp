@@ -1,5 +1,6 @@
 #include "locations/apartment/entrance/letters.hpp"
 
+#include "core/objects/mw_draggable_object.hpp"
 #include "core/spawning/mw_click_spawner.hpp"
 #include "engine/math/random.hpp"
 #include "engine/object/transform.hpp"
@@ -12,13 +13,24 @@ void MWCApartmentLetterSpawner::WhenStarted() {
     spawner->OnHaveItemsAgain.Add<&MWCApartmentLetterSpawner::SpawnerHaveItems>(this);
 }
 
+namespace {
+// A place is taken while a carried thing lies in it; the sound a socket plays hangs under it as well, and takes
+// nothing.
+bool Taken(const Engine::Transform& place) {
+    for (const Engine::Transform* child : place.Children())
+        if (child->Owner().Get<MWDraggableObject>())
+            return true;
+    return false;
+}
+} // namespace
+
 // The draw is among the free places only, so it never spins on places that are all taken.
 void MWCApartmentLetterSpawner::SpawnLetters() {
     if (pending)
         return;
     std::vector<Engine::Transform*> free;
     for (const Ref<Engine::Transform>& target : spawnTargets)
-        if (target && target->ChildCount() == 0)
+        if (target && !Taken(*target))
             free.push_back(target.Get());
     pending = true;
     if (free.empty()) {

@@ -4,11 +4,8 @@
 
 #include <vector>
 
+#include "core/spawning/mw_click_spawner.hpp"
 #include "locations/behaviour.hpp"
-
-namespace Mirrowen::Core {
-class MWClickSpawner;
-}
 
 namespace Mirrowen::Locations {
 
