@@ -171,6 +171,21 @@ TEST_F(LettersTest, LettersFollowEachOtherByTheWaitWhileThePoolLasts) {
     EXPECT_FALSE(Component<MWCApartmentLetterSpawner>("Post").Pending()) << "the pool is empty: the chain stops";
 }
 
+TEST_F(LettersTest, APostWithoutPlacesSaysSoAndPutsOutNothing) {
+    AllowError("has no places to put letters in");
+    Room(R"(
+- name: Post
+  MWClickSpawner: {poolTransform: ./Pool, generateInPointer: false}
+  MWCApartmentLetterSpawner: {spawnTargets: [], waitTime: 1}
+  children:
+    - {name: Pool, children: [{name: Letter, use: toys/draggable, with: {id: 9919, picture: "emoji:✉️"}}]}
+)");
+    RunFor(3);
+    EXPECT_FALSE(Component<MWCApartmentLetterSpawner>("Post").Pending());
+    EXPECT_FALSE(Named("Letter").ActiveSelf());
+    EXPECT_EQ(Errors().size(), 1u);
+}
+
 class DragonflyTest : public LocationTest {
 protected:
     DragonflyTest() {

@@ -2,6 +2,7 @@
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/spawning/mw_click_spawner.hpp"
+#include "engine/log/log.hpp"
 #include "engine/math/random.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/reflect/register.hpp"
@@ -9,6 +10,10 @@
 namespace Mirrowen::Locations {
 
 void MWCApartmentLetterSpawner::WhenStarted() {
+    if (spawnTargets.empty()) {
+        Engine::Log(Engine::LogLevel::Error, Owner().Name() + " has no places to put letters in", this);
+        return;
+    }
     SpawnLetters();
     spawner->OnHaveItemsAgain.Add<&MWCApartmentLetterSpawner::SpawnerHaveItems>(this);
 }
