@@ -18,6 +18,8 @@
 namespace Mirrowen::Locations::Testing {
 namespace {
 
+using LaundryTest = LocationTest;
+
 // --- The washing machine. Its start button at (3, 2), its door at (-3, 2); children 4 and 5 are the lights.
 
 class WashingMachineTest : public LocationTest {
@@ -128,7 +130,7 @@ TEST_F(WashingMachineTest, ASaveOrASwitchOffFinishesAWash) {
 
 // --- The detergent tray on it.
 
-TEST_F(LocationTest, TheTrayOpensWhileDetergentIsHeldOverItAndShutsWhenLetGo) {
+TEST_F(LaundryTest, TheTrayOpensWhileDetergentIsHeldOverItAndShutsWhenLetGo) {
     Room(R"(
 - name: Tray
   MWCApartmentWashingMachineTray: {}
@@ -154,7 +156,7 @@ TEST_F(LocationTest, TheTrayOpensWhileDetergentIsHeldOverItAndShutsWhenLetGo) {
 
 // --- The soap dish.
 
-TEST_F(LocationTest, TheSoapDishKeepsSoapOnly) {
+TEST_F(LaundryTest, TheSoapDishKeepsSoapOnly) {
     Room(R"(
 - {name: Dish, layer: 8, BoxCollider2D: {size: [1, 1], isTrigger: true}, MWSocket: {socketTag: {name: Apartment\SoapDish}}, MWCApartmentSoapHolder: {}}
 - {name: Duck, use: toys/draggable, at: [-4, 2], with: {id: 9853, picture: "emoji:🦆", tags: [{socketTag: {name: Apartment\SoapDish}}]}}
@@ -174,7 +176,7 @@ TEST_F(LocationTest, TheSoapDishKeepsSoapOnly) {
 
 // --- The air conditioning: child 2 holds its air flow.
 
-TEST_F(LocationTest, TheAirConditioningBlowsAtOneTapAndStopsAtTheNext) {
+TEST_F(LaundryTest, TheAirConditioningBlowsAtOneTapAndStopsAtTheNext) {
     Room(R"(
 - name: Unit
   layer: 8
@@ -204,7 +206,7 @@ TEST_F(LocationTest, TheAirConditioningBlowsAtOneTapAndStopsAtTheNext) {
 
 // --- The cabinet.
 
-TEST_F(LocationTest, TheCabinetIsDrawnInFrontWhileItsDoorStandsOpen) {
+TEST_F(LaundryTest, TheCabinetIsDrawnInFrontWhileItsDoorStandsOpen) {
     Room(R"(
 - name: Cabinet
   layer: 8

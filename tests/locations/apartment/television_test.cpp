@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/machine/state_machine.hpp"
+#include "engine/math/scripted_draws.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -155,6 +156,22 @@ TEST_F(TelevisionTest, TheGameRunsItsShipAndShotsUntilTheNextTap) {
     EXPECT_FALSE(Shown("Background"));
     EXPECT_FALSE(Shown("Ship"));
     EXPECT_FALSE(Shown("Missile"));
+}
+
+TEST_F(TelevisionTest, AShotFliesRightToADrawnHeightAndStartsAgainFromTheShip) {
+    Build();
+    Engine::ScriptDraws({3.6f, 0}); // the first shot's height, then its sound
+    Tap({3, -1});
+    RunFor(0.3f);
+    EXPECT_EQ(Engine::ScriptedDrawsLeft(), 0u);
+    EXPECT_NEAR(Named("Missile").GetTransform().Position().x, 1, 1e-3) << "a unit to the right of where it was";
+    EXPECT_NEAR(Named("Missile").GetTransform().Position().y, 3.6f, 1e-3);
+    EXPECT_FALSE(Shown("Missile"));
+    RunFor(0.45f); // into the second flight, which starts 0.7 s after the first
+    EXPECT_TRUE(Shown("Missile")) << "the next shot leaves the ship";
+    const float x = Named("Missile").GetTransform().Position().x;
+    EXPECT_GT(x, -1.01f);
+    EXPECT_LT(x, 0) << "on its way from the ship, not from where the last one ended";
 }
 
 TEST_F(TelevisionTest, ADiscStopsTheGameAndTheGameEjectsTheDisc) {
