@@ -22,7 +22,6 @@ public:
     void ClickableOnOnPointerDown();
     void StopAnimation();
     void DvdSocketOnOnReceivedObject(Ref<MWDraggableObject> draggable);
-    bool Ready() const { return static_cast<bool>(dvdSocket); }
 
 protected:
     void WhenStarted() override;
