@@ -135,14 +135,14 @@ struct Location {
         MWCameraManager* cameras = MWCameraManager::Instance.Get();
         // The first room behind the car park: the entrance, the fire station's and the garage's exterior, the
         // hospital's hall, the spa's reception, the hotel's street, the preschool's bus stop, the school's, the farm's
-        // or the grandparents' yard, the wedding hall's lobby, the pet store's shop front or the haunted house's
-        // stairs.
+        // or the grandparents' yard, the pet store's shop front (before its lobby), the wedding hall's lobby or the
+        // haunted house's stairs.
         if (!Engine::Camera::Main() || !cameras ||
             !(cameras->GoToRoom("Entrance", at, 0) || cameras->GoToRoom("Exterior", at, 0) ||
               cameras->GoToRoom("Hall", at, 0) || cameras->GoToRoom("Reception", at, 0) ||
               cameras->GoToRoom("Street", at, 0) || cameras->GoToRoom("Bus stop", at, 0) ||
-              cameras->GoToRoom("Yard", at, 0) || cameras->GoToRoom("Lobby", at, 0) ||
-              cameras->GoToRoom("Shop front", at, 0) || cameras->GoToRoom("Stairs", at, 0)))
+              cameras->GoToRoom("Yard", at, 0) || cameras->GoToRoom("Shop front", at, 0) ||
+              cameras->GoToRoom("Lobby", at, 0) || cameras->GoToRoom("Stairs", at, 0)))
             return false;
         for (int frame = 0; frame < 30; ++frame)
             world.Step();
@@ -191,9 +191,9 @@ struct Carrying {
             at = 0;
         if (location == "hospital")
             names = {"Girl", "Mother"};
-        // The school's yard is three screens long, its family at the left; the beauty contest's and the fashion
-        // show's families have a teenager and no boy.
-        if (location == "school")
+        // The school's yard is three screens long and the farm's two, each family at the left; the beauty contest's and
+        // the fashion show's families have a teenager and no boy.
+        if (location == "school" || location == "farm")
             at = 0;
         if (location == "beautycontest" || location == "fashionshow")
             names = {"Girl", "Teenager"};

@@ -14,6 +14,7 @@
 #include "engine/render/sorting_group.hpp"
 #include "extensions/wearables/outfit.hpp"
 #include "features/adverts/placement/unlock_by_advert.hpp"
+#include "features/rewards/unlock_tag.hpp"
 #include "locations/apartment/living_room/robot_vacuum.hpp"
 #include "locations/location_fixture.hpp"
 
@@ -59,6 +60,18 @@ protected:
     - {name: Advert, layer: 8, BoxCollider2D: {size: [1, 1], isTrigger: true}, MWClickableObject: {actAsBackground: false}, UnlockRoombaAds: {objectTag: rewards/tags/apartment_vacuum_gift}}
 - {name: Carpet, at: [0, -3]}
 )";
+    }
+    // A cloth freed here is unlocked for good: locked again, so that the next test of this process starts with every
+    // cloth locked.
+    void TearDown() override {
+        Features::PersistentUnlockTagsBehaviour* unlocks = Features::PersistentUnlockTagsBehaviour::Instance();
+        for (const Ref<Features::ObjectUniqueTag>& tag : Features::ObjectUniqueTag::Database().GetObjects())
+            if (tag && tag->IsUnlocked()) {
+                if (unlocks)
+                    unlocks->Lock(*tag);
+                else
+                    tag->SetIsUnlocked(false);
+            }
     }
     void Watch() { Component<Features::UnlockRoombaAds>("Advert").OnRewardedAdShowedSuccesfully.Raise(); }
     // Out of the box and fallen to the floor below it (at y -3.4), or onto a cloth that lies there.
@@ -106,6 +119,9 @@ TEST_F(VacuumGiftTest, EachAdvertBringsAChosenClothOutOntoTheFloorUpToThreeADay)
     Engine::ScriptDraws({1});
     Watch();
     EXPECT_TRUE(Freed("Pyjamas"));
+    const Ref<Features::ObjectUniqueTag> pyjamas = Component<Features::UnlockClothAds>("Pyjamas lock").objectTag;
+    ASSERT_TRUE(pyjamas);
+    EXPECT_TRUE(pyjamas->IsUnlocked()) << "the cloth is the child's for good, also after a restart";
     RunFor(2.5f);
     EXPECT_TRUE(OnTheCarpet("Pyjamas")) << "out of the box and onto the floor";
     EXPECT_EQ(Engine::Preferences::App().GetInt("UnlocksTodayInt"), 1);

@@ -4,7 +4,9 @@ namespace Mirrowen::Locations {
 namespace {
 
 struct SteadyFarm : Testing::SteadyLocation {
-    SteadyFarm() : SteadyLocation("farm") {}
+    SteadyFarm() : SteadyLocation("farm") {
+        at = 0; // the family waits on the yard's first screen, the yard being two screens wide
+    }
 };
 
 TEST_F(SteadyFarm, AFrameWithTwoThingsCarriedAndDrawnAllocatesNothing) {

@@ -62,6 +62,8 @@ class UnlockClothAds : public BaseUnlockAds {
 public:
     void Lock() override;
     void RewardedAdShowedSuccessfully() override;
+    // The cloth is given for good, as its own advert gives it: another advert (the robot vacuum's) paid for it.
+    void UnlockForGood() { UnlockTag(std::nullopt); }
 };
 
 // A gift that opens for the moment only: the next check of the unlock service locks it again.

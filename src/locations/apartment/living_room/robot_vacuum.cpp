@@ -59,7 +59,8 @@ void RoombaClothOffer::SetupMWEClothes() {
             listtOfUnlockButtonsOnCloths.push_back(button);
 }
 
-// The cloth freed counts as unlocked on its button from here on, so that it is never on offer again.
+// The cloth freed counts as unlocked on its button from here on, so that it is never on offer again, and its tag is
+// unlocked for good: a cloth an advert paid for is still the child's after a restart.
 bool RoombaClothOffer::ReleaseCloth() {
     std::erase(listtOfUnlockButtonsOnCloths, nullptr);
     unlockedCloth = {-1, {}};
@@ -73,6 +74,7 @@ bool RoombaClothOffer::ReleaseCloth() {
     unlockedCloth = {index, cloth};
     button->MoveButtonBackAndUnlock();
     button->SetIsUnlocked(true);
+    button->UnlockForGood();
     return true;
 }
 
