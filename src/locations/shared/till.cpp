@@ -1,18 +1,25 @@
 #include "locations/shared/till.hpp"
 
+#include "core/spawning/mw_click_spawner.hpp"
 #include "engine/animation/animator.hpp"
 
 namespace Mirrowen::Locations {
 
-TillTap TapTill(bool& isOpen, int& numberTimesClicked, int clickTimeNeeded) {
-    if (isOpen) {
-        isOpen = false;
+TillTap TapTill(MWBehaviour& till, const Till& parts) {
+    if (parts.isOpen) {
+        parts.isOpen = false;
+        ShowTill(till, parts.close);
+        PlayOnce(till, parts.closeSound);
         return TillTap::Closed;
     }
-    if (++numberTimesClicked < clickTimeNeeded)
+    if (++parts.numberTimesClicked < parts.clickTimeNeeded)
         return TillTap::Counted;
-    numberTimesClicked = 0;
-    isOpen = true;
+    parts.numberTimesClicked = 0;
+    parts.isOpen = true;
+    ShowTill(till, parts.open);
+    PlayOnce(till, parts.openSound);
+    if (parts.spawner)
+        parts.spawner->GenerateNewItem();
     return TillTap::Opened;
 }
 

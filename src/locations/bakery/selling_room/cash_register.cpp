@@ -11,22 +11,9 @@ void MWCBakeryCashRegister::WhenStarted() {
 }
 
 void MWCBakeryCashRegister::OnPointerDown(Ref<MWBehaviour>, Vec2) {
-    switch (TapTill(isOpen, numberTimesClicked, clickTimeNeeded)) {
-    case TillTap::Counted:
-        return;
-    case TillTap::Closed:
-        ShowTill(*this, close);
-        PlayOnce(*this, closeSound);
-        return;
-    case TillTap::Opened:
-        ShowTill(*this, open);
-        if (openSound) {
-            PlayOnce(*this, openSound);
-            PlayOnce(*this, catchingSound);
-        }
-        if (spawner)
-            spawner->GenerateNewItem();
-    }
+    const Till till{isOpen, numberTimesClicked, clickTimeNeeded, open, close, openSound, closeSound, spawner};
+    if (TapTill(*this, till) == TillTap::Opened && openSound)
+        PlayOnce(*this, catchingSound);
 }
 
 // Open or shut and its taps are not kept: every start finds it shut, as the scene has it.
