@@ -66,12 +66,17 @@ protected:
         general->rooms.push_back(CameraTest::Room("Lobby", 6.8f, 20.4f));
         general->rooms.push_back(CameraTest::Room("Cave", 20.4f, 34));
     }
-    void Open(bool autoStart = false) {
+    void Open(bool autoStart = false) { Open(autoStart ? "true" : "false", nullptr); }
+    // With a traveller in the pod before the teleporter starts, as a room loaded from a save may hold her.
+    void Open(const char* autoStart, const char* traveller) {
         WakePoses();
         std::string scene = Teleporter;
-        scene.replace(scene.find("AUTO"), 4, autoStart ? "true" : "false");
-        Room(scene.c_str());
+        scene.replace(scene.find("AUTO"), 4, autoStart);
+        LoadRoom(scene);
         camera->GoToRoom("Space room", 0.5f, 0);
+        if (traveller) {
+            ASSERT_TRUE(Component<MWSocket>("Pod").Receive(Thing(traveller), false, true));
+        }
         Frames(3);
         teleporter = &Component<MWCTeleporter>("Teleporter");
         pod = &Component<MWSocket>("Pod");
@@ -186,6 +191,17 @@ TEST_F(TeleporterTest, ADollThePlaceRefusesFallsInThePodsRoomAndCanBePickedUpAga
     EXPECT_EQ(Component<MWSocket>("Closet shelf").Count(), 0);
     EXPECT_TRUE(GirlTouchable());
     EXPECT_LT(Thing("Girl").WorldPositionX(), 6.8f) << "she stays in the space room";
+}
+
+TEST_F(TeleporterTest, ATripStoredUnderWayEndsAtTheStartWithTheDollAndTheCameraAtItsDestination) {
+    Open("false, animationIsPlaying: true, curr: 1", "Girl");
+    EXPECT_FALSE(teleporter->animationIsPlaying);
+    EXPECT_EQ(On("Cave pad"), Ref<MWDraggableObject>(&Thing("Girl")));
+    EXPECT_TRUE(OnScreen("Cave")) << "the screen shows the stored destination";
+    EXPECT_FALSE(OnScreen("Lobby"));
+    RunFor(1);
+    EXPECT_EQ(CameraRoom(), "Cave");
+    EXPECT_TRUE(GirlTouchable());
 }
 
 TEST_F(TeleporterTest, SetToStartByItselfItTakesOffWithADollButNotWithABall) {
