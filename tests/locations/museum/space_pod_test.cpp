@@ -119,6 +119,9 @@ TEST_P(Launches, TheCountDownMovesThePlanetsOnAtItsSecondLastNumberAndSwitchesTh
     EXPECT_FALSE(Blinking());
     EXPECT_FALSE(Counting());
     EXPECT_EQ(countDown->Current(), 0);
+    Tap({3, -2});
+    EXPECT_TRUE(Named("N0").ActiveSelf()) << "the next launch counts from the first number";
+    EXPECT_FALSE(Named("N4").ActiveSelf()) << "and the last one's picture is gone";
 }
 
 INSTANTIATE_TEST_SUITE_P(PodTest, Launches, ::testing::Values("PlanetsScroll", "Other list"));
