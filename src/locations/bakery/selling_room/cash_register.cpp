@@ -1,38 +1,19 @@
 #include "locations/bakery/selling_room/cash_register.hpp"
 
 #include "core/spawning/mw_click_spawner.hpp"
-#include "engine/animation/animator.hpp"
 #include "engine/reflect/register.hpp"
+#include "locations/shared/till.hpp"
 
 namespace Mirrowen::Locations {
 
 void MWCBakeryCashRegister::WhenStarted() {
-    Show(isOpen ? open : close);
-}
-
-void MWCBakeryCashRegister::Show(const std::string& state) {
-    if (Ref<Engine::Animator> animator = Get<Engine::Animator>())
-        animator->Play(state);
+    ShowTill(*this, isOpen ? open : close);
 }
 
 void MWCBakeryCashRegister::OnPointerDown(Ref<MWBehaviour>, Vec2) {
-    if (isOpen) {
-        isOpen = false;
-        Show(close);
-        PlayOnce(*this, closeSound);
-        return;
-    }
-    if (++numberTimesClicked < clickTimeNeeded)
-        return;
-    numberTimesClicked = 0;
-    isOpen = true;
-    Show(open);
-    if (openSound) {
-        PlayOnce(*this, openSound);
+    const Till till{isOpen, numberTimesClicked, clickTimeNeeded, open, close, openSound, closeSound, spawner};
+    if (TapTill(*this, till) == TillTap::Opened && openSound)
         PlayOnce(*this, catchingSound);
-    }
-    if (spawner)
-        spawner->GenerateNewItem();
 }
 
 // Open or shut and its taps are not kept: every start finds it shut, as the scene has it.

@@ -26,7 +26,6 @@ protected:
 
 private:
     MW_REFLECTED(MWCBakeryCashRegister);
-    void Show(const std::string& state);
 };
 
 } // namespace Mirrowen::Locations
