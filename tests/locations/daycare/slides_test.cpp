@@ -91,6 +91,56 @@ TEST_F(SlidesTest, TheTubeShrinksAFigureInAndLetsItOutGrowingAtItsMouth) {
     EXPECT_NEAR(Named("Kid").GetTransform().LocalScale().y, scale, 1e-3f);
 }
 
+TEST_F(SlidesTest, FiguresRestoredInTheirSocketsStandWhereTheirRideEnds) {
+    // As a room file brings them back: each thing a child of the socket that held it.
+    Room(R"(
+- name: Top
+  at: [0, 2]
+  layer: 8
+  BoxCollider2D: {size: [1.4, 2], isTrigger: true}
+  MWSocket: {socketTag: {name: Default\CharStandArea}, GoToAnchorX: true, GoToAnchorY: true, MoveToAnimation: false}
+  MWCBigSlide: {sound: sounds/pole_slide}
+  children:
+    - {name: Kid, use: toys/draggable, at: [0.4, -2.49], with: {id: 984, picture: "emoji:🧒", tags: [{socketTag: {name: Default\CharStandArea}}]}}
+- name: Tube top
+  at: [143.84, 4.58]
+  layer: 8
+  BoxCollider2D: {size: [1.4, 2], isTrigger: true}
+  MWSocket: {socketTag: {name: Default\CharStandArea}, GoToAnchorX: true, GoToAnchorY: true, MoveToAnimation: false}
+  MWCDaycareTubeSlide: {socket: ".#MWSocket", slide: sounds/snake_down}
+  children:
+    - {name: Kid 2, use: toys/draggable, at: [1.79, -1], scale: [0.7, 0.6], with: {id: 985, picture: "emoji:🧒", tags: [{socketTag: {name: Default\CharStandArea}}]}}
+- name: Bridge end
+  at: [3, 0]
+  layer: 8
+  BoxCollider2D: {size: [1.4, 1.6], isTrigger: true}
+  MWSocket: {socketTag: {name: Daycare\BridgePiece}, GoToAnchorX: true, GoToAnchorY: true, MoveToAnimation: false}
+  MWCBridgeControler: {socket2: "/Entrance#MWSocket"}
+  children:
+    - {name: BridgeLather, use: toys/draggable, with: {id: 986, picture: "emoji:🪜", tags: [{socketTag: {name: Daycare\BridgePiece}}]}}
+- name: Entrance
+  at: [0, 1]
+  layer: 8
+  BoxCollider2D: {size: [1.4, 2], isTrigger: true}
+  MWSocket: {enabled: false, socketTag: {name: Default\CharStandArea}, GoToAnchorX: true, GoToAnchorY: true, MoveToAnimation: false}
+  MWCDaycareSlide: {sound: sounds/piece_step, socket2: "/Bridge end"}
+  children:
+    - {name: Kid 3, use: toys/draggable, at: [0.5, -0.3], with: {id: 987, picture: "emoji:🧒", tags: [{socketTag: {name: Default\CharStandArea}}]}}
+)");
+    Frames(2);
+    EXPECT_TRUE(Component<MWSocket>("Top").Contains(Thing("Kid")));
+    EXPECT_NEAR(Local("Kid").x, 1.1f, 1e-3f) << "at the foot of the chute";
+    EXPECT_NEAR(Local("Kid").y, -3.32f, 1e-3f);
+    EXPECT_NEAR(At("Kid 2").x, 145.63f, 1e-3f) << "out of the tube";
+    EXPECT_NEAR(At("Kid 2").y, 4.58f - 2.5f, 1e-3f);
+    EXPECT_NEAR(Named("Kid 2").GetTransform().LocalScale().y, 1, 1e-3f);
+    EXPECT_NEAR(Angle("BridgeLather"), -43.2f, 0.5f) << "the ladder hangs turned";
+    EXPECT_TRUE(Component<MWSocket>("Entrance").Enabled());
+    RunFor(1.1f); // an entrance that starts shut takes its figure in when the ladder opens it, and lets it down
+    EXPECT_NEAR(Local("Kid 3").x, 0.8f, 1e-3f) << "at the foot of the ladder";
+    EXPECT_NEAR(Local("Kid 3").y, -0.65f, 1e-3f);
+}
+
 class BridgeTest : public DaycareTest {
 protected:
     void SetUp() override {

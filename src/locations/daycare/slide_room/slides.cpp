@@ -55,12 +55,26 @@ struct Leg {
     float seconds;
 };
 
+constexpr Vec2 bigSlideEnd{1.1f, -3.32f}, ladderEnd{0.8f, -0.65f}, greenSlideEnd{1.17f, -0.6f};
+constexpr float tubeDrop = -2.5f;
+constexpr float ladderTurns = 25.88f;
+constexpr const char* greenSlide = "BridgeGreenSlide";
+
+void SetLocal(MWDraggableObject& figure, Vec2 at) {
+    Engine::Transform& t = figure.GetTransform();
+    t.SetLocalPosition({at.x, at.y, t.LocalPosition().z});
+}
+
 } // namespace
 
 void MWCBigSlide::WhenStarted() {
     soundCtrl = Controller(*this, sound, false);
     socket->OnBeforeReceivedObject.Add<&MWCBigSlide::Socket_OnBeforeReceivedObject>(this);
     socket->OnRemovedObject.Add<&MWCBigSlide::Socket_OnRemovedObject>(this);
+    // A restored socket takes its figures back at the top: whoever was saved on the slide is at the bottom.
+    for (const Ref<MWDraggableObject>& figure : socket->DraggablesList())
+        if (figure)
+            SetLocal(*figure, bigSlideEnd);
 }
 
 void MWCBigSlide::Socket_OnBeforeReceivedObject(Ref<MWDraggableObject> figure) {
@@ -88,10 +102,21 @@ void MWCBigSlide::Socket_OnRemovedObject(Ref<MWDraggableObject> figure) {
 
 void MWCDaycareTubeSlide::WhenStarted() {
     slideCtr = Controller(*this, slide, false);
-    if (socket) {
-        socket->OnReceivedObject.Add<&MWCDaycareTubeSlide::Socket_OnReceivedObject>(this);
-        socket->OnRemovedObject.Add<&MWCDaycareTubeSlide::Socket_OnRemovedObject>(this);
-    }
+    if (!socket)
+        return;
+    socket->OnReceivedObject.Add<&MWCDaycareTubeSlide::Socket_OnReceivedObject>(this);
+    socket->OnRemovedObject.Add<&MWCDaycareTubeSlide::Socket_OnRemovedObject>(this);
+    // Whoever was saved in the tube is out at the bottom, full size.
+    for (const Ref<MWDraggableObject>& figure : socket->DraggablesList())
+        if (figure)
+            OutAtTheBottom(*figure);
+}
+
+void MWCDaycareTubeSlide::OutAtTheBottom(MWDraggableObject& figure) {
+    figure.GetTransform().SetPosition({exit.x, exit.y, 0});
+    SetLocal(figure, {figure.GetTransform().LocalPosition().x, tubeDrop});
+    const float z = figure.GetTransform().LocalScale().z;
+    figure.GetTransform().SetLocalScale({1, 1, z});
 }
 
 void MWCDaycareTubeSlide::Socket_OnReceivedObject(Ref<MWDraggableObject> figure) {
@@ -109,7 +134,7 @@ Routine MWCDaycareTubeSlide::SlideDown(Ref<MWDraggableObject> figure) {
     in.Complete();
     shrink.Complete();
     figure->GetTransform().SetPosition({exit.x, exit.y, 0});
-    Glide(*figure, {0, -2.5f}, 0.6f, "tween3", Engine::Axes::Y);
+    Glide(*figure, {0, tubeDrop}, 0.6f, "tween3", Engine::Axes::Y);
     Grow(*figure, {1, 1}, 0.6f, "tween4");
     co_await Seconds(0.6f);
     if (slideCtr)
@@ -127,11 +152,23 @@ void MWCDaycareTubeSlide::Socket_OnRemovedObject(Ref<MWDraggableObject> figure) 
 void MWCBridgeControler::WhenStarted() {
     socket->OnReceivedObject.Add<&MWCBridgeControler::Socket_OnReceivedObject>(this);
     socket->OnRemovedObject.Add<&MWCBridgeControler::Socket_OnRemovedObject>(this);
+    // A restored socket takes its piece back upright: a ladder hangs turned again, and the entrance stays open.
+    for (const Ref<MWDraggableObject>& piece : socket->DraggablesList())
+        if (piece) {
+            if (piece->Owner().Name() != greenSlide) {
+                Engine::Transform& t = piece->GetTransform();
+                Vec3 e = t.LocalEulerAngles();
+                e.z += ladderTurns * 360;
+                t.SetLocalEulerAngles(e);
+            }
+            if (socket2)
+                Core::MWUtilities::ComponentSetActive<MWSocket>(&socket2->Owner(), true);
+        }
 }
 
 void MWCBridgeControler::Socket_OnReceivedObject(Ref<MWDraggableObject> piece) {
-    if (piece && piece->Owner().Name() != "BridgeGreenSlide")
-        Tween::TurnBy(*piece, {0, 0, 25.88f}, 0.01f).Local().Ease(Engine::Ease::Linear);
+    if (piece && piece->Owner().Name() != greenSlide)
+        Tween::TurnBy(*piece, {0, 0, ladderTurns}, 0.01f).Local().Ease(Engine::Ease::Linear);
     if (socket2)
         Core::MWUtilities::ComponentSetActive<MWSocket>(&socket2->Owner(), true);
 }
@@ -146,6 +183,12 @@ void MWCBridgeControler::Socket_OnRemovedObject() {
 void MWCDaycareSlide::WhenStarted() {
     soundCtrl = Controller(*this, sound, false);
     socket->OnBeforeReceivedObject.Add<&MWCDaycareSlide::Socket_OnBeforeReceivedObject>(this);
+    // Whoever was saved on the way down stands at the foot of the piece.
+    const bool ladder = HasPiece("BridgeLogLather") || HasPiece("BridgeLather");
+    if (ladder || HasPiece(greenSlide))
+        for (const Ref<MWDraggableObject>& figure : socket->DraggablesList())
+            if (figure)
+                SetLocal(*figure, ladder ? ladderEnd : greenSlideEnd);
 }
 
 bool MWCDaycareSlide::HasPiece(const char* name) const {
@@ -161,10 +204,10 @@ void MWCDaycareSlide::Socket_OnBeforeReceivedObject(Ref<MWDraggableObject> figur
     if (HasPiece("BridgeLogLather") || HasPiece("BridgeLather")) {
         Play(soundCtrl);
         const float z = figure->GetTransform().LocalPosition().z;
-        Tween::Move(*figure, {0.8f, -0.65f, z}, 1).Local().Ease(Engine::Ease::Linear);
+        Tween::Move(*figure, {ladderEnd.x, ladderEnd.y, z}, 1).Local().Ease(Engine::Ease::Linear);
         return;
     }
-    if (HasPiece("BridgeGreenSlide")) {
+    if (HasPiece(greenSlide)) {
         Play(soundCtrl);
         sliding.Restart(this, Move(figure));
         return;
@@ -174,7 +217,7 @@ void MWCDaycareSlide::Socket_OnBeforeReceivedObject(Ref<MWDraggableObject> figur
 }
 
 Routine MWCDaycareSlide::Move(Ref<MWDraggableObject> figure) {
-    static constexpr std::array<Leg, 3> legs{{{{0.43f, 0}, 0.1f}, {{0.734f, -0.6f}, 0.3f}, {{1.17f, -0.6f}, 0.1f}}};
+    static constexpr std::array<Leg, 3> legs{{{{0.43f, 0}, 0.1f}, {{0.734f, -0.6f}, 0.3f}, {greenSlideEnd, 0.1f}}};
     for (const Leg& leg : legs) {
         if (!figure)
             co_return;

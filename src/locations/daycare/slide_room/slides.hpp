@@ -8,7 +8,8 @@
 namespace Mirrowen::Locations {
 
 // The big slide: a figure put at the top slides down the winding chute in four quick moves and stays at the bottom.
-// Picked up halfway, it stops where the finger took it.
+// Picked up halfway, it stops where the finger took it. Each slide and the bridge put a figure restored in their
+// socket at the end of its ride, where it was saved or on its way to.
 class MWCBigSlide : public MWBehaviour {
 public:
     Ref<Engine::AudioClip> sound;
@@ -42,6 +43,7 @@ private:
     void Socket_OnReceivedObject(Ref<MWDraggableObject> figure);
     void Socket_OnRemovedObject(Ref<MWDraggableObject> figure);
     Routine SlideDown(Ref<MWDraggableObject> figure);
+    static void OutAtTheBottom(MWDraggableObject& figure);
 
     Ref<MWAudioController> slideCtr;
     RoutineSlot sliding;
