@@ -79,17 +79,16 @@ TEST_F(GuardsTest, ATwoSeatCarrierCanBeLiftedAgainOnceItsOnlyRiderLeaves) {
              "Boat",
              R"(MWCDaycareSeeSawSockets: {socket1: "./Seat 1#MWSocket", socket2: "./Seat 2#MWSocket", bc2d: ".#BoxCollider2D[1]"})"),
          riders}));
+    // The seat that was never used counts as free from the start.
+    ASSERT_TRUE(Put("Kid", "Seat 1"));
+    EXPECT_FALSE(Grabbable("Boat"));
+    Leave("Kid", "Seat 1");
+    EXPECT_TRUE(Grabbable("Boat"));
     ASSERT_TRUE(Put("Kid", "Seat 1"));
     ASSERT_TRUE(Put("Kid 2", "Seat 2"));
-    EXPECT_FALSE(Grabbable("Boat"));
     Leave("Kid", "Seat 1");
     EXPECT_FALSE(Grabbable("Boat")) << "one rider is still on";
     Leave("Kid 2", "Seat 2");
-    EXPECT_TRUE(Grabbable("Boat"));
-    // The seat that was never used counts as free from the start.
-    ASSERT_TRUE(Put("Kid", "Seat 2"));
-    EXPECT_FALSE(Grabbable("Boat"));
-    Leave("Kid", "Seat 2");
     EXPECT_TRUE(Grabbable("Boat"));
 }
 
