@@ -187,6 +187,15 @@ TEST_F(TrainTest, ASaveMidLapSetsTheTrainAtRestAndEmptiesIt) {
     EXPECT_NEAR(At("Wagon 2").x, 276.45f, 1e-3f);
 }
 
+TEST_F(TrainTest, ASaveWhileTheLeverTurnsLeavesItAtRest) {
+    Load(1);
+    Tap({0, 0}); // the tap's frames end before the lever's tenth of a second
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
+    RunFor(0.3f);
+    EXPECT_NEAR(Angle("Lever"), 60, 1e-3f);
+    ExpectTrainAt(276.75f, 1.35f, "no lap started");
+}
+
 TEST_F(TrainTest, TheDepotKeepsAWagonAndHandsTheLocomotiveToTheTrain) {
     ASSERT_TRUE(Put("Wagon 1", "Depot"));
     EXPECT_TRUE(Component<MWSocket>("Depot").Contains(Thing("Wagon 1")));

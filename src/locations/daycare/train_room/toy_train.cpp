@@ -128,15 +128,16 @@ void MWCTrain::Clickable_OnPointerDown() {
     isOn = true;
     if (soundContr)
         soundContr->Stop();
-    if (isGoing || !swich) {
+    if (isGoing) {
+        // The lap in progress ends at the station and the next one follows it.
         TurnLever(-leverTurn);
-        if (!isGoing) {
-            isGoing = true;
-            Next0();
-        }
         return;
     }
     isGoing = true;
+    if (!swich) {
+        Next0();
+        return;
+    }
     Tween::TurnBy(*swich, {0, 0, -leverTurn}, leverSeconds)
         .Ease(Engine::Ease::Linear)
         .Local()
@@ -231,8 +232,10 @@ void MWCTrain::HandleBeforeSave() {
     if (socket) {
         Core::MWUtilities::ComponentSetActive<Engine::BoxCollider2D>(&socket->Owner(), true);
     }
-    if (swich)
+    if (swich) {
+        Tween::Stop(*swich); // a turn still under way would carry the lever past its rest
         swich->GetTransform().SetLocalEulerAngles({0, 0, leverRest});
+    }
     if (socket) {
         Tween::Stop(*socket);
         if (listening)
