@@ -8,8 +8,8 @@ struct SteadyDaycare : Testing::SteadyLocation {
 };
 
 TEST_F(SteadyDaycare, AFrameWithTwoThingsCarriedAndDrawnAllocatesNothing) {
-    // The children wait in the first room with their parents.
-    CarryAndCount("Entrance", {"Girl", "Boy"}, 1);
+    // The girl and the baby wait in the first room with the nanny and their father.
+    CarryAndCount("Entrance", {"Girl", "Baby"}, 1);
 }
 
 } // namespace
