@@ -91,18 +91,20 @@ TEST_F(DollsTest, EachHiddenDollLearnsItsHoldersPlaceAndEverythingIsLeftAsItWas)
     EXPECT_NEAR(Thing("Doll 2").WorldPositionX(), 1, 1e-4f);
 }
 
-TEST_F(DollsTest, ADollShownBeforeTheFixKeepsItsOwnPlaceToGoBackTo) {
+TEST_F(DollsTest, ADollOutBeforeTheFixStaysOutAndKeepsItsOwnPlaceToGoBackTo) {
     Room(DollsRoom);
     Named("Doll 1").SetActive(true);
     Thing("Doll 1").SetWorldPosition({4, -3});
     RunFor(0.7f);
+    EXPECT_TRUE(Named("Doll 1").ActiveSelf()) << "left out";
     Thing("Doll 1").SetWorldPosition({5, -3});
-    Named("Doll 1").SetActive(true);
     Thing("Doll 1").ResetToInitialPosition(false);
     EXPECT_NEAR(Thing("Doll 1").WorldPositionX(), -1.1f, 1e-4f) << "where it was when it first came out";
 }
 
-TEST_F(DollsTest, TheStoveKnobTurnsOverAtEachPressAndAKnobWithoutAPictureIsLeftAlone) {
+using KitchenTest = LocationTest;
+
+TEST_F(KitchenTest, TheStoveKnobTurnsOverAtEachPressAndAKnobWithoutAPictureIsLeftAlone) {
     Room(R"(
 - {name: Knob, layer: 8, BoxCollider2D: {size: [1, 1], isTrigger: true}, MWClickableObject: {actAsBackground: false}, MWCHauntedHouseStoveOn: {}, SpriteRenderer: {sprite: "emoji:🔘"}}
 - {name: Bare knob, at: [3, 0], layer: 8, BoxCollider2D: {size: [1, 1], isTrigger: true}, MWClickableObject: {actAsBackground: false}, MWCHauntedHouseStoveOn: {}}

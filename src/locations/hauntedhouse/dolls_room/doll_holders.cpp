@@ -20,7 +20,7 @@ Routine MWCHaunteHouseDollsCorrectRespawnPos::Fix() {
             continue;
         const Ref<MWDraggableObject> doll = holder->doll;
         Engine::SceneObject& place = holder->Owner();
-        const bool wasActive = place.ActiveSelf();
+        const bool wasActive = place.ActiveSelf(), dollShown = doll->Owner().ActiveSelf();
         const Vec3 at = doll->GetTransform().LocalPosition();
         place.SetActive(true);
         doll->GetTransform().SetLocalPosition({0, at.y, at.z});
@@ -31,6 +31,8 @@ Routine MWCHaunteHouseDollsCorrectRespawnPos::Fix() {
         doll->Owner().SetActive(false);
         doll->GetTransform().SetLocalPosition(at);
         place.SetActive(wasActive);
+        // A doll out already stays out where it was.
+        doll->Owner().SetActive(dollShown);
     }
     co_await Seconds(LEAVE_AFTER);
     DestroyMeNow();

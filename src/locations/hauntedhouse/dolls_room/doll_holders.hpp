@@ -1,7 +1,8 @@
 // The dolls' holders: each holds a rag doll hidden until it is sewn. Once at the start of the room, each hidden doll
 // is brought out for a moment at its holder's place (local x 0), so that it takes that place as the one it goes back
 // to when it is reset, and then hidden again where it lay; the holders are left shown or hidden as they were. Then
-// the fix goes. Times are seconds of game time.
+// the fix goes. A doll out already is left out, and keeps the place it took when it first came out. Times are
+// seconds of game time.
 #pragma once
 
 #include "locations/behaviour.hpp"
