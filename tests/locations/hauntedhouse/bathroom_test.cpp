@@ -176,6 +176,17 @@ TEST_F(BathtubTest, ARodPutIntoTheSeatedDollsHandFishesAndOneTakenAwayNoLonger) 
     EXPECT_FALSE(OnHook("Fish"));
 }
 
+TEST_F(BathtubTest, ARodTakenFromTheHandDuringTheCastLeavesNeitherHeld) {
+    Start();
+    TapRod();
+    RunFor(0.3f);
+    Component<MWECharacterController>("Girl").socketData.rightHand->Remove(Rod());
+    EXPECT_FALSE(tub->Busy());
+    EXPECT_TRUE(Liftable(Rod()));
+    EXPECT_TRUE(Liftable(Thing("Girl")));
+    EXPECT_NEAR(Line(), 0, 1e-4f) << "the line wound in";
+}
+
 TEST_F(BathtubTest, ThePoolEmptiedDuringTheCastFreesDollAndRodWithoutACatch) {
     Start();
     TapRod();
@@ -319,6 +330,29 @@ TEST_F(ShowerTest, TheFirstRinseComesThreeSecondsAfterTheFirstDollThenEveryFourA
     const int left = Bubbles("Anna");
     RunFor(4.1f);
     EXPECT_EQ(Bubbles("Anna"), left) << "no rinse once both stepped out";
+}
+
+// A girl the room was saved with under the shower is rinsed as one who has just stepped in.
+using RestoredShowerTest = LocationTest;
+
+TEST_F(RestoredShowerTest, AGirlStandingUnderTheShowerAtTheStartIsRinsed) {
+    Room(R"(
+- name: Showers
+  MWIdentifier: {ID: 810}
+  children:
+    - {name: Head, MWEInstantiateParticleSystem: {sprite: "emoji:💧", playOnAwake: true}}
+- name: Floor place
+  at: [0, -3]
+  layer: 8
+  BoxCollider2D: {size: [3, 3], isTrigger: true}
+  MWSocket: {socketTag: {name: Default\CharStandArea}, maxAcceptedItems: 2, objectsSplits: 2}
+  MWCHauntedHouseRemoveShampoo: {showers: {_target: /Showers}}
+  children:
+    - {name: Anna, use: characters/girl, MWIdentifier: {ID: 811}, MWEPolygonCharacter: {mud: ./Mud}, children: [{name: Mud}]}
+)");
+    EXPECT_EQ(Component<MWCHauntedHouseRemoveShampoo>("Floor place").Characters().size(), 1u);
+    RunFor(3.1f);
+    EXPECT_FALSE(Named("Mud").ActiveSelf());
 }
 
 TEST_F(ShowerTest, NothingIsRinsedWhileNoShowerRuns) {
