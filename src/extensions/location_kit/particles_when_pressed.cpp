@@ -21,6 +21,15 @@ void MWCOnClickParticleSystemLoop::WhenStarted() {
     Fill(draggable);
     if (Ref<Core::MWCameraManager> cameras = Core::MWCameraManager::Instance)
         cameras->onRoomChanged.Add<&MWCOnClickParticleSystemLoop::RoomChanged>(this);
+    // One left running when the room was saved runs on, its sound too while the camera is in its room.
+    if (isPlaying) {
+        if (const Ref<Engine::ParticleSystem> particles = Particles(); particles && !particles->IsPlaying())
+            particles->Play();
+        const Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get();
+        const Core::RoomInformations* room = cameras ? cameras->CurrentRoom() : nullptr;
+        if (audioController && room && room->RoomName == currentRoom.RoomName)
+            audioController->Play();
+    }
 }
 
 // A carried thing toggles on a tap, so that lifting it does not; a tappable one on the press.

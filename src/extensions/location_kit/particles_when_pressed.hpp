@@ -1,6 +1,6 @@
 // A fountain, a smoking chimney, a bubble machine: a press (or, on a carried thing, a tap) starts its looping
 // particles with a looping sound, and the next one stops both. The sound rests while the camera is in another room
-// and comes back with it; the particles run on.
+// and comes back with it; the particles run on. One saved running starts running again.
 #pragma once
 
 #include "core/camera/mw_general_game_manager.hpp"

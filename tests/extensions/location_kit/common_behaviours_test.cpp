@@ -104,6 +104,23 @@ TEST_F(CommonBehaviours, AFountainRunsOnATapAndItsSoundRestsInOtherRooms) {
     EXPECT_FALSE(loop.audioController->IsPlaying());
 }
 
+// A fountain saved running comes back running, and the first tap stops it rather than starting it a second time.
+TEST_F(CommonBehaviours, AFountainSavedRunningRunsAgainAtTheStart) {
+    Room(R"(
+- name: Fountain
+  use: toys/draggable
+  at: [0, 0]
+  with: {id: 23301, picture: "emoji:⛲"}
+  ParticleSystem: {playOnAwake: false, rateOverTime: 20}
+  MWCOnClickParticleSystemLoop: {sound: sounds/tap, currentRoom: {RoomName: Hall}, isPlaying: true}
+)");
+    auto& loop = *Find("Fountain").Get<MWCOnClickParticleSystemLoop>();
+    EXPECT_TRUE(Find("Fountain").Get<Engine::ParticleSystem>()->IsPlaying());
+    Tap(loop.WorldPosition());
+    EXPECT_FALSE(loop.isPlaying);
+    EXPECT_FALSE(Find("Fountain").Get<Engine::ParticleSystem>()->IsEmitting());
+}
+
 TEST_F(CommonBehaviours, SpawnedThingsFallOnceTheyHaveAppeared) {
     WakePool();
     Room(R"(

@@ -4,7 +4,9 @@ namespace Mirrowen::Locations {
 namespace {
 
 struct SteadyHauntedHouse : Testing::SteadyLocation {
-    SteadyHauntedHouse() : SteadyLocation("hauntedhouse") {}
+    SteadyHauntedHouse() : SteadyLocation("hauntedhouse") {
+        at = 0; // the family waits in the left half of the hall, which is two screens wide
+    }
 };
 
 TEST_F(SteadyHauntedHouse, AFrameWithTwoThingsCarriedAndDrawnAllocatesNothing) {
