@@ -32,7 +32,14 @@ protected:
         const Engine::Vec3 at = Named(name).GetTransform().Position();
         Tap({at.x, at.y});
     }
-    bool Enabled(const std::string& name) { return Named(name).Get<Engine::BoxCollider2D>()->Enabled(); }
+    // A part of a thing, by its path below the thing, wherever the thing lies now.
+    Engine::SceneObject& Part(const std::string& thing, const std::string& path) {
+        Engine::Transform* part = Named(thing).GetTransform().Find(path);
+        if (!part)
+            throw std::runtime_error("no " + path + " below " + thing);
+        return part->Owner();
+    }
+    bool Enabled(Engine::SceneObject& o) { return o.Get<Engine::BoxCollider2D>()->Enabled(); }
 };
 
 } // namespace Mirrowen::Locations::Testing

@@ -37,8 +37,14 @@ Routine MWCDaycareHamsterTankCameraController::AnimateCameraToCenter() {
     if (!_mainCameraObject)
         co_return;
     const float z = _mainCameraObject->GetTransform().Position().z;
-    Engine::Tween::Move(*_mainCameraObject, {_initialPosition.x, _initialPosition.y, z}, Glide)
-        .Ease(Engine::Ease::Linear);
+    const float x = _initialPosition.x;
+    // Once there, the camera's slides go on from the viewing point rather than pull it back to where it came in.
+    Engine::Tween::Move(*_mainCameraObject, {x, _initialPosition.y, z}, Glide)
+        .Ease(Engine::Ease::Linear)
+        .OnComplete([x] {
+            if (Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get())
+                cameras->SetCameraXPosition(x);
+        });
 }
 
 void MWCDaycareCharControler::WhenStarted() {
