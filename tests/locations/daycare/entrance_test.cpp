@@ -80,11 +80,29 @@ TEST_F(DaycareSeesawTest, ItCannotBeCarriedWhileAChildSitsOnItAndCanOnceAllHaveL
     EXPECT_TRUE(Carriable());
     Seat("Anna", "Left seat");
     EXPECT_FALSE(Carriable());
+    Empty("Left seat");
+    EXPECT_TRUE(Carriable()) << "the right seat was never used, yet it counts as free";
+    Seat("Anna", "Left seat");
     Seat("Ben", "Right seat");
     Empty("Left seat");
     EXPECT_FALSE(Carriable()) << "Ben still sits on it";
     Empty("Right seat");
-    EXPECT_TRUE(Carriable()) << "the other seat was never used, yet it counts as free";
+    EXPECT_TRUE(Carriable());
+}
+
+TEST_F(DaycareTest, ASeesawThatStartsWithAChildOnItStaysPutUntilSheLeaves) {
+    WakePoses();
+    std::string seesaw = Seesaw;
+    const std::string seat = "with: {id: 902, tag: Default\\CharSitArea, size: [1.1, 1.2]}}";
+    seesaw.replace(seesaw.find(seat), seat.size(),
+                   "with: {id: 902, tag: Default\\CharSitArea, size: [1.1, 1.2]}, children: [{name: Cleo, use: "
+                   "characters/girl, MWIdentifier: {ID: 907}}]}");
+    Room(seesaw);
+    auto& guard = Component<MWCDaycareSeeSawSockets>("Seesaw");
+    ASSERT_EQ(Component<MWSocket>("Right seat").Count(), 1);
+    EXPECT_FALSE(guard.bc2d->Enabled()) << "as a restored room has it: Cleo sits on it";
+    Empty("Right seat");
+    EXPECT_TRUE(guard.bc2d->Enabled());
 }
 
 TEST_F(DaycareSeesawTest, ASeesawThatTakesNoChildrenShutsItsSeats) {
