@@ -140,19 +140,22 @@ TEST_F(DaycareTest, TheWheelWhirrsWhileAHamsterIsInItAndRunsDownWhenItLeaves) {
     EXPECT_NEAR(Z("Wheel"), rest, 1e-3f) << "at rest within a tenth of a second";
 }
 
+// A day's toy of the calendar, whose room is the kitchen.
+constexpr const char* DayToy = R"(
+- name: Ball
+  use: toys/draggable
+  with: {id: 900, picture: "emoji:🔮"}
+  MWDayGiftItem: {RoomTag: {RoomName: Kitchen}}
+  MWCDaycareDailyGiftCamera: {}
+)";
+
 class GiftCameraTest : public DaycareTest {
 protected:
     std::string Shown() const { return camera->CurrentRoom() ? camera->CurrentRoom()->RoomName : ""; }
 };
 
 TEST_F(GiftCameraTest, ADayToyThatComesOutTakesTheCameraToTheMiddleOfItsRoom) {
-    Room(R"(
-- name: Ball
-  use: toys/draggable
-  with: {id: 900, picture: "emoji:🔮"}
-  MWDayGiftItem: {RoomTag: {RoomName: Kitchen}}
-  MWCDaycareDailyGiftCamera: {}
-)");
+    Room(DayToy);
     ASSERT_EQ(Shown(), "Hall");
     Engine::SceneObject& ball = Named("Ball");
     ball.SetActive(true);
@@ -164,13 +167,7 @@ TEST_F(GiftCameraTest, ADayToyThatComesOutTakesTheCameraToTheMiddleOfItsRoom) {
 }
 
 TEST_F(GiftCameraTest, ADayToyGivenBackWithoutAShowLeavesTheCameraWhereItIs) {
-    Room(R"(
-- name: Ball
-  use: toys/draggable
-  with: {id: 900, picture: "emoji:🔮"}
-  MWDayGiftItem: {RoomTag: {RoomName: Kitchen}}
-  MWCDaycareDailyGiftCamera: {}
-)");
+    Room(DayToy);
     Engine::SceneObject& ball = Named("Ball");
     ball.SetActive(true);
     ball.Get<Features::MWDayGiftItem>()->AllocateGift(true); // as every start gives back the toys of earlier days
