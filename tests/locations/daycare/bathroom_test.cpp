@@ -11,11 +11,13 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/animation/frame_animation.hpp"
 #include "extensions/effects/particle_effect.hpp"
+#include "locations/daycare/bathroom/glass.hpp"
 #include "locations/daycare/bathroom/hand_print.hpp"
 #include "locations/daycare/bathroom/nap_corner.hpp"
 #include "locations/daycare/bathroom/toilet.hpp"
 #include "locations/daycare/bathroom/water_dispenser.hpp"
 #include "locations/daycare/entrance/fan.hpp"
+#include "locations/daycare/entrance/hand_prints.hpp"
 
 namespace Mirrowen::Locations::Testing {
 namespace {
@@ -242,6 +244,28 @@ constexpr const char* TapThings = R"(
     - {name: Blades}
     - {name: Breeze, MWEInstantiateParticleSystem: {sprite: "emoji:🍃"}}
 )";
+
+TEST_F(DaycareTest, TheGlassTheHandPrintsAndTheToiletButtonEachPlayTheirOwnSoundAtATap) {
+    LoadRoom(R"(
+- {name: Glass, at: [-4, 0], layer: 8, BoxCollider2D: {size: [1, 1], isTrigger: true}, MWClickableObject: {actAsBackground: false}, MWCDaycareGlassSound: {}}
+- {name: Prints, layer: 8, BoxCollider2D: {size: [1, 1], isTrigger: true}, MWClickableObject: {actAsBackground: false}, MWCDaycareEntranceHandSound: {}}
+- {name: Button, at: [4, 0], layer: 8, BoxCollider2D: {size: [1, 1], isTrigger: true}, MWClickableObject: {actAsBackground: false}, MWCDaycareToiletSound: {}}
+)");
+    const Ref<Engine::AudioClip> clink = Clip("clink"), chime = Clip("chime"), gurgle = Clip("gurgle");
+    Component<MWCDaycareGlassSound>("Glass").glassSound = clink;
+    Component<MWCDaycareEntranceHandSound>("Prints").sound = chime;
+    Component<MWCDaycareToiletSound>("Button").sound = gurgle;
+    Frames(2);
+    struct Case {
+        Vec2 at;
+        Ref<Engine::AudioClip> clip;
+    };
+    for (const Case& c : {Case{{-4, 0}, clink}, Case{{0, 0}, chime}, Case{{4, 0}, gurgle}}) {
+        EXPECT_FALSE(Sounding(c.clip));
+        Tap(c.at);
+        EXPECT_TRUE(Sounding(c.clip)) << c.clip->Name();
+    }
+}
 
 TEST_F(DaycareTest, TheDispenserLetsTheWaterRunAtTheFirstTapAndStopsItAtTheNext) {
     Room(TapThings);
