@@ -328,8 +328,7 @@ void MWDayGiftItem::AllocateGift(bool silent) {
         const Vec3 at = GetTransform().Position();
         GetTransform().SetPosition({startPositon.x, startPositon.y, at.z});
     }
-    if (onGiftAllocated)
-        onGiftAllocated(Owner());
+    onGiftAllocated.Raise(Ref<Engine::SceneObject>(&Owner()), silent);
     Engine::Destroy(*this);
 }
 

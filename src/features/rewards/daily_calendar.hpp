@@ -14,6 +14,7 @@
 #include "core/sensitive/object_interogation.hpp"
 #include "core/values/scriptable_value.hpp"
 #include "core/visibility/visibility_controller.hpp"
+#include "engine/object/event.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "features/behaviour.hpp"
@@ -113,7 +114,8 @@ public:
     Ref<Engine::SceneObject> particleSystemPrefab;
     Vec3 startPositon{0, 0, 0}; // zero: where the object stands when made
     Core::MWGeneralGameManager::RoomInformations RoomTag;
-    std::function<void(Engine::SceneObject&)> onGiftAllocated;
+    // Raised once the item was revealed: its object, and whether it came back without a show (a restore).
+    Engine::Event<Ref<Engine::SceneObject>, bool> onGiftAllocated;
 
     void AllocateGift(bool silent);
 

@@ -1,8 +1,5 @@
 #include "locations/petstore/playground/seesaw.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/math/scalar.hpp"
@@ -10,12 +7,11 @@
 #include "engine/object/transform.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
-#include "engine/time/clock.hpp"
 
 namespace Mirrowen::Locations {
 namespace {
 
-constexpr float tilt = 10;
+constexpr float tilt = SeesawMotion::Tilt;
 
 bool Occupied(const Ref<MWSocket>& seat) {
     return seat && seat->Count() > 0;
@@ -25,12 +21,6 @@ void Sense(const Ref<MWSocket>& seat, bool on) {
     if (seat)
         if (const Ref<Engine::Collider2D> c = seat->Collider())
             c->SetEnabled(on);
-}
-
-void SetZ(Engine::Transform& t, float z) {
-    Vec3 e = t.LocalEulerAngles();
-    e.z = z;
-    t.SetLocalEulerAngles(e);
 }
 
 } // namespace
@@ -89,9 +79,9 @@ void MWCPetstoreTovrin::Received(const Ref<MWBehaviour>& sender, bool pets) {
     if (left || right) {
         Sense(otherOf(left ? leftSide : rightSide), false);
         if (HasRider(left ? rightSide : leftSide))
-            motion.Restart(this, RotatePingPong(-tilt, tilt));
+            motion.Restart(this, SeesawMotion::Swing(Motion(), -tilt, tilt));
         else
-            motion.Restart(this, rotateSeesaw(left ? tilt : -tilt));
+            motion.Restart(this, SeesawMotion::TiltTo(Motion(), left ? tilt : -tilt));
     }
     PlayOnce(*this, soundOnReceive, {.at = this});
 }
@@ -104,65 +94,16 @@ void MWCPetstoreTovrin::Removed(const Ref<MWBehaviour>& sender, Ref<MWDraggableO
     if (left || right) {
         Sense(otherOf(left ? leftSide : rightSide), true);
         const float target = HasRider(left ? rightSide : leftSide) ? (left ? -tilt : tilt) : 0;
-        motion.Restart(this, rotateSeesaw(target));
+        motion.Restart(this, SeesawMotion::TiltTo(Motion(), target));
     }
     if (leaving)
         leaving->GetTransform().SetLocalEulerAngles({0, 0, 0});
 }
 
-float MWCPetstoreTovrin::BoardZ() const {
-    return GetTransform().LocalEulerAngles().z;
-}
-
-float MWCPetstoreTovrin::SeatZ() const {
-    return leftSide.charSock ? leftSide.charSock->GetTransform().LocalEulerAngles().z : 0;
-}
-
-void MWCPetstoreTovrin::TurnSeats(float z) {
-    for (const Ref<MWSocket>& seat : {leftSide.petSock, leftSide.charSock, rightSide.petSock, rightSide.charSock})
-        if (seat)
-            SetZ(seat->GetTransform(), z);
-}
-
-Routine MWCPetstoreTovrin::rotateSeesaw(float angle) {
-    const float end = Engine::Time() + 1;
-    const float boardFrom = BoardZ(), seatFrom = SeatZ();
-    const float rounded = std::round(angle);
-    const float seatTo = rounded == tilt ? 360 - tilt : rounded == -tilt ? tilt : 0;
-    while (Engine::Time() < end) {
-        const float t = std::clamp(1 - (end - Engine::Time()), 0.f, 1.f);
-        SetZ(GetTransform(), Blend(boardFrom, angle, t));
-        TurnSeats(Blend(seatFrom, seatTo, t));
-        co_await NextFrame();
-    }
-    TurnSeats(seatTo);
-    SetZ(GetTransform(), angle);
-}
-
-Routine MWCPetstoreTovrin::RotatePingPong(float minAngle, float maxAngle) {
-    float boardTo = minAngle, seatTo = maxAngle;
-    for (;;) {
-        float c = BoardZ();
-        if (c > 300)
-            c -= 360;
-        if (std::round(c) == std::round(minAngle)) {
-            boardTo = maxAngle;
-            seatTo = minAngle;
-        } else if (std::round(c) == std::round(maxAngle)) {
-            boardTo = minAngle;
-            seatTo = maxAngle;
-        }
-        const float end = Engine::Time() + 1;
-        const float seatFrom = SeatZ();
-        while (Engine::Time() < end) {
-            const float t = std::clamp(1 - (end - Engine::Time()), 0.f, 1.f);
-            SetZ(GetTransform(), Blend(c, boardTo, t));
-            TurnSeats(Blend(seatFrom, seatTo, t));
-            co_await NextFrame();
-        }
-        SetZ(GetTransform(), boardTo);
-        PlayOnce(*this, soundOnSwing, {.at = this});
-    }
+SeesawMotion MWCPetstoreTovrin::Motion() const {
+    return {.board = Ref<MWBehaviour>(const_cast<MWCPetstoreTovrin*>(this)),
+            .seats = {leftSide.charSock, leftSide.petSock, rightSide.petSock, rightSide.charSock},
+            .creak = soundOnSwing};
 }
 
 MW_STRUCT(MWCPetstoreTovrin::CharAndPetSocket, petSock, charSock);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "locations/behaviour.hpp"
+#include "locations/shared/seesaw_motion.hpp"
 
 namespace Mirrowen::Locations {
 
@@ -38,11 +39,8 @@ private:
     void Received(const Ref<MWBehaviour>& sender, bool pets);
     void Removed(const Ref<MWBehaviour>& sender, Ref<MWDraggableObject> leaving, bool pets);
     bool HasRider(const CharAndPetSocket& side) const;
-    Routine rotateSeesaw(float angle);
-    Routine RotatePingPong(float minAngle, float maxAngle);
-    void TurnSeats(float z);
-    float BoardZ() const;
-    float SeatZ() const;
+    // The board as it moves: this object, its seats led by the left doll's.
+    SeesawMotion Motion() const;
 
     RoutineSlot motion;
 };

@@ -1,0 +1,9 @@
+#include "locations/daycare/bathroom/glass.hpp"
+
+#include "engine/reflect/register.hpp"
+
+namespace Mirrowen::Locations {
+
+MW_COMPONENT(MWCDaycareGlassSound, MWBehaviour, glassSound);
+
+} // namespace Mirrowen::Locations
