@@ -39,7 +39,7 @@ start() {
     (cd "$work" && exec "$work/prefix/bin/mirrowen" --size 800x600 --data-dir "$work/data") >"$work/game.log" 2>&1 &
     game=$!
     window=""
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         window=$(xdotool search --name '^Mirrowen$' 2>/dev/null | head -1 || true)
         [[ -n $window ]] && break
         sleep 0.1
