@@ -30,14 +30,16 @@ done
 Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 export DISPLAY=":$n"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+# On a busy machine the server may take a while to answer: up to twenty seconds.
+for _ in $(seq 200); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getmouselocation >/dev/null 2>&1 || { cat "$work/xvfb.log"; echo "the display :$n did not answer" >&2; exit 1; }
 
 # Starts the game and waits for its window; sets $game and $window.
 start() {
     (cd "$work" && exec "$work/prefix/bin/mirrowen" --size 800x600 --data-dir "$work/data") >"$work/game.log" 2>&1 &
     game=$!
     window=""
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         window=$(xdotool search --name '^Mirrowen$' 2>/dev/null | head -1 || true)
         [[ -n $window ]] && break
         sleep 0.1
