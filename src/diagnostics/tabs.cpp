@@ -3,11 +3,12 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
 
 namespace Mirrowen::Diagnostics {
 
-MW_STRUCT(DiagnosticsTabs::Tab, button, panel);
-MW_COMPONENT(DiagnosticsTabs, Engine::Behaviour, openButton, closeButton, window, tabs);
+MW_STRUCT(DiagnosticsTabs::Tab, button, panel, bare);
+MW_COMPONENT(DiagnosticsTabs, Engine::Behaviour, openButton, closeButton, window, backdrop, tabs);
 
 void DiagnosticsTabs::WhenStarted() {
     if (openButton)
@@ -39,6 +40,8 @@ void DiagnosticsTabs::Show(std::size_t i) {
             tabs[t].panel->SetActive(false);
     if (i < tabs.size() && tabs[i].panel)
         tabs[i].panel->SetActive(true);
+    if (backdrop)
+        backdrop->SetEnabled(i >= tabs.size() || !tabs[i].bare);
 }
 
 } // namespace Mirrowen::Diagnostics

@@ -8,7 +8,8 @@
 
 namespace Mirrowen::Engine {
 class Button;
-}
+class Image;
+} // namespace Mirrowen::Engine
 
 namespace Mirrowen::Diagnostics {
 
@@ -17,9 +18,11 @@ public:
     struct Tab {
         Ref<Engine::Button> button;
         Ref<Engine::SceneObject> panel;
+        bool bare = false; // the window's backdrop goes while it shows, to leave the room in view
     };
     Ref<Engine::Button> openButton, closeButton;
     Ref<Engine::SceneObject> window;
+    Ref<Engine::Image> backdrop;
     std::vector<Tab> tabs;
 
     void Open();
