@@ -265,6 +265,14 @@ Routine AutoTestBrowser::CopyItem(int index) {
     copy->SetActive(true);
     copy->SetName(itemName);
     Ref<MWDraggableObject> draggable = copy->Get<MWDraggableObject>();
+    // A copy that never reaches its socket (another choice came first) is not left lying about.
+    struct Unplaced {
+        Ref<Engine::SceneObject> copy;
+        ~Unplaced() {
+            if (copy)
+                Engine::Destroy(*copy);
+        }
+    } unplaced{Ref<Engine::SceneObject>(copy)};
     co_await NextFrame();
     if (!person || !draggable)
         co_return;
@@ -274,7 +282,8 @@ Routine AutoTestBrowser::CopyItem(int index) {
     // What the socket held goes for good.
     EmptyForGood(socket);
     draggable->GetTransform().SetPosition(socket->GetTransform().Position());
-    socket->Receive(*draggable);
+    if (socket->Receive(*draggable))
+        unplaced.copy = {};
     Fit(*draggable, *socket);
 }
 
