@@ -239,9 +239,24 @@ Routine AutoTestBrowser::CopyPerson(int index) {
     copy->SetActive(true);
     TakeCopy(*copy);
     Ref<Engine::SceneObject> made(copy);
+    // Stopped before it takes over (another choice, a category opened), the new copy goes and the shown one stays
+    // the current one.
+    struct Unfinished {
+        AutoTestBrowser& browser;
+        Ref<Engine::SceneObject> copy;
+        ~Unfinished() {
+            if (!copy)
+                return;
+            Engine::Destroy(*copy);
+            browser.ForgetCopy();
+            if (browser.personGO)
+                browser.Adopt(*browser.personGO);
+        }
+    } unfinished{*this, made};
     co_await NextFrame();
     if (!made)
         co_return;
+    unfinished.copy = {};
     if (group) {
         group->SetSortingLayerName("S_DRAGGABLE");
         group->SetSortingOrder(32000);

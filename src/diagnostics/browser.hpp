@@ -84,6 +84,8 @@ protected:
     virtual std::vector<std::string> GatherPersons() = 0;
     // The copy made: a figure is taken out of its socket and stood up, a mannequin kept as it is.
     virtual void TakeCopy(Engine::SceneObject& copy) = 0;
+    // The copy's figure or mannequin becomes the current one; ForgetCopy clears both.
+    virtual void Adopt(Engine::SceneObject& copy) = 0;
     virtual void ForgetCopy() = 0;
     // The copy's item socket for the category, emptying any other the category clears; null when none.
     virtual Ref<MWSocket> SocketFor(Engine::SceneObject& person) = 0;

@@ -150,6 +150,11 @@ void AutoTest_Equipment2::ForgetCopy() {
     currentMannequin = {};
 }
 
+void AutoTest_Equipment2::Adopt(Engine::SceneObject& copy) {
+    currentCharacter = copy.Get<MWECharacterController>();
+    currentMannequin = copy.Get<MWECharacterMannequin>();
+}
+
 void AutoTest_Equipment2::TakeCopy(Engine::SceneObject& copy) {
     if (Ref<MWECharacterController> doll = copy.Get<MWECharacterController>()) {
         if (Ref<MWDraggableObject> draggable = copy.Get<MWDraggableObject>())

@@ -28,6 +28,7 @@ protected:
     void GatherItems() override;
     std::vector<std::string> GatherPersons() override;
     void TakeCopy(Engine::SceneObject& copy) override;
+    void Adopt(Engine::SceneObject& copy) override;
     void ForgetCopy() override;
     Ref<MWSocket> SocketFor(Engine::SceneObject& person) override;
     void Pose(bool sit) override;

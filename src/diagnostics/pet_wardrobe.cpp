@@ -103,6 +103,11 @@ void AutoTest_Wearables2::ForgetCopy() {
     currentMannequin = {};
 }
 
+void AutoTest_Wearables2::Adopt(Engine::SceneObject& copy) {
+    currentPet = copy.Get<MWEPetController>();
+    currentMannequin = copy.Get<MWEPetMannequin>();
+}
+
 void AutoTest_Wearables2::TakeCopy(Engine::SceneObject& copy) {
     if (Ref<MWEPetController> pet = copy.Get<MWEPetController>()) {
         if (Ref<MWDraggableObject> draggable = copy.Get<MWDraggableObject>())

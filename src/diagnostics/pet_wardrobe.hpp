@@ -31,6 +31,7 @@ protected:
     void GatherItems() override;
     std::vector<std::string> GatherPersons() override;
     void TakeCopy(Engine::SceneObject& copy) override;
+    void Adopt(Engine::SceneObject& copy) override;
     void ForgetCopy() override;
     Ref<MWSocket> SocketFor(Engine::SceneObject& person) override;
     void Fit(MWDraggableObject& item, MWSocket& socket) override;

@@ -115,5 +115,38 @@ TEST_F(DollWardrobeTest, TheCopyPosesAndGoesWithTheBrowser) {
     EXPECT_EQ(Engine::SceneObject::Find(AutoTestBrowser::personName), nullptr);
 }
 
+// A slideshow step, a second apart without a slider, follows the mode chosen for dolls. A category opened while a
+// new copy is being made leaves one copy, the current one.
+TEST_F(DollWardrobeTest, TheSlideshowStepsByItsMode) {
+    const struct {
+        int mode;
+        int person, item;
+        Extensions::CharState pose;
+    } cases[] = {
+        {0, 0, 0, Extensions::CharState::Sitting},  // the pose first, the next doll at the next step
+        {3, 1, 0, Extensions::CharState::Standing}, // the next doll
+        {4, 0, 1, Extensions::CharState::Standing}, // the next item only
+        {5, 0, 0, Extensions::CharState::Sitting},  // the pose only
+        {6, 0, 0, Extensions::CharState::Standing}, // nothing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Dolls().SelectPerson(0);
+        Open("GLOVES");
+        Dolls().SelectItem(0);
+        Frames(3);
+        Click("Browser/Stand");
+        Find("Browser/Figure show").Get<AutoTestChoice>()->SetValueWithoutNotify(c.mode);
+        Click("Browser/Play");
+        RunFor(1.1f);
+        Click("Browser/Stop");
+        Frames(3);
+        EXPECT_EQ(Dolls().person, c.person);
+        EXPECT_EQ(Dolls().item, c.item);
+        EXPECT_EQ(Copy().Get<Extensions::MWECharacterController>()->charState(), c.pose);
+        EXPECT_EQ(Copies(), 1);
+    }
+}
+
 } // namespace
 } // namespace Mirrowen::Diagnostics::Testing

@@ -84,6 +84,14 @@ protected:
         return Find("Browser/Filter " + std::to_string(toggle)).Get<Engine::Toggle>()->interactable;
     }
     Engine::SceneObject& Copy() { return Find(AutoTestBrowser::personName); }
+    // The test copies standing, not yet on their way out.
+    int Copies() {
+        int n = 0;
+        for (Engine::Scene* scene : world.Scenes())
+            for (Engine::SceneObject* root : scene->Roots())
+                n += root->Name() == AutoTestBrowser::personName && !root->IsDestroyPending();
+        return n;
+    }
     // What a socket of the test copy holds, by name.
     static std::vector<std::string> Held(const Ref<MWSocket>& socket) {
         std::vector<std::string> names;
