@@ -163,6 +163,9 @@ Routine AutoTestBrowser::DrawItems() {
                     shade.a = 1;
                 }
                 image->color = shade;
+                // A small picture shows at its own size.
+                if (image->PreferredSize().y < 90)
+                    image->SetNativeSize();
             }
         if (children.size() > 1 && items[i])
             if (Ref<Engine::Text> name = children[1]->Owner().Get<Engine::Text>())
