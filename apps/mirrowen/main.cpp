@@ -78,6 +78,8 @@ int main(int argc, char** argv) {
             },
             "WIDTHxHEIGHT"));
     cli.add_flag("--fullscreen", fullscreen, "Fill the screen");
+    bool development = false;
+    cli.add_flag("--development", development, "A development build: the diagnostics overlay over every location");
     cli.add_option("--place", place, "Where the window's top left corner stands on the desktop, X,Y")
         ->check(CLI::Validator(
             [](std::string& s) {
@@ -149,6 +151,8 @@ int main(int argc, char** argv) {
     Core::GameServices::reloadScene = [&loader](const std::string& scene) { loader.Load(scene); };
     Features::StartWebFiles(webHost);
     Features::AgeSignals::SetSignal(ageSignal);
+    // The shipped game, whatever the compiler was told, unless a tester asks for a development build.
+    Engine::App::SetDebugBuild(development);
     // Each location is an app of the family. Launching another one ends this process once it has paused and saved,
     // and starts that location in its place, on the same data, content and web host, in a window of the same size
     // and place.
@@ -253,6 +257,8 @@ int main(int argc, char** argv) {
             arguments.insert(arguments.end(), {"--age-signal", *ageSignal});
         if (!carSent.empty())
             arguments.insert(arguments.end(), {"--arriving-car", carSent});
+        if (development)
+            arguments.push_back("--development");
         std::vector<char*> pointers;
         for (std::string& a : arguments)
             pointers.push_back(a.data());

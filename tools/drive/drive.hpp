@@ -45,6 +45,10 @@ struct Launch {
     std::string arrivingCar; // the travel car that launch sent to the location; empty after a plain restart
     int fileService = 0;     // the process of the family's file service that the script started; 0: none
     bool duringBoot = false; // the script plays from the boot's first frame, not once the game scene is in
+    // A development build, which has the diagnostics overlay; the app's identifier in place of the location's own
+    // when one is given, so that the overlay's panels see another edition of the app.
+    bool development = false;
+    std::string identifier;
 };
 
 // The game a script plays, and what it has seen.
@@ -115,6 +119,9 @@ void Step(Game& game);
 // One frame, as fast as the driver goes, but no faster than the world outside while workers still run jobs for the
 // game (a request to a server, a download): what a player waits for in seconds is not skipped in a moment.
 void StepPaced(Game& game);
+
+// A script's opening line `development [IDENTIFIER]`: the run is a development build, as that app when named.
+void DevelopmentBuild(Launch& launch, const ScriptLine& line);
 
 // Starts the game on the launch's data: boots, or loads the launch's scene. False with the reason when the content
 // is bad or the boot does not reach the location.

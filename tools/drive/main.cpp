@@ -88,6 +88,10 @@ std::vector<std::string> ResumeArguments(const std::string& self, const std::str
         a.insert(a.end(), {"--arriving-car", launch.arrivingCar});
     if (launch.fileService > 0)
         a.insert(a.end(), {"--file-service-pid", std::to_string(launch.fileService)});
+    if (launch.development)
+        a.push_back("--development");
+    if (!launch.identifier.empty())
+        a.insert(a.end(), {"--app-id", launch.identifier});
     std::string things;
     for (const std::string& t : launch.things)
         things += (things.empty() ? "" : "\n") + t;
@@ -129,17 +133,22 @@ int Play(const std::string& self, const std::string& scriptPath, Launch launch, 
     while (first < lines.size() && lines[first].line < resumeAt) {
         if (lines[first].words[0] == "allow")
             game.allowed.push_back(lines[first].words[1]);
+        else if (lines[first].words[0] == "development")
+            DevelopmentBuild(game.launch, lines[first]);
         ++first;
     }
-    // Allows, `files on` and `during boot` that open the script hold from the start: the allows may excuse what the
-    // start itself logs, the file service is there when the boot first looks for it, and the script may act while
-    // the boot runs.
+    // Allows, `files on`, `during boot` and `development` that open the script hold from the start: the allows may
+    // excuse what the start itself logs, the file service is there when the boot first looks for it, the script may
+    // act while the boot runs, and the game boots as a development build.
     auto opening = [](const ScriptLine& l) {
-        return l.words[0] == "allow" || l.words[0] == "files" || (l.words[0] == "during" && l.words[1] == "boot");
+        return l.words[0] == "allow" || l.words[0] == "files" || l.words[0] == "development" ||
+               (l.words[0] == "during" && l.words[1] == "boot");
     };
     for (std::size_t i = first; i < lines.size() && opening(lines[i]); ++i) {
         if (lines[i].words[0] == "allow")
             game.allowed.push_back(lines[i].words[1]);
+        else if (lines[i].words[0] == "development")
+            DevelopmentBuild(game.launch, lines[i]);
         else if (lines[i].words[0] == "during")
             game.launch.duringBoot = resumeAt == 0;
         else if (std::string why; !StartFileService(game.launch, why)) {
@@ -227,6 +236,9 @@ int main(int argc, char** argv) {
         c->add_option("--things", things)->group("");
         c->add_option("--clock-shift", launch.clockShift)->group("");
         c->add_option("--file-service-pid", launch.fileService)->group("");
+        c->add_flag("--development", launch.development, "Run as a development build, with the diagnostics overlay");
+        c->add_option("--app-id", launch.identifier,
+                      "The app's identifier in place of the location's own (an edition the overlay tells apart)");
     };
 
     CLI::App* play = app.add_subcommand("play", "Play a script of touches, waits and expectations.");

@@ -162,6 +162,10 @@ bool StartGame(Game& game, std::string& why) {
             return true;
         },
         false, true);
+    // The shipped game, as the game runs it, unless the script asks for a development build.
+    Engine::App::SetDebugBuild(launch.development);
+    if (!launch.identifier.empty())
+        Engine::App::SetIdentifier(launch.identifier);
     Features::GPSAppHandler::SetArrivingCar(launch.arrivingCar);
     if (!launch.ageSignal.empty())
         Features::AgeSignals::SetSignal(launch.ageSignal);

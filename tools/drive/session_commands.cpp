@@ -38,11 +38,23 @@ std::string During(Game& game, const ScriptLine&) {
     return game.launch.duringBoot ? std::string() : "during boot must open the script, before any other command";
 }
 
+// Taken before the game starts, among the script's opening lines, as `during boot` is.
+std::string Development(Game& game, const ScriptLine&) {
+    return game.launch.development ? std::string() : "development must open the script, before any other command";
+}
+
 const CommandGroup sessionCommands{
     {"restart", 0, 0, nullptr, &Restart},
     {"damage", 1, 1, &CheckDamage, &Damage},
     {"during", 1, 1, &CheckDuring, &During},
+    {"development", 0, 1, nullptr, &Development},
 };
 
 } // namespace
+
+void DevelopmentBuild(Launch& launch, const ScriptLine& line) {
+    launch.development = true;
+    if (line.words.size() > 1)
+        launch.identifier = line.words[1];
+}
 } // namespace Mirrowen::Drive

@@ -172,25 +172,42 @@ void RevealedGiftsSaver::WhenCreated() {
 }
 
 // One file per scene, named by the scene with its folders joined by dots ("locations.house.house").
-std::string RevealedGiftsSaver::FilePath() const {
-    std::string name = GetScene() ? GetScene()->Name() : std::string("scene");
+std::string RevealedGiftsSaver::FileOf(const Engine::Scene* scene) {
+    std::string name = scene ? scene->Name() : std::string("scene");
     std::replace(name.begin(), name.end(), '/', '.');
     return Engine::Folders::Persistent().generic_string() + "/" + Folder + "/" + name;
 }
 
-std::vector<std::string> RevealedGiftsSaver::Remembered() const {
+std::string RevealedGiftsSaver::FilePath() const {
+    return FileOf(GetScene());
+}
+
+std::vector<std::string> RevealedGiftsSaver::Read(const std::string& file) {
     std::vector<std::string> paths;
+    FileInterface::SimpleFileInterface files(Engine::Folders::Persistent().generic_string());
+    if (!files.FileExists(file))
+        return paths;
+    for (std::string& line : FileInterface::ReadAllLines(files, file))
+        if (!line.empty())
+            paths.push_back(std::move(line));
+    return paths;
+}
+
+void RevealedGiftsSaver::Write(const std::string& file, const std::vector<std::string>& paths) {
+    FileInterface::SimpleFileInterface files(Engine::Folders::Persistent().generic_string());
+    const std::string folder = files.RootPath() + "/" + Folder;
+    if (!files.DirectoryExists(folder))
+        files.CreateDirectory(folder);
+    FileInterface::WriteAllLines(files, file, paths);
+}
+
+std::vector<std::string> RevealedGiftsSaver::Remembered() const {
     try {
-        FileInterface::SimpleFileInterface files(Engine::Folders::Persistent().generic_string());
-        if (!files.FileExists(FilePath()))
-            return paths;
-        for (std::string& line : FileInterface::ReadAllLines(files, FilePath()))
-            if (!line.empty())
-                paths.push_back(std::move(line));
+        return Read(FilePath());
     } catch (const std::exception& e) {
         Engine::Log(Engine::LogLevel::Error, e.what(), this);
     }
-    return paths;
+    return {};
 }
 
 void RevealedGiftsSaver::ForgetAll() {
@@ -204,6 +221,33 @@ void RevealedGiftsSaver::ForgetAll() {
     }
 }
 
+bool RevealedGiftsSaver::Forget(const Engine::SceneObject& gift) {
+    const std::string file = FileOf(gift.GetScene());
+    try {
+        std::vector<std::string> paths = Read(file);
+        const std::string path = gift.Path();
+        // A carried gift may have been taken to another room since it was revealed.
+        const auto names = [&](const std::string& p) {
+            if (p == path)
+                return true;
+            const std::size_t slash = p.find_last_of('/');
+            if ((slash == std::string::npos ? p : p.substr(slash + 1)) != gift.Name())
+                return false;
+            const Engine::SceneObject* there = Engine::SceneObject::Find(p);
+            return !there || there == &gift;
+        };
+        const auto gone = std::remove_if(paths.begin(), paths.end(), names);
+        if (gone == paths.end())
+            return false;
+        paths.erase(gone, paths.end());
+        Write(file, paths);
+        return true;
+    } catch (const std::exception& e) {
+        Engine::LogError("The revealed gift {} was not forgotten: {}", gift.Path(), e.what());
+    }
+    return false;
+}
+
 void RevealedGiftsSaver::Remember(Ref<MWGiftItem> gift) {
     if (gift->GetScene() != GetScene())
         return;
@@ -213,11 +257,7 @@ void RevealedGiftsSaver::Remember(Ref<MWGiftItem> gift) {
         return;
     paths.push_back(path);
     try {
-        FileInterface::SimpleFileInterface files(Engine::Folders::Persistent().generic_string());
-        const std::string folder = files.RootPath() + "/" + Folder;
-        if (!files.DirectoryExists(folder))
-            files.CreateDirectory(folder);
-        FileInterface::WriteAllLines(files, FilePath(), paths);
+        Write(FilePath(), paths);
     } catch (const std::exception& e) {
         Engine::Log(Engine::LogLevel::Error, e.what(), this);
     }

@@ -57,6 +57,9 @@ public:
     std::vector<std::string> Remembered() const;
     // Forgets the revealed gifts of every scene (another player starts with their own).
     static void ForgetAll();
+    // Forgets that this gift was revealed, so that a load leaves it hidden: its path, or the path it was revealed
+    // at, which names it and no other object now. False when it was not remembered.
+    static bool Forget(const Engine::SceneObject& gift);
 
 protected:
     void WhenCreated() override;
@@ -65,6 +68,9 @@ protected:
 private:
     void Remember(Ref<MWGiftItem> gift);
     std::string FilePath() const;
+    static std::string FileOf(const Engine::Scene* scene);
+    static std::vector<std::string> Read(const std::string& file);
+    static void Write(const std::string& file, const std::vector<std::string>& paths);
 };
 
 } // namespace Mirrowen::Features

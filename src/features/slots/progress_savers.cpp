@@ -404,6 +404,15 @@ void UnlockedGiftsSaver::GiftUnlocked(Ref<MWGiftItem> gift) {
     Write(Json(ids).dump(), true);
 }
 
+void UnlockedGiftsSaver::Forget(int id) {
+    std::vector<int> ids = StoredGifts();
+    const auto gone = std::remove(ids.begin(), ids.end(), id);
+    if (gone == ids.end())
+        return;
+    ids.erase(gone, ids.end());
+    Write(Json(ids).dump(), true);
+}
+
 void UnlockedGiftsSaver::AfterLoad() {
     if (applied_)
         return;

@@ -128,6 +128,9 @@ class UnlockedGiftsSaver : public SlotSaver {
 public:
     UnlockedGiftsSaver() { _key = "UnlockedGifts"; }
 
+    // Forgets that the gift of this identifier was revealed, so that the next load leaves it hidden.
+    void Forget(int id);
+
 protected:
     void WhenStarted() override;
 
