@@ -33,10 +33,11 @@ struct BootSceneTest : Testing::ContentTest {
         fs::copy_file(from / "sounds/chime.recipe", Content() / "sounds/chime.recipe");
         fs::create_directories(Content() / "managers");
         fs::copy_file(from / "managers/core_app.yaml", Content() / "managers/core_app.yaml");
-        // The analytics and the save slots the boot brings up are the features layer's, which this layer's tests do
-        // not have.
+        // The analytics and the save slots the boot brings up are the features layer's, and the testers' overlay the
+        // diagnostics layer's, which this layer's tests do not have.
         WriteContent("templates/services/analytics.yaml", "name: Analytics\n");
         WriteContent("templates/slots/boot.yaml", "name: Save slots\n");
+        WriteContent("templates/diagnostics/overlay.yaml", "name: Diagnostics\n");
         // The family's file services are looked for in a folder of this test alone.
         fs::create_directories(Persistent() / "run");
         fs::permissions(Persistent() / "run", fs::perms::owner_all);
