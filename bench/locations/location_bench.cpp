@@ -191,9 +191,9 @@ struct Carrying {
             at = 0;
         if (location == "hospital")
             names = {"Girl", "Mother"};
-        // The school's yard is three screens long and the farm's two, each family at the left; the beauty contest's and
-        // the fashion show's families have a teenager and no boy.
-        if (location == "school" || location == "farm")
+        // The school's yard is three screens long and the farm's and the grandparents' two, each family at the left;
+        // the beauty contest's and the fashion show's families have a teenager and no boy.
+        if (location == "school" || location == "farm" || location == "grandparents")
             at = 0;
         if (location == "beautycontest" || location == "fashionshow")
             names = {"Girl", "Teenager"};

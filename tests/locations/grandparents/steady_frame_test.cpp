@@ -4,7 +4,9 @@ namespace Mirrowen::Locations {
 namespace {
 
 struct SteadyGrandparents : Testing::SteadyLocation {
-    SteadyGrandparents() : SteadyLocation("grandparents") {}
+    SteadyGrandparents() : SteadyLocation("grandparents") {
+        at = 0; // the family waits on the yard's first screen, the yard being two screens wide
+    }
 };
 
 TEST_F(SteadyGrandparents, AFrameWithTwoThingsCarriedAndDrawnAllocatesNothing) {
