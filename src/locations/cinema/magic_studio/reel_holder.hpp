@@ -1,0 +1,20 @@
+// The holder for film reels: a reel put in shows its wound-up pictures and stacks no more; taken out, it shows its
+// loose pictures and stacks again. What is not a plain reel falls out.
+#pragma once
+
+#include "locations/behaviour.hpp"
+
+namespace Mirrowen::Locations {
+
+class MWCCinemaFilmSocket : public MWBehaviour {
+protected:
+    void WhenStarted() override;
+
+private:
+    void HandleReceived(Ref<MWDraggableObject> reel);
+    void HandleRemoved(Ref<MWDraggableObject> reel);
+
+    Required<MWSocket> socket{this};
+};
+
+} // namespace Mirrowen::Locations
