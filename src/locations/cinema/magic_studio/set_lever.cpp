@@ -131,17 +131,16 @@ MW_REGISTER(MWCCinemaChangeScene, Core::MWInteractive) {
 
 void MWCCinemaDay7Gift::WhenStarted() {
     if (day7gift)
-        day7gift->onGiftAllocated = [self = Ref<MWCCinemaDay7Gift>(this)](Engine::SceneObject& gift) {
-            if (self)
-                self->HandleAllocated(gift);
-        };
+        day7gift->onGiftAllocated.Add<&MWCCinemaDay7Gift::HandleAllocated>(this);
 }
 
 // The gift stands in the dark set, so the dark set shows; and the lever's choice says so too, so that the next pull
-// and the next load agree with what the child sees.
-void MWCCinemaDay7Gift::HandleAllocated(Engine::SceneObject& gift) {
-    if (!lever->yellowRoomActive)
+// and the next load agree with what the child sees. A gift of an earlier day comes back without a show at every start,
+// where it was left, and changes no set.
+void MWCCinemaDay7Gift::HandleAllocated(Ref<Engine::SceneObject> revealed, bool silent) {
+    if (silent || !revealed || !lever->yellowRoomActive)
         return;
+    Engine::SceneObject& gift = *revealed;
     lever->yellowRoomActive = false;
     lever->darkEnable();
     lever->OnSceneChanged.Raise();

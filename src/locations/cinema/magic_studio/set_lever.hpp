@@ -67,7 +67,7 @@ protected:
     void WhenStarted() override;
 
 private:
-    void HandleAllocated(Engine::SceneObject& gift);
+    void HandleAllocated(Ref<Engine::SceneObject> revealed, bool silent);
 
     Required<MWCCinemaChangeScene> lever{this};
 };
