@@ -85,7 +85,14 @@ TEST_F(SetLeverTest, TheSeventhDaysGiftShowsTheDarkSetAndTheLeverFollows) {
     Pull();
     RunFor(3.1f);
     ASSERT_TRUE(Shows("Yellow"));
-    Component<Features::MWDayGiftItem>("Gift").AllocateGift(true);
+    // A past day's gift restored at a start, without a show, changes no set.
+    Features::MWDayGiftItem& gift = Component<Features::MWDayGiftItem>("Gift");
+    gift.AllocateGift(true);
+    Frames(1);
+    EXPECT_TRUE(Shows("Yellow"));
+    EXPECT_TRUE(lever().yellowRoomActive);
+    // The calendar's seventh day hands it out, with its show.
+    gift.onGiftAllocated.Raise(Ref<Engine::SceneObject>(&gift.Owner()), false);
     Frames(1);
     EXPECT_TRUE(Shows("Dark"));
     const Vec3 at = Named("Gift").GetTransform().Position();
