@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/objects/mw_draggable_object.hpp"
+#include "core/objects/sharing_hooks.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/math/scripted_draws.hpp"
@@ -13,9 +14,11 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/animation/frame_animation.hpp"
 #include "locations/grandparents/kids_room/alarm_clock.hpp"
+#include "locations/grandparents/kids_room/desk_chair.hpp"
 #include "locations/grandparents/kids_room/ladder.hpp"
 #include "locations/grandparents/kids_room/lava_lamp.hpp"
 #include "locations/grandparents/kids_room/radio_antenna.hpp"
+#include "locations/grandparents/kids_room/wardrobe.hpp"
 #include "locations/location_fixture.hpp"
 
 namespace Mirrowen::Locations::Testing {
@@ -214,6 +217,92 @@ TEST_F(LocationTest, TheRadioAntennaPointsTowardsTheFingerWithinItsRange) {
     DragTo({-1.5f, 1.5f});
     Release();
     EXPECT_NEAR(Named("Antenna").GetTransform().LocalEulerAngles().z, 45, 0.1f) << "dragged, it turns and stays";
+}
+
+constexpr const char* Wardrobe = R"(
+- name: Wardrobe
+  layer: 8
+  BoxCollider2D: {size: [2.2, 3], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCGrandparentsSlidingDoors: {leftDoor: ./Left, rightDoor: ./Right, slideAmount: 0.8, defaultLeft: -0.55, defaultRight: 0.55}
+  children:
+    - {name: Left, at: [-0.55, 0], layer: 8, BoxCollider2D: {size: [1.1, 3], isTrigger: true, enabled: false}}
+    - {name: Right, at: [0.55, 0], layer: 8, BoxCollider2D: {size: [1.1, 3], isTrigger: true, enabled: false}}
+)";
+
+class WardrobeTest : public LocationTest {
+protected:
+    void SetUp() override {
+        Room(Wardrobe);
+        Frames(2);
+    }
+    MWCGrandparentsSlidingDoors& Doors() { return Component<MWCGrandparentsSlidingDoors>("Wardrobe"); }
+    bool On(const char* path) { return Named(path).Get<Engine::Collider2D>()->Enabled(); }
+    float X(const char* path) { return Named(path).GetTransform().LocalPosition().x; }
+    static void Saving() { Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving); }
+};
+
+TEST_F(WardrobeTest, ATapOnTheWardrobeOpensItATapOnADoorClosesItAndTapsWhileSlidingAreIgnored) {
+    Tap({0, 0});
+    EXPECT_TRUE(Doors().isOpen);
+    EXPECT_TRUE(Doors().Sliding());
+    EXPECT_FALSE(On("Wardrobe"));
+    EXPECT_FALSE(On("Wardrobe/Left"));
+    Tap({0, 0}); // while sliding
+    RunFor(1);
+    EXPECT_TRUE(Doors().isOpen);
+    EXPECT_NEAR(X("Wardrobe/Left"), -1.35f, 1e-3f);
+    EXPECT_NEAR(X("Wardrobe/Right"), 1.35f, 1e-3f);
+    EXPECT_FALSE(On("Wardrobe")) << "open, the wardrobe itself takes no tap";
+    EXPECT_TRUE(On("Wardrobe/Left"));
+    EXPECT_TRUE(On("Wardrobe/Right"));
+
+    Tap({1.35f, 0});
+    RunFor(0.8f);
+    EXPECT_FALSE(Doors().isOpen);
+    EXPECT_NEAR(X("Wardrobe/Left"), -0.55f, 1e-3f);
+    EXPECT_TRUE(On("Wardrobe"));
+    EXPECT_FALSE(On("Wardrobe/Right"));
+}
+
+TEST_F(WardrobeTest, ASaveDuringTheSlidePutsTheDoorsWhereTheyWereGoingWithTheirCollidersOn) {
+    Tap({0, 0});
+    RunFor(0.3f);
+    Saving();
+    EXPECT_FALSE(Doors().Sliding());
+    EXPECT_NEAR(X("Wardrobe/Left"), -1.35f, 1e-3f);
+    EXPECT_TRUE(On("Wardrobe/Left"));
+    EXPECT_FALSE(On("Wardrobe"));
+    RunFor(1);
+    EXPECT_NEAR(X("Wardrobe/Left"), -1.35f, 1e-3f) << "the stopped slide moves them no further";
+}
+
+constexpr const char* Chair = R"(
+- name: Chair
+  MWCGrandparentsHydraulicChair: {moveAmount: 0.5}
+  children:
+    - {name: Seat, use: toys/socket, at: [0, 0], with: {id: 903, tag: Default\CharSitArea, size: [1.2, 1]}}
+    - {name: Lever, at: [1, 0], layer: 8, BoxCollider2D: {size: [0.8, 0.6], isTrigger: true}, MWClickableObject: {actAsBackground: false}}
+)";
+
+TEST_F(LocationTest, TheChairsLeverSendsTheSeatUpAndDownAndTakesNoTapWhileItMoves) {
+    Room(Chair);
+    Frames(2);
+    auto& chair = Component<MWCGrandparentsHydraulicChair>("Chair");
+    const auto y = [&](const char* path) { return Named(path).GetTransform().LocalPosition().y; };
+    Tap({1, 0});
+    EXPECT_TRUE(chair.isUp);
+    EXPECT_FALSE(Named("Chair/Lever").Get<Engine::Collider2D>()->Enabled());
+    RunFor(0.3f);
+    EXPECT_NEAR(y("Chair/Seat"), 0.5f, 1e-3f);
+    EXPECT_NEAR(y("Chair/Lever"), 0.5f, 1e-3f);
+    EXPECT_TRUE(Named("Chair/Lever").Get<Engine::Collider2D>()->Enabled());
+    Tap({1, 0.5f});
+    EXPECT_FALSE(chair.isUp);
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving); // half way down
+    EXPECT_NEAR(y("Chair/Seat"), 0, 1e-3f);
+    EXPECT_TRUE(Named("Chair/Lever").Get<Engine::Collider2D>()->Enabled()) << "no save stores a locked lever";
+    EXPECT_FALSE(chair.Moving());
 }
 
 } // namespace
