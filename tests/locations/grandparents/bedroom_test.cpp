@@ -8,6 +8,9 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "extensions/animation/frame_animation.hpp"
+#include "locations/grandparents/bedroom/fan.hpp"
+#include "locations/grandparents/bedroom/ghost.hpp"
 #include "locations/grandparents/bedroom/television.hpp"
 #include "locations/location_fixture.hpp"
 
@@ -170,6 +173,75 @@ TEST_F(TelevisionTest, ATintDrawsOneColourForAllItsPictures) {
     EXPECT_EQ(tint.customColor, expected);
     for (const auto& s : tint.sprites)
         EXPECT_EQ(s->GetColor(), expected);
+}
+
+constexpr const char* Ghost = R"(
+- name: Head
+  layer: 8
+  BoxCollider2D: {size: [1.2, 1.2], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCGrandparentsGhost: {ghostAnim: ./Laughing, animName: laugh, disableTime: 3, cooldownSec: 2, ghostLaugh: sounds/voice_high_2}
+  children: [{name: Laughing, at: [3, 0], active: false}]
+)";
+
+TEST_F(LocationTest, TheGhostRestsAfterAPressAndAnEarlierHideStillHidesTheNextLaugh) {
+    Room(Ghost);
+    Frames(2);
+    auto& ghost = Component<MWCGrandparentsGhost>("Head");
+    Tap({0, 0});
+    EXPECT_TRUE(ghost.Resting());
+    EXPECT_TRUE(Named("Head/Laughing").ActiveSelf());
+    RunFor(1);
+    Tap({0, 0}); // resting: nothing
+    EXPECT_TRUE(ghost.Resting());
+    RunFor(1.1f);
+    EXPECT_FALSE(ghost.Resting());
+    Tap({0, 0}); // at 2.2 s: a new laugh, whose own hide is due at 5.2 s
+    EXPECT_TRUE(Named("Head/Laughing").ActiveSelf());
+    RunFor(0.9f);
+    EXPECT_FALSE(Named("Head/Laughing").ActiveSelf()) << "the first press's hide, due at 3 s, hides it";
+}
+
+TEST_F(LocationTest, TheEyesDriftOnlyWhileTheCameraIsInTheBedroom) {
+    Room(
+        R"(- {name: Eyes, MWCGrandparentsEyes: {targetGO: ./Pair#Transform}, children: [{name: Pair, at: [-0.04, 0]}]})");
+    Frames(2);
+    const auto x = [&] { return Named("Eyes/Pair").GetTransform().LocalPosition().x; };
+    EnterRoom("BedRoom");
+    RunFor(2.5f);
+    EXPECT_NEAR(x(), 0, 0.005f);
+    EnterRoom("Kitchen");
+    const float left = x();
+    RunFor(1);
+    EXPECT_EQ(x(), left) << "stopped where they were";
+    EnterRoom("BedRoom");
+    RunFor(5);
+    EXPECT_NEAR(x(), 0.04f, 0.005f) << "a new drift from there";
+}
+
+TEST_F(LocationTest, TheFanRunsWithItsHumAndShowsWhichWayItStands) {
+    Room(R"(
+- name: Fan
+  layer: 8
+  BoxCollider2D: {size: [1.5, 2], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCGrandparentsVentilator: {states: [./Running, ./Stopped], loopSound: sounds/blower}
+  children:
+    - {name: Blades, MWEObjectAnimation: {objects: [./A, ./B], frameSpeed: 0.1, loop: true, circularPlay: true}, children: [{name: A}, {name: B, active: false}]}
+    - {name: Running, active: false}
+    - {name: Stopped}
+)");
+    Frames(2);
+    auto& fan = Component<MWCGrandparentsVentilator>("Fan");
+    auto& blades = Component<Extensions::MWEObjectAnimation>("Fan/Blades");
+    for (const bool on : {true, false, true}) {
+        Tap({0, 0});
+        EXPECT_EQ(fan.isOn, on);
+        EXPECT_EQ(blades.isPlaying, on);
+        EXPECT_EQ(fan.Hum()->IsPlaying(), on);
+        EXPECT_EQ(Named("Fan/Running").ActiveSelf(), on);
+        EXPECT_EQ(Named("Fan/Stopped").ActiveSelf(), !on);
+    }
 }
 
 } // namespace
