@@ -15,6 +15,7 @@
 #include "extensions/animation/frame_animation.hpp"
 #include "locations/grandparents/kids_room/alarm_clock.hpp"
 #include "locations/grandparents/kids_room/desk_chair.hpp"
+#include "locations/grandparents/kids_room/folding_bed.hpp"
 #include "locations/grandparents/kids_room/ladder.hpp"
 #include "locations/grandparents/kids_room/lava_lamp.hpp"
 #include "locations/grandparents/kids_room/radio_antenna.hpp"
@@ -303,6 +304,48 @@ TEST_F(LocationTest, TheChairsLeverSendsTheSeatUpAndDownAndTakesNoTapWhileItMove
     EXPECT_NEAR(y("Chair/Seat"), 0, 1e-3f);
     EXPECT_TRUE(Named("Chair/Lever").Get<Engine::Collider2D>()->Enabled()) << "no save stores a locked lever";
     EXPECT_FALSE(chair.Moving());
+}
+
+constexpr const char* FoldingBed = R"(
+- name: Bunk
+  MWEObjectAnimation: {objects: [./Up, ./Down], frameSpeed: 0.1}
+  MWCGrandparentsAutoBed: {bedLeft: ./Left, bedRight: ./Right}
+  children:
+    - {name: Up}
+    - {name: Down, active: false}
+    - {name: Left, use: toys/socket, at: [-1.5, 0], with: {id: 941, tag: Default\CharSitArea, size: [1.4, 1]}}
+    - {name: Right, use: toys/socket, at: [1.5, 0], with: {id: 942, tag: Test\Toy, size: [1, 1]}}
+    - {name: Lever, at: [4, 2], layer: 8, BoxCollider2D: {size: [0.8, 0.6], isTrigger: true}, MWClickableObject: {actAsBackground: false}}
+- {name: Anna, use: characters/girl, at: [-4, -3.4]}
+- {name: Ball, use: toys/draggable, at: [5, -3], with: {id: 943, picture: "emoji:⚽", tags: [{socketTag: {name: Test\Toy}}]}}
+)";
+
+TEST_F(LocationTest, TheFoldingBedMovesOnlyWhileNobodyLiesOnItAndFoldingUpDropsWhatWasLeft) {
+    Room(FoldingBed);
+    Frames(2);
+    auto& bed = Component<MWCGrandparentsAutoBed>("Bunk");
+    const auto lever = [&] { return Named("Bunk/Lever").Get<Engine::Collider2D>()->Enabled(); };
+    Tap({4, 2});
+    EXPECT_TRUE(bed.Moving());
+    EXPECT_FALSE(lever());
+    RunFor(0.5f);
+    EXPECT_TRUE(Named("Bunk/Down").ActiveSelf());
+    EXPECT_TRUE(lever());
+
+    ASSERT_TRUE(Component<MWSocket>("Bunk/Left").Receive(Thing("Anna"), false, true));
+    ASSERT_TRUE(Component<MWSocket>("Bunk/Right").Receive(Thing("Ball"), false, true));
+    Frames(2);
+    Tap({4, 2});
+    RunFor(0.5f);
+    EXPECT_TRUE(Named("Bunk/Down").ActiveSelf()) << "someone lies on it";
+
+    Component<MWSocket>("Bunk/Left").RemoveAll();
+    Frames(2);
+    Tap({4, 2});
+    RunFor(0.5f);
+    EXPECT_TRUE(Named("Bunk/Up").ActiveSelf());
+    EXPECT_EQ(Component<MWSocket>("Bunk/Right").Count(), 0) << "the ball dropped out";
+    EXPECT_TRUE(lever());
 }
 
 } // namespace
