@@ -11,9 +11,11 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/animation/frame_animation.hpp"
 #include "locations/grandparents/kids_room/alarm_clock.hpp"
+#include "locations/grandparents/kids_room/basketball_hoop.hpp"
 #include "locations/grandparents/kids_room/desk_chair.hpp"
 #include "locations/grandparents/kids_room/folding_bed.hpp"
 #include "locations/grandparents/kids_room/ladder.hpp"
@@ -346,6 +348,41 @@ TEST_F(LocationTest, TheFoldingBedMovesOnlyWhileNobodyLiesOnItAndFoldingUpDropsW
     EXPECT_TRUE(Named("Bunk/Up").ActiveSelf());
     EXPECT_EQ(Component<MWSocket>("Bunk/Right").Count(), 0) << "the ball dropped out";
     EXPECT_TRUE(lever());
+}
+
+constexpr const char* Hoop = R"(
+- name: Wall
+  children:
+    - name: Hoop
+      use: toys/socket
+      at: [0, 2]
+      with: {id: 951, tag: Test\Hoop, size: [1.2, 0.7]}
+      MWCGranparentsBasketballNet: {RCollider: {_target: ./Rim, _objectId: 952}, exitSocket: ../Under, colliderEnableDelay: 0.6}
+      children: [{name: Rim, MWIdentifier: {ID: 952}, EdgeCollider2D: {points: [[-0.6, 0], [0.6, 0]]}}]
+    - {name: Under, use: toys/socket, at: [0, 1], with: {id: 953, tag: Test\Hoop, size: [1, 0.6]}}
+- {name: Ball, use: toys/draggable, at: [4, -3], with: {id: 954, picture: "emoji:🏀", tags: [{socketTag: {name: Test\Hoop}}]}}
+)";
+
+TEST_F(LocationTest, ABallInTheHoopFallsThroughTheNetWithItsOwnGravityAndTheRimClosesAgain) {
+    Room(Hoop);
+    Frames(2);
+    const auto rim = [&] { return Named("Wall/Hoop/Rim").Get<Engine::Collider2D>()->Enabled(); };
+    Ref<Engine::Rigidbody2D> body = Thing("Ball").Physics()->Rigidbody2D();
+    body->SetGravityScale(0.7f);
+    ASSERT_TRUE(Component<MWSocket>("Wall/Hoop").Receive(Thing("Ball"), false, true));
+    Frames(2);
+    EXPECT_FALSE(rim());
+    EXPECT_EQ(Component<MWSocket>("Wall/Hoop").Count(), 0);
+    RunFor(0.4f);
+    EXPECT_EQ(Component<MWSocket>("Wall/Under").Count(), 0) << "it drops out below the net";
+    EXPECT_FLOAT_EQ(body->GravityScale(), 0.7f);
+    RunFor(0.3f);
+    EXPECT_TRUE(rim()) << "the rim is back after its delay";
+    ASSERT_TRUE(Component<MWSocket>("Wall/Hoop").Receive(Thing("Ball"), false, true));
+    Frames(2);
+    ASSERT_FALSE(rim());
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
+    EXPECT_TRUE(rim()) << "no save stores an open rim";
 }
 
 } // namespace
