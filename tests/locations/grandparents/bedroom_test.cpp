@@ -1,6 +1,7 @@
 // The grandparents' bedroom: the television's channels, its static and its antenna.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "core/sound/mw_audio_controller.hpp"
@@ -241,6 +242,26 @@ TEST_F(LocationTest, TheFanRunsWithItsHumAndShowsWhichWayItStands) {
         EXPECT_EQ(fan.Hum()->IsPlaying(), on);
         EXPECT_EQ(Named("Fan/Running").ActiveSelf(), on);
         EXPECT_EQ(Named("Fan/Stopped").ActiveSelf(), !on);
+    }
+}
+
+TEST_F(LocationTest, TheGhostsBodyTrailsBehindItsMotionAndHangsStraightWhenStill) {
+    Room(R"(- {name: Body, MWCGrandparentsGhostBodyAngle: {}})");
+    Frames(2);
+    Engine::Transform& body = Named("Body").GetTransform();
+    const auto angle = [&] {
+        const float z = body.LocalEulerAngles().z;
+        return z > 180 ? z - 360 : z;
+    };
+    const struct {
+        Vec2 by;
+        float angle;
+    } cases[] = {{{0.5f, 0}, 180}, {{-0.5f, 0}, 0}, {{0, 0.5f}, -90}, {{0, -0.5f}, 90}, {{0, 0}, 0}};
+    for (const auto& c : cases) {
+        const Vec3 p = body.Position();
+        body.SetPosition({p.x + c.by.x, p.y + c.by.y, p.z});
+        Frames(1);
+        EXPECT_NEAR(std::fabs(angle()) == 180 ? 180 : angle(), c.angle, 0.01f) << c.by.x << "," << c.by.y;
     }
 }
 

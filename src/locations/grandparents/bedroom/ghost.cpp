@@ -1,5 +1,7 @@
 #include "locations/grandparents/bedroom/ghost.hpp"
 
+#include <cmath>
+
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "engine/animation/animator.hpp"
@@ -75,11 +77,27 @@ void MWCGrandparentsEyes::RoomChanged(const Core::RoomInformations& room) {
         .Name(DriftName);
 }
 
+// --- The ghost's body.
+
+void MWCGrandparentsGhostBodyAngle::WhenStarted() {
+    lastPosition = GetTransform().Position();
+}
+
+void MWCGrandparentsGhostBodyAngle::EachFrame() {
+    const Vec3 now = GetTransform().Position();
+    deltaX = lastPosition.x - now.x;
+    deltaY = lastPosition.y - now.y;
+    lastPosition = now;
+    const float angle = deltaX == 0 && deltaY == 0 ? 0.f : std::atan2(deltaY, deltaX) * 180 / 3.14159265f;
+    GetTransform().SetLocalEulerAngles({0, 0, angle});
+}
+
 MW_REGISTER(MWCGrandparentsGhost, Core::MWInteractive) {
     MW_FIELDS(MWCGrandparentsGhost, ghostAnim, animName, disableTime, cooldownSec, ghostLaugh);
     type.Operation<&MWCGrandparentsGhost::EnableAnimator>("EnableAnimator");
     type.Operation<&MWCGrandparentsGhost::SetActiveFalse>("SetActiveFalse");
 }
 MW_COMPONENT(MWCGrandparentsEyes, MWBehaviour, targetGO);
+MW_COMPONENT(MWCGrandparentsGhostBodyAngle, Engine::Behaviour);
 
 } // namespace Mirrowen::Locations

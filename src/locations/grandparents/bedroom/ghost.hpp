@@ -1,6 +1,6 @@
 // The bedroom's ghost peeks out from behind the wardrobe; pressed, it hides and a laughing ghost bursts out for a
 // while. The head peeks again, and takes presses again, once its rest is over. Beside it drifts a pair of eyes,
-// to and fro while the camera is in the bedroom.
+// to and fro while the camera is in the bedroom, and a toy ghost leans behind wherever it is carried.
 #pragma once
 
 #include <string>
@@ -50,6 +50,18 @@ protected:
 
 private:
     void RoomChanged(const Core::RoomInformations& room);
+};
+
+// The ghost's body leans away from where it moves, so that it trails behind: moving right turns it to 180 degrees.
+// Standing still, it hangs straight.
+class MWCGrandparentsGhostBodyAngle : public Engine::Behaviour {
+protected:
+    void WhenStarted() override;
+    void EachFrame() override;
+
+private:
+    Vec3 lastPosition{};
+    float deltaX = 0, deltaY = 0;
 };
 
 } // namespace Mirrowen::Locations
