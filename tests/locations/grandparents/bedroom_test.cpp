@@ -8,10 +8,12 @@
 #include "engine/math/scripted_draws.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
+#include "engine/render/sorting_group.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/animation/frame_animation.hpp"
 #include "locations/grandparents/bedroom/fan.hpp"
 #include "locations/grandparents/bedroom/ghost.hpp"
+#include "locations/grandparents/bedroom/safe.hpp"
 #include "locations/grandparents/bedroom/television.hpp"
 #include "locations/location_fixture.hpp"
 
@@ -263,6 +265,61 @@ TEST_F(LocationTest, TheGhostsBodyTrailsBehindItsMotionAndHangsStraightWhenStill
         Frames(1);
         EXPECT_NEAR(std::fabs(angle()) == 180 ? 180 : angle(), c.angle, 0.01f) << c.by.x << "," << c.by.y;
     }
+}
+
+constexpr const char* Safe = R"(
+- name: Safe
+  MWCGrandparentsSafe: {portraitAnimation: ./Portrait, safeAnimation: ./Door, fakeDoor: ./Keypad}
+  children:
+    - name: Door
+      SortingGroup: {sortingOrder: -4}
+      MWClickableObject: {actAsBackground: false}
+      MWEClickObjectAnimation: {objects: [./Shut, ./Open], frameSpeed: 0.1}
+      children:
+        - {name: Shut, layer: 8, BoxCollider2D: {size: [1, 1], isTrigger: true}}
+        - {name: Open, active: false, at: [-2, 0], layer: 8, BoxCollider2D: {size: [0.4, 1], isTrigger: true}}
+    - {name: Keypad, layer: 8, BoxCollider2D: {size: [0.9, 0.9], isTrigger: true}, MWClickableObject: {actAsBackground: false}, SpriteRenderer: {sprite: "emoji:🔢", sortingOrder: -3}}
+    - name: Portrait
+      SortingGroup: {sortingOrder: -2}
+      MWClickableObject: {actAsBackground: false}
+      MWEClickObjectAnimation: {objects: [./Closed, ./Open], frameSpeed: 0.1}
+      children:
+        - {name: Closed, layer: 8, BoxCollider2D: {size: [1.5, 1.3], isTrigger: true}}
+        - {name: Open, active: false, at: [3, 0], layer: 8, BoxCollider2D: {size: [0.5, 1.3], isTrigger: true}}
+)";
+
+TEST_F(LocationTest, TheSafeOpensAfterTwoKeypadTapsAndHoldsThePortraitOpenUntilItCloses) {
+    Room(Safe);
+    Frames(2);
+    auto& safe = Component<MWCGrandparentsSafe>("Safe");
+    const auto tap = [&](Vec2 at) {
+        Tap(at);
+        RunFor(0.4f);
+    };
+    EXPECT_TRUE(Named("Safe/Keypad").ActiveSelf());
+    tap({0, 0}); // the closed portrait covers it all
+    ASSERT_TRUE(safe.PortraitOpen());
+    tap({0, 0});
+    EXPECT_EQ(safe.KeypadTaps(), 1);
+    EXPECT_TRUE(Named("Safe/Keypad").ActiveSelf()) << "one tap only beeps";
+    tap({3, 0}); // closing the portrait resets the count
+    EXPECT_FALSE(safe.PortraitOpen());
+    EXPECT_EQ(safe.KeypadTaps(), 0);
+    tap({0, 0});
+    tap({0, 0});
+    tap({0, 0});
+    EXPECT_FALSE(Named("Safe/Keypad").ActiveSelf());
+    tap({0, 0});
+    EXPECT_TRUE(safe.SafeOpen());
+    EXPECT_EQ(Component<Engine::SortingGroup>("Safe/Door").SortingOrder(), -1) << "in front of the portrait";
+    tap({3, 0});
+    EXPECT_TRUE(safe.PortraitOpen()) << "the open safe keeps the portrait open";
+    tap({-2, 0});
+    EXPECT_FALSE(safe.SafeOpen());
+    EXPECT_TRUE(Named("Safe/Keypad").ActiveSelf());
+    EXPECT_EQ(Component<Engine::SortingGroup>("Safe/Door").SortingOrder(), -4);
+    tap({3, 0});
+    EXPECT_FALSE(safe.PortraitOpen());
 }
 
 } // namespace
