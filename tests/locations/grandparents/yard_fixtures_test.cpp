@@ -1,0 +1,65 @@
+// The yard's small fixtures: the door bell and the flower pots.
+#include <gtest/gtest.h>
+
+#include "engine/math/scripted_draws.hpp"
+#include "engine/physics/collider_2d.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "locations/grandparents/yard/door_bell.hpp"
+#include "locations/grandparents/yard/flower_pots.hpp"
+#include "locations/location_fixture.hpp"
+
+namespace Mirrowen::Locations::Testing {
+namespace {
+
+class YardFixturesTest : public LocationTest {};
+
+TEST_F(YardFixturesTest, TheBellRingsLitForASecondTakingNoTapMeanwhile) {
+    Room(R"(
+- name: Bell
+  layer: 8
+  BoxCollider2D: {size: [1, 1], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  SpriteRenderer: {sprite: "emoji:🔔", enabled: false}
+  MWCGrandparentsDoorBell: {bellSound: sounds/ding}
+)");
+    const auto& lit = Component<Engine::SpriteRenderer>("Bell");
+    const auto& collider = Component<Engine::BoxCollider2D>("Bell");
+    Tap({0, 0});
+    EXPECT_TRUE(lit.Enabled());
+    EXPECT_FALSE(collider.Enabled()) << "no new ring meanwhile";
+    EXPECT_TRUE(Playing(Component<MWCGrandparentsDoorBell>("Bell").bellSound));
+    RunFor(0.5f);
+    Tap({0, 0});
+    EXPECT_TRUE(lit.Enabled());
+    RunFor(0.5f);
+    EXPECT_FALSE(lit.Enabled());
+    EXPECT_TRUE(collider.Enabled());
+}
+
+TEST_F(YardFixturesTest, APotSlidesAwayFromTheFingerAndPressedAtItsMiddleGoesLeft) {
+    struct Case {
+        float pressX, draw, velocity;
+    };
+    // The impulse is drawn from 0.1 to 2 to the right, or from -2 to -0.1 to the left; the pot weighs 1.
+    for (const Case c : {Case{-0.3f, 1.5f, 1.5f}, Case{0.3f, -0.5f, -0.5f}, Case{0, -2, -2}}) {
+        Room(R"(
+- name: Pot
+  layer: 8
+  BoxCollider2D: {size: [1, 1], isTrigger: true}
+  Rigidbody2D: {gravityScale: 0, mass: 1}
+  MWClickableObject: {actAsBackground: false}
+  MWCGrandparentsMovingPots: {}
+)");
+        auto& body = Component<Engine::Rigidbody2D>("Pot");
+        Engine::ScriptDraws({c.draw});
+        Press({c.pressX, 0});
+        EXPECT_NEAR(body.Velocity().x, c.velocity, 0.05f) << c.pressX;
+        EXPECT_EQ(Engine::ScriptedDrawsLeft(), 0u);
+        Release();
+        Engine::DestroyImmediate(Named("Pot"));
+    }
+}
+
+} // namespace
+} // namespace Mirrowen::Locations::Testing
