@@ -1,12 +1,15 @@
 // The yard's small fixtures: the door bell and the flower pots.
 #include <gtest/gtest.h>
 
+#include "core/objects/mw_draggable_object.hpp"
+#include "core/sockets/mw_socket.hpp"
 #include "engine/math/scripted_draws.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "locations/grandparents/yard/door_bell.hpp"
 #include "locations/grandparents/yard/flower_pots.hpp"
+#include "locations/grandparents/yard/nozzle_holster.hpp"
 #include "locations/location_fixture.hpp"
 
 namespace Mirrowen::Locations::Testing {
@@ -59,6 +62,25 @@ TEST_F(YardFixturesTest, APotSlidesAwayFromTheFingerAndPressedAtItsMiddleGoesLef
         Release();
         Engine::DestroyImmediate(Named("Pot"));
     }
+}
+
+// The holster fits everything here; only the garden's seed bags and watering cans pass over it.
+TEST_F(YardFixturesTest, TheHolsterLetsSeedBagsAndWateringCansPassOverIt) {
+    Room(R"(
+- {name: Holster, layer: 8, BoxCollider2D: {size: [1, 1], isTrigger: true}, MWSocket: {socketTag: {name: Garden\SeedHole}}, MWCGrandparentsIgnoreWateringCan: {}}
+- {name: Seeds, use: garden/flower_seed_bag, at: [3, 0], with: {id: 701}}
+- {name: Can, use: garden/watering_can, at: [-3, 0], with: {id: 702}}
+- {name: Nozzle, use: toys/draggable, at: [0, 3], with: {id: 703, picture: "emoji:🚿", tags: [{socketTag: {name: Garden\SeedHole}}]}}
+)");
+    auto& holster = Component<MWSocket>("Holster");
+    for (const char* thing : {"Seeds", "Can"}) {
+        auto* draggable = Named(thing).GetInChildren<MWDraggableObject>().Get();
+        ASSERT_NE(draggable, nullptr) << thing;
+        EXPECT_TRUE(MWCGrandparentsIgnoreWateringCan::IsGardenTool(*draggable)) << thing;
+        EXPECT_TRUE(holster.draggableIgnoreInterogations.Invoke(Ref<MWDraggableObject>(draggable), Vec2{0, 0}))
+            << thing;
+    }
+    EXPECT_FALSE(holster.draggableIgnoreInterogations.Invoke(Ref<MWDraggableObject>(&Thing("Nozzle")), Vec2{0, 0}));
 }
 
 } // namespace
