@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "locations/grandparents/yard/door_bell.hpp"
 #include "locations/grandparents/yard/flower_pots.hpp"
+#include "locations/grandparents/yard/hose_coil.hpp"
 #include "locations/grandparents/yard/nozzle_holster.hpp"
 #include "locations/location_fixture.hpp"
 
@@ -81,6 +82,33 @@ TEST_F(YardFixturesTest, TheHolsterLetsSeedBagsAndWateringCansPassOverIt) {
             << thing;
     }
     EXPECT_FALSE(holster.draggableIgnoreInterogations.Invoke(Ref<MWDraggableObject>(&Thing("Nozzle")), Vec2{0, 0}));
+}
+
+// The hook unrolls the hose only from its own coil; anything else hung there stays and unrolls nothing.
+TEST_F(YardFixturesTest, OnlyTheHoseCoilHungOnTheHookUnrollsTheHose) {
+    Room(R"(
+- name: Yard
+  children:
+    - {name: Hose, active: false, MWIdentifier: {ID: 711}}
+    - {name: Reel, active: false, MWIdentifier: {ID: 712}}
+    - name: Hook
+      layer: 8
+      BoxCollider2D: {size: [1, 1], isTrigger: true}
+      MWSocket: {socketTag: {name: Garden\HoseHook}, maxAcceptedItems: 2, objectsSplits: 2}
+      MWCGrandparentsHoseReceiver: {hose: {_target: ../Hose, _objectId: 711}, hoseEnd: {_target: ../Hose, _objectId: 711}, clickable: {_target: ../Reel, _objectId: 712}}
+    - {name: Rope, use: toys/draggable, at: [3, 0], with: {id: 713, picture: "emoji:🪢", tags: [{socketTag: {name: Garden\HoseHook}}]}, MWEDataHolder: {strings: rope}}
+    - {name: Coil, use: toys/draggable, at: [-3, 0], with: {id: 714, picture: "emoji:➰", tags: [{socketTag: {name: Garden\HoseHook}}]}, MWEDataHolder: {strings: circleHose}}
+)");
+    auto& hook = Component<MWSocket>("Yard/Hook");
+    ASSERT_TRUE(hook.Receive(Thing("Rope")));
+    RunFor(0.5f);
+    EXPECT_FALSE(Named("Yard/Hose").ActiveSelf());
+    EXPECT_TRUE(Named("Rope").ActiveSelf()) << "it stays in the hook";
+    ASSERT_TRUE(hook.Receive(Thing("Coil")));
+    RunFor(0.5f);
+    EXPECT_TRUE(Named("Yard/Hose").ActiveSelf());
+    EXPECT_TRUE(Named("Yard/Reel").ActiveSelf());
+    EXPECT_FALSE(Named("Coil").ActiveSelf()) << "the coil has become the hose";
 }
 
 } // namespace
