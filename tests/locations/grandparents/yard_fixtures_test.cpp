@@ -11,6 +11,8 @@
 #include "locations/grandparents/yard/flower_pots.hpp"
 #include "locations/grandparents/yard/hose_coil.hpp"
 #include "locations/grandparents/yard/nozzle_holster.hpp"
+#include "locations/grandparents/yard/porch_light.hpp"
+#include "locations/grandparents/yard/tiled_path.hpp"
 #include "locations/location_fixture.hpp"
 
 namespace Mirrowen::Locations::Testing {
@@ -109,6 +111,42 @@ TEST_F(YardFixturesTest, OnlyTheHoseCoilHungOnTheHookUnrollsTheHose) {
     EXPECT_TRUE(Named("Yard/Hose").ActiveSelf());
     EXPECT_TRUE(Named("Yard/Reel").ActiveSelf());
     EXPECT_FALSE(Named("Coil").ActiveSelf()) << "the coil has become the hose";
+}
+
+TEST_F(YardFixturesTest, TheLightSwitchShowsTheLitOrTheDarkLook) {
+    Room(R"(
+- name: Yard
+  children:
+    - {name: Switch, layer: 8, BoxCollider2D: {size: [1, 1], isTrigger: true}, MWClickableObject: {actAsBackground: false}, MWCGrandparentGarageLightSwitch: {onStates: [../Lit], offStates: [../Dark], onSound: sounds/switch_click}}
+    - {name: Lit, active: false}
+    - {name: Dark}
+)");
+    auto& light = Component<MWCGrandparentGarageLightSwitch>("Yard/Switch");
+    Tap({0, 0});
+    EXPECT_TRUE(light.isOn);
+    EXPECT_TRUE(Named("Yard/Lit").ActiveSelf());
+    EXPECT_FALSE(Named("Yard/Dark").ActiveSelf());
+    Tap({0, 0});
+    EXPECT_FALSE(Named("Yard/Lit").ActiveSelf());
+    EXPECT_TRUE(Named("Yard/Dark").ActiveSelf());
+}
+
+TEST_F(YardFixturesTest, TheTilerSizesOnlyATiledPictureWithBothSizesSet) {
+    struct Case {
+        const char* mode;
+        float width, height;
+        bool sized;
+    };
+    for (const Case c : {Case{"Tiled", 5, 0.5f, true}, Case{"Tiled", 0, 0.5f, false}, Case{"Tiled", 5, 0, false},
+                         Case{"Simple", 5, 0.5f, false}}) {
+        Room(std::string("- {name: Path, SpriteRenderer: {sprite: \"emoji:🪨\", drawMode: ") + c.mode +
+             ", size: [1, 1]}, MWCGrandparentSpriteTiler: {newWidth: " + std::to_string(c.width) +
+             ", newHeight: " + std::to_string(c.height) + "}}\n");
+        const Vec2 size = Component<Engine::SpriteRenderer>("Path").Size();
+        EXPECT_EQ(size, c.sized ? (Vec2{c.width, c.height}) : (Vec2{1, 1}))
+            << c.mode << " " << c.width << "x" << c.height;
+        Engine::DestroyImmediate(Named("Path"));
+    }
 }
 
 } // namespace
