@@ -9,21 +9,9 @@
 #include "engine/object/transform.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/line_renderer.hpp"
+#include "locations/shared/sprite_layer_name.hpp"
 
 namespace Mirrowen::Locations {
-
-namespace {
-const char* LayerName(Core::SpriteLayer layer) {
-    switch (layer) {
-    case Core::SpriteLayer::S_INTERACTIVE:
-        return "S_INTERACTIVE";
-    case Core::SpriteLayer::S_DRAGGABLE:
-        return "S_DRAGGABLE";
-    default:
-        return "Default";
-    }
-}
-} // namespace
 
 void MWCAirportHose::WhenStarted() {
     if (end) {
@@ -93,7 +81,7 @@ void MWCAirportHose::MoveRope(Vec2 endpos) {
         line->SetEnabled(!part.empty());
         if (part.empty())
             return;
-        line->SetSortingLayerName(LayerName(layerName));
+        line->SetSortingLayerName(SpriteLayerName(layerName));
         line->SetSortingOrder(order);
         line->SetWidth(lineWidth, lineWidth);
         line->useWorldSpace = false;

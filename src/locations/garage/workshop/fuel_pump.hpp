@@ -1,59 +1,20 @@
-// The fuel pump's nozzle and its price display. The nozzle hangs in its holster on the pump; taken off, it stays
-// within the hose's reach, and let go anywhere but in a car's fuel inlet it hangs itself back up. In a car's inlet it
-// fills the tank at once, holds the car still, and the display counts up to 00500. A switch on the pump turns the
-// nozzle into a sprinkler that waters every seed hole within its circle while it is held.
+// The fuel pump's price display. In a car's inlet the nozzle fills the tank at once, holds the car still, and the
+// display counts up to 00500.
 #pragma once
 
 #include <array>
 #include <vector>
 
 #include "locations/behaviour.hpp"
+#include "locations/shared/fuel_nozzle.hpp"
 
 namespace Mirrowen::Engine {
 class WorldText;
 }
 
-namespace Mirrowen::Extensions {
-class MWEInstantiateParticleSystem;
-class MWESeedHole;
-} // namespace Mirrowen::Extensions
-
 namespace Mirrowen::Locations {
 
 class MWCGarageGasFillUp;
-
-class MWCGarageGasGun : public MWBehaviour {
-public:
-    bool hasWater = false;
-    Ref<Engine::Transform> minPoints, maxPoints; // corners of the hose's reach
-    Ref<MWSocket> hoseSocket;
-    Ref<MWClickableObject> hoseSwitch;
-    Ref<Engine::Transform> targetPoint;
-    float targetRadius = 1;
-    Ref<Engine::AudioClip> waterSound;
-    Ref<MWAudioController> ac;
-    Ref<Engine::SpriteRenderer> gasMask, gasMaskPillar;
-    Ref<MWDraggableObject> draggable;
-    Ref<Extensions::MWEInstantiateParticleSystem> ps;
-    std::vector<Ref<Extensions::MWESeedHole>> seedHoles;
-    std::vector<Ref<Extensions::MWESeedHole>> tempSeedHoles;
-    bool inCarSocket = false;
-
-    void PutBack();
-    const std::vector<Ref<Extensions::MWESeedHole>>& GetSeedHoles();
-    void HandleOnAfterLoad();
-
-protected:
-    void WhenStarted() override;
-    void WhenLoaded() override { HandleOnAfterLoad(); }
-
-private:
-    MW_REFLECTED(MWCGarageGasGun);
-    void PickedUp();
-    void Held();
-    void LetGo();
-    void Switch();
-};
 
 class MWCGarageGiveGas : public MWBehaviour {
 public:
