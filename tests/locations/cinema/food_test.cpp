@@ -9,10 +9,12 @@
 #include "core/physics/mw_physics.hpp"
 #include "core/spawning/mw_click_spawner.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "engine/render/sorting_group.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/food/popcorn_box.hpp"
 #include "extensions/liquids/cup.hpp"
 #include "locations/cinema/drinks_room/drinks_tap.hpp"
+#include "locations/cinema/drinks_room/fridge.hpp"
 #include "locations/cinema/popcorn_room/popcorn_machine.hpp"
 #include "locations/cinema/popcorn_room/straw_holder.hpp"
 #include "locations/pooled_location_fixture.hpp"
@@ -234,6 +236,63 @@ TEST_F(DrinksTapTest, ASecondTapWithinTheSecondStopsThePourAtOnceAndAFullCupStop
     EXPECT_TRUE(Cup().IsFilled());
     EXPECT_FALSE(Tap().isOn);
     EXPECT_FALSE(Tap().Sounding());
+}
+
+const char* const Fridge = R"(
+- name: Fridge
+  children:
+    - name: Doors
+      MWCCinemaFridgeDoors: {leftDoor: "../Left#MWClickableObject", rightDoor: "../Right#MWClickableObject"}
+    - {name: Left, at: [-2, 0], layer: 8, BoxCollider2D: {size: [1, 2], isTrigger: true}, MWClickableObject: {actAsBackground: false}, SortingGroup: {sortingOrder: -10}}
+    - {name: Right, at: [2, 0], layer: 8, BoxCollider2D: {size: [1, 2], isTrigger: true}, MWClickableObject: {actAsBackground: false}, SortingGroup: {sortingOrder: -10}}
+    - name: Flap
+      at: [5, 2]
+      layer: 8
+      BoxCollider2D: {size: [1, 1], isTrigger: true}
+      MWClickableObject: {actAsBackground: false}
+      MWCCinemaDisbaleCollider: {bCollider: "../Board#BoxCollider2D"}
+    - {name: Board, at: [5, 0], BoxCollider2D: {size: [1, 0.5], isTrigger: true}}
+)";
+
+class FridgeTest : public PooledLocationTest {
+protected:
+    // The room as a save left it, both locks caught set.
+    void SetUp() override {
+        LoadRoom(Fridge);
+        Component<MWCCinemaFridgeDoors>("Doors").doorIsMoving = true;
+        Component<MWCCinemaDisbaleCollider>("Flap").cooldown = true;
+        Frames(2);
+    }
+    MWCCinemaFridgeDoors& Doors() { return Component<MWCCinemaFridgeDoors>("Doors"); }
+};
+
+TEST_F(FridgeTest, OneDoorMovesAtATimeAndALockSavedMidSwingDoesNotHoldAfterALoad) {
+    Tap({2, 0});
+    EXPECT_TRUE(Doors().rightDoorOpen) << "the saved lock was cleared at start";
+    EXPECT_EQ(Named("Right").Get<Engine::SortingGroup>()->SortingOrder(), -8);
+    Tap({-2, 0});
+    EXPECT_FALSE(Doors().leftDoorOpen) << "within the right door's second";
+    RunFor(1.05f);
+    Tap({-2, 0});
+    EXPECT_TRUE(Doors().leftDoorOpen);
+    RunFor(0.5f);
+    Tap({2, 0});
+    EXPECT_TRUE(Doors().rightDoorOpen) << "the left door locks for 1.1 s";
+    RunFor(0.7f);
+    Tap({2, 0});
+    EXPECT_FALSE(Doors().rightDoorOpen);
+    EXPECT_EQ(Named("Right").Get<Engine::SortingGroup>()->SortingOrder(), -10);
+}
+
+TEST_F(FridgeTest, TheFlapSwitchesItsColliderOncePerSecond) {
+    auto board = [&] { return Named("Board").Get<Engine::Collider2D>()->Enabled(); };
+    Tap({5, 2});
+    EXPECT_FALSE(board()) << "the first tap switches it off, the saved cooldown cleared";
+    Tap({5, 2});
+    EXPECT_FALSE(board());
+    RunFor(1.05f);
+    Tap({5, 2});
+    EXPECT_TRUE(board());
 }
 
 } // namespace
