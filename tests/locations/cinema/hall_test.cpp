@@ -12,6 +12,7 @@
 #include "engine/video/video_clip.hpp"
 #include "engine/video/video_player.hpp"
 #include "extensions/effects/particle_effect.hpp"
+#include "locations/cinema/hall/curtains.hpp"
 #include "locations/cinema/hall/film_player.hpp"
 #include "locations/cinema/hall/ticket_machine.hpp"
 #include "locations/pooled_location_fixture.hpp"
@@ -111,6 +112,31 @@ TEST_F(FilmTest, AFilmThatCannotBePlayedLeavesTheScreenReadyForAnotherPress) {
     EXPECT_TRUE(FramesUntil([&] { return Clickable(); })) << "not left in the intro";
     EXPECT_FALSE(Button().isStarting);
     EXPECT_FALSE(Named("Pause").ActiveSelf());
+}
+
+class CurtainsTest : public PooledLocationTest {};
+
+TEST_F(CurtainsTest, EachTapMovesTheCurtainsOnceAndTapsWhileTheyMoveAreIgnored) {
+    Room(R"(
+- name: Stage
+  layer: 8
+  BoxCollider2D: {size: [2, 2], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCCinemaCinemaRoomCurtains: {}
+)");
+    auto& curtains = Component<MWCCinemaCinemaRoomCurtains>("Stage");
+    Tap({0, 0});
+    EXPECT_FALSE(curtains.canChange);
+    RunFor(0.5f);
+    Tap({0, 0});
+    RunFor(0.6f);
+    EXPECT_FALSE(curtains.isOpen) << "drawn once; the second tap came while they moved";
+    EXPECT_TRUE(curtains.canChange);
+    RunFor(1);
+    EXPECT_FALSE(curtains.isOpen);
+    Tap({0, 0});
+    RunFor(1.1f);
+    EXPECT_TRUE(curtains.isOpen);
 }
 
 } // namespace
