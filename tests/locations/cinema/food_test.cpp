@@ -15,6 +15,7 @@
 #include "extensions/liquids/cup.hpp"
 #include "locations/cinema/drinks_room/drinks_tap.hpp"
 #include "locations/cinema/drinks_room/fridge.hpp"
+#include "locations/cinema/popcorn_room/cash_drawer.hpp"
 #include "locations/cinema/popcorn_room/popcorn_machine.hpp"
 #include "locations/cinema/popcorn_room/straw_holder.hpp"
 #include "locations/pooled_location_fixture.hpp"
@@ -293,6 +294,48 @@ TEST_F(FridgeTest, TheFlapSwitchesItsColliderOncePerSecond) {
     RunFor(1.05f);
     Tap({5, 2});
     EXPECT_TRUE(board());
+}
+
+class TillTest : public PooledLocationTest {};
+
+TEST_F(TillTest, TheDrawerOpensOnTheFourthTapWithABillAndTheNextTapShutsIt) {
+    Room(R"(
+- name: Till
+  children:
+    - name: Drawer
+      layer: 8
+      BoxCollider2D: {size: [1, 1], isTrigger: true}
+      MWClickableObject: {actAsBackground: false}
+      MWCCinemaPlayAnim: {spawner: "../Bills#MWClickSpawner", nrOfClicks: 3}
+    - name: Bills
+      at: [3, 0]
+      MWSocket: {socketTag: {name: Cinema\Till}, maxAcceptedItems: -1}
+      MWClickSpawner: {poolTransform: ./Pool, spawnTarget: ./Out, generateInPointer: false}
+      children:
+        - name: Pool
+          children:
+            - {name: Bill, use: toys/draggable, with: {id: 96, picture: "emoji:💵", size: [0.6, 0.4], tags: [{socketTag: {name: Cinema\Till}}]}}
+        - {name: Out}
+)");
+    auto& till = Component<MWCCinemaPlayAnim>("Drawer");
+    for (int i = 0; i < 3; ++i) {
+        Tap({0, 0});
+        EXPECT_FALSE(till.isOpen) << "tap " << i + 1;
+    }
+    Tap({0, 0});
+    EXPECT_TRUE(till.isOpen);
+    EXPECT_EQ(Named("Out").GetTransform().ChildCount(), 1) << "a bill comes out";
+    Tap({0, 0});
+    EXPECT_TRUE(till.isOpen) << "locked for half a second";
+    RunFor(0.6f);
+    Tap({0, 0});
+    EXPECT_FALSE(till.isOpen);
+    RunFor(0.6f);
+    for (int i = 0; i < 3; ++i)
+        Tap({0, 0});
+    EXPECT_FALSE(till.isOpen);
+    Tap({0, 0});
+    EXPECT_TRUE(till.isOpen) << "shut, it counts the four taps again";
 }
 
 } // namespace
