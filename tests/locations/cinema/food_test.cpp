@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/objects/mw_sprites.hpp"
 #include "core/objects/sharing_hooks.hpp"
 #include "core/physics/mw_physics.hpp"
 #include "core/spawning/mw_click_spawner.hpp"
@@ -336,6 +337,22 @@ TEST_F(TillTest, TheDrawerOpensOnTheFourthTapWithABillAndTheNextTapShutsIt) {
     EXPECT_FALSE(till.isOpen);
     Tap({0, 0});
     EXPECT_TRUE(till.isOpen) << "shut, it counts the four taps again";
+}
+
+TEST_F(TillTest, TheCashBoxsBillsComeOutTurned) {
+    Room(R"(
+- name: Cash box
+  use: toys/spawner
+  with: {picture: "emoji:💰", size: [1, 1], tag: Cinema\CashBox}
+  MWCCinemaBillSpawnerFixer: {}
+  children:
+    - name: Pool
+      children:
+        - {name: Bill, use: toys/draggable, with: {id: 97, picture: "emoji:💵", size: [0.6, 0.4], tags: [{socketTag: {name: Cinema\CashBox}}]}}
+)");
+    ASSERT_TRUE(Component<Core::MWClickSpawner>("Cash box").GenerateNewItem());
+    Frames(1);
+    EXPECT_NEAR(Thing("Bill").Sprites()->GetTransform().LocalEulerAngles().z, MWCCinemaBillSpawnerFixer::Angle, 1e-3f);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "locations/cinema/drinks_room/fridge.hpp"
 
 #include "core/clicking/mw_clickable_object.hpp"
+#include "core/objects/mw_draggable_object.hpp"
+#include "core/objects/mw_sprites.hpp"
+#include "core/spawning/mw_click_spawner.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
@@ -56,6 +59,18 @@ void MWCCinemaDisbaleCollider::Tapped() {
         bCollider->SetEnabled(isOpen);
 }
 
+void MWCCinemaBillSpawnerFixer::WhenStarted() {
+    if (Ref<Core::MWClickSpawner> spawner = Get<Core::MWClickSpawner>())
+        spawner->OnDraggableSpawned.Add<&MWCCinemaBillSpawnerFixer::Spawned>(this);
+}
+
+void MWCCinemaBillSpawnerFixer::Spawned(Ref<MWBehaviour>, Ref<MWDraggableObject> bill) {
+    if (!bill)
+        return;
+    if (Ref<Core::MWSprites> pictures = bill->Sprites())
+        pictures->GetTransform().SetLocalEulerAngles({0, 0, Angle});
+}
+
 void MWCCinemaTapStars::WhenStarted() {
     MWInteractive::WhenStarted();
     sparkle = GetInChildren<Extensions::MWEInstantiateParticleSystem>(true);
@@ -71,6 +86,7 @@ void MWCCinemaTapStars::OnPointerDown(Ref<MWBehaviour>, Vec2) {
 MW_COMPONENT(MWCCinemaFridgeDoors, MWBehaviour, leftDoor, rightDoor, openSound, closeSound, leftDoorOpen, rightDoorOpen,
              doorIsMoving);
 MW_COMPONENT(MWCCinemaDisbaleCollider, MWBehaviour, bCollider, isOpen, cooldown);
+MW_REGISTER(MWCCinemaBillSpawnerFixer, MWBehaviour) {}
 MW_COMPONENT(MWCCinemaTapStars, MWInteractive, sound);
 
 } // namespace Mirrowen::Locations

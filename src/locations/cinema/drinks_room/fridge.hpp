@@ -49,6 +49,19 @@ private:
     Required<MWClickableObject> clickable{this};
 };
 
+// The cash box's bills come out lying turned, as if tossed on the counter.
+class MWCCinemaBillSpawnerFixer : public MWBehaviour {
+public:
+    static constexpr float Angle = 27; // degrees
+
+protected:
+    void WhenStarted() override;
+
+private:
+    MW_REFLECTED(MWCCinemaBillSpawnerFixer);
+    void Spawned(Ref<MWBehaviour>, Ref<MWDraggableObject> bill);
+};
+
 class MWCCinemaTapStars : public MWInteractive {
 public:
     Ref<Engine::AudioClip> sound;
