@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/objects/mw_draggable_object.hpp"
@@ -53,6 +55,15 @@ protected:
         return *Named(path).Get<T>();
     }
     Core::MWDraggableObject& Thing(const std::string& path) { return Component<Core::MWDraggableObject>(path); }
+    // Frames with real time for a worker (a video decoder), until the test holds; false after about two seconds.
+    template <class Test>
+    bool FramesUntil(Test test) {
+        for (int i = 0; i < 400 && !test(); ++i) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return test();
+    }
     // Whether any controller of the scene plays the clip, those a thing keeps for its own use too.
     bool Sounding(const Ref<Engine::AudioClip>& clip) {
         for (const Ref<Core::MWAudioController>& c :

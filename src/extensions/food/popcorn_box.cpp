@@ -1,6 +1,9 @@
 #include "extensions/food/popcorn_box.hpp"
 
+#include <string>
+
 #include "core/objects/mw_draggable_object.hpp"
+#include "core/physics/mw_physics.hpp"
 #include "core/sound/sounds.hpp"
 #include "core/tags/mw_tags_definitions.hpp"
 #include "engine/physics/collider_2d.hpp"
@@ -30,6 +33,22 @@ void MWEPopcornBox::popcornState(int level) {
     currLevel = level;
     if (popcornSpawnerBlue)
         popcornSpawnerBlue->itemsLeft = static_cast<std::int16_t>(level);
+}
+
+Ref<Engine::Collider2D> MWEPopcornBox::DragCollider() const {
+    if (Ref<MWDraggableObject> d = GetInParent<MWDraggableObject>())
+        if (Ref<Core::MWPhysics> physics = d->Physics())
+            return physics->DraggableCollider();
+    return {};
+}
+
+void MWEPopcornBox::OpenPartsOf(whatPopCornIsSelected colour) {
+    const char* word = colour == whatPopCornIsSelected::yellow ? "Yellow"
+                       : colour == whatPopCornIsSelected::red  ? "Red"
+                                                               : "Blue";
+    for (const Ref<Engine::BoxCollider2D>& box : Owner().GetAllInChildren<Engine::BoxCollider2D>(false))
+        if (box->Owner().Name().find(word) != std::string::npos)
+            box->SetEnabled(true);
 }
 
 void MWEPopcornBox::SwitchOff(const Ref<MWClickSpawner>& spawner) {

@@ -31,6 +31,10 @@ public:
 
     // Sets the filling level, 0 to 5; a higher one is ignored.
     void popcornState(int level);
+    // The collider a finger lifts the box by; none outside a draggable.
+    Ref<Engine::Collider2D> DragCollider() const;
+    // Full of one colour, the box's parts named after it ("Red", "Yellow", "Blue") answer taps.
+    void OpenPartsOf(whatPopCornIsSelected colour);
 
 protected:
     void WhenStarted() override;

@@ -53,14 +53,6 @@ protected:
         button = Find("Set").Get<MWCFirestationPlayVideo>();
         film = Find("Set/Film").Get<Engine::VideoPlayer>();
     }
-    template <class Test>
-    bool FramesUntil(Test test) {
-        for (int i = 0; i < 400 && !test(); ++i) {
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return test();
-    }
     bool Idle() {
         return Find("Set/Play button").ActiveSelf() && !Find("Set/Screen").ActiveSelf() &&
                !Find("Set/Full button").ActiveSelf() && !Find("Set/Stop button").ActiveSelf() &&

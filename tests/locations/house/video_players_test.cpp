@@ -34,15 +34,6 @@ std::string Disc(const char* name, int id, float x, int index) {
 class DiscPlayers : public HouseTest {
 protected:
     DiscPlayers() { Engine::AudioSystem::UseOutput(Engine::AudioOutput::None); }
-    // Frames with real time for the decoder, until the test holds; false after about two seconds.
-    template <class Test>
-    bool FramesUntil(Test test) {
-        for (int i = 0; i < 400 && !test(); ++i) {
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return test();
-    }
 };
 
 TEST_F(DiscPlayers, TheFilmPlayerPlaysPausesGoesOnAndEndsWithTheDisc) {

@@ -1,7 +1,5 @@
 #include "locations/stores/candy_store/popcorn_machine.hpp"
 
-#include <string>
-
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/physics/mw_physics.hpp"
@@ -15,15 +13,6 @@
 #include "extensions/food/popcorn_box.hpp"
 
 namespace Mirrowen::Locations {
-
-namespace {
-Ref<Engine::Collider2D> DragCollider(Extensions::MWEPopcornBox& box) {
-    if (Ref<MWDraggableObject> d = box.GetInParent<MWDraggableObject>())
-        if (Ref<Core::MWPhysics> physics = d->Physics())
-            return physics->DraggableCollider();
-    return {};
-}
-} // namespace
 
 void MWCStoresSimplePopcornMachine::WhenStarted() {
     if (popcornSocket) {
@@ -77,7 +66,7 @@ void MWCStoresSimplePopcornMachine::StartFill() {
     reset = After(*this, RunTime, &MWCStoresSimplePopcornMachine::Reset);
     popcornBox = BoxInSocket();
     if (popcornBox)
-        if (Ref<Engine::Collider2D> collider = DragCollider(*popcornBox))
+        if (Ref<Engine::Collider2D> collider = popcornBox->DragCollider())
             boxHeld = Hold(*collider);
     Fill();
     if (popcornParticleSystem)
@@ -96,12 +85,7 @@ void MWCStoresSimplePopcornMachine::Fill() {
     if (popcornBox->currLevel != Extensions::MWEPopcornBox::MaxLevel)
         return;
     boxHeld.Release();
-    const char* word = selectedPopcornColor == whatPopCornIsSelected::yellow ? "Yellow"
-                       : selectedPopcornColor == whatPopCornIsSelected::red  ? "Red"
-                                                                             : "Blue";
-    for (const Ref<Engine::BoxCollider2D>& box : popcornBox->Owner().GetAllInChildren<Engine::BoxCollider2D>(false))
-        if (box->Owner().Name().find(word) != std::string::npos)
-            box->SetEnabled(true);
+    popcornBox->OpenPartsOf(static_cast<Extensions::MWEPopcornBox::whatPopCornIsSelected>(selectedPopcornColor));
 }
 
 void MWCStoresSimplePopcornMachine::Reset() {
@@ -121,7 +105,7 @@ void MWCStoresSimplePopcornMachine::WhenSaving() {
     ShowOn(false);
     boxHeld.Release();
     if (Ref<Extensions::MWEPopcornBox> box = BoxInSocket())
-        if (Ref<Engine::Collider2D> collider = DragCollider(*box))
+        if (Ref<Engine::Collider2D> collider = box->DragCollider())
             collider->SetEnabled(true);
     popcornBox = nullptr;
 }
