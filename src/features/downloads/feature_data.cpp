@@ -54,7 +54,8 @@ void FeatureDataProvider::LogFailure(const std::string& key, const std::exceptio
     try {
         std::rethrow_exception(error);
     } catch (const Engine::TaskCancelled&) {
-        Engine::LogError("feature data: reading {} was cancelled", key);
+        // The caller's own choice (it left, or asked again): the values it had stay, and nothing failed.
+        Engine::LogWarning("feature data: reading {} was cancelled", key);
     } catch (const std::exception& e) {
         Engine::LogError("feature data: reading {} failed: {}", key, e.what());
     } catch (...) {

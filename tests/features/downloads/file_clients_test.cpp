@@ -236,7 +236,7 @@ TEST_F(FileClientsTest, ShippedFeatureDataComesFromTheHostOrLeavesTheDefaults) {
               std::nullopt);
     Engine::CancellationSource cancel;
     cancel.Cancel();
-    AllowError("feature data: reading FeatureManager/Fennick/Google/General/release_Sample.json was cancelled");
+    // A read its caller cancelled is no failure: no error in the log.
     EXPECT_EQ(Await(provider->GetFeatureDataGeneral<GiftData>("FeatureManager", "Fennick", "Sample", cancel.Token())),
               std::nullopt);
 
