@@ -197,6 +197,12 @@ struct Carrying {
             at = 0;
         if (location == "beautycontest" || location == "fashionshow")
             names = {"Girl", "Teenager"};
+        // The haunted house's family waits at the left of its two-screen hall; the daycare's boy sits on the seesaw,
+        // so its girl and its baby are carried.
+        if (location == "hauntedhouse")
+            at = 0;
+        if (location == "daycare")
+            names = {"Girl", "Baby"};
     }
     float at = 0.5f;
     Location house;
