@@ -17,14 +17,69 @@
 
 namespace Mirrowen::Locations {
 
-void MWCGarageGasGun::WhenStarted() {
-    draggable = Get<MWDraggableObject>();
-    ps = GetInChildren<Extensions::MWEInstantiateParticleSystem>(true);
-    ac = BorrowSound(*this, waterSound, {.keep = true, .at = this});
+namespace HoseNozzle {
+
+Ref<MWAudioController> WaterSound(MWBehaviour& nozzle, const Ref<Engine::AudioClip>& clip) {
+    Ref<MWAudioController> ac = BorrowSound(nozzle, clip, {.keep = true, .at = &nozzle});
     if (ac) {
         ac->SetLoop(true);
         ac->SetVolume(1);
     }
+    return ac;
+}
+
+void Water(bool on, const Ref<Extensions::MWEInstantiateParticleSystem>& ps, const Ref<MWAudioController>& ac) {
+    if (!ps)
+        return;
+    if (on) {
+        ps->Play();
+        if (ac)
+            ac->Play();
+    } else {
+        ps->Stop();
+        if (ac)
+            ac->Stop();
+    }
+}
+
+void KeepWithin(Engine::Transform& nozzle, const Ref<Engine::Transform>& lo, const Ref<Engine::Transform>& hi) {
+    if (!lo || !hi)
+        return;
+    const Vec3 low = lo->Position(), high = hi->Position();
+    Vec3 at = nozzle.Position();
+    at.x = std::clamp(at.x, low.x, high.x);
+    at.y = std::clamp(at.y, low.y, high.y);
+    nozzle.SetPosition(at);
+}
+
+void UpdateReach(const Ref<Engine::Transform>& target, float radius,
+                 const std::vector<Ref<Extensions::MWESeedHole>>& holes,
+                 std::vector<Ref<Extensions::MWESeedHole>>& inReach) {
+    if (!target)
+        return;
+    const Vec3 centre = target->Position();
+    for (const Ref<Extensions::MWESeedHole>& hole : holes) {
+        if (!hole)
+            continue;
+        const float distance = Engine::Distance(hole->GetTransform().Position(), centre);
+        const auto listed = std::find(inReach.begin(), inReach.end(), hole);
+        if (radius > distance && listed == inReach.end())
+            inReach.push_back(hole);
+        else if (radius < distance && listed != inReach.end())
+            inReach.erase(listed);
+    }
+}
+
+std::vector<Ref<Extensions::MWESeedHole>> AllSeedHoles() {
+    return Core::MWUtilities::FindAllComponentsOfType<Extensions::MWESeedHole>();
+}
+
+} // namespace HoseNozzle
+
+void MWCGarageGasGun::WhenStarted() {
+    draggable = Get<MWDraggableObject>();
+    ps = GetInChildren<Extensions::MWEInstantiateParticleSystem>(true);
+    ac = HoseNozzle::WaterSound(*this, waterSound);
     if (draggable) {
         draggable->draggableScale = 0;
         draggable->OnPointerDown.Add<&MWCGarageGasGun::PickedUp>(this);
@@ -39,7 +94,7 @@ void MWCGarageGasGun::WhenStarted() {
 }
 
 void MWCGarageGasGun::HandleOnAfterLoad() {
-    seedHoles = Core::MWUtilities::FindAllComponentsOfType<Extensions::MWESeedHole>();
+    seedHoles = HoseNozzle::AllSeedHoles();
 }
 
 void MWCGarageGasGun::PickedUp() {
@@ -47,13 +102,7 @@ void MWCGarageGasGun::PickedUp() {
 }
 
 void MWCGarageGasGun::Held() {
-    if (minPoints && maxPoints) {
-        const Vec3 lo = minPoints->Position(), hi = maxPoints->Position();
-        Vec3 at = GetTransform().Position();
-        at.x = std::clamp(at.x, lo.x, hi.x);
-        at.y = std::clamp(at.y, lo.y, hi.y);
-        GetTransform().SetPosition(at);
-    }
+    HoseNozzle::KeepWithin(GetTransform(), minPoints, maxPoints);
     GetTransform().SetLocalScale({1, 1, 1});
     if (hasWater)
         for (const Ref<Extensions::MWESeedHole>& hole : GetSeedHoles())
@@ -82,33 +131,11 @@ void MWCGarageGasGun::PutBack() {
 
 void MWCGarageGasGun::Switch() {
     hasWater = !hasWater;
-    if (!ps)
-        return;
-    if (hasWater) {
-        ps->Play();
-        if (ac)
-            ac->Play();
-    } else {
-        ps->Stop();
-        if (ac)
-            ac->Stop();
-    }
+    HoseNozzle::Water(hasWater, ps, ac);
 }
 
 const std::vector<Ref<Extensions::MWESeedHole>>& MWCGarageGasGun::GetSeedHoles() {
-    if (!targetPoint)
-        return tempSeedHoles;
-    const Vec3 centre = targetPoint->Position();
-    for (const Ref<Extensions::MWESeedHole>& hole : seedHoles) {
-        if (!hole)
-            continue;
-        const float distance = Engine::Distance(hole->GetTransform().Position(), centre);
-        const auto listed = std::find(tempSeedHoles.begin(), tempSeedHoles.end(), hole);
-        if (targetRadius > distance && listed == tempSeedHoles.end())
-            tempSeedHoles.push_back(hole);
-        else if (targetRadius < distance && listed != tempSeedHoles.end())
-            tempSeedHoles.erase(listed);
-    }
+    HoseNozzle::UpdateReach(targetPoint, targetRadius, seedHoles, tempSeedHoles);
     return tempSeedHoles;
 }
 
