@@ -11,15 +11,14 @@
 
 namespace Mirrowen::Locations {
 
-namespace {
-
-// The reel's clickable part, found below its own object.
-Ref<MWClickableObject> ClickablePart(const Engine::SceneObject& reel) {
+Ref<MWClickableObject> ReelClickablePart(const Engine::SceneObject& reel) {
     for (const Engine::Transform* child : reel.GetTransform().Children())
         if (Ref<MWClickableObject> c = child->Owner().GetInChildren<MWClickableObject>(true))
             return c;
     return {};
 }
+
+namespace {
 
 // Pictures 0 and 2 show a reel out of the holder, 1 and 3 in it; they lie below the reel's first child.
 void ShowPictures(MWDraggableObject& reel, bool inHolder) {
@@ -48,7 +47,7 @@ void MWCCinemaFilmSocket::WhenStarted() {
 }
 
 void MWCCinemaFilmSocket::HandleReceived(Ref<MWDraggableObject> reel) {
-    const Ref<MWClickableObject> part = ClickablePart(reel->Owner());
+    const Ref<MWClickableObject> part = ReelClickablePart(reel->Owner());
     if (!part || !part->GetTransform().Children().empty()) {
         socket->Discard(*reel);
         return;

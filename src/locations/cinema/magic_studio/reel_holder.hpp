@@ -6,6 +6,9 @@
 
 namespace Mirrowen::Locations {
 
+// A reel's clickable part, found below its own object; while the reel is a pile, the reels on it lie below it.
+Ref<MWClickableObject> ReelClickablePart(const Engine::SceneObject& reel);
+
 class MWCCinemaFilmSocket : public MWBehaviour {
 protected:
     void WhenStarted() override;
