@@ -63,7 +63,6 @@ void MWCCinemaYouTubeController::WhenStarted() {
 }
 
 void MWCCinemaYouTubeController::WhenLoaded() {
-    MWBehaviour::WhenLoaded();
     UpdateThumbnail();
 }
 

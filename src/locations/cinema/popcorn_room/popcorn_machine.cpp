@@ -115,7 +115,6 @@ void MWCCinemaPopcornMachine::BoxRemoved(Ref<MWBehaviour>, Ref<MWDraggableObject
 // A save mid-fill finishes it where it stands: the box keeps its level and can be lifted, and the machine answers
 // taps again, so that neither lock is stored with the room.
 void MWCCinemaPopcornMachine::WhenSaving() {
-    MWBehaviour::WhenSaving();
     nextStep.Cancel();
     reset.Cancel();
     isPlaying = false;

@@ -17,7 +17,6 @@ void MWEFilmCap::WhenStarted() {
 }
 
 void MWEFilmCap::WhenLoaded() {
-    MWBehaviour::WhenLoaded();
     Follow();
 }
 

@@ -21,7 +21,6 @@ void MWCCinemaProjector::WhenStarted() {
 // The room as it was saved: a running projector goes on running, one that was off stays off. (Treating the load
 // as a tap would start a projector left off, and blow it up at full speed, while stopping a running one.)
 void MWCCinemaProjector::WhenLoaded() {
-    MWInteractive::WhenLoaded();
     flash.Cancel();
     if (isOn && MayRun())
         Run(true);
