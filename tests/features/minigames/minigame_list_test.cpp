@@ -3,6 +3,10 @@
 // analytics hear entering, power-ups and the score of a run.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/analytics/analytic_event_pipe.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
@@ -143,14 +147,17 @@ TEST_F(List, TheListHidesInTheMainMenuRoomAndWhileAGameRuns) {
 TEST_F(List, TheAnalyticsHearTheEntryThePowerUpsAndOneScoreARun) {
     Core::AnalyticEventPipe* pipe = starter->Owner().Get<MiniGameEnterEvent>()->eventPipe.Get();
     ASSERT_NE(pipe, nullptr);
-    std::vector<std::string> events;
-    pipe->OnInvokedSimpleEvent.Add(nullptr, [&](const std::string& name) { events.push_back(name); });
-    pipe->OnInvokedCustomEvent.Add(nullptr, [&](const std::string& name, const Core::AnalyticEventPipe::Parameters& p) {
+    // The pipe is an asset that outlives this test's body: what its listeners hear is kept in a place of their own.
+    const auto heard = std::make_shared<std::vector<std::string>>();
+    std::vector<std::string>& events = *heard;
+    pipe->OnInvokedSimpleEvent.Add(nullptr, [heard](const std::string& name) { heard->push_back(name); });
+    pipe->OnInvokedCustomEvent.Add(nullptr, [heard](const std::string& name,
+                                                    const Core::AnalyticEventPipe::Parameters& p) {
         std::string line = name;
         for (const auto& parameter : p)
             line += " " + parameter.parameterName + "=" +
                     (parameter.stringValue ? *parameter.stringValue : std::to_string(parameter.longValue.value_or(-1)));
-        events.push_back(line);
+        heard->push_back(line);
     });
     MinigameController& game = Open("overlays/bug_finder");
     EXPECT_EQ(events.front(), "minigame_entered minigame=overlays/bug_finder");

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -362,15 +363,17 @@ TEST_F(SnakesAndLadders, TheCloseButtonAndTheBackKeyPauseAndQuitLeavesWithWhatWa
     SnakesAndLadderMinigamePause* pause = Shown<SnakesAndLadderMinigamePause>();
     ASSERT_NE(pause, nullptr) << "the back key in the game pauses";
     ASSERT_TRUE(pause->miniGameScoreEvent);
-    std::string reason;
+    // The pipe is an asset that outlives this test's body, and the listener stays on it: it keeps what it heard in a
+    // place of its own, not on the stack of a body that has ended when the teardown sends its last events.
+    const auto reason = std::make_shared<std::string>();
     pause->miniGameScoreEvent->eventPipe->OnInvokedCustomEvent.Add(
-        nullptr, [&](const std::string&, const Core::AnalyticEventPipe::Parameters& parameters) {
+        nullptr, [reason](const std::string&, const Core::AnalyticEventPipe::Parameters& parameters) {
             if (parameters.size() == 4 && parameters[3].stringValue)
-                reason = *parameters[3].stringValue;
+                *reason = *parameters[3].stringValue;
         });
     TapWidget(pause->quit->Owner());
     RunFor(1);
-    EXPECT_EQ(reason, "exit_button") << "the run's score reports that the child quit";
+    EXPECT_EQ(*reason, "exit_button") << "the run's score reports that the child quit";
     EXPECT_FALSE(Open_("overlays/snakes_and_ladders"));
     EXPECT_FALSE(starter->HoldsInterface());
     EXPECT_FALSE(SliderOff());
