@@ -167,5 +167,20 @@ TEST_F(PooledLocationTest, StickFiguresComeOneATapNeverTheLastOneAgainSilentOnce
     EXPECT_FALSE(shown("A") || shown("B") || shown("C"));
 }
 
+// With a single figure there is no other to pick: the tap shows it rather than drawing for ever.
+TEST_F(PooledLocationTest, AWallOfOneStickFigureShowsItAtTheFirstTap) {
+    Room(R"(
+- name: Figures
+  layer: 8
+  BoxCollider2D: {size: [4, 2], isTrigger: true}
+  MWClickableObject: {actAsBackground: false}
+  MWCMuseumDrawStickmans: {drawings: [./A]}
+  children: [{name: A, SpriteRenderer: {enabled: false}}]
+)");
+    Frames(2);
+    Tap({0, 0});
+    EXPECT_TRUE(Component<Engine::SpriteRenderer>("A").Enabled());
+}
+
 } // namespace
 } // namespace Mirrowen::Locations::Testing
