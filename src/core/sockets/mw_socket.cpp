@@ -454,6 +454,10 @@ void MWSocket::RemoveAll() {
 }
 
 void MWSocket::DiscardAll() {
+    // Switched on a moment ago, it has not yet taken in what lies in it: it does so first, so that it lets go of that
+    // too.
+    if (Owner().ActiveInHierarchy())
+        StartStep();
     RemoveNulls();
     const std::vector<Ref<MWDraggableObject>> items = socketDraggablesList;
     for (const Ref<MWDraggableObject>& d : items)
