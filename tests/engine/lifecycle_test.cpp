@@ -892,16 +892,14 @@ MW_COMPONENT(Runner, Behaviour);
 
 using Routines = WorldTest;
 
-TEST_F(Routines, RunToFirstWaitInsideStartAndZeroSecondsCostAFrame) {
+TEST_F(Routines, RunToFirstWaitInsideStartAndZeroSecondsCostNoFrame) {
     auto& r = Make("R").Add<Runner>();
     const auto frame0 = FrameCount();
     const RoutineHandle h = StartRoutine(r, r.Steps());
-    EXPECT_EQ(r.trace, std::vector<std::string>{"begin"});
+    EXPECT_EQ(r.trace, (std::vector<std::string>{"begin", "after 0 s @" + std::to_string(frame0)}));
     EXPECT_TRUE(h.IsRunning());
     Frames(1);
-    EXPECT_EQ(r.trace.back(), "after 0 s @" + std::to_string(frame0 + 1));
-    Frames(1);
-    EXPECT_EQ(r.trace.back(), "next @" + std::to_string(frame0 + 2));
+    EXPECT_EQ(r.trace.back(), "next @" + std::to_string(frame0 + 1));
     Frames(5);
     EXPECT_EQ(r.trace.back(), "end");
     EXPECT_EQ(r.trace[r.trace.size() - 2], "t=100"); // ends exactly on 1

@@ -6,8 +6,9 @@
 //   }
 //   fade.Restart(this, Fade());
 //
-// A routine runs to its first wait inside the start call. No wait returns at once: 0 s costs a frame. Routines
-// resume in start order. Deactivating or destroying the host kills its routines; disabling does not. A routine
+// A routine runs to its first wait inside the start call. A wait with nothing to wait for goes straight on: 0 s, or
+// a test that already holds (a frame, a frame's end or a physics step is always waited for). Routines resume in
+// start order. Deactivating or destroying the host kills its routines; disabling does not. A routine
 // stopped while it runs goes on to its next wait. Routines take their arguments by value; a capturing lambda is
 // never itself a coroutine.
 #pragma once
@@ -120,12 +121,16 @@ inline Wait PhysicsStep() {
     return {{WaitPhase::PhysicsStep, nullptr, nullptr, false}};
 }
 
-// Waits a number of seconds of scaled (or unscaled) game time.
+// Whether a routine whose wait is already over may go straight on. A routine that has gone straight on many times
+// in one frame waits for the next instead, with a warning: a loop of empty waits must not hold the frame for ever.
+bool GoesOnAtOnce(std::coroutine_handle<Routine::promise_type> h);
+
+// Waits a number of seconds of scaled (or unscaled) game time; none at all for 0 s or less.
 struct SecondsAwaiter {
     double until;
     bool unscaled;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h);
+    bool await_suspend(std::coroutine_handle<Routine::promise_type> h);
     void await_resume() const noexcept {}
 };
 inline SecondsAwaiter Seconds(float s) {
@@ -135,15 +140,18 @@ inline SecondsAwaiter UnscaledSeconds(float s) {
     return {Now().unscaledTime + s, true};
 }
 
-// Waits until a test holds, polled once a frame.
+// Waits until a test holds, polled once a frame; a test that holds already costs no frame.
 template <class Test>
 struct UntilAwaiter {
     Test test;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+    bool await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+        if (static_cast<bool>(test()) && GoesOnAtOnce(h))
+            return false;
         Wait{{WaitPhase::Frame, [](void* self) { return static_cast<bool>(static_cast<UntilAwaiter*>(self)->test()); },
               this}}
             .await_suspend(h);
+        return true;
     }
     void await_resume() const noexcept {}
 };

@@ -75,7 +75,13 @@ void Wait::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
     Scheduler::Current().Park(h.promise().state, condition);
 }
 
-void SecondsAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+bool GoesOnAtOnce(std::coroutine_handle<Routine::promise_type> h) {
+    return Scheduler::Current().GoesOnAtOnce(h.promise().state);
+}
+
+bool SecondsAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+    if ((unscaled ? Now().unscaledTime : Now().time) >= until && GoesOnAtOnce(h))
+        return false;
     Wait{{WaitPhase::Frame,
           [](void* p) {
               auto* self = static_cast<SecondsAwaiter*>(p);
@@ -83,6 +89,7 @@ void SecondsAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> 
           },
           this}}
         .await_suspend(h);
+    return true;
 }
 
 bool Routine::ChildAwaiter::await_suspend(std::coroutine_handle<promise_type> h) {
@@ -186,6 +193,21 @@ RoutineHandle Scheduler::Start(Component* host, Routine routine, std::string_vie
     }
     Resume(s);
     return handle;
+}
+
+bool Scheduler::GoesOnAtOnce(RoutineState* s) {
+    if (!s)
+        return true;
+    if (s->atOnceFrame != frame_) {
+        s->atOnceFrame = frame_;
+        s->atOnceCount = 0;
+    }
+    if (++s->atOnceCount <= MostAtOnce)
+        return true;
+    if (s->atOnceCount == MostAtOnce + 1)
+        LogWarning("{} went on at once {} times in one frame: it waits for the next",
+                   s->name.empty() ? "a routine" : s->name, MostAtOnce);
+    return false;
 }
 
 void Scheduler::Park(RoutineState* s, const WaitCondition& wait) {

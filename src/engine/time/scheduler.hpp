@@ -21,6 +21,8 @@ struct RoutineState {
     WaitCondition wait;
     std::uint64_t parkTick = 0;
     std::uint64_t parkFrame = 0;
+    std::uint64_t atOnceFrame = 0; // the frame of its last waits that went straight on, and how many did
+    std::uint32_t atOnceCount = 0;
     std::uint32_t generation = 1;
     std::uint32_t index = 0;          // its place in the pool, from 1
     std::size_t place = 0;            // its place in the start order
@@ -46,6 +48,9 @@ public:
     RoutineHandle Start(Component* host, Routine routine, std::string_view name, RoutineHandle* publish = nullptr,
                         bool late = false);
     void Park(RoutineState* state, const WaitCondition& wait);
+    // A wait already over goes straight on, up to MostAtOnce times a frame for one routine.
+    bool GoesOnAtOnce(RoutineState* state);
+    static constexpr std::uint32_t MostAtOnce = 10000;
     // Resumes every routine whose wait is over in this phase, in start order. Frame waits of late routines are
     // looked at only when `late` is set.
     void RunPhase(WaitPhase phase, std::uint64_t tick, bool late = false);

@@ -99,5 +99,47 @@ TEST_F(RoutineTest, AHostsRoutinesStayLinkedAsTheyEndInAnyOrderAndAfterAClear) {
     EXPECT_EQ(world.Routines().Count(), 0u);
 }
 
+// Notes the frame on which each of its waits ended.
+class Waiter : public Behaviour {
+public:
+    std::vector<std::uint64_t> ended;
+    bool open = false;
+    int spins = 0;
+    Routine Nothing() {
+        co_await Until([] { return true; });
+        ended.push_back(FrameCount());
+        co_await Seconds(0);
+        ended.push_back(FrameCount());
+        co_await Until([this] { return open; });
+        ended.push_back(FrameCount());
+    }
+    Routine Spin() {
+        for (;;) {
+            ++spins;
+            co_await Seconds(0);
+        }
+    }
+};
+MW_COMPONENT(Waiter, Behaviour);
+
+TEST_F(RoutineTest, AWaitWithNothingToWaitForGoesStraightOn) {
+    auto& w = Make("W").Add<Waiter>();
+    const std::uint64_t frame = FrameCount();
+    StartRoutine(w, w.Nothing());
+    EXPECT_EQ(w.ended, (std::vector<std::uint64_t>{frame, frame})) << "a test that holds and 0 s cost no frame";
+    Frames(2);
+    w.open = true;
+    Frames(1);
+    EXPECT_EQ(w.ended.back(), frame + 3) << "a test that comes to hold is seen in the frame it holds";
+}
+
+TEST_F(RoutineTest, ALoopOfEmptyWaitsGivesTheFrameBack) {
+    auto& w = Make("W").Add<Waiter>();
+    StartRoutine(w, w.Spin());
+    EXPECT_EQ(w.spins, static_cast<int>(Scheduler::MostAtOnce) + 1);
+    Frames(1);
+    EXPECT_EQ(w.spins, 2 * (static_cast<int>(Scheduler::MostAtOnce) + 1)) << "and goes on in the next";
+}
+
 } // namespace
 } // namespace Mirrowen::Engine
