@@ -14,16 +14,17 @@ namespace Mirrowen::Core {
 class MWWaitForSeconds {
 public:
     explicit MWWaitForSeconds(float time, std::function<bool()> breakCallback = nullptr)
-        : targetTime(Engine::Time() + time), breakCallback(std::move(breakCallback)) {}
+        : targetTime(Engine::SecondsOf(Engine::Now().ticks + Engine::TicksOf(time))),
+          breakCallback(std::move(breakCallback)) {}
 
     // Whether the routine still waits; polled once per frame.
     bool keepWaiting() const {
         if (breakCallback && breakCallback())
             return false;
-        return Engine::Time() < targetTime;
+        return Engine::Now().time < targetTime;
     }
     // Ends the wait at the next poll.
-    void Break() { targetTime = Engine::Time(); }
+    void Break() { targetTime = Engine::Now().time; }
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Engine::Routine::promise_type> h) {
@@ -33,7 +34,7 @@ public:
     }
     void await_resume() const noexcept {}
 
-    float targetTime;
+    double targetTime; // on a tick of the clock, so that it ends on its frame
     std::function<bool()> breakCallback;
 };
 

@@ -470,10 +470,15 @@ void World::Step(float seconds) {
     FrameTimer timer(static_cast<bool>(frameWatcher_));
     ++clock_.frameCount;
     timer.times.frame = clock_.frameCount;
-    clock_.unscaledDeltaTime = seconds;
-    clock_.deltaTime = seconds * clock_.timeScale;
-    clock_.time += clock_.deltaTime;
-    clock_.unscaledTime += seconds;
+    // Whole ticks, so that the times read as seconds never drift from the frames that made them.
+    const std::int64_t unscaled = TicksOf(seconds);
+    const std::int64_t scaled = TicksOf(static_cast<double>(seconds) * clock_.timeScale);
+    clock_.unscaledTicks += unscaled;
+    clock_.ticks += scaled;
+    clock_.unscaledDeltaTime = static_cast<float>(SecondsOf(unscaled));
+    clock_.deltaTime = static_cast<float>(SecondsOf(scaled));
+    clock_.time = SecondsOf(clock_.ticks);
+    clock_.unscaledTime = SecondsOf(clock_.unscaledTicks);
     clock_.realTime += seconds;
     const std::uint64_t base = clock_.frameCount * 16;
 
@@ -538,7 +543,7 @@ void World::Destroy(Object& object, float delay) {
     if (object.IsDestroyPending())
         return;
     if (delay > 0) {
-        delayed_.push_back({RefBase(&object), clock_.time + delay});
+        delayed_.push_back({RefBase(&object), SecondsOf(clock_.ticks + TicksOf(delay))});
         return;
     }
     object.destroyPending_ = true;

@@ -1,16 +1,31 @@
 // Game time. A frame is 1/60 s and a physics step 0.03 s, so the same touches give the same game with or without a
 // window. Time is constant within a frame and never resets.
+//
+// Game time is counted in whole ticks, and a time in seconds is its ticks over TicksPerSecond, never a sum of frame
+// lengths: it cannot drift, and a wait that the frame length divides ends on its frame whenever it starts.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace Mirrowen::Engine {
 
+// A frame of 1/60 s or 1/30 s, a physics step of 0.03 s and a tenth or a quarter of a second are whole ticks.
+inline constexpr std::int64_t TicksPerSecond = 6'000'000;
+inline std::int64_t TicksOf(double seconds) {
+    return std::llround(seconds * static_cast<double>(TicksPerSecond));
+}
+inline double SecondsOf(std::int64_t ticks) {
+    return static_cast<double>(ticks) / static_cast<double>(TicksPerSecond);
+}
+
 struct Clock {
-    double time = 0;         // scaled game time
-    double unscaledTime = 0; // game time that ignores the time scale
-    double realTime = 0;     // the wall clock since start; tests drive it like the rest
-    double fixedTime = 0;    // game time of the last physics step
+    std::int64_t ticks = 0;         // scaled game time in ticks
+    std::int64_t unscaledTicks = 0; // the same, ignoring the time scale
+    double time = 0;                // scaled game time in seconds: SecondsOf(ticks)
+    double unscaledTime = 0;        // game time that ignores the time scale: SecondsOf(unscaledTicks)
+    double realTime = 0;            // the wall clock since start; tests drive it like the rest
+    double fixedTime = 0;           // game time of the last physics step
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
     float timeScale = 1;

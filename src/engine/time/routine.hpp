@@ -127,17 +127,17 @@ bool GoesOnAtOnce(std::coroutine_handle<Routine::promise_type> h);
 
 // Waits a number of seconds of scaled (or unscaled) game time; none at all for 0 s or less.
 struct SecondsAwaiter {
-    double until;
+    std::int64_t until; // in ticks
     bool unscaled;
     bool await_ready() const noexcept { return false; }
     bool await_suspend(std::coroutine_handle<Routine::promise_type> h);
     void await_resume() const noexcept {}
 };
 inline SecondsAwaiter Seconds(float s) {
-    return {Now().time + s, false};
+    return {Now().ticks + TicksOf(s), false};
 }
 inline SecondsAwaiter UnscaledSeconds(float s) {
-    return {Now().unscaledTime + s, true};
+    return {Now().unscaledTicks + TicksOf(s), true};
 }
 
 // Waits until a test holds, polled once a frame; a test that holds already costs no frame.
@@ -167,18 +167,22 @@ template <class Step>
 struct OverAwaiter {
     float duration;
     Step step;
-    double start = 0;
+    std::int64_t start = 0; // in ticks
     bool unscaled = false;
     Ease ease = Ease::Linear;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) {
-        start = unscaled ? Now().unscaledTime : Now().time;
+        start = unscaled ? Now().unscaledTicks : Now().ticks;
         Wait{{WaitPhase::Frame,
               [](void* p) {
                   auto* self = static_cast<OverAwaiter*>(p);
-                  const double now = self->unscaled ? Now().unscaledTime : Now().time;
-                  const float t = self->duration > 0 ? static_cast<float>((now - self->start) / self->duration) : 1.f;
-                  const float clamped = t < 1.f ? (t > 0.f ? t : 0.f) : 1.f;
+                  const std::int64_t elapsed = (self->unscaled ? Now().unscaledTicks : Now().ticks) - self->start;
+                  const std::int64_t length = TicksOf(self->duration);
+                  // Whole ticks: t is exactly 1 on the frame the time is up, never a hair below.
+                  const float t = elapsed >= length
+                                      ? 1.f
+                                      : static_cast<float>(static_cast<double>(elapsed) / static_cast<double>(length));
+                  const float clamped = t > 0.f ? t : 0.f;
                   const float eased = self->ease == Ease::Linear ? clamped : Evaluate(self->ease, clamped);
                   if constexpr (std::is_same_v<decltype(self->step(eased)), bool>) {
                       if (!self->step(eased))

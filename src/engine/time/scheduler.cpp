@@ -80,12 +80,12 @@ bool GoesOnAtOnce(std::coroutine_handle<Routine::promise_type> h) {
 }
 
 bool SecondsAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
-    if ((unscaled ? Now().unscaledTime : Now().time) >= until && GoesOnAtOnce(h))
+    if ((unscaled ? Now().unscaledTicks : Now().ticks) >= until && GoesOnAtOnce(h))
         return false;
     Wait{{WaitPhase::Frame,
           [](void* p) {
               auto* self = static_cast<SecondsAwaiter*>(p);
-              return (self->unscaled ? Now().unscaledTime : Now().time) >= self->until;
+              return (self->unscaled ? Now().unscaledTicks : Now().ticks) >= self->until;
           },
           this}}
         .await_suspend(h);

@@ -77,7 +77,7 @@ TaskWait TaskPromiseBase::await_transform(Wait wait) {
 }
 
 TaskWait TaskPromiseBase::await_transform(SecondsAwaiter wait) {
-    return {wait.unscaled ? TaskWait::UnscaledTime : TaskWait::GameTime, wait.until, this};
+    return {wait.unscaled ? TaskWait::UnscaledTime : TaskWait::GameTime, SecondsOf(wait.until), this};
 }
 
 TaskWait TaskPromiseBase::await_transform(RealSeconds wait) {

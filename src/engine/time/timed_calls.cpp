@@ -43,7 +43,7 @@ std::uint64_t TimedCalls::Add(Component& host, std::string_view name, const Oper
     c.operation = operation;
     if (call)
         c.call = std::make_shared<std::function<void()>>(std::move(call));
-    c.at = Now().time + std::max(delay, 0.f);
+    c.at = SecondsOf(Now().ticks + TicksOf(std::max(delay, 0.f))); // on a tick, as the clock is
     c.rate = rate;
     c.order = nextOrder_++;
     nextDue_ = std::min(nextDue_, c.at);
@@ -57,7 +57,7 @@ std::uint64_t TimedCalls::AddMember(Component& host, const MemberCall& call, flo
     Call c;
     c.host = RefBase(&host);
     c.member = call;
-    c.at = Now().time + std::max(delay, 0.f);
+    c.at = SecondsOf(Now().ticks + TicksOf(std::max(delay, 0.f))); // on a tick, as the clock is
     c.rate = rate;
     c.order = nextOrder_++;
     nextDue_ = std::min(nextDue_, c.at);
@@ -123,9 +123,9 @@ void TimedCalls::Fire() {
         // Entries are only appended while firing, so the index stays good through the call.
         const std::size_t index = static_cast<std::size_t>(next - calls_.data());
         if (next->rate > 0) {
-            next->at += next->rate;
+            next->at = SecondsOf(TicksOf(next->at) + TicksOf(next->rate));
             if (next->at <= now - MaxCatchUp * static_cast<double>(next->rate))
-                next->at = now + next->rate;
+                next->at = SecondsOf(Now().ticks + TicksOf(next->rate));
         } else {
             next->cancelled = true;
         }

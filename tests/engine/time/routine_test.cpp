@@ -2,6 +2,7 @@
 
 #include "engine/reflect/register.hpp"
 #include "engine/time/routine.hpp"
+#include "engine/time/timed_calls.hpp"
 #include "testing/world_test.hpp"
 
 namespace Mirrowen::Engine {
@@ -119,6 +120,13 @@ public:
             co_await Seconds(0);
         }
     }
+    Routine Chained(float first, float second) {
+        co_await Seconds(first);
+        ended.push_back(FrameCount());
+        co_await Over(second, [](float) {});
+        ended.push_back(FrameCount());
+    }
+    void Called() { ended.push_back(FrameCount()); }
 };
 MW_COMPONENT(Waiter, Behaviour);
 
@@ -139,6 +147,32 @@ TEST_F(RoutineTest, ALoopOfEmptyWaitsGivesTheFrameBack) {
     EXPECT_EQ(w.spins, static_cast<int>(Scheduler::MostAtOnce) + 1);
     Frames(1);
     EXPECT_EQ(w.spins, 2 * (static_cast<int>(Scheduler::MostAtOnce) + 1)) << "and goes on in the next";
+}
+
+// Frames of a tenth of a second are not exact in floats, nor is 0.3 s: the clock counts whole ticks, so a wait the
+// frame length divides ends on its frame wherever it starts, and chained waits do not drift.
+TEST_F(RoutineTest, WaitsThatTheFrameDividesEndOnTheirFrame) {
+    struct Case {
+        float frame, first, second;
+        int warmUp; // frames of 1/60 s first, so that the waits start on an inexact time
+        int firstFrames, secondFrames;
+    };
+    for (const Case c : {Case{0.1f, 0.3f, 0.3f, 0, 3, 3}, Case{0.1f, 0.7f, 1.1f, 7, 7, 11},
+                         Case{0.25f, 2.5f, 0.75f, 7, 10, 3}, Case{1.f / 60, 0.2f, 0.35f, 13, 12, 21}}) {
+        auto& w = Make("W").Add<Waiter>();
+        for (int i = 0; i < c.warmUp; ++i)
+            world.Step(1.f / 60);
+        const std::uint64_t start = FrameCount();
+        StartRoutine(w, w.Chained(c.first, c.second));
+        After(w, c.first, &Waiter::Called);
+        for (int i = 0; i < c.firstFrames + c.secondFrames + 2; ++i)
+            world.Step(c.frame);
+        ASSERT_EQ(w.ended.size(), 3u) << c.first;
+        EXPECT_EQ(w.ended[0], start + c.firstFrames) << c.frame << " " << c.first;
+        EXPECT_EQ(w.ended[1], start + c.firstFrames) << "the timed call, " << c.first;
+        EXPECT_EQ(w.ended[2], start + c.firstFrames + c.secondFrames) << c.frame << " " << c.second;
+        world.DestroyImmediate(w.Owner());
+    }
 }
 
 } // namespace
