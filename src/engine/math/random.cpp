@@ -131,19 +131,16 @@ float Random::Range(float min, float max) {
 }
 
 int Random::OtherThan(int last, int count) {
-    if (double v; Scripted(this, v)) {
-        const int n =
-            static_cast<int>(Whole(v, 0, count > 1 ? count : 1, fmt::format("[0, {})", count > 1 ? count : 1)));
-        if (count > 1 && n == last)
-            DoesNotFit(v, fmt::format("[0, {}) other than {}", count, last));
-        return n;
-    }
-    if (count <= 1)
+    if (count <= 1) {
+        // Nothing else to draw: the only index, whatever `last` is (a scripted draw is still taken).
+        if (double v; Scripted(this, v))
+            Whole(v, 0, 1, "[0, 1)");
         return 0;
-    if (last < 0 || last >= count)
-        return Range(0, count);
-    const int r = Range(0, count - 1);
-    return r >= last ? r + 1 : r;
+    }
+    // Drawn again and again until it differs; a scripted draw equal to `last` is one of those draws.
+    for (;;)
+        if (const int n = Range(0, count); n != last)
+            return n;
 }
 
 Random& GameRandom() {

@@ -19,7 +19,7 @@ public:
     float Range(float min, float max);
     // A float in [0, 1], both ends included.
     float Value();
-    // A draw of [0, count) that differs from `last` whenever count > 1, in one draw (it never spins).
+    // A draw of [0, count) that differs from `last` whenever count > 1, drawn again until it does; 0 when count <= 1.
     int OtherThan(int last, int count);
     std::uint32_t Next();
 

@@ -115,13 +115,20 @@ TEST_F(MathInWorld, ScriptedDrawsComeFirstEachInItsOwnRange) {
                                {3, [] { GameRandom().Range(6, 3); }},   // (3, 6] leaves 3 out
                                {1.2, [] { GameRandom().Value(); }},     // above 1
                                {1.3, [] { GameRandom().Range(1.34f, 1.46f); }},
-                               {2, [] { GameRandom().OtherThan(2, 4); }}, // the one it must differ from
                                {-1, [] { GameRandom().Next(); }}};
     for (const Refused& r : refused) {
         ScriptDraws({r.value});
         EXPECT_THROW(r.draw(), std::logic_error) << r.value;
         EXPECT_EQ(ScriptedDrawsLeft(), 0u);
     }
+    // A draw equal to the one it must differ from is drawn again, as the game's own draws are.
+    ScriptDraws({2, 2, 1});
+    EXPECT_EQ(GameRandom().OtherThan(2, 4), 1);
+    EXPECT_EQ(ScriptedDrawsLeft(), 0u);
+    ScriptDraws({0});
+    EXPECT_EQ(GameRandom().OtherThan(0, 1), 0) << "no other index: the one there is";
+    EXPECT_EQ(ScriptedDrawsLeft(), 0u);
+
     Random own(9), same(9);
     ScriptDraws({1});
     EXPECT_EQ(own.Range(0, 1000), same.Range(0, 1000)) << "a generator of its own is never scripted";

@@ -141,6 +141,17 @@ TEST_F(RandomLightsTest, TheWalkLightsOneLampAndNeverTheSameTwiceInARow) {
     }
 }
 
+TEST_F(RandomLightsTest, ADrawOfTheLastLampIsDrawnAgainUntilItDiffers) {
+    Engine::ScriptDraws({0, 0, 2}); // the first two are the lamp before (y starts at 0)
+    Lamps(4);
+    EXPECT_EQ(Lit("Row"), "0010");
+    EXPECT_EQ(Engine::ScriptedDrawsLeft(), 0u);
+    Engine::ScriptDraws({2, 3});
+    RunFor(0.5f);
+    EXPECT_EQ(Lit("Row"), "0001");
+    EXPECT_EQ(Engine::ScriptedDrawsLeft(), 0u);
+}
+
 TEST_F(RandomLightsTest, ARowOfOneLampShowsThatLampAtEachStep) {
     Lamps(1);
     EXPECT_EQ(Lit("Row", 1), "1");

@@ -60,7 +60,7 @@ void MWCFashionShowTurnOnRandomLights::ShowAll(bool shown) {
 void MWCFashionShowTurnOnRandomLights::Light() {
     if (k == 0 && !lights.empty()) {
         ShowAll(false);
-        // One draw that differs from the last choice; a row of one lamp shows that lamp each step.
+        // Drawn until it differs from the last choice; a row of one lamp shows that lamp each step.
         const int choice = Engine::GameRandom().OtherThan(y, static_cast<int>(lights.size()));
         if (lights[choice])
             lights[choice]->SetActive(true);
