@@ -3,6 +3,7 @@
 // that keeps a doll's left hand on the keyboard.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/objects/sharing_hooks.hpp"
@@ -98,6 +99,15 @@ protected:
     MWEClickObjectAnimation& Anim(const std::string& name) { return Component<MWEClickObjectAnimation>(name); }
     float ShelfY() { return Named("Place").GetTransform().LocalPosition().y; }
     Engine::BoxCollider2D& TapArea() { return *Named("Cabinet").Get<Engine::BoxCollider2D>(); }
+    // Frames run until a test holds, counted from 1; 0 when it does not hold within a second.
+    int FramesUntil(const std::function<bool()>& holds) {
+        for (int frame = 1; frame <= 60; ++frame) {
+            Frames(1);
+            if (holds())
+                return frame;
+        }
+        return 0;
+    }
 };
 
 TEST_F(CabinetBedTest, ATapClosesAnOpenDoorThenUnfoldsTheBedAndPutsTheShelvesAway) {
@@ -153,6 +163,25 @@ TEST_F(CabinetBedTest, KeptDownItIsLaidOutDownAtStartWithoutItsAnimation) {
     EXPECT_FALSE(Shown("Left door"));
     EXPECT_FLOAT_EQ(ShelfY(), MWCBakeryFoldableBedWithCabinet::SHELVES_AWAY);
     EXPECT_TRUE(Shown("Bed"));
+}
+
+TEST_F(CabinetBedTest, TheFoldKeepsItsPausesFromTheTapFrame) {
+    Build(false);
+    Tap({-3.7f, -1.4f}); // the left door opens
+    RunFor(0.3f);
+    Press({-3, 0.1f});
+    EXPECT_TRUE(Anim("Left door").isPlaying) << "the open door closes in the tap's own frame";
+    EXPECT_EQ(FramesUntil([&] { return Anim("Body").isPlaying; }), 12) << "the bed unfolds 0.2 s later";
+    EXPECT_EQ(FramesUntil([&] { return !Shown("Left door"); }), 6) << "and the doors go 0.1 s after that";
+    Release();
+}
+
+TEST_F(CabinetBedTest, KeptDownItsLayoutKeepsItsPausesFromTheStart) {
+    WakePoses();
+    LoadRoom(CabinetRoom(true));
+    world.Step(); // the start
+    EXPECT_EQ(FramesUntil([&] { return Shown("Down"); }), 30) << "0.3 s, then the doors and 0.2 s more";
+    EXPECT_EQ(FramesUntil([&] { return !Shown("Left door"); }), 6);
 }
 
 TEST_F(CabinetBedTest, TheBedFoldedByAnyOtherMeansTipsOutWhoeverLiesInIt) {
