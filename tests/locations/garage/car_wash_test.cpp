@@ -205,6 +205,40 @@ TEST_F(CarWashTest, SoapComesDownFoamsAlongTheCarAndGoesBackUp) {
     EXPECT_FALSE(Playing("Car/Bubbles"));
 }
 
+// The end of a pass, counted in frames from the tool's leave (its jets or foam stop, the tool goes up or down in
+// 2.01 s): the water bar frees the module at once and lets the car out half a second later; the soap bar does both
+// at once.
+TEST_F(CarWashTest, APassEndsAsItsMachineSaysFromTheEndOfItsLeave) {
+    struct Case {
+        const char* button;
+        const char* jets;
+        int freed, out; // frames after the leave starts
+    };
+    for (const Case c : {Case{"Wash", "Room/Water bar/Jet", 121, 151}, Case{"Soap", "Room/Soap bar/Foam", 121, 121}}) {
+        CarIn();
+        Press(c.button);
+        for (int i = 0; i < 60 * 8 && !Playing(c.jets); ++i)
+            Frames(1);
+        ASSERT_TRUE(Playing(c.jets)) << c.button;
+        while (Playing(c.jets))
+            Frames(1); // the frame the leave starts
+        int freed = 0, out = 0;
+        for (int frame = 1; frame <= 60 * 3 && !out; ++frame) {
+            Frames(1);
+            if (!freed && washer->currentModule == Modules::none) {
+                freed = frame;
+                EXPECT_FALSE(Shown(std::string(c.button).append("/On").c_str())) << "its light goes with it";
+            }
+            if (exit->buttonIsActive)
+                out = frame;
+        }
+        EXPECT_EQ(freed, c.freed) << c.button;
+        EXPECT_EQ(out, c.out) << c.button;
+        EXPECT_FALSE(Shown("Start/Off")) << c.button;
+        RunFor(3);
+    }
+}
+
 TEST_F(CarWashTest, TheNextModuleWaitsForTheMachineBeforeToComeHome) {
     CarIn();
     Press("Soap");

@@ -34,6 +34,8 @@ protected:
     void WhenLoaded() override { Listen(); }
     Ref<MWCGarageCarWasher> Sequencer() const override;
     Engine::SceneObject* Door() const override { return ceilingDor; }
+    // Everything ends as the door starts to shut: the car may leave at once.
+    PassEnd EndOfPass() const override { return {true, 0}; }
 
 private:
     MW_REFLECTED(MWCGarageCarWasherSoap);

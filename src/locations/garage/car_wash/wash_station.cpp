@@ -101,18 +101,27 @@ Routine MWCGarageWashStation::Pass() {
         MoveDoor(false);
     else if (Extensions::MWEObjectAnimation* anim = Animation())
         anim->PlayTheAnimation();
-    co_await Seconds(Door() ? DOOR_TIME + 0.01f : SETTLE_TIME);
+    const PassEnd end = EndOfPass();
+    if (end.freedFirst)
+        if ((washer = Sequencer()))
+            FreeTheModule(*washer);
+    co_await Seconds(end.pause);
 
     washer = Sequencer();
     if (!washer)
         co_return;
-    washer->currentModule = MWCGarageCarWasher::Modules::none;
-    // The light of the module that ran goes off: the water bar serves both Wash and Rinse.
-    if (ranModule >= 0)
-        washer->ShowLight(static_cast<MWCGarageCarWasher::Modules>(ranModule), false);
+    if (!end.freedFirst)
+        FreeTheModule(*washer);
     washer->ExitButtonOn(true);
     if (washer->startButtonOff)
         washer->startButtonOff->SetActive(false);
+}
+
+void MWCGarageWashStation::FreeTheModule(MWCGarageCarWasher& washer) const {
+    washer.currentModule = MWCGarageCarWasher::Modules::none;
+    // The light of the module that ran goes off: the water bar serves both Wash and Rinse.
+    if (ranModule >= 0)
+        washer.ShowLight(static_cast<MWCGarageCarWasher::Modules>(ranModule), false);
 }
 
 void MWCGarageWashStation::SendBack() {

@@ -46,6 +46,13 @@ protected:
     virtual Engine::SceneObject* Door() const { return nullptr; }
     // The animation a floor station plays as it rises and when it has left the car or come back.
     virtual Extensions::MWEObjectAnimation* Animation() const { return nullptr; }
+    // How a pass ends once the tool has left the car: whether the module is freed (none in use, its light out)
+    // before the pause or with the exit button after it, and how long that pause is.
+    struct PassEnd {
+        bool freedFirst;
+        float pause;
+    };
+    virtual PassEnd EndOfPass() const { return {false, Door() ? DOOR_TIME + 0.01f : SETTLE_TIME}; }
     // What a station adds at its arrival, at the start of its pass, and when it leaves the car.
     virtual void WhenArrived() {}
     virtual void WhenPassStarts() {}
@@ -68,6 +75,7 @@ private:
     Engine::Tween MoveDoor(bool open);
     void PlayParticles(bool play);
     void StopTravelSound();
+    void FreeTheModule(MWCGarageCarWasher& washer) const;
 
     Layout layout;
     float doorShutY = 0;

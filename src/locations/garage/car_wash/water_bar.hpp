@@ -25,6 +25,8 @@ public:
 protected:
     Ref<MWCGarageCarWasher> Sequencer() const override { return washManager; }
     Extensions::MWEObjectAnimation* Animation() const override;
+    // The module is free as the nozzles close; the car may leave half a second later.
+    PassEnd EndOfPass() const override { return {true, SETTLE_TIME}; }
 
 private:
     MW_REFLECTED(MWCGarageCarWasherWater);
