@@ -381,9 +381,11 @@ TEST_F(CarTest, TheAirPumpHeldOverAFlatTyreFillsItInOneStroke) {
     DragTo({-4, -1});
     RunFor(1.2f);
     EXPECT_TRUE(front.isDeflated);
-    // Held there for the whole stroke: full, and the needle stands at 60.
+    // Held there for the whole stroke of a second: full, and the needle stands at 60.
     BringTo(Thing("Pump"), front.socket->WorldPosition());
-    RunFor(2.1f);
+    RunFor(0.8f);
+    EXPECT_TRUE(front.isDeflated) << "still in its stroke";
+    RunFor(0.2f);
     EXPECT_FALSE(front.isDeflated);
     EXPECT_EQ(front.renderer->GetTransform().LocalScale().x, 1);
     EXPECT_NEAR(needle.GetTransform().LocalEulerAngles().z, 60, 1e-2f);

@@ -79,11 +79,9 @@ Engine::Routine MWCGarageCarWheel::Pump(Ref<MWDraggableObject> pump) {
     Engine::Transform* handle = PumpPart(*pump, 1);
     if (handle)
         Engine::Tween::MoveBy(handle->Owner(), {0, StrokeLift, 0}, StrokeTime).Ease(Engine::Ease::Linear);
-    co_await Seconds(StrokeTime);
-    co_await Seconds(StrokeTime);
+    co_await Seconds(StrokeTime); // the handle's move runs through this wait: up and down make one 1 s stroke
     if (pump && (handle = PumpPart(*pump, 1)))
         Engine::Tween::MoveBy(handle->Owner(), {0, -StrokeLift, 0}, StrokeTime).Ease(Engine::Ease::Linear);
-    co_await Seconds(StrokeTime);
     co_await Seconds(StrokeTime);
     if (pump && (handle = PumpPart(*pump, 1))) {
         Engine::Tween::Stop(handle->Owner());
