@@ -2,6 +2,8 @@
 // leaves behind.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/object/transform.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "extensions/garden/seed_bag.hpp"
@@ -50,6 +52,9 @@ protected:
         WakePoses();
         Room(Bed);
     }
+    // At 60 frames a second the last step of a turn comes 77 frames after the tap: 1/60 s short of its end.
+    static constexpr float LastStepAt60 = 77.f / 60 - 0.3f;
+    static constexpr float OpenAt60 = MWCPreschoolWaterSeeds::openAngle * LastStepAt60;
     MWCPreschoolWaterSeeds& valve() { return Component<MWCPreschoolWaterSeeds>("Playground/Valve"); }
     MWCPreschoolOnClickParticleSystem& sprinkler() {
         return Component<MWCPreschoolOnClickParticleSystem>("Playground/Valve");
@@ -79,7 +84,7 @@ TEST_F(WateringValveTest, ATapTurnsTheWheelOpenAndTheSownHoleGrowsUntilTheNextTa
     EXPECT_EQ(Effects("Playground/Sprinkler head"), 1) << "nor does the sprinkler hear it";
     Frames(80);
     EXPECT_FALSE(valve().Turning());
-    EXPECT_NEAR(WheelAngle(), MWCPreschoolWaterSeeds::openAngle, 0.5f);
+    EXPECT_NEAR(WheelAngle(), OpenAt60, 0.01f);
     EXPECT_GT(PlantScale(), grownAfterTap + 0.5f) << "a growth step every frame";
 
     Tap({0, 0});
@@ -87,8 +92,26 @@ TEST_F(WateringValveTest, ATapTurnsTheWheelOpenAndTheSownHoleGrowsUntilTheNextTa
     const float grownWhenShut = PlantScale();
     Frames(90);
     EXPECT_EQ(PlantScale(), grownWhenShut) << "shut, the growing stops at once";
-    EXPECT_NEAR(WheelAngle(), 0, 0.5f) << "the wheel turns back";
+    EXPECT_NEAR(WheelAngle(), OpenAt60 * (1 - LastStepAt60), 0.01f) << "the wheel turns back, all but its last step";
     EXPECT_FALSE(sprinkler().Looping());
+}
+
+// The wheel turns on the clock, a frame at a time, for 1 s after holding still 0.3 s, and is never put on its target:
+// the last frame before the time is up leaves it where it is.
+TEST_F(WateringValveTest, TheWheelTurnsOnTheClockAndStopsWhereItsLastFramePutIt) {
+    TouchScript::Down(1, Pixel({0, 0}));
+    world.Step(0.25f); // the tap's frame
+    std::vector<float> angles{WheelAngle()};
+    TouchScript::Up(1, Pixel({0, 0}));
+    for (int i = 0; i < 7; ++i) {
+        world.Step(0.25f);
+        angles.push_back(WheelAngle());
+    }
+    const std::vector<float> expected{0, 0, 68, 153, 238, 323, 323, 323};
+    ASSERT_EQ(angles.size(), expected.size());
+    for (std::size_t i = 0; i < angles.size(); ++i)
+        EXPECT_NEAR(angles[i], expected[i], 0.01f) << "at " << 0.25 * static_cast<double>(i) << " s";
+    EXPECT_FALSE(valve().Turning());
 }
 
 TEST_F(WateringValveTest, TheSprinklerLoopsFromTheFirstTapAndPlaysOutAfterTheSecond) {
@@ -134,7 +157,7 @@ TEST_F(WateringValveTest, AValveWithoutItsBedTurnsAndGrowsNothing) {
     Frames(90);
     auto& lone = Component<MWCPreschoolWaterSeeds>("Lone valve");
     EXPECT_TRUE(lone.Watering());
-    EXPECT_NEAR(Named("Lone valve").GetTransform().LocalEulerAngles().z, MWCPreschoolWaterSeeds::openAngle, 0.5f)
+    EXPECT_NEAR(Named("Lone valve").GetTransform().LocalEulerAngles().z, OpenAt60, 0.01f)
         << "without a wheel the valve turns itself";
 }
 

@@ -41,17 +41,21 @@ void MWCPreschoolWaterSeeds::OnPointerDown(Ref<MWBehaviour> sender, Vec2 positio
     spinRoutine.Restart(this, SpinWheel());
 }
 
-// The wheel holds still a moment, then turns at an even speed to open or back to shut.
+// The wheel holds still a moment, then turns at an even speed towards open or back to shut, a frame at a time on
+// the clock, until the time is up: it is not put on its target at the end, so it stops where the last frame put it.
 Routine MWCPreschoolWaterSeeds::SpinWheel() {
     Engine::Transform& wheel = Wheel();
     const float begin = wheel.LocalEulerAngles().z;
     const float target = watering ? openAngle : 0;
-    co_await Seconds(holdStill);
-    co_await Over(turnTime, [&wheel, begin, target](float t) {
+    const std::int64_t end = Engine::Now().ticks + Engine::TicksOf(holdStill + turnTime);
+    while (Engine::Now().ticks < end) {
+        const auto left = static_cast<float>(Engine::SecondsOf(end - Engine::Now().ticks));
+        const float t = std::clamp((turnTime - left) / turnTime, 0.f, 1.f);
         Vec3 angles = wheel.LocalEulerAngles();
-        angles.z = begin + (target - begin) * std::clamp(t, 0.f, 1.f);
+        angles.z = begin + (target - begin) * t;
         wheel.SetLocalEulerAngles(angles);
-    });
+        co_await NextFrame();
+    }
     isPlaying = false;
     SetColliders(true);
 }
