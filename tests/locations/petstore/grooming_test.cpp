@@ -109,7 +109,9 @@ TEST_F(PatternMachineTest, TheDownArrowPutsThePatternOnThePetWithAFadeThatAPress
     Tap({3.5f, 2});
     EXPECT_LT(FurLayer("Cat")->GetColor().a, 0.5f) << "a second press starts the fade from nothing again";
     RunFor(0.5f);
-    EXPECT_GT(FurLayer("Cat")->GetColor().a, 0.95f);
+    EXPECT_GT(FurLayer("Cat")->GetColor().a, 0.9999f);
+    // The last blend comes on the last frame before the 0.3 s are up, and nothing puts the layer at 1 after it.
+    EXPECT_LT(FurLayer("Cat")->GetColor().a, 1.f) << "a shade short of opaque, as the blend left it";
 }
 
 TEST_F(PatternMachineTest, APetWithAPatternNotInTheListStartsAtTheLast) {

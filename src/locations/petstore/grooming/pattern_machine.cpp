@@ -188,7 +188,7 @@ void MWCPetstorePatternChanger::HandleDown() {
 
 Routine MWCPetstorePatternChanger::Apply(int index, std::vector<sitandstandPatterns> list, Ref<MWEPetController> pet) {
     constexpr float fade = 0.3f;
-    const float endtime = Engine::Time() + fade;
+    const std::int64_t end = Engine::Now().ticks + Engine::TicksOf(fade);
     const Ref<Engine::SpriteRenderer> layer = Layer(*pet, 1);
     SetAlpha(layer, 0);
     const sitandstandPatterns& chosen = list[static_cast<std::size_t>(index)];
@@ -197,15 +197,18 @@ Routine MWCPetstorePatternChanger::Apply(int index, std::vector<sitandstandPatte
     if (stars)
         stars->Play();
     PlayOnce(*this, sound);
-    while (endtime > Engine::Time()) {
-        co_await NextFrame();
+    // Each frame before the end blends the layer further towards opaque; the frame that finds the time up blends
+    // nothing, so the layer keeps what the last blend gave it, a shade short of 1.
+    co_await NextFrame();
+    while (end > Engine::Now().ticks) {
         if (!layer)
             co_return;
-        const float t = std::clamp(1 - (endtime - Engine::Time()) / fade, 0.f, 1.f);
+        const float t =
+            std::clamp(1 - static_cast<float>(Engine::SecondsOf(end - Engine::Now().ticks)) / fade, 0.f, 1.f);
         const float alpha = layer->GetColor().a;
         SetAlpha(layer, alpha + (1 - alpha) * t);
+        co_await NextFrame();
     }
-    co_await NextFrame();
 }
 
 MW_STRUCT(MWCPetstorePatternChanger::sitandstandPatterns, sitPattern, standPattern);
