@@ -160,6 +160,17 @@ TEST_F(Fades, AFadeOutKeepsTheColourInEveryFrameAndEndsInvisible) {
     EXPECT_FLOAT_EQ(sprite->GetColor().a, 0);
 }
 
+TEST_F(Fades, WithoutADelayEachValueShowsInItsOwnFrame) {
+    fades->ColorTo(sprite, Color{0, 0, 0, 1}, Color{1, 1, 1, 1}, 0.5f, 0);
+    EXPECT_FLOAT_EQ(sprite->GetColor().r, 0) << "the start colour, in the frame of the call";
+    for (int frame = 1; frame < 30; ++frame) {
+        Frames(1);
+        EXPECT_NEAR(sprite->GetColor().r, static_cast<float>(frame) / 30, 1e-5f) << frame;
+    }
+    Frames(1);
+    EXPECT_FLOAT_EQ(sprite->GetColor().r, 1);
+}
+
 TEST_F(Fades, AFadeOfNoTimeStillEndsOnItsColour) {
     fades->ColorTo(sprite, Color::White(), Color{0, 0, 1, 1}, 0, 0);
     Frames(2);

@@ -25,10 +25,11 @@ Engine::RoutineHandle MWCBrisko1Color::FadeIn(Ref<Engine::SpriteRenderer> sprite
 
 Routine MWCBrisko1Color::Fade(Ref<Engine::SpriteRenderer> spriteRenderer, Color startColor, Color endColor,
                               float duration, float delay) {
-    co_await Seconds(delay);
-    const double end = Engine::Now().time + duration;
-    while (Engine::Now().time < end) {
-        const float k = std::clamp(1.f - static_cast<float>(end - Engine::Now().time) / duration, 0.f, 1.f);
+    co_await Seconds(delay); // none at all without a delay: the start colour shows in the frame of the call
+    const std::int64_t end = Engine::Now().ticks + Engine::TicksOf(duration);
+    while (Engine::Now().ticks < end) {
+        const float left = static_cast<float>(Engine::SecondsOf(end - Engine::Now().ticks));
+        const float k = std::clamp(1.f - left / duration, 0.f, 1.f);
         if (!spriteRenderer)
             co_return;
         spriteRenderer->SetColor(startColor + (endColor - startColor) * k);
