@@ -1,7 +1,5 @@
 #include "locations/petstore/grooming/pet_curtains.hpp"
 
-#include <algorithm>
-
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "engine/object/scene_object.hpp"
@@ -40,14 +38,13 @@ Routine MWCPetstoreCurtainSocket::Draw() {
         if (curtain)
             curtain->GetTransform().SetLocalScale(from + (to - from) * t);
     };
-    float elapsed = 0;
-    while (elapsed < _animationDuration) {
-        const float t = std::clamp(elapsed / _animationDuration, 0.f, 1.f);
-        scaleAt(_curtainLeft, leftFrom, leftTo, t);
-        scaleAt(_curtainRight, rightFrom, rightTo, t);
-        elapsed += Engine::DeltaTime();
-        co_await NextFrame();
-    }
+    // A blend a frame from where they stand: the tap's frame leaves them there, the frame the time is up puts them
+    // at their end.
+    if (_animationDuration > 0)
+        co_await Over(_animationDuration, [&](float t) {
+            scaleAt(_curtainLeft, leftFrom, leftTo, t);
+            scaleAt(_curtainRight, rightFrom, rightTo, t);
+        });
     scaleAt(_curtainLeft, leftFrom, leftTo, 1);
     scaleAt(_curtainRight, rightFrom, rightTo, 1);
     _isAnimationInProgress = false;

@@ -1,7 +1,5 @@
 #include "locations/police/basement/safe_gate.hpp"
 
-#include <algorithm>
-
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/object/transform.hpp"
@@ -51,11 +49,9 @@ Routine MWCPoliceSafeGate::AnimateToTargetPosition() {
     PlayGateSound(true);
     const Vec3 from = _gateOpened ? _closedPosition : _openedPosition;
     const Vec3 to = _gateOpened ? _openedPosition : _closedPosition;
-    for (float elapsed = 0; elapsed < _animationDuration; elapsed += Engine::DeltaTime()) {
-        const float t = std::clamp(elapsed / _animationDuration, 0.f, 1.f);
-        GetTransform().SetLocalPosition(from + (to - from) * t);
-        co_await NextFrame();
-    }
+    GetTransform().SetLocalPosition(from); // the first frame of the move, then one step a frame to its end
+    if (_animationDuration > 0)
+        co_await Over(_animationDuration, [&](float t) { GetTransform().SetLocalPosition(from + (to - from) * t); });
     SettleFloor();
     GetTransform().SetLocalPosition(to);
     PlayGateSound(false);
