@@ -81,9 +81,9 @@ public:
     void Flush() override {
         Guard([&] { inner_->Flush(); });
     }
-    void Sync() override {
-        Guard([&] { inner_->Sync(); });
-    }
+    // A staged copy is private and dropped after the commit, which syncs the file it writes from it: waiting for the
+    // device here would only hold up the save's frame.
+    void Sync() override { Flush(); }
     void Close() override {
         Guard([&] { inner_->Close(); });
     }
