@@ -64,6 +64,12 @@ struct Location {
         if (!keep)
             fs::remove_all(data);
         fs::create_directories(data);
+        // The family's file services are looked for in a folder of this run's own, as the driver's runs on a fresh
+        // folder do: a service that a test or a player starts meanwhile would otherwise take the storage over and
+        // reload the scene in the middle of the run.
+        fs::create_directories(data / "run");
+        fs::permissions(data / "run", fs::perms::owner_all);
+        ::setenv("XDG_RUNTIME_DIR", (data / "run").c_str(), 1);
         Engine::Folders::SetDataFolder(data);
         Engine::Folders::SetShippedAssets(MW_CONTENT_DIR);
         Engine::Input::Attach(world);
@@ -86,7 +92,8 @@ struct Location {
         if (!keep)
             fs::remove_all(data);
     }
-    // Frames until the game has started and its saved rooms are in place; false after ten seconds of play.
+    // Frames until the game has started and its saved rooms are in place; false after ten seconds of play, with
+    // what was still missing in `notPlayable`.
     bool PlayUntilPlayable() {
         for (int frame = 0; frame < 600; ++frame) {
             world.Step();
@@ -94,6 +101,12 @@ struct Location {
             if (game && game->GameStarted() && !game->IsLoading() && MWSharing::Instance().LoadedFirstTime())
                 return true;
         }
+        const Ref<MWGameManager> game = MWGameManager::Instance();
+        notPlayable = !game                                      ? "no game manager"
+                      : !game->GameStarted()                     ? "the game did not start"
+                      : game->IsLoading()                        ? "the game was still loading"
+                      : !MWSharing::Instance().LoadedFirstTime() ? "the saves were not loaded"
+                                                                 : "";
         return false;
     }
     // What the first draw needs before it can show anything: the pixels of every picture that the cameras and the
@@ -137,13 +150,18 @@ struct Location {
         // hospital's hall, the spa's reception, the hotel's street, the preschool's bus stop, the school's, the farm's
         // or the grandparents' yard, the pet store's shop front (before its lobby), the wedding hall's lobby or the
         // haunted house's stairs.
-        if (!Engine::Camera::Main() || !cameras ||
-            !(cameras->GoToRoom("Entrance", at, 0) || cameras->GoToRoom("Exterior", at, 0) ||
+        if (!Engine::Camera::Main() || !cameras) {
+            notPlayable = "the game camera did not come back";
+            return false;
+        }
+        if (!(cameras->GoToRoom("Entrance", at, 0) || cameras->GoToRoom("Exterior", at, 0) ||
               cameras->GoToRoom("Hall", at, 0) || cameras->GoToRoom("Reception", at, 0) ||
               cameras->GoToRoom("Street", at, 0) || cameras->GoToRoom("Bus stop", at, 0) ||
               cameras->GoToRoom("Yard", at, 0) || cameras->GoToRoom("Shop front", at, 0) ||
-              cameras->GoToRoom("Lobby", at, 0) || cameras->GoToRoom("Stairs", at, 0)))
+              cameras->GoToRoom("Lobby", at, 0) || cameras->GoToRoom("Stairs", at, 0))) {
+            notPlayable = "no first room could be entered";
             return false;
+        }
         for (int frame = 0; frame < 30; ++frame)
             world.Step();
         return true;
@@ -158,6 +176,7 @@ struct Location {
     Engine::World world;
     std::unique_ptr<Engine::SceneLoader> loader;
     bool playable = false;
+    std::string notPlayable;
 };
 
 // Two draggables of the room the camera shows: the two named ones when names are given, else the first two found.
@@ -215,7 +234,7 @@ struct Carrying {
     // Empty when the house did not start or the room has too few things; else why not.
     std::string Start() {
         if (!house.playable || !house.EnterTheLocation(at))
-            return "the location did not start";
+            return "the location did not start: " + house.notPlayable;
         camera = Engine::Camera::Main().Get();
         things = TwoThingsInView(*camera, names);
         if (things.size() < 2)
@@ -919,7 +938,7 @@ void WorstFrame(benchmark::State& state, const char* location) {
         {
             Location game(location);
             if (!game.playable || !game.EnterTheLocation())
-                return state.SkipWithError("the location did not start");
+                return state.SkipWithError(("the location did not start: " + game.notPlayable).c_str());
             game.keep = true; // the trip comes back to it
             SessionFrames session(game.world);
             if (!VisitEveryRoom(session, savesWait))
@@ -938,7 +957,8 @@ void WorstFrame(benchmark::State& state, const char* location) {
         Location game(location, true);
         game.keep = false;
         if (!game.playable || !game.EnterTheLocation())
-            return state.SkipWithError("the location did not start again after the trip");
+            return state.SkipWithError(
+                ("the location did not start again after the trip: " + game.notPlayable).c_str());
         SessionFrames session(game.world);
         VisitEveryRoom(session, savesWait);
         MWSharing::Instance().WaitForCommit();

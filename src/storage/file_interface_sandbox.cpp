@@ -50,6 +50,68 @@ void NoteFailure(std::string& failure, const StorageError& error) {
         failure = error.what();
 }
 
+// A staged file held in memory, shared by every stream opened on it until the commit writes it out.
+class BytesStream final : public Stream {
+public:
+    BytesStream(std::shared_ptr<std::vector<std::uint8_t>> bytes, bool readOnly)
+        : bytes_(std::move(bytes)), readOnly_(readOnly) {}
+
+    std::size_t Read(std::span<std::uint8_t> into) override {
+        Open();
+        const auto size = static_cast<std::int64_t>(bytes_->size());
+        if (position_ >= size)
+            return 0;
+        const auto n =
+            static_cast<std::size_t>(std::min<std::int64_t>(size - position_, static_cast<std::int64_t>(into.size())));
+        std::copy_n(bytes_->data() + position_, n, into.data());
+        position_ += static_cast<std::int64_t>(n);
+        return n;
+    }
+    void Write(std::span<const std::uint8_t> bytes) override {
+        Writable();
+        const auto end = static_cast<std::size_t>(position_) + bytes.size();
+        if (end > bytes_->size())
+            bytes_->resize(end);
+        std::copy(bytes.begin(), bytes.end(), bytes_->begin() + position_);
+        position_ = static_cast<std::int64_t>(end);
+    }
+    std::int64_t Seek(std::int64_t offset, SeekOrigin origin) override {
+        Open();
+        const std::int64_t base = origin == SeekOrigin::Begin     ? 0
+                                  : origin == SeekOrigin::Current ? position_
+                                                                  : Length();
+        if (base + offset < 0)
+            throw StorageError("Seek before the start of the stream");
+        return position_ = base + offset;
+    }
+    std::int64_t Position() const override { return position_; }
+    std::int64_t Length() const override { return static_cast<std::int64_t>(bytes_->size()); }
+    void SetLength(std::int64_t length) override {
+        Writable();
+        if (length < 0)
+            throw StorageError("Negative stream length");
+        bytes_->resize(static_cast<std::size_t>(length));
+    }
+    void Flush() override { Open(); }
+    void Close() override { closed_ = true; }
+
+private:
+    void Open() const {
+        if (closed_)
+            throw ObjectDisposedError("The staged file is closed");
+    }
+    void Writable() const {
+        Open();
+        if (readOnly_)
+            throw StorageError("The staged file is open for reading only");
+    }
+
+    std::shared_ptr<std::vector<std::uint8_t>> bytes_;
+    std::int64_t position_ = 0;
+    bool readOnly_;
+    bool closed_ = false;
+};
+
 class StagedStream final : public Stream {
 public:
     // A read-only stream notes failed reads only: a write refused by it is the caller's mistake, not the storage's.
@@ -81,9 +143,9 @@ public:
     void Flush() override {
         Guard([&] { inner_->Flush(); });
     }
-    void Sync() override {
-        Guard([&] { inner_->Sync(); });
-    }
+    // A staged copy is private and dropped after the commit, which syncs the file it writes from it: waiting for the
+    // device here would only hold up the save's frame.
+    void Sync() override { Flush(); }
     void Close() override {
         Guard([&] { inner_->Close(); });
     }
@@ -243,7 +305,9 @@ FileInterfaceSandbox::FileInterfaceSandbox(std::shared_ptr<IFileInterface> wrapp
       stagingFolder_(std::move(stagingFolder)),
       journalPath_(DefaultJournal(*wrapped_, journalPath)) {
     std::error_code error;
-    if (!fs::is_directory(stagingFolder_, error)) {
+    if (StagedInMemory()) {
+        // Nothing is staged on disk.
+    } else if (!fs::is_directory(stagingFolder_, error)) {
         fs::create_directories(stagingFolder_, error);
         if (error)
             throw StorageError(fmt::format("Cannot create '{}': {}", stagingFolder_, error.message()));
@@ -264,6 +328,8 @@ FileInterfaceSandbox::FileInterfaceSandbox(std::shared_ptr<IFileInterface> wrapp
 }
 
 void FileInterfaceSandbox::CreateDirectories() {
+    if (StagedInMemory())
+        return; // the copies lie in no folder
     for (const auto& folder :
          Guarded([&] { return wrapped_->GetDirectories(RootPath(), std::nullopt, SearchOption::AllDirectories); }))
         fs::create_directories(MirrorOf(folder));
@@ -304,6 +370,14 @@ FileInterfaceSandbox::Staged& FileInterfaceSandbox::Record(const std::string& pa
 
 std::unique_ptr<Stream> FileInterfaceSandbox::CreateFile(const std::string& path) {
     Relative(path);
+    if (StagedInMemory()) {
+        Staged& staged = Record(path);
+        if (staged.bytes)
+            staged.bytes->clear();
+        else
+            staged.bytes = std::make_shared<std::vector<std::uint8_t>>();
+        return Watch(std::make_unique<BytesStream>(staged.bytes, false));
+    }
     return Guarded([&]() -> std::unique_ptr<Stream> {
         Staged* staged = Find(path);
         const std::string copy = staged && !staged->copy.empty() ? staged->copy : NewStagedPath(path);
@@ -321,10 +395,23 @@ std::unique_ptr<ILockFile> FileInterfaceSandbox::CreateLockFile(const std::strin
 std::unique_ptr<Stream> FileInterfaceSandbox::OpenFile(const std::string& path) {
     Relative(path);
     if (Staged* staged = Find(path)) {
-        if (staged->copy.empty())
+        if (!staged->Exists())
             throw FileNotFoundError(path + " does not exist");
+        if (staged->bytes)
+            return Watch(std::make_unique<BytesStream>(staged->bytes, false));
         return Guarded(
             [&] { return Watch(std::make_unique<FileStream>(staged->copy, FileStream::Mode::OpenReadWrite)); });
+    }
+    if (StagedInMemory()) {
+        auto bytes = std::make_shared<std::vector<std::uint8_t>>();
+        Guarded([&] {
+            auto original = wrapped_->OpenFileReadOnly(path);
+            BytesStream copy(bytes, false);
+            original->CopyTo(copy);
+            original->Close();
+        });
+        Record(path).bytes = bytes;
+        return Watch(std::make_unique<BytesStream>(std::move(bytes), false));
     }
     const std::string copy = Guarded([&] { return NewStagedPath(path); });
     std::unique_ptr<FileStream> stream;
@@ -353,8 +440,10 @@ std::unique_ptr<Stream> FileInterfaceSandbox::OpenFile(const std::string& path) 
 std::unique_ptr<Stream> FileInterfaceSandbox::OpenFileReadOnly(const std::string& path) {
     CheckPath(path);
     if (Staged* staged = Find(path)) {
-        if (staged->copy.empty())
+        if (!staged->Exists())
             throw FileNotFoundError(path + " does not exist");
+        if (staged->bytes)
+            return Watch(std::make_unique<BytesStream>(staged->bytes, true), true);
         return Guarded(
             [&] { return Watch(std::make_unique<FileStream>(staged->copy, FileStream::Mode::OpenReadOnly), true); });
     }
@@ -369,12 +458,13 @@ void FileInterfaceSandbox::DeleteFile(const std::string& path) {
         fs::remove(entry.copy, ignored);
     }
     entry.copy.clear();
+    entry.bytes.reset();
 }
 
 bool FileInterfaceSandbox::FileExists(const std::string& path) {
     CheckPath(path);
     if (const Staged* staged = Find(path))
-        return !staged->copy.empty();
+        return staged->Exists();
     return Guarded([&] { return wrapped_->FileExists(path); });
 }
 
@@ -384,7 +474,8 @@ void FileInterfaceSandbox::CreateDirectory(const std::string& path) {
     if (it != folders_.end() && it->second)
         return;
     std::error_code error;
-    fs::create_directories(mirror, error);
+    if (!StagedInMemory())
+        fs::create_directories(mirror, error);
     if (error) {
         const StorageError failure(fmt::format("Cannot create folder '{}': {}", path, error.message()));
         NoteFailure(*failure_, failure);
@@ -401,7 +492,17 @@ void FileInterfaceSandbox::DeleteDirectory(const std::string& path) {
     if (it == folders_.end() || !it->second)
         return;
     std::error_code error;
-    fs::remove(MirrorOf(path), error);
+    if (StagedInMemory()) {
+        // As a folder on disk would, one that still holds something stays.
+        const auto holds = [&](const std::string& below) { return IsBelow(below, path, SearchOption::AllDirectories); };
+        if (std::any_of(fileOrder_.begin(), fileOrder_.end(),
+                        [&](const std::string& f) { return files_.at(f).Exists() && holds(f); }) ||
+            std::any_of(folderOrder_.begin(), folderOrder_.end(),
+                        [&](const std::string& f) { return folders_.at(f) && holds(f); }))
+            error = std::make_error_code(std::errc::directory_not_empty);
+    } else {
+        fs::remove(MirrorOf(path), error);
+    }
     if (error)
         throw StorageError(fmt::format("Cannot delete folder '{}': {}", path, error.message()));
     it->second = false;
@@ -423,13 +524,13 @@ std::vector<std::string> FileInterfaceSandbox::GetFiles(const std::string& path,
     if (Guarded([&] { return wrapped_->DirectoryExists(path); })) {
         for (auto& file : Guarded([&] { return wrapped_->GetFiles(path, filter, option); })) {
             const Staged* staged = Find(file);
-            if ((staged && staged->copy.empty()) || !seen.insert(file).second)
+            if ((staged && !staged->Exists()) || !seen.insert(file).second)
                 continue;
             found.push_back(std::move(file));
         }
     }
     for (const auto& file : fileOrder_) {
-        if (files_.at(file).copy.empty() || !IsBelow(file, path, option) || (filter && !file.ends_with(*filter)))
+        if (!files_.at(file).Exists() || !IsBelow(file, path, option) || (filter && !file.ends_with(*filter)))
             continue;
         if (seen.insert(file).second)
             found.push_back(file);
@@ -533,7 +634,7 @@ void FileInterfaceSandbox::Finish() {
         journal.folders.insert(journal.folders.end(), missing.rbegin(), missing.rend());
     }
     for (const auto& path : fileOrder_) {
-        if (files_.at(path).copy.empty())
+        if (!files_.at(path).Exists())
             continue;
         // A rename onto a folder cannot be carried out: that one file is left out, so that it holds back no other,
         // and the next load sets the folder aside.
@@ -553,9 +654,14 @@ void FileInterfaceSandbox::Finish() {
         for (const auto& folder : journal.folders)
             wrapped_->CreateDirectory(folder);
         for (const auto& path : journal.pending) {
-            FileStream copy(files_.at(path).copy, FileStream::Mode::OpenReadOnly);
+            const Staged& staged = files_.at(path);
             auto target = wrapped_->CreateFile(PendingPathFor(path));
-            copy.CopyTo(*target);
+            if (staged.bytes) {
+                target->Write(*staged.bytes);
+            } else {
+                FileStream copy(staged.copy, FileStream::Mode::OpenReadOnly);
+                copy.CopyTo(*target);
+            }
             target->Sync();
             target->Close();
         }
@@ -571,7 +677,7 @@ void FileInterfaceSandbox::Finish() {
     // From the moment the committed journal is in place the save is made; applying it is what Recover does.
     journal.committed = true;
     for (const auto& path : fileOrder_) {
-        if (files_.at(path).copy.empty())
+        if (!files_.at(path).Exists())
             journal.deletes.push_back(path);
     }
     for (const auto& folder : folderOrder_) {

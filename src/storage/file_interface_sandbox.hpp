@@ -2,15 +2,16 @@
 // commits them as a whole: afterwards the wrapped storage shows either every change or none, even when the
 // process is killed, the disk fills up or the file service goes away in the middle.
 //
-// Changes are staged as local files in a private folder. Finish first writes each changed file beside its target
-// (the target's name with ".pending" after it) and syncs it, then publishes a journal of renames and deletes with
-// one atomic replace, applies it and deletes it. A journal left behind by a failure is finished by Recover, which
+// Changes are staged as local files in a private folder, or in memory. Finish first writes each changed file beside its
+// target (the target's name with ".pending" after it) and syncs it, then publishes a journal of renames and deletes
+// with one atomic replace, applies it and deletes it. A journal left behind by a failure is finished by Recover, which
 // whoever takes the save lock calls before reading or writing the saves; the sandbox's constructor calls it too.
 //
 // Used from one thread, within one save, while the caller holds the save lock; its commit may run on a thread of its
 // own (FinishInBackground) while the caller goes on and still holds the lock.
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -24,8 +25,11 @@ namespace Mirrowen::FileInterface {
 
 class FileInterfaceSandbox final : public IFileInterface {
 public:
-    // stagingFolder is a private local folder (created when missing, emptied of files otherwise). The journal lies
-    // at journalPath, by default "save.journal" in the wrapped interface's root.
+    // stagingFolder is a private local folder (created when missing, emptied of files otherwise); StageInMemory in
+    // its place keeps the staged files in memory instead, so that the save costs its thread no write to the disk, and
+    // the commit writes them out on whichever thread it runs. The journal lies at journalPath, by default
+    // "save.journal" in the wrapped interface's root.
+    static constexpr const char* StageInMemory = ":memory:";
     FileInterfaceSandbox(std::shared_ptr<IFileInterface> wrapped, std::string stagingFolder,
                          std::string journalPath = {});
 
@@ -100,8 +104,11 @@ private:
     static void SetAsideJournal(IFileInterface& files, const std::string& path, const std::string& why);
 
     struct Staged {
-        std::string copy; // the local staged file; empty when the sandbox deleted the path
+        std::string copy;                                 // the local staged file
+        std::shared_ptr<std::vector<std::uint8_t>> bytes; // or the staged file in memory; neither: deleted
+        bool Exists() const { return bytes || !copy.empty(); }
     };
+    bool StagedInMemory() const { return stagingFolder_ == StageInMemory; }
 
     std::string Relative(const std::string& path) const;
     std::string NewStagedPath(const std::string& path) const;

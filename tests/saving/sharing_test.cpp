@@ -89,6 +89,74 @@ TEST_F(SharingTest, ASaveWhilePlayingCommitsBesideTheFramesAndTheNextStartWaitsF
     Quit(false);
 }
 
+// A save while playing that comes while the last one is still being written neither waits for it in its frame nor
+// writes beside it: it is made once that commit has ended, and what the child did meanwhile is what the next start
+// reads. Asked for twice meanwhile, it is made once. The pause's wait takes a save still waiting along.
+TEST_F(SharingTest, ASaveThatComesWhileTheLastIsWrittenFollowsItWithoutHoldingUpTheFrame) {
+    SeedHouse();
+    std::atomic<bool> release = false, held = false;
+    const std::thread::id game = std::this_thread::get_id();
+    auto plan = std::make_shared<FileInterface::Testing::FailurePlan>();
+    UseStore(std::make_shared<FileInterface::Testing::FailingFileInterface>(base(), plan));
+    for (const bool pause : {false, true}) {
+        SCOPED_TRACE(pause ? "ended by the pause's wait" : "ended by the frames");
+        release = held = false;
+        Start("house");
+        plan->kind = FileInterface::Testing::FailurePlan::Kind::Hook;
+        plan->failAt = plan->calls + 1;
+        plan->hook = [&] {
+            ++plan->failAt;
+            if (std::this_thread::get_id() == game || held)
+                return;
+            held = true;
+            while (!release)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        };
+        Toy("Kitchen/Saved/Cup").colour = 7;
+        Sharing().SaveWhilePlaying();
+        for (int i = 0; i < 2000 && !held; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(held);
+        const std::uint64_t begun = Sharing().SavesBegun();
+        // Were the frame to wait for the commit, only this would let it go.
+        std::atomic<bool> overdue = false;
+        std::thread watchdog([&] {
+            for (int i = 0; i < 3000 && !release; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            overdue = !release;
+            release = true;
+        });
+        Toy("Kitchen/Saved/Cup").colour = 8;
+        Sharing().SaveWhilePlaying();
+        Toy("Kitchen/Saved/Cup").colour = 9;
+        Sharing().SaveWhilePlaying();
+        Frames(2);
+        EXPECT_FALSE(overdue) << "the frame waited for the commit in flight";
+        EXPECT_TRUE(Sharing().SavePending());
+        EXPECT_EQ(Sharing().SavesBegun(), begun) << "a save began beside the commit";
+        Toy("Kitchen/Saved/Cup").colour = 10;
+        const std::string played = State();
+        release = true;
+        watchdog.join();
+        if (pause) {
+            Sharing().WaitForCommit();
+        } else {
+            for (int i = 0; i < 2000 && (Sharing().SavePending() || Sharing().SavesBegun() == begun); ++i) {
+                Frames(1);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+        EXPECT_FALSE(Sharing().SavePending());
+        EXPECT_EQ(Sharing().SavesBegun(), begun + 1) << "the two saves asked for meanwhile are made once";
+        Sharing().WaitForCommit();
+        plan->hook = nullptr;
+        Quit(false);
+        Start("house");
+        EXPECT_EQ(State(), played);
+        Quit(false);
+    }
+}
+
 // A load frees what it replaces inside the call, before any frame, and the room is read whole into its place.
 TEST_F(SharingTest, ALoadFreesTheThingsItReplacesAtOnce) {
     Start("house");

@@ -39,43 +39,53 @@ protected:
     std::shared_ptr<SimpleFileInterface> local;
 };
 
+// Staged in a folder or in memory alike.
 TEST_F(SandboxTest, StagesUntilFinish) {
-    WriteLocal(At("a.data"), "a");
-    WriteLocal(At("b.data"), "b");
-    WriteLocal(At("Room/Room"), "room");
-    FileInterfaceSandbox sandbox(local, staging);
-    sandbox.CreateDirectories();
+    for (const std::string& stagedIn : {staging, std::string(FileInterfaceSandbox::StageInMemory)}) {
+        SCOPED_TRACE(stagedIn);
+        SetUp();
+        WriteLocal(At("a.data"), "a");
+        WriteLocal(At("b.data"), "b");
+        WriteLocal(At("Room/Room"), "room");
+        FileInterfaceSandbox sandbox(local, stagedIn);
+        sandbox.CreateDirectories();
 
-    sandbox.DeleteFile(At("a.data"));
-    EXPECT_FALSE(sandbox.FileExists(At("a.data")));
-    EXPECT_TRUE(local->FileExists(At("a.data")));
-    EXPECT_THROW(sandbox.OpenFile(At("a.data")), FileNotFoundError);
+        sandbox.DeleteFile(At("a.data"));
+        EXPECT_FALSE(sandbox.FileExists(At("a.data")));
+        EXPECT_TRUE(local->FileExists(At("a.data")));
+        EXPECT_THROW(sandbox.OpenFile(At("a.data")), FileNotFoundError);
 
-    WriteAllText(sandbox, At("b.data"), "deleted then made again"); // through a temporary and a replace
-    {
-        auto first = sandbox.OpenFile(At("Room/Room")); // a folder named like the file
-        first->Seek(0, SeekOrigin::End);
-        first->Write(std::vector<std::uint8_t>{'!'});
+        WriteAllText(sandbox, At("b.data"), "deleted then made again"); // through a temporary and a replace
+        {
+            auto first = sandbox.OpenFile(At("Room/Room")); // a folder named like the file
+            first->Seek(0, SeekOrigin::End);
+            first->Write(std::vector<std::uint8_t>{'!'});
+        }
+        EXPECT_EQ(ReadAllText(sandbox, At("Room/Room")), "room!");
+        EXPECT_EQ(ReadAllText(*local, At("Room/Room")), "room");
+        EXPECT_EQ(sandbox.GetFiles(root, ".data", SearchOption::TopDirectoryOnly),
+                  std::vector<std::string>{At("b.data")});
+
+        sandbox.CreateDirectory(At("New/Deep"));
+        sandbox.CreateDirectory(At("Gone"));
+        sandbox.DeleteDirectory(At("Gone")); // never reaches the real storage
+        sandbox.DeleteDirectory(At("Room")); // not made here: left alone
+        EXPECT_TRUE(sandbox.DirectoryExists(At("New/Deep")));
+        EXPECT_FALSE(local->DirectoryExists(At("New")));
+        sandbox.Finish();
+
+        EXPECT_EQ(Snapshot(root), (FolderState{{"b.data", "deleted then made again"},
+                                               {"Room/", ""},
+                                               {"Room/Room", "room!"},
+                                               {"New/", ""},
+                                               {"New/Deep/", ""}}));
+        if (stagedIn == staging) {
+            for (const auto& [path, contents] : Snapshot(staging))
+                EXPECT_TRUE(path.ends_with("/")) << path << " was left staged";
+        } else {
+            EXPECT_FALSE(fs::exists(stagedIn)) << "staged in memory, and yet on disk";
+        }
     }
-    EXPECT_EQ(ReadAllText(sandbox, At("Room/Room")), "room!");
-    EXPECT_EQ(ReadAllText(*local, At("Room/Room")), "room");
-    EXPECT_EQ(sandbox.GetFiles(root, ".data", SearchOption::TopDirectoryOnly), std::vector<std::string>{At("b.data")});
-
-    sandbox.CreateDirectory(At("New/Deep"));
-    sandbox.CreateDirectory(At("Gone"));
-    sandbox.DeleteDirectory(At("Gone")); // never reaches the real storage
-    sandbox.DeleteDirectory(At("Room")); // not made here: left alone
-    EXPECT_TRUE(sandbox.DirectoryExists(At("New/Deep")));
-    EXPECT_FALSE(local->DirectoryExists(At("New")));
-    sandbox.Finish();
-
-    EXPECT_EQ(Snapshot(root), (FolderState{{"b.data", "deleted then made again"},
-                                           {"Room/", ""},
-                                           {"Room/Room", "room!"},
-                                           {"New/", ""},
-                                           {"New/Deep/", ""}}));
-    for (const auto& [path, contents] : Snapshot(staging))
-        EXPECT_TRUE(path.ends_with("/")) << path << " was left staged";
 }
 
 TEST_F(SandboxTest, ReadsTouchNothing) {
@@ -166,30 +176,31 @@ TEST_F(SandboxTest, AnySwallowedStorageFailureCommitsNothing) {
 // Every storage call of a save fails in turn, once (a full disk) or for good (a kill): afterwards, once the next
 // holder of the lock has recovered, the save is wholly old or wholly new, and a save that met a failure says so.
 TEST_F(SandboxTest, FailureAtEachCallLeavesOldOrNew) {
-    for (const auto kind : {FailurePlan::Kind::Once, FailurePlan::Kind::FromThenOn}) {
-        for (int failAt = 1;; ++failAt) {
-            SCOPED_TRACE(::testing::Message() << "kind " << int(kind) << ", failing call " << failAt);
-            SaveScenario::SeedOld(root);
-            auto plan = std::make_shared<FailurePlan>(FailurePlan{.kind = kind, .failAt = failAt});
-            bool failed = false;
-            try {
-                SaveScenario::Save(std::make_shared<FailingFileInterface>(local, plan), staging);
-            } catch (const StorageError&) {
-                failed = true;
+    for (const std::string& stagedIn : {staging, std::string(FileInterfaceSandbox::StageInMemory)})
+        for (const auto kind : {FailurePlan::Kind::Once, FailurePlan::Kind::FromThenOn}) {
+            for (int failAt = 1;; ++failAt) {
+                SCOPED_TRACE(::testing::Message() << stagedIn << ", kind " << int(kind) << ", failing call " << failAt);
+                SaveScenario::SeedOld(root);
+                auto plan = std::make_shared<FailurePlan>(FailurePlan{.kind = kind, .failAt = failAt});
+                bool failed = false;
+                try {
+                    SaveScenario::Save(std::make_shared<FailingFileInterface>(local, plan), stagedIn);
+                } catch (const StorageError&) {
+                    failed = true;
+                }
+                EXPECT_EQ(failed, plan->calls >= failAt);
+                FileInterfaceSandbox::Recover(*local);
+                const FolderState after = Snapshot(root);
+                if (!failed || after != SaveScenario::Old()) {
+                    EXPECT_EQ(after, SaveScenario::New());
+                }
+                if (!failed) {
+                    EXPECT_GT(failAt, 30) << "the save made fewer storage calls than expected";
+                    break;
+                }
+                ASSERT_LT(failAt, 200);
             }
-            EXPECT_EQ(failed, plan->calls >= failAt);
-            FileInterfaceSandbox::Recover(*local);
-            const FolderState after = Snapshot(root);
-            if (!failed || after != SaveScenario::Old()) {
-                EXPECT_EQ(after, SaveScenario::New());
-            }
-            if (!failed) {
-                EXPECT_GT(failAt, 30) << "the save made fewer storage calls than expected";
-                break;
-            }
-            ASSERT_LT(failAt, 200);
         }
-    }
 }
 
 // A commit beside the game: the caller goes on while it runs, whoever waits for it finds it whole, and a process

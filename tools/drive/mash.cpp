@@ -76,6 +76,8 @@ struct Run {
     // run's processes held, and at the end.
     long long settledKb = 0, peakKb = 0, lastKb = 0;
     Slowest slowest;
+    // The slowest frame of a back key or a room change, the saves that wait for their files left out.
+    Slowest slowestBackOrRoom;
 
     Json Save(const Launch& launch) const {
         std::ostringstream r;
@@ -108,7 +110,10 @@ struct Run {
                 {"things", things},
                 {"slowestFrame", slowest.frame},
                 {"slowestSeconds", slowest.seconds},
-                {"slowestWhat", slowest.what}};
+                {"slowestWhat", slowest.what},
+                {"slowestBackOrRoomFrame", slowestBackOrRoom.frame},
+                {"slowestBackOrRoomSeconds", slowestBackOrRoom.seconds},
+                {"slowestBackOrRoomWhat", slowestBackOrRoom.what}};
     }
     void Load(const Json& j, Launch& launch) {
         seed = j["seed"];
@@ -141,6 +146,9 @@ struct Run {
         slowest.frame = j.value("slowestFrame", 0LL);
         slowest.seconds = j.value("slowestSeconds", -1.0);
         slowest.what = j.value("slowestWhat", std::string());
+        slowestBackOrRoom.frame = j.value("slowestBackOrRoomFrame", 0LL);
+        slowestBackOrRoom.seconds = j.value("slowestBackOrRoomSeconds", -1.0);
+        slowestBackOrRoom.what = j.value("slowestBackOrRoomWhat", std::string());
     }
 };
 
@@ -351,9 +359,12 @@ private:
         for (const auto& [what, seconds] : outside_)
             total += seconds;
         const Marks counts = Counts();
-        if (total > run_.slowest.seconds) {
+        const auto slowest = [&] {
             std::vector<std::string> parts;
-            if (counts.saves != counts_.saves)
+            // The pause's save commits within its frame, since the app may be killed next: it is told apart.
+            if (counts.waitingSaves != counts_.waitingSaves)
+                parts.push_back("a save that waits for its files, as the pause's does");
+            if (counts.saves - counts.waitingSaves != counts_.saves - counts_.waitingSaves)
                 parts.push_back("a save");
             if (counts.loads != counts_.loads)
                 parts.push_back("a load");
@@ -364,19 +375,28 @@ private:
             for (int p = 0; p < FrameTimes::Count; ++p)
                 if (times.seconds[p] >= 5e-6)
                     parts.push_back(fmt::format("{} {:.2f} ms", FrameTimes::Name(p), times.seconds[p] * 1e3));
-            run_.slowest = {run_.played + framesInLine_, total,
-                            fmt::format("during `{}`; {}", command_, fmt::join(parts, ", "))};
-        }
+            return Slowest{run_.played + framesInLine_, total,
+                           fmt::format("during `{}`; {}", command_, fmt::join(parts, ", "))};
+        };
+        if (total > run_.slowest.seconds)
+            run_.slowest = slowest();
+        // A back key or a room change, as the child makes them while playing: the start's first room and the save
+        // that waits for its files before the app may go (a back key in the start room) are left out.
+        const bool backOrRoom = (command_.starts_with("key ") || counts.room != counts_.room) && command_ != "start" &&
+                                command_ != "restart" && counts.waitingSaves == counts_.waitingSaves;
+        if (backOrRoom && total > run_.slowestBackOrRoom.seconds)
+            run_.slowestBackOrRoom = slowest();
         counts_ = counts;
         outside_.clear();
     }
     struct Marks {
-        std::uint64_t saves = 0, loads = 0;
+        std::uint64_t saves = 0, waitingSaves = 0, loads = 0;
         std::string room;
     };
     static Marks Counts() {
         Marks c;
         c.saves = Core::MWSharing::Instance().SavesBegun();
+        c.waitingSaves = Core::MWSharing::Instance().WaitingSavesBegun();
         c.loads = Core::MWSharing::Instance().LoadsBegun();
         if (const Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get())
             if (const Core::RoomInformations* room = cameras->CurrentRoom())
@@ -528,6 +548,7 @@ int Mash(const std::string& self, Launch launch, const MashOptions& options) {
                              run.seed, run.played, run.commands, run.restarts, run.pauses, run.backs, run.taps,
                              fmt::join(run.rooms, ", "), run.lifted.size(), things, run.socketed.size(),
                              run.slowest.Text());
+    std::cout << fmt::format("mash: longest on a back key or a room change {}\n", run.slowestBackOrRoom.Text());
     std::cout << fmt::format("mash: memory {:.1f} MB once settled, {:.1f} MB at the end, {:.1f} MB at most\n",
                              run.settledKb / 1024.0, run.lastKb / 1024.0, run.peakKb / 1024.0);
     replay.close();

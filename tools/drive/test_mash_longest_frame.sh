@@ -29,4 +29,12 @@ grep -Eq '(input|starts|physics|hooks|tasks|animation|late|draw|end of frame|des
     <<<"$what" || { echo "FAILED: the longest frame names none of the frame's parts: $what" >&2; exit 1; }
 head -n 1 "$work/run.play" | grep -qF "; longest $longest" ||
     { echo "FAILED: the replay's first line does not name the longest frame: $(head -n 1 "$work/run.play")" >&2; exit 1; }
-echo "the longest frame is named in the summary and the replay"
+# The longest frame of a back key or a room change is told too, the save that waits for its files left out.
+other=$(sed -n 's/^mash: longest on a back key or a room change \(.*\)$/\1/p' "$work/run.log")
+[[ $other == "no frame" || $other =~ ^frame\ [0-9]+,\ [0-9]+\.[0-9]+\ ms:\ during\ \`[^\`]+\`\;\ .*$ ]] ||
+    { echo "FAILED: the longest frame of a back key or a room change is not told: ${other:-nothing}" >&2; exit 1; }
+if [[ $other == *"waits for its files"* ]] || ! [[ $other == "no frame" || $other == *"during \`key "* || $other == *"a room change"* ]]; then
+    echo "FAILED: the longest frame of a back key or a room change is another frame: $other" >&2
+    exit 1
+fi
+echo "the longest frame is named in the summary and the replay; of a back key or a room change: $other"

@@ -14,7 +14,6 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/device/device.hpp"
-#include "engine/device/files.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/world.hpp"
 #include "engine/physics/hold.hpp"
@@ -210,6 +209,28 @@ void MWSharing::WaitForCommit() {
     // A copy: the end lets go of the service's own.
     if (const std::shared_ptr<Commit> commit = commit_)
         EndCommit(commit, false);
+    // A save asked for meanwhile is made now, and whoever waits gets it on disk too.
+    if (savePending_) {
+        savePending_ = false;
+        try {
+            Save(true);
+        } catch (const std::exception& e) {
+            Engine::LogError("The game could not be saved: {}", e.what());
+        }
+    }
+}
+
+void MWSharing::EndCommitInFrame(const std::shared_ptr<Commit>& commit) {
+    EndCommit(commit, false);
+    // The save that came while this one was written is made now that the files are free, in this frame.
+    if (savePending_ && !commit_) {
+        savePending_ = false;
+        try {
+            Save(false);
+        } catch (const std::exception& e) {
+            Engine::LogError("The game could not be saved: {}", e.what());
+        }
+    }
 }
 
 void MWSharing::EndCommit(const std::shared_ptr<Commit>& commit, bool passFailureOn) {
@@ -244,14 +265,22 @@ void MWSharing::Save(bool wait) {
         Engine::LogInfo("Not saved: the saves have not been loaded into this scene");
         return;
     }
+    if (!wait && commit_ && FileInterfaceSandbox::CommitInFlight()) {
+        // The last save is still being written. Waiting for it would hold up this frame, and writing beside it would
+        // tear it: this one is made in the frame after that commit ends, from the scene as it stands then.
+        savePending_ = true;
+        return;
+    }
     ++savesBegun_;
+    if (wait)
+        ++waitingSavesBegun_;
     const auto start = Clock::now();
     const bool took = TakeLock();
     const std::shared_ptr<IFileInterface> original = Files();
     std::shared_ptr<FileInterfaceSandbox> sandbox;
     try {
-        sandbox = std::make_shared<FileInterfaceSandbox>(Unwrapped(original),
-                                                         (Engine::Folders::Persistent() / "save-staging").string());
+        // Staged in memory: the scene is written within the frame, and the files' writes go with the commit.
+        sandbox = std::make_shared<FileInterfaceSandbox>(Unwrapped(original), FileInterfaceSandbox::StageInMemory);
         sandbox->CreateDirectories();
         AppFileInterface::SetFileInterface(sandbox);
         Engine::Scene* active = Engine::World::Current().ActiveScene();
@@ -296,7 +325,7 @@ void MWSharing::Save(bool wait) {
     }
     FileInterfaceSandbox::FinishInBackground(std::move(sandbox), [commit](std::exception_ptr failure) {
         commit->failure = failure;
-        Engine::PostToMainThread([commit] { Instance().EndCommit(commit, false); });
+        Engine::PostToMainThread([commit] { Instance().EndCommitInFrame(commit); });
     });
 }
 

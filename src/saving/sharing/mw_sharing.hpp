@@ -72,11 +72,13 @@ public:
     // nothing and is passed on; "Saved in {0} milliseconds." is logged only for a save that committed.
     void Save() override;
     // The same save, its serialisation now, within the frame, and its commit (the journal's writes, syncs and
-    // renames) on a thread of its own while the game goes on; the lock stays held until the commit ends. The next
-    // save, a load, a reset and WaitForCommit wait for it. A failure of the commit is logged when it ends.
+    // renames) on a thread of its own while the game goes on; the lock stays held until the commit ends. A load, a
+    // reset, a save that waits and WaitForCommit wait for it. A save while playing that comes while the last one is
+    // still being written is made in the frame after that commit has ended (one asked for twice is made once), so
+    // that no frame waits for the disk and no commit is torn. A failure of the commit is logged when it ends.
     void SaveWhilePlaying() override;
-    // Returns once the last save's commit has ended; its failure is logged. For the pause and the quit, which must
-    // leave everything on disk.
+    // Returns once the last save's commit has ended, and a save while playing that waited for it has been made and
+    // committed too; failures are logged. For the pause and the quit, which must leave everything on disk.
     void WaitForCommit() override;
     void Load() override;
     // The reset: every save of every game below S goes; settings, lock and asset files stay, and the asset store
@@ -110,6 +112,10 @@ public:
     bool RestoredRooms() const { return restoredRooms_; }
     // How many saves and loads have begun since the program started: a driver tells by them what a frame did.
     std::uint64_t SavesBegun() const { return savesBegun_; }
+    // Of those, the saves that made their commit within the call (the pause's, before the app may be killed).
+    std::uint64_t WaitingSavesBegun() const { return waitingSavesBegun_; }
+    // Whether a save while playing waits for the commit in flight.
+    bool SavePending() const { return savePending_; }
     std::uint64_t LoadsBegun() const { return loadsBegun_; }
     TaggedSerialization::RuntimeAssetDatabase* AssetDatabase() const { return database_.get(); }
     // The serializer of every file here, built on a thread of its own from the first call on.
@@ -155,6 +161,8 @@ private:
     // Ends a save whose commit has ended (or waits for it): the lock goes, and it is logged. A failure is passed on
     // when asked, else logged.
     void EndCommit(const std::shared_ptr<Commit>& commit, bool passFailureOn);
+    // The end of a commit made beside the frames, in the frame after it; starts the save that waited for it.
+    void EndCommitInFrame(const std::shared_ptr<Commit>& commit);
     void SaveUnderLock(std::vector<Ref<MWShareItem>>& scene, MWSaveManager* settings);
     std::vector<Ref<MWShareItem>> SaveSharableObjects(TaggedSerialization::SerializationCache& cache,
                                                       std::vector<Ref<MWShareItem>>& scene);
@@ -201,7 +209,8 @@ private:
     bool loadedFirstTime_ = false;
     bool restoredRooms_ = false;
     std::shared_ptr<Commit> commit_; // the save whose commit runs, until it is ended on the main thread
-    std::uint64_t savesBegun_ = 0, loadsBegun_ = 0;
+    std::uint64_t savesBegun_ = 0, waitingSavesBegun_ = 0, loadsBegun_ = 0;
+    bool savePending_ = false; // a save while playing came while the last commit ran
     // A damaged room file was set aside and the scene is being loaded again: the things that had travelled into that
     // room go back to their home rooms at this load.
     bool homecoming_ = false;
