@@ -1,5 +1,7 @@
 # The game in a real window under a virtual display, as `cmake --install` puts it and started from another folder: a
-# press picks a toy up and carries it, and closing the window or a SIGTERM pauses the game and quits cleanly.
+# press picks a toy up and carries it, and closing the window or a SIGTERM pauses the game and quits cleanly. A display
+# that answers only after the game started still gets the window; one that never answers is named in the game's
+# reason for giving up.
 set -euo pipefail
 cd "$MW_ROOT"
 for tool in Xvfb xdotool import convert; do
@@ -10,10 +12,12 @@ for tool in Xvfb xdotool import convert; do
 done
 work=$(mktemp -d)
 xvfb=""
+late=""
 game=""
 finish() {
     [[ -n $game ]] && kill "$game" 2>/dev/null || true
     [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
+    [[ -n $late ]] && kill "$late" 2>/dev/null || true
     rm -rf "$work"
 }
 trap finish EXIT
@@ -23,10 +27,15 @@ for installed in bin/mirrowen share/applications/mirrowen.desktop share/icons/hi
     [[ -f $work/prefix/$installed ]] || { echo "cmake --install did not put $installed in place" >&2; exit 1; }
 done
 
-# A display number nobody uses.
-for n in $(seq 90 140); do
-    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || break
-done
+# Display numbers nobody uses: the first for the checks, the second for one that answers late.
+unused() {
+    local n
+    for n in $(seq "$1" 140); do
+        [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || { echo "$n"; return; }
+    done
+}
+n=$(unused 90)
+m=$(unused $((n + 1)))
 Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 export DISPLAY=":$n"
@@ -34,10 +43,14 @@ export DISPLAY=":$n"
 for _ in $(seq 200); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 xdotool getmouselocation >/dev/null 2>&1 || { cat "$work/xvfb.log"; echo "the display :$n did not answer" >&2; exit 1; }
 
-# Starts the game and waits for its window; sets $game and $window.
-start() {
+# Starts the game; sets $game.
+start_without_waiting() {
     (cd "$work" && exec "$work/prefix/bin/mirrowen" --size 800x600 --data-dir "$work/data") >"$work/game.log" 2>&1 &
     game=$!
+}
+# Starts the game and waits for its window; sets $game and $window.
+start() {
+    start_without_waiting
     window=""
     for _ in $(seq 300); do
         window=$(xdotool search --name '^Mirrowen$' 2>/dev/null | head -1 || true)
@@ -92,4 +105,33 @@ expect_clean_exit "window closed"
 start
 kill -TERM "$game"
 expect_clean_exit "SIGTERM"
-echo "window: the installed game starts from any folder; a press lifts a toy and the finger carries it; closing and SIGTERM pause and quit"
+
+# A display that does not answer yet: the game says why and tries again, and once the display is there its window
+# opens on it.
+DISPLAY=":$m" start_without_waiting
+for _ in $(seq 100); do grep -q "trying again" "$work/game.log" && break; sleep 0.1; done
+grep -q "trying again" "$work/game.log" || { cat "$work/game.log"; echo "no second try at a silent display" >&2; exit 1; }
+Xvfb ":$m" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb-late.log" 2>&1 &
+late=$!
+window=""
+for _ in $(seq 150); do
+    window=$(DISPLAY=":$m" xdotool search --name '^Mirrowen$' 2>/dev/null | head -1 || true)
+    [[ -n $window ]] && break
+    sleep 0.1
+done
+[[ -n $window ]] || { cat "$work/game.log"; echo "no window once the late display answered" >&2; exit 1; }
+kill -TERM "$game"
+expect_clean_exit "SIGTERM on the late display"
+kill "$late" 2>/dev/null || true
+wait "$late" 2>/dev/null || true
+late=""
+
+# A display that never answers: every try fails, and the last says which display did not answer.
+(cd "$work" && DISPLAY=":$m" exec "$work/prefix/bin/mirrowen" --size 800x600 --data-dir "$work/data") \
+    >"$work/game.log" 2>&1 && rc=0 || rc=$?
+((rc != 0)) || { echo "the game ran without a display" >&2; exit 1; }
+grep -q "cannot open a window: no display: SDL's x11 driver did not start on DISPLAY ':$m'" "$work/game.log" ||
+    { cat "$work/game.log"; echo "no reason naming the display that did not answer" >&2; exit 1; }
+(($(grep -c "trying again" "$work/game.log") == 5)) ||
+    { cat "$work/game.log"; echo "not five tries again before giving up" >&2; exit 1; }
+echo "window: the installed game starts from any folder; a press lifts a toy and the finger carries it; closing and SIGTERM pause and quit; a late display gets the window, a silent one is named"

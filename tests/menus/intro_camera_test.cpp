@@ -1,7 +1,9 @@
-// The start room's intro after each load, on a capable and on a weak device, under real frames.
+// The start room's intro after each load, on a capable and on a weak device, under real frames, and what it hides
+// while its camera comes down.
 #include <gtest/gtest.h>
 
 #include "core/clicking/mw_clickable_object.hpp"
+#include "core/handles/ref_counter.hpp"
 #include "core/objects/sharing_hooks.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/animation/animator_controller.hpp"
@@ -17,6 +19,7 @@ struct Intro : Mirrowen::Testing::WorldTest {
     MWEAfterLoadCameraAnimation* intro = nullptr;
     Engine::SceneObject *main = nullptr, *descending = nullptr;
     Ref<Engine::SceneObject> house, figures, logo, tree, play, reset;
+    Core::ScriptableHandle* banners = new Core::ScriptableHandle(); // the hide counter of the start room's banners
 
     void Build(bool lowEnd) {
         Engine::Device::SetMemoryMB(lowEnd ? 1024 : 4096);
@@ -42,6 +45,7 @@ struct Intro : Mirrowen::Testing::WorldTest {
         intro->_animationCamera = descending->Get<Engine::Camera>();
         intro->_homeItem = house, intro->_charactersItem = figures, intro->_logo = logo, intro->_tree = tree;
         intro->_playButton = play, intro->_resetButton = reset;
+        intro->_hideWhilePlaying = {Ref<Core::ScriptableHandle>(banners)};
         o.SetActive(true);
     }
     ~Intro() override {
@@ -66,16 +70,20 @@ TEST_F(Intro, TheCameraDescendsThenTheItemsDropAndTheButtonsComeLast) {
     Frames(1);
     EXPECT_FALSE(main->Get<Engine::Camera>()->Enabled());
     EXPECT_TRUE(descending->ActiveSelf());
+    EXPECT_EQ(banners->Counter().RefCount(), 0u);
     Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
     RunFor(0.4f);
     EXPECT_NEAR(descending->GetTransform().LocalPosition().y, 36, 1e-3f) << "waits half a second";
+    EXPECT_EQ(banners->Counter().RefCount(), 1u) << "the banners hide over the sky";
     RunFor(2);
     const float midway = descending->GetTransform().LocalPosition().y;
     EXPECT_LT(midway, 36);
     EXPECT_GT(midway, 3.84f);
     EXPECT_FALSE(play->ActiveSelf()) << "never during the descent";
+    EXPECT_EQ(banners->Counter().RefCount(), 1u);
     RunFor(1.2f);
     EXPECT_FALSE(descending->ActiveSelf()) << "landed and put away";
+    EXPECT_EQ(banners->Counter().RefCount(), 0u) << "and the banners come with the house";
     EXPECT_TRUE(main->Get<Engine::Camera>()->Enabled());
     EXPECT_TRUE(house->ActiveSelf());
     RunFor(2.2f);
@@ -88,6 +96,7 @@ TEST_F(Intro, TheCameraDescendsThenTheItemsDropAndTheButtonsComeLast) {
     Core::MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
     Frames(1);
     Final();
+    EXPECT_EQ(banners->Counter().RefCount(), 0u);
 }
 
 TEST_F(Intro, AWeakDeviceAndAReturnFromTravelShowTheFinalLayoutAtOnce) {

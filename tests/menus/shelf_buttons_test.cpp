@@ -60,7 +60,7 @@ TEST_F(ShelfButtons, TheArrowOpensTheFirstFilledGroupAndClosesAgainTheBinOpensDe
     EXPECT_EQ(shelf->CurrentMenuGroup(), "ChildMale") << "the arrow leaves delete mode";
 }
 
-TEST_F(ShelfButtons, AKindsButtonShowsOnlyWhileItsGroupExistsAndOpensSwapsOrClosesIt) {
+TEST_F(ShelfButtons, AKindsButtonShowsOnlyWhileItsGroupExistsOutsideTheStartRoomAndOpensSwapsOrClosesIt) {
     auto& o = Make("Girls");
     auto& girls = o.Add<MWSelectCharacterButton>();
     girls.characterType = Extensions::CharacterBodyType::Child;
@@ -73,6 +73,9 @@ TEST_F(ShelfButtons, AKindsButtonShowsOnlyWhileItsGroupExistsAndOpensSwapsOrClos
     EXPECT_FALSE(o.ActiveSelf()) << "no girl on the shelf yet";
     shelf->AddObjectToMenu("ChildFemale", girl.Owner(), false, true);
     shelf->AddObjectToMenu("ChildMale", boy.Owner(), false, true);
+    camera->GoToRoom("Porch", 0.5f, 0);
+    Frames(1);
+    EXPECT_FALSE(o.ActiveSelf()) << "the start room shows no doll buttons";
     camera->GoToRoom("Hall", 0.5f, 0);
     Frames(1);
     ASSERT_TRUE(o.ActiveSelf());

@@ -25,8 +25,10 @@ struct WindowEvents {
 
 class Window {
 public:
-    // False with the reason when no window can be opened (no display, no GL ES 2).
+    // False with the reason when no window can be opened (no display, no GL ES 2). A display that does not answer is
+    // tried OpenAttempts times, the waits between doubling from a quarter of a second.
     static bool Open(const WindowOptions& options, std::string& error);
+    static constexpr int OpenAttempts = 6;
     static bool IsOpen();
     static void Close();
     // Takes the window's events; input goes to Input, the size to Screen.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/camera/mw_camera_manager.hpp"
+#include "core/clicking/mw_clickable_object.hpp"
 #include "engine/machine/state_machine.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/reflect/register.hpp"
@@ -54,6 +55,17 @@ void GPSMapSlider::TryToMove(Vec2 position) {
             shift.x -= c.Min().x - b.Min().x;
     }
     t.SetPosition(t.Position() + shift);
+}
+
+void GPSMapSlider::WhenStarted() {
+    MWInteractive::WhenStarted();
+    if (!content)
+        return;
+    for (const Ref<MWClickableObject>& thing : content->GetAllInChildren<MWClickableObject>(true)) {
+        thing->OnPointerDown.Add<&GPSMapSlider::OnPointerDown>(this);
+        thing->OnPointerHold.Add<&GPSMapSlider::OnPointerHold>(this);
+        thing->OnPointerUp.Add<&GPSMapSlider::OnPointerUp>(this);
+    }
 }
 
 void GPSMapSlider::OnPointerDown(Ref<MWBehaviour>, Vec2 position) {

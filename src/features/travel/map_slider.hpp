@@ -17,6 +17,8 @@ class ScrollList;
 
 namespace Mirrowen::Features {
 
+// A finger that lands on a thing of the content (a pin, the town drive's spot) pans the map as well: the slider
+// follows the presses of every clickable below the content.
 class GPSMapSlider : public MWInteractive {
 public:
     Vec3 lastPosition, delta;
@@ -38,6 +40,7 @@ public:
     void OnPointerUp(Ref<MWBehaviour> sender, Vec2 position) override;
 
 protected:
+    void WhenStarted() override;
     void EachFrame() override;
 
 private:

@@ -1,6 +1,7 @@
 #include "features/travel/town_drive.hpp"
 
 #include <filesystem>
+#include <utility>
 
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/scenes/supervisor_scene_loader.hpp"
@@ -21,8 +22,22 @@ void GPSTownDrive::WhenStarted() {
         Owner().SetActive(false);
         return;
     }
-    if (button)
-        button->OnPointerDown.Add<&GPSTownDrive::Open>(this);
+    if (button) {
+        button->OnPointerDown.Add<&GPSTownDrive::Pressed>(this);
+        button->OnPointerUp.Add<&GPSTownDrive::Released>(this);
+    }
+}
+
+void GPSTownDrive::Pressed(Ref<MWBehaviour>, Vec2 position) {
+    pressedAt_ = position;
+    pressed_ = true;
+}
+
+void GPSTownDrive::Released(Ref<MWBehaviour>, Vec2 position) {
+    // Further than this (world units) the finger was panning the map.
+    constexpr float tapReach = 0.25f;
+    if (std::exchange(pressed_, false) && (position - pressedAt_).Magnitude() < tapReach)
+        Open();
 }
 
 void GPSTownDrive::Open() {

@@ -16,7 +16,7 @@ using Engine::Tween;
 using Engine::Vec3;
 
 MW_COMPONENT(MWEAfterLoadCameraAnimation, MWBehaviour, _mainCamera, _animationCamera, _resetButton, _homeItem,
-             _charactersItem, _logo, _tree, _charactersFinalY, _houseFinalY, _playButton);
+             _charactersItem, _logo, _tree, _charactersFinalY, _houseFinalY, _playButton, _hideWhilePlaying);
 
 MW_COMPONENT(RoomMainMenu, MWBehaviour, titleAnimations, btnPlay);
 
@@ -65,6 +65,7 @@ void MWEAfterLoadCameraAnimation::WhenLoaded() {
 
 void MWEAfterLoadCameraAnimation::WhenDestroyed() {
     intro.Stop();
+    hidden_.DisposeHandles();
     for (const Ref<Engine::SceneObject>& o : {_homeItem, _charactersItem, _logo, _tree})
         if (o)
             Tween::Stop(*o);
@@ -134,6 +135,10 @@ void MWEAfterLoadCameraAnimation::PlayIntro() {
     if (_mainCamera)
         _mainCamera->SetEnabled(false);
     Show(_resetButton, false);
+    hidden_.DisposeHandles();
+    for (const Ref<Core::ScriptableHandle>& hide : _hideWhilePlaying)
+        if (hide)
+            hidden_.Add(hide->GetHandle());
     intro.Restart(this, Intro());
 }
 
@@ -152,6 +157,7 @@ Engine::Routine MWEAfterLoadCameraAnimation::Intro() {
         SetLocalY(_mainCamera->GetTransform(), CamerasFinalY);
         _mainCamera->SetEnabled(true);
     }
+    hidden_.DisposeHandles();
     Show(_resetButton, true);
     Engine::StartRoutine(*this, ItemAnimations());
     co_await Engine::NextFrame();

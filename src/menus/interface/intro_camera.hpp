@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/handles/ref_counter.hpp"
 #include "core/objects/mw_behaviour.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/routine.hpp"
@@ -47,6 +48,9 @@ public:
     Ref<Engine::SceneObject> _resetButton, _homeItem, _charactersItem, _logo, _tree, _playButton;
     float _charactersFinalY = -6.25f;
     float _houseFinalY = -5.5f;
+    // Hidden while the camera comes down: what the start room shows over its world (the promotion's banners) stays
+    // away until the house stands there.
+    std::vector<Ref<Core::ScriptableHandle>> _hideWhilePlaying;
 
     // True from the start of the intro until the descending camera has landed.
     bool Playing() const { return intro.IsRunning(); }
@@ -67,6 +71,7 @@ private:
     Engine::Routine ItemAnimations();
 
     Engine::RoutineSlot intro;
+    Core::HandleList hidden_;
 };
 
 // A simpler title sequence of a start room: three title animations in turn, then the play button.

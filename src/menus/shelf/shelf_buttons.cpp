@@ -67,8 +67,10 @@ void MWSelectCharacterButton::WhenCreated() {
         cameras->onRoomChanged.Add<&MWSelectCharacterButton::OnRoomChanged>(this);
 }
 
-void MWSelectCharacterButton::OnRoomChanged(const Core::RoomInformations&) {
-    Owner().SetActive(Exists());
+// The start room has none: a press there is ignored, so a button would be one that does nothing.
+void MWSelectCharacterButton::OnRoomChanged(const Core::RoomInformations& room) {
+    const Core::MWGeneralGameManager* general = Core::MWGeneralGameManager::Instance.Get();
+    Owner().SetActive(Exists() && !(general && general->IsStartRoom(&room)));
 }
 
 void MWSelectCharacterButton::WhenPointerClick(const Engine::PointerEventData&) {

@@ -40,7 +40,7 @@ private:
 };
 
 // The button of one kind of figure, shown only while the shelf has a group of that kind: it opens that group, swaps
-// to it from another, or closes the shelf when it already shows it. Not in the start room.
+// to it from another, or closes the shelf when it already shows it. The start room shows none.
 class MWSelectCharacterButton : public ShelfButtonBase {
 public:
     Extensions::CharacterBodyType characterType = Extensions::CharacterBodyType::Adult;

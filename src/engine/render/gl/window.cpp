@@ -2,7 +2,10 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
@@ -63,27 +66,45 @@ void ReadTilt() {
         Input::SetAcceleration(
             {-v[0] / SDL_STANDARD_GRAVITY, -v[1] / SDL_STANDARD_GRAVITY, -v[2] / SDL_STANDARD_GRAVITY});
 }
-} // namespace
 
-bool Window::Open(const WindowOptions& o, std::string& error) {
-    if (W().window)
-        return true;
+// SDL's message, when it is one: some of its failures leave none, or stray bytes. Its messages are plain ASCII.
+std::string SdlReason(std::string_view otherwise) {
+    const std::string_view said = SDL_GetError();
+    const bool text =
+        !said.empty() && std::ranges::all_of(said, [](char c) { return std::isprint(static_cast<unsigned char>(c)); });
+    SDL_ClearError();
+    return std::string(text ? said : otherwise);
+}
+
+// The drivers of the display the environment names. Without them SDL would go on to its off-screen driver when the
+// display does not answer, and open a window nobody sees.
+std::string DisplayDrivers() {
+    const bool x11 = std::getenv("DISPLAY"), wayland = std::getenv("WAYLAND_DISPLAY");
+    return x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland";
+}
+
+std::string DisplayNamed() {
+    std::string named;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(variable))
+            named += (named.empty() ? "" : ", ") + std::string(variable) + " '" + value + "'";
+    return named;
+}
+
+bool OpenOnce(const WindowOptions& o, std::string& error) {
     const char* forced = std::getenv("SDL_VIDEODRIVER");
-    if (!forced && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
-        return false;
-    }
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (!forced)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, DisplayDrivers().c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = SDL_GetError();
+        const std::string drivers = forced ? forced : DisplayDrivers();
+        error = "no display: SDL's " + drivers + " driver did not start" +
+                (forced ? std::string() : " on " + DisplayNamed()) + " (" + SdlReason(drivers + " not available") + ")";
         return false;
     }
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (driver == "offscreen" || driver == "dummy") {
         error = "no display (the video driver is '" + driver + "')";
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -97,21 +118,47 @@ bool Window::Open(const WindowOptions& o, std::string& error) {
     W().window = SDL_CreateWindow(o.title.c_str(), o.place ? o.place->first : SDL_WINDOWPOS_CENTERED,
                                   o.place ? o.place->second : SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
     if (!W().window) {
-        error = SDL_GetError();
+        error = "no window on the " + driver + " display: " + SdlReason("no reason given");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
+    }
+    W().context = SDL_GL_CreateContext(W().window);
+    if (!W().context) {
+        error = "no OpenGL ES 2 context: " + SdlReason("no reason given");
+        SDL_DestroyWindow(W().window);
+        W().window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Window::Open(const WindowOptions& o, std::string& error) {
+    if (W().window)
+        return true;
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // A display on a busy machine may not answer the first time: the window is tried again, a little later each time,
+    // for about eight seconds in all.
+    float wait = 0.25f;
+    for (int attempt = 1; !OpenOnce(o, error); ++attempt, wait *= 2) {
+        if (attempt == OpenAttempts)
+            return false;
+        LogWarning("The window did not open ({}); trying again in {} s", error, wait);
+        SDL_Delay(static_cast<Uint32>(wait * 1000));
     }
     SDL_SetWindowMinimumSize(W().window, 320, 240);
     // Typing goes to a text field only while one has the keyboard; asking for it brings up the desktop's on-screen
     // keyboard where the desktop has one.
     SDL_StopTextInput();
     TextField::KeyboardHook() = [](bool show) { show ? SDL_StartTextInput() : SDL_StopTextInput(); };
-    W().context = SDL_GL_CreateContext(W().window);
-    if (!W().context) {
-        error = std::string("no OpenGL ES 2 context: ") + SDL_GetError();
-        SDL_DestroyWindow(W().window);
-        W().window = nullptr;
-        return false;
-    }
     Gl::AdoptWindowContext(W().window, W().context);
     // Wait for the display's refresh; the game's steps are fixed whatever the rate.
     if (SDL_GL_SetSwapInterval(-1) != 0)
