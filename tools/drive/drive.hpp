@@ -136,7 +136,8 @@ void CloseGame(Game& game);
 // Cuts each file that the script asked to damage to half its length, once the closed game has saved. Empty, or
 // what went wrong.
 std::string DamageSaves(const Game& game);
-// The names of every carried thing in the game, sorted, inactive ones too.
+// Every carried thing that this app holds, inactive ones too, sorted: each by its name and the number it is known by
+// (docs/scene-format.md).
 std::vector<std::string> Things(Game& game);
 // Empty, or how the things differ from what a restart had to bring back.
 std::string CompareThings(const std::vector<std::string>& before, const std::vector<std::string>& after);

@@ -18,9 +18,12 @@
 #include <fmt/ranges.h>
 
 #include "core/objects/mw_draggable_object.hpp"
+#include "core/objects/mw_identifier.hpp"
+#include "core/objects/mw_share_item.hpp"
 #include "core/platform/fennick_utils.hpp"
 #include "core/runtime/game_services.hpp"
 #include "core/runtime/mw_game_manager.hpp"
+#include "core/runtime/save_folder_name_behaviour.hpp"
 #include "core/scenes/build_scenes.hpp"
 #include "drive.hpp"
 #include "engine/device/device.hpp"
@@ -228,6 +231,33 @@ bool NeverSaved(const SceneObject& o) {
     return false;
 }
 
+namespace {
+
+// Who a carried thing is: its name, and the number it is known by across the family (its maker and number), else its
+// own identifier. Two dolls of one name from two locations are two things; a thing with neither number is known
+// by its name alone.
+std::string ThingKey(const SceneObject& o) {
+    if (const Ref<Core::MWShareItem> item = o.Get<Core::MWShareItem>();
+        item && !item->IsDestroyPending() && item->shareInformations.Key() > 0)
+        return o.Name() + " (" + item->shareInformations.originGame + " " +
+               std::to_string(item->shareInformations.Key()) + ")";
+    if (const Ref<Core::MWIdentifier> id = o.Get<Core::MWIdentifier>(); id && !id->IsDestroyPending() && id->ID != 0)
+        return o.Name() + " (" + std::to_string(id->ID) + ")";
+    return o.Name();
+}
+
+// Held by another app of the family and only shown here: that app saves it, and may take it back at any time.
+bool VisitorOf(const SceneObject& o, const std::string& game) {
+    for (const Transform* t = &o.GetTransform(); t; t = t->Parent())
+        if (const Ref<Core::MWShareItem> item = t->Owner().Get<Core::MWShareItem>();
+            item && !item->IsDestroyPending() && !item->shareInformations.currentGame.empty() &&
+            item->shareInformations.currentGame != game)
+            return true;
+    return false;
+}
+
+} // namespace
+
 std::string CheckRestart(Game& game) {
     if (!game.restarted)
         return {};
@@ -250,7 +280,7 @@ std::string CheckRestart(Game& game) {
         std::map<std::string, std::vector<std::string>> places;
         EachObject(game, [&](SceneObject& o) {
             if (o.Get<Core::MWDraggableObject>() && !NeverSaved(o))
-                places[o.Name()].push_back(o.Path());
+                places[ThingKey(o)].push_back(o.Path());
         });
         for (const auto& [name, paths] : places)
             if (static_cast<int>(paths.size()) > before[name])
@@ -295,18 +325,20 @@ std::string DamageSaves(const Game& game) {
 }
 
 std::vector<std::string> Things(Game& game) {
-    std::vector<std::string> names;
+    std::vector<std::string> things;
+    const std::string own = Core::SaveFolderNameBehaviour::SaveFolderName();
     EachObject(game, [&](SceneObject& o) {
         if (NeverSaved(o))
             return;
         for (const Component* c : o.Components())
             if (!c->IsDestroyPending() && dynamic_cast<const Core::MWDraggableObject*>(c)) {
-                names.push_back(o.Name());
+                if (!VisitorOf(o, own))
+                    things.push_back(ThingKey(o));
                 break;
             }
     });
-    std::sort(names.begin(), names.end());
-    return names;
+    std::sort(things.begin(), things.end());
+    return things;
 }
 
 std::string CompareThings(const std::vector<std::string>& before, const std::vector<std::string>& after) {

@@ -70,6 +70,28 @@ case_ 0 "" 'allow "nothing at all"' "wait 0.2" "restart" "expect Room/Lamp activ
 case_ 0 "" "clock +1d" "clock -3h" "restart" "clock +30m" "wait 0.1"
 grep -q '"path": "Room/Shelf/Lamp"' "$work/state.json" || { echo "FAILED: the dump lacks Room/Shelf/Lamp"; failures=$((failures + 1)); }
 
+# After a restart the carried things are counted by who they are, not by name: two cups of one name with numbers of
+# their own are two things, and the one whose number the restart did not bring back is named.
+cat >"$work/cups.yaml" <<'YAML'
+- {name: Main Camera, tag: MainCamera, at: [0, 3.84, -10], Camera: {}}
+- {name: Cup, use: toys/draggable, at: [-2, 1], with: {id: 41, picture: "emoji:☕"}}
+- {name: Cup, use: toys/draggable, at: [2, 1], with: {id: 42, picture: "emoji:☕"}}
+YAML
+printf '%s\n' "wait 0.1" "wait 0.1" >"$work/cups.play"
+restarted() { # expected-code expected-text things-before-the-restart
+    local out rc
+    out=$("$drive" play "$work/cups.play" --content "$content" --scene "$work/cups.yaml" --resume-at 1 --things "$3" 2>&1)
+    rc=$?
+    if [[ $rc != "$1" || $out != *"$2"* ]]; then
+        echo "FAILED (exit $rc, wanted $1 and \"$2\"): a restart after $3"
+        echo "$out"
+        failures=$((failures + 1))
+    fi
+}
+restarted 0 "" $'Cup (41)\nCup (42)'
+restarted 1 "the restart lost Cup (43); it doubled Cup (42)" $'Cup (41)\nCup (43)'
+restarted 1 "the restart doubled Cup (41), Cup (42)" ""
+
 # Content mistakes are exit 2 both in a boot scene and in check.
 mkdir -p "$work/bad/templates"
 printf -- '- {name: A, Sampel: {}}\n- {name: B, use: nowhere}\n' >"$work/bad/room.yaml"
