@@ -3,6 +3,7 @@
 
 #include "core/camera/camera_fixture.hpp"
 #include "core/handles/hide_handles.hpp"
+#include "core/interface/mw_user_interface.hpp"
 #include "menus/interface/hidden_in_rooms.hpp"
 #include "menus/interface/small_interface.hpp"
 
@@ -46,10 +47,10 @@ TEST_F(Hiding, EachRuleHidesInItsRoomsAndTwoRulesHideWheneverEitherDoes) {
 
 TEST_F(Hiding, OverlaysAreListedWhileTheyLive) {
     auto& o = Make("Overlay");
-    o.Add<MWUserInterface>();
-    ASSERT_EQ(MWUserInterface::interfaces.size(), 1u);
+    o.Add<Core::MWUserInterface>();
+    ASSERT_EQ(Core::MWUserInterface::interfaces.size(), 1u);
     Engine::DestroyImmediate(o);
-    EXPECT_TRUE(MWUserInterface::interfaces.empty());
+    EXPECT_TRUE(Core::MWUserInterface::interfaces.empty());
 }
 
 } // namespace

@@ -49,6 +49,9 @@ struct Launch {
     // when one is given, so that the overlay's panels see another edition of the app.
     bool development = false;
     std::string identifier;
+    // The album's introduction shows as on a child's very first start; otherwise the run plays as a child who has
+    // seen it, so that its dimmed screen stands in front of no other script.
+    bool introductions = false;
 };
 
 // The game a script plays, and what it has seen.

@@ -135,20 +135,25 @@ int Play(const std::string& self, const std::string& scriptPath, Launch launch, 
             game.allowed.push_back(lines[first].words[1]);
         else if (lines[first].words[0] == "development")
             DevelopmentBuild(game.launch, lines[first]);
+        else if (lines[first].words[0] == "introductions")
+            game.launch.introductions = true;
         ++first;
     }
-    // Allows, `files on`, `during boot` and `development` that open the script hold from the start: the allows may
-    // excuse what the start itself logs, the file service is there when the boot first looks for it, the script may
-    // act while the boot runs, and the game boots as a development build.
+    // Allows, `files on`, `during boot`, `development` and `introductions` that open the script hold from the start:
+    // the allows may excuse what the start itself logs, the file service is there when the boot first looks for it,
+    // the script may act while the boot runs, the game boots as a development build, and the album's introduction
+    // is not marked seen.
     auto opening = [](const ScriptLine& l) {
         return l.words[0] == "allow" || l.words[0] == "files" || l.words[0] == "development" ||
-               (l.words[0] == "during" && l.words[1] == "boot");
+               l.words[0] == "introductions" || (l.words[0] == "during" && l.words[1] == "boot");
     };
     for (std::size_t i = first; i < lines.size() && opening(lines[i]); ++i) {
         if (lines[i].words[0] == "allow")
             game.allowed.push_back(lines[i].words[1]);
         else if (lines[i].words[0] == "development")
             DevelopmentBuild(game.launch, lines[i]);
+        else if (lines[i].words[0] == "introductions")
+            game.launch.introductions = true;
         else if (lines[i].words[0] == "during")
             game.launch.duringBoot = resumeAt == 0;
         else if (std::string why; !StartFileService(game.launch, why)) {

@@ -28,10 +28,12 @@
 #include "drive.hpp"
 #include "engine/device/device.hpp"
 #include "engine/device/files.hpp"
+#include "engine/device/preferences.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/scene/assets.hpp"
 #include "engine/time/main_thread.hpp"
+#include "features/album/tutorials.hpp"
 #include "features/downloads/web_files_start.hpp"
 #include "features/services/age_signals.hpp"
 #include "features/travel/app_launching.hpp"
@@ -145,6 +147,12 @@ void StepPaced(Game& game) {
 bool StartGame(Game& game, std::string& why) {
     const Launch& launch = game.launch;
     Folders::SetDataFolder(launch.dataDir);
+    // A run plays as a child who has seen the album's introduction, unless the script asks for it.
+    if (Engine::Preferences& prefs = Engine::Preferences::App();
+        !launch.introductions && !prefs.HasKey(Features::TutorialPopup::AlbumRevealPlayerPrefsName)) {
+        prefs.SetInt(Features::TutorialPopup::AlbumRevealPlayerPrefsName, 0);
+        prefs.Flush();
+    }
     UseRunFolder(launch);
     Folders::SetShippedAssets(launch.content);
     game.loader = std::make_unique<SceneLoader>(game.world, launch.content);

@@ -43,10 +43,14 @@ std::string Development(Game& game, const ScriptLine&) {
     return game.launch.development ? std::string() : "development must open the script, before any other command";
 }
 
+// Taken before the game starts, among the script's opening lines, as `development` is.
+std::string Introductions(Game& game, const ScriptLine&) {
+    return game.launch.introductions ? std::string() : "introductions must open the script, before any other command";
+}
+
 const CommandGroup sessionCommands{
-    {"restart", 0, 0, nullptr, &Restart},
-    {"damage", 1, 1, &CheckDamage, &Damage},
-    {"during", 1, 1, &CheckDuring, &During},
+    {"restart", 0, 0, nullptr, &Restart},         {"introductions", 0, 0, nullptr, &Introductions},
+    {"damage", 1, 1, &CheckDamage, &Damage},      {"during", 1, 1, &CheckDuring, &During},
     {"development", 0, 1, nullptr, &Development},
 };
 

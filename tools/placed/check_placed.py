@@ -3,8 +3,10 @@
 
 A component is put into the game when a scene or template names it (the content check of mirrowen-drive lists those
 that none names, one "no content uses FULL.NAME" line each), or when the code under src/ adds it to an object
-(`Add<Name>()`, `GetOrAdd<Name>()`), or names it in a string (a class added by its name). Every other component is a
-class that no child can meet, so it must stand in allowed.txt beside this script, one line each:
+(`Add<Name>()`, `GetOrAdd<Name>()`, a function template that adds its argument called as `Lay<Name>(...)`, a
+registration's `Requires<Name>()` that comes with the class requiring it), or names it in a string (a class added by
+its name). Every other component is a class that no child can meet, so it must stand in allowed.txt beside this
+script, one line each:
 
     ClassName: why no scene can hold it
 
@@ -44,19 +46,59 @@ def read_allowed(path):
     return allowed, faults
 
 
+TEMPLATE_HEAD = re.compile(r"template\s*<([^<>]*)>[^;{}()]*?\b(\w+)\s*\(")
+TEMPLATE_PARAMETER = re.compile(r"\b(?:class|typename)\s+(\w+)")
+
+
+def closing(text, at, opening, closer):
+    """The index just past the bracket that closes the one at `at`, or len(text) when it never closes."""
+    depth = 0
+    for i in range(at, len(text)):
+        if text[i] == opening:
+            depth += 1
+        elif text[i] == closer:
+            depth -= 1
+            if depth == 0:
+                return i + 1
+    return len(text)
+
+
+def adding_templates(text):
+    """The names of the function templates in `text` whose body adds an object of one of their type parameters."""
+    found = set()
+    for head in TEMPLATE_HEAD.finditer(text):
+        parameters = TEMPLATE_PARAMETER.findall(head.group(1))
+        if not parameters:
+            continue
+        after = closing(text, head.end() - 1, "(", ")")
+        body = re.compile(r"[;{]").search(text, after)
+        if not body or body.group() == ";":
+            continue
+        block = text[body.start():closing(text, body.start(), "{", "}")]
+        adds = re.compile(r"\b(?:Add|GetOrAdd)<(?:" + "|".join(parameters) + r")>\s*\(")
+        if adds.search(block):
+            found.add(head.group(2))
+    return found
+
+
 def added_by_code(names, source):
     """The names among `names` that a source file under `source` adds or names in a string."""
     found = set()
     if not names:
         return found
+    texts = [path.read_text(encoding="utf-8", errors="replace") for path in sorted(source.rglob("*"))
+             if path.suffix in SOURCE_SUFFIXES and path.is_file()]
     alternatives = "|".join(sorted(map(re.escape, names)))
-    adds = re.compile(r"\b(?:Add|GetOrAdd)<(?:[\w:]*::)?(" + alternatives + r")>\s*\(")
+    name = r"(?:[\w:]*::)?(" + alternatives + r")\b"
+    adding = {"Add", "GetOrAdd"} | set().union(*map(adding_templates, texts))
+    adds = re.compile(r"\b(?:" + "|".join(sorted(adding)) + r")<" + name + r">\s*\(")
+    required = re.compile(r"\bRequires<([^<>;]*)>\s*\(")
     strings = re.compile(r'"(?:[^"\n]*[.:])?(' + alternatives + r')"')
-    for path in source.rglob("*"):
-        if path.suffix in SOURCE_SUFFIXES and path.is_file():
-            text = path.read_text(encoding="utf-8", errors="replace")
-            found.update(m.group(1) for m in adds.finditer(text))
-            found.update(m.group(1) for m in strings.finditer(text))
+    for text in texts:
+        found.update(m.group(1) for m in adds.finditer(text))
+        found.update(m.group(1) for m in strings.finditer(text))
+        for m in required.finditer(text):
+            found.update(n for n in re.findall(name, m.group(1)))
     return found
 
 

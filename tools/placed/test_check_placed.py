@@ -14,9 +14,16 @@ SOURCE = {
     "src/core/fan.cpp": 'auto* type = Registry().Find("Game:Mirrowen.Core.CeilingFan");\n',
     "src/core/quiet.cpp": "// Mentions QuietBell in a comment only, and Get<QuietBell>() finds one, adds none.\n"
                           "auto b = o.Get<QuietBell>();\n",
+    # A template that adds its argument, called with a concrete class; one that only finds it; a requirement.
+    "src/core/shelf.cpp": "template <class Thing>\nRef<Thing> Shelf::Lay(SceneObject& o, int n) {\n"
+                          "    if (n > 0) { return Ref<Thing>(&o.Add<Thing>()); }\n    return {};\n}\n"
+                          "template <typename Thing> Thing* Peek(SceneObject& o) { return o.Get<Thing>(); }\n"
+                          "void Fill(SceneObject& o) { Lay<Core::Teapot>(o, 1); Peek<Core::Saucer>(o); }\n"
+                          "void Register(TypeBuilder& type) { type.Requires<Core::Tray, Doily>(); }\n",
 }
 UNUSED = ["Mirrowen.Core.NightLamp", "Mirrowen.Core.CeilingFan", "Mirrowen.Core.QuietBell",
-          "Mirrowen.Engine.Outer+Inner"]
+          "Mirrowen.Engine.Outer+Inner", "Mirrowen.Core.Teapot", "Mirrowen.Core.Saucer", "Mirrowen.Core.Tray",
+          "Mirrowen.Core.Doily"]
 
 
 class PlacedCheck(unittest.TestCase):
@@ -31,15 +38,18 @@ class PlacedCheck(unittest.TestCase):
 
     def test_what_code_adds_or_names_is_placed_and_the_rest_must_be_allowed(self):
         faults = self.faults("")
-        self.assertEqual(len(faults), 2, faults)
+        self.assertEqual(len(faults), 3, faults)
         self.assertTrue(faults[0].startswith("Inner is registered"), faults)
         self.assertTrue(faults[1].startswith("QuietBell is registered"), faults)
+        self.assertTrue(faults[2].startswith("Saucer is registered"), faults)
 
     def test_an_allowed_class_with_its_reason_passes(self):
-        self.assertEqual(self.faults("# the list\nQuietBell: rung by a peer\n\nInner: a part of Outer\n"), [])
+        allowed = "# the list\nQuietBell: rung by a peer\n\nInner: a part of Outer\nSaucer: only looked for\n"
+        self.assertEqual(self.faults(allowed), [])
 
     def test_a_line_without_a_reason_a_double_and_a_stale_line_are_faults(self):
-        faults = self.faults("QuietBell:\nInner: a part\nInner: again\nNightLamp: no longer true\nGone: never was\n")
+        faults = self.faults("QuietBell:\nInner: a part\nInner: again\nNightLamp: no longer true\nGone: never was\n"
+                             "Saucer: only looked for\n")
         self.assertEqual(len(faults), 5, faults)
         self.assertIn("allowed.txt:1:", faults[0])
         self.assertIn("listed twice", faults[1])

@@ -22,7 +22,11 @@ MW_COMPONENT(StickerPackAdWatchedEvent, MWBehaviour, eventPipe, adButton, eventN
 MW_COMPONENT(OnPackRecivedRouletteEvent, MWBehaviour, eventPipe, rouletteManager, eventName, packSourceParameterName,
              packSource);
 MW_COMPONENT(RouletteAdWatchedEvent, MWBehaviour, eventPipe, spinBehaviour, eventName);
-MW_COMPONENT(RouletteSpinedEvent, MWBehaviour, eventPipe, eventName);
+// The wheel's spin button calls OnRouletteSpined by name.
+MW_REGISTER(RouletteSpinedEvent, MWBehaviour) {
+    MW_FIELDS(RouletteSpinedEvent, eventPipe, eventName)
+    type.Operation<&RouletteSpinedEvent::OnRouletteSpined>("OnRouletteSpined");
+}
 
 namespace {
 double WallSeconds() {

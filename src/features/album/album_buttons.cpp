@@ -18,7 +18,11 @@ MW_COMPONENT(HideAlbumButtonBehaviour, MWBehaviour, settingsGroup, mainUIBackBut
 MW_COMPONENT(HideHeartGiftBehaviour, MWBehaviour, charactersGroup);
 MW_COMPONENT(LockAlbumScreenBehaviour, MWBehaviour, image, textBox, closeButton);
 MW_COMPONENT(LockerBahaviour, MWBehaviour, lockerTemplate, lockerTemplateParent, albumSprite, previousAlbumNumber);
-MW_COMPONENT(HandTotorial, MWBehaviour, tutorialAnimator, tutorialPositions, defaultPositions, scale, namePref, state);
+// The control a step asks for ends the step by name.
+MW_REGISTER(HandTotorial, MWBehaviour) {
+    MW_FIELDS(HandTotorial, tutorialAnimator, tutorialPositions, defaultPositions, scale, namePref, state)
+    type.Operation<&HandTotorial::StopHandTutorialAnimation>("StopHandTutorialAnimation");
+}
 
 using Engine::Tween;
 

@@ -30,7 +30,11 @@ MW_COMPONENT(PickableCard, MWBehaviour, cardPickerBehaviour, cardBackImage, card
              turnButton, animator, scale, particleSystemList, parentGo, isDuplicate, value);
 MW_COMPONENT(PackAnimation, MWBehaviour, animator, button, cards, particleSystem, isPress, packImage, packUpImage,
              packDownImage, commonPackImage, rarePackImage, veryRarePackImage, packInfo);
-MW_COMPONENT(CardPickerAutoAnimation, MWBehaviour, packAnimation, pickableCards, albumTutorialPref, image);
+// Its own button starts it by name.
+MW_REGISTER(CardPickerAutoAnimation, MWBehaviour) {
+    MW_FIELDS(CardPickerAutoAnimation, packAnimation, pickableCards, albumTutorialPref, image)
+    type.Operation<&CardPickerAutoAnimation::PlayAutoAnimation>("PlayAutoAnimation");
+}
 MW_COMPONENT(GlowPack, MWBehaviour, light);
 
 using Engine::Tween;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/input/input.hpp"
+#include "engine/machine/actions.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/clock.hpp"
@@ -25,7 +26,8 @@ MW_REGISTER(StickerSocket, Engine::Behaviour) {
     type.Operation<&StickerSocket::OnEmptySocketClick>("OnEmptySocketClick");
 }
 MW_COMPONENT(AlbumRewardFuelAnimation, Engine::Behaviour, rewardTemplate, endPosition, parentObject);
-MW_COMPONENT(SwipeDetection, Engine::Behaviour, timeThreshold, swipeThreshold, targetArea);
+MW_COMPONENT(SwipeDetection, Engine::Behaviour, timeThreshold, swipeThreshold, targetArea, swipeTarget, leftOperation,
+             rightOperation, upOperation, downOperation);
 
 namespace {
 
@@ -301,9 +303,10 @@ void SwipeDetection::EachFrame() {
     for (const Engine::Touch& t : Engine::Input::Touches()) {
         if (t.phase == Engine::TouchPhase::Began) {
             const Vec2 p = t.position;
+            // A finger that lands elsewhere starts no stroke; the other fingers are still heard.
             if (p.x < 0 || p.y < 0 || p.x >= screen.x || p.y >= screen.y || !targetArea ||
                 !targetArea->ContainsScreenPoint(p))
-                return;
+                continue;
             start_ = end_ = p;
             startTime_ = now;
         } else if (t.phase == Engine::TouchPhase::Ended) {
@@ -327,21 +330,30 @@ void SwipeDetection::CheckSwipe() {
         if (dx > 0) {
             SwipeRight.Raise();
             OnSwipe.Raise(Direction::Right);
+            Call(rightOperation);
         } else {
             SwipeLeft.Raise();
             OnSwipe.Raise(Direction::Left);
+            Call(leftOperation);
         }
     } else if (std::abs(dy) > swipeThreshold) {
         if (dy > 0) {
             SwipeUp.Raise();
             OnSwipe.Raise(Direction::Up);
+            Call(upOperation);
         } else {
             SwipeDown.Raise();
             OnSwipe.Raise(Direction::Down);
+            Call(downOperation);
         }
     } else {
         start_ = end_;
     }
+}
+
+void SwipeDetection::Call(const std::string& operation) const {
+    if (const Engine::SceneObject* target = swipeTarget.Get(); target && !operation.empty())
+        Engine::CallByName(*target, operation, nullptr, false);
 }
 
 } // namespace Mirrowen::Features

@@ -136,6 +136,10 @@ public:
     float swipeThreshold = 50;
     Ref<Engine::RectTransform> targetArea; // where a stroke must begin
     Engine::Event<> SwipeLeft, SwipeRight, SwipeUp, SwipeDown;
+    // What a scene binds to each swipe, as to a button's click: an operation called by name on the target's
+    // components after the swipe's events.
+    Ref<Engine::SceneObject> swipeTarget;
+    std::string leftOperation, rightOperation, upOperation, downOperation;
     Engine::Event<Direction> OnSwipe;
 
     void CheckSwipe();
@@ -147,6 +151,7 @@ protected:
 
 private:
     MW_REFLECTED(SwipeDetection);
+    void Call(const std::string& operation) const;
     Vec2 start_, end_;
     double startTime_ = -1e9, endTime_ = 0;
 };

@@ -13,7 +13,10 @@
 namespace Mirrowen::Features {
 
 MW_COMPONENT(BaseTutorial, MWBehaviour, tutorialAnimator, delay, playerPrefName, animationObject);
-MW_COMPONENT(AlbumButtonGameSceneTutorial, BaseTutorial);
+// The album button's tap hides the hint by name.
+MW_REGISTER(AlbumButtonGameSceneTutorial, BaseTutorial) {
+    type.Operation<&AlbumButtonGameSceneTutorial::StopTutorial>("StopTutorial");
+}
 MW_COMPONENT(AlbumRouletteCloseButtonTutorial, BaseTutorial);
 MW_COMPONENT(AlbumStickerTutorial, BaseTutorial, frontCard);
 MW_COMPONENT(QuillpassTutorialPopup, MWBehaviour, _quillpassButtonGo, _popupHandTutorialObject,

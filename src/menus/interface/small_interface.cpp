@@ -14,21 +14,11 @@
 
 namespace Mirrowen::Menus {
 
-MW_COMPONENT(MWUserInterface, Core::MWBehaviour);
-
 MW_REGISTER(MWInterfaceButton, Engine::Behaviour) {
     type.Field<&MWInterfaceButton::pressSound>("pressSound");
     type.Event<&MWInterfaceButton::pointerDown>("pointerDown");
     type.Event<&MWInterfaceButton::pointerUp>("pointerUp");
     type.Event<&MWInterfaceButton::pointerClick>("pointerClick");
-}
-
-void MWUserInterface::WhenCreated() {
-    interfaces.emplace_back(this);
-}
-
-void MWUserInterface::WhenDestroyed() {
-    std::erase_if(interfaces, [this](const Ref<MWUserInterface>& r) { return !r || r.Get() == this; });
 }
 
 void MWInterfaceButton::WhenPointerClick(const Engine::PointerEventData& e) {

@@ -1,5 +1,4 @@
-// Small parts of the game's interface: the registry of overlays that others switch off all at once, and the plain
-// interface button.
+// A small part of the game's interface: the plain interface button.
 #pragma once
 
 #include <string>
@@ -22,19 +21,6 @@ class Button;
 }
 
 namespace Mirrowen::Menus {
-
-// An interface overlay; the travel map, minigames and the video player walk `interfaces` to hide them all.
-class MWUserInterface : public Core::MWBehaviour {
-public:
-    static inline std::vector<Ref<MWUserInterface>> interfaces;
-
-protected:
-    void WhenCreated() override;
-    void WhenDestroyed() override;
-
-private:
-    MW_REFLECTED(MWUserInterface);
-};
 
 // The framework's plain button: a press sound on click, and the pointer id of its last event.
 class MWInterfaceButton : public Engine::Behaviour,

@@ -482,6 +482,15 @@ TEST_F(PromotionTest, ThePromotionScreenBuildsTheShownGroupsInTheConfigurationsO
         const auto cells = root.GetAllInChildren<PromotionScreenGameElement>(true);
         return cells.size() == 2 && cells[0]->GameData && cells[1]->GameData;
     });
+    // A cell shows its loading mark only while it works (its icon on the way).
+    for (const Ref<PromotionScreenGameElement>& cell : root.GetAllInChildren<PromotionScreenGameElement>(true)) {
+        Engine::Transform* loading = cell->GetTransform().Find("Loading");
+        ASSERT_NE(loading, nullptr);
+        cell->SetIsWorking(true);
+        EXPECT_TRUE(loading->Owner().ActiveSelf());
+        cell->SetIsWorking(false);
+        EXPECT_FALSE(loading->Owner().ActiveSelf());
+    }
     screen->Close();
     RunUntil([&] { return first.IsDone(); });
     EXPECT_FALSE(screens.IsVisible());

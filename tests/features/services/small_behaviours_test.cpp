@@ -6,6 +6,7 @@
 #include "engine/device/device.hpp"
 #include "features/services/small_behaviours.hpp"
 #include "features/services/storage_warning.hpp"
+#include "menus/back/back_button_handler.hpp"
 
 namespace Mirrowen::Features::Testing {
 namespace {
@@ -39,6 +40,23 @@ TEST_F(StorageWarning, ShowsAfterEachReturnBelowTheLimitOnly) {
         Return();
         EXPECT_EQ(popup->Active(), shows);
     }
+}
+
+// The warning's own back handler is above the rooms' in the chain: the key closes it and moves no room.
+TEST_F(StorageWarning, TheBackKeyClosesTheWarningFirst) {
+    StartGame();
+    popup->Owner().Add<Menus::UIPopupBackHandler>().Popup = Engine::Ref<Menus::UIPopup>(popup);
+    Make("Rooms").Add<Menus::RoomBackButtonHandler>();
+    Engine::Device::SetFreeSpaceMB(10);
+    Return();
+    ASSERT_TRUE(popup->Active());
+    const std::string room = camera->CurrentRoom() ? camera->CurrentRoom()->RoomName : "";
+    Engine::TouchScript::Back();
+    Frames(2);
+    EXPECT_FALSE(popup->Active());
+    EXPECT_EQ(camera->CurrentRoom() ? camera->CurrentRoom()->RoomName : "", room);
+    if (Menus::BackButtonHandler* chain = Menus::BackButtonHandler::Existing())
+        Engine::DestroyImmediate(chain->Owner());
 }
 
 TEST_F(StorageWarning, LosingFocusWhileTheCheckWaitsForTheStartCancelsIt) {

@@ -28,7 +28,8 @@ std::string Bed(int n, float x) {
            std::to_string(n) + ", SpriteRenderer: {}}]\n";
 }
 
-std::string Yard(int seeds) {
+// A box whose packets come out as given, or refilled to `refill` seeds when that is above zero.
+std::string Yard(int seeds, int refill = 0) {
     return "- name: Yard\n  children:\n" + Bed(1, 0) + Bed(2, 2.5f) + Bed(3, 5) + R"(
   - name: Drill
     use: toys/draggable
@@ -44,7 +45,8 @@ std::string Yard(int seeds) {
   - name: Box
     at: [-5, 2]
     MWClickSpawner: {poolTransform: ./Pool, generateInPointer: false, TimeBetweenSpawnsStart: 0, TimeBetweenSpawnsEnd: 0}
-    children:
+)" + (refill > 0 ? "    MWCSeedRespawnFixer: {originalNumberOfSeeds: " + std::to_string(refill) + "}\n" : "") +
+           R"(    children:
       - name: Pool
         children:
           - name: Packet
@@ -59,8 +61,8 @@ std::string Yard(int seeds) {
 
 class SeedDrillTest : public PooledLocationTest {
 protected:
-    void Build(int seeds) {
-        Room(Yard(seeds));
+    void Build(int seeds, int refill = 0) {
+        Room(Yard(seeds, refill));
         Component<Core::MWClickSpawner>("Box").GenerateNewItem();
         Frames(2);
     }
@@ -116,6 +118,25 @@ TEST_F(SeedDrillTest, ABedThatHoldsAPlantIsNotSownAgain) {
     DriveOverTheBeds();
     EXPECT_EQ(Drill().numberOfSeeds, left) << "every bed holds a plant already";
     EXPECT_EQ(Named("Bed 1").GetAllInChildren<Extensions::MWESprout>(true).size(), 1u);
+}
+
+// A packet sown empty by hand goes back into the box's pool as it is; the box's fixer fills it again on the way out.
+TEST_F(SeedDrillTest, APacketFromABoxWithAFixerComesOutFullAndTheDrillSowsFromIt) {
+    Build(0, 3);
+    EXPECT_EQ(Thing("Packet").Get<Extensions::MWESeeds>()->numberOfSeeds, 3);
+    Load();
+    EXPECT_EQ(Drill().numberOfSeeds, 3);
+    Component<MWCFarmHouseSeedArea>("Bed 1").Plow();
+    DriveOverTheBeds();
+    EXPECT_TRUE(Sown("Bed 1"));
+}
+
+TEST_F(SeedDrillTest, WithoutAFixerAnEmptyPacketSowsNothing) {
+    Build(0);
+    Load();
+    Component<MWCFarmHouseSeedArea>("Bed 1").Plow();
+    DriveOverTheBeds();
+    EXPECT_FALSE(Sown("Bed 1"));
 }
 
 } // namespace

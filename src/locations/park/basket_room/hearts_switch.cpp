@@ -1,9 +1,9 @@
 #include "locations/park/basket_room/hearts_switch.hpp"
 
+#include "core/interface/mw_user_interface.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/ui/canvas.hpp"
 #include "features/rewards/hearts_bar.hpp"
-#include "menus/interface/small_interface.hpp"
 
 namespace Mirrowen::Locations {
 
@@ -11,7 +11,7 @@ void MWCBrisko1InteractiveMenuSetter::WhenStarted() {
     if (!heartMenu)
         heartMenu = Features::MWHeartsUI::Instance;
     if (!overlayCanvas)
-        for (const Ref<Menus::MWUserInterface>& ui : Menus::MWUserInterface::interfaces)
+        for (const Ref<Core::MWUserInterface>& ui : Core::MWUserInterface::interfaces)
             if (ui && ui->Owner().Name() == "OverlayCanvas") {
                 overlayCanvas = ui;
                 break;

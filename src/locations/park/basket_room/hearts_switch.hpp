@@ -7,16 +7,16 @@ namespace Mirrowen::Features {
 class MWHeartsUI;
 } // namespace Mirrowen::Features
 
-namespace Mirrowen::Menus {
+namespace Mirrowen::Core {
 class MWUserInterface;
-} // namespace Mirrowen::Menus
+} // namespace Mirrowen::Core
 
 namespace Mirrowen::Locations {
 
 class MWCBrisko1InteractiveMenuSetter : public MWInteractive {
 public:
     Ref<Features::MWHeartsUI> heartMenu;
-    Ref<Menus::MWUserInterface> overlayCanvas;
+    Ref<Core::MWUserInterface> overlayCanvas;
     bool value = false;
 
 protected:

@@ -140,7 +140,7 @@ TEST_F(BearBath, EveryStepOfTheBathPaysTheFirstShowerOfAnUnsoapedTeddyNothing) {
 }
 
 // The towel rubs to and fro while it is over the teddy and rests once it leaves; the toothbrush scrubs at each blob.
-TEST_F(BearBath, TheTowelRubsOverTheTeddyAndTheToothbrushScrubsAtEachBlob) {
+TEST_F(BearBath, TheTowelRubsOverTheTeddyAndTheHeldToothbrushCarriesPasteAndScrubsAtEachBlob) {
     Engine::Animator& towel = *Thing("Towel").Get<Engine::Animator>();
     Engine::Animator& brush = *Thing("Toothbrush").Get<Engine::Animator>();
     ASSERT_EQ(Thing("Towel").Get<TowelController>()->animation.Get(), &towel);
@@ -149,8 +149,18 @@ TEST_F(BearBath, TheTowelRubsOverTheTeddyAndTheToothbrushScrubsAtEachBlob) {
     Rub("Towel", Bear(), 60, 0.3f, [&] { rubbing += towel.StateName() == "rub"; });
     EXPECT_GT(rubbing, 30);
     EXPECT_EQ(towel.StateName(), "still") << "away from the teddy";
-    Rub("Toothbrush", Bear(), 120, 0.4f, [&] { scrubbing += brush.StateName() == "scrub"; });
+    // Held, the brush shows its paste; put back, it is bare again.
+    Engine::SpriteRenderer& picture =
+        *Thing("Toothbrush").GetTransform().Find("Sprites/Picture")->Owner().Get<Engine::SpriteRenderer>();
+    const Ref<Engine::Sprite> bare = picture.GetSprite();
+    int pasted = 0;
+    Rub("Toothbrush", Bear(), 120, 0.4f, [&] {
+        scrubbing += brush.StateName() == "scrub";
+        pasted += picture.GetSprite() != bare;
+    });
     EXPECT_GT(scrubbing, 20);
+    EXPECT_EQ(pasted, 120) << "the held brush carries its paste";
+    EXPECT_EQ(picture.GetSprite(), bare);
     RunFor(1); // the last blob's second scrub comes half a second after it
     EXPECT_EQ(brush.StateName(), "still");
 }
