@@ -1,8 +1,6 @@
 // Feeds arbitrary bytes to the shared asset database as its data file: reading the entry table, binding a
 // container and decoding every entry. Damaged input may only raise DamagedDataError or give none for an entry;
 // anything else (a crash, another exception, a huge allocation, a hang) is a fault.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +14,7 @@
 #include "serialization/assets/runtime_asset_database.hpp"
 #include "serialization/bytes/damaged_data_error.hpp"
 #include "storage/simple_file_interface.hpp"
+#include "temporary_folder.hpp"
 
 using namespace Mirrowen;
 using namespace Mirrowen::TaggedSerialization;
@@ -25,22 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Engine::SetConsoleLogLevel(Engine::LogLevel::Error);
         return new Engine::World();
     }();
-    // One folder for the whole run, removed when the process ends, so that neither fuzzing nor a replay leaves one.
-    struct Folder {
-        std::string path;
-        Folder() {
-            std::string pattern = (std::filesystem::temp_directory_path() / "mw-asset-store-XXXXXX").string();
-            if (!::mkdtemp(pattern.data()))
-                std::abort();
-            path = pattern;
-        }
-        ~Folder() {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    };
-    static const Folder folder;
-    static const std::string& root = folder.path;
+    static const FuzzTargets::TemporaryFolder folder("mw-asset-store");
+    static const std::string root = folder.path.string();
     static FileInterface::SimpleFileInterface files(root);
     static Engine::Material* material = Engine::Material::Create();
     {

@@ -497,31 +497,37 @@ void FileServiceServer::Stop() {
     [[maybe_unused]] const auto ignored = ::write(wake_[1], &byte, 1);
 }
 
+int AnswerRequest(int rootFolder, const std::string& package, Message& request, Message& reply) {
+    reply = Message();
+    int handed = -1;
+    try {
+        Message body;
+        handed = Perform(rootFolder, package, request, body);
+        reply.PutByte(static_cast<std::uint8_t>(Status::Ok));
+        reply.Bytes().insert(reply.Bytes().end(), body.Bytes().begin(), body.Bytes().end());
+    } catch (const RequestError& error) {
+        reply.PutByte(static_cast<std::uint8_t>(error.status));
+        reply.PutString(error.message);
+    } catch (const FileServiceError& error) {
+        reply.PutByte(static_cast<std::uint8_t>(Status::Failed));
+        reply.PutString(error.what());
+    }
+    if (reply.Bytes().size() > MaxFrame) { // no client could take it whole
+        if (handed >= 0)
+            ::close(std::exchange(handed, -1));
+        reply = Message();
+        reply.PutByte(static_cast<std::uint8_t>(Status::Failed));
+        reply.PutString("The answer is too large to send");
+    }
+    return handed;
+}
+
 void FileServiceServer::Answer(int client) {
     try {
         Message request;
         while (ReceiveFrame(client, request, nullptr, MaxRequest)) {
             Message reply;
-            int handed = -1;
-            try {
-                Message body;
-                handed = Perform(rootFolder_, package_, request, body);
-                reply.PutByte(static_cast<std::uint8_t>(Status::Ok));
-                reply.Bytes().insert(reply.Bytes().end(), body.Bytes().begin(), body.Bytes().end());
-            } catch (const RequestError& error) {
-                reply.PutByte(static_cast<std::uint8_t>(error.status));
-                reply.PutString(error.message);
-            } catch (const FileServiceError& error) {
-                reply.PutByte(static_cast<std::uint8_t>(Status::Failed));
-                reply.PutString(error.what());
-            }
-            if (reply.Bytes().size() > MaxFrame) { // no client could take it whole
-                if (handed >= 0)
-                    ::close(std::exchange(handed, -1));
-                reply = Message();
-                reply.PutByte(static_cast<std::uint8_t>(Status::Failed));
-                reply.PutString("The answer is too large to send");
-            }
+            const int handed = AnswerRequest(rootFolder_, package_, request, reply);
             SendFrame(client, reply, handed);
             if (handed >= 0)
                 ::close(handed);

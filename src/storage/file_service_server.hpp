@@ -13,6 +13,13 @@
 
 namespace Mirrowen::FileInterface::FileService {
 
+class Message;
+
+// Answers one request as the service does, below the folder open as rootFolder: the answer goes to reply (a refused
+// or failed request is answered too), and a descriptor it hands out is returned, else -1. A request cut short or
+// malformed is refused with a message, never more.
+int AnswerRequest(int rootFolder, const std::string& package, Message& request, Message& reply);
+
 class FileServiceServer {
 public:
     // Opens the root folder, which must exist.

@@ -17,9 +17,9 @@ namespace {
 using namespace Engine;
 using namespace ComponentMembers;
 
-// The collider flags byte.
+// The collider flags byte. The composite and tiling bits have nothing to set here and are dropped when read.
 namespace ColliderSerializeFlags {
-inline constexpr Byte None = 0, IsTrigger = 1, UsedByEffector = 2, UsedByComposite = 4, AutoTiling = 8;
+enum : Byte { None = 0, IsTrigger = 1, UsedByEffector = 2, UsedByComposite = 4, AutoTiling = 8 };
 }
 
 template <class T>

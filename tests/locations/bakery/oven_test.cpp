@@ -103,7 +103,7 @@ TEST_F(OvenTest, AShutDoorBakesSmokesAndSprinklesOnAPizzaTheOvenDidNotSeeComeIn)
     TapDoor(); // shut, out of any room
     ASSERT_EQ(Component<Extensions::MWEClickObjectAnimation>("Door").index, 0);
     EXPECT_FALSE(Component<MWCOvenDoorSocketHandler>("Oven").Cooking());
-    EnterRoom("Pizza room");
+    EnterRoom("PizzaRoom");
     EXPECT_TRUE(Component<MWCOvenDoorSocketHandler>("Oven").Cooking());
     EXPECT_TRUE(Component<MWCCookingClock>("Clock").Turning());
     RunFor(5.1f);
@@ -124,7 +124,7 @@ TEST_F(OvenTest, ADoorOpenedWhenTheRoomComesIntoViewStartsNothing) {
     TapDoor();
     TapDoor();
     TapDoor(); // open again
-    EnterRoom("Pizza room");
+    EnterRoom("PizzaRoom");
     EXPECT_FALSE(Component<MWCOvenDoorSocketHandler>("Oven").Cooking());
     RunFor(6);
     EXPECT_FALSE(Pizza().cooked);
@@ -133,11 +133,11 @@ TEST_F(OvenTest, ADoorOpenedWhenTheRoomComesIntoViewStartsNothing) {
 TEST_F(OvenTest, ShuttingTheDoorAgainBeforeThePizzaIsBakedKeepsTheOneChain) {
     TapDoor();
     TapDoor();
-    EnterRoom("Pizza room");
+    EnterRoom("PizzaRoom");
     RunFor(2);
     TapDoor();
     TapDoor();
-    EnterRoom("Pizza room");
+    EnterRoom("PizzaRoom");
     // The clock was not wound again: it rang at five seconds, and the one chain goes on from the first shutting.
     RunFor(2.6f);
     EXPECT_TRUE(Pizza().cooked);

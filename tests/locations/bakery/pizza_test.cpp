@@ -8,6 +8,7 @@
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/pools/mw_pool_manager.hpp"
 #include "core/spawning/mw_click_spawner.hpp"
+#include "engine/log/log.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/food/food.hpp"
@@ -156,6 +157,11 @@ TEST_F(PizzaTest, SixTapsTakeSixSlicesInThePizzasColourAndLeaveAFreshDough) {
     const Engine::Color burned{0.7f, 0.5f, 0.4f, 1};
     Pizza().slicesTint = burned;
     MWEFoodItem& food = Component<MWEFoodItem>("Pizza");
+    std::vector<std::string> resets;
+    const int listening = Engine::AddLogListener([&](const Engine::LogEntry& entry) {
+        if (entry.text.starts_with("destroy pizzzaa"))
+            resets.emplace_back(entry.text);
+    });
     for (int slice = 1; slice <= 6; ++slice) {
         Tap({0, -0.2f});
         Frames(3);
@@ -167,6 +173,9 @@ TEST_F(PizzaTest, SixTapsTakeSixSlicesInThePizzasColourAndLeaveAFreshDough) {
             EXPECT_EQ(food.currentState, 5 - slice);
         }
     }
+    Engine::RemoveLogListener(listening);
+    // The reset says so in the log, naming the pizza.
+    EXPECT_EQ(resets, std::vector<std::string>{"destroy pizzzaa Pizza"});
     EXPECT_FALSE(Pizza().cooked);
     EXPECT_EQ(Pizza().slicesEaten, 0);
     EXPECT_TRUE(Pizza().ingredients.empty());

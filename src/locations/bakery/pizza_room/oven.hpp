@@ -29,7 +29,7 @@ class MWCCreatePizzaHandler;
 class MWCOvenDoorSocketHandler : public MWBehaviour {
 public:
     static constexpr float COOK_DURATION = 5, BURN_PIZZA_AFTER = 5, START_SPRINKLERS_AFTER = 3;
-    static constexpr std::string_view PIZZA_ROOM_NAME = "Pizza room";
+    static constexpr std::string_view PIZZA_ROOM_NAME = "PizzaRoom";
     static constexpr Engine::Color BurnedColor{0.7f, 0.5f, 0.4f, 1};
 
     Ref<MWSocket> socket;

@@ -210,7 +210,7 @@ void MWCCreatePizzaHandler::ToggleFoodVisibility(bool show) {
 }
 
 void MWCCreatePizzaHandler::Reset() {
-    Engine::LogInfo("A pizza is fresh dough again: {}", Owner().Name());
+    Engine::LogInfo("destroy pizzzaa {}", Owner().Name());
     if (foodItem && toppings && toppings->GetTransform().ChildCount() > 0)
         if (Ref<Engine::SpriteRenderer> raw = toppings->GetTransform().Child(0)->Owner().Get<Engine::SpriteRenderer>())
             foodItem->foodSprites = {raw->GetSprite(), raw->GetSprite()};
