@@ -1,9 +1,13 @@
 #include "storage/file_interface_extensions.hpp"
 
+#include <atomic>
+#include <cstdint>
 #include <limits>
+#include <random>
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
+#include <unistd.h>
 
 namespace Mirrowen::FileInterface {
 
@@ -56,8 +60,49 @@ std::vector<std::string> ReadAllLines(IFileInterface& files, const std::string& 
     return lines;
 }
 
+namespace {
+
+constexpr std::string_view TemporarySuffix = ".tmp";
+// Between the target's name and the suffix: a dot and 24 hexadecimal digits.
+constexpr std::size_t TemporaryTagLength = 1 + 24;
+
+} // namespace
+
 std::string TemporaryPathFor(const std::string& path) {
-    return path + ".tmp";
+    // Every app of the family may write one shared file at the same moment: each writer has a name of its own, so
+    // that no write empties or moves another's half-written copy. The process number sets the apps apart, and the
+    // draw too where two apps number their processes each on its own; the count sets apart the writes of one
+    // process (a save's commit on its thread beside the main thread's writes).
+    static const std::uint32_t draw = std::random_device()();
+    static std::atomic<std::uint32_t> count{0};
+    return fmt::format("{}.{:08x}{:08x}{:08x}{}", path, static_cast<std::uint32_t>(::getpid()), draw,
+                       count.fetch_add(1, std::memory_order_relaxed), TemporarySuffix);
+}
+
+bool IsTemporary(std::string_view path) {
+    const std::size_t tagged = TemporaryTagLength + TemporarySuffix.size();
+    if (path.size() <= tagged || !path.ends_with(TemporarySuffix))
+        return false;
+    const std::string_view tag = path.substr(path.size() - tagged, TemporaryTagLength);
+    return tag.front() == '.' && tag.find_first_not_of("0123456789abcdef", 1) == std::string_view::npos;
+}
+
+bool IsTemporaryOf(const std::string& target, std::string_view candidate) {
+    return candidate.size() == target.size() + TemporaryTagLength + TemporarySuffix.size() &&
+           candidate.starts_with(target) && IsTemporary(candidate);
+}
+
+void DeleteTemporariesOf(IFileInterface& files, const std::string& target) {
+    const std::size_t slash = target.rfind('/');
+    if (slash == std::string::npos)
+        return;
+    const std::string folder = target.substr(0, slash);
+    if (!files.DirectoryExists(folder))
+        return;
+    for (const std::string& found :
+         files.GetFiles(folder, std::string(TemporarySuffix), SearchOption::TopDirectoryOnly))
+        if (IsTemporaryOf(target, found))
+            files.DeleteFile(found);
 }
 
 void WriteAllBytes(IFileInterface& files, const std::string& path, std::span<const std::uint8_t> bytes) {
@@ -69,15 +114,17 @@ void WriteAllBytes(IFileInterface& files, const std::string& path, std::span<con
         stream->Write(bytes);
         stream->Sync();
         stream->Close();
+        files.ReplaceFile(temporary, path);
     } catch (...) {
+        // Its name is this write's alone, so nobody else would ever write over it or clear it away.
         try {
             files.DeleteFile(temporary);
         } catch (...) {
-            // The first failure is the one worth reporting; a stale temporary is overwritten next time.
+            // The first failure is the one worth reporting; the journal's temporaries are cleared by the next
+            // holder of the save lock.
         }
         throw;
     }
-    files.ReplaceFile(temporary, path);
 }
 
 void WriteAllText(IFileInterface& files, const std::string& path, std::string_view text) {

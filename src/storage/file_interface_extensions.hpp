@@ -42,7 +42,18 @@ void ClearWayForFile(IFileInterface& files, const std::string& path);
 // and logs why, so that a good one can be written in its place.
 void KeepAside(IFileInterface& files, const std::string& path, std::string_view why);
 
-// The name beside a target that WriteAllBytes writes first.
+// A name beside a target for WriteAllBytes to write first, new at every call, so that two writers of one file never
+// share it: "<target>.<24 hexadecimal digits>.tmp".
 std::string TemporaryPathFor(const std::string& path);
+
+// Whether candidate is a name that TemporaryPathFor gives for target.
+bool IsTemporaryOf(const std::string& target, std::string_view candidate);
+
+// Whether path is a name that TemporaryPathFor gives for some target: a write in flight, or one cut short.
+bool IsTemporary(std::string_view path);
+
+// Deletes the temporaries of target that writers cut short left beside it. Only for a file whose writers all hold
+// one lock, held now: another writer's temporary may be a write in flight.
+void DeleteTemporariesOf(IFileInterface& files, const std::string& target);
 
 } // namespace Mirrowen::FileInterface

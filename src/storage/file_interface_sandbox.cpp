@@ -700,9 +700,9 @@ void FileInterfaceSandbox::Finish() {
 
 void FileInterfaceSandbox::Recover(IFileInterface& files, const std::string& journalPath) {
     const std::string path = DefaultJournal(files, journalPath);
-    const std::string unpublished = TemporaryPathFor(path);
-    if (files.FileExists(unpublished))
-        files.DeleteFile(unpublished);
+    // A journal that was being written when its writer stopped was never published: only holders of the lock write
+    // one, so no such temporary is a write in flight.
+    DeleteTemporariesOf(files, path);
     if (!files.FileExists(path))
         return;
     std::optional<Journal> parsed = Journal::Parse(ReadAllText(files, path), files.RootPath());

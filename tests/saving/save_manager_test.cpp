@@ -79,6 +79,7 @@ TEST_F(SaveManagerTest, ReadingTheLocalFile) {
         std::string local;
         std::vector<std::int64_t> updates; // after the load
         bool isUpdate;
+        bool damaged = false; // said in the log
     };
     const std::vector<Case> cases = {
         {"valid", "versioning\n" + Versioning, {Build}, false},
@@ -87,17 +88,22 @@ TEST_F(SaveManagerTest, ReadingTheLocalFile) {
          {OlderBuild},
          true},
         // A local file that exists but holds no readable record is no update: nothing is deleted.
-        {"empty", "", {Build}, false},
-        {"garbage", "\x01\x02 not json", {Build}, false},
-        {"name without value", "versioning", {Build}, false},
-        {"broken value", "versioning\n{\"recievedGameUpdates\":[1,", {Build}, false},
+        {"empty", "", {Build}, false, true},
+        {"garbage", "\x01\x02 not json", {Build}, false, true},
+        {"name without value", "versioning", {Build}, false, true},
+        {"broken value", "versioning\n{\"recievedGameUpdates\":[1,", {Build}, false, true},
         {"unknown pair first", "other\n{}\nversioning\n" + Versioning, {Build}, false},
+        {"zeroed", std::string(120, '\0'), {Build}, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         manager->versioning = {};
         Write(Local(), c.local);
+        const std::size_t errors = Errors().size();
+        if (c.damaged)
+            AllowError("hold no versioning record: the file is damaged");
         manager->Load();
+        EXPECT_EQ(Errors().size(), errors + (c.damaged ? 1 : 0));
         EXPECT_EQ(manager->versioning.recievedGameUpdates, c.updates);
         EXPECT_EQ(manager->versioning.IsUpdateInstall(), c.isUpdate);
     }
@@ -112,6 +118,7 @@ TEST_F(SaveManagerTest, TheGeneralFileWinsAndABadLineChangesNothing) {
     EXPECT_EQ(manager->versioning.lastAppId, "org.mirrowen.farm");
 
     Write(General(), "commonData\n{\"lastReset\":");
+    AllowError("hold no commonData record: the file is damaged");
     manager->Load();
     EXPECT_EQ(manager->commonData.lastReset, 9) << "the local copy stands when the general line is unreadable";
 }

@@ -232,8 +232,8 @@ std::string Outside(const std::string& state, const std::string& game, const std
 
 // Each save file in turn is deleted, emptied, cut short, zeroed, has bytes flipped or gives way to a folder of its
 // name, and each folder a file of its name: both games start, and what the damage does not touch keeps its state. A
-// damaged room file of either game is set aside and logged. A damaged asset store, on which every tree depends,
-// resets the saves.
+// damaged room file of either game is set aside and logged, and so is damage that costs no room. A damaged asset store,
+// on which every tree depends, resets the saves.
 TEST_F(SharingTest, DamagedFilesCostOnlyWhatTheyHeld) {
     SeedHouse();
     Start("house");
@@ -294,9 +294,20 @@ TEST_F(SharingTest, DamagedFilesCostOnlyWhatTheyHeld) {
 
         for (int i = 0; i < 100; ++i)
             AllowError(""); // damage is reported; what counts is what survives it
+        const std::size_t errors = Errors().size();
         // A damaged file may hold the doll itself, so only what lies outside it is compared.
         const auto [houseAfter, farmAfter] = BothStates(false);
-        if (file.ends_with("assetsData.assets"))
+        // Damage that costs no room (the settings, the fixed things' state, the characters' file, the store) is
+        // said all the same.
+        const std::string name = fs::path(file).filename().string();
+        const bool store = name == "assetsData.assets";
+        // A store of no entry, zeroed, is still one (nothing is lost).
+        const bool emptyStore = store && bytes.size() <= 4 && damage == Damage::Zeroed;
+        if ((name == "Save.json" || name == "Other.data" || name.ends_with(".objects") || store) && !emptyStore &&
+            (damage == Damage::CutShort || damage == Damage::Zeroed || (store && damage == Damage::Deleted))) {
+            EXPECT_GT(Errors().size(), errors) << "the damage is said in the log";
+        }
+        if (store)
             return;
         // A file in place of a game's folder costs that game all it held, and one in place of the shared characters'
         // folder costs what they held: the other game keeps everything.
@@ -457,6 +468,57 @@ TEST_F(SharingTest, APlayersSavesSetAsideComeBackWholeOrNotAtAll) {
     }
     EXPECT_FALSE(fs::exists(realRoot / "outside.roominfo"));
     EXPECT_FALSE(fs::exists(realRoot.parent_path() / "outside.roominfo"));
+}
+
+// A change of player cut short at any storage call (a crash, a lost service): the next start finds one player's rooms
+// whole, the leaving one's or the incoming one's, never some of each.
+TEST_F(SharingTest, APlayerSwapCutShortLeavesOnePlayersRoomsWhole) {
+    Start("house");
+    Toy("Kitchen/Saved/Cup").colour = 7;
+    Toy("Garden/Saved/Ball").colour = 8;
+    Quit();
+    Start("house");
+    const std::string incoming = State();
+    const MWSharing::PlayerSaves kept = Sharing().ReadPlayerSaves();
+    EXPECT_FALSE(Sharing().SwapPlayerSaves(nullptr));
+    Quit(false);
+    Start("house");
+    Toy("Kitchen/Saved/Cup").colour = 5;
+    Toy("Garden/Saved/Ball").colour = 4;
+    Quit();
+    Start("house");
+    const std::string leaving = State();
+    ASSERT_NE(leaving, incoming);
+    Quit(false);
+    const fs::path backup = Persistent() / "leaving";
+    fs::copy(realRoot, backup, fs::copy_options::recursive);
+    using FileInterface::Testing::FailurePlan;
+    int failAt = 1;
+    for (;; ++failAt) {
+        SCOPED_TRACE(::testing::Message() << "cut at call " << failAt);
+        ClearStore();
+        fs::copy(backup, realRoot, fs::copy_options::recursive);
+        Start("house");
+        auto plan = std::make_shared<FailurePlan>(FailurePlan{.kind = FailurePlan::Kind::FromThenOn, .failAt = failAt});
+        UseStore(std::make_shared<FileInterface::Testing::FailingFileInterface>(base(), plan));
+        for (int i = 0; i < 20; ++i)
+            AllowError("Injected failure");
+        bool cut = false;
+        try {
+            Sharing().SwapPlayerSaves(&kept);
+        } catch (const std::exception&) {
+            cut = true;
+        }
+        Quit(false);
+        UseStore(base());
+        Start("house");
+        const std::string now = State();
+        EXPECT_TRUE(now == incoming || (cut && now == leaving)) << now;
+        if (!cut)
+            break;
+        ASSERT_LT(failAt, 400);
+    }
+    EXPECT_GT(failAt, 10);
 }
 
 } // namespace

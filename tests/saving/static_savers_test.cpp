@@ -96,6 +96,16 @@ TEST_F(StaticSavers, RecordsAreFoundByNumberPastUnknownAndDamagedOnes) {
     Load({5, 0, 0, 0, 40, 0, 0, 0, 1}); // a size beyond the file ends the read
     EXPECT_EQ(Find("Box").GetTransform().LocalPosition(), (Engine::Vec3{1, 2, 0}));
     EXPECT_GE(Errors().size(), 1u);
+
+    // A zeroed file reads as records of number 0 with nothing in them: it says so, and nothing is applied.
+    AllowError("The static state is damaged");
+    const std::size_t before = Errors().size();
+    Bytes zeroed(saved.size(), 0);
+    zeroed.insert(zeroed.end(), saved.begin(), saved.end());
+    Find("Box").GetTransform().SetLocalPosition({9, 9, 0});
+    Load(zeroed);
+    EXPECT_EQ(Find("Box").GetTransform().LocalPosition(), (Engine::Vec3{9, 9, 0}));
+    EXPECT_EQ(Errors().size(), before + 1);
 }
 
 // A stream whose reads fail from a given offset on, as a lost service or a failing disk.

@@ -6,7 +6,10 @@
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "storage/file_interface.hpp"
+#include "storage/file_interface_extensions.hpp"
 
 namespace Mirrowen::FileInterface::Testing {
 
@@ -157,5 +160,32 @@ private:
     std::shared_ptr<IFileInterface> inner_;
     std::shared_ptr<FailurePlan> plan_;
 };
+
+// Two apps of the family writing one shared file at once: before each storage call of one whole-file write through
+// files, another writer puts its own text there whole through other. Both writes succeed, the file is always one of
+// the two whole, and nothing is left beside it. Returns how many calls the write made.
+inline int ExpectWritersNeverMeet(const std::shared_ptr<IFileInterface>& files, IFileInterface& other,
+                                  const std::string& path) {
+    const std::string folder = path.substr(0, path.rfind('/'));
+    const std::string mine(3000, 'a'), theirs(2000, 'b');
+    int failAt = 1;
+    for (;; ++failAt) {
+        SCOPED_TRACE(::testing::Message() << "the other writer before call " << failAt);
+        WriteAllText(*files, path, "old");
+        auto plan =
+            std::make_shared<FailurePlan>(FailurePlan{.kind = FailurePlan::Kind::Hook, .failAt = failAt, .hook = [&] {
+                                                          WriteAllText(other, path, theirs);
+                                                          EXPECT_EQ(ReadAllText(other, path), theirs);
+                                                      }});
+        FailingFileInterface writer(files, plan);
+        EXPECT_NO_THROW(WriteAllText(writer, path, mine));
+        const std::string now = ReadAllText(*files, path);
+        EXPECT_TRUE(now == mine || now == theirs) << now.size() << " bytes";
+        EXPECT_EQ(files->GetFiles(folder, std::nullopt, SearchOption::TopDirectoryOnly),
+                  std::vector<std::string>{path});
+        if (plan->calls < failAt)
+            return plan->calls;
+    }
+}
 
 } // namespace Mirrowen::FileInterface::Testing

@@ -330,6 +330,16 @@ TEST_F(FileServiceTest, TheRootListsEveryTimeAndAFileIsNoFolder) {
     EXPECT_THROW(files->CreateDirectory("Root/v5"), StorageError);
 }
 
+// Two apps saving one shared file at once, each over a connection of its own: neither write fails, and the file is
+// never empty or half of one.
+TEST_F(FileServiceTest, WritersOfOneFileNeverMeet) {
+    auto connection = Connect(), otherApp = Connect();
+    ASSERT_TRUE(connection && otherApp);
+    auto files = connection->FileInterface();
+    files->CreateDirectory("Root/v5");
+    EXPECT_GT(ExpectWritersNeverMeet(files, *otherApp->FileInterface(), "Root/v5/Save.json"), 4);
+}
+
 // An answer too large for any client is refused by the service, which goes on serving the connection; a client that
 // meets such a frame all the same drops the connection instead of reading the rest of it as the next answer.
 TEST_F(FileServiceTest, AnswersStayWithinWhatAClientTakes) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "storage/app_file_interface.hpp"
+#include "storage/failing_file_interface.hpp"
 #include "storage/file_interface_extensions.hpp"
 #include "storage/simple_file_interface.hpp"
 
@@ -46,11 +47,49 @@ TEST_F(LocalFilesTest, WriteReplacesWholeAndLeavesNoTemporary) {
     WriteAllText(*files, At("save.data"), "old contents");
     WriteAllText(*files, At("save.data"), "new");
     EXPECT_EQ(ReadAllText(*files, At("save.data")), "new");
-    EXPECT_FALSE(files->FileExists(TemporaryPathFor(At("save.data"))));
-    // A write that fails before the replace leaves the old file untouched.
-    fs::create_directories(TemporaryPathFor(At("save.data"))); // the temporary cannot be created
-    EXPECT_THROW(WriteAllText(*files, At("save.data"), "lost"), StorageError);
-    EXPECT_EQ(ReadAllText(*files, At("save.data")), "new");
+    EXPECT_EQ(files->GetFiles(root, std::nullopt, SearchOption::TopDirectoryOnly),
+              std::vector<std::string>{At("save.data")});
+    // A write that fails at any call leaves the old file untouched, and nothing beside it.
+    for (int failAt = 1;; ++failAt) {
+        SCOPED_TRACE(::testing::Message() << "failing call " << failAt);
+        auto plan = std::make_shared<Testing::FailurePlan>(Testing::FailurePlan{.failAt = failAt});
+        Testing::FailingFileInterface failing(files, plan);
+        try {
+            WriteAllText(failing, At("save.data"), "newer");
+        } catch (const StorageError&) {
+            EXPECT_EQ(ReadAllText(*files, At("save.data")), "new");
+            EXPECT_EQ(files->GetFiles(root, std::nullopt, SearchOption::TopDirectoryOnly),
+                      std::vector<std::string>{At("save.data")});
+            continue;
+        }
+        EXPECT_EQ(ReadAllText(*files, At("save.data")), "newer");
+        EXPECT_GT(failAt, 4);
+        break;
+    }
+}
+
+TEST_F(LocalFilesTest, TemporariesAreEachWritersOwn) {
+    const std::string target = At("Save.json");
+    const std::string one = TemporaryPathFor(target), two = TemporaryPathFor(target);
+    EXPECT_NE(one, two);
+    EXPECT_TRUE(IsTemporaryOf(target, one) && IsTemporary(one));
+    for (const std::string& other : {target, target + ".tmp", At("Save.json.bad"), TemporaryPathFor(At("Save")),
+                                     TemporaryPathFor(target) + ".bad"})
+        EXPECT_FALSE(IsTemporaryOf(target, other)) << other;
+    EXPECT_FALSE(IsTemporary(target + ".tmp"));
+    // What writers cut short left is cleared; another file's temporary and the file itself stay.
+    WriteAllText(*files, target, "whole");
+    WriteAllText(*files, one, "cut");
+    WriteAllText(*files, TemporaryPathFor(At("Other.data")), "theirs");
+    DeleteTemporariesOf(*files, target);
+    EXPECT_EQ(files->GetFiles(root, std::nullopt, SearchOption::TopDirectoryOnly).size(), 2u);
+    EXPECT_FALSE(files->FileExists(one));
+    EXPECT_EQ(ReadAllText(*files, target), "whole");
+}
+
+TEST_F(LocalFilesTest, WritersOfOneFileNeverMeet) {
+    SimpleFileInterface otherApp(root);
+    EXPECT_GT(Testing::ExpectWritersNeverMeet(files, otherApp, At("Save.json")), 4);
 }
 
 TEST_F(LocalFilesTest, OpenOrCreateKeepsContents) {

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The house played in three rooms and closed, with the day's hearts collected into the child's save slot, then every
 # saved file in turn (the rooms, the slot's records and description, both copies of the hearts, the analytics)
-# deleted, emptied, cut short, zeroed, bit-flipped or given way to a folder, every folder to a file, and planted
-# journals that leave the data folder, name paths without the storage's prefix or name a folder for a file. Each time
-# the game starts, every room but the damaged one keeps what the child left, the slot keeps its hearts and no good
-# copy of them is written over, and the damaged file is set aside and logged.
+# deleted, emptied, cut short, zeroed, bit-flipped or given way to a folder, every folder to a file, the slot or all
+# the slots lost, and planted journals that leave the data folder, name paths without the storage's prefix or name a
+# folder for a file. Each time the game starts, every room but the damaged one keeps what the child left, the slot
+# keeps its hearts and no good copy of them is written over, and the damaged file is set aside and logged.
 #   test_damaged_saves.sh DRIVE CONTENT WEB
 # The house starts once online, against the family's web host on a free port, so that its download cache holds what
 # a child's device holds; the play and every damaged start are offline, on what the cache kept.
@@ -169,11 +169,17 @@ for file in "${files[@]}"; do
     logged=""
     [[ $file == "$slot/SlotData.json" ]] && logged="${slot##*/}"
     [[ $file == "$slot/Currencies.data" ]] && logged="${slot##*/} holds records but none"
+    [[ $file == $home/v5/assetsData.assets ]] && logged="it was lost"
+    # Damage that costs no room is said all the same: the settings, the fixed things' state, the characters' file
+    # and the asset store.
+    said=""
+    [[ $file == */Save.json || $file == */Other.data || $file == *.objects || $file == */assetsData.assets ]] &&
+        said="damaged"
     case_ "$file deleted" "rm $q" "$file" no "$logged"
     case_ "$file emptied" ": >$q" "$file" "$emptied"
     # Cut in the middle of a line: a cut that falls just after a line's end leaves a shorter whole file.
-    case_ "$file cut short" "python3 -c 'import sys; p=sys.argv[1]; b=open(p,\"rb\").read(); n=len(b)//2; n=next((k for k in range(n, 0, -1) if k == 1 or b[k-1] != 10), n); open(p,\"wb\").write(b[:n])' $q" "$file" "$aside"
-    case_ "$file zeroed" "s=\$(stat -c %s $q); head -c \$s /dev/zero >$q" "$file" "$aside"
+    case_ "$file cut short" "python3 -c 'import sys; p=sys.argv[1]; b=open(p,\"rb\").read(); n=len(b)//2; n=next((k for k in range(n, 0, -1) if k == 1 or b[k-1] != 10), n); open(p,\"wb\").write(b[:n])' $q" "$file" "$aside" "$said"
+    case_ "$file zeroed" "s=\$(stat -c %s $q); head -c \$s /dev/zero >$q" "$file" "$aside" "$said"
     case_ "$file bit-flipped" "python3 -c 'import sys; p=sys.argv[1]; b=bytearray(open(p,\"rb\").read()); n=len(b)//2; b[n:n+1]=bytes(x^0x10 for x in b[n:n+1]); open(p,\"wb\").write(b)' $q" "$file" no
     case_ "$file a folder" "rm $q && mkdir $q" "$file" "$aside"
 done
@@ -182,6 +188,10 @@ for folder in "${folders[@]}"; do
     q=$(printf '%q' "$folder")
     case_ "$folder a file" "rm -rf $q && echo planted >$q" "$folder" yes
 done
+# The child's slot, or every slot, lost: the start makes a new slot, which starts from the family's hearts.
+q=$(printf '%q' "$slot")
+case_ "$slot a file" "rm -rf $q && echo planted >$q" none no
+case_ "persistent/LocalSaves lost" "rm -rf persistent/LocalSaves" none no
 
 # Planted journals: each is set aside unapplied, and nothing outside the data folder's files changes.
 journal() { # name, lines

@@ -13,6 +13,7 @@
 #include "core/runtime/save_folder_name_behaviour.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "core/utilities/mw_utilities.hpp"
+#include "engine/device/files.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/world.hpp"
 #include "engine/reflect/json_depth.hpp"
@@ -21,6 +22,7 @@
 #include "extensions/characters/doll_place_marker.hpp"
 #include "features/rewards/hidden_gift.hpp"
 #include "saving/sharing/mw_sharing.hpp"
+#include "storage/simple_file_interface.hpp"
 
 namespace Mirrowen::Features {
 
@@ -333,16 +335,28 @@ void CurrencySaver::WhenStarted() {
     if (!stored && !damaged_) {
         // A player's first start may find the profile the slot panel wrote for them, and nothing else: a slot that
         // holds more was played, and its currency record was lost.
-        for (const auto& [key, bytes] : slot_->LoadAll())
+        const auto records = slot_->LoadAll();
+        for (const auto& [key, bytes] : records)
             keep = keep || key != ProfileData::DefaultKey;
-        if (keep)
+        if (keep) {
             Engine::LogError("The save slot {} holds records but none under \"{}\": it was lost", slot_->SlotId, _key);
+        } else if (records.empty() && DeviceKeepsAmounts()) {
+            // A slot without even a profile is the one a start makes when it finds none to play: the device's own
+            // copies of the amounts show that the slot it played (or the whole of LocalSaves) was lost.
+            keep = true;
+            Engine::LogError("The save slot {} holds none under \"{}\", nor anything else, while this device keeps "
+                             "the amounts of its currencies: the slot it played was lost",
+                             slot_->SlotId, _key);
+        }
     }
     for (const Ref<CurrencyType>& currency : _currencies) {
         if (!currency)
             continue;
         if (!stored && !keep) {
-            currency->SetAmount(0);
+            // A shared currency is the family's, read from the shared storage already: a new player of this app
+            // starts from it, and never writes 0 over what the other apps of the family collected.
+            if (!currency->IsShared())
+                currency->SetAmount(0);
         } else if (const auto amount = stored ? IntegerOf(*stored, currency->GUID().c_str()) : std::nullopt) {
             currency->SetAmount(static_cast<std::int32_t>(*amount));
         }
@@ -355,6 +369,15 @@ void CurrencySaver::WhenStarted() {
         Engine::LogInfo("The amounts this device keeps stay, and go into the slot's \"{}\" again", _key);
         Write(Record(), false);
     }
+}
+
+bool CurrencySaver::DeviceKeepsAmounts() const {
+    // Only this app's own currencies tell: the device's copy of a shared one follows the family's from the start.
+    FileInterface::SimpleFileInterface device(Engine::Folders::Persistent().generic_string());
+    for (const Ref<CurrencyType>& currency : _currencies)
+        if (currency && !currency->IsShared() && CurrencyManager::ReadAmount(&device, *currency))
+            return true;
+    return false;
 }
 
 std::string CurrencySaver::Record() const {

@@ -121,6 +121,8 @@ private:
     MW_REFLECTED(CurrencySaver);
     void Save();
     std::string Record() const;
+    // Whether the device's own copies hold an amount of any of this app's own currencies: it played a slot.
+    bool DeviceKeepsAmounts() const;
     bool started_ = false;
 };
 

@@ -69,6 +69,11 @@ void StaticSaverBase::LoadData(TaggedSerializer& serializer, SerializerInput& in
             Engine::LogError("The static state ends in a damaged record: {}", e.what());
             return;
         }
+        if (id == 0) {
+            // No saver has the number 0 (it is no identifier): a zeroed stretch of the file, never written so.
+            Engine::LogError("The static state is damaged: it holds a record of number 0");
+            return;
+        }
         const auto found = Instances().find(id);
         const Ref<StaticSaverBase> saver = found != Instances().end() ? found->second : nullptr;
         if (length > 0 && saver) {

@@ -177,6 +177,10 @@ bool MWSaveManager::ReadFile(IFileInterface& files, const std::string& path, con
             FromJson(record, versioning);
         found = found || field->name == wanted;
     }
+    // The file is there but holds no record of its own (emptied, zeroed, or cut within its first line): damage,
+    // which the next save writes over.
+    if (!found)
+        Engine::LogError("The settings {} hold no {} record: the file is damaged", path, wanted);
     return found;
 }
 

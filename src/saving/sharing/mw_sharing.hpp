@@ -179,6 +179,8 @@ private:
     enum class LoadEnd { Applied, Reloading };
     LoadEnd LoadUnderLock(MWSaveManager* settings);
     bool ShareFolderRecordsThisBuild();
+    // Logs a store that was lost while rooms that may name its entries stay.
+    void ReportLostStore();
     void LoadContainer();
     void LoadStatics();
     void LoadGameState();
@@ -187,6 +189,9 @@ private:
     void LoadPrefabsFromRestore(std::vector<Ref<MWShareItem>>& scene);
     void CheckIfSharableBelongsToScene(const std::vector<Ref<MWShareItem>>& scene);
     std::vector<Engine::SceneObject*> LoadSharableObjects(std::vector<Ref<MWShareItem>>& scene);
+    // Logs damage to this game's characters file, whose records of characters that rooms hold are never read.
+    void ReportDamagedCharacters(const std::string& dataPath, const std::vector<SharedCharacterRecord>& records);
+    void LookAtCharacters(const std::string& dataPath, const std::vector<SharedCharacterRecord>& records);
     // Reads one object tree from a file of this game; damage names the file.
     std::vector<Engine::SceneObject*> ReadTree(FileInterface::Stream& stream, const std::string& path,
                                                Engine::Transform* parent);

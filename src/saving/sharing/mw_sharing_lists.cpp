@@ -6,12 +6,15 @@
 #include "core/objects/shared_character.hpp"
 #include "core/runtime/save_folder_name_behaviour.hpp"
 #include "core/sharing/share_information.hpp"
+#include "engine/device/files.hpp"
 #include "engine/log/log.hpp"
 #include "saving/settings/mw_save_manager.hpp"
 #include "saving/sharing/mw_sharing.hpp"
 #include "saving/sharing/sharing_detail.hpp"
 #include "serialization/bytes/damaged_data_error.hpp"
+#include "storage/app_file_interface.hpp"
 #include "storage/file_interface_extensions.hpp"
+#include "storage/file_interface_sandbox.hpp"
 
 namespace Mirrowen::Core {
 
@@ -166,11 +169,11 @@ void MWSharing::DeletePrefabsInRestoreFolder() {
 
 namespace {
 
-// A file below S that the reset deletes: everything but the settings, the locks, the asset store and the files of
-// the family's other kinds.
+// A file below S that the reset deletes: everything but the settings, the locks, the asset store, the files of the
+// family's other kinds and the temporaries of writes in flight (another app writing its settings).
 bool IsSave(const std::string& below) {
     return !(below.ends_with("Save.json") || below.ends_with(".lock") || below.ends_with(".assets") ||
-             below.ends_with(".mgi") || below.find("fkg_") != std::string::npos);
+             below.ends_with(".mgi") || below.find("fkg_") != std::string::npos || FileInterface::IsTemporary(below));
 }
 
 // A path below S that a player's saves may name: relative, never climbing, one of the reset's files.
@@ -288,17 +291,33 @@ bool MWSharing::SwapPlayerSaves(const PlayerSaves* saves) {
                                  saves->files[i].first.substr(0, 80));
                 fits = false;
             }
-        DeleteSaves();
-        if (!fits)
-            return;
-        const std::shared_ptr<IFileInterface> files = Files();
-        const std::string share = ShareFolderDirectory();
-        for (const auto& [below, bytes] : saves->files) {
-            const std::string path = share + "/" + below;
-            FileInterface::EnsureFolder(*files, path.substr(0, path.find_last_of('/')));
-            FileInterface::WriteAllText(*files, path, bytes);
+        // The leaving player's saves go and the incoming player's come as one commit, as a save's do: a swap cut
+        // short leaves one player's rooms whole, never some of each.
+        const std::shared_ptr<IFileInterface> original = Files();
+        std::shared_ptr<IFileInterface> real = original;
+        if (const auto* sandbox = dynamic_cast<const FileInterface::FileInterfaceSandbox*>(original.get()))
+            real = sandbox->Wrapped();
+        auto swap = std::make_shared<FileInterface::FileInterfaceSandbox>(
+            real, (Engine::Folders::Persistent() / "save-staging").string());
+        swap->CreateDirectories();
+        FileInterface::AppFileInterface::SetFileInterface(swap);
+        try {
+            DeleteSaves();
+            if (fits) {
+                const std::string share = ShareFolderDirectory();
+                for (const auto& [below, bytes] : saves->files) {
+                    const std::string path = share + "/" + below;
+                    FileInterface::EnsureFolder(*swap, path.substr(0, path.find_last_of('/')));
+                    FileInterface::WriteAllText(*swap, path, bytes);
+                }
+            }
+        } catch (...) {
+            FileInterface::AppFileInterface::SetFileInterface(original);
+            throw;
         }
-        putBack = true;
+        FileInterface::AppFileInterface::SetFileInterface(original);
+        swap->Finish();
+        putBack = fits;
     });
     return putBack;
 }

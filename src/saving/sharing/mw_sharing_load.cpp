@@ -176,6 +176,12 @@ MWSharing::LoadEnd MWSharing::LoadUnderLock(MWSaveManager* settings) {
     } catch (const DamagedDataError& e) {
         throw DamagedStore(e.what());
     }
+    if (!loadedFirstTime_)
+        try {
+            ReportLostStore();
+        } catch (const StorageError& e) {
+            Engine::LogWarning("The saved rooms could not be looked for: {}", e.what());
+        }
     if (settings)
         settings->Load();
     if (Engine::Scene* active = Engine::World::Current().ActiveScene())
@@ -305,6 +311,17 @@ bool MWSharing::ShareFolderRecordsThisBuild() {
     return false;
 }
 
+void MWSharing::ReportLostStore() {
+    // The store is made by the first load of the family and only ever emptied after: one that had to be made while
+    // rooms are saved was deleted behind the family's back, and what the rooms show from it is gone.
+    if (!database_->CreatedAtLock())
+        return;
+    const std::shared_ptr<IFileInterface> files = Files();
+    const std::string share = ShareFolderDirectory();
+    if (!files->GetFiles(share, std::string(RoomExtension), FileInterface::SearchOption::AllDirectories).empty())
+        Engine::LogError("The asset store {}/assetsData.assets was missing while rooms are saved: it was lost", share);
+}
+
 void MWSharing::LoadContainer() {
     if (!resourceContainer) {
         Engine::LogWarning("ResourceContainerProvider is not attached to scene!");
@@ -422,10 +439,10 @@ void MWSharing::LoadGameState() {
                 folderInPlace();
             continue;
         }
-        // Opened first: a storage that fails here leaves the room as it stands.
+        // Read whole first: a storage that fails while the file is read leaves the room as it stands.
         std::unique_ptr<FileInterface::Stream> stream;
         try {
-            stream = files->OpenFileReadOnly(path);
+            stream = std::make_unique<FileInterface::MemoryStream>(FileInterface::ReadAllBytes(*files, path));
         } catch (const StorageError&) {
             if (!files->DirectoryExists(path))
                 throw;
@@ -582,6 +599,53 @@ void MWSharing::CheckIfSharableBelongsToScene(const std::vector<Ref<MWShareItem>
         ProperDestroy(item);
 }
 
+void MWSharing::ReportDamagedCharacters(const std::string& dataPath,
+                                        const std::vector<SharedCharacterRecord>& records) {
+    try {
+        LookAtCharacters(dataPath, records);
+    } catch (const StorageError& e) {
+        // Only a look: a storage that fails now fails the load's own steps, which say so.
+        Engine::LogWarning("The characters file {} could not be looked at: {}", dataPath, e.what());
+    }
+}
+
+void MWSharing::LookAtCharacters(const std::string& dataPath, const std::vector<SharedCharacterRecord>& records) {
+    const std::shared_ptr<IFileInterface> files = Files();
+    std::unique_ptr<FileInterface::Stream> stream;
+    std::int64_t length = 0;
+    for (const SharedCharacterRecord& record : records) {
+        if (record.targetFile != dataPath)
+            continue;
+        if (!stream) {
+            if (!files->FileExists(dataPath)) {
+                Engine::LogError("The characters file {} is missing while its index names {}", dataPath,
+                                 record.infos.ToString());
+                return;
+            }
+            stream = files->OpenFileReadOnly(dataPath);
+            length = stream->Length();
+        }
+        // A record is a tree's size, then the tree: a size of nothing or past the end is a zeroed or cut file.
+        std::uint8_t size[4] = {};
+        std::size_t got = 0;
+        if (record.position >= 0 && record.position <= length - 4) {
+            stream->SetPosition(record.position);
+            while (got < sizeof size)
+                if (const std::size_t n = stream->Read(std::span(size).subspan(got)); n > 0)
+                    got += n;
+                else
+                    break;
+        }
+        const std::int64_t tree =
+            got == sizeof size ? static_cast<std::int32_t>(size[0] | size[1] << 8 | size[2] << 16 | size[3] << 24) : 0;
+        if (tree <= 0 || tree > length - record.position - 4) {
+            Engine::LogError("The characters file {} is damaged: the record of {} holds no whole tree", dataPath,
+                             record.infos.ToString());
+            return;
+        }
+    }
+}
+
 std::vector<Engine::SceneObject*> MWSharing::LoadSharableObjects(std::vector<Ref<MWShareItem>>& scene) {
     const std::shared_ptr<IFileInterface> files = Files();
     const std::string name = GameName();
@@ -590,6 +654,7 @@ std::vector<Engine::SceneObject*> MWSharing::LoadSharableObjects(std::vector<Ref
     for (const auto& [indexPath, fileRecords] : GetSharablesMetaData(true))
         records.insert(records.end(), fileRecords.begin(), fileRecords.end());
 
+    ReportDamagedCharacters(ownData, records);
     ListOfSharedItems present(scene);
     // Where brought characters wait: looked for before the first one is read, so that a load that brings none
     // spares the search of the scene.

@@ -69,7 +69,9 @@ bool RuntimeAssetDatabase::TryLockDatabaseFile() {
         return false;
     }
     try {
-        stream_ = files->FileExists(databaseFile_) ? files->OpenFile(databaseFile_) : files->CreateFile(databaseFile_);
+        const bool exists = files->FileExists(databaseFile_);
+        stream_ = exists ? files->OpenFile(databaseFile_) : files->CreateFile(databaseFile_);
+        created_ = !exists;
     } catch (...) {
         lock.reset();
         throw;
@@ -131,6 +133,9 @@ void RuntimeAssetDatabase::LoadChanges() {
     metadata_.clear();
     entriesEnd_ = kCountSize;
     if (length < kCountSize) {
+        // A new store is made empty and counted at once; a few bytes of one were cut off its count.
+        if (length > 0)
+            Engine::LogError("The asset store is damaged: it holds {} bytes, fewer than its count", length);
         data.SetLength(0);
         WriteCount(0);
     } else {
@@ -162,6 +167,14 @@ void RuntimeAssetDatabase::LoadChanges() {
                 position += entry.DataSize;
                 if (entry.DataSize > 0)
                     input_.SetPosition(position);
+            }
+            // Past the counted entries lies at most an append cut short, whose entry has a hash: zeroes there are
+            // the file zeroed (a zeroed file counts no entry at all).
+            if (length - position >= kEmptyEntrySize) {
+                input_.SetPosition(position);
+                const std::uint8_t type = input_.ReadByte();
+                if (type == 0 && input_.ReadInt() == 0)
+                    Engine::LogError("The asset store is damaged: it is zeroed past its {} entries", count);
             }
             input_.SetStream(nullptr);
             metadata_ = std::move(entries);

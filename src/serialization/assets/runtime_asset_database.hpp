@@ -69,6 +69,8 @@ public:
     // writes it itself, so a stale count is never written back over another app's entries.
     void UnlockDatabaseFile();
     bool IsLocked() const { return stream_ != nullptr; }
+    // Whether the data file was not there when the lock was taken last, and was made then.
+    bool CreatedAtLock() const { return created_; }
 
     // Brings the entry table up to date with the file; requires the lock. Reads exactly the counted entries. When a
     // known entry is gone or differs (another app emptied and refilled the file), every binding is dropped and
@@ -137,6 +139,7 @@ private:
     mutable std::vector<AssetMetadata> metadata_;
     std::int64_t entriesEnd_ = 4; // just past the last counted entry
     bool damaged_ = false;
+    bool created_ = false;
     bool current_ = false; // LoadChanges ran in this lock cycle
     SerializerInput input_{8192};
     SerializerOutput output_{8192};

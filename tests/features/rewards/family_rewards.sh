@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# What the family's locations share, played by two of them, each a process of its own, over one file service: the
-# house is given hearts, and the toy shop counts the same hearts; an unlock that another app of the family leaves in
+# What the family's locations share, played by them, each a process of its own, over one file service: the house is
+# given hearts, the hotel's first start keeps them, and the toy shop counts the same hearts; an unlock that another app of the family leaves in
 # the shared storage unlocks the house's toy pony.
 set -uo pipefail
 drive=$1
 files=$2
 here=$(cd "$(dirname "$0")" && pwd)/family
 work=$(mktemp -d)
-mkdir -p "$work/shared" "$work/run" "$work/house" "$work/shop"
+mkdir -p "$work/shared" "$work/run" "$work/house" "$work/hotel" "$work/shop"
 chmod 700 "$work/run"
 export XDG_RUNTIME_DIR=$work/run
 "$files" --package org.mirrowen.core --root "$work/shared" >"$work/files.log" 2>&1 &
@@ -29,6 +29,9 @@ play() {
 play house_hearts.play --location house --data-dir "$work/house"
 [[ $(cat "$work/shared/Currencies/a0ae32c1e6c645c6baa03a835b809510") == 5 ]] ||
     { echo "FAILED: the shared storage does not hold the house's five hearts"; exit 1; }
+play first_start.play --location hotel --data-dir "$work/hotel"
+[[ $(cat "$work/shared/Currencies/a0ae32c1e6c645c6baa03a835b809510") == 5 ]] ||
+    { echo "FAILED: the hotel's first start did not leave the family's five hearts"; exit 1; }
 play shop_hearts.play --location toyshop --data-dir "$work/shop"
 
 # Another app of the family unlocks the toy pony for good: an empty file under its tag's identity.

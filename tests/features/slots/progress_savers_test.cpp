@@ -45,7 +45,11 @@ struct Savers : Mirrowen::Testing::WorldTest {
     Core::ScriptableStringValue& roomName =
         LoadAsset<Core::ScriptableStringValue>(content, "room", "ScriptableStringValue: {}");
 
-    Savers() { playing.SetValue(local->CreateNew()); }
+    Savers() {
+        // The device's copies of the amounts that earlier tests left would make every new slot a lost one.
+        fs::remove_all(Engine::Folders::Persistent() / CurrencyManager::dirName);
+        playing.SetValue(local->CreateNew());
+    }
     SaveSlot& Slot() { return *playing.Value(); }
 
     // The savers of the game scene, started on the slot being played.
@@ -109,7 +113,9 @@ TEST_F(Savers, WhatTheSlotHoldsIsLoadedAndARecordThatCannotBeReadCountsAsMissing
 }
 
 // The slot's currency record damaged, or lost from a slot that holds others: the amounts the device keeps stay (they
-// are never turned into 0) and go into the slot again; only a slot that holds nothing starts them at 0.
+// are never turned into 0) and go into the slot again, and so do they when the slot's folder was lost while the
+// device's own copies remain; only a new slot starts them at 0, and even then the family's shared ones stay as the
+// other apps left them.
 TEST_F(Savers, ALostOrDamagedCurrencyRecordKeepsTheAmountsOfTheDevice) {
     const std::string record = std::string("{\"") + HeartsId + "\":21,\"" + StarsId + "\":3}";
     const struct {
@@ -118,9 +124,14 @@ TEST_F(Savers, ALostOrDamagedCurrencyRecordKeepsTheAmountsOfTheDevice) {
         const char* other;                // another record the slot holds, or none
         bool aside;
         int hearts;
+        bool shared = false; // the hearts are the family's, kept in the shared storage
+        bool copies = true;  // the device keeps its own copies of the amounts
     } cases[] = {
-        {"a new slot", std::nullopt, nullptr, false, 0},
+        {"a new slot", std::nullopt, nullptr, false, 0, false, false},
         {"a new player with the profile the panel gave them", std::nullopt, "ProfileData", false, 0},
+        {"a new slot, the hearts the family's", std::nullopt, nullptr, false, 9, true, false},
+        {"a new player, the hearts the family's", std::nullopt, "ProfileData", false, 9, true},
+        {"the slot's folder lost, the device's copies kept", std::nullopt, nullptr, false, 9},
         {"lost from a played slot", std::nullopt, "DailyState", false, 9},
         {"cut short", record.substr(0, record.size() / 2), "DailyState", true, 9},
         {"zeroed", std::string(record.size(), '\0'), "DailyState", true, 9},
@@ -138,13 +149,23 @@ TEST_F(Savers, ALostOrDamagedCurrencyRecordKeepsTheAmountsOfTheDevice) {
             fs::create_directories(folder / "Currencies.data" / "inside");
         else if (c.bytes)
             Features::Testing::WriteFile(folder / "Currencies.data", *c.bytes);
+        hearts._isShared = c.shared;
         hearts.SetAmount(9);
         stars.SetAmount(3);
-        const bool lost = c.hearts == 9 && !c.bytes;
+        const fs::path copies = Engine::Folders::Persistent() / "Currencies";
+        fs::remove_all(copies);
+        if (c.copies) {
+            Features::Testing::WriteFile(copies / HeartsId, "9");
+            Features::Testing::WriteFile(copies / StarsId, "3");
+        }
+        const bool lost = c.hearts == 9 && !c.bytes && !c.shared;
         if (c.aside || lost)
             AllowError(c.aside ? "Currencies.data" : "none under \"Currencies\"");
         StartSavers();
         EXPECT_EQ(hearts.Amount(), c.hearts);
+        if (c.shared) {
+            EXPECT_EQ(stars.Amount(), 0) << "a currency of this app alone starts at 0";
+        }
         EXPECT_EQ(fs::exists(folder / "Currencies.data.bad"), c.aside);
         if (c.aside || lost) {
             EXPECT_EQ(*Slot().TryGet("Currencies"), std::string("{\"") + HeartsId + "\":9,\"" + StarsId + "\":3}")
