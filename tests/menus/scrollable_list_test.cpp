@@ -112,5 +112,21 @@ TEST_F(ScrollableList, BeforeASaveEveryObjectIsBackUnderItsParentInOrderAndSimul
     EXPECT_EQ(Shown(list), (std::vector<std::string>{"Thing0"}));
 }
 
+// A pause saves and the game goes on: the things are in their pages again at once, on the page shown, not left
+// standing all together under their parent until the next start.
+TEST_F(ScrollableList, AfterASaveTheThingsAreInTheirPagesAgain) {
+    auto& list = List(5);
+    list.ShowPage(1, 1, true, false);
+    RunFor(3);
+    const std::vector<std::string> shown = Shown(list);
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saving);
+    Core::MWSharingHooks::Raise(Engine::SaveMoment::Saved);
+    RunFor(1);
+    ASSERT_EQ(list.Items().size(), 5u);
+    EXPECT_EQ(parent->GetTransform().ChildCount(), 0);
+    EXPECT_EQ(list.currentPage, 1);
+    EXPECT_EQ(Shown(list), shown);
+}
+
 } // namespace
 } // namespace Mirrowen::Menus::Testing

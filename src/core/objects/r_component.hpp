@@ -11,6 +11,7 @@
 
 #include "core/objects/live_instances.hpp"
 #include "engine/object/component.hpp"
+#include "engine/object/scene_object.hpp"
 #include "serialization/containers/int_dictionary.hpp"
 
 namespace Mirrowen::Core {
@@ -27,11 +28,13 @@ public:
     int ID() const { return _objectId; }
     bool IsAssigned() const { return static_cast<bool>(_target); }
     // The target when it is a T, else none. A scene names an object, not one of its components: there the stored
-    // type says which of the object's components is meant.
+    // type says which of the object's components is meant, and without one the first T on the object is.
     template <class T>
     Engine::Ref<T> GetTarget() const {
         if (Engine::Ref<T> t = _target.As<T>())
             return t;
+        if (_typeId.empty())
+            return _target ? _target->Owner().template Get<T>() : Engine::Ref<T>();
         return Engine::Ref<Engine::Component>(OfStoredType()).As<T>();
     }
     operator Engine::Component*() const { return _target.Get(); }
@@ -41,8 +44,9 @@ public:
     static std::string TypeName(const Engine::TypeInfo& type);
     static const Engine::TypeInfo* ResolveType(const std::string& name);
 
-    // Re-binds every registered reference whose number is in the table and whose type name resolves; the others
-    // keep their target (none when the object lacks a component of the type).
+    // Re-binds every registered reference whose number is in the table and whose type name resolves, or that has
+    // no type name (then to the object, through its first component); the others keep their target (none when the
+    // object lacks a component of the type).
     // Finds the target by number and stored type in the table; otherwise the target stays as it is.
     void Bind(const SerializerContainers::IntDictionary<Engine::Ref<MWIdentifier>>& table);
     static void AssignAllComponents(const SerializerContainers::IntDictionary<Engine::Ref<MWIdentifier>>& table);

@@ -103,7 +103,11 @@ void RComponent::Bind(const IdentifierTable& table) {
     Ref<MWIdentifier> id;
     if (_objectId == 0 || !table.TryGetValue(_objectId, id) || !id)
         return;
-    if (const Engine::TypeInfo* type = ResolveType(_typeId))
+    // Without a stored type the reference names the object, as a scene's path without a class does: it holds the
+    // object's first component, and a reader asks for the type it wants.
+    if (_typeId.empty())
+        _target = id->Owner().Get(Engine::TypeOf<Engine::Component>());
+    else if (const Engine::TypeInfo* type = ResolveType(_typeId))
         _target = id->Owner().Get(*type);
 }
 

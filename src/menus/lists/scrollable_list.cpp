@@ -61,6 +61,13 @@ void MWEScrollableObjectList::WhenSaving() {
         BeforeSave();
 }
 
+// The save has written the things under their own parent; the game goes on with them in their pages again, on the
+// page it showed, as after a load.
+void MWEScrollableObjectList::WhenSaved() {
+    if (objectsParent && inited && !isStatic && items.empty())
+        Gather();
+}
+
 // --- Wrapping and handing back.
 
 void MWEScrollableObjectList::Gather() {

@@ -104,6 +104,7 @@ protected:
     void WhenCreated() override;
     void WhenLoaded() override;
     void WhenSaving() override;
+    void WhenSaved() override;
     void WhenStarted() override;
     void EachFrame() override;
 
