@@ -156,6 +156,17 @@ bool ParseWorldPoint(const std::string& word, Engine::Vec2& p);
 // The middle of an object, for a finger: its touch area, else its picture, else its place. World units.
 Engine::Vec3 MiddleOf(Engine::SceneObject& o);
 
+// The object whose handler a touch on the interface reaches, from the widget it lands on upward; null for a widget
+// that only stops touches (a panel's picture).
+Engine::SceneObject* InterfaceControl(Engine::SceneObject& widget);
+// The world's touch-taking behaviour of a collider's object, as the camera manager finds it; null for none.
+Engine::Behaviour* WorldOwner(Engine::SceneObject& start);
+// The interface's control on top at a screen point (or the widget that stops the touch); null where no widget takes it.
+const Engine::SceneObject* InterfaceAt(Engine::Vec2 screen);
+// What a finger at a screen point meets, as in the window: the interface's widget on top, else the world's thing that
+// the camera manager gives the finger. Null where nothing takes it.
+const Engine::SceneObject* FingerGets(Engine::Vec2 screen);
+
 // An object by the unique end of its path ("Fridge/Door"), inactive ones too. Null with a reason otherwise.
 Engine::SceneObject* FindByPathEnd(Game& game, std::string_view path, std::string& why);
 // Every object whose path ends so, inactive ones too, in the scenes' order.

@@ -49,31 +49,6 @@ constexpr int MostOf = 40;
 // The watch at each stop of the camera, in frames, and how often the screen is asked meanwhile.
 constexpr int WatchFrames = 60, AskEvery = 30;
 
-// The object whose handler a touch on the interface reaches, from the widget it lands on upward; none for a widget
-// that only stops touches (a panel's picture).
-SceneObject* InterfaceControl(SceneObject& widget) {
-    for (Transform* t = &widget.GetTransform(); t; t = t->Parent())
-        for (Component* c : t->Owner().Components()) {
-            if (c->IsDestroyed())
-                continue;
-            if (auto* b = ComponentAs<Behaviour>(c); b && !b->IsActiveAndEnabled())
-                continue;
-            if (ComponentAs<PointerClickHandler>(c) || ComponentAs<PointerDownHandler>(c) ||
-                ComponentAs<PointerUpHandler>(c) || ComponentAs<DragHandler>(c))
-                return &t->Owner();
-        }
-    return nullptr;
-}
-
-// The world's touch-taking behaviour of a collider's object, as the camera manager finds it.
-Behaviour* WorldOwner(SceneObject& start) {
-    for (Transform* t = &start.GetTransform(); t; t = t->Parent())
-        for (Component* c : t->Owner().Components())
-            if (auto* b = ComponentAs<Behaviour>(c); b && !b->IsDestroyed() && dynamic_cast<Core::IInput*>(b))
-                return b;
-    return nullptr;
-}
-
 // What a target is to a child: a button of the interface, an arrow to the next room, a thing of the room that answers
 // a tap, a doll, or another thing to carry.
 enum class Kind { Interface, Arrow, Tappable, Figure, Carried };
@@ -150,7 +125,6 @@ bool WidgetBox(RectTransform& rect, Camera* camera, float box[4]) {
 void LookOnce(Look& look) {
     Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get();
     Camera* camera = cameras ? cameras->GameCamera() : Camera::Main().Get();
-    EventSystem* events = EventSystem::Current();
     const int width = Screen::Width(), height = Screen::Height();
     const int columns = width / Grid, rows = height / Grid;
     // Who a finger at each point reaches: worked out once a point is asked for.
@@ -162,15 +136,7 @@ void LookOnce(Look& look) {
         const std::size_t k = static_cast<std::size_t>(cy * columns + cx);
         if (!known[k]) {
             known[k] = true;
-            const Vec2 screen{pointAt(cx), pointAt(cy)};
-            if (const Ref<SceneObject> hit = events ? events->Hit(screen) : Ref<SceneObject>()) {
-                SceneObject* control = InterfaceControl(*hit);
-                receiver[k] = control ? control : hit.Get();
-            } else if (camera && cameras) {
-                const Vec2 world = camera->ScreenToWorldPoint({screen, 0}).XY();
-                if (Behaviour* b = Core::MWCameraManager::GetObjectAtPosition(world, interactive))
-                    receiver[k] = &b->Owner();
-            }
+            receiver[k] = FingerGets({pointAt(cx), pointAt(cy)});
         }
         return receiver[k];
     };

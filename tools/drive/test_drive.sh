@@ -147,4 +147,22 @@ overlaps 1 "Buttons/Over [interface] covers Buttons/Under [interface] at" "Apart
 overlaps 0 "" "" "Over | Under | a button laid over another for this case"
 overlaps 1 "a meant overlap is TOP | UNDER | why" "" "Over | Under"
 
+# A tap on a control fails where another lies over its middle, as a finger there would get that one; a tap on an
+# uncovered control, on one whose middle is clear, or on a bare point goes through.
+tap() { # expected-code expected-text target
+    printf '%s\n' "wait 0.1" "tap $3" >"$work/case.play"
+    local out rc
+    out=$("$drive" play "$work/case.play" --content "$content" --scene "$work/buttons.yaml" 2>&1)
+    rc=$?
+    if [[ $rc != "$1" || $out != *"$2"* ]]; then
+        echo "FAILED (exit $rc, wanted $1 and \"$2\"): tap $3"
+        echo "$out"
+        failures=$((failures + 1))
+    fi
+}
+tap 1 "case.play:2: Buttons/Over lies over Buttons/Under: a finger there gets it" Under
+tap 0 "" Over
+tap 0 "" Apart
+tap 0 "" 1,1
+
 exit $((failures > 0))

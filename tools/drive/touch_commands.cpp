@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "core/camera/mw_camera_manager.hpp"
+#include "core/objects/mw_behaviour.hpp"
 #include "drive.hpp"
 #include "engine/input/input.hpp"
 #include "engine/object/scene_object.hpp"
@@ -13,6 +14,8 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/pointer_events.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace Mirrowen::Drive {
@@ -88,6 +91,49 @@ bool ScreenPointOf(Game& game, const std::string& word, Vec2& screen, std::strin
     return true;
 }
 
+SceneObject* InterfaceControl(SceneObject& widget) {
+    for (Transform* t = &widget.GetTransform(); t; t = t->Parent())
+        for (Component* c : t->Owner().Components()) {
+            if (c->IsDestroyed())
+                continue;
+            if (auto* b = ComponentAs<Behaviour>(c); b && !b->IsActiveAndEnabled())
+                continue;
+            if (ComponentAs<PointerClickHandler>(c) || ComponentAs<PointerDownHandler>(c) ||
+                ComponentAs<PointerUpHandler>(c) || ComponentAs<DragHandler>(c))
+                return &t->Owner();
+        }
+    return nullptr;
+}
+
+Behaviour* WorldOwner(SceneObject& start) {
+    for (Transform* t = &start.GetTransform(); t; t = t->Parent())
+        for (Component* c : t->Owner().Components())
+            if (auto* b = ComponentAs<Behaviour>(c); b && !b->IsDestroyed() && dynamic_cast<Core::IInput*>(b))
+                return b;
+    return nullptr;
+}
+
+const SceneObject* InterfaceAt(Vec2 screen) {
+    if (EventSystem* events = EventSystem::Current())
+        if (const Ref<SceneObject> hit = events->Hit(screen)) {
+            SceneObject* control = InterfaceControl(*hit);
+            return control ? control : hit.Get();
+        }
+    return nullptr;
+}
+
+const SceneObject* FingerGets(Vec2 screen) {
+    if (const SceneObject* widget = InterfaceAt(screen))
+        return widget;
+    Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get();
+    Camera* camera = cameras ? cameras->GameCamera() : nullptr;
+    if (!camera)
+        return nullptr;
+    const Vec2 world = camera->ScreenToWorldPoint({screen, 0}).XY();
+    Behaviour* b = Core::MWCameraManager::GetObjectAtPosition(world, Core::MWCameraManager::InteractiveLayer());
+    return b ? &b->Owner() : nullptr;
+}
+
 namespace {
 
 // The finger number the driver's own taps and drags go down as, clear of the script's fingers.
@@ -132,11 +178,31 @@ std::vector<Component*> Held() {
     return held;
 }
 
+// Whether the interface covers a control's middle, so that a finger there gets one of its widgets, as it would in the
+// window, instead of the control (or one of its own parts or holders). A target that takes no touch itself (a
+// picture, a place in a room) is only a place to put the finger. Among the world's things the camera manager picks
+// the one drawn in front, which the overlap check looks after.
+std::string CoveredBy(Game& game, const std::string& word, Vec2 at) {
+    std::string why;
+    SceneObject* target = nullptr;
+    if (Vec2 p; ParseWorldPoint(word, p) || !(target = FindByPathEnd(game, word, why)))
+        return {};
+    if (!InterfaceControl(*target) && !WorldOwner(*target))
+        return {};
+    const SceneObject* top = InterfaceAt(at);
+    if (!top || top->GetTransform().IsChildOf(&target->GetTransform()) ||
+        target->GetTransform().IsChildOf(&top->GetTransform()))
+        return {};
+    return top->Path() + " lies over " + target->Path() + ": a finger there gets it";
+}
+
 std::string Tap(Game& game, const ScriptLine& line) {
     Vec2 at;
     std::string why;
     if (!ScreenPointOf(game, line.words[1], at, why))
         return why;
+    if (std::string covered = CoveredBy(game, line.words[1], at); !covered.empty())
+        return covered;
     TouchScript::Down(OwnFinger, at);
     Step(game);
     TouchScript::Up(OwnFinger, at);

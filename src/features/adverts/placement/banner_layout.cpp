@@ -18,7 +18,7 @@
 namespace Mirrowen::Features {
 
 MW_COMPONENT(BorderController, MWBehaviour, _scaler, blackBorder, _bannerDisplay, _ignoredRooms);
-MW_COMPONENT(UnderBannerBar, MWBehaviour, border);
+MW_COMPONENT(UnderBannerBar, MWBehaviour, border, keepLowerEdge);
 MW_COMPONENT(CameraBoundsAdjuster, MWBehaviour, _bannerDisplay);
 MW_STRUCT(MoveMainMenuUnderBanner::MovableUIInfo, ignoreXPos, ignoreYPos, defaultPosition, prefferedPosition,
           defaultScale, prefferedScale);
@@ -128,15 +128,32 @@ void UnderBannerBar::Follow() {
         for (Engine::Transform* t : GetTransform().Children())
             if (Ref<Engine::RectTransform> r = t->Owner().Get<Engine::RectTransform>();
                 r && r->AnchorMin().y >= 1 && r->AnchorMax().y >= 1)
-                rows_.emplace_back(r, r->AnchoredPosition().y);
+                rows_.push_back({r, r->AnchoredPosition().y, r->GetTransform().LocalScale()});
     }
-    const float drop = border && border->Shown() ? border->Height() : 0.f;
-    for (auto& [row, placedAt] : rows_)
-        if (row) {
-            Vec2 at = row->AnchoredPosition();
-            at.y = placedAt - drop;
-            row->SetAnchoredPosition(at);
+    const bool shown = border && border->Shown();
+    const float drop = shown ? border->Height() : 0.f;
+    // The advert's own height in this canvas's units, under which a row that keeps its lower edge starts.
+    const float advert = MoveMainMenuUnderBanner::DpToCanvasPixels(AdvertPoints, Get<Engine::Canvas>().Get()) + Gap;
+    for (Row& row : rows_) {
+        if (!row.rect)
+            continue;
+        Vec2 at = row.rect->AnchoredPosition();
+        Vec3 scale = row.scale;
+        at.y = row.placedAt - drop;
+        if (shown && keepLowerEdge) {
+            // Measured down from the canvas's top edge: where the row ends, and the room left to it under the advert.
+            const float height = row.rect->SizeDelta().y * row.scale.y;
+            const float pivot = row.rect->Pivot().y;
+            const float lowerEdge = row.placedAt - pivot * height;
+            const float share = height > 0 ? std::min(1.f, (-advert - lowerEdge) / height) : 1.f;
+            if (share >= SmallestShare) {
+                scale = {row.scale.x * share, row.scale.y * share, row.scale.z};
+                at.y = lowerEdge + pivot * height * share;
+            }
         }
+        row.rect->SetAnchoredPosition(at);
+        row.rect->GetTransform().SetLocalScale(scale);
+    }
 }
 
 // --- The play area's top edge.

@@ -58,9 +58,16 @@ private:
 
 // Keeps what stands at the top of its canvas clear of the banner's bar: the children anchored to the canvas's top
 // edge move down by the bar's height while it shows, and back when it goes (the bar is not laid out with them).
+// A row that keeps its lower edge stays where it ends and gives its top to the advert itself (the networks' banner,
+// 50 points high), shrinking to fit: it reaches no further into the rooms than it does without a banner.
 class UnderBannerBar : public MWBehaviour {
 public:
     Ref<BorderController> border; // the location's own when not set; with none, nothing moves
+    bool keepLowerEdge = false;
+    // A row kept so never shrinks below this share of its size: it moves down instead, as the others do.
+    static constexpr float SmallestShare = 0.55f;
+    // The advert's height in density-independent points, and the canvas units between it and a row under it.
+    static constexpr float AdvertPoints = 50, Gap = 4;
 
 protected:
     void WhenStarted() override;
@@ -68,7 +75,12 @@ protected:
 private:
     MW_REFLECTED(UnderBannerBar);
     void Follow();
-    std::vector<std::pair<Ref<Engine::RectTransform>, float>> rows_; // and the height each was placed at
+    struct Row {
+        Ref<Engine::RectTransform> rect;
+        float placedAt; // the height it was placed at
+        Vec3 scale;     // and its scale there
+    };
+    std::vector<Row> rows_;
     bool taken_ = false;
 };
 

@@ -77,10 +77,8 @@ TEST_F(BannerTest, ThePlayAreaEndsBelowTheBannersStrip) {
     EXPECT_EQ(bounds.bonusHeight, 0);
 }
 
-TEST_F(BannerTest, TheInterfacesTopRowStandsBelowTheBarWhileItShowsAndGoesBackWithIt) {
-    general->rooms.push_back(CameraTest::Room("MainMenu", 70, 80));
-    Install(std::make_shared<FakeBanner>());
-    Banner(R"(
+// The black bar of a 720-high canvas, and a canvas of buttons whose placing behaviour and rows a test adds.
+constexpr const char* BarAndButtons = R"(
 - name: Bar canvas
   Canvas: {scaling: ScaleWithScreenSize, referenceResolution: [1280, 720], matchWidthOrHeight: 1}
   BorderController: {_scaler: ., blackBorder: ./Bar}
@@ -88,7 +86,12 @@ TEST_F(BannerTest, TheInterfacesTopRowStandsBelowTheBarWhileItShowsAndGoesBackWi
     - {name: Bar, RectTransform: {anchorMin: [0, 1], anchorMax: [1, 1], pivot: [0.5, 1], sizeDelta: [0, 90]}}
 - name: Buttons
   Canvas: {scaling: ScaleWithScreenSize, referenceResolution: [1280, 720], matchWidthOrHeight: 1}
-  UnderBannerBar: {}
+)";
+
+TEST_F(BannerTest, TheInterfacesTopRowStandsBelowTheBarWhileItShowsAndGoesBackWithIt) {
+    general->rooms.push_back(CameraTest::Room("MainMenu", 70, 80));
+    Install(std::make_shared<FakeBanner>());
+    Banner(std::string(BarAndButtons) + R"(  UnderBannerBar: {}
   children:
     - {name: Top, RectTransform: {anchorMin: [0.5, 1], anchorMax: [0.5, 1], anchoredPosition: [0, -14]}}
     - {name: Low, RectTransform: {anchorMin: [0.5, 0], anchorMax: [0.5, 0], anchoredPosition: [0, 24]}}
@@ -103,6 +106,39 @@ TEST_F(BannerTest, TheInterfacesTopRowStandsBelowTheBarWhileItShowsAndGoesBackWi
     camera->GoToRoom("MainMenu", 0.5f, 0);
     Frames(2);
     EXPECT_FLOAT_EQ(y("Top"), -14) << "no bar in the main menu, so the row is back where it was placed";
+}
+
+TEST_F(BannerTest, ARowThatKeepsItsLowerEdgeShrinksUnderTheAdvertOrDropsWhenItWouldShrinkTooFar) {
+    general->rooms.push_back(CameraTest::Room("MainMenu", 70, 80));
+    Install(std::make_shared<FakeBanner>());
+    Banner(std::string(BarAndButtons) + R"(  UnderBannerBar: {keepLowerEdge: true}
+  children:
+    - {name: Dolls, RectTransform: {anchorMin: [0.5, 1], anchorMax: [0.5, 1], pivot: [0.5, 1], anchoredPosition: [0, -14], sizeDelta: [100, 100]}}
+    - {name: Middle, RectTransform: {anchorMin: [1, 1], anchorMax: [1, 1], pivot: [1, 0.5], anchoredPosition: [-24, -84], sizeDelta: [120, 120]}}
+    - {name: Thin, RectTransform: {anchorMin: [0.5, 1], anchorMax: [0.5, 1], pivot: [0.5, 1], anchoredPosition: [0, -14], sizeDelta: [100, 60]}}
+)");
+    auto rect = [&](const std::string& name) { return Find("Buttons/" + name).Get<Engine::RectTransform>(); };
+    // Where a row ends, measured down from the canvas's top, at its scale now.
+    auto lowerEdge = [&](const std::string& name) {
+        const Ref<Engine::RectTransform> r = rect(name);
+        return r->AnchoredPosition().y - r->Pivot().y * r->SizeDelta().y * r->GetTransform().LocalScale().y;
+    };
+    camera->GoToRoom("Kitchen", 0.5f, 0);
+    Frames(2);
+    // The advert's 50 points are 50 units here; 4 more between it and the row.
+    EXPECT_FLOAT_EQ(lowerEdge("Dolls"), -114) << "the row ends where it ends without a banner";
+    EXPECT_FLOAT_EQ(rect("Dolls")->GetTransform().LocalScale().x, 0.6f) << "60 of its 100 units fit under the advert";
+    EXPECT_FLOAT_EQ(rect("Dolls")->AnchoredPosition().y, -54);
+    EXPECT_FLOAT_EQ(lowerEdge("Middle"), -144) << "a row held by its middle keeps its lower edge too";
+    EXPECT_FLOAT_EQ(rect("Middle")->GetTransform().LocalScale().y, 0.75f);
+    EXPECT_FLOAT_EQ(rect("Thin")->AnchoredPosition().y, -14 - 90)
+        << "20 of its 60 units would be left: it moves down under the bar whole instead";
+    EXPECT_FLOAT_EQ(rect("Thin")->GetTransform().LocalScale().y, 1);
+    camera->GoToRoom("MainMenu", 0.5f, 0);
+    Frames(2);
+    EXPECT_FLOAT_EQ(rect("Dolls")->AnchoredPosition().y, -14) << "no bar: back where it was placed";
+    EXPECT_FLOAT_EQ(rect("Dolls")->GetTransform().LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(rect("Middle")->AnchoredPosition().y, -84);
 }
 
 TEST_F(BannerTest, WithNoBannerToShowTheRoomsKeepTheWholeScreen) {
