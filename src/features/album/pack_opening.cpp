@@ -473,7 +473,7 @@ void GlowPack::WhenStarted() {
 
 Routine GlowPack::Sweep() {
     for (;;) {
-        co_await Seconds(static_cast<float>(Engine::GameRandom().Range(5, 25)));
+        co_await Seconds(static_cast<float>(random_.Range(5, 25)));
         if (!light)
             co_return;
         Tween::Move(*light, {105, -200, 0}, 1.5f).Local();

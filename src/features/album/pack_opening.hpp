@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/random.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -183,6 +184,8 @@ protected:
 private:
     MW_REFLECTED(GlowPack);
     Routine Sweep();
+    // Its own draws: a light's sweep must not change what the game's draws give next (the cards of a pack).
+    Engine::Random random_;
 };
 
 } // namespace Mirrowen::Features

@@ -16,12 +16,16 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_particles.hpp"
 #include "extensions/extensions_fixture.hpp"
+#include "features/album/album_analytics.hpp"
 #include "features/album/album_animations.hpp"
 #include "features/album/album_page.hpp"
 #include "features/album/album_scroller.hpp"
 #include "features/album/album_table.hpp"
+#include "features/album/pack_holder.hpp"
+#include "features/album/pack_opening.hpp"
 #include "features/album/page_reward.hpp"
 #include "features/album/sticker.hpp"
+#include "features/heard_events.hpp"
 #include "storage/simple_file_interface.hpp"
 #include "testing/scratch_folder.hpp"
 
@@ -322,6 +326,83 @@ TEST_F(AlbumScene, TheStarFieldFillsTheScreensDiscAndTurns) {
     if (turned < 0)
         turned += 360;
     EXPECT_NEAR(turned, 360.f * 5 / static_cast<float>(field->_rotationSpeed), 0.5f);
+}
+
+} // namespace
+} // namespace Mirrowen::Features
+
+namespace Mirrowen::Features {
+namespace {
+
+// Analytics hear a pack opened with its duplicates, the wheel button's way to the wheel, each press of the close
+// button, and, once the album closes, how long it was open.
+TEST_F(AlbumScene, AnalyticsHearThePacksTheWheelButtonTheCloseButtonAndTheTimeSpent) {
+    Core::AnalyticEventPipe* pipe = Find("Album screen/Close").Get<InteractiveUiEvent>()->_eventPipe.Get();
+    ASSERT_NE(pipe, nullptr);
+    const auto heard = Testing::Hear(*pipe);
+    PackHolderBehaviour& pile = *Find("Album screen/Pack pile").Get<PackHolderBehaviour>();
+    Find("Album screen/Pack pile/Wheel").Get<StickerPackAdButton>()->OnStickerRouletteAdWatched.Raise();
+    EXPECT_EQ(*heard, std::vector<std::string>{"sticker_wheel_opened"});
+    heard->clear();
+    // A pack's pop-up is made from its template at each opening: its reporter comes with it.
+    pile.commonPackCurrency->SetAmount(1);
+    pile.UpdateCardPacks();
+    const Vec2 packs = Middle(Find("Album screen/Pack pile/Packs"));
+    TouchScript::Down(0, packs);
+    Frames(1);
+    TouchScript::Up(0, packs);
+    RunFor(1.5f);
+    Engine::SceneObject& popup = Find("Album screen/Pack popup(Clone)");
+    popup.Get<CardPickerBehaviour>()->PackOpenEvent.Raise(2);
+    EXPECT_EQ(*heard, std::vector<std::string>{"sticker_pack_opened duplicates=2"});
+    Engine::DestroyImmediate(popup);
+    pile.commonPackCurrency->SetAmount(0);
+    heard->clear();
+    const Vec2 close = Middle(Find("Album screen/Close"));
+    TouchScript::Down(0, close);
+    Frames(1);
+    TouchScript::Up(0, close);
+    RunFor(2);
+    ASSERT_FALSE(heard->empty());
+    EXPECT_EQ(heard->front(), "interacted_ui involved_object=Close");
+    EXPECT_FALSE(world.FindScene(AlbumSceneName)) << "the album closed";
+    ASSERT_EQ(heard->size(), 2u);
+    EXPECT_TRUE(heard->back().starts_with("scene_time_tracked time_spent=")) << heard->back();
+    EXPECT_TRUE(heard->back().ends_with(" scene_name=overlays/AlbumScene")) << heard->back();
+}
+
+// For a child who has seen the album button's hint, a pack's pop-up has a button that opens the pack and turns its
+// three cards by itself; closed, the pop-up leaves its cards in the hand, and a hand points at the front one, once.
+TEST_F(AlbumScene, APackOpensByItselfAtItsButtonAndAHandThenPointsAtTheFrontCard) {
+    Engine::Preferences::App().SetInt("AlbumButtonHint", 0);
+    Engine::Preferences::App().DeleteKey("AlbumStickerHint");
+    PackHolderBehaviour& pile = *Find("Album screen/Pack pile").Get<PackHolderBehaviour>();
+    pile.commonPackCurrency->SetAmount(1);
+    pile.UpdateCardPacks();
+    const auto tap = [&](const std::string& path) {
+        const Vec2 at = Middle(Find(path));
+        TouchScript::Down(0, at);
+        Frames(1);
+        TouchScript::Up(0, at);
+        Frames(1);
+    };
+    tap("Album screen/Pack pile/Packs");
+    RunFor(1.5f);
+    ASSERT_TRUE(Find("Album screen/Pack popup(Clone)/Open all").ActiveSelf());
+    tap("Album screen/Pack popup(Clone)/Open all");
+    RunFor(4);
+    EXPECT_FALSE(Find("Album screen/Pack popup(Clone)/Open all/Sparkle").ActiveSelf());
+    for (const Ref<PickableCard>& card : Find("Album screen/Pack popup(Clone)").GetAllInChildren<PickableCard>(true))
+        EXPECT_TRUE(card->Turned());
+    EXPECT_FALSE(Find("Album screen/Sticker hint/Hand").ActiveSelf());
+    RunFor(2);
+    tap("Album screen/Pack popup(Clone)/Controls/Close");
+    RunFor(3);
+    EXPECT_TRUE(Find("Album screen/Sticker hint/Hand").ActiveSelf()) << "a hand at the front card";
+    EXPECT_TRUE(Engine::Preferences::App().HasKey("AlbumStickerHint"));
+    pile.commonPackCurrency->SetAmount(0);
+    Engine::Preferences::App().DeleteKey("AlbumButtonHint");
+    Engine::Preferences::App().DeleteKey("AlbumStickerHint");
 }
 
 } // namespace

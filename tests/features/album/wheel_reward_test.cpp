@@ -3,18 +3,23 @@
 // once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "engine/device/preferences.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "features/adverts/placement/placement_fixture.hpp"
+#include "features/album/album_analytics.hpp"
 #include "features/album/wheel_reward.hpp"
+#include "features/heard_events.hpp"
 #include "features/rewards/prize_wheel.hpp"
 #include "features/rewards/wheel_pockets.hpp"
+#include "features/rewards/wheel_spin.hpp"
 
 namespace Mirrowen::Features::Testing {
 namespace {
@@ -85,6 +90,26 @@ TEST_F(AlbumWheel, APrizeComesToTheMiddleWaitsForATapAndGoes) {
     TapAt(Middle(*again->reward));
     RunFor(2.5f);
     EXPECT_FALSE(hint->ActiveSelf()) << "the hint shows once";
+}
+
+// Analytics hear each press of the spin button, each pocket won with where its pack came from, and each advert
+// watched for a spin.
+TEST_F(AlbumWheel, AnalyticsHearTheSpinsThePacksWonAndTheAdvertsWatched) {
+    Core::AnalyticEventPipe* pipe = Find("Spin").Get<RouletteSpinedEvent>()->eventPipe.Get();
+    ASSERT_NE(pipe, nullptr);
+    const auto heard = Hear(*pipe);
+    // With a spin to give, the spin button shows; its press is the wheel's spin.
+    Engine::Button& spin = *Find("Wheel buttons/Spin button").Get<Engine::Button>();
+    spin.Owner().SetActive(true);
+    spin.interactable = true;
+    spin.WhenPointerClick({});
+    EXPECT_NE(std::find(heard->begin(), heard->end(), "album_wheel_spun"), heard->end());
+    heard->clear();
+    Won(0);
+    EXPECT_NE(std::find(heard->begin(), heard->end(), "pack_received source=album_wheel"), heard->end());
+    heard->clear();
+    Find("Spin").Get<RouletteSpinBehaviour>()->OnRouletteAdWatched.Raise();
+    EXPECT_EQ(*heard, std::vector<std::string>{"album_wheel_ad_watched"});
 }
 
 TEST_F(AlbumWheel, APopUpWithoutItsPartsIsLoggedAndTheWheelGoesOn) {

@@ -398,7 +398,7 @@ void QuillpassRandomRotate::WhenStarted() {
 
 Routine QuillpassRandomRotate::Turn() {
     for (;;) {
-        co_await Seconds(static_cast<float>(Engine::GameRandom().Range(5, 10)));
+        co_await Seconds(static_cast<float>(random_.Range(5, 10)));
         const Engine::Color colour = staticRoulette ? staticRoulette->color : Engine::Color::White();
         if (hasStaticRoulette) {
             if (audioSource)

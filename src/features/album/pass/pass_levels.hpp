@@ -10,6 +10,7 @@
 
 #include "core/scenes/supervisor_scene_loader.hpp"
 #include "core/values/scriptable_value.hpp"
+#include "engine/math/random.hpp"
 #include "engine/ui/scroll_list.hpp"
 #include "features/album/pass/pass_rewards.hpp"
 
@@ -181,6 +182,8 @@ protected:
 private:
     MW_REFLECTED(QuillpassRandomRotate);
     Routine Turn();
+    // Its own draws: an idle turn must not change what the game's draws give next (a wheel's pocket).
+    Engine::Random random_;
 };
 
 class QuillpassEnterEvent : public MWBehaviour {
