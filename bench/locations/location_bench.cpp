@@ -44,6 +44,7 @@
 #include "engine/time/main_thread.hpp"
 #include "saving/sharing/mw_sharing.hpp"
 #include "storage/core_app_connection.hpp"
+#include "storage/file_interface_sandbox.hpp"
 #include "timing.hpp"
 
 namespace Mirrowen::Core {
@@ -943,6 +944,11 @@ void WorstFrame(benchmark::State& state, const char* location) {
             SessionFrames session(game.world);
             if (!VisitEveryRoom(session, savesWait))
                 return state.SkipWithError("the location has no rooms table");
+            // A resume follows a pause, which waited for the last commit: the load comes once it has ended.
+            for (int frame = 0; frame < 600 && (FileInterface::FileInterfaceSandbox::CommitInFlight() ||
+                                                MWSharing::Instance().SavePending());
+                 ++frame)
+                session.Frames(1);
             session.InNextFrame("a load", [] { MWSharing::Instance().Load(); });
             session.Frames(30);
             // The trip out: the save of leaving, then the game goes.

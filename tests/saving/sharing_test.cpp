@@ -47,29 +47,35 @@ TEST_F(SharingTest, PlayRestartAndTheStateIsTheSame) {
     EXPECT_EQ(reloads, 0);
 }
 
-// A save made while playing writes the scene at once and commits its files beside the frames: the frames go on while
-// the commit is held up, nothing is said to be saved before it ends, and the next start waits for it and reads the new
-// state.
-TEST_F(SharingTest, ASaveWhilePlayingCommitsBesideTheFramesAndTheNextStartWaitsForIt) {
-    SeedHouse();
-    std::atomic<bool> release = false, held = false;
+// Every storage call passes; the first one off the game's thread waits until `release` is set, `held` telling that
+// it came.
+void HoldTheFirstCallOffThisThread(FileInterface::Testing::FailurePlan& plan, std::atomic<bool>& held,
+                                   std::atomic<bool>& release) {
     const std::thread::id game = std::this_thread::get_id();
-    auto plan = std::make_shared<FileInterface::Testing::FailurePlan>();
-    UseStore(std::make_shared<FileInterface::Testing::FailingFileInterface>(base(), plan));
-    Start("house");
-    Toy("Kitchen/Saved/Cup").colour = 7;
-    const std::string played = State();
-    // Every storage call passes; the first one off the game's thread waits until it is let go.
-    plan->kind = FileInterface::Testing::FailurePlan::Kind::Hook;
-    plan->failAt = plan->calls + 1;
-    plan->hook = [&] {
-        ++plan->failAt;
+    plan.kind = FileInterface::Testing::FailurePlan::Kind::Hook;
+    plan.failAt = plan.calls + 1;
+    plan.hook = [&plan, &held, &release, game] {
+        ++plan.failAt;
         if (std::this_thread::get_id() == game || held)
             return;
         held = true;
         while (!release)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     };
+}
+
+// A save made while playing writes the scene at once and commits its files beside the frames: the frames go on while
+// the commit is held up, nothing is said to be saved before it ends, and the next start waits for it and reads the new
+// state.
+TEST_F(SharingTest, ASaveWhilePlayingCommitsBesideTheFramesAndTheNextStartWaitsForIt) {
+    SeedHouse();
+    std::atomic<bool> release = false, held = false;
+    auto plan = std::make_shared<FileInterface::Testing::FailurePlan>();
+    UseStore(std::make_shared<FileInterface::Testing::FailingFileInterface>(base(), plan));
+    Start("house");
+    Toy("Kitchen/Saved/Cup").colour = 7;
+    const std::string played = State();
+    HoldTheFirstCallOffThisThread(*plan, held, release);
     const std::size_t logged = log.size();
     Sharing().SaveWhilePlaying();
     Frames(3);
@@ -95,23 +101,13 @@ TEST_F(SharingTest, ASaveWhilePlayingCommitsBesideTheFramesAndTheNextStartWaitsF
 TEST_F(SharingTest, ASaveThatComesWhileTheLastIsWrittenFollowsItWithoutHoldingUpTheFrame) {
     SeedHouse();
     std::atomic<bool> release = false, held = false;
-    const std::thread::id game = std::this_thread::get_id();
     auto plan = std::make_shared<FileInterface::Testing::FailurePlan>();
     UseStore(std::make_shared<FileInterface::Testing::FailingFileInterface>(base(), plan));
     for (const bool pause : {false, true}) {
         SCOPED_TRACE(pause ? "ended by the pause's wait" : "ended by the frames");
         release = held = false;
         Start("house");
-        plan->kind = FileInterface::Testing::FailurePlan::Kind::Hook;
-        plan->failAt = plan->calls + 1;
-        plan->hook = [&] {
-            ++plan->failAt;
-            if (std::this_thread::get_id() == game || held)
-                return;
-            held = true;
-            while (!release)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        };
+        HoldTheFirstCallOffThisThread(*plan, held, release);
         Toy("Kitchen/Saved/Cup").colour = 7;
         Sharing().SaveWhilePlaying();
         for (int i = 0; i < 2000 && !held; ++i)
