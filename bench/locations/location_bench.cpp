@@ -28,6 +28,7 @@
 #include "core/scenes/build_scenes.hpp"
 #include "driver_threads.hpp"
 #include "engine/device/files.hpp"
+#include "engine/device/preferences.hpp"
 #include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/world.hpp"
@@ -62,8 +63,12 @@ struct Location {
           keep(keepData) {
         Engine::SetConsoleLogLevel(Engine::LogLevel::Warning);
         spdlog::set_level(spdlog::level::warn);
-        if (!keep)
+        // The app's preferences are one for the process and outlive a location's data folder: a fresh one starts
+        // without those of the locations played before it in this process, as an app on its own does.
+        if (!keep) {
             fs::remove_all(data);
+            Engine::Preferences::App().DeleteAll();
+        }
         fs::create_directories(data);
         // The family's file services are looked for in a folder of this run's own, as the driver's runs on a fresh
         // folder do: a service that a test or a player starts meanwhile would otherwise take the storage over and

@@ -185,6 +185,32 @@ TEST_F(SharingTest, AnAnimatedThingComesBackFromASaveWithItsAnimations) {
     EXPECT_EQ(lamp->StateName(), "on");
 }
 
+// Three animated things of one name, each with a controller of its own in a place of its own: the name gives none of
+// them a controller, their places give each its own, and the load that notes them does not fail on the third.
+TEST_F(SharingTest, ThreeAnimatedThingsOfOneNameComeBackEachWithItsOwnAnimations) {
+    const auto lamp = [](const std::string& indent, const std::string& state) {
+        return indent + "- name: Lamp\n" + indent + "  Animator: {controller: {name: Lamp, defaultState: " + state +
+               ", states: [{name: " + state + "}]}}\n";
+    };
+    kitchenExtras = lamp("        ", "off") + "        - name: Shelf\n          children:\n" +
+                    lamp("            ", "on") + "        - name: Desk\n          children:\n" +
+                    lamp("            ", "dim");
+    Start("house");
+    Quit();
+    Start("house");
+    EXPECT_FALSE(Logged("could not be loaded"));
+    for (const auto& [path, state] : {std::pair{"Kitchen/Saved/Lamp", "off"},
+                                      {"Kitchen/Saved/Shelf/Lamp", "on"},
+                                      {"Kitchen/Saved/Desk/Lamp", "dim"}}) {
+        Engine::Animator* animator = Find(path).Get<Engine::Animator>().Get();
+        ASSERT_NE(animator, nullptr) << path;
+        EXPECT_EQ(animator->StateName(), state) << path;
+    }
+    Sharing().SetupSharing(); // the next load, a first one, notes the room's controllers again before it is replaced
+    Sharing().Load();
+    EXPECT_FALSE(Logged("could not be loaded"));
+}
+
 // The house's doll is offered at the farm; the child takes it there, and from the farm's save on the farm holds it
 // and the house does not.
 TEST_F(SharingTest, ADollTakenInAnotherGameIsThereAndNoLongerHere) {

@@ -19,7 +19,9 @@ void AuthoredControllers::Note(const Engine::SceneObject& root) {
         const std::string place = PlaceIn(animator->Owner(), root);
         byPlace_[place] = animator->controller;
         const auto [named, added] = placeByName_.try_emplace(animator->Owner().Name(), place);
-        if (!added && named->second != place && byPlace_.at(named->second) != animator->controller)
+        // A name that two places with other controllers share already names none; a third is no different.
+        if (!added && !named->second.empty() && named->second != place &&
+            byPlace_.at(named->second) != animator->controller)
             named->second.clear();
     }
 }
