@@ -21,19 +21,24 @@ start_web_host "$web" "$MW_ROOT/content/web" "$work/web.log" || exit 1
 
 names=()
 for script in tests/play/overlaps/*.play; do
-    name=$(basename "$script" .play)
-    location=$(sed -n 's/^# location: *//p' "$script" | head -n 1)
-    args=(--content "$MW_ROOT/content" --location "${location:-house}" --web-host "$address")
-    [[ -f content/boot.yaml ]] || args+=(--scene "$MW_ROOT/content/locations/${location:-house}/${location:-house}.yaml")
-    # A device that has played before: a slot of its own, so that the first start looks for no slot server's.
-    slot=$work/$name-data/persistent/LocalSaves/0C0C0C0C0C0C0C0C0C0C0C0C0C0C0C0C
-    mkdir -p "$slot"
-    printf '{"SlotName": "", "LastSynchronizedChangeTag": "", "IsDirty": false, "LastWriteBinary": 0}' >"$slot/SlotData.json"
-    args+=(--data-dir "$work/$name-data")
-    names+=("$name")
-    mw_spawn "$work" "$name" "$drive" play "$MW_ROOT/$script" "${args[@]}"
+    names+=("$(basename "$script" .play)")
 done
-wait
+# The scripts play in a shell of their own, so that waiting for them does not wait for the host.
+(
+    for script in tests/play/overlaps/*.play; do
+        name=$(basename "$script" .play)
+        location=$(sed -n 's/^# location: *//p' "$script" | head -n 1)
+        args=(--content "$MW_ROOT/content" --location "${location:-house}" --web-host "$address")
+        [[ -f content/boot.yaml ]] || args+=(--scene "$MW_ROOT/content/locations/${location:-house}/${location:-house}.yaml")
+        # A device that has played before: a slot of its own, so that the first start looks for no slot server's.
+        slot=$work/$name-data/persistent/LocalSaves/0C0C0C0C0C0C0C0C0C0C0C0C0C0C0C0C
+        mkdir -p "$slot"
+        printf '{"SlotName": "", "LastSynchronizedChangeTag": "", "IsDirty": false, "LastWriteBinary": 0}' >"$slot/SlotData.json"
+        args+=(--data-dir "$work/$name-data")
+        mw_spawn "$work" "$name" "$drive" play "$MW_ROOT/$script" "${args[@]}"
+    done
+    wait
+)
 failed=0
 for name in "${names[@]}"; do
     if mw_spawned_ok "$work" "$name"; then
