@@ -52,8 +52,7 @@ Engine::Routine PutBackAfterTheFall(Ref<MWDraggableObject> thing) {
 // floor lies above them.
 bool CatchBelowTheFloors(MWDraggableObject& thing, MWPhysics& physics) {
     const Ref<Engine::Collider2D> support = physics.SupportCollider();
-    if (!support || support->GetBounds().Min().y >= PastTheFrontEdges || thing.WorldPositionY() >= PastTheFrontEdges ||
-        physics.Velocity().y >= 0)
+    if (!support || support->GetBounds().Min().y >= PastTheFrontEdges || thing.WorldPositionY() >= PastTheFrontEdges)
         return false;
     // A figure let go below the floor over the open shelf is the shelf's to take.
     if (IsACharacter(thing.Owner()) && IBottomMenu::ShelfOpen())
@@ -146,6 +145,10 @@ Engine::Routine MWDraggableObject::YFalling() {
             co_return;
         }
         KeepInsideRooms(*physics);
+        if (CatchBelowTheFloors(*this, *physics)) {
+            fallingCorutine = {};
+            co_return;
+        }
         // A fall that missed every surface would go on for ever and lose the thing: it is put back instead.
         if (WorldPositionY() < BelowEveryFloor) {
             fallingCorutine = {};
