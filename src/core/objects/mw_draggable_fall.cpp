@@ -8,7 +8,6 @@
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/camera/mw_general_game_manager.hpp"
 #include "core/objects/bottom_menu_hooks.hpp"
-#include "core/objects/character_marks.hpp"
 #include "core/objects/event_helpers.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_identifier.hpp"
@@ -52,10 +51,7 @@ Engine::Routine PutBackAfterTheFall(Ref<MWDraggableObject> thing) {
 // floor lies above them.
 bool CatchBelowTheFloors(MWDraggableObject& thing, MWPhysics& physics) {
     const Ref<Engine::Collider2D> support = physics.SupportCollider();
-    if (!support || support->GetBounds().Min().y >= PastTheFrontEdges || thing.WorldPositionY() >= PastTheFrontEdges)
-        return false;
-    // A figure let go below the floor over the open shelf is the shelf's to take.
-    if (IsACharacter(thing.Owner()) && IBottomMenu::ShelfOpen())
+    if (!support || support->GetBounds().Min().y >= PastTheFrontEdges)
         return false;
     const int floor = PhysicsLayer::L_FLOOR();
     Engine::RaycastHit2D hit;
