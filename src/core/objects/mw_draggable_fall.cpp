@@ -2,7 +2,6 @@
 // the surfaces behind a lower draggable, and the return to the start place.
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "core/camera/mw_camera_bounds.hpp"
 #include "core/camera/mw_camera_manager.hpp"
@@ -34,81 +33,11 @@ float MoveTowards(float v, float target, float step) {
 // Every room's floor lies above world y 0: a thing below this has fallen past them all.
 constexpr float BelowEveryFloor = -5;
 
-// The floors' front edges lie just below world y 0 and catch whatever falls past a floor: feet below this went
-// through them.
-constexpr float PastTheFrontEdges = -0.5f;
-
 // A thing whose fall missed every surface goes back to where it began, the frame after its fall ends.
 Engine::Routine PutBackAfterTheFall(Ref<MWDraggableObject> thing) {
     co_await Engine::NextFrame();
     if (thing && !thing->IsMoving() && thing->WorldPositionY() < BelowEveryFloor)
         thing->ResetToInitialPosition(true);
-}
-
-// A thing whose feet slipped through the floors (let go with its feet in a floor's front edge, or pressed through it
-// by a thing it lies against) stands on the floor above its feet again, as one let go below the floor does, and stays
-// there, kinematic, so that what pressed it through cannot again. False when its feet are above the edges, or no
-// floor lies above them.
-bool CatchBelowTheFloors(MWDraggableObject& thing, MWPhysics& physics) {
-    const Ref<Engine::Collider2D> support = physics.SupportCollider();
-    if (!support || support->GetBounds().Min().y >= PastTheFrontEdges)
-        return false;
-    const int floor = PhysicsLayer::L_FLOOR();
-    Engine::RaycastHit2D hit;
-    {
-        const bool was = Engine::Physics2D::QueriesHitTriggers();
-        Engine::Physics2D::SetQueriesHitTriggers(false);
-        hit = Engine::Physics2D::Raycast({thing.WorldPositionX(), support->GetBounds().Min().y}, {0, 1},
-                                         Engine::Physics2D::Infinity, Engine::LayerMask{floor < 0 ? 0u : 1u << floor});
-        Engine::Physics2D::SetQueriesHitTriggers(was);
-    }
-    if (!hit.collider)
-        return false;
-    const bool rounded = dynamic_cast<const Engine::EdgeCollider2D*>(hit.collider.Get()) ||
-                         dynamic_cast<const Engine::BoxCollider2D*>(hit.collider.Get());
-    const float r = rounded ? 2 * hit.collider->EdgeRadius() : 0;
-    Engine::LogWarning("{} slipped through the floor and stands on it again", thing.Owner().Name());
-    thing.SetWorldPositionY(r + hit.point.y - support->Offset().y + support->GetBounds().Size().y + 0.01f);
-    physics.SetVelocity({0, 0});
-    physics.SetKinematic(true);
-    if (const Ref<MWPlacementCollider> p = physics.PlacementHit(0, false, nullptr)) {
-        MWUtilities::SetParent(thing, p.Get());
-        thing.SetCurrentPlacementParent(p);
-        p->UpdateOrdering();
-    }
-    return true;
-}
-
-// The things whose rest is watched (below), so that one contact after another starts one watch.
-std::unordered_set<Engine::ObjectId>& Watched() {
-    static std::unordered_set<Engine::ObjectId> watched;
-    return watched;
-}
-
-// A thing whose fall a contact ended is still free to move: it may slide off what it touched and fall on, or be
-// pressed through a floor's edge. Until it is still, held, in a socket or kinematic, every step sees that it has not
-// gone through the floors, as the fall does.
-Engine::Routine WatchTheRest(Ref<MWDraggableObject> thing) {
-    struct Mark {
-        Engine::ObjectId id;
-        ~Mark() { Watched().erase(id); }
-    } mark{thing->Id()};
-    int still = 0;
-    while (still < 30) {
-        co_await Engine::PhysicsStep();
-        const Ref<MWPhysics> physics = thing ? thing->Physics() : nullptr;
-        if (!physics || thing->IsMoving() || thing->IsFalling() || thing->CurrentSocketParent() ||
-            !physics->Simulated() || physics->Kinematic() || IBottomMenu::Holds(thing->Owner()))
-            co_return;
-        if (CatchBelowTheFloors(*thing, *physics))
-            co_return;
-        if (thing->WorldPositionY() < BelowEveryFloor) {
-            Engine::LogWarning("{} fell past every floor and goes back to where it began", thing->Owner().Name());
-            thing->ResetToInitialPosition(true);
-            co_return;
-        }
-        still = physics->Velocity().SqrMagnitude() < 1e-4f ? still + 1 : 0;
-    }
 }
 
 void ToCameraDepth(const Ref<MWAudioController>& c, float pitch) {
@@ -141,10 +70,6 @@ Engine::Routine MWDraggableObject::YFalling() {
             co_return;
         }
         KeepInsideRooms(*physics);
-        if (CatchBelowTheFloors(*this, *physics)) {
-            fallingCorutine = {};
-            co_return;
-        }
         // A fall that missed every surface would go on for ever and lose the thing: it is put back instead.
         if (WorldPositionY() < BelowEveryFloor) {
             fallingCorutine = {};
@@ -282,8 +207,6 @@ void MWDraggableObject::WhenCollisionStay(const Engine::Collision2D& c) {
         StopFalling();
         RestoreIgnoredCollidersFromInterval();
         ignoreDropOverDragables = false;
-        if (Watched().insert(Id()).second)
-            Engine::StartRoutine(*this, WatchTheRest(AsDraggable()));
     }
     if (!isMoving && !currentPlacementParent && c.collider && !MWUtilities::IsChildOf(*this, *c.collider)) {
         IgnoreTriggerWhenNotDroppedOnGround = false;
