@@ -43,6 +43,10 @@ export DISPLAY=":$n"
 for _ in $(seq 200); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 xdotool getmouselocation >/dev/null 2>&1 || { cat "$work/xvfb.log"; echo "the display :$n did not answer" >&2; exit 1; }
 
+# The device has met the album's introduction before: its dimmed screen would stand in front of the toy car.
+mkdir -p "$work/data/persistent"
+printf '{"ints": {"AlbumReveal": 0}, "texts": {}}\n' >"$work/data/persistent/preferences.json"
+
 # Starts the game; sets $game.
 start_without_waiting() {
     (cd "$work" && exec "$work/prefix/bin/mirrowen" --size 800x600 --data-dir "$work/data") >"$work/game.log" 2>&1 &
