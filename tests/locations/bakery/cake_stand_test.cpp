@@ -264,9 +264,9 @@ TEST_F(CakeStandTest, ACakeOffTheStandIsCutFromTheTopAndItsDecorationsLeaveOnThe
     for (int cut = 1; cut <= 5; ++cut) {
         const Engine::Vec3 middle = top.SliceSpawner()->Get<Engine::BoxCollider2D>()->GetBounds().center;
         const Vec2 at{middle.x, middle.y};
-        // Each slice is carried away, to the floor by the stand.
+        // Each slice is cut by a finger resting on the layer, and carried away to the floor by the stand.
         Press(at);
-        Frames(3);
+        RunFor(0.4f);
         DragTo({-1.4f, -2.6f});
         Frames(6);
         Release();
@@ -283,6 +283,43 @@ TEST_F(CakeStandTest, ACakeOffTheStandIsCutFromTheTopAndItsDecorationsLeaveOnThe
     EXPECT_FALSE(top.GetTransform().IsChildOf(&base.GetTransform())) << "the used-up layer is gone";
     EXPECT_EQ(base.accepted, 0);
     EXPECT_TRUE(SpawnerOn(base)) << "the layer below can be cut";
+}
+
+TEST_F(CakeStandTest, ASliceIsCutOnlyByAFingerThatRestsOnTheLayerAndOnlyOnceAPress) {
+    Open();
+    MWCBakeryCakeHandlerv2& layer = Cake("Layer B");
+    Core::MWClickSpawner& slices = *layer.SliceSpawner();
+    const Engine::Vec3 middle = slices.Get<Engine::BoxCollider2D>()->GetBounds().center;
+    const Vec2 at{middle.x, middle.y};
+    for (int press = 1; press <= 2; ++press) {
+        // A press cuts nothing at once, nor a finger that slides 0.6 away within the rest.
+        Press(at);
+        Frames(3);
+        EXPECT_EQ(slices.itemsLeft, 5) << "press " << press;
+        DragTo(at + Vec2{0.6f, 0}, 3);
+        RunFor(0.4f);
+        EXPECT_EQ(slices.itemsLeft, 5) << "press " << press;
+        Release();
+        Frames(2);
+    }
+    // At rest for the delay: one slice, and no more while the finger stays.
+    Press(at);
+    RunFor(0.2f);
+    EXPECT_EQ(slices.itemsLeft, 5);
+    RunFor(0.15f);
+    EXPECT_EQ(slices.itemsLeft, 4);
+    RunFor(0.5f);
+    EXPECT_EQ(slices.itemsLeft, 4);
+    DragTo({0.5f, -2.6f}); // off the layer, between it and the next
+    Release();
+    RunFor(0.5f);
+    // The next press waits for its own rest too.
+    Press(at);
+    Frames(3);
+    EXPECT_EQ(slices.itemsLeft, 4);
+    RunFor(0.4f);
+    EXPECT_EQ(slices.itemsLeft, 3);
+    Release();
 }
 
 TEST_F(CakeStandTest, ABaseTakenOutOfPlayTakesItsLayersAndDecorationsAndComesBackReset) {

@@ -112,7 +112,10 @@ void MWCBakeryCakeHandlerv2::WhenEnabled() {
         arming.Restart(this, Arm());
 }
 
+// The layer's content display switches its spawner's canSpawn on a frame after its own start: the arming clears it
+// at the end of that frame, so that only a finger resting on the layer cuts and the spawner's own tap never does.
 Routine MWCBakeryCakeHandlerv2::Arm() {
+    co_await Engine::NextFrame();
     co_await Engine::EndOfFrame();
     Ref<Core::MWClickSpawner> spawner = SliceSpawner();
     if (!spawner)
@@ -149,6 +152,8 @@ Routine MWCBakeryCakeHandlerv2::Cut(Ref<Core::MWClickSpawner> spawner, Vec2 from
         co_return;
     spawner->canSpawn = true;
     spawner->GenerateNewItem();
+    // Cleared again at once: left on, the next press would cut through the spawner's own tap, without the rest.
+    spawner->canSpawn = false;
 }
 
 void MWCBakeryCakeHandlerv2::Lifted() {
