@@ -3,6 +3,7 @@
 // the board, pale previews of a carried tier, and the shelf that shows one tier of its pool at a time.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "core/pools/mw_pool_manager.hpp"
@@ -173,6 +174,10 @@ TEST_F(CakeBuilderTest, ATapOnAnyTierCutsTheTopOneAndTheBoardWaitsForTheSlice) {
     EXPECT_EQ(Tier("Tier A").spawner->AvailItemsCount(), 5);
     Ref<MWDraggableObject> slice = Named("Cherry 1").GetTransform().Parent()->Owner().GetInParent<MWDraggableObject>();
     ASSERT_TRUE(slice && slice->Owner().Name() == "Slice 1") << "the cherry leaves on the first slice";
+    // Cut from the smaller top tier, the slice falls at its own size.
+    RunFor(1);
+    EXPECT_NEAR(slice->GetTransform().LossyScale().x, 1, 1e-3);
+    EXPECT_NEAR(slice->GetTransform().LossyScale().y, 1, 1e-3);
     EXPECT_TRUE(Builder().Locked());
     Drop("Flower 1", {0, -1.5f});
     EXPECT_FALSE(Thing("Flower 1").CurrentSocketParent());
@@ -188,7 +193,14 @@ TEST_F(CakeBuilderTest, TheLastSliceOfTheTopTierTakesItAndFreesTheTopOfTheOneBel
     Stack("Tier B", -1.2f);
     for (int cut = 0; cut < 5; ++cut) {
         TapCut("Tier A");
-        RunFor(1); // the slice falls to the floor, out of the way
+        RunFor(1);
+        // Each slice, the size of a whole one, is taken off the pile under the board before the next cut.
+        for (Engine::Scene* scene : world.Scenes())
+            for (Engine::SceneObject* root : scene->Roots())
+                for (const Ref<MWDraggableObject>& d : root->GetAllInChildren<MWDraggableObject>(false))
+                    if (d->Owner().Name().starts_with("Slice") && std::abs(d->WorldPositionX()) < 0.5f)
+                        d->GetTransform().SetPosition({-2 - 0.8f * static_cast<float>(cut), -3, 0});
+        RunFor(0.5f);
     }
     EXPECT_FALSE(InBoard("Tier B"));
     EXPECT_EQ(Builder().State(), 1);

@@ -124,11 +124,12 @@ void MWCCakeBuilderUpdated::Cut() {
         return;
     slices->canSpawn = true;
     Ref<MWDraggableObject> slice;
-    // Put where the top tier stands before it is let fall: one dropped first would stay hanging there.
+    // Put where the top tier stands before it is let fall (one dropped first would stay hanging there), and given
+    // its own size once the drop has taken it from under the tier, whose smaller scale it would keep otherwise.
     if (slices->GenerateNewItem(slice)) {
         slice->GetTransform().SetPosition({tier->WorldPositionX(), tier->WorldPositionY(), 0});
-        slice->GetTransform().SetLocalScale({1, 1, 1});
         slice->BeginDrop();
+        slice->GetTransform().SetLocalScale({1, 1, 1});
     }
     slices->canSpawn = false;
     _locked = true;
