@@ -178,6 +178,10 @@ TEST_F(BlueMachineTest, ASaveOnTheWayPutsTheFoodInThePartnerWholeAndTouchable) {
         ASSERT_TRUE(M("A").Busy());
         Engine::World::Current().CallSaveHooks(Engine::SaveMoment::Saving);
         ExpectLandedWhole();
+        // Every light is off: the partner does not blink for food a save put there.
+        EXPECT_EQ(LitTop("A"), 0);
+        EXPECT_FALSE(M("B").Blinking());
+        EXPECT_FALSE(BottomLit("B"));
         RunFor(1);
         EXPECT_TRUE(Chamber("B").Contains(Thing("Bun"))) << "and it stays there";
         Chamber("B").Discard(Thing("Bun"));

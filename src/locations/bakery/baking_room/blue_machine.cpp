@@ -252,14 +252,16 @@ Routine MWCBakeryBlueMachine::ScalingAnim(Ref<MWCBakeryBlueMachine> partner) {
             if (m.item)
                 items.push_back(m.item);
         PlayOnce(*this, elevatorSound, {.at = this});
-        HandOver(*partner, items);
+        HandOver(*partner, items, true);
     }
     SetButton(true);
     sending.clear();
 }
 
-// The food leaves this chamber for the partner's, at its middle and its own size, and the partner's lights blink.
-void MWCBakeryBlueMachine::HandOver(MWCBakeryBlueMachine& partner, const std::vector<Ref<MWDraggableObject>>& items) {
+// The food leaves this chamber for the partner's, at its middle and its own size; at the transfer's end the partner's
+// lights blink, while a hand-over for a save leaves every light off.
+void MWCBakeryBlueMachine::HandOver(MWCBakeryBlueMachine& partner, const std::vector<Ref<MWDraggableObject>>& items,
+                                    bool blink) {
     partner.DiscardItems();
     handingOver = true;
     for (const Ref<MWDraggableObject>& food : items) {
@@ -274,7 +276,8 @@ void MWCBakeryBlueMachine::HandOver(MWCBakeryBlueMachine& partner, const std::ve
             partner.sock->Receive(*food);
         const Vec3 local = food->GetTransform().LocalPosition();
         food->GetTransform().SetLocalPosition({0, local.y, 0});
-        partner.StartLightAnimation();
+        if (blink)
+            partner.StartLightAnimation();
         food->GetTransform().SetLocalScale(Vec3::One());
     }
     handingOver = false;
@@ -338,7 +341,7 @@ void MWCBakeryBlueMachine::WhenSaving() {
         const std::vector<Ref<MWDraggableObject>> items = ItemsInChamber();
         if (Ref<MWCBakeryBlueMachine> partner = Partner()) {
             sending.clear();
-            HandOver(*partner, items);
+            HandOver(*partner, items, false);
         } else {
             GiveBackTouches();
         }

@@ -68,7 +68,7 @@ private:
     void SetDoorParts(bool on);
     void SetButton(bool on);
     void SetFoodTouchable(bool on);
-    void HandOver(MWCBakeryBlueMachine& partner, const std::vector<Ref<MWDraggableObject>>& items);
+    void HandOver(MWCBakeryBlueMachine& partner, const std::vector<Ref<MWDraggableObject>>& items, bool blink);
     void GiveBackTouches();
 
     Ref<MWClickableObject> click; // the button
