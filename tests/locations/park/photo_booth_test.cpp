@@ -133,8 +133,9 @@ TEST_F(PhotoBoothTest, TheFrameGivesBackTheSizeFromBeforeOnceHoweverItLetsGo) {
     auto& frame = Component<MWSocket>("Frame");
     ASSERT_TRUE(frame.Contains(Thing("Hung card")));
     frame.Remove(Thing("Hung card"));
-    EXPECT_FLOAT_EQ(Named("Hung card").GetTransform().LocalScale().x, 0.5f)
-        << "the frame takes in what hangs in it at the start too, and gives it back its own size";
+    EXPECT_FLOAT_EQ(Named("Hung card").GetTransform().LocalScale().x, 1)
+        << "what hung in the frame from the start has no size from before it: it gets the scale 1";
+    EXPECT_FLOAT_EQ(Named("Hung card").GetTransform().LocalScale().y, 1);
     Frames(30);
     auto& card = Thing("Card");
     for (bool discard : {false, true}) {

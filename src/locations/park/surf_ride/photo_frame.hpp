@@ -1,5 +1,5 @@
 // The frame on the booth's wall where photos hang: whatever is taken out of it gets back the size it had before it
-// went in (one that hung there from the start gets its natural size).
+// went in (one that hung there from the start gets the scale (1, 1, 1)).
 #pragma once
 
 #include <unordered_map>
