@@ -198,12 +198,14 @@ TEST_F(WheelBoothTest, TheArrowsGoRoundAndPrintingTakesTheShownPhotoOffTheList) 
 TEST_F(WheelBoothTest, TheLookoutPlacesTheCameraAtItsSpot) {
     Room(BoothRoom);
     Frames(2);
-    const float z = Core::MWCameraManager::Instance->CameraTransform()->Position().z;
     Tap({3, -2});
     const Engine::Vec3 eye = Core::MWCameraManager::Instance->CameraTransform()->Position();
     EXPECT_FLOAT_EQ(eye.x, 2.5f);
     EXPECT_FLOAT_EQ(eye.y, 1);
-    EXPECT_FLOAT_EQ(eye.z, z);
+    EXPECT_FLOAT_EQ(eye.z, -32000);
+    // Far back, the camera still sees the room and a tap still reaches the lookout.
+    Tap({3, -2});
+    EXPECT_FLOAT_EQ(Core::MWCameraManager::Instance->CameraTransform()->Position().x, 2.5f);
 }
 
 } // namespace

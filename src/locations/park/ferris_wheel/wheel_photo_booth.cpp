@@ -70,7 +70,8 @@ void MWCBrisko1CameraOnClick::OnPointerDown(Ref<MWBehaviour> sender, Vec2 positi
     GoToPosition();
 }
 
-// The camera keeps its own depth.
+// The camera goes far back (an orthographic view draws the same from any depth); the sounds that follow the camera
+// keep to its depth.
 void MWCBrisko1CameraOnClick::GoToPosition() {
     Ref<Core::MWCameraManager> cameras = Core::MWCameraManager::Instance;
     if (!cameras)
@@ -78,7 +79,7 @@ void MWCBrisko1CameraOnClick::GoToPosition() {
     if (dropObjects)
         cameras->DropAllObjects();
     if (Engine::Transform* eye = cameras->CameraTransform())
-        eye->SetPosition({goToPosition.x, goToPosition.y, eye->Position().z});
+        eye->SetPosition({goToPosition.x, goToPosition.y, CameraDepth});
     cameras->SetCameraXPosition(goToPosition.x);
 }
 

@@ -30,6 +30,8 @@ private:
 // A tap places the game camera (optionally letting go of whatever fingers hold first).
 class MWCBrisko1CameraOnClick : public MWInteractive {
 public:
+    static constexpr float CameraDepth = -32000;
+
     Vec2 goToPosition{};
     bool dropObjects = false;
 
