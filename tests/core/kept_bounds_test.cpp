@@ -215,5 +215,32 @@ TEST_F(KeptBounds, ManyThingsMeasuredInTurnEachGetTheirOwn) {
     EXPECT_FALSE(Same(KeptBoundsFromRenderers(Measured(), nullptr, nullptr, this, nothingLeftOut), Kept()));
 }
 
+// A sliced picture is measured as drawn, at the size its renderer gives it (a water strip of 1 x 0.25 from a square
+// sprite), by both measures, and follows a new size at once.
+TEST_F(KeptBounds, ASlicedPictureMeasuresAtItsDrawnSize) {
+    SpriteRenderer& ball = *Find("Ball").Get<SpriteRenderer>();
+    ball.SetDrawMode(Engine::SpriteDrawMode::Sliced);
+    ball.SetSize({1, 0.25f});
+    Engine::Component& measured = Find("Ball").GetTransform();
+    const auto kept = [&] { return KeptBoundsFromRenderers(measured, nullptr, nullptr, this, LeavesOut); };
+    const auto fresh = [&] {
+        return MWUtilities::CalculateBoundsFromRenderers(measured, nullptr, nullptr, this, LeavesOut);
+    };
+    for (const Engine::Vec2 size : {Engine::Vec2{1, 0.25f}, Engine::Vec2{3, 2}}) {
+        ball.SetSize(size);
+        const Rectangle r = fresh();
+        EXPECT_FLOAT_EQ(r.width, size.x);
+        EXPECT_FLOAT_EQ(r.height, size.y);
+        EXPECT_FLOAT_EQ(r.xMin(), 6 - 0.2f * size.x); // the pivot stays where the sprite has it
+        EXPECT_FLOAT_EQ(r.yMin(), 6 - 0.1f * size.y);
+        EXPECT_TRUE(Same(kept(), r)) << size.x;
+    }
+    // Drawn simply again, it measures as its sprite.
+    ball.SetDrawMode(Engine::SpriteDrawMode::Simple);
+    EXPECT_FLOAT_EQ(fresh().width, 1);
+    EXPECT_FLOAT_EQ(fresh().height, 0.5f);
+    EXPECT_TRUE(Same(kept(), fresh()));
+}
+
 } // namespace
 } // namespace Mirrowen::Core::Testing

@@ -100,6 +100,18 @@ private:
     int sibling_ = 0;
 };
 
+// The lower and upper corners of what a renderer draws, in its own space before flipping: its sprite's box, or, for a
+// sliced or tiled picture, the size the renderer gives it.
+std::pair<Engine::Vec2, Engine::Vec2> Unflipped(const Engine::SpriteRenderer& r, const Engine::Sprite& sprite) {
+    if (r.DrawMode() == Engine::SpriteDrawMode::Simple) {
+        const Engine::Bounds b = sprite.GetBounds();
+        return {{b.Min().x, b.Min().y}, {b.Max().x, b.Max().y}};
+    }
+    const Engine::Vec2 size = r.Size(), pivot = sprite.Pivot();
+    const Engine::Vec2 lo{-pivot.x * size.x, -pivot.y * size.y};
+    return {lo, {lo.x + size.x, lo.y + size.y}};
+}
+
 struct BoundsSum {
     float minX = std::numeric_limits<float>::infinity(), minY = std::numeric_limits<float>::infinity();
     float maxX = -std::numeric_limits<float>::infinity(), maxY = -std::numeric_limits<float>::infinity();
@@ -109,8 +121,7 @@ struct BoundsSum {
     void Add(const Engine::SpriteRenderer& r, const Engine::Mat4& world) {
         const Vec3 at = world.Translation();
         float x0 = at.x, x1 = at.x, y0 = at.y, y1 = at.y;
-        const Engine::Bounds b = r.GetSprite()->GetBounds();
-        const Vec3 lo = b.Min(), hi = b.Max();
+        const auto [lo, hi] = Unflipped(r, *r.GetSprite());
         for (const Engine::Vec2 v :
              {Engine::Vec2{lo.x, lo.y}, Engine::Vec2{hi.x, lo.y}, Engine::Vec2{hi.x, hi.y}, Engine::Vec2{lo.x, hi.y}}) {
             const Vec3 w = world.MultiplyPoint({r.FlipX() ? -v.x : v.x, r.FlipY() ? -v.y : v.y, 0});
@@ -415,17 +426,17 @@ Rectangle KeptBoundsFromRenderers(Engine::Component& c, Engine::SpriteRenderer* 
                   sizeof(Engine::SpriteRenderer));
         KeptWalk::Drawn& d = walk.drawn[i];
         Engine::SpriteRenderer& r = *d.renderer;
+        // A sliced or tiled picture's size is the renderer's own: its box is read afresh each time, and is not known.
         if (const Engine::RefBase picture = r.GetSprite();
             !d.known || !(picture == d.picture) || r.FlipX() != d.flipX || r.FlipY() != d.flipY) {
-            d.known = true;
+            d.known = r.DrawMode() == Engine::SpriteDrawMode::Simple;
             d.picture = picture;
             d.flipX = r.FlipX();
             d.flipY = r.FlipY();
             const Engine::Sprite* sprite = r.SpriteNow();
             d.shown = sprite != nullptr;
             if (sprite) {
-                const Engine::Bounds b = sprite->GetBounds();
-                const Vec3 lo = b.Min(), hi = b.Max();
+                const auto [lo, hi] = Unflipped(r, *sprite);
                 d.xa = d.flipX ? -lo.x : lo.x;
                 d.xb = d.flipX ? -hi.x : hi.x;
                 d.ya = d.flipY ? -lo.y : lo.y;
