@@ -46,7 +46,8 @@ constexpr const char* Stand = R"(
       with: {id: 932, tag: Hospital\DripBag, size: [1, 1.2], capacity: -1}
       MWSocket: {DiscardLastItem: true}
     - name: Tube
-      children: [{name: Line, active: false, at: [0, -1], LineRenderer: {positions: [[0, 0, 0], [-2, -2, 0]]}}]
+      active: false
+      children: [{name: Line, at: [0, -1], LineRenderer: {positions: [[0, 0, 0], [-2, -2, 0]]}}]
 - {name: Girl, use: characters/girl, at: [5, -3.4]}
 )";
 
@@ -79,7 +80,8 @@ protected:
     Engine::StateMachine& Machine(const char* bag) { return Component<Engine::StateMachine>(bag); }
     int Drained(const char* bag) { return Machine(bag).GetInt("current").value_or(-1); }
     Engine::LineRenderer& Tube() { return *Find("Stand/Tube/Line").Get<Engine::LineRenderer>(); }
-    bool TubeShown() { return Find("Stand/Tube/Line").ActiveSelf(); }
+    // The tube's object shows and hides the line it holds.
+    bool TubeShown() { return Find("Stand/Tube").ActiveSelf(); }
     bool Grabbable(const char* bag) { return Thing(bag).Physics()->DraggableCollider()->Enabled(); }
     // Whether the bag shows its picture of that step.
     bool Shows(const char* bag, int step) {

@@ -81,11 +81,17 @@ bool MWCHospitalSetIV::IgnoreSocket(Ref<MWDraggableObject> draggable, Vec2) {
     return !data || data->colors.a == 0;
 }
 
+// The tube is shown, hidden and placed as a whole by the object that holds its line.
+Engine::SceneObject& MWCHospitalSetIV::TubeHolder(Engine::LineRenderer& tube) {
+    Engine::Transform* parent = tube.GetTransform().Parent();
+    return parent ? parent->Owner() : tube.Owner();
+}
+
 void MWCHospitalSetIV::SetLine(MWDraggableObject& bag) {
     const Ref<Engine::LineRenderer> tube = Line();
     if (!tube)
         return;
-    Engine::SceneObject& holder = tube->Owner();
+    Engine::SceneObject& holder = TubeHolder(*tube);
     holder.SetActive(true);
     Color colour = Color::White();
     if (const Ref<Extensions::MWEDataHolder> data = bag.Get<Extensions::MWEDataHolder>())
@@ -102,7 +108,7 @@ void MWCHospitalSetIV::SetLine(MWDraggableObject& bag) {
 
 void MWCHospitalSetIV::UnsetLine() {
     if (const Ref<Engine::LineRenderer> tube = Line())
-        tube->Owner().SetActive(false);
+        TubeHolder(*tube).SetActive(false);
 }
 
 void MWCHospitalSetIV::Drain(Ref<MWDraggableObject> bag) {

@@ -31,6 +31,7 @@ private:
     Routine YStart();
     Routine YFlow(Ref<MWDraggableObject> bag);
     bool IgnoreSocket(Ref<MWDraggableObject> draggable, Vec2 position);
+    static Engine::SceneObject& TubeHolder(Engine::LineRenderer& tube);
     void SetLine(MWDraggableObject& bag);
     void UnsetLine();
     void HandleRecieve(Ref<MWDraggableObject> bag);
