@@ -240,6 +240,31 @@ TEST_F(DrinksTapTest, ASecondTapWithinTheSecondStopsThePourAtOnceAndAFullCupStop
     EXPECT_FALSE(Tap().Sounding());
 }
 
+TEST_F(DrinksTapTest, ATapThatStopsThePourOfTheLastFillStopsItAtOnceAndCancelsItsRefill) {
+    ASSERT_TRUE(Component<MWSocket>("Cup place").Receive(Thing("Cup")));
+    RunFor(0.5f);
+    for (int fill = 10; fill >= 1; --fill) {
+        Cup().StopFilling();
+        Cup().scale = 0;
+        Pour();
+        if (fill > 1)
+            RunFor(1.1f);
+    }
+    ASSERT_TRUE(Tap().isOn);
+    ASSERT_EQ(Tap().CurrentLevel(), 0);
+    RunFor(0.3f);
+    Pour();
+    EXPECT_FALSE(Tap().isOn) << "the last pour stops at once";
+    EXPECT_FALSE(Tap().Sounding());
+    RunFor(31);
+    EXPECT_EQ(Tap().CurrentLevel(), 0) << "its refill was cancelled with it";
+    // A tap on the empty tap asks for the refill again.
+    Pour();
+    EXPECT_FALSE(Tap().isOn);
+    RunFor(30.5f);
+    EXPECT_EQ(Tap().CurrentLevel(), 10);
+}
+
 const char* const Fridge = R"(
 - name: Fridge
   children:

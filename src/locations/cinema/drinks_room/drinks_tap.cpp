@@ -65,12 +65,9 @@ void MWCCinemaWaterFiller::PourInto(Extensions::MWECup& cup) {
     OnFilling.Raise(Ref<MWBehaviour>(this));
 }
 
+// A tap while the tap runs stops it first, even when that pour took the last fill: the pour ends at once and the
+// refill it scheduled is cancelled, rather than the empty tap scheduling one more.
 void MWCCinemaWaterFiller::OnPointerDown(Ref<MWBehaviour>, Vec2) {
-    if (_currentLevel == 0) {
-        if (refillWhenEmpty)
-            ScheduleRefill();
-        return;
-    }
     if (isOn) {
         Off();
         stopPouring.Cancel();
@@ -82,6 +79,11 @@ void MWCCinemaWaterFiller::OnPointerDown(Ref<MWBehaviour>, Vec2) {
                 cup->StopFilling();
             OnIsFull.Raise(Ref<MWBehaviour>(this));
         }
+        return;
+    }
+    if (_currentLevel == 0) {
+        if (refillWhenEmpty)
+            ScheduleRefill();
         return;
     }
     isOn = true;
