@@ -111,6 +111,33 @@ TEST_F(WeddingCakes, TheSendButtonDeliversTheCakeAndASaveLetsItArriveAtOnce) {
     EXPECT_EQ(cake->GetTransform().Parent(), &Named("Counter/Pool").GetTransform());
 }
 
+constexpr const char* Toppers = R"(
+- name: Topper stand
+  use: toys/socket
+  with: {id: 80503, tag: Weddinghall\Topper, size: [2.0, 1.0], capacity: 2, places: 2}
+  MWCWeddingSocketReceiveNameRotate: {accepts: [topper]}
+- {name: Groom topper, use: toys/draggable, at: [-3, -2], with: {id: 80504, picture: "emoji:🤵", size: [0.8, 0.8], tags: [{socketTag: {name: Weddinghall\Topper}}]}}
+- {name: Bride topper, use: toys/draggable, at: [3, -2], with: {id: 80505, picture: "emoji:👰", size: [0.8, 0.8], tags: [{socketTag: {name: Weddinghall\Topper}}]}}
+)";
+
+class ToppersStand : public PooledLocationTest {};
+
+// The topper put right of the stand's middle turns to face the other: mirrored left to right, never upside down.
+TEST_F(ToppersStand, TheTopperOnTheRightOfTheStandTurnsToFaceTheOther) {
+    Room(Toppers);
+    Frames(2);
+    MWSocket& stand = Component<MWSocket>("Topper stand");
+    ASSERT_TRUE(stand.Receive(Thing("Groom topper")));
+    ASSERT_TRUE(stand.Receive(Thing("Bride topper")));
+    Frames(30);
+    for (const char* name : {"Groom topper", "Bride topper"}) {
+        MWDraggableObject& topper = Thing(name);
+        const bool right = topper.WorldPositionX() > stand.WorldPositionX();
+        EXPECT_FLOAT_EQ(topper.GetTransform().LocalScale().x, right ? -1 : 1) << name;
+        EXPECT_FLOAT_EQ(topper.GetTransform().LocalScale().y, 1) << name << " stands upright";
+    }
+}
+
 TEST(WeddingToppers, TheStandTakesOnlyNamesWithItsWords) {
     MWCWeddingSocketReceiveNameRotate stand;
     stand.accepts = {"topper", "Cake"};
