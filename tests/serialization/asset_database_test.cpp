@@ -369,7 +369,8 @@ TEST_F(AssetDatabaseTest, DamagedTablesRaiseTheDamageErrorAndRefuseAppends) {
         EXPECT_EQ(FileBytes(), c.file) << c.what << ": a damaged file is left for the caller to empty";
     }
 
-    SetFile({1, 0}); // under 4 bytes: empty
+    SetFile({1, 0}); // under 4 bytes: its count was cut, and it is emptied, saying so
+    AllowError("fewer than its count");
     auto db = Open();
     ASSERT_TRUE(db->TryLockDatabaseFile());
     db->LoadChanges();

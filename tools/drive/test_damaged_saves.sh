@@ -171,9 +171,10 @@ for file in "${files[@]}"; do
     [[ $file == "$slot/Currencies.data" ]] && logged="${slot##*/} holds records but none"
     [[ $file == $home/v5/assetsData.assets ]] && logged="it was lost"
     # Damage that costs no room is said all the same: the settings, the fixed things' state, the characters' file
-    # and the asset store.
+    # and the asset store (an empty one, as the house's fixed things' state is, holds nothing to damage).
     said=""
-    [[ $file == */Save.json || $file == */Other.data || $file == *.objects || $file == */assetsData.assets ]] &&
+    [[ -s $work/played/$file ]] &&
+        [[ $file == */Save.json || $file == */Other.data || $file == *.objects || $file == */assetsData.assets ]] &&
         said="damaged"
     case_ "$file deleted" "rm $q" "$file" no "$logged"
     case_ "$file emptied" ": >$q" "$file" "$emptied"
