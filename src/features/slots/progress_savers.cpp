@@ -332,6 +332,7 @@ void CurrencySaver::WhenStarted() {
         stored.reset();
     }
     bool keep = damaged_;
+    bool newChild = false; // a slot that holds only the profile the slot panel wrote: a child added on this device
     if (!stored && !damaged_) {
         // A player's first start may find the profile the slot panel wrote for them, and nothing else: a slot that
         // holds more was played, and its currency record was lost.
@@ -340,7 +341,9 @@ void CurrencySaver::WhenStarted() {
             keep = keep || key != ProfileData::DefaultKey;
         if (keep) {
             Engine::LogError("The save slot {} holds records but none under \"{}\": it was lost", slot_->SlotId, _key);
-        } else if (records.empty() && DeviceKeepsAmounts()) {
+        } else if (!records.empty()) {
+            newChild = true;
+        } else if (DeviceKeepsAmounts()) {
             // A slot without even a profile is the one a start makes when it finds none to play: the device's own
             // copies of the amounts show that the slot it played (or the whole of LocalSaves) was lost.
             keep = true;
@@ -353,9 +356,10 @@ void CurrencySaver::WhenStarted() {
         if (!currency)
             continue;
         if (!stored && !keep) {
-            // A shared currency is the family's, read from the shared storage already: a new player of this app
-            // starts from it, and never writes 0 over what the other apps of the family collected.
-            if (!currency->IsShared())
+            // A shared currency is the family's, read from the shared storage already: this app's first player
+            // starts from it, and never writes 0 over what the other apps of the family collected. A child added
+            // with the slot panel starts from nothing, as every new player did.
+            if (newChild || !currency->IsShared())
                 currency->SetAmount(0);
         } else if (const auto amount = stored ? IntegerOf(*stored, currency->GUID().c_str()) : std::nullopt) {
             currency->SetAmount(static_cast<std::int32_t>(*amount));

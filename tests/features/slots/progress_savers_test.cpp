@@ -130,7 +130,7 @@ TEST_F(Savers, ALostOrDamagedCurrencyRecordKeepsTheAmountsOfTheDevice) {
         {"a new slot", std::nullopt, nullptr, false, 0, false, false},
         {"a new player with the profile the panel gave them", std::nullopt, "ProfileData", false, 0},
         {"a new slot, the hearts the family's", std::nullopt, nullptr, false, 9, true, false},
-        {"a new player, the hearts the family's", std::nullopt, "ProfileData", false, 9, true},
+        {"a child added with the panel, the hearts the family's", std::nullopt, "ProfileData", false, 0, true},
         {"the slot's folder lost, the device's copies kept", std::nullopt, nullptr, false, 9},
         {"lost from a played slot", std::nullopt, "DailyState", false, 9},
         {"cut short", record.substr(0, record.size() / 2), "DailyState", true, 9},
