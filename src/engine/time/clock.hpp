@@ -5,6 +5,7 @@
 // lengths: it cannot drift, and a wait that the frame length divides ends on its frame whenever it starts.
 #pragma once
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -14,6 +15,15 @@ namespace Mirrowen::Engine {
 inline constexpr std::int64_t TicksPerSecond = 6'000'000;
 inline std::int64_t TicksOf(double seconds) {
     return std::llround(seconds * static_cast<double>(TicksPerSecond));
+}
+// A time given as a float means the decimal it was written as: 2.4f is 2.4 s, not the 2.4000001 s that the float
+// holds, which would end its wait a tick, and so a frame, late. Its shortest decimal form is what becomes ticks.
+inline std::int64_t TicksOf(float seconds) {
+    char text[32];
+    const char* end = std::to_chars(text, text + sizeof text, seconds).ptr;
+    double written = seconds;
+    std::from_chars(text, end, written);
+    return TicksOf(written);
 }
 inline double SecondsOf(std::int64_t ticks) {
     return static_cast<double>(ticks) / static_cast<double>(TicksPerSecond);

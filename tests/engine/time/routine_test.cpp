@@ -158,7 +158,9 @@ TEST_F(RoutineTest, WaitsThatTheFrameDividesEndOnTheirFrame) {
         int firstFrames, secondFrames;
     };
     for (const Case c : {Case{0.1f, 0.3f, 0.3f, 0, 3, 3}, Case{0.1f, 0.7f, 1.1f, 7, 7, 11},
-                         Case{0.25f, 2.5f, 0.75f, 7, 10, 3}, Case{1.f / 60, 0.2f, 0.35f, 13, 12, 21}}) {
+                         Case{0.25f, 2.5f, 0.75f, 7, 10, 3}, Case{1.f / 60, 0.2f, 0.35f, 13, 12, 21},
+                         // 2.4f holds a hair more than 2.4: the wait still ends on the frame at 2.4 s
+                         Case{1.f / 60, 2.4f, 2.8f, 5, 144, 168}}) {
         auto& w = Make("W").Add<Waiter>();
         for (int i = 0; i < c.warmUp; ++i)
             world.Step(1.f / 60);

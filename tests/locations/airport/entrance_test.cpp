@@ -164,6 +164,8 @@ TEST_F(Lights, TheSwitchFlickersTheLampsOnStartsTheSignAndPutsAllOutAtOnce) {
 }
 
 TEST_F(Lights, TheSignsRunningLightEndsOnTheLastThreeAndTheNextPutsThemOutOneByOne) {
+    // The entrance's own pause between steps: with none, a lamp put out and the next lit show in one frame.
+    Component<MWCAirportPhotoSign>("Sign").delay = 0.05f;
     Component<MWCAirportPhotoSign>("Sign").StartLights();
     std::vector<std::string> looks;
     for (const auto& [time, look] : Changes([&] { return Sign(); }, [&] { Frames(1); }, 3.2f))
