@@ -404,6 +404,7 @@ void MWDraggableObject::Sense(Vec2 q, Vec2 target) {
 
     const Ref<MWSocket> s0 = _currentSocketParent;
     const Ref<MWBehaviour> me(this);
+    bool heldOverRegion = false;
     const Ref<MWDraggableObject> self = AsDraggable();
     if (e && e != currentSensitive) {
         if (currentSensitive)
@@ -421,6 +422,7 @@ void MWDraggableObject::Sense(Vec2 q, Vec2 target) {
         currentSensitive = {};
     } else if (e) {
         e->HoldOverRegion(me, self, q);
+        heldOverRegion = true;
         if (h)
             RaiseIfHeard(OnOverHoverHold, me, h);
     }
@@ -445,7 +447,10 @@ void MWDraggableObject::Sense(Vec2 q, Vec2 target) {
         RaiseIfHeard(OnOverSocketEnter, me, k);
     } else if (k) {
         RaiseIfHeard(OnOverSocketHold, me, k);
-        k->HoldOverRegion(me, self, q);
+        // The socket is the region (e is k), held above unless it was entered this frame: once a frame is all
+        // it hears, or whatever counts its hold frames would count each twice.
+        if (!heldOverRegion)
+            k->HoldOverRegion(me, self, q);
     } else if (s0) {
         RaiseIfHeard(OnOverSocketExit, me, s0);
         s0->LeaveRegion(me, self, q);

@@ -96,12 +96,16 @@ void MWEMixerCup::ThingIn(Ref<MWDraggableObject> thing) {
 Engine::Routine MWEMixerCup::Tint(Color to) {
     if (!liquid)
         co_return;
+    // From the colour it has now, a step a frame from the next one on, the new colour whole when its time is up.
     const Color from = liquid->GetColor();
-    for (float t = 0; t < TintTime; t += Engine::DeltaTime()) {
-        liquid->SetColor(Engine::Lerp(from, to, t / TintTime));
-        co_await Engine::NextFrame();
-    }
-    liquid->SetColor(to);
+    co_await Engine::Over(TintTime, [&](float t) {
+        if (!liquid)
+            return false;
+        liquid->SetColor(Engine::Lerp(from, to, t));
+        return true;
+    });
+    if (liquid)
+        liquid->SetColor(to);
 }
 
 void MWEMixerCup::CupOver(Ref<MWSocket> target) {

@@ -80,6 +80,27 @@ TEST_F(Drag, ASocketTakesWhatFitsAndRefusesTheRest) {
     Frames(2);
 }
 
+// The socket is also the region the thing is over: still or moving, it hears the hold once a frame, and the hover
+// time that its listeners wait on grows by one frame's time a frame.
+TEST_F(Drag, AThingHeldOverASocketIsHeardOnceAFrame) {
+    MWSocket& bowl = Socket({-3, 3}, "Kitchen\\Bowl", 1);
+    MWDraggableObject& apple = Toy("Apple", {0, 0.4f}, {"Kitchen\\Bowl"});
+    Frames(2);
+    Carry(1, {0, 0.4f}, {-3, 3.2f});
+    int heard = 0, socketHolds = 0;
+    bowl.OnDraggableHoldOverMe.Add(nullptr, [&](Ref<MWBehaviour>, Ref<MWDraggableObject>, Vec2) { ++heard; });
+    apple.OnOverSocketHold.Add(nullptr, [&](Ref<MWBehaviour>, Ref<MWSocket>) { ++socketHolds; });
+    const float before = bowl.GetHoverTime(Ref<MWDraggableObject>(&apple));
+    Frames(10); // still
+    TouchScript::Move(1, Pixel({-2.9f, 3.2f}));
+    Frames(1); // moved within the bowl
+    EXPECT_EQ(heard, 11);
+    EXPECT_EQ(socketHolds, 11);
+    EXPECT_NEAR(bowl.GetHoverTime(Ref<MWDraggableObject>(&apple)) - before, 11 * Engine::DeltaTime(), 1e-4f);
+    TouchScript::Up(1, Pixel({-2.9f, 3.2f}));
+    Frames(30);
+}
+
 // A socket weighs what is carried over it against its own shape at a scale of 1, turned as it stands in the world,
 // whatever the scale of what holds it; and asking moves neither it nor anything in the hierarchy.
 TEST_F(Drag, ASocketMeasuresWhatFitsAtItsOwnSizeAndStaysWhereItIs) {

@@ -59,7 +59,17 @@ TEST_F(Mixing, EggFlourAndMilkMakeBatterThatTheTrayTakesAfterHalfASecond) {
     HoldThingAt(D("Milk"), Inside());
     RunFor(0.3f);
     EXPECT_FALSE(cup->isMilked) << "poured for less than half a second";
-    RunFor(0.4f);
+    // The milk's tint takes its first step the frame after the milking and is whole on the 60th, its second up.
+    const Engine::Color before = cup->liquid->GetColor();
+    int frames = 0, first = 0;
+    while (frames < 120 && cup->liquid->GetColor() != cup->milkColor) {
+        Frames(1);
+        ++frames;
+        if (!first && cup->liquid->GetColor() != before)
+            first = frames;
+    }
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(frames - first + 1, 60);
     EXPECT_TRUE(cup->isMilked);
     HoldThingAt(D("Milk"), {-5, -1}); // the milk put back aside
     Release();

@@ -128,6 +128,29 @@ TEST_F(FaucetTest, ACupHeldUnderTheTapTurnsItOnFillsAndTakenAwayTurnsItOff) {
     Release();
 }
 
+TEST_F(FaucetTest, TheFirstHoldFrameOnlyTurnsTheTapOnAndTheCupFillsFromTheNext) {
+    Press({-4, -2.6f});
+    RunFor(0.3f);
+    DragTo({-3, -0.5f});
+    BringTo(Thing("Cup"), {-3, -0.5f}); // level with the glass place, to its left
+    ASSERT_FALSE(Tap().isOn);
+    // Carried in a frame at a time: the frame that finds the glass place enters it, the next one holds.
+    for (float x = -2.75f; x <= 0 && !Tap().isOn; x += 0.25f) {
+        finger = finger + (Vec2{x, -0.5f} - Thing("Cup").WorldPosition());
+        TouchScript::Move(1, Pixel(finger));
+        Frames(1);
+        EXPECT_FALSE(Tap().PourSounding()) << x;
+    }
+    ASSERT_TRUE(Tap().isOn);
+    EXPECT_FALSE(Tap().PourSounding()) << "the frame that turns the tap on does nothing more";
+    const float start = Cup().scale;
+    Frames(1);
+    EXPECT_TRUE(Tap().PourSounding()) << "the next hold frame starts the filling";
+    RunFor(0.5f);
+    EXPECT_GT(Cup().scale, start);
+    Release();
+}
+
 TEST_F(FaucetTest, ACupLeftInTheSocketFillsToTheTopAndOnlyThePourSoundStops) {
     HoldUnderTap({-4, -2.6f}, Thing("Cup"));
     RunFor(0.5f);

@@ -2,6 +2,7 @@
 // faces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/objects/sharing_hooks.hpp"
@@ -125,7 +126,7 @@ TEST_F(CowTest, LettingGoStopsTheMilkingAndOnlyABucketIsMilked) {
 std::string Glass(const char* name, int id, bool held) {
     const char* enabled = held ? "false" : "true";
     return std::string("- {name: \"") + name +
-           R"(", use: food/food, with: {name: x, picture: "emoji:🥛", bites: ["emoji:🥛", "emoji:🥛", "emoji:🥛", "emoji:🥛", "emoji:🥛"], size: [0.8, 1]}, MWIdentifier: {ID: )" +
+           R"(", use: food/food, with: {name: x, picture: "emoji:🥛", bites: ["emoji:🥛", "emoji:🍼", "emoji:🧃", "emoji:🥤", "emoji:🍶"], size: [0.8, 1]}, MWIdentifier: {ID: )" +
            std::to_string(id) +
            R"(}, MWEFoodItem: {currentState: 0}, MWDraggableObject: {socketTags: [{socketTag: {name: Farm\MilkGlass}}]},
    BoxCollider2D: [{size: [0.8, 0.2], offset: [0, 0.1], enabled: )" +
@@ -210,6 +211,32 @@ TEST_F(MilkMachineTest, TheButtonFillsAGlassFromAFullTankShowingEachPictureInTur
     EXPECT_FALSE(machine->hasBeenClicked);
     EXPECT_TRUE(Named("Milk_0 glass in").Get<Engine::BoxCollider2D>()->Enabled());
     EXPECT_NEAR(Tank(), 0, 1e-4f);
+}
+
+// Frame by frame at 60 frames a second: a picture every seventh frame, the full one on the 35th, and the fill over
+// on the 42nd, when its 0.7 s are up.
+TEST_F(MilkMachineTest, AFillShowsItsPicturesAndEndsOnTheFramesItsTimesAreUp) {
+    Machine("        - " + Glass("Milk_0 glass in", 817, false).substr(2));
+    Named("Tank").GetTransform().SetLocalScale({1, 1, 1});
+    Extensions::MWEFoodItem& glass = Food("Milk_0 glass in");
+    const auto picture = [&] {
+        const Ref<Engine::Sprite> shown = glass.GetInChildren<Engine::SpriteRenderer>(true)->GetSprite();
+        const auto at = std::find(glass.foodSprites.begin(), glass.foodSprites.end(), shown);
+        return at == glass.foodSprites.end() ? -1 : static_cast<int>(at - glass.foodSprites.begin());
+    };
+    const int before = picture();
+    TouchScript::Down(1, Pixel({3, 0}));
+    Frames(1); // the press's frame starts the fill
+    ASSERT_TRUE(machine->hasBeenClicked);
+    for (int frame = 1; frame <= 42; ++frame) {
+        Frames(1);
+        const int shown = std::min(frame / 7, 5);
+        EXPECT_EQ(picture(), shown == 0 ? before : 5 - shown) << "frame " << frame;
+        EXPECT_EQ(machine->hasBeenClicked, frame < 42) << "frame " << frame;
+    }
+    EXPECT_NEAR(Tank(), 0, 1e-6f);
+    TouchScript::Up(1, Pixel({3, 0}));
+    Frames(1);
 }
 
 // A fill cut short comes back full, and the glass can be taken again.

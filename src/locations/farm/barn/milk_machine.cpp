@@ -152,21 +152,19 @@ Routine MWCFarmHouseMilkMachine::FillBottle(Ref<Extensions::MWEFoodItem> glass) 
     const int n = static_cast<int>(glass->foodSprites.size());
     const Vec3 from = milkQuantity->LocalScale();
     const Vec3 to{1, 0, 1};
-    const float slice = FillTime / static_cast<float>(n + 1);
-    float elapsed = 0;
+    // A picture each time another (n + 1)th of the fill is up, the emptiest first; t is exactly 1 on the frame the
+    // fill's time is up.
     int shown = 0;
-    while (elapsed < FillTime) {
-        co_await NextFrame();
+    co_await Over(FillTime, [&](float t) {
         if (!glass || !milkQuantity)
-            break;
-        elapsed += Engine::DeltaTime();
-        const float t = std::min(1.f, elapsed / FillTime);
+            return false;
         milkQuantity->SetLocalScale(from + (to - from) * t);
-        while (shown < n && elapsed >= slice * static_cast<float>(shown + 1)) {
+        while (shown < n && t * static_cast<float>(n + 1) >= static_cast<float>(shown + 1)) {
             ++shown;
             ShowPicture(*glass, n - shown);
         }
-    }
+        return true;
+    });
     if (glass)
         glass->currentState = n - 1;
     glassHeld.clear();
