@@ -353,7 +353,8 @@ MW_COMPONENT(CrossPromoVerticalBannerHandlerBehaviour, PromoViewHandler, _promot
 MW_COMPONENT(CrossPromoEnabler, Core::MWBehaviour, ignoredScenes, hiddenInRooms, showCarouselHandle,
              showCornerBannerHandle, showVerticalBannerHandle);
 MW_REGISTER(CrossPromoBannersAnalytics, Core::MWBehaviour) {
-    MW_FIELDS(CrossPromoBannersAnalytics, mainPipe, _cornerBannerScriptable, _verticalBannerScriptable);
+    MW_FIELDS(CrossPromoBannersAnalytics, mainPipe, _cornerBannerScriptable, _verticalBannerScriptable,
+              crossPromoCornerDisplayed, crossPromoVerticalDisplayed, internetState);
     type.Operation<&CrossPromoBannersAnalytics::PlayButtonPressed>("PlayButtonPressed");
 }
 MW_COMPONENT(CrossPromoHideHorizonalAndVerticalBanner, Core::MWBehaviour, verticalBannerHideBehaviour,

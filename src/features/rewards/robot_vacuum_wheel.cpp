@@ -247,13 +247,27 @@ void LeaveWheelButton::WhenStarted() {
         button = Owner().Get<Engine::Button>();
     if (button)
         button->OnClick.Add<&LeaveWheelButton::Leave>(this);
+    // The load's arguments are there only while the wheel loads: what names the way back is kept now.
+    Core::SceneArgumentsRef args;
+    if (Ref<Core::SupervisorSceneLoader> loader = Core::MWUtilities::FindComponent<Core::SupervisorSceneLoader>();
+        loader && loader->TryGetArgs(Owner().GetScene(), args) && args->front().type() == typeid(std::string))
+        returnScene_ = std::any_cast<const std::string&>(args->front());
 }
 
+// A wheel opened from another overlay (the reward pass's free spin names its own scene when it opens the wheel) goes
+// back there; any other goes back to the room under it. One tap leaves once, however quick the next one is.
 void LeaveWheelButton::Leave() {
-    if (Ref<Core::SupervisorSceneLoader> loader = Core::MWUtilities::FindComponent<Core::SupervisorSceneLoader>())
-        loader->StopScene(sceneName);
-    else
+    if (left_)
+        return;
+    left_ = true;
+    Ref<Core::SupervisorSceneLoader> loader = Core::MWUtilities::FindComponent<Core::SupervisorSceneLoader>();
+    if (!loader) {
         Engine::Destroy(Owner());
+        return;
+    }
+    if (!returnScene_.empty())
+        loader->StartSceneAdditive(returnScene_);
+    loader->StopScene(sceneName);
 }
 
 } // namespace Mirrowen::Features

@@ -152,7 +152,8 @@ private:
     void OnReward(Ref<RouletteBasePocketType> pocket);
 };
 
-// A wheel scene's way out: the close button and the back key unload it and clear the fade.
+// A wheel scene's way out: the close button and the back key unload it and clear the fade, and a wheel opened from
+// another overlay opens that one again.
 class LeaveWheelButton : public Engine::Behaviour {
 public:
     std::string sceneName;
@@ -165,6 +166,8 @@ protected:
 
 private:
     MW_REFLECTED(LeaveWheelButton);
+    std::string returnScene_;
+    bool left_ = false;
 };
 
 } // namespace Mirrowen::Features

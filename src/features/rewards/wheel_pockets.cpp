@@ -73,12 +73,18 @@ Ref<Pocket> RouletteScriptableBasePocket::Lay(RouletteManager& manager, Engine::
             pocket->winningFrame = p->Owner().Get<Engine::SpriteRenderer>();
         if (Engine::Transform* p = part("Not yet"))
             pocket->notThereYet = Ref<Engine::SceneObject>(&p->Owner());
+        if (Engine::Transform* p = part("Reward"))
+            pocket->rewardPrefab = Ref<Engine::SceneObject>(&p->Owner());
         if constexpr (std::is_base_of_v<RouletteCurrencyPocketType, Pocket>)
             if (Engine::Transform* p = part("Amount"))
                 pocket->rewardValueField = p->Owner().Get<Engine::WorldText>();
     }
     if (pocket->pocketImage && picture)
         pocket->pocketImage->SetSprite(picture);
+    // The icon that flies out when the pocket wins shows the pocket's own picture.
+    if (pocket->rewardPrefab && picture)
+        if (Ref<Engine::SpriteRenderer> icon = pocket->rewardPrefab->template Get<Engine::SpriteRenderer>())
+            icon->SetSprite(picture);
     pocket->Reward = reward;
     pocket->RouletteManager = Ref<Features::RouletteManager>(&manager);
     if (pocket->notThereYet) {

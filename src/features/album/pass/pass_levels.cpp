@@ -334,7 +334,9 @@ Routine QuillpassFreeSpinBehaviour::Spin() {
     FadeDark();
     const Ref<Core::SupervisorSceneLoader> loader = OverlayLoader(sceneLoader);
     if (loader) {
-        Engine::Task<> load = loader->StartSceneAdditiveAsync(openingSceneName, false);
+        // The wheel's close button brings the child back to the pass, where the diamonds won are counted in.
+        const auto back = std::make_shared<const Core::SceneArguments>(Core::SceneArguments{closingSceneName});
+        Engine::Task<> load = loader->StartSceneAdditiveAsync(openingSceneName, false, nullptr, back);
         co_await Until([&load] { return load.IsDone(); });
     }
     if (!loader || !SceneIsLoaded(openingSceneName)) {
