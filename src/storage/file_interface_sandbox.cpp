@@ -583,24 +583,28 @@ CommitThread& Commits() {
 } // namespace
 
 void FileInterfaceSandbox::FinishInBackground(std::shared_ptr<FileInterfaceSandbox> sandbox,
-                                              std::function<void(std::exception_ptr)> ended) {
+                                              std::function<void(std::exception_ptr)> ended,
+                                              std::function<void()> first) {
     CommitThread& commits = Commits();
     std::lock_guard lock(commits.mutex);
     if (commits.thread.joinable())
         commits.thread.join();
     commits.running = true;
-    commits.thread = std::thread([sandbox = std::move(sandbox), ended = std::move(ended), &commits]() mutable {
-        std::exception_ptr failure;
-        try {
-            sandbox->Finish();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        sandbox.reset();
-        if (ended)
-            ended(failure);
-        commits.running = false;
-    });
+    commits.thread = std::thread(
+        [sandbox = std::move(sandbox), ended = std::move(ended), first = std::move(first), &commits]() mutable {
+            std::exception_ptr failure;
+            try {
+                if (first)
+                    first();
+                sandbox->Finish();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            sandbox.reset();
+            if (ended)
+                ended(failure);
+            commits.running = false;
+        });
 }
 
 void FileInterfaceSandbox::WaitForCommit() {

@@ -80,8 +80,10 @@ public:
     // is called on that thread afterwards with the failure, or null. The protocol is Finish's, so a commit cut short
     // leaves what Finish would. One commit runs at a time: a later one waits for the one in flight before it
     // starts. The sandbox is kept until the commit ends; nothing else may touch it meanwhile.
+    // `first`, when given, runs on that thread before the commit: what the saved files refer to elsewhere, which must
+    // be on disk before they are.
     static void FinishInBackground(std::shared_ptr<FileInterfaceSandbox> sandbox,
-                                   std::function<void(std::exception_ptr)> ended);
+                                   std::function<void(std::exception_ptr)> ended, std::function<void()> first = {});
     // Returns once no commit runs: whoever reads or writes the saves outside a sandbox (a load, the settings, the
     // quit, a pause that must leave everything on disk) calls it first. Does nothing when none runs.
     static void WaitForCommit();

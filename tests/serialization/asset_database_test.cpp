@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
@@ -665,6 +666,17 @@ TEST_F(AssetDatabaseTest, APictureMadeInPlayIsStoredOnceAndRebuiltByTheNextStart
     SpriteProvider::KeepWithSaves(*photo);
     const Bytes tree = trees.Write(roots, db.get());
     EXPECT_EQ(db->EntryCount(), 2) << "the texture and the sprite";
+    // The save that stored them counts them beside the frames, before its own files: until then the file names none.
+    const auto countOnDisk = [&] {
+        const Bytes bytes = FileBytes();
+        return bytes.size() < 4 ? -1 : bytes[0] | bytes[1] << 8 | bytes[2] << 16 | bytes[3] << 24;
+    };
+    std::function<void()> count = db->TakeCountWrite();
+    ASSERT_TRUE(count);
+    EXPECT_EQ(countOnDisk(), 0);
+    std::thread(count).join();
+    EXPECT_EQ(countOnDisk(), 2);
+    EXPECT_FALSE(db->TakeCountWrite()) << "counted once";
     EXPECT_EQ(trees.Write(roots, db.get()), tree);
     EXPECT_EQ(db->EntryCount(), 2) << "stored once";
     db->UnlockDatabaseFile();

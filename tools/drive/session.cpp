@@ -381,6 +381,8 @@ std::string CheckPositions(Game& game) {
 }
 
 void StartAgain(const std::vector<std::string>& arguments) {
+    // The program that follows reads the preferences this one flushed.
+    Engine::Preferences::WaitForWrites();
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);

@@ -5,12 +5,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 
 #include <fmt/format.h>
+
+#include "engine/time/main_thread.hpp"
 
 namespace Mirrowen::Engine {
 
@@ -100,7 +103,21 @@ fs::path DefaultContent() {
 }
 } // namespace Folders
 
+namespace {
+std::atomic<std::uint64_t> mainThreadFileOpens{0};
+
+void CountOpen() {
+    if (IsMainThread())
+        mainThreadFileOpens.fetch_add(1, std::memory_order_relaxed);
+}
+} // namespace
+
+std::uint64_t MainThreadFileOpens() {
+    return mainThreadFileOpens.load(std::memory_order_relaxed);
+}
+
 FileStream::FileStream(const fs::path& path, FileMode mode) : path_(path) {
+    CountOpen();
     const int flags = mode == FileMode::Read        ? O_RDONLY
                       : mode == FileMode::ReadWrite ? O_RDWR | O_CREAT
                                                     : O_RDWR | O_CREAT | O_TRUNC;
@@ -207,6 +224,7 @@ void RenameFile(const fs::path& from, const fs::path& to) {
 }
 
 void SyncFolder(const fs::path& folder) {
+    CountOpen();
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         Throw("cannot open", folder);

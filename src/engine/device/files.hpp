@@ -91,5 +91,7 @@ std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder
 // Writes a whole file so that a crash leaves the old or the new one: a temporary, synced, then renamed.
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes);
 std::vector<std::byte> ReadWholeFile(const std::filesystem::path& path);
+// Files opened and folders synced by the main thread so far: a frame that adds none touched no file of its own.
+std::uint64_t MainThreadFileOpens();
 
 } // namespace Mirrowen::Engine

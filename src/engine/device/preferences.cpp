@@ -1,5 +1,11 @@
 #include "engine/device/preferences.hpp"
 
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/device/files.hpp"
@@ -7,7 +13,90 @@
 
 namespace Mirrowen::Engine {
 
+namespace {
+
+// The thread that writes the preferences' files. A text handed while an older one for the same file still waits
+// takes its place; one handed while its file is being written waits its turn, so the file is never torn and always
+// ends with the last text. Joined at exit once everything handed is written.
+class PreferencesWriter {
+public:
+    static PreferencesWriter& Get() {
+        static PreferencesWriter writer;
+        return writer;
+    }
+
+    ~PreferencesWriter() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+    void Hand(const std::filesystem::path& file, std::string text) {
+        {
+            std::lock_guard lock(mutex_);
+            auto waiting =
+                std::find_if(pending_.begin(), pending_.end(), [&](const Write& w) { return w.file == file; });
+            if (waiting != pending_.end())
+                waiting->text = std::move(text);
+            else
+                pending_.push_back({file, std::move(text)});
+            if (!thread_.joinable())
+                thread_ = std::thread([this] { Run(); });
+        }
+        wake_.notify_one();
+    }
+
+    void Wait() {
+        std::unique_lock lock(mutex_);
+        written_.wait(lock, [&] { return pending_.empty() && !writing_; });
+    }
+
+private:
+    struct Write {
+        std::filesystem::path file;
+        std::string text;
+    };
+
+    void Run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stopping_ || !pending_.empty(); });
+            if (pending_.empty())
+                return;
+            Write next = std::move(pending_.front());
+            pending_.pop_front();
+            writing_ = true;
+            lock.unlock();
+            try {
+                std::filesystem::create_directories(next.file.parent_path());
+                WriteFileAtomically(next.file, std::as_bytes(std::span(next.text)));
+            } catch (const std::exception& e) {
+                LogError("the preferences could not be written to {}: {}", next.file.string(), e.what());
+            }
+            lock.lock();
+            writing_ = false;
+            written_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable written_;
+    std::deque<Write> pending_;
+    bool writing_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+} // namespace
+
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
+    // What a flush of this file handed is read back, not what stood before it.
+    PreferencesWriter::Get().Wait();
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec))
         return;
@@ -89,10 +178,12 @@ void Preferences::Flush() {
             json["texts"][key] = v.text;
         else
             json["ints"][key] = v.number;
-    const std::string text = json.dump(1);
-    std::filesystem::create_directories(file_.parent_path());
-    WriteFileAtomically(file_, std::as_bytes(std::span(text)));
+    PreferencesWriter::Get().Hand(file_, json.dump(1));
     dirty_ = false;
+}
+
+void Preferences::WaitForWrites() {
+    PreferencesWriter::Get().Wait();
 }
 
 } // namespace Mirrowen::Engine

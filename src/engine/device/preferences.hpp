@@ -1,5 +1,7 @@
 // Preferences: small named integers and texts kept in one file of the persistent folder. Changes are in memory until
-// Flush, which writes the file whole (a crash keeps the old or the new one).
+// Flush, which hands the file's text to the preferences' writer thread: the file is written whole there (a crash
+// keeps the old or the new one), one file at a time, and the last text handed for a file is the one it ends with.
+// The pause and the quit wait for the writes with WaitForWrites, since the app may be killed after them.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +26,10 @@ public:
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
+    // Takes the values as they stand and returns at once; nothing is read or written on the calling thread.
     void Flush();
+    // Returns once every text handed by a flush, of any preferences, is written (or its failure logged).
+    static void WaitForWrites();
     // Grows whenever a key is set or deleted: what was read of the preferences stands while it does.
     std::uint64_t Changes() const { return changes_; }
 

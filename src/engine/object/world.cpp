@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "engine/device/preferences.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/component_changes.hpp"
 #include "engine/object/idle_hooks.hpp"
@@ -799,6 +800,9 @@ void World::SetPaused(bool paused) {
         return;
     paused_ = paused;
     ForEachBehaviour(*this, [&](Behaviour& b) { Guarded(&b, "WhenPaused", [&] { b.WhenPaused(paused); }); });
+    // The app may be killed once paused: what the preferences' flushes handed over is on disk first.
+    if (paused)
+        Preferences::WaitForWrites();
 }
 
 namespace {

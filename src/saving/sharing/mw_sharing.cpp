@@ -308,6 +308,8 @@ void MWSharing::Save(bool wait) {
         throw;
     }
     AppFileInterface::SetFileInterface(original);
+    // Pictures the scene stored in the asset store are counted there before the saves that name them are committed.
+    std::function<void()> countPictures = database_->TakeCountWrite();
     // The scene is written; the files' work goes on beside the game, and the lock is held until it ends.
     auto commit = std::make_shared<Commit>();
     commit->took = took;
@@ -316,6 +318,8 @@ void MWSharing::Save(bool wait) {
     if (wait) {
         // A save that waits for its commit makes it here, on the main thread, as it always did.
         try {
+            if (countPictures)
+                countPictures();
             sandbox->Finish();
         } catch (...) {
             commit->failure = std::current_exception();
@@ -323,10 +327,13 @@ void MWSharing::Save(bool wait) {
         EndCommit(commit, true);
         return;
     }
-    FileInterfaceSandbox::FinishInBackground(std::move(sandbox), [commit](std::exception_ptr failure) {
-        commit->failure = failure;
-        Engine::PostToMainThread([commit] { Instance().EndCommitInFrame(commit); });
-    });
+    FileInterfaceSandbox::FinishInBackground(
+        std::move(sandbox),
+        [commit](std::exception_ptr failure) {
+            commit->failure = failure;
+            Engine::PostToMainThread([commit] { Instance().EndCommitInFrame(commit); });
+        },
+        std::move(countPictures));
 }
 
 void MWSharing::SaveUnderLock(std::vector<Ref<MWShareItem>>& scene, MWSaveManager* settings) {

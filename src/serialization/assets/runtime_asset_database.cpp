@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "engine/log/log.hpp"
@@ -95,6 +97,15 @@ bool RuntimeAssetDatabase::LockDatabaseFile(std::chrono::milliseconds limit) {
 void RuntimeAssetDatabase::UnlockDatabaseFile() {
     if (!stream_)
         return;
+    AwaitCountWrite();
+    if (uncounted_) {
+        uncounted_ = false;
+        try {
+            CountAppended();
+        } catch (const StorageError& e) {
+            Engine::LogError("The pictures stored last could not be counted in the asset store: {}", e.what());
+        }
+    }
     std::unique_ptr<FileInterface::Stream> stream = std::move(stream_);
     std::unique_ptr<FileInterface::ILockFile> lock = std::move(lock_);
     input_.SetStream(nullptr);
@@ -107,7 +118,71 @@ void RuntimeAssetDatabase::UnlockDatabaseFile() {
 FileInterface::Stream& RuntimeAssetDatabase::Data() {
     if (!stream_)
         throw std::logic_error("The asset database is not locked");
+    AwaitCountWrite();
     return *stream_;
+}
+
+// A count handed to another thread: whoever runs it first writes it, and the file waits for it.
+struct RuntimeAssetDatabase::CountWrite {
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    std::string failure;
+    FileInterface::Stream* data = nullptr;
+    std::int32_t count = 0;
+
+    void Run() {
+        std::unique_lock lock(mutex);
+        if (done)
+            return;
+        try {
+            // The entries are on disk before the count names them.
+            data->Sync();
+            std::uint8_t bytes[4];
+            PutInt(bytes, count);
+            data->SetPosition(0);
+            data->Write(bytes);
+            data->Sync();
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+        done = true;
+        ended.notify_all();
+    }
+};
+
+std::function<void()> RuntimeAssetDatabase::TakeCountWrite() {
+    if (!uncounted_ || !stream_)
+        return {};
+    AwaitCountWrite();
+    uncounted_ = false;
+    auto write = std::make_shared<CountWrite>();
+    write->data = stream_.get();
+    write->count = EntryCount();
+    countWrite_ = write;
+    // Dropped unrun, it runs as it goes, so that the file never waits for a job that no one will run.
+    struct RunOnce {
+        explicit RunOnce(std::shared_ptr<CountWrite> w) : write(std::move(w)) {}
+        RunOnce(const RunOnce&) = delete;
+        RunOnce& operator=(const RunOnce&) = delete;
+        ~RunOnce() { write->Run(); }
+        std::shared_ptr<CountWrite> write;
+    };
+    auto job = std::make_shared<RunOnce>(write);
+    return [job] { job->write->Run(); };
+}
+
+void RuntimeAssetDatabase::AwaitCountWrite() {
+    if (!countWrite_)
+        return;
+    const std::shared_ptr<CountWrite> write = std::move(countWrite_);
+    std::unique_lock lock(write->mutex);
+    write->ended.wait(lock, [&] { return write->done; });
+    if (!write->failure.empty()) {
+        // The entries past the count on disk are a cut-off append for every reader: this one reads them so too.
+        Engine::LogError("The pictures stored last could not be counted in the asset store: {}", write->failure);
+        current_ = false;
+    }
 }
 
 void RuntimeAssetDatabase::DropBindings() {
@@ -339,7 +414,8 @@ std::int32_t RuntimeAssetDatabase::StoreMade(Engine::Object& asset, std::int32_t
             runtimeId = static_cast<std::int32_t>(i + 1);
     if (runtimeId == 0) {
         Append(asset, hash);
-        CountAppended();
+        // Counted by the save that refers to it, beside the frames (TakeCountWrite).
+        uncounted_ = true;
         runtimeId = EntryCount();
     }
     instanceToIdentifier_[asset.Id()] = runtimeId;
@@ -399,6 +475,8 @@ void RuntimeAssetDatabase::DeleteExistingDataAndReset() {
         Engine::LogError("Could not DeleteExistingDataAndReset because not locked!");
         return;
     }
+    AwaitCountWrite();
+    uncounted_ = false;
     stream_->SetLength(0);
     DropBindings();
     metadata_.clear();

@@ -11,7 +11,8 @@
 // last counted entry are the remains of an append that was cut off, and the next append writes over them.
 //
 // Every byte of the file may be damaged, since other apps write it: a count, type, hash or length that cannot be
-// right raises DamagedDataError, a storage failure stays a StorageError. All calls come from the main thread.
+// right raises DamagedDataError, a storage failure stays a StorageError. All calls come from the main thread; the
+// count that TakeCountWrite hands out runs on any.
 #pragma once
 
 #include <chrono>
@@ -105,6 +106,12 @@ public:
     // they can be read, the sprite as an empty entry that its texture rebuilds. Requires the lock; without it, on a
     // damaged file, or for a texture whose pixels are gone, nothing is written and the id is 0.
     std::int32_t StoreMadeSprite(Engine::Object& sprite) override;
+    // The count over the entries that pictures stored in this lock cycle added, for the save that refers to them to
+    // write beside the frames: the job syncs the entries and then writes and syncs the count, on the thread that
+    // runs it, before the save's own files are committed. Empty when nothing waits to be counted. Until it has run,
+    // the next use of the file waits for it; a job dropped unrun runs as it goes, and the lock's release writes
+    // a count that no one took.
+    std::function<void()> TakeCountWrite();
     // Records that the object stands for the entry; ignored when the id names no entry.
     void CacheObject(Engine::ObjectId instanceId, std::int32_t runtimeId);
     void SetInstanceId(std::int32_t runtimeId, Engine::ObjectId instanceId) override {
@@ -118,7 +125,10 @@ public:
     std::function<Engine::Object*(std::int32_t hash)> localFallback;
 
 private:
+    struct CountWrite;
     FileInterface::Stream& Data();
+    // Waits for a count handed out by TakeCountWrite; a failed one is logged and the entries are read again.
+    void AwaitCountWrite();
     AssetMetadata* Entry(std::int32_t runtimeId) const;
     void DropBindings();
     void EnsureCurrent();
@@ -140,7 +150,9 @@ private:
     std::int64_t entriesEnd_ = 4; // just past the last counted entry
     bool damaged_ = false;
     bool created_ = false;
-    bool current_ = false; // LoadChanges ran in this lock cycle
+    bool current_ = false;   // LoadChanges ran in this lock cycle
+    bool uncounted_ = false; // stored pictures whose entries the count on disk does not name yet
+    std::shared_ptr<CountWrite> countWrite_;
     SerializerInput input_{8192};
     SerializerOutput output_{8192};
 };

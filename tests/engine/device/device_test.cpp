@@ -8,7 +8,9 @@
 #include "engine/device/files.hpp"
 #include "engine/device/preferences.hpp"
 #include "engine/device/uuid.hpp"
+#include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
+#include "engine/time/main_thread.hpp"
 #include "testing/world_test.hpp"
 
 namespace Mirrowen::Engine {
@@ -88,6 +90,25 @@ TEST(PreferencesTest, IntegersAndTextsSurviveAFlush) {
     EXPECT_FALSE(again.HasKey("gone"));
     EXPECT_FALSE(again.HasKey("unflushed"));
     EXPECT_EQ(again.GetInt("missing", -3), -3);
+}
+
+TEST(PreferencesTest, FlushesOpenNoFileOnTheMainThreadAndTheLastOneStands) {
+    TempFolder dir;
+    const fs::path file = dir.path / "not made yet" / "prefs.json";
+    MarkMainThread();
+    Preferences p(file);
+    const std::uint64_t opened = MainThreadFileOpens();
+    // Flushed faster than they are written: later texts overtake or follow the one being written.
+    for (int i = 1; i <= 40; ++i) {
+        p.SetInt("volume", i);
+        p.SetString("padding", std::string(static_cast<std::size_t>(i) * 997, 'x'));
+        p.Flush();
+    }
+    EXPECT_EQ(MainThreadFileOpens(), opened);
+    Preferences again(file);
+    EXPECT_EQ(again.GetInt("volume"), 40);
+    EXPECT_EQ(again.GetString("padding").size(), 40u * 997u);
+    EXPECT_FALSE(fs::exists(fs::path(file).concat(".new")));
 }
 
 TEST(DateTimeTest, TicksCalendarBinaryFormAndPatterns) {
@@ -183,6 +204,21 @@ TEST_F(PlatformTest, DesktopAnswersTruthfullyAndQuittingPausesFirst) {
     EXPECT_TRUE(seer.paused);
     EXPECT_TRUE(Platform::Current().QuitRequested());
     Platform::Set(nullptr);
+}
+
+TEST_F(PlatformTest, APauseLeavesTheLastFlushOnDisk) {
+    TempFolder dir;
+    const fs::path file = dir.path / "prefs.json";
+    Preferences p(file);
+    p.SetString("name", std::string(1 << 20, 'p'));
+    p.Flush();
+    p.SetString("name", "Pip");
+    p.Flush();
+    World::Current().SetPaused(true);
+    const std::vector<std::byte> bytes = ReadWholeFile(file);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+              "{\n \"ints\": {},\n \"texts\": {\n  \"name\": \"Pip\"\n }\n}");
+    World::Current().SetPaused(false);
 }
 
 } // namespace
