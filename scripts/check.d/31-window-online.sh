@@ -1,0 +1,83 @@
+# The game in a real window as `./play` starts it, with the family's web host answering (the advert strip across the
+# top, the interface moved below it): real pointer clicks walk from the entrance to the driveway, where the car
+# button folds the travel cars out below it and a second click folds them back.
+set -euo pipefail
+cd "$MW_ROOT"
+for tool in Xvfb xdotool import convert; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "skipped: $tool is not installed"
+        exit 0
+    fi
+done
+for program in "$MW_BIN/mirrowen" "$MW_BIN/mirrowen-web"; do
+    [[ -x $program ]] || { echo "$program was not built" >&2; exit 1; }
+done
+work=$(mktemp -d)
+source tools/drive/web_host.sh
+xvfb=""
+game=""
+finish() {
+    [[ -n $game ]] && kill "$game" 2>/dev/null || true
+    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
+    stop_web_host
+    rm -rf "$work"
+}
+trap finish EXIT
+start_web_host "$MW_BIN/mirrowen-web" "$MW_ROOT/content/web" "$work/web.log" || exit 1
+
+# A display number nobody uses (30-window.sh takes the first free ones from 90).
+for n in $(seq 141 190); do
+    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || break
+done
+Xvfb ":$n" -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+export DISPLAY=":$n"
+for _ in $(seq 200); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getmouselocation >/dev/null 2>&1 || { cat "$work/xvfb.log"; echo "the display :$n did not answer" >&2; exit 1; }
+
+# The device has met the album's introduction before: its dimmed screen would stand in front of the rooms.
+mkdir -p "$work/data/persistent"
+printf '{"ints": {"AlbumReveal": 0}, "texts": {}}\n' >"$work/data/persistent/preferences.json"
+"$MW_BIN/mirrowen" --size 1280x720 --data-dir "$work/data" --web-host "$address" >"$work/game.log" 2>&1 &
+game=$!
+window=""
+for _ in $(seq 300); do
+    window=$(xdotool search --name '^Mirrowen$' 2>/dev/null | head -1 || true)
+    [[ -n $window ]] && break
+    sleep 0.1
+done
+[[ -n $window ]] || { cat "$work/game.log"; echo "the game window did not appear" >&2; exit 1; }
+
+share() { # picture x y width height colour test: whether a fifth of the area passes the test
+    convert "$1" -crop "$4x$5+$2+$3" -fx "($6) ? 1 : 0" -format "%[fx:mean > 0.2]" info: | grep -q 1
+}
+# In a 1280 x 720 window: the red car button stands over the advert's black bar at (1025, 70) in the car room alone,
+# and the travel car's orange button folds out below it, about (1025, 175), over the sky.
+car_button() { share "$1" 1000 50 50 40 "r > 0.7 && g < 0.4"; }
+folded_out() { share "$1" 990 140 70 60 "r > 0.85 && g > 0.45 && g < 0.72 && b < 0.45"; }
+
+# Once the intro's camera has come down, the green button at the bottom leads into the entrance, and its left arrow
+# to the driveway.
+sleep 6
+for _ in $(seq 15); do
+    import -window "$window" "$work/driveway.png"
+    car_button "$work/driveway.png" && break
+    xdotool mousemove --window "$window" 640 590 click 1
+    sleep 2
+    xdotool mousemove --window "$window" 50 315 click 1
+    sleep 2
+done
+car_button "$work/driveway.png" || { cat "$work/game.log"; echo "the driveway with its car button did not appear" >&2; exit 1; }
+folded_out "$work/driveway.png" && { echo "the travel cars show before the car button was touched" >&2; exit 1; }
+xdotool mousemove --window "$window" 1025 70 click 1
+sleep 1.5
+import -window "$window" "$work/cars.png"
+folded_out "$work/cars.png" || { echo "a click on the car button did not fold out the travel cars" >&2; exit 1; }
+xdotool mousemove --window "$window" 1025 70 click 1
+sleep 1.5
+import -window "$window" "$work/folded.png"
+folded_out "$work/folded.png" && { echo "a second click on the car button did not fold the travel cars back" >&2; exit 1; }
+kill -TERM "$game"
+wait "$game" 2>/dev/null || true
+game=""
+echo "window online: clicks walk to the driveway below the advert strip, and the car button folds the travel cars out and back"
