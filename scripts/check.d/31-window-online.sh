@@ -3,18 +3,14 @@
 # button folds the travel cars out below it and a second click folds them back.
 set -euo pipefail
 cd "$MW_ROOT"
-for tool in Xvfb xdotool import convert; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "skipped: $tool is not installed"
-        exit 0
-    fi
-done
+source tools/drive/window.sh
+missing=$(window_tools)
+[[ -z $missing ]] || { echo "skipped: $missing is not installed"; exit 0; }
 for program in "$MW_BIN/mirrowen" "$MW_BIN/mirrowen-web"; do
     [[ -x $program ]] || { echo "$program was not built" >&2; exit 1; }
 done
 work=$(mktemp -d)
 source tools/drive/web_host.sh
-xvfb=""
 game=""
 finish() {
     [[ -n $game ]] && kill "$game" 2>/dev/null || true
@@ -26,27 +22,14 @@ trap finish EXIT
 start_web_host "$MW_BIN/mirrowen-web" "$MW_ROOT/content/web" "$work/web.log" || exit 1
 
 # A display number nobody uses (30-window.sh takes the first free ones from 90).
-for n in $(seq 141 190); do
-    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || break
-done
-Xvfb ":$n" -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-export DISPLAY=":$n"
-for _ in $(seq 200); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getmouselocation >/dev/null 2>&1 || { cat "$work/xvfb.log"; echo "the display :$n did not answer" >&2; exit 1; }
+start_display "$(free_display 141)" 1280x720 "$work/xvfb.log" || exit 1
 
 # The device has met the album's introduction before: its dimmed screen would stand in front of the rooms.
 mkdir -p "$work/data/persistent"
 printf '{"ints": {"AlbumReveal": 0}, "texts": {}}\n' >"$work/data/persistent/preferences.json"
 "$MW_BIN/mirrowen" --size 1280x720 --data-dir "$work/data" --web-host "$address" >"$work/game.log" 2>&1 &
 game=$!
-window=""
-for _ in $(seq 300); do
-    window=$(xdotool search --name '^Mirrowen$' 2>/dev/null | head -1 || true)
-    [[ -n $window ]] && break
-    sleep 0.1
-done
-[[ -n $window ]] || { cat "$work/game.log"; echo "the game window did not appear" >&2; exit 1; }
+find_window "$work/game.log" || exit 1
 
 share() { # picture x y width height colour test: whether a fifth of the area passes the test
     convert "$1" -crop "$4x$5+$2+$3" -fx "($6) ? 1 : 0" -format "%[fx:mean > 0.2]" info: | grep -q 1
