@@ -23,8 +23,10 @@ for installed in bin/mirrowen share/applications/mirrowen.desktop share/icons/hi
     [[ -f $work/prefix/$installed ]] || { echo "cmake --install did not put $installed in place" >&2; exit 1; }
 done
 
-# Display numbers nobody uses: the first for the checks, the second for one that answers late.
-n=$(free_display 90)
+# Display numbers nobody uses: the first for the checks, the second for one that answers late. They are looked for
+# from a place drawn at random, so that window checks of other trees running at the same time seldom pick the same
+# silent display and start a server on it.
+n=$(free_display $((90 + RANDOM % 200)))
 m=$(free_display $((n + 1)))
 start_display "$n" 1024x768 "$work/xvfb.log" || exit 1
 

@@ -21,8 +21,8 @@ finish() {
 trap finish EXIT
 start_web_host "$MW_BIN/mirrowen-web" "$MW_ROOT/content/web" "$work/web.log" || exit 1
 
-# A display number nobody uses (30-window.sh takes the first free ones from 90).
-start_display "$(free_display 141)" 1280x720 "$work/xvfb.log" || exit 1
+# A display number nobody uses, looked for from a place drawn at random as in 30-window.sh.
+start_display "$(free_display $((90 + RANDOM % 200)))" 1280x720 "$work/xvfb.log" || exit 1
 
 # The device has met the album's introduction before: its dimmed screen would stand in front of the rooms.
 mkdir -p "$work/data/persistent"

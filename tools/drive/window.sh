@@ -13,7 +13,7 @@ window_tools() {
 }
 free_display() {
     local n
-    for n in $(seq "$1" 199); do
+    for n in $(seq "$1" 399); do
         [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || { echo "$n"; return; }
     done
 }
