@@ -4,14 +4,10 @@
 # reason for giving up.
 set -euo pipefail
 cd "$MW_ROOT"
-for tool in Xvfb xdotool import convert; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "skipped: $tool is not installed"
-        exit 0
-    fi
-done
+source tools/drive/window.sh
+missing=$(window_tools)
+[[ -z $missing ]] || { echo "skipped: $missing is not installed"; exit 0; }
 work=$(mktemp -d)
-xvfb=""
 late=""
 game=""
 finish() {
@@ -27,21 +23,12 @@ for installed in bin/mirrowen share/applications/mirrowen.desktop share/icons/hi
     [[ -f $work/prefix/$installed ]] || { echo "cmake --install did not put $installed in place" >&2; exit 1; }
 done
 
-# Display numbers nobody uses: the first for the checks, the second for one that answers late.
-unused() {
-    local n
-    for n in $(seq "$1" 140); do
-        [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || { echo "$n"; return; }
-    done
-}
-n=$(unused 90)
-m=$(unused $((n + 1)))
-Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-export DISPLAY=":$n"
-# On a busy machine the server may take a while to answer: up to twenty seconds.
-for _ in $(seq 200); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getmouselocation >/dev/null 2>&1 || { cat "$work/xvfb.log"; echo "the display :$n did not answer" >&2; exit 1; }
+# Display numbers nobody uses: the first for the checks, the second for one that answers late. They are looked for
+# from a place drawn at random, so that window checks of other trees running at the same time seldom pick the same
+# silent display and start a server on it.
+n=$(free_display $((90 + RANDOM % 200)))
+m=$(free_display $((n + 1)))
+start_display "$n" 1024x768 "$work/xvfb.log" || exit 1
 
 # The device has met the album's introduction before: its dimmed screen would stand in front of the toy car.
 mkdir -p "$work/data/persistent"
@@ -55,13 +42,7 @@ start_without_waiting() {
 # Starts the game and waits for its window; sets $game and $window.
 start() {
     start_without_waiting
-    window=""
-    for _ in $(seq 300); do
-        window=$(xdotool search --name '^Mirrowen$' 2>/dev/null | head -1 || true)
-        [[ -n $window ]] && break
-        sleep 0.1
-    done
-    [[ -n $window ]] || { cat "$work/game.log"; echo "the game window did not appear" >&2; exit 1; }
+    find_window "$work/game.log" || exit 1
     sleep 0.5
 }
 

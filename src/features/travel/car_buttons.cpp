@@ -7,6 +7,7 @@
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "features/travel/travel_car.hpp"
 #include "features/travel/travel_map.hpp"
 #include "menus/interface/button_list_popup.hpp"
@@ -125,14 +126,19 @@ void GPSCreateCarButtonsBehaviour::Rebuild() {
         button->SetCar(car);
         carButtons_.push_back(button);
     }
-    carButtonParent->elements = carButtonParent->Owner().GetAllInChildren<Engine::RectTransform>(false);
+    // The row's own buttons, inactive ones too: outside the car room the row's button is switched off, and a row
+    // built then would hold nothing to fold out.
+    carButtonParent->elements = carButtonParent->Owner().GetAllInChildren<Engine::RectTransform>(true);
     std::erase_if(carButtonParent->elements, [this](const Ref<Engine::RectTransform>& e) {
         return !e || &e->Owner() == &carButtonParent->Owner() ||
                e->GetTransform().Parent() != &carButtonParent->GetTransform();
     });
     // The new buttons wait folded, as the row does until its button opens it.
-    if (!carButtonParent->IsVisible())
+    if (!carButtonParent->IsVisible()) {
         carButtonParent->HideInstant();
+        for (const Ref<Engine::RectTransform>& e : carButtonParent->elements)
+            e->SetSizeDelta({0, 0});
+    }
 }
 
 void GPSCreateCarButtonsBehaviour::HideActiveCar() {

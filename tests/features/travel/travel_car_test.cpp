@@ -7,6 +7,8 @@
 #include "core/sockets/mw_socket.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "features/travel/car_buttons.hpp"
 #include "features/travel/car_container.hpp"
 #include "features/travel/car_fittings.hpp"
@@ -14,6 +16,8 @@
 #include "features/travel/map_room_loading.hpp"
 #include "features/travel/map_slider.hpp"
 #include "features/travel/travel_fixture.hpp"
+#include "menus/interface/button_list_popup.hpp"
+#include "menus/interface/small_interface.hpp"
 
 namespace Mirrowen::Features::Testing {
 namespace {
@@ -22,8 +26,8 @@ using Extensions::MWECharacterController;
 
 class TravelCarTest : public TravelTest {
 protected:
-    // The cars below a room "GPS", and a doll standing in the first room.
-    void Cars(int count) {
+    // The cars below a room "GPS", a doll standing in the first room, and the scene's other objects.
+    void Cars(int count, std::string_view extra = {}) {
         std::string yaml = "- name: GPS\n  MWRoom: {RoomTag: {RoomName: GPS}, SaveHierarchy: ./Things}\n  children:\n"
                            "    - name: Things\n      children:\n";
         for (int i = 0; i < count; ++i)
@@ -40,6 +44,7 @@ protected:
         - {name: Girl, use: characters/girl, at: [-4, -3.4], MWShareItem: {shareInformations: {originGame: house, currentGame: house, objectID: 77}}}
         - {name: Boy, use: characters/boy, at: [4, -3.4], MWShareItem: {shareInformations: {originGame: house, currentGame: house, objectID: 78}}}
 )";
+        yaml += extra;
         WakePoses();
         Room(yaml);
         RunFor(0.5f);
@@ -201,6 +206,36 @@ TEST_F(TravelCarTest, TheCarButtonsShowInTheCarRoomOnly) {
     camera->GoToRoom("Attic", 0.5f, 0);
     Frames(2);
     EXPECT_FALSE(Find("Buttons/Cars").ActiveSelf());
+}
+
+// The row of car buttons is built while the game opens away from the car room, its button switched off: it waits
+// folded, a button per car of the map room, and only the car button in the car room folds it out and back.
+TEST_F(TravelCarTest, TheCarRowBuiltAwayFromTheCarRoomWaitsFoldedForItsButton) {
+    Cars(2, "- {name: Car buttons, use: travel/car_buttons}\n");
+    const auto images = [this] {
+        std::vector<Engine::Image*> shown;
+        for (const Ref<Engine::RectTransform>& e :
+             Find("Car buttons/Cars/Car list").Get<Menus::MWButtonListPopup>()->elements)
+            shown.push_back(e->Owner().Get<Engine::Image>().Get());
+        return shown;
+    };
+    ASSERT_EQ(images().size(), 2u);
+    camera->GoToRoom("Kitchen", 0.5f, 0);
+    RunFor(1);
+    for (Engine::Image* image : images()) {
+        EXPECT_FALSE(image->Enabled()) << "folded before a tap";
+        EXPECT_EQ(image->Owner().Get<Engine::RectTransform>()->SizeDelta().x, 0);
+    }
+    Find("Car buttons/Cars").Get<Menus::MWInterfaceButton>()->pointerClick.Raise();
+    RunFor(2);
+    for (Engine::Image* image : images()) {
+        EXPECT_TRUE(image->Enabled()) << "folded out";
+        EXPECT_GT(image->Owner().Get<Engine::RectTransform>()->SizeDelta().x, 90);
+    }
+    Find("Car buttons/Cars").Get<Menus::MWInterfaceButton>()->pointerClick.Raise();
+    RunFor(2);
+    for (Engine::Image* image : images())
+        EXPECT_FALSE(image->Enabled()) << "folded back";
 }
 
 // The siren shows its lights in turn, one step every `speed` seconds, and a tap switches them off.
