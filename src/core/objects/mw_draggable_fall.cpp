@@ -51,6 +51,11 @@ bool PushedUnderAFloor(const MWDraggableObject& thing, const Engine::Collision2D
         c.collider->Owner().Layer() != PhysicsLayer::L_FLOOR() ||
         !dynamic_cast<const Engine::EdgeCollider2D*>(c.collider.Get()))
         return false;
+    // Its feet below the edge, not resting on it.
+    const Ref<MWPhysics> physics = thing.Physics();
+    const Ref<Engine::Collider2D> feet = physics ? physics->SupportCollider() : nullptr;
+    if (!feet || feet->GetBounds().Min().y > c.Contact(0).point.y - 0.05f)
+        return false;
     return !(IsACharacter(thing.Owner()) && IBottomMenu::ShelfOpen());
 }
 
