@@ -56,6 +56,9 @@ bool PushedUnderAFloor(const MWDraggableObject& thing, const Engine::Collision2D
     const Ref<Engine::Collider2D> feet = physics ? physics->SupportCollider() : nullptr;
     if (!feet || feet->GetBounds().Min().y > c.Contact(0).point.y - 0.05f)
         return false;
+    // A thing on a floor's area below a back edge lies where it should; only one under every floor is lost.
+    if (physics->PlacementHit(0, false, nullptr))
+        return false;
     return !(IsACharacter(thing.Owner()) && IBottomMenu::ShelfOpen());
 }
 
