@@ -264,6 +264,8 @@ int main(int argc, char** argv) {
     mash->add_option("--replay", mashOptions.replay, "Where the script that replays the run goes");
     gameOptions(mash);
     mash->add_option("--resume", mashOptions.resume)->group("");
+    mash->add_flag("--files", mashOptions.files,
+                   "Play on the family's file service of the core app, started for the run (as a script's files on)");
     mash->add_flag(
         "--travel", mashOptions.travel,
         "Also take trips on the travel map, change players, and kill the app in the middle of saves and trips");

@@ -122,6 +122,7 @@ struct Run {
                 {"dataDir", launch.dataDir},
                 {"ownsDataDir", launch.ownsDataDir},
                 {"folderPerLocation", launch.folderPerLocation},
+                {"fileService", launch.fileService},
                 {"launchedLocation", launch.launchedLocation},
                 {"arrivingCar", launch.arrivingCar},
                 {"things", things},
@@ -163,6 +164,7 @@ struct Run {
         launch.dataDir = j["dataDir"];
         launch.ownsDataDir = j["ownsDataDir"];
         launch.folderPerLocation = j.value("folderPerLocation", false);
+        launch.fileService = j.value("fileService", 0);
         launch.launchedLocation = j.value("launchedLocation", false);
         launch.arrivingCar = j.value("arrivingCar", std::string());
         launch.things = j["things"].get<std::vector<std::string>>();
@@ -527,6 +529,19 @@ int Mash(const std::string& self, Launch launch, const MashOptions& options) {
     TemporaryFolder temporary;
     if (!MakeDataDir(launch, temporary))
         return 2;
+    // The run's last process stops the service, whichever way it ends; a restart hands it on.
+    struct Service {
+        Launch& launch;
+        bool handedOn = false;
+        ~Service() {
+            if (!handedOn)
+                StopFileService(launch);
+        }
+    } service{launch};
+    if (std::string why; !resuming && options.files && !StartFileService(launch, why)) {
+        std::cerr << why << '\n';
+        return 2;
+    }
     std::ofstream replay(run.replay, resuming ? std::ios::app : std::ios::trunc);
     if (!replay) {
         std::cerr << run.replay << ": cannot be written\n";
@@ -616,7 +631,8 @@ int Mash(const std::string& self, Launch launch, const MashOptions& options) {
             const std::string state = run.replay + ".state";
             std::ofstream(state) << run.Save(game.launch).dump();
             replay.close();
-            temporary.path.clear(); // the next process takes the folder over
+            temporary.path.clear(); // the next process takes the folder over, and the file service with it
+            service.handedOn = true;
             StartAgain(MashResumeArguments(self, state), game.killed);
             return 2;
         }

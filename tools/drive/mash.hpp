@@ -16,6 +16,8 @@ struct MashOptions {
     // The toddler also takes trips on the travel map, changes players, and kills the app in the middle of a save or a
     // trip; every start and every change of player must bring back the things that location's player left.
     bool travel = false;
+    // The locations share the family's file service, started for the run over shared/ of its data folder.
+    bool files = false;
 };
 
 // 0 when the frames were played without a failure, 1 on a failure (after telling it and where the replay is), 2 when
