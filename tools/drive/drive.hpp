@@ -119,6 +119,15 @@ void UseRunFolder(const Launch& launch);
 bool StartFileService(Launch& launch, std::string& why);
 // Stops the file service that the run started, if any.
 void StopFileService(Launch& launch);
+// Stops it when it goes out of scope, unless a restart handed it on to the run's next process.
+struct FileServiceGuard {
+    Launch& launch;
+    bool handedOn = false;
+    ~FileServiceGuard() {
+        if (!handedOn)
+            StopFileService(launch);
+    }
+};
 
 // One frame, as fast as the driver goes. Jobs that another thread runs for the game and hands back to the main thread
 // (an advertising network's notifications) are let end first, so that what they post arrives in the next frame on a

@@ -121,14 +121,7 @@ int Play(const std::string& self, const std::string& scriptPath, Launch launch, 
     Game game;
     game.launch = launch;
     // The file service the run started ends with the run's last process, before its data folder goes.
-    struct ServiceGuard {
-        Launch& launch;
-        bool handedOn = false;
-        ~ServiceGuard() {
-            if (!handedOn)
-                StopFileService(launch);
-        }
-    } service{game.launch};
+    FileServiceGuard service{game.launch};
     LogWatch watch(game);
     // After a restart the script goes on where it was; what it allowed before still holds.
     std::size_t first = 0;

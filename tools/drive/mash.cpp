@@ -530,14 +530,7 @@ int Mash(const std::string& self, Launch launch, const MashOptions& options) {
     if (!MakeDataDir(launch, temporary))
         return 2;
     // The run's last process stops the service, whichever way it ends; a restart hands it on.
-    struct Service {
-        Launch& launch;
-        bool handedOn = false;
-        ~Service() {
-            if (!handedOn)
-                StopFileService(launch);
-        }
-    } service{launch};
+    FileServiceGuard service{launch};
     if (std::string why; !resuming && options.files && !StartFileService(launch, why)) {
         std::cerr << why << '\n';
         return 2;
