@@ -52,6 +52,10 @@ struct Launch {
     // The album's introduction shows as on a child's very first start; otherwise the run plays as a child who has
     // seen it, so that its dimmed screen stands in front of no other script.
     bool introductions = false;
+    // Each location keeps its data in a folder of its own below the data folder, named after it, as each app on a
+    // phone does: a trip then starts another app with its own players, hearts and settings.
+    bool folderPerLocation = false;
+    std::string DataFolder() const { return folderPerLocation ? dataDir + "/" + location : dataDir; }
 };
 
 // The game a script plays, and what it has seen.
@@ -66,8 +70,9 @@ struct Game {
     bool restarted = false;                    // started again by a restart: the things are compared once loaded
     int checksSinceStart = 0;                  // checks made while waiting for that
     std::vector<std::string> damageAtRestart;  // saved files, below the data folder, to cut short once closed
-    std::vector<std::string> allowed;          // texts that excuse an error from the log
-    std::vector<std::string> unexpected;       // errors nothing excused
+    bool killed = false; // the restart asked for kills the app as it stands: it neither closes nor waits for its save
+    std::vector<std::string> allowed;    // texts that excuse an error from the log
+    std::vector<std::string> unexpected; // errors nothing excused
 };
 
 struct Command {
@@ -114,6 +119,15 @@ void UseRunFolder(const Launch& launch);
 bool StartFileService(Launch& launch, std::string& why);
 // Stops the file service that the run started, if any.
 void StopFileService(Launch& launch);
+// Stops it when it goes out of scope, unless a restart handed it on to the run's next process.
+struct FileServiceGuard {
+    Launch& launch;
+    bool handedOn = false;
+    ~FileServiceGuard() {
+        if (!handedOn)
+            StopFileService(launch);
+    }
+};
 
 // One frame, as fast as the driver goes. Jobs that another thread runs for the game and hands back to the main thread
 // (an advertising network's notifications) are let end first, so that what they post arrives in the next frame on a
@@ -146,8 +160,18 @@ std::vector<std::string> Things(Game& game);
 std::string CompareThings(const std::vector<std::string>& before, const std::vector<std::string>& after);
 // Something wrong with the game's state after a command: a position that is not a number. Empty when all is well.
 std::string CheckPositions(Game& game);
-// Ends this process and starts the driver again with these arguments; returns only when that fails.
-void StartAgain(const std::vector<std::string>& arguments);
+// Ends this process and starts the driver again with these arguments; returns only when that fails. A killed game
+// starts again holding none of the old process's files (its locks, its half-written temporaries), as after a kill.
+void StartAgain(const std::vector<std::string>& arguments, bool killed = false);
+
+// The identity of the slot being played (the player), or empty before the game scene has taken one.
+std::string PlayingSlot();
+// Whether the slot panel can be reached now: not while the album opens, whose loading screen covers the game.
+bool PlayersReachable(Game& game);
+// How many players this location's slot panel lists.
+std::size_t Players();
+// The locations that the travel map's pins can take a trip to from here, sorted.
+std::vector<std::string> TripsFrom(Game& game);
 
 // Where on the screen a target is: a world point "x,y", or an object's middle (its touch area, else its picture,
 // else its place). False with the reason otherwise.

@@ -90,6 +90,8 @@ std::vector<std::string> ResumeArguments(const std::string& self, const std::str
         a.insert(a.end(), {"--file-service-pid", std::to_string(launch.fileService)});
     if (launch.development)
         a.push_back("--development");
+    if (launch.folderPerLocation)
+        a.push_back("--folder-per-location");
     if (!launch.identifier.empty())
         a.insert(a.end(), {"--app-id", launch.identifier});
     std::string things;
@@ -119,14 +121,7 @@ int Play(const std::string& self, const std::string& scriptPath, Launch launch, 
     Game game;
     game.launch = launch;
     // The file service the run started ends with the run's last process, before its data folder goes.
-    struct ServiceGuard {
-        Launch& launch;
-        bool handedOn = false;
-        ~ServiceGuard() {
-            if (!handedOn)
-                StopFileService(launch);
-        }
-    } service{game.launch};
+    FileServiceGuard service{game.launch};
     LogWatch watch(game);
     // After a restart the script goes on where it was; what it allowed before still holds.
     std::size_t first = 0;
@@ -176,14 +171,15 @@ int Play(const std::string& self, const std::string& scriptPath, Launch launch, 
         failure = "an error in the log: " + game.unexpected.front();
     if (failure.empty() && game.restartAsked) {
         game.launch.things = Things(game);
-        CloseGame(game);
+        if (!game.killed)
+            CloseGame(game);
         if (const std::string damage = DamageSaves(game); !damage.empty()) {
             std::cerr << damage << '\n';
             return 1;
         }
         temporary.path.clear(); // the next process takes the folder over, and the file service with it
         service.handedOn = true;
-        StartAgain(ResumeArguments(self, scriptPath, game.launch, game.resumeLine));
+        StartAgain(ResumeArguments(self, scriptPath, game.launch, game.resumeLine), game.killed);
         return 2;
     }
     CloseGame(game);
@@ -242,6 +238,8 @@ int main(int argc, char** argv) {
         c->add_option("--clock-shift", launch.clockShift)->group("");
         c->add_option("--file-service-pid", launch.fileService)->group("");
         c->add_flag("--development", launch.development, "Run as a development build, with the diagnostics overlay");
+        c->add_flag("--folder-per-location", launch.folderPerLocation,
+                    "Keep each location's data in a folder of its own below the data folder, as apps on a phone");
         c->add_option("--app-id", launch.identifier,
                       "The app's identifier in place of the location's own (an edition the overlay tells apart)");
     };
@@ -259,6 +257,11 @@ int main(int argc, char** argv) {
     mash->add_option("--replay", mashOptions.replay, "Where the script that replays the run goes");
     gameOptions(mash);
     mash->add_option("--resume", mashOptions.resume)->group("");
+    mash->add_flag("--files", mashOptions.files,
+                   "Play on the family's file service of the core app, started for the run (as a script's files on)");
+    mash->add_flag(
+        "--travel", mashOptions.travel,
+        "Also take trips on the travel map, change players, and kill the app in the middle of saves and trips");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

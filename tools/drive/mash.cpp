@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -37,6 +38,10 @@ using Json = nlohmann::json;
 constexpr int Fingers = 5;
 // A restart costs a whole start of the game: not sooner than this many frames after the last one.
 constexpr long long FramesBetweenRestarts = 1500;
+// A trip or a kill costs a start too; a change of player a reload of the game.
+constexpr long long FramesBetweenTrips = 900;
+constexpr long long FramesBetweenPlayers = 400;
+constexpr std::size_t MostPlayers = 3;
 // A command that takes longer than this, in seconds of the wall clock, has hung the game.
 constexpr unsigned HangSeconds = 120;
 
@@ -71,6 +76,11 @@ struct Run {
     std::mt19937_64 random;
     std::set<std::string> rooms, lifted, socketed;
     int restarts = 0, pauses = 0, backs = 0, taps = 0, commands = 0;
+    // Travelling: the things each location's player left there, by "<location> <slot>", and what the run did.
+    bool travel = false;
+    std::map<std::string, std::vector<std::string>> held;
+    int trips = 0, kills = 0, changes = 0, checked = 0; // checked: starts and changes held to what was left
+    long long sincePlayer = 0;
     int lines = 1; // lines of the replay so far, its first line a comment
     // The game's own memory, resident kilobytes: once it has settled after the first start, the most any of the
     // run's processes held, and at the end.
@@ -97,6 +107,12 @@ struct Run {
                 {"backs", backs},
                 {"taps", taps},
                 {"commands", commands},
+                {"travel", travel},
+                {"held", held},
+                {"trips", trips},
+                {"kills", kills},
+                {"changes", changes},
+                {"checked", checked},
                 {"lines", lines},
                 {"settledKb", settledKb},
                 {"peakKb", std::max(peakKb, PeakKb())},
@@ -105,6 +121,8 @@ struct Run {
                 {"location", launch.location},
                 {"dataDir", launch.dataDir},
                 {"ownsDataDir", launch.ownsDataDir},
+                {"folderPerLocation", launch.folderPerLocation},
+                {"fileService", launch.fileService},
                 {"launchedLocation", launch.launchedLocation},
                 {"arrivingCar", launch.arrivingCar},
                 {"things", things},
@@ -131,6 +149,12 @@ struct Run {
         backs = j["backs"];
         taps = j["taps"];
         commands = j["commands"];
+        travel = j.value("travel", false);
+        held = j.value("held", std::map<std::string, std::vector<std::string>>());
+        trips = j.value("trips", 0);
+        kills = j.value("kills", 0);
+        changes = j.value("changes", 0);
+        checked = j.value("checked", 0);
         lines = j["lines"];
         settledKb = j["settledKb"];
         peakKb = j["peakKb"];
@@ -139,6 +163,8 @@ struct Run {
         launch.location = j["location"];
         launch.dataDir = j["dataDir"];
         launch.ownsDataDir = j["ownsDataDir"];
+        launch.folderPerLocation = j.value("folderPerLocation", false);
+        launch.fileService = j.value("fileService", 0);
         launch.launchedLocation = j.value("launchedLocation", false);
         launch.arrivingCar = j.value("arrivingCar", std::string());
         launch.things = j["things"].get<std::vector<std::string>>();
@@ -190,6 +216,9 @@ public:
             pending_.erase(pending_.begin());
             return line;
         }
+        if (run_.travel)
+            if (std::vector<std::string> line = Travel(); !line.empty())
+                return line;
         if (c < 0.002 && run_.sinceStart >= FramesBetweenRestarts)
             return {"restart"};
         if (c < 0.006) {
@@ -219,6 +248,25 @@ public:
     }
 
 private:
+    // Now and then a trip to another location, the app killed in the middle of a save or a trip, or another player;
+    // nothing most of the time.
+    std::vector<std::string> Travel() {
+        const double c = std::uniform_real_distribution<double>(0, 1)(run_.random);
+        if (run_.sinceStart >= FramesBetweenTrips && c < 0.01) {
+            const std::vector<std::string> trips = TripsFrom(game_);
+            if (c < 0.003)
+                return {"kill", "save"};
+            if (trips.empty())
+                return {};
+            const std::string to = trips[Index(trips.size())];
+            return c < 0.005 ? std::vector<std::string>{"kill", "trip", to} : std::vector<std::string>{"trip", to};
+        }
+        if (run_.sincePlayer >= FramesBetweenPlayers && c > 0.996 && PlayersReachable(game_)) {
+            return {"player", std::to_string(1 + Index(std::min(Players() + 1, MostPlayers)))};
+        }
+        return {};
+    }
+
     template <class T>
     T Pick(std::initializer_list<T> items) {
         return *(items.begin() + Index(items.size()));
@@ -414,8 +462,10 @@ private:
 
 // The replay's first line, which says how to play it again and what its slowest frame was.
 std::string ReplayHeader(const Run& run, const Launch& launch) {
+    const std::string folders = launch.folderPerLocation ? " --folder-per-location" : "";
     return "# mash --seed " + std::to_string(run.seed) + " --frames " + std::to_string(run.frames) +
-           "; replay it with: mirrowen-drive play " + run.replay + " --seed " + std::to_string(run.seed) +
+           (run.travel ? " --travel" : "") + "; replay it with: mirrowen-drive play " + run.replay + folders +
+           " --seed " + std::to_string(run.seed) +
            (launch.scene.empty() ? " --location " + launch.location : " --scene " + launch.scene);
 }
 
@@ -428,6 +478,18 @@ void AddToReplayHeader(const std::string& path, const std::string& words) {
         rest.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     std::ofstream(path, std::ios::trunc) << first << words << '\n' << rest;
+}
+
+// Sets the restart's check to the things this location's player left here, when the run knows them; false otherwise.
+bool ExpectHeld(Game& game, Run& run) {
+    const auto it = run.held.find(game.launch.location + " " + PlayingSlot());
+    if (it == run.held.end())
+        return false;
+    game.launch.things = it->second;
+    game.restarted = true;
+    game.checksSinceStart = 0;
+    ++run.checked;
+    return true;
 }
 
 std::vector<std::string> MashResumeArguments(const std::string& self, const std::string& state) {
@@ -455,6 +517,8 @@ int Mash(const std::string& self, Launch launch, const MashOptions& options) {
         run.seed = launch.seed;
         run.frames = options.frames;
         run.random.seed(run.seed);
+        run.travel = options.travel;
+        launch.folderPerLocation = launch.folderPerLocation || options.travel;
         run.keepReplay = !options.replay.empty();
         run.replay = run.keepReplay
                          ? options.replay
@@ -465,6 +529,12 @@ int Mash(const std::string& self, Launch launch, const MashOptions& options) {
     TemporaryFolder temporary;
     if (!MakeDataDir(launch, temporary))
         return 2;
+    // The run's last process stops the service, whichever way it ends; a restart hands it on.
+    FileServiceGuard service{launch};
+    if (std::string why; !resuming && options.files && !StartFileService(launch, why)) {
+        std::cerr << why << '\n';
+        return 2;
+    }
     std::ofstream replay(run.replay, resuming ? std::ios::app : std::ios::trunc);
     if (!replay) {
         std::cerr << run.replay << ": cannot be written\n";
@@ -495,6 +565,11 @@ int Mash(const std::string& self, Launch launch, const MashOptions& options) {
         return 1;
     };
     game.restarted = resuming;
+    // A trip's arrival is checked against what this location's player left here, when the run was here before.
+    if (resuming && run.travel && game.launch.launchedLocation && ExpectHeld(game, run))
+        game.launch.launchedLocation = false;
+    else if (resuming && run.travel && !game.launch.launchedLocation)
+        ++run.checked;
 
     std::signal(SIGALRM, &Hung);
     Toddler toddler(game, run);
@@ -511,6 +586,10 @@ int Mash(const std::string& self, Launch launch, const MashOptions& options) {
         run.backs += command == "key";
         run.taps += command == "tap";
         const std::uint64_t before = FrameCount();
+        // Where the toddler is, and as whom: what the things it leaves here are kept under.
+        const std::string here = run.travel ? game.launch.location + " " + PlayingSlot() : std::string();
+        if (command == "player")
+            run.held[here] = Things(game);
         ::alarm(HangSeconds);
         frames.Begin(text);
         const std::string failure = PlayLine(game, line);
@@ -519,21 +598,35 @@ int Mash(const std::string& self, Launch launch, const MashOptions& options) {
         const auto frames = static_cast<long long>(FrameCount() - before);
         run.played += frames;
         run.sinceStart += frames;
+        run.sincePlayer += frames;
         if (run.settledKb == 0 && run.played >= 600)
             run.settledKb = ResidentKb();
         if (!failure.empty())
             return fail(text + ": " + failure);
         Note(game, run);
+        if (command == "player") {
+            // The other player's things, as they left them here, once the game has loaded their rooms.
+            ++run.changes;
+            run.sincePlayer = 0;
+            ExpectHeld(game, run);
+        }
         if (game.restartAsked) {
             ++run.restarts;
             run.sinceStart = 0;
+            run.kills += game.killed;
+            run.trips += game.launch.launchedLocation;
             game.launch.things = Things(game);
-            CloseGame(game);
+            if (run.travel)
+                run.held[here] = game.launch.things;
+            // A kill leaves the save's commit where it is: the process ends without closing the game.
+            if (!game.killed)
+                CloseGame(game);
             const std::string state = run.replay + ".state";
             std::ofstream(state) << run.Save(game.launch).dump();
             replay.close();
-            temporary.path.clear(); // the next process takes the folder over
-            StartAgain(MashResumeArguments(self, state));
+            temporary.path.clear(); // the next process takes the folder over, and the file service with it
+            service.handedOn = true;
+            StartAgain(MashResumeArguments(self, state), game.killed);
             return 2;
         }
     }
@@ -548,6 +641,10 @@ int Mash(const std::string& self, Launch launch, const MashOptions& options) {
                              run.seed, run.played, run.commands, run.restarts, run.pauses, run.backs, run.taps,
                              fmt::join(run.rooms, ", "), run.lifted.size(), things, run.socketed.size(),
                              run.slowest.Text());
+    if (run.travel)
+        std::cout << fmt::format("mash: {} trips, {} kills, {} changes of player; {} starts and changes held to what "
+                                 "the player left\n",
+                                 run.trips, run.kills, run.changes, run.checked);
     std::cout << fmt::format("mash: longest on a back key or a room change {}\n", run.slowestBackOrRoom.Text());
     std::cout << fmt::format("mash: memory {:.1f} MB once settled, {:.1f} MB at the end, {:.1f} MB at most\n",
                              run.settledKb / 1024.0, run.lastKb / 1024.0, run.peakKb / 1024.0);

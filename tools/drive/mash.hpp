@@ -1,4 +1,5 @@
-// The toddler: random fingers, room changes, back keys, pauses and restarts, each written down as a script line
+// The toddler: random fingers, room changes, back keys, pauses and restarts (and, travelling, trips, changes of
+// player and kills), each written down as a script line
 // before it is played, so that the script left behind replays a failure.
 #pragma once
 
@@ -12,6 +13,11 @@ struct MashOptions {
     long long frames = 0;
     std::string replay; // default: mirrowen-mash-<seed>.play in the temporary folder
     std::string resume; // the state a restart hands to the new process
+    // The toddler also takes trips on the travel map, changes players, and kills the app in the middle of a save or a
+    // trip; every start and every change of player must bring back the things that location's player left.
+    bool travel = false;
+    // The locations share the family's file service, started for the run over shared/ of its data folder.
+    bool files = false;
 };
 
 // 0 when the frames were played without a failure, 1 on a failure (after telling it and where the replay is), 2 when

@@ -1,5 +1,6 @@
 // Starting and closing the game, a restart in a new process, and the checks that hold after every command.
 #include <cstdlib>
+#include <linux/close_range.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -146,7 +147,7 @@ void StepPaced(Game& game) {
 
 bool StartGame(Game& game, std::string& why) {
     const Launch& launch = game.launch;
-    Folders::SetDataFolder(launch.dataDir);
+    Folders::SetDataFolder(launch.DataFolder());
     // A run plays as a child who has seen the album's introduction, unless the script asks for it.
     if (Engine::Preferences& prefs = Engine::Preferences::App();
         !launch.introductions && !prefs.HasKey(Features::TutorialPopup::AlbumRevealPlayerPrefsName)) {
@@ -320,7 +321,7 @@ void CloseGame(Game& game) {
 
 std::string DamageSaves(const Game& game) {
     for (const std::string& relative : game.damageAtRestart) {
-        const std::filesystem::path path = std::filesystem::path(game.launch.dataDir) / relative;
+        const std::filesystem::path path = std::filesystem::path(game.launch.DataFolder()) / relative;
         std::error_code error;
         const auto size = std::filesystem::file_size(path, error);
         if (error)
@@ -380,12 +381,16 @@ std::string CheckPositions(Game& game) {
     return wrong;
 }
 
-void StartAgain(const std::vector<std::string>& arguments) {
-    // The program that follows reads the preferences this one flushed.
-    Engine::Preferences::WaitForWrites();
+void StartAgain(const std::vector<std::string>& arguments, bool killed) {
+    // The program that follows reads the preferences this one flushed; a killed one loses what was still unwritten.
+    if (!killed)
+        Engine::Preferences::WaitForWrites();
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);
+    // The new image would inherit every descriptor: the lock between the games, which no process would then let go.
+    if (killed)
+        ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
     std::vector<char*> argv;
     for (const std::string& a : arguments)
         argv.push_back(const_cast<char*>(a.c_str()));

@@ -133,7 +133,12 @@ void CurrencyManager::Load(CurrencyType& currency) {
     }
     // The local copy is read first, so that a damaged one is kept aside before the shared amount is written over it.
     const std::optional<int> local = ReadAmount(_localFileInterface.get(), currency);
-    if (TryToRead(AppFileInterface::FileInterface().get(), currency) || !local)
+    if (local)
+        _kept.try_emplace(currency.GUID(), *local);
+    _readingShared = true;
+    const bool read = TryToRead(AppFileInterface::FileInterface().get(), currency);
+    _readingShared = false;
+    if (read || !local)
         return;
     // The shared storage lacks the amount: it takes the local one, also when that is the amount already.
     if (*local == currency.Amount())
@@ -147,7 +152,14 @@ void CurrencyManager::LoadAll() {
         Load(*currency);
 }
 
+std::optional<int> CurrencyManager::KeptAmount(const CurrencyType& currency) const {
+    const auto it = _kept.find(currency.GUID());
+    return it == _kept.end() ? std::nullopt : std::optional<int>(it->second);
+}
+
 void CurrencyManager::HandleChanged(Ref<CurrencyType> currency) {
+    if (!_readingShared)
+        _kept[currency->GUID()] = currency->Amount();
     if (currency->IsShared())
         SaveCurrency(AppFileInterface::FileInterface().get(), *currency);
     SaveCurrency(_localFileInterface.get(), *currency);

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "core/pools/object_databases.hpp"
 #include "engine/object/event.hpp"
@@ -83,6 +84,11 @@ public:
     // The local storage, on the app's persistent folder.
     FileInterface::IFileInterface* LocalFiles() const;
 
+    // What this app itself last kept of the currency: its own copy as the game's start found it, then every change
+    // made here. An amount read from the family's shared storage is another app's, and changes nothing here. None
+    // when this app never kept one.
+    std::optional<int> KeptAmount(const CurrencyType& currency) const;
+
 protected:
     void WhenCreated() override;
     void WhenDestroyed() override;
@@ -100,6 +106,8 @@ private:
     std::shared_ptr<FileInterface::SimpleFileInterface> _localFileInterface;
     std::weak_ptr<FileInterface::IFileInterface> _oldInterface;
     StorageChanges _storageChanges;
+    std::unordered_map<std::string, int> _kept; // by GUID
+    bool _readingShared = false;
 };
 
 // Sends an analytics event for every change that the currency changer beside it reports.

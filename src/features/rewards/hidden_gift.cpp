@@ -20,6 +20,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/music_and_media/photographer.hpp"
 #include "storage/file_interface_extensions.hpp"
+#include "storage/file_interface_sandbox.hpp"
 #include "storage/simple_file_interface.hpp"
 
 namespace Mirrowen::Features {
@@ -182,7 +183,13 @@ std::string RevealedGiftsSaver::FilePath() const {
     return FileOf(GetScene());
 }
 
+void RevealedGiftsSaver::FinishCutChange() {
+    FileInterface::SimpleFileInterface files(Engine::Folders::Persistent().generic_string());
+    FileInterface::FileInterfaceSandbox::Recover(files, files.RootPath() + "/" + Journal);
+}
+
 std::vector<std::string> RevealedGiftsSaver::Read(const std::string& file) {
+    FinishCutChange();
     std::vector<std::string> paths;
     FileInterface::SimpleFileInterface files(Engine::Folders::Persistent().generic_string());
     if (!files.FileExists(file))
@@ -208,17 +215,6 @@ std::vector<std::string> RevealedGiftsSaver::Remembered() const {
         Engine::Log(Engine::LogLevel::Error, e.what(), this);
     }
     return {};
-}
-
-void RevealedGiftsSaver::ForgetAll() {
-    try {
-        FileInterface::SimpleFileInterface files(Engine::Folders::Persistent().generic_string());
-        const std::string folder = files.RootPath() + "/" + Folder;
-        if (files.DirectoryExists(folder))
-            files.DeleteDirectory(folder);
-    } catch (const std::exception& e) {
-        Engine::LogError("The revealed gifts were not forgotten: {}", e.what());
-    }
 }
 
 bool RevealedGiftsSaver::Forget(const Engine::SceneObject& gift) {

@@ -52,11 +52,13 @@ private:
 class RevealedGiftsSaver : public MWBehaviour {
 public:
     static constexpr const char* Folder = "Gifts";
+    // The journal of a change of player's gifts, beside the folder: every read of the gifts first finishes, or
+    // undoes, a change cut short, so that they are one player's whole.
+    static constexpr const char* Journal = "gifts.journal";
+    static void FinishCutChange();
 
     // The gifts remembered for this scene.
     std::vector<std::string> Remembered() const;
-    // Forgets the revealed gifts of every scene (another player starts with their own).
-    static void ForgetAll();
     // Forgets that this gift was revealed, so that a load leaves it hidden: its path, or the path it was revealed
     // at, which names it and no other object now. False when it was not remembered.
     static bool Forget(const Engine::SceneObject& gift);

@@ -9,6 +9,7 @@
 #include "features/slots/continue_game.hpp"
 #include "saving/sharing/mw_sharing.hpp"
 #include "storage/file_interface_extensions.hpp"
+#include "storage/file_interface_sandbox.hpp"
 #include "storage/simple_file_interface.hpp"
 
 namespace Mirrowen::Features {
@@ -27,6 +28,7 @@ std::string GiftsFolder() {
 
 // The revealed gifts of every scene, one file each, in the form the rooms are kept in.
 Core::MWSharing::PlayerSaves ReadGifts() {
+    RevealedGiftsSaver::FinishCutChange();
     Core::MWSharing::PlayerSaves gifts;
     FI::SimpleFileInterface files(Engine::Folders::Persistent().generic_string());
     const std::string folder = GiftsFolder();
@@ -35,20 +37,6 @@ Core::MWSharing::PlayerSaves ReadGifts() {
     for (const std::string& path : files.GetFiles(folder, std::nullopt, FI::SearchOption::TopDirectoryOnly))
         gifts.files.emplace_back(path.substr(path.find_last_of('/') + 1), FI::ReadAllText(files, path));
     return gifts;
-}
-
-void WriteGifts(const Core::MWSharing::PlayerSaves& gifts) {
-    RevealedGiftsSaver::ForgetAll();
-    FI::SimpleFileInterface files(Engine::Folders::Persistent().generic_string());
-    for (const auto& [name, lines] : gifts.files) {
-        if (!IsPlainSlotWord(name)) {
-            Engine::LogError("The player's revealed gifts name \"{}\", which is no scene: they are left out",
-                             name.substr(0, 80));
-            continue;
-        }
-        FI::EnsureFolder(files, GiftsFolder());
-        FI::WriteAllText(files, GiftsFolder() + "/" + name, lines);
-    }
 }
 
 // What the slot keeps under the name, read back; none when it keeps nothing or what it keeps is damaged (logged).
@@ -64,6 +52,27 @@ std::optional<Core::MWSharing::PlayerSaves> Kept(const SaveSlot& slot, const cha
 }
 
 } // namespace
+
+void ReloadSceneChangeSlot::PutGiftsInPlace(std::shared_ptr<FI::IFileInterface> device,
+                                            const std::vector<std::pair<std::string, std::string>>& gifts) {
+    const std::string root = device->RootPath();
+    FI::FileInterfaceSandbox change(device, FI::FileInterfaceSandbox::StageInMemory,
+                                    root + "/" + RevealedGiftsSaver::Journal);
+    const std::string folder = root + "/" + RevealedGiftsSaver::Folder;
+    if (change.DirectoryExists(folder))
+        for (const std::string& path : change.GetFiles(folder, std::nullopt, FI::SearchOption::AllDirectories))
+            change.DeleteFile(path);
+    for (const auto& [name, lines] : gifts) {
+        if (!IsPlainSlotWord(name)) {
+            Engine::LogError("The player's revealed gifts name \"{}\", which is no scene: they are left out",
+                             name.substr(0, 80));
+            continue;
+        }
+        FI::EnsureFolder(change, folder);
+        FI::WriteAllText(change, folder + "/" + name, lines);
+    }
+    change.Finish();
+}
 
 void ReloadSceneChangeSlot::KeepRooms(SaveSlot& leaving) {
     Core::ISharingService* sharing = Core::GameServices::sharing;
@@ -86,7 +95,8 @@ void ReloadSceneChangeSlot::BringRooms(const SaveSlot& entering) {
             sharing->DeleteAllSavesOfGames();
     }
     const std::optional<Core::MWSharing::PlayerSaves> gifts = Kept(entering, GiftsFile);
-    WriteGifts(gifts ? *gifts : Core::MWSharing::PlayerSaves{});
+    PutGiftsInPlace(std::make_shared<FI::SimpleFileInterface>(Engine::Folders::Persistent().generic_string()),
+                    gifts ? gifts->files : decltype(gifts->files){});
 }
 
 Engine::Task<> ReloadSceneChangeSlot::ChangeSlotAsync(std::shared_ptr<SaveSlot> slot) {

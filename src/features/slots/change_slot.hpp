@@ -6,6 +6,10 @@
 #include "features/behaviour.hpp"
 #include "features/slots/slot_controller.hpp"
 
+namespace Mirrowen::FileInterface {
+class IFileInterface;
+}
+
 namespace Mirrowen::Features {
 
 class ChangeSlotLogic : public Engine::DataAsset {
@@ -27,6 +31,12 @@ public:
     // Then the scene loads and the slot becomes the current one. When the rooms cannot be kept, the change fails
     // before anything else happens.
     Engine::Task<> ChangeSlotAsync(std::shared_ptr<SaveSlot> slot) override;
+
+    // The incoming player's revealed gifts (files of the gifts' folder by name, as a slot keeps them) in place of
+    // the leaving one's, as one journalled commit of the device's storage: a change cut short leaves either
+    // player's gifts whole, never some of each. A name that is no plain word is left out and logged.
+    static void PutGiftsInPlace(std::shared_ptr<FileInterface::IFileInterface> device,
+                                const std::vector<std::pair<std::string, std::string>>& gifts);
 
 private:
     MW_REFLECTED(ReloadSceneChangeSlot);

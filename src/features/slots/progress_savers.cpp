@@ -362,7 +362,10 @@ void CurrencySaver::WhenStarted() {
             if (newChild || !currency->IsShared())
                 currency->SetAmount(0);
         } else if (const auto amount = stored ? IntegerOf(*stored, currency->GUID().c_str()) : std::nullopt) {
-            currency->SetAmount(static_cast<std::int32_t>(*amount));
+            if (FamilyIsAhead(*currency, static_cast<std::int32_t>(*amount)))
+                keep = true;
+            else
+                currency->SetAmount(static_cast<std::int32_t>(*amount));
         }
     }
     for (const Ref<CurrencyType>& currency : _currencies)
@@ -373,6 +376,19 @@ void CurrencySaver::WhenStarted() {
         Engine::LogInfo("The amounts this device keeps stay, and go into the slot's \"{}\" again", _key);
         Write(Record(), false);
     }
+}
+
+bool CurrencySaver::FamilyIsAhead(const CurrencyType& currency, std::int32_t recorded) const {
+    // The slot's record and the shared copy are written together at every change, so a shared amount that differs
+    // from the record while the record is what this app itself last kept was changed since by another app of the
+    // family: the record is the older one. A record unlike this app's own copy is news (another player's turn,
+    // or a slot brought from elsewhere) and sets the amount.
+    const CurrencyManager* manager = CurrencyManager::Instance();
+    if (!currency.IsShared() || currency.Amount() == recorded || !manager || manager->KeptAmount(currency) != recorded)
+        return false;
+    Engine::LogInfo("The family's {} is {} since this app kept {} in the slot: the family's amount stays",
+                    currency.Name(), currency.Amount(), recorded);
+    return true;
 }
 
 bool CurrencySaver::DeviceKeepsAmounts() const {

@@ -107,8 +107,10 @@ private:
 // The amounts of the listed currencies. A slot that holds no record of them starts them at 0, as a new player
 // does; but a damaged record, or none in a slot that holds records besides its profile (it was lost), leaves the
 // amounts as this device keeps them (the currency files, read when the game started) and writes them into the slot
-// again, so that a lost record never turns into 0 on top of the device's good copies. The record is also written
-// with every save of the game, without marking the slot changed, so that every slot that holds records holds it.
+// again, so that a lost record never turns into 0 on top of the device's good copies. A shared currency whose
+// record is older than the family's amount (another app added to it since this app last kept it) keeps the family's,
+// and the record takes it. The record is also written with every save of the game, without marking the slot changed,
+// so that every slot that holds records holds it.
 class CurrencySaver : public SlotSaver {
 public:
     std::vector<Ref<CurrencyType>> _currencies;
@@ -123,6 +125,8 @@ private:
     std::string Record() const;
     // Whether the device's own copies hold an amount of any of this app's own currencies: it played a slot.
     bool DeviceKeepsAmounts() const;
+    // Whether the family's shared amount of the currency is newer than the slot's record of it.
+    bool FamilyIsAhead(const CurrencyType& currency, std::int32_t recorded) const;
     bool started_ = false;
 };
 

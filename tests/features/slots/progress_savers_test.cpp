@@ -2,6 +2,8 @@
 // when, records that cannot be read, and gifts given back after a load.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/objects/mw_identifier.hpp"
 #include "core/objects/sharing_hooks.hpp"
 #include "core/runtime/game_services.hpp"
@@ -15,6 +17,9 @@
 #include "features/slots/continue_game.hpp"
 #include "features/slots/progress_savers.hpp"
 #include "features/slots/slot_fixture.hpp"
+#include "storage/app_file_interface.hpp"
+#include "storage/failing_file_interface.hpp"
+#include "storage/simple_file_interface.hpp"
 #include "testing/scratch_folder.hpp"
 #include "testing/world_test.hpp"
 
@@ -176,6 +181,48 @@ TEST_F(Savers, ALostOrDamagedCurrencyRecordKeepsTheAmountsOfTheDevice) {
         EXPECT_FALSE(Slot().IsDirty) << "putting the record back starts no synchronisation";
         Engine::DestroyImmediate(Find("Save slot"));
     }
+}
+
+// The family's hearts at a restart: the slot's record is what this app kept before another app of the family added to
+// the shared hearts, so the family's amount stays and the record takes it; a record unlike what this app kept (another
+// player's turn) is the player's own and sets the amount.
+TEST_F(Savers, AnOlderRecordNeverSetsTheFamilysHeartsBack) {
+    const fs::path shared = scratch / "shared";
+    fs::create_directories(shared);
+    FileInterface::AppFileInterface::SetFileInterface(
+        std::make_shared<FileInterface::SimpleFileInterface>(shared.generic_string()));
+    hearts._isShared = true;
+    const auto record = [](int amount) {
+        return std::string("{\"") + HeartsId + "\":" + std::to_string(amount) + ",\"" + StarsId + "\":0}";
+    };
+    StartSavers();
+    hearts.SetAmount(5);
+    ASSERT_EQ(*Slot().TryGet("Currencies"), record(5));
+    Engine::DestroyImmediate(Find("Save slot"));
+
+    // Another app of the family adds three hearts while this one is closed; then this one starts again.
+    Features::Testing::WriteFile(shared / CurrencyManager::dirName / HeartsId, "8");
+    Engine::DestroyImmediate(CurrencyManager::Instance()->Owner());
+    CurrencyManager::AutoInitialize();
+    StartSavers();
+    EXPECT_EQ(hearts.Amount(), 8);
+    EXPECT_EQ(Features::Testing::ReadFile(shared / CurrencyManager::dirName / HeartsId), "8");
+    EXPECT_EQ(*Slot().TryGet("Currencies"), record(8)) << "the record takes the family's amount";
+    Engine::DestroyImmediate(Find("Save slot"));
+
+    // Another player of this app, whose own record says 3, and back to the first.
+    const std::shared_ptr<SaveSlot> first = playing.Value();
+    playing.SetValue(local->CreateNew());
+    Slot().Set("Currencies", record(3), false);
+    StartSavers();
+    EXPECT_EQ(hearts.Amount(), 3);
+    EXPECT_EQ(Features::Testing::ReadFile(shared / CurrencyManager::dirName / HeartsId), "3");
+    Engine::DestroyImmediate(Find("Save slot"));
+    playing.SetValue(first);
+    StartSavers();
+    EXPECT_EQ(hearts.Amount(), 8);
+    Engine::DestroyImmediate(Find("Save slot"));
+    FileInterface::AppFileInterface::SetFileInterface(nullptr);
 }
 
 TEST_F(Savers, GiftsOfTheSlotAreGivenBackAfterTheFirstLoad) {
@@ -376,7 +423,8 @@ TEST_F(Savers, ChangingTheSlotKeepsWhatItLeavesRecordsTheOtherAndReloadsTheGame)
         << "the rooms are saved for the slot left, then go before the load, and the slot changes right after it "
            "started";
     EXPECT_EQ(playing.Value(), other);
-    EXPECT_FALSE(fs::exists(gifts)) << "the gifts the first player revealed are not the other's";
+    EXPECT_FALSE(fs::exists(gifts / "locations.house.house"))
+        << "the gifts the first player revealed are not the other's";
     EXPECT_TRUE(fs::exists(fs::path(first->Directory()) / "SlotData.json")) << "the slot left keeps them";
     EXPECT_EQ(Engine::Preferences::App().GetString(ContinueGameBehaviour::SlotPrefsKey), other->SlotId);
     Frames(3);
@@ -399,6 +447,55 @@ TEST_F(Savers, ChangingTheSlotKeepsWhatItLeavesRecordsTheOtherAndReloadsTheGame)
     }
     Core::GameServices::sharing = nullptr;
     Core::GameServices::reloadScene = nullptr;
+}
+
+// The incoming player's revealed gifts replace the leaving one's as one commit: a change of player cut short at any
+// storage call (a crash, a full disk) leaves, at the next read, one player's gifts whole, never some of each.
+TEST_F(Savers, APlayerChangeCutShortLeavesOnePlayersGiftsWhole) {
+    std::string scene = Engine::World::Current().ActiveScene()->Name();
+    std::replace(scene.begin(), scene.end(), '/', '.');
+    const fs::path folder = Engine::Folders::Persistent() / RevealedGiftsSaver::Folder;
+    const std::vector<std::pair<std::string, std::string>> incoming = {{"other.scene", "Room/Drum\n"},
+                                                                       {scene, "Room/Bell\nRoom/Cup\n"}};
+    using FileInterface::Testing::FailurePlan;
+    int failAt = 1;
+    for (;; ++failAt) {
+        SCOPED_TRACE(::testing::Message() << "cut at call " << failAt);
+        fs::remove_all(folder);
+        Features::Testing::WriteFile(folder / scene, "Room/Kite\n");
+        Features::Testing::WriteFile(folder / "leaving.scene", "Room/Ball\n");
+        auto plan = std::make_shared<FailurePlan>(FailurePlan{.kind = FailurePlan::Kind::FromThenOn, .failAt = failAt});
+        auto device =
+            std::make_shared<FileInterface::SimpleFileInterface>(Engine::Folders::Persistent().generic_string());
+        for (int i = 0; i < 5; ++i)
+            AllowError("Injected failure");
+        bool cut = false;
+        try {
+            ReloadSceneChangeSlot::PutGiftsInPlace(
+                std::make_shared<FileInterface::Testing::FailingFileInterface>(device, plan), incoming);
+        } catch (const std::exception&) {
+            cut = true;
+        }
+        auto& o = Make("Gifts");
+        const std::vector<std::string> now = o.Add<RevealedGiftsSaver>().Remembered();
+        const bool leaving = now == std::vector<std::string>{"Room/Kite"};
+        EXPECT_TRUE(now == (std::vector<std::string>{"Room/Bell", "Room/Cup"}) || (cut && leaving));
+        EXPECT_EQ(fs::exists(folder / "leaving.scene"), leaving);
+        EXPECT_EQ(fs::exists(folder / "other.scene"), !leaving);
+        EXPECT_FALSE(fs::exists(Engine::Folders::Persistent() / RevealedGiftsSaver::Journal));
+        Engine::DestroyImmediate(o);
+        if (!cut)
+            break;
+        ASSERT_LT(failAt, 100);
+    }
+    EXPECT_GT(failAt, 4) << "the change makes several storage calls, each cut in turn";
+
+    AllowError("which is no scene");
+    ReloadSceneChangeSlot::PutGiftsInPlace(
+        std::make_shared<FileInterface::SimpleFileInterface>(Engine::Folders::Persistent().generic_string()),
+        {{"../outside", "Room/Kite\n"}});
+    EXPECT_FALSE(fs::exists(folder / scene));
+    EXPECT_FALSE(fs::exists(Engine::Folders::Persistent() / "outside"));
 }
 
 } // namespace
