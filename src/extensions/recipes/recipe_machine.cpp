@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "core/camera/mw_camera_manager.hpp"
@@ -14,6 +15,7 @@
 #include "core/sound/sounds.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/time/clock.hpp"
 #include "extensions/effects/particle_effect.hpp"
 #include "extensions/food/food.hpp"
 #include "extensions/liquids/bottle.hpp"
@@ -433,11 +435,9 @@ Engine::Routine MWECrafting::YEffect(Effect e) {
         ps->Clear(false);
         ps->Play(false);
     }
-    float timer = 0;
-    while (timer < e.length && hasEffect) {
+    const std::int64_t end = Engine::Now().ticks + Engine::TicksOf(e.length);
+    while (Engine::Now().ticks < end && hasEffect)
         co_await Engine::NextFrame();
-        timer += Engine::DeltaTime();
-    }
     // A newer effect that took over keeps the object.
     if (hasEffect && go)
         go->SetActive(false);

@@ -219,5 +219,30 @@ TEST_F(MixingBowl, RecipesTickInOrderUpToTheFirstOneMade) {
     EXPECT_FALSE(bowl->ProcessRecipe(-1));
 }
 
+// Frame by frame at 60 frames a second: a made recipe's effect shows two frames on and is put away on the frame its
+// quarter of a second is up; a newer effect takes the object over and keeps it for its own whole time.
+TEST_F(MixingBowl, AnEffectShowsForItsLengthAndANewerOneTakesItOver) {
+    Engine::SceneObject& sparkle = Make("Sparkle");
+    sparkle.SetActive(false);
+    bowl->recipes = {{"anything", {}, {Ref<Engine::SceneObject>(&sparkle), {}, 0.25f}, {}}};
+    const auto make = [&] {
+        bowl->ResetAll();
+        bowl->ReceiveIngredient("Pebble", {});
+    };
+    make();
+    for (int frame = 1; frame <= 20; ++frame) {
+        Frames(1);
+        EXPECT_EQ(sparkle.ActiveSelf(), frame >= 2 && frame < 17) << "frame " << frame;
+        EXPECT_EQ(bowl->HasEffect(), frame >= 2 && frame < 17) << "frame " << frame;
+    }
+    make();
+    Frames(10);
+    make();
+    for (int frame = 1; frame <= 20; ++frame) {
+        Frames(1);
+        EXPECT_EQ(sparkle.ActiveSelf(), frame < 17) << "frame " << frame << " of the newer effect";
+    }
+}
+
 } // namespace
 } // namespace Mirrowen::Extensions::Testing
