@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "core/camera/mw_camera_manager.hpp"
@@ -14,6 +15,7 @@
 #include "core/sound/sounds.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/time/clock.hpp"
 #include "extensions/effects/particle_effect.hpp"
 #include "extensions/food/food.hpp"
 #include "extensions/liquids/bottle.hpp"
@@ -260,7 +262,11 @@ Engine::Routine MWECrafting::YPour(Ref<MWDraggableObject> carton, Ingredient ing
         co_return;
     }
     bool pouring = false;
-    float time = 0;
+    // time runs from 0 to 1 over the tilt (1.2 of it a second to pour, 2.6 back) and on a second a second while
+    // held, counted from the tilt's first tick so that it never drifts.
+    double time = 0;
+    const std::int64_t tiltStart = Engine::Now().ticks;
+    const std::int64_t tiltLength = Engine::TicksOf(1.0 / (on ? 1.2 : 2.6));
     float r0 = sprites->WorldRotation();
     if (r0 > 180)
         r0 -= 360;
@@ -280,14 +286,14 @@ Engine::Routine MWECrafting::YPour(Ref<MWDraggableObject> carton, Ingredient ing
             Engine::StartRoutine(*this, YPour(carton, ingredient, false));
             co_return;
         }
-        time += Engine::DeltaTime() * (on ? 1.2f : 2.6f);
-        if (on && psLiquid && time > 0.7f && !pouring) {
+        time = static_cast<double>(Engine::Now().ticks - tiltStart) / static_cast<double>(tiltLength);
+        if (on && psLiquid && time > 0.7 && !pouring) {
             pouring = true;
             psLiquid->Play();
         }
         if (pouring)
             FollowSpout(*sprites, ingredient.psOffset);
-        sprites->SetWorldRotation(r0 + (target - r0) * std::clamp(time, 0.f, 1.f));
+        sprites->SetWorldRotation(r0 + (target - r0) * static_cast<float>(std::clamp(time, 0.0, 1.0)));
     }
     if (!on) {
         spinners.erase(id);
@@ -303,14 +309,16 @@ Engine::Routine MWECrafting::YPour(Ref<MWDraggableObject> carton, Ingredient ing
         pouringAc->SetLoop(true);
         pouringAc->Play();
     }
+    const double tilted = time;
+    const std::int64_t held = Engine::Now().ticks;
     for (;;) {
         co_await Engine::NextFrame();
         if (GoneDraggable(carton)) {
             spinners.erase(id);
             co_return;
         }
-        time += Engine::DeltaTime();
-        if (psLiquid && time > 1.5f && pouring)
+        time = tilted + Engine::SecondsOf(Engine::Now().ticks - held);
+        if (psLiquid && time > 1.5 && pouring)
             pouring = false;
         else if (pouring)
             FollowSpout(*sprites, ingredient.psOffset);
@@ -433,11 +441,9 @@ Engine::Routine MWECrafting::YEffect(Effect e) {
         ps->Clear(false);
         ps->Play(false);
     }
-    float timer = 0;
-    while (timer < e.length && hasEffect) {
+    const std::int64_t end = Engine::Now().ticks + Engine::TicksOf(e.length);
+    while (Engine::Now().ticks < end && hasEffect)
         co_await Engine::NextFrame();
-        timer += Engine::DeltaTime();
-    }
     // A newer effect that took over keeps the object.
     if (hasEffect && go)
         go->SetActive(false);

@@ -1,8 +1,10 @@
 #include "extensions/toolkit/lines_between_things.hpp"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/render/line_renderer.hpp"
+#include "engine/time/clock.hpp"
 #include "engine/time/global_scheduler.hpp"
 
 namespace Mirrowen::Extensions {
@@ -43,10 +45,9 @@ void MWELineFollow::StopFollow() {
 
 Engine::Routine MWELineFollow::YFollow(float seconds) {
     Ref<MWELineFollow> self(this);
-    float elapsed = 0;
-    while (self && (seconds > 0 ? elapsed < seconds : self->canRun)) {
+    const std::int64_t end = Engine::Now().ticks + Engine::TicksOf(seconds);
+    while (self && (seconds > 0 ? Engine::Now().ticks < end : self->canRun)) {
         self->ConnectLine();
-        elapsed += Engine::DeltaTime();
         co_await Engine::NextFrame();
     }
     co_await Engine::NextFrame();

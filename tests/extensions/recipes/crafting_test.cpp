@@ -10,6 +10,7 @@
 
 #include "core/objects/mw_sprites.hpp"
 #include "core/physics/mw_physics.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "extensions/extensions_fixture.hpp"
 #include "extensions/food/food.hpp"
@@ -217,6 +218,57 @@ TEST_F(MixingBowl, RecipesTickInOrderUpToTheFirstOneMade) {
     EXPECT_EQ(made, (std::vector<std::string>{"anything"}));
     EXPECT_FALSE(bowl->ProcessRecipe(5));
     EXPECT_FALSE(bowl->ProcessRecipe(-1));
+}
+
+// Frame by frame at 60 frames a second, with the finger swaying a little: the tilt takes 50 frames, the stream starts
+// on its 36th (past 0.7 of it) and follows the swaying spout, the pour is counted on the 50th, and the stream stays
+// put from the 31st frame after, once half a second more has passed.
+TEST_F(MixingBowl, TheStreamFollowsTheSpoutUntilHalfASecondAfterThePourIsCounted) {
+    HoldOver("Milk", 0, {0, 1.2f});
+    const Engine::ParticleSystem& stream = *Find("Bowl/Stream").GetInChildren<Engine::ParticleSystem>(true);
+    ASSERT_FALSE(stream.IsPlaying());
+    int playing = 0, counted = 0, stopped = 0, sway = 1;
+    for (int frame = 1; frame <= 150 && !stopped; ++frame) {
+        sway = -sway;
+        TouchScript::Move(1, Pixel(finger + Vec2{0.1f * static_cast<float>(sway), 0}));
+        const float x = stream.GetTransform().Position().x;
+        Frames(1);
+        if (!playing && stream.IsPlaying())
+            playing = frame;
+        if (!counted && !received.empty())
+            counted = frame;
+        if (counted && frame > counted && stream.GetTransform().Position().x == x)
+            stopped = frame;
+    }
+    ASSERT_GT(playing, 0);
+    EXPECT_EQ(counted - playing, 14);
+    EXPECT_EQ(stopped - counted, 31) << "counted on frame " << counted;
+    LetGo();
+}
+
+// Frame by frame at 60 frames a second: a made recipe's effect shows two frames on and is put away on the frame its
+// quarter of a second is up; a newer effect takes the object over and keeps it for its own whole time.
+TEST_F(MixingBowl, AnEffectShowsForItsLengthAndANewerOneTakesItOver) {
+    Engine::SceneObject& sparkle = Make("Sparkle");
+    sparkle.SetActive(false);
+    bowl->recipes = {{"anything", {}, {Ref<Engine::SceneObject>(&sparkle), {}, 0.25f}, {}}};
+    const auto make = [&] {
+        bowl->ResetAll();
+        bowl->ReceiveIngredient("Pebble", {});
+    };
+    make();
+    for (int frame = 1; frame <= 20; ++frame) {
+        Frames(1);
+        EXPECT_EQ(sparkle.ActiveSelf(), frame >= 2 && frame < 17) << "frame " << frame;
+        EXPECT_EQ(bowl->HasEffect(), frame >= 2 && frame < 17) << "frame " << frame;
+    }
+    make();
+    Frames(10);
+    make();
+    for (int frame = 1; frame <= 20; ++frame) {
+        Frames(1);
+        EXPECT_EQ(sparkle.ActiveSelf(), frame < 17) << "frame " << frame << " of the newer effect";
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // stepped by its buttons, a pod that beams a doll away, areas that push and damp, and lines that follow their ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/objects/mw_sprites.hpp"
@@ -287,6 +288,15 @@ TEST_F(Movers, LinesFollowTheirEndsForATimeAndAFollowerCopiesItsTarget) {
     Find("Dog").GetTransform().SetPosition({-5, 1, 0});
     Frames(3);
     EXPECT_NEAR(leash.GetPosition(0).x, -4, 1e-4f);
+
+    // Frame by frame at 60 frames a second, a quarter of a second stretches it on the call's frame and the fourteen
+    // after, and no more.
+    lines.FollowLine(0.25f);
+    for (int frame = 1; frame <= 20; ++frame) {
+        Find("Dog").GetTransform().SetPosition({static_cast<float>(-frame), 1, 0});
+        Frames(1);
+        EXPECT_NEAR(leash.GetPosition(0).x, static_cast<float>(-std::min(frame, 14)), 1e-4f) << "frame " << frame;
+    }
 }
 
 TEST_F(Movers, TheDryerBlowsOncePerVisitToTheHeadAndFacesIt) {

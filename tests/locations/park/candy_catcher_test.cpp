@@ -2,6 +2,9 @@
 // own place, a piece that reaches nothing is gone after five seconds, and the boot follows the finger.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/object/scene_object.hpp"
 #include "locations/location_fixture.hpp"
 #include "locations/park/arcade/candy_catcher.hpp"
@@ -76,6 +79,36 @@ TEST_F(CandyCatcherTest, TheBootFollowsTheFingerAlongItsFloor) {
     DragTo({-4, 0});
     EXPECT_NEAR(Named("Boot").GetTransform().Position().x, 4, 0.05f) << "a game over follows no finger";
     Release();
+}
+
+// Frame by frame at 60 frames a second, a drop each quarter of a second comes on the game's first frame and every
+// fifteenth after it, and none once the game stops playing.
+class CandyCadenceTest : public LocationTest {
+protected:
+    CandyCadenceTest() {
+        std::string room = CandyRoom;
+        room.replace(room.find("candySpawnRate: 60"), 18, "candySpawnRate: 0.25");
+        Room(room);
+    }
+};
+
+TEST_F(CandyCadenceTest, ADropComesOnTheFrameItsTimeIsUpAndNoneOnceTheGameStops) {
+    Engine::Transform& game = Named("Catcher").GetTransform();
+    ASSERT_EQ(game.ChildCount(), 2) << "the first drop at once";
+    std::vector<int> drops; // the frames on which a drop came
+    for (int frame = 1; frame <= 60; ++frame) {
+        const int before = game.ChildCount();
+        Frames(1);
+        if (game.ChildCount() > before)
+            drops.push_back(frame);
+    }
+    ASSERT_EQ(drops.size(), 4u);
+    for (std::size_t i = 1; i < drops.size(); ++i)
+        EXPECT_EQ(drops[i] - drops[i - 1], 15) << "drop " << i;
+    Component<FruitGame>("Catcher").isPlaying = false;
+    const int count = game.ChildCount();
+    Frames(30);
+    EXPECT_EQ(game.ChildCount(), count) << "a game that is not playing drops nothing";
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "locations/park/arcade/candy_catcher.hpp"
 
+#include <cstdint>
+#include <optional>
+
 #include "core/camera/mw_camera_manager.hpp"
 #include "engine/input/input.hpp"
 #include "engine/math/random.hpp"
@@ -21,13 +24,13 @@ void FruitGame::WhenStarted() {
     drops.Restart(this, Drops());
 }
 
+// The first drop comes at once, and each next on the frame its time since the last is up.
 Routine FruitGame::Drops() {
-    float timer = candySpawnRate;
+    std::optional<std::int64_t> last;
     while (isPlaying) {
-        timer += Engine::DeltaTime();
-        if (timer >= candySpawnRate) {
+        if (!last || Engine::Now().ticks - *last >= Engine::TicksOf(candySpawnRate)) {
             Drop(Engine::GameRandom().Range(0, 100) < chanceToSpawnCoal);
-            timer = 0;
+            last = Engine::Now().ticks;
         }
         co_await NextFrame();
     }
