@@ -62,6 +62,10 @@ void GPSMapSlider::WhenStarted() {
     if (!content)
         return;
     for (const Ref<MWClickableObject>& thing : content->GetAllInChildren<MWClickableObject>(true)) {
+        // A button without a touch area of its own (a pin's, pressed through its spot at the origin) is no place a
+        // finger lands: following it would take its origin for the finger.
+        if (!thing->EventCollider())
+            continue;
         thing->OnPointerDown.Add<&GPSMapSlider::OnPointerDown>(this);
         thing->OnPointerHold.Add<&GPSMapSlider::OnPointerHold>(this);
         thing->OnPointerUp.Add<&GPSMapSlider::OnPointerUp>(this);
