@@ -39,9 +39,26 @@ void ParticleSystem::Each(bool withChildren, F&& f) {
         f(*this);
         return;
     }
-    for (Ref<ParticleSystem>& s : Owner().GetAllInChildren<ParticleSystem>(true))
-        if (s)
-            f(*s);
+    // Walked in place rather than gathered into a list: a burst played in a frame asks nothing of the heap. f
+    // changes the systems alone, never the tree.
+    Owner().VisitTree<ParticleSystem>([&](const SceneObject& o) {
+        o.EachComponent<ParticleSystem>([&](ParticleSystem& s) { f(s); });
+        return true;
+    });
+}
+
+// Room for every particle the system may hold, and for those of the systems it sets off, made once: a system first
+// played or set off during play then grows nothing within a frame.
+void ParticleSystem::ReserveParticles() {
+    const auto reserve = [](ParticleSystem& s) {
+        const auto most = static_cast<std::size_t>(std::max(s.maxParticles, 0));
+        if (s.particles_.capacity() < most)
+            s.particles_.reserve(most);
+    };
+    reserve(*this);
+    for (const SubEmitter& sub : subEmitters)
+        if (sub.system)
+            reserve(*sub.system);
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -53,8 +70,7 @@ void ParticleSystem::Play(bool withChildren) {
         s.playing_ = s.emitting_ = true;
         s.paused_ = false;
         WakeLate(s);
-        if (s.particles_.capacity() < static_cast<std::size_t>(std::max(s.maxParticles, 0)))
-            s.particles_.reserve(static_cast<std::size_t>(s.maxParticles));
+        s.ReserveParticles();
     });
 }
 
@@ -209,6 +225,7 @@ void ParticleSystem::SetParticles(std::span<const Particle> particles) {
 }
 
 void ParticleSystem::WhenEnabled() {
+    ReserveParticles();
     if (playOnAwake && !awoken_) {
         awoken_ = true;
         Play(false);

@@ -103,6 +103,7 @@ public:
 
 private:
     void WhenEnabled() override;
+    void ReserveParticles();
     void LateInFrame() override;
     template <class F>
     void Each(bool withChildren, F&& f);

@@ -90,6 +90,7 @@ void SortBackToFront(std::vector<Renderer*>& renderers) {
     }
     // Every kept list is as roomy as the keys, which grow only with the longest list yet: a list kept anew in any of
     // them needs no memory then.
+    s.renderers.reserve(s.keys.capacity());
     for (SortScratch::Sorted& k : s.sorted) {
         k.input.reserve(s.keys.capacity());
         k.order.reserve(s.keys.capacity());

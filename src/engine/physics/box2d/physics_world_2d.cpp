@@ -69,20 +69,16 @@ std::unique_ptr<ColliderRecord> Reuse(std::vector<std::unique_ptr<ColliderRecord
     ColliderRecord& c = *rec;
     std::vector<b2Fixture*> fixtures = std::move(c.fixtures);
     std::vector<ShapePiece> pieces = std::move(c.pieces);
-    std::vector<std::vector<b2Fixture*>> near = std::move(c.near);
     std::vector<std::vector<TouchPair>> touched = std::move(c.touched);
     std::vector<Receiver> receivers = std::move(c.receivers);
     c = ColliderRecord{};
     fixtures.clear();
     pieces.clear();
-    for (std::vector<b2Fixture*>& n : near)
-        n.clear();
     for (std::vector<TouchPair>& t : touched)
         t.clear();
     receivers.clear();
     c.fixtures = std::move(fixtures);
     c.pieces = std::move(pieces);
-    c.near = std::move(near);
     c.touched = std::move(touched);
     c.receivers = std::move(receivers);
     return rec;
@@ -237,6 +233,7 @@ Affine2 InverseOf(const b2Transform& xf) {
 PhysicsWorld2D::PhysicsWorld2D() : world(ToB2(Physics2D::Gravity())), lists_(std::make_unique<StepLists>()) {
     poseInverse_.pose.SetIdentity();
     poseInverse_.inverse = InverseOf(poseInverse_.pose);
+    meetingVelocity.reserve(64);
     world.SetContactListener(this);
     world.SetContactFilter(this);
     world.SetDestructionListener(this);
@@ -390,6 +387,12 @@ void PhysicsWorld2D::AddCollider(Collider2D& c) {
     rec->transform->Watch();
     TransformRecords& on = onTransform.Get(rec->transform);
     rec->id = c.Id();
+    // Room for every behaviour that may hear its contacts, on its object and its body's: the list is first gathered
+    // when the collider first touches something, within a frame.
+    std::size_t hearers = c.Owner().Components().size();
+    if (Ref<Rigidbody2D> rb = c.AttachedRigidbody(); rb && &rb->Owner() != &c.Owner())
+        hearers += rb->Owner().Components().size();
+    rec->receivers.reserve(hearers);
     c.record_ = rec.get();
     rec->slot = colliders.size();
     colliderWatches.push_back({rec->transform, 0, on.colliders});

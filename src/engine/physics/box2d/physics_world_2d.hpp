@@ -145,10 +145,8 @@ struct ColliderRecord {
     }
     std::vector<b2Fixture*> fixtures;
     std::vector<ShapePiece> pieces; // in the frame of the body the fixtures are on, exact radii
-    // A trigger's neighbours, one list a fixture: what the tree held near it when it last looked, and which of them
-    // it touched. Both hold while nothing near it moves and no fixture of the world is built or destroyed (the
-    // lists hold fixtures).
-    std::vector<std::vector<b2Fixture*>> near;
+    // What each of a trigger's fixtures touched when it last looked, one list a fixture. It holds while nothing
+    // near it moves and no fixture of the world is built or destroyed.
     std::vector<std::vector<TouchPair>> touched;
     std::uint32_t nearBuilds = ~0u;
     bool lookAgain = false; // a trigger whose fixtures were built since it last looked
@@ -350,10 +348,12 @@ struct PhysicsWorld2D final : b2ContactListener, b2ContactFilter, b2DestructionL
     std::vector<std::unique_ptr<BodyRecord>> spareBodies;
     std::vector<std::unique_ptr<ColliderRecord>> spareColliders;
     bool triggerListDirty = true;
-    std::vector<Joint2D*> joints;                              // registered by their enable hooks
-    std::vector<std::uint64_t> ignored;                        // sorted pair keys
-    std::vector<TouchPair> solid, triggers;                    // as of the last step, sorted
-    std::unordered_map<std::uint64_t, Vec2> meetingVelocity;   // relative velocity as a pair first touched
+    std::vector<Joint2D*> joints;           // registered by their enable hooks
+    std::vector<std::uint64_t> ignored;     // sorted pair keys
+    std::vector<TouchPair> solid, triggers; // as of the last step, sorted
+    // Relative velocity as a pair first touched, by pair key, sorted before the step's contacts are told: a list
+    // kept from step to step, so that a pair meeting asks nothing of the heap.
+    std::vector<std::pair<std::uint64_t, Vec2>> meetingVelocity;
     std::unordered_map<const b2Contact*, bool> passingThrough; // one-way platform contacts from the wrong side
     std::vector<b2Contact*> stepContacts;                      // grouped by pair
     std::uint64_t steps = 0;

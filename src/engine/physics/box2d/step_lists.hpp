@@ -155,6 +155,9 @@ struct PhysicsWorld2D::StepLists {
     std::vector<TouchPair> gatheredTriggers, sortedTriggers;
     std::uint32_t gatheredBuilds = ~0u;
     std::vector<TouchPair> foundTriggers; // what a trigger that looks again finds
+    // What the tree holds near a trigger that looks again, one list for all, with room for every fixture of the
+    // world: no look finds more, so a thing carried among the triggers never makes it grow.
+    std::vector<b2Fixture*> nearTrigger;
     std::vector<TriggerFixture> triggerFixtures;
     // The trigger fixtures' boxes a run at a time, in the list's order: the box around each run of RunSize
     // fixtures' boxes. A step in which little moved reads these, and the fixtures of a run only where something

@@ -259,7 +259,8 @@ void PhysicsWorld2D::BeginContact(b2Contact* contact) {
     // Kept from the lower id's side: the other's velocity minus its own.
     const bool aLower = RecordOf(contact->GetFixtureA())->id < RecordOf(contact->GetFixtureB())->id;
     const Vec2 rel = FromB2(b->GetLinearVelocity() - a->GetLinearVelocity());
-    meetingVelocity.try_emplace(key, aLower ? rel : -rel);
+    // A pair met by several fixtures is listed more than once, with the same velocity: the bodies are the same.
+    meetingVelocity.emplace_back(key, aLower ? rel : -rel);
 }
 
 void PhysicsWorld2D::EndContact(b2Contact* contact) {
@@ -466,7 +467,6 @@ bool PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
             if (fresh) {
                 c.nearBuilds = shapeBuilds;
                 c.lookAgain = false;
-                c.near.resize(c.fixtures.size());
                 c.touched.resize(c.fixtures.size());
                 for (std::vector<TouchPair>& t : c.touched)
                     t.reserve(8); // so that a thing coming into a trigger in a steady frame finds room
@@ -520,7 +520,9 @@ bool PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
             boxesMoved = true;
             ColliderRecord& c = *entry.record;
             std::vector<TouchPair>& touched = c.touched[entry.index];
-            std::vector<b2Fixture*>& near = c.near[entry.index];
+            std::vector<b2Fixture*>& near = lists_->nearTrigger;
+            if (const auto fixtures = static_cast<std::size_t>(world.GetProxyCount()); near.capacity() < fixtures)
+                near.reserve(2 * fixtures);
             near.clear();
             q.found = &near;
             world.QueryAABB(&q, box);
@@ -748,14 +750,19 @@ void PhysicsWorld2D::Deliver(std::vector<TouchPair>& nowSolid, std::vector<Touch
     std::vector<ContactPoint2D>& points = lentPoints.list;
     std::vector<Receiver>& scratch = lentReceivers.list;
     const std::vector<PairSides>& sides = lists_->nowSides;
+    const auto byKey = [](const std::pair<std::uint64_t, Vec2>& m, std::uint64_t key) { return m.first < key; };
+    std::sort(meetingVelocity.begin(), meetingVelocity.end(),
+              [](const auto& x, const auto& y) { return x.first < y.first; });
     // A pair of this step's contacts: both colliders stand, with the records they had when it was found.
     auto touching = [&](ContactDelivery::Kind kind, const TouchPair& p, const PairSides& s) {
         if (kind == ContactDelivery::Stay && !s.awake)
             return; // nothing moves: a resting pile says nothing until it wakes
         pending.push_back({kind, false, true, true, p.a, p.b, static_cast<int>(views.size())});
         PairView& v = views.emplace_back(); // written in its place
-        if (auto it = kind == ContactDelivery::Enter ? meetingVelocity.find(p.key) : meetingVelocity.end();
-            it != meetingVelocity.end())
+        if (auto it = kind == ContactDelivery::Enter
+                          ? std::lower_bound(meetingVelocity.begin(), meetingVelocity.end(), p.key, byKey)
+                          : meetingVelocity.end();
+            it != meetingVelocity.end() && it->first == p.key)
             v.relative = it->second;
         else if (s.awake)
             v.relative = s.relative;

@@ -24,6 +24,9 @@ void MWCGrandparentsBreakingWire::WhenStarted() {
         if (clickable)
             clickable->OnPointerUp.Add<&MWCGrandparentsBreakingWire::HandleTap>(this);
     }
+    // Found once here: the first cut then looks nothing up while the lights go out.
+    Engine::SceneObject* target = lightsManager;
+    manager = target ? target->Get<MWCGrandparentsLightSwitchManager>() : nullptr;
     ShowWire();
     breaking = After(*this, minTimeBreak, &MWCGrandparentsBreakingWire::BreakTheWire);
 }
@@ -68,9 +71,6 @@ void MWCGrandparentsBreakingWire::HandleTap() {
 
 // The power cut reaches the master switch (which puts every light out) and every switch it commands.
 void MWCGrandparentsBreakingWire::SetExternalFactor(bool cut) {
-    Engine::SceneObject* target = lightsManager;
-    const Ref<MWCGrandparentsLightSwitchManager> manager =
-        target ? target->Get<MWCGrandparentsLightSwitchManager>() : nullptr;
     if (!manager)
         return;
     manager->SetExternalFactor(cut);

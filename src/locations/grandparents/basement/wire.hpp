@@ -9,6 +9,8 @@
 
 namespace Mirrowen::Locations {
 
+class MWCGrandparentsLightSwitchManager;
+
 class MWCGrandparentsBreakingWire : public MWBehaviour {
 public:
     static constexpr float ZapEvery = 3, FirstZap = 0.02f, FloatTime = 10;
@@ -33,6 +35,7 @@ private:
     Routine SpookingAround();
 
     Ref<MWClickableObject> clickable;
+    Ref<MWCGrandparentsLightSwitchManager> manager;
     TimedCall breaking, zapping;
 };
 

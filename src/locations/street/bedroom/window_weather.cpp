@@ -13,8 +13,11 @@ void AlphaNow(const Ref<Engine::SceneObject>& o, float alpha) {
     if (!o)
         return;
     Engine::Tween::Stop(*o, true);
-    for (const Ref<Engine::SpriteRenderer>& r : o->GetAllInChildren<Engine::SpriteRenderer>(true))
-        r->SetAlpha(alpha);
+    // Every sprite below it, walked in place: the weather changes in a frame without asking the heap for a list.
+    o->VisitTree<Engine::SpriteRenderer>([alpha](const Engine::SceneObject& below) {
+        below.EachComponent<Engine::SpriteRenderer>([alpha](Engine::SpriteRenderer& r) { r.SetAlpha(alpha); });
+        return true;
+    });
 }
 
 void FadeTo(const Ref<Engine::SceneObject>& o, float alpha, float seconds) {
