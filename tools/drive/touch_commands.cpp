@@ -221,6 +221,11 @@ std::string Drag(Game& game, const ScriptLine& line) {
     if (!ScreenPointOf(game, line.words[1], from, why))
         return why;
     const std::vector<Component*> heldBefore = Held();
+    const auto cameraAt = [] {
+        const Ref<Camera> camera = Camera::Main();
+        return camera ? camera->GetTransform().Position() : Vec3{};
+    };
+    const Vec3 cameraAtDown = cameraAt();
     TouchScript::Down(OwnFinger, from);
     Step(game);
     // A first small move lifts even a thing that waits to tell a tap; then the thing's middle is aimed at the goal,
@@ -239,10 +244,6 @@ std::string Drag(Game& game, const ScriptLine& line) {
             lifted = &c->Owner();
             break;
         }
-    const auto cameraAt = [] {
-        const Ref<Camera> camera = Camera::Main();
-        return camera ? camera->GetTransform().Position() : Vec3{};
-    };
     const auto middleOnScreen = [&lifted](Vec2 finger) {
         const Ref<Camera> camera = Camera::Main();
         return camera ? camera->WorldToScreenPoint(MiddleOf(*lifted)).XY() : finger;
@@ -252,11 +253,12 @@ std::string Drag(Game& game, const ScriptLine& line) {
     Vec3 aimedFrom = cameraAt();
     Glide(game, OwnFinger, nudge, to, DragFrames);
     Steps(game, RestFrames);
-    // A camera still easing back (after the shelf, say) carries the goal away under the finger; a child's eye follows
-    // it and the finger goes after it. A camera that stood still, or a goal that is a bare point of the world (where a
-    // finger by an edge scrolls the room on), leaves the finger where it was aimed.
+    // A camera still easing back (after the shelf, say) when the finger came down carries the goal away under it; a
+    // child's eye follows the goal and the finger goes after it. A camera that stood still then (one the carried thing
+    // scrolls on by an edge, too), or a goal that is a bare point of the world, leaves the finger where it was aimed.
     Vec2 bare;
-    const bool follows = lifted && !ParseWorldPoint(line.words[3], bare);
+    const bool follows =
+        lifted && !ParseWorldPoint(line.words[3], bare) && (aimedFrom - cameraAtDown).SqrMagnitude() > 1e-6f;
     for (int tries = 0; follows && tries < CatchUpTries && (cameraAt() - aimedFrom).SqrMagnitude() > 1e-6f; ++tries) {
         Vec2 goal;
         if (!ScreenPointOf(game, line.words[3], goal, why))
