@@ -142,6 +142,7 @@ constexpr long long OwnFinger = 100;
 // is put down rather than thrown.
 constexpr int DragFrames = 30, RestFrames = 15;
 constexpr float NudgePixels = 8;
+constexpr int CatchUpTries = 4;
 constexpr int NudgeFrames = 3;
 
 bool Finger(const std::string& word, long long& finger) {
@@ -220,6 +221,11 @@ std::string Drag(Game& game, const ScriptLine& line) {
     if (!ScreenPointOf(game, line.words[1], from, why))
         return why;
     const std::vector<Component*> heldBefore = Held();
+    const auto cameraAt = [] {
+        const Ref<Camera> camera = Camera::Main();
+        return camera ? camera->GetTransform().Position() : Vec3{};
+    };
+    const Vec3 cameraAtDown = cameraAt();
     TouchScript::Down(OwnFinger, from);
     Step(game);
     // A first small move lifts even a thing that waits to tell a tap; then the thing's middle is aimed at the goal,
@@ -232,14 +238,37 @@ std::string Drag(Game& game, const ScriptLine& line) {
         return why;
     }
     // What the finger lifted, which need not be what was aimed at: the thing drawn in front is picked.
+    SceneObject* lifted = nullptr;
     for (Component* c : Held())
-        if (std::find(heldBefore.begin(), heldBefore.end(), c) == heldBefore.end())
-            if (const Ref<Camera> camera = Camera::Main()) {
-                to -= camera->WorldToScreenPoint(MiddleOf(c->Owner())).XY() - nudge;
-                break;
-            }
+        if (std::find(heldBefore.begin(), heldBefore.end(), c) == heldBefore.end()) {
+            lifted = &c->Owner();
+            break;
+        }
+    const auto middleOnScreen = [&lifted](Vec2 finger) {
+        const Ref<Camera> camera = Camera::Main();
+        return camera ? camera->WorldToScreenPoint(MiddleOf(*lifted)).XY() : finger;
+    };
+    if (lifted)
+        to -= middleOnScreen(nudge) - nudge;
+    Vec3 aimedFrom = cameraAt();
     Glide(game, OwnFinger, nudge, to, DragFrames);
     Steps(game, RestFrames);
+    // A camera still easing back (after the shelf, say) when the finger came down carries the goal away under it; a
+    // child's eye follows the goal and the finger goes after it. A camera that stood still then (one the carried thing
+    // scrolls on by an edge, too), or a goal that is a bare point of the world, leaves the finger where it was aimed.
+    Vec2 bare;
+    const bool follows =
+        lifted && !ParseWorldPoint(line.words[3], bare) && (aimedFrom - cameraAtDown).SqrMagnitude() > 1e-6f;
+    for (int tries = 0; follows && tries < CatchUpTries && (cameraAt() - aimedFrom).SqrMagnitude() > 1e-6f; ++tries) {
+        Vec2 goal;
+        if (!ScreenPointOf(game, line.words[3], goal, why))
+            break;
+        aimedFrom = cameraAt();
+        const Vec2 miss = goal - middleOnScreen(to);
+        Glide(game, OwnFinger, to, to + miss, DragFrames);
+        Steps(game, RestFrames);
+        to += miss;
+    }
     TouchScript::Up(OwnFinger, to);
     Step(game);
     return {};

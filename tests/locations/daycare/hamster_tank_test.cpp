@@ -110,15 +110,17 @@ TEST_F(DaycareTest, ATapOnTheWayOutMakesEveryFingerLetGo) {
     TouchScript::Up(2, Pixel({-3, 0}));
 }
 
-TEST_F(DaycareTest, TheWheelWhirrsWhileAHamsterIsInItAndRunsDownWhenItLeaves) {
-    LoadRoom(R"(
+constexpr const char* WheelRoom = R"(
 - {name: Wheel}
 - name: Wheel place
   use: toys/socket
   with: {id: 900, tag: Pets\PetSitArea, size: [2, 2]}
   MWCDaycareHamsterwheelAnim: {sprite: /Wheel}
 - {name: Hamster, use: toys/draggable, at: [-3, -3], with: {id: 901, picture: "emoji:🐹", tags: [{socketTag: {name: Pets\PetSitArea}}]}}
-)");
+)";
+
+TEST_F(DaycareTest, TheWheelWhirrsWhileAHamsterIsInItAndRunsDownWhenItLeaves) {
+    LoadRoom(WheelRoom);
     const Ref<Engine::AudioClip> rattle = Clip("rattle");
     Component<MWCDaycareHamsterwheelAnim>("Wheel place").sound = rattle;
     Frames(2);
@@ -138,6 +140,15 @@ TEST_F(DaycareTest, TheWheelWhirrsWhileAHamsterIsInItAndRunsDownWhenItLeaves) {
     const float rest = Z("Wheel");
     RunFor(0.5f);
     EXPECT_NEAR(Z("Wheel"), rest, 1e-3f) << "at rest within a tenth of a second";
+}
+
+TEST_F(DaycareTest, AHamsterAlreadyInTheWheelWhenTheRoomStartsSetsItWhirring) {
+    LoadRoom(WheelRoom);
+    Seat("Hamster", "Wheel place"); // as the save puts it back, before the wheel has started
+    const float before = Z("Wheel");
+    RunFor(0.05f);
+    EXPECT_TRUE(Component<MWCDaycareHamsterwheelAnim>("Wheel place").Turning());
+    EXPECT_NE(Z("Wheel"), before);
 }
 
 // A day's toy of the calendar, whose room is the kitchen.

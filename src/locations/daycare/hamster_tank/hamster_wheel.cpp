@@ -12,6 +12,9 @@ void MWCDaycareHamsterwheelAnim::WhenStarted() {
     soundCtrl = DaycareSound(*this, sound, true);
     socket->OnReceivedObject.Add<&MWCDaycareHamsterwheelAnim::HandleReceived>(this);
     socket->OnRemovedObject.Add<&MWCDaycareHamsterwheelAnim::HandleRemoved>(this);
+    // A hamster the save put back into the wheel came before these handlers were listening.
+    if (socket->Count() > 0)
+        HandleReceived();
 }
 
 void MWCDaycareHamsterwheelAnim::HandleReceived() {

@@ -1,5 +1,6 @@
 // The wheel in the hamster tank: a hamster put into it sets it whirring round, counter-clockwise, with its rattle;
-// taken out, the rattle stops at once and the wheel runs down within a tenth of a second.
+// taken out, the rattle stops at once and the wheel runs down within a tenth of a second. A hamster found in it when
+// the room starts (put back by the save) sets it whirring too.
 #pragma once
 
 #include "locations/behaviour.hpp"
