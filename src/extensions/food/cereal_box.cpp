@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/objects/mw_draggable_object.hpp"
@@ -141,12 +143,12 @@ Engine::Routine MWECereal::YPour() {
             _soundController->Play();
         if (instPs && !instPs->IsPlaying())
             instPs->Play();
-        float timer = 100;
+        // A piece at once, then one on each frame more than PieceTime past the last.
+        std::optional<std::int64_t> last;
         while (_bowl && !_bowl->IsFull()) {
-            timer += Engine::DeltaTime();
-            if (timer > PieceTime) {
+            if (!last || Engine::Now().ticks - *last > Engine::TicksOf(PieceTime)) {
                 _bowl->AddItem(cerealSprite);
-                timer = 0;
+                last = Engine::Now().ticks;
             }
             co_await Engine::NextFrame();
             _bowl = ClosestBowl();

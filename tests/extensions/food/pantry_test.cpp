@@ -62,13 +62,15 @@ protected:
     }
 };
 
+// Frame by frame at 60 frames a second: a piece at once, then one on each frame more than a fifth of a second past
+// the last, the 13th, until the bowl is full.
 TEST_F(Pantry, ACerealBoxPoursAPieceAtOnceThenOneEveryFifthOfASecond) {
     MWEBowl& bowl = *Find("Bowl").Get<MWEBowl>();
     bowl.RemoveAll();
     Frames(2);
     ASSERT_EQ(bowl.Count(), 0);
     MWECereal& box = *Find("Cereal").Get<MWECereal>();
-    std::vector<float> pieces;
+    std::vector<int> pieces;
     // Held just right of the bowl, which a box that pours to the left reaches.
     const Vec2 from = box.WorldPosition();
     const Vec2 to = bowl.WorldPosition() + Vec2{0.9f, 0.9f};
@@ -83,13 +85,13 @@ TEST_F(Pantry, ACerealBoxPoursAPieceAtOnceThenOneEveryFifthOfASecond) {
         Frames(1);
         if (bowl.Count() != last) {
             last = bowl.Count();
-            pieces.push_back(Engine::Time());
+            pieces.push_back(f);
         }
     }
     EXPECT_TRUE(bowl.IsFull());
     ASSERT_EQ(pieces.size(), 5u) << "until the bowl is full";
     for (std::size_t i = 1; i < pieces.size(); ++i)
-        EXPECT_NEAR(pieces[i] - pieces[i - 1], 0.2f, 0.04f);
+        EXPECT_EQ(pieces[i] - pieces[i - 1], 13) << "piece " << i;
     TouchScript::Up(1, Pixel(to));
     Frames(40);
     EXPECT_FALSE(box.Pouring());
