@@ -1,6 +1,7 @@
 #include "extensions/crafts/mould.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/water_mark.hpp"
@@ -72,46 +73,50 @@ void MWEFillAndSpawn::Animate(float t) {
     SetWorldPosition(oPos + Vec2{animationX.Evaluate(t), animationY.Evaluate(t)} * animationStrength);
 }
 
+// The motion's time runs while the mould moves, counted from each half's first frame, and stands still through the
+// pause. Each half turns through the frames in even steps, a step due once the frame under way ends past it. In
+// ticks, each change, the middle and the end come on the frames their times are up.
 Engine::Routine MWEFillAndSpawn::IE_Spawn() {
-    const float length = animationLength;
-    const float period = animationStates.empty() ? 0 : length / static_cast<float>(animationStates.size()) * 0.5f;
-    float t = 0, a = 0;
+    const std::int64_t length = Engine::TicksOf(animationLength);
+    const auto frames = static_cast<std::int64_t>(animationStates.size());
+    const auto due = [&](std::int64_t moved, std::int64_t changed) {
+        return frames > 0 && 2 * frames * (moved + Engine::TicksOf(Engine::DeltaTime())) >= (changed + 1) * length;
+    };
+    const auto at = [&](std::int64_t moved) {
+        Animate(static_cast<float>(static_cast<double>(moved) / static_cast<double>(length)));
+    };
     int k = 0;
     oPos = WorldPosition();
     const Ref<Core::MWPhysics> physics = draggable->Physics();
     if (physics)
         physics->SetSimulated(false);
     OnSpawned.Raise(Ref<MWBehaviour>(this));
-    while (t < length * 0.5f) {
-        Animate(t / length);
-        if (!animationStates.empty()) {
-            a += Engine::DeltaTime();
-            if (a >= period) {
-                a -= period;
-                SetAnimationState(++k);
-            }
+    std::int64_t start = Engine::Now().ticks, changed = 0;
+    for (std::int64_t moved = 0; 2 * moved < length; moved = Engine::Now().ticks - start) {
+        at(moved);
+        if (due(moved, changed)) {
+            ++changed;
+            SetAnimationState(++k);
         }
-        t += Engine::DeltaTime();
         co_await Engine::NextFrame();
     }
+    const std::int64_t half = Engine::Now().ticks - start;
     Animate(0.5f);
     SetState(0);
-    a = 0;
     --k;
     SpawnObject();
     co_await Engine::Seconds(spawnPause);
     spawnedObject = {};
     co_await Engine::NextFrame();
-    while (t < length - 0.1f) {
-        if (!animationStates.empty()) {
-            a += Engine::DeltaTime();
-            if (a >= period) {
-                a -= period;
-                SetAnimationState(--k);
-            }
+    start = Engine::Now().ticks;
+    changed = 0;
+    const std::int64_t end = length - Engine::TicksOf(0.1f);
+    for (std::int64_t moved = 0; half + moved < end; moved = Engine::Now().ticks - start) {
+        if (due(moved, changed)) {
+            ++changed;
+            SetAnimationState(--k);
         }
-        Animate(t / length);
-        t += Engine::DeltaTime();
+        at(half + moved);
         co_await Engine::NextFrame();
     }
     if (physics)

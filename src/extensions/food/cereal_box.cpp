@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/objects/mw_draggable_object.hpp"
@@ -119,15 +121,18 @@ Engine::Routine MWECereal::YTilt(float to, bool whileBowl) {
         co_return;
     const float from = t->LocalEulerAngles().z;
     float delta = std::fmod(to - from + 540.f, 360.f) - 180.f;
-    const float start = Engine::Time();
-    while (Engine::Time() - start < TiltAnimationSpeed && (whileBowl ? _bowl && !_bowl->IsFull() : !_bowl)) {
-        const float k = std::clamp((Engine::Time() - start) / TiltAnimationSpeed, 0.f, 1.f);
+    // In ticks, so that the tilt ends on the frame its time is up whatever the time it starts at.
+    const std::int64_t start = Engine::Now().ticks;
+    const std::int64_t length = Engine::TicksOf(TiltAnimationSpeed);
+    const auto elapsed = [&] { return Engine::Now().ticks - start; };
+    while (elapsed() < length && (whileBowl ? _bowl && !_bowl->IsFull() : !_bowl)) {
+        const float k = static_cast<float>(static_cast<double>(elapsed()) / static_cast<double>(length));
         t->SetLocalEulerAngles({0, 0, from + delta * k});
         co_await Engine::NextFrame();
         if (whileBowl)
             _bowl = ClosestBowl();
     }
-    if (Engine::Time() - start >= TiltAnimationSpeed)
+    if (elapsed() >= length)
         t->SetLocalEulerAngles({0, 0, to});
 }
 
@@ -141,12 +146,12 @@ Engine::Routine MWECereal::YPour() {
             _soundController->Play();
         if (instPs && !instPs->IsPlaying())
             instPs->Play();
-        float timer = 100;
+        // A piece at once, then one on each frame more than PieceTime past the last.
+        std::optional<std::int64_t> last;
         while (_bowl && !_bowl->IsFull()) {
-            timer += Engine::DeltaTime();
-            if (timer > PieceTime) {
+            if (!last || Engine::Now().ticks - *last > Engine::TicksOf(PieceTime)) {
                 _bowl->AddItem(cerealSprite);
-                timer = 0;
+                last = Engine::Now().ticks;
             }
             co_await Engine::NextFrame();
             _bowl = ClosestBowl();

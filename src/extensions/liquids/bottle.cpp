@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/objects/mw_draggable_object.hpp"
@@ -212,7 +213,12 @@ Engine::Routine MWEBottle::YPour(Ref<MWELiquidItem> first) {
         if (aud)
             aud->Play();
     }
-    float time = 0, delta = 0;
+    // The pour's time runs from the frame before its first, so that the first frame counts whole: a step comes on
+    // each frame that has gathered more than a tenth of a second since the last step's, and the bottle leans all the
+    // way once a second is up. Counted in ticks, neither drifts a frame.
+    const std::int64_t from = Engine::Now().ticks - Engine::TicksOf(Engine::DeltaTime());
+    const std::int64_t step = Engine::TicksOf(0.1f);
+    std::int64_t poured = 0; // the ticks of the steps given
     const float speed = target ? target->pourSpeed : 0;
     for (;;) {
         // Moving straight to another container serves the new one from the next frame.
@@ -222,16 +228,16 @@ Engine::Routine MWEBottle::YPour(Ref<MWELiquidItem> first) {
             Engine::StartRoutine(*this, YTiltBack(), RotateTag());
             co_return;
         }
-        delta += Engine::DeltaTime();
-        if (delta > 0.1f) {
+        const std::int64_t time = Engine::Now().ticks - from;
+        if (time - poured > step) {
             Pour(speed);
             target->Fill(2 * speed, color);
-            delta -= 0.1f;
+            poured += step;
         }
-        time += Engine::DeltaTime();
+        const float lean = static_cast<float>(std::min(Engine::SecondsOf(time), 1.0));
         if (mwo)
             if (Ref<Core::MWSprites> sprites = mwo->Sprites())
-                sprites->RotateAround(bottleEnd + WorldPosition(), startPour * std::clamp(time, 0.f, 1.f));
+                sprites->RotateAround(bottleEnd + WorldPosition(), startPour * lean);
         co_await Engine::NextFrame();
     }
 }

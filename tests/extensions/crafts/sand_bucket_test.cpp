@@ -65,6 +65,35 @@ TEST_F(SandBucket, EachTapFillsALevelAndAFullBucketLeavesACastle) {
     EXPECT_EQ(Castles(), 1);
 }
 
+// Frame by frame at 60 frames a second, from the frame the emptying starts: the bucket shows itself upside down on
+// the 14th frame (its quarter of a second counted with that frame), leaves the castle on the 30th once half its
+// second is up, stands upright again 14 frames into the second half after the 0.2 s pause and a frame, and falls
+// on the frame 0.9 s of motion are up.
+TEST_F(SandBucket, TheEmptyingTurnsLeavesTheCastleAndFallsOnTheFramesItsTimesAreUp) {
+    for (int i = 0; i < 2; ++i)
+        bucket->AdvanceState();
+    Frames(2);
+    Core::MWPhysics& physics = *bucket->Get<Core::MWDraggableObject>()->Physics();
+    bucket->Spawn();
+    ASSERT_TRUE(bucket->Emptying());
+    int over = 0, castle = 0, upright = 0, falls = 0;
+    for (int frame = 1; frame <= 90 && !falls; ++frame) {
+        Frames(1);
+        if (!over && Find("Floor/Bucket/Sprites/Over").ActiveSelf())
+            over = frame;
+        if (!castle && Castles() == 1)
+            castle = frame;
+        if (castle && !upright && Find("Floor/Bucket/Sprites/Upright").ActiveSelf())
+            upright = frame;
+        if (physics.Simulated())
+            falls = frame;
+    }
+    EXPECT_EQ(over, 14);
+    EXPECT_EQ(castle, 30);
+    EXPECT_EQ(upright, 30 + 12 + 1 + 14);
+    EXPECT_EQ(falls, 30 + 12 + 1 + 24);
+}
+
 TEST_F(SandBucket, AFullBucketInABoxDoesNotEmptyAndASaveMidwayLeavesItAtRest) {
     for (int i = 0; i < 2; ++i)
         bucket->AdvanceState();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "core/objects/mw_sprites.hpp"
 #include "core/objects/sharing_hooks.hpp"
@@ -153,6 +154,35 @@ TEST_F(Feeding, ARawPancakeWaitsForThePanAndIsThenEatenInBites) {
     HoldAt(pancake, {0, 0.5f}, Mouth() - Vec2{0, 0.1f}, 0.3f);
     EXPECT_EQ(consumed, 2);
     LetGo();
+}
+
+// Frame by frame at 60 frames a second, the pour's first frame counted as the first: the bottle gives a step on
+// the 7th frame and on every 6th after (each once more than a tenth of a second has gathered), and leans all the
+// way on the 60th, when its second is up.
+TEST_F(Feeding, ABottlePoursEachTenthOfASecondAndLeansWholeOnTheFrameItsSecondIsUp) {
+    MWEBottle& milk = *Find("Milk").Get<MWEBottle>();
+    MWECup& cup = *Find("Cup").Get<MWECup>();
+    HoldAt(milk, {0, 1.2f}, cup.WorldPosition() + Vec2{0.1f, 0.4f}, 0);
+    ASSERT_FALSE(milk.Pouring());
+    for (int i = 0; i < 30 && !milk.Pouring(); ++i)
+        Frames(1);
+    ASSERT_TRUE(milk.Pouring());
+    const Core::MWSprites& sprites = *milk.Get<MWDraggableObject>()->Sprites();
+    float level = milk.scale;
+    std::vector<int> steps;
+    int leans = 0;
+    for (int frame = 2; frame <= 64; ++frame) {
+        Frames(1);
+        if (milk.scale < level) {
+            steps.push_back(frame);
+            level = milk.scale;
+        }
+        if (!leans && std::abs(sprites.LocalRotation() - milk.startTilt) < 1e-3f)
+            leans = frame;
+    }
+    EXPECT_EQ(steps, (std::vector<int>{7, 13, 19, 25, 31, 37, 43, 49, 55, 61}));
+    EXPECT_EQ(leans, 60);
+    LetGo({-2.5f, 0});
 }
 
 TEST_F(Feeding, MilkIsPouredIntoACupAndDrunk) {

@@ -3,7 +3,10 @@
 // on the hob stops when it is lifted off.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/objects/mw_draggable_object.hpp"
+#include "core/objects/mw_sprites.hpp"
 #include "core/objects/sharing_hooks.hpp"
 #include "core/pools/mw_pool_manager.hpp"
 #include "core/sockets/mw_socket.hpp"
@@ -62,34 +65,44 @@ protected:
     }
 };
 
+// Frame by frame at 60 frames a second: the box turns from the frame after its tilt begins and pours its first
+// piece on the frame the tilt's half second is up, then one on each frame more than a fifth of a second past the
+// last, the 13th, until the bowl is full.
 TEST_F(Pantry, ACerealBoxPoursAPieceAtOnceThenOneEveryFifthOfASecond) {
     MWEBowl& bowl = *Find("Bowl").Get<MWEBowl>();
     bowl.RemoveAll();
     Frames(2);
     ASSERT_EQ(bowl.Count(), 0);
     MWECereal& box = *Find("Cereal").Get<MWECereal>();
-    std::vector<float> pieces;
+    const Engine::Transform& tilted = box.Get<MWDraggableObject>()->Sprites()->GetTransform();
+    int frame = 0, turned = 0;
+    std::vector<int> pieces;
+    const auto next = [&] {
+        Frames(1);
+        ++frame;
+        if (!turned && tilted.LocalEulerAngles().z != 0)
+            turned = frame;
+        if (bowl.Count() != static_cast<int>(pieces.size()))
+            pieces.push_back(frame);
+    };
     // Held just right of the bowl, which a box that pours to the left reaches.
     const Vec2 from = box.WorldPosition();
     const Vec2 to = bowl.WorldPosition() + Vec2{0.9f, 0.9f};
     TouchScript::Down(1, Pixel(from));
-    Frames(1);
+    next();
     for (int i = 1; i <= 8; ++i) {
         TouchScript::Move(1, Pixel(from + (to - from) * (static_cast<float>(i) / 8)));
-        Frames(1);
+        next();
     }
-    int last = bowl.Count();
-    for (int f = 0; f < 150; ++f) {
-        Frames(1);
-        if (bowl.Count() != last) {
-            last = bowl.Count();
-            pieces.push_back(Engine::Time());
-        }
-    }
+    for (int f = 0; f < 150; ++f)
+        next();
+    ASSERT_GT(turned, 0);
+    ASSERT_FALSE(pieces.empty());
+    EXPECT_EQ(pieces[0] - turned, 29);
     EXPECT_TRUE(bowl.IsFull());
     ASSERT_EQ(pieces.size(), 5u) << "until the bowl is full";
     for (std::size_t i = 1; i < pieces.size(); ++i)
-        EXPECT_NEAR(pieces[i] - pieces[i - 1], 0.2f, 0.04f);
+        EXPECT_EQ(pieces[i] - pieces[i - 1], 13) << "piece " << i;
     TouchScript::Up(1, Pixel(to));
     Frames(40);
     EXPECT_FALSE(box.Pouring());

@@ -4,6 +4,7 @@
 
 #include "airport_fixture.hpp"
 #include "core/objects/sharing_hooks.hpp"
+#include "engine/math/scripted_draws.hpp"
 #include "locations/airport/apron/belt_loader.hpp"
 #include "locations/airport/apron/car_changer.hpp"
 #include "locations/airport/apron/fuel_truck.hpp"
@@ -116,6 +117,25 @@ TEST_F(Vehicles, TheLoaderUnloadsTheHoldAndLoadsItBackAndASaveEmptiesTheBelt) {
     EXPECT_EQ(belt.Count(), 0);
     EXPECT_EQ(hold.Count(), 2);
     Core::MWSharingHooks::Raise(Engine::SaveMoment::Saved);
+}
+
+// Frame by frame at 60 frames a second: the first piece leaves the hold on the frame its drawn 0.75 s are up, the
+// press's own frame counted, and the next on the frame its own second since the first is up.
+TEST_F(Vehicles, EachPieceLeavesTheHoldOnTheFrameItsDrawnTimeIsUp) {
+    auto& hold = Component<MWSocket>("Hold");
+    Engine::ScriptDraws({0.75, 1.0});
+    TouchScript::Down(1, Pixel({-4, 3}));
+    int first = 0, second = 0;
+    for (int frame = 1; frame <= 120 && !second; ++frame) {
+        Frames(1);
+        if (!first && hold.Count() == 1)
+            first = frame;
+        if (hold.Count() == 0)
+            second = frame;
+    }
+    TouchScript::Up(1, Pixel({-4, 3}));
+    EXPECT_EQ(first, 45);
+    EXPECT_EQ(second - first, 60);
 }
 
 TEST_F(Vehicles, TheCarScreenSwapsTheCarsAndAChangeRunsToItsEndWithTheScreenShut) {

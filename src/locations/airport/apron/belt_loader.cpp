@@ -35,7 +35,8 @@ void MWCAirportConveyorCar::PressedRight() {
     holdingL = false;
     holdingR = !holdingR;
     Lights();
-    moveTime = 0;
+    // The press's own frame counts towards the first piece's time.
+    countedFrom = Engine::Now().ticks - Engine::TicksOf(Engine::DeltaTime());
     spawnTime = Engine::GameRandom().Range(0.5f, 1.5f);
     if (holdingR)
         run.Restart(this, RunDown());
@@ -56,7 +57,7 @@ void MWCAirportConveyorCar::PressedLeft() {
 }
 
 void MWCAirportConveyorCar::SpawnLuggage() {
-    moveTime = 0;
+    countedFrom = Engine::Now().ticks;
     spawnTime = Engine::GameRandom().Range(0.5f, 1.5f);
     const Ref<MWDraggableObject> piece = poolSocket ? poolSocket->FirstChild() : nullptr;
     if (!piece || !socket)
@@ -74,11 +75,10 @@ void MWCAirportConveyorCar::ReturnLuggageInPool(MWDraggableObject& piece) {
         poolSocket->Receive(piece, false, true);
 }
 
-// One piece at most leaves the belt a frame.
+// One piece at most leaves the belt a frame, and one leaves the hold on the frame its drawn time is up.
 Routine MWCAirportConveyorCar::RunDown() {
     while (holdingR && socket) {
-        moveTime += Engine::DeltaTime();
-        if (moveTime >= spawnTime && poolSocket && poolSocket->Count() > 0)
+        if (Engine::Now().ticks - countedFrom >= Engine::TicksOf(spawnTime) && poolSocket && poolSocket->Count() > 0)
             SpawnLuggage();
         Ref<MWDraggableObject> off;
         for (const auto& piece : socket->DraggablesList()) {

@@ -4,6 +4,8 @@
 // its own run, and stops the other. A save finds the belt empty: what rode on it is back in the hold.
 #pragma once
 
+#include <cstdint>
+
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Locations {
@@ -36,7 +38,8 @@ private:
     Routine RunUp();
     void Lights();
 
-    float spawnTime = 1, moveTime = 0;
+    float spawnTime = 1;
+    std::int64_t countedFrom = 0; // the tick from which the next piece's time counts
     OwnSound belt;
     RoutineSlot run;
 };
