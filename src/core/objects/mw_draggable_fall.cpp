@@ -6,8 +6,6 @@
 #include "core/camera/mw_camera_bounds.hpp"
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/camera/mw_general_game_manager.hpp"
-#include "core/objects/bottom_menu_hooks.hpp"
-#include "core/objects/character_marks.hpp"
 #include "core/objects/event_helpers.hpp"
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_identifier.hpp"
@@ -39,27 +37,6 @@ Engine::Routine PutBackAfterTheFall(Ref<MWDraggableObject> thing) {
     co_await Engine::NextFrame();
     if (thing && !thing->IsMoving() && thing->WorldPositionY() < BelowEveryFloor)
         thing->ResetToInitialPosition(true);
-}
-
-// A floor's edge is a line with no inside: a doll let go with her feet close over a front edge (on the boardwalk, in
-// front of a low prop, or on the open boardwalk) is pushed down through it by the edge's contact in her first step.
-// That contact would then end her fall below every floor, where no fall is watched; one restored standing there is
-// pushed so again. True for a floor's edge that pushes the thing downwards, unless it is a figure let go below the
-// floor over the open shelf, which is the shelf's to take.
-bool PushedUnderAFloor(const MWDraggableObject& thing, const Engine::Collision2D& c) {
-    if (!c.collider || c.collider->IsTrigger() || c.Contact(0).normal.y > -0.5f ||
-        c.collider->Owner().Layer() != PhysicsLayer::L_FLOOR() ||
-        !dynamic_cast<const Engine::EdgeCollider2D*>(c.collider.Get()))
-        return false;
-    // Its feet below the edge, not resting on it.
-    const Ref<MWPhysics> physics = thing.Physics();
-    const Ref<Engine::Collider2D> feet = physics ? physics->SupportCollider() : nullptr;
-    if (!feet || feet->GetBounds().Min().y > c.Contact(0).point.y - 0.05f)
-        return false;
-    // A thing on a floor's area below a back edge lies where it should; only one under every floor is lost.
-    if (physics->PlacementHit(0, false, nullptr))
-        return false;
-    return !(IsACharacter(thing.Owner()) && IBottomMenu::ShelfOpen());
 }
 
 void ToCameraDepth(const Ref<MWAudioController>& c, float pitch) {
@@ -225,23 +202,6 @@ void MWDraggableObject::WhenCollisionStay(const Engine::Collision2D& c) {
         return;
     if (_currentSocketParent && _currentSocketTagParent && !_currentSocketTagParent->onlyDetectHover)
         return;
-    // It stands on the floor above its feet and stays there, kinematic, as one let go on the floor does, so that the
-    // edge cannot push it down again.
-    if (const Ref<MWPhysics> physics = Physics(); physics && !isMoving && PushedUnderAFloor(*this, c)) {
-        Engine::LogWarning("{} was pushed under the floor's edge and stands on the floor again", Owner().Name());
-        StopFalling();
-        RestoreIgnoredCollidersFromInterval();
-        ignoreDropOverDragables = false;
-        StandOnFloor(true);
-        physics->SetVelocity({0, 0});
-        physics->SetKinematic(true);
-        if (const Ref<MWPlacementCollider> p = physics->PlacementHit(0, false, nullptr)) {
-            MWUtilities::SetParent(*this, p.Get());
-            currentPlacementParent = p;
-            p->UpdateOrdering();
-        }
-        return;
-    }
     if (fallingCorutine.IsRunning()) {
         StopFalling();
         RestoreIgnoredCollidersFromInterval();

@@ -344,5 +344,65 @@ TEST_F(Simulation, UnsimulatedBodyStandsStillAndIsHiddenYetHasBounds) {
     EXPECT_EQ(Physics2D::OverlapCollider(box, hits), 1);
 }
 
+// A floor's edge is a line with no inside: a thing let go low over it, inside a prop that stands there, used to be
+// shot out of the prop the shortest way, down through the line, and fell for ever. A prop that cannot give way lets
+// it land on the edge; a heavy one that falls too presses it against the edge but never through it. One that falls
+// onto the prop from above still stands on the prop.
+TEST_F(Simulation, AThingLetGoInsideAPropOverAFloorsEdgeStaysOnTheEdge) {
+    struct Case {
+        const char* name;
+        RigidbodyType2D prop;
+        CollisionDetectionMode2D detection;
+        float letGoAt; // the thing's centre; its 0.3 high box is 0.15 over the edge at 0.3
+        Vec2 restsAt;
+        float within;
+    };
+    const Case cases[] = {
+        {"inside a carried prop",
+         RigidbodyType2D::Kinematic,
+         CollisionDetectionMode2D::Continuous,
+         0.3f,
+         {0, 0.15f},
+         0.03f},
+        {"inside a still prop", RigidbodyType2D::Static, CollisionDetectionMode2D::Discrete, 0.3f, {0, 0.15f}, 0.03f},
+        {"inside a heavy prop that falls",
+         RigidbodyType2D::Dynamic,
+         CollisionDetectionMode2D::Continuous,
+         0.3f,
+         {0, 0.075f},
+         0.15f},
+        {"above a carried prop",
+         RigidbodyType2D::Kinematic,
+         CollisionDetectionMode2D::Continuous,
+         2,
+         {0, 1.0f + 0.15f},
+         0.03f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& edge = Static<EdgeCollider2D>("Front", {0, 0});
+        edge.SetPoints({{-5, 0}, {5, 0}});
+        // A prop resting a little over the edge: its box from 0.1 to 1.
+        Rigidbody2D& prop = Body("Prop", {0.2f, 0.55f}, c.prop);
+        prop.Get<BoxCollider2D>()->SetSize({0.8f, 0.9f});
+        prop.SetMass(50);
+        // Carried (kinematic) to where the finger lets it go, then left to fall there.
+        Rigidbody2D& thing = Body("Thing", {-3, 3}, RigidbodyType2D::Kinematic);
+        thing.Get<BoxCollider2D>()->SetSize({1, 0.3f});
+        thing.SetCollisionDetection(c.detection);
+        thing.SetGravityScale(3.5f);
+        thing.SetFreezeRotation(true);
+        Frames(2);
+        thing.GetTransform().SetPosition({0, c.letGoAt, 0});
+        thing.SetBodyType(RigidbodyType2D::Dynamic);
+        RunFor(1.5f);
+        EXPECT_NEAR(thing.GetTransform().Position().x, c.restsAt.x, c.within);
+        EXPECT_NEAR(thing.GetTransform().Position().y, c.restsAt.y, c.within);
+        for (SceneObject* o : {&edge.Owner(), &prop.Owner(), &thing.Owner()})
+            world.DestroyImmediate(*o);
+        Frames(1);
+    }
+}
+
 } // namespace
 } // namespace Mirrowen::Engine::PhysicsTesting

@@ -234,6 +234,7 @@ PhysicsWorld2D::PhysicsWorld2D() : world(ToB2(Physics2D::Gravity())), lists_(std
     poseInverse_.pose.SetIdentity();
     poseInverse_.inverse = InverseOf(poseInverse_.pose);
     meetingVelocity.reserve(64);
+    edgeSides.reserve(64);
     world.SetContactListener(this);
     world.SetContactFilter(this);
     world.SetDestructionListener(this);

@@ -54,7 +54,10 @@ struct BodyRecord {
     float prevAngle = 0, currAngle = 0; // radians
     std::uint32_t seen = 0;             // the transform version the body last matched
     bool massDirty = true;
-    Vec2 heldPos;                          // before the step, of a body with a frozen axis
+    Vec2 heldPos; // before the step, of a body with a frozen axis
+    // The side of an edge it touches, as the world's normal out of the line, and the step that last saw it there.
+    b2Vec2 edgeSide{0, 0};
+    std::uint64_t edgeStep = 0;
     std::vector<ColliderRecord*> members;  // the colliders joined to it
     std::size_t slot = 0;                  // its place among the world's bodies, so it leaves at once
     BodyRecord* nextOnTransform = nullptr; // another body on the same transform
@@ -329,6 +332,9 @@ struct PhysicsWorld2D final : b2ContactListener, b2ContactFilter, b2DestructionL
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
     void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+    void EffectorsOn(b2Contact* contact);
+    void HoldOnItsSide(b2Contact& contact);
+    bool PushesThroughAnEdge(b2Contact& contact) const;
     void SayGoodbye(b2Joint* joint) override;
     void SayGoodbye(b2Fixture*) override {}
 
@@ -355,7 +361,13 @@ struct PhysicsWorld2D final : b2ContactListener, b2ContactFilter, b2DestructionL
     // kept from step to step, so that a pair meeting asks nothing of the heap.
     std::vector<std::pair<std::uint64_t, Vec2>> meetingVelocity;
     std::unordered_map<const b2Contact*, bool> passingThrough; // one-way platform contacts from the wrong side
-    std::vector<b2Contact*> stepContacts;                      // grouped by pair
+    // Each contact with an edge, and the side of the edge the other's centre lay on when they met.
+    struct EdgeSide {
+        const b2Contact* contact;
+        bool left; // of the edge's line, seen from its first end towards its second
+    };
+    std::vector<EdgeSide> edgeSides;
+    std::vector<b2Contact*> stepContacts; // grouped by pair
     std::uint64_t steps = 0;
     std::uint32_t lastChange = ~0u;
     std::uint64_t lastHierarchy = ~0ull;

@@ -2,6 +2,7 @@
 // pairs found after a step, delivered as enter, stay and exit to the behaviours of both sides.
 #include <algorithm>
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <span>
 #include <utility>
@@ -252,7 +253,94 @@ bool PhysicsWorld2D::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
     return !Ignored(RecordOf(fa)->id, RecordOf(fb)->id);
 }
 
+namespace {
+
+// An edge is a line with no inside. Box2D pushes what overlaps it towards whichever side is nearer at the time, so a
+// thing that other contacts push down across the line in one step (a doll let go low over a floor's front edge, inside
+// a prop resting there) is then pushed on through it, and falls. An edge instead holds a thing on the side it met it
+// from, however far across the line it was pushed since.
+
+b2Vec2 CentreOf(const b2Shape& s) {
+    return s.GetType() == b2Shape::e_circle ? static_cast<const b2CircleShape&>(s).m_p
+                                            : static_cast<const b2PolygonShape&>(s).m_centroid;
+}
+
+// The other's centre, in the edge's frame.
+b2Vec2 OtherCentre(const b2Contact& contact, b2Transform& otherToEdge) {
+    otherToEdge =
+        b2MulT(contact.GetFixtureA()->GetBody()->GetTransform(), contact.GetFixtureB()->GetBody()->GetTransform());
+    return b2Mul(otherToEdge, CentreOf(*contact.GetFixtureB()->GetShape()));
+}
+
+bool OnTheLeft(const b2EdgeShape& edge, b2Vec2 p) {
+    return b2Cross(edge.m_vertex2 - edge.m_vertex1, p - edge.m_vertex1) >= 0;
+}
+
+// Box2D lists an edge's contacts with the edge first.
+bool WithAnEdge(const b2Contact& contact) {
+    return contact.GetFixtureA()->GetType() == b2Shape::e_edge;
+}
+
+// The contact's points seen from the given side of the edge: the other's face turned most against the edge's normal
+// on that side, cut to the edge's length, its corners within reach. False where none is.
+bool ContactFromSide(b2Contact& contact, bool left) {
+    const b2EdgeShape& edge = *static_cast<const b2EdgeShape*>(contact.GetFixtureA()->GetShape());
+    const b2Shape& other = *contact.GetFixtureB()->GetShape();
+    b2Vec2 along = edge.m_vertex2 - edge.m_vertex1;
+    along.Normalize();
+    const b2Vec2 normal = left ? b2Vec2{-along.y, along.x} : b2Vec2{along.y, -along.x};
+    const float reach = edge.m_radius + other.m_radius;
+    b2Transform toEdge;
+    OtherCentre(contact, toEdge);
+    b2Manifold& m = *contact.GetManifold();
+    m.type = b2Manifold::e_faceA;
+    m.localNormal = normal;
+    m.localPoint = edge.m_vertex1;
+    m.pointCount = 0;
+    const auto add = [&](b2Vec2 inEdgeFrame, b2ContactID id) {
+        if (b2Dot(normal, inEdgeFrame - edge.m_vertex1) > reach)
+            return;
+        b2ManifoldPoint& p = m.points[m.pointCount++];
+        p.localPoint = b2MulT(toEdge, inEdgeFrame);
+        p.id = id;
+        p.normalImpulse = p.tangentImpulse = 0;
+    };
+    if (other.GetType() == b2Shape::e_circle) {
+        const b2Vec2 c = b2Mul(toEdge, static_cast<const b2CircleShape&>(other).m_p);
+        const float t = b2Dot(c - edge.m_vertex1, along);
+        if (t >= 0 && t <= b2Dot(edge.m_vertex2 - edge.m_vertex1, along))
+            add(c, b2ContactID{});
+        return m.pointCount > 0;
+    }
+    const b2PolygonShape& poly = static_cast<const b2PolygonShape&>(other);
+    int face = 0;
+    float most = FLT_MAX;
+    for (int i = 0; i < poly.m_count; ++i)
+        if (const float d = b2Dot(b2Mul(toEdge.q, poly.m_normals[i]), normal); d < most)
+            most = d, face = i;
+    b2ClipVertex incident[2], cut[2], kept[2];
+    for (int k = 0; k < 2; ++k) {
+        const int i = (face + k) % poly.m_count;
+        incident[k].v = b2Mul(toEdge, poly.m_vertices[i]);
+        incident[k].id.cf = {0, static_cast<uint8>(i), b2ContactFeature::e_face, b2ContactFeature::e_vertex};
+    }
+    if (b2ClipSegmentToLine(cut, incident, -along, -b2Dot(along, edge.m_vertex1), 0) < 2 ||
+        b2ClipSegmentToLine(kept, cut, along, b2Dot(along, edge.m_vertex2), 1) < 2)
+        return false;
+    for (const b2ClipVertex& v : kept)
+        add(v.v, v.id);
+    return m.pointCount > 0;
+}
+
+} // namespace
+
 void PhysicsWorld2D::BeginContact(b2Contact* contact) {
+    if (WithAnEdge(*contact)) {
+        b2Transform toEdge;
+        const b2Vec2 centre = OtherCentre(*contact, toEdge);
+        edgeSides.push_back(
+            {contact, OnTheLeft(*static_cast<const b2EdgeShape*>(contact->GetFixtureA()->GetShape()), centre)});
+    }
     const b2Body* a = contact->GetFixtureA()->GetBody();
     const b2Body* b = contact->GetFixtureB()->GetBody();
     const std::uint64_t key = PairKey(RecordOf(contact->GetFixtureA())->id, RecordOf(contact->GetFixtureB())->id);
@@ -265,11 +353,85 @@ void PhysicsWorld2D::BeginContact(b2Contact* contact) {
 
 void PhysicsWorld2D::EndContact(b2Contact* contact) {
     passingThrough.erase(contact);
+    if (WithAnEdge(*contact))
+        for (EdgeSide& e : edgeSides)
+            if (e.contact == contact) {
+                e = edgeSides.back();
+                edgeSides.pop_back();
+                break;
+            }
 }
 
 void PhysicsWorld2D::PreSolve(b2Contact* contact, const b2Manifold*) {
-    if (!effectorsInUse)
+    if (effectorsInUse)
+        EffectorsOn(contact);
+    if (!contact->IsEnabled())
         return;
+    if (WithAnEdge(*contact))
+        HoldOnItsSide(*contact);
+    else if (PushesThroughAnEdge(*contact))
+        contact->SetEnabled(false);
+}
+
+// Whether the contact would push a body that touches an edge across the edge's line, against something that stands
+// still or is carried and so cannot give way: the two pass each other instead. Between the two the thing had no way
+// out, and the solver split the overlap between them, leaving it sunk in the floor (a doll let go inside a prop
+// resting on a floor's front edge).
+bool PhysicsWorld2D::PushesThroughAnEdge(b2Contact& contact) const {
+    b2WorldManifold wm;
+    bool known = false;
+    for (int side = 0; side < 2; ++side) {
+        b2Body& self = *(side == 0 ? contact.GetFixtureA() : contact.GetFixtureB())->GetBody();
+        const b2Body& other = *(side == 0 ? contact.GetFixtureB() : contact.GetFixtureA())->GetBody();
+        const auto* record = reinterpret_cast<const BodyRecord*>(self.GetUserData().pointer);
+        if (!record || self.GetType() != b2_dynamicBody || other.GetType() == b2_dynamicBody ||
+            record->edgeStep + 1 < steps)
+            continue;
+        if (!known) {
+            contact.GetWorldManifold(&wm);
+            known = true;
+        }
+        const b2Vec2 push = side == 0 ? -wm.normal : wm.normal; // the world normal runs from A towards B
+        if (b2Dot(push, record->edgeSide) < -0.5f)
+            return true;
+    }
+    return false;
+}
+
+void PhysicsWorld2D::HoldOnItsSide(b2Contact& contact) {
+    const auto e =
+        std::find_if(edgeSides.begin(), edgeSides.end(), [&](const EdgeSide& s) { return s.contact == &contact; });
+    if (e == edgeSides.end())
+        return;
+    const b2EdgeShape& edge = *static_cast<const b2EdgeShape*>(contact.GetFixtureA()->GetShape());
+    const b2Rot& turn = contact.GetFixtureA()->GetBody()->GetTransform().q;
+    b2Vec2 along = edge.m_vertex2 - edge.m_vertex1;
+    along.Normalize();
+    const b2Vec2 left = b2Mul(turn, b2Vec2{-along.y, along.x});
+    const b2Vec2 side = e->left ? left : -left;
+    // Only an edge met from above is a floor under the thing: one met from below or beside is left to Box2D.
+    b2Vec2 up = -world.GetGravity();
+    if (up.Normalize() < b2_epsilon)
+        up = {0, 1};
+    if (b2Dot(side, up) < 0.5f)
+        return;
+    b2WorldManifold wm;
+    contact.GetWorldManifold(&wm);
+    // Pushed mostly across the line; a push along it, round an end, is left as it is.
+    if (b2Dot(wm.normal, side) < -0.5f && !ContactFromSide(contact, e->left)) {
+        contact.SetEnabled(false); // on its own side, the edge does not reach it
+        return;
+    }
+    b2Body& thing = *contact.GetFixtureB()->GetBody();
+    if (auto* record = reinterpret_cast<BodyRecord*>(thing.GetUserData().pointer);
+        record && thing.GetType() == b2_dynamicBody) {
+        record->edgeSide = side;
+        record->edgeStep = steps;
+    }
+}
+
+// The platform and surface effectors' say over a contact of their colliders.
+void PhysicsWorld2D::EffectorsOn(b2Contact* contact) {
     for (int side = 0; side < 2; ++side) {
         b2Fixture* self = side == 0 ? contact->GetFixtureA() : contact->GetFixtureB();
         b2Fixture* other = side == 0 ? contact->GetFixtureB() : contact->GetFixtureA();
