@@ -211,6 +211,32 @@ TEST_F(SharingTest, ThreeAnimatedThingsOfOneNameComeBackEachWithItsOwnAnimations
     EXPECT_FALSE(Logged("could not be loaded"));
 }
 
+// Animated things of the lamp's name outside its room, one at the top of the scene and one in another room, each
+// with a controller of its own: the lamp that comes back from the kitchen's save takes the kitchen's, and neither
+// of the others lends it theirs, by its place or by its name.
+TEST_F(SharingTest, AnAnimatedThingTakesOnlyItsOwnRoomsAnimations) {
+    kitchenExtras = "        - name: Lamp\n"
+                    "          Animator: {controller: {name: Lamp, defaultState: off, states: [{name: off}]}}\n"
+                    "- name: Lamp\n"
+                    "  Animator: {controller: {name: Street, defaultState: lit, states: [{name: lit}]}}\n"
+                    "- name: Porch\n"
+                    "  MWRoom: {RoomTag: {RoomName: Porch}, SaveHierarchy: ./Saved}\n"
+                    "  children:\n"
+                    "    - name: Saved\n"
+                    "      children:\n"
+                    "        - name: Lamp\n"
+                    "          Animator: {controller: {name: Porch, defaultState: dim, states: [{name: dim}]}}\n";
+    Start("house");
+    Quit();
+    Start("house");
+    for (const auto& [path, state] :
+         {std::pair{"Kitchen/Saved/Lamp", "off"}, {"Lamp", "lit"}, {"Porch/Saved/Lamp", "dim"}}) {
+        Engine::Animator* animator = Find(path).Get<Engine::Animator>().Get();
+        ASSERT_NE(animator, nullptr) << path;
+        EXPECT_EQ(animator->StateName(), state) << path;
+    }
+}
+
 // The house's doll is offered at the farm; the child takes it there, and from the farm's save on the farm holds it
 // and the house does not.
 TEST_F(SharingTest, ADollTakenInAnotherGameIsThereAndNoLongerHere) {

@@ -72,6 +72,18 @@ int Element(std::string_view part) {
 
 } // namespace
 
+Animator::Animator() : everyoneSlot_(Everyone().size()) {
+    Everyone().push_back(this);
+}
+
+Animator::~Animator() {
+    std::vector<Animator*>& everyone = Everyone();
+    Animator* last = everyone.back();
+    everyone[everyoneSlot_] = last;
+    last->everyoneSlot_ = everyoneSlot_;
+    everyone.pop_back();
+}
+
 void Animator::SetController(AnimatorController c) {
     controller = std::move(c);
     setUp_ = false;

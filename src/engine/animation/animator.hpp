@@ -9,6 +9,8 @@
 //   if (door->IsInState("close") && door->NormalizedTime() >= 1) ...
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +46,12 @@ class Animator : public Behaviour {
 public:
     AnimatorController controller;
     float speed = 1; // times every state's own speed
+
+    Animator();
+    ~Animator() override;
+    // Every animator that exists, in no order: the few below an object are found among them without a walk over
+    // every object of its tree.
+    static std::span<Animator* const> All() { return Everyone(); }
 
     // Starts over with a new controller in its default state. A controller set as a field is taken up on first use.
     void SetController(AnimatorController c);
@@ -94,6 +102,13 @@ private:
         const FieldInfo* field = nullptr;
         int element = 0; // which float of a vector or colour field
     };
+    // Kept for the life of the program, so that an animator freed as it ends still finds it.
+    static std::vector<Animator*>& Everyone() {
+        static auto* everyone = new std::vector<Animator*>;
+        return *everyone;
+    }
+    std::size_t everyoneSlot_ = 0; // where it stands in Everyone()
+
     std::vector<float> values_; // the parameters' values, in controller order
     std::vector<Binding> bindings_;
     int state_ = -1;
