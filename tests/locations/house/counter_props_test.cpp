@@ -284,6 +284,44 @@ TEST_F(Counter, AFruitSlidesToItsPlaceAndEachSeatedFruitIsLiftedByAFingerOnIt) {
     }
 }
 
+// Frame by frame at 60 frames a second, from the frame the socket reports the kiwi: it slides to its place in half
+// a second at the bowl's speed of 2, there on the 30th frame counting that first, and is seated on the next.
+TEST_F(Counter, AFruitReachesItsPlaceOnTheFrameItsSlideIsUp) {
+    Room(R"(
+- name: Bowl
+  at: [0, 0]
+  layer: 8
+  BoxCollider2D: {size: [4, 2], isTrigger: true}
+  MWSocket: {socketTag: {name: Kitchen\Bowl}, maxAcceptedItems: 2, MoveToAnimation: true, MoveToAnimationSpeed: 2}
+  MWEHomeFruitBowlSocket:
+    rmgList: [{receivedID: /Kiwi, receivedTransform: ./Kiwi place, defaultSize: [1.6, 1], inBowlSize: [0.6, 0.6]}]
+  children: [{name: Kiwi place, at: [0.4, 0.2]}]
+- name: Kiwi
+  use: toys/draggable
+  at: [4, -3]
+  with: {id: 21, picture: "emoji:🥝", size: [1.6, 1], tags: [{socketTag: {name: Kitchen\Bowl}}]}
+)");
+    Core::MWDraggableObject& kiwi = *Find("Kiwi").Get<Core::MWDraggableObject>();
+    Core::MWSocket& bowl = *Find("Bowl").Get<Core::MWSocket>();
+    auto* box = dynamic_cast<Engine::BoxCollider2D*>(kiwi.Physics()->DraggableCollider().Get());
+    ASSERT_NE(box, nullptr);
+    int frame = 0, placed = 0, seated = 0;
+    bowl.OnReceivedObject.Add(nullptr, [&](Ref<MWBehaviour>, Ref<Core::MWDraggableObject>) { frame = 1; });
+    ASSERT_TRUE(bowl.Receive(kiwi, false));
+    for (int i = 0; i < 120 && !seated; ++i) {
+        Frames(1);
+        if (!frame)
+            continue;
+        if (!placed && std::abs(kiwi.WorldPositionX() - 0.4f) < 1e-5f)
+            placed = frame;
+        if (box->Size().x == 0.6f)
+            seated = frame;
+        ++frame;
+    }
+    EXPECT_EQ(placed, 30);
+    EXPECT_EQ(seated, 31);
+}
+
 TEST_F(Counter, TheFruitBowlPlacesItsFruitsAndIgnoresTheRest) {
     Room(R"(
 - name: Bowl
