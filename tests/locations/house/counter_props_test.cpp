@@ -223,10 +223,9 @@ TEST_F(Counter, AStacksPlateTakesNothingOnTopUntilFirstPickedUp) {
     Core::MWPoolManager::Instance = nullptr;
 }
 
-// With the socket's move animation on, a fruit slides to its place and takes its small in-bowl touch area only on
-// arrival; seated, each fruit is lifted by a finger on it, though the other's picture reaches over it.
-TEST_F(Counter, AFruitSlidesToItsPlaceAndEachSeatedFruitIsLiftedByAFingerOnIt) {
-    Room(R"(
+// A bowl that slides its fruits to their places at a speed of 2: the plum is in its place at the start, the kiwi
+// lies on the floor.
+constexpr const char* SlidingFruitBowl = R"(
 - name: Bowl
   at: [0, 0]
   layer: 8
@@ -247,7 +246,12 @@ TEST_F(Counter, AFruitSlidesToItsPlaceAndEachSeatedFruitIsLiftedByAFingerOnIt) {
   use: toys/draggable
   at: [4, -3]
   with: {id: 21, picture: "emoji:🥝", size: [1.6, 1], tags: [{socketTag: {name: Kitchen\Bowl}}]}
-)");
+)";
+
+// With the socket's move animation on, a fruit slides to its place and takes its small in-bowl touch area only on
+// arrival; seated, each fruit is lifted by a finger on it, though the other's picture reaches over it.
+TEST_F(Counter, AFruitSlidesToItsPlaceAndEachSeatedFruitIsLiftedByAFingerOnIt) {
+    Room(SlidingFruitBowl);
     Ref<Core::MWDraggableObject> kiwi = Find("Kiwi").Get<Core::MWDraggableObject>();
     auto boxWidth = [](Core::MWDraggableObject& d) {
         return dynamic_cast<Engine::BoxCollider2D*>(d.Physics()->DraggableCollider().Get())->Size().x;
@@ -287,20 +291,7 @@ TEST_F(Counter, AFruitSlidesToItsPlaceAndEachSeatedFruitIsLiftedByAFingerOnIt) {
 // Frame by frame at 60 frames a second, from the frame the socket reports the kiwi: it slides to its place in half
 // a second at the bowl's speed of 2, there on the 30th frame counting that first, and is seated on the next.
 TEST_F(Counter, AFruitReachesItsPlaceOnTheFrameItsSlideIsUp) {
-    Room(R"(
-- name: Bowl
-  at: [0, 0]
-  layer: 8
-  BoxCollider2D: {size: [4, 2], isTrigger: true}
-  MWSocket: {socketTag: {name: Kitchen\Bowl}, maxAcceptedItems: 2, MoveToAnimation: true, MoveToAnimationSpeed: 2}
-  MWEHomeFruitBowlSocket:
-    rmgList: [{receivedID: /Kiwi, receivedTransform: ./Kiwi place, defaultSize: [1.6, 1], inBowlSize: [0.6, 0.6]}]
-  children: [{name: Kiwi place, at: [0.4, 0.2]}]
-- name: Kiwi
-  use: toys/draggable
-  at: [4, -3]
-  with: {id: 21, picture: "emoji:🥝", size: [1.6, 1], tags: [{socketTag: {name: Kitchen\Bowl}}]}
-)");
+    Room(SlidingFruitBowl);
     Core::MWDraggableObject& kiwi = *Find("Kiwi").Get<Core::MWDraggableObject>();
     Core::MWSocket& bowl = *Find("Bowl").Get<Core::MWSocket>();
     auto* box = dynamic_cast<Engine::BoxCollider2D*>(kiwi.Physics()->DraggableCollider().Get());
